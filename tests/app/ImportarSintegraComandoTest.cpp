@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,12 +89,13 @@ class ImportarSintegraComando : public ::testing::Test {
     return s.str();
   }
 
-  // The company's products as "description|NCM|unit", one a line, sorted (the registry's codes are
-  // each database's own).
+  // The company's products as "code|description|NCM|unit", one a line, sorted (the code the
+  // documents give, not the registry's key, which is each database's own).
   static std::string Produtos(teste::TBancoTeste& prBanco, int prEmp) {
     std::string w;
     for (const auto& r : prBanco.Conexao().ConsultaSQL(
-             "select coalesce(trim(v.BDDESCPROD), '') || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
+             "select coalesce(trim(v.BDCODSAIDA), '') || '|' || coalesce(trim(v.BDDESCPROD), '') || '|' || "
+             "coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
              "from TCADPRO_VINC v left join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
              std::to_string(prEmp) + " order by 1"))
       w += r.front().AsString() + "\n";
@@ -449,12 +451,22 @@ class IdaVoltaSintegraTela : public ImportarSintegraReducoes {
 protected:
   teste::TBancoTeste FTela;
   TRespondedorRoteiro FDialogos;
+  // The natures of the readings and the buyer and nature of the sales documents of register 61.
+  static constexpr const char* cOpcoes =
+      "--natureza-60 5102 --natureza-st-60 5405 --participante-61 900 --natureza-61 5102 ";
+
+  // The buyer every register 61 document takes, registered by the office in each database.
+  static void Consumidor(teste::TBancoTeste& prBanco) {
+    prBanco.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values "
+                              "(900, 'Consumidor', '11.444.777/0001-61', 'ISENTO', 3550308)");
+  }
 
   // The March of company 1 of prBanco: its notes stored by "importar nfe", its readings, inventory
   // and products by "importar sintegra" of the fixture.
   void Origem(teste::TBancoTeste& prBanco) {
     ASSERT_EQ(teste::DuasEmpresasComando(prBanco), "");
     Naturezas(prBanco);
+    Consumidor(prBanco);
     NotasDeMarco(prBanco);
     std::string s;
     ASSERT_EQ(ImportaEm(prBanco, FArquivo, s), 0) << s;
@@ -469,9 +481,18 @@ protected:
       return "77" + wTer + "22" + T("1", 4) + N(700, 10) + "5303" + "1" + N(prItem, 3) + T("SERV1", 11) + N(1000, 13) +
              N(prValor, 12) + N(0, 12) + N(prValor, 12) + "18" + T("", 14) + T("T1", 10);
     };
+    // Sales documents without a named buyer (61): a day's series D notes at 18%, and another day's
+    // at 12% with an exempt part.
+    auto l61 = [&](const std::string& prData, int prIni, int prFim, long long prTotal, long long prBase, long long prICMS,
+                   long long prIsentas, const std::string& prAliq) {
+      return "61" + std::string(28, ' ') + prData + "02" + T("D", 3) + T("", 2) + N(prIni, 6) + N(prFim, 6) + N(prTotal, 13) +
+             N(prBase, 13) + N(prICMS, 12) + N(prIsentas, 13) + N(0, 13) + prAliq + " ";
+    };
     const auto wOutras = FPasta / "outras.txt";
-    Grava(wOutras, FLinhas.front() + "\r\n" + l70 + "\r\n" + l76 + "\r\n" + l77(1, 5000) + "\r\n" + l77(2, 5000) + "\r\n");
-    ASSERT_EQ(ImportaEm(prBanco, wOutras, s), 0) << s;
+    Grava(wOutras, FLinhas.front() + "\r\n" + l61("20240310", 1, 40, 10000, 10000, 1800, 0, "1800") + "\r\n" +
+                       l61("20240311", 41, 80, 25000, 20000, 2400, 5000, "1200") + "\r\n" + l70 + "\r\n" + l76 +
+                       "\r\n" + l77(1, 5000) + "\r\n" + l77(2, 5000) + "\r\n");
+    ASSERT_EQ(ImportaEm(prBanco, wOutras, s, cOpcoes), 0) << s;
   }
   // The import of prArquivo into company 1 of prBanco as the screen runs it, confirmed; answers
   // the review's lines left staged (the dialogs shown are kept in FDialogos).
@@ -519,6 +540,10 @@ protected:
       w->SetComboCondPgto(wCondicao);
       w->SetEditckMRC(b(true));
       w->SetOpcoesRegistro60({5102000, 5405000, 0, 0});
+      TOpcoesRegistro61 wOpcoes61;
+      wOpcoes61.CodTer = 900;
+      wOpcoes61.CodNat = 5102000;
+      w->SetOpcoesRegistro61(wOpcoes61);
       w->SetEditckVlrBruto60I(b(false));
       w->Execute();
       EXPECT_FALSE(w->GetRecusado());
@@ -534,49 +559,14 @@ protected:
       return l.replace(prIni - 1, prFim - prIni + 1, v);
     };
     std::vector<std::string> w;
-    bool w75 = false, w90 = false;
+    bool w90 = false;
     for (const std::string& l : prPrimeiro) {
       const std::string t = l.substr(0, 2);
-      // The file carries no city of the participant, whose state the export takes from its city:
-      // the participant registered by the import has none, and its state comes back blank.
-      const auto wSemUF = [&](std::string n) {
-        if (t == "50" || t == "70") return wCampo(n, 39, 40, "  ");
-        if (t == "76") return wCampo(n, 60, 61, "  ");
-        return n;
-      };
       if (t == "50") {
-        std::string n = wSemUF(l);
         // The entry's item of CFOP 1102 (total 1612.50, base 1000.00, exempt 512.50, IPI 100.00 in
         // its register 54 lines) gets its exempt amount recomputed as total - base - other by its
         // nature: the IPI, outside the ICMS columns at the source, joins the exempt amount.
-        if (l.substr(51, 4) == "1102") n = wCampo(n, 96, 108, N(61250, 13));
-        w.push_back(n);
-      } else if (t == "70" || t == "76") {
-        w.push_back(wSemUF(l));
-      } else if (t == "53") {
-        // The ST of an entry comes back as retained on entry (register 53 does not tell the two
-        // apart), which the export's register 53 does not write.
-      } else if (t == "54" && l.substr(34, 3) < "990") {
-        // A product line keeps its code as an integer: the code "P1" as the export pads it is no
-        // number, so the line comes back without its product (code 0, written as zeros).
-        std::string n = wCampo(l, 38, 51, N(0, 14));
-        // The register has one rate: on a line with an ST base it is read as the ST rate, and the
-        // line's ICMS rate, which the export writes, comes back 0.
-        if (l.substr(98, 12) != N(0, 12)) n = wCampo(n, 123, 126, N(0, 4));
-        w.push_back(n);
-      } else if (t == "75") {
-        // The products are described in the order the file first names them (registers 54, 77,
-        // 74): product 0 of the product lines first, by a blank line, then the service of the
-        // communication items (code 0 at the source already), then the products of the inventory.
-        // P3, named only by register 54, is not described any more.
-        if (w75) continue;
-        w75 = true;
-        w.push_back("75202403012024033100000000000000" + std::string(67, ' ') + N(0, 27));
-        for (const std::string& d : prPrimeiro)
-          if (d.rfind("75", 0) == 0 && d.substr(18, 14) == N(0, 11) + "   ") w.push_back(d);
-        for (const std::string& d : prPrimeiro)
-          if (d.rfind("75", 0) == 0 && d.substr(18, 14) != N(0, 11) + "   " && d.substr(18, 14) != "000000000000P3")
-            w.push_back(d);
+        w.push_back(l.substr(51, 4) == "1102" ? wCampo(l, 96, 108, N(61250, 13)) : l);
       } else if (t == "90") {
         // Its counts follow the lines (the structure check counts them).
         if (w90) continue;
@@ -605,21 +595,27 @@ TEST_F(IdaVoltaSintegraTela, TheFileImportedByTheScreenExportsAsTheCommandsImpor
   const std::string e1 = Exporta(FOrigem, "e1");
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(e1), std::vector<std::string>{});
   const std::vector<std::string> l1 = teste::LinhasSintegra(e1);
+  // The file holds every kind of register the source stored.
+  for (const char* t : {"50", "53", "54", "60", "61", "70", "74", "75", "76", "77"})
+    EXPECT_TRUE(std::any_of(l1.begin(), l1.end(), [&](const std::string& l) { return l.rfind(t, 0) == 0; })) << t;
   const auto wE1 = FPasta / "e1.txt";
   Grava(wE1, e1);
 
   // By the command.
   ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
   Naturezas(FDestino);
+  Consumidor(FDestino);
   std::string s;
-  ASSERT_EQ(ImportaEm(FDestino, wE1, s), 0) << s;
+  ASSERT_EQ(ImportaEm(FDestino, wE1, s, cOpcoes), 0) << s;
   ConfereLivros(FDestino);
+  EXPECT_EQ(Retrato(FDestino, 1), Retrato(FOrigem, 1));
   const std::string e2 = Exporta(FDestino, "e2");
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(e2), std::vector<std::string>{});
 
   // By the screen, twice.
   ASSERT_EQ(teste::DuasEmpresasComando(FTela), "");
   Naturezas(FTela);
+  Consumidor(FTela);
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
     int64_t wDocumentos = 0;
@@ -631,11 +627,10 @@ TEST_F(IdaVoltaSintegraTela, TheFileImportedByTheScreenExportsAsTheCommandsImpor
         {"Lançamentos de inventário chave 3 não importado: Lançamento de inventário - chave '1': já existente na base!",
          "Lançamentos de inventário chave 4 não importado: Lançamento de inventário - chave '2': já existente na base!"}};
     EXPECT_EQ(wRetidas, cRetidas[wVez]);
-    EXPECT_EQ(wDocumentos, wVez == 0 ? 4 : 0);
+    EXPECT_EQ(wDocumentos, wVez == 0 ? 6 : 0);
     ConfereLivros(FTela);
     EXPECT_EQ(Retrato(FTela, 1), Retrato(FOrigem, 1));
-    // The blank register 75 line of product 0 registers a product without description.
-    EXPECT_EQ(Produtos(FTela, 1), Produtos(FOrigem, 1) + "||\n");
+    EXPECT_EQ(Produtos(FTela, 1), Produtos(FOrigem, 1));
     EXPECT_EQ(Leituras(FTela), Leituras(FOrigem));
     EXPECT_EQ(Leituras(FTela), Leituras(FDestino));
     const std::string e3 = Exporta(FTela, "e3_" + std::to_string(wVez));

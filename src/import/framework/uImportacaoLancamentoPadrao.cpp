@@ -253,6 +253,15 @@ std::string TImportacaoLancamentoPadrao::SiglaUFCidade(int prCodCid) {
   return wSigla;
 }
 
+int TImportacaoLancamentoPadrao::CodigoUFSigla(const std::string& prSigla) {
+  const std::string wSigla = UpperCase(Trim(prSigla));
+  if (!Dado(wSigla) || wSigla.size() != 2 || !FDAOLancPadrao) return 0;
+  TTextoSQL w("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+  w.Literal(wSigla);
+  const Variant v = FDAOLancPadrao->Conexao().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
 std::string TImportacaoLancamentoPadrao::ChaveSpedLancamento() {
   TLancamentoPadraoMGR* l = GetDAOLancamento();
   return l ? l->GetChaveSped() : std::string();
@@ -438,6 +447,9 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
       wEscreve(t, "BDCODPAIS", Variant(FCodBrasil));
       wEscreve(t, "bdDESCPAISLayout", Variant(FDescPais));
     }
+    // A document that gives the state and no city (a Sintegra line): the participant keeps its
+    // state, which its city gives once one is registered.
+    if (const int wUF = CodigoUFSigla(FUFTerLay); wUF > 0) wEscreve(t, "BDCODUF", Variant(wUF));
     t->Post();
     for (TDAOFactory* r : t->GetAggregates()) {
       if (UpperCase(r->GetDataSetName()) != "TBTERCEIRO_REF") continue;

@@ -236,6 +236,7 @@ protected:
   // The state abbreviation of a city ("" when unknown).
   // The state of a city of the registry (a city does not change state: each found once per writer).
   std::string SiglaUFCidade(int prCodCid);
+  int CodigoUFSigla(const std::string& prSigla);
   std::map<int, std::string> FSiglasUFCidades;
   // The reference (YYYYMM) of a date, or the working reference for an unset date.
   static int ReferenciaData(TDateTime prData);

@@ -164,11 +164,12 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
          "U.BDSIGLAUF, T.BDCGCTER, T.BDIETER from ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAI A") : TTextoSQL("OKA_EMP_TMOVENT A"));
     w << " join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
-         "left join TUF U on (U.BDCODUF = C.BDCODUF) where A.BDREFLAN between "
+         "left join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) left join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) "
+         "where A.BDREFLAN between "
       << RefIni() << " and " << RefFim() << " and A.BDMODELO in ";
     w << (prSaida ? TTextoSQL("(1, 4, 6, 55, 65, 100)") : TTextoSQL("(1, 4, 6, 21, 22, 55, 65, 100)"));
     w << " and " << CondicaoEmpresa("A.BDCODEMP");
-    if (prCodUF > 0) w << " and C.BDCODUF = " << prCodUF;
+    if (prCodUF > 0) w << " and U.BDCODUF = " << prCodUF;
     w << ") L join ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIITENS I") : TTextoSQL("OKA_EMP_TMOVENTITENS I"));
     w << " on (I.BDCODEMP = L.BDCODEMP and I.BDCHAVE = L.BDCHAVE) left join ";
@@ -217,10 +218,11 @@ void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
          "T.BDCGCTER, T.BDIETER from ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAI A") : TTextoSQL("OKA_EMP_TMOVENT A"));
     w << " join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
-         "left join TUF U on (U.BDCODUF = C.BDCODUF) where A.BDREFLAN between "
+         "left join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) left join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) "
+         "where A.BDREFLAN between "
       << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
     if (!prSaida) w << " and A.BDMODELO not in (21, 22)";
-    if (prCodUF > 0) w << " and C.BDCODUF = " << prCodUF;
+    if (prCodUF > 0) w << " and U.BDCODUF = " << prCodUF;
     w << ") L join ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIITENS I") : TTextoSQL("OKA_EMP_TMOVENTITENS I"));
     w << " on (I.BDCODEMP = L.BDCODEMP and I.BDCHAVE = L.BDCHAVE) "
@@ -265,7 +267,8 @@ void TDaoSQL::GetLancProdutos() {
     w << " on (G.BDCODEMP = P.BDCODEMP and G.BDCHAVE = P.BDCHAVE and G.BDORDEM = P.BDORDEM and "
          "G.BDORDEMPRO = P.BDORDEMPRO) left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = A.BDMODELO) "
          "left join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
-         "left join TUF U on (U.BDCODUF = C.BDCODUF) where A.BDREFLAN between "
+         "left join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) left join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) "
+         "where A.BDREFLAN between "
       << RefIni() << " and " << RefFim() << " and A.BDMODELO in (1, 55, 65, 100) and ";
     // Entries leave out every situation that does not count; exits only the cancelled one (2): a
     // note cancelled out of time, denied or voided keeps its product lines in the file.
@@ -317,9 +320,9 @@ void TDaoSQL::GetLancCTR() {
       "left join OKA_EMP_TMOVSAICARTR N on (N.BDCODEMP = A.BDCODEMP and N.BDCHAVE = A.BDCHAVE) "
       "left join OKA_EMP_TMOVSAICTR R on (R.BDCODEMP = A.BDCODEMP and R.BDCHAVE = A.BDCHAVE) "
       "left join VW_TTERCEIRO TD on (TD.BDCODTER = N.BDCODTER) left join TCIDADE CD on (CD.BDCODCID = TD.BDCODCID) "
-      "left join TUF UD on (UD.BDCODUF = CD.BDCODUF) "
+      "left join TUF UD on (UD.BDCODUF = coalesce(CD.BDCODUF, TD.BDCODUF)) "
       "left join VW_TTERCEIRO TR on (TR.BDCODTER = R.BDREMETENTE) left join TCIDADE CR on (CR.BDCODCID = TR.BDCODCID) "
-      "left join TUF UR on (UR.BDCODUF = CR.BDCODUF) where A.BDREFLAN between ");
+      "left join TUF UR on (UR.BDCODUF = coalesce(CR.BDCODUF, TR.BDCODUF)) where A.BDREFLAN between ");
   w << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
   FDaoLancCTR->CommandText(w.Texto());
   FDaoLancCTR->SetIndexFieldNamesProperty("BDCODEMP;BDREFLAN;BDCHAVE");
@@ -356,11 +359,11 @@ void TDaoSQL::GetLancGRF() {
          "left join TUF U1 on (U1.BDCODUF = G.BDCODUF1) left join TUF U2 on (U2.BDCODUF = G.BDCODUF2) "
          "left join TUF U3 on (U3.BDCODUF = G.BDCODUF3) "
          "left join VW_TTERCEIRO TE on (TE.BDCODTER = G.BDCODTERENT) left join TCIDADE CE on (CE.BDCODCID = TE.BDCODCID) "
-         "left join TUF UE on (UE.BDCODUF = CE.BDCODUF) "
+         "left join TUF UE on (UE.BDCODUF = coalesce(CE.BDCODUF, TE.BDCODUF)) "
          "left join VW_TTERCEIRO TS on (TS.BDCODTER = G.BDCODTERSAI) left join TCIDADE CS on (CS.BDCODCID = TS.BDCODCID) "
-         "left join TUF US on (US.BDCODUF = CS.BDCODUF) "
+         "left join TUF US on (US.BDCODUF = coalesce(CS.BDCODUF, TS.BDCODUF)) "
          "left join VW_TTERCEIRO TT on (TT.BDCODTER = G.BDCODTERTRANS) "
-         "left join TCIDADE CT on (CT.BDCODCID = TT.BDCODCID) left join TUF UT on (UT.BDCODUF = CT.BDCODUF) "
+         "left join TCIDADE CT on (CT.BDCODCID = TT.BDCODCID) left join TUF UT on (UT.BDCODUF = coalesce(CT.BDCODUF, TT.BDCODUF)) "
          "where A.BDREFLAN between "
       << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
     return w;
@@ -451,10 +454,12 @@ void TDaoSQL::GetEstado(bool prGerarArquivoUF) {
   }
   TTextoSQL w(
       "select U.BDCODUF, U.BDSIGLAUF from OKA_EMP_TMOVENT A join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) "
-      "join TCIDADE C on (C.BDCODCID = T.BDCODCID) join TUF U on (U.BDCODUF = C.BDCODUF) where A.BDREFLAN between ");
+      "left join TCIDADE C on (C.BDCODCID = T.BDCODCID) join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) "
+      "join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) where A.BDREFLAN between ");
   w << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP")
     << " union select U.BDCODUF, U.BDSIGLAUF from OKA_EMP_TMOVSAI A join VW_TTERCEIRO_SIMPLES T "
-       "on (T.BDCODTER = A.BDCODTER) join TCIDADE C on (C.BDCODCID = T.BDCODCID) join TUF U on (U.BDCODUF = C.BDCODUF) "
+       "on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
+       "join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) "
        "where A.BDREFLAN between "
     << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
   FEstado->CommandText(w.Texto());
@@ -471,7 +476,7 @@ void TDaoSQL::GetLancInventario() {
       "T.BDCGCTER, T.BDIETER, U.BDSIGLAUF from OKA_EMP_TMOVINV V "
       "left join TCADPRO_VINC P on (P.BDCODEMP = V.BDCODEMP and P.BDCODPROD = cast(V.BDCODPROD as varchar(60))) "
       "left join VW_TTERCEIRO T on (T.BDCODTER = V.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
-      "left join TUF U on (U.BDCODUF = C.BDCODUF) where ");
+      "left join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, T.BDCODUF)) where ");
   if (FDataInv.IsEmpty())
     w << "1 = 0";
   else
@@ -519,7 +524,7 @@ TOKA_EMP_TMOVEXPNFSAIMGR* TDaoSQL::GetLancREG86MovExp(int prCodEmp, int prChave,
       "join OKA_EMP_TMOVSAI A on (A.BDCODEMP = N.BDCODEMP and (A.BDCHAVE = N.BDCHAVELANSAI or "
       "(N.BDCHAVELANSAI is null and A.BDCHAVENFE = N.BDCHAVENFE))) "
       "left join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
-      "left join TUF U on (U.BDCODUF = C.BDCODUF) "
+      "left join TTERCEIRO TU on (TU.BDCODTER = T.BDCODTER) left join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, TU.BDCODUF)) "
       "left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = A.BDMODELO) "
       "join OKA_EMP_TMOVPROSAI P on (P.BDCODEMP = A.BDCODEMP and P.BDCHAVE = A.BDCHAVE and "
       "P.BDCODPROD = N.BDCODPROD) where N.BDCODEMP = ");

@@ -511,6 +511,7 @@ void TImportacaoSintegraMgr::Execute() {
   FSetouProduto = FExisteReg74 = false;
   FlistaCodprod.clear();
   FProdutosRegistro75.clear();
+  FCodigosProdutoRegistro.clear();
   // Register 60: session keys and orders from 0, the natures taken again from the options.
   FSeqRedZ = FSeqMaq = FCodNatRedZ = FCodNatSTRedZ = FCodNatISSRedZ = FCondPgto = 0;
   FSeqAliquotasICMS_RedZ = FSeqAliquotasISS_RedZ = FOrdemVarCFOP = FOrdemTot = FNumTotC425 = FCodNatVarCFOP = 0;
@@ -999,8 +1000,7 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   if (!FCarregou61) {
     if (FOpcoes61.CodTer <= 0 || FOpcoes61.CodNat <= 0)
       throw Exception("faltam o participante e a natureza de operação das notas do registro 61");
-    TTextoSQL q("SELECT T.BDCGCTER, T.BDIETER, U.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
-                "LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+    TTextoSQL q("SELECT T.BDCGCTER, T.BDIETER, T.BDSIGLAUF FROM VW_TTERCEIRO_SIMPLES T WHERE T.BDCODTER = ");
     q << FOpcoes61.CodTer;
     const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
     if (r.empty()) throw Exception("o participante " + IntToStr(FOpcoes61.CodTer) + " do registro 61 não está cadastrado");
@@ -1321,8 +1321,8 @@ void TImportacaoSintegraMgr::SetRegistro77(const std::string& prLinha) {
     if (FCodTer > 0) wEscreve("BDCODTER", Variant(FCodTer));
     wEscreve("BDALTCODTER", Variant(FAltCodTer));
     wEscreve("BDCNPJ", Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(GetCampoTXT(l, 3, 16))))));
-    // A service code that is not a number keeps its text; its number is 0.
-    wEscreve("BDCODPROD", Variant(Inteiro(wCodigo)));
+    // The registry's service of the code (0 when it has none); the text is kept as written.
+    wEscreve("BDCODPROD", Variant(ProdutoDoCodigo(wCodigo)));
     wEscreve("BDCODSAIDA", Variant(wCodigo));
     if (wTipo == "1" || wTipo == "2") wEscreve("BDTIPORECEITA", Variant(wTipo == "1" ? 0 : 1));
     wEscreve("BDQUANTIDADE", Variant(Quantidade(GetCampoTXT(l, 52, 64))));
@@ -1382,16 +1382,18 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
     p.CST = GetCampoTXT(l, 32, 34);
     // A code that is not a number keeps its text; its number is 0.
     p.CodProdArq = GetCampoTXT(l, 38, 51);
-    p.CodProd = Inteiro(p.CodProdArq);
+    p.CodProd = ProdutoDoCodigo(p.CodProdArq);
     p.Qtd = Quantidade(GetCampoTXT(l, 52, 62));
     p.Vlr = Valor(GetCampoTXT(l, 63, 74));
     p.Desc = Valor(GetCampoTXT(l, 75, 86));
     p.BCICMS = Valor(GetCampoTXT(l, 87, 98));
     p.BCST = Valor(GetCampoTXT(l, 99, 110));
     p.VlrIPI = Valor(GetCampoTXT(l, 111, 122));
+    // The layout's one rate is the ICMS rate (the export writes the line's); a line with an ST base
+    // also takes it as its ST rate.
     const Currency wAliq = Valor(GetCampoTXT(l, 123, 126));
+    p.AliqICMS = wAliq;
     if (p.BCST.Raw() > 0) p.AliqST = wAliq;
-    else p.AliqICMS = wAliq;
     FProdutosAux.push_back(std::move(p));
   }
   // The notes are read next, from the first register 50 (without one, after the run).
@@ -1444,7 +1446,7 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
       if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
       w->SetRegistro(true, false, false);
-      FlistaCodprod.push_back(p->CodProdArq + "|" + IntToStr(p->CodNat));
+      FlistaCodprod.push_back(CodigoProdutoRegistro(p->CodProdArq) + "|" + IntToStr(p->CodNat));
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
                                    : static_cast<TDAOFactory*>(FImportacaoMovProSai->GetDAOMovProd());
@@ -1491,13 +1493,15 @@ void TImportacaoSintegraMgr::SetRegistro75(const std::string& prLinha) {
   if (!GetCheckBoxChecked(FEditckProdutos) || Tipo(prLinha) != 75 || !FImportacaoCadProdutos) return;
   // The code is text: one that is no number is kept as written (the registry's code is its own).
   const std::string wCodigo = GetCampoTXT(prLinha, 19, 32);
-  if (wCodigo.empty()) return;
+  // Zeros alone are the code of lines without a product (the export describes it all the same):
+  // no product to register.
+  if (wCodigo.find_first_not_of('0') == std::string::npos) return;
   const std::string wDescricao = GetCampoTXT(prLinha, 41, 93);
   TImportacaoCadProdutos* w = FImportacaoCadProdutos;
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
   w->SetRefProdLay(YearOf(GetDataIni()) * 100 + MonthOf(GetDataIni()));
-  w->SetCodProdLay(wCodigo);
+  w->SetCodProdLay(CodigoProdutoRegistro(wCodigo));
   w->SetNCMProdLay(Inteiro(GetCampoTXT(prLinha, 33, 40)));
   w->SetDescProdLay(wDescricao);
   w->SetApelidoLay(Copy(wDescricao, 1, 30));
@@ -1507,22 +1511,43 @@ void TImportacaoSintegraMgr::SetRegistro75(const std::string& prLinha) {
   // The registry holds only the products looked up: the company's product of the code is also
   // searched in the database, so that a second run updates it.
   const int wProd = w->SetRegistro(true);
-  if (wProd > 0) FProdutosRegistro75[wCodigo] = wProd;
+  if (wProd > 0) FProdutosRegistro75[CodigoProdutoRegistro(wCodigo)] = wProd;
   FDadosRegistro75[wCodigo] = {wDescricao, Inteiro(GetCampoTXT(prLinha, 33, 40))};
 }
 
-int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
-  if (const auto it = FProdutosRegistro75.find(prCodigo); it != FProdutosRegistro75.end()) return it->second;
-  // The file's code reaches the statement only as a quoted literal.
+namespace uImportacaoSintegraDBMgr_ {
+
+// The company's product of a registry code (0: none). The file's code reaches the statement only as
+// a quoted literal.
+int ProdutoRegistrado(int prCodEmp, const std::string& prCodigo) {
   TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
-  q << FCodEmp << " AND BDCODSAIDA = ";
+  q << prCodEmp << " AND BDCODSAIDA = ";
   q.Literal(prCodigo);
   const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-  if (!v.IsNull()) {
-    const std::string t = Trim(v.AsString());
-    if (const int c = Inteiro(t); c > 0) return c;
-  }
-  return Inteiro(prCodigo);
+  return v.IsNull() ? 0 : Inteiro(Trim(v.AsString()));
+}
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+std::string TImportacaoSintegraMgr::CodigoProdutoRegistro(const std::string& prCodigo) {
+  const std::string wCodigo = Trim(prCodigo);
+  const size_t p = wCodigo.find_first_not_of('0');
+  // A code of zeros alone is the number 0.
+  const std::string wSemZeros = p == std::string::npos ? (wCodigo.empty() ? wCodigo : std::string("0")) : wCodigo.substr(p);
+  if (wSemZeros == wCodigo) return wCodigo;
+  if (const auto it = FCodigosProdutoRegistro.find(wCodigo); it != FCodigosProdutoRegistro.end()) return it->second;
+  const std::string w = uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo) > 0 ? wCodigo : wSemZeros;
+  FCodigosProdutoRegistro.emplace(wCodigo, w);
+  return w;
+}
+
+int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
+  const std::string wCodigo = CodigoProdutoRegistro(prCodigo);
+  if (wCodigo.empty()) return 0;
+  if (const auto it = FProdutosRegistro75.find(wCodigo); it != FProdutosRegistro75.end()) return it->second;
+  if (const int p = uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo); p > 0) return p;
+  // A number the registry does not know stays the number, which the export writes back as it is.
+  return Inteiro(wCodigo);
 }
 
 void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {

@@ -87,7 +87,7 @@ struct TProdutoSintegra {
   int Modelo = 0, NumDoc = 0, CodNat = 0;
   std::string CNPJ, Serie, CST;
   std::string CodProdArq;  // the code as the file writes it
-  int CodProd = 0;         // its number, 0 when it is not one
+  int CodProd = 0;         // the registry's product of the code, else its number (0 when none)
   double Qtd = 0;
   Currency Vlr, Desc, BCICMS, BCST, VlrIPI, AliqICMS, AliqST, Frete, Seguro, DespAcess;
 };
@@ -224,6 +224,11 @@ private:
   // The registry's product of a file's code: the one register 75 resolved, else the company's
   // link of that code, else the code's number (0 when it is none).
   int ProdutoDoCodigo(const std::string& prCodigo);
+  // The file's product code as the registry keeps it: registers 54, 74 and 75 pad it with zeros on
+  // the left, which are no part of it ("000000000000P1" is "P1"); a code the company's registry
+  // holds padded is kept as it is.
+  std::string CodigoProdutoRegistro(const std::string& prCodigo);
+  std::map<std::string, std::string> FCodigosProdutoRegistro;
   // The header of a note of registers 50, 70 and 76 (0: not written); the notes register 51, 53
   // and 71 complete are remembered by ChaveNota.
   int SetCabecalhoNota(const TNota& prNota, bool prEntrada, const std::string& prData);

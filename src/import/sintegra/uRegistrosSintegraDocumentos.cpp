@@ -285,12 +285,15 @@ void TRegistros::GetREG51(TDAOFactory* prDao) {
 }
 
 void TRegistros::GetREG53(TDAOFactory* prDao) {
-  const bool wMG = GetValidaMG(prDao);
-  if (!(ValorDoc(prDao, "BDVLRST") > Currency() || wMG)) return;
+  // An entry's ICMS retained on entry is the substitution the supplier withheld on the note (the
+  // import of this register stores it there): it is the register's retained ICMS in every state,
+  // not only in Minas Gerais, where the entries keep the whole substitution in it.
+  const bool wEntrada = prDao && std::string(prDao->ClassName()) == "TLancamentoEntradaMGR";
+  const Currency wRetido =
+      ValorDoc(prDao, "BDVLRST") + (wEntrada ? ValorDoc(prDao, "BDICMSRETENT") : Currency());
+  if (!(ValorDoc(prDao, "BDVLRST") > Currency() || wRetido > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  const Currency wRetido =
-      wMG ? ValorDoc(prDao, "BDVLRST") + ValorDoc(prDao, "BDICMSRETENT") : ValorDoc(prDao, "BDVLRST");
   Flista53->Add("53" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
                 TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
                 TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +

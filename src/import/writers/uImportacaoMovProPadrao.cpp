@@ -230,6 +230,8 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   if (FCodCtaLay > 0) wPoe("BDCODCTA"_dao, Variant(FCodCtaLay));
   wTextoNaoVazio("BDDESCPROD"_dao, FDescProdArqLay);
   wTexto("BDCODPRODARQ"_dao, FCodProdArqLay);
+  // The registry's product the caller resolved from the file's code.
+  if (FCodProdLay > 0) wPoe("BDCODPROD"_dao, Variant(FCodProdLay));
   if (FAltCodProd.AsInteger() > -1) wPoe("BDALTCODPROD"_dao, FAltCodProd);
   if (TextoMovPro(FCONTACTALay) && FDAOConta->Active() && FDAOConta->SearchKey("BDCONTACTA", {Variant(FCONTACTALay)}))
     wPoe("BDCODCTA"_dao, Variant(FDAOConta->CampoInteiro("BDCODCTA"_dao)));

@@ -386,8 +386,9 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   EXPECT_EQ(a[2].Seguro.Raw(), 25000);
   EXPECT_EQ(a[1].CodProdArq, "ABC-2");
   EXPECT_EQ(a[1].CodProd, 0);
+  // The layout's one rate is the ICMS rate, which the line's ST rate also takes.
   EXPECT_EQ(a[3].AliqST.Raw(), 180000);
-  EXPECT_EQ(a[3].AliqICMS.Raw(), 0);
+  EXPECT_EQ(a[3].AliqICMS.Raw(), 180000);
   for (const auto& r : a) EXPECT_GT(r.Chave, 0);
 }
 
@@ -956,6 +957,42 @@ TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 12 and BDREFINV = 202403 and "
                     "BDQTDINV = 2.5 and BDCODTIPO = 105"),
               2);
+    EXPECT_EQ(LinhasSessao(), 0);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// The rows of a query as texts of their columns ("-" for null).
+std::vector<std::string> Linhas(teste::TBancoTeste& prBanco, const std::string& prSQL);
+
+// Product codes as an export writes them, padded with zeros on the left to the field: the
+// registry keeps "P1" and "123", and the product lines of register 54 name the registry's products
+// (a code that is no number included), the second run too.
+TEST_F(ImportacaoSintegra, ProductCodesPaddedByTheLayoutNameTheRegistrysProducts) {
+  TLinha50 n;
+  n.Total = 20000;
+  TLinha54 a, b;
+  a.Codigo = "000000000000P1";
+  b.Codigo = "00000000000123";
+  b.Item = 2;
+  TLinha75 pa, pb;
+  pa.Codigo = a.Codigo;
+  pa.Descricao = "CERVEJA";
+  pb.Codigo = b.Codigo;
+  FConfirma = true;
+  const std::vector<std::string> l = {Reg10(cEmpresa), n.Texto(), a.Texto(), b.Texto(), pa.Texto(), pb.Texto(), cReg90};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    EXPECT_EQ(Linhas(FBanco, "select trim(BDCODSAIDA) from TCADPRO_VINC where BDCODEMP = 12 order by 1"),
+              (std::vector<std::string>{"123", "P1"}));
+    EXPECT_EQ(Linhas(FBanco, "select trim(v.BDCODSAIDA) from OKA_EMP_TMOVPROENT p "
+                             "left join TCADPRO_VINC v on v.BDCODEMP = p.BDCODEMP and "
+                             "v.BDCODPROD = cast(p.BDCODPROD as varchar(60)) where p.BDCODEMP = 12 order by p.BDORDEMPRO"),
+              (std::vector<std::string>{"P1", "123"}));
     EXPECT_EQ(LinhasSessao(), 0);
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());

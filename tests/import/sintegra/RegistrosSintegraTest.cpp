@@ -218,8 +218,10 @@ TEST_F(RegistrosSintegra, IPIAndSTLinesFollowTheCompanysConfigurationAndState) {
   Exec("update TEMPRESAS set BDCODCONFIPI = 0 where BDCODEMP = 7");
   std::string w = Arquivo();
   EXPECT_TRUE(Registro(w, "51").empty()) << w;
-  EXPECT_TRUE(Registro(w, "53").empty()) << w;
-  // A company of MG: the entry's retained ICMS alone gives its register 53.
+  // The entry's ICMS retained on entry (the substitution the supplier withheld, where the import of
+  // register 53 stores it) gives its register 53 in any state.
+  EXPECT_EQ(Campos(w, "53", 70, 82), (std::vector<std::string>{"0000000000500"})) << w;
+  // A company of MG: the same.
   Exec("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (31, 'MG', 'Minas Gerais') matching (BDCODUF)");
   Exec(
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
