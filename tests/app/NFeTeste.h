@@ -24,10 +24,12 @@ struct TLinhaNota {
   // other expenses less the discount; IPI and ST are no revenue).
   const char* CSTPisCofins = "";
   long long AliqPIS = 16500, AliqCOFINS = 76000, BCPisCofins = -1;
+  // FCP retained by ST (vFCPST of the line's ICMS-ST group, in cents); part of the note's value.
+  long long FCPST = 0;
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
-  long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST; }
+  long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST + FCPST; }
 };
 
 struct TNota {
@@ -131,7 +133,7 @@ inline std::string TextoNota(const TNota& n) {
   if (n.ConsumidorFinal) wDest.replace(wDest.find("<IE>ISENTO</IE>"), 15, "<indIEDest>9</indIEDest>");
   std::string wDet;
   long long wBC = 0;
-  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0, wFCPST = 0;
   long long wPIS = 0, wCOFINS = 0;
   bool wTemPisCofins = false;
   int i = 0;
@@ -141,10 +143,14 @@ inline std::string TextoNota(const TNota& n) {
     wICMS += c;
     if (!l.Isenta) wBC += l.Prod;
     wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    wFCPST += l.FCPST;
+    const std::string wFcpSt = l.FCPST ? "<vBCFCPST>" + Dinheiro(l.Prod * 2) + "</vBCFCPST><pFCPST>2.00</pFCPST><vFCPST>" +
+                                             Dinheiro(l.FCPST) + "</vFCPST>"
+                                       : std::string();
     const std::string wIcms = l.Isenta ? std::string("<ICMS40><orig>0</orig><CST>40</CST></ICMS40>") : l.ST ? "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) +
                                          "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
-                                         "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST></ICMS10>"
+                                         "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST>" + wFcpSt + "</ICMS10>"
                                    : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
@@ -186,7 +192,8 @@ inline std::string TextoNota(const TNota& n) {
               ? "<vFCPUFDest>" + Dinheiro(n.FCPUFDest) + "</vFCPUFDest><vICMSUFDest>" + Dinheiro(n.ICMSUFDest) +
                     "</vICMSUFDest><vICMSUFRemet>" + Dinheiro(n.ICMSUFRemet) + "</vICMSUFRemet>"
               : std::string()) +
-         "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
+         "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST>" +
+         (wFCPST ? "<vFCPST>" + Dinheiro(wFCPST) + "</vFCPST>" : std::string()) + "<vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
          Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI>" +
          (wTemPisCofins ? "<vPIS>" + Dinheiro(wPIS) + "</vPIS><vCOFINS>" + Dinheiro(wCOFINS) + "</vCOFINS>"

@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "simples/uImportacaoPlanilhaSNDebCred.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -186,9 +187,20 @@ void TImportacaoItemLancamentoSaida::SetDadosLancamentoSNDebito() {
   D->SetREFERENCIA_Lay(LocalizaCabecalho()
                            ? uImportacaoItemLancamentoSaida_::ReferenciaData(GetDAOLancPadrao()->CampoData("BDDATAEMISSAO"))
                            : 0);
-  D->SetVALORDEB_Lay(Moeda("BDVLRCONTAB"_dao));
-  D->SetCHAVE_Lay(TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao));
-  D->SetORDEM_Lay(TDAOFactory::CampoInteiro(I, "BDORDEM"_dao));
+  // The writer runs once per product line and the debit writer adds onto the item's row: it is
+  // handed what the item's accounting value gained since its row was last written, so the row
+  // holds the item's value (not the sum of its running totals).
+  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
+            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
+  Currency wJaLancado;
+  if (TOKA_EMP_TPLANILHASNDEBMGR* P = D->GetDaoPlanilhaSNDeb();
+      P->Active() && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)})) {
+    wJaLancado = P->GetVALORDEB();
+    if (Moeda("BDVLRCONTAB"_dao) == wJaLancado) return;
+  }
+  D->SetVALORDEB_Lay(Moeda("BDVLRCONTAB"_dao) - wJaLancado);
+  D->SetCHAVE_Lay(wChave);
+  D->SetORDEM_Lay(wOrdem);
   D->SetCODNATOP_Lay(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
   D->SetUF_Lay(SiglaUFTerceiro());
   D->SetRegistro();

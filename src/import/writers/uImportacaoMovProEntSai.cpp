@@ -236,6 +236,10 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
   }
   S.SetVlrFCPLay(L("BDVLRFCP"_dao));
   S.SetVlrFCPRetLay(L("BDFCPRETIDO"_dao));
+  // The FCP retained by ST is part of the document's value as its ST is: the item takes it into
+  // its accounting value and its own FCP column (the exempt/other split then leaves it out as the
+  // company's state says), so the note's lines add up to its value.
+  if (L("BDFCPRETIDO"_dao) > Currency()) S.SetFCPRETIDO(L("BDFCPRETIDO"_dao));
   const Currency wIPIDevol = prIPIDevol > Currency() ? prIPIDevol : Currency();
   Currency wContab = L("BDVLRORIGINALITEM"_dao) + L("BDVLRDESPACESSORIA"_dao) + wIPIDevol - L("BDVLRDESC"_dao);
   if (prDesonerado) wContab = wContab - L("BDVLRABATNT"_dao);
@@ -262,6 +266,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
     S.SetOutrasICMSLay(Currency());
     S.SetDescontoLay(Currency());
     S.SetVlrFCPRetLay(Currency());
+    S.SetFCPRETIDO(Currency());
     S.SetVlrFrete(Currency());
     S.SetVlrSeguro(Currency());
     if (prEntrada) {

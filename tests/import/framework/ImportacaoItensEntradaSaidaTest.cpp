@@ -21,8 +21,12 @@
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "simples/uImportacaoPlanilhaSNDebCred.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -395,6 +399,51 @@ TEST_F(ImportacaoItensEntradaSaida, DestinationStateICMSHoldsForItsDocumentOnly)
   Saida(3, Cabecalho(3, 601), 5102000, "10");
   EXPECT_EQ(w.GetVLRICMS_UF_DESTLay(), Currency());
   Confirma();
+}
+
+// An exit item annulling a transport service (5206) of a Simples Nacional company, written from
+// three product lines: its debit sheet row holds the item's accounting value, not the sum of the
+// item's running totals (100 + 150 + 180); the note's item of 6206 its own; a second run the same.
+TEST_F(ImportacaoItensEntradaSaida, TheDebitSheetRowOfAnItemOfSeveralProductLinesHoldsTheItemsValue) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 "
+      "WHERE BDCODEMP = 3");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TATIVIDADE_SN (BDCODATIVSIMPNAC, BDDESCATIV) VALUES (1, 'Comércio')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TCADBASESN (BDCODBASESN, BDDESC, BDCODATIVSIMPNAC) VALUES (7, 'Anulação', 1)");
+  for (const int n : {5206000, 6206000}) {
+    const std::string c = std::to_string(n);
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + c + ", '" + c.substr(0, 4) +
+        "') MATCHING (BDCODNAT)");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + c + ", 1, 3, 7, 'TRUE')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+        "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, " + c + ", 1, 3, 1, 4, 2)");
+  }
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao(true);
+    auto* D = TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(FSessao, false, true);
+    auto* L = new TInconsistencias_KVT(FSessao);
+    TImportacaoPlanilhaSNDebito* W = static_cast<TImportacaoItemLancamentoSaida&>(*FItem).GetImportacaoPlanilhaSNDebito();
+    W->SetDaoPlanilhaSNDeb(D);
+    W->SetInconsistencias(L);
+    // The note's buyer, of SP, as the header's participants give it.
+    auto* T = TSQLMGR::CreateMgr(FSessao);
+    T->CommandText("select BDCODTER, cast('SP' as varchar(2)) as BDSIGLAUF from TTERCEIRO", eaOpen);
+    H->SetDAOTerceiros(T);
+    const int k = Cabecalho(3, 700 + wRun);
+    H->Edit();
+    H->FN("BDCODTER").SetAsInteger(45);
+    H->Post();
+    for (const char* v : {"100", "50", "30"}) Saida(3, k, 5206000, v);
+    Saida(3, k, 6206000, "20");
+    std::vector<std::string> wLinhas;
+    for (D->First(); !D->Eof(); D->Next())
+      wLinhas.push_back(std::to_string(D->FN("BDORDEM").AsInteger()) + "|" + D->GetVALORDEB().ToFixed(2));
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|180,00", "2|20,00"})) << "run " << wRun;
+    std::vector<std::string> wMsgs;
+    for (const auto& i : L->Itens()) wMsgs.push_back(i.FMensagem);
+    EXPECT_TRUE(wMsgs.empty()) << ::testing::PrintToString(wMsgs);
+    Confirma();
+  }
 }
 
 TEST_F(ImportacaoItensEntradaSaida, AnExitLineWritesTheF500RowTheImporterAsksFor) {
