@@ -84,7 +84,8 @@ void TObjNFSeImport_GeisWeb::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   TNF_SERV w;
   w.wNrDocInicial = w.wNrDocFinal = FNotaAtual;
   w.wChaveNFSe = TextoGW(wIdent, "CodigoVerificacao");
-  w.wDtEmissao = SoNumeros(TextoGW(N, "DataEmissao"));
+  // The date's own eight digits: a date-time's clock would make it no date at all.
+  w.wDtEmissao = Copy(SoNumeros(TextoGW(N, "DataEmissao")), 1, 8);
   w.wIdCliente = wTomador;
   w.wFornecedor = wPrestador;
   TXMLX_Node* v = FilhoGW(s, "Valores");

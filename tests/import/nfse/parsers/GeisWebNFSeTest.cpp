@@ -22,7 +22,7 @@ TEST(GeisWebNFSe, ValoresComVirgulaEElementoComCaixa) {
   EXPECT_EQ(e.wBaseISSQN, Currency(1234.56));
   EXPECT_EQ(e.wValorISSQN, Currency(24.69));
   EXPECT_EQ(e.wAliqISSQN, Currency(2));
-  EXPECT_EQ(e.wDtEmissao, "20240305142000");  // every digit
+  EXPECT_EQ(e.wDtEmissao, "20240305");  // the date of a date-time
   EXPECT_EQ(e.wIdCliente, cCNPJOutroNFSe);
   EXPECT_EQ(e.wFornecedor, cCNPJEmpresaNFSe);
   EXPECT_EQ(e.wCodAtvUnico, "14.01");
