@@ -132,9 +132,17 @@ TEST(NFSeFinos, FileCheckByVariant) {
 // message, where before nothing was read and nothing said.
 TEST(NFSeFinos, LayoutWithoutReaderRefusesItsFiles) {
   RegistraGerentesLeiauteNFSe();
-  ASSERT_FALSE(TClassRegistry::IsRegistered("TObjNFSeImport_GeisWeb"));
+  // A thin layout whose reader is not built: one the fakes stand in for (gone again with them).
+  std::string wGerente;
+  {
+    TParsersLeiautesFalsos wFalsos;
+    for (const TLeiauteNFSeFino& l : LeiautesNFSeFinos())
+      for (const std::string& n : wFalsos.Registrados())
+        if (wGerente.empty() && n == l.Parser) wGerente = l.Classe;
+  }
+  if (wGerente.empty()) GTEST_SKIP() << "every thin layout has its reader";
   TComponent wDono(nullptr);
-  auto m = CriaFino("TImportacaoNFSeGeisWEBDBMgr", &wDono);
+  auto m = CriaFino(wGerente, &wDono);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->GetObjNFSeImport(), nullptr);
   EXPECT_TRUE(m->GetSemLeitor());

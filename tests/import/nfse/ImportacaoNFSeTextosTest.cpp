@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERISS.h"
 #include "import/nfse/uImportacaoNFSeBlumenauDBMgr.h"
+#include "import/nfse/parsers/uObjNFSeImport_CamboriuSC.h"
 #include "import/nfse/uImportacaoNFSeCamboriuDBMgr.h"
 #include "import/nfse/uImportacaoNFSeTaubateMGR.h"
 #include "import/nfse/uImportacaoNFeSaoPauloMGR.h"
@@ -444,7 +445,13 @@ TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDe
       Arquivo("C0001.txt", {CabecalhoCamboriu("501", "T", "S"), CabecalhoCamboriu("502", "R", "N", 2)});
   std::vector<std::string> wComplementos;
   TComponent wDono(nullptr);
+  // The manager's own reading: created while the layout's reader is not registered.
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
   auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+  TComponent wDono2(nullptr);
+  auto* n = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono2);
+  RegisterComponentClass<TObjNFSeImport_CamboriuSC>();
+  ASSERT_EQ(m->GetObjNFSeImport(), nullptr);
   m->Inicializa();
   const auto r = ExecutaTexto(*m, wDono, {wCabecalhos}, 15, [&](TImportacaoNFSeMGR& g) {
     auto* k = dynamic_cast<TImportacaoNFSeCamboriuDBMgr&>(g).GetCamboriuISS();
@@ -471,8 +478,6 @@ TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDe
                                                   "de atividade: não foi importado."});
   // Without its detail file a header file is not read.
   fs::remove(FPasta / "D0001.txt");
-  TComponent wDono2(nullptr);
-  auto* n = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono2);
   n->Inicializa();
   const auto s = ExecutaTexto(*n, wDono2, {wCabecalhos}, 15);
   EXPECT_TRUE(s.Lancamentos.empty());
@@ -494,7 +499,7 @@ TEST_F(NFSeTextos, CamboriuParserNotesGetTheirComplementRowToo) {
   std::vector<std::string> wComplementos;
   TComponent wDono(nullptr);
   auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
-  TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
+  RegisterComponentClass<TObjNFSeImport_CamboriuSC>();  // the layout's reader back in place
   ASSERT_NE(m->GetObjNFSeImport(), nullptr);
   m->Inicializa();
   const auto r = ExecutaTexto(*m, wDono, {Arquivo("notas.xml", {"<x/>"})}, 15, [&](TImportacaoNFSeMGR& g) {

@@ -276,6 +276,10 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
     {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Blumenau", "blumenau", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Conam", "conam", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_GeisWeb", "geisweb", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_QualitySistemas", "qualitysistemas", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
