@@ -117,6 +117,8 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
       }()
           : fStringXML(N, "codigoVerificacao") + " - " + FNotaAtual;
   for (TXMLX_Node* I : wItens) {
+    // A total that does not read stops the file before its record is made.
+    const Currency wTotal = TotalItem(fStringXML(I, Nome("valorTotal", "ns2:ValorTotal")), wNS);
     TNF_SERV& n = prNotas.Obtem(wChaveNota + " - " + fStringXML(I, Nome("idCNAE", "ns2:IdCNAE")));
     n.wFornecedor = Trim(wPrestador);
     n.wIdCliente = Trim(wTomador);
@@ -134,7 +136,7 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
     n.wCodCidNota = wNS ? Sob(C, "ns2:Municipio", "ns2:CodigoMunicipio") : Campo("codigoMunicipio");
     // The file writes the rate as a fraction: 0.02 is 2 %.
     n.wAliqISSQN = fExtendedXMLAbrasf(I, Nome("aliquota", "ns2:Aliquota"), false) * Currency(100);
-    n.wVlrContabil += TotalItem(fStringXML(I, Nome("valorTotal", "ns2:ValorTotal")), wNS);
+    n.wVlrContabil += wTotal;
     if (n.wAliqISSQN.Raw() > 0) {
       n.wBaseISSQN = n.wVlrContabil;
       n.wValorISSQN = n.wAliqISSQN / Currency(100) * n.wVlrContabil;
