@@ -276,6 +276,11 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
     {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Infisc", "infisc", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Bauhaus", "bauhaus", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_ISSFloripa", "florianopolis", "ns.xml", "tomada.xml"},
+    {"TObjNFSeImport_FintelISS", "fintel", "repetida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Equiplano", "equiplano", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
