@@ -222,8 +222,8 @@ TEST(EquiplanoNFSe, ARecordPerItemTheNotesIssAndWithholdingsOnTheFirstCityCheckD
   const TNF_SERV& c = Chave(r, "2-01-0");
   EXPECT_EQ(c.wSitucaoSped, "02");
   EXPECT_EQ(c.wVlrContabil, C("80"));
-  EXPECT_EQ(r.Pessoas.Busca("99999999999")->bdTIPOPESSOA, 2);
-  EXPECT_EQ(r.Pessoas.Busca("99999999999")->bdCODCID, "0");
+  EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdTIPOPESSOA, 2);
+  EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdCODCID, "0");
   EXPECT_EQ(r.Pessoas.Busca("52998224000100"), nullptr);
 
   TLeituraNFSe z;
