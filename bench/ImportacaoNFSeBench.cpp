@@ -9,6 +9,9 @@
 // same run: the rows the import stored in the company's tables inserted again (for a second
 // company), one prepared INSERT per table in one transaction; the import's rate over the floor's is
 // printed as the ratio.
+//
+// Then the readers that run their own loop, in bulk: one file of that many Infisc documents read by
+// the parser, against the same file loaded alone (the floor), with its ratio.
 
 #include <unistd.h>
 
@@ -22,7 +25,9 @@
 
 #include "../app/escrita/Comandos.h"
 #include "BenchComum.h"
+#include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/uImportacaoNFSe.h"
+#include "platform/kvt/XMLX.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
@@ -104,8 +109,47 @@ int main(int argc, char** argv) {
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });
+  // The readers that run their own loop over the files, in bulk: one file of that many Infisc
+  // documents of two service items each, read by the parser; the floor, the same file loaded alone.
+  const fs::path wLote = fs::temp_directory_path() / ("escrita-bench-nfse-infisc-" + wPid + ".xml");
+  const int wRetInfisc = bench::Roda("escrita_bench_leitura_nfse_infisc", [&]() {
+    {
+      std::ofstream o(wLote, std::ios::binary);
+      o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>";
+      for (int n = 1; n <= wNotas; ++n)
+        o << "<NFS-e><infNFSe><Id><nNFS-e>" << n << "</nNFS-e><dEmi>2024-03-05</dEmi><refNF>R" << n
+          << "</refNF><cancelada>N</cancelada></Id><prest><CNPJ>11222333000181</CNPJ><xNome>Bench</xNome><end><UF>BA</UF>"
+             "</end></prest><TomS><CNPJ>12345678000195</CNPJ><xNome>Tomador</xNome><ender><UF>BA</UF></ender></TomS>"
+             "<det><serv><cServ>0107</cServ><vServ>100.00</vServ><vBCISS>100.00</vBCISS><pISS>5</pISS><vISS>5.00</vISS>"
+             "</serv></det><det><serv><cServ>1401</cServ><vServ>50.00</vServ><vBCISS>40.00</vBCISS><pISS>2</pISS>"
+             "<vISS>0.80</vISS></serv></det><total/></infNFSe></NFS-e>";
+      o << "</lote>";
+    }
+    auto t = std::chrono::steady_clock::now();
+    {
+      TXMLX_Doc d;
+      d.LoadFromFile(wLote.string());
+    }
+    const double sPiso = bench::Segundos(t);
+    TComponent wDono(nullptr);
+    TObjNFSEImport_Infisc p(&wDono);
+    TListaArquivosNFSe wLista{{wLote.string(), 0}};
+    p.FListArqs = &wLista;
+    p.pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+    TListaNotasNFSe wLidas, wCanceladas;
+    TListaPessoasNFSe wPessoas;
+    t = std::chrono::steady_clock::now();
+    p.ExtrairDados(wLidas, wPessoas, wCanceladas);
+    const double s = bench::Segundos(t);
+    if (wLidas.Count() != 2 * wNotas) throw Exception("lidos " + std::to_string(wLidas.Count()) + " registros");
+    const double wTaxa = wNotas / (s > 0 ? s : 1e-9), wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);
+    std::printf("leitura Infisc: %d notas em %.2f s (%.0f notas/s); pico %.1f MB\n", wNotas, s, wTaxa, bench::PicoMB());
+    std::printf("piso: o arquivo carregado sozinho em %.2f s (%.0f notas/s)\n", sPiso, wTaxaPiso);
+    bench::ImprimeRazao("leitura Infisc", wTaxa, wTaxaPiso);
+  });
   std::error_code ec;
+  fs::remove(wLote, ec);
   fs::remove_all(wPasta, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+  return wRet != 0 ? wRet : wRetInfisc;
 }

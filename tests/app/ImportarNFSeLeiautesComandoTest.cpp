@@ -134,6 +134,42 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"cecam/notas.xml"},
        {"7|0|12.345.678/0001-95|1500.00|0|60.00|50.00|15.00|1", "8|0|12.345.678/0001-95|200.00|0|10.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Infisc: 1001 read as two records (its service codes), one entry; 1002 cancelled, kept with its
+      // values (a taker of another state: its nature is not the company's).
+      {"Infisc",
+       32,
+       3509502,
+       "",
+       {"infisc/emitida.xml", "infisc/tomada.xml"},
+       {"1001|0|12.345.678/0001-95|1900.00|0|71.00|-|15.00|1", "1002|0|123.456.789-09|800.00|2|40.00|-|-|1",
+        "55|1|12.345.678/0001-95|400.00|0|12.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 1; recusadas: 0"},
+      // Bauhaus: the cancellation of the file names 22 only.
+      {"Bauhaus",
+       22,
+       3509502,
+       "",
+       {"bauhaus/emitida.xml", "bauhaus/tomada.xml"},
+       {"21|0|12.345.678/0001-95|1000.00|0|50.00|50.00|-|1", "22|0|12.345.678/0001-95|500.00|2|10.00|-|-|1",
+        "90|1|12.345.678/0001-95|300.00|0|9.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Fintel ISS: note 7 issued (its two items summed) and note 7 of another provider, taken: two entries.
+      {"Fintel ISS",
+       40,
+       3509502,
+       "",
+       {"fintel/repetida.xml", "fintel/tomada.xml"},
+       {"7|0|12.345.678/0001-95|150.00|0|7.50|7.50|2.25|1", "7|1|12.345.678/0001-95|100.00|0|3.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+      // Equiplano: note 1 read as two item records, its ISS and withholdings counted once.
+      {"Equiplano",
+       31,
+       3509502,
+       "",
+       {"equiplano/emitida.xml", "equiplano/tomada.xml"},
+       {"1|0|12.345.678/0001-95|150.00|0|3.20|3.20|1.50|1", "2|0|529.982.247-25|80.00|2|1.60|-|-|1",
+        "50|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
   };
   return w;
 }

@@ -87,7 +87,9 @@ const std::map<std::string, std::function<void()>>& LeitoresReais() {
   static const std::map<std::string, std::function<void()>> w = {
       {"TObjNFSeImport_DSFNET", [] { RegisterComponentClass<TObjNFSeImport_DSFNET>(); }},
       {"TObjNFSeImport_NotaControl", [] { RegisterComponentClass<TObjNFSeImport_NotaControl>(); }},
-      {"TObjNFSeImport_SIGISS", [] { RegisterComponentClass<TObjNFSeImport_SIGISS>(); }}};
+      {"TObjNFSeImport_SIGISS", [] { RegisterComponentClass<TObjNFSeImport_SIGISS>(); }},
+      {"TObjNFSeImport_ISSFloripa", [] { RegisterComponentClass<TObjNFSeImport_ISSFloripa>(); }},
+      {"TObjNFSeImport_Siap", [] { RegisterComponentClass<TObjNFSeImport_Siap>(); }}};
   return w;
 }
 

@@ -185,6 +185,13 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       {"sigissweb", "lote.xml", tnfse_SIGISSWEB_GLC},
       // The declaration text carries none of the words its recognition looks for.
       {"sigissweb", "declaracao.txt", tnfse_Desconhecido},
+      {"infisc", "emitida.xml", tnfse_Infisc}, {"infisc", "tomada.xml", tnfse_Infisc},
+      {"bauhaus", "lote.xml", tnfse_Bauhaus}, {"bauhaus", "emitida.xml", tnfse_Bauhaus},
+      {"florianopolis", "ns.xml", tnfse_ISSFloripa}, {"florianopolis", "plano.xml", tnfse_ISSFloripa},
+      {"fintel", "emitida.xml", tnfse_FintelISS}, {"siap", "emitida.xml", tnfse_Siap},
+      {"govdigital", "leitor.xml", tnfse_GovDigital}, {"equiplano", "emitida.xml", tnfse_Equiplano},
+      {"el", "emitida.xml", tnfse_EL}, {"awatar", "emitida.xml", tnfse_Awatar},
+      {"setelagoas", "emitida.xml", tnfse_SeteLagoas}, {"tecnos", "emitida.xml", tnfse_Tecnos},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(std::string(c.Pasta) + "/" + c.Arquivo);

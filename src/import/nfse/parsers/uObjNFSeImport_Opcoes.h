@@ -3,12 +3,13 @@
 // their readers (the note elements or lines of each layout) are not built yet, so these classes are
 // not registered by name and a manager whose parser name is not registered reads nothing. A reader
 // built later derives its reading here and registers itself under the class name (the NotaControl,
-// SIGISS and DSF readers are built: their headers come in here for the managers).
+// SIGISS, DSF, Siap and Florianópolis readers are built: their headers come in here for the managers).
 
 #include <functional>
 #include <string>
 
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
 #include "import/nfse/uObjNFSeImport.h"
@@ -32,21 +33,9 @@ private:
   std::string FInscMun;
 };
 
-// Indaiatuba and Siap: the company's municipal registration.
+// Indaiatuba: the company's municipal registration.
 class TObjNFSEImport_Indaiatuba : public TObjNFSeImport {
   KVT_CLASS(TObjNFSEImport_Indaiatuba, TObjNFSeImport)
-
-public:
-  using TObjNFSeImport::TObjNFSeImport;
-  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
-  const std::string& GetInscMun() const { return FInscMun; }
-
-private:
-  std::string FInscMun;
-};
-
-class TObjNFSeImport_Siap : public TObjNFSeImport {
-  KVT_CLASS(TObjNFSeImport_Siap, TObjNFSeImport)
 
 public:
   using TObjNFSeImport::TObjNFSeImport;
@@ -125,14 +114,6 @@ public:
 
 private:
   std::string FTagData;
-};
-
-// Florianópolis: no option.
-class TObjNFSeImport_ISSFloripa : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_ISSFloripa, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
 };
 
 }  // namespace escrita

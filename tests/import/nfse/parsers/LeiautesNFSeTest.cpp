@@ -280,6 +280,11 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSEImport_Conam", "conam", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_GeisWeb", "geisweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_QualitySistemas", "qualitysistemas", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Infisc", "infisc", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Bauhaus", "bauhaus", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_ISSFloripa", "florianopolis", "ns.xml", "tomada.xml"},
+    {"TObjNFSeImport_FintelISS", "fintel", "repetida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Equiplano", "equiplano", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

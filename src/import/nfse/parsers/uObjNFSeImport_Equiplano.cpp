@@ -1,0 +1,150 @@
+#include <filesystem>
+
+#include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+bool TObjNFSeImport_Equiplano::fReconheceArquivo(std::string_view t) {
+  for (const char* p : {"nrdocumento", "nmprestador", "nrnfs", "dtemissaonfs", "cdautenticacao"})
+    if (t.find(p) == std::string_view::npos) return false;
+  return true;
+}
+
+std::vector<std::string> TObjNFSeImport_Equiplano::Entradas() {
+  std::error_code e;
+  if (FListArqs && FListArqs->empty() && !FCaminho.empty() && std::filesystem::is_regular_file(FCaminho, e))
+    FListArqs->push_back({FCaminho, 0});
+  return EntradasLeitura();
+}
+
+bool TObjNFSeImport_Equiplano::fValidaArquivo() {
+  const std::string wEmpresa = FCNPJEmpresa;
+  bool wOK = true;
+  for (const std::string& wEntrada : Entradas()) {
+    std::string wTexto;
+    try {
+      wTexto = TextoEntrada(wEntrada);
+    } catch (const std::exception& e) {
+      AddErroArquivo(e.what(), wEntrada);
+      wOK = false;
+      continue;
+    }
+    if (wEmpresa.empty() ||
+        (TrechoEntre(wTexto, "<prestadorServico>", "</prestadorServico>").find(wEmpresa) == std::string::npos &&
+         TrechoEntre(wTexto, "<tomadorServico>", "</tomadorServico>").find(wEmpresa) == std::string::npos)) {
+      AddArquivoOutraEmpresa(wEntrada);
+      wOK = false;
+    }
+  }
+  return wOK;
+}
+
+void TObjNFSeImport_Equiplano::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                            TListaNotasNFSe& /*prCanceladas*/) {
+  LeDocumentos(Entradas(), teUTF8, [&](TXMLX_Doc& prDoc, const std::string&) {
+    std::vector<TXMLX_Node*> wNotas;
+    if (SameText(prDoc.FNode->NomeQualificado(), "nfs")) wNotas.push_back(prDoc.FNode);
+    pListaNodes(prDoc.FNode, "nfs", wNotas);
+    FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
+    for (size_t i = 0; i < wNotas.size(); ++i)
+      LeNota(static_cast<int>(i), [&] { pAdicionaNota(wNotas[i], prNotas, prPessoas); });
+  });
+}
+
+void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  const TXMLX_Node* P = fCataNode(N, "prestadorServico");
+  const TXMLX_Node* T = fCataNode(N, "tomadorServico");
+  const TXMLX_Node* S = fCataNode(N, "servicos");
+  if (!P || !T || !S) return;
+  FNotaAtual = fStringXML(N, "nrNfs");
+  const std::string wPrestador = fStringXML_NSFE(P, "nrDocumento"), wTomador = fStringXML_NSFE(T, "nrDocumento");
+  std::string wDirecao;
+  if (wPrestador == FCNPJEmpresa)
+    wDirecao = "E";
+  else if (wTomador == FCNPJEmpresa)
+    wDirecao = "R";
+  else
+    return;
+  const bool wEmitida = wDirecao == "E";
+  const TXMLX_Node* O = wEmitida ? T : P;
+  const std::string wOutro = wEmitida ? wTomador : wPrestador;
+  TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wOutro);
+  if (!p) {
+    p = &prPessoas.Obtem(wOutro);
+    p->bdEHCLIENTE = wEmitida;
+    p->bdEHFORNECEDOR = !wEmitida;
+    const std::string wUF = fStringXML(O, "nmUf");
+    p->bdTIPOPESSOA = wUF == "EX" ? 2 : (Length(wOutro) == 11 ? 1 : 0);
+    p->bdCNPJCPF = wOutro;
+    p->bdNOME = fStringXML(O, wEmitida ? "nmTomador" : "nmPrestador");
+    p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
+    p->bdIE = "ISENTO";
+    const std::string wIBGE = Trim(fStringXML(O, "cdIbge"));
+    p->bdCODCID = wIBGE.empty() ? "0" : (Length(wIBGE) < 7 ? fDigitoValidadorIBGE(wIBGE) : wIBGE);
+    p->bdNOMCID = fStringXML(O, "nmCidade");
+    p->bdUF = FOnBuscaUF ? FOnBuscaUF(wUF) : wUF;
+    p->bdENDERECO = fStringXML(O, "dsEndereco") + "," + fStringXML(O, "nrEndereco");
+    p->bdCEP = fStringXML(O, "nrCep");
+    p->bdBAIRRO = fStringXML(O, "nmBairro");
+  }
+
+  const bool wCancelada = fStringXML(N, "isNfsCancelada") != "Não";
+  const Currency wAliquota = fExtendedXMLAbrasf(fCataNode(S, "servico"), "vlAliquota", true);
+  int i = 0;
+  for (TXMLX_Node* I : S->Children()) {
+    const std::string wServico = fStringXML(I, "nrServico");
+    TNF_SERV& n = prNotas.Obtem(FNotaAtual + "-" + wServico + "-" + std::to_string(i));
+    n.wIdCliente = wTomador;
+    n.wFornecedor = wPrestador;
+    n.wCodCidNota = p->bdCODCID;
+    n.wUFNota = FOnBuscaUF ? FOnBuscaUF(p->bdUF) : p->bdUF;
+    n.wTipoLancSP = wDirecao;
+    n.wESpecie = "NFS-e";
+    n.wCondicao = "V";
+    n.wTipoObs = "F";
+    n.wProduto = FProduto;
+    const std::string d = fStringXML(N, "dtEmissaoNfs");
+    n.wDtEmissao = n.wDtExecucaoServ = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+    if (n.wSerie.empty()) n.wSerie = FSerie;
+    n.wChaveNFSe = fStringXML(N, "cdAutenticacao");
+    n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+    n.wSitucaoSped = wCancelada ? "02" : "00";
+    n.wSitTrib = wCancelada ? "C" : "N";
+    n.wTipoNFGISS = wCancelada ? "2" : "1";
+    n.wCodAtvUnico = fTrataCodAtv(wServico, tmXX_XX, false);
+    if (FZerarCanc && wCancelada) {
+      for (Currency* c : {&n.wVlrContabil, &n.wBaseISSQN, &n.wAliqISSQN, &n.wValorISSQN, &n.wValorIRRF, &n.wVlrINSS,
+                          &n.wVlrPISRet, &n.wVlrCofinsRet, &n.wVlrCSLLRet, &n.wVlrDeducoes, &n.wVlrISSRet})
+        *c = Currency();
+    } else {
+      n.wVlrContabil += fExtendedXMLAbrasf(I, "vlServico", true);
+      n.wVlrDeducoes += fExtendedXMLAbrasf(I, "vlDeducao", true);
+      n.wBaseISSQN = n.wVlrContabil - n.wVlrDeducoes;
+      n.wAliqISSQN = wAliquota;
+      n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
+      // The note's ISS value and withholdings are the note's, on its first record only.
+      if (i == 0) {
+        n.wValorISSQN = fExtendedXMLAbrasf(N, "vlImposto", false);
+        n.wValorIRRF += fExtendedXMLAbrasf(N, "vlIrpj", false);
+        n.wVlrINSS += fExtendedXMLAbrasf(N, "vlInss", false);
+        n.wVlrPISRet += fExtendedXMLAbrasf(N, "vlPis", false);
+        n.wVlrCofinsRet += fExtendedXMLAbrasf(N, "vlCofins", false);
+        n.wVlrCSLLRet += fExtendedXMLAbrasf(N, "vlCsll", false);
+        if (fStringXML(N, "isIssRetido") != "Não") n.wVlrISSRet = n.wValorISSQN;
+      }
+    }
+    ++i;
+  }
+}
+
+namespace uObjNFSeImport_Equiplano_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_Equiplano>(), true);
+}  // namespace uObjNFSeImport_Equiplano_
+
+}  // namespace escrita
