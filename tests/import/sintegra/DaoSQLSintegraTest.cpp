@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uUfDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"

@@ -27,9 +27,9 @@ Currency ValorBetha(const TXMLX_Node* prNode, std::string_view prNome) {
   return c;
 }
 
-// The service item with its dot: 107 -> 01.07, 1401 -> 14.01, 14012 -> 14.012; with a dot, or of
-// another length, as written.
-std::string CodServBetha(const std::string& prCodigo) {
+}  // namespace uObjNFSeImport_Fly_Betha_
+
+std::string TObjNFSEImport_Fly_Betha::fCodServicoComPonto(const std::string& prCodigo) {
   if (prCodigo.find('.') != std::string::npos) return prCodigo;
   switch (prCodigo.size()) {
     case 3: return "0" + prCodigo.substr(0, 1) + "." + prCodigo.substr(1);
@@ -38,6 +38,8 @@ std::string CodServBetha(const std::string& prCodigo) {
     default: return prCodigo;
   }
 }
+
+namespace uObjNFSeImport_Fly_Betha_ {
 
 // A party's data from its element (the taker or the provider).
 void PreenchePessoaBetha(TCLIENTES_FORNECEDORES& c, const TXMLX_Node* p, const std::string& prDocumento) {
@@ -123,7 +125,7 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   n.wTipoRecolhimento = "P - PRÓPRIO";
   const TXMLX_Node* S = PrimeiroBetha(prNode, "Servico");
   n.wCodAtvSer = n.wCodServ = TextoBetha(S, "ItemListaServico");
-  n.wCodServ = CodServBetha(n.wCodServ);
+  n.wCodServ = fCodServicoComPonto(n.wCodServ);
   n.wDescServico = TextoBetha(S, "Discriminacao");
   n.wCodCidNota = TextoBetha(S, "CodigoMunicipio");
   if (FOnTrataCidade) {

@@ -18,6 +18,9 @@ public:
   // other its last 5; without, a 15-character number without its year (first 4), one longer than
   // 9 its first 4 and last 5, a shorter one whole.
   static std::string NumeroBetha(const std::string& prNumero, bool prManter);
+  // A service item without its dot gets it: 107 -> 01.07, 1401 -> 14.01, 14012 -> 14.012; one with a
+  // dot, or of another length, stays as written.
+  static std::string fCodServicoComPonto(const std::string& prCodigo);
 
 protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
