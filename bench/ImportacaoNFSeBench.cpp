@@ -27,13 +27,78 @@
 #include "BenchComum.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/uImportacaoNFSe.h"
+#include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
 
 namespace fs = std::filesystem;
 using namespace escrita;
+
+namespace {
+
+// A note of the national layout, number n, issued by the company with the federal withholdings.
+std::string NotaNacional(int n) {
+  const std::string k = "3550308121122233300018100000" + std::to_string(1000000000 + n) + "2403" +
+                        std::to_string(100000000 + n) + "0";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFSe xmlns=\"http://www.sped.fazenda.gov.br/nfse\" "
+         "versao=\"1.00\"><infNFSe Id=\"NFS" + k + "\"><nNFSe>" + std::to_string(n) +
+         "</nNFSe><cLocIncid>3550308</cLocIncid><cStat>100</cStat><dhProc>2024-03-15T10:20:30-03:00</dhProc><emit>"
+         "<CNPJ>11222333000181</CNPJ><xNome>Bench</xNome><enderNac><xLgr>Rua A</xLgr><nro>1</nro><cMun>3550308</cMun>"
+         "<UF>SP</UF><CEP>01001000</CEP></enderNac></emit><valores><vBC>1000.00</vBC><pAliqAplic>2.50</pAliqAplic>"
+         "<vISSQN>25.00</vISSQN></valores><DPS versao=\"1.00\"><infDPS><serie>900</serie><dCompet>2024-03-14</dCompet>"
+         "<tpEmit>1</tpEmit><toma><CNPJ>12345678000195</CNPJ><xNome>Tomador</xNome><end><endNac><cMun>3304557</cMun>"
+         "</endNac><xLgr>Av B</xLgr><nro>2</nro></end></toma><serv><cServ><cTribNac>010101</cTribNac><xDescServ>"
+         "Servico</xDescServ></cServ></serv><valores><vServPrest><vServ>1000.00</vServ></vServPrest><trib><tribMun>"
+         "<tpRetISSQN>1</tpRetISSQN></tribMun><tribFed><piscofins><CST>01</CST><vBCPisCofins>1000.00</vBCPisCofins>"
+         "<tpRetPisCofins>1</tpRetPisCofins></piscofins><vRetCSLL>10.00</vRetCSLL></tribFed></trib></valores></infDPS>"
+         "</DPS></infNFSe></NFSe>\n";
+}
+
+// The national files read by their parser against the same files only loaded as XML (the floor).
+void BenchNacional(int prNotas, const fs::path& prPasta) {
+  std::error_code e;
+  fs::create_directories(prPasta, e);
+  TListaArquivosNFSe wArquivos;
+  for (int n = 1; n <= prNotas; ++n) {
+    wArquivos.push_back({(prPasta / ("n" + std::to_string(n) + ".xml")).string(), 0});
+    std::ofstream(wArquivos.back().FTexto, std::ios::binary) << NotaNacional(n);
+  }
+  auto t = std::chrono::steady_clock::now();
+  size_t wNos = 0;
+  for (const TArquivoNFSe& a : wArquivos) {
+    TXMLX_Doc d;
+    d.LoadFromText(DecodeText(ReadFileBytes(a.FTexto), teAuto));
+    wNos += d.GetListNodes("NFSe", true).size();
+  }
+  const double sPiso = bench::Segundos(t);
+  const double wMemAntes = bench::MemoriaMB();
+  TComponent wDono(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSeImport_Nacional", &wDono);
+  if (!p) throw Exception("leitor nacional não registrado");
+  p->FListArqs = &wArquivos;
+  p->pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+  TListaNotasNFSe wLista;
+  TListaPessoasNFSe wPessoas;
+  TListaNotasNFSe wCanceladas;
+  t = std::chrono::steady_clock::now();
+  if (p->fValidaArquivo()) p->ExtrairDados(wLista, wPessoas, wCanceladas);
+  const double s = bench::Segundos(t);
+  if (wLista.Count() != prNotas || wNos != static_cast<size_t>(prNotas))
+    throw Exception("lidas " + std::to_string(wLista.Count()) + " de " + std::to_string(prNotas) + " notas nacionais");
+  const double wTaxa = prNotas / (s > 0 ? s : 1e-9), wTaxaPiso = prNotas / (sPiso > 0 ? sPiso : 1e-9);
+  std::printf("leitura nacional: %d arquivos em %.2f s (%.0f notas/s; meta 10000 notas/s: %s); memória %.1f MB antes, "
+              "pico %.1f MB\n",
+              prNotas, s, wTaxa, wTaxa >= 10000 ? "atingida" : "não atingida nesta execução", wMemAntes, bench::PicoMB());
+  std::printf("piso: os mesmos arquivos só carregados como XML em %.2f s (%.0f notas/s; meta: ao menos metade)\n", sPiso,
+              wTaxaPiso);
+  bench::ImprimeRazao("leitura nacional", wTaxa, wTaxaPiso);
+  fs::remove_all(prPasta, e);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const int wNotas = argc > 1 ? std::atoi(argv[1]) : 2000;
@@ -108,6 +173,7 @@ int main(int argc, char** argv) {
     bench::ImprimeRazao("importação", wTaxa, wTaxaPiso);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
+    BenchNacional(wNotas, wPasta / "nacional");
   });
   // The readers that run their own loop over the files, in bulk: one file of that many Infisc
   // documents of two service items each, read by the parser; the floor, the same file loaded alone.

@@ -28,7 +28,7 @@ namespace importar_nfse {
 
 // A finding that kept a note or a file out of the run.
 bool RecusadoNFSe(const std::string& prMensagem) {
-  for (const char* t : {"não pertence a esta empresa", "Erro ao extrair dados", "repetido no arquivo",
+  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa selecionada", "Erro ao extrair dados", "repetido no arquivo",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
                         "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
                         "fora do formato da versão"})

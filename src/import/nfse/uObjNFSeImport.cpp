@@ -34,6 +34,31 @@ constexpr const char* cNomes[cQtdNFSeProvedores] = {
     "tnfse_Governa_XMLX", "tnfse_TIPLAN", "tnfse_Abrasf", "tnfse_NFSeNacional", "tnfse_ISSNet", "tnfse_EddyData",
     "tnfse_UneCont", "tnfse_SIGP", "tnfse_Jales"};
 
+// The parser classes created by name, in the order of registration: every parser class a layout
+// value, a manager or the identification asks for by name is one of these.
+constexpr const char* cClassesObjNFSeImport[cQtdClassesObjNFSeImport] = {
+    "TObjNFSeImport_CamboriuSC", "TObjNFSEImport_Abrasf", "TObjNFSEImport_Conam", "TObjNFSeImport_SIGISS",
+    "TObjNFSeImport_GeisWeb", "TObjNFSeImport_Cecam", "TObjNFSeImport_eISSCebiInfo", "TObjNFSEImport_Blumenau",
+    "TObjNFSEImport_Fly_Betha", "TObjNFSeImport_NotaControl", "TObjNFSeImport_DSFNET", "TObjNFSEImport_Ginfes",
+    "TObjNFSeImport_Prescon", "TObjNFSeImport_AgiliBLUE", "TObjNFSeImport_Prime", "TObjNFSEImport_AssessorPublico",
+    "TObjNFSeImport_ENota", "TObjNFSeImport_Sintese", "TObjNFSeImport_JanelaUnica", "TObjNFSeImport_QualitySistemas",
+    "TObjNFSeImport_Atibaia", "TObjNFSeImport_Agill", "TObjNFSeImport_eTax", "TObjNFSEImport_SMART4SIS",
+    "TObjNFSEImport_ISS_eNOTA", "TObjNFSEImport_ISS_EL", "TObjNFSEImport_TRIBUTOSMUNICIPAIS",
+    "TObjNFSEImport_METROPOLISWEB", "TObjNFSEImport_PADRAOSPED", "TObjNFSeImport_EL", "TObjNFSeImport_FintelISS",
+    "TObjNFSeImport_Equiplano", "TObjNFSEImport_SeteLagoas", "TObjNFSEImport_Tecnos", "TObjNFSEImport_Thema",
+    "TObjNFSEImport_IPM", "TObjNFSeImport_SIGISSWEB_GLC", "TObjNFSeImport_Londrina", "TObjNFSEImport_GovDigital",
+    "TObjNFSeImport_4RSistemas", "TObjNFSeImport_Awatar", "TObjNFSeImport_Bauhaus", "TObjNFSEImport_Infisc",
+    "TObjNFSEImport_NFSeBrasil", "TObjNFSeImport_ISSFloripa", "TObjNFSeImport_NFSeGiap", "TObjNFSeImport_ARISS",
+    "TObjNFSeImport_Siap", "TObjNFSEImport_EGOVERNE", "TObjNFSEImport_Simpliss", "TObjNFSeImport_eISS_Consist",
+    "TObjNFSEImport_JaraguaDoSul", "TObjNFSEImport_Barueri", "TObjNFSEImport_Indaiatuba", "TObjNFSEImport_BelemPA",
+    "TObjNFSEImport_SaoJoaoDeMeritiRJ", "TObjNFSeImport_Siappa", "TObjNFSeImport_SYSISSONLINE",
+    "TObjNFSeImport_Araxa", "TObjNFSEImport_iiSEGISS", "TObjNFSeImport_KeepInformatica", "TObjNFSEImport_TIPLAN",
+    "TObjNFSEImport_SaoPaulo", "TObjNFSeImport_Joinville", "TObjNFSeImport_DEISS", "TObjNFSeImport_SaltoSP",
+    "TObjNFSEImport_GISSOnline", "TObjNFSeImport_Bauru_XMLX", "TObjNFSEImport_Lencois_XMLX", "TObjNFSEImport_Fisco",
+    "TObjNFSeImport_PRODEST_XMLX", "TObjNFSeImport_Governa_XMLX", "TObjNFSeImport_Publica", "TObjNFSeImport_Nacional",
+    "TObjNFSeImport_SimpleSystem", "TObjNFSeImport_ISSNet", "TObjNFSeImport_ESiat", "TObjNFSeImport_EddyData",
+    "TObjNFSeImport_UneCont", "TObjNFSeImport_Jales", "TObjNFSeImport_SIGP",};
+
 // A text that is an integer (sign allowed).
 bool Inteiro(const std::string& prTexto, long long& prValor) {
   const std::string w = Trim(prTexto);
@@ -241,7 +266,7 @@ bool TObjNFSeImport_Nacional::fReconheceArquivo(const std::string& prTexto) {
     std::lock_guard<std::mutex> l(Trava());
     r = ReconhecedorNacional();
   }
-  return r ? r(prTexto) : false;
+  return r ? r(prTexto) : prTexto.find(cNamespaceNFSeNacional) != std::string::npos;
 }
 
 TObjNFSeImport_Nacional::TReconhecedor TObjNFSeImport_Nacional::SetReconhecedor(TReconhecedor prReconhecedor) {
@@ -259,9 +284,24 @@ void TObjNFSeImport_Nacional::SetTagData(const std::string& prValor) {
   FTagData = InteiroNaoZero(prValor) ? "Competencia" : "DataEmissao";
 }
 
+const std::vector<std::string>& ClassesObjNFSeImport() {
+  static const std::vector<std::string> w(std::begin(cClassesObjNFSeImport), std::end(cClassesObjNFSeImport));
+  return w;
+}
+
+std::string NomeRegistradoObjNFSeImport(const std::string& prNomeClasse) {
+  for (const char* c : cClassesObjNFSeImport)
+    if (SameText(c, prNomeClasse)) return c;
+  return {};
+}
+
 TObjNFSeImport* CriaObjNFSeImport(const std::string& prNomeClasse, TComponent* prOwner) {
-  if (!TClassRegistry::IsRegistered(prNomeClasse)) return nullptr;
-  std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(prNomeClasse, prOwner));
+  // A name of the table is created under its written form; any other name (the classes of a few
+  // cities that their managers create by name) as it is given.
+  std::string wNome = NomeRegistradoObjNFSeImport(prNomeClasse);
+  if (wNome.empty()) wNome = prNomeClasse;
+  if (!TClassRegistry::IsRegistered(wNome)) return nullptr;
+  std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(wNome, prOwner));
   auto* p = dynamic_cast<TObjNFSeImport*>(w.get());
   if (!p) return nullptr;
   w.release();
@@ -300,8 +340,7 @@ void pUnMarshallJSONNFSe(const nlohmann::json& prJSON, TListaPessoasNFSe& prPess
 
 namespace uObjNFSeImport_ {
 // The parser classes this unit defines, created by name.
-const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_Abrasf>(),
-                        RegisterComponentClass<TObjNFSeImport_Nacional>(), true);
+const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_Abrasf>(), true);
 }  // namespace uObjNFSeImport_
 
 }  // namespace escrita

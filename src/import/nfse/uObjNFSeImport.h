@@ -361,28 +361,44 @@ private:
   TNF_SERV* FDescartar = nullptr;
 };
 
-// The national layout: the recogniser of its namespace and the date tag.
+// The national layout: authorised notes ("NFSe" with their "infNFSe" and the embedded "DPS") and
+// registration events ("evento"); a cancellation event names the cancelled note's key in
+// FListaChavesCanc.
 class TObjNFSeImport_Nacional : public TObjNFSeImportXMLX {
   KVT_CLASS(TObjNFSeImport_Nacional, TObjNFSeImportXMLX)
 
 public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  // Its note reader is not built yet: no file is accepted.
-  bool fValidaArquivo() override { return false; }
+  explicit TObjNFSeImport_Nacional(TComponent* prOwner);
+  // Keeps in FListArqs only the files of the company (event files always); each file left out is
+  // named in FMensagens. True while a file is left.
+  bool fValidaArquivo() override;
   using TReconhecedor = std::function<bool(const std::string& prTexto)>;
-  // True when the text carries the national layout's namespace (the installed recogniser's
-  // answer; false while none is installed).
+  // True when the text carries the national layout's namespace (written in lower case, so the raw
+  // text and the lower-cased one both answer); an installed recogniser answers instead.
   static bool fReconheceArquivo(const std::string& prTexto);
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
-  // Installs the recogniser (nullptr: none); answers the one installed before.
+  // Installs a recogniser that answers instead of the namespace (nullptr: none); answers the one
+  // installed before.
   static TReconhecedor SetReconhecedor(TReconhecedor prReconhecedor);
   // 0 or a non-number: the note date from DataEmissao; another value: Competencia.
   void SetTagData(const std::string& prValor);
   const std::string& GetTagData() const { return FTagData; }
+  // The event types (the code of the event's group below "infPedReg", "101101" for "e101101") that
+  // cancel the note they name; by default the cancellation and the cancellation by substitution.
+  std::vector<std::string> FTiposEventoCancelamento{"101101", "105102"};
+  std::string FCliExteriorCNPJ;
+
+protected:
+  void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
+                        TListaPessoasNFSe& prPessoas) override;
 
 private:
+  void LeEvento(TXMLX_Node* prEvento);
   std::string FTagData = "DataEmissao";
 };
+
+// The namespace that marks a file of the national layout.
+inline constexpr const char* cNamespaceNFSeNacional = "http://www.sped.fazenda.gov.br/nfse";
 
 // One signature of the chain of the processing service: a text that, found in the lower-cased file,
 // decides the layout, for the companies of the cities listed (none listed: every company).
@@ -485,6 +501,13 @@ private:
   std::vector<std::string> FListaSugProvedores;
   std::vector<std::string> FMensagens;
 };
+
+// The parser classes created by name, in their order of registration (81 names). A class registers
+// itself under its name when its unit loads; a name whose class is not built finds none.
+inline constexpr int cQtdClassesObjNFSeImport = 81;
+const std::vector<std::string>& ClassesObjNFSeImport();
+// The name of the table that matches prNomeClasse without regard to case; empty when none does.
+std::string NomeRegistradoObjNFSeImport(const std::string& prNomeClasse);
 
 // The parser registered under prNomeClasse (case-insensitive), created with prOwner; nullptr when
 // no parser class is registered under that name.

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "import/nfse/parsers/uObjNFSeImport_Londrina.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "parsers/NFSeLeituraTeste.h"
 #include "platform/rtl/Component.h"
@@ -365,8 +366,10 @@ TEST(ProcessaNFSeServico, ArquivoUDigitalLidoPeloLeitorDSF) {
 TEST(ProcessaNFSeServico, LeiauteSemLeitorConstruidoFicaNaoProcessado) {
   TProcessaNFSe s;
   Empresa(s, 0);
-  // Londrina's reader comes with the second half of the parsers.
+  // Londrina's reader taken out for the test, as a build without it.
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_Londrina");
   EXPECT_FALSE(s.fProcessaNFSeConteudo(Documento("origem=\"https://iss.londrina.pr.gov.br\""), "l"));
+  RegisterComponentClass<TObjNFSeImport_Londrina>();
   EXPECT_EQ(s.FTipoLayout, tnfse_Londrina);
   EXPECT_EQ(nlohmann::json::parse(s.pGetObjetosSerializados())["NFSe_NProc"].size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
+#include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
 #include "import/nfse/uObjNFSeImport.h"
 
@@ -72,7 +73,7 @@ private:
   std::string FTagDataNF = "DataEmissao";
 };
 
-// DEISS and Pública (the DIRSERTOMADOS manager): Abrasf-family readers.
+// DEISS: an Abrasf-family reader (Pública, of the DIRSERTOMADOS manager, has its own header).
 class TObjNFSeImport_DEISS : public TObjNFSEImport_Abrasf {
   KVT_CLASS(TObjNFSeImport_DEISS, TObjNFSEImport_Abrasf)
 
@@ -80,12 +81,6 @@ public:
   using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
 };
 
-class TObjNFSeImport_Publica : public TObjNFSEImport_Abrasf {
-  KVT_CLASS(TObjNFSeImport_Publica, TObjNFSEImport_Abrasf)
-
-public:
-  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
-};
 
 // UneCont: the date-choice index, and the manager's routine called once per installment of a note
 // (note, participant, note kind: 0 received).

@@ -1,0 +1,331 @@
+#include "import/nfse/parsers/uObjNFSeImport_Agill_Atibaia_eTax.h"
+
+#include "import/nfse/parsers/uObjNFSeImport_Fly_Betha.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/ValorArquivo.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_Agill_Atibaia_eTax_ {
+
+std::string TextoAAE(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
+}
+
+// An amount with a decimal point; empty or missing 0; any other text refuses the note.
+Currency ValorAAE(const TXMLX_Node* prNode, std::string_view prNome) {
+  const std::string t = Trim(TextoAAE(prNode, prNome));
+  Currency c;
+  const TLeituraValor w = LeValorArquivo(t, c);
+  if (w == lvVazio) return Currency();
+  if (w != lvValido) throw ECampoNFSe(std::string(prNome), t, MotivoCampoRecusado(w, prNome, t));
+  return c;
+}
+
+bool TemTodos(std::string_view t, std::initializer_list<const char*> prTextos) {
+  for (const char* p : prTextos)
+    if (t.find(p) == std::string_view::npos) return false;
+  return true;
+}
+
+// Day first with slashes, or year first with any separators, as eight digits.
+std::string DataAAE(const std::string& d) {
+  if (Copy(d, 3, 1) == "/") return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
+  return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+}
+
+}  // namespace uObjNFSeImport_Agill_Atibaia_eTax_
+
+using namespace uObjNFSeImport_Agill_Atibaia_eTax_;
+
+// ---- Agill
+
+TObjNFSeImport_Agill::TObjNFSeImport_Agill(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FFormatoImp = tfXMLX;
+  FNodeXML = "nota";
+}
+
+bool TObjNFSeImport_Agill::fReconheceArquivo(std::string_view t) {
+  return TemTodos(t, {"codverificacao", "observacoes", "discriminacao", "tomador_cnpjcpf", "codservico", "csll"});
+}
+
+void TObjNFSeImport_Agill::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
+                                            TListaPessoasNFSe& prPessoas) {
+  if (!N) return;
+  const std::string wTomador = TiraTodosSinais(TextoAAE(N, "tomador_cnpjcpf"));
+  FNotaAtual = TextoAAE(N, "numero");
+  TNF_SERV n;
+  n.wProduto = FProduto;
+  n.wSitucaoSped = "00";
+  n.wSituacaoISS = "N";
+  n.wCondicao = "V";
+  n.wTipoLancSP = "E";
+  n.wESpecie = "NFS-E";
+  n.wCFOP = "5.124-999";
+  n.wNatOPSer = 5124999;
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wIdCliente = wTomador;
+  // The layout names no provider: its notes are the company's own.
+  n.wFornecedor = FCNPJEmpresa;
+  std::string wData = TextoAAE(N, "data");
+  if (Trim(wData).empty()) wData = TextoAAE(N, "datahoraemissao");
+  n.wDtEmissao = DataAAE(wData);
+  n.wDescServico = TextoAAE(N, "discriminacao");
+  n.wObservacao = TextoAAE(N, "observacoes");
+  n.wVlrINSS = ValorAAE(N, "inss");
+  n.wValorIRRF = ValorAAE(N, "irrf");
+  n.wVlrPISRet = ValorAAE(N, "pis");
+  n.wVlrCofinsRet = ValorAAE(N, "cofins");
+  n.wVlrCSLLRet = ValorAAE(N, "csll");
+  n.wVlrDeducoes = ValorAAE(N, "valordeducoes");
+  n.wChaveNFSe = TextoAAE(N, "codverificacao");
+  const std::string wEstado = UpperCase(Trim(TextoAAE(N, "estado")));
+  if (const TXMLX_Node* S = N->GetFirstNodeName("servico")) {
+    n.wCodServ = TextoAAE(S, "codservico");
+    n.wVlrISSRet = ValorAAE(S, "issretido");
+    n.wBaseISSQN = ValorAAE(S, "basecalculo");
+    n.wAliqISSQN = ValorAAE(S, "aliquota");
+    n.wValorISSQN = ValorAAE(S, "iss");
+    n.wVlrContabil = n.wBaseISSQN;
+  }
+  // No value, or a cancelled state: cancelled without values, whatever ZerarCanc says.
+  if (n.wVlrContabil.IsZero() || wEstado == "CANCELADO" || wEstado == "C") {
+    n.pCancelaNFSe();
+    n.wCondicao = "O";
+    n.wSituacaoISS = "C";
+  }
+  if (TCLIENTES_FORNECEDORES* c = prPessoas.Busca(wTomador)) {
+    c->bdEHCLIENTE = true;
+  } else {
+    TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wTomador);
+    p.bdEHCLIENTE = true;
+    p.bdCNPJCPF = wTomador;
+    p.bdIM = TextoAAE(N, "tomador_inscrmunicipal");
+    p.bdIE = "ISENTO";
+    p.bdNOME = TextoAAE(N, "tomador_nome");
+    p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+    p.bdENDERECO = TextoAAE(N, "tomador_logradouro") + "," + TextoAAE(N, "tomador_numero");
+    p.bdBAIRRO = TextoAAE(N, "tomador_bairro");
+    p.bdCEP = TextoAAE(N, "tomador_cep");
+    p.bdUF = TextoAAE(N, "tomador_uf");
+    p.bdCOMPLEMENTO = TextoAAE(N, "tomador_complemento");
+    p.bdNOMCID = TextoAAE(N, "tomador_municipio");
+    p.bdEMAIL = TextoAAE(N, "tomador_email");
+  }
+  n.wNomeCidNota = prPessoas.Busca(wTomador)->bdNOMCID;
+  prNotas.Obtem(FNotaAtual) = std::move(n);
+}
+
+// ---- Atibaia
+
+TObjNFSeImport_Atibaia::TObjNFSeImport_Atibaia(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FFormatoImp = tfXMLX;
+  FNodeXML = "NotaFiscal";
+}
+
+bool TObjNFSeImport_Atibaia::fReconheceArquivo(std::string_view t) {
+  return t.find("nfecabecario") == std::string_view::npos &&
+         TemTodos(t, {"codigoautenticacao", "numeronota", "dataemissao", "dadosprestador", "razaosocial"});
+}
+
+void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
+                                              TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
+  if (!N) return;
+  const TXMLX_Node* P = N->GetFirstNodeName("DadosPrestador");
+  const TXMLX_Node* T = N->GetFirstNodeName("DadosTomador");
+  const std::string wPrestador = TiraTodosSinais(TextoAAE(P, "documento"));
+  std::string wTomador = TiraTodosSinais(TextoAAE(T, "documento"));
+  if (wTomador.empty()) wTomador = wCliente;
+  const bool wEmitida = wPrestador == FCNPJEmpresa;
+  const TXMLX_Node* O = wEmitida ? T : P;
+  const std::string wContra = wEmitida ? wTomador : wPrestador;
+  FNotaAtual = TextoAAE(N, "numeroNota");
+  std::string wUF;
+  if (O) {
+    TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wContra);
+    if (c.bdCNPJCPF.empty()) {
+      c.bdCNPJCPF = wContra;
+      c.bdNOME = TextoAAE(O, "razaoSocial");
+      c.bdAPELIDO = Copy(c.bdNOME, 1, 20);
+      c.bdENDERECO = TextoAAE(O, wEmitida ? "logradouro" : "endereco") + "," + TextoAAE(O, "numero");
+      c.bdBAIRRO = TextoAAE(O, "bairro");
+      c.bdCEP = TextoAAE(O, "cep");
+      c.bdNOMCID = TextoAAE(O, wEmitida ? "cidade" : "municipio");
+      c.bdUF = TextoAAE(O, "uf");
+      if (wEmitida) {
+        c.bdEMAIL = TextoAAE(O, "email");
+        c.bdIE = TextoAAE(O, "ie");
+      } else {
+        c.bdIM = TextoAAE(O, "im");
+      }
+    }
+    (wEmitida ? c.bdEHCLIENTE : c.bdEHFORNECEDOR) = true;
+    wUF = c.bdUF;
+  } else {
+    wTomador = wCliente;
+  }
+  TNF_SERV n;
+  n.wIdCliente = wTomador;
+  n.wUFNota = wUF;
+  const std::string wData = TextoAAE(N, "dataEmissao");
+  n.wDtEmissao = n.wDtExecucaoServ = Copy(wData, 7, 4) + Copy(wData, 4, 2) + Copy(wData, 1, 2);
+  n.wCFOP = "5.124-999";
+  n.wNatOPSer = 5124999;
+  n.wESpecie = wEspecie.empty() ? "NFS-e" : wEspecie;
+  n.wCondicao = FCondPag;
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wTipoObs = "F";
+  n.wProduto = FProduto;
+  n.wSerie = FSerie;
+  n.wChaveNFSe = TextoAAE(N, "codigoAutenticacao");
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wObservacao = TextoAAE(N, "obs");
+  const TXMLX_Node* wCanc = N->GetFirstNodeName("notacancelada");
+  const bool wCancelada = !wCanc || Trim(wCanc->FValue) != "0";
+  n.wSitucaoSped = wCancelada ? "02" : "00";
+  n.wSituacaoISS = wCancelada ? "C" : "N";
+  n.wFornecedor = wPrestador;
+  n.wCodAtv = n.wCodServ = n.wCodAtvSer = fTrataCodAtv(TextoAAE(N, "codigo"), tmX_XX, true);
+  if (FZerarCanc && n.wSitucaoSped == "02") {
+    n.pCancelaNFSe();
+    n.wCondicao = "O";
+  } else {
+    n.wVlrContabil = ValorAAE(N, "valorServico");
+    n.wAliqISSQN = ValorAAE(N, "aliquota");
+    n.wBaseISSQN = ValorAAE(N, "baseCalculo");
+    n.wValorISSQN = ValorAAE(N, "valorIss");
+    n.wVlrISSRet = ValorAAE(N, "issretido");
+    n.wVlrMateriais = ValorAAE(N, "deducaoMaterial");
+    n.wVlrINSS = ValorAAE(N, "inss");
+    n.wVlrOutras = ValorAAE(N, "outra");
+    n.wVlrPISRet = ValorAAE(N, "pispasep");
+    n.wVlrCofinsRet = ValorAAE(N, "cofins");
+    n.wVlrCSLLRet = ValorAAE(N, "csll");
+    n.wValorIRRF = ValorAAE(N, "ir");
+    n.wBaseIRRF = n.wVlrContabil;
+    n.wAliqIRRF = n.wVlrContabil.IsZero() ? Currency() : n.wValorIRRF / n.wVlrContabil * Currency(100);
+  }
+  prNotas.Obtem(FNotaAtual) = std::move(n);
+}
+
+// ---- eTax
+
+TObjNFSeImport_eTax::TObjNFSeImport_eTax(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FFormatoImp = tfXMLX;
+  FNodeXML = "nfse";
+}
+
+bool TObjNFSeImport_eTax::fReconheceArquivo(std::string_view t) {
+  return TemTodos(t, {"situacaofiscal", "atividadeexecutada", "codigoverificacao", "descricaoatividade", "telefonenumero"});
+}
+
+void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
+                                           TListaPessoasNFSe& prPessoas) {
+  if (!N) return;
+  const TXMLX_Node* P = N->GetFirstNodeName("prestador");
+  const TXMLX_Node* T = N->GetFirstNodeName("tomador");
+  if (!P || !T) return;
+  bool wEmitida;
+  if (TiraTodosSinais(TextoAAE(P, "cnpj")) == FCNPJEmpresa)
+    wEmitida = true;
+  else if (TiraTodosSinais(TextoAAE(T, "cnpj")) == FCNPJEmpresa)
+    wEmitida = false;
+  else
+    return;
+  const TXMLX_Node* O = wEmitida ? T : P;
+  std::string wContra = TiraTodosSinais(TextoAAE(O, "cnpj"));
+  if (wContra.empty()) wContra = TiraTodosSinais(TextoAAE(O, "cpf"));
+  std::string wUFCliente;
+  const bool wValido = !wContra.empty() && wContra.find_first_not_of('0') != std::string::npos &&
+                       (Length(wContra) == 14 ? fCGCCorreto(wContra) : fCPFCorreto(wContra));
+  FNotaAtual = TextoAAE(N, "numeroNota");
+  TNF_SERV n;
+  n.wProduto = FProduto;
+  n.wCondicao = FCondPag;
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wESpecie = "NFS-E";
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  const TXMLX_Node* A = N->GetFirstNodeName("atividadeExecutada");
+  if (FObterAtividade == 1) {
+    std::string w = TObjNFSEImport_Fly_Betha::fCodServicoComPonto(TextoAAE(A, "codigoServico"));
+    while (!w.empty() && w[0] == '0') w.erase(0, 1);
+    n.wCodServ = w;
+    n.wDescServico = TextoAAE(A, "descricaoServico");
+  } else {
+    n.wCodServ = TextoAAE(A, "codigoAtividade");
+    n.wDescServico = TextoAAE(A, "descricaoAtividade");
+  }
+  n.wAliqISSQN = ValorAAE(A, "aliquota");
+  const TXMLX_Node* L = A ? A->GetFirstNodeName("localPrestacao") : nullptr;
+  n.wCodCidNota = Trim(TextoAAE(L, "codigoMunipio"));
+  n.wUFNota = Trim(TextoAAE(L, "codigoEstado"));
+  n.wSitucaoSped = "00";
+  if (const TXMLX_Node* D = N->GetFirstNodeName("detalhamentoNota")) {
+    n.wObservacao = TextoAAE(D, "descricaoNota");
+    const TXMLX_Node* X = D->GetFirstNodeName("totais");
+    n.wVlrContabil = ValorAAE(X, "valorTotalServico");
+    n.wVlrDeducoes = ValorAAE(X, "valorTotalDeducao");
+    n.wValorISSQN = ValorAAE(X, "valorTotalISS");
+    n.wReducISSQN = ValorAAE(X, "valorReducaoBC");
+    n.wBaseISSQN = n.wVlrContabil;
+    if (const TXMLX_Node* F = D->GetFirstNodeName("impostosFederais")) {
+      for (const TXMLX_Node* i : F->GetListNodes("imposto")) {
+        const std::string d = UpperCase(Trim(TextoAAE(i, "descricaoImposto")));
+        const Currency v = ValorAAE(i, "valorImposto");
+        if (d == "PIS") n.wVlrPISRet = v;
+        else if (d == "COFINS") n.wVlrCofinsRet = v;
+        else if (d == "INSS") n.wVlrINSS = v;
+        else if (d == "CSLL") n.wVlrCSLLRet = v;
+        else if (d == "IR") {
+          n.wValorIRRF = v;
+          n.wAliqIRRF = ValorAAE(i, "aliquota");
+        }
+      }
+    }
+  }
+  if (FZerarCanc && (n.wVlrContabil.IsZero() || Trim(TextoAAE(N, "situacaoFiscal")) == "4")) {
+    n.pCancelaNFSe();
+    n.wCondicao = "O";
+    n.wSituacaoISS = "C";
+  }
+  n.wDtEmissao = Copy(SoNumeros(TextoAAE(N, "dtEmissao")), 1, 8);
+  n.wChaveNFSe = TextoAAE(N, "codigoVerificacao");
+  if (wValido) {
+    TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wContra);
+    if (c.bdCNPJCPF.empty()) {
+      c.bdCNPJCPF = wContra;
+      c.bdIM = TextoAAE(O, "inscricaoMunicipal");
+      c.bdIE = "ISENTO";
+      c.bdNOME = TextoAAE(O, "razaoSocial");
+      c.bdAPELIDO = Copy(c.bdNOME, 1, 20);
+      c.bdEMAIL = TextoAAE(O, "email");
+      c.bdFONE = TextoAAE(O, "telefoneDdd") + TextoAAE(O, "telefoneNumero");
+      const TXMLX_Node* E = O->GetFirstNodeName("endereco");
+      c.bdENDERECO = TextoAAE(E, "logradouro");
+      c.bdBAIRRO = TextoAAE(E, "bairro");
+      c.bdCEP = TextoAAE(E, "cep");
+      c.bdUF = TextoAAE(E, "codigoEstado");
+      c.bdCOMPLEMENTO = TextoAAE(E, "complemento");
+      c.bdNOMCID = TextoAAE(E, "descricaoMunicipio");
+    }
+    (wEmitida ? c.bdEHCLIENTE : c.bdEHFORNECEDOR) = true;
+  } else if (wEmitida) {
+    wContra = FCNPJCliente;
+    wUFCliente = FUFCliente;
+  }
+  if (n.wUFNota.empty()) n.wUFNota = wUFCliente;
+  n.wFornecedor = wEmitida ? FCNPJEmpresa : wContra;
+  n.wIdCliente = wEmitida ? wContra : FCNPJEmpresa;
+  prNotas.Obtem(FNotaAtual) = std::move(n);
+}
+
+namespace uObjNFSeImport_Agill_Atibaia_eTax_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_Agill>(), RegisterComponentClass<TObjNFSeImport_Atibaia>(),
+                        RegisterComponentClass<TObjNFSeImport_eTax>(), true);
+}  // namespace uObjNFSeImport_Agill_Atibaia_eTax_
+
+}  // namespace escrita

@@ -1,0 +1,418 @@
+// The national layout's reader: one "NFSe" element (its "infNFSe" and the declaration "DPS" inside
+// it) per note, the taker or the issuer as the person, and the registration events ("evento") whose
+// type cancels the note they name.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/ValorArquivo.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_Nacional_ {
+
+// The text of the first element of the name below the node (empty without node or element).
+std::string TextoNac(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
+}
+
+// The text of the direct child of the name.
+std::string TextoFilhoNac(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
+}
+
+const TXMLX_Node* PrimeiroNac(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetFirstNodeName(prNome) : nullptr;
+}
+
+// An amount as the standard writes it ("1234.56"); an empty or missing element is 0, any other text
+// that is no number refuses the note with the field's name.
+Currency ValorNac(const std::string& prCampo, const std::string& prTexto) {
+  Currency c;
+  const TLeituraValor w = LeValorArquivo(prTexto, c);
+  if (w == lvValido || w == lvVazio) return w == lvVazio ? Currency() : c;
+  throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(w, prCampo, prTexto));
+}
+
+Currency ValorDeNac(const TXMLX_Node* prNode, std::string_view prNome) {
+  return ValorNac(std::string(prNome), TextoNac(prNode, prNome));
+}
+
+Currency ValorFilhoNac(const TXMLX_Node* prNode, std::string_view prNome) {
+  return ValorNac(std::string(prNome), TextoFilhoNac(prNode, prNome));
+}
+
+// A whole number of an element; empty or not a number: 0.
+int InteiroNac(const std::string& prTexto) {
+  int v = 0;
+  return LeInteiroArquivo(prTexto, v) == lvValido ? v : 0;
+}
+
+Currency Arredonda2Nac(Currency prValor) { return RoundCurrency(prValor, 2); }
+
+// The text of an entry of the file list: the file's when it names one, else the entry itself.
+std::string TextoDaEntradaNac(const std::string& prEntrada) {
+  std::error_code e;
+  if (prEntrada.size() < 4096 && std::filesystem::is_regular_file(prEntrada, e))
+    return DecodeText(ReadFileBytes(prEntrada), teAuto);
+  return prEntrada;
+}
+
+}  // namespace uObjNFSeImport_Nacional_
+
+using namespace uObjNFSeImport_Nacional_;
+
+TObjNFSeImport_Nacional::TObjNFSeImport_Nacional(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FFormatoImp = tfXML;
+  FNodeXML = "NFSe";
+  FListaNodes = {"NFSe", "evento"};
+}
+
+bool TObjNFSeImport_Nacional::fValidaArquivo() {
+  if (!TObjNFSeImportXMLX::fValidaArquivo()) return false;
+  if (!FListArqs) return false;
+  for (size_t i = 0; i < FListArqs->size();) {
+    const std::string& wEntrada = (*FListArqs)[i].FTexto;
+    std::string wTexto;
+    try {
+      wTexto = TextoDaEntradaNac(wEntrada);
+    } catch (const std::exception&) {
+      // A file that cannot be read is left to the reading, which names it.
+      ++i;
+      continue;
+    }
+    const bool wDaEmpresa = (!FCNPJEmpresa.empty() && (wTexto.find("CNPJ>" + FCNPJEmpresa + "</") != std::string::npos ||
+                                                       wTexto.find("CPF>" + FCNPJEmpresa + "</") != std::string::npos)) ||
+                            wTexto.find("<evento ") != std::string::npos;
+    if (wDaEmpresa) {
+      ++i;
+      continue;
+    }
+    if (FMensagens)
+      FMensagens->push_back("O arquivo " + (FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada) +
+                            " não pertence a empresa selecionada!");
+    FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
+  }
+  return !FListArqs->empty();
+}
+
+// Withheld PIS, COFINS and CSLL by the withholding type of the PIS/COFINS group.
+namespace uObjNFSeImport_Nacional_ {
+
+void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Node* prNodeAux, int prTipoRet,
+                  const TXMLX_Node* prNodeServPrest) {
+  Currency wBase = ValorFilhoNac(prNodeAux, "vBCPisCofins");
+  if (wBase.IsZero() && prNodeServPrest) wBase = ValorFilhoNac(prNodeServPrest, "vServ");
+  if (wBase <= Currency()) return;
+  auto SetRetencaoPIS = [&](Currency p) { n.wVlrPISRet = Arredonda2Nac(p * wBase / Currency(100)); };
+  auto SetRetencaoCOFINS = [&](Currency p) { n.wVlrCofinsRet = Arredonda2Nac(p * wBase / Currency(100)); };
+  auto SetRetencaoCSLL = [&](Currency p) { n.wVlrCSLLRet = Arredonda2Nac(p * wBase / Currency(100)); };
+  const Currency cPIS = Currency::FromRaw(6500), cCOFINS(3), cCSLL(1);
+  const Currency wRetCSLL = ValorDeNac(prNodeAtual, "vRetCSLL");
+  // The CSLL of types 1 and 2 only when the note's own CSLL is 1 % of the base to the cent.
+  const bool wCSLLConfere = Arredonda2Nac(wRetCSLL) == Arredonda2Nac(wBase * cCSLL / Currency(100));
+  bool wPIS = false, wCOFINS = false, wCSLL = false;
+  switch (prTipoRet) {
+    case 0: break;
+    case 1: wPIS = wCOFINS = true; wCSLL = wCSLLConfere; break;
+    case 2: wCSLL = wCSLLConfere; break;
+    case 3: wPIS = wCOFINS = wCSLL = true; break;
+    case 4: wPIS = wCOFINS = true; break;
+    case 5: wPIS = true; break;
+    case 6: wCOFINS = true; break;
+    case 7: wCOFINS = wCSLL = true; break;
+    case 8: wCSLL = true; break;
+    case 9: wPIS = wCSLL = true; break;
+    default:
+      n.wVlrPISRet = ValorFilhoNac(prNodeAux, "vPis");
+      n.wVlrCofinsRet = ValorFilhoNac(prNodeAux, "vCofins");
+      n.wVlrCSLLRet = wRetCSLL;
+      return;
+  }
+  if (wPIS) SetRetencaoPIS(cPIS);
+  if (wCOFINS) SetRetencaoCOFINS(cCOFINS);
+  if (wCSLL) SetRetencaoCSLL(cCSLL);
+}
+
+// The reform's IBS and CBS values of the note, when it has them.
+void LeIBSCBSNac(TNF_SERV& n, const TXMLX_Node* inf) {
+  const TXMLX_Node* rt = PrimeiroNac(inf, "IBSCBS");
+  if (!rt) return;
+  const TXMLX_Node* wDPS = PrimeiroNac(inf, "DPS");
+  const TXMLX_Node* wInfDPS = PrimeiroNac(wDPS, "infDPS");
+  const TXMLX_Node* dps = PrimeiroNac(wInfDPS, "IBSCBS");
+  const TXMLX_Node* gIBSCBS = nullptr;
+  const TXMLX_Node* wTrib = nullptr;
+  if (dps) {
+    n.wIndOp = InteiroNac(TextoFilhoNac(dps, "cIndOp"));
+    wTrib = PrimeiroNac(PrimeiroNac(dps, "valores"), "trib");
+    gIBSCBS = PrimeiroNac(wTrib, "gIBSCBS");
+    if (gIBSCBS) {
+      n.wcClassTrib = TextoFilhoNac(gIBSCBS, "cClassTrib");
+      n.wCSTIBSCBS = Copy(n.wcClassTrib, 1, 3);
+    }
+  }
+  n.wLocalidade = InteiroNac(TextoFilhoNac(rt, "cLocalidadeIncid"));
+  const TXMLX_Node* v = PrimeiroNac(rt, "valores");
+  if (v) {
+    n.wBCIBSCBS = ValorFilhoNac(v, "vBC");
+    if (const TXMLX_Node* m = PrimeiroNac(rt, "mun")) {
+      n.wIBSMunReducao = ValorFilhoNac(m, "pRedAliqMun");
+      n.wIBSMunAliqVigente = ValorFilhoNac(m, "pIBSMun");
+      n.wIBSMunAliqAplicada = ValorFilhoNac(m, "pAliqEfetMun");
+    }
+    if (const TXMLX_Node* u = PrimeiroNac(rt, "uf")) {
+      n.wIBSUFAliqVigente = ValorFilhoNac(u, "pIBSUF");
+      n.wIBSUFReducao = ValorFilhoNac(u, "pRedAliqUF");
+      n.wIBSUFAliqAplicada = ValorFilhoNac(u, "pAliqEfetUF");
+    }
+    if (const TXMLX_Node* f = PrimeiroNac(rt, "fed"); f && dps) {
+      n.wCBSAliqVigente = ValorFilhoNac(f, "pCBS");
+      n.wCBSReducao = ValorFilhoNac(f, "pRedAliqCBS");
+      n.wCBSAliqAplicada = ValorFilhoNac(f, "pAliqEfetCBS");
+    }
+  }
+  const TXMLX_Node* wTot = PrimeiroNac(rt, "totCIBS");
+  const TXMLX_Node* gIBS = PrimeiroNac(wTot, "gIBS");
+  if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSMunTot")) {
+    n.wIBSMunValor = ValorFilhoNac(t, "vIBSMun");
+    n.wIBSMunDiferimento = ValorFilhoNac(t, "vDifMun");
+  }
+  if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSUFTot")) {
+    n.wIBSUFValor = ValorFilhoNac(t, "vIBSUF");
+    n.wIBSUFDiferimento = ValorFilhoNac(t, "vDifUF");
+  }
+  const TXMLX_Node* gCBS = PrimeiroNac(wTot, "gCBS");
+  if (gCBS) {
+    n.wCBSValor = ValorFilhoNac(gCBS, "vCBS");
+    n.wCBSDiferimento = ValorFilhoNac(gCBS, "vDifCBS");
+  }
+  if (gIBSCBS && gIBSCBS->GetChildByName("cCredPres")) n.wCODCredPres = InteiroNac(TextoFilhoNac(gIBSCBS, "cCredPres"));
+  if (const TXMLX_Node* c = PrimeiroNac(gIBS, "gIBSCredPres")) {
+    n.wIBSCredPresAliq = ValorFilhoNac(c, "pCredPresIBS");
+    n.wIBSCredPresValor = ValorFilhoNac(c, "vCredPresIBS");
+  }
+  if (const TXMLX_Node* c = PrimeiroNac(gCBS, "gCBSCredPres")) {
+    n.wCBSCredPresAliq = ValorFilhoNac(c, "pCredPresCBS");
+    n.wCBSCredPresValor = ValorFilhoNac(c, "vCredPresCBS");
+  }
+  if (const TXMLX_Node* d = PrimeiroNac(gIBSCBS, "gDif")) {
+    n.wIBSMunAliqDif = ValorFilhoNac(d, "pDifMun");
+    n.wIBSUFAliqDiferimento = ValorFilhoNac(d, "pDifUF");
+    n.wCBSAliqDiferimento = ValorFilhoNac(d, "pDifCBS");
+  }
+}
+
+}  // namespace uObjNFSeImport_Nacional_
+
+void TObjNFSeImport_Nacional::LeEvento(TXMLX_Node* prEvento) {
+  const TXMLX_Node* ie = prEvento->GetChildByName("infEvento");
+  const TXMLX_Node* reg = PrimeiroNac(PrimeiroNac(ie, "pedRegEvento"), "infPedReg");
+  if (!ie || !reg) return;
+  const std::string wChave = Trim(TextoFilhoNac(reg, "chNFSe"));
+  if (wChave.empty()) return;
+  // The event's type is the code of its group ("e101101"): only the cancelling types cancel.
+  std::string wTipo;
+  for (const TXMLX_Node* c : reg->Children()) {
+    const std::string& t = c->FTagName;
+    if (t.size() > 1 && (t[0] == 'e' || t[0] == 'E') && std::all_of(t.begin() + 1, t.end(), [](char x) { return x >= '0' && x <= '9'; })) {
+      wTipo = t.substr(1);
+      break;
+    }
+  }
+  if (std::find(FTiposEventoCancelamento.begin(), FTiposEventoCancelamento.end(), wTipo) ==
+      FTiposEventoCancelamento.end()) {
+    FListaIncons.push_back("Arquivo '" + FArquivoAtual + "', evento " + (wTipo.empty() ? "sem tipo" : wTipo) +
+                           " da chave '" + wChave + "': evento que não cancela a nota, nada foi alterado.");
+    return;
+  }
+  const std::string wData = TextoFilhoNac(reg, "dhEvento");
+  TDADOS_CANCELAMENTO& d = FListaChavesCanc.Obtem(wChave);
+  d.FArquivo = FArquivoAtual;
+  d.FDataCanc = Copy(wData, 1, 4) + Copy(wData, 6, 2) + Copy(wData, 9, 2);
+  d.FNotaNaImportacao = false;
+}
+
+void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,
+                                               TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
+  if (!prNode) return;
+  TXMLX_Node* inf = prNode->GetChildByName("infNFSe");
+  if (!inf) {
+    LeEvento(prNode);
+    return;
+  }
+  const TXMLX_Node* wId = inf->AttributeByName("Id");
+  const std::string wIdTexto = wId ? Trim(wId->FValue) : std::string();
+  if (fVerificaNotasDuplicadas(SoNumeros(wIdTexto))) return;
+
+  const TXMLX_Node* wEmit = PrimeiroNac(inf, "emit");
+  const TXMLX_Node* wToma = PrimeiroNac(inf, "toma");
+  std::string wCNPJ = SoNumeros(wEmit ? wEmit->GetFirstNotNullNodeValueByName_Str({"CNPJ", "CPF"}) : std::string());
+  std::string wCNPJAux;
+  if (wToma) {
+    wCNPJAux = TiraTodosSinais(wToma->GetFirstNotNullNodeValueByName_Str({"CNPJ", "CPF"}));
+    if (Trim(wCNPJAux).empty()) wCNPJAux = TextoFilhoNac(wToma, "xNome");
+  }
+  FNotaAtual = TextoFilhoNac(inf, "nNFSe");
+  if (FCNPJEmpresa != wCNPJ && FCNPJEmpresa != wCNPJAux) {
+    const std::string m = "O Arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    return;
+  }
+  const int wTpEmit = InteiroNac(TextoNac(inf, "tpEmit"));
+  const bool wEmitida = wCNPJ == FCNPJEmpresa && wTpEmit == 1;
+  if (wCNPJ.empty() && !FCliDiversosCNPJ.empty()) wCNPJ = FCliDiversosCNPJ;
+
+  TNF_SERV n;
+  // The company issued it but another party is the emitter of record (tpEmit 2 or 3): a note taken.
+  if (wEmitida || wCNPJ != FCNPJEmpresa) {
+    n.wIdCliente = wCNPJAux;
+    n.wFornecedor = wCNPJ;
+  } else {
+    n.wIdCliente = wCNPJ;
+    n.wFornecedor = wCNPJAux;
+  }
+  const std::string wTipo = wEmitida ? "E" : "R";
+  n.wCodCidNota = PrimeiroNac(inf, "cLocIncid") ? TextoNac(inf, "cLocIncid") : TextoNac(inf, "cLocPrestacao");
+  n.wTipoLancSP = n.wTipoLancISSQN = wTipo;
+  n.wESpecie = "NFS-e";
+  n.wCondicao = "V";
+  n.wTipoObs = "F";
+  n.wCFOP = "5.124-999";
+  n.wProduto = FProduto;
+  const std::string wSituacaoDoc = TextoNac(inf, "SituacaoDocumento");
+  n.wSitucaoSped = wSituacaoDoc == "1" ? wSituacaoDoc : TextoNac(inf, "cStat");
+  n.wChaveNFSe = RightStr(wIdTexto, 50);
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wDtEmissao = Copy(SoNumeros(Trim(TextoNac(inf, "dhProc"))), 1, 8);
+  n.wDtCompetencia = Copy(SoNumeros(Trim(TextoNac(inf, "dCompet"))), 1, 8);
+  const TXMLX_Node* wCServ = PrimeiroNac(inf, "cServ");
+  n.wCodAtvSer = TextoNac(wCServ, "cTribNac");
+  n.wDescServico = TextoNac(wCServ, "xDescServ");
+  n.wNBS = InteiroNac(TextoFilhoNac(wCServ, "cNBS"));
+  if (FImpDescNFSE) n.wObservacao = Copy(TextoNac(wCServ, "xDescServ"), 1, 100);
+  n.wSerie = TextoNac(inf, "serie");
+  n.wVlrContabil = ValorDeNac(inf, "vServ") - ValorDeNac(inf, "vDescIncond");
+  n.wBaseISSQN = ValorDeNac(inf, "vBC");
+  n.wVlrIsentas = ValorDeNac(inf, "vCalcDR");
+  n.wVlrINSS = ValorDeNac(inf, "vRetCP");
+  // The applied rate is a percentage written as a decimal ("2.5", "2.50").
+  n.wAliqISSQN = ValorNac("pAliqAplic", Trim(TextoFilhoNac(PrimeiroNac(inf, "valores"), "pAliqAplic")));
+
+  if (const TXMLX_Node* wPisCofins = PrimeiroNac(inf, "piscofins")) {
+    n.wAliqCofins = ValorDeNac(inf, "pAliqCofins");
+    n.wAliqPis = ValorDeNac(wPisCofins, "pAliqPis");
+    TrataTipoRetNac(n, inf, wPisCofins, InteiroNac(TextoNac(wPisCofins, "tpRetPisCofins")), PrimeiroNac(inf, "vServPrest"));
+    n.wCST = n.wCSTPis = n.wCSTCofins = TextoFilhoNac(wPisCofins, "CST");
+  } else {
+    n.wVlrCSLLRet = ValorDeNac(inf, "vRetCSLL");
+  }
+  n.wValorIRRF = ValorDeNac(inf, "vRetIRRF");
+  n.wVlrNFDeducoes = ValorFilhoNac(inf, "vCalcDR");
+  n.wVlrDeducoes = ValorDeNac(inf, "vDeducaoReducao");
+  n.wReducISSQN = ValorDeNac(inf, "vCalcDR");
+  n.wValorISSQN = ValorDeNac(inf, "vISSQN");
+  const int wTpRetISSQN = InteiroNac(TextoNac(inf, "tpRetISSQN"));
+  if (wTpRetISSQN == 2 || wTpRetISSQN == 3) n.wVlrISSRet = ValorDeNac(inf, "vISSQN");
+  n.wVlrDesconto = ValorDeNac(inf, "vDescIncond");
+  n.wVlrDescCondicionado = ValorDeNac(inf, "vDescCond");
+  // The accounting value already excludes the unconditional discount (above): the setting of the
+  // discount off the accounting value asks no second subtraction. The conditional discount is
+  // taken off only when asked, and then counts as discount.
+  if (FAbaterDescontoCondicionado) {
+    n.wVlrContabil -= n.wVlrDescCondicionado;
+    n.wVlrDesconto += n.wVlrDescCondicionado;
+  }
+  n.wNFSeSubs = TextoNac(inf, "chSubstda");
+  if (n.wIdentSer.empty()) {
+    if (!n.wNFSeSubs.empty())
+      n.wIdentSer = "S";
+    else if (!n.wVlrContabil.IsZero())
+      n.wIdentSer = "N";
+  }
+
+  LeIBSCBSNac(n, inf);
+
+  // The counterpart: the taker of an issued note, the emitter of a taken one.
+  const TXMLX_Node* p = nullptr;
+  if (wEmitida) {
+    const TXMLX_Node* wDPS = inf->GetChildByName("DPS");
+    const TXMLX_Node* wInfDPS = wDPS ? wDPS->GetChildByName("infDPS") : nullptr;
+    p = wInfDPS ? wInfDPS->GetChildByName("toma") : nullptr;
+  } else {
+    p = wEmit;
+  }
+  if (!p) {
+    n.wIdCliente = FCliDiversosCNPJ;
+  } else {
+    const std::string wChavePessoa = wEmitida ? wCNPJAux : wCNPJ;
+    TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wChavePessoa);
+    c.bdPARTICIPANTE = wChavePessoa;
+    c.bdEHCLIENTE = wCNPJ == FCNPJEmpresa;
+    c.bdEHFORNECEDOR = !c.bdEHCLIENTE;
+    c.bdCNPJCPF = wChavePessoa;
+    c.bdTIPOPESSOA = Length(c.bdCNPJCPF) == 11 ? 1 : 0;
+    c.bdIM = TextoNac(p, "IM");
+    c.bdNOME = TextoFilhoNac(p, "xNome");
+    c.bdAPELIDO = c.bdNOME;
+    c.bdCONTA = c.bdAPELIDO;
+    const std::string wNro = TextoNac(p, "nro");
+    c.bdENDERECO = wNro != "0" ? TextoNac(p, "xLgr") + "," + wNro : TextoNac(p, "xLgr");
+    c.bdCOMPLEMENTO = TextoNac(p, "xCpl");
+    c.bdCEP = Trim(TextoNac(p, "CEP"));
+    c.bdBAIRRO = Trim(TextoNac(p, "xBairro"));
+    const std::string wCMun = Trim(TextoNac(p, "cMun"));
+    c.bdCODCID = wCMun.empty() ? std::string() : std::to_string(InteiroNac(wCMun));
+    c.bdNOMCID = Trim(TextoNac(p, "cidade"));
+    c.bdUF = Trim(TextoNac(p, "UF"));
+    if (c.bdUF.empty() && FOnTrataCidade) {
+      std::string wRetorno;
+      c.bdUF = FOnTrataCidade("", "", c.bdCODCID, wRetorno);
+    }
+    n.wUFNota = c.bdUF;
+    c.bdFONE = TextoNac(p, "fone");
+    c.bdEMAIL = TextoNac(p, "email");
+    c.bdPAIS = c.bdUF == "EX" ? "Exterior" : "Brasil";
+    if (n.wUFNota.empty()) {
+      n.wUFNota = "EX";
+      if ((wEmitida && Trim(n.wIdCliente).empty()) || (!wEmitida && Trim(n.wFornecedor).empty())) c.bdUF = "EX";
+    }
+    if (n.wUFNota == "EX" && PrimeiroNac(p, "endExt") && Trim(c.bdNOMCID).empty() && Trim(c.bdCODCID).empty()) {
+      c.bdCODCID = "9999999";
+      c.bdUF = "EX";
+    }
+  }
+
+  if (n.wSitucaoSped == "CAN" || n.wSitucaoSped == "1") {
+    n.wSitucaoSped = "02";
+    n.wSitTrib = "C";
+    n.wSitDocumento = "C";
+  } else {
+    n.wSitucaoSped = "00";
+  }
+  if (FZerarCanc && n.wSitucaoSped == "02") {
+    for (Currency* v : {&n.wVlrContabil, &n.wAliqISSQN, &n.wVlrINSS, &n.wValorIRRF, &n.wVlrCSLLRet, &n.wVlrCofinsRet,
+                        &n.wVlrPISRet, &n.wVlrOutras, &n.wVlrISSRet, &n.wBaseISSQN, &n.wVlrMateriais, &n.wValorISSQN,
+                        &n.wVlrNFDeducoes})
+      *v = Currency();
+    n.wSitTrib = "C";
+    n.wObservacao = "NFS-e Cancelada";
+    n.wSITDOCSPED = 2;
+    n.wSitDocumento = "C";
+    n.wSituacaoISS = "C";
+  }
+  // Stored only once read whole: a refused note leaves no half record.
+  prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);
+}
+
+namespace uObjNFSeImport_Nacional_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_Nacional>(), true);
+}  // namespace uObjNFSeImport_Nacional_
+
+}  // namespace escrita
