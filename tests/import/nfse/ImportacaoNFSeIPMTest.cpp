@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/uDadosMovSerIPMDBMGR.h"
+#include "import/nfse/parsers/uObjNFSeImport_IPM.h"
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -155,7 +156,9 @@ TEST_F(NFSeIPM, ReadingChosenByTheFileAndValueAndCodeForms) {
   EXPECT_TRUE(TImportacaoISSIPMDBMgr::GetCriaObjCompartilhado(Arquivo("nota.xml", {"<x/>"})));
   EXPECT_FALSE(TImportacaoISSIPMDBMgr::GetCriaObjCompartilhado((FPasta / "nao-existe.txt").string()));
   // Without the parser installed the parser's file is told, not read as nothing.
+  TClassRegistry::UnRegisterClass("TObjNFSEImport_IPM");
   const auto r = Executa({(FPasta / "parser.TXT").string()});
+  RegisterComponentClass<TObjNFSEImport_IPM>();
   EXPECT_TRUE(r.Lancamentos.empty());
   ASSERT_EQ(r.Mensagens.size(), 1u);
   EXPECT_NE(r.Mensagens[0].find("\"parser.TXT\": este formato do leiaute IPM"), std::string::npos) << r.Mensagens[0];
@@ -259,7 +262,7 @@ TEST_F(NFSeIPM, ParserNotesGetTheSituationOfTheirIpmCode) {
   const std::string a = Arquivo("notas.xml", {"<x/>"});
   TComponent wDono(nullptr);
   TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
-  TClassRegistry::UnRegisterClass("TObjNFSEImport_IPM");
+  RegisterComponentClass<TObjNFSEImport_IPM>();
   ASSERT_NE(m->GetObjNFSeImport(), nullptr);
   m->Inicializa();
   const auto r = ExecutaTexto(*m, wDono, {a}, 6, [&](TImportacaoNFSeMGR& g) { k = Complementos(g); });

@@ -276,6 +276,7 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
     {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_IPM", "ipm", "emitida.txt", "tomada.txt"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
