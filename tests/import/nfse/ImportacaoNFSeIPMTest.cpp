@@ -272,5 +272,20 @@ TEST_F(NFSeIPM, ParserNotesGetTheSituationOfTheirIpmCode) {
   EXPECT_EQ(k.Itens, std::vector<std::string>{"700/1:2:"});
 }
 
+TEST_F(NFSeIPM, TakenXmlNoteOfTheReaderTakenInAnUnattendedRun) {
+  // The company is the note's taker in the note's documents: a taken entry in a run nobody attends
+  // (the interactive rule for the layout's own mark is not needed).
+  const std::string a = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/ipm/tomada.xml";
+  for (TTipoImportacaoAutomatica wTipo : {tiaTrovo}) {
+    SCOPED_TRACE(static_cast<int>(wTipo));
+    TComponent wDono(nullptr);
+    TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
+    ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+    m->Inicializa();
+    const auto r = ExecutaTexto(*m, wDono, {a}, 6, nullptr, wTipo);
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"201|1|0|500.00"}) << testing::PrintToString(r.Mensagens);
+  }
+}
+
 }  // namespace ImportacaoNFSeIPMTest_
 }  // namespace escrita::teste
