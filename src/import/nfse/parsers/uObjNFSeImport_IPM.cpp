@@ -96,6 +96,11 @@ Currency ValorXML(const TXMLX_Node* prNode, const char* prNome) {
 
 bool TemElemento(const TXMLX_Node* prNode, const char* prNome) { return fCataNode(prNode, prNome) != nullptr; }
 
+// The key of the n-th record of an extraction: filled with zeros, so that the order of the keys is
+// the order the records were read in (a note's installments after it, records 20 and 30 after
+// their record 10) and a key is found without going through the list.
+std::string ChaveIPM(int prContador) { return PadLeft(std::to_string(prContador), 10, '0'); }
+
 }  // namespace uObjNFSeImport_IPM_
 
 using namespace uObjNFSeImport_IPM_;
@@ -130,9 +135,7 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
                                       TListaNotasNFSe& prCanceladas) {
   TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
   wChaveTXT = 0;
-  // Records keep the file order: a note's installments follow it, records 20 and 30 complete the
-  // note last added.
-  prNotas.SetOrdenada(false);
+  prNotas.SetOrdenada(true);
   std::vector<std::string> wXML, wTXT;
   for (const std::string& e : EntradasLeitura()) (ExtensaoTXT(e) ? wTXT : wXML).push_back(e);
   for (const std::string& wEntrada : wXML) {
@@ -223,7 +226,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     const TXMLX_Node* I = wItens[k];
     const TValoresItem& v = wValores[k];
     ++wChaveTXT;
-    TNF_SERV& n = prNotas.Obtem(std::to_string(wChaveTXT));
+    TNF_SERV& n = prNotas.Obtem(ChaveIPM(wChaveTXT));
     n = TNF_SERV();
 
     std::string wDirecao;
@@ -350,7 +353,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
 
   for (size_t k = 0; k < wParcelas.size(); ++k) {
     ++wChaveTXT;
-    TNF_SERV& a = prNotas.Obtem(std::to_string(wChaveTXT));
+    TNF_SERV& a = prNotas.Obtem(ChaveIPM(wChaveTXT));
     a = TNF_SERV();
     a.wNrDocInicial = wNumero;
     a.wNumeroParcela = fStringXML(wParcelas[k], "numero");
@@ -490,7 +493,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& prNota
   ++wChaveTXT;
   prValido = true;
   wEhNotaCancelada = wCancelada;
-  TNF_SERV& n = prNotas.Obtem(std::to_string(wChaveTXT));
+  TNF_SERV& n = prNotas.Obtem(ChaveIPM(wChaveTXT));
   n = TNF_SERV();
   n.wESpecie = FEspecie;
   n.wCFOP = "5.124-999";
@@ -519,7 +522,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& prNota
 }
 
 void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& prNotas) {
-  TNF_SERV* n = prNotas.Busca(std::to_string(wChaveTXT));
+  TNF_SERV* n = prNotas.Busca(ChaveIPM(wChaveTXT));
   if (!n) return;
   FNotaAtual = n->wNrDocInicial;
   if (DocumentoVazio(n->wIdCliente)) n->wIdCliente = ID_Cliente;
@@ -567,7 +570,7 @@ void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& prNota
 }
 
 void TObjNFSEImport_IPM::pTrataRegistro30(std::string L, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
-  TNF_SERV* n = prNotas.Busca(std::to_string(wChaveTXT));
+  TNF_SERV* n = prNotas.Busca(ChaveIPM(wChaveTXT));
   if (!n) return;
   FNotaAtual = n->wNrDocInicial;
   L = ReparaTamanho(L, {282});

@@ -25,7 +25,7 @@ int ContaTrecho(const std::vector<std::string>& prLinhas, const std::string& prT
 }
 
 const TNF_SERV& Registro(const TLeituraNFSe& r, int prChave) {
-  const TNF_SERV* n = const_cast<TListaNotasNFSe&>(r.Notas).Busca(std::to_string(prChave));
+  const TNF_SERV* n = const_cast<TListaNotasNFSe&>(r.Notas).Busca(PadLeft(std::to_string(prChave), 10, '0'));
   if (!n) throw std::runtime_error("registro " + std::to_string(prChave) + " não lido");
   return *n;
 }
