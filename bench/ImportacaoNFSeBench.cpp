@@ -12,6 +12,9 @@
 //
 // Then the readers that run their own loop, in bulk: one file of that many Infisc documents read by
 // the parser, against the same file loaded alone (the floor), with its ratio.
+// Then the bulk forms of the IPM reader alone: one TXT file and one XML file of that many notes,
+// read by the parser as a manager runs it; the floor is loading the same files alone (the text
+// decoded and split in lines, the XML document built).
 
 #include <unistd.h>
 
@@ -96,6 +99,77 @@ void BenchNacional(int prNotas, const fs::path& prPasta) {
               wTaxaPiso);
   bench::ImprimeRazao("leitura nacional", wTaxa, wTaxaPiso);
   fs::remove_all(prPasta, e);
+std::string Campo(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : t + std::string(n - t.size(), ' '); }
+std::string Direita(const std::string& t, size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
+
+// A note of the IPM text (records 10 of 788 columns, 20 and 30) and of its XML, issued by the company.
+std::string NotaIPMTexto(int n) {
+  std::string r10 = "10;J;" + Campo("11222333000181", 14) + ";1;" + Direita(std::to_string(n), 18) + ";" + Campo("AUT", 40) + ";" +
+                    "05/03/2024;" + Campo("", 8) + ";J;" + Campo("12345678000195", 14) + ";" + Direita("1000.00", 18) + ";" +
+                    Direita("0.00", 18) + ";" + Direita("15.00", 18) + ";" + Direita("0.00", 18) + ";" + Direita("0.00", 18) +
+                    ";N;" + Campo("Servico", 250) + ";" + Campo("", 10) + ";" + Campo("", 250) + ";" + Direita("6.50", 18) + ";" +
+                    Direita("30.00", 18) + ";" + Direita("0.00", 18) + ";N;";
+  std::string r20 = "20;J;" + Campo("11222333000181", 14) + ";1;" + Direita("1", 18) + ";" + Campo("0107", 7) + ";" +
+                    Direita("2.00", 6) + ";" + Campo("Servico", 250) + ";00;" + Direita("1000.00", 18) + ";" + Direita("0.00", 18) +
+                    ";" + Direita("0.00", 18) + ";" + Direita("4204202", 8) + ";N;";
+  std::string r30 = "30;J;" + Campo("12345678000195", 14) + ";" + Campo("Cliente", 40) + ";" + Campo("Rua", 40) + ";" + Campo("10", 6) +
+                    ";" + Campo("", 20) + ";" + Campo("Centro", 20) + ";" + Campo("Chapeco", 30) + ";SC;89801000;" + Campo("", 12) +
+                    ";" + Campo("", 12) + ";";
+  return r10 + "\r\n" + r20 + "\r\n" + Campo(r30, 282) + "\r\n";
+}
+
+std::string NotaIPMXML(int n) {
+  const std::string k = std::to_string(n);
+  return "<nfse><nf><numero_nfse>" + k + "</numero_nfse><serie_nfse>1</serie_nfse><data_nfse>05/03/2024</data_nfse>"
+         "<situacao>N</situacao><valor_total>1000,00</valor_total><valor_desconto>0</valor_desconto><valor_ir>15,00</valor_ir>"
+         "</nf><prestador><cpfcnpj>11222333000181</cpfcnpj></prestador><tomador><cpfcnpj>12345678000195</cpfcnpj>"
+         "<nome_razao_social>Cliente</nome_razao_social><ddd_fone_residencial/><cidade>4204202</cidade></tomador><itens>"
+         "<lista><codigo_local_prestacao_servico>4204202</codigo_local_prestacao_servico><codigo_item_lista_servico>0107"
+         "</codigo_item_lista_servico><aliquota_item_lista_servico>2,00</aliquota_item_lista_servico>"
+         "<valor_tributavel>600,00</valor_tributavel></lista><lista><codigo_item_lista_servico>1401</codigo_item_lista_servico>"
+         "<aliquota_item_lista_servico>3,00</aliquota_item_lista_servico><valor_tributavel>400,00</valor_tributavel></lista>"
+         "</itens></nfse>";
+}
+
+// The IPM reader over one file of prNotas notes: its rate, the floor's (the file loaded alone) and the ratio.
+void LeituraIPM(const fs::path& prPasta, int prNotas, bool prXML) {
+  const fs::path a = prPasta / (prXML ? "ipm.xml" : "ipm.txt");
+  {
+    std::ofstream f(a, std::ios::binary);
+    if (prXML) f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><notas>";
+    for (int n = 1; n <= prNotas; ++n) f << (prXML ? NotaIPMXML(n) : NotaIPMTexto(n));
+    if (prXML) f << "</notas>";
+  }
+  TComponent wDono(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSEImport_IPM", &wDono);
+  if (!p) throw Exception("leitor IPM não registrado");
+  TListaArquivosNFSe wLista{{a.string(), 0}};
+  p->FListArqs = &wLista;
+  p->pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  const auto t = std::chrono::steady_clock::now();
+  p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  const double s = bench::Segundos(t);
+  const int wEsperadas = prXML ? 2 * prNotas : prNotas;
+  if (wNotas.Count() != wEsperadas)
+    throw Exception("IPM: lidos " + std::to_string(wNotas.Count()) + " de " + std::to_string(wEsperadas) + " registros");
+  const auto tp = std::chrono::steady_clock::now();
+  const std::string wTexto = DecodeText(ReadFileBytes(a.string()), teAuto);
+  size_t wLinhas = 0;
+  if (prXML) {
+    TXMLX_Doc d;
+    d.LoadFromText(wTexto);
+    wLinhas = d.GetListNodes("nfse", true).size();
+  } else {
+    for (char c : wTexto) wLinhas += c == '\n';
+  }
+  const double sPiso = bench::Segundos(tp);
+  const double wTaxa = prNotas / (s > 0 ? s : 1e-9), wTaxaPiso = prNotas / (sPiso > 0 ? sPiso : 1e-9);
+  std::printf("leitura IPM %s: %d notas em %.3f s (%.0f notas/s); pico %.1f MB\n", prXML ? "XML" : "TXT", prNotas, s, wTaxa,
+              bench::PicoMB());
+  std::printf("piso: arquivo carregado sozinho (%zu elementos ou linhas) em %.3f s (%.0f notas/s)\n", wLinhas, sPiso, wTaxaPiso);
+  bench::ImprimeRazao(prXML ? "leitura IPM XML" : "leitura IPM TXT", wTaxa, wTaxaPiso);
 }
 
 }  // namespace
@@ -171,6 +245,8 @@ int main(int argc, char** argv) {
     std::printf("piso: %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n", wLinhasPiso,
                 wTabelas.size(), sPiso, wTaxaPiso);
     bench::ImprimeRazao("importação", wTaxa, wTaxaPiso);
+    LeituraIPM(wPasta, wNotas, false);
+    LeituraIPM(wPasta, wNotas, true);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
     BenchNacional(wNotas, wPasta / "nacional");

@@ -180,10 +180,15 @@ void TImportacaoISSIPMDBMgr::SetDadosISSItens() {
   TImportacaoNFSeMGR::SetDadosISSItens();
   if (!FImportacaoIPM || !FItensISSIPM || !FDAOLancServItens || FDAOLancServItens->IsEmpty()) return;
   TImportacaoLancamentoIMP& w = *FImportacaoIPM;
+  const int wEmp = FDAOLancServItens->CampoInteiro("BDCODEMP"), wChave = FDAOLancServItens->CampoInteiro("BDCHAVE"),
+            wOrdem = FDAOLancServItens->CampoInteiro("BDORDEM");
+  // A note read as one record per service item may add a record to an item already written (the
+  // same activity): that item keeps the row of its first record.
+  if (FItensISSIPM->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)})) return;
   w.InicializaVariaveis();
-  w.SetCodEmpLay(FDAOLancServItens->CampoInteiro("BDCODEMP"));
-  w.SetChaveLay(FDAOLancServItens->CampoInteiro("BDCHAVE"));
-  w.SetOrdemLay(FDAOLancServItens->CampoInteiro("BDORDEM"));
+  w.SetCodEmpLay(wEmp);
+  w.SetChaveLay(wChave);
+  w.SetOrdemLay(wOrdem);
   if (FCdsFieldsImp && !FObjNFSeImport) {
     const Variant s = FCdsFieldsImp->Value("bdCODSITIPM");
     if (!s.IsNull()) w.SetCODSITLay(s.AsInteger());

@@ -12,6 +12,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/uDadosMovSerIPMDBMGR.h"
+#include "import/nfse/parsers/uObjNFSeImport_IPM.h"
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -155,7 +156,9 @@ TEST_F(NFSeIPM, ReadingChosenByTheFileAndValueAndCodeForms) {
   EXPECT_TRUE(TImportacaoISSIPMDBMgr::GetCriaObjCompartilhado(Arquivo("nota.xml", {"<x/>"})));
   EXPECT_FALSE(TImportacaoISSIPMDBMgr::GetCriaObjCompartilhado((FPasta / "nao-existe.txt").string()));
   // Without the parser installed the parser's file is told, not read as nothing.
+  TClassRegistry::UnRegisterClass("TObjNFSEImport_IPM");
   const auto r = Executa({(FPasta / "parser.TXT").string()});
+  RegisterComponentClass<TObjNFSEImport_IPM>();
   EXPECT_TRUE(r.Lancamentos.empty());
   ASSERT_EQ(r.Mensagens.size(), 1u);
   EXPECT_NE(r.Mensagens[0].find("\"parser.TXT\": este formato do leiaute IPM"), std::string::npos) << r.Mensagens[0];
@@ -259,7 +262,7 @@ TEST_F(NFSeIPM, ParserNotesGetTheSituationOfTheirIpmCode) {
   const std::string a = Arquivo("notas.xml", {"<x/>"});
   TComponent wDono(nullptr);
   TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
-  TClassRegistry::UnRegisterClass("TObjNFSEImport_IPM");
+  RegisterComponentClass<TObjNFSEImport_IPM>();
   ASSERT_NE(m->GetObjNFSeImport(), nullptr);
   m->Inicializa();
   const auto r = ExecutaTexto(*m, wDono, {a}, 6, [&](TImportacaoNFSeMGR& g) { k = Complementos(g); });
@@ -267,6 +270,21 @@ TEST_F(NFSeIPM, ParserNotesGetTheSituationOfTheirIpmCode) {
   EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"700|1|0|100.00"});
   EXPECT_TRUE(k.Cabecalhos.empty());
   EXPECT_EQ(k.Itens, std::vector<std::string>{"700/1:2:"});
+}
+
+TEST_F(NFSeIPM, TakenXmlNoteOfTheReaderTakenInAnUnattendedRun) {
+  // The company is the note's taker in the note's documents: a taken entry in a run nobody attends
+  // (the interactive rule for the layout's own mark is not needed).
+  const std::string a = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/ipm/tomada.xml";
+  for (TTipoImportacaoAutomatica wTipo : {tiaTrovo}) {
+    SCOPED_TRACE(static_cast<int>(wTipo));
+    TComponent wDono(nullptr);
+    TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
+    ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+    m->Inicializa();
+    const auto r = ExecutaTexto(*m, wDono, {a}, 6, nullptr, wTipo);
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"201|1|0|500.00"}) << testing::PrintToString(r.Mensagens);
+  }
 }
 
 }  // namespace ImportacaoNFSeIPMTest_

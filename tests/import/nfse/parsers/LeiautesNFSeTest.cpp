@@ -285,6 +285,7 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_ISSFloripa", "florianopolis", "ns.xml", "tomada.xml"},
     {"TObjNFSeImport_FintelISS", "fintel", "repetida.xml", "tomada.xml"},
     {"TObjNFSeImport_Equiplano", "equiplano", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_IPM", "ipm", "emitida.txt", "tomada.txt"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
