@@ -3,7 +3,7 @@
 // their readers (the note elements or lines of each layout) are not built yet, so these classes are
 // not registered by name and a manager whose parser name is not registered reads nothing. A reader
 // built later derives its reading here and registers itself under the class name (the NotaControl,
-// SIGISS and DSF readers are built: their headers come in here for the managers).
+// SIGISS, DSF and UneCont readers are built: their headers come in here for the managers).
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+#include "import/nfse/parsers/uObjNFSeImport_UneCont.h"
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
@@ -96,22 +97,6 @@ class TObjNFSeImport_Publica : public TObjNFSEImport_Abrasf {
 
 public:
   using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
-};
-
-// UneCont: the date-choice index, and the manager's routine called once per installment of a note
-// (note, participant, note kind: 0 received).
-class TObjNFSeImport_UneCont : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_UneCont, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  using TParcelamento = std::function<void(const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa, int prTipoNota)>;
-  void SetIndexData(int prIndice) { FIndexData = prIndice; }
-  int GetIndexData() const { return FIndexData; }
-  TParcelamento FOnParcelamento;
-
-private:
-  int FIndexData = 0;
 };
 
 // ESiat: the name of the date element the reader takes.
