@@ -12,20 +12,20 @@ namespace escrita {
 
 namespace uObjNFSeImport_GISSOnline_ {
 
-std::string SemZerosAEsquerda(const std::string& prTexto) {
+std::string SemZerosGISS(const std::string& prTexto) {
   const size_t p = prTexto.find_first_not_of('0');
   return p == std::string::npos ? std::string() : prTexto.substr(p);
 }
 
 // A state registration made only of zeros (or nothing) is "ISENTO".
-std::string InscricaoEstadual(const std::string& prTexto) {
-  const std::string w = SemZerosAEsquerda(Trim(prTexto));
+std::string InscricaoEstadualGISS(const std::string& prTexto) {
+  const std::string w = SemZerosGISS(Trim(prTexto));
   return w.empty() ? std::string("ISENTO") : w;
 }
 
-std::string DataDiaPrimeiro(const std::string& prData) { return GetStringToDataDWKVT(Trim(prData), 3, 0); }
+std::string DataGISS(const std::string& prData) { return GetStringToDataDWKVT(Trim(prData), 3, 0); }
 
-std::string PrimeiraLinha(const std::string_view t) {
+std::string PrimeiraLinhaGISS(const std::string_view t) {
   const size_t f = t.find_first_of("\r\n");
   return std::string(t.substr(0, f == std::string_view::npos ? t.size() : f));
 }
@@ -36,7 +36,7 @@ using namespace uObjNFSeImport_GISSOnline_;
 
 bool TObjNFSEImport_GISSOnline::fReconheceArquivo(std::string_view t) {
   if (UpperCase(t.substr(0, 19)) == "REGISTRO;NFINICIAL;") return true;
-  const std::string l = PrimeiraLinha(t);
+  const std::string l = PrimeiraLinhaGISS(t);
   if (l.empty()) return false;
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(l[0])));
   return std::string_view("CXGTH").find(c) != std::string_view::npos && Copy(l, 24, 1) == "/" && Copy(l, 27, 1) == "/";
@@ -113,7 +113,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   n.wCFOP = wPrestado ? "5.124-999" : "1.126-999";
   n.wNatOPSer = wPrestado ? 5124999 : 1126999;
   n.wNrDocFinal = n.wNrDocInicial;
-  n.wDtEmissao = DataDiaPrimeiro(Copy(K(22), 1, 10));
+  n.wDtEmissao = DataGISS(Copy(K(22), 1, 10));
   n.wTipoNFGISS = K(27);
   n.wVlrContabil = fValorCSV(K(21));
   n.wCodServ = n.wCodAtvSer = K(20);
@@ -129,7 +129,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
     p->bdTIPOPESSOA = Length(wChave) == 14 ? 0 : 1;
     p->bdNOME = p->bdAPELIDO = K(5);
     p->bdIM = K(4);
-    p->bdIE = InscricaoEstadual(K(6));
+    p->bdIE = InscricaoEstadualGISS(K(6));
     p->bdCEP = K(14);
     p->bdENDERECO = K(10) + " " + K(11);
     p->bdBAIRRO = K(12);
@@ -174,7 +174,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
       p->bdTIPOPESSOA = Length(wChave) == 14 ? 0 : 1;
       p->bdNOME = p->bdAPELIDO = Trim(B(2, 101));
       p->bdIM = Trim(B(102, 113));
-      p->bdIE = B(128, 128) == "S" ? std::string("ISENTO") : InscricaoEstadual(B(129, 143));
+      p->bdIE = B(128, 128) == "S" ? std::string("ISENTO") : InscricaoEstadualGISS(B(129, 143));
       p->bdCEP = Trim(B(144, 151));
       p->bdENDERECO = Trim(B(152, 156)) + " " + Trim(B(157, 161)) + " " + Trim(B(162, 211)) + "," + Trim(B(252, 261));
       p->bdBAIRRO = Trim(B(262, 311));
@@ -207,7 +207,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wCFOP = "5.124-999";
     n.wNatOPSer = 5124999;
     n.wNrDocFinal = C(22, 31);
-    n.wDtEmissao = DataDiaPrimeiro(C(32, 41));
+    n.wDtEmissao = DataGISS(C(32, 41));
     n.wTipoNFGISS = C(42, 42);
     n.wVlrContabil = fValorTXT(C(43, 54));
     n.wCodServ = C(55, 64);
@@ -238,7 +238,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wCFOP = "1.126-999";
     n.wNatOPSer = 1126999;
     n.wNrDocFinal = n.wNrDocInicial;
-    n.wDtEmissao = DataDiaPrimeiro(C(22, 31));
+    n.wDtEmissao = DataGISS(C(22, 31));
     n.wTipoNFGISS = C(32, 32);
     n.wVlrContabil = fValorTXT(C(33, 44));
     n.wCodServ = C(45, 54);

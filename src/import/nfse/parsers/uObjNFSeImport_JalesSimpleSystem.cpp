@@ -43,9 +43,9 @@ protected:
 
 namespace uObjNFSeImport_JalesSimpleSystem_ {
 
-std::string Txt(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
-TXMLX_Node* Filho(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
-TXMLX_Node* Abaixo(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetFirstNodeName(prNome) : nullptr; }
+std::string TxtJales(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
+TXMLX_Node* FilhoJales(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
+TXMLX_Node* AbaixoJales(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetFirstNodeName(prNome) : nullptr; }
 
 // A code without its point: 3 characters "701" -> "07.01", 4 "1401" -> "14.01", 5 "10501" ->
 // "10.501"; any other length, or a code with a point, as read.
@@ -64,11 +64,11 @@ std::string CodigoServicoJales(const std::string& c) {
 }
 
 // The side of the note and its counterpart: received when the provider is not the company.
-struct TLado {
+struct TLadoJales {
   bool Emitida;
   std::string Outro;
 };
-TLado Lado(const std::string& prEmpresa, const std::string& prPrestador, const std::string& prTomador) {
+TLadoJales LadoJales(const std::string& prEmpresa, const std::string& prPrestador, const std::string& prTomador) {
   const bool e = !SoNumeros(prEmpresa).empty() && SoNumeros(prPrestador) == SoNumeros(prEmpresa);
   return {e, e ? prTomador : prPrestador};
 }
@@ -114,27 +114,27 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
                                                     TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!node) return;
   auto Num = [this](const TXMLX_Node* x, const char* prNome) {
-    const std::string w = Txt(x, prNome);
+    const std::string w = TxtJales(x, prNome);
     return w.empty() ? Currency() : ValorNFSe(prNome, w);
   };
-  TXMLX_Node* tom = Abaixo(node, "tomador");
-  TXMLX_Node* prest = Abaixo(node, "prestador");
-  const std::string wCNPJTomador = Txt(tom, "cpfcnpj"), wCNPJPrestador = Txt(prest, "cpfcnpj");
-  FNotaAtual = Txt(node, "numero");
+  TXMLX_Node* tom = AbaixoJales(node, "tomador");
+  TXMLX_Node* prest = AbaixoJales(node, "prestador");
+  const std::string wCNPJTomador = TxtJales(tom, "cpfcnpj"), wCNPJPrestador = TxtJales(prest, "cpfcnpj");
+  FNotaAtual = TxtJales(node, "numero");
   TTipoNota wTipo = tnNaoPertence;
   if (!fIsCNPJCPFArquivoValido(wCNPJPrestador, wCNPJTomador, wTipo)) return;
 
   TNF_SERV n;
-  n.wNrDocInicial = n.wNrDocFinal = Txt(node, "numero");
-  n.wDtEmissao = SoNumeros(Txt(node, "data"));
-  n.wSerie = Txt(node, "serie");
-  const TLado l = Lado(FCNPJEmpresa, wCNPJPrestador, wCNPJTomador);
+  n.wNrDocInicial = n.wNrDocFinal = TxtJales(node, "numero");
+  n.wDtEmissao = SoNumeros(TxtJales(node, "data"));
+  n.wSerie = TxtJales(node, "serie");
+  const TLadoJales l = LadoJales(FCNPJEmpresa, wCNPJPrestador, wCNPJTomador);
   n.wTipoLancSP = l.Emitida ? "E" : "R";
   n.wESpecie = "NFS-e";
   n.wIdCliente = wCNPJTomador;
   n.wFornecedor = wCNPJPrestador;
 
-  const bool wCancelada = UpperCase(Txt(node, "situacao")) == "CANCELADA";
+  const bool wCancelada = UpperCase(TxtJales(node, "situacao")) == "CANCELADA";
   if (wCancelada) {
     n.wSitDocumento = "C";  // number, date, series and person kept; values and rates 0
   } else {
@@ -149,10 +149,10 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
     n.wAliqPis = Num(node, "aliquotapis");
     n.wAliqIRRF = Num(node, "aliquotairrf");
     n.wAliqCofins = Num(node, "aliquotacofins");
-    if (TXMLX_Node* s = Abaixo(Filho(node, "servicos"), "servico")) {
+    if (TXMLX_Node* s = AbaixoJales(FilhoJales(node, "servicos"), "servico")) {
       n.wVlrDeducoes = Num(s, "deducao");
       n.wAliqISSQN = Num(s, "aliquota");
-      n.wCodServ = CodigoServicoJales(Txt(s, "codigoservico"));
+      n.wCodServ = CodigoServicoJales(TxtJales(s, "codigoservico"));
     }
   }
 
@@ -161,18 +161,18 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
     p.bdCNPJCPF = prDoc;
     p.bdEHCLIENTE = prCliente;
     p.bdEHFORNECEDOR = !prCliente;
-    p.bdUF = Txt(g, "uf");
-    p.bdCEP = Txt(g, "cep");
-    p.bdNOME = Txt(g, "nome");
+    p.bdUF = TxtJales(g, "uf");
+    p.bdCEP = TxtJales(g, "cep");
+    p.bdNOME = TxtJales(g, "nome");
     p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
-    p.bdBAIRRO = Txt(g, "bairro");
-    p.bdNOMCID = Txt(g, "cidade");
-    p.bdENDERECO = Txt(g, "endereco");
-    p.bdCOMPLEMENTO = Txt(g, "complemento");
-    p.bdIM = Txt(g, "inscricao");
-    p.bdEMAIL = Txt(g, "email");
-    p.bdFONE = Txt(g, "fone");
-    if (!p.bdENDERECO.empty() && !Txt(g, "numero").empty()) p.bdENDERECO += ", " + Txt(g, "numero");
+    p.bdBAIRRO = TxtJales(g, "bairro");
+    p.bdNOMCID = TxtJales(g, "cidade");
+    p.bdENDERECO = TxtJales(g, "endereco");
+    p.bdCOMPLEMENTO = TxtJales(g, "complemento");
+    p.bdIM = TxtJales(g, "inscricao");
+    p.bdEMAIL = TxtJales(g, "email");
+    p.bdFONE = TxtJales(g, "fone");
+    if (!p.bdENDERECO.empty() && !TxtJales(g, "numero").empty()) p.bdENDERECO += ", " + TxtJales(g, "numero");
   };
   if (l.Emitida && tom)
     Pessoa(tom, wCNPJTomador, true);
@@ -186,30 +186,30 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
 void TObjNFSeImport_SimpleSystem::pAdicionaNotaXML(TXMLX_Node* x, TListaNotasNFSe& prNotas,
                                                    TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!x) return;
-  if (x->TagNameUpper() != "NFE") x = Filho(x, "infNFe");
+  if (x->TagNameUpper() != "NFE") x = FilhoJales(x, "infNFe");
   if (!x) return;
   auto Num = [this](const TXMLX_Node* g, const char* prNome) {
-    const std::string w = Txt(g, prNome);
+    const std::string w = TxtJales(g, prNome);
     return w.empty() ? Currency() : ValorNFSe(prNome, w);
   };
-  TXMLX_Node* cab = Abaixo(x, "cabecalho");
-  TXMLX_Node* emi = Abaixo(x, "emitente");
-  TXMLX_Node* dest = Abaixo(x, "destinatario");
-  TXMLX_Node* item = Abaixo(Abaixo(x, "servico"), "item");
-  TXMLX_Node* tot = Abaixo(x, "total");
-  TXMLX_Node* ret = Abaixo(tot, "retencao");
-  TXMLX_Node* wEnderecoPrest = Abaixo(emi, "endereco");
-  TXMLX_Node* wInfAdici = Abaixo(x, "informacaoAdicional");
-  FNotaAtual = Txt(cab, "numero");
+  TXMLX_Node* cab = AbaixoJales(x, "cabecalho");
+  TXMLX_Node* emi = AbaixoJales(x, "emitente");
+  TXMLX_Node* dest = AbaixoJales(x, "destinatario");
+  TXMLX_Node* item = AbaixoJales(AbaixoJales(x, "servico"), "item");
+  TXMLX_Node* tot = AbaixoJales(x, "total");
+  TXMLX_Node* ret = AbaixoJales(tot, "retencao");
+  TXMLX_Node* wEnderecoPrest = AbaixoJales(emi, "endereco");
+  TXMLX_Node* wInfAdici = AbaixoJales(x, "informacaoAdicional");
+  FNotaAtual = TxtJales(cab, "numero");
 
   TNF_SERV n;
-  n.wNrDocInicial = n.wNrDocFinal = Txt(cab, "numero");
-  n.wDtEmissao = Copy(SoNumeros(Txt(cab, "dataEmissao")), 1, 8);
-  n.wSerie = Txt(cab, "serie");
-  n.wNomeCidNota = Txt(wEnderecoPrest, "municipio");
-  n.wUFNota = Txt(wEnderecoPrest, "uf");
-  n.wCodAtv = Txt(item, "codigo");
-  n.wObservacao = Copy(Txt(wInfAdici, "observacao"), 1, 255);
+  n.wNrDocInicial = n.wNrDocFinal = TxtJales(cab, "numero");
+  n.wDtEmissao = Copy(SoNumeros(TxtJales(cab, "dataEmissao")), 1, 8);
+  n.wSerie = TxtJales(cab, "serie");
+  n.wNomeCidNota = TxtJales(wEnderecoPrest, "municipio");
+  n.wUFNota = TxtJales(wEnderecoPrest, "uf");
+  n.wCodAtv = TxtJales(item, "codigo");
+  n.wObservacao = Copy(TxtJales(wInfAdici, "observacao"), 1, 255);
   n.wCondicao = "V";
   n.wTipoObs = "F";
   n.wCFOP = "5.124-999";
@@ -234,30 +234,30 @@ void TObjNFSeImport_SimpleSystem::pAdicionaNotaXML(TXMLX_Node* x, TListaNotasNFS
   n.wBaseISSQN = Num(item, "valorUnitario") - n.wVlrMateriais;
   n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
   // No company check: every note of the file is read.
-  const std::string wCNPJTomad = Txt(dest, "cnpj_cpf"), wCNPJPrest = Txt(emi, "cnpj_cpf");
-  const TLado l = Lado(FCNPJEmpresa, wCNPJPrest, wCNPJTomad);
+  const std::string wCNPJTomad = TxtJales(dest, "cnpj_cpf"), wCNPJPrest = TxtJales(emi, "cnpj_cpf");
+  const TLadoJales l = LadoJales(FCNPJEmpresa, wCNPJPrest, wCNPJTomad);
   n.wTipoLancSP = l.Emitida ? "E" : "R";
   n.wIdCliente = wCNPJTomad;
   n.wFornecedor = wCNPJPrest;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(l.Outro);
   auto Pessoa = [&p](const TXMLX_Node* g, const std::string& prDoc, bool prCliente) {
-    TXMLX_Node* a = Abaixo(g, "endereco");
+    TXMLX_Node* a = AbaixoJales(g, "endereco");
     p.bdCNPJCPF = prDoc;
     p.bdEHCLIENTE = prCliente;
     p.bdEHFORNECEDOR = !prCliente;
-    p.bdUF = Txt(a, "uf");
-    p.bdCEP = Txt(a, "cep");
-    p.bdNOME = Txt(g, "razao_nome");
+    p.bdUF = TxtJales(a, "uf");
+    p.bdCEP = TxtJales(a, "cep");
+    p.bdNOME = TxtJales(g, "razao_nome");
     p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
-    p.bdBAIRRO = Txt(a, "bairro");
-    p.bdNOMCID = Txt(a, "municipio");
-    p.bdENDERECO = Txt(a, "logradouro");
-    p.bdCOMPLEMENTO = Txt(a, "complemento");
-    p.bdIM = Txt(g, "InscricaoMunicipal");
-    p.bdEMAIL = !Txt(a, "email").empty() ? Txt(a, "email") : Txt(g, "email");
-    p.bdFONE = !Txt(a, "contato").empty() ? Txt(a, "contato") : Txt(g, "contato");
-    const std::string wNumero = Txt(a, prCliente ? "numero" : "NumeroEndereco");
+    p.bdBAIRRO = TxtJales(a, "bairro");
+    p.bdNOMCID = TxtJales(a, "municipio");
+    p.bdENDERECO = TxtJales(a, "logradouro");
+    p.bdCOMPLEMENTO = TxtJales(a, "complemento");
+    p.bdIM = TxtJales(g, "InscricaoMunicipal");
+    p.bdEMAIL = !TxtJales(a, "email").empty() ? TxtJales(a, "email") : TxtJales(g, "email");
+    p.bdFONE = !TxtJales(a, "contato").empty() ? TxtJales(a, "contato") : TxtJales(g, "contato");
+    const std::string wNumero = TxtJales(a, prCliente ? "numero" : "NumeroEndereco");
     if (!wNumero.empty() && !p.bdENDERECO.empty()) p.bdENDERECO += ", " + wNumero;
   };
   if (l.Emitida && dest)

@@ -26,10 +26,10 @@ protected:
 
 namespace uObjNFSeImport_SIGP_ {
 
-std::string Txt(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
-TXMLX_Node* Filho(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
+std::string TxtSigp(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
+TXMLX_Node* FilhoSigp(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 
-std::string DataAAAAMMDD(const std::string& d) {
+std::string DataSigp(const std::string& d) {
   if (Length(d) > 9 && Copy(d, 5, 1) == "-" && Copy(d, 8, 1) == "-") return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
   return {};
 }
@@ -50,28 +50,28 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
   if (!n) return;
   // An amount of the element: blank 0; a text that does not convert refuses the note.
   auto Num = [this](const TXMLX_Node* x, const char* prNome) {
-    const std::string w = Txt(x, prNome);
+    const std::string w = TxtSigp(x, prNome);
     return w.empty() ? Currency() : ValorNFSe(prNome, w);
   };
-  TXMLX_Node* wPrest = Filho(n, "PrestadorServico");
-  TXMLX_Node* wTom = Filho(n, "TomadorServico");
-  const std::string wDocPrest = Txt(wPrest, "Cnpj"), wDocTom = Txt(wTom, "CpfCnpj");
-  FNotaAtual = Txt(n, "numero");
+  TXMLX_Node* wPrest = FilhoSigp(n, "PrestadorServico");
+  TXMLX_Node* wTom = FilhoSigp(n, "TomadorServico");
+  const std::string wDocPrest = TxtSigp(wPrest, "Cnpj"), wDocTom = TxtSigp(wTom, "CpfCnpj");
+  FNotaAtual = TxtSigp(n, "numero");
   TTipoNota wTipo = tnNaoPertence;
   if (!fIsCNPJCPFArquivoValido(wDocPrest, wDocTom, wTipo)) return;
   const bool wEmitida = wTipo == tnEmitida;
   const std::string wDocPart = wEmitida ? wDocTom : wDocPrest;
   std::string wChaveNota;
-  if (wPrest) wChaveNota += Txt(wPrest, "Cnpj") + ".";
-  if (wTom) wChaveNota += Txt(wTom, "cpfCnpj") + ".";
-  wChaveNota += Txt(n, "numero") + ".";
-  const bool wCancelada = UpperCase(Txt(n, "status")) == "CANCELADA";
+  if (wPrest) wChaveNota += TxtSigp(wPrest, "Cnpj") + ".";
+  if (wTom) wChaveNota += TxtSigp(wTom, "cpfCnpj") + ".";
+  wChaveNota += TxtSigp(n, "numero") + ".";
+  const bool wCancelada = UpperCase(TxtSigp(n, "status")) == "CANCELADA";
 
-  TXMLX_Node* wServicos = Filho(n, "servicos");
+  TXMLX_Node* wServicos = FilhoSigp(n, "servicos");
   if (!wServicos) return;
   for (TXMLX_Node* it : wServicos->Children()) {
     if (it->TagNameUpper() != "ITEM") continue;
-    const std::string wChave = wChaveNota + Txt(it, "codigoMunicipal");
+    const std::string wChave = wChaveNota + TxtSigp(it, "codigoMunicipal");
     if (TNF_SERV* r = prNotas.Busca(wChave)) {
       // The same code again: its amounts are added; rates and texts stay those of the first item.
       // A cancelled record keeps its zero accounting value.
@@ -93,36 +93,36 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
     auto Pessoa = [&p](const TXMLX_Node* g, const std::string& prDoc) {
       p.bdCNPJCPF = prDoc;
-      p.bdNOME = p.bdAPELIDO = Txt(g, "nomeRazao");
+      p.bdNOME = p.bdAPELIDO = TxtSigp(g, "nomeRazao");
       // "City*UF": the name without its last five characters and the asterisks; the state from the
       // last two ("EX" without any).
-      const std::string mu = Trim(Txt(g, "municipioUf"));
+      const std::string mu = Trim(TxtSigp(g, "municipioUf"));
       p.bdNOMCID = Trim(StringReplace(Copy(mu, 1, Length(mu) - 5), "*", "", {rfReplaceAll}));
       p.bdUF = RightStr("EX" + mu, 2);
-      p.bdIE = Txt(g, "inscricaoEstadual");
-      p.bdIM = Txt(g, "inscricaoMunicipal");
-      p.bdENDERECO = Txt(g, "endereco");
-      p.bdBAIRRO = Txt(g, "bairro");
-      p.bdCEP = Txt(g, "cep");
-      p.bdFONE = Txt(g, "telefone");
-      p.bdEMAIL = Txt(g, "email");
+      p.bdIE = TxtSigp(g, "inscricaoEstadual");
+      p.bdIM = TxtSigp(g, "inscricaoMunicipal");
+      p.bdENDERECO = TxtSigp(g, "endereco");
+      p.bdBAIRRO = TxtSigp(g, "bairro");
+      p.bdCEP = TxtSigp(g, "cep");
+      p.bdFONE = TxtSigp(g, "telefone");
+      p.bdEMAIL = TxtSigp(g, "email");
     };
     if (!wEmitida && wPrest)
-      Pessoa(wPrest, Txt(wPrest, "Cnpj"));
+      Pessoa(wPrest, TxtSigp(wPrest, "Cnpj"));
     else if (wEmitida && wTom)
-      Pessoa(wTom, Txt(wTom, "cpfCnpj"));
-    TXMLX_Node* wMun = Filho(n, "municipioTributacao");
-    w.wNomeCidNota = Txt(wMun, "nome");
-    w.wUFNota = Txt(wMun, "uf");
+      Pessoa(wTom, TxtSigp(wTom, "cpfCnpj"));
+    TXMLX_Node* wMun = FilhoSigp(n, "municipioTributacao");
+    w.wNomeCidNota = TxtSigp(wMun, "nome");
+    w.wUFNota = TxtSigp(wMun, "uf");
     w.wFornecedor = wDocPrest;
     w.wIdCliente = wDocTom;
-    w.wDtEmissao = DataAAAAMMDD(Txt(n, "dataEmissao"));
-    w.wDtExecucaoServ = DataAAAAMMDD(Txt(n, "dataServico"));
-    w.wNrDocInicial = w.wNrDocFinal = Txt(n, "numero");
-    w.wChaveNFSe = Txt(n, "codigoVerificacao");
-    w.wDtCompetencia = Txt(n, "competencia");
+    w.wDtEmissao = DataSigp(TxtSigp(n, "dataEmissao"));
+    w.wDtExecucaoServ = DataSigp(TxtSigp(n, "dataServico"));
+    w.wNrDocInicial = w.wNrDocFinal = TxtSigp(n, "numero");
+    w.wChaveNFSe = TxtSigp(n, "codigoVerificacao");
+    w.wDtCompetencia = TxtSigp(n, "competencia");
     w.wVlrDescontoTotal = Num(n, "valorDesconto");
-    w.wCodAtvSer = Txt(it, "codigoMunicipal");
+    w.wCodAtvSer = TxtSigp(it, "codigoMunicipal");
     w.wVlrContabil = Num(it, "valorServico");
     w.wVlrDeducoes = Num(it, "valorDeducao");
     w.wVlrBaseINSS = Num(it, "valorBaseINSS");
@@ -132,7 +132,7 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
     w.wValorISSQN = Num(it, "valorISS");
     w.wBaseISSQN = Num(it, "valorBase");
     w.wAliqISSQN = Num(it, "aliquotaISS");
-    w.wObservacao = Txt(it, "descricaoServico");
+    w.wObservacao = TxtSigp(it, "descricaoServico");
     w.wValorIRRF = Num(it, "valorIR");
     w.wVlrPISRet = Num(it, "valorPis");
     w.wVlrCofinsRet = Num(it, "valorCofins");

@@ -9,7 +9,7 @@ namespace escrita {
 namespace uObjNFSeImport_TIPLAN_ {
 
 // The lines of a text (CR LF, LF or CR), trailing empty lines dropped.
-std::vector<std::string> LinhasTexto(std::string_view t) {
+std::vector<std::string> LinhasTIPLAN(std::string_view t) {
   std::vector<std::string> w;
   size_t i = 0;
   while (i < t.size()) {
@@ -25,15 +25,15 @@ std::vector<std::string> LinhasTexto(std::string_view t) {
   return w;
 }
 
-std::string SemZerosAEsquerda(const std::string& prTexto) {
+std::string SemZerosTIPLAN(const std::string& prTexto) {
   const size_t p = prTexto.find_first_not_of('0');
   return p == std::string::npos ? std::string() : prTexto.substr(p);
 }
 
 // Day first (DDMMAAAA) to AAAAMMDD.
-std::string DataDiaPrimeiro(const std::string& d) { return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2); }
+std::string DataTIPLAN(const std::string& d) { return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2); }
 
-std::string CidadeDaNota(TObjNFSeImport& p, const std::string& prCidade) {
+std::string CidadeTIPLAN(TObjNFSeImport& p, const std::string& prCidade) {
   if (!p.FOnTrataCidade) return {};
   std::string wRetorno;
   return p.FOnTrataCidade(prCidade, "", "0", wRetorno);
@@ -48,7 +48,7 @@ using namespace uObjNFSeImport_TIPLAN_;
 TObjNFSEImport_TIPLAN::TObjNFSEImport_TIPLAN(TComponent* prOwner) : TObjNFSeImport(prOwner) { FFormatoImp = tfTXT; }
 
 bool TObjNFSEImport_TIPLAN::fReconheceArquivo(std::string_view t) {
-  const std::vector<std::string> l = LinhasTexto(t);
+  const std::vector<std::string> l = LinhasTIPLAN(t);
   return l.size() > 2 && l.front().rfind("10", 0) == 0 && l[1].rfind("20", 0) == 0 && l.back().rfind("90", 0) == 0;
 }
 
@@ -59,8 +59,8 @@ void TObjNFSEImport_TIPLAN::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoas
 }
 
 Currency TObjNFSEImport_TIPLAN::GetValor(const std::string& prCampo, const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  if (w.empty()) return {};
+  if (Trim(prTexto).empty()) return {};
+  const std::string w = PadLeft(Trim(prTexto), 3, '0');
   return Converte(prCampo, w, [](const std::string& t) {
     return fRetornaValor(Copy(t, 1, Length(t) - 2) + "," + RightStr(t, 2));
   });
@@ -162,14 +162,14 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
 TObjNFSEImport_Fisco::TObjNFSEImport_Fisco(TComponent* prOwner) : TObjNFSeImport(prOwner) { FFormatoImp = tfTXT; }
 
 std::string TObjNFSEImport_Fisco::DocumentoTomador(const std::string& prCampo) {
-  const std::string w = SemZerosAEsquerda(Trim(prCampo));
+  const std::string w = SemZerosTIPLAN(Trim(prCampo));
   if (Length(w) <= 11) return PadLeft(w, 11, '0');
   if (Length(w) <= 14) return PadLeft(w, 14, '0');
   return w;
 }
 
 bool TObjNFSEImport_Fisco::fReconheceArquivo(std::string_view t) {
-  const std::vector<std::string> l = LinhasTexto(t);
+  const std::vector<std::string> l = LinhasTIPLAN(t);
   if (l.empty()) return false;
   const std::string& a = l.front();
   if (Copy(a, 15, 1) == ";" && Copy(a, 26, 1) == "/" && Copy(a, 29, 1) == "/") return true;
@@ -183,9 +183,10 @@ void TObjNFSEImport_Fisco::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
 }
 
 Currency TObjNFSEImport_Fisco::fCurCopy(const std::string& prCampo) {
-  const std::string w = Trim(prCampo);
+  if (Trim(prCampo).empty()) return {};
+  const std::string w = PadLeft(Trim(prCampo), 3, '0');
   Currency v;
-  if (w.empty() || !Currency::TryParse(Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2), v)) return {};
+  if ( !Currency::TryParse(Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2), v)) return {};
   return v;
 }
 
@@ -205,9 +206,9 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   n.wCFOP = "5.124-999";
   n.wNatOPSer = 5124999;
   n.wESpecie = "NFSe";
-  n.wNrDocInicial = n.wNrDocFinal = SemZerosAEsquerda(Copy(L, 2, 10));
+  n.wNrDocInicial = n.wNrDocFinal = SemZerosTIPLAN(Copy(L, 2, 10));
   FNotaAtual = n.wNrDocInicial;
-  n.wDtEmissao = DataDiaPrimeiro(T(12, 8));
+  n.wDtEmissao = DataTIPLAN(T(12, 8));
   const std::string wTomador = DocumentoTomador(Copy(L, 50, 20));
   n.wIdCliente = wTomador;
   n.wFornecedor = FCNPJEmpresa;
@@ -227,7 +228,7 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   n.wBaseISSQN = V(456);
   n.wObservacao = T(206, 250);
   const std::string wCidade = RemoveAcentos(T(521, 50));
-  if (FOnTrataCidade) n.wCodCidNota = CidadeDaNota(*this, wCidade);
+  if (FOnTrataCidade) n.wCodCidNota = CidadeTIPLAN(*this, wCidade);
   if (!prPessoas.Busca(wTomador)) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wTomador);
     p.bdEHCLIENTE = true;
@@ -247,7 +248,7 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
 TObjNFSeImport_SaltoSP::TObjNFSeImport_SaltoSP(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) { FFormatoImp = tfTXT; }
 
 bool TObjNFSeImport_SaltoSP::fReconheceArquivo(std::string_view t) {
-  const std::vector<std::string> l = LinhasTexto(t);
+  const std::vector<std::string> l = LinhasTIPLAN(t);
   return l.size() >= 2 && l.back().rfind("3", 0) == 0 && l.front().rfind("1", 0) == 0 && l[1].rfind("2", 0) == 0 &&
          Copy(l[1], 22, 1) == ":" && Copy(l[1], 25, 1) == ":";
 }
@@ -270,7 +271,7 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     p->bdCNPJCPF = wDoc;
     p->bdNOME = T(60, 100);
     p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
-    p->bdIM = SemZerosAEsquerda(T(185, 30));
+    p->bdIM = SemZerosTIPLAN(T(185, 30));
     p->bdIE = "ISENTO";
     p->bdENDERECO = T(215, 150) + "," + T(365, 30);
     p->bdCOMPLEMENTO = T(395, 100);
@@ -294,16 +295,16 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
   n.wESpecie = "NFS-E";
   n.wCFOP = "5.124-999";
   n.wNatOPSer = 5124999;
-  n.wNrDocInicial = n.wNrDocFinal = Copy(L, 2, 10);
+  n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wIdCliente = wDoc;
   n.wFornecedor = FCNPJEmpresa;
   if (FOnTrataCidade) {
-    n.wCodCidNota = CidadeDaNota(*this, p->bdNOMCID);
+    n.wCodCidNota = CidadeTIPLAN(*this, p->bdNOMCID);
     p->bdCODCID = n.wCodCidNota;
   }
   n.wUFNota = p->bdUF;
   const std::string d = Copy(L, 12, 8);
-  n.wDtEmissao = DataDiaPrimeiro(d);
+  n.wDtEmissao = DataTIPLAN(d);
   n.wObservacao = T(787, 800);
   n.wDescServico = T(1587, 100);
   n.wVlrContabil = V(1687, 16);

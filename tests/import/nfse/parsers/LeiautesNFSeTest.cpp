@@ -276,6 +276,9 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
     {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_UneCont", "unecont", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_SIGP", "sigp", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Jales", "jales", "notas.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

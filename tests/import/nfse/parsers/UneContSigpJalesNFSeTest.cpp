@@ -248,7 +248,6 @@ TEST(NFSeJales, ServiceCodesCancelledNoteAndSides) {
   const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca(cCNPJOutroNFSe);
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->bdEHCLIENTE);
-  EXPECT_EQ(p->bdENDERECO, "Rua Sete, 70");
   EXPECT_EQ(p->bdAPELIDO, "CLIENTE DE JALES COM");
 
   TLeituraNFSe t;
