@@ -18,7 +18,13 @@ public:
     FFormatoImp = tfXML;
     FNodeXML = "NFSe";
   }
-  bool fReconheceArquivo(std::string_view t) override { return t.find("nota") != std::string_view::npos; }
+  // "nota" elements with their "prestador" and "tomador" groups identified by "cpfcnpj" (the text
+  // "nota" alone is in files of many layouts, which the rotation of the identification would then
+  // give to this one).
+  bool fReconheceArquivo(std::string_view t) override {
+    auto Tem = [t](const char* s) { return t.find(s) != std::string_view::npos; };
+    return (Tem("<nota>") || Tem("<nota ")) && Tem("<prestador>") && Tem("<tomador>") && Tem("<cpfcnpj>");
+  }
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
   void GetInformacoesArquivoXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
                                 TListaPessoasNFSe& prPessoas);

@@ -260,6 +260,22 @@ TEST(NFSeJales, ServiceCodesCancelledNoteAndSides) {
   EXPECT_EQ(q->bdENDERECO, "Av Brasil, 9");
 }
 
+TEST(NFSeJales, RecognisesItsNotesNotEveryFileWithTheWordNota) {
+  TComponent d(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSeImport_Jales", &d);
+  ASSERT_TRUE(p);
+  const struct {
+    const char* Pasta;
+    const char* Arquivo;
+    bool Jales;
+  } cCasos[] = {{"jales", "notas.xml", true},        {"jales", "tomada.xml", true},  {"ariss", "emitida.xml", false},
+                {"joinville", "lote.xml", false},    {"dsf", "leiaute-a.xml", false}, {"sigp", "notas.xml", false},
+                {"notacontrol", "notas.xml", false}};
+  for (const auto& c : cCasos)
+    EXPECT_EQ(p->fReconheceArquivo(LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe(c.Pasta, c.Arquivo))))), c.Jales)
+        << c.Pasta << "/" << c.Arquivo;
+}
+
 TEST(NFSeSimpleSystem, BaseFromUnitValueLessMaterialsAndNoCompanyCheck) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_SimpleSystem", {ArquivoNFSe("simplesystem", "notas.xml")}, cCNPJEmpresaNFSe,
