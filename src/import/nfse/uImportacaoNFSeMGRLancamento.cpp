@@ -10,6 +10,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "import/framework/ImportacaoMovEntFunRural.h"
+#include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/String_KVT.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
@@ -141,9 +142,12 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
 // participant without a document (a foreign one) is not looked for.
 int SituacaoNotaGravada(TConexaoBanco& prConexao, int prCodEmp, int prTipLan, const std::string& prNumIni,
                         const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
-                        const std::string& prDocumento) {
+                        const std::string& prDocumento, int prCodTer = 0) {
   const std::string wDoc = SoNumeros(prDocumento);
-  if (wDoc.empty() || Trim(prNumIni).empty() || prEmissao.Value <= 0) return -1;
+  // A note whose counterpart has no document of its own (a party abroad, one not identified) was
+  // stored under the participant the run gave it: it is looked for under that participant.
+  const bool wPeloCodigo = !fCNPJ_CPF_Correto(wDoc) && prCodTer > 0;
+  if ((wDoc.empty() && !wPeloCodigo) || Trim(prNumIni).empty()) return -1;
   TTextoSQL q("SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0) FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = "
               "S.BDCODTER WHERE S.BDCODEMP = ");
   q << prCodEmp << " AND S.BDTIPLAN = " << prTipLan << " AND S.BDNUMDOCINI = ";
@@ -152,10 +156,18 @@ int SituacaoNotaGravada(TConexaoBanco& prConexao, int prCodEmp, int prTipLan, co
   q.Literal(Trim(prNumFim).empty() ? Trim(prNumIni) : Trim(prNumFim));
   q << " AND COALESCE(TRIM(S.BDSERIE), '') = ";
   q.Literal(Trim(prSerie));
-  q << " AND S.BDDATAEMISSAO = ";
-  q.Data(prEmissao);
-  q << " AND T.BDCGCTER = ";
-  q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  if (prEmissao.Value > 0) {
+    q << " AND S.BDDATAEMISSAO = ";
+    q.Data(prEmissao);
+  } else {
+    q << " AND S.BDDATAEMISSAO IS NULL";  // a note without a date is stored without one
+  }
+  if (wPeloCodigo) {
+    q << " AND S.BDCODTER = " << prCodTer;
+  } else {
+    q << " AND T.BDCGCTER = ";
+    q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  }
   const Variant v = prConexao.ValorSQL(q.Texto());
   return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
 }
@@ -370,7 +382,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       const std::string wSerie = !Trim(n.wSerie).empty() || !FSerieTela ? n.wSerie : FSerieTela->Text();
       const int wSitGravada =
           SituacaoNotaGravada(FDAOLancServ->Conexao(), FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
-                              wEmissao, wDoc);
+                              wEmissao, wDoc, H.GetCODTER_Lay());
       if (wSitGravada >= 0 && (!wCancelada || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
         FChaveUltimoLanc = 0;
         AddAtencao("Nota número: " + Trim(wNumIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +

@@ -3,7 +3,8 @@
 // their readers (the note elements or lines of each layout) are not built yet, so these classes are
 // not registered by name and a manager whose parser name is not registered reads nothing. A reader
 // built later derives its reading here and registers itself under the class name (the NotaControl,
-// SIGISS, DSF, Siap and Florianópolis readers are built: their headers come in here for the managers).
+// SIGISS, DSF, Siap, Florianópolis and UneCont readers are built: their headers come in here for the
+// managers).
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+#include "import/nfse/parsers/uObjNFSeImport_UneCont.h"
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
@@ -81,22 +83,6 @@ public:
   using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
 };
 
-
-// UneCont: the date-choice index, and the manager's routine called once per installment of a note
-// (note, participant, note kind: 0 received).
-class TObjNFSeImport_UneCont : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_UneCont, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  using TParcelamento = std::function<void(const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa, int prTipoNota)>;
-  void SetIndexData(int prIndice) { FIndexData = prIndice; }
-  int GetIndexData() const { return FIndexData; }
-  TParcelamento FOnParcelamento;
-
-private:
-  int FIndexData = 0;
-};
 
 // ESiat: the name of the date element the reader takes.
 class TObjNFSeImport_ESiat : public TObjNFSeImportXMLX {

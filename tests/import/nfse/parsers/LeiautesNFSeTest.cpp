@@ -286,6 +286,9 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_FintelISS", "fintel", "repetida.xml", "tomada.xml"},
     {"TObjNFSeImport_Equiplano", "equiplano", "emitida.xml", "tomada.xml"},
     {"TObjNFSEImport_IPM", "ipm", "emitida.txt", "tomada.txt"},
+    {"TObjNFSeImport_UneCont", "unecont", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_SIGP", "sigp", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Jales", "jales", "notas.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

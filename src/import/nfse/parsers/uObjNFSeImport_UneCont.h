@@ -1,0 +1,43 @@
+#pragma once
+// UneCont: one "NFe" element per note with its provider and taker groups, the federal
+// withholdings with their revenue codes, the INSS details of the EFD-Reinf, a payment plan whose
+// installments go one by one to the manager's routine, and the IBS/CBS group. Registered by class
+// name; the UneCont manager constructs it, sets the date choice and the installment routine.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "import/nfse/uObjNFSeImport.h"
+
+namespace escrita {
+
+class TObjNFSeImport_UneCont : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_UneCont, TObjNFSeImportXMLX)
+
+public:
+  explicit TObjNFSeImport_UneCont(TComponent* prOwner);
+  // Called once per installment of a note: the note holding that installment (its number from 1),
+  // the counterpart, and the kind of the note (0 taken by the company, 1 issued by it).
+  using TParcelamento = std::function<void(const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa, int prTipoNota)>;
+  // 0: the note is dated by its issue date; any other value: by its competence.
+  void SetIndexData(int prIndice) { FIndexData = prIndice; }
+  int GetIndexData() const { return FIndexData; }
+  TParcelamento FOnParcelamento;
+
+  bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
+  // "1.234,56" and "1234.56" -> 1234.56; "10%" -> 10; a text that is not a number reads 0.
+  static Currency formataValor(const std::string& prTexto);
+  // "2024-03-15T10:00:00" -> "20240315" (AAAAMMDD) or "15/03/2024" (DDMMAAAA); any other text "".
+  static std::string ExtrairDataAAAAMMDD(const std::string& prDataHora);
+  static std::string ExtrairDataDDMMAAAA(const std::string& prDataHora);
+
+protected:
+  void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
+                        TListaPessoasNFSe& prPessoas) override;
+
+private:
+  int FIndexData = 0;
+};
+
+}  // namespace escrita
