@@ -9,6 +9,7 @@
 #include <string>
 
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
 #include "import/nfse/uObjNFSeImport.h"
@@ -112,19 +113,6 @@ public:
 
 private:
   int FIndexData = 0;
-};
-
-// ESiat: the name of the date element the reader takes.
-class TObjNFSeImport_ESiat : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_ESiat, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  void SetTagData(const std::string& prTag) { FTagData = prTag; }
-  const std::string& GetTagData() const { return FTagData; }
-
-private:
-  std::string FTagData;
 };
 
 // Florianópolis: no option.
