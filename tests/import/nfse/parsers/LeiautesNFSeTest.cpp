@@ -276,6 +276,9 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
     {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Siappa", "siappa", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Governa_XMLX", "governa", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
