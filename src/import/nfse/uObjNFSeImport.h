@@ -72,6 +72,7 @@ enum TTipoNota : int { tnNaoPertence, tnEmitida, tnRecebida, tnAmbos };
 enum TMaskCodAtvMun : int { tmX_XX, tmXX_XX };
 
 class TXMLX_Node;
+class TXMLX_Doc;
 
 // A field of a note that does not convert: the note (or line) is refused with its field and text.
 class ECampoNFSe : public Exception {
@@ -268,6 +269,12 @@ protected:
   // them), and the number of the note being read (for a refusal's message).
   int FNotasNoArquivo = 0;
   std::string FNotaAtual;
+
+  // The own loops of the document layouts: each entry read into a fresh document (its declared
+  // encoding honoured; without declaration UTF-8, else ISO-8859-1), handed to prLeitura; a file that
+  // does not load or fails while read adds the per-file message of the base loops and the next
+  // entry is read.
+  void LoopDocumentosProprio(const std::function<void(TXMLX_Doc& prDoc, const std::string& prEntrada)>& prLeitura);
 
   // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
   void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);

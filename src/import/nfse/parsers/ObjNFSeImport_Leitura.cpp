@@ -294,6 +294,36 @@ void TObjNFSeImport::LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TLista
   }
 }
 
+void TObjNFSeImport::LoopDocumentosProprio(
+    const std::function<void(TXMLX_Doc& prDoc, const std::string& prEntrada)>& prLeitura) {
+  for (const std::string& wEntrada : EntradasLeitura()) {
+    SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudo) : wEntrada);
+    FNotasNoArquivo = 0;
+    try {
+      TXMLX_Doc wDoc;
+      if (FTrazConteudoArquivo) {
+        wDoc.LoadFromText(wEntrada);
+      } else {
+        ConfereTamanho(wEntrada);
+        const std::string wBytes = ReadFileBytes(wEntrada);
+        const std::string wInicio = LowerCase(wBytes.substr(0, 200));
+        const size_t d = wInicio.find("<?xml");
+        if (d != std::string::npos && wInicio.find("encoding", d) != std::string::npos) {
+          std::string wMotivo;
+          if (!pCarregaArquivoXML(wDoc, wEntrada, false, &wMotivo)) throw Exception(wMotivo);
+        } else {
+          // No declared encoding: UTF-8 when the bytes are, else ISO-8859-1 (read as its superset).
+          wDoc.LoadFromText(DecodeText(wBytes, teAuto));
+        }
+      }
+      if (!wDoc.Active()) throw Exception("documento vazio");
+      prLeitura(wDoc, wEntrada);
+    } catch (const std::exception& e) {
+      AddErroArquivo(e.what(), wEntrada);
+    }
+  }
+}
+
 void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                 TListaNotasNFSe& prCanceladas) {
   for (const std::string& wEntrada : EntradasLeitura()) {

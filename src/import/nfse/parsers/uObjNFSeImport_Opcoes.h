@@ -11,6 +11,7 @@
 
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
@@ -81,20 +82,6 @@ class TObjNFSeImport_DEISS : public TObjNFSEImport_Abrasf {
 
 public:
   using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
-};
-
-
-// ESiat: the name of the date element the reader takes.
-class TObjNFSeImport_ESiat : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_ESiat, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  void SetTagData(const std::string& prTag) { FTagData = prTag; }
-  const std::string& GetTagData() const { return FTagData; }
-
-private:
-  std::string FTagData;
 };
 
 }  // namespace escrita

@@ -3,6 +3,7 @@
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/rtl/ValorArquivo.h"
 
 namespace escrita {
@@ -67,6 +68,36 @@ Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, 
 
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome) {
   return StringReplace(fStringXML(prNode, prNome, ""), "@@e@@", "&", {rfReplaceAll});
+}
+
+Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto) {
+  Currency w;
+  const TLeituraValor r = LeValorArquivo(prTexto, w);
+  if (r == lvValido || r == lvVazio) return w;
+  throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
+}
+
+void pSituacaoNFSe(TNF_SERV& n, bool prCancelada) {
+  n.wSITDOCSPED = prCancelada ? 2 : 0;
+  n.wSitTrib = n.wSitDocumento = prCancelada ? "C" : "N";
+  n.wSitucaoSped = prCancelada ? "02" : "00";
+  n.wTipoNFGISS = prCancelada ? "2" : "1";
+}
+
+void pSaldoBaseNFSe(TNF_SERV& n, bool prLancarIsentas, bool prCortaBase) {
+  if (prCortaBase && n.wBaseISSQN > n.wVlrContabil) n.wBaseISSQN = n.wVlrContabil;
+  if (n.wVlrContabil > Currency() && n.wVlrContabil != n.wBaseISSQN) {
+    const Currency d = n.wVlrContabil - n.wBaseISSQN;
+    (prLancarIsentas ? n.wVlrIsentas : n.wVlrOutras) = d;
+    n.wReducISSQN = RoundCurrency(d * Currency(100) / n.wVlrContabil, 4);
+  }
+}
+
+std::string fDataAnoPrimeiroNFSe(const std::string& t) { return Copy(t, 1, 4) + Copy(t, 6, 2) + Copy(t, 9, 2); }
+
+std::string fDataDiaPrimeiroNFSe(const std::string& t) {
+  const std::string d = SoNumeros(Copy(t, 1, 10));
+  return d.size() == 8 ? GetStringToDataDWKVT(d, 2, 0) : std::string();
 }
 
 }  // namespace escrita

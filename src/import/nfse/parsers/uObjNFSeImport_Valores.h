@@ -28,4 +28,19 @@ Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, 
 // The element's text with "@@e@@" back as "&".
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome);
 
+// The amount of a field's text: blank 0, a number with "." or "," as decimal mark; any other text
+// refuses the note (ECampoNFSe naming the field).
+Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto);
+// The situation fields of a note: regular (0, "N", "00", "N", "1") or cancelled (2, "C", "02", "C",
+// "2") in wSITDOCSPED, wSitTrib, wSitucaoSped, wSitDocumento, wTipoNFGISS.
+void pSituacaoNFSe(TNF_SERV& prNota, bool prCancelada);
+// The balance of base and accounting value: (with prCortaBase) a base above the value is cut to
+// it; then a positive value that differs from the base puts the difference into the exempt
+// amount (prLancarIsentas) or the other amount, and the reduction becomes difference x 100 / value.
+void pSaldoBaseNFSe(TNF_SERV& prNota, bool prLancarIsentas, bool prCortaBase);
+// Dates to eight digits: written year first ("2024-03-05..." -> characters 1-4, 6-7, 9-10), and the
+// digits of the first ten characters read day first ("05/03/2024" -> "20240305"; "" when not a date).
+std::string fDataAnoPrimeiroNFSe(const std::string& prTexto);
+std::string fDataDiaPrimeiroNFSe(const std::string& prTexto);
+
 }  // namespace escrita

@@ -289,6 +289,9 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_UneCont", "unecont", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_SIGP", "sigp", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Jales", "jales", "notas.xml", "tomada.xml"},
+    {"TObjNFSeImport_Siappa", "siappa", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Governa_XMLX", "governa", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

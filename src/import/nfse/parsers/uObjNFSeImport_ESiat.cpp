@@ -1,0 +1,158 @@
+#include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
+
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_ESiat_ {
+
+std::string CidadeES(const TOnTrataCidade& prEvento, const std::string& prCidade) {
+  if (!prEvento) return {};
+  std::string wModo = "0";
+  return prEvento(prCidade, "", "", wModo);
+}
+
+}  // namespace uObjNFSeImport_ESiat_
+
+using namespace uObjNFSeImport_ESiat_;
+
+TObjNFSeImport_ESiat::TObjNFSeImport_ESiat(TComponent* prOwner) : TObjNFSeImport(prOwner) {
+  FMensagens = nullptr;
+  FFormatoImp = tfXML;
+  FListaNodes = {"tcNFSe", "tcNFE"};
+}
+
+bool TObjNFSeImport_ESiat::fReconheceArquivo(std::string_view t) {
+  auto Tem = [t](const char* p) { return t.find(p) != std::string_view::npos; };
+  return (Tem("tcnfse") || Tem("tcnfe")) && Tem("tsnumdoctmd") && Tem("tcinfptd") && (Tem("tsvlritem") || Tem("tsvlruntitem"));
+}
+
+bool TObjNFSeImport_ESiat::fValidaArquivo() {
+  FFormatoImp = tfXML;
+  return true;
+}
+
+void TObjNFSeImport_ESiat::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                        TListaNotasNFSe& prCanceladas) {
+  TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+  LoopDocumentosProprio([&](TXMLX_Doc& d, const std::string& prEntrada) {
+    // The elements of each name, the file read once.
+    for (const std::string& wNome : FListaNodes) {
+      std::vector<TXMLX_Node*> w;
+      if (SameText(d.FNode->NomeQualificado(), wNome)) w.push_back(d.FNode);
+      pListaNodes(d.FNode, wNome, w);
+      for (size_t i = 0; i < w.size(); ++i) {
+        FNotaAtual.clear();
+        ++FNotasNoArquivo;
+        try {
+          pAdicionaNotas(w[i], prNotas, prPessoas);
+        } catch (const ECampoNFSe& e) {
+          AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
+        }
+      }
+    }
+    if (FNotasNoArquivo == 0) AddSemNotas(prEntrada);
+  });
+}
+
+void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasNFSe& prNotas,
+                                          TListaPessoasNFSe& prPessoas) {
+  const TXMLX_Node* I = SameText(prNota->NomeQualificado(), "tcNFSe") || SameText(prNota->NomeQualificado(), "tcNFe")
+                            ? prNota
+                            : fCataNode(prNota, "tcNFSe");
+  if (!I) I = fCataNode(prNota, "tcNFe");
+  if (!I) return;
+  const TXMLX_Node* D = fCataNode(I, "tcInfNFSe");
+  if (!D) D = fCataNode(I, "tcInfNFe");
+  const TXMLX_Node* P = fCataNode(I, "tcInfPtd");
+  const TXMLX_Node* T = fCataNode(I, "tcInfTmd");
+  const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(P, "tsNumDocPtd"));
+  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const std::string wCPFCNPJ = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
+  const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
+  if (!prPessoas.Busca(wCPFCNPJ)) {
+    TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCPFCNPJ);
+    const TXMLX_Node* G = wEmitida ? T : P;
+    const std::string s = wEmitida ? "Tmd" : "Ptd";
+    auto C = [G, &s](const char* x) { return fStringXML(G, x + s); };
+    p.bdCNPJCPF = wCPFCNPJ;
+    p.bdEHCLIENTE = wEmitida;
+    p.bdEHFORNECEDOR = !wEmitida;
+    p.bdTIPOPESSOA = wCPFCNPJ.size() == 11 ? 1 : 0;
+    p.bdNOME = C("tsNom");
+    p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+    p.bdENDERECO = C("tsEnd");
+    p.bdCEP = C("tsCep");
+    p.bdBAIRRO = C("tsBai");
+    p.bdNOMCID = C("tsMun");
+    p.bdUF = C("tsEst");
+    p.bdFONE = C("tsTelFax");
+    p.bdEMAIL = C("tsEml");
+    p.bdIM = C("tsInsMun");
+    p.bdIE = C("tsInsEst");
+    p.bdCODCID = CidadeES(FOnTrataCidade, p.bdNOMCID);
+  }
+  FNotaAtual = fStringXML(D, "tsNumNot");
+  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wTipoObs = "F";
+  n.wCondicao = FCondPag;
+  n.wSitDocumento = "N";
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wChaveNFSe = fStringXML(D, "tsCodVer");
+  n.wIdCliente = wEmitida ? wCPFCNPJ : wOutro;
+  n.wFornecedor = TiraTodosSinais(wEmitida ? wOutro : wCPFCNPJ);
+  std::string wCompetencia;
+  if (FTagData == "tsCpt") {
+    wCompetencia = fStringXML(D, "tsCmp");
+    if (Trim(wCompetencia).empty()) wCompetencia = fStringXML(D, "tsCpt");
+  }
+  if (!Trim(wCompetencia).empty()) {
+    // "MM/YYYY": the month's last day. A month or year that is not a number refuses the note.
+    const std::string v = Trim(wCompetencia);
+    int wMes = 0, wAno = 0;
+    if (!TryStrToInt(Copy(v, 1, 2), wMes) || !TryStrToInt(Copy(v, 4, 4), wAno) || GetUltimoDiaMes(wMes, wAno) == 0)
+      throw ECampoNFSe("tsCmp", v, "Competência inválida no campo tsCmp: " + v);
+    n.wDtEmissao = Copy(v, 4, 4) + Copy(v, 1, 2) + PadLeft(std::to_string(GetUltimoDiaMes(wMes, wAno)), 2, '0');
+  } else {
+    n.wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(D, "tsDatEms"));
+  }
+  const std::string wCancelamento = fStringXML(D, "tsDatCan");
+  n.wSitucaoSped = wCancelamento.empty() ? "00" : "02";
+  n.wNomeCidNota = fStringXML(D, "tsMunSvc");
+  n.wCodCidNota = CidadeES(FOnTrataCidade, n.wNomeCidNota);
+  n.wUFNota = fStringXML(D, "tsEstMunSvc");
+  n.wCodAtvSer = fStringXML(D, "tsCodSvc");
+  n.wProduto = FProduto;
+  n.wObservacao = fStringXML(D, "tsObsNfe");
+  if (!wCancelamento.empty()) n.wDtAnulacao = fDataDiaPrimeiroNFSe(wCancelamento);
+  if (FZerarCanc && n.wSitucaoSped == "02") {
+    n.pCancelaNFSe();
+    return;
+  }
+  n.wAliqISSQN = fExtendedXML(D, "tsPerAlq");
+  n.wBaseISSQN = fExtendedXML(D, "tsBasCalc");
+  n.wValorISSQN = fExtendedXML(D, "tsVlrISSQN");
+  n.wVlrDeducoes = fExtendedXML(D, "tsVlrDed");
+  n.wValorIRRF = fExtendedXML(D, "tsVlrIR");
+  n.wVlrPISRet = fExtendedXML(D, "tsVlrPIS");
+  n.wVlrCofinsRet = fExtendedXML(D, "tsVlrCOFINS");
+  n.wVlrCSLLRet = fExtendedXML(D, "tsVlrCSLL");
+  n.wVlrINSS = fExtendedXML(D, "tsVlrINSS");
+  n.wVlrISSRet = fExtendedXML(D, "tsVlrISSRet");
+  n.wVlrDesconto = fExtendedXML(D, "tsVlrDsc");
+  if (UpperCase(Copy(fStringXML(D, "tsISSRtn"), 1, 1)) == "S") n.wVlrISSRet = n.wValorISSQN;
+  n.wVlrContabil = fExtendedXML(D, "tsVlrSvc");
+  pSaldoBaseNFSe(n, FLancarIsentas, true);
+}
+
+namespace uObjNFSeImport_ESiat_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_ESiat>(), true);
+}  // namespace uObjNFSeImport_ESiat_
+
+}  // namespace escrita

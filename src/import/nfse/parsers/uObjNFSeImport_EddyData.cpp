@@ -1,0 +1,197 @@
+#include "import/nfse/parsers/uObjNFSeImport_EddyData.h"
+
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_EddyData_ {
+
+const TXMLX_Node* FilhoED(const TXMLX_Node* prNode, std::string_view prNome) {
+  if (!prNode) return nullptr;
+  for (const TXMLX_Node* c : prNode->Children())
+    if (SameText(c->NomeQualificado(), prNome)) return c;
+  return nullptr;
+}
+std::string AtributoED(const TXMLX_Node* prNode, const char* prNome) {
+  const TXMLX_Node* a = prNode ? prNode->AttributeByName(prNome) : nullptr;
+  return a ? a->FValue : std::string();
+}
+int64_t InteiroED(const std::string& t) {
+  int64_t v = 0;
+  return TryStrToInt64(Trim(t), v) ? v : 0;
+}
+
+}  // namespace uObjNFSeImport_EddyData_
+
+using namespace uObjNFSeImport_EddyData_;
+
+TObjNFSeImport_EddyData::TObjNFSeImport_EddyData(TComponent* prOwner) : TObjNFSeImport(prOwner) {
+  FFormatoImp = tfXML;
+  FNodeXML = "ReqEnvioLoteRPS";
+}
+
+bool TObjNFSeImport_EddyData::fReconheceArquivo(std::string_view t) {
+  return (t.find("reqenvioloterps") != std::string_view::npos || t.find("reqenviolote") != std::string_view::npos) &&
+         t.find("lote id=\"") != std::string_view::npos && t.find("controle") != std::string_view::npos;
+}
+
+bool TObjNFSeImport_EddyData::fValidaArquivo() {
+  if (!FListArqs) return true;
+  for (const TArquivoNFSe& a : *FListArqs) {
+    std::string wTexto;
+    try {
+      wTexto = TextoEntrada(a.FTexto);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (LowerCase(wTexto).find("<reqenviolote>") != std::string::npos) {
+      FNodeXML = "ReqEnvioLote";
+      break;
+    }
+  }
+  return true;
+}
+
+void TObjNFSeImport_EddyData::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                           TListaNotasNFSe& prCanceladas) {
+  TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+  ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
+}
+
+Currency TObjNFSeImport_EddyData::fRetornaValorCorreto(const std::string& prValor) {
+  std::string w = Trim(prValor);
+  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
+    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
+  Currency r;
+  return Currency::TryParse(w, r) ? r : Currency();
+}
+
+void TObjNFSeImport_EddyData::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,
+                                               TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
+  if (!prNode) return;
+  const TXMLX_Node* wLote = SameText(prNode->NomeQualificado(), "ReqEnvioLote") ? prNode : fCataNode(prNode, "ReqEnvioLote");
+  if (wLote) {
+    for (const TXMLX_Node* l : wLote->GetListNodes("lote", true)) GetInformacoesArquivoXML(l, prNotas, prPessoas);
+    return;
+  }
+  GetInformacoesArquivoXML(prNode, prNotas, prPessoas);
+}
+
+void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe, TListaNotasNFSe& prNotas,
+                                                       TListaPessoasNFSe& prPessoas) {
+  const bool wFormaNota = SameText(prNFSe->NomeQualificado(), "Lote");
+  const TXMLX_Node* wCabecalho = nullptr;
+  const TXMLX_Node* wNotaLote = nullptr;
+  const TXMLX_Node* wNota = nullptr;
+  std::string wTagSerie, wTagDeducoes, wTagData;
+  if (wFormaNota) {
+    wTagSerie = "SerieNF", wTagDeducoes = "Deducoes", wTagData = "DataEmissao";
+    wNotaLote = prNFSe;
+    wNota = FilhoED(prNFSe, "NFE");
+  } else {
+    wTagSerie = "SerieRPS", wTagDeducoes = "ValorTotalDeducoes", wTagData = "DataEmissaoRPS";
+    wCabecalho = FilhoED(prNFSe, "Cabecalho");
+    wNotaLote = FilhoED(prNFSe, "Lote");
+    wNota = FilhoED(wNotaLote, "RPS");
+  }
+  if (!wNota) return;
+  auto T = [](const TXMLX_Node* n, const std::string& prNome) { return fStringXML(n, prNome); };
+  const Currency wDeducoes = fRetornaValorCorreto(T(wFormaNota ? wNota : wCabecalho, wTagDeducoes));
+  auto PorNome = [this](const std::string& prNome) {
+    return FBuscaCNPJCPFPorNome ? TiraTodosSinais(FBuscaCNPJCPFPorNome(prNome)) : std::string();
+  };
+  std::string wPrestador, wTomador;
+  if (wFormaNota) {
+    wPrestador = PorNome(T(wNota, "RazaoSocialPrestador"));
+    if (wPrestador.empty()) {
+      FListaIncons.push_back("ID: " + AtributoED(wNota, "Id") +
+                             " ... não foi importada, na importação em lote do layout Eddydata, somente será importado "
+                             "notas de serviço prestado");
+      return;
+    }
+    wTomador = T(wNota, "CPFCNPJTomador");
+    if (Trim(wTomador).empty() || wTomador == "00000000000" || wTomador == "00000000000000")
+      wTomador = PorNome(T(wNota, "RazaoSocialTomador"));
+  } else {
+    wTomador = T(wNota, "CPFCNPJTomador");
+    wPrestador = T(wCabecalho, "CPFCNPJRemetente");
+  }
+  FNotaAtual = T(wNota, wFormaNota ? "Numero" : "NumeroRPS");
+  TTipoNota wTipoNota = tnNaoPertence;
+  if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipoNota)) return;
+  const bool wEmitida = wTipoNota == tnEmitida;
+  const std::string wDocPrestador = TiraTodosSinais(wPrestador), wDocTomador = TiraTodosSinais(wTomador);
+
+  std::string wNumero;
+  const std::string a = T(wNota, wFormaNota ? "NumeroNFS" : "NumeroNF"), b = T(wNota, wFormaNota ? "Numero" : "NumeroRPS");
+  if (FOpcBuscaNrDoc == 0)
+    wNumero = InteiroED(a) >= 1 ? a : b;
+  else if (FOpcBuscaNrDoc == 1)
+    wNumero = InteiroED(b) >= 1 ? b : a;
+  const std::string wData = SoNumeros(T(wNota, wTagData));
+  int wIdx = -1;
+  for (const TXMLX_Node* wItem : pListaNodes(FilhoED(wNota, "Itens"), "Item")) {
+    ++wIdx;
+    if (SameText(FFiltroServico, "Emitidos") && !wEmitida) continue;
+    if (SameText(FFiltroServico, "Recebidos") && wTipoNota != tnRecebida) continue;
+    std::string wChave = AtributoED(wNotaLote, "Id") + "_";
+    if (!wFormaNota) wChave += wDocPrestador + "_";
+    wChave += wDocTomador + "_" + T(wNota, "NumeroNF") + "_" + std::to_string(wIdx) + "_" + T(wItem, "BaseCalculo");
+    TNF_SERV& n = prNotas.Obtem(wChave);
+    n.wESpecie = "NFS-e";
+    n.wDtEmissao = Copy(wData, 1, 4) + Copy(wData, 5, 2) + Copy(wData, 7, 2);
+    n.wSerie = !FSerie.empty() ? FSerie : T(wNota, wTagSerie);
+    n.wNrDocInicial = n.wNrDocFinal = wNumero;
+    std::string& wContraparte = wEmitida ? n.wIdCliente : n.wFornecedor;
+    if (wEmitida) {
+      n.wFornecedor = FCNPJEmpresa;
+      n.wIdCliente = !FCliente.empty() ? FCliente : wDocTomador;
+    } else {
+      n.wIdCliente = FCNPJEmpresa;
+      n.wFornecedor = !FFornecedor.empty() ? FFornecedor : wDocPrestador;
+    }
+    if (!wContraparte.empty() && FCliForCadastrado && !FCliForCadastrado(wContraparte)) wContraparte.clear();
+    n.wVlrContabil = fRetornaValorCorreto(T(wItem, "BaseCalculo"));
+    n.wBaseIRRF = n.wVlrContabil;
+    n.wBaseISSQN = fRetornaValorCorreto(T(wItem, "BaseCalculo"));
+    n.wAliqISSQN = fRetornaValorCorreto(T(wItem, "AliquotaIss"));
+    n.wValorISSQN = fRetornaValorCorreto(T(wNota, "ValorISS"));
+    n.wVlrDeducoes = wDeducoes;
+    n.wAliqIRRF = fRetornaValorCorreto(T(wNota, "AliquotaIR"));
+    n.wValorIRRF = fRetornaValorCorreto(T(wNota, "ValorIR"));
+    n.wVlrINSS = fRetornaValorCorreto(T(wNota, "ValorINSS"));
+    n.wVlrPISRet = fRetornaValorCorreto(T(wNota, "ValorPIS"));
+    n.wVlrCofinsRet = fRetornaValorCorreto(T(wNota, "ValorCOFINS"));
+    n.wVlrCSLLRet = fRetornaValorCorreto(T(wNota, "ValorCSLL"));
+    n.wCodAtv = T(wNota, "CodigoAtividade");
+    n.wCodServ = T(wItem, "CodServico");
+    n.wTipoLancSP = wEmitida ? "E" : "R";
+  }
+
+  const std::string wDocumento = wEmitida ? wDocTomador : wDocPrestador;
+  const std::string wCidade = T(wNota, wEmitida ? "CidadeTomador" : "MunicipioPrestacaoDescricao");
+  const std::string wNome = T(wNota, wEmitida ? "RazaoSocialTomador" : "RazaoSocialPrestador");
+  if (wDocumento.empty() || wCidade.empty() || wNome.empty()) return;
+  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
+  (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
+  p.bdNOME = wNome;
+  p.bdAPELIDO = Copy(wNome, 1, 20);
+  p.bdPARTICIPANTE = p.bdCNPJCPF = wDocumento;
+  if (p.bdEHCLIENTE) {
+    p.bdENDERECO = T(wNota, "LogradouroTomador");
+    p.bdBAIRRO = T(wNota, "BairroTomador");
+    p.bdNOMCID = T(wNota, "CidadeTomador");
+    p.bdCEP = T(wNota, "CEPTomador");
+  }
+  p.bdTIPOPESSOA = Length(p.bdPARTICIPANTE) == 14 ? 0 : 1;
+}
+
+namespace uObjNFSeImport_EddyData_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_EddyData>(), true);
+}  // namespace uObjNFSeImport_EddyData_
+
+}  // namespace escrita

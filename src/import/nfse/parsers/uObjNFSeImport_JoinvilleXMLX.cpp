@@ -1,0 +1,209 @@
+#include "import/nfse/parsers/uObjNFSeImport_JoinvilleXMLX.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_JoinvilleXMLX_ {
+
+std::string gHostJoinville, gHostPublica;
+
+std::string Configurado(const std::string& prDado, const char* prVariavel, const char* prPadrao) {
+  if (!prDado.empty()) return LowerCase(prDado);
+  if (const char* v = std::getenv(prVariavel); v && *v) return LowerCase(v);
+  return prPadrao;
+}
+
+std::string StrJV(const TXMLX_Node* prNode, const char* prNome) {
+  return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
+}
+Currency NumJV(const TXMLX_Node* prNode, const char* prNome) { return fValorCampoNFSe(prNome, StrJV(prNode, prNome)); }
+int64_t IntJV(const TXMLX_Node* prNode, const char* prNome) {
+  int64_t v = 0;
+  return TryStrToInt64(Trim(StrJV(prNode, prNome)), v) ? v : 0;
+}
+
+// The lines of a text (CR LF, LF or CR ends).
+std::vector<std::string> LinhasSP(std::string_view t) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t j = t.find_first_of("\r\n", i);
+    if (j == std::string_view::npos) j = t.size();
+    w.emplace_back(t.substr(i, j - i));
+    if (j < t.size() && t[j] == '\r' && j + 1 < t.size() && t[j + 1] == '\n') ++j;
+    i = j + 1;
+  }
+  return w;
+}
+
+}  // namespace uObjNFSeImport_JoinvilleXMLX_
+
+using namespace uObjNFSeImport_JoinvilleXMLX_;
+
+std::string GetHostNFSeJoinville() { return Configurado(gHostJoinville, "ESCRITA_NFSE_HOST_JOINVILLE", "nfse.joinville.sc.gov.br"); }
+std::string GetHostNFSePublica() { return Configurado(gHostPublica, "ESCRITA_NFSE_HOST_PUBLICA", "nfse.publica.inf.br"); }
+void SetHostsNFSeJoinville(const std::string& prJoinville, const std::string& prPublica) {
+  gHostJoinville = prJoinville;
+  gHostPublica = prPublica;
+}
+
+bool fReconheceArquivoJoinville(std::string_view t) {
+  return t.find(GetHostNFSeJoinville()) != std::string_view::npos && t.find(GetHostNFSePublica()) == std::string_view::npos;
+}
+
+bool TObjNFSEImport_SaoPaulo::fReconheceArquivo(std::string_view t) {
+  try {
+    const std::vector<std::string> l = LinhasSP(t);
+    auto Comeca = [](const std::string& s, const char* c) { return !s.empty() && s.rfind(c, 0) == 0; };
+    if (l.size() > 1 && Comeca(l.back(), "9") && Comeca(l[0], "1") && (Comeca(l[1], "2") || Comeca(l[1], "4"))) {
+      const int a = Length(l[1]), b = Length(l[0]);
+      if ((a >= 890 && a <= 1700) || (b >= 28 && b <= 30)) return true;
+    }
+    return l.size() >= 2 && Comeca(l[0], "t") && (Comeca(l[1], "2") || Comeca(l[1], "4"));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+TObjNFSEImport_Joinville_XMLX::TObjNFSEImport_Joinville_XMLX(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FNodeXML = "lote";
+  FFormatoImp = tfXMLX;
+  FListaNodes = {"lote", "nota_recebida", "nota"};
+}
+
+void TObjNFSEImport_Joinville_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNotas,
+                                                     TListaNotasNFSe& prCanceladas, TListaPessoasNFSe& prPessoas) {
+  if (!n) return;
+  if (n->TagNameUpper() != "LOTE") {
+    Nota(n, prNotas, prCanceladas, prPessoas);
+    return;
+  }
+  const TXMLX_Node* wParte = n->GetChildByName("prestador");
+  if (!wParte) wParte = n->GetChildByName("tomador");
+  if (SoNumeros(StrJV(wParte, "documento")) != SoNumeros(FCNPJEmpresa) || FCNPJEmpresa.empty()) {
+    const std::string m = "O Arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    return;
+  }
+  std::vector<TXMLX_Node*> wNotas;
+  for (TXMLX_Node* c : n->Children())
+    if (SameText(c->FTagName, "nota_recebida")) wNotas.push_back(c);
+  for (TXMLX_Node* c : n->Children())
+    if (SameText(c->FTagName, "nota")) wNotas.push_back(c);
+  for (TXMLX_Node* x : wNotas) Nota(x, prNotas, prCanceladas, prPessoas);
+}
+
+void TObjNFSEImport_Joinville_XMLX::Nota(TXMLX_Node* x, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
+                                         TListaPessoasNFSe& prPessoas) {
+  const TXMLX_Node* cf = x->GetChildByName("prestador");
+  std::string wTipo = "R";
+  if (!cf) {
+    cf = x->GetChildByName("tomador");
+    wTipo = "E";
+  }
+  if (!cf) return;
+  const std::string wCNPJ = SoNumeros(StrJV(cf, "documento"));
+  TNF_SERV& w = prNotas.Obtem(std::to_string(prNotas.Count()));
+  switch (FOpcBuscaNrDoc) {
+    case 0:
+      w.wNrDocInicial = IntJV(x, "numero") >= 1 ? StrJV(x, "numero") : StrJV(x, "numero_rps");
+      break;
+    case 1:
+      w.wNrDocInicial = IntJV(x, "numero_rps") >= 1 ? StrJV(x, "numero_rps") : StrJV(x, "numero");
+      break;
+    default:
+      break;
+  }
+  FNotaAtual = w.wNrDocFinal = w.wNrDocInicial;
+  const std::string wDataRPS = StrJV(x, "data_rps");
+  w.wDtEmissao = SoNumeros(wDataRPS.empty() ? StrJV(x, "data_emissao") : wDataRPS);
+  w.wESpecie = FEspecie;
+  w.wCondicao = FCondPag;
+  w.wTipoObs = "F";
+  w.wCFOP = "5.124-999";
+  w.wSerie = StrJV(x, "serie_rps");
+  w.wTipoLancSP = wTipo;
+  w.wTipoJoinv = "N - NF";
+  w.wTipoRecolhimento = "P";
+  w.wCodAtvSer = StrJV(x, "servico");
+  w.wChaveNFSe = StrJV(x, "codigo_verificacao");
+  if (IntJV(x, "cancelada") != 0) {
+    w.wObservacao = "NF. Cancelada";
+    pSituacaoNFSe(w, true);
+  } else {
+    const TXMLX_Node* t = x->GetChildByName("tomador");
+    if (FImportaDMED && t && fCPFCorreto(PadLeft(StrJV(t, "documento"), 11, '0'))) {
+      w.wRespDMED = StrJV(t, "nome");
+      w.wCPFRespDMED = StrJV(t, "documento");
+    }
+    w.wVlrContabil = NumJV(x, "valor_total");
+    w.wBaseISSQN = NumJV(x, "valor_base_calculo");
+    w.wAliqISSQN = NumJV(x, "aliquota_iss");
+    w.wValorISSQN = NumJV(x, "valor_iss");
+    w.wValorIRRF = NumJV(x, "valor_irrf");
+    w.wVlrINSS = NumJV(x, "valor_inss");
+    if (IntJV(x, "iss_retido") != 0) {
+      w.wTipoRecolhimento = "S";
+      w.wVlrISSRet = NumJV(x, "valor_iss");
+    }
+    w.wVlrPISRet = NumJV(x, "valor_pis");
+    w.wVlrCofinsRet = NumJV(x, "valor_cofins");
+    w.wVlrCSLLRet = NumJV(x, "valor_csll");
+    w.wObservacao = StrJV(x, "observacao");
+    if (w.wBaseISSQN != w.wVlrContabil) {
+      (FLancarIsentas ? w.wVlrIsentas : w.wVlrOutras) = w.wVlrContabil - w.wBaseISSQN;
+      if (w.wVlrContabil > Currency())
+        w.wReducISSQN = RoundCurrency((w.wVlrContabil - w.wBaseISSQN) * Currency(100) / w.wVlrContabil, 4);
+    }
+    pSituacaoNFSe(w, false);
+  }
+  const bool wEmitida = wTipo == "E";
+  (wEmitida ? w.wFornecedor : w.wIdCliente) = FCNPJEmpresa;
+  std::string& wContraparte = wEmitida ? w.wIdCliente : w.wFornecedor;
+  if (!wCNPJ.empty() && wCNPJ != "99999") {
+    wContraparte = wCNPJ;
+    TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wCNPJ);
+    if (!p) {
+      p = &prPessoas.Obtem(wCNPJ);
+      (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
+      p->bdCNPJCPF = wCNPJ;
+      p->bdTIPOPESSOA = wCNPJ.size() == 11 ? 1 : wCNPJ.size() == 14 ? 0 : 2;
+      p->bdNOME = StrJV(cf, "nome");
+      p->bdAPELIDO = StrJV(cf, "nome_fantasia");
+      if (p->bdAPELIDO.empty()) p->bdAPELIDO = p->bdNOME;
+      p->bdENDERECO = StrJV(cf, "endereco") + "," + StrJV(cf, "numero");
+      p->bdCEP = StrJV(cf, "cep");
+      p->bdBAIRRO = StrJV(cf, "bairro");
+      p->bdNOMCID = RemoveAcentos(StrJV(cf, "cidade"));
+      p->bdUF = StrJV(cf, "estado");
+      p->bdIM = StrJV(cf, "inscricao_municipal");
+      p->bdIE = "ISENTO";
+      p->bdCOMPLEMENTO = StrJV(cf, "complemento");
+      if (p->bdTIPOPESSOA == 2) {
+        p->bdCNPJCPF.clear();
+        p->bdUF = "EX";
+      }
+    }
+    w.wUFNota = p->bdUF;
+  } else {
+    wContraparte = FCliDiversosCNPJ;
+    w.wUFNota = FCliDiversosUF;
+  }
+  if (FGerarParcela && FOnParcelamento && w.wSitTrib != "C" && FCondPag == "P")
+    FOnParcelamento(x, prNotas, w, prCanceladas, prPessoas);
+}
+
+namespace uObjNFSeImport_JoinvilleXMLX_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_Joinville>(),
+                        RegisterComponentClass<TObjNFSEImport_SaoPaulo>(), true);
+}  // namespace uObjNFSeImport_JoinvilleXMLX_
+
+}  // namespace escrita

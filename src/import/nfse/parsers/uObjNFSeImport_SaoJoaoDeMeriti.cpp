@@ -1,0 +1,194 @@
+// São João de Meriti's XML ("NFe" notes with the parties' documents, the note key group, names,
+// addresses, status and values). Files of another company leave the caller's file list at
+// validation; the notes of a kept file are the company's issued or taken ones.
+
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+class TObjNFSEImport_SaoJoaoDeMeritiRJ : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSEImport_SaoJoaoDeMeritiRJ, TObjNFSeImport)
+
+public:
+  explicit TObjNFSEImport_SaoJoaoDeMeritiRJ(TComponent* prOwner) : TObjNFSeImport(prOwner) { FFormatoImp = tfXML; }
+  bool fReconheceArquivo(std::string_view t) override {
+    for (const char* p : {"cpfcnpjprestador", "cpfcnpjtomador", "codigoverificacao", "chavenfe", "numeronfe"})
+      if (t.find(p) == std::string_view::npos) return false;
+    return true;
+  }
+  bool fValidaArquivo() override;
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
+  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
+  std::string FEspecie;
+  // The layout's amounts: a text with "," loses its points ("1.234,56"), one without has its point
+  // as the decimal mark ("1234.56"); 0 when not a number.
+  static Currency fValorSJM(const std::string& prTexto);
+
+private:
+  void pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  std::string FInscMun;
+};
+
+namespace uObjNFSeImport_SaoJoaoDeMeriti_ {
+
+const TXMLX_Node* FilhoSJM(const TXMLX_Node* prNode, const char* prNome) {
+  return prNode ? prNode->GetChildByName(prNome) : nullptr;
+}
+std::string StrSJM(const TXMLX_Node* prNode, const char* prNome) {
+  const TXMLX_Node* c = FilhoSJM(prNode, prNome);
+  return c ? Trim(c->FValue) : std::string();
+}
+// A child with content (text).
+bool TemSJM(const TXMLX_Node* prNode, const char* prNome) { return !StrSJM(prNode, prNome).empty(); }
+
+std::string retornaValorCorreto(const std::string& t) {
+  if (t.find(',') == std::string::npos) return StringReplace(t, ".", ",", {rfReplaceAll});
+  return StringReplace(t, ".", "", {rfReplaceAll});
+}
+
+}  // namespace uObjNFSeImport_SaoJoaoDeMeriti_
+
+using namespace uObjNFSeImport_SaoJoaoDeMeriti_;
+
+Currency TObjNFSEImport_SaoJoaoDeMeritiRJ::fValorSJM(const std::string& prTexto) {
+  Currency w;
+  return Currency::TryParse(retornaValorCorreto(Trim(prTexto)), w) ? w : Currency();
+}
+
+bool TObjNFSEImport_SaoJoaoDeMeritiRJ::fValidaArquivo() {
+  if (!FListArqs || FListArqs->empty()) return true;
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  bool r = false;
+  for (auto it = FListArqs->begin(); it != FListArqs->end();) {
+    std::string wTexto;
+    try {
+      wTexto = TextoEntrada(it->FTexto);
+    } catch (const std::exception&) {
+      wTexto = it->FTexto;
+    }
+    if (!wEmpresa.empty() && wTexto.find(wEmpresa) != std::string::npos) {
+      r = true;
+      ++it;
+      continue;
+    }
+    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
+    it = FListArqs->erase(it);
+  }
+  return r;
+}
+
+void TObjNFSEImport_SaoJoaoDeMeritiRJ::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                                    TListaNotasNFSe& prCanceladas) {
+  TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+  LoopDocumentosProprio([&](TXMLX_Doc& d, const std::string& prEntrada) {
+    const std::vector<TXMLX_Node*> w = d.GetListNodes("NFe", false);
+    FQtdNFSeArq = static_cast<int>(w.size()) - 1;
+    for (size_t i = 0; i < w.size(); ++i) {
+      FNotaAtual.clear();
+      ++FNotasNoArquivo;
+      try {
+        pAdicionaNotas(w[i], prNotas, prPessoas);
+      } catch (const ECampoNFSe& e) {
+        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
+      }
+    }
+    if (w.empty()) AddSemNotas(prEntrada);
+  });
+}
+
+void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& prNotas,
+                                                      TListaPessoasNFSe& prPessoas) {
+  auto Doc = [N](const char* prGrupo) {
+    const TXMLX_Node* g = FilhoSJM(N, prGrupo);
+    return FilhoSJM(g, "CNPJ") ? StrSJM(g, "CNPJ") : StrSJM(g, "CPF");
+  };
+  const std::string wPrestador = TiraTodosSinais(Doc("CPFCNPJPrestador"));
+  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const std::string wContraparte = wEmitida ? Doc("CPFCNPJTomador") : wPrestador;
+  const std::string wOutro = wEmitida ? Doc("CPFCNPJPrestador") : Doc("CPFCNPJTomador");
+  if (!prPessoas.Busca(wContraparte)) {
+    TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContraparte);
+    p.bdCNPJCPF = wContraparte;
+    (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
+    p.bdTIPOPESSOA = SoNumeros(wContraparte).size() == 11 ? 1 : 0;
+    const TXMLX_Node* E = FilhoSJM(N, wEmitida ? "EnderecoTomador" : "EnderecoPrestador");
+    std::string wCidade;
+    if (wEmitida) {
+      p.bdNOME = StrSJM(N, "RazaoSocialTomador");
+      p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+      p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
+      p.bdBAIRRO = StrSJM(E, "Bairro");
+      wCidade = StrSJM(E, "Cidade");
+      p.bdUF = StrSJM(E, "UF");
+      p.bdCEP = StrSJM(E, "CEP");
+      p.bdEMAIL = StrSJM(N, "EmailTomador");
+      p.bdIE = StrSJM(N, "IETomador");
+      p.bdIM = StrSJM(N, "InscricaoTomador");
+      p.bdFONE = StrSJM(N, "TelefoneTomador");
+    } else {
+      p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
+      p.bdBAIRRO = StrSJM(E, "Bairro");
+      wCidade = StrSJM(E, "Cidade");
+      p.bdUF = StrSJM(E, "UF");
+      p.bdCEP = StrSJM(E, "CEP");
+      p.bdEMAIL = StrSJM(N, "EmailPrestador");
+      p.bdFONE = StrSJM(N, "TelefonePrestador");
+    }
+    // A city of seven digits is its IBGE code; any other text its name.
+    if (wCidade.size() == 7 && ApenasDigitos(wCidade))
+      p.bdCODCID = wCidade;
+    else if (!wCidade.empty())
+      p.bdNOMCID = AnsiUpperCase(wCidade);
+    if (FOnTrataCidade && p.bdCODCID.empty()) {
+      std::string wModo = "0";
+      p.bdCODCID = FOnTrataCidade(p.bdNOMCID, p.bdUF, "", wModo);
+    }
+  }
+  const TXMLX_Node* K = FilhoSJM(N, "ChaveNFe");
+  FNotaAtual = StrSJM(K, "NumeroNFe");
+  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wTipoObs = "F";
+  n.wCondicao = FCondPag;
+  n.wSitDocumento = "N";
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wChaveNFSe = StrSJM(K, "CodigoVerificacao");
+  n.wIdCliente = wEmitida ? wContraparte : wOutro;
+  n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : TiraTodosSinais(wContraparte);
+  const std::string d = Copy(FilhoSJM(K, "DataEmissaoNFe") ? StrSJM(K, "DataEmissaoNFe") : StrSJM(N, "DataEmissaoNFe"), 1, 10);
+  n.wDtEmissao = fDataAnoPrimeiroNFSe(d);
+  n.wSerie = !FSerie.empty() ? FSerie : StrSJM(K, "SerieNFe");
+  n.wESpecie = !FEspecie.empty() ? FEspecie : "NFS-e";
+  const std::string wCodigo = StrSJM(N, "CodigoServico");
+  n.wCodAtvSer = fTrataCodAtv(wCodigo, tmX_XX, true);
+  n.wCodAtvUnico = fTrataCodAtv(wCodigo, tmXX_XX, true);
+  const std::string wStatus = StrSJM(N, "StatusNFe");
+  const bool wRegular = wStatus == "Ativa" || wStatus == "N";
+  n.wTipoNFGISS = wRegular ? "1" : "2";
+  if (wRegular) n.wSitTrib = "N";
+  if (!wRegular && FZerarCanc) {
+    n.pCancelaNFSe();
+    return;
+  }
+  n.wVlrContabil = fValorSJM(FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"));
+  n.wBaseISSQN = fValorSJM(StrSJM(N, "ValorServicos"));
+  n.wAliqISSQN = fExtendedXMLAbrasf(N, "AliquotaServicos", true);
+  n.wValorISSQN = fValorSJM(StrSJM(N, "ValorISS"));
+  n.wValorIRRF = n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
+  if (TemSJM(N, "ValorINSS")) n.wVlrINSS = fValorSJM(StrSJM(N, "ValorINSS"));
+  if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = fValorSJM(StrSJM(N, "ValorPIS"));
+  if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = fValorSJM(StrSJM(N, "ValorCOFINS"));
+  n.wVlrCSLLRet = fExtendedXMLAbrasf(N, "ValorCSLL", false);
+}
+
+namespace uObjNFSeImport_SaoJoaoDeMeriti_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_SaoJoaoDeMeritiRJ>(), true);
+}  // namespace uObjNFSeImport_SaoJoaoDeMeriti_
+
+}  // namespace escrita

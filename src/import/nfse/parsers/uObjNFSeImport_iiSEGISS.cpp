@@ -1,0 +1,253 @@
+// Two document layouts: the iiSEGISS export ("SDTNotasExport" elements, the note in their first
+// "Reg20Item"), read by its own loop after a company check of every file, and SYSISSONLINE ("NFS"
+// notes with "NFS"-prefixed tags and a "SERVICO" group), read by the base document loop.
+
+#include <algorithm>
+
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+class TObjNFSEImport_iiSEGISS : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSEImport_iiSEGISS, TObjNFSeImport)
+
+public:
+  explicit TObjNFSEImport_iiSEGISS(TComponent* prOwner) : TObjNFSeImport(prOwner) {
+    FMensagens = nullptr;
+    FFormatoImp = tfXMLX;
+  }
+  bool fReconheceArquivo(std::string_view t) override {
+    return t.find("cpfcnpjpre") != std::string_view::npos && t.find("sdtnotasexport") != std::string_view::npos;
+  }
+  bool fValidaArquivo() override;
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
+
+private:
+  void pAdicionaNotas(const TXMLX_Node* prExport, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+};
+
+class TObjNFSeImport_SYSISSONLINE : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSeImport_SYSISSONLINE, TObjNFSeImport)
+
+public:
+  explicit TObjNFSeImport_SYSISSONLINE(TComponent* prOwner) : TObjNFSeImport(prOwner) {
+    FFormatoImp = tfXML;
+    FNodeXML = "NFS";
+  }
+  bool fReconheceArquivo(std::string_view t) override {
+    for (const char* p : {"nfsprestadorcpfcnpj", "nfsnumero", "nfsservicomunicipionome", "nfsservicomunicipiouf",
+                          "nfsdataemissao"})
+      if (t.find(p) == std::string_view::npos) return false;
+    return true;
+  }
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override {
+    TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+    ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
+  }
+
+protected:
+  void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
+                        TListaPessoasNFSe& prPessoas) override;
+};
+
+namespace uObjNFSeImport_iiSEGISS_ {
+
+std::string CidadeII(const TOnTrataCidade& prEvento, const std::string& prCidade) {
+  if (!prEvento) return {};
+  std::string wModo = "0";
+  return prEvento(prCidade, "", "", wModo);
+}
+
+}  // namespace uObjNFSeImport_iiSEGISS_
+
+using namespace uObjNFSeImport_iiSEGISS_;
+
+bool TObjNFSEImport_iiSEGISS::fValidaArquivo() {
+  bool r = true;
+  if (!FListArqs) return r;
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  for (const TArquivoNFSe& a : *FListArqs) {
+    std::string wTexto;
+    try {
+      wTexto = TextoEntrada(a.FTexto);
+    } catch (const std::exception&) {
+    }
+    std::string wTrecho;
+    if (const size_t i = wTexto.find("<CpfCnpjPre>"); i != std::string::npos) {
+      wTrecho = wTexto.substr(i);
+      if (const size_t f = wTrecho.find("</CpfCnpjPre>"); f != std::string::npos) wTrecho = wTrecho.substr(0, f + 1);
+    }
+    r = !wEmpresa.empty() &&
+        (TiraTodosSinais(wTrecho).find(wEmpresa) != std::string::npos ||
+         wTexto.find("<CpfCnpjTom>" + fRetornaCNPJCPFFormatado(wEmpresa) + "</") != std::string::npos);
+    if (!r) FListaIncons.push_back("O arquivo selecionado não pertence a esta empresa!");
+  }
+  return r;
+}
+
+void TObjNFSEImport_iiSEGISS::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                           TListaNotasNFSe& prCanceladas) {
+  TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+  LoopDocumentosProprio([&](TXMLX_Doc& d, const std::string& prEntrada) {
+    std::vector<TXMLX_Node*> w;
+    if (SameText(d.FNode->NomeQualificado(), "SDTNotasExport")) w.push_back(d.FNode);
+    pListaNodes(d.FNode, "SDTNotasExport", w);
+    for (size_t i = 0; i < w.size(); ++i) {
+      FNotaAtual.clear();
+      ++FNotasNoArquivo;
+      try {
+        pAdicionaNotas(w[i], prNotas, prPessoas);
+      } catch (const ECampoNFSe& e) {
+        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
+      }
+    }
+    if (w.empty()) AddSemNotas(prEntrada);
+  });
+}
+
+void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  const TXMLX_Node* N = fCataNode(E, "Reg20Item");
+  if (!N) return;
+  auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
+  const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "CpfCnpjPre"));
+  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const std::string wContraparte = wEmitida ? TiraTodosSinais(V("CpfCnpjTom")) : wPrestador;
+  const std::string wOutro = wEmitida ? V("CpfCnpjPre") : V("CpfCnpjTom");
+  if (!prPessoas.Busca(wContraparte)) {
+    TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContraparte);
+    const std::string s = wEmitida ? "Tom" : "Pre";
+    auto C = [N, &s](const char* x) { return fStringXML(N, x + s); };
+    p.bdCNPJCPF = wContraparte;
+    (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
+    p.bdTIPOPESSOA = wContraparte.size() == 11 ? 1 : 0;
+    p.bdNOME = C("RazSoc");
+    p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+    p.bdENDERECO = C("Log") + C("NumEnd");
+    p.bdCEP = C("Cep");
+    p.bdBAIRRO = C("Bairro");
+    p.bdCOMPLEMENTO = C("ComplEnd");
+    p.bdNOMCID = C("Mun");
+    p.bdUF = C("SiglaUF");
+    p.bdEMAIL = wEmitida ? V("EMailTom") : V("EmailPre");
+    p.bdCODCID = CidadeII(FOnTrataCidade, p.bdNOMCID);
+  }
+  FNotaAtual = V("NumNf");
+  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wTipoObs = "F";
+  n.wCondicao = FCondPag;
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wChaveNFSe = V("CodVernf");
+  n.wIdCliente = wEmitida ? wContraparte : wOutro;
+  n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
+  n.wDtEmissao = fDataDiaPrimeiroNFSe(V("DtEmiNf"));
+  const std::string wSit = V("SitNf");
+  n.wSitDocumento = wSit;
+  n.wSitucaoSped = wSit;
+  const bool wCancelada = wSit == "2" || wSit == "02";
+  if (wCancelada) {
+    n.wDtAnulacao = fDataDiaPrimeiroNFSe(V("DataCncNf"));
+    if (Trim(V("DataCncNf")).empty()) {
+      n.wDtAnulacao = n.wDtEmissao;
+      FListaIncons.push_back("Nota de número " + FNotaAtual +
+                             " a data de cancelamento não foi informada, assumido a data de emissão!");
+    }
+    n.wMotivoCancel = V("MotivoCncNf");
+  }
+  n.wNomeCidNota = V("MunLocPre");
+  n.wCodCidNota = CidadeII(FOnTrataCidade, n.wNomeCidNota);
+  n.wUFNota = V("SiglaUFLocpre");
+  n.wCodAtvSer = fTrataCodAtv(V("CodSrv"), tmX_XX, true);
+  n.wDescServico = V("DiscrSrv");
+  n.wProduto = FProduto;
+  if (FZerarCanc && wCancelada) {
+    n.pCancelaNFSe();
+    return;
+  }
+  n.wAliqISSQN = fExtendedXML(N, "AlqIss");
+  n.wBaseISSQN = fExtendedXML(N, "VlBasCalc");
+  n.wValorISSQN = fExtendedXML(N, "VlIss");
+  n.wVlrDeducoes = fExtendedXML(N, "VlDed");
+  n.wVlrISSRet = fExtendedXML(N, "VlIssRet");
+  n.wVlrContabil = fExtendedXML(N, "VlBasCalc");
+  pSaldoBaseNFSe(n, FLancarIsentas, true);
+}
+
+void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
+                                                   TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
+  if (!N) return;
+  const TXMLX_Node* S = fCataNode(N, "SERVICO");
+  auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
+  const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "NFSPrestadorCPFCNPJ"));
+  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const std::string wContraparte = wEmitida ? TiraTodosSinais(V("NFSTomadorCPFCNPJ")) : wPrestador;
+  const std::string wOutro = wEmitida ? V("NFSPrestadorCPFCNPJ") : V("NFSTomadorCPFCNPJ");
+  if (!prPessoas.Busca(wContraparte)) {
+    TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContraparte);
+    p.bdCNPJCPF = wContraparte;
+    (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
+    p.bdTIPOPESSOA = wContraparte.size() == 11 ? 1 : 0;
+    if (wEmitida) {
+      p.bdNOME = V("NFSTomadorNome");
+      p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+      p.bdENDERECO = V("NFSTomadorEndereco") + V("NFSTomadorEnderecoNumero");
+      p.bdCEP = V("NFSTomadorCEP");
+      p.bdBAIRRO = V("NFSTomadorBairro");
+      p.bdCOMPLEMENTO = V("NFSTomadorEnderecoComplemento");
+      p.bdNOMCID = V("NFSTomadorMunicipioNome");
+      p.bdUF = V("NFSTomadorMunicipioUF");
+      p.bdEMAIL = V("NFSTomadorEmail");
+      p.bdIM = V("NFSTomadorCadastroMunicipal");
+      p.bdCODCID = CidadeII(FOnTrataCidade, p.bdNOMCID);
+    }
+  }
+  FNotaAtual = V("NFSNumero");
+  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  n.wTipoLancSP = wEmitida ? "E" : "R";
+  n.wTipoObs = "F";
+  n.wCondicao = FCondPag;
+  n.wSitDocumento = "N";
+  n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+  n.wIdCliente = wEmitida ? wContraparte : wOutro;
+  n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
+  n.wDtEmissao = SoNumeros(Copy(V("NFSDataEmissao"), 1, 10));
+  const std::string wSit = V("NFSSituacao");
+  n.wSitucaoSped = wSit.empty() ? "02" : wSit == "1" ? "01" : wSit == "2" ? "02" : wSit;
+  n.wNomeCidNota = V("NFSServicoMunicipioNome");
+  n.wCodCidNota = CidadeII(FOnTrataCidade, n.wNomeCidNota);
+  n.wUFNota = V("NFSServicoMunicipioUF");
+  n.wCodAtvSer = fStringXML(S, "NFSServicoCodigo");
+  n.wProduto = FProduto;
+  if (!V("NFSCancelamentoData").empty()) n.wDtAnulacao = SoNumeros(Copy(V("NFSCancelamentoData"), 1, 10));
+  if (FZerarCanc && n.wSitucaoSped == "02") {
+    n.pCancelaNFSe();
+    return;
+  }
+  n.wAliqISSQN = fExtendedXML(S, "NFSServicoAliquotaISS");
+  n.wBaseISSQN = fExtendedXML(S, "NFSServicoBaseCalculo");
+  n.wValorISSQN = fExtendedXML(S, "NFSServicoValorISS");
+  n.wVlrDeducoes = fExtendedXML(S, "NFSServicoValorDeducao");
+  n.wValorIRRF = fExtendedXML(N, "NFSValorIR");
+  n.wVlrPISRet = fExtendedXML(N, "NFSValorPIS");
+  n.wVlrCofinsRet = fExtendedXML(N, "NFSValorCOFINS");
+  n.wVlrCSLLRet = fExtendedXML(N, "NFSValorCSLL");
+  n.wVlrINSS = fExtendedXML(N, "NFSValorINSS");
+  n.wVlrDesconto = fExtendedXML(N, "NFSValorTotalDescontoIncondicionado");
+  n.wSerie = FSerie;
+  n.wESpecie = "NFS-e";
+  n.wVlrContabil = fExtendedXML(S, "NFSServicoValor");
+  pSaldoBaseNFSe(n, FLancarIsentas, true);
+}
+
+namespace uObjNFSeImport_iiSEGISS_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_iiSEGISS>(),
+                        RegisterComponentClass<TObjNFSeImport_SYSISSONLINE>(), true);
+}  // namespace uObjNFSeImport_iiSEGISS_
+
+}  // namespace escrita
