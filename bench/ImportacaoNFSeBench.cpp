@@ -99,6 +99,8 @@ void BenchNacional(int prNotas, const fs::path& prPasta) {
               wTaxaPiso);
   bench::ImprimeRazao("leitura nacional", wTaxa, wTaxaPiso);
   fs::remove_all(prPasta, e);
+}
+
 std::string Campo(const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : t + std::string(n - t.size(), ' '); }
 std::string Direita(const std::string& t, size_t n) { return t.size() >= n ? t : std::string(n - t.size(), ' ') + t; }
 

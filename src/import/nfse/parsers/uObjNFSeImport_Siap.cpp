@@ -22,7 +22,7 @@ std::string ValorTag(const std::string& prTexto, const std::string& prTag) {
   return j == std::string::npos ? std::string() : prTexto.substr(i + a.size(), j - i - a.size());
 }
 
-int64_t Inteiro(const std::string& prTexto) { return StrToInt64Def(Trim(prTexto), 0); }
+int64_t InteiroSiap(const std::string& prTexto) { return StrToInt64Def(Trim(prTexto), 0); }
 
 // Day-first date as year, month, day.
 std::string DataSiap(const std::string& prData) { return Copy(prData, 7, 4) + Copy(prData, 4, 2) + Copy(prData, 1, 2); }
@@ -67,7 +67,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
     bool wRemove = false;
     if (wUltimoIndicador == "T") {
       const std::string wTomadorIM = ValorTag(wTexto, "t_inscricao"), wPrestadorIM = ValorTag(wTexto, "p_inscricao");
-      if (Inteiro(FInscMun) != Inteiro(wTomadorIM)) {
+      if (InteiroSiap(FInscMun) != InteiroSiap(wTomadorIM)) {
         AddIncons("O arquivo '" + wNome + "' não pertence a esta empresa!\r Inscrição municipal do prestador no arquivo: '" +
                   wPrestadorIM + "'.\r Inscrição municipal do tomador no arquivo: '" + wTomadorIM +
                   "'.\r Inscrição municipal da empresa selecionada: '" + FInscMun + "'.");
