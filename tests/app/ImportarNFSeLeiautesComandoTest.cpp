@@ -1,5 +1,5 @@
-// "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS and
-// Cecam layouts, each for a company whose city is linked to that layout (set up by the command
+// "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
+// Cecam, Siappa and Metropolis Web layouts, each for a company whose city is linked to that layout (set up by the command
 // line): the layout's own manager reads the file with its reader and the run is confirmed; one
 // stored service entry per note, provided or taken, with its participant, value, ISS and
 // withholdings; a second run adds nothing; another company of the same city gets its own entries
@@ -134,6 +134,25 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"cecam/notas.xml"},
        {"7|0|12.345.678/0001-95|1500.00|0|60.00|50.00|15.00|1", "8|0|12.345.678/0001-95|200.00|0|10.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // A document layout: the provider's file of issued notes and one of notes taken.
+      {"Siappa",
+       41,
+       3509502,
+       "",
+       {"siappa/emitida.xml", "siappa/tomada.xml"},
+       {"1|0|12.345.678/0001-95|100.00|0|2.00|-|-|1", "2|0|12.345.678/0001-95|50.00|0|0.00|-|-|1",
+        "3|1|12.345.678/0001-95|100.00|0|2.00|-|-|1", "4|1|12.345.678/0001-95|50.00|0|0.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // A flat layout read with the XMLX reader: a note provided with its ISS withheld and a note
+      // taken.
+      {"Metropolis Web",
+       53,
+       3509502,
+       "",
+       {"metropolis/tomada.xml"},
+       {"41|0|12.345.678/0001-95|100.00|0|5.00|5.00|-|1", "42|1|12.345.678/0001-95|60.00|0|0.00|-|-|1"},
+       // The layout's notes carry no nature of their own: each item's nature is told.
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
   };
   return w;
 }
