@@ -1,5 +1,5 @@
-// "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS and
-// Cecam layouts, each for a company whose city is linked to that layout (set up by the command
+// "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
+// Cecam, Siappa and Metropolis Web layouts, each for a company whose city is linked to that layout (set up by the command
 // line): the layout's own manager reads the file with its reader and the run is confirmed; one
 // stored service entry per note, provided or taken, with its participant, value, ISS and
 // withholdings; a second run adds nothing; another company of the same city gets its own entries
@@ -170,6 +170,25 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"1|0|12.345.678/0001-95|150.00|0|3.20|3.20|1.50|1", "2|0|529.982.247-25|80.00|2|1.60|-|-|1",
         "50|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
        "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+      // A document layout: the provider's file of issued notes and one of notes taken.
+      {"Siappa",
+       41,
+       3509502,
+       "",
+       {"siappa/emitida.xml", "siappa/tomada.xml"},
+       {"1|0|12.345.678/0001-95|100.00|0|2.00|-|-|1", "2|0|12.345.678/0001-95|50.00|0|0.00|-|-|1",
+        "3|1|12.345.678/0001-95|100.00|0|2.00|-|-|1", "4|1|12.345.678/0001-95|50.00|0|0.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // A flat layout read with the XMLX reader: a note provided with its ISS withheld and a note
+      // taken.
+      {"Metropolis Web",
+       53,
+       3509502,
+       "",
+       {"metropolis/tomada.xml"},
+       {"41|0|12.345.678/0001-95|100.00|0|5.00|5.00|-|1", "42|1|12.345.678/0001-95|60.00|0|0.00|-|-|1"},
+       // The layout's notes carry no nature of their own: each item's nature is told.
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
   };
   return w;
 }

@@ -189,7 +189,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
       p->bdNOMCID.clear();
     } else {
       p->bdUF = wMunicipio.substr(a + 1, 2);
-      p->bdNOMCID = wDoTomador ? Trim(wMunicipio.substr(0, a)) : wMunicipio.substr(0, a);
+      p->bdNOMCID = Trim(wMunicipio.substr(0, a));  // the blank before "(" is no part of the name
     }
   }
   if (const TXMLX_Node* C = G->GetChildByName("contato")) {

@@ -112,7 +112,7 @@ TEST(MetropolisNFSe, MunicipioEChaves) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->bdNOME, "Fornecedor");
   EXPECT_EQ(f->bdUF, "PR");
-  EXPECT_EQ(f->bdNOMCID, "Curitiba ");  // a provider's city as written before the "("
+  EXPECT_EQ(f->bdNOMCID, "Curitiba");
 }
 
 TEST(LencoisNFSe, SituacaoPrimeiraNotaEEmpresa) {
