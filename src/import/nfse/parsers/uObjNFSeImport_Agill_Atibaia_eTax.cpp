@@ -16,16 +16,6 @@ std::string TextoAAE(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
 }
 
-// An amount with a decimal point; empty or missing 0; any other text refuses the note.
-Currency ValorAAE(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = Trim(TextoAAE(prNode, prNome));
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(t, c);
-  if (w == lvVazio) return Currency();
-  if (w != lvValido) throw ECampoNFSe(std::string(prNome), t, MotivoCampoRecusado(w, prNome, t));
-  return c;
-}
-
 bool TemTodos(std::string_view t, std::initializer_list<const char*> prTextos) {
   for (const char* p : prTextos)
     if (t.find(p) == std::string_view::npos) return false;
@@ -76,20 +66,20 @@ void TObjNFSeImport_Agill::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   n.wDtEmissao = DataAAE(wData);
   n.wDescServico = TextoAAE(N, "discriminacao");
   n.wObservacao = TextoAAE(N, "observacoes");
-  n.wVlrINSS = ValorAAE(N, "inss");
-  n.wValorIRRF = ValorAAE(N, "irrf");
-  n.wVlrPISRet = ValorAAE(N, "pis");
-  n.wVlrCofinsRet = ValorAAE(N, "cofins");
-  n.wVlrCSLLRet = ValorAAE(N, "csll");
-  n.wVlrDeducoes = ValorAAE(N, "valordeducoes");
+  n.wVlrINSS = fValorXMLXNFSe(N, "inss");
+  n.wValorIRRF = fValorXMLXNFSe(N, "irrf");
+  n.wVlrPISRet = fValorXMLXNFSe(N, "pis");
+  n.wVlrCofinsRet = fValorXMLXNFSe(N, "cofins");
+  n.wVlrCSLLRet = fValorXMLXNFSe(N, "csll");
+  n.wVlrDeducoes = fValorXMLXNFSe(N, "valordeducoes");
   n.wChaveNFSe = TextoAAE(N, "codverificacao");
   const std::string wEstado = UpperCase(Trim(TextoAAE(N, "estado")));
   if (const TXMLX_Node* S = N->GetFirstNodeName("servico")) {
     n.wCodServ = TextoAAE(S, "codservico");
-    n.wVlrISSRet = ValorAAE(S, "issretido");
-    n.wBaseISSQN = ValorAAE(S, "basecalculo");
-    n.wAliqISSQN = ValorAAE(S, "aliquota");
-    n.wValorISSQN = ValorAAE(S, "iss");
+    n.wVlrISSRet = fValorXMLXNFSe(S, "issretido");
+    n.wBaseISSQN = fValorXMLXNFSe(S, "basecalculo");
+    n.wAliqISSQN = fValorXMLXNFSe(S, "aliquota");
+    n.wValorISSQN = fValorXMLXNFSe(S, "iss");
     n.wVlrContabil = n.wBaseISSQN;
   }
   // No value, or a cancelled state: cancelled without values, whatever ZerarCanc says.
@@ -194,18 +184,18 @@ void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
     n.pCancelaNFSe();
     n.wCondicao = "O";
   } else {
-    n.wVlrContabil = ValorAAE(N, "valorServico");
-    n.wAliqISSQN = ValorAAE(N, "aliquota");
-    n.wBaseISSQN = ValorAAE(N, "baseCalculo");
-    n.wValorISSQN = ValorAAE(N, "valorIss");
-    n.wVlrISSRet = ValorAAE(N, "issretido");
-    n.wVlrMateriais = ValorAAE(N, "deducaoMaterial");
-    n.wVlrINSS = ValorAAE(N, "inss");
-    n.wVlrOutras = ValorAAE(N, "outra");
-    n.wVlrPISRet = ValorAAE(N, "pispasep");
-    n.wVlrCofinsRet = ValorAAE(N, "cofins");
-    n.wVlrCSLLRet = ValorAAE(N, "csll");
-    n.wValorIRRF = ValorAAE(N, "ir");
+    n.wVlrContabil = fValorXMLXNFSe(N, "valorServico");
+    n.wAliqISSQN = fValorXMLXNFSe(N, "aliquota");
+    n.wBaseISSQN = fValorXMLXNFSe(N, "baseCalculo");
+    n.wValorISSQN = fValorXMLXNFSe(N, "valorIss");
+    n.wVlrISSRet = fValorXMLXNFSe(N, "issretido");
+    n.wVlrMateriais = fValorXMLXNFSe(N, "deducaoMaterial");
+    n.wVlrINSS = fValorXMLXNFSe(N, "inss");
+    n.wVlrOutras = fValorXMLXNFSe(N, "outra");
+    n.wVlrPISRet = fValorXMLXNFSe(N, "pispasep");
+    n.wVlrCofinsRet = fValorXMLXNFSe(N, "cofins");
+    n.wVlrCSLLRet = fValorXMLXNFSe(N, "csll");
+    n.wValorIRRF = fValorXMLXNFSe(N, "ir");
     n.wBaseIRRF = n.wVlrContabil;
     n.wAliqIRRF = n.wVlrContabil.IsZero() ? Currency() : n.wValorIRRF / n.wVlrContabil * Currency(100);
   }
@@ -259,7 +249,7 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     n.wCodServ = TextoAAE(A, "codigoAtividade");
     n.wDescServico = TextoAAE(A, "descricaoAtividade");
   }
-  n.wAliqISSQN = ValorAAE(A, "aliquota");
+  n.wAliqISSQN = fValorXMLXNFSe(A, "aliquota");
   const TXMLX_Node* L = A ? A->GetFirstNodeName("localPrestacao") : nullptr;
   n.wCodCidNota = Trim(TextoAAE(L, "codigoMunipio"));
   n.wUFNota = Trim(TextoAAE(L, "codigoEstado"));
@@ -267,22 +257,22 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   if (const TXMLX_Node* D = N->GetFirstNodeName("detalhamentoNota")) {
     n.wObservacao = TextoAAE(D, "descricaoNota");
     const TXMLX_Node* X = D->GetFirstNodeName("totais");
-    n.wVlrContabil = ValorAAE(X, "valorTotalServico");
-    n.wVlrDeducoes = ValorAAE(X, "valorTotalDeducao");
-    n.wValorISSQN = ValorAAE(X, "valorTotalISS");
-    n.wReducISSQN = ValorAAE(X, "valorReducaoBC");
+    n.wVlrContabil = fValorXMLXNFSe(X, "valorTotalServico");
+    n.wVlrDeducoes = fValorXMLXNFSe(X, "valorTotalDeducao");
+    n.wValorISSQN = fValorXMLXNFSe(X, "valorTotalISS");
+    n.wReducISSQN = fValorXMLXNFSe(X, "valorReducaoBC");
     n.wBaseISSQN = n.wVlrContabil;
     if (const TXMLX_Node* F = D->GetFirstNodeName("impostosFederais")) {
       for (const TXMLX_Node* i : F->GetListNodes("imposto")) {
         const std::string d = UpperCase(Trim(TextoAAE(i, "descricaoImposto")));
-        const Currency v = ValorAAE(i, "valorImposto");
+        const Currency v = fValorXMLXNFSe(i, "valorImposto");
         if (d == "PIS") n.wVlrPISRet = v;
         else if (d == "COFINS") n.wVlrCofinsRet = v;
         else if (d == "INSS") n.wVlrINSS = v;
         else if (d == "CSLL") n.wVlrCSLLRet = v;
         else if (d == "IR") {
           n.wValorIRRF = v;
-          n.wAliqIRRF = ValorAAE(i, "aliquota");
+          n.wAliqIRRF = fValorXMLXNFSe(i, "aliquota");
         }
       }
     }

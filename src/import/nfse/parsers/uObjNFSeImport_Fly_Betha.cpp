@@ -1,5 +1,6 @@
 #include "import/nfse/parsers/uObjNFSeImport_Fly_Betha.h"
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -15,16 +16,6 @@ const TXMLX_Node* PrimeiroBetha(const TXMLX_Node* prNode, std::string_view prNom
 
 std::string TextoBetha(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
-}
-
-// An amount ("1234.56"); empty or missing 0; any other text that is no number refuses the note.
-Currency ValorBetha(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = Trim(TextoBetha(prNode, prNome));
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(t, c);
-  if (w == lvVazio) return Currency();
-  if (w != lvValido) throw ECampoNFSe(std::string(prNome), t, MotivoCampoRecusado(w, prNome, t));
-  return c;
 }
 
 }  // namespace uObjNFSeImport_Fly_Betha_
@@ -153,17 +144,17 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   if (const TXMLX_Node* V = PrimeiroBetha(prNode, "Valores")) {
     wIssRetido = Trim(TextoBetha(V, "IssRetido")) == "1";
     if (wComValores) {
-      n.wVlrContabil = ValorBetha(V, "ValorServicos") - ValorBetha(V, "DescontoIncondicionado");
-      n.wVlrDeducoes = ValorBetha(V, "ValorDeducoes");
-      n.wVlrISSRet = ValorBetha(V, "ValorIssRetido");
-      n.wVlrINSS = ValorBetha(V, "ValorInss");
-      n.wValorIRRF = ValorBetha(V, "ValorIr");
-      n.wVlrPISRet = ValorBetha(V, "ValorPis");
-      n.wVlrCofinsRet = ValorBetha(V, "ValorCofins");
-      n.wVlrCSLLRet = ValorBetha(V, "ValorCsll");
-      n.wValorISSQN = ValorBetha(V, "ValorIss");
-      n.wBaseISSQN = ValorBetha(V, "BaseCalculo");
-      n.wAliqISSQN = ValorBetha(V, "Aliquota");
+      n.wVlrContabil = fValorXMLXNFSe(V, "ValorServicos") - fValorXMLXNFSe(V, "DescontoIncondicionado");
+      n.wVlrDeducoes = fValorXMLXNFSe(V, "ValorDeducoes");
+      n.wVlrISSRet = fValorXMLXNFSe(V, "ValorIssRetido");
+      n.wVlrINSS = fValorXMLXNFSe(V, "ValorInss");
+      n.wValorIRRF = fValorXMLXNFSe(V, "ValorIr");
+      n.wVlrPISRet = fValorXMLXNFSe(V, "ValorPis");
+      n.wVlrCofinsRet = fValorXMLXNFSe(V, "ValorCofins");
+      n.wVlrCSLLRet = fValorXMLXNFSe(V, "ValorCsll");
+      n.wValorISSQN = fValorXMLXNFSe(V, "ValorIss");
+      n.wBaseISSQN = fValorXMLXNFSe(V, "BaseCalculo");
+      n.wAliqISSQN = fValorXMLXNFSe(V, "Aliquota");
       if (!n.wValorIRRF.IsZero()) {
         n.wBaseIRRF = FEmp_AliqIR > Currency() ? n.wValorIRRF / (FEmp_AliqIR / Currency(100)) : n.wVlrContabil;
         n.wAliqIRRF = FEmp_AliqIR;
@@ -176,9 +167,9 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   }
   if (wComValores) {
     if (const TXMLX_Node* W = PrimeiroBetha(prNode, "ValoresNfse")) {
-      n.wValorISSQN = ValorBetha(W, "ValorIss");
-      n.wBaseISSQN = ValorBetha(W, "BaseCalculo");
-      n.wAliqISSQN = ValorBetha(W, "Aliquota");
+      n.wValorISSQN = fValorXMLXNFSe(W, "ValorIss");
+      n.wBaseISSQN = fValorXMLXNFSe(W, "BaseCalculo");
+      n.wAliqISSQN = fValorXMLXNFSe(W, "Aliquota");
     }
   }
   if (n.wSitDocumento != "N") {

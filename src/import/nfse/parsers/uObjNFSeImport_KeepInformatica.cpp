@@ -1,5 +1,6 @@
 #include "import/nfse/parsers/uObjNFSeImport_KeepInformatica.h"
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -11,15 +12,6 @@ namespace uObjNFSeImport_KeepInformatica_ {
 
 std::string TextoKeep(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
-}
-
-Currency ValorKeep(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = Trim(TextoKeep(prNode, prNome));
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(t, c);
-  if (w == lvVazio) return Currency();
-  if (w != lvValido) throw ECampoNFSe(std::string(prNome), t, MotivoCampoRecusado(w, prNome, t));
-  return c;
 }
 
 const TXMLX_Node* FilhoKeep(const TXMLX_Node* prNode, std::string_view prNome) {
@@ -72,20 +64,20 @@ void TObjNFSeImport_KeepInformatica::pAdicionaNotaXMLX(TXMLX_Node* prNode, TList
       n.wDtEmissao = Copy(wEmissao, 5, 4) + Copy(wEmissao, 3, 2) + Copy(wEmissao, 1, 2);
       n.wIdCliente = wTomador;
       n.wFornecedor = wPrestador;
-      n.wVlrContabil = ValorKeep(V, "ValorTotal");
-      n.wVlrISSRet = ValorKeep(V, "ISS_Retido");
-      n.wValorISSQN = ValorKeep(V, "ISS");
+      n.wVlrContabil = fValorXMLXNFSe(V, "ValorTotal", true);
+      n.wVlrISSRet = fValorXMLXNFSe(V, "ISS_Retido", true);
+      n.wValorISSQN = fValorXMLXNFSe(V, "ISS", true);
       if (n.wValorISSQN.IsZero()) n.wValorISSQN = n.wVlrISSRet;
-      n.wBaseISSQN = ValorKeep(V, "BaseCalculo");
-      n.wAliqISSQN = ValorKeep(V, "Aliquota");
+      n.wBaseISSQN = fValorXMLXNFSe(V, "BaseCalculo", true);
+      n.wAliqISSQN = fValorXMLXNFSe(V, "Aliquota", true);
       n.wCodAtvSer = TextoKeep(S, "ItemListaServico");
       n.wDescServico = TextoKeep(S, "Descrição");
       n.wCodCidNota = TextoKeep(S, "CodigoMunicipioPrestacaoServico");
-      n.wVlrPISRet = ValorKeep(X, "ValorPIS");
-      n.wVlrCofinsRet = ValorKeep(X, "COFINS");
-      n.wVlrCSLLRet = ValorKeep(X, "ValorCSLL");
-      n.wValorIRRF = ValorKeep(X, "ValorIR");
-      n.wVlrINSS = ValorKeep(X, "ValorINSS");
+      n.wVlrPISRet = fValorXMLXNFSe(X, "ValorPIS", true);
+      n.wVlrCofinsRet = fValorXMLXNFSe(X, "COFINS", true);
+      n.wVlrCSLLRet = fValorXMLXNFSe(X, "ValorCSLL", true);
+      n.wValorIRRF = fValorXMLXNFSe(X, "ValorIR", true);
+      n.wVlrINSS = fValorXMLXNFSe(X, "ValorINSS", true);
       const std::string wChave = FNotaAtual + "-" + wContra + "-" + n.wCodAtvSer;
       prNotas.Obtem(wChave) = std::move(n);
     }

@@ -17,16 +17,6 @@ std::string TextoLondrina(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
 }
 
-// An amount ("1234.56"); empty or missing 0; any other text refuses the note.
-Currency ValorLondrina(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = Trim(TextoLondrina(prNode, prNome));
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(t, c);
-  if (w == lvVazio) return Currency();
-  if (w != lvValido) throw ECampoNFSe(std::string(prNome), t, MotivoCampoRecusado(w, prNome, t));
-  return c;
-}
-
 int InteiroLondrina(const std::string& prTexto) {
   int v = 0;
   return LeInteiroArquivo(prTexto, v) == lvValido ? v : 0;
@@ -121,18 +111,18 @@ void TObjNFSeImport_Londrina::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
   } else {
-    n.wAliqISSQN = ValorLondrina(D, "Aliquota");
-    n.wBaseISSQN = ValorLondrina(D, "BaseCalculo");
-    n.wValorISSQN = ValorLondrina(D, "ValorIss");
-    n.wVlrDeducoes = ValorLondrina(D, "ValorDeducoes");
-    n.wValorIRRF = ValorLondrina(D, "ValorIr");
-    n.wVlrPISRet = ValorLondrina(D, "ValorPis");
-    n.wVlrCofinsRet = ValorLondrina(D, "ValorCofins");
-    n.wVlrCSLLRet = ValorLondrina(D, "ValorCsll");
-    n.wVlrINSS = ValorLondrina(D, "ValorInss");
+    n.wAliqISSQN = fValorXMLXNFSe(D, "Aliquota");
+    n.wBaseISSQN = fValorXMLXNFSe(D, "BaseCalculo");
+    n.wValorISSQN = fValorXMLXNFSe(D, "ValorIss");
+    n.wVlrDeducoes = fValorXMLXNFSe(D, "ValorDeducoes");
+    n.wValorIRRF = fValorXMLXNFSe(D, "ValorIr");
+    n.wVlrPISRet = fValorXMLXNFSe(D, "ValorPis");
+    n.wVlrCofinsRet = fValorXMLXNFSe(D, "ValorCofins");
+    n.wVlrCSLLRet = fValorXMLXNFSe(D, "ValorCsll");
+    n.wVlrINSS = fValorXMLXNFSe(D, "ValorInss");
     const std::string wRetido = UpperCase(Trim(T("IssRetido")));
     if (wRetido == "SIM" || wRetido == "TRUE") n.wVlrISSRet = n.wValorISSQN;
-    n.wVlrContabil = ValorLondrina(D, "ValorServicos");
+    n.wVlrContabil = fValorXMLXNFSe(D, "ValorServicos");
     // The balance of the base against the accounting value.
     if (n.wBaseISSQN > n.wVlrContabil) n.wBaseISSQN = n.wVlrContabil;
     if (n.wVlrContabil > Currency() && n.wVlrContabil != n.wBaseISSQN) {

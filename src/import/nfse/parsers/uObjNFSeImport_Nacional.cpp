@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
@@ -29,23 +30,6 @@ std::string TextoFilhoNac(const TXMLX_Node* prNode, std::string_view prNome) {
 
 const TXMLX_Node* PrimeiroNac(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeName(prNome) : nullptr;
-}
-
-// An amount as the standard writes it ("1234.56"); an empty or missing element is 0, any other text
-// that is no number refuses the note with the field's name.
-Currency ValorNac(const std::string& prCampo, const std::string& prTexto) {
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(prTexto, c);
-  if (w == lvValido || w == lvVazio) return w == lvVazio ? Currency() : c;
-  throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(w, prCampo, prTexto));
-}
-
-Currency ValorDeNac(const TXMLX_Node* prNode, std::string_view prNome) {
-  return ValorNac(std::string(prNome), TextoNac(prNode, prNome));
-}
-
-Currency ValorFilhoNac(const TXMLX_Node* prNode, std::string_view prNome) {
-  return ValorNac(std::string(prNome), TextoFilhoNac(prNode, prNome));
 }
 
 // A whole number of an element; empty or not a number: 0.
@@ -107,14 +91,14 @@ namespace uObjNFSeImport_Nacional_ {
 
 void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Node* prNodeAux, int prTipoRet,
                   const TXMLX_Node* prNodeServPrest) {
-  Currency wBase = ValorFilhoNac(prNodeAux, "vBCPisCofins");
-  if (wBase.IsZero() && prNodeServPrest) wBase = ValorFilhoNac(prNodeServPrest, "vServ");
+  Currency wBase = fValorXMLXNFSe(prNodeAux, "vBCPisCofins", true);
+  if (wBase.IsZero() && prNodeServPrest) wBase = fValorXMLXNFSe(prNodeServPrest, "vServ", true);
   if (wBase <= Currency()) return;
   auto SetRetencaoPIS = [&](Currency p) { n.wVlrPISRet = Arredonda2Nac(p * wBase / Currency(100)); };
   auto SetRetencaoCOFINS = [&](Currency p) { n.wVlrCofinsRet = Arredonda2Nac(p * wBase / Currency(100)); };
   auto SetRetencaoCSLL = [&](Currency p) { n.wVlrCSLLRet = Arredonda2Nac(p * wBase / Currency(100)); };
   const Currency cPIS = Currency::FromRaw(6500), cCOFINS(3), cCSLL(1);
-  const Currency wRetCSLL = ValorDeNac(prNodeAtual, "vRetCSLL");
+  const Currency wRetCSLL = fValorXMLXNFSe(prNodeAtual, "vRetCSLL");
   // The CSLL of types 1 and 2 only when the note's own CSLL is 1 % of the base to the cent.
   const bool wCSLLConfere = Arredonda2Nac(wRetCSLL) == Arredonda2Nac(wBase * cCSLL / Currency(100));
   bool wPIS = false, wCOFINS = false, wCSLL = false;
@@ -130,8 +114,8 @@ void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Nod
     case 8: wCSLL = true; break;
     case 9: wPIS = wCSLL = true; break;
     default:
-      n.wVlrPISRet = ValorFilhoNac(prNodeAux, "vPis");
-      n.wVlrCofinsRet = ValorFilhoNac(prNodeAux, "vCofins");
+      n.wVlrPISRet = fValorXMLXNFSe(prNodeAux, "vPis", true);
+      n.wVlrCofinsRet = fValorXMLXNFSe(prNodeAux, "vCofins", true);
       n.wVlrCSLLRet = wRetCSLL;
       return;
   }
@@ -161,51 +145,51 @@ void LeIBSCBSNac(TNF_SERV& n, const TXMLX_Node* inf) {
   n.wLocalidade = InteiroNac(TextoFilhoNac(rt, "cLocalidadeIncid"));
   const TXMLX_Node* v = PrimeiroNac(rt, "valores");
   if (v) {
-    n.wBCIBSCBS = ValorFilhoNac(v, "vBC");
+    n.wBCIBSCBS = fValorXMLXNFSe(v, "vBC", true);
     if (const TXMLX_Node* m = PrimeiroNac(rt, "mun")) {
-      n.wIBSMunReducao = ValorFilhoNac(m, "pRedAliqMun");
-      n.wIBSMunAliqVigente = ValorFilhoNac(m, "pIBSMun");
-      n.wIBSMunAliqAplicada = ValorFilhoNac(m, "pAliqEfetMun");
+      n.wIBSMunReducao = fValorXMLXNFSe(m, "pRedAliqMun", true);
+      n.wIBSMunAliqVigente = fValorXMLXNFSe(m, "pIBSMun", true);
+      n.wIBSMunAliqAplicada = fValorXMLXNFSe(m, "pAliqEfetMun", true);
     }
     if (const TXMLX_Node* u = PrimeiroNac(rt, "uf")) {
-      n.wIBSUFAliqVigente = ValorFilhoNac(u, "pIBSUF");
-      n.wIBSUFReducao = ValorFilhoNac(u, "pRedAliqUF");
-      n.wIBSUFAliqAplicada = ValorFilhoNac(u, "pAliqEfetUF");
+      n.wIBSUFAliqVigente = fValorXMLXNFSe(u, "pIBSUF", true);
+      n.wIBSUFReducao = fValorXMLXNFSe(u, "pRedAliqUF", true);
+      n.wIBSUFAliqAplicada = fValorXMLXNFSe(u, "pAliqEfetUF", true);
     }
     if (const TXMLX_Node* f = PrimeiroNac(rt, "fed"); f && dps) {
-      n.wCBSAliqVigente = ValorFilhoNac(f, "pCBS");
-      n.wCBSReducao = ValorFilhoNac(f, "pRedAliqCBS");
-      n.wCBSAliqAplicada = ValorFilhoNac(f, "pAliqEfetCBS");
+      n.wCBSAliqVigente = fValorXMLXNFSe(f, "pCBS", true);
+      n.wCBSReducao = fValorXMLXNFSe(f, "pRedAliqCBS", true);
+      n.wCBSAliqAplicada = fValorXMLXNFSe(f, "pAliqEfetCBS", true);
     }
   }
   const TXMLX_Node* wTot = PrimeiroNac(rt, "totCIBS");
   const TXMLX_Node* gIBS = PrimeiroNac(wTot, "gIBS");
   if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSMunTot")) {
-    n.wIBSMunValor = ValorFilhoNac(t, "vIBSMun");
-    n.wIBSMunDiferimento = ValorFilhoNac(t, "vDifMun");
+    n.wIBSMunValor = fValorXMLXNFSe(t, "vIBSMun", true);
+    n.wIBSMunDiferimento = fValorXMLXNFSe(t, "vDifMun", true);
   }
   if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSUFTot")) {
-    n.wIBSUFValor = ValorFilhoNac(t, "vIBSUF");
-    n.wIBSUFDiferimento = ValorFilhoNac(t, "vDifUF");
+    n.wIBSUFValor = fValorXMLXNFSe(t, "vIBSUF", true);
+    n.wIBSUFDiferimento = fValorXMLXNFSe(t, "vDifUF", true);
   }
   const TXMLX_Node* gCBS = PrimeiroNac(wTot, "gCBS");
   if (gCBS) {
-    n.wCBSValor = ValorFilhoNac(gCBS, "vCBS");
-    n.wCBSDiferimento = ValorFilhoNac(gCBS, "vDifCBS");
+    n.wCBSValor = fValorXMLXNFSe(gCBS, "vCBS", true);
+    n.wCBSDiferimento = fValorXMLXNFSe(gCBS, "vDifCBS", true);
   }
   if (gIBSCBS && gIBSCBS->GetChildByName("cCredPres")) n.wCODCredPres = InteiroNac(TextoFilhoNac(gIBSCBS, "cCredPres"));
   if (const TXMLX_Node* c = PrimeiroNac(gIBS, "gIBSCredPres")) {
-    n.wIBSCredPresAliq = ValorFilhoNac(c, "pCredPresIBS");
-    n.wIBSCredPresValor = ValorFilhoNac(c, "vCredPresIBS");
+    n.wIBSCredPresAliq = fValorXMLXNFSe(c, "pCredPresIBS", true);
+    n.wIBSCredPresValor = fValorXMLXNFSe(c, "vCredPresIBS", true);
   }
   if (const TXMLX_Node* c = PrimeiroNac(gCBS, "gCBSCredPres")) {
-    n.wCBSCredPresAliq = ValorFilhoNac(c, "pCredPresCBS");
-    n.wCBSCredPresValor = ValorFilhoNac(c, "vCredPresCBS");
+    n.wCBSCredPresAliq = fValorXMLXNFSe(c, "pCredPresCBS", true);
+    n.wCBSCredPresValor = fValorXMLXNFSe(c, "vCredPresCBS", true);
   }
   if (const TXMLX_Node* d = PrimeiroNac(gIBSCBS, "gDif")) {
-    n.wIBSMunAliqDif = ValorFilhoNac(d, "pDifMun");
-    n.wIBSUFAliqDiferimento = ValorFilhoNac(d, "pDifUF");
-    n.wCBSAliqDiferimento = ValorFilhoNac(d, "pDifCBS");
+    n.wIBSMunAliqDif = fValorXMLXNFSe(d, "pDifMun", true);
+    n.wIBSUFAliqDiferimento = fValorXMLXNFSe(d, "pDifUF", true);
+    n.wCBSAliqDiferimento = fValorXMLXNFSe(d, "pDifCBS", true);
   }
 }
 
@@ -298,30 +282,30 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   n.wNBS = InteiroNac(TextoFilhoNac(wCServ, "cNBS"));
   if (FImpDescNFSE) n.wObservacao = Copy(TextoNac(wCServ, "xDescServ"), 1, 100);
   n.wSerie = TextoNac(inf, "serie");
-  n.wVlrContabil = ValorDeNac(inf, "vServ") - ValorDeNac(inf, "vDescIncond");
-  n.wBaseISSQN = ValorDeNac(inf, "vBC");
-  n.wVlrIsentas = ValorDeNac(inf, "vCalcDR");
-  n.wVlrINSS = ValorDeNac(inf, "vRetCP");
+  n.wVlrContabil = fValorXMLXNFSe(inf, "vServ") - fValorXMLXNFSe(inf, "vDescIncond");
+  n.wBaseISSQN = fValorXMLXNFSe(inf, "vBC");
+  n.wVlrIsentas = fValorXMLXNFSe(inf, "vCalcDR");
+  n.wVlrINSS = fValorXMLXNFSe(inf, "vRetCP");
   // The applied rate is a percentage written as a decimal ("2.5", "2.50").
-  n.wAliqISSQN = ValorNac("pAliqAplic", Trim(TextoFilhoNac(PrimeiroNac(inf, "valores"), "pAliqAplic")));
+  n.wAliqISSQN = fValorTextoNFSe("pAliqAplic", Trim(TextoFilhoNac(PrimeiroNac(inf, "valores"), "pAliqAplic")));
 
   if (const TXMLX_Node* wPisCofins = PrimeiroNac(inf, "piscofins")) {
-    n.wAliqCofins = ValorDeNac(inf, "pAliqCofins");
-    n.wAliqPis = ValorDeNac(wPisCofins, "pAliqPis");
+    n.wAliqCofins = fValorXMLXNFSe(inf, "pAliqCofins");
+    n.wAliqPis = fValorXMLXNFSe(wPisCofins, "pAliqPis");
     TrataTipoRetNac(n, inf, wPisCofins, InteiroNac(TextoNac(wPisCofins, "tpRetPisCofins")), PrimeiroNac(inf, "vServPrest"));
     n.wCST = n.wCSTPis = n.wCSTCofins = TextoFilhoNac(wPisCofins, "CST");
   } else {
-    n.wVlrCSLLRet = ValorDeNac(inf, "vRetCSLL");
+    n.wVlrCSLLRet = fValorXMLXNFSe(inf, "vRetCSLL");
   }
-  n.wValorIRRF = ValorDeNac(inf, "vRetIRRF");
-  n.wVlrNFDeducoes = ValorFilhoNac(inf, "vCalcDR");
-  n.wVlrDeducoes = ValorDeNac(inf, "vDeducaoReducao");
-  n.wReducISSQN = ValorDeNac(inf, "vCalcDR");
-  n.wValorISSQN = ValorDeNac(inf, "vISSQN");
+  n.wValorIRRF = fValorXMLXNFSe(inf, "vRetIRRF");
+  n.wVlrNFDeducoes = fValorXMLXNFSe(inf, "vCalcDR", true);
+  n.wVlrDeducoes = fValorXMLXNFSe(inf, "vDeducaoReducao");
+  n.wReducISSQN = fValorXMLXNFSe(inf, "vCalcDR");
+  n.wValorISSQN = fValorXMLXNFSe(inf, "vISSQN");
   const int wTpRetISSQN = InteiroNac(TextoNac(inf, "tpRetISSQN"));
-  if (wTpRetISSQN == 2 || wTpRetISSQN == 3) n.wVlrISSRet = ValorDeNac(inf, "vISSQN");
-  n.wVlrDesconto = ValorDeNac(inf, "vDescIncond");
-  n.wVlrDescCondicionado = ValorDeNac(inf, "vDescCond");
+  if (wTpRetISSQN == 2 || wTpRetISSQN == 3) n.wVlrISSRet = fValorXMLXNFSe(inf, "vISSQN");
+  n.wVlrDesconto = fValorXMLXNFSe(inf, "vDescIncond");
+  n.wVlrDescCondicionado = fValorXMLXNFSe(inf, "vDescCond");
   // The accounting value already excludes the unconditional discount (above): the setting of the
   // discount off the accounting value asks no second subtraction. The conditional discount is
   // taken off only when asked, and then counts as discount.

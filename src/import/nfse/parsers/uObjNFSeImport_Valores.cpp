@@ -27,6 +27,20 @@ Currency AliquotaValores(const std::string& prTexto) {
 
 using namespace uObjNFSeImport_Valores_;
 
+Currency fValorTextoNFSe(const std::string& prCampo, const std::string& prTexto) {
+  Currency c;
+  const TLeituraValor w = LeValorArquivo(prTexto, c);
+  if (w == lvVazio) return Currency();
+  if (w != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(w, prCampo, prTexto));
+  return c;
+}
+
+Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool prFilho) {
+  if (!prNode) return Currency();
+  return fValorTextoNFSe(std::string(prNome),
+                         prFilho ? prNode->GetNodeValueByName_Str(prNome) : prNode->GetFirstNodeValueByName_Str(prNome));
+}
+
 std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, bool prColocarPonto) {
   if (prCodAtv.empty()) return {};
   const std::string& c = prCodAtv;

@@ -25,6 +25,12 @@ Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, b
 Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
 // On a child element of the XMLX reader: "1.234,56" -> 1234.56, "1234.56" -> 1234.56.
 Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
+// An amount as the XML layouts write it ("1234.56"; a decimal comma also reads): blank is 0, any
+// other text that is no number raises ECampoNFSe naming prCampo (the note is refused, the rest read).
+Currency fValorTextoNFSe(const std::string& prCampo, const std::string& prTexto);
+// The same over an element of the XMLX reader: the first one of the name below prNode (prFilho: its
+// direct child); a missing element is 0.
+Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool prFilho = false);
 // The element's text with "@@e@@" back as "&".
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome);
 
