@@ -82,7 +82,9 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     if (!fIsCNPJCPFArquivoValido(wPrestador, wDocumento, wTipo)) continue;
     const bool wEmitida = wTipo == tnEmitida;
     if (!wEmitida) wDocumento = wPrestador;
-    TNF_SERV& n = prNotas.Obtem(V("NFS_E_NRO") + "_" + FCNPJEmpresa);
+    // Number and provider: an issued and a taken note of one number, or two providers' notes, are
+    // two notes.
+    TNF_SERV& n = prNotas.Obtem(V("NFS_E_NRO") + "_" + TiraTodosSinais(wPrestador));
     n.wESpecie = "NFSe";
     n.wTipoLancSP = wEmitida ? "E" : "R";
     n.wDtEmissao = fTrataData(V("NFS_E_DATA_HORA_CAD"));

@@ -32,6 +32,24 @@ TEST(SiappaNFSe, SituacaoECPFEmCNPJ) {
   EXPECT_EQ(z.Nota("92").wIdCliente, cCNPJOutroNFSe);
 }
 
+// Note 1 issued by the company and note 1 it took from a supplier, in one run: two notes, each on
+// its side with its own values.
+TEST(SiappaNFSe, AnIssuedAndATakenNoteOfOneNumberStayTwoNotes) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Siappa", {ArquivoNFSe("siappa", "emitida.xml"), ArquivoNFSe("siappa", "tomada-mesmos-numeros.xml")});
+  ASSERT_EQ(r.Notas.Count(), 4);
+  int wEmitidas = 0, wTomadas = 0;
+  for (int i = 0; i < r.Notas.Count(); ++i) {
+    const TNF_SERV& n = r.Notas.Item(i);
+    if (n.wNrDocInicial != "1") continue;
+    EXPECT_EQ(n.wVlrContabil, Currency(100));
+    if (n.wTipoLancSP == "E" && n.wFornecedor == cCNPJEmpresaNFSe) ++wEmitidas;
+    if (n.wTipoLancSP == "R" && n.wIdCliente == cCNPJEmpresaNFSe) ++wTomadas;
+  }
+  EXPECT_EQ(wEmitidas, 1);
+  EXPECT_EQ(wTomadas, 1);
+}
+
 TEST(AraxaNFSe, CodigoSaldoEValidacao) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_Araxa", {ArquivoNFSe("araxa", "outra.xml"), ArquivoNFSe("araxa", "notas.xml")});
