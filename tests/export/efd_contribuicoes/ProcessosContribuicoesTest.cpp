@@ -22,6 +22,7 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -296,6 +297,7 @@ TEST_F(ContribuicoesProcessos, OneProcessCitedByTwoDocumentsGivesOne1010WithTheL
     if (l.rfind("|1010|", 0) == 0) w1.push_back(l);
   EXPECT_EQ(w1, (std::vector<std::string>{"|1010|J7||VARA2|01|||"})) << wArquivo;
   EXPECT_NE(wArquivo.find("|9900|1010|1|"), std::string::npos);
+  for (const std::string& p : teste::ProblemasEstruturaEfdContribuicoes(wArquivo)) ADD_FAILURE() << p;
   ConfereLivros();
 }
 
