@@ -108,7 +108,8 @@ std::string TLancamentoItemPadraoMGR::GetInsertLanTabIntermediariaOnline(const s
 }
 
 void TLancamentoItemPadraoMGR::DeleteDadosOnLine() {
-  if (FValidarLancamento) return;
+  // While importing nothing is queued: the stored items are not even read.
+  if (FValidarLancamento || Importando()) return;
   std::unique_ptr<TDAOFactory> wProprio;
   TDAOFactory* wGravados = FDaoNotasOnline;
   if (!wGravados) {
@@ -126,7 +127,6 @@ void TLancamentoItemPadraoMGR::DeleteDadosOnLine() {
     wEmp = wGravados->FieldByName("BDCODEMP").AsInteger();
     wChave = wGravados->FieldByName("BDCHAVE").AsInteger();
   }
-  if (Importando()) return;
   // Queued first: the statements run in order, before the postings of this pass.
   TContabilizacaoMGR* wContab = Criar_Contabilizacao(100);
   wContab->AddInsert_Adicional(GetSQLDeletaTolOnline(wEmp, wChave));

@@ -62,9 +62,7 @@ void TLancamentoItemServicoMGR::pCarregaATVM() {
 }
 
 bool TLancamentoItemServicoMGR::fTercCPF(int prCodTer) {
-  TTextoSQL w("select BDCGCTER from tterceiro where bdcodter = ");
-  w << prCodTer;
-  const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+  const auto wLinhas = Conexao().ConsultaRepetida("select BDCGCTER from tterceiro where bdcodter = ?", {Variant(prCodTer)});
   return !wLinhas.empty() && !wLinhas[0].empty() && !wLinhas[0][0].IsNull() &&
          DigitosFolha(wLinhas[0][0].AsString()).size() == 11;
 }

@@ -406,7 +406,10 @@ void TImportacaoItemLancamentoServico::MensagensFolha() {
       if (M) devolveSQLMgr_Pool(M);
     }
   } wDevolve{wTer};
-  if (wDoc.size() != 11) {
+  // The participant is read only where its answer counts: a provider of an activity sent to the
+  // payroll as self-employed, whose MEI notes are not accounted here alone.
+  const bool wPrecisaTerceiro = FAutonomoRPA && (!FContabilizaYKPJMEI || FEnviaLancFolha);
+  if (wDoc.size() != 11 && wPrecisaTerceiro) {
     // The document goes in as a typed value: the procedure compares digits, never runs a filter.
     wTer = getSQLMgr_do_Pool();
     TTextoSQL w("select * from SP_CONSULTA_TERCEIRO(NULL, ");

@@ -75,6 +75,8 @@ public:
   // lookup, the general parameters and the company data; clears the handed references.
   explicit TImportacaoLancamentoPadrao(TComponent* prOwner);
   ~TImportacaoLancamentoPadrao() override;
+  // The last provisional key handed to a new header (each new one takes the next).
+  int GetSeqChave() const { return FSeqChave; }
 
   // ---- the cycle of a header --------------------------------------------------------------------
   // Applied by the kinds after their header columns: with the general switch that zeroes cancelled

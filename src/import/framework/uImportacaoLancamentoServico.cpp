@@ -201,10 +201,15 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     if (!FDESCCIDLay.empty()) Escreve("BDNOMECID", Variant(FDESCCIDLay));
   } else {
     Escreve("BDCODCID", Variant(FCODCIDLay));
-    TTextoSQL w("SELECT BDNOMCID FROM TCIDADE WHERE BDCODCID = ");
-    w << FCODCIDLay;
-    const Variant v = c.ValorSQL(w.Texto());
-    if (!v.IsNull()) Escreve("BDNOMECID", Variant(v.AsString()));
+    auto wNome = FNomesCidades.find(FCODCIDLay);
+    if (wNome == FNomesCidades.end()) {
+      TTextoSQL w("SELECT BDNOMCID FROM TCIDADE WHERE BDCODCID = ");
+      w << FCODCIDLay;
+      // A city not found is asked again (the run may register it).
+      if (const Variant v = c.ValorSQL(w.Texto()); !v.IsNull())
+        wNome = FNomesCidades.emplace(FCODCIDLay, v.AsString()).first;
+    }
+    if (wNome != FNomesCidades.end()) Escreve("BDNOMECID", Variant(wNome->second));
   }
   // 4. Header columns.
   if (FTIPLANLay >= 0) Escreve("BDTIPLAN", Variant(FTIPLANLay));

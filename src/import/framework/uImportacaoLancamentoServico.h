@@ -7,6 +7,7 @@
 // model-55 service documents; the reference of the date that governs the entry type; and the
 // installments read from the file.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,6 +106,8 @@ private:
   int FTIPSERLay = -1;
   std::unique_ptr<TObjConfIntRetencao> FConfRetencao;
   int FRefConfRet = -1;
+  // Names of the cities the run's notes named, read once (a city does not change its name mid-run).
+  std::map<int, std::string> FNomesCidades;
   int FCodLayout = 0;
   bool wSetouItem = false;
   std::string FChaveNFseAnt;

@@ -590,21 +590,26 @@ std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
   return FListaDAO;
 }
 
-std::set<int> TImportacaoNFSeMGR::ChavesEncenadas() {
-  std::set<int> w;
+TImportacaoNFSeMGR::TNotasAntes TImportacaoNFSeMGR::ChavesEncenadas() {
+  TNotasAntes w;
+  // Taken once per file: the counter, not a walk over every note staged so far.
+  if (FImportacaoLancSer && FTipoImportacaoAutomatica != tiaPulvo) {
+    w.SeqChave = FImportacaoLancSer->GetSeqChave();
+    return w;
+  }
   if (!FDAOLancServ) return w;
   for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next())
-    w.insert(FDAOLancServ->CampoInteiro("BDCHAVE"));
+    w.Chaves.insert(FDAOLancServ->CampoInteiro("BDCHAVE"));
   return w;
 }
 
-void TImportacaoNFSeMGR::DescartaNotasDesde(const std::set<int>& prAntes) {
+void TImportacaoNFSeMGR::DescartaNotasDesde(const TNotasAntes& prAntes) {
   if (!FDAOLancServ) return;
   std::set<int> wNovas;
   FDAOLancServ->First();
   while (!FDAOLancServ->Eof()) {
     const int k = FDAOLancServ->CampoInteiro("BDCHAVE");
-    if (FDAOLancServ->CampoInteiro("BDCODEMP") == FCodEmp && !prAntes.count(k)) {
+    if (FDAOLancServ->CampoInteiro("BDCODEMP") == FCodEmp && !prAntes.Contem(k)) {
       wNovas.insert(k);
       FDAOLancServ->Delete();
     } else {

@@ -456,8 +456,15 @@ private:
   // The files of the file edit go into FListaArquivos (single file, folder or names).
   void PreparaListaArquivos();
   // The run's entries staged since prAntes are dropped (a file that failed in a run without screen).
-  void DescartaNotasDesde(const std::set<int>& prAntes);
-  std::set<int> ChavesEncenadas();
+  // What was staged before a file: the writer's provisional key counter (every note it adds takes
+  // a higher key), or, under the capture's file ids, every key.
+  struct TNotasAntes {
+    int SeqChave = -1;
+    std::set<int> Chaves;
+    bool Contem(int prChave) const { return SeqChave >= 0 ? prChave <= SeqChave : Chaves.count(prChave) > 0; }
+  };
+  void DescartaNotasDesde(const TNotasAntes& prAntes);
+  TNotasAntes ChavesEncenadas();
   // Screenless confirmation through the review utility created by name.
   void ConfirmaSemTela();
   // The run confirms without a screen: client-file runs, partner runs of origin toapContaAzul.

@@ -190,7 +190,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
   const std::string wIM = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoTexto("BDIMEMP") : "";
   FObjNFSeImport->pSetEmpresa(FCodEmp, 0, CNPJEmpresa(true), Currency(), wIM, 0);
-  const std::set<int> wAntes = ChavesEncenadas();
+  const TNotasAntes wAntes = ChavesEncenadas();
   try {
     if (FObjNFSeImport->fValidaArquivo() || (FImportacaoClientes && FTipoISS == 23)) {
       const bool wEntregues = FListaNotas != nullptr;
@@ -258,7 +258,7 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
       }
     }
     if (wCaptura) FIDPulvo = a.FIDPulvo;
-    const std::set<int> wAntes = ChavesEncenadas();
+    const TNotasAntes wAntes = ChavesEncenadas();
     try {
       ValidaArquivo(Trim(a.FTexto));
       if (!FRegistroOK) continue;

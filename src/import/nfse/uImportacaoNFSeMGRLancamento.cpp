@@ -26,6 +26,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -140,7 +141,10 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
 // numbers, series, issue date and the participant's document), or -1 when it has none. The writer
 // of the headers only knows the entries of this run: a note imported again is found here. A
 // participant without a document (a foreign one) is not looked for.
-int SituacaoNotaGravada(TConexaoBanco& prConexao, int prCodEmp, int prTipLan, const std::string& prNumIni,
+// Asked once per note of a run: `prConsulta` runs the "?" query (within a run prepared once and
+// kept for the run), the values given as parameters.
+template <class TConsulta>
+int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, const std::string& prNumIni,
                         const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
                         const std::string& prDocumento, int prCodTer = 0) {
   const std::string wDoc = SoNumeros(prDocumento);
@@ -148,28 +152,30 @@ int SituacaoNotaGravada(TConexaoBanco& prConexao, int prCodEmp, int prTipLan, co
   // stored under the participant the run gave it: it is looked for under that participant.
   const bool wPeloCodigo = !fCNPJ_CPF_Correto(wDoc) && prCodTer > 0;
   if ((wDoc.empty() && !wPeloCodigo) || Trim(prNumIni).empty()) return -1;
-  TTextoSQL q("SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0) FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = "
-              "S.BDCODTER WHERE S.BDCODEMP = ");
-  q << prCodEmp << " AND S.BDTIPLAN = " << prTipLan << " AND S.BDNUMDOCINI = ";
-  q.Literal(Trim(prNumIni));
-  q << " AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ";
-  q.Literal(Trim(prNumFim).empty() ? Trim(prNumIni) : Trim(prNumFim));
-  q << " AND COALESCE(TRIM(S.BDSERIE), '') = ";
-  q.Literal(Trim(prSerie));
+  std::string wSQL =
+      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0) FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
+      "WHERE S.BDCODEMP = ? AND S.BDTIPLAN = ? AND S.BDNUMDOCINI = ? AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ? "
+      "AND COALESCE(TRIM(S.BDSERIE), '') = ?";
+  // Texts as the stored rows hold them (characters the database's code page lacks replaced).
+  auto wTexto = [](const std::string& t) { return Variant(Utf8SomenteWin1252(Trim(t))); };
+  std::vector<Variant> wValores{Variant(prCodEmp), Variant(prTipLan), wTexto(prNumIni),
+                                wTexto(Trim(prNumFim).empty() ? prNumIni : prNumFim), wTexto(prSerie)};
   if (prEmissao.Value > 0) {
-    q << " AND S.BDDATAEMISSAO = ";
-    q.Data(prEmissao);
+    wSQL += " AND S.BDDATAEMISSAO = ?";
+    wValores.emplace_back(DateOf(prEmissao));
   } else {
-    q << " AND S.BDDATAEMISSAO IS NULL";  // a note without a date is stored without one
+    wSQL += " AND S.BDDATAEMISSAO IS NULL";  // a note without a date is stored without one
   }
   if (wPeloCodigo) {
-    q << " AND S.BDCODTER = " << prCodTer;
+    wSQL += " AND S.BDCODTER = ?";
+    wValores.emplace_back(prCodTer);
   } else {
-    q << " AND T.BDCGCTER = ";
-    q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+    wSQL += " AND T.BDCGCTER = ?";
+    wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
   }
-  const Variant v = prConexao.ValorSQL(q.Texto());
-  return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+  // A text longer than its column matches no stored note: the query gives no row.
+  const std::vector<std::vector<Variant>> r = prConsulta(wSQL, wValores);
+  return r.empty() || r[0].empty() || r[0][0].IsNull() ? -1 : static_cast<int>(r[0][0].AsInt64Def());
 }
 
 }  // namespace uImportacaoNFSeMGRLancamento_
@@ -380,8 +386,11 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     // that now comes cancelled goes on: the confirmation deals with its cancellation).
     {
       const std::string wSerie = !Trim(n.wSerie).empty() || !FSerieTela ? n.wSerie : FSerieTela->Text();
+      auto wConsultaGravada = [this](const std::string& s, const std::vector<Variant>& v) {
+        return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
+      };
       const int wSitGravada =
-          SituacaoNotaGravada(FDAOLancServ->Conexao(), FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
+          SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
                               wEmissao, wDoc, H.GetCODTER_Lay());
       if (wSitGravada >= 0 && (!wCancelada || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
         FChaveUltimoLanc = 0;
@@ -714,7 +723,10 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   // A note the company already has is not written again (as on the shared road); a stored note that
   // now comes cancelled goes on to the confirmation, which cancels it.
   {
-    const int wSitGravada = SituacaoNotaGravada(FDAOLancServ->Conexao(), FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
+    auto wConsultaGravada = [this](const std::string& s, const std::vector<Variant>& v) {
+      return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
+    };
+    const int wSitGravada = SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
                                                 wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc);
     if (wSitGravada >= 0 && (!TVerificaoNotasCanceladas::IsCancelada(wSit) || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
       FChaveUltimoLanc = 0;

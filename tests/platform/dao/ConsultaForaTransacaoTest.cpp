@@ -182,4 +182,59 @@ TEST_F(ConsultaForaTransacao, PreparedQueriesShareAKeptReadTransactionThatEndsWi
   wOutra.Desconecta();
 }
 
+// A look-up the connection keeps prepared answers each time what is stored then, leaves no read
+// transaction open between its runs, lets the table it reads change its structure, survives a
+// reopening, and answers no row for a text its column could not hold.
+TEST_F(ConsultaForaTransacao, AKeptLookUpReadsWhatIsStoredAndHoldsNothingBetweenRuns) {
+  TConexaoBanco wOutra;
+  wOutra.Conecta(Con().Banco());
+  const int64_t wId = Con().ValorSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").AsInt64Def();
+  auto wAbertas = [&] {
+    return wOutra.ValorSQL("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " + std::to_string(wId))
+        .AsInt64Def();
+  };
+  const std::string cSoma = "SELECT SUM(ID) FROM TCONSULTA_FORA WHERE ID >= ?";
+  auto wSoma = [&](int prMinimo) -> int64_t {
+    const auto l = Con().ConsultaRepetida(cSoma, {Variant(prMinimo)});
+    return l.empty() || l[0][0].IsNull() ? -1 : l[0][0].AsInt64Def();
+  };
+  EXPECT_EQ(wSoma(0), -1);
+  wOutra.ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (5)");
+  EXPECT_EQ(wSoma(0), 5);
+  wOutra.ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (7)");
+  EXPECT_EQ(wSoma(6), 7);
+  EXPECT_EQ(wAbertas(), 0) << "no transaction kept between runs";
+  // Beside a prepared query that keeps the read transaction, and inside an explicit transaction.
+  {
+    TConsultaPreparada q(Con(), "SELECT COUNT(*) FROM TCONSULTA_FORA WHERE ID >= ?");
+    std::vector<std::vector<Variant>> l;
+    ASSERT_TRUE(q.Consulta({Variant(0)}, l));
+    EXPECT_EQ(wSoma(0), 12);
+    EXPECT_EQ(wAbertas(), 1);
+  }
+  EXPECT_EQ(wAbertas(), 0);
+  Con().StartTransaction();
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (100)");
+  EXPECT_EQ(wSoma(0), 112);
+  Con().Rollback();
+  EXPECT_EQ(wSoma(0), 12);
+  // The table it reads is made again (a prepared statement would hold it: "object in use"); the
+  // look-up reads the new one.
+  Con().ExecSQL("DROP TABLE TCONSULTA_FORA");
+  Con().ExecSQL("CREATE TABLE TCONSULTA_FORA (ID INTEGER, NOME VARCHAR(5))");
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID, NOME) VALUES (5, NULL)");
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID, NOME) VALUES (7, 'abc')");
+  EXPECT_EQ(wSoma(0), 12);
+  const std::string cNome = "SELECT ID FROM TCONSULTA_FORA WHERE NOME = ?";
+  ASSERT_EQ(Con().ConsultaRepetida(cNome, {Variant("abc")}).size(), 1u);
+  EXPECT_TRUE(Con().ConsultaRepetida(cNome, {Variant("abcdefgh")}).empty()) << "longer than the column";
+  // A reopening.
+  const std::string wBanco = Con().Banco();
+  Con().Desconecta();
+  Con().Conecta(wBanco);
+  EXPECT_EQ(wSoma(6), 7);
+  EXPECT_EQ(wAbertas(), 0);
+  wOutra.Desconecta();
+}
+
 }  // namespace ConsultaForaTransacaoTest_

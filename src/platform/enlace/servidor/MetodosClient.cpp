@@ -190,9 +190,10 @@ std::string TKVTMetodosClient::GetParticipanteIsValido(int prCodTer, int prSessa
 }
 
 std::string TKVTMetodosClient::GetParticipanteTmp(int prCodTer) {
-  const auto wLinhas = Conexao().ConsultaSQL(
+  const auto wLinhas = Conexao().ConsultaRepetida(
       "SELECT t.BDAPELIDOTER, t.BDNOMETER, t.BDCGCTER, c.BDNOMCID FROM TTERCEIRO t LEFT JOIN TCIDADE c ON "
-      "c.BDCODCID = t.BDCODCID WHERE t.BDCODTER = " + std::to_string(prCodTer));
+      "c.BDCODCID = t.BDCODCID WHERE t.BDCODTER = ?",
+      {Variant(prCodTer)});
   nlohmann::ordered_json w = nlohmann::ordered_json::object();
   if (!wLinhas.empty()) {
     const char* wChaves[] = {"APELIDO", "NOME", "CGCTER", "NOMCID"};

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <clocale>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
@@ -30,6 +32,14 @@ struct TConexaoInterna {
   // while any of them lives (each statement in it reads what is committed when it runs).
   ITransaction* Consultas = nullptr;
   int QtdConsultas = 0;
+  // The queries of ConsultaRepetida, by their text (QtdRepetidas of them, among QtdConsultas): they
+  // do not keep the read transaction open between their runs.
+  std::map<std::string, std::unique_ptr<TConsultaPreparada>> Repetidas;
+  int QtdRepetidas = 0;
+  void LargaRepetidas() {
+    QtdRepetidas = 0;
+    Repetidas.clear();
+  }
 
   ITransaction* TransacaoConsultas() {
     if (!Consultas) {
@@ -237,6 +247,8 @@ void TConexaoBanco::ApagaBanco() {
 }
 
 void TConexaoBanco::Desconecta() {
+  // Before the attachment goes: each frees its statement.
+  FInterna->LargaRepetidas();
   if (!FInterna->Att) return;
   // The database refuses to close an attachment with a transaction open.
   FInterna->EncerraConsultas(true);
@@ -357,7 +369,24 @@ void NaTransacao(TConexaoBanco& prCon, const std::function<void(ITransaction*)>&
 
 }  // namespace
 
+namespace Conexao_ {
+
+// Does the statement change the structure of the database (its first word)?
+bool MudaEstrutura(const std::string& prSQL) {
+  size_t i = prSQL.find_first_not_of(" \t\r\n(");
+  if (i == std::string::npos) return false;
+  size_t f = i;
+  while (f < prSQL.size() && std::isalpha(static_cast<unsigned char>(prSQL[f]))) ++f;
+  std::string w = prSQL.substr(i, f - i);
+  for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return w == "CREATE" || w == "ALTER" || w == "DROP" || w == "RECREATE";
+}
+
+}  // namespace Conexao_
+
 void TConexaoBanco::ExecSQL(const std::string& prSQL) {
+  // A kept prepared query would hold the tables it reads: let them go before the structure changes.
+  if (!FInterna->Repetidas.empty() && Conexao_::MudaEstrutura(prSQL)) FInterna->LargaRepetidas();
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();
   NaTransacao(*this, [&](ITransaction* prTra) {
@@ -417,6 +446,31 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
   // transaction that may write: its error, if any, is the one the caller gets.
   if (!InTransaction() && Conexao_::ConsultaSoLeitura(wAtt, wConsulta)) return wLinhas;
   NaTransacao(*this, wConsulta);
+  return wLinhas;
+}
+
+std::vector<std::vector<Variant>> TConexaoBanco::ConsultaRepetida(const std::string& prSQL,
+                                                                   const std::vector<Variant>& prValores) {
+  TConexaoInterna& c = *FInterna;
+  auto it = c.Repetidas.find(prSQL);
+  if (it == c.Repetidas.end()) {
+    // A caller that builds its texts with the values in them would fill the map: it starts again.
+    if (c.Repetidas.size() >= 256) c.LargaRepetidas();
+    auto q = std::make_unique<TConsultaPreparada>(*this, prSQL);
+    ++c.QtdRepetidas;
+    it = c.Repetidas.emplace(prSQL, std::move(q)).first;
+  }
+  std::vector<std::vector<Variant>> wLinhas;
+  // Outside an explicit transaction the run reads in the kept one, ended after it unless another
+  // prepared query keeps it.
+  struct TFim {
+    TConexaoBanco& Con;
+    ~TFim() {
+      TConexaoInterna& i = *Con.FInterna;
+      if (!Con.InTransaction() && i.QtdConsultas == i.QtdRepetidas) i.EncerraConsultas(true);
+    }
+  } wFim{*this};
+  if (!it->second->Consulta(prValores, wLinhas)) wLinhas.clear();
   return wLinhas;
 }
 
@@ -487,8 +541,10 @@ TConsultaPreparada::TConsultaPreparada(TConexaoBanco& prConexao, std::string prS
 
 TConsultaPreparada::~TConsultaPreparada() {
   Libera();
-  // The last prepared query of the connection ends the transaction kept for them.
-  if (--FConexao.FInterna->QtdConsultas == 0 && FConexao.Conectado()) FConexao.FInterna->EncerraConsultas(true);
+  // The last prepared query of the connection (those of ConsultaRepetida aside) ends the
+  // transaction kept for them.
+  TConexaoInterna& c = *FConexao.FInterna;
+  if (--c.QtdConsultas == c.QtdRepetidas && FConexao.Conectado()) c.EncerraConsultas(true);
 }
 
 void TConsultaPreparada::Libera() {

@@ -80,6 +80,11 @@ public:
   Variant ValorSQL(const std::string& prSQL);
   // Rows of a query, each a vector of values.
   std::vector<std::vector<Variant>> ConsultaSQL(const std::string& prSQL);
+  // The rows of a query asked again and again with other values ("?" parameters: integers, texts,
+  // dates), prepared once and kept while the database stays open; a statement that changes the
+  // structure (CREATE, ALTER, DROP, RECREATE) lets them all go. A text longer than its parameter's
+  // column gives no row (it can equal no stored value). For reading look-ups only.
+  std::vector<std::vector<Variant>> ConsultaRepetida(const std::string& prSQL, const std::vector<Variant>& prValores);
   // The rows of a query (a selectable procedure that writes among them) handed over one at a time,
   // as the database produces them, none kept: in the open transaction, else in one of its own
   // committed after the last row (rolled back when prPorLinha or the database fails). prPorLinha
