@@ -592,7 +592,8 @@ bool TImportacaoSpedMGR::EnviaPacote(TPacoteSped& prPacote, bool prForce, TModoP
   // The details staged with the manager go with it, then all are emptied.
   std::vector<TDAOFactory*> wDetalhes;
   JuntaSessao(d, wDetalhes);
-  for (auto i = wDetalhes.rbegin(); i != wDetalhes.rend(); ++i) (*i)->CommitRetanning();
+  // One unit of work for the packet (children first): one commit, and a failure leaves none of it.
+  TDAOFactory::CommitRetanningJuntos(std::vector<TDAOFactory*>(wDetalhes.rbegin(), wDetalhes.rend()));
   for (TDAOFactory* f : wDetalhes) f->pLimparDao();
   if (FStatus) FStatus->ProcessMessages();
   return true;

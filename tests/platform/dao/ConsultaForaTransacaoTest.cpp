@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 
@@ -234,6 +236,45 @@ TEST_F(ConsultaForaTransacao, AKeptLookUpReadsWhatIsStoredAndHoldsNothingBetween
   Con().Conecta(wBanco);
   EXPECT_EQ(wSoma(6), 7);
   EXPECT_EQ(wAbertas(), 0);
+  wOutra.Desconecta();
+}
+
+// A data object read outside a transaction reads in a read-only one (what every row of a run's
+// set-up costs nothing to confirm): a query whose procedure writes still runs, once, and keeps its
+// work; rows added to what the object holds are not doubled by the attempt; no transaction stays.
+TEST_F(ConsultaForaTransacao, ADataObjectReadOutsideATransactionWritesOnceAndDoublesNoRow) {
+  TConexaoBanco wOutra;
+  wOutra.Conecta(Con().Banco());
+  const int64_t wId = Con().ValorSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").AsInt64Def();
+  auto wAbertas = [&] {
+    return wOutra.ValorSQL("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " + std::to_string(wId))
+        .AsInt64Def();
+  };
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (1)");
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (2)");
+  std::unique_ptr<TSQLMGR> d(TSQLMGR::CreateMgr(nullptr));
+  d->SetConexao(&Con());
+  d->CommandText("SELECT ID FROM TCONSULTA_FORA ORDER BY ID");
+  EXPECT_EQ(d->RecordCount(), 2);
+  // A block that answers a row, then writes and answers again.
+  const std::string wEscreve =
+      "EXECUTE BLOCK RETURNS (ID INTEGER) AS BEGIN ID = 10; SUSPEND; INSERT INTO TCONSULTA_FORA (ID) VALUES (50); "
+      "ID = 11; SUSPEND; END";
+  d->AcrescentaConsulta(wEscreve);
+  EXPECT_EQ(d->RecordCount(), 4) << "the attempt's row is not kept twice";
+  EXPECT_EQ(Conta(), 3) << "written once";
+  d->CommandText(wEscreve);
+  EXPECT_EQ(d->RecordCount(), 2);
+  EXPECT_EQ(Conta(), 4);
+  EXPECT_EQ(wAbertas(), 0);
+  // Inside an explicit transaction it reads that transaction's rows.
+  Con().StartTransaction();
+  Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (99)");
+  d->CommandText("SELECT ID FROM TCONSULTA_FORA WHERE ID = 99");
+  EXPECT_EQ(d->RecordCount(), 1);
+  Con().Rollback();
+  d->CommandText("SELECT ID FROM TCONSULTA_FORA WHERE ID = 99");
+  EXPECT_EQ(d->RecordCount(), 0);
   wOutra.Desconecta();
 }
 

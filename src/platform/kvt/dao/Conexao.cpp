@@ -428,6 +428,10 @@ bool ConsultaSoLeitura(IAttachment* prAtt, const std::function<void(ITransaction
 
 }  // namespace Conexao_
 
+bool TConexaoBanco::TentaSoLeitura(const std::function<void(ITransaction*)>& prLeitura) {
+  return !InTransaction() && Conexao_::ConsultaSoLeitura(Attachment(), prLeitura);
+}
+
 std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& prSQL) {
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();

@@ -91,6 +91,13 @@ public:
   // may run other statements of this connection; the vector it gets is reused for the next row.
   void PercorreSQL(const std::string& prSQL, const std::function<void(const std::vector<Variant>&)>& prPorLinha);
 
+  // Outside an explicit transaction, runs prLeitura in a read-only transaction of its own (nothing
+  // to confirm: its end costs the database no write, where one that may write costs a synchronous
+  // write on a company's database). False when there is an explicit transaction, or when that
+  // transaction could not start or prLeitura failed in it (a query that writes): the caller then
+  // runs it as before, after undoing what the attempt left.
+  bool TentaSoLeitura(const std::function<void(Firebird::ITransaction*)>& prLeitura);
+
   // Next value of a sequence after adding prIncremento (the highest of a reserved block).
   int64_t GenId(const std::string& prSequencia, int64_t prIncremento);
 

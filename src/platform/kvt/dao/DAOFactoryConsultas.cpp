@@ -65,40 +65,50 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   TConexaoBanco& wCon = DAO->Conexao();
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = wCon.Attachment();
-  TEscopoTransacao wEscopo(wCon);
-  ITransaction* wTra = wCon.TransacaoAberta();
   std::vector<int> wDestino;  // result column -> dataset column
   bool wDescrita = false;
-  fb::ExecutaConsulta(
-      wAtt, wTra, wSQL,
-      [&](const std::vector<fb::TColuna>& prCols) {
-        wDescrita = true;
-        if (prSubstitui) {
-          auto wTabela = TabelaGravacao();
-          DefineCampos(prCols, wTabela.get());
-          Registros.clear();
-          Excluidos.clear();
-          ChavesCarregadas.clear();
-          DescartaIndiceLigacao();
-        }
-        for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
-      },
-      [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
-        auto r = std::make_unique<TRegistro>();
-        r->Id = ++ProximoId;
-        r->Valores.assign(Campos.size(), Variant());
-        for (size_t k = 0; k < prCols.size(); ++k)
-          if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
-        r->Originais = r->Valores;
-        Registros.push_back(std::move(r));
-      });
+  const size_t wQtdAntes = Registros.size();
+  auto wLe = [&](ITransaction* wTra) {
+    fb::ExecutaConsulta(
+        wAtt, wTra, wSQL,
+        [&](const std::vector<fb::TColuna>& prCols) {
+          wDescrita = true;
+          if (prSubstitui) {
+            auto wTabela = TabelaGravacao();
+            DefineCampos(prCols, wTabela.get());
+            Registros.clear();
+            Excluidos.clear();
+            ChavesCarregadas.clear();
+            DescartaIndiceLigacao();
+          }
+          wDestino.clear();
+          for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
+        },
+        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+          auto r = std::make_unique<TRegistro>();
+          r->Id = ++ProximoId;
+          r->Valores.assign(Campos.size(), Variant());
+          for (size_t k = 0; k < prCols.size(); ++k)
+            if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
+          r->Originais = r->Valores;
+          Registros.push_back(std::move(r));
+        });
+  };
+  // Outside a transaction the reading first runs in a read-only one; a query that writes runs
+  // again as before, without the rows the attempt added.
+  if (!wCon.TentaSoLeitura(wLe)) {
+    if (!prSubstitui && Registros.size() > wQtdAntes) Registros.resize(wQtdAntes);
+    wDescrita = false;
+    TEscopoTransacao wEscopo(wCon);
+    wLe(wCon.TransacaoAberta());
+    wEscopo.Commit();
+  }
   if (!wDescrita && prSubstitui) {
     // A query that can find nothing (text the database cannot hold) leaves no rows.
     Registros.clear();
     Excluidos.clear();
     ChavesCarregadas.clear();
   }
-  wEscopo.Commit();
   Ativo = true;
   VisaoValida = false;
 }

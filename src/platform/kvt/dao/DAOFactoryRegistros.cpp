@@ -168,22 +168,27 @@ bool AcrescentaTabelaNova(TConexaoBanco& prCon, TCatalogoAbertura& prCat, const 
 std::vector<fb::TColuna> DescreveTabela(TConexaoBanco& prCon, const std::string& prFisico) {
   std::vector<fb::TColuna> wColunas;
   IAttachment* wAtt = prCon.Attachment();
-  TEscopoTransacao wEscopo(prCon);
-  fb::TStatus wSt;
-  IStatement* wStmt = nullptr;
-  IMessageMetadata* wOut = nullptr;
   std::string wSQL = "SELECT * FROM " + prFisico;
-  try {
-    wStmt = wAtt->prepare(wSt.Get(), prCon.TransacaoAberta(), 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    wOut = wStmt->getOutputMetadata(wSt.Get());
-    wColunas = fb::DescreveMensagem(wOut);
-    wOut->release();
-    wStmt->free(wSt.Get());
-  } catch (const FbException& e) {
-    if (wOut) wOut->release();
-    if (wStmt) wStmt->release();
-    fb::RelancaErro(e, wSQL);
-  }
+  auto wDescreve = [&](ITransaction* prTra) {
+    fb::TStatus wSt;
+    IStatement* wStmt = nullptr;
+    IMessageMetadata* wOut = nullptr;
+    try {
+      wStmt = wAtt->prepare(wSt.Get(), prTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+      wOut = wStmt->getOutputMetadata(wSt.Get());
+      wColunas = fb::DescreveMensagem(wOut);
+      wOut->release();
+      wStmt->free(wSt.Get());
+    } catch (const FbException& e) {
+      if (wOut) wOut->release();
+      if (wStmt) wStmt->release();
+      fb::RelancaErro(e, wSQL);
+    }
+  };
+  // Only read: outside a transaction in a read-only one (its end writes nothing).
+  if (prCon.TentaSoLeitura(wDescreve)) return wColunas;
+  TEscopoTransacao wEscopo(prCon);
+  wDescreve(prCon.TransacaoAberta());
   wEscopo.Commit();
   return wColunas;
 }
