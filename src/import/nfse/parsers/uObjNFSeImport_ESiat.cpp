@@ -46,15 +46,7 @@ void TObjNFSeImport_ESiat::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
       std::vector<TXMLX_Node*> w;
       if (SameText(d.FNode->NomeQualificado(), wNome)) w.push_back(d.FNode);
       pListaNodes(d.FNode, wNome, w);
-      for (size_t i = 0; i < w.size(); ++i) {
-        FNotaAtual.clear();
-        ++FNotasNoArquivo;
-        try {
-          pAdicionaNotas(w[i], prNotas, prPessoas);
-        } catch (const ECampoNFSe& e) {
-          AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-        }
-      }
+      LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     }
     if (FNotasNoArquivo == 0) AddSemNotas(prEntrada);
   });
