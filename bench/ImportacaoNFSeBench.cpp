@@ -15,6 +15,8 @@
 // Then the bulk forms of the IPM reader alone: one TXT file and one XML file of that many notes,
 // read by the parser as a manager runs it; the floor is loading the same files alone (the text
 // decoded and split in lines, the XML document built).
+// Then a document layout (Siappa) and an XMLX layout (Metropolis Web) in bulk: one file of that
+// many notes read by the layout's parser, against the same file loaded alone.
 
 #include <unistd.h>
 
@@ -174,6 +176,78 @@ void LeituraIPM(const fs::path& prPasta, int prNotas, bool prXML) {
   bench::ImprimeRazao(prXML ? "leitura IPM XML" : "leitura IPM TXT", wTaxa, wTaxaPiso);
 }
 
+
+// A layout's reader over one file of prNotas notes, as its manager runs it (the company check, then
+// the extraction), against the same file only loaded as a document (the floor): the document
+// layout Siappa and the XMLX layout Metropolis Web.
+void LeituraLoteLeiaute(const char* prNome, const char* prLeitor, const fs::path& prArquivo, const std::string& prTexto,
+                        int prNotas, const char* prElemento) {
+  std::ofstream(prArquivo, std::ios::binary) << prTexto;
+  auto t = std::chrono::steady_clock::now();
+  size_t wElementos = 0;
+  {
+    TXMLX_Doc d;
+    d.LoadFromText(DecodeText(ReadFileBytes(prArquivo.string()), teAuto));
+    wElementos = d.GetListNodes(prElemento, true).size();
+  }
+  const double sPiso = bench::Segundos(t);
+  TComponent wDono(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport(prLeitor, &wDono);
+  if (!p) throw Exception(std::string("leitor não registrado: ") + prLeitor);
+  TListaArquivosNFSe wLista{{prArquivo.string(), 0}};
+  p->FListArqs = &wLista;
+  p->pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  t = std::chrono::steady_clock::now();
+  if (p->fValidaArquivo()) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  const double s = bench::Segundos(t);
+  if (wNotas.Count() != prNotas || wElementos != static_cast<size_t>(prNotas))
+    throw Exception(std::string(prNome) + ": lidas " + std::to_string(wNotas.Count()) + " de " + std::to_string(prNotas) +
+                    " notas");
+  const double wTaxa = prNotas / (s > 0 ? s : 1e-9), wTaxaPiso = prNotas / (sPiso > 0 ? sPiso : 1e-9);
+  std::printf("leitura %s: %d notas em %.3f s (%.0f notas/s); pico %.1f MB\n", prNome, prNotas, s, wTaxa, bench::PicoMB());
+  std::printf("piso: o arquivo carregado sozinho em %.3f s (%.0f notas/s; meta: a leitura a ao menos metade do piso: "
+              "%s)\n",
+              sPiso, wTaxaPiso, wTaxa * 2 >= wTaxaPiso ? "atingida" : "não atingida nesta execução");
+  bench::ImprimeRazao((std::string("leitura ") + prNome).c_str(), wTaxa, wTaxaPiso);
+  std::error_code e;
+  fs::remove(prArquivo, e);
+}
+
+// Siappa's file of issued notes: one "Reg_NFS_E" per note, every other one cancelled.
+std::string LoteSiappa(int prNotas) {
+  std::string w = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFS_E_PA_XML><cabecalho><Cab_CNPJ>11222333000181"
+                  "</Cab_CNPJ></cabecalho><Detalhes_NFS_e>";
+  for (int n = 1; n <= prNotas; ++n)
+    w += "<Reg_NFS_E><NFS_E_NRO>" + std::to_string(n) + "</NFS_E_NRO><NFS_E_STATUS>" + (n % 2 ? "L" : "C") +
+         "</NFS_E_STATUS><NFS_E_DATA_HORA_CAD>05/03/2024</NFS_E_DATA_HORA_CAD><NFS_E_TOM_CPF_CNPJ>12.345.678/0001-95"
+         "</NFS_E_TOM_CPF_CNPJ><NFS_E_TOM_NOME_RSO>Tomador</NFS_E_TOM_NOME_RSO><NFS_E_VLR_BRUTO>100.00</NFS_E_VLR_BRUTO>"
+         "<NFS_E_VLR_ISSQN>2.00</NFS_E_VLR_ISSQN><NFS_E_ALQ_APL>2</NFS_E_ALQ_APL><NFS_E_VLR_BASE_CALC>100.00"
+         "</NFS_E_VLR_BASE_CALC></Reg_NFS_E>\n";
+  return w + "</Detalhes_NFS_e></NFS_E_PA_XML>\n";
+}
+
+// Metropolis Web's list: notes issued with the ISS withheld and notes taken, alternately.
+std::string LoteMetropolis(int prNotas) {
+  std::string w = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ListaNfse>";
+  for (int n = 1; n <= prNotas; ++n) {
+    const bool wEmitida = n % 2 != 0;
+    const std::string wPrestador = wEmitida ? "11.222.333/0001-81" : "12345678000195";
+    const std::string wTomador = wEmitida ? "12.345.678/0001-95" : "11222333000181";
+    w += "<CompNfse><Numero>" + std::to_string(n) + "</Numero><CodigoVerificacao>V" + std::to_string(n) +
+         "</CodigoVerificacao><DataEmissao>2024-03-05</DataEmissao><Status>Normal</Status><Servico><subItemListaServico>"
+         "01.07</subItemListaServico><valores><valorServicos>100.00</valorServicos><baseCalculo>100.00</baseCalculo>"
+         "<aliquota>5</aliquota><valorIss>5.00</valorIss><issRetido>" +
+         (wEmitida ? "SIM" : "NAO") + "</issRetido></valores></Servico><PrestadorServico><IdentificacaoPrestador><Cnpj>" +
+         wPrestador + "</Cnpj></IdentificacaoPrestador><RazaoSocial>Prestador</RazaoSocial><endereco><Municipio>"
+         "Curitiba (PR)</Municipio></endereco></PrestadorServico><TomadorServico><IdentificacaoTomador><cpfCnpj><Cnpj>" +
+         wTomador + "</Cnpj></cpfCnpj></IdentificacaoTomador><RazaoSocial>Tomador</RazaoSocial></TomadorServico>"
+         "</CompNfse>\n";
+  }
+  return w + "</ListaNfse>\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,9 +365,17 @@ int main(int argc, char** argv) {
     std::printf("piso: o arquivo carregado sozinho em %.2f s (%.0f notas/s)\n", sPiso, wTaxaPiso);
     bench::ImprimeRazao("leitura Infisc", wTaxa, wTaxaPiso);
   });
+  // A document layout and an XMLX layout in bulk, each reader against its file loaded alone.
+  const fs::path wLoteLeiaute = fs::temp_directory_path() / ("escrita-bench-nfse-leiaute-" + wPid + ".xml");
+  const int wRetLeiautes = bench::Roda("escrita_bench_leitura_nfse_siappa_metropolis", [&]() {
+    LeituraLoteLeiaute("Siappa", "TObjNFSeImport_Siappa", wLoteLeiaute, LoteSiappa(wNotas), wNotas, "Reg_NFS_E");
+    LeituraLoteLeiaute("Metropolis Web", "TObjNFSEImport_METROPOLISWEB", wLoteLeiaute, LoteMetropolis(wNotas), wNotas,
+                       "CompNfse");
+  });
   std::error_code ec;
+  fs::remove(wLoteLeiaute, ec);
   fs::remove(wLote, ec);
   fs::remove_all(wPasta, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet != 0 ? wRet : wRetInfisc;
+  return wRet != 0 ? wRet : wRetInfisc != 0 ? wRetInfisc : wRetLeiautes;
 }

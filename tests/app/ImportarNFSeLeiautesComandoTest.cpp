@@ -1,56 +1,29 @@
 // "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
-// Cecam, Siappa and Metropolis Web layouts, each for a company whose city is linked to that layout (set up by the command
-// line): the layout's own manager reads the file with its reader and the run is confirmed; one
-// stored service entry per note, provided or taken, with its participant, value, ISS and
-// withholdings; a second run adds nothing; another company of the same city gets its own entries
-// from its own files; the ledger and orphan checks after each run.
+// Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa and Metropolis Web layouts, each for a
+// company whose city is linked to that layout (set up by the command line): the layout's own
+// manager reads the file with its reader and the run is confirmed; one stored service entry per
+// note, provided or taken, with its participant, value, ISS and withholdings; a second run adds
+// nothing; another company of the same city gets its own entries from its own files; the ledger and
+// orphan checks after each run. A document layout (Siappa) and an XMLX layout (Metropolis Web) also
+// by their own manager and by the automatic importer: the same rows by every road.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ImportarNFSeLeiautesComandoTest_ {
 
 namespace fs = std::filesystem;
-
-// The company the fixtures were written for, and the other company of the same city.
-constexpr const char* cCNPJ = "11222333000181";
-constexpr const char* cCNPJPontuado = "11.222.333/0001-81";
-constexpr const char* cCNPJOutra = "11444777000161";
-constexpr const char* cCNPJOutraPontuado = "11.444.777/0001-61";
-
-struct TCasoLeiaute {
-  const char* Nome;
-  int Leiaute;          // the ISS code the company's city is linked to
-  int Municipio;        // the IBGE code of the company's city
-  const char* Inscricao;  // the company's municipal registration ("": none)
-  std::vector<const char*> Arquivos;  // under the fixtures' nfse folder
-  // Per stored entry, by number: number|kind (0 provided, 1 taken)|participant|note value|situation|
-  // ISS of the items|ISS withheld|IR withheld|items.
-  std::vector<std::string> Entradas;
-  const char* Resumo;  // the run's summary line
-};
-
-std::string Fixture(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/" + prNome; }
-
-std::string Le(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using teste::TCaminhoNFSe;
+using teste::TCasoLeiauteNFSe;
 
 class ImportarNFSeLeiautesComando : public ::testing::Test {
 protected:
@@ -63,33 +36,8 @@ protected:
   void TearDown() override { fs::remove_all(FPasta); }
 };
 
-std::string Coluna(const Variant& v) { return v.IsNull() ? std::string("-") : v.AsCurrency().ToFixed(2, '.'); }
-
-std::vector<std::string> Entradas(TConexaoBanco& c, int prEmp) {
-  std::vector<std::string> w;
-  const std::string e = std::to_string(prEmp);
-  for (const auto& l : c.ConsultaSQL(
-           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, (select sum(i.BDVLRISSSER) from "
-           "OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), r.BDISSRET, r.BDVLRIR, "
-           "(select count(*) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE) from "
-           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER left join OKA_EMP_TMOVSERRET r on "
-           "r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " +
-           e + " order by s.BDNUMDOCINI"))
-    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
-                "|" + Coluna(l[3]) + "|" + l[4].AsString() + "|" + Coluna(l[5]) + "|" + Coluna(l[6]) + "|" + Coluna(l[7]) +
-                "|" + l[8].AsString());
-  return w;
-}
-
-void ConfereLivros(TConexaoBanco& c) {
-  EXPECT_TRUE(teste::LivrosConferem(c));
-  EXPECT_TRUE(teste::VinculosTemDono(c));
-  const auto o = teste::OrfaosDocumentos(c);
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-}
-
-const std::vector<TCasoLeiaute>& Casos() {
-  static const std::vector<TCasoLeiaute> w = {
+const std::vector<TCasoLeiauteNFSe>& Casos() {
+  static const std::vector<TCasoLeiauteNFSe> w = {
       // Items summed into one record by the company's registration: 123 provided, 124 cancelled, 125
       // taken; 126 names neither registration of the company.
       {"DSF",
@@ -178,7 +126,9 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"siappa/emitida.xml", "siappa/tomada.xml"},
        {"1|0|12.345.678/0001-95|100.00|0|2.00|-|-|1", "2|0|12.345.678/0001-95|50.00|0|0.00|-|-|1",
         "3|1|12.345.678/0001-95|100.00|0|2.00|-|-|1", "4|1|12.345.678/0001-95|50.00|0|0.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+       "TImportacaoNFSeSiappa",
+       tnfse_Siappa},
       // A flat layout read with the XMLX reader: a note provided with its ISS withheld and a note
       // taken.
       {"Metropolis Web",
@@ -188,67 +138,74 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"metropolis/tomada.xml"},
        {"41|0|12.345.678/0001-95|100.00|0|5.00|5.00|-|1", "42|1|12.345.678/0001-95|60.00|0|0.00|-|-|1"},
        // The layout's notes carry no nature of their own: each item's nature is told.
-       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0",
+       "TImportacaoNFSe_ISS_METROPOLISWEBDBMGR",
+       tnfse_METROPOLISWEB},
   };
   return w;
 }
 
-TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEachCompany) {
-  for (const TCasoLeiaute& k : Casos()) {
-    SCOPED_TRACE(k.Nome);
-    teste::TBancoTeste wBanco;
-    std::string s;
-    const std::string wMunicipio = std::to_string(k.Municipio);
-    for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
-      const std::string c = std::to_string(wCodigo);
-      ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                      "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                          " --uf SP --municipio " + wMunicipio,
-                                      s),
-                0)
-          << s;
-      ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                      "empresa nfse --codigo " + c +
-                                          " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
-                                          "--serie A --leiaute 10 --desde 202001",
-                                      s),
-                0)
-          << s;
-    }
-    TConexaoBanco& C = wBanco.Conexao();
-    // The city's link to its layout, as the office's table of links keeps it (the command links a
-    // city to the layouts of its own list only).
-    C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) + " where BDCODCID = " +
-              wMunicipio);
-    if (*k.Inscricao) C.ExecSQL(std::string("update TEMPRESAS set BDIMEMP = '") + k.Inscricao + "' where BDCODEMP in (3, 4)");
-    // Company 3's files as the fixtures are; company 4's, the same notes naming its own CNPJ.
-    std::string wArquivos3, wArquivos4;
-    const fs::path wPasta4 = FPasta / (std::to_string(k.Leiaute) + "-4");
-    fs::create_directories(wPasta4);
-    for (const char* a : k.Arquivos) {
-      wArquivos3 += " " + teste::EmAspasShell(Fixture(a));
-      std::string t = Le(Fixture(a));
-      t = StringReplace(StringReplace(t, cCNPJ, cCNPJOutra, {rfReplaceAll}), cCNPJPontuado, cCNPJOutraPontuado,
-                        {rfReplaceAll});
-      const fs::path p = wPasta4 / fs::path(a).filename();
-      std::ofstream(p, std::ios::binary) << t;
-      wArquivos4 += " " + teste::EmAspasShell(p.string());
-    }
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+// What a road stored: every column of company 3's entries after its first run, and of company 4's.
+struct TGravadoCaminho {
+  std::vector<std::string> Empresa3, Empresa4;
+};
+
+// The case's files by the road on a database of their own: company 3 twice (the second run adds
+// nothing and changes nothing), then company 4 by its own files (company 3's stay as they were);
+// the entries the case states and the ledger and orphan checks after each run.
+TGravadoCaminho ExecutaCaminho(const TCasoLeiauteNFSe& k, TCaminhoNFSe prCaminho, const fs::path& prPasta) {
+  SCOPED_TRACE(teste::NomeCaminhoNFSe(prCaminho));
+  TGravadoCaminho r;
+  teste::TBancoTeste wBanco;
+  teste::PreparaEmpresasNFSe(wBanco, k);
+  if (::testing::Test::HasFatalFailure()) return r;
+  TConexaoBanco& C = wBanco.Conexao();
+  const auto wArquivos3 = teste::ArquivosNFSe(k, 3, prPasta);
+  const auto wArquivos4 = teste::ArquivosNFSe(k, 4, prPasta / (std::to_string(k.Leiaute) + "-4"));
+  std::string s = teste::ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
+  if (prCaminho == TCaminhoNFSe::Comando) {
     EXPECT_EQ(s.substr(0, s.find('\n')), k.Resumo) << s;
-    EXPECT_EQ(Entradas(C, 3), k.Entradas);
-    ConfereLivros(C);
-    // Again: nothing stored twice.
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+  }
+  EXPECT_EQ(teste::EntradasNFSe(C, 3), k.Entradas) << s;
+  teste::ConfereLivrosNFSe(C);
+  r.Empresa3 = teste::LinhasCompletasNFSe(C, 3);
+  // Again: nothing stored twice, nothing changed.
+  s = teste::ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
+  if (prCaminho == TCaminhoNFSe::Comando) {
     EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
     EXPECT_EQ(s.find("já gravadas: 0;"), std::string::npos) << s;
-    EXPECT_EQ(Entradas(C, 3), k.Entradas);
-    ConfereLivros(C);
-    // Another company: its own files give it the same entries; company 3's stay as they were.
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), 0) << s;
-    EXPECT_EQ(Entradas(C, 4), k.Entradas);
-    EXPECT_EQ(Entradas(C, 3), k.Entradas);
-    ConfereLivros(C);
+  }
+  EXPECT_EQ(teste::LinhasCompletasNFSe(C, 3), r.Empresa3) << s;
+  teste::ConfereLivrosNFSe(C);
+  // Another company: its own files give it the same entries; company 3's stay as they were.
+  s = teste::ImportaNFSe(wBanco, k, prCaminho, 4, wArquivos4);
+  EXPECT_EQ(teste::EntradasNFSe(C, 4), k.Entradas) << s;
+  EXPECT_EQ(teste::LinhasCompletasNFSe(C, 3), r.Empresa3);
+  teste::ConfereLivrosNFSe(C);
+  r.Empresa4 = teste::LinhasCompletasNFSe(C, 4);
+  return r;
+}
+
+TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEachCompany) {
+  for (const TCasoLeiauteNFSe& k : Casos()) {
+    SCOPED_TRACE(k.Nome);
+    ExecutaCaminho(k, TCaminhoNFSe::Comando, FPasta);
+  }
+}
+
+// The layout's own manager and the automatic importer of its parser store what the command stores,
+// column by column, for either company.
+TEST_F(ImportarNFSeLeiautesComando, TheLayoutsManagerAndTheAutomaticImporterStoreWhatTheCommandStores) {
+  for (const TCasoLeiauteNFSe& k : Casos()) {
+    if (!*k.Gerente) continue;
+    SCOPED_TRACE(k.Nome);
+    const TGravadoCaminho c = ExecutaCaminho(k, TCaminhoNFSe::Comando, FPasta / "comando");
+    ASSERT_FALSE(c.Empresa3.empty());
+    for (TCaminhoNFSe p : {TCaminhoNFSe::Gerente, TCaminhoNFSe::Automatico}) {
+      const TGravadoCaminho g = ExecutaCaminho(k, p, FPasta / teste::NomeCaminhoNFSe(p));
+      EXPECT_EQ(g.Empresa3, c.Empresa3) << teste::NomeCaminhoNFSe(p);
+      EXPECT_EQ(g.Empresa4, c.Empresa4) << teste::NomeCaminhoNFSe(p);
+    }
   }
 }
 
@@ -257,7 +214,7 @@ TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEa
 TEST_F(ImportarNFSeLeiautesComando, ALayoutWithoutManagerRefusesEachFile) {
   teste::TBancoTeste wBanco;
   std::string s;
-  ASSERT_EQ(teste::ExecutaEscrita(wBanco, std::string("empresa criar --codigo 3 --nome Servicos --cnpj ") + cCNPJ +
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, std::string("empresa criar --codigo 3 --nome Servicos --cnpj ") + teste::cCNPJNFSe +
                                               " --uf SP --municipio 3509502",
                                   s),
             0)
@@ -268,13 +225,13 @@ TEST_F(ImportarNFSeLeiautesComando, ALayoutWithoutManagerRefusesEachFile) {
                                   s),
             0)
       << s;
-  const std::string a = Fixture("dsf/leiaute-a.xml");
+  const std::string a = teste::FixtureNFSe("dsf/leiaute-a.xml");
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
   EXPECT_EQ(s, "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1\n"
                "ISS da cidade da empresa ainda não disponível para importação: o arquivo " +
                    a + " não foi importado.\n");
   EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
-  ConfereLivros(wBanco.Conexao());
+  teste::ConfereLivrosNFSe(wBanco.Conexao());
 }
 
 }  // namespace ImportarNFSeLeiautesComandoTest_

@@ -275,6 +275,12 @@ protected:
   // does not load or fails while read adds the per-file message of the base loops and the next
   // entry is read.
   void LoopDocumentosProprio(const std::function<void(TXMLX_Doc& prDoc, const std::string& prEntrada)>& prLeitura);
+  // Reads one note of a file through prLe, counted in FNotasNoArquivo: a field that does not
+  // convert refuses that note (its line names it by FNotaAtual when prLe read its number, else by
+  // its place prIndice, from 0) and the caller reads the next.
+  void LeNota(int prIndice, const std::function<void()>& prLe);
+  // Each note element of prNotas in turn through LeNota.
+  void LeNotas(const std::vector<TXMLX_Node*>& prNotas, const std::function<void(TXMLX_Node* prNota)>& prLe);
 
   // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
   void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);

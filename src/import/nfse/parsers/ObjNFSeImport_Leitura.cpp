@@ -324,6 +324,20 @@ void TObjNFSeImport::LoopDocumentosProprio(
   }
 }
 
+void TObjNFSeImport::LeNota(int prIndice, const std::function<void()>& prLe) {
+  FNotaAtual.clear();
+  ++FNotasNoArquivo;
+  try {
+    prLe();
+  } catch (const ECampoNFSe& e) {
+    AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(prIndice + 1) : FNotaAtual));
+  }
+}
+
+void TObjNFSeImport::LeNotas(const std::vector<TXMLX_Node*>& prNotas, const std::function<void(TXMLX_Node*)>& prLe) {
+  for (size_t i = 0; i < prNotas.size(); ++i) LeNota(static_cast<int>(i), [&] { prLe(prNotas[i]); });
+}
+
 void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                 TListaNotasNFSe& prCanceladas) {
   for (const std::string& wEntrada : EntradasLeitura()) {

@@ -101,28 +101,15 @@ void TObjNFSEImport_BelemPA::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoa
   LoopDocumentosProprio([&](TXMLX_Doc& d, const std::string& prEntrada) {
     const std::vector<TXMLX_Node*> w = d.GetListNodes("nfse", false);
     FQtdNFSeArq = static_cast<int>(w.size()) - 1;
-    for (size_t i = 0; i < w.size(); ++i) {
-      FNotaAtual.clear();
-      ++FNotasNoArquivo;
-      try {
-        pAdicionaNotas(w[i], prNotas, prPessoas);
-      } catch (const ECampoNFSe& e) {
-        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-      }
-    }
+    LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     if (!w.empty()) return;
     // No note of the layout: the file's Abrasf notes.
     std::vector<TXMLX_Node*> a = d.GetListNodes("CompNfse");
     if (a.empty()) a = d.GetListNodes("Nfse");
-    for (TXMLX_Node* n : a) {
-      ++FNotasNoArquivo;
-      try {
-        pAdicionaNotaAbrasf_XMLX(nullptr, n, wChave, prNotas, prPessoas, prCanceladas, false, 0, false, FCNPJEmpresa,
-                                 &FListaIncons, "");
-      } catch (const ECampoNFSe& e) {
-        AddRecusa(e, "nota " + std::to_string(FNotasNoArquivo));
-      }
-    }
+    LeNotas(a, [&](TXMLX_Node* n) {
+      pAdicionaNotaAbrasf_XMLX(nullptr, n, wChave, prNotas, prPessoas, prCanceladas, false, 0, false, FCNPJEmpresa,
+                               &FListaIncons, "");
+    });
     if (a.empty()) AddSemNotas(prEntrada);
   });
   GravaLogBelem(wLinha);

@@ -74,16 +74,6 @@ void TObjNFSeImportDocumentos::LeDocumentos(const std::vector<std::string>& prEn
   }
 }
 
-void TObjNFSeImportDocumentos::LeNota(int prIndice, const std::function<void()>& prLe) {
-  FNotaAtual.clear();
-  ++FNotasNoArquivo;
-  try {
-    prLe();
-  } catch (const ECampoNFSe& e) {
-    AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(prIndice + 1) : FNotaAtual));
-  }
-}
-
 void TObjNFSeImportDocumentos::AddArquivoOutraEmpresa(const std::string& prEntrada) {
   SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudoDocumentos) : prEntrada);
   const std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";

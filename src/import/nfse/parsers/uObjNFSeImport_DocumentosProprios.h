@@ -37,9 +37,6 @@ protected:
   void LeDocumentos(const std::vector<std::string>& prEntradas, TTextEncoding prEncoding, const TLeDocumento& prLe);
   // Loads one entry into prDoc (see above); raises when it does not load.
   void CarregaDocumento(TXMLX_Doc& prDoc, const std::string& prEntrada, TTextEncoding prEncoding) const;
-  // Reads one note: a field that does not convert refuses it (its line names the note) and the
-  // next is read.
-  void LeNota(int prIndice, const std::function<void()>& prLe);
   // The line of a file that names another company, once per file.
   void AddArquivoOutraEmpresa(const std::string& prEntrada);
   // The text between the first prAbre and the first prFecha after it (the "<" of prFecha

@@ -46,15 +46,7 @@ void TObjNFSeImport_ESiat::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
       std::vector<TXMLX_Node*> w;
       if (SameText(d.FNode->NomeQualificado(), wNome)) w.push_back(d.FNode);
       pListaNodes(d.FNode, wNome, w);
-      for (size_t i = 0; i < w.size(); ++i) {
-        FNotaAtual.clear();
-        ++FNotasNoArquivo;
-        try {
-          pAdicionaNotas(w[i], prNotas, prPessoas);
-        } catch (const ECampoNFSe& e) {
-          AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-        }
-      }
+      LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     }
     if (FNotasNoArquivo == 0) AddSemNotas(prEntrada);
   });
@@ -75,6 +67,24 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
   const std::string wCPFCNPJ = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
   const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
+  // The date first: a competence that refuses the note leaves neither the note nor its person.
+  FNotaAtual = fStringXML(D, "tsNumNot");
+  std::string wCompetencia;
+  if (FTagData == "tsCpt") {
+    wCompetencia = fStringXML(D, "tsCmp");
+    if (Trim(wCompetencia).empty()) wCompetencia = fStringXML(D, "tsCpt");
+  }
+  std::string wDtEmissao;
+  if (!Trim(wCompetencia).empty()) {
+    // "MM/YYYY": the month's last day. A month or year that is not a number refuses the note.
+    const std::string v = Trim(wCompetencia);
+    int wMes = 0, wAno = 0;
+    if (!TryStrToInt(Copy(v, 1, 2), wMes) || !TryStrToInt(Copy(v, 4, 4), wAno) || GetUltimoDiaMes(wMes, wAno) == 0)
+      throw ECampoNFSe("tsCmp", v, "Competência inválida no campo tsCmp: " + v);
+    wDtEmissao = Copy(v, 4, 4) + Copy(v, 1, 2) + PadLeft(std::to_string(GetUltimoDiaMes(wMes, wAno)), 2, '0');
+  } else {
+    wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(D, "tsDatEms"));
+  }
   if (!prPessoas.Busca(wCPFCNPJ)) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCPFCNPJ);
     const TXMLX_Node* G = wEmitida ? T : P;
@@ -97,7 +107,6 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
     p.bdIE = C("tsInsEst");
     p.bdCODCID = CidadeES(FOnTrataCidade, p.bdNOMCID);
   }
-  FNotaAtual = fStringXML(D, "tsNumNot");
   TNF_SERV& n = prNotas.Obtem(FNotaAtual);
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
@@ -107,21 +116,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   n.wChaveNFSe = fStringXML(D, "tsCodVer");
   n.wIdCliente = wEmitida ? wCPFCNPJ : wOutro;
   n.wFornecedor = TiraTodosSinais(wEmitida ? wOutro : wCPFCNPJ);
-  std::string wCompetencia;
-  if (FTagData == "tsCpt") {
-    wCompetencia = fStringXML(D, "tsCmp");
-    if (Trim(wCompetencia).empty()) wCompetencia = fStringXML(D, "tsCpt");
-  }
-  if (!Trim(wCompetencia).empty()) {
-    // "MM/YYYY": the month's last day. A month or year that is not a number refuses the note.
-    const std::string v = Trim(wCompetencia);
-    int wMes = 0, wAno = 0;
-    if (!TryStrToInt(Copy(v, 1, 2), wMes) || !TryStrToInt(Copy(v, 4, 4), wAno) || GetUltimoDiaMes(wMes, wAno) == 0)
-      throw ECampoNFSe("tsCmp", v, "Competência inválida no campo tsCmp: " + v);
-    n.wDtEmissao = Copy(v, 4, 4) + Copy(v, 1, 2) + PadLeft(std::to_string(GetUltimoDiaMes(wMes, wAno)), 2, '0');
-  } else {
-    n.wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(D, "tsDatEms"));
-  }
+  n.wDtEmissao = wDtEmissao;
   const std::string wCancelamento = fStringXML(D, "tsDatCan");
   n.wSitucaoSped = wCancelamento.empty() ? "00" : "02";
   n.wNomeCidNota = fStringXML(D, "tsMunSvc");

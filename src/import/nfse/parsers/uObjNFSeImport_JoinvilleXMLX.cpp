@@ -98,7 +98,8 @@ void TObjNFSEImport_Joinville_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasN
     if (SameText(c->FTagName, "nota_recebida")) wNotas.push_back(c);
   for (TXMLX_Node* c : n->Children())
     if (SameText(c->FTagName, "nota")) wNotas.push_back(c);
-  for (TXMLX_Node* x : wNotas) Nota(x, prNotas, prCanceladas, prPessoas);
+  // Each note of the batch on its own: one that refuses leaves the others of the batch read.
+  LeNotas(wNotas, [&](TXMLX_Node* x) { Nota(x, prNotas, prCanceladas, prPessoas); });
 }
 
 void TObjNFSEImport_Joinville_XMLX::Nota(TXMLX_Node* x, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
@@ -111,7 +112,9 @@ void TObjNFSEImport_Joinville_XMLX::Nota(TXMLX_Node* x, TListaNotasNFSe& prNotas
   }
   if (!cf) return;
   const std::string wCNPJ = SoNumeros(StrJV(cf, "documento"));
-  TNF_SERV& w = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // Read whole before it joins the list: an amount that refuses the note leaves nothing of it.
+  const std::string wChave = std::to_string(prNotas.Count());
+  TNF_SERV w;
   switch (FOpcBuscaNrDoc) {
     case 0:
       w.wNrDocInicial = IntJV(x, "numero") >= 1 ? StrJV(x, "numero") : StrJV(x, "numero_rps");
@@ -197,8 +200,10 @@ void TObjNFSEImport_Joinville_XMLX::Nota(TXMLX_Node* x, TListaNotasNFSe& prNotas
     wContraparte = FCliDiversosCNPJ;
     w.wUFNota = FCliDiversosUF;
   }
-  if (FGerarParcela && FOnParcelamento && w.wSitTrib != "C" && FCondPag == "P")
-    FOnParcelamento(x, prNotas, w, prCanceladas, prPessoas);
+  TNF_SERV& wNaLista = prNotas.Obtem(wChave);
+  wNaLista = std::move(w);
+  if (FGerarParcela && FOnParcelamento && wNaLista.wSitTrib != "C" && FCondPag == "P")
+    FOnParcelamento(x, prNotas, wNaLista, prCanceladas, prPessoas);
 }
 
 namespace uObjNFSeImport_JoinvilleXMLX_ {

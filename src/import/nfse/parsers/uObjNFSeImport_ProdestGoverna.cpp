@@ -101,7 +101,8 @@ std::string TObjNFSeImport_PRODEST_XMLX::fRetornaDataEmissao(const TXMLX_Node* n
 void TObjNFSeImport_PRODEST_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNotas,
                                                    TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!n) return;
-  TNF_SERV& w = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // Read whole before it joins the list: an amount that refuses the note leaves nothing of it.
+  TNF_SERV w;
   FNotaAtual = w.wNrDocInicial = w.wNrDocFinal = StrPG(n, "NumeroNota");
   w.wDtEmissao = fRetornaDataEmissao(n, wTagData);
   w.wChaveNFSe = StrPG(n, "ChaveValidacao");
@@ -173,6 +174,7 @@ void TObjNFSeImport_PRODEST_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   w.wIdCliente = wCNPJ;
   w.wFornecedor = FCNPJEmpresa;
   if (I) w.wCodAtvSer = StrPG(I, "CodigoAtividade");
+  prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(w);
 }
 
 // ---- Governa

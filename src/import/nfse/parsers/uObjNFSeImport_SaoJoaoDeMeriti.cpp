@@ -87,15 +87,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::ExtrairDados(TListaNotasNFSe& prNotas, TL
   LoopDocumentosProprio([&](TXMLX_Doc& d, const std::string& prEntrada) {
     const std::vector<TXMLX_Node*> w = d.GetListNodes("NFe", false);
     FQtdNFSeArq = static_cast<int>(w.size()) - 1;
-    for (size_t i = 0; i < w.size(); ++i) {
-      FNotaAtual.clear();
-      ++FNotasNoArquivo;
-      try {
-        pAdicionaNotas(w[i], prNotas, prPessoas);
-      } catch (const ECampoNFSe& e) {
-        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-      }
-    }
+    LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     if (w.empty()) AddSemNotas(prEntrada);
   });
 }

@@ -172,15 +172,7 @@ void TObjNFSeImport_Araxa::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
     if (SameText(d.FNode->NomeQualificado(), "tcNFSe")) w.push_back(d.FNode);
     pListaNodes(d.FNode, "tcNFSe", w);
     FQtdNFSeArq = static_cast<int>(w.size()) - 1;
-    for (size_t i = 0; i < w.size(); ++i) {
-      FNotaAtual.clear();
-      ++FNotasNoArquivo;
-      try {
-        pAdicionaNotas(w[i], prNotas, prPessoas);
-      } catch (const ECampoNFSe& e) {
-        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-      }
-    }
+    LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     if (w.empty()) AddSemNotas(prEntrada);
   });
 }

@@ -98,15 +98,7 @@ void TObjNFSEImport_iiSEGISS::ExtrairDados(TListaNotasNFSe& prNotas, TListaPesso
     std::vector<TXMLX_Node*> w;
     if (SameText(d.FNode->NomeQualificado(), "SDTNotasExport")) w.push_back(d.FNode);
     pListaNodes(d.FNode, "SDTNotasExport", w);
-    for (size_t i = 0; i < w.size(); ++i) {
-      FNotaAtual.clear();
-      ++FNotasNoArquivo;
-      try {
-        pAdicionaNotas(w[i], prNotas, prPessoas);
-      } catch (const ECampoNFSe& e) {
-        AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
-      }
-    }
+    LeNotas(w, [&](TXMLX_Node* n) { pAdicionaNotas(n, prNotas, prPessoas); });
     if (w.empty()) AddSemNotas(prEntrada);
   });
 }

@@ -6,6 +6,7 @@
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
 #include "import/nfse/parsers/uObjNFSeImport_EddyData.h"
+#include "platform/rtl/Encoding.h"
 
 namespace escrita::teste {
 namespace {
@@ -142,6 +143,31 @@ TEST(IiSegissNFSe, PrimeiroItemCanceladaEValidacao) {
   EXPECT_EQ(f.Incons, std::vector<std::string>{"O arquivo selecionado não pertence a esta empresa!"});
 }
 
+// The capture service delivers the export's text instead of a file: the reader takes it through its
+// own loop and company check, with the notes, persons and message the file gives.
+TEST(IiSegissNFSe, ADeliveredContentReadsAsItsFile) {
+  TLeituraNFSe f, c;
+  LeNFSe(f, "TObjNFSEImport_iiSEGISS", {ArquivoNFSe("iisegiss", "notas.xml")});
+  LeNFSe(c, "TObjNFSEImport_iiSEGISS", {ReadFileBytes(ArquivoNFSe("iisegiss", "notas.xml"))}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& p) { p.FTrazConteudoArquivo = true; });
+  ASSERT_EQ(c.Notas.Count(), f.Notas.Count());
+  for (const char* n : {"131", "132"}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(c.Nota(n).wVlrContabil, f.Nota(n).wVlrContabil);
+    EXPECT_EQ(c.Nota(n).wIdCliente, f.Nota(n).wIdCliente);
+    EXPECT_EQ(c.Nota(n).wFornecedor, f.Nota(n).wFornecedor);
+    EXPECT_EQ(c.Nota(n).wDtAnulacao, f.Nota(n).wDtAnulacao);
+  }
+  EXPECT_EQ(c.Pessoas.Count(), f.Pessoas.Count());
+  EXPECT_EQ(c.Incons, f.Incons);
+  // Another company's export delivered: nothing read, the file check's message.
+  TLeituraNFSe o;
+  LeNFSe(o, "TObjNFSEImport_iiSEGISS", {ReadFileBytes(ArquivoNFSe("iisegiss", "outra.xml"))}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& p) { p.FTrazConteudoArquivo = true; });
+  EXPECT_EQ(o.Notas.Count(), 0);
+  EXPECT_EQ(o.Incons, std::vector<std::string>{"O arquivo selecionado não pertence a esta empresa!"});
+}
+
 TEST(SysissonlineNFSe, SituacaoEPessoas) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_SYSISSONLINE", {ArquivoNFSe("sysissonline", "notas.xml")});
@@ -204,6 +230,21 @@ TEST(ESiatNFSe, CompetenciaRetencaoESaldo) {
   EXPECT_EQ(b.wBaseISSQN, Currency(100));
   EXPECT_TRUE(b.wVlrIsentas.IsZero());
   EXPECT_EQ(b.wDtEmissao, "20240306");  // no competence: the issue date
+}
+
+// A competence that is no month refuses its note, named, with nothing of it left among the notes
+// or persons; the next note is read.
+TEST(ESiatNFSe, ANoteWithAnInvalidCompetenceIsRefusedWhole) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_ESiat", {ArquivoNFSe("esiat", "competencia-invalida.xml")}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& p) { dynamic_cast<TObjNFSeImport_ESiat&>(p).SetTagData("tsCpt"); });
+  ASSERT_EQ(r.Notas.Count(), 1);
+  EXPECT_EQ(r.Notas.Item(0).wNrDocInicial, "162");
+  EXPECT_EQ(r.Notas.Item(0).wDtEmissao, "20240331");
+  EXPECT_EQ(r.Pessoas.Busca("98765432000198"), nullptr);
+  EXPECT_NE(r.Pessoas.Busca(cCNPJOutroNFSe), nullptr);
+  EXPECT_EQ(r.Incons, std::vector<std::string>{"Competência inválida no campo tsCmp: 13/2024 - nota 161 não importada "
+                                               "do arquivo: competencia-invalida.xml"});
 }
 
 // A damaged file among three: its message, the other two read.

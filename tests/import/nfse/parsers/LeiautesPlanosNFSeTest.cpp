@@ -276,6 +276,41 @@ TEST(JoinvilleNFSe, LoteNumerosCanceladaEDiversos) {
   EXPECT_EQ(o.FListaIncons.size(), 1u);
 }
 
+// An amount that is no number refuses its note whole: the note is not among those read (the import
+// would meet it without values), its person is not kept, its line names it, the next note is read.
+TEST(LeiautesXMLXNFSe, ANoteWithAnAmountThatIsNoNumberIsRefusedWhole) {
+  struct TCaso {
+    const char* Pasta;
+    TObjNFSeImport* (*Cria)(TComponent*);  // as the layout's manager creates its reader
+    const char* Lida;
+    const char* Recusa;
+  };
+  const TCaso cCasos[] = {
+      {"prodest", [](TComponent* d) { return CriaObjNFSeImport("TObjNFSeImport_PRODEST_XMLX", d); }, "82",
+       "Valor não numérico no campo ValorTotalNota: 1.000,00 reais - nota 81 não importada do arquivo: valor-invalido.xml"},
+      {"joinville", [](TComponent* d) -> TObjNFSeImport* { return new TObjNFSEImport_Joinville_XMLX(d); }, "22",
+       "Valor não numérico no campo valor_total: cem - nota 21 não importada do arquivo: valor-invalido.xml"},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Pasta);
+    TComponent wDono(nullptr);
+    TObjNFSeImport* p = k.Cria(&wDono);
+    ASSERT_NE(p, nullptr);
+    TListaArquivosNFSe a{{ArquivoNFSe(k.Pasta, "valor-invalido.xml"), 0}};
+    p->FListArqs = &a;
+    p->pSetEmpresa(1, 0, cCNPJEmpresaNFSe, Currency(), "", 0);
+    TListaNotasNFSe n, c;
+    TListaPessoasNFSe s;
+    ASSERT_TRUE(p->fValidaArquivo());
+    p->ExtrairDados(n, s, c);
+    EXPECT_EQ(p->FListaIncons, std::vector<std::string>{k.Recusa});
+    EXPECT_EQ(s.Busca("98765432000198"), nullptr);
+    ASSERT_EQ(n.Count(), 1);
+    EXPECT_EQ(n.Item(0).wNrDocInicial, k.Lida);
+    EXPECT_EQ(n.Item(0).wIdCliente, cCNPJOutroNFSe);
+  }
+}
+
 TEST(ReconhecimentoNFSe, JoinvilleESaoPaulo) {
   TComponent wDono(nullptr);
   TObjNFSeImport_Joinville j(&wDono);
