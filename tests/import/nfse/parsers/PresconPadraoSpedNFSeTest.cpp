@@ -8,15 +8,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 
+#include "../NFSeDuplos.h"
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_PresconPADRAOSPED.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -207,6 +218,72 @@ TEST(PresconNFSe, TheProcessingServiceGivesTheNotesOfTheLayoutsManager) {
     EXPECT_EQ(n, wDoGerente[wNumero]);
   }
   ASSERT_EQ(j["PessoasProc"].size(), static_cast<size_t>(wPessoas.Count()));
+}
+
+// The Prescon manager over the file, confirmed as the scheduler's runs are: each entry in the city
+// where its service was rendered (a city the registry knows), the note
+// cancelled without a cancellation date stored cancelled; a second run stores nothing twice.
+TEST(PresconNFSe, TheManagersEntriesTakeThePlaceOfServiceAndTheCancelledNoteIsCancelled) {
+  TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3503208, 'Araraquara', 26, 3503208)");
+  c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3543402, 'Ribeirão Preto', 26, 3543402)");
+  PreparaBancoNFSe(c, 3503208, 25);
+  for (const char* n : {"5933000", "6933000"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+              std::string(n).substr(0, 4) + "')");
+  // The cancelled note without its cancellation date: only its situation says it.
+  const std::filesystem::path wArquivo = std::filesystem::path(wBanco.Arquivo()).parent_path() / "prescon-notas.xml";
+  {
+    std::ifstream f(ArquivoNFSe("prescon", "notas.xml"), std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    std::ofstream(wArquivo, std::ios::binary)
+        << StringReplace(t.str(), "<datacancelamento>2024-03-06</datacancelamento>", "<datacancelamento></datacancelamento>");
+  }
+  RegistraGerentesLeiauteNFSe();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TComponent wDono(nullptr);
+    auto* m = dynamic_cast<TImportacaoNFSeMGR*>(TClassRegistry::CreateByName("TImportacaoNFSePresconDBMgr", &wDono));
+    ASSERT_NE(m, nullptr);
+    m->Inicializa();
+    auto* wLista = new TInconsistencias_KVT(&wDono);
+    m->SetInconsistenciaKVT(wLista);
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoISS(25);
+    m->setTipoImportacaoAutomatica(tiaTrovo);
+    m->FTipoImportacaoAutomatica = tiaTrovo;
+    TListaArquivosNFSe wArquivos{{wArquivo.string(), 0}};
+    m->SetListaArquivos(&wArquivos);
+    m->Execute();
+    if (m->ExisteRegistroParaImportar()) {
+      TUtilImportacao_Padrao_Treeview* u = m->GetUtilImportacao();
+      u->SetTipoImportacaoAutomatica(tiaTrovo);
+      u->SetInconsistencias(wLista);
+      u->SetCodEmp(1);
+      u->SetSemTela(true);
+      EXPECT_TRUE(u->ExecutaImportacao());
+    }
+    m->SetListaArquivos(nullptr);
+    std::vector<std::string> wEntradas;
+    for (const auto& l : c.ConsultaSQL("select BDNUMDOCINI, BDTIPLAN, BDCODCID, BDCODSITNF, BDVALORNOTA from "
+                                       "OKA_EMP_TMOVSER where BDCODEMP = 1 order by BDNUMDOCINI"))
+      wEntradas.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsString() + "|" +
+                          l[4].AsCurrency().ToFixed(2, '.'));
+    EXPECT_EQ(wEntradas, (std::vector<std::string>{"101|0|3543402|0|1234.56", "102|0|3503208|2|300.00",
+                                                   "7788|1|3503208|0|800.00"}));
+    if (wVez == 1) {
+      int wJa = 0;
+      for (const auto& i : wLista->Itens()) wJa += i.FMensagem.find("já lançada na empresa") != std::string::npos;
+      EXPECT_EQ(wJa, 3);
+    }
+    EXPECT_TRUE(LivrosConferem(c));
+    const auto o = OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
 }
 
 TEST(PadraoSpedNFSe, QueryAnswerNotesDocumentsAndPersons) {
