@@ -86,6 +86,29 @@ void ConfereLivros(TConexaoBanco& c) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
+// Companies 3 and 4 of the runs, their city linked to the national layout.
+void PreparaEmpresas(teste::TBancoTeste& prBanco) {
+  std::string s;
+  for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
+                                        " --uf SP --municipio " + cMunicipio,
+                                    s),
+              0)
+        << s;
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa nfse --codigo " + c +
+                                        " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                                        "--serie A --leiaute 10 --desde 202001",
+                                    s),
+              0)
+        << s;
+  }
+  prBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(cLeiauteNacional) +
+                            " where BDCODCID = " + cMunicipio);
+}
+
 class ImportarNFSeNacionalComando : public ::testing::Test {
 protected:
   fs::path FPasta;
@@ -99,25 +122,8 @@ protected:
 TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachCompany) {
   teste::TBancoTeste wBanco;
   std::string s;
-  for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                    "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                        " --uf SP --municipio " + cMunicipio,
-                                    s),
-              0)
-        << s;
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                    "empresa nfse --codigo " + c +
-                                        " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
-                                        "--serie A --leiaute 10 --desde 202001",
-                                    s),
-              0)
-        << s;
-  }
+  PreparaEmpresas(wBanco);
   TConexaoBanco& C = wBanco.Conexao();
-  C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(cLeiauteNacional) +
-            " where BDCODCID = " + cMunicipio);
   // Company 3's files as the fixtures are; company 4's, the same notes and event naming its CNPJ
   // (the access keys carry the issuer's CNPJ, so the event still names company 4's note).
   const std::vector<std::string> wNomes = {"emitida.xml", "tomada.xml", "evento-cancelamento.xml", "outra-empresa.xml"};
@@ -146,29 +152,6 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   EXPECT_EQ(Entradas(C, 4), wEsperadas) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
-}
-
-// Companies 3 and 4 of the runs, their city linked to the national layout.
-void PreparaEmpresas(teste::TBancoTeste& prBanco) {
-  std::string s;
-  for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
-                                    "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                        " --uf SP --municipio " + cMunicipio,
-                                    s),
-              0)
-        << s;
-    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
-                                    "empresa nfse --codigo " + c +
-                                        " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
-                                        "--serie A --leiaute 10 --desde 202001",
-                                    s),
-              0)
-        << s;
-  }
-  prBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(cLeiauteNacional) +
-                            " where BDCODCID = " + cMunicipio);
 }
 
 // A manager run in the program, as the scheduler runs it, then confirmed without screen as the
