@@ -5,6 +5,7 @@
 // both cases. Included by the one unit of each benchmark executable.
 
 #include <firebird/Interface.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -220,6 +221,14 @@ inline double MemoriaMB() {
   long wPaginas = 0, wResidentes = 0;
   f >> wPaginas >> wResidentes;
   return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The process's heap in use, in MB (the program's own allocations, whatever the resident memory
+// keeps of what was freed; the database engine takes its memory in large blocks of its own, which
+// count in the resident memory only).
+inline double HeapMB() {
+  const struct mallinfo2 w = mallinfo2();
+  return static_cast<double>(w.uordblks + w.hblkhd) / 1048576.0;
 }
 
 // The most memory the process held so far, in MB.

@@ -10,6 +10,9 @@
 // company), one prepared INSERT per table in one transaction; the import's rate over the floor's is
 // printed as the ratio.
 //
+// Then the national files, one note each, read by their parser against the same files only loaded
+// (goals: 10,000 notes/s and half the floor's rate), and the heap a file adds to the run against
+// the heap of its document held loaded (memory flat in the number of files).
 // Then the readers that run their own loop, in bulk: one file of that many Infisc documents read by
 // the parser, against the same file loaded alone (the floor), with its ratio.
 // Then the bulk forms of the IPM reader alone: one TXT file and one XML file of that many notes,
@@ -20,11 +23,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +67,36 @@ std::string NotaNacional(int n) {
          "</DPS></infNFSe></NFSe>\n";
 }
 
+// Memory flat in the number of files: the parser lets each file's document go once read, so a run
+// grows by the notes it keeps, well below what the documents would hold. A tenth of the files
+// parsed into lists that are kept (the heap each file adds), then the same files' documents held
+// loaded (the heap each document takes).
+void MemoriaNacional(const TListaArquivosNFSe& prArquivos) {
+  const size_t wQtd = std::max<size_t>(1, prArquivos.size() / 10);
+  TListaArquivosNFSe wParte(prArquivos.begin(), prArquivos.begin() + static_cast<long>(wQtd));
+  TComponent wDono(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSeImport_Nacional", &wDono);
+  if (!p) throw Exception("leitor nacional não registrado");
+  p->FListArqs = &wParte;
+  p->pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  double a = bench::HeapMB();
+  if (p->fValidaArquivo()) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  const double wPorArquivo = (bench::HeapMB() - a) * 1024.0 / static_cast<double>(wQtd);
+  std::vector<std::unique_ptr<TXMLX_Doc>> wDocs;
+  a = bench::HeapMB();
+  for (const TArquivoNFSe& f : wParte) {
+    wDocs.push_back(std::make_unique<TXMLX_Doc>());
+    wDocs.back()->LoadFromText(DecodeText(ReadFileBytes(f.FTexto), teAuto));
+  }
+  const double wPorDocumento = (bench::HeapMB() - a) * 1024.0 / static_cast<double>(wQtd);
+  std::printf("memória da leitura nacional: %.1f KB por arquivo lido (%zu arquivos), %.1f KB por documento mantido "
+              "carregado; meta: por arquivo ao menos metade abaixo do documento: %s\n",
+              wPorArquivo, wQtd, wPorDocumento,
+              wPorArquivo * 2 <= wPorDocumento ? "atingida" : "não atingida nesta execução");
+}
+
 // The national files read by their parser against the same files only loaded as XML (the floor).
 void BenchNacional(int prNotas, const fs::path& prPasta) {
   std::error_code e;
@@ -71,6 +106,7 @@ void BenchNacional(int prNotas, const fs::path& prPasta) {
     wArquivos.push_back({(prPasta / ("n" + std::to_string(n) + ".xml")).string(), 0});
     std::ofstream(wArquivos.back().FTexto, std::ios::binary) << NotaNacional(n);
   }
+  MemoriaNacional(wArquivos);
   auto t = std::chrono::steady_clock::now();
   size_t wNos = 0;
   for (const TArquivoNFSe& a : wArquivos) {
@@ -97,8 +133,9 @@ void BenchNacional(int prNotas, const fs::path& prPasta) {
   std::printf("leitura nacional: %d arquivos em %.2f s (%.0f notas/s; meta 10000 notas/s: %s); memória %.1f MB antes, "
               "pico %.1f MB\n",
               prNotas, s, wTaxa, wTaxa >= 10000 ? "atingida" : "não atingida nesta execução", wMemAntes, bench::PicoMB());
-  std::printf("piso: os mesmos arquivos só carregados como XML em %.2f s (%.0f notas/s; meta: ao menos metade)\n", sPiso,
-              wTaxaPiso);
+  std::printf("piso: os mesmos arquivos só carregados como XML em %.2f s (%.0f notas/s; meta: a leitura ao menos a "
+              "metade: %s)\n",
+              sPiso, wTaxaPiso, wTaxa * 2 >= wTaxaPiso ? "atingida" : "não atingida nesta execução");
   bench::ImprimeRazao("leitura nacional", wTaxa, wTaxaPiso);
   fs::remove_all(prPasta, e);
 }

@@ -44,12 +44,7 @@ double ResidenteMB() {
   return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-// The process's heap in use (the program's own allocations; the database engine takes its memory
-// in large blocks of its own, which count in the resident memory only).
-double HeapMB() {
-  const struct mallinfo2 w = mallinfo2();
-  return static_cast<double>(w.uordblks + w.hblkhd) / 1048576.0;
-}
+using bench::HeapMB;
 double Segundos(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

@@ -10,12 +10,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "import/nfse/uImportacaoNFSe.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -55,11 +61,52 @@ std::vector<std::string> Entradas(TConexaoBanco& c, int prEmp) {
   return w;
 }
 
+// Entries with their items, as the ledger sees them: number|kind|participant|note value|situation|
+// nature|item value|ISS base|ISS rate|ISS|other amount|PIS|COFINS.
+std::vector<std::string> Linhas(TConexaoBanco& c, int prEmp) {
+  auto V = [](const Variant& v) { return v.IsNull() ? std::string("-") : v.AsCurrency().ToFixed(2, '.'); };
+  std::vector<std::string> w;
+  for (const auto& l : c.ConsultaSQL(
+           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, i.BDCODNAT, i.BDVLRCONTAB, "
+           "i.BDBCISSSER, i.BDALIQREDISSSER, i.BDVLRISSSER, i.BDOUTRASISSSER, i.BDVLRPIS, i.BDVLRCOFINS from "
+           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER left join OKA_EMP_TMOVSERITENS i on "
+           "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " +
+           std::to_string(prEmp) + " order by s.BDNUMDOCINI, i.BDORDEM"))
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
+                "|" + V(l[3]) + "|" + l[4].AsString() + "|" + (l[5].IsNull() ? std::string("-") : l[5].AsString()) +
+                "|" + V(l[6]) + "|" + V(l[7]) + "|" + V(l[8]) + "|" + V(l[9]) + "|" + V(l[10]) + "|" + V(l[11]) + "|" +
+                V(l[12]));
+  return w;
+}
+
 void ConfereLivros(TConexaoBanco& c) {
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::VinculosTemDono(c));
   const auto o = teste::OrfaosDocumentos(c);
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// Companies 3 and 4 of the runs, their city linked to the national layout.
+void PreparaEmpresas(teste::TBancoTeste& prBanco) {
+  std::string s;
+  for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
+                                        " --uf SP --municipio " + cMunicipio,
+                                    s),
+              0)
+        << s;
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa nfse --codigo " + c +
+                                        " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                                        "--serie A --leiaute 10 --desde 202001",
+                                    s),
+              0)
+        << s;
+  }
+  prBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(cLeiauteNacional) +
+                            " where BDCODCID = " + cMunicipio);
 }
 
 class ImportarNFSeNacionalComando : public ::testing::Test {
@@ -75,25 +122,8 @@ protected:
 TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachCompany) {
   teste::TBancoTeste wBanco;
   std::string s;
-  for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                    "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                        " --uf SP --municipio " + cMunicipio,
-                                    s),
-              0)
-        << s;
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco,
-                                    "empresa nfse --codigo " + c +
-                                        " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
-                                        "--serie A --leiaute 10 --desde 202001",
-                                    s),
-              0)
-        << s;
-  }
+  PreparaEmpresas(wBanco);
   TConexaoBanco& C = wBanco.Conexao();
-  C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(cLeiauteNacional) +
-            " where BDCODCID = " + cMunicipio);
   // Company 3's files as the fixtures are; company 4's, the same notes and event naming its CNPJ
   // (the access keys carry the issuer's CNPJ, so the event still names company 4's note).
   const std::vector<std::string> wNomes = {"emitida.xml", "tomada.xml", "evento-cancelamento.xml", "outra-empresa.xml"};
@@ -122,6 +152,90 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   EXPECT_EQ(Entradas(C, 4), wEsperadas) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
+}
+
+// A manager run in the program, as the scheduler runs it, then confirmed without screen as the
+// facade confirms it; the findings of the run.
+std::vector<std::string> ExecutaGerente(TImportacaoNFSeMGR& m, int prEmp, const std::vector<std::string>& prArquivos,
+                                        TComponent& prDono) {
+  m.Inicializa();
+  auto* wLista = new TInconsistencias_KVT(&prDono);
+  m.SetInconsistenciaKVT(wLista);
+  m.SetCodEmp(prEmp);
+  m.SetTipoISS(cLeiauteNacional);
+  m.setTipoImportacaoAutomatica(tiaTrovo);
+  m.FTipoImportacaoAutomatica = tiaTrovo;
+  TListaArquivosNFSe wArquivos;
+  for (const auto& a : prArquivos) wArquivos.push_back({a, 0});
+  m.SetListaArquivos(&wArquivos);
+  m.Execute();
+  if (m.ExisteRegistroParaImportar()) {
+    TUtilImportacao_Padrao_Treeview* u = m.GetUtilImportacao();
+    u->SetTipoImportacaoAutomatica(tiaTrovo);
+    u->SetInconsistencias(wLista);
+    u->SetCodEmp(prEmp);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  }
+  m.SetListaArquivos(nullptr);
+  std::vector<std::string> w;
+  for (const auto& i : wLista->Itens()) w.push_back(i.FMensagem);
+  return w;
+}
+
+// The same files through the national layout's manager and through the automatic importer of the
+// layout value store, entry by entry and item by item, what "escrita importar nfse" stores; a second
+// run of each stores nothing twice.
+TEST_F(ImportarNFSeNacionalComando, TheLayoutManagerAndTheAutomaticImporterStoreWhatTheCommandStores) {
+  std::vector<std::string> wArquivos;
+  std::string wLinha;
+  for (const char* a : {"emitida.xml", "tomada.xml", "evento-cancelamento.xml", "outra-empresa.xml"}) {
+    wArquivos.push_back(Fixture(a));
+    wLinha += " " + teste::EmAspasShell(Fixture(a));
+  }
+  std::vector<std::string> wDoComando;
+  {
+    teste::TBancoTeste wBanco;
+    PreparaEmpresas(wBanco);
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wLinha, s), 1) << s;
+    wDoComando = Linhas(wBanco.Conexao(), 3);
+  }
+  ASSERT_EQ(wDoComando.size(), 2u);
+  EXPECT_EQ(wDoComando[0].substr(0, 30), "101|0|12.345.678/0001-95|1000.");
+  const struct {
+    const char* Caminho;
+    std::function<TImportacaoNFSeMGR*(TComponent&)> Cria;
+  } wCaminhos[] = {
+      {"gerente do leiaute",
+       [](TComponent& d) {
+         return dynamic_cast<TImportacaoNFSeMGR*>(TClassRegistry::CreateByName("TImportacaoNFSeNacionalDBMgr", &d));
+       }},
+      {"importador automatico",
+       [](TComponent& d) -> TImportacaoNFSeMGR* { return TImportacaoNFSeAutomaticoDBMgr::CreateMgr(&d, tnfse_Nacional); }},
+  };
+  RegistraGerentesLeiauteNFSe();
+  for (const auto& k : wCaminhos) {
+    SCOPED_TRACE(k.Caminho);
+    teste::TBancoTeste wBanco;
+    PreparaEmpresas(wBanco);
+    TConexaoBanco& C = wBanco.Conexao();
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      TComponent wDono(nullptr);
+      TImportacaoNFSeMGR* m = k.Cria(wDono);
+      ASSERT_NE(m, nullptr);
+      ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+      const auto wMensagens = ExecutaGerente(*m, 3, wArquivos, wDono);
+      bool wOutra = false;
+      for (const auto& x : wMensagens)
+        wOutra = wOutra || x.find("O arquivo " + Fixture("outra-empresa.xml") + " não pertence a empresa selecionada!") !=
+                               std::string::npos;
+      EXPECT_TRUE(wOutra);
+      EXPECT_EQ(Linhas(C, 3), wDoComando) << "vez " << wVez;
+      EXPECT_TRUE(Linhas(C, 4).empty());
+      ConfereLivros(C);
+    }
+  }
 }
 
 }  // namespace ImportarNFSeNacionalComandoTest_

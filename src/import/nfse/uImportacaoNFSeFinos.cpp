@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
 #include "import/nfse/uImportacaoNFSeComplementos.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -52,7 +54,7 @@ constexpr TLeiauteNFSeFino cLeiautes[] = {
     {"TImportacaoNFSeNacionalDBMgr", "TObjNFSeImport_Nacional", false, "", tvcB, 0, false, telNacional},
     {"TImportacaoNFSeBauhausDBMgr", "TObjNFSeImport_Bauhaus", M, "", tvcB, 0, false, telNenhum},
     {"TImportacaoNFSeConamDBMgr", "TObjNFSEImport_Conam", false, "", tvcA, 0, false, telNenhum},
-    {"TImportacaoNFSePresconDBMgr", "TObjNFSeImport_Prescon", false, "", tvcA, 0, false, telNenhum},
+    {"TImportacaoNFSePresconDBMgr", "TObjNFSeImport_Prescon", false, "", tvcA, 0, false, telPrescon},
     {"TImportacaoNFSeDEISSDBMgr", "TObjNFSeImport_DEISS", false, "1", tvcC, 1, false, telNenhum},
     {"TImportacaoNFSeSIGISSWEBDBMgr", "TObjNFSeImport_SIGISSWEB_GLC", false, "", tvcBase, 0, N, telNenhum},
     {"TImportacaoNFSeSIGISS_SIGCorpDBMgr", "TObjNFSeImport_SIGISS", false, "", tvcBase, 0, false, telTagDataNFSIGISS},
@@ -166,6 +168,18 @@ void TImportacaoNFSeFinoMGR::InicializaObjNFSeImport() {
   } else if (auto* s = dynamic_cast<TObjNFSeImport_Siap*>(p)) {
     s->SetInscMun(wIM);
   }
+}
+
+void TImportacaoNFSeFinoMGR::SetDadosEspecificosLayoutNFSe(TNF_SERV& prNota) {
+  TImportacaoNFSeMGR::SetDadosEspecificosLayoutNFSe(prNota);
+  if (FLeiaute.Extra != telPrescon || !FImportacaoLancSer || !FDAOLancServ) return;
+  // Prescon: the city and state where the service was rendered, as the note names them.
+  const std::string wCidade = Trim(prNota.wNomeCidLocPrest), wUF = Trim(prNota.wUFLocPrest);
+  if (wCidade.empty()) return;
+  FUFLocPrest = wUF;
+  const int c = TCidadeMGR::GetCodigoCidade(FDAOLancServ->Conexao(), 0, wCidade, wUF);
+  if (c > 0) FImportacaoLancSer->SetCODCIDLay(c);
+  FImportacaoLancSer->SetDESCCIDLay(wCidade);
 }
 
 std::string TImportacaoNFSeFinoMGR::NaturezaISSWEB(int prTipLan, int prIBGEEmpresa, Currency prISSRetido) {

@@ -37,6 +37,7 @@ enum TExtraLeiauteFino : int {
   telInscMun,         // the company's municipal registration into the parser
   telBarueri,         // the municipal registration and the clients-import flag into the parser
   telESiat,           // holds the date choice; the dispatcher sets the parser's date tag
+  telPrescon,         // Prescon: the entry's city from the note's place of service
 };
 
 // The ISS code (or, for an own layout, the IBGE code) a manager serves is the dispatcher's table.
@@ -97,6 +98,7 @@ public:
   void ValidaArquivo(const std::string& prArquivo) override;
 
 protected:
+  void SetDadosEspecificosLayoutNFSe(TNF_SERV& prNota) override;
   void CriaDAONodosISS() override;
   void InicializaObjNFSeImport() override;
 

@@ -6,6 +6,16 @@
 
 namespace escrita {
 
+TObjNFSeImport_Publica::TObjNFSeImport_Publica(TComponent* prOwner) : TObjNFSEImport_Abrasf(prOwner) {
+  FListaNodes = {"CompDir", "Dir"};
+}
+
+bool TObjNFSeImport_Publica::fReconheceArquivo(std::string_view t) {
+  for (const TAssinaturaLeiauteNFSe& a : AssinaturasLeiauteNFSe())
+    if (a.Leiaute == tnfse_Publica && t.find(a.Texto) != std::string_view::npos) return true;
+  return false;
+}
+
 void TObjNFSeImport_Publica::pComplementaPublica(TXMLX_Node* prNFSe, TListaNotasNFSe& /*prNotas*/, TNF_SERV& prNota,
                                                  TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& /*prPessoas*/) {
   const TXMLX_Node* w = prNFSe;
@@ -17,3 +27,7 @@ void TObjNFSeImport_Publica::pComplementaPublica(TXMLX_Node* prNFSe, TListaNotas
 }
 
 }  // namespace escrita
+
+namespace escrita::uObjNFSeImport_Publica_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_Publica>(), true);
+}  // namespace escrita::uObjNFSeImport_Publica_

@@ -91,6 +91,17 @@ Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto)
   throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
 }
 
+Currency fValorMilharNFSe(const std::string& prCampo, const std::string& prTexto) {
+  std::string w = Trim(prTexto);
+  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
+    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
+  Currency c;
+  const TLeituraValor r = LeValorArquivo(w, c);
+  if (r == lvVazio) return Currency();
+  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
+  return c;
+}
+
 void pSituacaoNFSe(TNF_SERV& n, bool prCancelada) {
   n.wSITDOCSPED = prCancelada ? 2 : 0;
   n.wSitTrib = n.wSitDocumento = prCancelada ? "C" : "N";

@@ -34,6 +34,10 @@ Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool 
 // The element's text with "@@e@@" back as "&".
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome);
 
+// An amount written with a thousands point and a decimal comma, or with either mark alone
+// ("1.234,56", "1234,56", "1234.56" are 1234.56): blank is 0, any other text raises ECampoNFSe
+// naming prCampo.
+Currency fValorMilharNFSe(const std::string& prCampo, const std::string& prTexto);
 // The amount of a field's text: blank 0, a number with "." or "," as decimal mark; any other text
 // refuses the note (ECampoNFSe naming the field).
 Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto);

@@ -1,5 +1,6 @@
 #include "import/nfse/parsers/uObjNFSeImport_eISSCebiInfo.h"
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -29,14 +30,7 @@ bool TObjNFSeImport_eISSCebiInfo::fReconheceArquivo(std::string_view t) {
 }
 
 Currency TObjNFSeImport_eISSCebiInfo::GetRetornaValor(const std::string& prCampo, const std::string& prValor) {
-  std::string w = Trim(prValor);
-  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
-    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  Currency c;
-  const TLeituraValor r = LeValorArquivo(w, c);
-  if (r == lvVazio) return Currency();
-  if (r != lvValido) throw ECampoNFSe(prCampo, prValor, MotivoCampoRecusado(r, prCampo, prValor));
-  return c;
+  return fValorMilharNFSe(prCampo, prValor);
 }
 
 void TObjNFSeImport_eISSCebiInfo::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,

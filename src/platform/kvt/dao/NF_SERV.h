@@ -156,6 +156,12 @@ struct TNF_SERV {
   std::string wInscMunicipio;
   // The operation of a note of the DSF layout (the DSF variant of the record); not in the JSON form.
   std::string wOperacaoNF;
+  // The Prescon variant of the record: the name and state of the city where the service was
+  // rendered (its manager sets the entry's city from them) and the activity code in the 01.07 form;
+  // empty for every other layout, not in the JSON form.
+  std::string wNomeCidLocPrest;
+  std::string wUFLocPrest;
+  std::string wCodAtvRamso;
   std::string wInscEstadual;
   std::string wSemComObra;
   int wNumAIDF = 0;
@@ -197,6 +203,8 @@ struct TNF_SERV {
 
 // The DSF layout's note: the note record, whose wOperacaoNF it fills.
 using TNF_SERV_DSFNET = TNF_SERV;
+// The Prescon layout's note: the note record, whose wNomeCidLocPrest and wUFLocPrest it fills.
+using TNF_SERV_Prescon = TNF_SERV;
 
 struct TCLIENTES_FORNECEDORES {
   std::string bdPARTICIPANTE;

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
 using namespace escrita;
@@ -57,6 +59,46 @@ TEST(PublicaNFSe, TheInstallmentsConditionGivesThePaymentCondition) {
     p.pComplementaPublica(d.FNode, wNotas, n, wCanc, wPessoas);
     EXPECT_EQ(n.wCondicao, k.Condicao);
   }
+}
+
+// Registered by name, the Pública reader takes the provider's files and leaves the other Abrasf
+// files to the Abrasf reader, which comes after it in the identification's rotation.
+TEST(PublicaNFSe, RecognisedByTheProvidersDomainWithoutTakingAbrasfFiles) {
+  const struct {
+    const char* Pasta;
+    const char* Arquivo;
+    TNFSeProvedores Leiaute;
+  } wCasos[] = {{"publica", "notas.xml", tnfse_Publica},
+                {"abrasf", "emitida.xml", tnfse_Abrasf},
+                {"abrasf", "tomada.xml", tnfse_Abrasf},
+                {"abrasf", "compnfse-raiz.xml", tnfse_Abrasf}};
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Pasta) + "/" + k.Arquivo);
+    TProcessaNFSe s;
+    s.fProcessaNFSeIA(ArquivoNFSe(k.Pasta, k.Arquivo));
+    EXPECT_EQ(NomeNFSeProvedor(s.FTipoLayout), NomeNFSeProvedor(k.Leiaute));
+  }
+  TComponent wDono(nullptr);
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport("tobjnfseimport_publica", &wDono));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->fCodIBGEISSLegalOK(4204202));
+  EXPECT_FALSE(p->fCodIBGEISSLegalOK(4205407));
+
+  // Its notes, read as Abrasf notes, with the installments' condition when the caller attaches it.
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Publica", {ArquivoNFSe("publica", "notas.xml")}, cCNPJEmpresaNFSe, [](TObjNFSeImport& q) {
+    auto* u = dynamic_cast<TObjNFSeImport_Publica*>(&q);
+    ASSERT_NE(u, nullptr);
+    u->FOnComplementoNF = [u](TXMLX_Node* n, TListaNotasNFSe& a, TNF_SERV& b, TListaNotasNFSe& c, TListaPessoasNFSe& d) {
+      u->pComplementaPublica(n, a, b, c, d);
+    };
+  });
+  for (const std::string& m : r.Incons) ADD_FAILURE() << m;
+  ASSERT_EQ(r.Notas.Count(), 2);
+  EXPECT_EQ(r.Nota("7001").wCondicao, "P");
+  EXPECT_EQ(r.Nota("7002").wCondicao, "V");
+  EXPECT_EQ(r.Nota("7001").wVlrContabil, C("3000"));
+  EXPECT_EQ(r.Nota("7001").wIdCliente, cCNPJOutroNFSe);
 }
 
 }  // namespace KeepPublicaNFSeTest_

@@ -264,6 +264,9 @@ struct TCasoContrato {
   const char* Pasta;
   const char* Emitida;  // the company provides
   const char* Tomada;   // the company takes
+  // A layout that checks the files against the company before reading: a file of another company
+  // leaves the list with this message instead of being read.
+  const char* RecusaOutraEmpresa = nullptr;
 };
 const TCasoContrato cContrato[] = {
     {"TObjNFSEImport_NFSeBrasil", "nfsebrasil", "emitida.xml", "tomada.xml"},
@@ -292,6 +295,8 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_Siappa", "siappa", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Governa_XMLX", "governa", "emitida.xml", "tomada.xml"},
     {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Prescon", "prescon", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_Nacional", "nacional", "emitida.xml", "tomada.xml", " não pertence a empresa selecionada!"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
@@ -326,9 +331,16 @@ TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson)
       }
       // A file of another company: no note, its line.
       TLeituraNFSe o;
-      LeNFSe(o, c.Classe, {ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada)}, "44555666000181");
+      std::vector<std::string> wMensagens;
+      const std::string wArquivo = ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada);
+      LeNFSe(o, c.Classe, {wArquivo}, "44555666000181", [&](TObjNFSeImport& p) { p.FMensagens = &wMensagens; });
       EXPECT_EQ(o.Notas.Count(), 0);
-      EXPECT_TRUE(Contem(o.Incons, "não pertence a esta empresa!"));
+      if (c.RecusaOutraEmpresa) {
+        EXPECT_TRUE(o.Arquivos.empty());
+        EXPECT_EQ(wMensagens, std::vector<std::string>{"O arquivo " + wArquivo + c.RecusaOutraEmpresa});
+      } else {
+        EXPECT_TRUE(Contem(o.Incons, "não pertence a esta empresa!"));
+      }
     }
   }
 }
