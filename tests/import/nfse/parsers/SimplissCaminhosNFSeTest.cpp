@@ -106,6 +106,15 @@ TEST_F(SimplissCaminhos, ParserEntriesStoredOnceTakenOrProvidedAndNotForAnotherC
     for (const std::string& a : wArquivos) i->FDiretorioArquivos.push_back({a, nullptr, 0});
     ASSERT_NO_THROW(i->IniciaProcesso());
     EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+    // No findings the first time; then the notes already stored, and for company 2 the notes that
+    // do not name it.
+    if (wVez == 0) {
+      EXPECT_TRUE(wRoteiro.ListasMostradas().empty()) << wRoteiro.ListasMostradas().front();
+    } else {
+      ASSERT_EQ(wRoteiro.ListasMostradas().size(), static_cast<size_t>(wVez));
+      EXPECT_NE(wRoteiro.ListasMostradas().back().find(wVez == 1 ? "já lançada" : "não pertence"), std::string::npos)
+          << wRoteiro.ListasMostradas().back();
+    }
     std::vector<std::string> w;
     for (const std::string& l :
          Linhas(c, "select s.BDNUMDOCINI, s.BDTIPLAN, s.BDVALORNOTA, t.BDCGCTER, (select count(*) from "
