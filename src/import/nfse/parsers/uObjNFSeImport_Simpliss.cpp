@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
@@ -25,12 +26,25 @@ std::string CFOPSimpliss(bool prEmitida, const std::string& prUFParte, const std
   return prEmitida ? "6.124-999" : "2.126-999";
 }
 
-std::string Campo(const std::string& prLinha, int prCampo) { return TObjNFSeImport::fRetornaCampoTXT(prCampo, prLinha, '|'); }
+// The fields of a text line, split once (field n as the base's field reader gives it).
+class TLinhaSimpliss {
+public:
+  explicit TLinhaSimpliss(const std::string& prLinha) : FCampos(TObjNFSeImport::fRetornaCamposTXT(prLinha, '|')) {}
+  std::string operator()(int prCampo) const {
+    return prCampo >= 1 && prCampo <= static_cast<int>(FCampos.size()) ? FCampos[static_cast<size_t>(prCampo - 1)]
+                                                                        : std::string();
+  }
+
+private:
+  std::vector<std::string> FCampos;
+};
+
+std::string Campo(const TLinhaSimpliss& prLinha, int prCampo) { return prLinha(prCampo); }
 
 std::string NomeCampo(int prCampo) { return "campo " + std::to_string(prCampo); }
 
 // An amount column of the text layouts; a text that is no number refuses the line.
-Currency ValorCampo(const std::string& prLinha, int prCampo) {
+Currency ValorCampo(const TLinhaSimpliss& prLinha, int prCampo) {
   const std::string t = Campo(prLinha, prCampo);
   Currency w;
   const TLeituraValor r = LeValorArquivo(TObjNFSEImport_Simpliss::fRetornaCampoComVirgula(t), w);
@@ -39,7 +53,7 @@ Currency ValorCampo(const std::string& prLinha, int prCampo) {
 }
 
 // A column that must hold a whole number (the line is refused otherwise).
-int InteiroObrigatorio(const std::string& prLinha, int prCampo) {
+int InteiroObrigatorio(const TLinhaSimpliss& prLinha, int prCampo) {
   const std::string t = Campo(prLinha, prCampo);
   int w = 0;
   const TLeituraValor r = LeInteiroArquivo(t, w);
@@ -206,7 +220,7 @@ void TObjNFSEImport_Simpliss::pExtracaoDadosNota(const std::string& prEntrada, T
     const std::string& l = wLinhas[i];
     FNotaAtual.clear();
     try {
-      const std::string wTipo = UpperCase(Campo(l, 1));
+      const std::string wTipo = UpperCase(fRetornaCampoTXT(1, l, '|'));
       if (wTipo == "A" || wTipo == "P")
         pAddLayoutExportacao(l, prNotas, prPessoas);
       else
@@ -319,14 +333,15 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
 
   // Notes of one number from different providers are different notes.
   TNF_SERV& wNota = prNotas.Obtem(SoNumeros(wPrestador) + ";" + wNumero);
-  wNota = n;
+  wNota = std::move(n);
   pCompletaImpNFSe(&wNota);
 }
 
 // ---- the text layouts
 
-void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& l, TListaNotasNFSe& prNotas,
+void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, TListaNotasNFSe& prNotas,
                                                    TListaPessoasNFSe& prPessoas) {
+  const TLinhaSimpliss l(prLinha);
   if (InteiroOuZero(Campo(l, 1)) != 1) return;
   TParteLinha wParte;
   if (!ParteDaLinha(*this, Campo(l, 4), Campo(l, 55), true, wParte)) return;
@@ -405,12 +420,13 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& l, TListaN
   n.wTibutacaoNF = Campo(l, 30);
 
   TNF_SERV& wNota = prNotas.Obtem(wDoc + ";" + n.wNrDocInicial);
-  wNota = n;
+  wNota = std::move(n);
   pCompletaImpNFSe(&wNota);
 }
 
-void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& l, TListaNotasNFSe& prNotas,
+void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, TListaNotasNFSe& prNotas,
                                                    TListaPessoasNFSe& prPessoas) {
+  const TLinhaSimpliss l(prLinha);
   // "A": a note the first party took; any other type one the first party provided.
   const bool wTomada = UpperCase(Campo(l, 1)) == "A";
   TParteLinha wParte;
@@ -474,7 +490,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& l, TListaN
   n.wTipoItem = TipoItem(Campo(l, 10));
 
   TNF_SERV& wNota = prNotas.Obtem(wDoc + ";" + n.wNrDocInicial);
-  wNota = n;
+  wNota = std::move(n);
   pCompletaImpNFSe(&wNota);
 }
 

@@ -1,5 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_eISSConsist.h"
 
+#include <utility>
+
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
@@ -230,7 +232,7 @@ void TObjNFSeImport_eISS_Consist::pAdicionaNota(const TCamposNota& c, bool prCen
   if (!prCancelada) pFinalizaImportacaoNFSe(n, wIndicador);
 
   // Notes of one number from different providers are different notes.
-  prNotas.Obtem(SoNumeros(c.Prestador) + ";" + wNumero) = n;
+  prNotas.Obtem(SoNumeros(c.Prestador) + ";" + wNumero) = std::move(n);
 }
 
 void TObjNFSeImport_eISS_Consist::pFinalizaImportacaoNFSe(TNF_SERV& n, int prIndicador) const {

@@ -377,6 +377,19 @@ TEST(SimplissNFSe, IncomeTaxRateAndBaseFromTheCompanyPercentage) {
   EXPECT_EQ(TObjNFSEImport_Simpliss::fRetornaCampoComVirgula("1.234,56"), "1,234,56");
 }
 
+// The fields of a line split at once are the fields the one-field reader gives, quotes, a leading
+// separator and missing fields included.
+TEST(SimplissNFSe, AllFieldsOfALineAsTheFieldReaderGivesThem) {
+  for (const std::string l : {"1|101|A||x", "|1|2|", "1|\"a|b\"|c", "", "|", "a#b|c", "1|2|3|\"4", "sem separador"}) {
+    SCOPED_TRACE(l);
+    const std::vector<std::string> c = TObjNFSeImport::fRetornaCamposTXT(l, '|');
+    for (int n = 1; n <= static_cast<int>(c.size()) + 2; ++n)
+      EXPECT_EQ(n <= static_cast<int>(c.size()) ? c[static_cast<size_t>(n - 1)] : std::string(),
+                TObjNFSeImport::fRetornaCampoTXT(n, l, '|'))
+          << n;
+  }
+}
+
 std::string LinhaCampos(int prCampos, const std::string& prQuarto, const std::string& prSegundo) {
   std::string w = "1|" + prSegundo + "|A|" + prQuarto;
   for (int i = 4; i < prCampos; ++i) w += "|";
