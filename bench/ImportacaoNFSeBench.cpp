@@ -20,6 +20,7 @@
 // decoded and split in lines, the XML document built).
 // Then a document layout (Siappa) and an XMLX layout (Metropolis Web) in bulk: one file of that
 // many notes read by the layout's parser, against the same file loaded alone.
+// The Simpliss reader as the IPM one, its import text layout and its XML form.
 
 #include <unistd.h>
 
@@ -40,6 +41,7 @@
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/StringList.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
@@ -409,10 +411,78 @@ int main(int argc, char** argv) {
     LeituraLoteLeiaute("Metropolis Web", "TObjNFSEImport_METROPOLISWEB", wLoteLeiaute, LoteMetropolis(wNotas), wNotas,
                        "CompNfse");
   });
+  // The Simpliss reader in bulk, its import text layout and its XML form: one file of that many
+  // notes each, read by the parser as a manager runs it; the floor, the same file loaded alone (the
+  // text decoded and split in lines, the XML document built).
+  const fs::path wSimpliss = fs::temp_directory_path() / ("escrita-bench-nfse-simpliss-" + wPid);
+  const int wRetSimpliss = bench::Roda("escrita_bench_leitura_nfse_simpliss", [&]() {
+    std::error_code e;
+    fs::create_directories(wSimpliss, e);
+    for (const bool wXML : {false, true}) {
+      const fs::path a = wSimpliss / (wXML ? "simpliss.xml" : "simpliss.txt");
+      {
+        std::ofstream o(a, std::ios::binary);
+        if (wXML) o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NOTAS>";
+        else o << "SIMPLISS|2.0\r\n";
+        for (int n = 1; n <= wNotas; ++n) {
+          const std::string k = std::to_string(n);
+          if (wXML) {
+            o << "<NOTA><NUMERO>" << k << "</NUMERO><SERIE>E</SERIE><CD_VERIFICACAO>V" << k
+              << "</CD_VERIFICACAO><CD_NATUREZA_OPERACAO>1</CD_NATUREZA_OPERACAO><CD_STATUS>1</CD_STATUS>"
+                 "<DT_COMPETENCIA>2024-03-05</DT_COMPETENCIA><CD_TRIBUTACAO_MUNICIPIO>0107</CD_TRIBUTACAO_MUNICIPIO>"
+                 "<CNPJ>11222333000181</CNPJ><TOM_CPF_CNPJ>12345678000195</TOM_CPF_CNPJ><TOM_RAZAO_SOCIAL>Tomador"
+                 "</TOM_RAZAO_SOCIAL><TOM_ENDERECO_UF>BA</TOM_ENDERECO_UF><VL_SERVICO>1000.00</VL_SERVICO><VL_IR>15.00"
+                 "</VL_IR><VL_ISS>20.00</VL_ISS><VL_BASE_CALCULO>1000.00</VL_BASE_CALCULO><VL_ALIQUOTA>2.00</VL_ALIQUOTA>"
+                 "</NOTA>";
+          } else {
+            std::vector<std::string> c(77);
+            c[0] = "1", c[1] = k, c[2] = "A", c[3] = "11222333000181", c[6] = "V" + k, c[7] = "1", c[8] = "1", c[10] = "1";
+            c[15] = "2024-03-05", c[19] = "0107", c[21] = "2927408", c[22] = "1000.00", c[27] = "15.00", c[29] = "T";
+            c[30] = "20.00", c[33] = "1000.00", c[34] = "2.00", c[54] = "12345678000195", c[57] = "Tomador";
+            for (size_t i = 0; i < c.size(); ++i) o << (i ? "|" : "") << c[i];
+            o << "\r\n";
+          }
+        }
+        if (wXML) o << "</NOTAS>";
+      }
+      TComponent wDono(nullptr);
+      TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSEImport_Simpliss", &wDono);
+      if (!p) throw Exception("leitor Simpliss não registrado");
+      TListaArquivosNFSe wLista{{a.string(), 0}};
+      p->FListArqs = &wLista;
+      p->pSetEmpresa(1, 0, "11222333000181", Currency(1.5), "", 0);
+      TListaNotasNFSe wLidas, wCanceladas;
+      TListaPessoasNFSe wPessoas;
+      auto t = std::chrono::steady_clock::now();
+      p->ExtrairDados(wLidas, wPessoas, wCanceladas);
+      const double s = bench::Segundos(t);
+      if (wLidas.Count() != wNotas) throw Exception("Simpliss: lidas " + std::to_string(wLidas.Count()) + " notas");
+      t = std::chrono::steady_clock::now();
+      const std::string wTexto = DecodeText(ReadFileBytes(a.string()), teAuto);
+      size_t wItens = 0;
+      if (wXML) {
+        TXMLX_Doc d;
+        d.LoadFromText(wTexto);
+        wItens = d.GetListNodes("NOTA", true).size();
+      } else {
+        TStringList wLinhas;
+        wLinhas.SetText(wTexto);
+        wItens = static_cast<size_t>(wLinhas.Count());
+      }
+      const double sPiso = bench::Segundos(t);
+      const double wTaxa = wNotas / (s > 0 ? s : 1e-9), wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);
+      std::printf("leitura Simpliss %s: %d notas em %.3f s (%.0f notas/s); pico %.1f MB\n", wXML ? "XML" : "TXT", wNotas,
+                  s, wTaxa, bench::PicoMB());
+      std::printf("piso: arquivo carregado sozinho (%zu elementos ou linhas) em %.3f s (%.0f notas/s)\n", wItens, sPiso,
+                  wTaxaPiso);
+      bench::ImprimeRazao(wXML ? "leitura Simpliss XML" : "leitura Simpliss TXT", wTaxa, wTaxaPiso);
+    }
+  });
   std::error_code ec;
   fs::remove(wLoteLeiaute, ec);
   fs::remove(wLote, ec);
   fs::remove_all(wPasta, ec);
+  fs::remove_all(wSimpliss, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet != 0 ? wRet : wRetInfisc != 0 ? wRetInfisc : wRetLeiautes;
+  return wRet != 0 ? wRet : wRetInfisc != 0 ? wRetInfisc : wRetLeiautes != 0 ? wRetLeiautes : wRetSimpliss;
 }

@@ -140,6 +140,9 @@ public:
   // The field at prPosicao (from 1) of a separated line; separators between double quotes are
   // text; prTiraAspas drops the double quotes of the field.
   static std::string fRetornaCampoTXT(int prPosicao, std::string prLinha, char prSeparador, bool prTiraAspas = false);
+  // Every field of the line at once, field n at index n - 1, each as fRetornaCampoTXT gives it (a
+  // position past the last field reads as empty).
+  static std::vector<std::string> fRetornaCamposTXT(std::string prLinha, char prSeparador);
   // A date as eight digits year, month, day: a day-first date converted, an ISO date's digits;
   // "" for a text of six characters or fewer.
   static std::string fTrataData(const std::string& prData);

@@ -157,6 +157,30 @@ std::string TObjNFSeImport::fRetornaCampoTXT(int prPosicao, std::string prLinha,
   return StringReplace(w, "#", std::string(1, prSeparador), {rfReplaceAll});
 }
 
+std::vector<std::string> TObjNFSeImport::fRetornaCamposTXT(std::string prLinha, char prSeparador) {
+  if (prLinha.empty() || prLinha.back() != prSeparador) prLinha += prSeparador;
+  if (prLinha.front() == prSeparador) prLinha.erase(0, 1);
+  if (prSeparador != '"') {
+    bool wDentro = false;
+    for (char& c : prLinha) {
+      if (c == '"')
+        wDentro = !wDentro;
+      else if (wDentro && c == prSeparador)
+        c = '#';
+    }
+  }
+  std::vector<std::string> w;
+  size_t i = 0;
+  for (size_t p = prLinha.find(prSeparador); p != std::string::npos; p = prLinha.find(prSeparador, i)) {
+    std::string c = prLinha.substr(i, p - i);
+    for (char& x : c)
+      if (x == '#') x = prSeparador;
+    w.push_back(std::move(c));
+    i = p + 1;
+  }
+  return w;
+}
+
 std::string TObjNFSeImport::fTrataData(const std::string& prData) {
   const std::string w = Copy(Trim(prData), 1, 10);
   if (Length(w) <= 6) return {};

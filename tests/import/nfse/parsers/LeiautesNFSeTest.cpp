@@ -297,6 +297,8 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Prescon", "prescon", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Nacional", "nacional", "emitida.xml", "tomada.xml", " não pertence a empresa selecionada!"},
+    {"TObjNFSEImport_Simpliss", "simpliss-leitor", "emitida.txt", "tomada.txt"},
+    {"TObjNFSeImport_eISS_Consist", "eissconsist", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

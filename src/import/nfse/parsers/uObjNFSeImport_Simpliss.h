@@ -1,0 +1,39 @@
+#pragma once
+// The Simpliss layout in its three forms, decided per file: XML files of "NOTA" elements with
+// upper-case fields (the provider's fields prefixed "PRE", the taker's "TOM"), and two pipe-separated
+// text layouts, the import layout (note lines of record type 1) and the export layout (note type "A"
+// for a taken note, "P" for a provided one).
+
+#include <string>
+
+#include "import/nfse/uObjNFSeImport.h"
+
+namespace escrita {
+
+class TObjNFSEImport_Simpliss : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSEImport_Simpliss, TObjNFSeImport)
+
+public:
+  using TObjNFSeImport::TObjNFSeImport;
+  bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
+
+  // The text layouts take the note's city from the city of taxation instead of the city of service.
+  void SetImportaCidadeTributada(bool prValor) { FImportaCidadeTributada = prValor; }
+  bool GetImportaCidadeTributada() const { return FImportaCidadeTributada; }
+
+  // A value column of the text layouts: "." read as the decimal comma; blank "0".
+  static std::string fRetornaCampoComVirgula(const std::string& prTexto);
+  // The income-tax rate and base of a note with income tax, from the company's IR percentage.
+  void pCompletaImpNFSe(TNF_SERV* prNota) const;
+
+private:
+  void pExtracaoDadosNota(const std::string& prEntrada, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  void pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, const TXMLX_Node* prNota);
+  void pAddLayoutImportacao(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  void pAddLayoutExportacao(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+
+  bool FImportaCidadeTributada = false;
+};
+
+}  // namespace escrita
