@@ -3,6 +3,7 @@
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -501,6 +502,9 @@ void TImportacaoSintegraMgr::Execute() {
   FCodTer = FAltCodTer = 0;
   FCarregou61 = false;
   FNotasGravadas.clear();
+  FNotasDoPeriodo.clear();
+  FCarregouNotasDoPeriodo = false;
+  FProdutosCodigo.clear();
   FRastro.clear();
   FProdutosAux.clear();
   FListaRegistro50.clear();
@@ -708,32 +712,73 @@ void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::s
   FAltCodTer = wAlt;
 }
 
+namespace uImportacaoSintegraDBMgr_ {
+
+// The key of a stored note as NotaGravada compares it.
+std::string ChaveNotaGravada(bool prEntrada, int prModelo, const std::string& prSerie, const std::string& prNumero,
+                             TDateTime prData, const std::string& prDocumento) {
+  return std::string(prEntrada ? "E|" : "S|") + IntToStr(prModelo) + "|" + prSerie + "|" + prNumero + "|" +
+         IntToStr(static_cast<int>(std::floor(prData.Value))) + "|" + prDocumento;
+}
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+// The company's notes of both directions dated inside the period, once a run: one statement in place
+// of one a note.
+void TImportacaoSintegraMgr::CarregaNotasDoPeriodo() {
+  FCarregouNotasDoPeriodo = true;
+  FNotasDoPeriodo.clear();
+  for (const bool wEntrada : {true, false}) {
+    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, T.BDCGCTER FROM ");
+    if (wEntrada) q << "OKA_EMP_TMOVENT";
+    else q << "OKA_EMP_TMOVSAI";
+    q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
+      << " AND L.BDDATAEMISSAO BETWEEN ";
+    q.Data(FDataIni);
+    q << " AND ";
+    q.Data(FDataFim);
+    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+      if (r[0].IsNull() || r[2].IsNull() || r[3].IsNull() || r[4].IsNull()) continue;
+      FNotasDoPeriodo.insert(uImportacaoSintegraDBMgr_::ChaveNotaGravada(
+          wEntrada, static_cast<int>(r[0].AsInt64()), r[1].AsStringDef(), r[2].AsString(), r[3].AsDateTime(), r[4].AsString()));
+    }
+  }
+}
+
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
   const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
-  TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
-  if (prEntrada) q << "OKA_EMP_TMOVENT";
-  else q << "OKA_EMP_TMOVSAI";
-  q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
-    << " AND L.BDMODELO = " << TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo)
-    << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
-  q.Literal(prNota.FSerie == "#" ? std::string() : prNota.FSerie);
-  q << " AND L.BDNUMDOCINI = ";
-  q.Literal(IntToStr(prNota.FNrDocIni));
-  q << " AND L.BDDATAEMISSAO = ";
-  q.Data(prNota.FDataEmissao);
-  q << " AND T.BDCGCTER = ";
-  q.Literal(wDoc);
-  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo);
+  const std::string wSerie = prNota.FSerie == "#" ? std::string() : prNota.FSerie;
+  bool wGravada = false;
+  if (prNota.FDataEmissao.Value >= std::floor(FDataIni.Value) && prNota.FDataEmissao.Value < std::floor(FDataFim.Value) + 1) {
+    if (!FCarregouNotasDoPeriodo) CarregaNotasDoPeriodo();
+    wGravada = FNotasDoPeriodo.count(uImportacaoSintegraDBMgr_::ChaveNotaGravada(prEntrada, wModelo, wSerie,
+                                                                               IntToStr(prNota.FNrDocIni),
+                                                                               prNota.FDataEmissao, wDoc)) > 0;
+  } else {
+    TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
+    if (prEntrada) q << "OKA_EMP_TMOVENT";
+    else q << "OKA_EMP_TMOVSAI";
+    q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp << " AND L.BDMODELO = " << wModelo
+      << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
+    q.Literal(wSerie);
+    q << " AND L.BDNUMDOCINI = ";
+    q.Literal(IntToStr(prNota.FNrDocIni));
+    q << " AND L.BDDATAEMISSAO = ";
+    q.Data(prNota.FDataEmissao);
+    q << " AND T.BDCGCTER = ";
+    q.Literal(wDoc);
+    wGravada = !TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull();
+  }
+  if (!wGravada) return false;
   const std::string wChave = std::string(prEntrada ? "E|" : "S|") + prNota.FModelo + "|" + prNota.FSerie + "|" +
                              IntToStr(prNota.FNrDocIni) + "|" + prNota.FDtEmissao + "|" + wDoc;
-  if (std::find(FNotasGravadas.begin(), FNotasGravadas.end(), wChave) == FNotasGravadas.end()) {
-    FNotasGravadas.push_back(wChave);
+  if (FNotasGravadas.insert(wChave).second)
     FInconsistencias->Add_Atencao("Documento modelo " + prNota.FModelo +
                                   (prNota.FSerie.empty() || prNota.FSerie == "#" ? std::string() : ", série " + prNota.FSerie) +
                                   ", número " + IntToStr(prNota.FNrDocIni) + ", de " + prNota.FDtEmissao +
                                   ", não importado: o mesmo já está lançado na empresa.");
-  }
   return true;
 }
 
@@ -784,7 +829,7 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
 }
 
 void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
-  if (std::find(FListaRegistro50.begin(), FListaRegistro50.end(), prLinha) != FListaRegistro50.end()) return;
+  if (FListaRegistro50.count(prLinha)) return;
   const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
   const bool wEntrada = !Saida(wCFOP);
   if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
@@ -827,7 +872,7 @@ int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, con
 }
 
 void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada) {
-  FListaRegistro50.push_back(prLinha);
+  FListaRegistro50.insert(prLinha);
   const int wNat = Natureza(GetCampoTXT(prLinha, 52, 55));
   const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
   const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
@@ -1545,7 +1590,10 @@ int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
   const std::string wCodigo = CodigoProdutoRegistro(prCodigo);
   if (wCodigo.empty()) return 0;
   if (const auto it = FProdutosRegistro75.find(wCodigo); it != FProdutosRegistro75.end()) return it->second;
-  if (const int p = uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo); p > 0) return p;
+  auto it = FProdutosCodigo.find(wCodigo);
+  if (it == FProdutosCodigo.end())
+    it = FProdutosCodigo.emplace(wCodigo, uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo)).first;
+  if (it->second > 0) return it->second;
   // A number the registry does not know stays the number, which the export writes back as it is.
   return Inteiro(wCodigo);
 }

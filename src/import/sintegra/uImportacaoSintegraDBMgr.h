@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
@@ -329,8 +330,15 @@ private:
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
   bool FPularReg50_53 = true, FCarregouProdutosAux = false;
   std::vector<TProdutoSintegra> FProdutosAux;
-  std::vector<std::string> FListaRegistro50;
-  std::vector<std::string> FNotasGravadas;
+  std::unordered_set<std::string> FListaRegistro50;
+  std::unordered_set<std::string> FNotasGravadas;
+  // The company's stored notes dated inside the run's period, by direction ("E"/"S"), model,
+  // series, number, date and document, read once a run at the first note (NotaGravada).
+  std::unordered_set<std::string> FNotasDoPeriodo;
+  bool FCarregouNotasDoPeriodo = false;
+  void CarregaNotasDoPeriodo();
+  // The registry's product of a file code (0: none), asked once a run.
+  std::map<std::string, int> FProdutosCodigo;
   // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
   std::map<std::string, std::pair<int, int>> FNotasRegistro50;
   // The communication exits of register 76 by model, series and number (register 77 has no date).
