@@ -533,6 +533,13 @@ void TImportacaoSintegraMgr::Execute() {
     FRecusado = true;
     return;
   }
+  // The notes' payment condition is read from its combo by every note: a host that did not hand it
+  // in gets the reason, not notes of a condition nobody chose.
+  if (!FComboCondPgto) {
+    FRecusado = true;
+    Aviso("A condição de pagamento das notas não foi informada: nada foi importado.");
+    return;
+  }
   LeArquivo();
   if (!ConfereEmpresa()) {
     FRecusado = true;
@@ -847,7 +854,7 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
   const std::string wChave = GetCampoTXT(prLinha, 127, 170);
   r.FChaveNFe = wChave.empty() ? std::string() : TChaveNFE::GetMask(wChave);
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   r.FCIF_FOB = 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) {
     // A note outside the period still makes its participant known.
@@ -1074,7 +1081,7 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   if (!FCNPJTer_Reg61.empty()) w->SetCNPJTerLay(FCNPJTer_Reg61);
   w->SetIETERLay(FIETer_Reg61);
   if (!FOpcoes61.NomTer.empty()) w->SetNomeTerLay(FOpcoes61.NomTer);
-  w->SetCondPgtoLay(FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0);
+  w->SetCondPgtoLay(std::max(0, FComboCondPgto->ItemIndex()));
   w->SetDataEmissaoLay(n.FDataEmissao);
   w->SetDataSaidaLay(n.FDataEmissao);
   w->SetRefLanLay(YearOf(n.FDataEmissao) * 100 + MonthOf(n.FDataEmissao));
@@ -1130,7 +1137,7 @@ void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
   r.FSerie = GetCampoTXT(prLinha, 43, 45);
   r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 46, 51));
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   const int wFrete = Inteiro(GetCampoTXT(prLinha, 125, 125));
   r.FCIF_FOB = wEntrada ? wFrete : 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
@@ -1287,7 +1294,7 @@ void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
   r.FUF = GetCampoTXT(prLinha, 60, 61);
   r.FUFTer = UpperCase(r.FUF);
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   r.FCIF_FOB = 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));

@@ -8,8 +8,8 @@
 // rows are written. At the end the review "TfrImportacaoSintegraTreeView" opens with the managers
 // of the run; a run that failed or was cancelled leaves no row in any session table.
 //
-// Options are check boxes and a combo of the host screen read when needed; one not handed in reads
-// as unchecked (the payment combo as condition 0).
+// Options are check boxes and a combo of the host screen read when needed; a check box not handed
+// in reads as unchecked; without the notes' payment combo the run is refused with its name.
 
 #include <map>
 #include <memory>

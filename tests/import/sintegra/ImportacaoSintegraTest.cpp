@@ -229,6 +229,7 @@ protected:
     FImp->SetOpcoesRegistro61(FOpcoes61);
     FImp->SetEditckMRC(b(FMRC));
     FImp->SetOpcoesRegistro60(FOpcoes60);
+    FImp->SetComboCondPgto(new TComboBox(FTela.get()));
     if (FAntesExecutar) FAntesExecutar(*FImp);
     FRevisao = false;
     FImp->Execute();
@@ -412,6 +413,28 @@ TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingSt
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_NE(UltimoDialogo().find("Erro ao extrair dados do arquivo do sintegra"), std::string::npos) << UltimoDialogo();
   EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 3"), std::string::npos) << UltimoDialogo();
+  EXPECT_EQ(LinhasSessao(), 0);
+}
+
+// The screen's options as the host hands them: a check box left out counts as unchecked, the notes'
+// payment combo left out refuses the run with its name before anything is read.
+TEST_F(ImportacaoSintegra, AnAbsentCheckBoxIsUncheckedAndAnAbsentPaymentComboRefusesTheRun) {
+  TLinha50 e, s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetEditckEntrada(nullptr); };
+  Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
+  EXPECT_TRUE(FRevisao);
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 0);
+  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
+
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetComboCondPgto(nullptr); };
+  Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(UltimoDialogo(), "A condição de pagamento das notas não foi informada: nada foi importado.");
+  EXPECT_EQ(FImp->GetLinhasLidas(), 0);
   EXPECT_EQ(LinhasSessao(), 0);
 }
 
