@@ -19,6 +19,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/framework/uParcelasAutomaticasImportacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -628,7 +629,39 @@ void TImportacaoSintegraMgr::Execute() {
     DescartaSessao();
     return;
   }
+  try {
+    SetDadosFinais();
+  } catch (const std::exception& e) {
+    DescartaSessao();
+    FRecusado = true;
+    Aviso(std::string("Erro ao concluir a importação do arquivo do sintegra: ") + e.what());
+    return;
+  }
   ChamaProcessoTreeView();
+}
+
+void TImportacaoSintegraMgr::SetDadosFinais() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetDadosFinais();
+  if (!FLancamentoEntradaDAO || !FLancamentoSaidaDAO) return;
+  // The participants the run registers are only those the database lacks (stored ones are found by
+  // document), so none is left to take back here.
+  if (FCodEmp > 0) {
+    TParcelasAutomaticasImportacao p;
+    p.CodEmp = FCodEmp;
+    p.LeConfiguracaoEmpresa();
+    p.EscritorEntradas = FImportacaoLancamentoEntrada;
+    p.Entradas = FLancamentoEntradaDAO;
+    p.EscritorSaidas = FImportacaoLancamentoSaida;
+    p.SaidasEmMemoria = FLancamentoSaidaDAO;
+    p.Status = FStatus;
+    p.Gera();
+  }
+  if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
+    if (FImportacaoMovProEnt) FImportacaoMovProEnt->SetDadosCadastroProduto();
+    if (FImportacaoMovProSai) FImportacaoMovProSai->SetDadosCadastroProduto();
+  }
+  if (FImportacaoItemLancamentoSaida) FImportacaoItemLancamentoSaida->SetDadosFinaisImportacao(FCodEmp);
+  if (FImportacaoItemLancamentoEntrada) FImportacaoItemLancamentoEntrada->SetDadosFinaisImportacao(FCodEmp);
 }
 
 void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {

@@ -105,6 +105,11 @@ public:
   void Execute() override;
   void ChamaProcessoTreeView() override;
   void SetListaSessaoDAO() override;
+  // The end of a read run, before its review: the company's automatic installments of the entries
+  // and then the exits, the product data of the product lines (with that option), the item
+  // writers' own completion (exits, then entries). Every kind of run takes them (the screen's, the
+  // command's), so both store the same rows.
+  void SetDadosFinais() override;
 
   // Options of the host screen.
   void SetEditckEntrada(TCheckBox_Padrao_KVT* p) { FEditckEntrada = p; }

@@ -466,6 +466,45 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
+// The company's automatic installments: an entry and an exit of the file get the plan's two
+// installments each (the company's option puts the notes on credit), a cancelled exit none; the
+// same file again adds none.
+TEST_F(ImportacaoSintegra, ConfirmedNotesTakeTheCompanysAutomaticInstallmentsOnce) {
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 12");
+  FBanco.Conexao().ExecSQL(
+      "INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  TLinha50 e, s, c;
+  e.Total = 30000;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  s.Total = 50000;
+  c = s;
+  c.Numero = 21;
+  c.Sit = "S";
+  FConfirma = true;
+  const std::string cParcelas =
+      "select L.BDNUMDOCINI || '|' || P.BDORDEMPAR || '|' || CAST(P.BDVALORPAR AS NUMERIC(18,2)) from %s L join %sPAR P "
+      "on P.BDCODEMP = L.BDCODEMP and P.BDCHAVE = L.BDCHAVE where L.BDCODEMP = 12 order by 1";
+  auto Parcelas = [&](const std::string& prTabela) {
+    std::string q = cParcelas;
+    for (size_t i; (i = q.find("%s")) != std::string::npos;) q.replace(i, 2, prTabela);
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(q)) w.push_back(r[0].AsString());
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), c.Texto(), cReg90});
+    ASSERT_TRUE(FRevisao || wVez == 2);
+    EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT"), (std::vector<std::string>{"10|1|150.00", "10|2|150.00"}));
+    EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI"), (std::vector<std::string>{"20|1|250.00", "20|2|250.00"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
 TEST_F(ImportacaoSintegra, TheDocumentFieldGivesTheCPFWrittenWithThreeZeros) {
   struct {
     const char* Campo;
