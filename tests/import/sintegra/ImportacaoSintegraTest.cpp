@@ -393,6 +393,57 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   for (const auto& r : a) EXPECT_GT(r.Chave, 0);
 }
 
+// An exchange plan of the company that gives an exit's product line of 100.00 the nature 5405000:
+// its item (5102000 from register 50) takes it too.
+TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values "
+                           "(12, 9, 202401, 1)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltSaidas);
+    m->FieldByName("BDVLRIGUALA").SetAsCurrency(Currency(100));
+    m->FieldByName("BDCODNATLANCACAO").SetAsInteger(5405000);
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  TLinha50 s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  TLinha54 p;
+  p.CFOP = "5102";
+  p.Numero = 20;
+  p.CNPJ = s.CNPJ;
+  FConfirma = true;
+  Importa({Reg10(cEmpresa), s.Texto(), p.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12 and BDCODNAT = 5405000"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// A period archived for the company: nothing of the file is read, no review opens.
+TEST_F(ImportacaoSintegra, AnArchivedPeriodReadsNothing) {
+  FBanco.Conexao().ExecSQL(
+      "insert into TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) values (12, '2024-01-01', '2024-03-31')");
+  TLinha50 n;
+  TLinha54 p;
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(FImp->GetLinhasLidas(), 0);
+  EXPECT_TRUE(FImp->GetRastro().empty());
+  EXPECT_EQ(LinhasSessao(), 0);
+}
+
 TEST_F(ImportacaoSintegra, WithoutTheProductLinesOptionNoRowIsLinkedToTheItems) {
   TLinha50 n;
   TLinha54 p;
