@@ -19,6 +19,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/framework/uParcelasAutomaticasImportacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -441,6 +442,7 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     FPerfilSped = TDAOFactory::CampoInteiro(FEmpresa60, "BDPERFILSPED");
     FLanBCICMSIseOut = TDAOFactory::CampoInteiro(FEmpresa60, "BDLANBCICMSISEOUT");
     FLanProSai = wTexto("BDLANPROSAI");
+    FEhDeMG = UpperCase(Trim(TDAOFactory::CampoTexto(FEmpresa60, "BDSIGLAUF"))) == "MG";
     FGeraC490 = wTexto("BDGERAC490");
   }
   if (GetCheckBoxChecked(FEditckMRC)) {
@@ -503,6 +505,7 @@ void TImportacaoSintegraMgr::Execute() {
   FCodTer = FAltCodTer = 0;
   FCarregou61 = false;
   FNotasGravadas.clear();
+  FListaTotais.clear();
   FNotasDoPeriodo.clear();
   FCarregouNotasDoPeriodo = false;
   FProdutosCodigo.clear();
@@ -963,7 +966,62 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
     if (wDaNota(p)) {
       p.Chave = prChave;
       p.Ordem = wOrdem;
+      SetListaTotaisDapi(prEntrada ? "0" : "1", IntToStr(prChave), IntToStr(wOrdem), p.Vlr, wBase);
     }
+}
+
+void TImportacaoSintegraMgr::SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens,
+                                            std::string& prItemAnterior) {
+  const bool wEntrada = p.Movimento == 0;
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(p.Chave)})) return;
+  TImportacaoItemLancamentoEntSai* S = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  const bool wItem = prItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(p.Chave), Variant(p.Ordem)});
+  auto V = [&](const char* c) { return wItem ? TDAOFactory::CampoMoeda(prItens, c) : Currency(); };
+  // The item writer describes this row's item to the product line's DAPI step.
+  S->SetVlrSTLay(V("BDVLRST"));
+  S->SetVlrIPILay(V("BDVLRIPI"));
+  S->SetOutrosImpLay(V("BDOUTROSIMP"));
+  S->SetBaseICMSLay(V("BDBASEICMS"));
+  Currency wSoma = V("BDVLRST") + V("BDVLRIPI") + V("BDOUTROSIMP");
+  if (auto* E = dynamic_cast<TImportacaoItemLancamentoEntrada*>(S)) {
+    E->SetICMSRetEntLay(V("BDICMSRETENT"));
+    E->SetValNTribSTLay(V("BDVALNTRIBST"));
+    wSoma = wSoma + V("BDICMSRETENT") + V("BDVALNTRIBST");
+  }
+  const std::string wMov = wEntrada ? "0" : "1";
+  const bool wProdutos = GetLancaDapiProdutos(wMov, IntToStr(p.Chave), IntToStr(p.Ordem), wSoma, V("BDVLRCONTAB"));
+  w->SetImportaDapiProdutosSintegra(wProdutos);
+  const std::string wItemAtual = wMov + "|" + IntToStr(p.Chave) + "|" + IntToStr(p.Ordem);
+  if (wItemAtual == prItemAnterior) return;
+  // The first product line of the item: the rows the item wrote give way to those of its lines.
+  prItemAnterior = wItemAtual;
+  if (!S->GetImportacaoIsentasOutrasDapi()) S->CriaDAOIsentasOutrasDapi();
+  if (TImportacaoIsentasOutrasDapiPadrao* D = S->GetImportacaoIsentasOutrasDapi()) {
+    D->SetCodEmpLay(FCodEmp);
+    D->SetChaveLay(p.Chave);
+    D->SetOrdemLay(p.Ordem);
+    if (wProdutos) D->SetLimpaDadosDapiChaveAtual();
+  }
+  w->SetImportouDapiValoresNF(false);
+}
+
+void TImportacaoSintegraMgr::SetListaTotaisDapi(const std::string& prMov, const std::string& prChave,
+                                                const std::string& prOrdem, Currency prVlrItem, Currency prBaseICMS) {
+  const std::string wChave = prMov + prChave + prOrdem;
+  auto it = FListaTotais.find(wChave);
+  if (it == FListaTotais.end())
+    FListaTotais.emplace(wChave, TTotaisNotaDapi{prVlrItem, prBaseICMS});
+  else
+    it->second.FvalorContabil = RoundCurrency(it->second.FvalorContabil + prVlrItem, 4);
+}
+
+bool TImportacaoSintegraMgr::GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave,
+                                                  const std::string& prOrdem, Currency prVlrSomarVlrCont,
+                                                  Currency prVlrComparar) const {
+  const auto it = FListaTotais.find(prMov + prChave + prOrdem);
+  return it != FListaTotais.end() && prVlrComparar == it->second.FvalorContabil + prVlrSomarVlrCont;
 }
 
 // ---- IPI and substitution of the notes (registers 51 and 53) ---------------------------------------
@@ -1498,6 +1556,7 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
     std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TProdutoSintegra* a, const TProdutoSintegra* b) {
       return std::tie(a->Movimento, a->Chave, a->Ordem, a->OrdemPro) < std::tie(b->Movimento, b->Chave, b->Ordem, b->OrdemPro);
     });
+    std::string wDapiAnterior;
     for (const TProdutoSintegra* p : wLinhas) {
       const bool wEntrada = p->Movimento == 0;
       TImportacaoMovProPadrao* w = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
@@ -1530,7 +1589,10 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
       if (p->BCST.Raw() > 0)
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
       if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
+      // Minas Gerais: when the item's product lines add up to it, its DAPI rows are built from them.
+      if (FEhDeMG) SetDapiProduto(*p, w, wItens, wDapiAnterior);
       w->SetRegistro(true, false, false);
+      if (FEhDeMG) w->SetImportouDapiValoresNF(true);
       FlistaCodprod.push_back(CodigoProdutoRegistro(p->CodProdArq) + "|" + IntToStr(p->CodNat));
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())

@@ -41,6 +41,7 @@ class TImportacaoItemLancamentoEntrada;
 class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
+class TImportacaoMovProPadrao;
 class TNaturezaOperacaoMGR;
 class TOKA_EMP_TMOVINVMGR;
 class TCADPRO_VINCMGR;
@@ -193,6 +194,14 @@ public:
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
   int GetInventarioQtdZero() const { return FInventarioQtdZero; }
+  // The DAPI totals of a note's item (Minas Gerais): the value of its product rows (movement "0"
+  // entries, "1" exits, key and order as texts) summed, with the ICMS base the first row gave.
+  void SetListaTotaisDapi(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
+                          Currency prVlrItem, Currency prBaseICMS);
+  struct TTotaisNotaDapi {
+    Currency FvalorContabil, FValorBCIcms;
+  };
+  const std::map<std::string, TTotaisNotaDapi>& GetListaTotais() const { return FListaTotais; }
   // Sets the item type of the run's products (the registry rows of the file code) from the nature
   // of each "code|nature" text: the nature's item type, 1 when it has none, none for a nature not
   // registered. Run at the end of the reading with the codes and natures of the product lines.
@@ -376,6 +385,13 @@ private:
   TImportacaoMovProSai* FImportacaoMovProSai = nullptr;
   // Everything the run made on this manager, freed in reverse order by the next run and at the end.
   std::vector<TComponent*> FObjetosRun;
+  // DAPI of a company of Minas Gerais: the totals of the items, the company's state, and whether
+  // an item's product lines build its rows (they add up to the item).
+  std::map<std::string, TTotaisNotaDapi> FListaTotais;
+  bool FEhDeMG = false;
+  void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);
+  bool GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
+                            Currency prVlrSomarVlrCont, Currency prVlrComparar) const;
 };
 
 }  // namespace escrita

@@ -430,6 +430,52 @@ TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
+// A company of Minas Gerais: an exempt exit of 300.00 whose two product lines add up to its item
+// declares its 300.00 once in the state declaration (DAPI) rows (the item's rows gave way to those of
+// its lines; both were written, 600.00 in all); the same file again adds none.
+TEST_F(ImportacaoSintegra, DapiRowsOfAMinasGeraisCompanyComeFromTheProductLinesOfTheItem) {
+  const Variant wMG = FBanco.Conexao().ValorSQL("select BDCODUF from TUF where BDSIGLAUF = 'MG'");
+  ASSERT_FALSE(wMG.IsNull());
+  FBanco.Conexao().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3106200, 'Belo Horizonte', " +
+                           wMG.AsString() + ", 3106200)");
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 3106200, BDCODUF = " + wMG.AsString() + " where BDCODEMP = 12");
+  TLinha50 s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  s.Total = 30000;
+  s.Base = s.ICMS = s.Aliq = 0;
+  s.Isentas = 30000;
+  TLinha54 a, b;
+  a.CFOP = b.CFOP = "5102";
+  a.Numero = b.Numero = 20;
+  a.CNPJ = b.CNPJ = s.CNPJ;
+  a.CST = b.CST = "040";
+  a.BC = b.BC = a.Aliq = b.Aliq = 0;
+  a.Valor = 10000;
+  b.Item = 2;
+  b.Codigo = "124";
+  b.Valor = 20000;
+  FConfirma = true;
+  auto Dapi = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select D.BDTIPOISEOUT || '|' || coalesce(D.BDCODTIPODAPI, 0) || '|' || CAST(D.BDVALOR AS NUMERIC(18,2)) from OKA_EMP_TMOVSAISTDAPI D "
+             "where D.BDCODEMP = 12 order by 1"))
+      w.push_back(r[0].AsString());
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), s.Texto(), a.Texto(), b.Texto(), cReg90});
+    EXPECT_EQ(Dapi(), (std::vector<std::string>{"1|1|300.00"}));
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
 // A period archived for the company: nothing of the file is read, no review opens.
 TEST_F(ImportacaoSintegra, AnArchivedPeriodReadsNothing) {
   FBanco.Conexao().ExecSQL(
