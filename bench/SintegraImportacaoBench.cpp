@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
                  "(1, 'Bench', '12.345.678/0001-95', 3550308, 26)");
+    // The nature of the file's notes, registered as in a company's database.
+    wCon.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES "
+                 "(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')");
     long long wNotas = 0;
     const long long wLidas = EscreveArquivo(wArquivo, wLinhas, wNotas);
     const auto wAntes = bench::LinhasPorTabela(wCon, 1);

@@ -119,8 +119,9 @@ protected:
 
   // Runs "escrita <prArgs>" on the database file prBanco with the test hook ESCRITA_TESTE_INTERROMPE
   // set to prPonto.
-  static int Roda(const std::string& prBanco, const std::string& prArgs, const std::string& prPonto, std::string& prSaida) {
-    const std::string wComando = "ESCRITA_TESTE_INTERROMPE=" + teste::EmAspasShell(prPonto) + " " +
+  static int Roda(const std::string& prBanco, const std::string& prArgs, const std::string& prPonto, std::string& prSaida,
+                  const char* prGancho = "ESCRITA_TESTE_INTERROMPE") {
+    const std::string wComando = std::string(prGancho) + "=" + teste::EmAspasShell(prPonto) + " exec " +
                                  teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
                                  teste::EmAspasShell(prBanco) + " 2>&1";
     prSaida.clear();
@@ -195,6 +196,50 @@ protected:
     FBanco.Conexao().Conecta(FBanco.Arquivo());
   }
 
+  // The command prArgs killed (SIGKILL: no handler, no unwinding) at its first checkpoint, its
+  // middle one and its last, each time on a copy of the database: the process never ends by itself,
+  // and the copy holds what it held before or, killed past the commit, what a whole run stores
+  // (counted on another copy), never a part; its books and documents' trees check.
+  void MataEmTresPontos(const std::string& prArgs) {
+    SCOPED_TRACE(prArgs);
+    std::string s;
+    FBanco.Conexao().Desconecta();
+    const fs::path wCopia = FPasta / "morte.fdb";
+    auto wRetrato = [&] {
+      FBanco.Conexao().Conecta(wCopia.string());
+      auto w = teste::RetratoBanco(FBanco.Conexao());
+      return w;
+    };
+    fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+    const auto wAntes = wRetrato();
+    FBanco.Conexao().Desconecta();
+    Roda(wCopia.string(), prArgs, "contar", s);
+    const std::string cMarca = "escrita: pontos de interrupção: ";
+    const size_t m = s.find(cMarca);
+    ASSERT_NE(m, std::string::npos) << s;
+    const long long wPontos = std::stoll(s.substr(m + cMarca.size()));
+    ASSERT_GE(wPontos, 3) << s;
+    const auto wInteira = wRetrato();
+    FBanco.Conexao().Desconecta();
+    ASSERT_NE(teste::DiferencasRetrato(wAntes, wInteira), "");
+    for (const long long wPonto : {1LL, wPontos / 2, wPontos}) {
+      SCOPED_TRACE("morto no ponto " + std::to_string(wPonto) + " de " + std::to_string(wPontos));
+      fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+      EXPECT_EQ(Roda(wCopia.string(), prArgs, std::to_string(wPonto), s, "ESCRITA_TESTE_MATA"), -1) << s;
+      EXPECT_EQ(s.find("Linhas lidas"), std::string::npos) << s;
+      const std::string wDiferencas = teste::DiferencasRetrato(wAntes, wRetrato());
+      if (wPonto < wPontos)
+        EXPECT_EQ(wDiferencas, "");
+      else
+        EXPECT_TRUE(wDiferencas.empty() || teste::DiferencasRetrato(wInteira, teste::RetratoBanco(FBanco.Conexao())).empty())
+            << wDiferencas;
+      ConfereLivros();
+      FBanco.Conexao().Desconecta();
+    }
+    fs::remove(wCopia);
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+  }
+
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
 };
 
@@ -245,6 +290,8 @@ TEST_F(InterrupcaoComando, TheSintegraImportStoresNothingWhereverItIsInterrupted
   const std::string wArgs =
       "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(wArquivo.string());
   InterrompeEmTresPontos(wArgs, "confirmacao", cNadaGravado, FPasta);
+  // Killed instead, wherever it stands, it stores nothing (or, past its commit, the whole run).
+  MataEmTresPontos(wArgs);
   // Run whole afterwards, it stores its two notes and the new supplier once; run again, nothing more.
   EXPECT_EQ(Escrita(wArgs, s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;

@@ -83,6 +83,13 @@ void TNaturezaOperacaoMGR::SelectNaturezaOperacao(int prCODNAT) {
 }
 
 std::string TNaturezaOperacaoMGR::GetClassificaocaNatureza(int prcodNat) {
+  // A manager that holds the nature already (the whole table, as the importers load it) answers
+  // without a statement and keeps its rows for the callers after it.
+  if (!IsEmpty()) {
+    if (SearchKey("BDCODNAT", {Variant(prcodNat)})) return GetCLASSIFICACAO();
+    const Variant v = Conexao().ValorSQL("select BDCLASSIFICACAO from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(prcodNat));
+    return v.IsNull() ? std::string() : v.AsString();
+  }
   SelectNaturezaOperacao(prcodNat);
   return IsEmpty() ? std::string() : GetCLASSIFICACAO();
 }

@@ -24,6 +24,30 @@ void TParcelasAutomaticasImportacao::LeConfiguracaoEmpresa() {
   ManterParcelas = wVerdadeiro(l[0][1]);
 }
 
+namespace uParcelasAutomaticasImportacao_ {
+
+// The headers held in memory that take installments (a cancelled note keeps none), dated by
+// prCampoData (the issue date without one), as the database dates those of staged documents.
+TStringListImportacao ListaEmMemoria(TDAOFactory* E, const char* prCampoData) {
+  TStringListImportacao wLista;
+  for (E->First(); !E->Eof(); E->Next()) {
+    if (E->FN("BDCODSITNF").AsInteger() == 2) continue;
+    TDadosCabecalhoSLImportacao h;
+    h.CODEMP = E->FN("BDCODEMP").AsInteger();
+    h.CHAVE = E->FN("BDCHAVE").AsInteger();
+    h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
+    h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
+    TField& wData = E->FN(prCampoData);
+    h.DATA = wData.IsNull() ? E->FN("BDDATAEMISSAO").AsDateTime() : wData.AsDateTime();
+    wLista.AddLancamento(h);
+  }
+  return wLista;
+}
+
+}  // namespace uParcelasAutomaticasImportacao_
+
+using namespace uParcelasAutomaticasImportacao_;
+
 void TParcelasAutomaticasImportacao::Gera() const {
   if (!LancaParcelaAuto) return;
   // Entries staged in their import session (their last packet sent first): the database generates
@@ -49,24 +73,16 @@ void TParcelasAutomaticasImportacao::Gera() const {
       c.ExecSQL(wCanc.Texto());
     }
   } else if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
-    TStringListImportacao wLista;
-    TLancamentoEntradaMGR* E = Entradas;
-    for (E->First(); !E->Eof(); E->Next()) {
-      if (E->FN("BDCODSITNF").AsInteger() == 2) continue;
-      TDadosCabecalhoSLImportacao h;
-      h.CODEMP = E->FN("BDCODEMP").AsInteger();
-      h.CHAVE = E->FN("BDCHAVE").AsInteger();
-      h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
-      h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
-      // The entry date (the issue date without one), as the database dates those of staged entries.
-      TField& wEntrada = E->FN("BDDATAENTRADAENT");
-      h.DATA = wEntrada.IsNull() ? E->FN("BDDATAEMISSAO").AsDateTime() : wEntrada.AsDateTime();
-      wLista.AddLancamento(h);
-    }
+    TStringListImportacao wLista = ListaEmMemoria(Entradas, "BDDATAENTRADAENT");
     EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, &wLista, Status, nullptr);
   }
   // The exits are in their session: the database generates theirs.
-  if (EscritorSaidas && TemSaidas) EscritorSaidas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+  if (EscritorSaidas && TemSaidas) {
+    EscritorSaidas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+  } else if (EscritorSaidas && SaidasEmMemoria && !SaidasEmMemoria->IsEmpty() && !ManterParcelas) {
+    TStringListImportacao wLista = ListaEmMemoria(SaidasEmMemoria, "BDDATASAIDA");
+    EscritorSaidas->SetDadosParcelamentoAutomatico(CodEmp, &wLista, Status, nullptr);
+  }
 }
 
 }  // namespace escrita

@@ -7,6 +7,8 @@
 
 namespace escrita {
 
+class TDAOFactory;
+
 class TfrStatusProcesso;
 class TImportacaoLancamentoEntrada;
 class TImportacaoLancamentoSaida;
@@ -20,6 +22,9 @@ struct TParcelasAutomaticasImportacao {
   TLancamentoEntradaMGR* Entradas = nullptr;
   TImportacaoLancamentoSaida* EscritorSaidas = nullptr;
   bool TemSaidas = false;
+  // Exits held in memory for the review (an import that does not stage them in a session): each
+  // gets the company's plan as the entries held in memory do.
+  TDAOFactory* SaidasEmMemoria = nullptr;
   TfrStatusProcesso* Status = nullptr;
 
   // LancaParcelaAuto and ManterParcelas from the company's registry row (both false without one).

@@ -3,6 +3,7 @@
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,8 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
+#include "import/framework/uParcelasAutomaticasImportacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -439,6 +442,7 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     FPerfilSped = TDAOFactory::CampoInteiro(FEmpresa60, "BDPERFILSPED");
     FLanBCICMSIseOut = TDAOFactory::CampoInteiro(FEmpresa60, "BDLANBCICMSISEOUT");
     FLanProSai = wTexto("BDLANPROSAI");
+    FEhDeMG = UpperCase(Trim(TDAOFactory::CampoTexto(FEmpresa60, "BDSIGLAUF"))) == "MG";
     FGeraC490 = wTexto("BDGERAC490");
   }
   if (GetCheckBoxChecked(FEditckMRC)) {
@@ -501,6 +505,10 @@ void TImportacaoSintegraMgr::Execute() {
   FCodTer = FAltCodTer = 0;
   FCarregou61 = false;
   FNotasGravadas.clear();
+  FListaTotais.clear();
+  FNotasDoPeriodo.clear();
+  FCarregouNotasDoPeriodo = false;
+  FProdutosCodigo.clear();
   FRastro.clear();
   FProdutosAux.clear();
   FListaRegistro50.clear();
@@ -527,6 +535,13 @@ void TImportacaoSintegraMgr::Execute() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (PeriodoInvertido() || PeriodoArquivado()) {
     FRecusado = true;
+    return;
+  }
+  // The notes' payment condition is read from its combo by every note: a host that did not hand it
+  // in gets the reason, not notes of a condition nobody chose.
+  if (!FComboCondPgto) {
+    FRecusado = true;
+    Aviso("A condição de pagamento das notas não foi informada: nada foi importado.");
     return;
   }
   LeArquivo();
@@ -617,7 +632,39 @@ void TImportacaoSintegraMgr::Execute() {
     DescartaSessao();
     return;
   }
+  try {
+    SetDadosFinais();
+  } catch (const std::exception& e) {
+    DescartaSessao();
+    FRecusado = true;
+    Aviso(std::string("Erro ao concluir a importação do arquivo do sintegra: ") + e.what());
+    return;
+  }
   ChamaProcessoTreeView();
+}
+
+void TImportacaoSintegraMgr::SetDadosFinais() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetDadosFinais();
+  if (!FLancamentoEntradaDAO || !FLancamentoSaidaDAO) return;
+  // The participants the run registers are only those the database lacks (stored ones are found by
+  // document), so none is left to take back here.
+  if (FCodEmp > 0) {
+    TParcelasAutomaticasImportacao p;
+    p.CodEmp = FCodEmp;
+    p.LeConfiguracaoEmpresa();
+    p.EscritorEntradas = FImportacaoLancamentoEntrada;
+    p.Entradas = FLancamentoEntradaDAO;
+    p.EscritorSaidas = FImportacaoLancamentoSaida;
+    p.SaidasEmMemoria = FLancamentoSaidaDAO;
+    p.Status = FStatus;
+    p.Gera();
+  }
+  if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
+    if (FImportacaoMovProEnt) FImportacaoMovProEnt->SetDadosCadastroProduto();
+    if (FImportacaoMovProSai) FImportacaoMovProSai->SetDadosCadastroProduto();
+  }
+  if (FImportacaoItemLancamentoSaida) FImportacaoItemLancamentoSaida->SetDadosFinaisImportacao(FCodEmp);
+  if (FImportacaoItemLancamentoEntrada) FImportacaoItemLancamentoEntrada->SetDadosFinaisImportacao(FCodEmp);
 }
 
 void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
@@ -708,32 +755,73 @@ void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::s
   FAltCodTer = wAlt;
 }
 
+namespace uImportacaoSintegraDBMgr_ {
+
+// The key of a stored note as NotaGravada compares it.
+std::string ChaveNotaGravada(bool prEntrada, int prModelo, const std::string& prSerie, const std::string& prNumero,
+                             TDateTime prData, const std::string& prDocumento) {
+  return std::string(prEntrada ? "E|" : "S|") + IntToStr(prModelo) + "|" + prSerie + "|" + prNumero + "|" +
+         IntToStr(static_cast<int>(std::floor(prData.Value))) + "|" + prDocumento;
+}
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+// The company's notes of both directions dated inside the period, once a run: one statement in place
+// of one a note.
+void TImportacaoSintegraMgr::CarregaNotasDoPeriodo() {
+  FCarregouNotasDoPeriodo = true;
+  FNotasDoPeriodo.clear();
+  for (const bool wEntrada : {true, false}) {
+    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, T.BDCGCTER FROM ");
+    if (wEntrada) q << "OKA_EMP_TMOVENT";
+    else q << "OKA_EMP_TMOVSAI";
+    q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
+      << " AND L.BDDATAEMISSAO BETWEEN ";
+    q.Data(FDataIni);
+    q << " AND ";
+    q.Data(FDataFim);
+    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+      if (r[0].IsNull() || r[2].IsNull() || r[3].IsNull() || r[4].IsNull()) continue;
+      FNotasDoPeriodo.insert(uImportacaoSintegraDBMgr_::ChaveNotaGravada(
+          wEntrada, static_cast<int>(r[0].AsInt64()), r[1].AsStringDef(), r[2].AsString(), r[3].AsDateTime(), r[4].AsString()));
+    }
+  }
+}
+
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
   const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
-  TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
-  if (prEntrada) q << "OKA_EMP_TMOVENT";
-  else q << "OKA_EMP_TMOVSAI";
-  q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
-    << " AND L.BDMODELO = " << TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo)
-    << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
-  q.Literal(prNota.FSerie == "#" ? std::string() : prNota.FSerie);
-  q << " AND L.BDNUMDOCINI = ";
-  q.Literal(IntToStr(prNota.FNrDocIni));
-  q << " AND L.BDDATAEMISSAO = ";
-  q.Data(prNota.FDataEmissao);
-  q << " AND T.BDCGCTER = ";
-  q.Literal(wDoc);
-  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo);
+  const std::string wSerie = prNota.FSerie == "#" ? std::string() : prNota.FSerie;
+  bool wGravada = false;
+  if (prNota.FDataEmissao.Value >= std::floor(FDataIni.Value) && prNota.FDataEmissao.Value < std::floor(FDataFim.Value) + 1) {
+    if (!FCarregouNotasDoPeriodo) CarregaNotasDoPeriodo();
+    wGravada = FNotasDoPeriodo.count(uImportacaoSintegraDBMgr_::ChaveNotaGravada(prEntrada, wModelo, wSerie,
+                                                                               IntToStr(prNota.FNrDocIni),
+                                                                               prNota.FDataEmissao, wDoc)) > 0;
+  } else {
+    TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
+    if (prEntrada) q << "OKA_EMP_TMOVENT";
+    else q << "OKA_EMP_TMOVSAI";
+    q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp << " AND L.BDMODELO = " << wModelo
+      << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
+    q.Literal(wSerie);
+    q << " AND L.BDNUMDOCINI = ";
+    q.Literal(IntToStr(prNota.FNrDocIni));
+    q << " AND L.BDDATAEMISSAO = ";
+    q.Data(prNota.FDataEmissao);
+    q << " AND T.BDCGCTER = ";
+    q.Literal(wDoc);
+    wGravada = !TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull();
+  }
+  if (!wGravada) return false;
   const std::string wChave = std::string(prEntrada ? "E|" : "S|") + prNota.FModelo + "|" + prNota.FSerie + "|" +
                              IntToStr(prNota.FNrDocIni) + "|" + prNota.FDtEmissao + "|" + wDoc;
-  if (std::find(FNotasGravadas.begin(), FNotasGravadas.end(), wChave) == FNotasGravadas.end()) {
-    FNotasGravadas.push_back(wChave);
+  if (FNotasGravadas.insert(wChave).second)
     FInconsistencias->Add_Atencao("Documento modelo " + prNota.FModelo +
                                   (prNota.FSerie.empty() || prNota.FSerie == "#" ? std::string() : ", série " + prNota.FSerie) +
                                   ", número " + IntToStr(prNota.FNrDocIni) + ", de " + prNota.FDtEmissao +
                                   ", não importado: o mesmo já está lançado na empresa.");
-  }
   return true;
 }
 
@@ -784,7 +872,7 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
 }
 
 void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
-  if (std::find(FListaRegistro50.begin(), FListaRegistro50.end(), prLinha) != FListaRegistro50.end()) return;
+  if (FListaRegistro50.count(prLinha)) return;
   const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
   const bool wEntrada = !Saida(wCFOP);
   if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
@@ -802,7 +890,7 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
   const std::string wChave = GetCampoTXT(prLinha, 127, 170);
   r.FChaveNFe = wChave.empty() ? std::string() : TChaveNFE::GetMask(wChave);
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   r.FCIF_FOB = 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) {
     // A note outside the period still makes its participant known.
@@ -827,7 +915,7 @@ int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, con
 }
 
 void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada) {
-  FListaRegistro50.push_back(prLinha);
+  FListaRegistro50.insert(prLinha);
   const int wNat = Natureza(GetCampoTXT(prLinha, 52, 55));
   const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
   const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
@@ -878,7 +966,62 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
     if (wDaNota(p)) {
       p.Chave = prChave;
       p.Ordem = wOrdem;
+      SetListaTotaisDapi(prEntrada ? "0" : "1", IntToStr(prChave), IntToStr(wOrdem), p.Vlr, wBase);
     }
+}
+
+void TImportacaoSintegraMgr::SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens,
+                                            std::string& prItemAnterior) {
+  const bool wEntrada = p.Movimento == 0;
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(p.Chave)})) return;
+  TImportacaoItemLancamentoEntSai* S = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  const bool wItem = prItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(p.Chave), Variant(p.Ordem)});
+  auto V = [&](const char* c) { return wItem ? TDAOFactory::CampoMoeda(prItens, c) : Currency(); };
+  // The item writer describes this row's item to the product line's DAPI step.
+  S->SetVlrSTLay(V("BDVLRST"));
+  S->SetVlrIPILay(V("BDVLRIPI"));
+  S->SetOutrosImpLay(V("BDOUTROSIMP"));
+  S->SetBaseICMSLay(V("BDBASEICMS"));
+  Currency wSoma = V("BDVLRST") + V("BDVLRIPI") + V("BDOUTROSIMP");
+  if (auto* E = dynamic_cast<TImportacaoItemLancamentoEntrada*>(S)) {
+    E->SetICMSRetEntLay(V("BDICMSRETENT"));
+    E->SetValNTribSTLay(V("BDVALNTRIBST"));
+    wSoma = wSoma + V("BDICMSRETENT") + V("BDVALNTRIBST");
+  }
+  const std::string wMov = wEntrada ? "0" : "1";
+  const bool wProdutos = GetLancaDapiProdutos(wMov, IntToStr(p.Chave), IntToStr(p.Ordem), wSoma, V("BDVLRCONTAB"));
+  w->SetImportaDapiProdutosSintegra(wProdutos);
+  const std::string wItemAtual = wMov + "|" + IntToStr(p.Chave) + "|" + IntToStr(p.Ordem);
+  if (wItemAtual == prItemAnterior) return;
+  // The first product line of the item: the rows the item wrote give way to those of its lines.
+  prItemAnterior = wItemAtual;
+  if (!S->GetImportacaoIsentasOutrasDapi()) S->CriaDAOIsentasOutrasDapi();
+  if (TImportacaoIsentasOutrasDapiPadrao* D = S->GetImportacaoIsentasOutrasDapi()) {
+    D->SetCodEmpLay(FCodEmp);
+    D->SetChaveLay(p.Chave);
+    D->SetOrdemLay(p.Ordem);
+    if (wProdutos) D->SetLimpaDadosDapiChaveAtual();
+  }
+  w->SetImportouDapiValoresNF(false);
+}
+
+void TImportacaoSintegraMgr::SetListaTotaisDapi(const std::string& prMov, const std::string& prChave,
+                                                const std::string& prOrdem, Currency prVlrItem, Currency prBaseICMS) {
+  const std::string wChave = prMov + prChave + prOrdem;
+  auto it = FListaTotais.find(wChave);
+  if (it == FListaTotais.end())
+    FListaTotais.emplace(wChave, TTotaisNotaDapi{prVlrItem, prBaseICMS});
+  else
+    it->second.FvalorContabil = RoundCurrency(it->second.FvalorContabil + prVlrItem, 4);
+}
+
+bool TImportacaoSintegraMgr::GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave,
+                                                  const std::string& prOrdem, Currency prVlrSomarVlrCont,
+                                                  Currency prVlrComparar) const {
+  const auto it = FListaTotais.find(prMov + prChave + prOrdem);
+  return it != FListaTotais.end() && prVlrComparar == it->second.FvalorContabil + prVlrSomarVlrCont;
 }
 
 // ---- IPI and substitution of the notes (registers 51 and 53) ---------------------------------------
@@ -1029,7 +1172,7 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   if (!FCNPJTer_Reg61.empty()) w->SetCNPJTerLay(FCNPJTer_Reg61);
   w->SetIETERLay(FIETer_Reg61);
   if (!FOpcoes61.NomTer.empty()) w->SetNomeTerLay(FOpcoes61.NomTer);
-  w->SetCondPgtoLay(FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0);
+  w->SetCondPgtoLay(std::max(0, FComboCondPgto->ItemIndex()));
   w->SetDataEmissaoLay(n.FDataEmissao);
   w->SetDataSaidaLay(n.FDataEmissao);
   w->SetRefLanLay(YearOf(n.FDataEmissao) * 100 + MonthOf(n.FDataEmissao));
@@ -1085,7 +1228,7 @@ void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
   r.FSerie = GetCampoTXT(prLinha, 43, 45);
   r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 46, 51));
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   const int wFrete = Inteiro(GetCampoTXT(prLinha, 125, 125));
   r.FCIF_FOB = wEntrada ? wFrete : 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
@@ -1242,7 +1385,7 @@ void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
   r.FUF = GetCampoTXT(prLinha, 60, 61);
   r.FUFTer = UpperCase(r.FUF);
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
-  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   r.FCIF_FOB = 0;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));
@@ -1413,6 +1556,7 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
     std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TProdutoSintegra* a, const TProdutoSintegra* b) {
       return std::tie(a->Movimento, a->Chave, a->Ordem, a->OrdemPro) < std::tie(b->Movimento, b->Chave, b->Ordem, b->OrdemPro);
     });
+    std::string wDapiAnterior;
     for (const TProdutoSintegra* p : wLinhas) {
       const bool wEntrada = p->Movimento == 0;
       TImportacaoMovProPadrao* w = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
@@ -1445,7 +1589,10 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
       if (p->BCST.Raw() > 0)
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
       if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
+      // Minas Gerais: when the item's product lines add up to it, its DAPI rows are built from them.
+      if (FEhDeMG) SetDapiProduto(*p, w, wItens, wDapiAnterior);
       w->SetRegistro(true, false, false);
+      if (FEhDeMG) w->SetImportouDapiValoresNF(true);
       FlistaCodprod.push_back(CodigoProdutoRegistro(p->CodProdArq) + "|" + IntToStr(p->CodNat));
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
@@ -1545,7 +1692,10 @@ int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
   const std::string wCodigo = CodigoProdutoRegistro(prCodigo);
   if (wCodigo.empty()) return 0;
   if (const auto it = FProdutosRegistro75.find(wCodigo); it != FProdutosRegistro75.end()) return it->second;
-  if (const int p = uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo); p > 0) return p;
+  auto it = FProdutosCodigo.find(wCodigo);
+  if (it == FProdutosCodigo.end())
+    it = FProdutosCodigo.emplace(wCodigo, uImportacaoSintegraDBMgr_::ProdutoRegistrado(FCodEmp, wCodigo)).first;
+  if (it->second > 0) return it->second;
   // A number the registry does not know stays the number, which the export writes back as it is.
   return Inteiro(wCodigo);
 }

@@ -8,12 +8,13 @@
 // rows are written. At the end the review "TfrImportacaoSintegraTreeView" opens with the managers
 // of the run; a run that failed or was cancelled leaves no row in any session table.
 //
-// Options are check boxes and a combo of the host screen read when needed; one not handed in reads
-// as unchecked (the payment combo as condition 0).
+// Options are check boxes and a combo of the host screen read when needed; a check box not handed
+// in reads as unchecked; without the notes' payment combo the run is refused with its name.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
@@ -40,6 +41,7 @@ class TImportacaoItemLancamentoEntrada;
 class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
+class TImportacaoMovProPadrao;
 class TNaturezaOperacaoMGR;
 class TOKA_EMP_TMOVINVMGR;
 class TCADPRO_VINCMGR;
@@ -104,6 +106,11 @@ public:
   void Execute() override;
   void ChamaProcessoTreeView() override;
   void SetListaSessaoDAO() override;
+  // The end of a read run, before its review: the company's automatic installments of the entries
+  // and then the exits, the product data of the product lines (with that option), the item
+  // writers' own completion (exits, then entries). Every kind of run takes them (the screen's, the
+  // command's), so both store the same rows.
+  void SetDadosFinais() override;
 
   // Options of the host screen.
   void SetEditckEntrada(TCheckBox_Padrao_KVT* p) { FEditckEntrada = p; }
@@ -187,6 +194,14 @@ public:
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
   int GetInventarioQtdZero() const { return FInventarioQtdZero; }
+  // The DAPI totals of a note's item (Minas Gerais): the value of its product rows (movement "0"
+  // entries, "1" exits, key and order as texts) summed, with the ICMS base the first row gave.
+  void SetListaTotaisDapi(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
+                          Currency prVlrItem, Currency prBaseICMS);
+  struct TTotaisNotaDapi {
+    Currency FvalorContabil, FValorBCIcms;
+  };
+  const std::map<std::string, TTotaisNotaDapi>& GetListaTotais() const { return FListaTotais; }
   // Sets the item type of the run's products (the registry rows of the file code) from the nature
   // of each "code|nature" text: the nature's item type, 1 when it has none, none for a nature not
   // registered. Run at the end of the reading with the codes and natures of the product lines.
@@ -329,8 +344,15 @@ private:
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
   bool FPularReg50_53 = true, FCarregouProdutosAux = false;
   std::vector<TProdutoSintegra> FProdutosAux;
-  std::vector<std::string> FListaRegistro50;
-  std::vector<std::string> FNotasGravadas;
+  std::unordered_set<std::string> FListaRegistro50;
+  std::unordered_set<std::string> FNotasGravadas;
+  // The company's stored notes dated inside the run's period, by direction ("E"/"S"), model,
+  // series, number, date and document, read once a run at the first note (NotaGravada).
+  std::unordered_set<std::string> FNotasDoPeriodo;
+  bool FCarregouNotasDoPeriodo = false;
+  void CarregaNotasDoPeriodo();
+  // The registry's product of a file code (0: none), asked once a run.
+  std::map<std::string, int> FProdutosCodigo;
   // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
   std::map<std::string, std::pair<int, int>> FNotasRegistro50;
   // The communication exits of register 76 by model, series and number (register 77 has no date).
@@ -363,6 +385,13 @@ private:
   TImportacaoMovProSai* FImportacaoMovProSai = nullptr;
   // Everything the run made on this manager, freed in reverse order by the next run and at the end.
   std::vector<TComponent*> FObjetosRun;
+  // DAPI of a company of Minas Gerais: the totals of the items, the company's state, and whether
+  // an item's product lines build its rows (they add up to the item).
+  std::map<std::string, TTotaisNotaDapi> FListaTotais;
+  bool FEhDeMG = false;
+  void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);
+  bool GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
+                            Currency prVlrSomarVlrCont, Currency prVlrComparar) const;
 };
 
 }  // namespace escrita

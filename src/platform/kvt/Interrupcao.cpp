@@ -26,6 +26,7 @@ long long gPontos = 0;
 long long gPontoTeste = 0;   // ESCRITA_TESTE_INTERROMPE=N
 std::string gNomeTeste;      // ESCRITA_TESTE_INTERROMPE=<name>
 bool gTesteFeito = false;
+long long gPontoMorte = 0;   // ESCRITA_TESTE_MATA=N
 
 void TerminaComoPadrao(int prSinal) {
   std::signal(prSinal, SIG_DFL);
@@ -49,6 +50,8 @@ extern "C" void AoInterromper(int prSinal) {
 void PassaPonto(const char* prNome) {
   if (!gComando.load() || gConcluido) return;
   ++gPontos;
+  // The process killed where it stands: nothing of it runs after (no handler, no unwinding).
+  if (gPontoMorte > 0 && gPontos == gPontoMorte) std::raise(SIGKILL);
   if (gTesteFeito) return;
   const bool wPorNumero = gPontoTeste > 0 && gPontos == gPontoTeste;
   const bool wPorNome = !gNomeTeste.empty() && prNome && gNomeTeste == prNome;
@@ -95,6 +98,11 @@ void IniciaInterrupcaoComando() {
     const long long n = std::strtoll(w, &wFim, 10);
     if (wFim && *wFim == '\0' && n > 0) gPontoTeste = n;
     else gNomeTeste = w;
+  }
+  if (const char* w = std::getenv("ESCRITA_TESTE_MATA"); w && *w) {
+    char* wFim = nullptr;
+    const long long n = std::strtoll(w, &wFim, 10);
+    if (wFim && *wFim == '\0' && n > 0) gPontoMorte = n;
   }
 }
 

@@ -16,7 +16,8 @@
 // Test hook, for the command line only: ESCRITA_TESTE_INTERROMPE=N raises SIGINT at the process's
 // N-th checkpoint, ESCRITA_TESTE_INTERROMPE=<name> at its first checkpoint of that name
 // ("confirmacao": right before an import's, a plan's or a month's commit; "gravacao": right before
-// finished files take their places).
+// finished files take their places). ESCRITA_TESTE_MATA=N kills the process (SIGKILL) at its N-th
+// checkpoint, as a crash or a kill would stop it there.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
@@ -284,6 +285,33 @@ TEST_F(CabecalhoMercadorias, CopiaDeOutroGerente) {
   EXPECT_EQ(N->GetCODTER(), 45);
   EXPECT_EQ(N->GetState(), sdEditDAO);
   EXPECT_TRUE(N->FIsMemoryIntegracao);
+}
+
+// The classification of an item's nature, as the review of an import asks it of the natures manager
+// the importer loaded whole: a registered nature and one the database lacks are answered, and the
+// manager keeps every nature it held (a nature missing from the table emptied it, and every later
+// item then asked the database again).
+TEST_F(CabecalhoMercadorias, ClassifyingANatureKeepsTheNaturesTheManagerHolds) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNOMENAT) VALUES (5102900, 'VENDA', 'Venda teste')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNOMENAT) VALUES (5405900, 'VENDA ST', 'Venda ST teste')");
+  TComponent wDono(nullptr);
+  TNaturezaOperacaoMGR* n = TNaturezaOperacaoMGR::CreateMGR(&wDono, false);
+  n->CommandText("select * from OKA_BASE_TNATOP");
+  const int wTodas = n->RecordCount();
+  ASSERT_GE(wTodas, 2);
+  struct TCaso {
+    int Natureza;
+    const char* Classificacao;
+  };
+  for (const TCaso& k : {TCaso{5102900, "VENDA"}, TCaso{9999999, ""}, TCaso{5405900, "VENDA ST"}}) {
+    SCOPED_TRACE(k.Natureza);
+    EXPECT_EQ(n->GetClassificaocaNatureza(k.Natureza), k.Classificacao);
+    EXPECT_EQ(n->RecordCount(), wTodas);
+  }
+  // A manager that holds no nature asks the table, as before.
+  TNaturezaOperacaoMGR* v = TNaturezaOperacaoMGR::CreateMGR(&wDono, false);
+  EXPECT_EQ(v->GetClassificaocaNatureza(5405900), "VENDA ST");
 }
 
 TEST_F(CabecalhoMercadorias, TelasDeTotais) {

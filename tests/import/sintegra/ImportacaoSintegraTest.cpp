@@ -229,6 +229,7 @@ protected:
     FImp->SetOpcoesRegistro61(FOpcoes61);
     FImp->SetEditckMRC(b(FMRC));
     FImp->SetOpcoesRegistro60(FOpcoes60);
+    FImp->SetComboCondPgto(new TComboBox(FTela.get()));
     if (FAntesExecutar) FAntesExecutar(*FImp);
     FRevisao = false;
     FImp->Execute();
@@ -392,6 +393,103 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   for (const auto& r : a) EXPECT_GT(r.Chave, 0);
 }
 
+// An exchange plan of the company that gives an exit's product line of 100.00 the nature 5405000:
+// its item (5102000 from register 50) takes it too.
+TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values "
+                           "(12, 9, 202401, 1)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltSaidas);
+    m->FieldByName("BDVLRIGUALA").SetAsCurrency(Currency(100));
+    m->FieldByName("BDCODNATLANCACAO").SetAsInteger(5405000);
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  TLinha50 s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  TLinha54 p;
+  p.CFOP = "5102";
+  p.Numero = 20;
+  p.CNPJ = s.CNPJ;
+  FConfirma = true;
+  Importa({Reg10(cEmpresa), s.Texto(), p.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12 and BDCODNAT = 5405000"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// A company of Minas Gerais: an exempt exit of 300.00 whose two product lines add up to its item
+// declares its 300.00 once in the state declaration (DAPI) rows (the item's rows gave way to those of
+// its lines; both were written, 600.00 in all); the same file again adds none.
+TEST_F(ImportacaoSintegra, DapiRowsOfAMinasGeraisCompanyComeFromTheProductLinesOfTheItem) {
+  const Variant wMG = FBanco.Conexao().ValorSQL("select BDCODUF from TUF where BDSIGLAUF = 'MG'");
+  ASSERT_FALSE(wMG.IsNull());
+  FBanco.Conexao().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3106200, 'Belo Horizonte', " +
+                           wMG.AsString() + ", 3106200)");
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 3106200, BDCODUF = " + wMG.AsString() + " where BDCODEMP = 12");
+  TLinha50 s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  s.Total = 30000;
+  s.Base = s.ICMS = s.Aliq = 0;
+  s.Isentas = 30000;
+  TLinha54 a, b;
+  a.CFOP = b.CFOP = "5102";
+  a.Numero = b.Numero = 20;
+  a.CNPJ = b.CNPJ = s.CNPJ;
+  a.CST = b.CST = "040";
+  a.BC = b.BC = a.Aliq = b.Aliq = 0;
+  a.Valor = 10000;
+  b.Item = 2;
+  b.Codigo = "124";
+  b.Valor = 20000;
+  FConfirma = true;
+  auto Dapi = [&] {
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "select D.BDTIPOISEOUT || '|' || coalesce(D.BDCODTIPODAPI, 0) || '|' || CAST(D.BDVALOR AS NUMERIC(18,2)) from OKA_EMP_TMOVSAISTDAPI D "
+             "where D.BDCODEMP = 12 order by 1"))
+      w.push_back(r[0].AsString());
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), s.Texto(), a.Texto(), b.Texto(), cReg90});
+    EXPECT_EQ(Dapi(), (std::vector<std::string>{"1|1|300.00"}));
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// A period archived for the company: nothing of the file is read, no review opens.
+TEST_F(ImportacaoSintegra, AnArchivedPeriodReadsNothing) {
+  FBanco.Conexao().ExecSQL(
+      "insert into TARQUIVAMENTO_PERIODO (BDCODEMP, BDDATAINI, BDDATAFIM) values (12, '2024-01-01', '2024-03-31')");
+  TLinha50 n;
+  TLinha54 p;
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(FImp->GetLinhasLidas(), 0);
+  EXPECT_TRUE(FImp->GetRastro().empty());
+  EXPECT_EQ(LinhasSessao(), 0);
+}
+
 TEST_F(ImportacaoSintegra, WithoutTheProductLinesOptionNoRowIsLinkedToTheItems) {
   TLinha50 n;
   TLinha54 p;
@@ -412,6 +510,28 @@ TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingSt
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_NE(UltimoDialogo().find("Erro ao extrair dados do arquivo do sintegra"), std::string::npos) << UltimoDialogo();
   EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 3"), std::string::npos) << UltimoDialogo();
+  EXPECT_EQ(LinhasSessao(), 0);
+}
+
+// The screen's options as the host hands them: a check box left out counts as unchecked, the notes'
+// payment combo left out refuses the run with its name before anything is read.
+TEST_F(ImportacaoSintegra, AnAbsentCheckBoxIsUncheckedAndAnAbsentPaymentComboRefusesTheRun) {
+  TLinha50 e, s;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetEditckEntrada(nullptr); };
+  Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
+  EXPECT_TRUE(FRevisao);
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 0);
+  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
+
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetComboCondPgto(nullptr); };
+  Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(UltimoDialogo(), "A condição de pagamento das notas não foi informada: nada foi importado.");
+  EXPECT_EQ(FImp->GetLinhasLidas(), 0);
   EXPECT_EQ(LinhasSessao(), 0);
 }
 
@@ -441,6 +561,45 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// The company's automatic installments: an entry and an exit of the file get the plan's two
+// installments each (the company's option puts the notes on credit), a cancelled exit none; the
+// same file again adds none.
+TEST_F(ImportacaoSintegra, ConfirmedNotesTakeTheCompanysAutomaticInstallmentsOnce) {
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 12");
+  FBanco.Conexao().ExecSQL(
+      "INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  TLinha50 e, s, c;
+  e.Total = 30000;
+  s.CFOP = "5102";
+  s.Numero = 20;
+  s.CNPJ = "22333444000110";
+  s.Total = 50000;
+  c = s;
+  c.Numero = 21;
+  c.Sit = "S";
+  FConfirma = true;
+  const std::string cParcelas =
+      "select L.BDNUMDOCINI || '|' || P.BDORDEMPAR || '|' || CAST(P.BDVALORPAR AS NUMERIC(18,2)) from %s L join %sPAR P "
+      "on P.BDCODEMP = L.BDCODEMP and P.BDCHAVE = L.BDCHAVE where L.BDCODEMP = 12 order by 1";
+  auto Parcelas = [&](const std::string& prTabela) {
+    std::string q = cParcelas;
+    for (size_t i; (i = q.find("%s")) != std::string::npos;) q.replace(i, 2, prTabela);
+    std::vector<std::string> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(q)) w.push_back(r[0].AsString());
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), c.Texto(), cReg90});
+    ASSERT_TRUE(FRevisao || wVez == 2);
+    EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT"), (std::vector<std::string>{"10|1|150.00", "10|2|150.00"}));
+    EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI"), (std::vector<std::string>{"20|1|250.00", "20|2|250.00"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
 }
 
 TEST_F(ImportacaoSintegra, TheDocumentFieldGivesTheCPFWrittenWithThreeZeros) {
