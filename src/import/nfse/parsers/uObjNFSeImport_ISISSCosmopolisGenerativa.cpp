@@ -5,6 +5,7 @@
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -27,19 +28,6 @@ std::string DataISISS(const std::string& prTexto) {
 Currency NumeroLivre(const std::string& prTexto) {
   Currency c;
   return LeValorArquivo(prTexto, c) == lvValido ? c : Currency();
-}
-
-// The fields of a "|" record, from 0 (the record code).
-std::vector<std::string> CamposBarra(const std::string& prLinha) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  for (;;) {
-    const size_t f = prLinha.find('|', i);
-    w.push_back(prLinha.substr(i, f == std::string::npos ? std::string::npos : f - i));
-    if (f == std::string::npos) break;
-    i = f + 1;
-  }
-  return w;
 }
 
 // The city code the host gives for a city name (empty without the callback).
@@ -251,7 +239,7 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
   const bool wNota = prLinha.rfind("20", 0) == 0;
   const bool wImposto = prLinha.rfind("30|", 0) == 0;
   if (!wNota && !wImposto) return;
-  const std::vector<std::string> f = CamposBarra(prLinha);
+  const std::vector<std::string> f = TString_KVT::Split(prLinha, '|');  // from 0, the record code
   auto C = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
   if (wImposto) {
     // A withholding of the last note read; none before it: ignored.

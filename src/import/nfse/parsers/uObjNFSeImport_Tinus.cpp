@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StrUtils.h"
@@ -35,11 +36,7 @@ std::string DataTinus(const std::string& l, int prPos) {
 // The difference between the accounting value and the base: exempt or other, and the reduction.
 void ConciliaTinus(TNF_SERV& n, bool prIsentas) {
   n.wReducISSQN = n.wVlrIsentas = n.wVlrOutras = Currency();
-  if (n.wBaseISSQN != n.wVlrContabil) {
-    const Currency d = n.wVlrContabil - n.wBaseISSQN;
-    (prIsentas ? n.wVlrIsentas : n.wVlrOutras) = d;
-    if (!n.wVlrContabil.IsZero()) n.wReducISSQN = d * Currency(100) / n.wVlrContabil;
-  }
+  pSaldoBaseNFSe(n, prIsentas, false);
 }
 
 void ZeraOutrosTinus(TNF_SERV& n) {
