@@ -94,7 +94,11 @@ TEST(NFSeTinus, RecordsOfEveryKindAmountsRetentionAndCancelled) {
   EXPECT_EQ(v.wFornecedor, cCNPJEmpresaNFSe);
   EXPECT_EQ(v.wCodAtvSer, "0701");
 
-  ASSERT_EQ(r.Pessoas.Count(), 2);
+  ASSERT_EQ(r.Pessoas.Count(), 3);
+  const TCLIENTES_FORNECEDORES* f = r.Pessoas.Busca("98765432000198");
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->bdEHFORNECEDOR);  // by its received note
+  EXPECT_FALSE(f->bdEHCLIENTE);
   const TCLIENTES_FORNECEDORES* k = r.Pessoas.Busca(cCNPJOutroNFSe);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->bdNOME, "CLIENTE TINUS LTDA");  // the repeated client record keeps the first
