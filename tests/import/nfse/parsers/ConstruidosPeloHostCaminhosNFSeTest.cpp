@@ -59,6 +59,10 @@ struct TCaso {
   TFabrica Fabrica;
   const char* Pasta;
   const char* Arquivo;
+  // The file names the company: another company's run takes nothing from it. ISISS and Generativa
+  // lines carry no provider document (every note is the running company's own), so they have no
+  // such run here.
+  bool NomeiaEmpresa = true;
 };
 
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
@@ -88,6 +92,8 @@ TEST(NFSeHostCaminhos, EachReadersNotesOnceWithTheirSideAndParticipantAndNothing
          return p;
        },
        "tinus", "notas.txt"},
+      {"ISISS", [](TComponent* d) { return new TObjNFSEImport_ISISS(d); }, "isiss", "notas.txt", false},
+      {"Generativa", [](TComponent* d) { return new TObjNFSEImport_Generativa(d); }, "generativa", "notas.txt", false},
   };
   for (const TCaso& k : cCasos) {
     SCOPED_TRACE(k.Nome);
@@ -103,7 +109,9 @@ TEST(NFSeHostCaminhos, EachReadersNotesOnceWithTheirSideAndParticipantAndNothing
     // note's value (the records of one note, one per activity, add up in its entry).
     TComponent wLeitor(nullptr);
     TLeituraHost r;
-    r.Le(*k.Fabrica(&wLeitor), {wCopia});
+    TObjNFSeImport* wParser = k.Fabrica(&wLeitor);
+    wParser->FCliDiversosCNPJ = "12345678000190";  // the run's participant of diverse clients
+    r.Le(*wParser, {wCopia});
     std::map<std::string, Currency> wPorNota;
     for (int i = 0; i < r.Notas.Count(); ++i) {
       const TNF_SERV& n = r.Notas.Item(i);
@@ -121,7 +129,7 @@ TEST(NFSeHostCaminhos, EachReadersNotesOnceWithTheirSideAndParticipantAndNothing
     TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
     std::vector<std::string> wAntes;
-    for (int wVez = 0; wVez < 3; ++wVez) {
+    for (int wVez = 0; wVez < (k.NomeiaEmpresa ? 3 : 2); ++wVez) {
       TComponent wDono(nullptr);
       auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
       i->FCodEmp = wVez < 2 ? 1 : 2;
