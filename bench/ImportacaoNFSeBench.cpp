@@ -21,6 +21,10 @@
 // Then a document layout (Siappa) and an XMLX layout (Metropolis Web) in bulk: one file of that
 // many notes read by the layout's parser, against the same file loaded alone.
 // The Simpliss reader as the IPM one, its import text layout and its XML form.
+// Last, the text layouts GISS Online (a ";" file of services taken) and TIPLAN (a fixed-position
+// file of notes provided), each one file of that many notes imported end to end into a company of
+// a city linked to the layout, as "escrita importar nfse" does, with the same floor and goal as the
+// Abrasf import (its rows inserted again for a second company).
 
 #include <unistd.h>
 
@@ -287,6 +291,110 @@ std::string LoteMetropolis(int prNotas) {
   return w + "</ListaNfse>\n";
 }
 
+// A GISS Online line of a note taken from one provider (modality "T").
+std::string NotaGISS(int n) {
+  const std::string k = std::to_string(n);
+  return "1;" + k + ";A;" + k + ";4455;FORNECEDOR SERVICOS LTDA;000000000;12345678000195;;;RUA;DAS FLORES 100;CENTRO;;"
+         "01001000;SAO PAULO;SP;;;SERVICO TOMADO;1401;1.234,56;05/03/2024 10:00:00;1.234,56;2,00;24,69;1;1;N;T;03/2024\r\n";
+}
+
+// A TIPLAN note line (record 20, 1531 columns) of a note the company prCNPJ provided, its ISS withheld.
+std::string NotaTIPLAN(int n, const std::string& prCNPJ) {
+  std::string l(1531, ' ');
+  auto Poe = [&l](size_t prPos, const std::string& t) { l.replace(prPos - 1, t.size(), t); };
+  auto Zeros = [](const std::string& t, size_t w) { return std::string(w - t.size(), '0') + t; };
+  Poe(1, "20");
+  Poe(3, Zeros(std::to_string(n), 15));
+  Poe(18, "1");
+  Poe(19, "AB12CD34");
+  Poe(28, "20240305");
+  Poe(71, "2" + prCNPJ);
+  Poe(116, "EMPRESA BENCH");
+  Poe(712, "2" + std::string("12345678000195"));
+  Poe(757, "CLIENTE COMERCIO SA");
+  Poe(1192, "RJ");
+  Poe(1293, "01" + std::string("3302007"));
+  Poe(1330, "0000107");
+  Poe(1346, "00500");
+  Poe(1351, Zeros("100000", 15));
+  Poe(1501, Zeros("5000", 15));
+  Poe(1531, "1");
+  return l + "\r\n";
+}
+
+// One layout's file of prNotas notes imported for prEmpresa as the command does; the floor: its rows
+// inserted again for prPiso.
+void ImportacaoLeiaute(TConexaoBanco& prCon, const char* prNome, const fs::path& prArquivo, int prEmpresa, int prPiso,
+                       int prNotas) {
+  const auto wAntes = bench::LinhasPorTabela(prCon, prEmpresa);
+  const double wMemAntes = bench::MemoriaMB();
+  TComponent wDono(nullptr);
+  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+  f->FCodEmp = prEmpresa;
+  f->FDiretorioArquivos.push_back({prArquivo.string(), nullptr, 0});
+  const auto t = std::chrono::steady_clock::now();
+  f->IniciaProcesso();
+  const double s = bench::Segundos(t);
+  const long long wGravadas =
+      prCon.ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(prEmpresa)).AsInt64Def();
+  if (wGravadas != prNotas)
+    throw Exception(std::string(prNome) + ": importadas " + std::to_string(wGravadas) + " de " + std::to_string(prNotas) +
+                    " notas");
+  const double wTaxa = prNotas / (s > 0 ? s : 1e-9);
+  std::printf("importação %s: %d notas de um arquivo em %.2f s (%.0f notas/s); memória residente %.1f MB antes, pico "
+              "%.1f MB\n",
+              prNome, prNotas, s, wTaxa, wMemAntes, bench::PicoMB());
+  const auto wTabelas = bench::TabelasQueCresceram(prCon, wAntes, bench::LinhasPorTabela(prCon, prEmpresa));
+  long long wLinhasPiso = 0;
+  const double sPiso = bench::InsercaoPiso(prCon, wTabelas, prEmpresa, prPiso, wLinhasPiso);
+  const double wTaxaPiso = prNotas / (sPiso > 0 ? sPiso : 1e-9);
+  std::printf("piso: %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n", wLinhasPiso,
+              wTabelas.size(), sPiso, wTaxaPiso);
+  bench::ImprimeRazao((std::string("importação ") + prNome).c_str(), wTaxa, wTaxaPiso);
+}
+
+// Companies 3 and 4 of a city linked to GISS Online, 5 and 6 of one linked to TIPLAN (the second of
+// each pair receives the floor's rows); one file of each layout imported.
+void ImportacaoGissTiplan(const std::string& prBanco, int prNotas, const fs::path& prPasta) {
+  for (const std::string a :
+       {"empresa criar --codigo 3 --nome 'Bench GISS' --cnpj 22333444000181 --uf SP --municipio 3548500",
+        "empresa criar --codigo 4 --nome 'Bench GISS piso' --cnpj 33444555000181 --uf SP --municipio 3548500",
+        "empresa criar --codigo 5 --nome 'Bench TIPLAN' --cnpj 55666777000181 --uf RJ --municipio 3302007",
+        "empresa criar --codigo 6 --nome 'Bench TIPLAN piso' --cnpj 66777888000181 --uf RJ --municipio 3302007",
+        "empresa nfse --codigo 3 --participante 52998224725 --especie NFSE --serie A --leiaute 10 --desde 202001",
+        "empresa nfse --codigo 4 --participante 52998224725 --especie NFSE --serie A",
+        "empresa nfse --codigo 5 --participante 52998224725 --especie NFSE --serie A --leiaute 10 --desde 202001",
+        "empresa nfse --codigo 6 --participante 52998224725 --especie NFSE --serie A"}) {
+    const std::string c = std::string("'") + ESCRITA_EXECUTAVEL + "' " + a + " --banco '" + prBanco + "' >/dev/null";
+    if (std::system(c.c_str()) != 0) throw Exception("falhou: escrita " + a);
+  }
+  TConexaoBanco wCon;
+  wCon.Conecta(prBanco);
+  TConexaoBanco::DefineAtual(&wCon);
+  wCon.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 1 where BDCODCID = 3548500");
+  wCon.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 47 where BDCODCID = 3302007");
+  if (wCon.InTransaction()) wCon.Commit();
+  std::error_code e;
+  fs::create_directories(prPasta, e);
+  const fs::path wGiss = prPasta / "giss.csv", wTiplan = prPasta / "tiplan.txt";
+  {
+    std::ofstream g(wGiss, std::ios::binary);
+    g << "REGISTRO;NFINICIAL;SERIE;NFFINAL;INSCRICAO;RAZAOSOCIAL;INSCRICAOESTADUAL;CNPJCPF;EMAIL;FONE;TIPOLOGRADOURO;"
+         "LOGRADOURO;BAIRRO;COMPLEMENTO;CEP;CIDADE;UF;PAIS;EXTERIOR;OBSERVACAO;CODSERVICO;VALORDOC;DATAEMISSAO;"
+         "BASECALCULO;ALIQUOTA;VALORIMPOSTO;SITUACAO;TIPONF;RETIDO;MODALIDADE;COMPETENCIA\r\n";
+    for (int n = 1; n <= prNotas; ++n) g << NotaGISS(n);
+    std::ofstream t(wTiplan, std::ios::binary);
+    t << "1055666777000181                       20240301\r\n";
+    for (int n = 1; n <= prNotas; ++n) t << NotaTIPLAN(n, "55666777000181");
+    t << "90" << std::to_string(prNotas) << "\r\n";
+  }
+  ImportacaoLeiaute(wCon, "GISS Online", wGiss, 3, 4, prNotas);
+  ImportacaoLeiaute(wCon, "TIPLAN", wTiplan, 5, 6, prNotas);
+  TConexaoBanco::DefineAtual(nullptr);
+  wCon.Desconecta();
+  fs::remove_all(prPasta, e);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -478,11 +586,19 @@ int main(int argc, char** argv) {
       bench::ImprimeRazao(wXML ? "leitura Simpliss XML" : "leitura Simpliss TXT", wTaxa, wTaxaPiso);
     }
   });
+  // The text layouts GISS Online and TIPLAN, end to end, in the same database.
+  const int wRetTexto = wRet != 0 ? 0 : bench::Roda("escrita_bench_importacao_nfse_giss_tiplan", [&]() {
+    ImportacaoGissTiplan(wBanco, wNotas, wPasta / "texto");
+  });
   std::error_code ec;
   fs::remove(wLoteLeiaute, ec);
   fs::remove(wLote, ec);
   fs::remove_all(wPasta, ec);
   fs::remove_all(wSimpliss, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet != 0 ? wRet : wRetInfisc != 0 ? wRetInfisc : wRetLeiautes != 0 ? wRetLeiautes : wRetSimpliss;
+  return wRet != 0      ? wRet
+         : wRetInfisc != 0 ? wRetInfisc
+         : wRetLeiautes != 0 ? wRetLeiautes
+         : wRetSimpliss != 0 ? wRetSimpliss
+                           : wRetTexto;
 }

@@ -3,7 +3,8 @@
 // layout's manager reads the file with its reader and the run is confirmed; one stored service
 // entry per note; a second run adds nothing; another company of the same city gets its own entries
 // from its own files and leaves the first company's alone; the ledger and orphan checks after each
-// run.
+// run. The same files through the layout's own manager, as its screen runs it and confirms the
+// review, store the same entries.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,13 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
@@ -34,6 +42,7 @@ struct TCasoLeiaute {
   int Municipio;  // the IBGE code of the company's city
   const char* UF;
   const char* Arquivo;  // under the fixtures' nfse folder
+  const char* Gerente;  // the layout's manager class
   // Per stored entry, by number: number|kind (0 provided, 1 taken)|participant|note value|situation|
   // ISS of the items|ISS withheld|IR withheld|items.
   std::vector<std::string> Entradas;
@@ -74,15 +83,6 @@ void ConfereLivros(TConexaoBanco& c) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
-class ImportarNFSeGissTiplanComando : public ::testing::Test {
-protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsegisstiplanXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-};
 
 const std::vector<TCasoLeiaute>& Casos() {
   static const std::vector<TCasoLeiaute> w = {
@@ -93,6 +93,7 @@ const std::vector<TCasoLeiaute>& Casos() {
        3548500,
        "SP",
        "gissonline/tomadas.csv",
+       "TImportacaoNFSeGISSONLINEDBMgr",
        {"10|1|12.345.678/0001-95|1234.56|0|24.69|-|-|1", "11|1|12.345.678/0001-95|0.00|2|0.00|-|-|1",
         "12|1|111.444.777-35|1234.00|0|0.00|-|-|1", "13|1|12.345.678/0001-95|0.00|0|0.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
@@ -103,6 +104,7 @@ const std::vector<TCasoLeiaute>& Casos() {
        3302007,
        "RJ",
        "tiplan/emitida.txt",
+       "TImportacaoNFSe_ISS_TIPLANDBMgr",
        {"000000000000101|0|12.345.678/0001-95|1000.00|0|50.00|50.00|15.00|1",
         "000000000000102|0|529.982.247-25|300.00|0|0.00|-|-|1", "000000000000103|0|111.444.777-35|800.00|2|40.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
@@ -110,21 +112,27 @@ const std::vector<TCasoLeiaute>& Casos() {
   return w;
 }
 
-TEST_F(ImportarNFSeGissTiplanComando, EachLayoutsFileGivesOneEntryPerNoteOnceForEachCompany) {
-  for (const TCasoLeiaute& k : Casos()) {
-    SCOPED_TRACE(k.Nome);
-    teste::TBancoTeste wBanco;
+class ImportarNFSeGissTiplanComando : public ::testing::Test {
+protected:
+  fs::path FPasta;
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfsegisstiplanXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+  // Companies 3 and 4 of one city, linked to the case's layout, with the service defaults.
+  static void PreparaEmpresas(teste::TBancoTeste& prBanco, const TCasoLeiaute& k) {
     std::string s;
     const std::string wMunicipio = std::to_string(k.Municipio);
     for (auto [wCodigo, wCNPJ] : {std::pair{3, cCNPJ}, std::pair{4, cCNPJOutra}}) {
       const std::string c = std::to_string(wCodigo);
-      ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+      ASSERT_EQ(teste::ExecutaEscrita(prBanco,
                                       "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
                                           " --uf " + k.UF + " --municipio " + wMunicipio,
                                       s),
                 0)
           << s;
-      ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+      ASSERT_EQ(teste::ExecutaEscrita(prBanco,
                                       "empresa nfse --codigo " + c +
                                           " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
                                           "--serie A --leiaute 10 --desde 202001",
@@ -132,14 +140,26 @@ TEST_F(ImportarNFSeGissTiplanComando, EachLayoutsFileGivesOneEntryPerNoteOnceFor
                 0)
           << s;
     }
-    TConexaoBanco& C = wBanco.Conexao();
-    C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) + " where BDCODCID = " +
-              wMunicipio);
-    const std::string wArquivo3 = teste::EmAspasShell(Fixture(k.Arquivo));
-    // Company 4's file: the same notes naming its own CNPJ.
+    prBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) +
+                              " where BDCODCID = " + wMunicipio);
+  }
+  // Company 4's file: the same notes naming its own CNPJ.
+  std::string ArquivoOutra(const TCasoLeiaute& k) {
     const fs::path p4 = FPasta / fs::path(k.Arquivo).filename();
     std::ofstream(p4, std::ios::binary) << StringReplace(Le(Fixture(k.Arquivo)), cCNPJ, cCNPJOutra, {rfReplaceAll});
-    const std::string wArquivo4 = teste::EmAspasShell(p4.string());
+    return p4.string();
+  }
+};
+
+TEST_F(ImportarNFSeGissTiplanComando, EachLayoutsFileGivesOneEntryPerNoteOnceForEachCompany) {
+  for (const TCasoLeiaute& k : Casos()) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    std::string s;
+    PreparaEmpresas(wBanco, k);
+    TConexaoBanco& C = wBanco.Conexao();
+    const std::string wArquivo3 = teste::EmAspasShell(Fixture(k.Arquivo));
+    const std::string wArquivo4 = teste::EmAspasShell(ArquivoOutra(k));
 
     ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3 " + wArquivo3, s), 0) << s;
     EXPECT_EQ(s.substr(0, s.find('\n')), k.Resumo) << s;
@@ -155,6 +175,70 @@ TEST_F(ImportarNFSeGissTiplanComando, EachLayoutsFileGivesOneEntryPerNoteOnceFor
     EXPECT_EQ(Entradas(C, 4), k.Entradas);
     EXPECT_EQ(Entradas(C, 3), k.Entradas);
     ConfereLivros(C);
+  }
+}
+
+// The layout's manager created by its class, as a host creates it for that layout, with the
+// screen's edits, over the same files: its review confirmed without a screen; the same entries as
+// the command's, once, per company.
+TEST_F(ImportarNFSeGissTiplanComando, TheLayoutsOwnManagerStoresWhatTheCommandStores) {
+  RegistraGerentesLeiauteNFSe();
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  for (const TCasoLeiaute& k : Casos()) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    PreparaEmpresas(wBanco, k);
+    TConexaoBanco& C = wBanco.Conexao();
+    TRespondedorRoteiro wRoteiro;
+    TInstalaRespondedor wInstala(wRoteiro);
+    std::vector<std::string> wRetidas;
+    TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+    const std::string wArquivo4 = ArquivoOutra(k);
+    auto Importa = [&](int prEmp, const std::string& prArquivo) {
+      TComponent wDono(nullptr);
+      std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(k.Gerente, &wDono));
+      auto* m = dynamic_cast<TImportacaoNFSeMGR*>(w.get());
+      ASSERT_NE(m, nullptr) << k.Gerente;
+      w.release();
+      TListaArquivosNFSe wLista{{prArquivo, 0}};
+      // The screen's edits: the participant of unidentified parties, species and series.
+      auto* wSerie = new TEdit(&wDono);
+      wSerie->SetText("A");
+      auto* wEspecie = new TEdit(&wDono);
+      wEspecie->SetText("NFSE");
+      auto* wTerceiro = new TEdit_Codigo_Search_KVT(&wDono);
+      wTerceiro->SetTipoCodigo(42);
+      wTerceiro->SetValor(static_cast<int>(
+          C.ValorSQL("select BDCODTER from TTERCEIRO where BDCGCTER = '111.444.777-35'").AsInt64Def()));
+      wTerceiro->Search();
+      m->SetSerieTela(wSerie);
+      m->SetEspecie(wEspecie);
+      m->SetTerceiroTela(wTerceiro);
+      m->SetCodEmp(prEmp);
+      m->SetTipoISS(k.Leiaute);
+      m->SetArquivos({prArquivo});
+      m->SetListaArquivos(&wLista);
+      m->SetCriaNodos(true);
+      // Unattended, as the scheduler runs the layout: the participant of the screen stands for the
+      // parties without a document of their own.
+      m->setTipoImportacaoAutomatica(tiaTrovo);
+      m->Execute();
+      // The scheduler opens the review of what the run staged.
+      if (m->ExisteRegistroParaImportar()) m->ChamaProcessoTreeView();
+      for (const std::string& r : wRetidas) ADD_FAILURE() << r;
+      wRetidas.clear();
+    };
+    Importa(3, Fixture(k.Arquivo));
+    EXPECT_EQ(Entradas(C, 3), k.Entradas);
+    ConfereLivros(C);
+    Importa(3, Fixture(k.Arquivo));
+    EXPECT_EQ(Entradas(C, 3), k.Entradas);
+    ConfereLivros(C);
+    Importa(4, wArquivo4);
+    EXPECT_EQ(Entradas(C, 4), k.Entradas);
+    EXPECT_EQ(Entradas(C, 3), k.Entradas);
+    ConfereLivros(C);
+    TPackagesUtil::RemoveTela(cTela);
   }
 }
 

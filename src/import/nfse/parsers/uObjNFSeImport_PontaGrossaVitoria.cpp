@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -19,18 +20,6 @@ std::string DataVitoria(const std::string& prTexto) {
   const std::string w = Trim(prTexto);
   if (w.size() == 8 && ApenasDigitos(w)) return GetStringToDataDWKVT(w, 2, 0);
   return GetStringToDataDWKVT(w, 3, 0);
-}
-
-std::vector<std::string> CamposVitoria(const std::string& prLinha) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  for (;;) {
-    const size_t f = prLinha.find('|', i);
-    w.push_back(prLinha.substr(i, f == std::string::npos ? std::string::npos : f - i));
-    if (f == std::string::npos) break;
-    i = f + 1;
-  }
-  return w;
 }
 
 // The difference between the accounting value and the base: exempt or other, and the reduction.
@@ -216,7 +205,7 @@ void TObjNFSEImport_VitoriaES::pAdicionaNotaTXT(const std::string& prLinha, TLis
                                                 TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (prLinha.rfind("T2", 0) != 0) return;
   ++FNotasNoArquivo;
-  const std::vector<std::string> f = CamposVitoria(prLinha);
+  const std::vector<std::string> f = TString_KVT::Split(prLinha, '|');
   auto F = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
   // An empty amount reads 0; a text that does not convert refuses the line.
   auto V = [&](const char* prNome, size_t i) {

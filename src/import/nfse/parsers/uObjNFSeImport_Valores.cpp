@@ -118,6 +118,30 @@ void pSaldoBaseNFSe(TNF_SERV& n, bool prLancarIsentas, bool prCortaBase) {
   }
 }
 
+Currency fValorNFSeBrasil(const std::string& prCampo, const std::string& prTexto) {
+  std::string w = prTexto;
+  if (w.find("R$") != std::string::npos)
+    w = StringReplace(StringReplace(w, "R$", "", {rfReplaceAll}), ".", "", {rfReplaceAll});
+  else
+    w = StringReplace(w, ".", ",", {rfReplaceAll});
+  w = Trim(w);
+  if (w.empty()) return Currency();
+  Currency c;
+  const TLeituraValor r = LeValorArquivo(w, c);
+  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
+  return c;
+}
+
+Currency fValorItemFloripa(const std::string& prCampo, const std::string& prTexto) {
+  std::string w = Trim(prTexto);
+  if (w.empty()) return Currency();
+  if (w.find('.') != std::string::npos) w = StringReplace(w + "0", ".", ",", {rfReplaceAll});
+  Currency c;
+  const TLeituraValor r = LeValorArquivo(w, c);
+  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
+  return c;
+}
+
 std::string fDataAnoPrimeiroNFSe(const std::string& t) { return Copy(t, 1, 4) + Copy(t, 6, 2) + Copy(t, 9, 2); }
 
 std::string fDataDiaPrimeiroNFSe(const std::string& t) {

@@ -53,4 +53,13 @@ void pSaldoBaseNFSe(TNF_SERV& prNota, bool prLancarIsentas, bool prCortaBase);
 std::string fDataAnoPrimeiroNFSe(const std::string& prTexto);
 std::string fDataDiaPrimeiroNFSe(const std::string& prTexto);
 
+// NFS-e Brasil amounts: a text with "R$" drops every "R$" and every "." (thousands points), one
+// without has its points read as the decimal comma: "R$ 1.234,56" and "1234.56" are 1234.56,
+// "1.234,56" without "R$" is no number. Blank is 0; text that is no number refuses the note
+// (ECampoNFSe naming prCampo).
+Currency fValorNFSeBrasil(const std::string& prCampo, const std::string& prTexto);
+// A service item's total of the flat Florianópolis export: a point is the decimal mark ("1500.5"
+// is 1500.50), a comma too. Blank is 0; text that is no number refuses the note.
+Currency fValorItemFloripa(const std::string& prCampo, const std::string& prTexto);
+
 }  // namespace escrita
