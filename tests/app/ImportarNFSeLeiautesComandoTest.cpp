@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -41,6 +42,10 @@ struct TCasoLeiaute {
   // ISS of the items|ISS withheld|IR withheld|items.
   std::vector<std::string> Entradas;
   const char* Resumo;  // the run's summary line
+  int Retorno = 0;      // the runs' exit code (1: a file holds notes of no company of the run)
+  // Cities of the office's registry the notes name by name (the template holds only the companies'
+  // city): IBGE code, name, state code.
+  std::vector<std::tuple<int, const char*, int>> Cidades{};
 };
 
 std::string Fixture(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/" + prNome; }
@@ -135,7 +140,7 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"7|0|12.345.678/0001-95|1500.00|0|60.00|50.00|15.00|1", "8|0|12.345.678/0001-95|200.00|0|10.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // Infisc: 1001 read as two records (its service codes), one entry; 1002 cancelled, kept with its
-      // values (a taker of another state: its nature is not the company's).
+      // values (a taker of another state without city: the entry is told without city).
       {"Infisc",
        32,
        3509502,
@@ -160,7 +165,7 @@ const std::vector<TCasoLeiaute>& Casos() {
        "",
        {"fintel/repetida.xml", "fintel/tomada.xml"},
        {"7|0|12.345.678/0001-95|150.00|0|7.50|7.50|2.25|1", "7|1|12.345.678/0001-95|100.00|0|3.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // Equiplano: note 1 read as two item records, its ISS and withholdings counted once.
       {"Equiplano",
        31,
@@ -169,7 +174,7 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"equiplano/emitida.xml", "equiplano/tomada.xml"},
        {"1|0|12.345.678/0001-95|150.00|0|3.20|3.20|1.50|1", "2|0|529.982.247-25|80.00|2|1.60|-|-|1",
         "50|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // A document layout: the provider's file of issued notes and one of notes taken.
       {"Siappa",
        41,
@@ -187,8 +192,36 @@ const std::vector<TCasoLeiaute>& Casos() {
        "",
        {"metropolis/tomada.xml"},
        {"41|0|12.345.678/0001-95|100.00|0|5.00|5.00|-|1", "42|1|12.345.678/0001-95|60.00|0|0.00|-|-|1"},
-       // The layout's notes carry no nature of their own: each item's nature is told.
+       // The parties' cities are not in the office's registry: each entry is told without city.
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+      // A flat layout of a city of another state, for a company of São Paulo: the taker's state is
+      // the note's, without its city, and the entry takes the taker's city with the nature of a
+      // service to another state. 10 provided with its ISS withheld and 10 taken from another
+      // provider; 11 cancelled; 12 with its IR.
+      {"Assessor Público",
+       39,
+       3509502,
+       "",
+       {"assessorpublico/notas.xml"},
+       {"10|0|12.345.678/0001-95|1000.00|0|20.00|20.00|15.20|1", "10|1|45.997.418/0001-53|1000.00|0|20.00|-|-|1",
+        "11|0|12.345.678/0001-95|1000.00|2|0.00|-|-|1", "12|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1"},
+       "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Cities named only by name (the place of the service, the taker's "municipioUf"); 10 of three
+      // items, and 10 taken from another provider; 11 cancelled, to a party abroad; 12 written
+      // "CANCELADA" (not a cancellation in this layout) with the discount that makes its value the
+      // base; 14 with the company on both sides, taken; the file's notes 20 and 21 are of another
+      // company: the run ends refused.
+      {"Síntese",
+       58,
+       3509502,
+       "",
+       {"sintese/notas.xml"},
+       {"10|0|12.345.678/0001-95|600.00|0|15.00|9.00|1.50|1", "10|1|45.997.418/0001-53|70.00|0|0.00|-|-|1",
+        "11|0|529.982.247-25|1000.00|2|20.00|-|-|1", "12|0|12.345.678/0001-95|1000.00|0|20.00|-|-|1",
+        "13|0|12.345.678/0001-95|1100.00|0|20.00|-|-|1", "14|1|11.222.333/0001-81|50.00|0|0.00|-|-|1"},
+       "Arquivos lidos: 1; notas importadas: 6; já gravadas: 0; inconsistentes: 0; recusadas: 2",
+       1,
+       {{4205407, "Florianópolis", 24}, {4211900, "Palhoça", 24}}},
   };
   return w;
 }
@@ -221,6 +254,9 @@ TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEa
     C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) + " where BDCODCID = " +
               wMunicipio);
     if (*k.Inscricao) C.ExecSQL(std::string("update TEMPRESAS set BDIMEMP = '") + k.Inscricao + "' where BDCODEMP in (3, 4)");
+    for (const auto& [wIBGE, wNome, wUF] : k.Cidades)
+      C.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (" + std::to_string(wIBGE) + ", '" +
+                wNome + "', " + std::to_string(wUF) + ", " + std::to_string(wIBGE) + ")");
     // Company 3's files as the fixtures are; company 4's, the same notes naming its own CNPJ.
     std::string wArquivos3, wArquivos4;
     const fs::path wPasta4 = FPasta / (std::to_string(k.Leiaute) + "-4");
@@ -234,19 +270,22 @@ TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEa
       std::ofstream(p, std::ios::binary) << t;
       wArquivos4 += " " + teste::EmAspasShell(p.string());
     }
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), k.Retorno) << s;
     EXPECT_EQ(s.substr(0, s.find('\n')), k.Resumo) << s;
     EXPECT_EQ(Entradas(C, 3), k.Entradas);
     ConfereLivros(C);
     // Again: nothing stored twice.
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), k.Retorno) << s;
     EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
     EXPECT_EQ(s.find("já gravadas: 0;"), std::string::npos) << s;
     EXPECT_EQ(Entradas(C, 3), k.Entradas);
     ConfereLivros(C);
     // Another company: its own files give it the same entries; company 3's stay as they were.
-    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), 0) << s;
-    EXPECT_EQ(Entradas(C, 4), k.Entradas);
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), k.Retorno) << s;
+    // (A note of the company on both sides names company 4 itself.)
+    std::vector<std::string> wEntradas4 = Entradas(C, 4);
+    for (std::string& e : wEntradas4) e = StringReplace(e, cCNPJOutraPontuado, cCNPJPontuado, {rfReplaceAll});
+    EXPECT_EQ(wEntradas4, k.Entradas);
     EXPECT_EQ(Entradas(C, 3), k.Entradas);
     ConfereLivros(C);
   }

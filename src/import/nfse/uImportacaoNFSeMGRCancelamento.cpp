@@ -125,6 +125,11 @@ int TImportacaoNFSeMGR::GetCFOP() {
   return NaturezaExiste(FDAOLancServItens, w) ? w : 0;
 }
 
+bool TImportacaoNFSeMGR::ServicoEmOutroEstado() const {
+  const std::string wUF = MaiusculasNFSe(!Trim(FUFLocPrest).empty() ? FUFLocPrest : wUFTerceiro);
+  return !wUF.empty() && wUF != "EX" && wUF != MaiusculasNFSe(wUFEmp);
+}
+
 void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
   if (!FDAOLancServ || !FDAOLancServItens) return;
   const std::string wUFEmpresa = MaiusculasNFSe(FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()
