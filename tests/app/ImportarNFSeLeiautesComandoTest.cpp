@@ -1,9 +1,10 @@
 // "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
-// Cecam, Siappa and Metropolis Web layouts, each for a company whose city is linked to that layout (set up by the command
-// line): the layout's own manager reads the file with its reader and the run is confirmed; one
-// stored service entry per note, provided or taken, with its participant, value, ISS and
-// withholdings; a second run adds nothing; another company of the same city gets its own entries
-// from its own files; the ledger and orphan checks after each run.
+// Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa, Metropolis Web, Assessor Público, Síntese,
+// Siap, GovDigital, Florianópolis and Conam (text) layouts, each for a company whose city is linked
+// to that layout (set up by the command line): the layout's own manager reads the file with its
+// reader and the run is confirmed; one stored service entry per note, provided or taken, with its
+// participant, value, ISS and withholdings; a second run adds nothing; another company of the same
+// city gets its own entries from its own files; the ledger and orphan checks after each run.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ struct TCasoLeiaute {
   // Cities of the office's registry the notes name by name (the template holds only the companies'
   // city): IBGE code, name, state code.
   std::vector<std::tuple<int, const char*, int>> Cidades{};
+  const char* UF = "SP";  // the companies' state
 };
 
 std::string Fixture(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/" + prNome; }
@@ -222,6 +224,51 @@ const std::vector<TCasoLeiaute>& Casos() {
        "Arquivos lidos: 1; notas importadas: 6; já gravadas: 0; inconsistentes: 0; recusadas: 2",
        1,
        {{4205407, "Florianópolis", 24}, {4211900, "Palhoça", 24}}},
+      // A document layout read by the company's municipal registration: the provider's file of
+      // issued notes (values in cents; 32 cancelled, cleared) and a file of a note taken.
+      {"Siap",
+       35,
+       3509502,
+       "123",
+       {"siap/emitida.xml", "siap/tomada.xml"},
+       {"31|0|12.345.678/0001-95|1500.00|0|75.00|75.00|22.50|1", "32|0|12.345.678/0001-95|0.00|2|0.00|-|-|1",
+        "33|0|12.345.678/0001-95|200.00|0|10.00|-|-|1", "41|1|12.345.678/0001-95|300.00|0|9.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Its own manager: 301 taken with its IR deduction, 303 provided to a person, cancelled, its
+      // ISS withheld; 302 names neither side as the company: refused.
+      {"GovDigital",
+       16,
+       3509502,
+       "",
+       {"govdigital/notas.xml"},
+       {"301|1|12.345.678/0001-95|100.00|0|5.00|-|1.50|1", "303|0|529.982.247-25|70.00|2|1.40|1.40|-|1"},
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 1",
+       1},
+      // The own layout of the city: 500's items of two activities (two records, one entry), 501
+      // cancelled with its values, whose taker gives no state (the entry's city tells it), and 80
+      // taken.
+      {"Florianópolis",
+       21,
+       4205407,
+       "",
+       {"florianopolis/ns.xml", "florianopolis/tomada.xml"},
+       {"500|0|12.345.678/0001-95|3000.50|0|75.01|-|-|1", "501|0|12.345.678/0001-95|1000.00|2|50.00|-|-|1",
+        "80|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+       0,
+       {},
+       "SC"},
+      // The text form of Conam: note 10 of two providers, two entries; 12 to a party abroad without
+      // document, under the run's participant; 13's value does not read: that line refused.
+      {"Conam (texto)",
+       23,
+       3509502,
+       "",
+       {"conam/emitidas.txt", "conam/tomadas.txt"},
+       {"10|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1", "10|1|12.345.678/0001-95|300.00|0|6.00|-|-|1",
+        "10|1|45.997.418/0001-53|400.00|0|8.00|-|-|1", "11|0|12.345.678/0001-95|500.00|0|10.00|-|-|1",
+        "12|0|111.444.777-35|1000.00|0|20.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 1; recusadas: 0"},
   };
   return w;
 }
@@ -236,7 +283,7 @@ TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEa
       const std::string c = std::to_string(wCodigo);
       ASSERT_EQ(teste::ExecutaEscrita(wBanco,
                                       "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                          " --uf SP --municipio " + wMunicipio,
+                                          " --uf " + k.UF + " --municipio " + wMunicipio,
                                       s),
                 0)
           << s;
