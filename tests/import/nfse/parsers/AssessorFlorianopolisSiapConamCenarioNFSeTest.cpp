@@ -1,9 +1,10 @@
-// An Assessor Público file imported for the company of the books scenario (its on-line
-// accounting plan and the natures of a service taken and rendered), as a user runs the
-// NFS-e import, confirmed through the review: each note one entry of its side, posted as the same
-// service staged and confirmed by the scenario kit's import; again, nothing doubles; the other
-// company of the plan, which the files do not name, gets nothing and leaves the first company's
-// entries alone; the ledger and orphan checks after each run.
+// The Assessor Público, Florianópolis, Siap and Conam (text) files imported for the company of the
+// books scenario (its on-line accounting plan and the natures of a service taken and rendered),
+// its city linked to the layout, as a user runs the NFS-e import, confirmed through the review:
+// each note one entry of its side, posted as the same service staged and confirmed by the scenario
+// kit's import; again, nothing doubles; the other company of the plan, which the files do not
+// name, gets nothing and leaves the first company's entries alone; the ledger and orphan checks
+// after each run.
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,18 @@
 using namespace escrita;
 using namespace escrita::teste;
 
-namespace AssessorPublicoCenarioNFSeTest_ {
+namespace AssessorFlorianopolisSiapConamCenarioNFSeTest_ {
 
 constexpr int cEmp = TCenarioLivros::cEmpresa;
 constexpr int cOutra = TCenarioLivros::cEmpresaDestino;
 
 struct TCasoCenario {
   const char* Nome;
-  int Leiaute;  // the ISS code of the company's city
+  int Leiaute;  // the ISS code of the company's city (21: its own layout)
+  int Cidade;   // the IBGE code of the company's city
+  const char* NomeCidade;
+  int UF;       // its state's code
+  const char* Inscricao;  // the company's municipal registration
   const char* Arquivo;
   // The same notes as the scenario kit stages them: taken or rendered, number, value and ISS.
   std::vector<TDocumentoCenario> Documentos;
@@ -60,18 +65,21 @@ TDocumentoCenario Servico(bool prPrestado, const char* prNumero, const char* prV
 // The company of the scenario in Itajaí (SC), its registration, its city's link to the layout and
 // the service defaults of its import (as "escrita empresa nfse" leaves them); the other company of
 // the plan in the same city with another CNPJ.
-void PreparaEmpresas(TConexaoBanco& c, int prLeiaute) {
-  c.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (4208203, 'Itajaí', 24, 4208203)");
-  c.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (4205407, 'Florianópolis', 24, 4205407)");
+void PreparaEmpresas(TConexaoBanco& c, const TCasoCenario& k) {
+  const std::string wCidade = std::to_string(k.Cidade), wUF = std::to_string(k.UF);
+  c.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (" + wCidade + ", '" + k.NomeCidade +
+            "', " + wUF + ", " + wCidade + ")");
   c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Padrao', '111.444.777-35')");
   c.ExecSQL("insert into OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDCODTERSER, BDESPECIESER, BDSERIESER, "
             "BDNUMERODOCUMENTOSER) values (1, 'Plano', 46, 'NFSE', 'A', -1)");
-  c.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81', BDCODCID = 4208203, BDCODUF = 24, "
-            "BDCODPLANOINCONS = 1 where BDCODEMP = " + std::to_string(cEmp));
-  c.ExecSQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-99', BDCODCID = 4208203, BDCODUF = 24, "
-            "BDCODPLANOINCONS = 1 where BDCODEMP = " + std::to_string(cOutra));
-  c.ExecSQL("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (4208203, "
-            "202001, " + std::to_string(prLeiaute) + ", 0)");
+  // (The other company has a registration of its own.)
+  for (auto [wEmp, wCNPJ] : {std::pair{cEmp, "11.222.333/0001-81"}, std::pair{cOutra, "44.555.666/0001-99"}})
+    c.ExecSQL(std::string("update TEMPRESAS set BDCNPJEMP = '") + wCNPJ + "', BDIMEMP = '" +
+              (wEmp == cEmp ? std::string(k.Inscricao) : std::string("98765")) +
+              "', BDCODCID = " + wCidade + ", BDCODUF = " + wUF + ", BDCODPLANOINCONS = 1 where BDCODEMP = " +
+              std::to_string(wEmp));
+  c.ExecSQL("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (" + wCidade +
+            ", 202001, " + std::to_string(k.Leiaute) + ", 0)");
 }
 
 std::vector<std::string> Entradas(TConexaoBanco& c, int prEmp) {
@@ -96,7 +104,7 @@ void Importa(int prEmp, const std::string& prArquivo, std::vector<std::string>& 
   auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
   i->FCodEmp = prEmp;
   i->SetDataIni(EncodeDate(2024, 3, 1));
-  i->SetDataFim(EncodeDate(2024, 3, 31));
+  i->SetDataFim(EncodeDate(2024, 4, 30));
   i->FDiretorioArquivos.clear();
   i->FDiretorioArquivos.push_back({prArquivo, nullptr, 0});
   i->IniciaProcesso();
@@ -108,9 +116,44 @@ const std::vector<TCasoCenario>& Casos() {
       // withheld.
       {"Assessor Público",
        39,
+       4208203,
+       "Itajaí",
+       24,
+       "",
        "assessorpublico/cenario.xml",
        {Servico(true, "20", "1000", "20"), Servico(false, "21", "500", "0")},
        {"20|0|5933000", "21|1|1933000"}},
+      // The city's own layout: a note taken from a provider of the city (the plan posts no ISS of a
+      // service taken).
+      {"Florianópolis",
+       21,
+       4205407,
+       "Florianópolis",
+       24,
+       "",
+       "florianopolis/tomada.xml",
+       {Servico(false, "80", "200", "0")},
+       {"80|1|1933000"}},
+      // A taken note of the company's municipal registration, in cents.
+      {"Siap",
+       35,
+       4106902,
+       "Curitiba",
+       18,
+       "123",
+       "siap/tomada.xml",
+       {Servico(false, "41", "300", "0")},
+       {"41|1|1933000"}},
+      // The text form of Conam: note 10 of two providers of the company's city, two entries.
+      {"Conam (texto)",
+       23,
+       3509502,
+       "Campinas",
+       26,
+       "",
+       "conam/cenario.txt",
+       {Servico(false, "10", "300", "0"), Servico(false, "10", "400", "0")},
+       {"10|1|1933000", "10|1|1933000"}},
   };
   return w;
 }
@@ -137,7 +180,7 @@ TEST(NFSeCenarioLivros, EachNoteOfTheFilesPostsAsTheScenarioKitsImportOfTheSameS
     TBancoTeste wBanco;
     TConexaoBanco& C = wBanco.Conexao();
     TCenarioLivros c(C);
-    PreparaEmpresas(C, k.Leiaute);
+    PreparaEmpresas(C, k);
     TRespondedorRoteiro wRoteiro;
     TInstalaRespondedor wInstala(wRoteiro);
     std::vector<std::string> wRetidas;
@@ -166,4 +209,4 @@ TEST(NFSeCenarioLivros, EachNoteOfTheFilesPostsAsTheScenarioKitsImportOfTheSameS
   }
 }
 
-}  // namespace AssessorPublicoCenarioNFSeTest_
+}  // namespace AssessorFlorianopolisSiapConamCenarioNFSeTest_
