@@ -24,7 +24,8 @@
 // Last, the text layouts GISS Online (a ";" file of services taken) and TIPLAN (a fixed-position
 // file of notes provided), each one file of that many notes imported end to end into a company of
 // a city linked to the layout, as "escrita importar nfse" does, with the same floor and goal as the
-// Abrasf import (its rows inserted again for a second company).
+// Abrasf import (its rows inserted again for a second company). Then the bulk forms of the Conam
+// text and of the Sintese XML, as the IPM ones.
 
 #include <unistd.h>
 
@@ -395,6 +396,90 @@ void ImportacaoGissTiplan(const std::string& prBanco, int prNotas, const fs::pat
   fs::remove_all(prPasta, e);
 }
 
+// A note n of the Conam text form (a record 20 and its record 30 of IR), issued by the company.
+std::string NotaConamTexto(int n) {
+  return "20||" + std::to_string(n) +
+         "|E|05/03/2024||CV" + std::to_string(n) +
+         "|||||11222333000181|EMPRESA BENCH LTDA|Rua do Prestador|10|Sala 1|Centro|Campinas|SP|13010000|p@ex.com.br||||1||||"
+         "12.345.678/0001-95|CLIENTE CONAM LTDA|Av Tomador|200||Jardim|Sao Paulo|SP|01001000|t@ex.com.br||||||||0702||"
+         "1000,00|0,00|Servico prestado|1000,00|2,00|20,00|0,00\n30|IR||15,00\n";
+}
+
+// A note n of the Sintese XML, issued by the company, of two items (one with its IR withheld).
+std::string NotaSintese(int n) {
+  return "<nfse><numero>" + std::to_string(n) +
+         "</numero><dataEmissao>2024-03-05T08:30:00</dataEmissao><codigoVerificacao>S" + std::to_string(n) +
+         "</codigoVerificacao><status>Normal</status><prestadorServico><cnpj>11222333000181</cnpj><nomeRazao>Bench"
+         "</nomeRazao></prestadorServico><tomadorServico><cpfCnpj>12345678000195</cpfCnpj><nomeRazao>Cliente Sintese"
+         "</nomeRazao><municipioUf>Campinas - SP</municipioUf></tomadorServico><servicos><item><codigoMunicipal>1401"
+         "</codigoMunicipal><valorServico>100.00</valorServico><valorBase>100.00</valorBase><aliquotaIss>2</aliquotaIss>"
+         "<valorIss>2.00</valorIss><reterIr>true</reterIr><valorBaseIr>100.00</valorBaseIr><valorAliquotaIr>1.5"
+         "</valorAliquotaIr><valorIr>1.50</valorIr></item><item><codigoMunicipal>702</codigoMunicipal><valorServico>"
+         "300.00</valorServico><valorBase>300.00</valorBase><aliquotaIss>3</aliquotaIss><valorIss>9.00</valorIss></item>"
+         "</servicos></nfse>";
+}
+
+// A reader over one file of prNotas notes, validated and read as a manager runs it: its rate, the
+// floor's (the same file loaded alone: the text decoded and split in lines, or the XML document
+// built) and the ratio.
+void LeituraEmLote(const fs::path& prArquivo, const char* prNome, const char* prClasse, int prNotas, bool prXML,
+                   const char* prNoNota) {
+  TComponent wDono(nullptr);
+  TObjNFSeImport* p = CriaObjNFSeImport(prClasse, &wDono);
+  if (!p) throw Exception(std::string("leitor ") + prNome + " não registrado");
+  TListaArquivosNFSe wLista{{prArquivo.string(), 0}};
+  p->FListArqs = &wLista;
+  p->pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  const auto t = std::chrono::steady_clock::now();
+  if (p->fValidaArquivo()) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  const double s = bench::Segundos(t);
+  if (wNotas.Count() != prNotas)
+    throw Exception(std::string(prNome) + ": lidas " + std::to_string(wNotas.Count()) + " de " + std::to_string(prNotas) +
+                    " notas");
+  const auto tp = std::chrono::steady_clock::now();
+  const std::string wTexto = DecodeText(ReadFileBytes(prArquivo.string()), teAuto);
+  size_t wPartes = 0;
+  if (prXML) {
+    TXMLX_Doc d;
+    d.LoadFromText(wTexto);
+    wPartes = d.GetListNodes(prNoNota, true).size();
+  } else {
+    for (char c : wTexto) wPartes += c == '\n';
+  }
+  const double sPiso = bench::Segundos(tp);
+  const double wTaxa = prNotas / (s > 0 ? s : 1e-9), wTaxaPiso = prNotas / (sPiso > 0 ? sPiso : 1e-9);
+  std::printf("leitura %s: %d notas em %.3f s (%.0f notas/s); pico %.1f MB\n", prNome, prNotas, s, wTaxa, bench::PicoMB());
+  std::printf("piso: arquivo carregado sozinho (%zu elementos ou linhas) em %.3f s (%.0f notas/s)\n", wPartes, sPiso,
+              wTaxaPiso);
+  bench::ImprimeRazao((std::string("leitura ") + prNome).c_str(), wTaxa, wTaxaPiso);
+  std::printf("meta: ao menos metade do piso: %s\n", wTaxa * 2 >= wTaxaPiso ? "atingida" : "não atingida nesta execução");
+}
+
+// The bulk forms of the Conam text and of the Sintese XML: one file of prNotas notes each.
+void LeiturasConamSintese(const fs::path& prPasta, int prNotas) {
+  std::error_code e;
+  fs::create_directories(prPasta, e);
+  const fs::path wConam = prPasta / "conam.txt", wSintese = prPasta / "sintese.xml";
+  {
+    std::ofstream f(wConam, std::ios::binary);
+    f << "10|11222333000181|EMPRESA BENCH LTDA|032024\n";
+    for (int n = 1; n <= prNotas; ++n) f << NotaConamTexto(n);
+    f << "90|" << prNotas << "\n";
+  }
+  {
+    std::ofstream f(wSintese, std::ios::binary);
+    f << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><listaNfse>";
+    for (int n = 1; n <= prNotas; ++n) f << NotaSintese(n);
+    f << "</listaNfse>";
+  }
+  LeituraEmLote(wConam, "Conam TXT", "TObjNFSEImport_Conam", prNotas, false, "");
+  LeituraEmLote(wSintese, "Sintese XML", "TObjNFSeImport_Sintese", prNotas, true, "nfse");
+  fs::remove_all(prPasta, e);
+}
+
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -586,6 +671,9 @@ int main(int argc, char** argv) {
       bench::ImprimeRazao(wXML ? "leitura Simpliss XML" : "leitura Simpliss TXT", wTaxa, wTaxaPiso);
     }
   });
+  // The bulk forms of the XMLX-base layouts: the Conam text and the Sintese XML.
+  const int wRetXMLX = bench::Roda("escrita_bench_leitura_nfse_conam_sintese",
+                                   [&]() { LeiturasConamSintese(wPasta / "conam-sintese", wNotas); });
   // The text layouts GISS Online and TIPLAN, end to end, in the same database.
   const int wRetTexto = wRet != 0 ? 0 : bench::Roda("escrita_bench_importacao_nfse_giss_tiplan", [&]() {
     ImportacaoGissTiplan(wBanco, wNotas, wPasta / "texto");
@@ -600,5 +688,6 @@ int main(int argc, char** argv) {
          : wRetInfisc != 0 ? wRetInfisc
          : wRetLeiautes != 0 ? wRetLeiautes
          : wRetSimpliss != 0 ? wRetSimpliss
+         : wRetXMLX != 0   ? wRetXMLX
                            : wRetTexto;
 }

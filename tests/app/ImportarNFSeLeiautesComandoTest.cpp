@@ -1,11 +1,12 @@
 // "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
-// Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa and Metropolis Web layouts, each for a
-// company whose city is linked to that layout (set up by the command line): the layout's own
-// manager reads the file with its reader and the run is confirmed; one stored service entry per
-// note, provided or taken, with its participant, value, ISS and withholdings; a second run adds
-// nothing; another company of the same city gets its own entries from its own files; the ledger and
-// orphan checks after each run. A document layout (Siappa) and an XMLX layout (Metropolis Web) also
-// by their own manager and by the automatic importer: the same rows by every road.
+// Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa, Metropolis Web, Assessor Público, Síntese,
+// Siap, GovDigital, Florianópolis and Conam (text) layouts, each for a company whose city is linked
+// to that layout (set up by the command line): the layout's own manager reads the file with its
+// reader and the run is confirmed; one stored service entry per note, provided or taken, with its
+// participant, value, ISS and withholdings; a second run adds nothing; another company of the same
+// city gets its own entries from its own files; the ledger and orphan checks after each run. A
+// document layout (Siappa) and an XMLX layout (Metropolis Web) also by their own manager and by the
+// automatic importer: the same rows by every road.
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        {"7|0|12.345.678/0001-95|1500.00|0|60.00|50.00|15.00|1", "8|0|12.345.678/0001-95|200.00|0|10.00|-|-|1"},
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // Infisc: 1001 read as two records (its service codes), one entry; 1002 cancelled, kept with its
-      // values (a taker of another state: its nature is not the company's).
+      // values (a taker of another state without city: the entry is told without city).
       {"Infisc",
        32,
        3509502,
@@ -108,7 +109,7 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        "",
        {"fintel/repetida.xml", "fintel/tomada.xml"},
        {"7|0|12.345.678/0001-95|150.00|0|7.50|7.50|2.25|1", "7|1|12.345.678/0001-95|100.00|0|3.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // Equiplano: note 1 read as two item records, its ISS and withholdings counted once.
       {"Equiplano",
        31,
@@ -117,7 +118,7 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        {"equiplano/emitida.xml", "equiplano/tomada.xml"},
        {"1|0|12.345.678/0001-95|150.00|0|3.20|3.20|1.50|1", "2|0|529.982.247-25|80.00|2|1.60|-|-|1",
         "50|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 2; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // A document layout: the provider's file of issued notes and one of notes taken.
       {"Siappa",
        41,
@@ -137,10 +138,89 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        "",
        {"metropolis/tomada.xml"},
        {"41|0|12.345.678/0001-95|100.00|0|5.00|5.00|-|1", "42|1|12.345.678/0001-95|60.00|0|0.00|-|-|1"},
-       // The layout's notes carry no nature of their own: each item's nature is told.
+       // The parties' cities are not in the office's registry: each entry is told without city.
        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0",
        "TImportacaoNFSe_ISS_METROPOLISWEBDBMGR",
        tnfse_METROPOLISWEB},
+      // A flat layout of a city of another state, for a company of São Paulo: the taker's state is
+      // the note's, without its city, and the entry takes the taker's city with the nature of a
+      // service to another state. 10 provided with its ISS withheld and 10 taken from another
+      // provider; 11 cancelled; 12 with its IR.
+      {"Assessor Público",
+       39,
+       3509502,
+       "",
+       {"assessorpublico/notas.xml"},
+       {"10|0|12.345.678/0001-95|1000.00|0|20.00|20.00|15.20|1", "10|1|45.997.418/0001-53|1000.00|0|20.00|-|-|1",
+        "11|0|12.345.678/0001-95|1000.00|2|0.00|-|-|1", "12|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1"},
+       "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Cities named only by name (the place of the service, the taker's "municipioUf"); 10 of three
+      // items, and 10 taken from another provider; 11 cancelled, to a party abroad; 12 written
+      // "CANCELADA" (not a cancellation in this layout) with the discount that makes its value the
+      // base; 14 with the company on both sides, taken; the file's notes 20 and 21 are of another
+      // company: the run ends refused.
+      {"Síntese",
+       58,
+       3509502,
+       "",
+       {"sintese/notas.xml"},
+       {"10|0|12.345.678/0001-95|600.00|0|15.00|9.00|1.50|1", "10|1|45.997.418/0001-53|70.00|0|0.00|-|-|1",
+        "11|0|529.982.247-25|1000.00|2|20.00|-|-|1", "12|0|12.345.678/0001-95|1000.00|0|20.00|-|-|1",
+        "13|0|12.345.678/0001-95|1100.00|0|20.00|-|-|1", "14|1|11.222.333/0001-81|50.00|0|0.00|-|-|1"},
+       "Arquivos lidos: 1; notas importadas: 6; já gravadas: 0; inconsistentes: 0; recusadas: 2",
+       "",
+       tnfse_Desconhecido,
+       1,
+       {{4205407, "Florianópolis", 24}, {4211900, "Palhoça", 24}}},
+      // A document layout read by the company's municipal registration: the provider's file of
+      // issued notes (values in cents; 32 cancelled, cleared) and a file of a note taken.
+      {"Siap",
+       35,
+       3509502,
+       "123",
+       {"siap/emitida.xml", "siap/tomada.xml"},
+       {"31|0|12.345.678/0001-95|1500.00|0|75.00|75.00|22.50|1", "32|0|12.345.678/0001-95|0.00|2|0.00|-|-|1",
+        "33|0|12.345.678/0001-95|200.00|0|10.00|-|-|1", "41|1|12.345.678/0001-95|300.00|0|9.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Its own manager: 301 taken with its IR deduction, 303 provided to a person, cancelled, its
+      // ISS withheld; 302 names neither side as the company: refused.
+      {"GovDigital",
+       16,
+       3509502,
+       "",
+       {"govdigital/notas.xml"},
+       {"301|1|12.345.678/0001-95|100.00|0|5.00|-|1.50|1", "303|0|529.982.247-25|70.00|2|1.40|1.40|-|1"},
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 1",
+       "",
+       tnfse_Desconhecido,
+       1},
+      // The own layout of the city: 500's items of two activities (two records, one entry), 501
+      // cancelled with its values, whose taker gives no state (the entry's city tells it), and 80
+      // taken.
+      {"Florianópolis",
+       21,
+       4205407,
+       "",
+       {"florianopolis/ns.xml", "florianopolis/tomada.xml"},
+       {"500|0|12.345.678/0001-95|3000.50|0|75.01|-|-|1", "501|0|12.345.678/0001-95|1000.00|2|50.00|-|-|1",
+        "80|1|12.345.678/0001-95|200.00|0|6.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+       "",
+       tnfse_Desconhecido,
+       0,
+       {},
+       "SC"},
+      // The text form of Conam: note 10 of two providers, two entries; 12 to a party abroad without
+      // document, under the run's participant; 13's value does not read: that line refused.
+      {"Conam (texto)",
+       23,
+       3509502,
+       "",
+       {"conam/emitidas.txt", "conam/tomadas.txt"},
+       {"10|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1", "10|1|12.345.678/0001-95|300.00|0|6.00|-|-|1",
+        "10|1|45.997.418/0001-53|400.00|0|8.00|-|-|1", "11|0|12.345.678/0001-95|500.00|0|10.00|-|-|1",
+        "12|0|111.444.777-35|1000.00|0|20.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 1; recusadas: 0"},
   };
   return w;
 }
@@ -179,7 +259,11 @@ TGravadoCaminho ExecutaCaminho(const TCasoLeiauteNFSe& k, TCaminhoNFSe prCaminho
   teste::ConfereLivrosNFSe(C);
   // Another company: its own files give it the same entries; company 3's stay as they were.
   s = teste::ImportaNFSe(wBanco, k, prCaminho, 4, wArquivos4);
-  EXPECT_EQ(teste::EntradasNFSe(C, 4), k.Entradas) << s;
+  // (A note of the company on both sides names company 4 itself.)
+  std::vector<std::string> wEntradas4 = teste::EntradasNFSe(C, 4);
+  for (std::string& e : wEntradas4)
+    e = StringReplace(e, teste::cCNPJNFSeOutraPontuado, teste::cCNPJNFSePontuado, {rfReplaceAll});
+  EXPECT_EQ(wEntradas4, k.Entradas) << s;
   EXPECT_EQ(teste::LinhasCompletasNFSe(C, 3), r.Empresa3);
   teste::ConfereLivrosNFSe(C);
   r.Empresa4 = teste::LinhasCompletasNFSe(C, 4);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -57,6 +58,11 @@ struct TCasoLeiauteNFSe {
   // command's road only).
   const char* Gerente = "";
   TNFSeProvedores Provedor = tnfse_Desconhecido;
+  int Retorno = 0;  // the command's exit code (1: a file holds notes of no company of the run)
+  // Cities of the office's registry the notes name by name (the template holds only the companies'
+  // city): IBGE code, name, state code.
+  std::vector<std::tuple<int, const char*, int>> Cidades{};
+  const char* UF = "SP";  // the companies' state
 };
 
 enum class TCaminhoNFSe { Comando, Gerente, Automatico };
@@ -82,7 +88,7 @@ inline void PreparaEmpresasNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k)
     const std::string c = std::to_string(wCodigo);
     ASSERT_EQ(ExecutaEscrita(prBanco,
                              "empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
-                                 " --uf SP --municipio " + wMunicipio,
+                                 " --uf " + k.UF + " --municipio " + wMunicipio,
                              s),
               0)
         << s;
@@ -98,6 +104,9 @@ inline void PreparaEmpresasNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k)
   C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) + " where BDCODCID = " +
             wMunicipio);
   if (*k.Inscricao) C.ExecSQL(std::string("update TEMPRESAS set BDIMEMP = '") + k.Inscricao + "' where BDCODEMP in (3, 4)");
+  for (const auto& [wIBGE, wNome, wUF] : k.Cidades)
+    C.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (" + std::to_string(wIBGE) + ", '" +
+              wNome + "', " + std::to_string(wUF) + ", " + std::to_string(wIBGE) + ")");
 }
 
 // The case's files for company 3 as the fixtures are; for company 4 copies under prPasta naming its
@@ -185,7 +194,7 @@ inline std::string ImportaNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k, 
   if (prCaminho == TCaminhoNFSe::Comando) {
     std::string wArgs;
     for (const std::string& a : prArquivos) wArgs += " " + EmAspasShell(a);
-    EXPECT_EQ(ExecutaEscrita(prBanco, "importar nfse --empresa " + std::to_string(prEmp) + wArgs, s), 0) << s;
+    EXPECT_EQ(ExecutaEscrita(prBanco, "importar nfse --empresa " + std::to_string(prEmp) + wArgs, s), k.Retorno) << s;
     return s;
   }
   constexpr const char* cTela = "TfrImportacaoNFSeTreeView";

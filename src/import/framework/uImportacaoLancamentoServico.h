@@ -34,6 +34,7 @@ public:
   void SetRegistroParcelamento(int prCodEmp, int prChave, const std::string& prDuplicata);
 
   void SetCODCIDLay(int v) { FCODCIDLay = v; }
+  int GetCODCIDLay() const { return FCODCIDLay; }
   void SetDESCCIDLay(const std::string& v) { FDESCCIDLay = v; }
   void SetTIPLANLay(int v) { FTIPLANLay = v; }
   int GetTIPLANLay() const { return FTIPLANLay; }

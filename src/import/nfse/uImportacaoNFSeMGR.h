@@ -215,6 +215,11 @@ public:
   // The nature of the note being written (place of service's state, else the participant's), 0
   // when the company has no such nature.
   int GetCFOP();
+  // The state GetCFOP takes for the note being written is a state of the country other than the
+  // company's (not empty, not "EX").
+  bool ServicoEmOutroEstado() const;
+  // The state of the city the header writer holds for the entry being written ("" without one).
+  std::string UFCidadeLancamento();
   // Completes the cities of the staged entries from their participants and the natures of their items.
   void AtualizaCidadeLancamento();
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its

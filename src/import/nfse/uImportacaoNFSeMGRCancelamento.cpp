@@ -120,9 +120,24 @@ bool NaturezaExiste(TLancamentoItemServicoMGR* prItens, int prCodNat) {
 }  // namespace uImportacaoNFSeMGRCancelamento_
 
 int TImportacaoNFSeMGR::GetCFOP() {
-  const std::string wUF = !Trim(FUFLocPrest).empty() ? FUFLocPrest : wUFTerceiro;
+  std::string wUF = !Trim(FUFLocPrest).empty() ? FUFLocPrest : wUFTerceiro;
+  // Neither the note nor its participant names a state: the state of the city the entry was given
+  // (counted as another state, the nature contradicted an entry of the company's own state, and
+  // the review told it invalid). Without any city, another state as before.
+  if (Trim(wUF).empty()) wUF = UFCidadeLancamento();
   const int w = RegraCFOP(0, wTipoLanReg, wUFEmp, wUF);
   return NaturezaExiste(FDAOLancServItens, w) ? w : 0;
+}
+
+std::string TImportacaoNFSeMGR::UFCidadeLancamento() {
+  const int wCidade = FImportacaoLancSer ? FImportacaoLancSer->GetCODCIDLay() : -1;
+  if (wCidade <= 0 || !FCidadeSql || !FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)})) return {};
+  return Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+}
+
+bool TImportacaoNFSeMGR::ServicoEmOutroEstado() const {
+  const std::string wUF = MaiusculasNFSe(!Trim(FUFLocPrest).empty() ? FUFLocPrest : wUFTerceiro);
+  return !wUF.empty() && wUF != "EX" && wUF != MaiusculasNFSe(wUFEmp);
 }
 
 void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {

@@ -380,8 +380,12 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
           CarregaParticipanteTela(wCidade, wCodCid.empty());
       }
     }
-    // 14. City still unset: the company's city.
-    if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());
+    // 14. City still unset: the company's city, unless the note or its participant puts the
+    // service in another state of the country (no city of it found): the item's nature follows
+    // that state, and the company's city would contradict it (every such item told as of an
+    // invalid nature). The entry is then left without city; the confirmation gives it the
+    // participant's.
+    if (wCidade < 0 && CidadeEmpresa() > 0 && !ServicoEmOutroEstado()) H.SetCODCIDLay(CidadeEmpresa());
     // A note the company already has is not written again, nor are its installments (a stored note
     // that now comes cancelled goes on: the confirmation deals with its cancellation).
     {

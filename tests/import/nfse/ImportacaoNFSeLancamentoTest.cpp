@@ -319,6 +319,48 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   EXPECT_EQ(L->CampoTexto("BDSIGLAUFTER"), "SP");
 }
 
+// A note that names the state of its service but no city of it (a taker's state copied into the
+// note, a city name the base does not know): the item's nature follows that state, and the entry
+// takes the participant's city, not the company's, so that the review finds its nature valid. A
+// note of the company's own state without city still takes the company's city; a note whose
+// provider names no state gets the nature of its entry's city, not of another state.
+TEST_F(NFSeEstrada, ANoteOfAnotherStateWithoutCityTakesTheParticipantsCityNotTheCompanys) {
+  TRegistroNFSe& r = RegistroNFSe();
+  TNF_SERV a = NotaTomada("951", "05/03/2024", Currency(100), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wUFNota = "SP";
+  TNF_SERV b = NotaTomada("952", "05/03/2024", Currency(50), "98.765.432/0001-98");
+  b.wIdCliente = cEmpresa;
+  b.wUFNota = "sc";
+  b.wNomeCidNota = "Cidade Que Nao Existe";
+  TNF_SERV c = NotaTomada("953", "05/03/2024", Currency(30), "33.000.167/0001-01");
+  c.wIdCliente = cEmpresa;
+  TCLIENTES_FORNECEDORES wSemEstado = Pessoa("33.000.167/0001-01", "Prestador Sem Estado", "");
+  wSemEstado.bdCODCID = "4208203";  // Itajaí, of the company's state
+  r.NotasDoParser = {a, b, c};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
+                       {"98.765.432/0001-98", Pessoa("98.765.432/0001-98", "Outro Prestador", "SC")},
+                       {"33.000.167/0001-01", wSemEstado}};
+  TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+  const auto l = Con().ConsultaSQL(
+      "select s.BDNUMDOCINI, s.BDCODCID, i.BDCODNAT from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
+      "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 order by s.BDNUMDOCINI");
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0][0].AsString(), "951");
+  EXPECT_EQ(l[0][1].AsInt64Def(), 3550308);  // the provider's city, of São Paulo
+  EXPECT_EQ(l[0][2].AsInt64Def(), 2933000);
+  EXPECT_EQ(l[1][0].AsString(), "952");
+  EXPECT_EQ(l[1][1].AsInt64Def(), 4106902);  // the company's state (SC): the company's city
+  EXPECT_EQ(l[1][2].AsInt64Def(), 1933000);
+  // Neither the note nor its provider names a state: the nature of the state of the entry's city
+  // (the provider's).
+  EXPECT_EQ(l[2][0].AsString(), "953");
+  EXPECT_EQ(l[2][1].AsInt64Def(), 4208203);
+  EXPECT_EQ(l[2][2].AsInt64Def(), 1933000);
+  EXPECT_TRUE(LivrosConferem(Con()));
+}
+
 TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountry9999) {
   TRegistroNFSe& r = RegistroNFSe();
   Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (47, 202401, "

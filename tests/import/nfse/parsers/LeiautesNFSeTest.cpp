@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NFSeLeituraTeste.h"
+#include "platform/kvt/Dialogos.h"
 #include "import/nfse/parsers/uObjNFSeImport_Leiautes.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -259,14 +260,23 @@ TEST(NFSeJaraguaDoSul, TheHeaderFileIsNotRecognised) {
 
 // ---- the contract of every parser built
 
+// How a parser answers a file of another company.
+enum TOutraEmpresa {
+  toLinha,        // no note, a line of its own among the run's messages
+  toDialogo,      // no note, a message shown to the user
+  toSilencio,     // no note and nothing said (its notes are passed over)
+  toSemChecagem,  // no company check: the file's notes are read as the company's
+  toRecusaArquivo,  // checked before reading: the file leaves the list, "O arquivo <file>" + Mensagem told
+};
+
 struct TCasoContrato {
   const char* Classe;
   const char* Pasta;
-  const char* Emitida;  // the company provides
+  const char* Emitida;  // the company provides (with Tomada nullptr: both sides, note by note)
   const char* Tomada;   // the company takes
-  // A layout that checks the files against the company before reading: a file of another company
-  // leaves the list with this message instead of being read.
-  const char* RecusaOutraEmpresa = nullptr;
+  TOutraEmpresa Outra = toLinha;
+  const char* Mensagem = "não pertence a esta empresa!";  // of toLinha, toDialogo and toRecusaArquivo
+  bool Reconhece = true;  // the layout identification recognises the fixture
 };
 const TCasoContrato cContrato[] = {
     {"TObjNFSEImport_NFSeBrasil", "nfsebrasil", "emitida.xml", "tomada.xml"},
@@ -296,32 +306,52 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_Governa_XMLX", "governa", "emitida.xml", "tomada.xml"},
     {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Prescon", "prescon", "emitida.xml", "tomada.xml"},
-    {"TObjNFSeImport_Nacional", "nacional", "emitida.xml", "tomada.xml", " não pertence a empresa selecionada!"},
+    {"TObjNFSeImport_Nacional", "nacional", "emitida.xml", "tomada.xml", toRecusaArquivo,
+     " não pertence a empresa selecionada!"},
     {"TObjNFSEImport_Simpliss", "simpliss-leitor", "emitida.txt", "tomada.txt"},
     {"TObjNFSeImport_eISS_Consist", "eissconsist", "emitida.xml", "tomada.xml"},
+    // Its text file of issued notes; its first line's columns are not those recognition looks for.
+    {"TObjNFSeImport_CamboriuSC", "camboriu", "C0523.TXT", nullptr, toDialogo,
+     "O arquivo não pertence a empresa selecionada!", false},
+    {"TObjNFSeImport_AgiliBLUE", "agiliblue", "emitida.xml", "tomada.xml", toLinha, "Arquivo não pertence a empresa."},
+    {"TObjNFSEImport_AssessorPublico", "assessorpublico", "notas.xml", nullptr, toLinha,
+     "Arquivo não pertence a empresa."},
+    // A note of neither company is passed over without a message.
+    {"TObjNFSeImport_Prime", "prime", "emitida.xml", "tomada.xml", toSilencio},
+    // Every note is the company's issued note, as the layout's reading states (a known limit).
+    {"TObjNFSeImport_ENota", "enota", "notas.xml", nullptr, toSemChecagem},
+    // A note not issued by the company is taken by it, without a check of its taker (a known limit).
+    {"TObjNFSeImport_JanelaUnica", "janelaunica", "notas.xml", nullptr, toSemChecagem},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
   for (const TCasoContrato& c : cContrato) {
+    const bool wAmbos = c.Tomada == nullptr;
     for (bool wEmitida : {true, false}) {
-      SCOPED_TRACE(std::string(c.Classe) + (wEmitida ? " emitida" : " tomada"));
+      if (wAmbos && !wEmitida) continue;
+      SCOPED_TRACE(std::string(c.Classe) + (wAmbos ? "" : wEmitida ? " emitida" : " tomada"));
+      TRespondedorRoteiro wRoteiro;
+      TInstalaRespondedor wInstala(wRoteiro);
       TLeituraNFSe r;
       LeNFSe(r, c.Classe, {ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada)});
       ASSERT_GT(r.Notas.Count(), 0);
       for (const std::string& m : r.Incons) ADD_FAILURE() << m;
+      for (const TDialogo& d : wRoteiro.Dialogos()) ADD_FAILURE() << d.FMensagem;
       // The class is found by the layout's name, whatever its case, and recognises its fixture.
       EXPECT_TRUE(r.Parser->fReconheceArquivo(
           LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada))))) ||
-                  std::string(c.Classe) == "TObjNFSEImport_JaraguaDoSul");
+                  std::string(c.Classe) == "TObjNFSEImport_JaraguaDoSul" || !c.Reconhece);
       for (int i = 0; i < r.Notas.Count(); ++i) {
         const TNF_SERV& n = r.Notas.Item(i);
-        const std::string wEmpresa = SoNumeros(wEmitida ? n.wFornecedor : n.wIdCliente);
-        const std::string wOutro = SoNumeros(wEmitida ? n.wIdCliente : n.wFornecedor);
+        // A file of both sides: the note's side is the one the company is on as provider.
+        const bool wProvida = wAmbos ? SoNumeros(n.wFornecedor) == cCNPJEmpresaNFSe : wEmitida;
+        const std::string wEmpresa = SoNumeros(wProvida ? n.wFornecedor : n.wIdCliente);
+        const std::string wOutro = SoNumeros(wProvida ? n.wIdCliente : n.wFornecedor);
         EXPECT_EQ(wEmpresa, cCNPJEmpresaNFSe) << n.wNrDocInicial;
         EXPECT_NE(wOutro, cCNPJEmpresaNFSe) << n.wNrDocInicial;
         EXPECT_FALSE(wOutro.empty()) << n.wNrDocInicial;
         if (!n.wTipoLancSP.empty()) {
-          EXPECT_EQ(n.wTipoLancSP, wEmitida ? "E" : "R") << n.wNrDocInicial;
+          EXPECT_EQ(n.wTipoLancSP, wProvida ? "E" : "R") << n.wNrDocInicial;
         }
         bool wPessoa = false;
         for (int k = 0; k < r.Pessoas.Count(); ++k) {
@@ -331,17 +361,38 @@ TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson)
         }
         EXPECT_TRUE(wPessoa) << n.wNrDocInicial;
       }
-      // A file of another company: no note, its line.
+      // A file of another company: no note, and what the parser tells of it.
+      TRespondedorRoteiro wRoteiroOutra;
+      TInstalaRespondedor wInstalaOutra(wRoteiroOutra);
       TLeituraNFSe o;
       std::vector<std::string> wMensagens;
       const std::string wArquivo = ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada);
-      LeNFSe(o, c.Classe, {wArquivo}, "44555666000181", [&](TObjNFSeImport& p) { p.FMensagens = &wMensagens; });
+      LeNFSe(o, c.Classe, {wArquivo}, "44555666000181", [&](TObjNFSeImport& p) {
+        if (c.Outra == toRecusaArquivo) p.FMensagens = &wMensagens;
+      });
+      std::vector<std::string> wDialogos;
+      for (const TDialogo& d : wRoteiroOutra.Dialogos()) wDialogos.push_back(d.FMensagem);
+      if (c.Outra == toSemChecagem) {
+        EXPECT_EQ(o.Notas.Count(), r.Notas.Count());
+        continue;
+      }
       EXPECT_EQ(o.Notas.Count(), 0);
-      if (c.RecusaOutraEmpresa) {
-        EXPECT_TRUE(o.Arquivos.empty());
-        EXPECT_EQ(wMensagens, std::vector<std::string>{"O arquivo " + wArquivo + c.RecusaOutraEmpresa});
-      } else {
-        EXPECT_TRUE(Contem(o.Incons, "não pertence a esta empresa!"));
+      switch (c.Outra) {
+        case toRecusaArquivo:
+          EXPECT_TRUE(o.Arquivos.empty());
+          EXPECT_EQ(wMensagens, std::vector<std::string>{"O arquivo " + wArquivo + c.Mensagem});
+          break;
+        case toLinha:
+          EXPECT_TRUE(Contem(o.Incons, c.Mensagem)) << (o.Incons.empty() ? std::string() : o.Incons.front());
+          EXPECT_TRUE(wDialogos.empty());
+          break;
+        case toDialogo:
+          EXPECT_EQ(wDialogos, std::vector<std::string>{c.Mensagem});
+          break;
+        default:
+          EXPECT_TRUE(o.Incons.empty()) << o.Incons.front();
+          EXPECT_TRUE(wDialogos.empty());
+          break;
       }
     }
   }
