@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
@@ -19,23 +20,6 @@
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
-
-// Barueri: the company's municipal registration (its digits) and whether the run imports the
-// company's clients.
-class TObjNFSEImport_Barueri : public TObjNFSeImport {
-  KVT_CLASS(TObjNFSEImport_Barueri, TObjNFSeImport)
-
-public:
-  using TObjNFSeImport::TObjNFSeImport;
-  void SetImportacaoClientes(bool prValor) { FImportacaoClientes = prValor; }
-  bool GetImportacaoClientes() const { return FImportacaoClientes; }
-  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
-  const std::string& GetInscMun() const { return FInscMun; }
-
-private:
-  bool FImportacaoClientes = false;
-  std::string FInscMun;
-};
 
 // Indaiatuba: the company's municipal registration.
 class TObjNFSEImport_Indaiatuba : public TObjNFSeImport {
