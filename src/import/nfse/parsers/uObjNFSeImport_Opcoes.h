@@ -13,6 +13,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
+#include "import/nfse/parsers/uObjNFSeImport_Indaiatuba.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
@@ -20,19 +21,6 @@
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
-
-// Indaiatuba: the company's municipal registration.
-class TObjNFSEImport_Indaiatuba : public TObjNFSeImport {
-  KVT_CLASS(TObjNFSEImport_Indaiatuba, TObjNFSeImport)
-
-public:
-  using TObjNFSeImport::TObjNFSeImport;
-  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
-  const std::string& GetInscMun() const { return FInscMun; }
-
-private:
-  std::string FInscMun;
-};
 
 // EGOVERNE: 0 (or a non-number) dates the note by DataEmissao, another value by DataRecibo.
 class TObjNFSEImport_EGOVERNE : public TObjNFSeImportXMLX {

@@ -8,6 +8,7 @@
 
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita::teste {
@@ -240,6 +241,224 @@ TEST(BarueriNFSe, Recognition) {
                          TCaso{"<?xml version=\"1.0\"?><a xmlns=\"http://www.barueri.sp.gov.br/nfe\"/>", true},
                          TCaso{"<?xml version=\"1.0\"?><a xmlns=\"http://www.outra.gov.br/nfse\"/>", false}}) {
     SCOPED_TRACE(c.Texto);
+    EXPECT_EQ(p->fReconheceArquivo(c.Texto), c.Reconhece);
+  }
+}
+
+}  // namespace BarueriIndaiatubaEgoverneNFSeTest_
+}  // namespace escrita::teste
+
+namespace escrita::teste {
+namespace BarueriIndaiatubaEgoverneNFSeTest_ {
+
+// ---- Indaiatuba
+
+const char* const cIndaiatuba = "TObjNFSEImport_Indaiatuba";
+
+void LeIndaiatuba(TLeituraNFSe& r, const std::vector<std::string>& prArquivos, const std::string& prIM = "1234567",
+                  bool prZerarCanc = false) {
+  LeNFSe(r, cIndaiatuba, prArquivos, cCNPJEmpresaNFSe, [&](TObjNFSeImport& p) {
+    dynamic_cast<TObjNFSEImport_Indaiatuba&>(p).SetInscMun(prIM);
+    p.FZerarCanc = prZerarCanc;
+  });
+}
+
+std::string PrimeiraLinhaDe(const std::string& prArquivo) {
+  std::ifstream e(prArquivo, std::ios::binary);
+  std::string l;
+  std::getline(e, l);
+  if (!l.empty() && l.back() == '\r') l.pop_back();
+  return l;
+}
+
+TEST(IndaiatubaNFSe, EachFileTakesTheLayoutOfItsFirstLine) {
+  using L = TObjNFSEImport_Indaiatuba;
+  const std::string wFixo = PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "fixo.txt"));
+  const std::string wNovo = PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "novo.txt"));
+  const std::string wTomados = PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "tomados.txt"));
+  struct TCaso {
+    const char* Nome;
+    std::string IM, CNPJ, Linha;
+    L::TLeiauteArquivo Leiaute;
+  };
+  for (const TCaso& c : {TCaso{"registration padded to nine", "1234567", cCNPJEmpresaNFSe, wFixo, L::tlaFixo},
+                         TCaso{"registration formatted", "1.234.567", cCNPJEmpresaNFSe, wFixo, L::tlaFixo},
+                         TCaso{"no registration, no digits", "", cCNPJEmpresaNFSe, "ABCDEFGHIJ" + wFixo, L::tlaFixo},
+                         TCaso{"another registration", "7654321", cCNPJEmpresaNFSe, wFixo, L::tlaAlheio},
+                         TCaso{"new layout", "1234567", cCNPJEmpresaNFSe, wNovo, L::tlaNovo},
+                         TCaso{"services taken", "1234567", cCNPJEmpresaNFSe, wTomados, L::tlaTomados},
+                         TCaso{"another company's new layout", "1234567", cCNPJOutroNFSe, wNovo, L::tlaAlheio},
+                         TCaso{"another company's services", "1234567", cCNPJOutroNFSe, wTomados, L::tlaAlheio}}) {
+    SCOPED_TRACE(c.Nome);
+    L p(nullptr);
+    p.pSetEmpresa(1, 0, c.CNPJ, Currency(), "", 0);
+    p.SetInscMun(c.IM);
+    EXPECT_EQ(p.LeiauteDaLinha(c.Linha), c.Leiaute);
+  }
+}
+
+TEST(IndaiatubaNFSe, FixedColumnNotes) {
+  TLeituraNFSe r;
+  LeIndaiatuba(r, {ArquivoNFSe("indaiatuba", "fixo.txt")});
+  EXPECT_EQ(Chaves(r), (std::vector<std::string>{"101", "102", "103", "104"}));  // the blank line adds nothing
+  EXPECT_TRUE(r.Incons.empty()) << testing::PrintToString(r.Incons);
+
+  struct TCaso {
+    const char* Numero;
+    Currency Valor, ISS, Base, Aliquota;
+    const char* SitTrib;
+    const char* TipoNFGISS;
+  };
+  for (const TCaso& c : {TCaso{"101", Currency(1000), Currency(50), Currency(1000), Currency(5), "T", "1"},
+                         TCaso{"102", Currency(800), Currency(), Currency(), Currency(), "C", "2"},  // blank date
+                         TCaso{"103", Currency(500), Currency(20), Currency(400), Currency(5), "T", "1"},
+                         TCaso{"104", Currency(100), Currency(5), Currency(), Currency(), "T", "1"}}) {  // base 0
+    SCOPED_TRACE(c.Numero);
+    const TNF_SERV& n = r.Nota(c.Numero);
+    EXPECT_EQ(n.wVlrContabil, c.Valor);
+    EXPECT_EQ(n.wValorISSQN, c.ISS);
+    EXPECT_EQ(n.wBaseISSQN, c.Base);
+    EXPECT_EQ(n.wAliqISSQN, c.Aliquota);
+    EXPECT_EQ(n.wSitTrib, c.SitTrib);
+    EXPECT_EQ(n.wTipoNFGISS, c.TipoNFGISS);
+    EXPECT_EQ(n.wFornecedor, cCNPJEmpresaNFSe);
+    EXPECT_EQ(n.wESpecie, "NFS-e");
+  }
+  const TNF_SERV& n = r.Nota("101");
+  EXPECT_EQ(n.wInscMunicipio, "1234567");
+  EXPECT_EQ(n.wDtEmissao, "20240305");
+  EXPECT_EQ(n.wChaveNFSe, "12345");
+  EXPECT_EQ(n.wCodServ, "14.01");
+  EXPECT_EQ(n.wValorIRRF, Currency(15));
+  EXPECT_EQ(n.wObservacao, "Linha um\r\nLinha dois");
+  EXPECT_EQ(n.wDescServico, "Consultoria em gestão empresarial");
+  EXPECT_EQ(n.wNomeCidNota, "Indaiatuba");
+  EXPECT_EQ(n.wIdCliente, "98765432000198");
+
+  // The first note's taker stays as it was read; a street type outside the list leaves a blank; a
+  // CNPJ that begins with 0 keeps its 14 digits.
+  const TCLIENTES_FORNECEDORES& p = Pessoa(r, "98765432000198");
+  EXPECT_EQ(p.bdNOME, "Cliente Comércio de Peças Ltda");
+  EXPECT_EQ(p.bdENDERECO, "Vila Carlos Gomes, 120");
+  EXPECT_EQ(p.bdBAIRRO, "Jardim Morada do Sol");
+  EXPECT_EQ(p.bdCEP, "13348000");
+  EXPECT_EQ(p.bdFONE, "1938750000");
+  EXPECT_TRUE(p.bdEHCLIENTE);
+  EXPECT_EQ(r.Nota("102").wIdCliente, "01234567000195");
+  EXPECT_EQ(Pessoa(r, "01234567000195").bdENDERECO, " Rua Sem Tipo, 5");
+  EXPECT_EQ(Pessoa(r, "01234567000195").bdTIPOPESSOA, 0);
+  EXPECT_EQ(Pessoa(r, "12345678909").bdTIPOPESSOA, 1);
+}
+
+TEST(IndaiatubaNFSe, NewSeparatedLayout) {
+  for (bool wZerar : {false, true}) {
+    SCOPED_TRACE(wZerar ? "zeroing cancelled" : "keeping cancelled");
+    TLeituraNFSe r;
+    LeIndaiatuba(r, {ArquivoNFSe("indaiatuba", "novo.txt")}, "1234567", wZerar);
+    ASSERT_EQ(Chaves(r), (std::vector<std::string>{"CV000201", "CV000202", "CV000203"}));
+    const TNF_SERV& a = PelaChave(r, "CV000201");
+    EXPECT_EQ(a.wNrDocInicial, "201");
+    EXPECT_EQ(a.wDtEmissao, "20240310");
+    EXPECT_EQ(a.wCodServ, "7.02");
+    EXPECT_EQ(a.wBaseISSQN, Currency(1000));
+    EXPECT_EQ(a.wAliqISSQN, Currency(2));
+    EXPECT_EQ(a.wTipoLancSP, "E");
+    EXPECT_EQ(a.wSitucaoSped, "00");
+    EXPECT_EQ(a.wCodCidNota, "3520509");
+    EXPECT_EQ(a.wUFNota, "SP");
+    // Field 34 holds a "|": read whole, and the taker after it in its own field.
+    EXPECT_EQ(a.wObservacao, "Pedido 55 \r\n entrega 2");
+    EXPECT_EQ(a.wIdCliente, "98765432000198");
+    EXPECT_EQ(Pessoa(r, "98765432000198").bdENDERECO, "Via das Palmeiras, 45");
+    EXPECT_EQ(Pessoa(r, "98765432000198").bdAPELIDO, "Cliente Comércio de ");
+
+    const TNF_SERV& b = PelaChave(r, "CV000202");
+    EXPECT_EQ(b.wCodServ, "7.");
+    EXPECT_EQ(b.wSitTrib, "N");  // "U" is a normal note
+    EXPECT_EQ(Pessoa(r, "12345678909").bdENDERECO, "Lago Azul, 12");
+
+    const TNF_SERV& c = PelaChave(r, "CV000203");
+    EXPECT_EQ(c.wSitucaoSped, "02");
+    EXPECT_EQ(c.wTipoNFGISS, "2");
+    EXPECT_EQ(c.wVlrContabil, wZerar ? Currency() : Currency(400));
+    EXPECT_EQ(c.wDescServico.empty(), wZerar);
+  }
+}
+
+TEST(IndaiatubaNFSe, ServicesIssuedAndTaken) {
+  for (bool wZerar : {false, true}) {
+    SCOPED_TRACE(wZerar ? "zeroing cancelled" : "keeping cancelled");
+    TLeituraNFSe r;
+    LeIndaiatuba(r, {ArquivoNFSe("indaiatuba", "tomados.txt")}, "1234567", wZerar);
+    // The blank line and the line without a key add nothing.
+    ASSERT_EQ(r.Notas.Count(), 3) << testing::PrintToString(Chaves(r));
+    const TNF_SERV& e = PelaChave(r, "01|11222333000181|000301");
+    EXPECT_EQ(e.wTipoLancSP, "E");
+    EXPECT_EQ(e.wIdCliente, "98765432000198");
+    EXPECT_EQ(e.wFornecedor, cCNPJEmpresaNFSe);
+    EXPECT_EQ(e.wCodServ, "7.02");
+    EXPECT_EQ(e.wVlrISSRet, Currency());
+    EXPECT_TRUE(Pessoa(r, "98765432000198").bdEHCLIENTE);
+    EXPECT_EQ(Pessoa(r, "98765432000198").bdNOME, "Cliente Comércio de Peças Ltda");
+
+    const TNF_SERV& t = PelaChave(r, "02|55666777000100|000045");
+    EXPECT_EQ(t.wTipoLancSP, "R");
+    EXPECT_EQ(t.wIdCliente, cCNPJEmpresaNFSe);
+    EXPECT_EQ(t.wFornecedor, "55666777000100");
+    EXPECT_EQ(t.wInscMunicipio, "77777");
+    EXPECT_EQ(t.wNrDocInicial, "45");
+    EXPECT_EQ(t.wCodServ, "14.01");
+    EXPECT_EQ(t.wBaseISSQN, Currency(1500));
+    EXPECT_EQ(t.wAliqISSQN, Currency(2));
+    EXPECT_EQ(t.wVlrISSRet, Currency(30));
+    const TCLIENTES_FORNECEDORES& f = Pessoa(r, "55666777000100");
+    EXPECT_TRUE(f.bdEHFORNECEDOR);
+    EXPECT_FALSE(f.bdEHCLIENTE);
+    EXPECT_EQ(f.bdNOME, "Serviços de Limpeza Predial Eireli");  // written twice encoded
+    EXPECT_EQ(f.bdCODCID, "3550308");
+    EXPECT_EQ(r.Pessoas.Busca(cCNPJEmpresaNFSe), nullptr);
+
+    const TNF_SERV& c = PelaChave(r, "03|55666777000100|000046");
+    EXPECT_EQ(c.wCodServ, "7.");
+    EXPECT_EQ(c.wSitTrib, "C");
+    EXPECT_EQ(c.wVlrContabil, wZerar ? Currency() : Currency(200));
+    EXPECT_EQ(c.wObservacao, wZerar ? "Nota fiscal cancelada" : "");
+  }
+}
+
+// A file of another company: refused alone in a list (named), the whole run refused with the
+// information when no file is the company's.
+TEST(IndaiatubaNFSe, FilesOfAnotherCompany) {
+  TRespondedorRoteiro wRespostas;
+  TInstalaRespondedor wInstala(wRespostas);
+  TLeituraNFSe r;
+  LeIndaiatuba(r, {ArquivoNFSe("indaiatuba", "fixo.txt")}, "7654321");
+  EXPECT_EQ(r.Notas.Count(), 0);
+  ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+  EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem, "O arquivo não pertence a empresa selecionada!");
+
+  TLeituraNFSe m;
+  LeIndaiatuba(m, {ArquivoNFSe("indaiatuba", "fixo.txt"), ArquivoNFSe("indaiatuba", "novo.txt")}, "7654321");
+  EXPECT_EQ(m.Notas.Count(), 3);
+  EXPECT_EQ(m.Incons, (std::vector<std::string>{"O arquivo não pertence a empresa selecionada! Arquivo: fixo.txt"}));
+  EXPECT_EQ(wRespostas.Dialogos().size(), 1u);
+}
+
+TEST(IndaiatubaNFSe, Recognition) {
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport(cIndaiatuba, nullptr));
+  ASSERT_TRUE(p);
+  const std::string wNovo = LowerCase(PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "novo.txt")));
+  const std::string wTomados = LowerCase(PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "tomados.txt")));
+  const std::string wFixo = LowerCase(PrimeiraLinhaDe(ArquivoNFSe("indaiatuba", "fixo.txt")));
+  struct TCaso {
+    const char* Nome;
+    std::string Texto;
+    bool Reconhece;
+  };
+  for (const TCaso& c : {TCaso{"services taken", wTomados + "\r\n", true}, TCaso{"new layout", wNovo, true},
+                         TCaso{"fixed columns", wFixo, false}, TCaso{"xml", "<?xml version=\"1.0\"?><a/>", false},
+                         TCaso{"new layout, field 1 not digits", "x" + wNovo, false}}) {
+    SCOPED_TRACE(c.Nome);
     EXPECT_EQ(p->fReconheceArquivo(c.Texto), c.Reconhece);
   }
 }
