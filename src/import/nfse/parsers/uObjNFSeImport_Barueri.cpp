@@ -15,18 +15,18 @@ constexpr const char* cNamespaceBarueri = "http://www.barueri.sp.gov.br/nfe";
 
 // An entry is text when its name has ".TXT" (any case); a delivered content when it does not open
 // an XML document.
-bool EntradaTexto(const std::string& prEntrada, bool prConteudo) {
+bool EntradaTextoBarueri(const std::string& prEntrada, bool prConteudo) {
   if (!prConteudo) return UpperCase(prEntrada).find(".TXT") != std::string::npos;
   const size_t i = prEntrada.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
   return i == std::string::npos || prEntrada[i] != '<';
 }
 
 // A field of a text line: from 1, trimmed.
-std::string Campo(const std::string& prLinha, int prPos, int prTam) { return Trim(Copy(prLinha, prPos, prTam)); }
+std::string CampoBarueri(const std::string& prLinha, int prPos, int prTam) { return Trim(Copy(prLinha, prPos, prTam)); }
 
 // An amount of the text file: digits with two implied decimals (12345 is 123,45); blank is 0; any
 // other character refuses the line.
-Currency ValorTexto(const char* prCampo, const std::string& prTexto) {
+Currency ValorTextoBarueri(const char* prCampo, const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty()) return Currency();
   if (!ApenasDigitos(t) || t.size() > 16)
@@ -35,7 +35,7 @@ Currency ValorTexto(const char* prCampo, const std::string& prTexto) {
 }
 
 // The nine characters of a service code written c1c2.c3c4.c5c6.c7.c8-c9.
-std::string CodigoUnico(const std::string& c) {
+std::string CodigoUnicoBarueri(const std::string& c) {
   if (c.empty()) return {};
   return Copy(c, 1, 2) + "." + Copy(c, 3, 2) + "." + Copy(c, 5, 2) + "." + Copy(c, 7, 1) + "." + Copy(c, 8, 1) + "-" +
          Copy(c, 9, 1);
@@ -43,23 +43,23 @@ std::string CodigoUnico(const std::string& c) {
 
 // The registrations of a header and of the company are the same: as written (trimmed, upper
 // case), or by their digits when both are numbers of the same value.
-bool MesmaInscricao(const std::string& prArquivo, const std::string& prEmpresa) {
+bool MesmaInscricaoBarueri(const std::string& prArquivo, const std::string& prEmpresa) {
   const std::string a = UpperCase(Trim(prArquivo)), e = UpperCase(Trim(prEmpresa));
   if (a == e) return true;
   const std::string da = SoNumeros(a), de = SoNumeros(e);
   return !da.empty() && !de.empty() && StrToInt64Def(Copy(da, 1, 18), -1) == StrToInt64Def(Copy(de, 1, 18), -2);
 }
 
-void ZeraValores(TNF_SERV& n) {
+void ZeraValoresBarueri(TNF_SERV& n) {
   for (Currency* v : {&n.wVlrContabil, &n.wBaseISSQN, &n.wAliqISSQN, &n.wValorISSQN, &n.wValorIRRF, &n.wVlrINSS,
                       &n.wVlrPISRet, &n.wVlrCofinsRet, &n.wVlrCSLLRet, &n.wVlrDeducoes, &n.wVlrISSRet})
     *v = Currency();
 }
 
-bool Cancelada(const TNF_SERV& n) { return UpperCase(n.wSitDocumento) == "C"; }
+bool CanceladaBarueri(const TNF_SERV& n) { return UpperCase(n.wSitDocumento) == "C"; }
 
 // XML amounts: "1.234,56" and "1234.56" both read; blank is 0; anything else refuses the note.
-Currency ValorXML(const std::string& prCampo, const TXMLX_Node* prGrupo, const char* prNome) {
+Currency ValorXMLBarueri(const std::string& prCampo, const TXMLX_Node* prGrupo, const char* prNome) {
   std::string t = Trim(TextoFilhoXML(prGrupo, prNome));
   if (t.find('.') != std::string::npos && t.find(',') != std::string::npos)
     t = StringReplace(StringReplace(t, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
@@ -71,14 +71,14 @@ Currency ValorXML(const std::string& prCampo, const TXMLX_Node* prGrupo, const c
 }
 
 // A group a note must have: refuses the note naming it when missing.
-const TXMLX_Node* Grupo(const TXMLX_Node* prPai, const char* prNome) {
+const TXMLX_Node* GrupoBarueri(const TXMLX_Node* prPai, const char* prNome) {
   const TXMLX_Node* g = prPai ? prPai->GetChildByName(prNome) : nullptr;
   if (!g) throw ECampoNFSe(prNome, "", std::string("Grupo ") + prNome + " ausente na nota");
   return g;
 }
 
 // The party's "Cnpj", or its "Cpf" when it has no CNPJ.
-std::string Documento(const TXMLX_Node* prCpfCnpj) {
+std::string DocumentoBarueri(const TXMLX_Node* prCpfCnpj) {
   const std::string w = TextoFilhoXML(prCpfCnpj, "Cnpj");
   return w.empty() ? TextoFilhoXML(prCpfCnpj, "Cpf") : w;
 }
@@ -108,7 +108,7 @@ void TObjNFSEImport_Barueri::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoa
     FArquivoAlheio = false;
     FChaveNFSe.clear();
     FOrdem = 1;
-    if (EntradaTexto(prEntrada, FTrazConteudoArquivo)) {
+    if (EntradaTextoBarueri(prEntrada, FTrazConteudoArquivo)) {
       FFormatoImp = tfTXT;
       FNodeXML.clear();
     } else {
@@ -139,16 +139,16 @@ void TObjNFSEImport_Barueri::pAdicionaNotaTXT(const std::string& L, TListaNotasN
 
 void TObjNFSEImport_Barueri::pRegistro1(const std::string& L) {
   if (FImportacaoClientes) return;
-  FInscMunArq = UpperCase(Campo(L, 2, 7));
-  if (MesmaInscricao(FInscMunArq, FInscMun)) return;
+  FInscMunArq = UpperCase(CampoBarueri(L, 2, 7));
+  if (MesmaInscricaoBarueri(FInscMunArq, FInscMun)) return;
   FArquivoAlheio = true;
   FListaIncons.push_back("O arquivo não pertence a esta empresa!\r Inscrição municipal do arquivo: '" + FInscMunArq +
                          "'.\r Inscrição municipal da empresa selecionada: '" + UpperCase(Trim(FInscMun)) + "'.");
 }
 
 void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
-  const std::string wSerie = Campo(L, 2, 5), wNumero = Campo(L, 7, 6);
-  const std::string wTomador = TiraTodosSinais(Campo(L, 94, 14));
+  const std::string wSerie = CampoBarueri(L, 2, 5), wNumero = CampoBarueri(L, 7, 6);
+  const std::string wTomador = TiraTodosSinais(CampoBarueri(L, 94, 14));
   FNotaAtual = wNumero;
   FOrdem = 1;
   FChaveNFSe = wNumero + "." + wSerie + "." + wTomador + ".";
@@ -156,15 +156,15 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   n = TNF_SERV();
   n.wSerie = wSerie;
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
-  n.wDtEmissao = Campo(L, 13, 8);
-  n.wChaveNFSe = Campo(L, 27, 24);
-  n.wTibutacaoNF = Campo(L, 65, 1);
-  n.wTipoLancISSQN = Campo(L, 66, 1);
-  n.wSitDocumento = Campo(L, 67, 1);
-  n.wDtAnulacao = Campo(L, 68, 8);
+  n.wDtEmissao = CampoBarueri(L, 13, 8);
+  n.wChaveNFSe = CampoBarueri(L, 27, 24);
+  n.wTibutacaoNF = CampoBarueri(L, 65, 1);
+  n.wTipoLancISSQN = CampoBarueri(L, 66, 1);
+  n.wSitDocumento = CampoBarueri(L, 67, 1);
+  n.wDtAnulacao = CampoBarueri(L, 68, 8);
   n.wIdCliente = wTomador;
   n.wFornecedor = SoNumeros(FCNPJEmpresa);
-  if (Cancelada(n)) {
+  if (CanceladaBarueri(n)) {
     n.wSitucaoSped = "02";
     n.wSitTrib = "C";
     FZerarCanc = true;
@@ -176,16 +176,16 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wTomador);
   p.bdEHCLIENTE = true;
   p.bdPARTICIPANTE = p.bdCNPJCPF = wTomador;
-  p.bdNOME = Campo(L, 108, 100);
-  p.bdAPELIDO = Campo(L, 108, 20);
-  p.bdENDERECO = Campo(L, 208, 100) + ", " + Campo(L, 308, 9);
-  p.bdCOMPLEMENTO = Campo(L, 317, 20);
-  p.bdBAIRRO = Campo(L, 337, 40);
-  p.bdNOMCID = Campo(L, 377, 40);
-  p.bdUF = Campo(L, 417, 2);
-  p.bdCEP = Campo(L, 419, 8);
-  p.bdPAIS = Campo(L, 427, 50);
-  p.bdEMAIL = Campo(L, 477, 152);
+  p.bdNOME = CampoBarueri(L, 108, 100);
+  p.bdAPELIDO = CampoBarueri(L, 108, 20);
+  p.bdENDERECO = CampoBarueri(L, 208, 100) + ", " + CampoBarueri(L, 308, 9);
+  p.bdCOMPLEMENTO = CampoBarueri(L, 317, 20);
+  p.bdBAIRRO = CampoBarueri(L, 337, 40);
+  p.bdNOMCID = CampoBarueri(L, 377, 40);
+  p.bdUF = CampoBarueri(L, 417, 2);
+  p.bdCEP = CampoBarueri(L, 419, 8);
+  p.bdPAIS = CampoBarueri(L, 427, 50);
+  p.bdEMAIL = CampoBarueri(L, 477, 152);
   p.bdIE = "ISENTO";
   p.bdTIPOPESSOA = wTomador.size() == 14 ? 0 : 1;
 }
@@ -196,12 +196,12 @@ void TObjNFSEImport_Barueri::pRegistro3(const std::string& L, TListaNotasNFSe& p
   if (!wPrimeira) return;
   FNotaAtual = wPrimeira->wNrDocInicial;
   // Values first: a line that does not convert adds nothing.
-  const std::string wQtd = SoNumeros(Campo(L, 2, 6));
+  const std::string wQtd = SoNumeros(CampoBarueri(L, 2, 6));
   if (wQtd.empty())
-    throw ECampoNFSe("quantidade", Campo(L, 2, 6), "Quantidade não numérica no campo quantidade: '" + Campo(L, 2, 6) + "'");
-  const Currency wUnitario = ValorTexto("valor unitário", Campo(L, 77, 15));
-  const Currency wAliquota = ValorTexto("alíquota do ISS", Campo(L, 92, 4));
-  const std::string wCodigo = Campo(L, 68, 9);
+    throw ECampoNFSe("quantidade", CampoBarueri(L, 2, 6), "Quantidade não numérica no campo quantidade: '" + CampoBarueri(L, 2, 6) + "'");
+  const Currency wUnitario = ValorTextoBarueri("valor unitário", CampoBarueri(L, 77, 15));
+  const Currency wAliquota = ValorTextoBarueri("alíquota do ISS", CampoBarueri(L, 92, 4));
+  const std::string wCodigo = CampoBarueri(L, 68, 9);
 
   const std::string wChave = FChaveNFSe + std::to_string(FOrdem);
   TNF_SERV* n = prNotas.Busca(wChave);
@@ -224,14 +224,14 @@ void TObjNFSEImport_Barueri::pRegistro3(const std::string& L, TListaNotasNFSe& p
     }
   }
   n->wCodAtvSer = wCodigo;
-  n->wCodAtvUnico = CodigoUnico(wCodigo);
+  n->wCodAtvUnico = CodigoUnicoBarueri(wCodigo);
   n->wVlrContabil = Currency(StrToInt64(Copy(wQtd, 1, 12))) * wUnitario;
   n->wAliqISSQN = wAliquota;
   n->wBaseISSQN = n->wVlrContabil;
   n->wValorISSQN = RoundCurrency(n->wBaseISSQN * n->wAliqISSQN / Currency(100), 4);
   // Each service line keeps its own ISS withheld.
   n->wVlrISSRet = UpperCase(n->wTipoLancISSQN) == "S" ? n->wValorISSQN : Currency();
-  if (Cancelada(*n)) ZeraValores(*n);
+  if (CanceladaBarueri(*n)) ZeraValoresBarueri(*n);
   ++FOrdem;
 }
 
@@ -241,10 +241,10 @@ void TObjNFSEImport_Barueri::pRegistro4(const std::string& L, TListaNotasNFSe& p
   TNF_SERV* n = prNotas.Busca(FChaveNFSe + "1");
   if (!n) return;
   FNotaAtual = n->wNrDocInicial;
-  const std::string wCodigo = UpperCase(Campo(L, 2, 2));
+  const std::string wCodigo = UpperCase(CampoBarueri(L, 2, 2));
   const bool wConhecido = wCodigo == "01" || wCodigo == "02" || wCodigo == "03" || wCodigo == "04" || wCodigo == "VN";
   if (wConhecido) {
-    const Currency v = ValorTexto("valor do registro 4", Campo(L, 4, 15));
+    const Currency v = ValorTextoBarueri("valor do registro 4", CampoBarueri(L, 4, 15));
     if (wCodigo == "01")
       n->wValorIRRF = v;
     else if (wCodigo == "02")
@@ -256,7 +256,7 @@ void TObjNFSEImport_Barueri::pRegistro4(const std::string& L, TListaNotasNFSe& p
     else
       n->wVlrContabil += v;
   }
-  if (Cancelada(*n)) ZeraValores(*n);
+  if (CanceladaBarueri(*n)) ZeraValoresBarueri(*n);
 }
 
 // ---- XML notes
@@ -265,13 +265,13 @@ void TObjNFSEImport_Barueri::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
                                               TListaPessoasNFSe& prPessoas) {
   if (!SameText(N->FTagName, "InfNfeServPrestado")) return;
   FNotaAtual = TextoFilhoXML(N, "NumeroNfe");
-  const TXMLX_Node* wValores = Grupo(N, "ValoresNfe");
-  const TXMLX_Node* P = Grupo(N, "PrestadorServico");
-  const TXMLX_Node* D = Grupo(Grupo(N, "DeclaracaoServicoPrestado"), "InfDeclaracaoServicoPrestado");
-  const TXMLX_Node* S = Grupo(D, "ServicoPrestado");
-  const TXMLX_Node* T = Grupo(D, "TomadorServico");
-  const std::string wPrestador = Documento(Grupo(Grupo(P, "IdentificacaoPrestador"), "CpfCnpj"));
-  const std::string wTomador = Documento(Grupo(Grupo(T, "IdentificacaoTomador"), "CpfCnpj"));
+  const TXMLX_Node* wValores = GrupoBarueri(N, "ValoresNfe");
+  const TXMLX_Node* P = GrupoBarueri(N, "PrestadorServico");
+  const TXMLX_Node* D = GrupoBarueri(GrupoBarueri(N, "DeclaracaoServicoPrestado"), "InfDeclaracaoServicoPrestado");
+  const TXMLX_Node* S = GrupoBarueri(D, "ServicoPrestado");
+  const TXMLX_Node* T = GrupoBarueri(D, "TomadorServico");
+  const std::string wPrestador = DocumentoBarueri(GrupoBarueri(GrupoBarueri(P, "IdentificacaoPrestador"), "CpfCnpj"));
+  const std::string wTomador = DocumentoBarueri(GrupoBarueri(GrupoBarueri(T, "IdentificacaoTomador"), "CpfCnpj"));
   const TXMLX_Node* wValoresServico = S->GetChildByName("ValoresServicoPrestado");
 
   TTipoNota wTipo = tnNaoPertence;
@@ -279,11 +279,11 @@ void TObjNFSEImport_Barueri::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   const bool wEmitida = wTipo == tnEmitida;
 
   // Values first: a note with a value that does not convert adds nothing.
-  const Currency wContabil = ValorXML("ValorLiquidoNfe", wValores, "ValorLiquidoNfe");
-  const Currency wBase = ValorXML("BaseCalculo", wValores, "BaseCalculo");
-  const Currency wAliq = ValorXML("Aliquota", wValores, "Aliquota");
-  const Currency wISS = ValorXML("ValorIss", wValores, "ValorIss");
-  const Currency wOutras = ValorXML("ValorNaoBaseCalculo", wValoresServico, "ValorNaoBaseCalculo");
+  const Currency wContabil = ValorXMLBarueri("ValorLiquidoNfe", wValores, "ValorLiquidoNfe");
+  const Currency wBase = ValorXMLBarueri("BaseCalculo", wValores, "BaseCalculo");
+  const Currency wAliq = ValorXMLBarueri("Aliquota", wValores, "Aliquota");
+  const Currency wISS = ValorXMLBarueri("ValorIss", wValores, "ValorIss");
+  const Currency wOutras = ValorXMLBarueri("ValorNaoBaseCalculo", wValoresServico, "ValorNaoBaseCalculo");
 
   const std::string wData = Copy(SoNumeros(TextoFilhoXML(N, "DataEmissao")), 1, 8);
   TNF_SERV& n = prNotas.Obtem(wTomador + "$$" + wPrestador + "$$" + FNotaAtual + "$$" + wData);

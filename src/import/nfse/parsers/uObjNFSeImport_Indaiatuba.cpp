@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "import/nfse/parsers/uObjNFSeImport_PorEntrada.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/String_KVT.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -29,19 +29,19 @@ const std::pair<const char*, const char*> C_LOGRADOUROS[] = {
     {"R", "Rua"},        {"RD", "Rodovia"},  {"ST", "Setor"},    {"TR", "Trecho"},        {"TV", "Travessa"},
     {"VD", "Viaduto"},   {"VI", "Via"},      {"VL", "Vila"}};
 
-std::string PrimeiraLinha(const std::string& prTexto) {
+std::string PrimeiraLinhaInd(const std::string& prTexto) {
   const size_t f = prTexto.find_first_of("\r\n");
   return f == std::string::npos ? prTexto : prTexto.substr(0, f);
 }
 
-int64_t DigitosComoNumero(const std::string& prTexto) {
+int64_t DigitosComoNumeroInd(const std::string& prTexto) {
   const std::string d = SoNumeros(prTexto);
   return d.empty() ? 0 : StrToInt64Def(Copy(d, 1, 18), 0);
 }
 
 // An amount in the system's form ("1234,56"; "1234.56" also reads); blank, or a text that is not a
 // number, is 0.
-Currency Valor(const std::string& prTexto) {
+Currency ValorInd(const std::string& prTexto) {
   Currency w;
   const std::string t = Trim(prTexto);
   if (t.empty() || !Currency::TryParse(t, w)) return Currency();
@@ -50,7 +50,7 @@ Currency Valor(const std::string& prTexto) {
 
 // The taker's document of a line: a CNPJ of 14 digits stays whole (its leading zeros are part of
 // it); any other number loses its leading zeros and a CPF is written with its 11 digits.
-std::string DocumentoTomador(const std::string& prCampo) {
+std::string DocumentoTomadorInd(const std::string& prCampo) {
   const std::string d = SoNumeros(Trim(prCampo));
   if (d.size() == 14 && fCGCCorreto(d)) return d;
   std::string w = TObjNFSEImport_Indaiatuba::RemoveZerosAEsquerda(d);
@@ -60,32 +60,26 @@ std::string DocumentoTomador(const std::string& prCampo) {
 
 // A service code of the separated layouts: without leading zeros, three characters "7.02", any
 // other length its first two, ".", its next two ("14.01", "7.").
-std::string CodigoServico(const std::string& prCodigo) {
+std::string CodigoServicoInd(const std::string& prCodigo) {
   const std::string c = TObjNFSEImport_Indaiatuba::RemoveZerosAEsquerda(Trim(prCodigo));
   if (Length(c) == 3) return Copy(c, 1, 1) + "." + Copy(c, 2, 2);
   return Copy(c, 1, 2) + "." + Copy(c, 3, 2);
 }
 
-// Characters of a line that are the bytes of UTF-8 text read one byte per character: that text.
-std::string DecodificaUtf8(const std::string& prLinha) {
-  const std::string w = Utf8ToWin1252(prLinha);
-  return w != prLinha && IsValidUtf8(w) ? w : prLinha;
-}
-
-std::string Campo(const std::vector<std::string>& prCampos, size_t prNumero) {
+std::string CampoInd(const std::vector<std::string>& prCampos, size_t prNumero) {
   return prNumero < prCampos.size() ? prCampos[prNumero] : std::string();
 }
 
 // Base and rate of a note with ISS: base = value - other values; rate = ISS x 100 / base (0 for a
 // base of 0).
-void BaseEAliquota(TNF_SERV& n) {
+void BaseEAliquotaInd(TNF_SERV& n) {
   if (n.wValorISSQN <= Currency()) return;
   n.wBaseISSQN = n.wVlrContabil - n.wVlrOutras;
   n.wAliqISSQN = n.wBaseISSQN.IsZero() ? Currency()
                                         : RoundCurrency(n.wValorISSQN * Currency(100) / n.wBaseISSQN, 2);
 }
 
-void Situacao(TNF_SERV& n, const std::string& prSituacao) {
+void SituacaoInd(TNF_SERV& n, const std::string& prSituacao) {
   const std::string s = UpperCase(Trim(prSituacao));
   const bool wNormal = s == "N" || s == "U";
   n.wTipoNotaITJ = wNormal ? "N" : "C";
@@ -144,7 +138,7 @@ std::vector<std::string> TObjNFSEImport_Indaiatuba::CamposLayoutNovo(const std::
 }
 
 TObjNFSEImport_Indaiatuba::TLeiauteArquivo TObjNFSEImport_Indaiatuba::LeiauteDaLinha(const std::string& L) const {
-  if (DigitosComoNumero(Copy(L, 1, 9)) == DigitosComoNumero(FInscMun)) return tlaFixo;
+  if (DigitosComoNumeroInd(Copy(L, 1, 9)) == DigitosComoNumeroInd(FInscMun)) return tlaFixo;
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   if (!wEmpresa.empty()) {
     const std::string f5 = Trim(fRetornaCampoTXT(5, L, '|', true));
@@ -162,7 +156,7 @@ TObjNFSEImport_Indaiatuba::TLeiauteArquivo TObjNFSEImport_Indaiatuba::LeiauteDaL
 }
 
 TObjNFSEImport_Indaiatuba::TLeiauteArquivo TObjNFSEImport_Indaiatuba::LeiauteDaEntrada(const std::string& e) const {
-  return LeiauteDaLinha(PrimeiraLinha(TextoEntrada(e)));
+  return LeiauteDaLinha(PrimeiraLinhaInd(TextoEntrada(e)));
 }
 
 bool TObjNFSEImport_Indaiatuba::fValidaArquivo() {
@@ -182,7 +176,7 @@ bool TObjNFSEImport_Indaiatuba::fValidaArquivo() {
 
 bool TObjNFSEImport_Indaiatuba::fReconheceArquivo(std::string_view t) {
   try {
-    const std::string l = PrimeiraLinha(std::string(t));
+    const std::string l = PrimeiraLinhaInd(std::string(t));
     if (Copy(l, 3, 1) == "|" && Copy(l, 18, 1) == "|" && Copy(l, 26, 1) == "|") return true;
     if (!t.empty() && t[0] == '<') return false;
     const std::vector<std::string> f = TStrings_Padrao_KVT_Unificado::Split(l, '|');
@@ -248,20 +242,20 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
   n.wChaveNFSe = n.wChaveValidacao = SemZeros(39, 9);
   const std::string wCodigo = SemZeros(56, 6);
   n.wCodServ = Copy(wCodigo, 1, 2) + "." + Copy(wCodigo, 3, 2);
-  n.wVlrContabil = Valor(C(62, 14));
-  n.wVlrMateriais = Valor(C(76, 14));
-  n.wValorISSQN = Valor(C(90, 14));
+  n.wVlrContabil = ValorInd(C(62, 14));
+  n.wVlrMateriais = ValorInd(C(76, 14));
+  n.wValorISSQN = ValorInd(C(90, 14));
   n.wSitTrib = Copy(L, 105, 1);
   n.wNomeCidNota = C(106, 50);
   n.wUFNota = C(156, 2);
   n.wObservacao = StringReplace(C(613, 254), "|", "\r\n", {rfReplaceAll});
-  n.wVlrINSS = Valor(C(867, 14));
-  n.wValorIRRF = Valor(C(881, 14));
-  n.wVlrCSLLRet = Valor(C(895, 14));
-  n.wVlrCofinsRet = Valor(C(909, 14));
-  n.wVlrPISRet = Valor(C(923, 14));
-  n.wVlrOutras = Valor(C(937, 14));
-  n.wVlrISSRet = Valor(C(951, 14));
+  n.wVlrINSS = ValorInd(C(867, 14));
+  n.wValorIRRF = ValorInd(C(881, 14));
+  n.wVlrCSLLRet = ValorInd(C(895, 14));
+  n.wVlrCofinsRet = ValorInd(C(909, 14));
+  n.wVlrPISRet = ValorInd(C(923, 14));
+  n.wVlrOutras = ValorInd(C(937, 14));
+  n.wVlrISSRet = ValorInd(C(951, 14));
   n.wDescServico = C(982, 2000);
   if (C(965, 8) != "00000000") {
     n.wSitTrib = "C";
@@ -269,12 +263,12 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
   } else {
     n.wTipoNFGISS = "1";
   }
-  n.wIdCliente = DocumentoTomador(C(209, 14));
+  n.wIdCliente = DocumentoTomadorInd(C(209, 14));
   n.wFornecedor = SoNumeros(FCNPJEmpresa);
   n.wCondicao = "V";
   n.wESpecie = "NFS-e";
   n.wTipoObs = "F";
-  BaseEAliquota(n);
+  BaseEAliquotaInd(n);
 
   if (prPessoas.Busca(n.wIdCliente)) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(n.wIdCliente);
@@ -299,7 +293,7 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
 void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& prLinha, TListaNotasNFSe& prNotas,
                                                            TListaPessoasNFSe& prPessoas) {
   const std::vector<std::string> f = CamposLayoutNovo(prLinha);
-  auto F = [&f](size_t k) { return Campo(f, k); };
+  auto F = [&f](size_t k) { return CampoInd(f, k); };
   FNotaAtual = RemoveZerosAEsquerda(F(6));
   TNF_SERV& n = prNotas.Obtem(F(8));
   n = TNF_SERV();
@@ -307,21 +301,21 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wDtEmissao = Copy(F(7), 1, 8);
   n.wChaveNFSe = n.wChaveValidacao = F(8);
-  n.wCodServ = n.wCodAtvSer = CodigoServico(F(10));
-  n.wVlrContabil = Valor(F(11));
-  n.wVlrMateriais = Valor(F(12));
-  n.wValorISSQN = Valor(F(13));
+  n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(10));
+  n.wVlrContabil = ValorInd(F(11));
+  n.wVlrMateriais = ValorInd(F(12));
+  n.wValorISSQN = ValorInd(F(13));
   n.wCodCidNota = F(17);
-  n.wVlrINSS = Valor(F(24));
-  n.wValorIRRF = Valor(F(25));
-  n.wVlrCSLLRet = Valor(F(26));
-  n.wVlrCofinsRet = Valor(F(27));
-  n.wVlrPISRet = Valor(F(28));
-  n.wVlrISSRet = Valor(F(29));
-  n.wVlrOutras = Valor(F(30));
+  n.wVlrINSS = ValorInd(F(24));
+  n.wValorIRRF = ValorInd(F(25));
+  n.wVlrCSLLRet = ValorInd(F(26));
+  n.wVlrCofinsRet = ValorInd(F(27));
+  n.wVlrPISRet = ValorInd(F(28));
+  n.wVlrISSRet = ValorInd(F(29));
+  n.wVlrOutras = ValorInd(F(30));
   n.wDescServico = F(33);
   n.wObservacao = StringReplace(F(34), "|", "\r\n", {rfReplaceAll});
-  n.wIdCliente = DocumentoTomador(F(35));
+  n.wIdCliente = DocumentoTomadorInd(F(35));
   n.wUFNota = F(45);
   n.wProduto = FProduto;
   n.wESpecie = "NFS-e";
@@ -329,8 +323,8 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
   n.wTipoObs = "F";
   n.wTipoLancSP = "E";
   n.wCondicao = "V";
-  Situacao(n, F(23));
-  BaseEAliquota(n);
+  SituacaoInd(n, F(23));
+  BaseEAliquotaInd(n);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
     n.wDescServico.clear();
@@ -360,9 +354,9 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
 void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLinha, TListaNotasNFSe& prNotas,
                                                         TListaPessoasNFSe& prPessoas) {
   std::vector<std::string> f{std::string()};
-  for (const std::string& c : TStrings_Padrao_KVT_Unificado::Split(DecodificaUtf8(prLinha), '|'))
+  for (const std::string& c : TStrings_Padrao_KVT_Unificado::Split(fDecodificaUtf8NFSe(prLinha), '|'))
     f.push_back(Trim(c));
-  auto F = [&f](size_t k) { return Campo(f, k); };
+  auto F = [&f](size_t k) { return CampoInd(f, k); };
   if (F(1).empty()) return;
   FNotaAtual = RemoveZerosAEsquerda(F(10));
   const std::string wPrestador = SoNumeros(F(2)), wTomador = SoNumeros(F(26));
@@ -376,18 +370,18 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLin
   n.wFornecedor = wPrestador;
   if (!wEmitida) n.wInscMunicipio = RemoveZerosAEsquerda(F(3));
   n.wDtEmissao = Copy(F(7), 1, 8);
-  n.wCodServ = n.wCodAtvSer = CodigoServico(F(8));
+  n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(8));
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  n.wVlrContabil = Valor(F(14));
-  n.wVlrMateriais = Valor(F(15));
-  n.wValorISSQN = Valor(F(16));
+  n.wVlrContabil = ValorInd(F(14));
+  n.wVlrMateriais = ValorInd(F(15));
+  n.wValorISSQN = ValorInd(F(16));
   if (F(23) == "1") n.wVlrISSRet = n.wValorISSQN;
   n.wCodCidNota = F(20);
   n.wProduto = FProduto;
   n.wESpecie = "NFS-e";
   n.wCondicao = "V";
-  Situacao(n, F(24));
-  BaseEAliquota(n);
+  SituacaoInd(n, F(24));
+  BaseEAliquotaInd(n);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     for (Currency* v : {&n.wVlrContabil, &n.wBaseISSQN, &n.wAliqISSQN, &n.wValorISSQN, &n.wValorIRRF, &n.wVlrOutras,
                         &n.wVlrINSS, &n.wVlrMateriais, &n.wVlrPISRet, &n.wVlrCofinsRet, &n.wVlrCSLLRet, &n.wVlrISSRet})

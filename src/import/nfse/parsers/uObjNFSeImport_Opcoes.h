@@ -12,6 +12,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "import/nfse/parsers/uObjNFSeImport_EGOVERNE.h"
 #include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
 #include "import/nfse/parsers/uObjNFSeImport_Indaiatuba.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
@@ -21,19 +22,6 @@
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
-
-// EGOVERNE: 0 (or a non-number) dates the note by DataEmissao, another value by DataRecibo.
-class TObjNFSEImport_EGOVERNE : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSEImport_EGOVERNE, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  void SetTagData(const std::string& prValor);
-  const std::string& GetTagData() const { return FTagData; }
-
-private:
-  std::string FTagData = "DataEmissao";
-};
 
 // Thema: 0 (or a non-number) dates the note by DataEmissao, another value by Competencia.
 class TObjNFSEImport_Thema : public TObjNFSeImportXMLX {

@@ -48,5 +48,8 @@ void pSaldoBaseNFSe(TNF_SERV& prNota, bool prLancarIsentas, bool prCortaBase);
 // digits of the first ten characters read day first ("05/03/2024" -> "20240305"; "" when not a date).
 std::string fDataAnoPrimeiroNFSe(const std::string& prTexto);
 std::string fDataDiaPrimeiroNFSe(const std::string& prTexto);
+// A text whose characters are the bytes of UTF-8 text read one byte per character (a file written
+// twice encoded): that UTF-8 text; any other text unchanged.
+std::string fDecodificaUtf8NFSe(const std::string& prTexto);
 
 }  // namespace escrita

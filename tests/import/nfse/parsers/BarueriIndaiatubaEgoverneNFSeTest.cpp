@@ -465,3 +465,145 @@ TEST(IndaiatubaNFSe, Recognition) {
 
 }  // namespace BarueriIndaiatubaEgoverneNFSeTest_
 }  // namespace escrita::teste
+
+namespace escrita::teste {
+namespace BarueriIndaiatubaEgoverneNFSeTest_ {
+
+// ---- EGOVERNE
+
+const char* const cEgoverne = "TObjNFSEImport_EGOVERNE";
+
+void LeEgoverne(TLeituraNFSe& r, const std::vector<std::string>& prArquivos, const std::string& prTagData = "0",
+                bool prZerarCanc = false) {
+  LeNFSe(r, cEgoverne, prArquivos, cCNPJEmpresaNFSe, [&](TObjNFSeImport& p) {
+    dynamic_cast<TObjNFSEImport_EGOVERNE&>(p).SetTagData(prTagData);
+    p.FZerarCanc = prZerarCanc;
+  });
+}
+
+TEST(EgoverneNFSe, CsvNotesOfTwoFilesContinueTheKeys) {
+  for (bool wZerar : {false, true}) {
+    SCOPED_TRACE(wZerar ? "zeroing cancelled" : "keeping cancelled");
+    TLeituraNFSe r;
+    LeEgoverne(r, {ArquivoNFSe("egoverne", "notas1.csv"), ArquivoNFSe("egoverne", "notas2.csv")}, "0", wZerar);
+    ASSERT_EQ(Chaves(r), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_EQ(PelaChave(r, "2").wNrDocInicial, "1003");
+    EXPECT_EQ(PelaChave(r, "3").wNrDocInicial, "1005");
+    // The value that does not convert refuses its line alone.
+    ASSERT_EQ(ContaTrecho(r.Incons, "valor dos serviços: 'R$ 50,00' - linha 3 (nota 1004)"), 1)
+        << testing::PrintToString(r.Incons);
+    EXPECT_EQ(r.Incons.size(), 1u);
+
+    const TNF_SERV& a = PelaChave(r, "0");
+    EXPECT_EQ(a.wVlrContabil, Currency::FromRaw(12345000));  // 123450 cents
+    EXPECT_EQ(a.wVlrDeducoes, Currency::FromRaw(2345000));
+    EXPECT_EQ(a.wBaseISSQN, Currency(1000));
+    EXPECT_EQ(a.wVlrOutras, Currency::FromRaw(2345000));
+    EXPECT_EQ(a.wAliqISSQN, Currency(5));
+    EXPECT_EQ(a.wValorISSQN, Currency(50));
+    EXPECT_EQ(a.wCodAtvSer, "107");
+    EXPECT_EQ(a.wDtEmissao, "20240305");
+    EXPECT_EQ(a.wChaveNFSe, "AUT1001");
+    EXPECT_EQ(a.wTipoLancSP, "E");
+    EXPECT_EQ(a.wCFOP, "5124999");
+    EXPECT_EQ(a.wIdCliente, "98765432000198");
+    EXPECT_EQ(a.wFornecedor, cCNPJEmpresaNFSe);  // the company provides every CSV note
+    EXPECT_EQ(a.wSitTrib, "N");
+    EXPECT_EQ(PelaChave(r, "3").wDtEmissao, "");  // a date without its time
+
+    // Cancelled: its amounts unless cancelled notes are zeroed.
+    const TNF_SERV& c = PelaChave(r, "1");
+    EXPECT_EQ(c.wSitucaoSped, "02");
+    EXPECT_EQ(c.wSitTrib, "C");
+    EXPECT_EQ(c.wVlrContabil, wZerar ? Currency() : Currency(800));
+    EXPECT_EQ(c.wValorISSQN, wZerar ? Currency() : Currency(16));
+    EXPECT_EQ(c.wIdCliente, "12345678909");
+
+    const TCLIENTES_FORNECEDORES& p = Pessoa(r, "12345678909");
+    EXPECT_EQ(p.bdNOME, "José da Silva");  // written twice encoded
+    EXPECT_EQ(p.bdNOMCID, "Jundiai");
+    EXPECT_EQ(p.bdENDERECO, "Av Brasil,10");
+    EXPECT_EQ(p.bdBAIRRO, "Vila Nova");
+    EXPECT_EQ(p.bdTIPOPESSOA, 1);
+    EXPECT_EQ(Pessoa(r, "98765432000198").bdTIPOPESSOA, 0);
+    EXPECT_EQ(Pessoa(r, "98765432000198").bdIE, "ISENTO");
+  }
+}
+
+TEST(EgoverneNFSe, XmlReportIssuedAndTaken) {
+  TLeituraNFSe r;
+  LeEgoverne(r, {ArquivoNFSe("egoverne", "relatorio.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3) << testing::PrintToString(Chaves(r));
+  EXPECT_EQ(ContaTrecho(r.Incons, "não pertence a esta empresa!"), 1) << testing::PrintToString(r.Incons);
+  EXPECT_EQ(ContaTrecho(r.Incons, "Valor: 'abc' - nota 705"), 1) << testing::PrintToString(r.Incons);
+
+  const TNF_SERV& e = PelaChave(r, "701_ABC-701_11.222.333/0001-81_98.765.432/0001-98");
+  EXPECT_EQ(e.wTipoLancSP, "E");
+  EXPECT_EQ(e.wIdCliente, "98765432000198");
+  EXPECT_EQ(e.wFornecedor, cCNPJEmpresaNFSe);
+  EXPECT_EQ(e.wDtEmissao, "20240310");
+  EXPECT_EQ(e.wVlrContabil, Currency(1000));
+  EXPECT_EQ(e.wValorIRRF, Currency(15));
+  EXPECT_EQ(e.wVlrISSRet, Currency());
+  EXPECT_EQ(e.wSitTrib, "A");
+  EXPECT_EQ(e.wUFNota, "SP");
+  EXPECT_EQ(e.wCodCidNota, "0");
+  EXPECT_EQ(e.wCodAtv, "1.07 ");
+  const TCLIENTES_FORNECEDORES& c = Pessoa(r, "98765432000198");
+  EXPECT_TRUE(c.bdEHCLIENTE);
+  EXPECT_EQ(c.bdENDERECO, "Rua Dom Pedro II, 300");
+  EXPECT_EQ(c.bdFONE, "1124080000");
+  EXPECT_EQ(c.bdCEP, "07010000");
+  EXPECT_EQ(c.bdNOMCID, "Guarulhos");
+  EXPECT_EQ(c.bdCODCID, "0");
+
+  // A provider whose address has no city is foreign; its ISS withheld by substitution.
+  const TNF_SERV& t = PelaChave(r, "702_ABC-702_55666777000100_11222333000181");
+  EXPECT_EQ(t.wTipoLancSP, "R");
+  EXPECT_EQ(t.wUFNota, "EX");
+  EXPECT_EQ(t.wCodCidNota, "9999999");
+  EXPECT_EQ(t.wVlrISSRet, Currency(25));
+  EXPECT_EQ(t.wAliqISSQN, Currency(5));
+  const TCLIENTES_FORNECEDORES& f = Pessoa(r, "55666777000100");
+  EXPECT_TRUE(f.bdEHFORNECEDOR);
+  EXPECT_EQ(f.bdTIPOPESSOA, 2);
+  EXPECT_EQ(f.bdCODCID, "9999999");
+  EXPECT_EQ(f.bdUF, "EX");
+
+  const TNF_SERV& x = PelaChave(r, "703_ABC-703_11.222.333/0001-81_12345678909");
+  EXPECT_EQ(x.wSitucaoSped, "02");
+  EXPECT_EQ(x.wTipoNFGISS, "2");
+  EXPECT_EQ(x.wDtAnulacao, "20240320");
+  EXPECT_EQ(x.wVlrContabil, Currency(300));
+  EXPECT_EQ(Pessoa(r, "12345678909").bdTIPOPESSOA, 1);
+}
+
+TEST_F(PastaNFSe, EgoverneDateTagFormPerFileAndMissingPaths) {
+  // The date element by the manager's choice.
+  for (const auto& [wTag, wData] : {std::pair<std::string, std::string>{"0", "20240310"}, {"", "20240310"},
+                                    {"x", "20240310"}, {"1", "20240312"}}) {
+    SCOPED_TRACE(wTag);
+    TLeituraNFSe r;
+    LeEgoverne(r, {ArquivoNFSe("egoverne", "relatorio.xml")}, wTag);
+    EXPECT_EQ(PelaChave(r, "701_ABC-701_11.222.333/0001-81_98.765.432/0001-98").wDtEmissao, wData);
+  }
+  // A list of both forms reads each in its own; a path that names no file is reported, not read.
+  TLeituraNFSe r;
+  const std::string wFalta = (FPasta / "D;1;05/03/2024 10:30.csv").string();
+  LeEgoverne(r, {ArquivoNFSe("egoverne", "relatorio.xml"), ArquivoNFSe("egoverne", "notas1.csv"), wFalta});
+  EXPECT_EQ(r.Notas.Count(), 5);
+  EXPECT_EQ(ContaTrecho(r.Incons, "ao extrair dados do arquivo: " + wFalta), 1) << testing::PrintToString(r.Incons);
+}
+
+TEST(EgoverneNFSe, Recognition) {
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport(cEgoverne, nullptr));
+  ASSERT_TRUE(p);
+  std::ifstream e(ArquivoNFSe("egoverne", "relatorio.xml"), std::ios::binary);
+  const std::string wTexto = LowerCase(std::string(std::istreambuf_iterator<char>(e), {}));
+  EXPECT_TRUE(p->fReconheceArquivo(wTexto));
+  EXPECT_FALSE(p->fReconheceArquivo(StringReplace(wTexto, "somarissaovalortotal", "x", {rfReplaceAll})));
+  EXPECT_FALSE(p->fReconheceArquivo("d;1001;05/03/2024 10:30;aut1001"));
+}
+
+}  // namespace BarueriIndaiatubaEgoverneNFSeTest_
+}  // namespace escrita::teste
