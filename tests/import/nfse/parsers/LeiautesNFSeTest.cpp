@@ -292,6 +292,8 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_Siappa", "siappa", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_Governa_XMLX", "governa", "emitida.xml", "tomada.xml"},
     {"TObjNFSEImport_iiSEGISS", "iisegiss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Barueri", "barueri", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_EGOVERNE", "egoverne", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
