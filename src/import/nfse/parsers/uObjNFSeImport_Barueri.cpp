@@ -108,6 +108,7 @@ void TObjNFSEImport_Barueri::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoa
     FArquivoAlheio = false;
     FChaveNFSe.clear();
     FOrdem = 1;
+    FNotaRecusada = false;
     if (EntradaTextoBarueri(prEntrada, FTrazConteudoArquivo)) {
       FFormatoImp = tfTXT;
       FNodeXML.clear();
@@ -131,10 +132,20 @@ void TObjNFSEImport_Barueri::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     pRegistro1(L);
   else if (wTipo == "2")
     pRegistro2(L, prNotas, prPessoas);
-  else if (wTipo == "3")
-    pRegistro3(L, prNotas);
-  else if (wTipo == "4")
-    pRegistro4(L, prNotas);
+  else if ((wTipo == "3" || wTipo == "4") && !FNotaRecusada) {
+    try {
+      if (wTipo == "3")
+        pRegistro3(L, prNotas);
+      else
+        pRegistro4(L, prNotas);
+    } catch (const ECampoNFSe&) {
+      // A note is stored whole or not at all: its records read so far leave the list, and the
+      // rest of its lines are passed over.
+      for (int i = 1; i <= FOrdem; ++i) prNotas.Remove(FChaveNFSe + std::to_string(i));
+      FNotaRecusada = true;
+      throw;
+    }
+  }
 }
 
 void TObjNFSEImport_Barueri::pRegistro1(const std::string& L) {
@@ -151,6 +162,7 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   const std::string wTomador = TiraTodosSinais(CampoBarueri(L, 94, 14));
   FNotaAtual = wNumero;
   FOrdem = 1;
+  FNotaRecusada = false;
   FChaveNFSe = wNumero + "." + wSerie + "." + wTomador + ".";
   TNF_SERV& n = prNotas.Obtem(FChaveNFSe + "1");
   n = TNF_SERV();

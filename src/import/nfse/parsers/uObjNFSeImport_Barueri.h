@@ -52,6 +52,7 @@ private:
   bool FArquivoAlheio = false;
   std::string FChaveNFSe;
   int FOrdem = 1;
+  bool FNotaRecusada = false;  // a line of the current note did not convert
 };
 
 }  // namespace escrita

@@ -77,8 +77,7 @@ TEST(BarueriNFSe, TextNoteGivesARecordPerServiceLineWithTheHeaderFields) {
   TLeituraNFSe r;
   LeBarueri(r, {ArquivoNFSe("barueri", "emitidas.txt")});
   EXPECT_EQ(Chaves(r), (std::vector<std::string>{"000101.A.98765432000198.1", "000101.A.98765432000198.2",
-                                                  "000101.A.98765432000198.3", "000102.A.98765432000198.1",
-                                                  "000103.A.12345678909.1"}));
+                                                  "000101.A.98765432000198.3", "000102.A.98765432000198.1"}));
 
   // Three service lines: quantity x unit value, the rate of each, each line's own ISS withheld.
   struct TLinha {
@@ -120,8 +119,8 @@ TEST(BarueriNFSe, TextNoteGivesARecordPerServiceLineWithTheHeaderFields) {
   for (Currency v : {c.wVlrContabil, c.wBaseISSQN, c.wAliqISSQN, c.wValorISSQN, c.wVlrPISRet, c.wVlrISSRet})
     EXPECT_EQ(v, Currency());
 
-  // A unit value with a comma refuses its line with the reason; the next line is the note's first.
-  EXPECT_EQ(PelaChave(r, "000103.A.12345678909.1").wVlrContabil, Currency(350));
+  // A unit value with a comma refuses its note whole, with the reason: no entry short of a line.
+  EXPECT_EQ(r.Notas.Busca("000103.A.12345678909.1"), nullptr);
   ASSERT_EQ(ContaTrecho(r.Incons, "valor unitário"), 1) << testing::PrintToString(r.Incons);
   EXPECT_EQ(ContaTrecho(r.Incons, "linha 13 (nota 000103)"), 1);
   EXPECT_EQ(r.Incons.size(), 1u) << testing::PrintToString(r.Incons);
@@ -152,8 +151,8 @@ TEST(BarueriNFSe, AForeignHeaderRefusesItsFileAloneAndClientImportReadsIt) {
     int Notas, Mensagens;
   };
   const std::string e = ArquivoNFSe("barueri", "emitidas.txt"), o = ArquivoNFSe("barueri", "outra_empresa.txt");
-  for (const TCaso& c : {TCaso{"foreign first", {o, e}, false, 5, 1}, TCaso{"foreign last", {e, o}, false, 5, 1},
-                         TCaso{"clients", {o, e}, true, 6, 0}}) {
+  for (const TCaso& c : {TCaso{"foreign first", {o, e}, false, 4, 1}, TCaso{"foreign last", {e, o}, false, 4, 1},
+                         TCaso{"clients", {o, e}, true, 5, 0}}) {
     SCOPED_TRACE(c.Nome);
     TLeituraNFSe r;
     LeBarueri(r, c.Arquivos, "1234567", c.Clientes);
@@ -168,7 +167,7 @@ TEST(BarueriNFSe, AForeignHeaderRefusesItsFileAloneAndClientImportReadsIt) {
   // The company's registration as its manager may hold it (blanks, leading zeros) is the same.
   TLeituraNFSe r;
   LeBarueri(r, {e}, " 01234567 ");
-  EXPECT_EQ(r.Notas.Count(), 5);
+  EXPECT_EQ(r.Notas.Count(), 4);
   EXPECT_EQ(ContaTrecho(r.Incons, "não pertence"), 0);
 }
 
@@ -189,15 +188,15 @@ TEST(BarueriNFSe, XmlNotesIssuedAndTakenOnceAcrossFiles) {
   EXPECT_EQ(e.wSerie, "E");
   EXPECT_EQ(e.wCodServ, "1719");
 
-  const TNF_SERV& t = PelaChave(r, "11222333000181$$55666777000100$$502$$20240313");
+  const TNF_SERV& t = PelaChave(r, "11222333000181$$45997418000153$$502$$20240313");
   EXPECT_EQ(t.wTipoLancSP, "R");
   EXPECT_EQ(t.wIdCliente, cCNPJEmpresaNFSe);
-  EXPECT_EQ(t.wFornecedor, "55666777000100");
+  EXPECT_EQ(t.wFornecedor, "45997418000153");
   EXPECT_EQ(t.wVlrOutras, Currency(100));
   EXPECT_EQ(t.wCodServ, "0701");
 
   // The other party of each side; a CPF taker by its "Cpf".
-  const TCLIENTES_FORNECEDORES& f = Pessoa(r, "55666777000100");
+  const TCLIENTES_FORNECEDORES& f = Pessoa(r, "45997418000153");
   EXPECT_TRUE(f.bdEHFORNECEDOR);
   EXPECT_FALSE(f.bdEHCLIENTE);
   EXPECT_EQ(f.bdNOME, "Fornecedora de Limpeza Predial Eireli");
@@ -222,9 +221,9 @@ TEST_F(PastaNFSe, BarueriMixedListReadsEachFileInItsForm) {
   for (const auto& wLista : {std::vector<std::string>{x, t}, std::vector<std::string>{t, x}}) {
     TLeituraNFSe r;
     LeBarueri(r, wLista);
-    EXPECT_EQ(r.Notas.Count(), 8) << testing::PrintToString(Chaves(r));
+    EXPECT_EQ(r.Notas.Count(), 7) << testing::PrintToString(Chaves(r));
     EXPECT_NE(r.Notas.Busca("000101.A.98765432000198.3"), nullptr);
-    EXPECT_NE(r.Notas.Busca("11222333000181$$55666777000100$$502$$20240313"), nullptr);
+    EXPECT_NE(r.Notas.Busca("11222333000181$$45997418000153$$502$$20240313"), nullptr);
   }
 }
 
@@ -401,24 +400,24 @@ TEST(IndaiatubaNFSe, ServicesIssuedAndTaken) {
     EXPECT_TRUE(Pessoa(r, "98765432000198").bdEHCLIENTE);
     EXPECT_EQ(Pessoa(r, "98765432000198").bdNOME, "Cliente Comércio de Peças Ltda");
 
-    const TNF_SERV& t = PelaChave(r, "02|55666777000100|000045");
+    const TNF_SERV& t = PelaChave(r, "02|45997418000153|000045");
     EXPECT_EQ(t.wTipoLancSP, "R");
     EXPECT_EQ(t.wIdCliente, cCNPJEmpresaNFSe);
-    EXPECT_EQ(t.wFornecedor, "55666777000100");
+    EXPECT_EQ(t.wFornecedor, "45997418000153");
     EXPECT_EQ(t.wInscMunicipio, "77777");
     EXPECT_EQ(t.wNrDocInicial, "45");
     EXPECT_EQ(t.wCodServ, "14.01");
     EXPECT_EQ(t.wBaseISSQN, Currency(1500));
     EXPECT_EQ(t.wAliqISSQN, Currency(2));
     EXPECT_EQ(t.wVlrISSRet, Currency(30));
-    const TCLIENTES_FORNECEDORES& f = Pessoa(r, "55666777000100");
+    const TCLIENTES_FORNECEDORES& f = Pessoa(r, "45997418000153");
     EXPECT_TRUE(f.bdEHFORNECEDOR);
     EXPECT_FALSE(f.bdEHCLIENTE);
     EXPECT_EQ(f.bdNOME, "Serviços de Limpeza Predial Eireli");  // written twice encoded
     EXPECT_EQ(f.bdCODCID, "3550308");
     EXPECT_EQ(r.Pessoas.Busca(cCNPJEmpresaNFSe), nullptr);
 
-    const TNF_SERV& c = PelaChave(r, "03|55666777000100|000046");
+    const TNF_SERV& c = PelaChave(r, "03|45997418000153|000046");
     EXPECT_EQ(c.wCodServ, "7.");
     EXPECT_EQ(c.wSitTrib, "C");
     EXPECT_EQ(c.wVlrContabil, wZerar ? Currency() : Currency(200));
@@ -558,13 +557,13 @@ TEST(EgoverneNFSe, XmlReportIssuedAndTaken) {
   EXPECT_EQ(c.bdCODCID, "0");
 
   // A provider whose address has no city is foreign; its ISS withheld by substitution.
-  const TNF_SERV& t = PelaChave(r, "702_ABC-702_55666777000100_11222333000181");
+  const TNF_SERV& t = PelaChave(r, "702_ABC-702_45997418000153_11222333000181");
   EXPECT_EQ(t.wTipoLancSP, "R");
   EXPECT_EQ(t.wUFNota, "EX");
   EXPECT_EQ(t.wCodCidNota, "9999999");
   EXPECT_EQ(t.wVlrISSRet, Currency(25));
   EXPECT_EQ(t.wAliqISSQN, Currency(5));
-  const TCLIENTES_FORNECEDORES& f = Pessoa(r, "55666777000100");
+  const TCLIENTES_FORNECEDORES& f = Pessoa(r, "45997418000153");
   EXPECT_TRUE(f.bdEHFORNECEDOR);
   EXPECT_EQ(f.bdTIPOPESSOA, 2);
   EXPECT_EQ(f.bdCODCID, "9999999");
