@@ -143,5 +143,46 @@ TEST_F(ImportarNFSeBarueriComando, TextAndXmlFilesGiveOneEntryPerNoteOnceForEach
   ConfereLivros(C);
 }
 
+// Indaiatuba: a fixed-column file and a services file of the same run, each in the form of its first
+// line; one entry per note, the taken one from its provider; twice nothing doubles.
+TEST_F(ImportarNFSeBarueriComando, IndaiatubaFilesOfTwoFormsInOneRun) {
+  teste::TBancoTeste wBanco;
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, std::string("empresa criar --codigo 3 --nome Servicos3 --cnpj ") + cCNPJ +
+                                              " --uf SP --municipio 3520509",
+                                  s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                  "empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao "
+                                  "--especie NFSE --serie A --leiaute 10 --desde 202001",
+                                  s),
+            0)
+      << s;
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 21 where BDCODCID = 3520509");
+  C.ExecSQL("update TEMPRESAS set BDIMEMP = '1234567' where BDCODEMP = 3");
+  const std::string wPasta = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/indaiatuba/";
+  const std::string wArquivos =
+      " " + teste::EmAspasShell(wPasta + "fixo.txt") + " " + teste::EmAspasShell(wPasta + "tomados.txt");
+  // 101-104 of the fixed-column file (102 cancelled by its blank date, 104 with ISS on a base of 0);
+  // 301 provided, 45 taken with its ISS withheld and 46 taken and cancelled, of the services file.
+  const std::vector<std::string> wEsperadas{
+      "101|0|98.765.432/0001-98|1000.00|0|50.00|-|15.00|1", "102|0|01.234.567/0001-95|800.00|2|0.00|-|15.00|1",
+      "103|0|98.765.432/0001-98|500.00|0|20.00|-|15.00|1",  "104|0|123.456.789-09|100.00|0|5.00|-|15.00|1",
+      "301|0|98.765.432/0001-98|1000.00|0|20.00|-|-|1",     "45|1|45.997.418/0001-53|1500.00|0|30.00|30.00|-|1",
+      "46|1|45.997.418/0001-53|200.00|2|4.00|-|-|1"};
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 2; notas importadas: 7; já gravadas: 0; inconsistentes: 1; recusadas: 0")
+      << s;
+  EXPECT_EQ(Entradas(C, 3), wEsperadas);
+  ConfereLivros(C);
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 2; notas importadas: 0; já gravadas: 7; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_EQ(Entradas(C, 3), wEsperadas);
+  ConfereLivros(C);
+}
+
 }  // namespace ImportarNFSeBarueriComandoTest_
 }  // namespace escrita
