@@ -2,7 +2,8 @@
 // line): the city's text file of issued notes and its XML files of notes issued and taken, in one
 // list; one stored service entry per note, with its items, participant, ISS and withholdings; a
 // second run adds nothing; another company of the city gets its own entries from its own files and
-// leaves the first company's alone; the ledger and orphan checks after each run.
+// leaves the first company's alone; the ledger and orphan checks after each run. Then the Indaiatuba
+// files of two forms in one run.
 
 #include <gtest/gtest.h>
 
