@@ -48,7 +48,7 @@ Currency ValorInd(const std::string& prTexto) {
   return w;
 }
 
-// The taker's document of a line: a CNPJ of 14 digits stays whole (its leading zeros are part of
+// The taker's document of a line: a CNPJ of 14 digits stays whole (its leading zeros belong to
 // it); any other number loses its leading zeros and a CPF is written with its 11 digits.
 std::string DocumentoTomadorInd(const std::string& prCampo) {
   const std::string d = SoNumeros(Trim(prCampo));
