@@ -227,6 +227,23 @@ TEST_F(PastaNFSe, BarueriMixedListReadsEachFileInItsForm) {
   }
 }
 
+// A note without one of its groups is refused with the group's name; the notes after it are read.
+TEST_F(PastaNFSe, BarueriXmlNoteWithoutItsGroupRefusedAlone) {
+  std::string x;
+  {
+    std::ifstream e(ArquivoNFSe("barueri", "emitida.xml"), std::ios::binary);
+    x = std::string(std::istreambuf_iterator<char>(e), {});
+  }
+  const size_t i = x.find("<DeclaracaoServicoPrestado>"), f = x.find("</DeclaracaoServicoPrestado>");
+  ASSERT_NE(f, std::string::npos);
+  x.erase(i, f + std::string("</DeclaracaoServicoPrestado>").size() - i);  // the first note's (501)
+  TLeituraNFSe r;
+  LeBarueri(r, {Grava("falta.xml", x)});
+  EXPECT_EQ(Chaves(r), (std::vector<std::string>{"12345678909$$11222333000181$$505$$20240316"}));
+  EXPECT_EQ(r.Incons, (std::vector<std::string>{"Grupo DeclaracaoServicoPrestado ausente na nota - nota 501 não "
+                                                "importada do arquivo: falta.xml"}));
+}
+
 TEST(BarueriNFSe, Recognition) {
   std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport(cBarueri, nullptr));
   ASSERT_TRUE(p);
