@@ -3,7 +3,7 @@
 // list; one stored service entry per note, with its items, participant, ISS and withholdings; a
 // second run adds nothing; another company of the city gets its own entries from its own files and
 // leaves the first company's alone; the ledger and orphan checks after each run. Then the Indaiatuba
-// files of two forms in one run.
+// files of two forms in one run, and the EGOVERNE XML reports and CSV export in one run.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +180,46 @@ TEST_F(ImportarNFSeBarueriComando, IndaiatubaFilesOfTwoFormsInOneRun) {
   ConfereLivros(C);
   ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos, s), 0) << s;
   EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 2; notas importadas: 0; já gravadas: 7; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_EQ(Entradas(C, 3), wEsperadas);
+  ConfereLivros(C);
+}
+
+// EGOVERNE: the XML report and a CSV export in one run, each in the form of its content; the CSV
+// notes are the company's issued notes.
+TEST_F(ImportarNFSeBarueriComando, EgoverneXmlAndCsvInOneRun) {
+  teste::TBancoTeste wBanco;
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, std::string("empresa criar --codigo 3 --nome Servicos3 --cnpj ") + cCNPJ +
+                                              " --uf SP --municipio 3518800",
+                                  s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                  "empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao "
+                                  "--especie NFSE --serie A --leiaute 10 --desde 202001",
+                                  s),
+            0)
+      << s;
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 37 where BDCODCID = 3518800");
+  const std::string wPasta = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/egoverne/";
+  const std::string wArquivos =
+      " " + teste::EmAspasShell(wPasta + "emitida.xml") + " " + teste::EmAspasShell(wPasta + "tomada.xml") + " " +
+      teste::EmAspasShell(wPasta + "notas1.csv");
+  // 1001 and 1002 (cancelled) of the CSV export; 701 provided, 702 taken from a foreign provider with
+  // its ISS withheld, 703 provided and cancelled, of the XML reports.
+  const std::vector<std::string> wEsperadas{
+      "1001|0|98.765.432/0001-98|1234.50|0|50.00|-|-|1", "1002|0|123.456.789-09|800.00|2|16.00|-|-|1",
+      "701|0|98.765.432/0001-98|1000.00|0|20.00|-|15.00|1", "702|1|45.997.418/0001-53|500.00|0|25.00|25.00|-|1",
+      "703|0|123.456.789-09|300.00|2|6.00|-|-|1"};
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 3; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_EQ(Entradas(C, 3), wEsperadas);
+  ConfereLivros(C);
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 3; notas importadas: 0; já gravadas: 5; inconsistentes: 0; recusadas: 0")
       << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
