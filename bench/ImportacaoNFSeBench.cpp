@@ -26,6 +26,8 @@
 // a city linked to the layout, as "escrita importar nfse" does, with the same floor and goal as the
 // Abrasf import (its rows inserted again for a second company). Then the bulk forms of the Conam
 // text and of the Sintese XML, as the IPM ones.
+// Then the Barueri fixed-column text in bulk: one file of that many notes (records 2, two records 3
+// and a record 4 each), read by the parser; the floor, the same file decoded and split in lines.
 
 #include <unistd.h>
 
@@ -41,6 +43,7 @@
 
 #include "../app/escrita/Comandos.h"
 #include "BenchComum.h"
+#include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uObjNFSeImport.h"
@@ -674,6 +677,50 @@ int main(int argc, char** argv) {
   // The bulk forms of the XMLX-base layouts: the Conam text and the Sintese XML.
   const int wRetXMLX = bench::Roda("escrita_bench_leitura_nfse_conam_sintese",
                                    [&]() { LeiturasConamSintese(wPasta / "conam-sintese", wNotas); });
+  // The Barueri text in bulk.
+  const fs::path wBarueri = fs::temp_directory_path() / ("escrita-bench-nfse-barueri-" + wPid + ".txt");
+  const int wRetBarueri = bench::Roda("escrita_bench_leitura_nfse_barueri", [&]() {
+    {
+      auto C = [](const std::string& t, size_t n) { return t.size() >= n ? t.substr(0, n) : t + std::string(n - t.size(), ' '); };
+      auto Z = [](const std::string& t, size_t n) { return t.size() >= n ? t : std::string(n - t.size(), '0') + t; };
+      std::ofstream o(wBarueri, std::ios::binary);
+      o << "1" << C("1234567", 7) << "2024030120240331PMB002" << C("", 11) << "\r\n";
+      for (int n = 1; n <= wNotas; ++n) {
+        o << "2" << C("A", 5) << Z(std::to_string(n % 1000000), 6) << "20240305103000" << C("V" + std::to_string(n), 24)
+          << C("", 14) << "TSE" << C("", 8) << C("", 18) << C("98765432000198", 14) << C("Cliente Comercio", 100)
+          << C("Rua das Araucarias", 100) << C("120", 9) << C("", 20) << C("Jardim Belval", 40) << C("Barueri", 40)
+          << "SP06420150" << C("Brasil", 50) << C("compras@cliente.com.br", 152) << "\r\n";
+        for (const char* l : {"171900001", "080200001"})
+          o << "3000001" << C("Consultoria", 60) << l << Z("50000", 15) << "0200\r\n";
+        o << "4VN" << Z("1000", 15) << "\r\n";
+      }
+      o << "9" << Z(std::to_string(wNotas), 7) << C("", 33) << "\r\n";
+    }
+    auto t = std::chrono::steady_clock::now();
+    size_t wLinhas = 0;
+    {
+      const std::string wTexto = DecodeText(ReadFileBytes(wBarueri.string()), teAuto);
+      for (char c : wTexto) wLinhas += c == '\n';
+    }
+    const double sPiso = bench::Segundos(t);
+    TComponent wDono(nullptr);
+    TObjNFSEImport_Barueri p(&wDono);
+    TListaArquivosNFSe wLista{{wBarueri.string(), 0}};
+    p.FListArqs = &wLista;
+    p.pSetEmpresa(1, 0, "11222333000181", Currency(), "", 0);
+    p.SetInscMun("1234567");
+    TListaNotasNFSe wLidas, wCanceladas;
+    TListaPessoasNFSe wPessoas;
+    t = std::chrono::steady_clock::now();
+    p.ExtrairDados(wLidas, wPessoas, wCanceladas);
+    const double s = bench::Segundos(t);
+    const int wEsperados = 2 * std::min(wNotas, 999999);
+    if (wLidas.Count() != wEsperados) throw Exception("Barueri: lidos " + std::to_string(wLidas.Count()) + " registros");
+    const double wTaxa = wNotas / (s > 0 ? s : 1e-9), wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);
+    std::printf("leitura Barueri TXT: %d notas em %.3f s (%.0f notas/s); pico %.1f MB\n", wNotas, s, wTaxa, bench::PicoMB());
+    std::printf("piso: arquivo decodificado e dividido em %zu linhas em %.3f s (%.0f notas/s)\n", wLinhas, sPiso, wTaxaPiso);
+    bench::ImprimeRazao("leitura Barueri TXT", wTaxa, wTaxaPiso);
+  });
   // The text layouts GISS Online and TIPLAN, end to end, in the same database.
   const int wRetTexto = wRet != 0 ? 0 : bench::Roda("escrita_bench_importacao_nfse_giss_tiplan", [&]() {
     ImportacaoGissTiplan(wBanco, wNotas, wPasta / "texto");
@@ -683,11 +730,13 @@ int main(int argc, char** argv) {
   fs::remove(wLote, ec);
   fs::remove_all(wPasta, ec);
   fs::remove_all(wSimpliss, ec);
+  fs::remove(wBarueri, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
   return wRet != 0      ? wRet
          : wRetInfisc != 0 ? wRetInfisc
          : wRetLeiautes != 0 ? wRetLeiautes
          : wRetSimpliss != 0 ? wRetSimpliss
          : wRetXMLX != 0   ? wRetXMLX
+         : wRetBarueri != 0 ? wRetBarueri
                            : wRetTexto;
 }

@@ -193,6 +193,11 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       {"govdigital", "leitor.xml", tnfse_GovDigital}, {"equiplano", "emitida.xml", tnfse_Equiplano},
       {"el", "emitida.xml", tnfse_EL}, {"awatar", "emitida.xml", tnfse_Awatar},
       {"setelagoas", "emitida.xml", tnfse_SeteLagoas}, {"tecnos", "emitida.xml", tnfse_Tecnos},
+      {"barueri", "emitidas.txt", tnfse_Barueri}, {"barueri", "notas.xml", tnfse_Barueri},
+      {"indaiatuba", "novo.txt", tnfse_Indaiatuba}, {"indaiatuba", "tomados.txt", tnfse_Indaiatuba},
+      // The fixed-column Indaiatuba file and the EGOVERNE CSV export are recognised by nobody.
+      {"indaiatuba", "fixo.txt", tnfse_Desconhecido}, {"egoverne", "relatorio.xml", tnfse_EGOVERNE},
+      {"egoverne", "notas1.csv", tnfse_Desconhecido},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(std::string(c.Pasta) + "/" + c.Arquivo);

@@ -15,10 +15,6 @@ bool PrimeiraOpcao(const std::string& prValor) {
 
 using namespace uObjNFSeImport_Opcoes_;
 
-void TObjNFSEImport_EGOVERNE::SetTagData(const std::string& prValor) {
-  FTagData = PrimeiraOpcao(prValor) ? "DataEmissao" : "DataRecibo";
-}
-
 void TObjNFSEImport_Thema::SetTagDataNF(const std::string& prValor) {
   FTagDataNF = PrimeiraOpcao(prValor) ? "DataEmissao" : "Competencia";
 }

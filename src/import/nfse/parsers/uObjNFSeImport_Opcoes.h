@@ -9,9 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "import/nfse/parsers/uObjNFSeImport_EGOVERNE.h"
 #include "import/nfse/parsers/uObjNFSeImport_ESiat.h"
+#include "import/nfse/parsers/uObjNFSeImport_Indaiatuba.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
@@ -19,49 +22,6 @@
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
-
-// Barueri: the company's municipal registration (its digits) and whether the run imports the
-// company's clients.
-class TObjNFSEImport_Barueri : public TObjNFSeImport {
-  KVT_CLASS(TObjNFSEImport_Barueri, TObjNFSeImport)
-
-public:
-  using TObjNFSeImport::TObjNFSeImport;
-  void SetImportacaoClientes(bool prValor) { FImportacaoClientes = prValor; }
-  bool GetImportacaoClientes() const { return FImportacaoClientes; }
-  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
-  const std::string& GetInscMun() const { return FInscMun; }
-
-private:
-  bool FImportacaoClientes = false;
-  std::string FInscMun;
-};
-
-// Indaiatuba: the company's municipal registration.
-class TObjNFSEImport_Indaiatuba : public TObjNFSeImport {
-  KVT_CLASS(TObjNFSEImport_Indaiatuba, TObjNFSeImport)
-
-public:
-  using TObjNFSeImport::TObjNFSeImport;
-  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
-  const std::string& GetInscMun() const { return FInscMun; }
-
-private:
-  std::string FInscMun;
-};
-
-// EGOVERNE: 0 (or a non-number) dates the note by DataEmissao, another value by DataRecibo.
-class TObjNFSEImport_EGOVERNE : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSEImport_EGOVERNE, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  void SetTagData(const std::string& prValor);
-  const std::string& GetTagData() const { return FTagData; }
-
-private:
-  std::string FTagData = "DataEmissao";
-};
 
 // Thema: 0 (or a non-number) dates the note by DataEmissao, another value by Competencia.
 class TObjNFSEImport_Thema : public TObjNFSeImportXMLX {

@@ -2,6 +2,7 @@
 
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/rtl/ValorArquivo.h"
@@ -147,6 +148,11 @@ std::string fDataAnoPrimeiroNFSe(const std::string& t) { return Copy(t, 1, 4) + 
 std::string fDataDiaPrimeiroNFSe(const std::string& t) {
   const std::string d = SoNumeros(Copy(t, 1, 10));
   return d.size() == 8 ? GetStringToDataDWKVT(d, 2, 0) : std::string();
+}
+
+std::string fDecodificaUtf8NFSe(const std::string& prTexto) {
+  const std::string w = Utf8ToWin1252(prTexto);
+  return w != prTexto && IsValidUtf8(w) ? w : prTexto;
 }
 
 }  // namespace escrita

@@ -52,6 +52,9 @@ void pSaldoBaseNFSe(TNF_SERV& prNota, bool prLancarIsentas, bool prCortaBase);
 // digits of the first ten characters read day first ("05/03/2024" -> "20240305"; "" when not a date).
 std::string fDataAnoPrimeiroNFSe(const std::string& prTexto);
 std::string fDataDiaPrimeiroNFSe(const std::string& prTexto);
+// A text whose characters are the bytes of UTF-8 text read one byte per character (a file written
+// twice encoded): that UTF-8 text; any other text unchanged.
+std::string fDecodificaUtf8NFSe(const std::string& prTexto);
 
 // NFS-e Brasil amounts: a text with "R$" drops every "R$" and every "." (thousands points), one
 // without has its points read as the decimal comma: "R$ 1.234,56" and "1234.56" are 1234.56,

@@ -322,6 +322,8 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_ENota", "enota", "notas.xml", nullptr, toSemChecagem},
     // A note not issued by the company is taken by it, without a check of its taker (a known limit).
     {"TObjNFSeImport_JanelaUnica", "janelaunica", "notas.xml", nullptr, toSemChecagem},
+    {"TObjNFSEImport_Barueri", "barueri", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_EGOVERNE", "egoverne", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
