@@ -201,10 +201,13 @@ TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
-// A company whose block M assessment is stored (it keeps no withholdings yet): F600 and the
-// withholding control of block 1 still come from its entries, not lost from the file.
+// A company whose block M assessment is stored: the assessment keeps the month's withholdings as the
+// export reads them from the entries (the same F600), and their control in 1300/1700 with what it
+// deducted: no contribution in the month, so nothing deducted and the whole amount left for the
+// next months (the entries alone would claim it deducted).
 TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
   Empresa(0, false);
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (3, 'CSRF', '5952')");
   Servico(1, 0, 5, "1000", "6.50", "30", 1);
   const auto wAntes = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
   ASSERT_EQ(wAntes.size(), 1u);
@@ -222,11 +225,11 @@ TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
   const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
   ASSERT_EQ(w.size(), 1u);
   using teste_contribuicoes::Registros;
+  EXPECT_EQ(Registros(w[0], "F600"), Registros(wAntes[0], "F600"));
   EXPECT_EQ(Registros(w[0], "F600"),
             std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|"});
-  EXPECT_EQ(Registros(w[0], "1300"), Registros(wAntes[0], "1300"));
-  EXPECT_EQ(Registros(w[0], "1700"), Registros(wAntes[0], "1700"));
-  EXPECT_EQ(Registros(w[0], "1300").size(), 1u);
+  EXPECT_EQ(Registros(w[0], "1300"), std::vector<std::string>{"|1300|01|032024|6,50|0,00|0,00|0,00|6,50|"});
+  EXPECT_EQ(Registros(w[0], "1700"), std::vector<std::string>{"|1700|01|032024|30,00|0,00|0,00|0,00|30,00|"});
 }
 
 // The other documents in the file: one F100 per document in the text order of their sequence (1, 10,

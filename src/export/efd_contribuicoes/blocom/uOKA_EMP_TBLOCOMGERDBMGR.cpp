@@ -2,13 +2,24 @@
 
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBlocoF.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
+#include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/TextoSQL.h"
+
+#include <map>
+
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita::contribuicoes {
 
@@ -50,9 +61,60 @@ std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLApuracao(int prEmp, int prRef, bool pr
          ", " + BoolBD(prFilialSeparado) + ");";
 }
 
+void TOKA_EMP_TBLOCOMGERMGR::PreparaRetencoes(int prMatriz, int prRef) {
+  {
+    TTextoSQL d("delete from TMP_OKA_EMP_TBLOCOM_F600_TEMP where BDCODMATRIZ = ");
+    d << prMatriz << " and BDREFERENCIA = " << prRef;
+    Conexao().ExecSQL(d.Texto());
+  }
+  // The export's own gathering of the month, over the head office and its branches, so that the
+  // file and the assessment see the same withholdings.
+  const std::vector<int> wEmpresas = TValidaTipoCodigoFilter::GetCodigosMatrizFilial(prMatriz);
+  const TDateTime wIni = EncodeDate(prRef / 100, prRef % 100, 1);
+  const TDateTime wFim = IncMonth(wIni, 1) - 1;
+  TComponent wDono(nullptr);
+  TBloco wBloco(&wDono, wEmpresas, wIni, wFim, nullptr);
+  TDaoAgregado* a = wBloco.DaoAgregado();
+  a->FWhereEmp = TFiltroEmpresas::Empresas(wEmpresas);
+  a->SetDAOEmpresas();
+  a->SetDAOIntEmpresa(wEmpresas);
+  if (a->FDAOEmpresa) a->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(prMatriz)});
+  if (a->FDAOIntEmp) a->FDAOIntEmp->SearchKey("BDCODEMP", {Variant(prMatriz)});
+  a->SetDadosRetencao(*wBloco.BlocoF());
+
+  // The establishment of each F010 by its CNPJ.
+  std::map<std::string, int> wEstab;
+  {
+    TTextoSQL q("select BDCODEMP, BDCNPJEMP from TEMPRESAS where BDCODEMP = ");
+    q << prMatriz << " or BDCODMATRIZ = " << prMatriz << " order by BDCODEMP desc";
+    for (const auto& l : Conexao().ConsultaSQL(q.Texto()))
+      wEstab[SoNumeros(l[1].AsStringDef())] = static_cast<int>(l[0].AsInt64Def());
+  }
+  int wChave = 0;
+  auto& wLista = wBloco.BlocoF()->ListaF010();
+  for (int i = 0; i < wLista.Count(); ++i) {
+    auto* e = wLista.Objeto<TBlocoF_RegF010>(i);
+    const auto f = wEstab.find(e->CNPJ);
+    const int wEmp = f == wEstab.end() ? prMatriz : f->second;
+    for (int j = 0; j < e->Reg_F600.Count(); ++j) {
+      const auto& r = *e->Reg_F600.Objeto<TBlocoF_RegF600>(j);
+      TTextoSQL w("insert into TMP_OKA_EMP_TBLOCOM_F600_TEMP (BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCHAVE,"
+                  " BDNATRETEXP, BDDT_RET, BDVL_BC_RET, BDVL_RET, BDCODRECEXP, BDIND_NAT_REC, BDCNPJPART,"
+                  " BDVL_RET_PIS, BDVL_RET_COFINS, BDIND_DEC) values (");
+      w << wEmp << ", " << prMatriz << ", " << prRef << ", " << ++wChave << ", ";
+      w.Literal(r.IND_NAT_RET) << ", ";
+      w.Data(r.DT_RET) << ", " << r.VL_BC_RET << ", " << r.VL_RET << ", ";
+      w.Literal(r.COD_REC) << ", " << r.IND_NAT_REC << ", ";
+      w.Literal(r.CNPJ) << ", " << r.VL_RET_PIS << ", " << r.VL_RET_COFINS << ", " << r.IND_DEC << ")";
+      Conexao().ExecSQL(w.Texto());
+    }
+  }
+}
+
 void TOKA_EMP_TBLOCOMGERMGR::CalculaValoresIniciais() {
   // The assessment and its postings stand or fall together.
   TEscopoTransacao wTransacao(Conexao());
+  PreparaRetencoes(FEmpAtu, FRefAtu);
   Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, false));
   ContabilizaApuracao();
   wTransacao.Commit();

@@ -70,6 +70,12 @@ public:
   // failed.
   int ReContabiliza(int prEmpresa, int prRefIni, int prRefFim);
 
+  // The withholdings at the source of head office prMatriz (with its branches) at prRef, as the
+  // export gathers them for F600, into the work table the assessment reads
+  // (TMP_OKA_EMP_TBLOCOM_F600_TEMP): the assessment stores them, deducts them and keeps their
+  // control (1300/1700).
+  void PreparaRetencoes(int prMatriz, int prRef);
+
   // "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(emp, ref, 'TRUE'|'FALSE', 'TRUE'|'FALSE', 1|0, 'TRUE'|'FALSE');"
   std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const;
 

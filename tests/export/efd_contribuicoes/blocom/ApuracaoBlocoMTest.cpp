@@ -102,6 +102,9 @@ protected:
   // sale of 500.00 (CST 06) of nature 101.
   void DocumentosDeMarco() {
     TCenarioLivros c(C());
+    DocumentosDeMarco(c);
+  }
+  void DocumentosDeMarco(TCenarioLivros& c) {
     const auto wEnt = TCenarioLivros::DocumentoPadrao();
     const auto wSai = TCenarioLivros::SaidaPadrao();
     c.Grava(wEnt);
@@ -145,22 +148,24 @@ protected:
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
     return static_cast<int>(C().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
-  // The lines of 0000, block M and records 1100/1500 of the March file of the company.
-  std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false) {
+  // The lines of 0000, F600, block M and records 1100/1300/1500/1700 of the company's file of the
+  // month (2024).
+  std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false, int prMes = 3) {
     TPasta wPasta;
     TRespondedorRoteiro wResp;
     TInstalaRespondedor wInst(wResp);
-    TTela t(wPasta.Texto(), {prEmp}, EncodeDate(2024, 3, 1));
+    TTela t(wPasta.Texto(), {prEmp}, EncodeDate(2024, prMes, 1));
     t.Retificadora->SetChecked(prRetificadora);
     t.Exp->Execute();
-    const std::string wBytes =
-        wPasta.Le("SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) + "_032024.txt");
+    const std::string wBytes = wPasta.Le("SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) +
+                                         "_" + (prMes < 10 ? "0" : "") + S(prMes) + "2024.txt");
     std::vector<std::string> w;
     for (size_t i = 0; i < wBytes.size();) {
       const size_t f = wBytes.find("\r\n", i);
       if (f == std::string::npos) break;
       if (wBytes.compare(i, 2, "|M") == 0 || wBytes.compare(i, 6, "|0000|") == 0 || wBytes.compare(i, 6, "|1100|") == 0 ||
-          wBytes.compare(i, 6, "|1500|") == 0)
+          wBytes.compare(i, 6, "|1500|") == 0 || wBytes.compare(i, 6, "|F600|") == 0 ||
+          wBytes.compare(i, 6, "|1300|") == 0 || wBytes.compare(i, 6, "|1700|") == 0)
         w.push_back(Utf8(wBytes.substr(i, f - i)));
       i = f + 2;
     }
@@ -480,6 +485,98 @@ TEST_F(ApuracaoBlocoM, TheTaxDueIsPostedWithTheAssessmentAndReplacedByEveryPath)
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 1);
   EXPECT_EQ(C().ValorSQL("select BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 13").AsStringDef(),
             "Cofins\xC2\xA8" "BLOCOM_COFINS");
+}
+
+// Withholdings at the source suffered in March: a service rendered to a federal body (nature 01,
+// code 6190: PIS 6.50, COFINS 30.00) and one to a private company (nature 03, code 5952: PIS 2.60,
+// COFINS 12.00); a service taken with a withholding the company made as payer (not its own: left
+// out). The month's contribution due after credits (PIS 6.60, COFINS 30.40) takes them oldest
+// nature first; what is left is carried in 1300/1700 and deducted in April from April's sale.
+// Every figure by hand; each file passes the block M and withholding rules; a second run leaves one
+// set.
+TEST_F(ApuracaoBlocoM, WithholdingsAtTheSourceAreDeductedAndWhatIsLeftIsCarriedToTheNextMonth) {
+  Parametros(7, 0);
+  for (const char* x : {"insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1,"
+                        " 'Órgãos, autarquias e fundações federais', '01')",
+                        "insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (3,"
+                        " 'Pessoas jurídicas de direito privado', '03')",
+                        "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (61, 'Órgão público', '6190')",
+                        "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (59, 'CSRF', '5952')"})
+    C().ExecSQL(x);
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  auto wPublico = TCenarioLivros::ServicoPrestadoPadrao();
+  auto wPrivado = TCenarioLivros::ServicoPrestadoPadrao();
+  wPrivado.Chave = 46;
+  wPrivado.Numero = "46";
+  wPrivado.Data = EncodeDate(2024, 3, 12);
+  auto wTomado = TCenarioLivros::ServicoTomadoPadrao();
+  for (const auto* d : {&wPublico, &wPrivado, &wTomado}) c.Grava(*d);
+  // The withholdings as the deductions screen of each service keeps them.
+  auto Retencao = [&](int prChave, const char* prPIS, const char* prCOFINS, int prCodRec, int prNat) {
+    C().ExecSQL("update or insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS,"
+                " BDCODRECCOFINS, BDCODIND_NAT_RET) values (7, " + S(prChave) + ", " + prPIS + ", " + prCOFINS + ", " +
+                S(prCodRec) + ", " + S(prCodRec) + ", " + S(prNat) + ") matching (BDCODEMP, BDCHAVE)");
+  };
+  Retencao(wPublico.Chave, "6.50", "30", 6190, 1);
+  Retencao(wPrivado.Chave, "2.60", "12", 5952, 3);
+  Retencao(wTomado.Chave, "1.30", "6", 5952, 3);
+
+  for (int wVez = 0; wVez < 2; ++wVez) EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMF600", "BDCODMATRIZ = 7"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM1300_1700", "BDCODMATRIZ = 7"), 4);
+  const std::vector<std::string> m = Exporta(7);
+  const std::vector<std::string> cMarco{
+      "|F600|01|05032024|1500,00|36,50|6190|0|11222333000181|6,50|30,00|0|",
+      "|F600|03|12032024|1500,00|14,60|5952|0|11222333000181|2,60|12,00|0|",
+      // PIS: 16.50 - 9.90 of credit = 6.60 due, all of it withheld; COFINS 76.00 - 45.60 = 30.40.
+      "|M200|16,50|9,90|0,00|6,60|6,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M600|76,00|45,60|0,00|30,40|30,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      // Nature 01 whole (6.50), then 0.10 of nature 03: 2.50 left; COFINS 30.00 + 0.40, 11.60 left.
+      "|1300|01|032024|6,50|6,50|0,00|0,00|0,00|",
+      "|1300|03|032024|2,60|0,10|0,00|0,00|2,50|",
+      "|1700|01|032024|30,00|30,00|0,00|0,00|0,00|",
+      "|1700|03|032024|12,00|0,40|0,00|0,00|11,60|"};
+  for (const auto& x : cMarco) EXPECT_TRUE(Tem(m, x)) << x << "\n" << Junta(m);
+  EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const std::string& x) { return x.rfind("|F600|", 0) == 0; }), 2);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(m)), std::vector<std::string>{});
+
+  // April: a sale of 1000.00 at the basic rates (PIS 16.50, COFINS 76.00), no credit: the balances
+  // of March deducted first.
+  auto wAbril = TCenarioLivros::SaidaPadrao();
+  wAbril.Chave = 26;
+  wAbril.Numero = "26";
+  wAbril.Data = EncodeDate(2024, 4, 5);
+  c.Grava(wAbril);
+  Produtos(true, wAbril.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  EXPECT_EQ(Apura({7}, 202404), std::vector<std::string>{});
+  const std::vector<std::string> a = Exporta(7, false, 4);
+  for (const auto& x : {"|M200|16,50|0,00|0,00|16,50|2,50|0,00|14,00|0,00|0,00|0,00|0,00|14,00|",
+                        "|M600|76,00|0,00|0,00|76,00|11,60|0,00|64,40|0,00|0,00|0,00|0,00|64,40|",
+                        "|1300|03|032024|2,60|2,60|0,00|0,00|0,00|", "|1700|03|032024|12,00|12,00|0,00|0,00|0,00|"})
+    EXPECT_TRUE(Tem(a, x)) << x << "\n" << Junta(a);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("|1300|", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("|F600|", 0) == 0; }), 0);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(a)), std::vector<std::string>{});
+
+  // March assessed again: April's deduction does not come back into March's control.
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Exporta(7), m);
+}
+
+// A withholding whose revenue code is not registered refuses the month: nothing of it is stored.
+TEST_F(ApuracaoBlocoM, AWithholdingOfAnUnregisteredRevenueCodeRefusesTheMonth) {
+  Parametros(7, 0);
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  const auto wServico = TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(wServico);
+  C().ExecSQL("update or insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS,"
+              " BDCODRECCOFINS) values (7, " + S(wServico.Chave) + ", 6.5, 30, 6190, 6190) matching (BDCODEMP, BDCHAVE)");
+  EXPECT_ANY_THROW(Apura({7}, 202403));
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMF600"), 0);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 0);
 }
 
 }  // namespace ApuracaoBlocoMTest_
