@@ -8,7 +8,10 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -37,8 +40,70 @@ void TOKA_EMP_TBLOCOMGERMGR::SetNomeCampoTabela() {
   SetCampoConfCadEmp("BDCODCONFBLOCOM");
 }
 
+bool TOKA_EMP_TBLOCOMGERMGR::PossuiApuracao(int prEmpresa) {
+  TTextoSQL w("select first 1 1 from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+  w << prEmpresa << " and BDRETIFICADORA = 0 and BDREFERENCIA between " << FRefIni << " and "
+    << (FRefFim > 0 ? FRefFim : FRefIni);
+  return !Conexao().ConsultaSQL(w.Texto()).empty();
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::GetDataContabilizacao(int prEmpresa) {
+  for (;;) {
+    TDateTime wSugestao = EncodeDate(FRefIni / 100, FRefIni % 100, 1);
+    FBloqueioLancamento->SetDataContabilizacao(wSugestao);
+    TDataContabilizacaoTela wData;
+    wData.Data = wSugestao;
+    TPackagesUtil::CarregaFormParamsObj("TfrDataContabilizacao", this,
+                                        {TObjetoTela(FBloqueioLancamento), TObjetoTela(&wData)});
+    const TDateTime wEscolhida = FBloqueioLancamento->GetDataContabilizacao();
+    if (wEscolhida.IsEmpty() || wEscolhida.Value == 0) {
+      FDataContabilizacao = TDateTime();
+      return;
+    }
+    const TDateTime wDia = EncodeDate(YearOf(wEscolhida), MonthOf(wEscolhida), DayOf(wEscolhida));
+    if (FBloqueioLancamento->Execute(prEmpresa, GetProcessoBloqueioLanc(), wDia, EndOfTheMonth(wDia))) {
+      MessageDlgKVT("A data de contabilização não pode ser em período bloqueado.", mtWarning, {mbOK}, 0, {"Ok"});
+      continue;
+    }
+    FDataContabilizacao = wDia;
+    return;
+  }
+}
+
 bool TOKA_EMP_TBLOCOMGERMGR::GetValidaEmpresa(int prEmpresa) {
+  // Each company starts from what the host chose: a closed period of an earlier company does not
+  // make the next one rectifying, nor give it that company's accounting date.
+  FCriarGuiaComplementar = FGuiaComplementarHost;
+  FDataContabilizacao = FDataContabilizacaoHost;
   if (!TOKA_EMP_TBLOCOMGER::GetValidaEmpresa(prEmpresa)) return false;
+  if (!FBloqueioLancamento) FBloqueioLancamento = new TBloqueioLancamento_KVT(this);
+  FBloqueioLancamento->SetMessagePadrao("Empresa.: " + std::to_string(prEmpresa) + ".");
+  const int wRefFim = FRefFim > 0 ? FRefFim : FRefIni;
+  const TDateTime wIni = EncodeDate(FRefIni / 100, FRefIni % 100, 1);
+  const TDateTime wFim = IncMonth(EncodeDate(wRefFim / 100, wRefFim % 100, 1), 1) - 1;
+  if (FBloqueioLancamento->Execute(prEmpresa, GetProcessoBloqueioLanc(), wIni, wFim)) {
+    // Nobody to answer: "Não".
+    const bool wSim =
+        PossuiApuracao(prEmpresa) && !RespondedorDesassistidoAtivo() &&
+        MessageDlgKVT("Apuração em período encerrado/bloqueado, ao confirmar essa ação será gerado uma nova apuração do "
+                      "Bloco M e está será contabilizada a diferença no período atual.\rDeseja continuar ?",
+                      mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0, {"Sim", "Não"}) == mrYes;
+    if (!wSim) {
+      FCriarGuiaComplementar = false;
+      FClicouImpostoComPeriodoEncerrado = "N";
+      if (FInconsistencia) FInconsistencia->Add_Atencao(FBloqueioLancamento->GetMensagem());
+      return false;
+    }
+    FCriarGuiaComplementar = true;
+    FClicouImpostoComPeriodoEncerrado = "S";
+    GetDataContabilizacao(prEmpresa);
+    if (FDataContabilizacao.IsEmpty()) {
+      if (FInconsistencia)
+        FInconsistencia->Add_Atencao("Empresa " + std::to_string(prEmpresa) +
+                                     ": apuração retificadora não feita, sem data de contabilização.");
+      return false;
+    }
+  }
   TTextoSQL w("select first 1 BDCODIGO from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
   w << prEmpresa << " and BDREFERENCIA <= " << FRefIni << " order by BDREFERENCIA desc, BDCODIGO desc";
   if (!Conexao().ConsultaSQL(w.Texto()).empty()) return true;

@@ -14,6 +14,10 @@
 #include "assessment/engine/uGIA_PADRAO.h"
 #include "platform/rtl/DateTime.h"
 
+namespace escrita {
+class TBloqueioLancamento_KVT;
+}
+
 namespace escrita::contribuicoes {
 
 class TOKA_EMP_TBLOCOMGER : public TGIA_PADRAOMGR {
@@ -29,6 +33,14 @@ public:
   void SetNomeCampoTabela() override {}
 };
 
+// The date object handed to "TfrDataContabilizacao" beside the entry-lock checker: the suggested
+// accounting date (the first day of the run's first reference). The screen leaves its answer in the
+// checker (SetDataContabilizacao).
+class TDataContabilizacaoTela : public TObject {
+public:
+  TDateTime Data;
+};
+
 class TOKA_EMP_TBLOCOMGERMGR : public TOKA_EMP_TBLOCOMGER {
   KVT_CLASS(TOKA_EMP_TBLOCOMGERMGR, TOKA_EMP_TBLOCOMGER)
 
@@ -39,17 +51,35 @@ public:
   static TOKA_EMP_TBLOCOMGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
   void SetVerificarInconsistencias(bool p) { FVerificarInconsistencias = p; }
-  void SetCriarGuiaComplementar(bool p) { FCriarGuiaComplementar = p; }
+  // A rectifying assessment (the host's choice; a closed period the user confirms turns the run of
+  // that company into one). Each company starts from the host's choice and date.
+  void SetCriarGuiaComplementar(bool p) { FCriarGuiaComplementar = FGuiaComplementarHost = p; }
   bool GetCriarGuiaComplementar() const { return FCriarGuiaComplementar; }
   void SetAjusteSCP(bool p) { FAjusteSCP = p; }
   // The accounting date of a rectifying assessment (empty: the last day of the reference).
-  void SetDataContabilizacaoPeriodoBloqueado(TDateTime p) { FDataContabilizacao = p; }
+  void SetDataContabilizacaoPeriodoBloqueado(TDateTime p) { FDataContabilizacao = FDataContabilizacaoHost = p; }
+  TDateTime GetDataContabilizacaoPeriodoBloqueado() const { return FDataContabilizacao; }
+  // "S" when the user confirmed the rectifying assessment of a closed period, "N" when not.
+  void SetClicouImpostoComPeriodoEncerrado(const std::string& p) { FClicouImpostoComPeriodoEncerrado = p; }
+  const std::string& GetClicouImpostoComPeriodoEncerrado() const { return FClicouImpostoComPeriodoEncerrado; }
+  // The entry-lock checker of the run (created on first use when none is given; not owned when given).
+  void SetBloqueioLancamento(TBloqueioLancamento_KVT* p) { FBloqueioLancamento = p; }
 
   // Assessment table "OKA_EMP_TBLOCOMGER", configuration column "BDCODCONFBLOCOM".
   void SetNomeCampoTabela() override;
-  // A company without EFD Contribuições parameters at the first reference is not assessed: attention
-  // "Empresa N: Configuração de integração com o Sped Contribuições não informada!".
+  // A company whose period (first day of the first reference to the last of the last) is closed or
+  // locked for the run: with a regular assessment in the range, the user is asked whether a
+  // rectifying one is made ("Sim": the company runs as rectifying, its accounting date asked on
+  // "TfrDataContabilizacao" until a date outside the locks or none; no date, "Não", no regular
+  // assessment or nobody to answer: the company is not assessed, the lock's message on the run's
+  // list). A company without EFD Contribuições parameters at the first reference is not assessed:
+  // attention "Empresa N: Configuração de integração com o Sped Contribuições não informada!".
   bool GetValidaEmpresa(int prEmpresa) override;
+  // Whether the company (as head office) has a regular assessment between the run's references.
+  bool PossuiApuracao(int prEmpresa);
+  // The accounting date of a rectifying assessment of a closed period (see GetValidaEmpresa); empty
+  // when the user gave none.
+  void GetDataContabilizacao(int prEmpresa);
   // Nothing: SP_APURACAO_BLOCOM removes the earlier assessment of the current company and reference
   // (see the top), with its postings, in the transaction that writes the new one.
   void ExcluiApuracaoAnterior() override;
@@ -82,8 +112,12 @@ public:
 private:
   bool FVerificarInconsistencias = true;
   bool FCriarGuiaComplementar = false;
+  bool FGuiaComplementarHost = false;
   bool FAjusteSCP = false;
   TDateTime FDataContabilizacao;
+  TDateTime FDataContabilizacaoHost;
+  std::string FClicouImpostoComPeriodoEncerrado = "N";
+  TBloqueioLancamento_KVT* FBloqueioLancamento = nullptr;
   // The statement that posts company prLivros at prRef with keys from prChave and transaction
   // prTransacao.
   std::string GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao, int prMatriz) const;

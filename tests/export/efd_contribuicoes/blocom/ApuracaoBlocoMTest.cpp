@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 #include "export/efd_contribuicoes/tables/uSaldosBlocoMDBMGR.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -577,6 +580,121 @@ TEST_F(ApuracaoBlocoM, AWithholdingOfAnUnregisteredRevenueCodeRefusesTheMonth) {
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMF600"), 0);
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 0);
+}
+
+// The host's date screen of a closed period: answers the dates of prDatas in turn (0: none) and
+// keeps the suggestion it was opened with.
+class TTelaDataContabilizacao {
+public:
+  explicit TTelaDataContabilizacao(std::vector<TDateTime> prDatas) : FDatas(std::move(prDatas)) {
+    TPackagesUtil::RegistraTela("TfrDataContabilizacao", [this](const TPedidoTela& p) {
+      ASSERT_EQ(p.FObjetos.size(), 2u);
+      auto* b = dynamic_cast<TBloqueioLancamento_KVT*>(p.FObjetos[0].FComponente);
+      auto* d = dynamic_cast<TDataContabilizacaoTela*>(p.FObjetos[1].FObjeto);
+      ASSERT_TRUE(b && d);
+      FSugestoes.push_back(FormatDateTime("yyyy-mm-dd", d->Data));
+      ASSERT_FALSE(FDatas.empty()) << "tela de data aberta de novo sem resposta";
+      b->SetDataContabilizacao(FDatas.front());
+      FDatas.erase(FDatas.begin());
+    });
+  }
+  ~TTelaDataContabilizacao() { TPackagesUtil::RemoveTela("TfrDataContabilizacao"); }
+  std::vector<std::string> FSugestoes;
+
+private:
+  std::vector<TDateTime> FDatas;
+};
+
+// March closed for every process after its regular assessment, and a sale line of March corrected
+// afterwards: the user confirms a rectifying assessment; the accounting date screen gives a date of
+// the closed month (refused with the message, the screen again), then one of April, where the
+// difference is posted. Company 9, assessed in the same run with its period open, is assessed as a
+// regular one, not as rectifying with company 7's date.
+TEST_F(ApuracaoBlocoM, AClosedPeriodIsAssessedAgainAsRectifyingWithAnAccountingDateOutsideTheLocks) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  const auto wRegular = Lancamentos();
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  // The taxed line of the sale corrected from 1000.00 to 1200.00.
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 1200, BDBCPIS = 1200, BDBCCOFINS = 1200 where BDCODEMP = 7"
+              " and BDCHAVE = " + S(TCenarioLivros::SaidaPadrao().Chave) + " and BDORDEM = 1");
+
+  TRespondedorRoteiro wResp{mrYes};
+  TInstalaRespondedor wInst(wResp);
+  TTelaDataContabilizacao wTela({EncodeDate(2024, 3, 20), EncodeDate(2024, 4, 10)});
+  EXPECT_EQ(Apura({7, 9}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(wTela.FSugestoes, (std::vector<std::string>{"2024-03-01", "2024-03-01"}));
+  std::vector<std::string> wTextos;
+  for (const auto& d : wResp.Dialogos()) wTextos.push_back(d.FMensagem);
+  ASSERT_EQ(wTextos.size(), 2u);
+  EXPECT_EQ(wTextos[0].rfind("Apuração em período encerrado/bloqueado", 0), 0u) << wTextos[0];
+  EXPECT_EQ(wTextos[1], "A data de contabilização não pode ser em período bloqueado.");
+  EXPECT_EQ(wResp.RespostasPendentes(), 0);
+  // The regular assessment stays; the rectifying one posts the difference (200.00 x 1.65 % and
+  // x 7.60 %) on the date chosen.
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 1);
+  auto wEsperados = wRegular;
+  wEsperados.push_back("7 4301 2301 3.30 2024-04-10 Apuração retificadora do PIS ref. 03/2024");
+  wEsperados.push_back("7 4302 2302 15.20 2024-04-10 Apuração retificadora do Cofins ref. 03/2024");
+  std::sort(wEsperados.begin(), wEsperados.end());
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 9 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 9 and BDRETIFICADORA = 1"), 0);
+}
+
+// A closed period the run does not assess, each leaving the regular assessment and its postings as
+// they were: the user answers "Não"; nobody is there to answer; the date screen gives no date; the
+// company has no regular assessment to rectify.
+TEST_F(ApuracaoBlocoM, AClosedPeriodIsNotAssessedWithoutConfirmationOrAccountingDate) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  // No regular assessment yet: nothing to rectify, no question.
+  {
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    const auto m = Apura({7}, 202403);
+    EXPECT_EQ(wResp.Dialogos().size(), 0u);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("Empresa.: 7."), std::string::npos) << m[0];
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
+  }
+  C().ExecSQL("delete from TBLOQUEIO_LANCAMENTO");
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  const auto wLancamentos = Lancamentos();
+  ASSERT_EQ(wLancamentos.size(), 2u);
+  struct TCaso {
+    const char* Nome;
+    std::vector<TModalResult> Respostas;  // empty: nobody answers
+    std::vector<TDateTime> Datas;
+    size_t Telas;
+  };
+  for (const TCaso& k : {TCaso{"Não", {mrNo}, {}, 0}, TCaso{"desassistido", {}, {}, 0},
+                         TCaso{"sem data", {mrYes}, {TDateTime()}, 1}}) {
+    SCOPED_TRACE(k.Nome);
+    TRespondedorRoteiro wResp;
+    for (TModalResult r : k.Respostas) wResp.AddResposta(r);
+    std::unique_ptr<TInstalaRespondedor> wInst;
+    if (!k.Respostas.empty()) wInst = std::make_unique<TInstalaRespondedor>(wResp);
+    TTelaDataContabilizacao wTela(k.Datas);
+    const auto m = Apura({7}, 202403);
+    EXPECT_EQ(wTela.FSugestoes.size(), k.Telas);
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 0);
+    EXPECT_EQ(Lancamentos(), wLancamentos);
+  }
 }
 
 }  // namespace ApuracaoBlocoMTest_
