@@ -99,13 +99,15 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
 
   // A rectifying run that changes nothing is removed; the regular one stays.
   EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --retificadora" + wPeriodo, s), 0) << s;
-  EXPECT_NE(s.find("Empresa 7, 03/2024: Apuração retificadora sem alterações em relação à apuração original: "
-                   "excluída."),
+  EXPECT_NE(s.find("Empresa 7, 03/2024: Informativo: Empresa: 7 - Apuração retificadora sem alterações em relação à "
+                   "apuração original: excluída."),
             std::string::npos)
       << s;
   EXPECT_NE(s.find("0 mês(es) apurado(s), 1 sem alteração (retificadora excluída)."), std::string::npos) << s;
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDRETIFICADORA = 1"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
 
   // The export copies the stored block M.

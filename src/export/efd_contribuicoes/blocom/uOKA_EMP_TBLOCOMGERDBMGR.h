@@ -16,6 +16,8 @@
 
 namespace escrita {
 class TBloqueioLancamento_KVT;
+class TInconsistencias_KVT;
+class TLogEvent;
 }
 
 namespace escrita::contribuicoes {
@@ -105,6 +107,19 @@ public:
   // (TMP_OKA_EMP_TBLOCOM_F600_TEMP): the assessment stores them, deducts them and keeps their
   // control (1300/1700).
   void PreparaRetencoes(int prMatriz, int prRef);
+
+  // The problems the assessment recorded (OKA_INCON_BLOCOM) of the head offices prEmpresas at
+  // prRefIni (through prRefFim when it is 1 or more) as messages of prInconsistencia, each template's
+  // "#ReplaceN#" filled by the N-th value of its own row, wherever it stands in the template (values
+  // separated by "¨"; codes 13 to 21
+  // and 27 to 30 skip the first two, the accounting error's own data; the first placeholder of codes
+  // 6 and 7 is the company's incidence); codes 3 and 12 only before 202401. Then the rectifying
+  // assessments the procedure found unchanged (code 31) are removed whole (SP_APURACAO_BLOCOM_EXCLUIR),
+  // each told on prLogEvent. At most 5000 rows. Nothing when prRefIni is 0 or there is no list.
+  // prRetificadora 0 or 1 keeps the problems of that kind of assessment alone (-1: both).
+  void GetInconsistencias(TComponent* prOwner, TInconsistencias_KVT* prInconsistencia,
+                          const std::vector<int>& prEmpresas, int prRefIni, int prRefFim,
+                          TLogEvent* prLogEvent = nullptr, int prRetificadora = -1);
 
   // "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(emp, ref, 'TRUE'|'FALSE', 'TRUE'|'FALSE', 1|0, 'TRUE'|'FALSE');"
   std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const;

@@ -16,6 +16,7 @@
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 #include "export/efd_contribuicoes/tables/uSaldosBlocoMDBMGR.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/LogEvent.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -146,6 +147,16 @@ protected:
     m->SetInconsistencia(wLista);
     m->SetCriarGuiaComplementar(prRetificadora);
     m->Execute(&wRun);
+    return wLista->LinhasExibicao();
+  }
+  // The messages of the problems recorded for the head offices from prRefIni (to prRefFim), as the
+  // assessment screen asks them.
+  std::vector<std::string> Mensagens(const std::vector<int>& prEmps, int prRefIni, int prRefFim = 0,
+                                     TLogEvent* prLog = nullptr) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->GetInconsistencias(&wRun, wLista, prEmps, prRefIni, prRefFim, prLog);
     return wLista->LinhasExibicao();
   }
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
@@ -695,6 +706,118 @@ TEST_F(ApuracaoBlocoM, AClosedPeriodIsNotAssessedWithoutConfirmationOrAccounting
     EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 0);
     EXPECT_EQ(Lancamentos(), wLancamentos);
   }
+}
+
+// The problems of an assessment as messages: two entry lines of a cumulative company taking credit
+// (code 6, whose template names the CST by its second placeholder before the incidence by its
+// first) each with its own CST; an exit at the rate of the other regime (code 7).
+TEST_F(ApuracaoBlocoM, TheProblemsOfTheAssessmentBecomeMessagesEachWithItsOwnValues) {
+  Parametros(7, 1);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "500", "500", "1.65", "7.60", 0}});
+  Produtos(true, wSai.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}});
+  Apura({7}, 202403);
+  const std::string wInc = "a incidência da empresa é 2 - Exclusivamente no regime cumulativo.";
+  EXPECT_EQ(Mensagens({7}, 202403),
+            (std::vector<std::string>{
+                "Erro: Empresa: 7 - Lançamento de Entrada chave: 15, ordem: 1, produto: 1 - Crédito de PIS/Cofins (CST 50) "
+                "não aproveitado: " + wInc,
+                "Erro: Empresa: 7 - Lançamento de Entrada chave: 15, ordem: 2, produto: 1 - Crédito de PIS/Cofins (CST 53) "
+                "não aproveitado: " + wInc,
+                // Once per tax: the PIS rate and the COFINS rate.
+                "Erro: Empresa: 7 - Lançamento de Saída chave: 25, ordem: 1, produto: 1 - Saída com alíquota 1,6500 de outro "
+                "regime que o da incidência da empresa (2 - Exclusivamente no regime cumulativo): apurada pela incidência.",
+                "Erro: Empresa: 7 - Lançamento de Saída chave: 25, ordem: 1, produto: 1 - Saída com alíquota 7,6000 de outro "
+                "regime que o da incidência da empresa (2 - Exclusivamente no regime cumulativo): apurada pela incidência."}));
+  // Another reference, another company: nothing.
+  EXPECT_EQ(Mensagens({7}, 202404), std::vector<std::string>{});
+  EXPECT_EQ(Mensagens({9}, 202403), std::vector<std::string>{});
+}
+
+// What each problem code makes of its row, by the code's table (rows as the assessment records
+// them, with templates of the database): the informative codes 3 and 12 up to 202312 only; "a¨b"
+// in two placeholders in order; an accounting error skipping its plan and classification; a range
+// of references.
+TEST_F(ApuracaoBlocoM, EachProblemCodeBecomesItsKindOfMessage) {
+  for (const char* x : {"insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (3, 'Aviso #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (12, 'Nota #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (22,"
+                        " 'Valor #Replace1# de #Replace2#, de novo #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (14,"
+                        " 'Conta #Replace1# sem #Replace2#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (23, 'Sem #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (33, 'Confira.')",
+                        "insert into TTIPOLAN_BLOCOM (BDCODTP, BDDESCRICAO) values (3, 'Serviço')"})
+    C().ExecSQL(x);
+  auto Linha = [&](int prRef, int prCod, const std::string& prValores, int prTp = 0) {
+    C().ExecSQL("insert into OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODBLOCOM, BDCODTP,"
+                " BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES) values (1, 7, 7, " + S(prRef) + ", 'M200', " +
+                (prTp ? S(prTp) + ", 35, 2, 1" : std::string("null, null, null, null")) + ", " + S(prCod) + ", '" +
+                prValores + "')");
+  };
+  const std::string cSep = "\xC2\xA8";
+  for (int r : {202312, 202401}) {
+    Linha(r, 3, "x");
+    Linha(r, 12, "y");
+    Linha(r, 22, "a" + cSep + "b");
+    Linha(r, 14, "3" + cSep + "1.1.01" + cSep + "4301" + cSep + "BLOCOM_PIS");
+    Linha(r, 23, "configuração");
+    Linha(r, 33, "", 3);
+  }
+  struct TCaso {
+    int Ini, Fim;
+    std::vector<std::string> Esperadas;
+  };
+  const std::vector<std::string> cComuns{
+      "Erro: Valor a de b, de novo a.", "Erro contábil: Conta 4301 sem BLOCOM_PIS.",
+      "Erro: Empresa: 7 - Sem configuração.",
+      "Atenção: Empresa: 7 - Lançamento de Serviço chave: 35, ordem: 2, serviço/produto: 1 - Confira."};
+  auto Com = [&](std::vector<std::string> prAntes) {
+    prAntes.insert(prAntes.end(), cComuns.begin(), cComuns.end());
+    return prAntes;
+  };
+  for (const TCaso& k : {TCaso{202312, 0, Com({"Informativo: Aviso x.", "Informativo: Nota y."})},
+                         TCaso{202401, 0, cComuns}}) {
+    SCOPED_TRACE(k.Ini);
+    auto w = Mensagens({7}, k.Ini, k.Fim);
+    auto e = k.Esperadas;
+    std::sort(w.begin(), w.end());
+    std::sort(e.begin(), e.end());
+    EXPECT_EQ(w, e);
+  }
+  // A range reads both months; its first reference decides codes 3 and 12 for all.
+  EXPECT_EQ(Mensagens({7}, 202312, 202401).size(), 4 + 2 * cComuns.size());
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM"), 12);
+}
+
+// A rectifying assessment equal to the regular one: told (code 31) and then removed whole, its
+// values and problems too; the regular one and its postings stay.
+TEST_F(ApuracaoBlocoM, AnUnchangedRectifyingAssessmentIsRemovedAfterItsMessage) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  Apura({7}, 202403);
+  const auto wLancamentos = Lancamentos();
+  Apura({7}, 202403, true);
+  ASSERT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 1);
+  TLogEvent wLog;
+  EXPECT_EQ(Mensagens({7}, 202403, 0, &wLog),
+            std::vector<std::string>{"Informativo: Empresa: 7 - Apuração retificadora sem alterações em relação à "
+                                     "apuração original: excluída."});
+  EXPECT_FALSE(wLog.Vazio());
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 0"), 24);
+  EXPECT_EQ(Lancamentos(), wLancamentos);
+  EXPECT_EQ(Mensagens({7}, 202403), std::vector<std::string>{});
 }
 
 }  // namespace ApuracaoBlocoMTest_
