@@ -21,6 +21,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -818,6 +819,47 @@ TEST_F(ApuracaoBlocoM, AnUnchangedRectifyingAssessmentIsRemovedAfterItsMessage) 
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 0"), 24);
   EXPECT_EQ(Lancamentos(), wLancamentos);
   EXPECT_EQ(Mensagens({7}, 202403), std::vector<std::string>{});
+}
+
+// Re-accounting whose posting step fails (the books refuse the posting): the reference keeps the
+// postings and links it had, the failure is told with its reason; once the books take postings
+// again, re-accounting leaves one set. A reference prepared without postings reserves no keys.
+TEST_F(ApuracaoBlocoM, AFailingReAccountingKeepsTheEarlierPostings) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  Apura({7, 9}, 202403);
+  const auto wEsperados = Lancamentos();
+  ASSERT_EQ(wEsperados.size(), 2u);
+  const auto wBlocos9 = TControleChavesTLAN::GetBlocos(9);
+  C().ExecSQL("create exception E_TESTE_LIVROS 'Livros fechados para lançamentos.'");
+  C().ExecSQL("create trigger TBI_TESTE_LIVROS for QNAB_EMPRESAS_TLAN active before insert position 99 as"
+              " begin if (new.BDDCTO = 'BLOCO M') then exception E_TESTE_LIVROS; end");
+  auto Recontabiliza = [&](int prEmp, std::vector<std::string>& prMensagens) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    const int r = m->ReContabiliza(prEmp, 202401, 202412);
+    prMensagens = wLista->LinhasExibicao();
+    return r;
+  };
+  std::vector<std::string> m;
+  EXPECT_EQ(Recontabiliza(7, m), 1);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].rfind("Erro: Empresa 7 referência 3/2024: recontabilização não feita: ", 0), 0u) << m[0];
+  EXPECT_NE(m[0].find("Livros fechados para lançamentos."), std::string::npos) << m[0];
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+  // Company 9 has nothing to post: nothing reserved, nothing refused.
+  EXPECT_EQ(Recontabiliza(9, m), 0);
+  EXPECT_EQ(m, std::vector<std::string>{});
+  EXPECT_EQ(TControleChavesTLAN::GetBlocos(9), wBlocos9);
+  C().ExecSQL("drop trigger TBI_TESTE_LIVROS");
+  EXPECT_EQ(Recontabiliza(7, m), 0);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
 }
 
 }  // namespace ApuracaoBlocoMTest_
