@@ -1,6 +1,7 @@
 // The real-estate datasets of the EFD Contribuições (F200 with its process references, F205) over
 // operations, payments and incurred costs saved as their screens save them: which operations a
-// month lists, what earlier payments and costs add, and which units under RET stay out.
+// month lists, what earlier payments and costs add, and which units under RET stay out; and the
+// months of a block P generation the file still reads for a company obliged to the EFD-Reinf.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,42 @@ TEST_F(DadosImobiliarios, TheMonthListsItsPaidOperationsWithEarlierPaymentsAndCo
     const bool wTem = std::find(w.F200.begin(), w.F200.end(), "3|700|0|-") != w.F200.end();
     EXPECT_EQ(wTem, k.Exporta);
     EXPECT_EQ(w.F200.size(), k.Exporta ? 3u : 2u);
+  }
+}
+
+// The generated block P values a file still reads by the company's EFD-Reinf obligation date: none
+// from the month of the obligation on (after 201806), the first quarter of 2019 kept for a company
+// obliged in it, every month for the obligation date 01/01/2016 or none.
+TEST_F(DadosImobiliarios, TheEFDReinfObligationCutsTheGeneratedBlockPMonthsFromItsMonthOn) {
+  Exec("insert into OKA_BASE_TCONFBLOCOPQ (BDCODQBLOCOP, BDDESCQBLOCOP, BDCODTIPO) values (40, 'Registro 0145', 71)");
+  const std::vector<int> cRefs{201805, 201806, 201807, 201901, 201902, 201903, 201904, 202403};
+  for (int r : cRefs) {
+    Exec("insert into OKA_EMP_TBLOCOPGER (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDREINF, BDCODCONFBLOCOP) values (7, 1, " +
+         std::to_string(r) + ", false, 1)");
+    Exec("insert into OKA_EMP_TBLOCOPGERREG (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR,"
+         " BDCODCONFBLOCOP) values (7, 1, " + std::to_string(r) + ", 40, 1, 100, 1)");
+  }
+  struct TCaso {
+    const char* Obrigacao;  // null: none
+    std::vector<int> Lidos;
+  };
+  for (const TCaso& k :
+       {TCaso{"null", cRefs}, TCaso{"'2016-01-01'", cRefs},
+        TCaso{"'2018-05-01'", {201805, 201806}},
+        TCaso{"'2019-01-01'", {201805, 201806, 201807, 201901, 201902, 201903}},
+        TCaso{"'2019-02-10'", {201805, 201806, 201807, 201901, 201902, 201903}},
+        TCaso{"'2019-04-01'", {201805, 201806, 201807, 201901, 201902, 201903}},
+        TCaso{"'2019-05-01'", {201805, 201806, 201807, 201901, 201902, 201903, 201904}}}) {
+    SCOPED_TRACE(k.Obrigacao);
+    Exec(std::string("update TEMPRESAS set BDDATAOBRIGREINF = ") + k.Obrigacao + " where BDCODEMP = 7");
+    TComponent wDono(nullptr);
+    TBloco wBloco(&wDono, {7}, EncodeDate(2018, 1, 1), EncodeDate(2024, 12, 31), nullptr);
+    TDaoAgregado* d = wBloco.DaoAgregado();
+    d->SetDaoGerRegBlocoP();
+    std::vector<int> w;
+    for (d->FDaoGerRegBlocoP->First(); !d->FDaoGerRegBlocoP->Eof(); d->FDaoGerRegBlocoP->Next())
+      w.push_back(d->FDaoGerRegBlocoP->FN("BDREFERENCIA").AsInteger());
+    EXPECT_EQ(w, k.Lidos);
   }
 }
 
