@@ -5,6 +5,7 @@
 // assessment found are printed under the month; a rectifying assessment equal to the regular one is
 // removed and the month counted as unchanged.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
         wM->Execute(&wRun);
         TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
         wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
-        if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
+        const auto& wApuradas = wM->GetApuradas();
+        if (std::find(wApuradas.begin(), wApuradas.end(), std::pair{wEmp, wRef}) == wApuradas.end()) {
           for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
           std::cout << wRotulo << ": não apurada.\n";
           ++wFalhas;

@@ -332,6 +332,7 @@ void TOKA_EMP_TBLOCOMGERMGR::CalculaValoresIniciais() {
   Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, false));
   ContabilizaApuracao();
   wTransacao.Commit();
+  FApuradas.emplace_back(FEmpAtu, FRefAtu);
 }
 
 std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao,

@@ -9,6 +9,7 @@
 // the application server (SP_APURACAO_BLOCOM_CONTABILIZAR). A failing assessment posts nothing.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assessment/engine/uGIA_PADRAO.h"
@@ -87,6 +88,9 @@ public:
   void ExcluiApuracaoAnterior() override;
   // The assessment of the current company and reference (SP_APURACAO_BLOCOM), in one transaction.
   void CalculaValoresIniciais() override;
+  // The companies and references this run assessed (and posted), in order; a company the run
+  // skipped (closed period, no parameters) is not among them.
+  const std::vector<std::pair<int, int>>& GetApuradas() const { return FApuradas; }
   void CalculaPrincipal() override {}
   void Gravar() override {}
 
@@ -133,6 +137,7 @@ private:
   TDateTime FDataContabilizacaoHost;
   std::string FClicouImpostoComPeriodoEncerrado = "N";
   TBloqueioLancamento_KVT* FBloqueioLancamento = nullptr;
+  std::vector<std::pair<int, int>> FApuradas;
   // The statement that posts company prLivros at prRef with keys from prChave and transaction
   // prTransacao.
   std::string GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao, int prMatriz) const;
