@@ -7,6 +7,10 @@
 // copies and the problems it found (OKA_INCON_BLOCOM); then, in the same transaction, prepares the
 // postings of the tax due (SP_APURACAO_BLOCOM_ONLINE) and writes them with keys and a transaction of
 // the application server (SP_APURACAO_BLOCOM_CONTABILIZAR). A failing assessment posts nothing.
+// The month's withholdings at the source reach the assessment through the export's own reading of
+// the entries (PreparaRetencoes), so that F600, the deductions of M200/M600 and 1300/1700 agree.
+// A closed period is assessed again only as a rectifying assessment the user confirms, posted on an
+// accounting date outside the locks (GetValidaEmpresa).
 
 #include <string>
 #include <utility>
