@@ -5,6 +5,7 @@
 // assessment found are printed under the month; a rectifying assessment equal to the regular one is
 // removed and the month counted as unchanged.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,28 +26,6 @@ namespace escrita::app {
 namespace apurar_pis_cofins {
 
 std::string Moeda(const Variant& prValor) { return FormatFloat("#,##0.00", prValor.IsNull() ? 0.0 : prValor.AsFloat()); }
-
-// The template with its "#ReplaceN#" placeholders filled, in order, by the values of prValores
-// (separated by "¨"); a placeholder without a value stays.
-std::string PreencheModelo(std::string prModelo, const std::string& prValores) {
-  std::vector<std::string> wValores;
-  const std::string cSep = "\xC2\xA8";  // "¨"
-  if (!prValores.empty()) {
-    size_t i = 0;
-    for (;;) {
-      const size_t j = prValores.find(cSep, i);
-      wValores.push_back(Trim(prValores.substr(i, j == std::string::npos ? std::string::npos : j - i)));
-      if (j == std::string::npos) break;
-      i = j + cSep.size();
-    }
-  }
-  for (size_t n = 0; n < wValores.size(); ++n) {
-    const std::string wMarca = "#Replace" + std::to_string(n + 1) + "#";
-    for (size_t p = prModelo.find(wMarca); p != std::string::npos; p = prModelo.find(wMarca, p + wValores[n].size()))
-      prModelo.replace(p, wMarca.size(), wValores[n]);
-  }
-  return prModelo;
-}
 
 int PisCofins(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -99,32 +78,19 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
         wM->Execute(&wRun);
         TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
         wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
-        if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
+        const auto& wApuradas = wM->GetApuradas();
+        if (std::find(wApuradas.begin(), wApuradas.end(), std::pair{wEmp, wRef}) == wApuradas.end()) {
           for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
           std::cout << wRotulo << ": não apurada.\n";
           ++wFalhas;
           continue;
         }
-        TTextoSQL wInc("select i.BDCODINC, i.BDCODEMP, i.BDCHAVE, i.BDORDEM, t.BDDESCRICAO, i.BDREPLACES, tp.BDDESCRICAO"
-                       " from OKA_INCON_BLOCOM i left join TINCONSISTENCIAS_BLOCOM t on (t.BDCODINC = i.BDCODINC)"
-                       " left join TTIPOLAN_BLOCOM tp on (tp.BDCODTP = i.BDCODTP) where i.BDCODMATRIZ = ");
-        wInc << wEmp << " and i.BDREFERENCIA = " << wRef << " and i.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
-             << " order by i.BDCODINC, i.BDCODEMP, i.BDCHAVE, i.BDORDEM, i.BDORDEMPRO";
-        for (const auto& l : wCon.ConsultaSQL(wInc.Texto())) {
-          const std::string wTexto = PreencheModelo(l[4].AsStringDef(), l[5].AsStringDef());
-          if (l[0].AsInt64Def() == 31) {
-            wInalterada = true;
-            wProblemas.push_back(wRotulo + ": " + wTexto);
-          } else {
-            wProblemas.push_back(wRotulo + ": " + l[6].AsStringDef() + " " + l[2].AsStringDef() + " (empresa " +
-                                 l[1].AsStringDef() + ", item " + l[3].AsStringDef() + "): " + wTexto);
-          }
-        }
-        if (wInalterada) {
-          TTextoSQL wExclui("EXECUTE PROCEDURE SP_APURACAO_BLOCOM_EXCLUIR(");
-          wExclui << wEmp << ", " << wRef << ", 1)";
-          wCon.ExecSQL(wExclui.Texto());
-        }
+        // The problems the assessment found, as the assessment screen shows them; an unchanged
+        // rectifying assessment is removed by it.
+        auto* wMensagens = new TInconsistencias_KVT(&wRun);
+        wM->GetInconsistencias(&wRun, wMensagens, {wEmp}, wRef, 0, nullptr, wRetificadora ? 1 : 0);
+        for (const std::string& l : wMensagens->LinhasExibicao()) wProblemas.push_back(wRotulo + ": " + l);
+        wInalterada = wRetificadora && wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0;
         if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
       } catch (const EInterrompido&) {

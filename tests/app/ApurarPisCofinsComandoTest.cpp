@@ -99,13 +99,15 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
 
   // A rectifying run that changes nothing is removed; the regular one stays.
   EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --retificadora" + wPeriodo, s), 0) << s;
-  EXPECT_NE(s.find("Empresa 7, 03/2024: Apuração retificadora sem alterações em relação à apuração original: "
-                   "excluída."),
+  EXPECT_NE(s.find("Empresa 7, 03/2024: Informativo: Empresa: 7 - Apuração retificadora sem alterações em relação à "
+                   "apuração original: excluída."),
             std::string::npos)
       << s;
   EXPECT_NE(s.find("0 mês(es) apurado(s), 1 sem alteração (retificadora excluída)."), std::string::npos) << s;
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDRETIFICADORA = 1"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
 
   // The export copies the stored block M.
@@ -124,6 +126,28 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
   EXPECT_NE(wArquivo.find("|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|"),
             std::string::npos)
       << wArquivo;
+}
+
+// A month closed after its assessment: run from the command line nobody confirms a rectifying
+// assessment ("Não"): the month is told as locked and not assessed, exit 1, the assessment and its
+// postings as they were.
+TEST_F(ApurarPisCofinsComando, AClosedMonthIsNotAssessedAgainUnattended) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+  const auto wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
+  FBanco.Conexao().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI,"
+                           " BDDATAFIM) values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  for (const char* wTipo : {"", " --retificadora"}) {
+    SCOPED_TRACE(wTipo);
+    EXPECT_EQ(Escrita(std::string("apurar pis-cofins --empresa 7") + wTipo + wPeriodo, s), 1) << s;
+    EXPECT_NE(s.find("Empresa.: 7."), std::string::npos) << s;
+    EXPECT_NE(s.find("Empresa 7, 03/2024: não apurada."), std::string::npos) << s;
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 0"), 1);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
+  }
 }
 
 TEST_F(ApurarPisCofinsComando, BadCommandLines) {

@@ -101,15 +101,36 @@ public:
     if (r == "M990") Fecha();
     if (r == "0000") FPeriodo = Campo(c, 6).size() == 8 ? Campo(c, 6).substr(2) : std::string();
     if (r == "1100" || r == "1500") ControleCredito(prNum, c, r == "1100" ? "M200" : "M600");
+    if (r == "F600") {
+      FRetidoF600["M200"][Campo(c, 2)] += Centavos(Campo(c, 9));
+      FRetidoF600["M600"][Campo(c, 2)] += Centavos(Campo(c, 10));
+    }
+    if (r == "1300" || r == "1700") ControleRetencao(prNum, c, r == "1300" ? "M200" : "M600");
   }
   // The rules that need the whole file: the credits of earlier periods M200/M600 discount are the
   // uses of this period of the 1100/1500 of earlier periods.
   void Final() {
     Fecha();
     if (FPeriodo.empty()) return;
-    for (const auto& [wReg, wLinha] : FLinhaM200)
+    for (const auto& [wReg, wLinha] : FLinhaM200) {
+      const std::string wControle = wReg == "M200" ? "1300" : "1700";
       Igual(wLinha, wReg, "04", FCampo04[wReg], FUsoAnterior[wReg],
             "soma do campo 13 dos " + std::string(wReg == "M200" ? "1100" : "1500") + " de períodos anteriores");
+      // What the period deducts of withholdings was deducted of the balances its 1300/1700 control.
+      if (FRetidoDeduzido[wReg] > FDeduzido[wReg])
+        Problema(wLinha, wReg + " campos 06 + 10 = " + Texto(FRetidoDeduzido[wReg]) + ", maior que a soma do campo 05 dos " +
+                             wControle + " = " + Texto(FDeduzido[wReg]));
+      // What was withheld in the period itself can only have been deducted in it.
+      if (FDeduzidoDoPeriodo[wReg] > FRetidoDeduzido[wReg])
+        Problema(wLinha, wReg + " campos 06 + 10 = " + Texto(FRetidoDeduzido[wReg]) + ", menor que o campo 05 dos " +
+                             wControle + " do período = " + Texto(FDeduzidoDoPeriodo[wReg]));
+    }
+    // Every nature withheld in the period (F600) has its control of the period, with its amount.
+    for (const auto& [wReg, wNaturezas] : FRetidoF600)
+      for (const auto& [wNat, wValor] : wNaturezas)
+        if (wValor > 0 && !FControleDoPeriodo[wReg].count(wNat))
+          Problema(0, std::string(wReg == "M200" ? "1300" : "1700") + " da natureza " + wNat + " do período ausente (F600 = " +
+                          Texto(wValor) + ")");
   }
   void Fecha() {
     FechaCredito();
@@ -124,6 +145,11 @@ private:
   std::string FPeriodo;
   std::map<std::string, int> FLinhaM200;
   std::map<std::string, long long> FCampo04, FUsoAnterior;
+  // Per M200/M600: the withholdings it deducts (06 + 10), the withheld of the period per nature
+  // (F600 09/10), the deducted of its 1300/1700 (05) and the natures controlled for the period.
+  std::map<std::string, long long> FRetidoDeduzido, FDeduzido, FDeduzidoDoPeriodo;
+  std::map<std::string, std::map<std::string, long long>> FRetidoF600;
+  std::map<std::string, std::set<std::string>> FControleDoPeriodo;
   // The open M100/M500 and the sum of its M105/M505 credit bases.
   int FLinhaCredito = 0;
   TCampos FCredito;
@@ -204,6 +230,9 @@ private:
     Igual(prNum, r, "08", v(8), v(5) - v(6) - v(7), "05 - 06 - 07");
     Igual(prNum, r, "12", v(12), v(9) - v(10) - v(11), "09 - 10 - 11");
     Igual(prNum, r, "13", v(13), v(8) + v(12), "08 + 12");
+    if (v(8) < 0) Problema(prNum, r + " campo 08 negativo: dedução maior que a contribuição devida");
+    if (v(12) < 0) Problema(prNum, r + " campo 12 negativo: dedução maior que a contribuição devida");
+    FRetidoDeduzido[r] = v(6) + v(10);
   }
   void FechaConsolidacao() {
     if (!FLinhaConsolidacao) return;
@@ -241,6 +270,22 @@ private:
     Igual(prNum, r, "12", v(12), v(8) - v(9) - v(10) - v(11), "08 - 09 - 10 - 11");
     Igual(prNum, r, "18", v(18), v(12) - v(13) - v(14) - v(15) - v(16) - v(17), "12 - 13 - 14 - 15 - 16 - 17");
     if (Campo(c, 2) != FPeriodo) FUsoAnterior[prConsolidacao] += v(13);
+  }
+
+  // 1300/1700: balance = withheld - deducted (this period and before) - refunded - compensated; the
+  // withheld of a period of receipt equal to the file's is the period's F600 of the nature.
+  void ControleRetencao(int prNum, const TCampos& c, const std::string& prConsolidacao) {
+    const std::string& r = Campo(c, 1);
+    auto v = [&](size_t n) { return Centavos(Campo(c, n)); };
+    Igual(prNum, r, "08", v(8), v(4) - v(5) - v(6) - v(7), "04 - 05 - 06 - 07");
+    if (v(8) < 0) Problema(prNum, r + " campo 08 negativo");
+    FDeduzido[prConsolidacao] += v(5);
+    if (!FPeriodo.empty() && Campo(c, 3) == FPeriodo) {
+      FControleDoPeriodo[prConsolidacao].insert(Campo(c, 2));
+      FDeduzidoDoPeriodo[prConsolidacao] += v(5);
+      Igual(prNum, r, "04", v(4), FRetidoF600[prConsolidacao][Campo(c, 2)],
+            "soma dos valores retidos dos F600 da natureza " + Campo(c, 2));
+    }
   }
 
   void Receita(int prNum, const TCampos& c, const TTributo&) {
@@ -282,7 +327,8 @@ std::vector<std::string> ProblemasRegrasBlocoM(const std::string& prBytes) {
     i = f + 1;
     ++wNum;
     if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.rfind("|M", 0) != 0 && l.rfind("|0000|", 0) != 0 && l.rfind("|1100|", 0) != 0 && l.rfind("|1500|", 0) != 0)
+    if (l.rfind("|M", 0) != 0 && l.rfind("|0000|", 0) != 0 && l.rfind("|1100|", 0) != 0 && l.rfind("|1500|", 0) != 0 &&
+        l.rfind("|F600|", 0) != 0 && l.rfind("|1300|", 0) != 0 && l.rfind("|1700|", 0) != 0)
       continue;
     // "|M100|a|b|" -> {"", "M100", "a", "b"}: field n of the layout is element n.
     TCampos c;

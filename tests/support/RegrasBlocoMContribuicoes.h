@@ -18,7 +18,12 @@
 // - 1100/1500: total credit = credit of the period + credit from outside; available = total - used,
 //   refunded and compensated in earlier periods; final balance = available - every use of this
 //   period; and (with 0000 in the text) M200/M600 field 04 is the use this period of the credits of
-//   earlier periods (field 13 of their 1100/1500).
+//   earlier periods (field 13 of their 1100/1500);
+// - withholdings: 1300/1700 balance = withheld - deducted - refunded - compensated, never negative;
+//   a control of the file's own period per nature withheld in its F600, with their amount; the
+//   withholdings M200/M600 deduct (06 + 10) at most what their 1300/1700 deducted (05) and at least
+//   what those of the file's own period of receipt deducted; no due
+//   field (08, 12) negative.
 //
 //   EXPECT_EQ(teste::ProblemasRegrasBlocoM(wBytes), std::vector<std::string>{});
 

@@ -419,7 +419,8 @@ void TBloco1::GetReg1000(bool prIs0900) {
   auto Retido = [&](TListaObjetos& l, const char* prReg) {
     for (int i = 0; i < l.Count(); ++i) {
       auto& r = *l.Objeto<TBloco1_Reg1300_1700>(i);
-      const Currency wSaldo = r.SLD_RET > Currency() ? r.SLD_RET : r.VL_RET_APU - r.VL_RET_DED;
+      // The layout's balance: withheld - deducted - refunded - compensated.
+      const Currency wSaldo = r.VL_RET_APU - r.VL_RET_DED - r.VL_RET_PER - r.VL_RET_DCOMP;
       Escreve(prReg, {r.IND_NAT_RET, r.PR_REC_RET, n::Dinheiro(r.VL_RET_APU), n::Dinheiro(r.VL_RET_DED),
                       n::Dinheiro(r.VL_RET_PER), n::Dinheiro(r.VL_RET_DCOMP), n::Dinheiro(wSaldo)});
     }

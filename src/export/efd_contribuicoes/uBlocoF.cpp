@@ -88,6 +88,8 @@ void TBlocoF::SetDadosF600(TDAOFactory& prDaoLanc) {
   if (wRecPIS == 0 && wRecCOF == 0) return;
   const std::string wCNPJ = SoNumeros(n::Texto(prDaoLanc, "BDCGCTER"));
   if (wCNPJ.size() != 14) return;
+  // The establishment of the withholding in block 0 (0140), as every F010 needs.
+  if (auto* w0 = dynamic_cast<TBloco0*>(FBloco0)) w0->GetIndice0140(n::Inteiro(prDaoLanc, "BDCODEMP"));
   TBlocoF_RegF010& wEstab = F010(SoNumeros(n::Texto(prDaoLanc, "BDCNPJEMP")));
   const std::string wNatRet = n::Texto(prDaoLanc, "BDIND_NAT_RET");
   const TDateTime wData = n::Data(prDaoLanc, "BDDATAEMISSAO");

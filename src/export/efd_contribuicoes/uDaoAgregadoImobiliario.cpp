@@ -3,6 +3,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita::contribuicoes {
 
@@ -14,12 +15,20 @@ void Periodo(TTextoSQL& w, TDateTime prIni, TDateTime prFim) {
   w.Data(prFim);
 }
 
+// The unit u is not a RET unit at the period's end: it did not opt, or opted after that month (its
+// option month, YYYYMM, compared as a number).
+void ForaDoRET(TTextoSQL& w, TDateTime prFim) {
+  w << " not (upper(coalesce(u.BDOPTANTERET, 'FALSE')) = 'TRUE' and (u.BDDATADORET is null or u.BDDATADORET <= "
+    << DateToRef(prFim) << "))";
+}
+
 // The payments of the period of the filter whose operation is not of a RET unit, as alias p.
 void PagamentosDoPeriodo(TTextoSQL& w, const TFiltroEmpresas& prFiltro, TDateTime prIni, TDateTime prFim) {
   w << " from OKA_EMP_TMOVOPIMOBI_F200_PGTO p join OKA_EMP_TMOVOPIMOBILIARIA_F200 o on (o.BDCODEMP = p.BDCODEMP and"
        " o.BDCHAVE = p.BDCHAVE) left join OKA_BASE_TCADUNIDIMOBILIARIA u on (u.BDCODEMP = o.BDCODEMP and"
-       " u.BDCODEMPREENDIMENTO = o.BDCODEMPREENDIMENTO and u.BDCODIGOUNIIMOB = o.BDCODIGOUNIIMOB)"
-       " where upper(coalesce(u.BDOPTANTERET, 'FALSE')) <> 'TRUE' and p.BDDATAPGTO";
+       " u.BDCODEMPREENDIMENTO = o.BDCODEMPREENDIMENTO and u.BDCODIGOUNIIMOB = o.BDCODIGOUNIIMOB) where";
+  ForaDoRET(w, prFim);
+  w << " and p.BDDATAPGTO";
   Periodo(w, prIni, prFim);
   if (!prFiltro.Vazio()) {
     w << " and ";
@@ -73,9 +82,11 @@ void TDaoAgregado::SetDaoLanF200() {
                         " order by 2, 1, op.BDCHAVE, rf.BDORDEMPROCREF";
     FDaoF200->CommandText(w.Texto());
   }
-  // Costs of the period's payments, with what was incurred before the period.
+  // Costs of the period's payments, with what was incurred before the period under the same CST pair
+  // (each pair's own earlier costs, never another pair's).
   for (const bool wIncorrido : {true, false}) {
-    TTextoSQL s("select p.BDCODEMP, p.BDCHAVE, cpis.BDCSTPIS, ccof.BDCSTCOF, cpis.BDCSTPIS BDCST_PIS,"
+    TTextoSQL s("select p.BDCODEMP, p.BDCHAVE, c.BDCODCSTPIS, c.BDCODCSTCOF, cpis.BDCSTPIS, ccof.BDCSTCOF,"
+                " cpis.BDCSTPIS BDCST_PIS,"
                 " ccof.BDCSTCOF BDCST_COFINS, c.BDALIQPIS, c.BDALIQCOFINS, c.BDALIQPIS BDALIQ_PIS,"
                 " c.BDALIQCOFINS BDALIQ_COFINS, sum(c.BDVLRCUSTO) BDVLRCUSTO, sum(c.BDVLREXCLUSAO) BDVLREXCLUSAO,"
                 " sum(c.BDBASEPIS) BDBASEPIS, sum(c.BDVLRPIS) BDVLRPIS, sum(c.BDVLRCOFINS) BDVLRCOFINS");
@@ -88,28 +99,35 @@ void TDaoAgregado::SetDaoLanF200() {
          " o.BDCHAVE = p.BDCHAVE) left join OKA_BASE_TCADUNIDIMOBILIARIA u on (u.BDCODEMP = o.BDCODEMP and"
          " u.BDCODEMPREENDIMENTO = o.BDCODEMPREENDIMENTO and u.BDCODIGOUNIIMOB = o.BDCODIGOUNIIMOB)"
          " left join OKA_BASE_TTABCSTPIS cpis on (cpis.BDCODCSTPIS = c.BDCODCSTPIS)"
-         " left join OKA_BASE_TTABCSTCOF ccof on (ccof.BDCODCSTCOF = c.BDCODCSTCOF)"
-         " where upper(coalesce(u.BDOPTANTERET, 'FALSE')) <> 'TRUE' and p.BDDATAPGTO";
+         " left join OKA_BASE_TTABCSTCOF ccof on (ccof.BDCODCSTCOF = c.BDCODCSTCOF) where";
+    n::ForaDoRET(s, FDataFim);
+    s << " and p.BDDATAPGTO";
     n::Periodo(s, FDataIni, FDataFim);
     if (!FWhereEmp.Vazio()) {
       s << " and ";
       FWhereEmp.Escreve(s, "p");
     }
-    s << " group by p.BDCODEMP, p.BDCHAVE, cpis.BDCSTPIS, ccof.BDCSTCOF, c.BDALIQPIS, c.BDALIQCOFINS";
+    s << " group by p.BDCODEMP, p.BDCHAVE, c.BDCODCSTPIS, c.BDCODCSTCOF, cpis.BDCSTPIS, ccof.BDCSTCOF, c.BDALIQPIS,"
+         " c.BDALIQCOFINS";
     if (wIncorrido) {
       // The period's sums with what was incurred before it and the credits they give.
       TTextoSQL f("select g.*, coalesce((select sum(c2.BDVLRCUSTO) from OKA_EMP_TMOVOPIMOBCUSINCOR c2 join"
                   " OKA_EMP_TMOVOPIMOBI_F200_PGTO p2 on (p2.BDCODEMP = c2.BDCODEMP and p2.BDCHAVE = c2.BDCHAVE and"
                   " p2.BDORDEMPGTO = c2.BDORDEMPGTO) where c2.BDCODEMP = g.BDCODEMP and c2.BDCHAVE = g.BDCHAVE and"
-                  " p2.BDDATAPGTO < ");
+                  " c2.BDCODCSTPIS is not distinct from g.BDCODCSTPIS and c2.BDCODCSTCOF is not distinct from"
+                  " g.BDCODCSTCOF and p2.BDDATAPGTO < ");
       f.Data(FDataIni) << "), 0) BDVL_CUS_INC_ACUM_ANT, coalesce((select sum(c2.BDVLRPIS) from"
                           " OKA_EMP_TMOVOPIMOBCUSINCOR c2 join OKA_EMP_TMOVOPIMOBI_F200_PGTO p2 on (p2.BDCODEMP ="
                           " c2.BDCODEMP and p2.BDCHAVE = c2.BDCHAVE and p2.BDORDEMPGTO = c2.BDORDEMPGTO) where"
-                          " c2.BDCODEMP = g.BDCODEMP and c2.BDCHAVE = g.BDCHAVE and p2.BDDATAPGTO < ";
+                          " c2.BDCODEMP = g.BDCODEMP and c2.BDCHAVE = g.BDCHAVE and c2.BDCODCSTPIS is not"
+                          " distinct from g.BDCODCSTPIS and c2.BDCODCSTCOF is not distinct from g.BDCODCSTCOF and"
+                          " p2.BDDATAPGTO < ";
       f.Data(FDataIni) << "), 0) BDVL_CRED_PIS_DESC_ANT, coalesce((select sum(c2.BDVLRCOFINS) from"
                           " OKA_EMP_TMOVOPIMOBCUSINCOR c2 join OKA_EMP_TMOVOPIMOBI_F200_PGTO p2 on (p2.BDCODEMP ="
                           " c2.BDCODEMP and p2.BDCHAVE = c2.BDCHAVE and p2.BDORDEMPGTO = c2.BDORDEMPGTO) where"
-                          " c2.BDCODEMP = g.BDCODEMP and c2.BDCHAVE = g.BDCHAVE and p2.BDDATAPGTO < ";
+                          " c2.BDCODEMP = g.BDCODEMP and c2.BDCHAVE = g.BDCHAVE and c2.BDCODCSTPIS is not"
+                          " distinct from g.BDCODCSTPIS and c2.BDCODCSTCOF is not distinct from g.BDCODCSTCOF and"
+                          " p2.BDDATAPGTO < ";
       f.Data(FDataIni) << "), 0) BDVL_CRED_COFINS_DESC_ANT, g.BDVLRCUSTO BDVL_CUS_INC_PER_ESC,"
                           " g.BDVLREXCLUSAO BDVL_EXC_BC_CUS_INC_ACUM, g.BDVLRPIS BDVL_CRED_PIS_DESC,"
                           " g.BDVLRCOFINS BDVL_CRED_COFINS_DESC from (";

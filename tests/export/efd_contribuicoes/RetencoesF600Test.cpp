@@ -201,10 +201,13 @@ TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
-// A company whose block M assessment is stored (it keeps no withholdings yet): F600 and the
-// withholding control of block 1 still come from its entries, not lost from the file.
+// A company whose block M assessment is stored: the assessment keeps the month's withholdings as the
+// export reads them from the entries (the same F600), and their control in 1300/1700 with what it
+// deducted: no contribution in the month, so nothing deducted and the whole amount left for the
+// next months (the entries alone would claim it deducted).
 TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
   Empresa(0, false);
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (3, 'CSRF', '5952')");
   Servico(1, 0, 5, "1000", "6.50", "30", 1);
   const auto wAntes = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
   ASSERT_EQ(wAntes.size(), 1u);
@@ -222,11 +225,64 @@ TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
   const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
   ASSERT_EQ(w.size(), 1u);
   using teste_contribuicoes::Registros;
+  EXPECT_EQ(Registros(w[0], "F600"), Registros(wAntes[0], "F600"));
   EXPECT_EQ(Registros(w[0], "F600"),
             std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|"});
-  EXPECT_EQ(Registros(w[0], "1300"), Registros(wAntes[0], "1300"));
-  EXPECT_EQ(Registros(w[0], "1700"), Registros(wAntes[0], "1700"));
-  EXPECT_EQ(Registros(w[0], "1300").size(), 1u);
+  EXPECT_EQ(Registros(w[0], "1300"), std::vector<std::string>{"|1300|01|032024|6,50|0,00|0,00|0,00|6,50|"});
+  EXPECT_EQ(Registros(w[0], "1700"), std::vector<std::string>{"|1700|01|032024|30,00|0,00|0,00|0,00|30,00|"});
+}
+
+// A branch's withholding: the assessment of the head office keeps it under the branch (the file's
+// F010 of the branch's CNPJ, as the entries give it) and controls it with the head office's in one
+// 1300/1700 of the nature and month.
+TEST_F(RetencoesF600, TheAssessmentKeepsABranchsWithholdingUnderTheBranch) {
+  Empresa(0, false);
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (3, 'CSRF', '5952')");
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (70, 'Filial', '99.888.777/0002-47', 7)");
+  {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(70, 1);
+    m->Append();
+    m->SetCODEMP(70);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(1);
+    m->SetCODCRIT(2);
+    m->Post();
+  }
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDTIPLAN, BDDATAEMISSAO, BDVALORNOTA, BDCONDPGTO,"
+       " BDREFLAN) values (70, 2, 45, 0, '2024-03-07', 400, 0, 202403)");
+  Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM) values (70, 2, 1)");
+  Exec("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS, BDCODRECCOFINS,"
+       " BDCODIND_NAT_RET) values (70, 2, 2.60, 12, 5952, 5952, 1)");
+  std::vector<std::vector<std::string>> wAntes;
+  {
+    SCOPED_TRACE("antes da apuração");
+    wAntes = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
+  }
+  ASSERT_EQ(wAntes.size(), 1u);
+  {
+    TComponent wRun(nullptr);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetEmpresas({7});
+    m->SetRefIni(202403);
+    m->SetRefFim(202403);
+    m->SetPerApu(taMensal);
+    m->SetInconsistencia(new TInconsistencias_KVT(&wRun));
+    m->Execute(&wRun);
+  }
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TBLOCOMF600 where BDCODEMP = 70 and BDCODMATRIZ = 7")
+                .AsInt64Def(),
+            1);
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(w.size(), 1u);
+  using teste_contribuicoes::Registros;
+  EXPECT_EQ(Registros(w[0], "F010"), Registros(wAntes[0], "F010"));
+  EXPECT_EQ(Registros(w[0], "F010").size(), 2u);
+  EXPECT_EQ(Registros(w[0], "F600"), Registros(wAntes[0], "F600"));
+  EXPECT_EQ(Registros(w[0], "1300"), std::vector<std::string>{"|1300|01|032024|9,10|0,00|0,00|0,00|9,10|"});
+  EXPECT_EQ(Registros(w[0], "1700"), std::vector<std::string>{"|1700|01|032024|42,00|0,00|0,00|0,00|42,00|"});
 }
 
 // The other documents in the file: one F100 per document in the text order of their sequence (1, 10,

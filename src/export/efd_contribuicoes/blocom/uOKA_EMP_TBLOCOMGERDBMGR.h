@@ -7,12 +7,23 @@
 // copies and the problems it found (OKA_INCON_BLOCOM); then, in the same transaction, prepares the
 // postings of the tax due (SP_APURACAO_BLOCOM_ONLINE) and writes them with keys and a transaction of
 // the application server (SP_APURACAO_BLOCOM_CONTABILIZAR). A failing assessment posts nothing.
+// The month's withholdings at the source reach the assessment through the export's own reading of
+// the entries (PreparaRetencoes), so that F600, the deductions of M200/M600 and 1300/1700 agree.
+// A closed period is assessed again only as a rectifying assessment the user confirms, posted on an
+// accounting date outside the locks (GetValidaEmpresa).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assessment/engine/uGIA_PADRAO.h"
 #include "platform/rtl/DateTime.h"
+
+namespace escrita {
+class TBloqueioLancamento_KVT;
+class TInconsistencias_KVT;
+class TLogEvent;
+}
 
 namespace escrita::contribuicoes {
 
@@ -29,6 +40,14 @@ public:
   void SetNomeCampoTabela() override {}
 };
 
+// The date object handed to "TfrDataContabilizacao" beside the entry-lock checker: the suggested
+// accounting date (the first day of the run's first reference). The screen leaves its answer in the
+// checker (SetDataContabilizacao).
+class TDataContabilizacaoTela : public TObject {
+public:
+  TDateTime Data;
+};
+
 class TOKA_EMP_TBLOCOMGERMGR : public TOKA_EMP_TBLOCOMGER {
   KVT_CLASS(TOKA_EMP_TBLOCOMGERMGR, TOKA_EMP_TBLOCOMGER)
 
@@ -39,22 +58,43 @@ public:
   static TOKA_EMP_TBLOCOMGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
   void SetVerificarInconsistencias(bool p) { FVerificarInconsistencias = p; }
-  void SetCriarGuiaComplementar(bool p) { FCriarGuiaComplementar = p; }
+  // A rectifying assessment (the host's choice; a closed period the user confirms turns the run of
+  // that company into one). Each company starts from the host's choice and date.
+  void SetCriarGuiaComplementar(bool p) { FCriarGuiaComplementar = FGuiaComplementarHost = p; }
   bool GetCriarGuiaComplementar() const { return FCriarGuiaComplementar; }
   void SetAjusteSCP(bool p) { FAjusteSCP = p; }
   // The accounting date of a rectifying assessment (empty: the last day of the reference).
-  void SetDataContabilizacaoPeriodoBloqueado(TDateTime p) { FDataContabilizacao = p; }
+  void SetDataContabilizacaoPeriodoBloqueado(TDateTime p) { FDataContabilizacao = FDataContabilizacaoHost = p; }
+  TDateTime GetDataContabilizacaoPeriodoBloqueado() const { return FDataContabilizacao; }
+  // "S" when the user confirmed the rectifying assessment of a closed period, "N" when not.
+  void SetClicouImpostoComPeriodoEncerrado(const std::string& p) { FClicouImpostoComPeriodoEncerrado = p; }
+  const std::string& GetClicouImpostoComPeriodoEncerrado() const { return FClicouImpostoComPeriodoEncerrado; }
+  // The entry-lock checker of the run (created on first use when none is given; not owned when given).
+  void SetBloqueioLancamento(TBloqueioLancamento_KVT* p) { FBloqueioLancamento = p; }
 
   // Assessment table "OKA_EMP_TBLOCOMGER", configuration column "BDCODCONFBLOCOM".
   void SetNomeCampoTabela() override;
-  // A company without EFD Contribuições parameters at the first reference is not assessed: attention
-  // "Empresa N: Configuração de integração com o Sped Contribuições não informada!".
+  // A company whose period (first day of the first reference to the last of the last) is closed or
+  // locked for the run: with a regular assessment in the range, the user is asked whether a
+  // rectifying one is made ("Sim": the company runs as rectifying, its accounting date asked on
+  // "TfrDataContabilizacao" until a date outside the locks or none; no date, "Não", no regular
+  // assessment or nobody to answer: the company is not assessed, the lock's message on the run's
+  // list). A company without EFD Contribuições parameters at the first reference is not assessed:
+  // attention "Empresa N: Configuração de integração com o Sped Contribuições não informada!".
   bool GetValidaEmpresa(int prEmpresa) override;
+  // Whether the company (as head office) has a regular assessment between the run's references.
+  bool PossuiApuracao(int prEmpresa);
+  // The accounting date of a rectifying assessment of a closed period (see GetValidaEmpresa); empty
+  // when the user gave none.
+  void GetDataContabilizacao(int prEmpresa);
   // Nothing: SP_APURACAO_BLOCOM removes the earlier assessment of the current company and reference
   // (see the top), with its postings, in the transaction that writes the new one.
   void ExcluiApuracaoAnterior() override;
   // The assessment of the current company and reference (SP_APURACAO_BLOCOM), in one transaction.
   void CalculaValoresIniciais() override;
+  // The companies and references this run assessed (and posted), in order; a company the run
+  // skipped (closed period, no parameters) is not among them.
+  const std::vector<std::pair<int, int>>& GetApuradas() const { return FApuradas; }
   void CalculaPrincipal() override {}
   void Gravar() override {}
 
@@ -70,14 +110,38 @@ public:
   // failed.
   int ReContabiliza(int prEmpresa, int prRefIni, int prRefFim);
 
+  // The withholdings at the source of head office prMatriz (with its branches) at prRef, as the
+  // export gathers them for F600, into the work table the assessment reads
+  // (TMP_OKA_EMP_TBLOCOM_F600_TEMP): the assessment stores them, deducts them and keeps their
+  // control (1300/1700).
+  void PreparaRetencoes(int prMatriz, int prRef);
+
+  // The problems the assessment recorded (OKA_INCON_BLOCOM) of the head offices prEmpresas at
+  // prRefIni (through prRefFim when it is 1 or more) as messages of prInconsistencia, each template's
+  // "#ReplaceN#" filled by the N-th value of its own row, wherever it stands in the template (values
+  // separated by "¨"; codes 13 to 21
+  // and 27 to 30 skip the first two, the accounting error's own data; the first placeholder of codes
+  // 6 and 7 is the company's incidence); codes 3 and 12 only before 202401. Then the rectifying
+  // assessments the procedure found unchanged (code 31) are removed whole (SP_APURACAO_BLOCOM_EXCLUIR),
+  // each told on prLogEvent. At most 5000 rows. Nothing when prRefIni is 0 or there is no list.
+  // prRetificadora 0 or 1 keeps the problems of that kind of assessment alone (-1: both).
+  void GetInconsistencias(TComponent* prOwner, TInconsistencias_KVT* prInconsistencia,
+                          const std::vector<int>& prEmpresas, int prRefIni, int prRefFim,
+                          TLogEvent* prLogEvent = nullptr, int prRetificadora = -1);
+
   // "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(emp, ref, 'TRUE'|'FALSE', 'TRUE'|'FALSE', 1|0, 'TRUE'|'FALSE');"
   std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const;
 
 private:
   bool FVerificarInconsistencias = true;
   bool FCriarGuiaComplementar = false;
+  bool FGuiaComplementarHost = false;
   bool FAjusteSCP = false;
   TDateTime FDataContabilizacao;
+  TDateTime FDataContabilizacaoHost;
+  std::string FClicouImpostoComPeriodoEncerrado = "N";
+  TBloqueioLancamento_KVT* FBloqueioLancamento = nullptr;
+  std::vector<std::pair<int, int>> FApuradas;
   // The statement that posts company prLivros at prRef with keys from prChave and transaction
   // prTransacao.
   std::string GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao, int prMatriz) const;

@@ -38,6 +38,10 @@ public:
   const std::string& GetMessagePadrao() const { return FMessagePadrao; }
   // The lock message: [message set + " "] + user's name + ", você não tem permissão ...".
   std::string GetMensagem() const;
+  // The accounting date the date screen of a closed period leaves here ("TfrDataContabilizacao":
+  // a date outside the locks, or 0 when the user gave none).
+  void SetDataContabilizacao(TDateTime prData) { FDataContabilizacao = prData; }
+  TDateTime GetDataContabilizacao() const { return FDataContabilizacao; }
   // Connection used (default: the process connection).
   void SetConexao(TConexaoBanco* prConexao) { FConexao = prConexao; }
 
@@ -78,6 +82,7 @@ private:
   bool FMostraMensagem = false;
   bool FFinal = false;
   std::string FMessagePadrao;
+  TDateTime FDataContabilizacao;
   // What Load read.
   bool FCarregado = false;
   int FEmpresaCarregada = 0;

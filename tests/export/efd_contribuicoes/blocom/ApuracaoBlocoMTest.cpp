@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,9 +15,13 @@
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 #include "export/efd_contribuicoes/tables/uSaldosBlocoMDBMGR.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/LogEvent.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -102,6 +107,9 @@ protected:
   // sale of 500.00 (CST 06) of nature 101.
   void DocumentosDeMarco() {
     TCenarioLivros c(C());
+    DocumentosDeMarco(c);
+  }
+  void DocumentosDeMarco(TCenarioLivros& c) {
     const auto wEnt = TCenarioLivros::DocumentoPadrao();
     const auto wSai = TCenarioLivros::SaidaPadrao();
     c.Grava(wEnt);
@@ -142,25 +150,37 @@ protected:
     m->Execute(&wRun);
     return wLista->LinhasExibicao();
   }
+  // The messages of the problems recorded for the head offices from prRefIni (to prRefFim), as the
+  // assessment screen asks them.
+  std::vector<std::string> Mensagens(const std::vector<int>& prEmps, int prRefIni, int prRefFim = 0,
+                                     TLogEvent* prLog = nullptr) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->GetInconsistencias(&wRun, wLista, prEmps, prRefIni, prRefFim, prLog);
+    return wLista->LinhasExibicao();
+  }
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
     return static_cast<int>(C().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
-  // The lines of 0000, block M and records 1100/1500 of the March file of the company.
-  std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false) {
+  // The lines of 0000, F600, block M and records 1100/1300/1500/1700 of the company's file of the
+  // month (2024).
+  std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false, int prMes = 3) {
     TPasta wPasta;
     TRespondedorRoteiro wResp;
     TInstalaRespondedor wInst(wResp);
-    TTela t(wPasta.Texto(), {prEmp}, EncodeDate(2024, 3, 1));
+    TTela t(wPasta.Texto(), {prEmp}, EncodeDate(2024, prMes, 1));
     t.Retificadora->SetChecked(prRetificadora);
     t.Exp->Execute();
-    const std::string wBytes =
-        wPasta.Le("SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) + "_032024.txt");
+    const std::string wBytes = wPasta.Le("SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) +
+                                         "_" + (prMes < 10 ? "0" : "") + S(prMes) + "2024.txt");
     std::vector<std::string> w;
     for (size_t i = 0; i < wBytes.size();) {
       const size_t f = wBytes.find("\r\n", i);
       if (f == std::string::npos) break;
       if (wBytes.compare(i, 2, "|M") == 0 || wBytes.compare(i, 6, "|0000|") == 0 || wBytes.compare(i, 6, "|1100|") == 0 ||
-          wBytes.compare(i, 6, "|1500|") == 0)
+          wBytes.compare(i, 6, "|1500|") == 0 || wBytes.compare(i, 6, "|F600|") == 0 ||
+          wBytes.compare(i, 6, "|1300|") == 0 || wBytes.compare(i, 6, "|1700|") == 0)
         w.push_back(Utf8(wBytes.substr(i, f - i)));
       i = f + 2;
     }
@@ -480,6 +500,366 @@ TEST_F(ApuracaoBlocoM, TheTaxDueIsPostedWithTheAssessmentAndReplacedByEveryPath)
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 1);
   EXPECT_EQ(C().ValorSQL("select BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 13").AsStringDef(),
             "Cofins\xC2\xA8" "BLOCOM_COFINS");
+}
+
+// Withholdings at the source suffered in March: a service rendered to a federal body (nature 01,
+// code 6190: PIS 6.50, COFINS 30.00) and one to a private company (nature 03, code 5952: PIS 2.60,
+// COFINS 12.00); a service taken with a withholding the company made as payer (not its own: left
+// out). The month's contribution due after credits (PIS 6.60, COFINS 30.40) takes them oldest
+// nature first; what is left is carried in 1300/1700 and deducted in April from April's sale.
+// Every figure by hand; each file passes the block M and withholding rules; a second run leaves one
+// set.
+TEST_F(ApuracaoBlocoM, WithholdingsAtTheSourceAreDeductedAndWhatIsLeftIsCarriedToTheNextMonth) {
+  Parametros(7, 0);
+  for (const char* x : {"insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1,"
+                        " 'Órgãos, autarquias e fundações federais', '01')",
+                        "insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (3,"
+                        " 'Pessoas jurídicas de direito privado', '03')",
+                        "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (61, 'Órgão público', '6190')",
+                        "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (59, 'CSRF', '5952')"})
+    C().ExecSQL(x);
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  auto wPublico = TCenarioLivros::ServicoPrestadoPadrao();
+  auto wPrivado = TCenarioLivros::ServicoPrestadoPadrao();
+  wPrivado.Chave = 46;
+  wPrivado.Numero = "46";
+  wPrivado.Data = EncodeDate(2024, 3, 12);
+  auto wTomado = TCenarioLivros::ServicoTomadoPadrao();
+  for (const auto* d : {&wPublico, &wPrivado, &wTomado}) c.Grava(*d);
+  // The withholdings as the deductions screen of each service keeps them.
+  auto Retencao = [&](int prChave, const char* prPIS, const char* prCOFINS, int prCodRec, int prNat) {
+    C().ExecSQL("update or insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS,"
+                " BDCODRECCOFINS, BDCODIND_NAT_RET) values (7, " + S(prChave) + ", " + prPIS + ", " + prCOFINS + ", " +
+                S(prCodRec) + ", " + S(prCodRec) + ", " + S(prNat) + ") matching (BDCODEMP, BDCHAVE)");
+  };
+  Retencao(wPublico.Chave, "6.50", "30", 6190, 1);
+  Retencao(wPrivado.Chave, "2.60", "12", 5952, 3);
+  Retencao(wTomado.Chave, "1.30", "6", 5952, 3);
+
+  for (int wVez = 0; wVez < 2; ++wVez) EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMF600", "BDCODMATRIZ = 7"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM1300_1700", "BDCODMATRIZ = 7"), 4);
+  const std::vector<std::string> m = Exporta(7);
+  const std::vector<std::string> cMarco{
+      "|F600|01|05032024|1500,00|36,50|6190|0|11222333000181|6,50|30,00|0|",
+      "|F600|03|12032024|1500,00|14,60|5952|0|11222333000181|2,60|12,00|0|",
+      // PIS: 16.50 - 9.90 of credit = 6.60 due, all of it withheld; COFINS 76.00 - 45.60 = 30.40.
+      "|M200|16,50|9,90|0,00|6,60|6,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M600|76,00|45,60|0,00|30,40|30,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      // Nature 01 whole (6.50), then 0.10 of nature 03: 2.50 left; COFINS 30.00 + 0.40, 11.60 left.
+      "|1300|01|032024|6,50|6,50|0,00|0,00|0,00|",
+      "|1300|03|032024|2,60|0,10|0,00|0,00|2,50|",
+      "|1700|01|032024|30,00|30,00|0,00|0,00|0,00|",
+      "|1700|03|032024|12,00|0,40|0,00|0,00|11,60|"};
+  for (const auto& x : cMarco) EXPECT_TRUE(Tem(m, x)) << x << "\n" << Junta(m);
+  EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const std::string& x) { return x.rfind("|F600|", 0) == 0; }), 2);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(m)), std::vector<std::string>{});
+
+  // April: a sale of 1000.00 at the basic rates (PIS 16.50, COFINS 76.00), no credit: the balances
+  // of March deducted first.
+  auto wAbril = TCenarioLivros::SaidaPadrao();
+  wAbril.Chave = 26;
+  wAbril.Numero = "26";
+  wAbril.Data = EncodeDate(2024, 4, 5);
+  c.Grava(wAbril);
+  Produtos(true, wAbril.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  EXPECT_EQ(Apura({7}, 202404), std::vector<std::string>{});
+  const std::vector<std::string> a = Exporta(7, false, 4);
+  for (const auto& x : {"|M200|16,50|0,00|0,00|16,50|2,50|0,00|14,00|0,00|0,00|0,00|0,00|14,00|",
+                        "|M600|76,00|0,00|0,00|76,00|11,60|0,00|64,40|0,00|0,00|0,00|0,00|64,40|",
+                        "|1300|03|032024|2,60|2,60|0,00|0,00|0,00|", "|1700|03|032024|12,00|12,00|0,00|0,00|0,00|"})
+    EXPECT_TRUE(Tem(a, x)) << x << "\n" << Junta(a);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("|1300|", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("|F600|", 0) == 0; }), 0);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(a)), std::vector<std::string>{});
+
+  // March assessed again: April's deduction does not come back into March's control.
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Exporta(7), m);
+}
+
+// A withholding whose revenue code is not registered refuses the month: nothing of it is stored.
+TEST_F(ApuracaoBlocoM, AWithholdingOfAnUnregisteredRevenueCodeRefusesTheMonth) {
+  Parametros(7, 0);
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  const auto wServico = TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(wServico);
+  C().ExecSQL("update or insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS,"
+              " BDCODRECCOFINS) values (7, " + S(wServico.Chave) + ", 6.5, 30, 6190, 6190) matching (BDCODEMP, BDCHAVE)");
+  EXPECT_ANY_THROW(Apura({7}, 202403));
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMF600"), 0);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 0);
+}
+
+// The host's date screen of a closed period: answers the dates of prDatas in turn (0: none) and
+// keeps the suggestion it was opened with.
+class TTelaDataContabilizacao {
+public:
+  explicit TTelaDataContabilizacao(std::vector<TDateTime> prDatas) : FDatas(std::move(prDatas)) {
+    TPackagesUtil::RegistraTela("TfrDataContabilizacao", [this](const TPedidoTela& p) {
+      ASSERT_EQ(p.FObjetos.size(), 2u);
+      auto* b = dynamic_cast<TBloqueioLancamento_KVT*>(p.FObjetos[0].FComponente);
+      auto* d = dynamic_cast<TDataContabilizacaoTela*>(p.FObjetos[1].FObjeto);
+      ASSERT_TRUE(b && d);
+      FSugestoes.push_back(FormatDateTime("yyyy-mm-dd", d->Data));
+      ASSERT_FALSE(FDatas.empty()) << "tela de data aberta de novo sem resposta";
+      b->SetDataContabilizacao(FDatas.front());
+      FDatas.erase(FDatas.begin());
+    });
+  }
+  ~TTelaDataContabilizacao() { TPackagesUtil::RemoveTela("TfrDataContabilizacao"); }
+  std::vector<std::string> FSugestoes;
+
+private:
+  std::vector<TDateTime> FDatas;
+};
+
+// March closed for every process after its regular assessment, and a sale line of March corrected
+// afterwards: the user confirms a rectifying assessment; the accounting date screen gives a date of
+// the closed month (refused with the message, the screen again), then one of April, where the
+// difference is posted. Company 9, assessed in the same run with its period open, is assessed as a
+// regular one, not as rectifying with company 7's date.
+TEST_F(ApuracaoBlocoM, AClosedPeriodIsAssessedAgainAsRectifyingWithAnAccountingDateOutsideTheLocks) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  const auto wRegular = Lancamentos();
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  // The taxed line of the sale corrected from 1000.00 to 1200.00.
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 1200, BDBCPIS = 1200, BDBCCOFINS = 1200 where BDCODEMP = 7"
+              " and BDCHAVE = " + S(TCenarioLivros::SaidaPadrao().Chave) + " and BDORDEM = 1");
+
+  TRespondedorRoteiro wResp{mrYes};
+  TInstalaRespondedor wInst(wResp);
+  TTelaDataContabilizacao wTela({EncodeDate(2024, 3, 20), EncodeDate(2024, 4, 10)});
+  EXPECT_EQ(Apura({7, 9}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(wTela.FSugestoes, (std::vector<std::string>{"2024-03-01", "2024-03-01"}));
+  std::vector<std::string> wTextos;
+  for (const auto& d : wResp.Dialogos()) wTextos.push_back(d.FMensagem);
+  ASSERT_EQ(wTextos.size(), 2u);
+  EXPECT_EQ(wTextos[0].rfind("Apuração em período encerrado/bloqueado", 0), 0u) << wTextos[0];
+  EXPECT_EQ(wTextos[1], "A data de contabilização não pode ser em período bloqueado.");
+  EXPECT_EQ(wResp.RespostasPendentes(), 0);
+  // The regular assessment stays; the rectifying one posts the difference (200.00 x 1.65 % and
+  // x 7.60 %) on the date chosen.
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 1);
+  auto wEsperados = wRegular;
+  wEsperados.push_back("7 4301 2301 3.30 2024-04-10 Apuração retificadora do PIS ref. 03/2024");
+  wEsperados.push_back("7 4302 2302 15.20 2024-04-10 Apuração retificadora do Cofins ref. 03/2024");
+  std::sort(wEsperados.begin(), wEsperados.end());
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 9 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 9 and BDRETIFICADORA = 1"), 0);
+}
+
+// A closed period the run does not assess, each leaving the regular assessment and its postings as
+// they were: the user answers "Não"; nobody is there to answer; the date screen gives no date; the
+// company has no regular assessment to rectify.
+TEST_F(ApuracaoBlocoM, AClosedPeriodIsNotAssessedWithoutConfirmationOrAccountingDate) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  // No regular assessment yet: nothing to rectify, no question.
+  {
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    const auto m = Apura({7}, 202403);
+    EXPECT_EQ(wResp.Dialogos().size(), 0u);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("Empresa.: 7."), std::string::npos) << m[0];
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
+  }
+  C().ExecSQL("delete from TBLOQUEIO_LANCAMENTO");
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
+              " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  const auto wLancamentos = Lancamentos();
+  ASSERT_EQ(wLancamentos.size(), 2u);
+  struct TCaso {
+    const char* Nome;
+    std::vector<TModalResult> Respostas;  // empty: nobody answers
+    std::vector<TDateTime> Datas;
+    size_t Telas;
+  };
+  for (const TCaso& k : {TCaso{"Não", {mrNo}, {}, 0}, TCaso{"desassistido", {}, {}, 0},
+                         TCaso{"sem data", {mrYes}, {TDateTime()}, 1}}) {
+    SCOPED_TRACE(k.Nome);
+    TRespondedorRoteiro wResp;
+    for (TModalResult r : k.Respostas) wResp.AddResposta(r);
+    std::unique_ptr<TInstalaRespondedor> wInst;
+    if (!k.Respostas.empty()) wInst = std::make_unique<TInstalaRespondedor>(wResp);
+    TTelaDataContabilizacao wTela(k.Datas);
+    const auto m = Apura({7}, 202403);
+    EXPECT_EQ(wTela.FSugestoes.size(), k.Telas);
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 0);
+    EXPECT_EQ(Lancamentos(), wLancamentos);
+  }
+}
+
+// The problems of an assessment as messages: two entry lines of a cumulative company taking credit
+// (code 6, whose template names the CST by its second placeholder before the incidence by its
+// first) each with its own CST; an exit at the rate of the other regime (code 7).
+TEST_F(ApuracaoBlocoM, TheProblemsOfTheAssessmentBecomeMessagesEachWithItsOwnValues) {
+  Parametros(7, 1);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "500", "500", "1.65", "7.60", 0}});
+  Produtos(true, wSai.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}});
+  Apura({7}, 202403);
+  const std::string wInc = "a incidência da empresa é 2 - Exclusivamente no regime cumulativo.";
+  EXPECT_EQ(Mensagens({7}, 202403),
+            (std::vector<std::string>{
+                "Erro: Empresa: 7 - Lançamento de Entrada chave: 15, ordem: 1, produto: 1 - Crédito de PIS/Cofins (CST 50) "
+                "não aproveitado: " + wInc,
+                "Erro: Empresa: 7 - Lançamento de Entrada chave: 15, ordem: 2, produto: 1 - Crédito de PIS/Cofins (CST 53) "
+                "não aproveitado: " + wInc,
+                // Once per tax: the PIS rate and the COFINS rate.
+                "Erro: Empresa: 7 - Lançamento de Saída chave: 25, ordem: 1, produto: 1 - Saída com alíquota 1,6500 de outro "
+                "regime que o da incidência da empresa (2 - Exclusivamente no regime cumulativo): apurada pela incidência.",
+                "Erro: Empresa: 7 - Lançamento de Saída chave: 25, ordem: 1, produto: 1 - Saída com alíquota 7,6000 de outro "
+                "regime que o da incidência da empresa (2 - Exclusivamente no regime cumulativo): apurada pela incidência."}));
+  // Another reference, another company: nothing.
+  EXPECT_EQ(Mensagens({7}, 202404), std::vector<std::string>{});
+  EXPECT_EQ(Mensagens({9}, 202403), std::vector<std::string>{});
+}
+
+// What each problem code makes of its row, by the code's table (rows as the assessment records
+// them, with templates of the database): the informative codes 3 and 12 up to 202312 only; "a¨b"
+// in two placeholders in order; an accounting error skipping its plan and classification; a range
+// of references.
+TEST_F(ApuracaoBlocoM, EachProblemCodeBecomesItsKindOfMessage) {
+  for (const char* x : {"insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (3, 'Aviso #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (12, 'Nota #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (22,"
+                        " 'Valor #Replace1# de #Replace2#, de novo #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (14,"
+                        " 'Conta #Replace1# sem #Replace2#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (23, 'Sem #Replace1#.')",
+                        "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (33, 'Confira.')",
+                        "insert into TTIPOLAN_BLOCOM (BDCODTP, BDDESCRICAO) values (3, 'Serviço')"})
+    C().ExecSQL(x);
+  auto Linha = [&](int prRef, int prCod, const std::string& prValores, int prTp = 0) {
+    C().ExecSQL("insert into OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODBLOCOM, BDCODTP,"
+                " BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES) values (1, 7, 7, " + S(prRef) + ", 'M200', " +
+                (prTp ? S(prTp) + ", 35, 2, 1" : std::string("null, null, null, null")) + ", " + S(prCod) + ", '" +
+                prValores + "')");
+  };
+  const std::string cSep = "\xC2\xA8";
+  for (int r : {202312, 202401}) {
+    Linha(r, 3, "x");
+    Linha(r, 12, "y");
+    Linha(r, 22, "a" + cSep + "b");
+    Linha(r, 14, "3" + cSep + "1.1.01" + cSep + "4301" + cSep + "BLOCOM_PIS");
+    Linha(r, 23, "configuração");
+    Linha(r, 33, "", 3);
+  }
+  struct TCaso {
+    int Ini, Fim;
+    std::vector<std::string> Esperadas;
+  };
+  const std::vector<std::string> cComuns{
+      "Erro: Valor a de b, de novo a.", "Erro contábil: Conta 4301 sem BLOCOM_PIS.",
+      "Erro: Empresa: 7 - Sem configuração.",
+      "Atenção: Empresa: 7 - Lançamento de Serviço chave: 35, ordem: 2, serviço/produto: 1 - Confira."};
+  auto Com = [&](std::vector<std::string> prAntes) {
+    prAntes.insert(prAntes.end(), cComuns.begin(), cComuns.end());
+    return prAntes;
+  };
+  for (const TCaso& k : {TCaso{202312, 0, Com({"Informativo: Aviso x.", "Informativo: Nota y."})},
+                         TCaso{202401, 0, cComuns}}) {
+    SCOPED_TRACE(k.Ini);
+    auto w = Mensagens({7}, k.Ini, k.Fim);
+    auto e = k.Esperadas;
+    std::sort(w.begin(), w.end());
+    std::sort(e.begin(), e.end());
+    EXPECT_EQ(w, e);
+  }
+  // A range reads both months; its first reference decides codes 3 and 12 for all.
+  EXPECT_EQ(Mensagens({7}, 202312, 202401).size(), 4 + 2 * cComuns.size());
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM"), 12);
+}
+
+// A rectifying assessment equal to the regular one: told (code 31) and then removed whole, its
+// values and problems too; the regular one and its postings stay.
+TEST_F(ApuracaoBlocoM, AnUnchangedRectifyingAssessmentIsRemovedAfterItsMessage) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  Apura({7}, 202403);
+  const auto wLancamentos = Lancamentos();
+  Apura({7}, 202403, true);
+  ASSERT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 1);
+  TLogEvent wLog;
+  EXPECT_EQ(Mensagens({7}, 202403, 0, &wLog),
+            std::vector<std::string>{"Informativo: Empresa: 7 - Apuração retificadora sem alterações em relação à "
+                                     "apuração original: excluída."});
+  EXPECT_FALSE(wLog.Vazio());
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 0"), 24);
+  EXPECT_EQ(Lancamentos(), wLancamentos);
+  EXPECT_EQ(Mensagens({7}, 202403), std::vector<std::string>{});
+}
+
+// Re-accounting whose posting step fails (the books refuse the posting): the reference keeps the
+// postings and links it had, the failure is told with its reason; once the books take postings
+// again, re-accounting leaves one set. A reference prepared without postings reserves no keys.
+TEST_F(ApuracaoBlocoM, AFailingReAccountingKeepsTheEarlierPostings) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  Apura({7, 9}, 202403);
+  const auto wEsperados = Lancamentos();
+  ASSERT_EQ(wEsperados.size(), 2u);
+  const auto wBlocos9 = TControleChavesTLAN::GetBlocos(9);
+  C().ExecSQL("create exception E_TESTE_LIVROS 'Livros fechados para lançamentos.'");
+  C().ExecSQL("create trigger TBI_TESTE_LIVROS for QNAB_EMPRESAS_TLAN active before insert position 99 as"
+              " begin if (new.BDDCTO = 'BLOCO M') then exception E_TESTE_LIVROS; end");
+  auto Recontabiliza = [&](int prEmp, std::vector<std::string>& prMensagens) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    const int r = m->ReContabiliza(prEmp, 202401, 202412);
+    prMensagens = wLista->LinhasExibicao();
+    return r;
+  };
+  std::vector<std::string> m;
+  EXPECT_EQ(Recontabiliza(7, m), 1);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].rfind("Erro: Empresa 7 referência 3/2024: recontabilização não feita: ", 0), 0u) << m[0];
+  EXPECT_NE(m[0].find("Livros fechados para lançamentos."), std::string::npos) << m[0];
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+  // Company 9 has nothing to post: nothing reserved, nothing refused.
+  EXPECT_EQ(Recontabiliza(9, m), 0);
+  EXPECT_EQ(m, std::vector<std::string>{});
+  EXPECT_EQ(TControleChavesTLAN::GetBlocos(9), wBlocos9);
+  C().ExecSQL("drop trigger TBI_TESTE_LIVROS");
+  EXPECT_EQ(Recontabiliza(7, m), 0);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
 }
 
 }  // namespace ApuracaoBlocoMTest_
