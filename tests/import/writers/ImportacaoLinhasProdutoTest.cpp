@@ -16,6 +16,7 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"

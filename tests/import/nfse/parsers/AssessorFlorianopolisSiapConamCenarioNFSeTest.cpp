@@ -99,7 +99,7 @@ void Confere(TConexaoBanco& c) {
 }
 
 // One run of the NFS-e import of the file for the company, confirmed through the review.
-void Importa(int prEmp, const std::string& prArquivo, std::vector<std::string>& prRetidas) {
+void Importa(int prEmp, const std::string& prArquivo) {
   TComponent wDono(nullptr);
   auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
   i->FCodEmp = prEmp;
@@ -187,7 +187,7 @@ TEST(NFSeCenarioLivros, EachNoteOfTheFilesPostsAsTheScenarioKitsImportOfTheSameS
     TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
     const std::string a = ArquivoNFSe("", k.Arquivo);
-    Importa(cEmp, a, wRetidas);
+    Importa(cEmp, a);
     EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
     for (const TDialogo& d : wRoteiro.Dialogos()) ADD_FAILURE() << d.FMensagem;
     EXPECT_TRUE(wRoteiro.ListasMostradas().empty()) << wRoteiro.ListasMostradas().front();
@@ -195,12 +195,12 @@ TEST(NFSeCenarioLivros, EachNoteOfTheFilesPostsAsTheScenarioKitsImportOfTheSameS
     EXPECT_EQ(c.Lancamentos(), wPeloKit);
     Confere(C);
     // Again: nothing doubles.
-    Importa(cEmp, a, wRetidas);
+    Importa(cEmp, a);
     EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
     EXPECT_EQ(c.Lancamentos(), wPeloKit);
     Confere(C);
     // The other company of the plan: the file does not name it.
-    Importa(cOutra, a, wRetidas);
+    Importa(cOutra, a);
     EXPECT_TRUE(Entradas(C, cOutra).empty());
     EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
     EXPECT_EQ(c.Lancamentos(), wPeloKit);
