@@ -229,6 +229,8 @@ TEST(PresconNFSe, TheManagersEntriesTakeThePlaceOfServiceAndTheCancelledNoteIsCa
   c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3503208, 'Araraquara', 26, 3503208)");
   c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3543402, 'Ribeirão Preto', 26, 3543402)");
   PreparaBancoNFSe(c, 3503208, 25);
+  // The companies of Araraquara are of its state.
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODUF = 26 WHERE BDCODEMP IN (1, 2)");
   for (const char* n : {"5933000", "6933000"})
     c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
               std::string(n).substr(0, 4) + "')");
