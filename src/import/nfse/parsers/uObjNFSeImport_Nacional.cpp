@@ -41,10 +41,12 @@ int InteiroNac(const std::string& prTexto) {
 Currency Arredonda2Nac(Currency prValor) { return RoundCurrency(prValor, 2); }
 
 // The text of an entry of the file list: the file's when it names one, else the entry itself.
+// What the company check searches: a file's bytes as they are — the marks it looks for are ASCII,
+// the same bytes in the UTF-8 text and in the Windows-1252 text the reading decodes (the reading
+// decodes the file again; here it is not decoded twice).
 std::string TextoDaEntradaNac(const std::string& prEntrada) {
   std::error_code e;
-  if (prEntrada.size() < 4096 && std::filesystem::is_regular_file(prEntrada, e))
-    return DecodeText(ReadFileBytes(prEntrada), teAuto);
+  if (prEntrada.size() < 4096 && std::filesystem::is_regular_file(prEntrada, e)) return ReadFileBytes(prEntrada);
   return prEntrada;
 }
 
