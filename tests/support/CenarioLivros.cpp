@@ -54,6 +54,8 @@ constexpr int cConfigISSPrestado = 5;
 constexpr const char* cClassifINSS = "05.001.000000002.000000099";
 constexpr int cConfigINSSTomado = 6;
 constexpr int cConfigINSSPrestado = 7;
+constexpr int cConfigIRTomado = 8;
+constexpr int cConfigIRPrestado = 9;
 
 TDateTime InicioMes(TDateTime d) {
   int a = 0, m = 0, x = 0;
@@ -147,6 +149,7 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
   I->FN("BDCODNAT").SetAsInteger(i.Natureza);
   I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
   if (Currency::Parse(i.ISS) != Currency()) I->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse(i.ISS));
+  if (Currency::Parse(i.IR) != Currency()) I->FN("BDVLRIRSER").SetAsCurrency(Currency::Parse(i.IR));
   if (i.CodSCP > 0) {
     I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
     // The import session's items have no reference of the partnership.
@@ -411,6 +414,25 @@ void TCenarioLivros::RegistraPlanoE115() {
   e << cEmpresa;
   FConexao.ExecSQL(e.Texto());
   FPlanoE115 = true;
+}
+
+void TCenarioLivros::RegistraContasRetencaoIR() {
+  const struct {
+    int Chave;
+    const char* Formula;
+    int Debito, Credito;
+  } cContas[] = {{cConfigIRTomado, "SERRECRETIRRF", 0, cContaIRTomado},
+                 {cConfigIRPrestado, "SEREMIRETIRRF", cContaIRPrestado, 0}};
+  for (const auto& c : cContas) {
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+    w << c.Chave << ", " << cPlanoOnline << ", ";
+    w.Literal(c.Formula);
+    w << ", " << c.Debito << ", " << c.Credito << ", ";
+    w.Literal(cClassifINSS);
+    w << ")";
+    FConexao.ExecSQL(w.Texto());
+  }
 }
 
 void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {

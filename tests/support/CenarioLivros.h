@@ -39,7 +39,7 @@ struct TLinhaRateioCenario {
 
 // One item: order, nature, accounting value, the SCP code it is accounted by (0: none), its
 // apportionment lines (none: the item posts on the accounts of its nature) and, for a service, its
-// ISS.
+// ISS and the IR withheld from it.
 struct TItemCenario {
   int Ordem = 1;
   int Natureza = 0;
@@ -47,6 +47,7 @@ struct TItemCenario {
   int CodSCP = 0;
   std::vector<TLinhaRateioCenario> Rateio{};
   const char* ISS = "0";
+  const char* IR = "0";
 };
 
 // An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered
@@ -97,6 +98,10 @@ public:
   // (INSS recoverable).
   static constexpr int cContaINSSTomado = 2130;
   static constexpr int cContaINSSPrestado = 1140;
+  // The accounts of the IR withheld from a service taken (IR payable) and from a service rendered
+  // (IR recoverable), given to the plan only by RegistraContasRetencaoIR.
+  static constexpr int cContaIRTomado = 2140;
+  static constexpr int cContaIRPrestado = 1150;
   // The participant of the services (a company).
   static constexpr int cParticipante = 45;
 
@@ -126,6 +131,9 @@ public:
   // (as the entry screen does), and an exit item of that nature saved on the screen gets its E115
   // value.
   void RegistraPlanoE115();
+  // Gives the plan the accounts of the IR withheld from services (by default it has none: the
+  // withholding has no account of its own).
+  void RegistraContasRetencaoIR();
 
   // ---- Verbs ------------------------------------------------------------------------------------
   // Typed on the screen: the header saved, the INSS withheld typed in its deductions screen (saved

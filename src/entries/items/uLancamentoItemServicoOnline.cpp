@@ -2,6 +2,8 @@
 // discount, the withholdings one by one, the factoring amounts and the ISS, PIS and COFINS. Issued
 // services post on one side and received ones on the other.
 
+#include <optional>
+
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/accounting/uContabilizaTerc.h"
@@ -241,13 +243,28 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
     wRet.FRETINSS20 = prContabilizaDescRet ? wApos[1] : Currency();
     wRet.FRETINSS25 = prContabilizaDescRet ? wApos[2] : Currency();
     wRet.FOUTRASRET = wOutras;
-    const Currency wValores[10] = {wRet.FRETPIS,    wRet.FRETCOFINS, wRet.FRETCS,     wRet.FRETINSS,   wRet.FRETISS,
+    const Currency wRetidos[10] = {wRet.FRETPIS,    wRet.FRETCOFINS, wRet.FRETCS,     wRet.FRETINSS,   wRet.FRETISS,
                                    wRet.FRETIRRF,   wRet.FRETINSS15, wRet.FRETINSS20, wRet.FRETINSS25, wRet.FOUTRASRET};
-    bool wZerado = true;
+    // A withholding is posted, and taken from the net value, only where the plan gives it an account
+    // on its side (debit for issued, credit for taken services); without one the note posts gross on
+    // both sides for it, so that the transaction always balances.
+    Currency wValores[10];
+    std::optional<TConf_Online_Lista> wContasRet[10];
+    for (int i = 0; i < 10; ++i) {
+      if (!(wRetidos[i] > Currency())) continue;
+      const auto& p = cRetencoesServ[i];
+      auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, R != nullptr && i != 9, false, FDataLan, wItem);
+      if (c && (e ? c->wDebitoProv > 0 : c->wCreditoProv > 0)) {
+        wValores[i] = wRetidos[i];
+        wContasRet[i] = std::move(c);
+      }
+    }
+    bool wZerado = true, wNadaRetido = true;
     Currency wSoma;
-    for (const Currency& v : wValores) {
-      if (v != Currency()) wZerado = false;
-      wSoma += v;
+    for (int i = 0; i < 10; ++i) {
+      if (wValores[i] != Currency()) wZerado = false;
+      if (wRetidos[i] != Currency()) wNadaRetido = false;
+      wSoma += wValores[i];
     }
     const int wHist = e ? thvLancServEmi_ValCont : thvLancServRec_ValCont;
     const TDC wLadoValor = e ? TDC::C : TDC::D;        // where the note's value goes
@@ -273,17 +290,17 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
         wPostaDesconto(true);
       }
     }
-    if (!wZerado)
+    if (!wNadaRetido)
       for (int i = 0; i < 10; ++i) {
         if (wValores[i] > Currency()) {
           const auto& p = cRetencoesServ[i];
-          auto c = GetContas(e ? p.FormulaEmi : p.FormulaRec, p.Tipo, R != nullptr && i != 9, false, FDataLan, wItem);
-          if (c) ADDOnlineMov(wLadoLiquido, &*c, wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec, true);
+          ADDOnlineMov(wLadoLiquido, &*wContasRet[i], wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec,
+                       true);
         }
         // A re-accounting sends the INSS note right after the INSS posting, or removes the entry's
         // note when the entry has no INSS (the items after the first post none of it, and keep it).
         if (R && i == 3 && !FValidarLancamento) {
-          if (wValores[3] > Currency()) {
+          if (wRetidos[3] > Currency()) {
             if (!FCPFParticipante && wDeducao) pLancRetInss(nullptr, wDeducao);
           } else if (!(wINSS > Currency())) {
             ApagarLancamentoFolha();

@@ -566,3 +566,77 @@ TEST_F(CenarioLivros, AServiceWithINSSWithheldTransferredTakesItsNoteAlong) {
   const auto wOrfaos = teste::OrfaosDocumentos(Con());
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
+
+// ---- IR withheld from services -------------------------------------------------------------------
+
+namespace CenarioLivrosTest_ {
+
+// A service with 15.00 of IR withheld from item 1 (by SCP, books 8); item 2 without withholding.
+TDocumentoCenario ServicoComIR(bool prPrestado) {
+  TDocumentoCenario d = prPrestado ? TCenarioLivros::ServicoPrestadoPadrao() : ServicoTomadoSemRateio();
+  d.Itens[0].IR = "15";
+  return d;
+}
+
+struct TCasoIR {
+  const char* Nome;
+  bool Prestado;
+  bool ContasIR;  // the plan has the accounts of the IR withheld
+  V Esperado;
+};
+const TCasoIR cCasosIR[] = {
+    // Without an account for the withholding, the note posts gross on both sides, as one without IR.
+    {"taken, plan without IR accounts", false, false, cServicoTomadoSemRateio},
+    {"rendered, plan without IR accounts", true, false, cServicoPrestado},
+    // With them: the value, the net to the other party and the withholding on its own account.
+    {"taken, plan with IR accounts", false, true,
+     {"7 4110 2110 500.00", "8 0 2110 985.00", "8 0 2140 15.00", "8 4110 0 1000.00"}},
+    {"rendered, plan with IR accounts", true, true,
+     {"7 1130 3110 500.00", "8 0 3110 1000.00", "8 1130 0 985.00", "8 1150 0 15.00"}},
+};
+
+// The findings of a run on a plan without the IR accounts: only the missing account, told.
+void SoFaltaContaIR(const TCenarioLivros& c, bool prContasIR) {
+  for (const auto& m : c.Mensagens())
+    if (prContasIR || m.find("Conta(s) do \"retenção IR\" não informada(s)") == std::string::npos) ADD_FAILURE() << m;
+}
+
+}  // namespace CenarioLivrosTest_
+
+// Every path posts a service with IR withheld in balance, with or without the withholding's account
+// (the set-wise accounting reads the IR from the entry's withholding row, which these entries have
+// not: with the accounts it is left out there).
+TEST(CenarioLivrosCaminhos, AServiceWithIRWithheldBalancesByEveryPathWithOrWithoutItsAccount) {
+  for (const TCasoIR& k : cCasosIR)
+    for (const TCaminho& p : cCaminhosServico) {
+      if (k.ContasIR && std::string(p.Nome) == cConjunto.Nome) continue;
+      SCOPED_TRACE(std::string(k.Nome) + ", " + p.Nome);
+      teste::TBancoTeste wBanco;
+      TCenarioLivros c(wBanco.Conexao());
+      if (k.ContasIR) c.RegistraContasRetencaoIR();
+      p.Roda(c, ServicoComIR(k.Prestado));
+      SoFaltaContaIR(c, k.ContasIR);
+      EXPECT_EQ(c.Lancamentos(), k.Esperado);
+      EXPECT_EQ(c.Transacoes(), 2);
+      EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+      EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+      const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+      EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    }
+}
+
+// Saved, re-accounted, saved again, accounted set-wise, re-accounted: one balanced set each time.
+TEST_F(CenarioLivros, AServiceTakenWithIRWithheldAndNoAccountForItKeepsOneBalancedSet) {
+  const TDocumentoCenario d = ServicoComIR(false);
+  for (const TCaminho& p : {cGravacao, pRecontabiliza, pRegrava, pConjunto, pRecontabiliza}) {
+    SCOPED_TRACE(p.Nome);
+    p.Roda(FCenario, d);
+    SoFaltaContaIR(FCenario, false);
+    EXPECT_EQ(FCenario.Lancamentos(), cServicoTomadoSemRateio);
+    EXPECT_EQ(FCenario.Transacoes(), 2);
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto wOrfaos = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+}
