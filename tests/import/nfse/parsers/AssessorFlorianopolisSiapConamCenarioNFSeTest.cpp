@@ -162,8 +162,8 @@ const std::vector<TCasoCenario>& Casos() {
        {Servico(false, "10", "300", "0"), Servico(false, "10", "400", "0")},
        {"10|1|1933000", "10|1|1933000"}},
       // IPM (code 6) in Chapecó: a note taken in the XML form (its provider the party, taken in an
-      // unattended run too); a note rendered in the text form, read by the layout's manager with
-      // the registries of document types and tax situations.
+      // unattended run too); a note rendered and one taken in the text form, read by the layout's
+      // manager with the registries of document types and tax situations.
       {"IPM (XML)",
        6,
        4204202,
@@ -180,8 +180,8 @@ const std::vector<TCasoCenario>& Casos() {
        24,
        "",
        "ipm/cenario.txt",
-       {Servico(true, "2001", "1000", "20")},
-       {"2001|0|5933000"},
+       {Servico(true, "2001", "1000", "20"), Servico(false, "3101", "800", "0")},
+       {"2001|0|5933000", "3101|1|1933000"},
        {"insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
         "(31, 4204202, 202001, '1', 'Nota fiscal de serviço eletrônica')",
         "insert into OKA_BASE_TTABSITTRIBIPM (BDCODSIT, BDCODSITEXP, BDABREVIACAO, BDDESCRICAO) values (1, '0', 'TI', "
