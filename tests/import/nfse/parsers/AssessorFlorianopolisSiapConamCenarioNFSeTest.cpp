@@ -1,10 +1,12 @@
-// The Assessor Público, Florianópolis, Siap and Conam (text) files imported for the company of the
-// books scenario (its on-line accounting plan and the natures of a service taken and rendered),
-// its city linked to the layout, as a user runs the NFS-e import, confirmed through the review:
-// each note one entry of its side, posted as the same service staged and confirmed by the scenario
-// kit's import; again, nothing doubles; the other company of the plan, which the files do not
-// name, gets nothing and leaves the first company's entries alone; the ledger and orphan checks
-// after each run.
+// The Assessor Público, Florianópolis, Siap, Conam (text), IPM (XML and text), Barueri (text),
+// Indaiatuba (fixed columns), EGOVERNE (XML) and SimplISS (its own reader's text) files imported
+// for the company of the books scenario (its on-line accounting plan and the natures of a service
+// taken and rendered), its city linked to the layout, as a user runs the NFS-e import confirmed
+// through the review, and as the unattended run does (the run confirms what it staged): each note
+// one entry of its side, posted as the same service staged and confirmed by the scenario kit's
+// import; again, nothing doubles; the other company of the plan, which the files do not name, gets
+// nothing and leaves the first company's entries alone; the ledger and orphan checks after each
+// run.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,9 @@ struct TCasoCenario {
   std::vector<TDocumentoCenario> Documentos;
   // number|kind|nature of each stored entry's item.
   std::vector<std::string> Entradas;
+  // The registries the layout reads that the database brings (the IPM document types and tax
+  // situations).
+  std::vector<std::string> Registros = {};
 };
 
 TDocumentoCenario Servico(bool prPrestado, const char* prNumero, const char* prValor, const char* prISS) {
@@ -80,6 +85,7 @@ void PreparaEmpresas(TConexaoBanco& c, const TCasoCenario& k) {
               std::to_string(wEmp));
   c.ExecSQL("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (" + wCidade +
             ", 202001, " + std::to_string(k.Leiaute) + ", 0)");
+  for (const std::string& r : k.Registros) c.ExecSQL(r);
 }
 
 std::vector<std::string> Entradas(TConexaoBanco& c, int prEmp) {
@@ -98,10 +104,11 @@ void Confere(TConexaoBanco& c) {
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
-// One run of the NFS-e import of the file for the company, confirmed through the review.
-void Importa(int prEmp, const std::string& prArquivo) {
+// One run of the NFS-e import of the file for the company: confirmed through the review, or
+// unattended as the scheduler and "escrita importar nfse" run it (the run confirms what it staged).
+void Importa(int prEmp, const std::string& prArquivo, bool prDesacompanhada) {
   TComponent wDono(nullptr);
-  auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+  auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, prDesacompanhada, !prDesacompanhada, 0);
   i->FCodEmp = prEmp;
   i->SetDataIni(EncodeDate(2024, 3, 1));
   i->SetDataFim(EncodeDate(2024, 4, 30));
@@ -154,6 +161,72 @@ const std::vector<TCasoCenario>& Casos() {
        "conam/cenario.txt",
        {Servico(false, "10", "300", "0"), Servico(false, "10", "400", "0")},
        {"10|1|1933000", "10|1|1933000"}},
+      // IPM (code 6) in Chapecó: a note taken in the XML form (its provider the party, taken in an
+      // unattended run too); a note rendered and one taken in the text form, read by the layout's
+      // manager with the registries of document types and tax situations.
+      {"IPM (XML)",
+       6,
+       4204202,
+       "Chapecó",
+       24,
+       "",
+       "ipm/cenario.xml",
+       {Servico(false, "201", "500", "0")},
+       {"201|1|1933000"}},
+      {"IPM (texto)",
+       6,
+       4204202,
+       "Chapecó",
+       24,
+       "",
+       "ipm/cenario.txt",
+       {Servico(true, "2001", "1000", "20"), Servico(false, "3101", "800", "0")},
+       {"2001|0|5933000", "3101|1|1933000"},
+       {"insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+        "(31, 4204202, 202001, '1', 'Nota fiscal de serviço eletrônica')",
+        "insert into OKA_BASE_TTABSITTRIBIPM (BDCODSIT, BDCODSITEXP, BDABREVIACAO, BDDESCRICAO) values (1, '0', 'TI', "
+        "'Tributada integralmente')"}},
+      // Barueri's own layout: the text file of notes issued under the company's registration.
+      {"Barueri (texto)",
+       21,
+       3505708,
+       "Barueri",
+       26,
+       "123.456-7",
+       "barueri/cenario.txt",
+       {Servico(true, "000201", "1000", "20")},
+       {"000201|0|5933000"}},
+      // Indaiatuba's own layout, the fixed-column form of the company's registration padded to 9.
+      {"Indaiatuba (colunas fixas)",
+       21,
+       3520509,
+       "Indaiatuba",
+       26,
+       "1234567",
+       "indaiatuba/cenario.txt",
+       {Servico(true, "101", "1000", "50")},
+       {"101|0|5933000"}},
+      // EGOVERNE in Guarulhos: one report of a note rendered and a note taken from a provider of the
+      // city.
+      {"EGOVERNE (XML)",
+       37,
+       3518800,
+       "Guarulhos",
+       26,
+       "",
+       "egoverne/cenario.xml",
+       {Servico(true, "701", "1000", "20"), Servico(false, "702", "500", "0")},
+       {"701|0|5933000", "702|1|1933000"}},
+      // Code 17 goes to the SimplISS manager, which reads its own text export.
+      {"SimplISS (texto)",
+       17,
+       4204202,
+       "Chapecó",
+       24,
+       "",
+       "simpliss-leitor/cenario.txt",
+       {Servico(true, "101", "1000", "20")},
+       {"101|0|5933000"}},
   };
   return w;
 }
@@ -177,35 +250,38 @@ TEST(NFSeCenarioLivros, EachNoteOfTheFilesPostsAsTheScenarioKitsImportOfTheSameS
     }
     ASSERT_FALSE(wPeloKit.empty());
 
-    TBancoTeste wBanco;
-    TConexaoBanco& C = wBanco.Conexao();
-    TCenarioLivros c(C);
-    PreparaEmpresas(C, k);
-    TRespondedorRoteiro wRoteiro;
-    TInstalaRespondedor wInstala(wRoteiro);
-    std::vector<std::string> wRetidas;
-    TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView",
-                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
-    const std::string a = ArquivoNFSe("", k.Arquivo);
-    Importa(cEmp, a);
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
-    for (const TDialogo& d : wRoteiro.Dialogos()) ADD_FAILURE() << d.FMensagem;
-    EXPECT_TRUE(wRoteiro.ListasMostradas().empty()) << wRoteiro.ListasMostradas().front();
-    EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
-    EXPECT_EQ(c.Lancamentos(), wPeloKit);
-    Confere(C);
-    // Again: nothing doubles.
-    Importa(cEmp, a);
-    EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
-    EXPECT_EQ(c.Lancamentos(), wPeloKit);
-    Confere(C);
-    // The other company of the plan: the file does not name it.
-    Importa(cOutra, a);
-    EXPECT_TRUE(Entradas(C, cOutra).empty());
-    EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
-    EXPECT_EQ(c.Lancamentos(), wPeloKit);
-    Confere(C);
-    TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+    for (const bool wDesacompanhada : {false, true}) {
+      SCOPED_TRACE(wDesacompanhada ? "unattended" : "through the review");
+      TBancoTeste wBanco;
+      TConexaoBanco& C = wBanco.Conexao();
+      TCenarioLivros c(C);
+      PreparaEmpresas(C, k);
+      TRespondedorRoteiro wRoteiro;
+      TInstalaRespondedor wInstala(wRoteiro);
+      std::vector<std::string> wRetidas;
+      TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView",
+                                  ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+      const std::string a = ArquivoNFSe("", k.Arquivo);
+      Importa(cEmp, a, wDesacompanhada);
+      EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+      for (const TDialogo& d : wRoteiro.Dialogos()) ADD_FAILURE() << d.FMensagem;
+      EXPECT_TRUE(wRoteiro.ListasMostradas().empty()) << wRoteiro.ListasMostradas().front();
+      EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
+      EXPECT_EQ(c.Lancamentos(), wPeloKit);
+      Confere(C);
+      // Again: nothing doubles.
+      Importa(cEmp, a, wDesacompanhada);
+      EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
+      EXPECT_EQ(c.Lancamentos(), wPeloKit);
+      Confere(C);
+      // The other company of the plan: the file does not name it.
+      Importa(cOutra, a, wDesacompanhada);
+      EXPECT_TRUE(Entradas(C, cOutra).empty());
+      EXPECT_EQ(Entradas(C, cEmp), k.Entradas);
+      EXPECT_EQ(c.Lancamentos(), wPeloKit);
+      Confere(C);
+      TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+    }
   }
 }
 
