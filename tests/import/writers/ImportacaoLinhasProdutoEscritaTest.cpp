@@ -32,6 +32,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StringList.h"
