@@ -284,6 +284,11 @@ protected:
   void LeNota(int prIndice, const std::function<void()>& prLe);
   // Each note element of prNotas in turn through LeNota.
   void LeNotas(const std::vector<TXMLX_Node*>& prNotas, const std::function<void(TXMLX_Node* prNota)>& prLe);
+  // The company check of readers whose files carry the company's CNPJ somewhere in their text: each
+  // entry of FListArqs that does not name its digits leaves the list with "O arquivo <entry> não
+  // pertence a empresa selecionada!" (an entry that does not read is searched as the text it is);
+  // true when an entry names the company.
+  bool RetiraArquivosSemCNPJEmpresa();
 
   // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
   void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);

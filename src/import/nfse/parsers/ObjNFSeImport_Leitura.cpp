@@ -362,6 +362,28 @@ void TObjNFSeImport::LeNotas(const std::vector<TXMLX_Node*>& prNotas, const std:
   for (size_t i = 0; i < prNotas.size(); ++i) LeNota(static_cast<int>(i), [&] { prLe(prNotas[i]); });
 }
 
+bool TObjNFSeImport::RetiraArquivosSemCNPJEmpresa() {
+  if (!FListArqs) return false;
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  bool r = false;
+  for (auto it = FListArqs->begin(); it != FListArqs->end();) {
+    std::string wTexto;
+    try {
+      wTexto = TextoEntrada(it->FTexto);
+    } catch (const std::exception&) {
+      wTexto = it->FTexto;
+    }
+    if (!wEmpresa.empty() && wTexto.find(wEmpresa) != std::string::npos) {
+      r = true;
+      ++it;
+      continue;
+    }
+    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
+    it = FListArqs->erase(it);
+  }
+  return r;
+}
+
 void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                 TListaNotasNFSe& prCanceladas) {
   for (const std::string& wEntrada : EntradasLeitura()) {

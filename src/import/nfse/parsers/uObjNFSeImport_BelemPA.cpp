@@ -71,25 +71,7 @@ Currency NumBelem(const TXMLX_Node* prNode, const char* prCaminho) {
 using namespace uObjNFSeImport_BelemPA_;
 
 bool TObjNFSEImport_BelemPA::fValidaArquivo() {
-  if (!FListArqs) return false;
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  bool r = false;
-  for (auto it = FListArqs->begin(); it != FListArqs->end();) {
-    std::string wTexto;
-    try {
-      wTexto = TextoEntrada(it->FTexto);
-    } catch (const std::exception&) {
-      wTexto = it->FTexto;
-    }
-    if (!wEmpresa.empty() && wTexto.find(wEmpresa) != std::string::npos) {
-      r = true;
-      ++it;
-      continue;
-    }
-    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
-    it = FListArqs->erase(it);
-  }
-  return r;
+  return RetiraArquivosSemCNPJEmpresa();
 }
 
 void TObjNFSEImport_BelemPA::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,

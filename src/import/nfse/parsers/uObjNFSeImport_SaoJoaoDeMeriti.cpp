@@ -61,24 +61,7 @@ Currency TObjNFSEImport_SaoJoaoDeMeritiRJ::fValorSJM(const std::string& prTexto)
 
 bool TObjNFSEImport_SaoJoaoDeMeritiRJ::fValidaArquivo() {
   if (!FListArqs || FListArqs->empty()) return true;
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  bool r = false;
-  for (auto it = FListArqs->begin(); it != FListArqs->end();) {
-    std::string wTexto;
-    try {
-      wTexto = TextoEntrada(it->FTexto);
-    } catch (const std::exception&) {
-      wTexto = it->FTexto;
-    }
-    if (!wEmpresa.empty() && wTexto.find(wEmpresa) != std::string::npos) {
-      r = true;
-      ++it;
-      continue;
-    }
-    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
-    it = FListArqs->erase(it);
-  }
-  return r;
+  return RetiraArquivosSemCNPJEmpresa();
 }
 
 void TObjNFSEImport_SaoJoaoDeMeritiRJ::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
