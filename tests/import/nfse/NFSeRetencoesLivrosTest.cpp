@@ -93,7 +93,9 @@ TEST(NFSeRetencoesLivros, NotesWithIRAndPISWithheldOnAPlanWithoutTheirAccountsBa
     const auto wLanc = wCenario.Lancamentos();
     EXPECT_EQ(wLanc, (std::vector<std::string>{"7 1130 3110 1000.00", "7 1130 3110 1000.00", "7 3120 2120 20.00",
                                                "7 3120 2120 20.00", "7 4110 2110 1000.00"}));
-    if (wVez > 0) EXPECT_EQ(wLanc, wAntes);
+    if (wVez > 0) {
+      EXPECT_EQ(wLanc, wAntes);
+    }
     wAntes = wLanc;
   }
   TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
