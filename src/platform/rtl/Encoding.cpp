@@ -1,6 +1,9 @@
 #include "platform/rtl/Encoding.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -515,11 +518,33 @@ std::string DecodeText(std::string_view prBytes, TTextEncoding prEncoding) {
   }
 }
 
+// Read in blocks of the file's size as the system tells it (a stream read a character at a time
+// was most of the cost of checking many small files).
 std::string ReadFileBytes(const std::string& prFileName) {
-  std::ifstream wFile(prFileName, std::ios::binary);
-  if (!wFile) throw Exception("Não foi possível abrir o arquivo \"" + prFileName + "\"");
-  std::string wBytes((std::istreambuf_iterator<char>(wFile)), std::istreambuf_iterator<char>());
-  if (wFile.bad()) throw Exception("Erro ao ler o arquivo \"" + prFileName + "\"");
+  const int wFd = ::open(prFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat wInfo {};
+  if (wFd < 0 || ::fstat(wFd, &wInfo) != 0 || S_ISDIR(wInfo.st_mode)) {
+    if (wFd >= 0) ::close(wFd);
+    throw Exception("Não foi possível abrir o arquivo \"" + prFileName + "\"");
+  }
+  std::string wBytes;
+  // A regular file is read into a buffer of its size; a pipe or a file that grows reads on.
+  size_t wTamanho = S_ISREG(wInfo.st_mode) && wInfo.st_size > 0 ? static_cast<size_t>(wInfo.st_size) : 0;
+  wBytes.resize(wTamanho + 1);
+  size_t wLidos = 0;
+  for (;;) {
+    if (wLidos == wBytes.size()) wBytes.resize(wBytes.size() < 65536 ? 65536 : wBytes.size() * 2);
+    const ssize_t n = ::read(wFd, wBytes.data() + wLidos, wBytes.size() - wLidos);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(wFd);
+      throw Exception("Erro ao ler o arquivo \"" + prFileName + "\"");
+    }
+    wLidos += static_cast<size_t>(n);
+  }
+  ::close(wFd);
+  wBytes.resize(wLidos);
   return wBytes;
 }
 

@@ -46,7 +46,10 @@ Currency Arredonda2Nac(Currency prValor) { return RoundCurrency(prValor, 2); }
 // decodes the file again; here it is not decoded twice).
 std::string TextoDaEntradaNac(const std::string& prEntrada) {
   std::error_code e;
-  if (prEntrada.size() < 4096 && std::filesystem::is_regular_file(prEntrada, e)) return ReadFileBytes(prEntrada);
+  // A content handed in holds its markup; only a path is looked up on the disk.
+  if (prEntrada.size() < 4096 && prEntrada.find('<') == std::string::npos &&
+      std::filesystem::is_regular_file(prEntrada, e))
+    return ReadFileBytes(prEntrada);
   return prEntrada;
 }
 
