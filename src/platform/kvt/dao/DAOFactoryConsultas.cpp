@@ -242,6 +242,22 @@ bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
   if (d.Eof || d.Visao.empty()) return false;
   const int n = static_cast<int>(d.Visao.size());
   const int wInicio = std::max(d.Pos, 0);
+  // Rows shown in their own order are found through the column's index (a registry of thousands
+  // of participants was read whole for each document looked up).
+  if (const std::vector<size_t>* wLinhas = d.LinhasDoTexto(prIndex, prTexto)) {
+    auto it = std::lower_bound(wLinhas->begin(), wLinhas->end(), static_cast<size_t>(wInicio));
+    if (it != wLinhas->end()) {
+      const int p = static_cast<int>(*it);
+      if (p > wInicio) d.Bof = false;
+      d.Pos = p;
+      d.Eof = false;
+      return true;
+    }
+    d.Pos = n - 1;
+    d.Eof = true;
+    d.Bof = false;
+    return false;
+  }
   for (int p = wInicio; p < n; ++p) {
     const Variant& v = d.Registros[d.Visao[p]]->Valores[prIndex];
     bool wIgual;

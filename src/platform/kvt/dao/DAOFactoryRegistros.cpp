@@ -537,7 +537,48 @@ void TDadosDAO::DescartaIndiceLigacao() {
   IndiceUltimoId = 0;
 }
 
+void TDadosDAO::DescartaIndiceTexto() {
+  TextoLinhas.clear();
+  TextoAte = 0;
+  TextoUltimoId = 0;
+  TextoAvulso = false;
+  TextoColuna = -1;
+}
+
+const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::string& prTexto) {
+  static const std::vector<size_t> cNenhuma;
+  if (DAO->FParent || !Ordem.empty() || Visao.size() != Registros.size() || prColuna < 0 ||
+      static_cast<size_t>(prColuna) >= Campos.size())
+    return nullptr;
+  if (prColuna != TextoColuna || TextoGeracao != GeracaoCampos || TextoAte > Registros.size() ||
+      (TextoAte > 0 && Registros[TextoAte - 1]->Id != TextoUltimoId)) {
+    DescartaIndiceTexto();
+    TextoColuna = prColuna;
+    TextoGeracao = GeracaoCampos;
+  }
+  if (TextoAvulso) return nullptr;
+  // The rows appended since the last search go in.
+  for (; TextoAte < Registros.size(); ++TextoAte) {
+    const Variant& v = Registros[TextoAte]->Valores[static_cast<size_t>(prColuna)];
+    if (const std::string* t = v.TextPtr()) {
+      TextoLinhas[*t].push_back(TextoAte);
+    } else if (v.IsNull()) {
+      TextoLinhas[std::string()].push_back(TextoAte);
+    } else {
+      TextoAvulso = true;
+      return nullptr;
+    }
+  }
+  TextoUltimoId = TextoAte > 0 ? Registros[TextoAte - 1]->Id : 0;
+  auto it = TextoLinhas.find(prTexto);
+  return it == TextoLinhas.end() ? &cNenhuma : &it->second;
+}
+
 void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
+  // A row appended after the text index goes in at the next search; a row in it changed: built again.
+  if (TextoAte > 0 && (prCampo < 0 || prCampo == TextoColuna) &&
+      !(Registros.size() > TextoAte && Registros.back().get() == &r))
+    DescartaIndiceTexto();
   auto wEm = [prCampo](const std::vector<int>& prColunas) {
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };

@@ -215,6 +215,20 @@ struct TDadosDAO {
   // found) when a value is of a kind the index does not hold, for the caller to read every row.
   bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
   void DescartaIndiceLigacao();
+  // The rows of one text column by their text, for searches of a text through rows shown in their
+  // own order (AvancaAteTexto): rows [0, TextoAte) are in it, the last of them with the id
+  // TextoUltimoId; a null reads as the empty text. A write of the column in a row already in it, the
+  // columns defined again or a value of another kind (TextoAvulso: searched row by row) drop it.
+  int TextoColuna = -1;
+  uint64_t TextoGeracao = 0;
+  size_t TextoAte = 0;
+  uint64_t TextoUltimoId = 0;
+  bool TextoAvulso = false;
+  std::unordered_map<std::string, std::vector<size_t>> TextoLinhas;
+  // The rows holding prTexto in column prColuna, in row order, which is the view's; nullptr when
+  // the view is not every row in row order or the column holds another kind (read every row).
+  const std::vector<size_t>* LinhasDoTexto(int prColuna, const std::string& prTexto);
+  void DescartaIndiceTexto();
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
