@@ -185,79 +185,91 @@ TEST_F(LeiturasRepetidasTest, AWalkToATextStopsWhereAWalkByNextReadingEveryRowSt
   EXPECT_TRUE(d->Eof());
 }
 
-TEST_F(LeiturasRepetidasTest, AWalkToATextOverRowsInTheirOwnOrderFollowsAppendsEditsAndDeletions) {
-  // Rows shown as they were added are searched through an index of the column: every change of
-  // the rows between two searches must be seen as a walk by Next sees it.
-  auto d = Entradas();
-  d->SetIndexFieldNamesProperty("");
-  auto wAcrescenta = [&](int k, const char* s, int t) {
-    d->Append();
-    d->FN("BDCODEMP").SetAsInteger(1);
-    d->FN("BDCHAVE").SetAsInteger(k);
-    if (s) d->FN("BDSERIE").SetAsString(s);
-    d->FN("BDCODTER").SetAsInteger(t);
+TEST_F(LeiturasRepetidasTest, AWalkToATextThroughTheColumnsIndexFollowsAppendsEditsAndDeletions) {
+  // The rows shown as they were added, or sorted, are searched through an index of the column:
+  // every change of the rows between two searches must be seen as a walk by Next sees it.
+  for (const std::string wOrdem : {"", "BDCODTER"}) {
+    const bool wDeEntrada = wOrdem.empty();
+    auto d = Entradas();
+    d->SetIndexFieldNamesProperty(wOrdem);
+    auto wAcrescenta = [&](int k, const char* s, int t) {
+      d->Append();
+      d->FN("BDCODEMP").SetAsInteger(1);
+      d->FN("BDCHAVE").SetAsInteger(k);
+      if (s) d->FN("BDSERIE").SetAsString(s);
+      d->FN("BDCODTER").SetAsInteger(t);
+      d->Post();
+    };
+    auto wPorNext = [&](const char* c, const std::string& v) {
+      std::vector<int> w;
+      for (d->First(); !d->Eof(); d->Next())
+        if (d->FN(c).AsString() == v) w.push_back(d->FN("BDCHAVE").AsInteger());
+      return w;
+    };
+    auto wPorTexto = [&](const char* c, const std::string& v) {
+      std::vector<int> w;
+      const int i = d->FN(c).Index();
+      for (d->First(); d->AvancaAteTexto(i, v); d->Next()) w.push_back(d->FN("BDCHAVE").AsInteger());
+      EXPECT_TRUE(d->Eof());
+      return w;
+    };
+    auto wConfere = [&](const char* prPasso) {
+      for (const std::string v : {"A", "B", "", "Z"})
+        EXPECT_EQ(wPorTexto("BDSERIE", v), wPorNext("BDSERIE", v)) << wOrdem << ": " << prPasso << " '" << v << "'";
+      EXPECT_EQ(wPorTexto("BDCODTER", "30"), wPorNext("BDCODTER", "30")) << wOrdem << ": " << prPasso;
+      // Searched by another column in between, then by the series again.
+      EXPECT_EQ(wPorTexto("BDSERIE", "B"), wPorNext("BDSERIE", "B")) << wOrdem << ": " << prPasso;
+    };
+    auto wVaiPara = [&](int k) {
+      for (d->First(); !d->Eof(); d->Next())
+        if (d->FN("BDCHAVE").AsInteger() == k) return;
+      ADD_FAILURE() << "row " << k << " not found";
+    };
+    for (const auto& [k, s, t] : std::vector<std::tuple<int, const char*, int>>{
+             {1, "B", 30}, {2, nullptr, 10}, {3, "A", 20}, {4, "B", 10}, {5, "", 40}, {6, "A", 30}})
+      wAcrescenta(k, s, t);
+    wConfere("rows added");
+    if (wDeEntrada) {
+      EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{1, 4}));
+    }
+    wAcrescenta(7, "B", 50);
+    wConfere("a row appended after a search");
+    if (wDeEntrada) {
+      EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{1, 4, 7}));
+    }
+    wVaiPara(1);
+    d->Edit();
+    d->FN("BDSERIE").SetAsString("A");
     d->Post();
-  };
-  auto wPorNext = [&](const char* c, const std::string& v) {
-    std::vector<int> w;
-    for (d->First(); !d->Eof(); d->Next())
-      if (d->FN(c).AsString() == v) w.push_back(d->FN("BDCHAVE").AsInteger());
-    return w;
-  };
-  auto wPorTexto = [&](const char* c, const std::string& v) {
-    std::vector<int> w;
-    const int i = d->FN(c).Index();
-    for (d->First(); d->AvancaAteTexto(i, v); d->Next()) w.push_back(d->FN("BDCHAVE").AsInteger());
-    EXPECT_TRUE(d->Eof());
-    return w;
-  };
-  auto wConfere = [&](const char* prPasso) {
-    for (const std::string v : {"A", "B", "", "Z"})
-      EXPECT_EQ(wPorTexto("BDSERIE", v), wPorNext("BDSERIE", v)) << prPasso << " '" << v << "'";
-    EXPECT_EQ(wPorTexto("BDCODTER", "30"), wPorNext("BDCODTER", "30")) << prPasso;
-    // Searched by another column in between, then by the series again.
-    EXPECT_EQ(wPorTexto("BDSERIE", "B"), wPorNext("BDSERIE", "B")) << prPasso;
-  };
-  auto wVaiPara = [&](int k) {
-    for (d->First(); !d->Eof(); d->Next())
-      if (d->FN("BDCHAVE").AsInteger() == k) return;
-    ADD_FAILURE() << "row " << k << " not found";
-  };
-  for (const auto& [k, s, t] : std::vector<std::tuple<int, const char*, int>>{
-           {1, "B", 30}, {2, nullptr, 10}, {3, "A", 20}, {4, "B", 10}, {5, "", 40}, {6, "A", 30}})
-    wAcrescenta(k, s, t);
-  wConfere("rows added");
-  EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{1, 4}));
-  wAcrescenta(7, "B", 50);
-  wConfere("a row appended after a search");
-  EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{1, 4, 7}));
-  wVaiPara(1);
-  d->Edit();
-  d->FN("BDSERIE").SetAsString("A");
-  d->Post();
-  wConfere("a row searched before edited in place");
-  EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{4, 7}));
-  wVaiPara(3);
-  d->Edit();
-  d->FN("BDSERIE").SetAsString("B");
-  EXPECT_EQ(wPorTexto("BDSERIE", "B"), wPorNext("BDSERIE", "B")) << "during an edit";
-  wVaiPara(3);
-  d->Cancel();
-  wConfere("an edit cancelled");
-  wVaiPara(4);
-  d->Delete();
-  wConfere("a row deleted");
-  EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{7}));
-  // From a row in the middle the row itself counts.
-  wVaiPara(6);
-  EXPECT_TRUE(d->AvancaAteTexto(d->FN("BDSERIE").Index(), "A"));
-  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 6);
-  d->EmptyDataSetDao();
-  wAcrescenta(8, "A", 10);
-  wConfere("emptied and filled again");
-  d->SetIndexFieldNamesProperty("BDCODTER");
-  wAcrescenta(9, "A", 5);
-  wConfere("rows shown in another order");
+    wConfere("a row searched before edited in place");
+    if (wDeEntrada) {
+      EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{4, 7}));
+    }
+    wVaiPara(3);
+    d->Edit();
+    d->FN("BDSERIE").SetAsString("B");
+    EXPECT_EQ(wPorTexto("BDSERIE", "B"), wPorNext("BDSERIE", "B")) << wOrdem << ": during an edit";
+    wVaiPara(3);
+    d->Cancel();
+    wConfere("an edit cancelled");
+    wVaiPara(4);
+    d->Delete();
+    wConfere("a row deleted");
+    if (wDeEntrada) {
+      EXPECT_EQ(wPorTexto("BDSERIE", "B"), (std::vector<int>{7}));
+    }
+    // From a row in the middle the row itself counts.
+    wVaiPara(6);
+    EXPECT_TRUE(d->AvancaAteTexto(d->FN("BDSERIE").Index(), "A"));
+    EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 6) << wOrdem;
+    d->EmptyDataSetDao();
+    wAcrescenta(8, "A", 10);
+    wConfere("emptied and filled again");
+    d->SetIndexFieldNamesProperty(wDeEntrada ? "BDCODTER" : "");
+    wAcrescenta(9, "A", 5);
+    wAcrescenta(10, "A", 7);
+    wConfere("rows shown in another order");
+  }
 }
 
 TEST_F(LeiturasRepetidasTest, SearchesRepeatedByTheSameColumnsFindWhatAFreshSortFinds) {

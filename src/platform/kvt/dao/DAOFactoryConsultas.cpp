@@ -242,12 +242,16 @@ bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
   if (d.Eof || d.Visao.empty()) return false;
   const int n = static_cast<int>(d.Visao.size());
   const int wInicio = std::max(d.Pos, 0);
-  // Rows shown in their own order are found through the column's index (a registry of thousands
-  // of participants was read whole for each document looked up).
-  if (const std::vector<size_t>* wLinhas = d.LinhasDoTexto(prIndex, prTexto)) {
-    auto it = std::lower_bound(wLinhas->begin(), wLinhas->end(), static_cast<size_t>(wInicio));
-    if (it != wLinhas->end()) {
-      const int p = static_cast<int>(*it);
+  // The view of every row is searched through the column's index: the first of the text's rows in
+  // the view from the current row on (a registry of thousands of participants was read whole for
+  // each document looked up). A text of many rows is read row by row.
+  const std::vector<size_t>* wLinhas = d.LinhasDoTexto(prIndex, prTexto);
+  if (wLinhas && wLinhas->size() <= 64) {
+    int wAchada = -1;
+    for (const size_t r : *wLinhas)
+      if (const int p = d.PosicaoNaVisao(r); p >= wInicio && (wAchada < 0 || p < wAchada)) wAchada = p;
+    if (wAchada >= 0) {
+      const int p = wAchada;
       if (p > wInicio) d.Bof = false;
       d.Pos = p;
       d.Eof = false;

@@ -547,7 +547,7 @@ void TDadosDAO::DescartaIndiceTexto() {
 
 const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::string& prTexto) {
   static const std::vector<size_t> cNenhuma;
-  if (DAO->FParent || !Ordem.empty() || Visao.size() != Registros.size() || prColuna < 0 ||
+  if (DAO->FParent || Visao.size() != Registros.size() || prColuna < 0 ||
       static_cast<size_t>(prColuna) >= Campos.size())
     return nullptr;
   if (prColuna != TextoColuna || TextoGeracao != GeracaoCampos || TextoAte > Registros.size() ||
@@ -572,6 +572,19 @@ const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::str
   TextoUltimoId = TextoAte > 0 ? Registros[TextoAte - 1]->Id : 0;
   auto it = TextoLinhas.find(prTexto);
   return it == TextoLinhas.end() ? &cNenhuma : &it->second;
+}
+
+int TDadosDAO::PosicaoNaVisao(size_t prLinha) {
+  auto wConfere = [&]() {
+    return prLinha < InversaVisao.size() && InversaVisao[prLinha] < Visao.size() && Visao[InversaVisao[prLinha]] == prLinha;
+  };
+  if (!wConfere()) {
+    InversaVisao.assign(Registros.size(), SIZE_MAX);
+    for (size_t p = 0; p < Visao.size(); ++p)
+      if (Visao[p] < InversaVisao.size()) InversaVisao[Visao[p]] = p;
+    if (!wConfere()) return -1;
+  }
+  return static_cast<int>(InversaVisao[prLinha]);
 }
 
 void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {

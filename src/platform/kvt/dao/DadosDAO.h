@@ -225,10 +225,14 @@ struct TDadosDAO {
   uint64_t TextoUltimoId = 0;
   bool TextoAvulso = false;
   std::unordered_map<std::string, std::vector<size_t>> TextoLinhas;
-  // The rows holding prTexto in column prColuna, in row order, which is the view's; nullptr when
-  // the view is not every row in row order or the column holds another kind (read every row).
+  // The rows holding prTexto in column prColuna, in row order; nullptr when the view is not every
+  // row once (a child's view) or the column holds another kind (read every row).
   const std::vector<size_t>* LinhasDoTexto(int prColuna, const std::string& prTexto);
   void DescartaIndiceTexto();
+  // The place of row prLinha in the view (-1: not in it), from the view's inverse, built again
+  // whenever it no longer points at the row.
+  int PosicaoNaVisao(size_t prLinha);
+  std::vector<size_t> InversaVisao;
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
