@@ -579,8 +579,10 @@ bool ParticipanteDaExecucao(TComponent* prRaiz, int prCodTer, const std::string&
                                                     d->FindField("BDCODTER")) {
     const int wRecNo = d->GetRecNo();
     bool wAchou = false;
-    for (d->First(); !d->Eof() && !wAchou; d->Next()) {
-      if (d->FieldByName("BDCODTER").AsInteger() != prCodTer) continue;
+    // The rows of the code, through the column's index (the registry holds the office's participants).
+    const int wColunaCodigo = d->FieldByName("BDCODTER").Index();
+    const std::string wCodigo = std::to_string(prCodTer);
+    for (d->First(); !wAchou && d->AvancaAteTexto(wColunaCodigo, wCodigo); d->Next()) {
       if (TField* i = d->FindField("BDINCONSISTENTE"); i && !i->IsNull() && i->AsInteger() != 0) continue;
       TField* c = d->FindField("BDCGCTER");
       if (!SoNumeros(prCNPJ).empty() && (!c || SoNumeros(c->AsString()) != SoNumeros(prCNPJ))) continue;

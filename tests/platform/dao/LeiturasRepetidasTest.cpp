@@ -216,7 +216,8 @@ TEST_F(LeiturasRepetidasTest, AWalkToATextThroughTheColumnsIndexFollowsAppendsEd
     auto wConfere = [&](const char* prPasso) {
       for (const std::string v : {"A", "B", "", "Z"})
         EXPECT_EQ(wPorTexto("BDSERIE", v), wPorNext("BDSERIE", v)) << wOrdem << ": " << prPasso << " '" << v << "'";
-      EXPECT_EQ(wPorTexto("BDCODTER", "30"), wPorNext("BDCODTER", "30")) << wOrdem << ": " << prPasso;
+      for (const std::string v : {"30", "99", "10"})
+        EXPECT_EQ(wPorTexto("BDCODTER", v), wPorNext("BDCODTER", v)) << wOrdem << ": " << prPasso << " " << v;
       // Searched by another column in between, then by the series again.
       EXPECT_EQ(wPorTexto("BDSERIE", "B"), wPorNext("BDSERIE", "B")) << wOrdem << ": " << prPasso;
     };
@@ -252,6 +253,11 @@ TEST_F(LeiturasRepetidasTest, AWalkToATextThroughTheColumnsIndexFollowsAppendsEd
     wVaiPara(3);
     d->Cancel();
     wConfere("an edit cancelled");
+    wVaiPara(6);
+    d->Edit();
+    d->FN("BDCODTER").SetAsInteger(99);
+    d->Post();
+    wConfere("an integer column edited in place");
     wVaiPara(4);
     d->Delete();
     wConfere("a row deleted");

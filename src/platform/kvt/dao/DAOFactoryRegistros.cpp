@@ -537,12 +537,8 @@ void TDadosDAO::DescartaIndiceLigacao() {
   IndiceUltimoId = 0;
 }
 
-void TDadosDAO::DescartaIndiceTexto() {
-  TextoLinhas.clear();
-  TextoAte = 0;
-  TextoUltimoId = 0;
-  TextoAvulso = false;
-  TextoColuna = -1;
+void TDadosDAO::DescartaIndicesTexto() {
+  for (TIndiceTexto& x : IndicesTexto) x = TIndiceTexto();
 }
 
 const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::string& prTexto) {
@@ -550,28 +546,40 @@ const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::str
   if (DAO->FParent || Visao.size() != Registros.size() || prColuna < 0 ||
       static_cast<size_t>(prColuna) >= Campos.size())
     return nullptr;
-  if (prColuna != TextoColuna || TextoGeracao != GeracaoCampos || TextoAte > Registros.size() ||
-      (TextoAte > 0 && Registros[TextoAte - 1]->Id != TextoUltimoId)) {
-    DescartaIndiceTexto();
-    TextoColuna = prColuna;
-    TextoGeracao = GeracaoCampos;
+  TIndiceTexto* x = nullptr;
+  for (TIndiceTexto& c : IndicesTexto)
+    if (c.Coluna == prColuna) x = &c;
+  if (!x) {
+    x = &IndicesTexto[ProximoIndiceTexto];
+    ProximoIndiceTexto = (ProximoIndiceTexto + 1) % IndicesTexto.size();
+    *x = TIndiceTexto();
+    x->Coluna = prColuna;
+    x->Geracao = GeracaoCampos;
   }
-  if (TextoAvulso) return nullptr;
+  if (x->Geracao != GeracaoCampos || x->Ate > Registros.size() ||
+      (x->Ate > 0 && Registros[x->Ate - 1]->Id != x->UltimoId)) {
+    *x = TIndiceTexto();
+    x->Coluna = prColuna;
+    x->Geracao = GeracaoCampos;
+  }
+  if (x->Avulso) return nullptr;
   // The rows appended since the last search go in.
-  for (; TextoAte < Registros.size(); ++TextoAte) {
-    const Variant& v = Registros[TextoAte]->Valores[static_cast<size_t>(prColuna)];
+  for (; x->Ate < Registros.size(); ++x->Ate) {
+    const Variant& v = Registros[x->Ate]->Valores[static_cast<size_t>(prColuna)];
     if (const std::string* t = v.TextPtr()) {
-      TextoLinhas[*t].push_back(TextoAte);
+      x->Linhas[*t].push_back(x->Ate);
     } else if (v.IsNull()) {
-      TextoLinhas[std::string()].push_back(TextoAte);
+      x->Linhas[std::string()].push_back(x->Ate);
+    } else if (v.VarType() == TVarType::Integer) {
+      x->Linhas[v.AsString()].push_back(x->Ate);
     } else {
-      TextoAvulso = true;
+      x->Avulso = true;
       return nullptr;
     }
   }
-  TextoUltimoId = TextoAte > 0 ? Registros[TextoAte - 1]->Id : 0;
-  auto it = TextoLinhas.find(prTexto);
-  return it == TextoLinhas.end() ? &cNenhuma : &it->second;
+  x->UltimoId = x->Ate > 0 ? Registros[x->Ate - 1]->Id : 0;
+  auto it = x->Linhas.find(prTexto);
+  return it == x->Linhas.end() ? &cNenhuma : &it->second;
 }
 
 int TDadosDAO::PosicaoNaVisao(size_t prLinha) {
@@ -588,10 +596,15 @@ int TDadosDAO::PosicaoNaVisao(size_t prLinha) {
 }
 
 void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
-  // A row appended after the text index goes in at the next search; a row in it changed: built again.
-  if (TextoAte > 0 && (prCampo < 0 || prCampo == TextoColuna) &&
-      !(Registros.size() > TextoAte && Registros.back().get() == &r))
-    DescartaIndiceTexto();
+  // A row appended after a text index goes in at the next search; a row in it changed: built again.
+  for (TIndiceTexto& x : IndicesTexto)
+    if (x.Ate > 0 && (prCampo < 0 || prCampo == x.Coluna) &&
+        !(Registros.size() > x.Ate && Registros.back().get() == &r)) {
+      const int c = x.Coluna;
+      x = TIndiceTexto();
+      x.Coluna = c;
+      x.Geracao = GeracaoCampos;
+    }
   auto wEm = [prCampo](const std::vector<int>& prColunas) {
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };

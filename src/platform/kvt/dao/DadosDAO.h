@@ -215,20 +215,24 @@ struct TDadosDAO {
   // found) when a value is of a kind the index does not hold, for the caller to read every row.
   bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
   void DescartaIndiceLigacao();
-  // The rows of one text column by their text, for searches of a text through rows shown in their
-  // own order (AvancaAteTexto): rows [0, TextoAte) are in it, the last of them with the id
-  // TextoUltimoId; a null reads as the empty text. A write of the column in a row already in it, the
-  // columns defined again or a value of another kind (TextoAvulso: searched row by row) drop it.
-  int TextoColuna = -1;
-  uint64_t TextoGeracao = 0;
-  size_t TextoAte = 0;
-  uint64_t TextoUltimoId = 0;
-  bool TextoAvulso = false;
-  std::unordered_map<std::string, std::vector<size_t>> TextoLinhas;
+  // The rows of a column by their text, for searches of a text through the rows (AvancaAteTexto):
+  // rows [0, Ate) are in it, the last of them with the id UltimoId; a null reads as the empty text,
+  // an integer as its digits. A write of the column in a row already in it, the columns defined
+  // again or a value of another kind (Avulso: searched row by row) drop it. A few columns at once.
+  struct TIndiceTexto {
+    int Coluna = -1;
+    uint64_t Geracao = 0;
+    size_t Ate = 0;
+    uint64_t UltimoId = 0;
+    bool Avulso = false;
+    std::unordered_map<std::string, std::vector<size_t>> Linhas;
+  };
+  std::array<TIndiceTexto, 3> IndicesTexto;
+  size_t ProximoIndiceTexto = 0;
   // The rows holding prTexto in column prColuna, in row order; nullptr when the view is not every
   // row once (a child's view) or the column holds another kind (read every row).
   const std::vector<size_t>* LinhasDoTexto(int prColuna, const std::string& prTexto);
-  void DescartaIndiceTexto();
+  void DescartaIndicesTexto();
   // The place of row prLinha in the view (-1: not in it), from the view's inverse, built again
   // whenever it no longer points at the row.
   int PosicaoNaVisao(size_t prLinha);
