@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -182,6 +184,50 @@ TEST_F(ReceitasF550, AnotherDocumentOfATypeNotExportedNeverAppears) {
   TDaoAgregado& d = Dados();
   d.SetDAOLancamentoF550(1, 1);
   EXPECT_EQ(Trabalho(), "1;99;100;100;0,65;\n");
+}
+
+// Another document without an account of its own takes its posting's: among the links of the
+// operation's formula the one on the revenue's side (credit), else any link with a posting; the
+// reference is the posting's, else the operation's month. Its own account comes first.
+TEST_F(ReceitasF550, AnotherDocumentTakesTheAccountOfItsPostingOnTheSideOfItsRevenue) {
+  struct TCaso {
+    int Chave;
+    const char* ContaPropria;  // "null": none
+    std::vector<std::tuple<int, const char*, const char*, const char*>> Lancamentos;  // key, formula, debit, credit
+    const char* Esperado;  // plan;credit;reference
+  };
+  const std::vector<TCaso> wCasos = {
+      // The debit of the formula's first link is the customer's: the credit one is the revenue.
+      {1, "null", {{10, "DEMDOCVLROPOPE(1)", "1120", "null"}, {11, "DEMDOCVLROPOPE(1)", "null", "3101"}}, "3;3101;202402;"},
+      // No link of the formula: the first link whose posting exists.
+      {2, "null", {{12, "DEMDOCPIS(1)", "1120", "2101"}, {13, "DEMDOCCOFINS(1)", "1120", "2102"}}, "3;2101;202402;"},
+      // No posting: the operation's month.
+      {3, "null", {}, "0;0;202403;"},
+      // Its own account first.
+      {4, "3999", {{14, "DEMDOCVLROPOPE(1)", "null", "3101"}}, "3;3999;202402;"}};
+  for (const TCaso& c : wCasos) {
+    const std::string k = std::to_string(c.Chave);
+    Exec("insert into OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDIND_OPER, BDDT_OPER, BDVL_OPER, BDVL_BC_PIS,"
+         " BDVLR_PIS, BDCONDPGTO, BDCODCSTPIS, BDCODCSTCOF, BDREFLAN, BDCODPLAPADRAO, BDCODTPLA) values (7, " + k +
+         ", 2, '2024-03-08', " + k + "00, " + k + "00, 0.65, 0, 1, 1, 202403, " +
+         (std::string(c.ContaPropria) == "null" ? "null" : "3") + ", " + c.ContaPropria + ")");
+    for (const auto& [l, f, deb, cred] : c.Lancamentos) {
+      Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDVALOR,"
+           " BDREFERENCIA) values (70, " + std::to_string(l) + ", 3, " + deb + ", " + cred + ", " + k + "00, 202402)");
+      Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC, BDFORMULA, BDCODEMPNAB) values"
+           " (7, " + std::to_string(l) + ", " + k + ", '" + f + "', 70)");
+    }
+  }
+  // A link whose posting is gone counts for nothing.
+  Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC, BDFORMULA, BDCODEMPNAB) values"
+       " (7, 5, 2, 'DEMDOCPIS(1)', 70)");
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(2, 1);
+  const std::string wLinhas = Linhas("select BDCODPLAPADRAO, BDCREDITO, BDREFERENCIA from TEXPORTACAO_SPED_F500 order by"
+                                     " BDVLRITEM");
+  std::string wEsperado;
+  for (const TCaso& c : wCasos) wEsperado += std::string(c.Esperado) + "\n";
+  EXPECT_EQ(wLinhas, wEsperado);
 }
 
 TEST_F(ReceitasF550, AServiceCountsEachA170RowOnceAndATakenServiceNever) {
