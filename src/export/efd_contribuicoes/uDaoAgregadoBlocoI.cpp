@@ -6,6 +6,7 @@
 
 #include "export/efd_contribuicoes/tables/uMovFinanceiraBlocoIDBMGR.h"
 #include "export/efd_contribuicoes/tables/uProcessosBlocoIDBMGR.h"
+#include "export/efd_contribuicoes/uContaReceitaServico.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -104,7 +105,26 @@ constexpr TTextoSQL::TTrecho cColunasConta =
     " coalesce(ccle.BDANO, cast(m.BDREFERENCIA / 100 as integer)) BDANO, ccl.BDCTALON";
 
 // ---- issued service entries, when the export adds them: each A170 row once (by its item), worth
-// its item's share of the note value; their account is the A170 row's.
+// its item's share of the note value; their account is the A170 row's, else the one the item was
+// posted to, else the company's default service revenue account, resolved as the entries' are at
+// the entry's reference.
+constexpr TTextoSQL::TTrecho cPlanoServico =
+    "iif(a.BDCODTPLA is not null, a.BDCODPLAPADRAO, iif(lsv.BDCREDITO is not null, lsv.BDCODPLAPADRAO,"
+    " cta_ref.BDCODPLAPADRAO))";
+constexpr TTextoSQL::TTrecho cCodigoContaServico = "coalesce(a.BDCODTPLA, lsv.BDCREDITO, cta_ref.BDCONTACREDPROV)";
+TTextoSQL ContaServico() {
+  TTextoSQL w = Conta(false);
+  w.Troca("d.BDCODPLAPADRAO", cPlanoServico)
+      .Troca("d.BDCODTPLA", cCodigoContaServico)
+      .Troca("m.BDCODEMP", "sm.BDCODEMP")
+      .Troca("m.BDREFERENCIA", "sm.BDREFLAN");
+  return w;
+}
+constexpr TTextoSQL::TTrecho cColunasContaServico =
+    "cclep.BDCTALON COD_CTA_REF, ccl.BDCODTPLA COD_CTA, ccle.BDCODPLAPADRAOREF,"
+    " coalesce(ccle.BDANO, cast(sm.BDREFLAN / 100 as integer)) BDANO, ccl.BDCTALON, "
+    "iif(a.BDCODTPLA is not null, a.BDCODPLAPADRAO, iif(lsv.BDCREDITO is not null, lsv.BDCODPLAPADRAO,"
+    " cta_ref.BDCODPLAPADRAO))";
 
 // The I100 key of a service row (entry sm, its item si with the SCP sscp, its A170 row a and the
 // CST scst), built as ChaveI100 builds the entries'.
@@ -114,7 +134,9 @@ TTextoSQL ChaveI100Servico() {
                    " coalesce(cast(a.BDALIQ_COFINS as varchar(30)), '') || '.' || coalesce(a.BDDESCR_COMPL, ''))");
 }
 constexpr TTextoSQL::TTrecho cContaServico =
-    "coalesce(cast(a.BDCODPLAPADRAO as varchar(12)), '') || '-' || coalesce(cast(a.BDCODTPLA as varchar(12)), '')";
+    "coalesce(cast(iif(a.BDCODTPLA is not null, a.BDCODPLAPADRAO, iif(lsv.BDCREDITO is not null, lsv.BDCODPLAPADRAO,"
+    " cta_ref.BDCODPLAPADRAO)) as varchar(12)), '') || '-' || coalesce(cast(coalesce(a.BDCODTPLA, lsv.BDCREDITO,"
+    " cta_ref.BDCONTACREDPROV) as varchar(12)), '')";
 
 // The service rows of the period: issued entries sm with their items si and A170 rows a.
 void Servicos(TTextoSQL& w, const TContexto& c) {
@@ -124,7 +146,7 @@ void Servicos(TTextoSQL& w, const TContexto& c) {
   w.Literal(c.PorSCP ? "TRUE" : "FALSE")
       << " = 'TRUE' and sscp.BDCODEMP = si.BDCODEMP and sscp.BDREFEMP = si.BDREFSOC and sscp.BDCODSCP = si.BDCODSCP)"
          " left join OKA_BASE_TTABCSTCOF scst on (scst.BDCODCSTCOF = a.BDCODCSTPIS)"
-         " where sm.BDTIPLAN = 0 and sm.BDREFLAN between "
+      << JuncaoContaReceitaServico("sm.") << ContaServico() << " where sm.BDTIPLAN = 0 and sm.BDREFLAN between "
     << c.RefIni << " and " << c.RefFim;
   if (!c.Filtro.Vazio()) {
     w << " and ";
@@ -217,7 +239,7 @@ void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
     n::Restricao(w, c);
     if (FExportaServicos) {
       w << " union all select " << n::ChaveI100Servico() << ", ('I200.02.R0602.' || " << n::cContaServico
-        << " || '.'), null, a.BDCODTPLA, null, cast(sm.BDREFLAN / 100 as integer), null, a.BDCODPLAPADRAO,"
+        << " || '.'), " << n::cColunasContaServico << ","
            " '02', 'R0602', scst.BDCSTCOF, "
         << n::cValorServico << ", cast(null as varchar(500)), sscp.BDCODEMPSCP";
       n::Servicos(w, c);
@@ -270,7 +292,7 @@ void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
     if (FExportaServicos) {
       w << " union all select " << n::ChaveI100Servico() << ", ('I200.02.R0602.' || " << n::cContaServico
         << " || '.'), ('I300.R0602010.' || " << n::cContaServico
-        << " || '.'), null, a.BDCODTPLA, null, cast(sm.BDREFLAN / 100 as integer), null, a.BDCODPLAPADRAO,"
+        << " || '.'), " << n::cColunasContaServico << ","
            " 'R0602010', "
         << n::cValorServico << ", cast(null as varchar(500)), sscp.BDCODEMPSCP";
       n::Servicos(w, c);

@@ -10,6 +10,7 @@
 // installment-generating nature is prorated by its note value.
 
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
+#include "export/efd_contribuicoes/uContaReceitaServico.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -102,6 +103,48 @@ constexpr TTextoSQL::TTrecho cParteItemPag =
 constexpr TTextoSQL::TTrecho cParteItemMov =
     "(cast(coalesce(i.BDVLRCONTAB, 0) as double precision) / iif(mov.BDVALORNOTA > 0, cast(mov.BDVALORNOTA as"
     " double precision), 1))";
+
+// The posting of an exit item i (its lines' table read from alias x afterwards): the smallest key
+// among its links to a posting of its nature, else among the links of its cost-centre
+// apportionment.
+constexpr TTextoSQL::TTrecho cLancamentoItemSaida =
+    "(select min(t.BDCHAVE) from TOL_OKA_EMP_TMOVSAI t where t.BDCODEMP = i.BDCODEMP and t.BDCHAVESAI = i.BDCHAVE and"
+    " t.BDORDEM = i.BDORDEM and t.BDFORMULA like '%NAT%LAN(%)') BDLANNAT, (select min(t.BDCHAVE) from"
+    " TOL_OKA_EMP_TMOVRATSAI t where t.BDCODEMP = i.BDCODEMP and t.BDCHAVELAN = i.BDCHAVE and t.BDORDEM = i.BDORDEM)"
+    " BDLANRAT";
+constexpr TTextoSQL::TTrecho cJuncaoLancamentoItemSaida =
+    " left join TOL_OKA_EMP_TMOVSAI vt on (vt.BDCODEMP = x.BDCODEMP and vt.BDCHAVE = x.BDLANNAT)"
+    " left join TOL_OKA_EMP_TMOVRATSAI vr on (x.BDLANNAT is null and vr.BDCODEMP = x.BDCODEMP and vr.BDCHAVE ="
+    " x.BDLANRAT)"
+    " left join QNAB_EMPRESAS_TLAN lan on (lan.BDCODEMP = coalesce(nullif(coalesce(vt.BDCODEMPNAB, vr.BDCODEMPNAB), 0),"
+    " x.BDCODEMP) and lan.BDCHAVE = coalesce(vt.BDCHAVE, vr.BDCHAVE))";
+
+// The posting of a cash-register reading r: the smallest key among its links whose posting exists.
+constexpr TTextoSQL::TTrecho cJuncaoLancamentoLeitura =
+    " left join TOL_OKA_EMP_TREDZVARCFOP vz on (vz.BDCODEMP = r.BDCODEMP and vz.BDCHAVE = (select min(t.BDCHAVE) from"
+    " TOL_OKA_EMP_TREDZVARCFOP t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0),"
+    " t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = r.BDCODEMP and t.BDCHAVECFOP = r.BDCHAVE))"
+    " left join QNAB_EMPRESAS_TLAN lz on (lz.BDCODEMP = coalesce(nullif(vz.BDCODEMPNAB, 0), vz.BDCODEMP) and"
+    " lz.BDCHAVE = vz.BDCHAVE)";
+// The SCP company of a reading r whose CFOP lines all belong to one SCP (null otherwise).
+constexpr TTextoSQL::TTrecho cSCPLeitura =
+    "(select iif(count(distinct coalesce(sc.BDCODEMPSCP, -1)) = 1, min(sc.BDCODEMPSCP), null) from"
+    " OKA_EMP_TREDZVARCFOP v left join TEMPRESAS_SCP sc on (sc.BDCODEMP = v.BDCODEMP and sc.BDCODSCP = v.BDCODSCP and"
+    " sc.BDREFEMP = v.BDREFSOC) where v.BDCODEMP = r.BDCODEMP and v.BDCHAVE = r.BDCHAVE)";
+
+// The posting of another document x: the smallest key among its links of the operation's formula
+// on the side of its operation (credit for revenue, debit for an acquisition), else among all its
+// links whose posting exists.
+constexpr TTextoSQL::TTrecho cJuncaoLancamentoDemaisDoc =
+    " left join TOL_OKA_EMP_TMOVDEMAISDOC vd on (vd.BDCODEMP = x.BDCODEMP and vd.BDCHAVE = coalesce((select"
+    " min(t.BDCHAVE) from TOL_OKA_EMP_TMOVDEMAISDOC t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP ="
+    " coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = x.BDCODEMP and"
+    " t.BDCHAVEDEMDOC = x.BDCHAVE and t.BDFORMULA like 'DEMDOC%OP%OPE%' and ((x.BDIND_OPER in (2, 3) and"
+    " l.BDCREDITO > 0) or (x.BDIND_OPER = 1 and l.BDDEBITO > 0))), (select min(t.BDCHAVE) from"
+    " TOL_OKA_EMP_TMOVDEMAISDOC t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0),"
+    " t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = x.BDCODEMP and t.BDCHAVEDEMDOC = x.BDCHAVE)))"
+    " left join QNAB_EMPRESAS_TLAN ld on (ld.BDCODEMP = coalesce(nullif(vd.BDCODEMPNAB, 0), vd.BDCODEMP) and"
+    " ld.BDCHAVE = vd.BDCHAVE)";
 
 }  // namespace uDaoAgregadoReceitas_
 
@@ -259,11 +302,17 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
     }
 
     // ---- at issue
+    // The exit lines of the period, each with the plan, credit account and reference of its item's
+    // posting (BDPLANOLAN, BDCREDITOLAN, BDREFLAN: the entry's reference when it has none).
     auto ItensSaida = [&](TTextoSQL& w) {
+      w << "(select x.BDCODEMP, x.BDCHAVE, x.BDCODTER, x.BDMODELO, x.BDVALORNOTA, x.BDSERIE, x.BDSUBSERIE,"
+           " x.BDCODSITNF, x.BDNUMDOCINI, x.BDNUMDOCFIM, coalesce(lan.BDREFERENCIA, x.BDREFLAN) BDREFLAN, x.BDORDEM,"
+           " x.BDCODNAT, x.BDCODSCP, x.BDREFSOC, x.BDVLRCONTAB, x.BDVLRICMS, x.BDVLRDESC, lan.BDCODPLAPADRAO"
+           " BDPLANOLAN, lan.BDCREDITO BDCREDITOLAN from ";
       w << "(select s.BDCODEMP, s.BDCHAVE, s.BDCODTER, s.BDMODELO, s.BDVALORNOTA, s.BDSERIE, s.BDSUBSERIE,"
            " s.BDCODSITNF, s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, i.BDORDEM, i.BDCODNAT, i.BDCODSCP, i.BDREFSOC,"
-           " i.BDVLRCONTAB, coalesce(i.BDVLRICMS, 0) BDVLRICMS, i.BDDESCONTO BDVLRDESC from OKA_EMP_TMOVSAI s"
-           " join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE)";
+           " i.BDVLRCONTAB, coalesce(i.BDVLRICMS, 0) BDVLRICMS, i.BDDESCONTO BDVLRDESC, " << n::cLancamentoItemSaida
+        << " from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE)";
       if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = s.BDCODEMP)";
       w << " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = i.BDCODNAT) where s.BDDATAEMISSAO";
       n::Periodo(w, FDataIni, FDataFim);
@@ -273,15 +322,16 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
         w << " and ";
         FWhereEmp.Escreve(w, "s");
       }
-      w << ")";
+      w << ") x" << n::cJuncaoLancamentoItemSaida << ")";
     };
     // B1 exit product lines.
     {
       TTextoSQL w(n::cColunasInsert);
       w << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP), i.BDCODTER,"
            " pro.BDCODCSTPIS, pro.BDCODCSTCOF, pro.BDCODNATREC, pro.BDALIQPIS, pro.BDALIQCOFINS, i.BDCODNAT,"
-           " i.BDMODELO, i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, pro.BDCODPLAPADRAO,"
-           " pro.BDCODTPLA, i.BDREFLAN, coalesce(pro.BDVLRITEM, 0) + coalesce(pro.BDVLRFRETE, 0), pro.BDBCPIS,"
+           " i.BDMODELO, i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM,"
+           " iif(i.BDCREDITOLAN is null, pro.BDCODPLAPADRAO, i.BDPLANOLAN), coalesce(i.BDCREDITOLAN, pro.BDCODTPLA),"
+           " i.BDREFLAN, coalesce(pro.BDVLRITEM, 0) + coalesce(pro.BDVLRFRETE, 0), pro.BDBCPIS,"
            " pro.BDBCCOFINS, pro.BDVLRPIS, pro.BDVLRCOFINS, pro.BDVLRICMS, pro.BDVLRDESC from ";
       ItensSaida(w);
       w << " i join OKA_EMP_TMOVPROSAI pro on (pro.BDCODEMP = i.BDCODEMP and pro.BDCHAVE = i.BDCHAVE and"
@@ -295,8 +345,9 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       TTextoSQL w(n::cColunasInsert);
       w << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP), i.BDCODTER,"
            " d.BDCODCSTPIS, d.BDCODCSTCOF, d.BDCODNATREC, d.BDALIQ_PIS, d.BDALIQ_COF, i.BDCODNAT, i.BDMODELO,"
-           " i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, d.BDCODPLAPADRAO, d.BDCODTPLA,"
-           " i.BDREFLAN, coalesce(i.BDVLRCONTAB, 0), cast(d.BDVL_BC_PIS * "
+           " i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, iif(i.BDCREDITOLAN is null,"
+           " d.BDCODPLAPADRAO, i.BDPLANOLAN), coalesce(i.BDCREDITOLAN, d.BDCODTPLA), i.BDREFLAN,"
+           " coalesce(i.BDVLRCONTAB, 0), cast(d.BDVL_BC_PIS * "
         << n::cParteItemMov << " as DM_NUMERIC_15_2), cast(d.BDVL_BC_COF * " << n::cParteItemMov
         << " as DM_NUMERIC_15_2), ";
       if (t == 0)
@@ -325,8 +376,9 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
         TTextoSQL w(n::cColunasInsert);
         w << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP),"
              " i.BDCODTER, d.BDCODCSTPIS, d.BDCODCSTCOF, d.BDCODNATREC, d.BDALIQ_PIS, d.BDALIQ_COF, i.BDCODNAT,"
-             " i.BDMODELO, i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, d.BDCODPLAPADRAO,"
-             " d.BDCODTPLA, i.BDREFLAN, coalesce(i.BDVLRCONTAB, 0), cast(d.BDVL_BC_PIS * "
+             " i.BDMODELO, i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM,"
+             " iif(i.BDCREDITOLAN is null, d.BDCODPLAPADRAO, i.BDPLANOLAN), coalesce(i.BDCREDITOLAN, d.BDCODTPLA),"
+             " i.BDREFLAN, coalesce(i.BDVLRCONTAB, 0), cast(d.BDVL_BC_PIS * "
           << n::cParteItemMov << " as DM_NUMERIC_15_2), cast(d.BDVL_BC_COF * " << n::cParteItemMov
           << " as DM_NUMERIC_15_2), cast(d.BDVLRPIS * " << n::cParteItemMov
           << " as DM_NUMERIC_15_2), cast(d.BDVLRCOFINS * " << n::cParteItemMov
@@ -344,7 +396,8 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       TTextoSQL w(n::cColunasInsert);
       w << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP), i.BDCODTER,"
            " d.BDCODCSTPIS, d.BDCODCSTCOF, d.BDCODNATREC, d.BDALIQPIS, d.BDALIQCOF, i.BDCODNAT, i.BDMODELO,"
-           " i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, 0, 0, i.BDREFLAN, d.BDVLRREC,"
+           " i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, coalesce(i.BDPLANOLAN, 0),"
+           " coalesce(i.BDCREDITOLAN, 0), i.BDREFLAN, d.BDVLRREC,"
            " d.BDBASEPIS, d.BDBASECOF, d.BDVLRPIS, d.BDVLRCOF, i.BDVLRICMS, i.BDVLRDESC from ";
       ItensSaida(w);
       w << " i join OKA_EMP_TF500SAI d on (d.BDCODEMP = i.BDCODEMP and d.BDCHAVE = i.BDCHAVE and d.BDORDEM = i.BDORDEM)";
@@ -357,8 +410,17 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
     auto Leituras = [&](TTextoSQL& w) {
       w << " from OKA_EMP_TREDZ r";
       if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = r.BDCODEMP)";
-      w << " join OKA_BASE_TCADMAQMRC maq on (maq.BDCODEMP = r.BDCODEMP and maq.BDORDEMMAQ = r.BDORDEMMAQ)";
+      w << " join OKA_BASE_TCADMAQMRC maq on (maq.BDCODEMP = r.BDCODEMP and maq.BDORDEMMAQ = r.BDORDEMMAQ)"
+        << n::cJuncaoLancamentoLeitura;
     };
+    // The company of a reading's row (its SCP when all its CFOP lines belong to one), the partner,
+    // no participant.
+    auto EmpresaLeitura = [&](TTextoSQL& w) {
+      w << "select coalesce(" << n::cSCPLeitura << ", r.BDCODEMP), iif(" << n::cSCPLeitura
+        << " is null, null, r.BDCODEMP), null, ";
+    };
+    constexpr TTextoSQL::TTrecho cContaLeitura =
+        "coalesce(lz.BDCODPLAPADRAO, 0), coalesce(lz.BDCREDITO, 0), coalesce(lz.BDREFERENCIA, r.BDREFLAN)";
     auto LeiturasPeriodo = [&](TTextoSQL& w) {
       w << " r.BDDATAREDZ";
       n::Periodo(w, FDataIni, FDataFim);
@@ -369,9 +431,10 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
     };
     {
       TTextoSQL w(n::cColunasInsert);
-      w << "select r.BDCODEMP, null, null, f.BDCODCSTPIS, f.BDCODCSTCOF, f.BDCODNATREC, f.BDALIQPIS, f.BDALIQCOF, 0, 18,"
-           " maq.BDSERIE, '', 0, null, null, 0, 0, r.BDREFLAN, f.BDVLRREC, f.BDBASEPIS, f.BDBASECOF, f.BDVLRPIS,"
-           " f.BDVLRCOF, 0, 0";
+      EmpresaLeitura(w);
+      w << "f.BDCODCSTPIS, f.BDCODCSTCOF, f.BDCODNATREC, f.BDALIQPIS, f.BDALIQCOF, 0, 18, maq.BDSERIE, '', 0, null,"
+           " null, "
+        << cContaLeitura << ", f.BDVLRREC, f.BDBASEPIS, f.BDBASECOF, f.BDVLRPIS, f.BDVLRCOF, 0, 0";
       Leituras(w);
       w << " join OKA_EMP_TF500REDZ f on (f.BDCODEMP = r.BDCODEMP and f.BDCHAVE = r.BDCHAVE) where";
       LeiturasPeriodo(w);
@@ -390,14 +453,15 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
           TTextoSQL(" join OKA_EMP_TREDZC425ALIQISS c on (c.BDCODEMP = r.BDCODEMP and c.BDCHAVE = r.BDCHAVE)")};
       for (int t = 0; t < 3; ++t) {
         TTextoSQL w(n::cColunasInsert);
-        w << "select r.BDCODEMP, null, null, c.BDCODCSTPIS, c.BDCODCSTCOF, c.BDCODNATREC, c.BDALIQ_PIS, c.BDALIQ_COFINS, ";
+        EmpresaLeitura(w);
+        w << "c.BDCODCSTPIS, c.BDCODCSTCOF, c.BDCODNATREC, c.BDALIQ_PIS, c.BDALIQ_COFINS, ";
         if (t == 2)
           w << "5933000";
         else
           w << "iif(upper(trim(cast(c.BDORDEMTOT as varchar(10)))) = '5', 5405000, iif(maq.BDTIPOMAQ = 3, 5357000,"
                " 5102000))";
-        w << ", 18, maq.BDSERIE, '', 0, null, null, 0, 0, r.BDREFLAN, c.BDVLRACU, c.BDVL_BC_PIS, c.BDVL_BC_COFINS,"
-             " c.BDVLRPIS, c.BDVLRCOFINS, 0, 0";
+        w << ", 18, maq.BDSERIE, '', 0, null, null, " << cContaLeitura
+          << ", c.BDVLRACU, c.BDVL_BC_PIS, c.BDVL_BC_COFINS, c.BDVLRPIS, c.BDVLRCOFINS, 0, 0";
         Leituras(w);
         w << wTotais[t] << " where";
         LeiturasPeriodo(w);
@@ -405,16 +469,34 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
         q->ExecSQL(w.Texto());
       }
     }
+    // B11 items of the ECF documents of a reading, the documents not cancelled.
+    {
+      TTextoSQL w(n::cColunasInsert);
+      EmpresaLeitura(w);
+      w << "it.BDCODCSTPIS, it.BDCODCSTCOF, it.BDCODNATREC, it.BDALIQ_PIS, it.BDALIQ_COFINS, it.BDCODNAT, 18,"
+           " maq.BDSERIE, '', 0, null, null, "
+        << cContaLeitura
+        << ", it.BDVLRTOTPRO, it.BDVL_BC_PIS, it.BDVL_BC_COFINS, it.BDVLRPIS, it.BDVLRCOFINS, 0, 0";
+      Leituras(w);
+      w << " join OKA_EMP_TDOCECF doc on (doc.BDCODEMP = r.BDCODEMP and doc.BDCHAVE = r.BDCHAVE)"
+           " join OKA_EMP_TITEMDOCECF it on (it.BDCODEMP = doc.BDCODEMP and it.BDCHAVE = doc.BDCHAVE and"
+           " it.BDORDEMDOCECF = doc.BDORDEMDOCECF) where";
+      LeiturasPeriodo(w);
+      w << " and (it.BDCODCSTPIS is not null or it.BDCODCSTCOF is not null) and coalesce(doc.BDCODSITNF, 0) not in"
+           " (2, 3, 4, 5)";
+      q->ExecSQL(w.Texto());
+    }
     // B12 other documents.
     {
       TTextoSQL w(n::cColunasInsert);
       w << "select coalesce(scp.BDCODEMPSCP, x.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, x.BDCODEMP), x.BDCODTER,"
            " x.BDCODCSTPIS, x.BDCODCSTCOF, x.BDCODNATREC, x.BDALIQ_PIS, x.BDALIQ_COFINS, 0, 99, '', '', 0, '1', '1',"
-           " coalesce(x.BDCODPLAPADRAO, 0), coalesce(x.BDCODTPLA, 0), extract(year from x.BDDT_OPER) * 100 +"
-           " extract(month from x.BDDT_OPER), x.BDVL_OPER, x.BDVL_BC_PIS, x.BDVL_BC_COFINS, x.BDVLR_PIS,"
+           " coalesce(x.BDCODPLAPADRAO, ld.BDCODPLAPADRAO, 0), coalesce(x.BDCODTPLA, ld.BDCREDITO, 0),"
+           " coalesce(ld.BDREFERENCIA, extract(year from x.BDDT_OPER) * 100 + extract(month from x.BDDT_OPER)),"
+           " x.BDVL_OPER, x.BDVL_BC_PIS, x.BDVL_BC_COFINS, x.BDVLR_PIS,"
            " x.BDVLR_COFINS, 0, 0 from OKA_EMP_TMOVDEMAISDOC_F100 x";
       if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = x.BDCODEMP)";
-      w << " left join OKA_BASE_TCADTIPODEMDOC td on (td.BDCODTIPODOC = x.BDCODTIPODOC)";
+      w << " left join OKA_BASE_TCADTIPODEMDOC td on (td.BDCODTIPODOC = x.BDCODTIPODOC)" << n::cJuncaoLancamentoDemaisDoc;
       n::SCP(w, wPorSCP, "x");
       w << " where x.BDDT_OPER";
       n::Periodo(w, FDataIni, FDataFim);
@@ -433,13 +515,15 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       TTextoSQL w(n::cColunasInsert);
       w << "select coalesce(scp.BDCODEMPSCP, si.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, si.BDCODEMP), s.BDCODTER,"
            " a.BDCODCSTPIS, a.BDCODCSTCOF, a.BDCODNATREC, a.BDALIQ_PIS, a.BDALIQ_COFINS, si.BDCODNAT, 98, s.BDSERIE,"
-           " s.BDSUBSERIE, s.BDCODSITNF, '1', '1', coalesce(a.BDCODPLAPADRAO, 0), coalesce(a.BDCODTPLA, 0),"
-           " s.BDREFLAN, a.BDVL_ITEM, a.BDVL_BC_PIS, a.BDVL_BC_COFINS, a.BDVL_PIS, a.BDVL_COFINS, 0, a.BDVL_DESC"
+           " s.BDSUBSERIE, s.BDCODSITNF, '1', '1', coalesce(iif(lsv.BDCREDITO is not null, lsv.BDCODPLAPADRAO,"
+           " iif(a.BDCODTPLA is not null, a.BDCODPLAPADRAO, cta_ref.BDCODPLAPADRAO)), 0), coalesce(lsv.BDCREDITO,"
+           " a.BDCODTPLA, cta_ref.BDCONTACREDPROV, 0), s.BDREFLAN, a.BDVL_ITEM, a.BDVL_BC_PIS, a.BDVL_BC_COFINS, a.BDVL_PIS, a.BDVL_COFINS, 0, a.BDVL_DESC"
            " from OKA_EMP_TMOVSER s";
       if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = s.BDCODEMP)";
       w << " join OKA_EMP_TMOVSERITENS si on (si.BDCODEMP = s.BDCODEMP and si.BDCHAVE = s.BDCHAVE)"
            " join OKA_EMP_TA170 a on (a.BDCODEMP = si.BDCODEMP and a.BDCHAVE = si.BDCHAVE and a.BDORDEM = si.BDORDEM)"
-           " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = si.BDCODNAT)";
+           " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = si.BDCODNAT)"
+        << JuncaoContaReceitaServico("s.");
       n::SCP(w, wPorSCP, "si");
       w << " where iif(s.BDTIPLAN = 1 and (select first 1 PG.BDDATASERRECEXEC from TPARGER PG) is not null and"
            " (s.BDDATAEMISSAO is null or s.BDDATAEMISSAO >= (select first 1 PG.BDDATASERRECEXEC from TPARGER PG)),"
@@ -457,7 +541,8 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
     }
   }
 
-  // The detailed rows (none unless exclusively cumulative).
+  // The detailed rows (none unless exclusively cumulative), each with its account in the chart and
+  // in the referential chart in force at its reference; a row without a chart takes the company's.
   {
     TTextoSQL w("select ");
     if (prIncTrib != 1) w << "first 0 ";
@@ -466,9 +551,15 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
          " nr.BDNATREC, t.BDALIQPIS, t.BDALIQCOFINS, t.BDCODNAT, t.BDMODELO, t.BDSERIE, t.BDSUBSERIE, t.BDCODSITNF,"
          " t.BDNUMDOCINI, t.BDNUMDOCFIM, sum(t.BDVLRITEM) BDVLRITEM, sum(t.BDBCPIS) BDBCPIS,"
          " sum(t.BDBCCOFINS) BDBCCOFINS, sum(t.BDVLRPIS) BDVLRPIS, sum(t.BDVLRCOFINS) BDVLRCOFINS,"
-         " t.BDCODPLAPADRAO bdCODPLAPADRAO, t.BDCREDITO bdcredito, t.BDREFERENCIA, ccl.BDCTALON,"
-         " ccl.BDCODTPLA BDCODCTA, sum(t.BDVLRICMS) BDVLRICMS, sum(t.BDVLRDESC) BDVLRDESC"
-         " from TEXPORTACAO_SPED_F500 t"
+         " t.BDPLANO bdCODPLAPADRAO, ccle.BDCODTPLAREF bdcreditoref, ccle.BDCODPLAPADRAOREF BDCREDITOPLAPADRAOREF,"
+         " t.BDCREDITO bdcredito, iif(coalesce(t.BDCREDITO, 0) = 0, null, coalesce(ccle.BDANO, cast(t.BDREFERENCIA /"
+         " 100 as integer))) bdanocredito, t.BDREFERENCIA, ccl.BDCTALON, ccl.BDCODTPLA BDCODCTA,"
+         " sum(t.BDVLRICMS) BDVLRICMS, sum(t.BDVLRDESC) BDVLRDESC"
+         " from (select f.*, coalesce(nullif(f.BDCODPLAPADRAO, 0), (select first 1 sp.BDCODPLAPADRAO from"
+         " SP_CONSULTAEMPRESAS_SIS(f.BDREFERENCIA, coalesce(f.BDCODEMPSOCIA, f.BDCODEMP), null) sp)) BDPLANO,"
+         " (select first 1 r.BDCODPLAPADRAOREF from TEMPRESAS_REF r where r.BDCODEMP = coalesce(f.BDCODEMPSOCIA,"
+         " f.BDCODEMP) and r.BDREFEMP <= f.BDREFERENCIA order by r.BDREFEMP desc) BDPLANOREF"
+         " from TEXPORTACAO_SPED_F500 f) t"
          " join TEMPRESAS e on (e.BDCODEMP = coalesce(t.BDCODEMPSOCIA, t.BDCODEMP))"
          " join VW_INT_SPEDPISCOFINS_REF empaux on (empaux.BDCODEMP = e.BDCODEMP and"
          " coalesce(empaux.BDSOMENTEBLOCOP, 'FALSE') <> 'TRUE')"
@@ -476,11 +567,21 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
          " left join OKA_BASE_TTABCSTPIS cpis on (cpis.BDCODCSTPIS = t.BDCODCSTPIS)"
          " left join VW_TTERCEIRO ter on (ter.BDCODTER = t.BDCODTER)"
          " left join OKA_BASE_TTAB_NATREC nr on (nr.BDCODNATREC = t.BDCODNATREC)"
-         " left join PLANOS_TPLA ccl on (ccl.BDCODPLAPADRAO = t.BDCODPLAPADRAO and ccl.BDCODTPLA = t.BDCREDITO)"
+         " left join PLANOS_TPLA ccl on (ccl.BDCODPLAPADRAO = t.BDPLANO and ccl.BDCODTPLA = t.BDCREDITO)"
+         " left join PLANOS_TPLA_ECF ccle on (ccle.BDCODPLAPADRAO = t.BDPLANO and ccle.BDCODTPLA = t.BDCREDITO and"
+         " ccle.BDCODTPLAREF is not null and (t.BDPLANOREF is null or ccle.BDCODPLAPADRAOREF = t.BDPLANOREF) and"
+         " ccle.BDANO = (select max(e2.BDANO) from PLANOS_TPLA_ECF e2 where e2.BDCODPLAPADRAO = ccle.BDCODPLAPADRAO and"
+         " e2.BDCODTPLA = ccle.BDCODTPLA and e2.BDCODPLAPADRAOREF = ccle.BDCODPLAPADRAOREF and e2.BDCODTPLAREF is not"
+         " null and e2.BDANO * 100 + 1 <= t.BDREFERENCIA) and ccle.BDCODTPLAREF = (select min(y.BDCODTPLAREF) from"
+         " PLANOS_TPLA_ECF y where y.BDANO = ccle.BDANO and y.BDCODPLAPADRAO = ccle.BDCODPLAPADRAO and y.BDCODTPLA ="
+         " ccle.BDCODTPLA and y.BDCODPLAPADRAOREF = ccle.BDCODPLAPADRAOREF) and ccle.BDCODPLAPADRAOREF = (select"
+         " min(z.BDCODPLAPADRAOREF) from PLANOS_TPLA_ECF z where z.BDANO = ccle.BDANO and z.BDCODPLAPADRAO ="
+         " ccle.BDCODPLAPADRAO and z.BDCODTPLA = ccle.BDCODTPLA and z.BDCODTPLAREF is not null and (t.BDPLANOREF is"
+         " null or z.BDCODPLAPADRAOREF = t.BDPLANOREF)))"
          " group by t.BDCODEMP, e.BDCODMATRIZ, e.BDCNPJEMP, ter.BDCGCTER, ter.BDAPELIDOTER, ccof.BDCSTCOF,"
          " cpis.BDCSTPIS, nr.BDNATREC, t.BDALIQPIS, t.BDALIQCOFINS, t.BDCODNAT, t.BDMODELO, t.BDSERIE,"
-         " t.BDSUBSERIE, t.BDCODSITNF, t.BDNUMDOCINI, t.BDNUMDOCFIM, t.BDCODPLAPADRAO, t.BDCREDITO,"
-         " t.BDREFERENCIA, ccl.BDCTALON, ccl.BDCODTPLA";
+         " t.BDSUBSERIE, t.BDCODSITNF, t.BDNUMDOCINI, t.BDNUMDOCFIM, t.BDPLANO, ccle.BDCODTPLAREF,"
+         " ccle.BDCODPLAPADRAOREF, t.BDCREDITO, ccle.BDANO, t.BDREFERENCIA, ccl.BDCTALON, ccl.BDCODTPLA";
     FDaoLanF550->SetCompentencia(DateToRef(FDataIni));
     FDaoLanF550->CommandText(w.Texto());
   }

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/OrfaosDocumentos.h"
@@ -79,8 +82,15 @@ protected:
          std::to_string(prChave) + ", 1, " + std::to_string(prCodigo) + ", '" + prData + "', " + prValor + ", " +
          std::to_string(prTipoBaixa) + ", " + prNatureza + ")");
   }
-  TDaoAgregado& Dados() {
-    auto* d = new TDaoAgregado(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  // The data source of company 7's March; prSelecao: the export screen's selection row (an SCP
+  // exporting by SCP, or neither), none by default.
+  TDaoAgregado& Dados(const char* prSelecao = nullptr) {
+    TSQLMGR* wSel = nullptr;
+    if (prSelecao) {
+      wSel = TSQLMGR::CreateMgr(&FDono);
+      wSel->CommandText(std::string("select BDCODEMP, ") + prSelecao + " from TEMPRESAS where BDCODEMP = 7");
+    }
+    auto* d = new TDaoAgregado(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
     d->FWhereEmp = TFiltroEmpresas::Empresas({7});
     Exec("delete from TMP_EMPRESAS_SELECT");
     Exec("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (7)");
@@ -143,6 +153,26 @@ TEST_F(ReceitasF550, OnTheCashBasisTheInstallmentsPaidInThePeriodProrateEachDocu
   EXPECT_FALSE(d.FDaoTOTF550->IsEmpty());
 }
 
+// The cash-basis parameter of the general parameters is not asked of an SCP selected to export by
+// SCP: its installments paid count even when its parameters take revenue at issue.
+TEST_F(ReceitasF550, AnSCPExportingBySCPIsNotAskedForTheCashBasisParameter) {
+  Exec("update OKA_BASE_TEMPPARGER set BDTIPOAPURACAO = 0 where BDCODEMP = 7");
+  Saida(1, 55, 1, "300", {{1, "300"}});
+  Produto(1, 1, "300", "1.95");
+  Pagamento(1, 1, "2024-03-10", "100", 1);
+  struct TCaso {
+    const char* Selecao;
+    const char* Linhas;
+  };
+  for (const TCaso& c : {TCaso{"'TRUE' BDISSCP, 'TRUE' BDEXPORTAPORSCP", "1;55;100;100;0,65;\n"},
+                         TCaso{"'TRUE' BDISSCP, 'FALSE' BDEXPORTAPORSCP", ""},
+                         TCaso{"'FALSE' BDISSCP, 'TRUE' BDEXPORTAPORSCP", ""}}) {
+    TDaoAgregado& d = Dados(c.Selecao);
+    d.SetDAOLancamentoF550(1, 1);
+    EXPECT_EQ(Trabalho(), c.Linhas) << c.Selecao;
+  }
+}
+
 TEST_F(ReceitasF550, AnotherDocumentOfATypeNotExportedNeverAppears) {
   Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAOEXPSPED) values (1, 'Aluguel', 'FALSE')");
   Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAOEXPSPED) values (2, 'Mútuo', 'TRUE')");
@@ -154,6 +184,50 @@ TEST_F(ReceitasF550, AnotherDocumentOfATypeNotExportedNeverAppears) {
   TDaoAgregado& d = Dados();
   d.SetDAOLancamentoF550(1, 1);
   EXPECT_EQ(Trabalho(), "1;99;100;100;0,65;\n");
+}
+
+// Another document without an account of its own takes its posting's: among the links of the
+// operation's formula the one on the revenue's side (credit), else any link with a posting; the
+// reference is the posting's, else the operation's month. Its own account comes first.
+TEST_F(ReceitasF550, AnotherDocumentTakesTheAccountOfItsPostingOnTheSideOfItsRevenue) {
+  struct TCaso {
+    int Chave;
+    const char* ContaPropria;  // "null": none
+    std::vector<std::tuple<int, const char*, const char*, const char*>> Lancamentos;  // key, formula, debit, credit
+    const char* Esperado;  // plan;credit;reference
+  };
+  const std::vector<TCaso> wCasos = {
+      // The debit of the formula's first link is the customer's: the credit one is the revenue.
+      {1, "null", {{10, "DEMDOCVLROPOPE(1)", "1120", "null"}, {11, "DEMDOCVLROPOPE(1)", "null", "3101"}}, "3;3101;202402;"},
+      // No link of the formula: the first link whose posting exists.
+      {2, "null", {{12, "DEMDOCPIS(1)", "1120", "2101"}, {13, "DEMDOCCOFINS(1)", "1120", "2102"}}, "3;2101;202402;"},
+      // No posting: the operation's month.
+      {3, "null", {}, "0;0;202403;"},
+      // Its own account first.
+      {4, "3999", {{14, "DEMDOCVLROPOPE(1)", "null", "3101"}}, "3;3999;202402;"}};
+  for (const TCaso& c : wCasos) {
+    const std::string k = std::to_string(c.Chave);
+    Exec("insert into OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDIND_OPER, BDDT_OPER, BDVL_OPER, BDVL_BC_PIS,"
+         " BDVLR_PIS, BDCONDPGTO, BDCODCSTPIS, BDCODCSTCOF, BDREFLAN, BDCODPLAPADRAO, BDCODTPLA) values (7, " + k +
+         ", 2, '2024-03-08', " + k + "00, " + k + "00, 0.65, 0, 1, 1, 202403, " +
+         (std::string(c.ContaPropria) == "null" ? "null" : "3") + ", " + c.ContaPropria + ")");
+    for (const auto& [l, f, deb, cred] : c.Lancamentos) {
+      Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDVALOR,"
+           " BDREFERENCIA) values (70, " + std::to_string(l) + ", 3, " + deb + ", " + cred + ", " + k + "00, 202402)");
+      Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC, BDFORMULA, BDCODEMPNAB) values"
+           " (7, " + std::to_string(l) + ", " + k + ", '" + f + "', 70)");
+    }
+  }
+  // A link whose posting is gone counts for nothing.
+  Exec("insert into TOL_OKA_EMP_TMOVDEMAISDOC (BDCODEMP, BDCHAVE, BDCHAVEDEMDOC, BDFORMULA, BDCODEMPNAB) values"
+       " (7, 5, 2, 'DEMDOCPIS(1)', 70)");
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(2, 1);
+  const std::string wLinhas = Linhas("select BDCODPLAPADRAO, BDCREDITO, BDREFERENCIA from TEXPORTACAO_SPED_F500 order by"
+                                     " BDVLRITEM");
+  std::string wEsperado;
+  for (const TCaso& c : wCasos) wEsperado += std::string(c.Esperado) + "\n";
+  EXPECT_EQ(wLinhas, wEsperado);
 }
 
 TEST_F(ReceitasF550, AServiceCountsEachA170RowOnceAndATakenServiceNever) {
@@ -193,6 +267,44 @@ TEST_F(ReceitasF550, AReadingWithTotalsCountsByThemAndOneWithoutDetailByItsF500R
   EXPECT_EQ(Linhas("select BDCODNAT, BDMODELO, BDSERIE, cast(BDVLRITEM as numeric(18,2)), cast(BDVLRPIS as"
                    " numeric(18,2)) from TEXPORTACAO_SPED_F500 order by 4"),
             "5405000;18;ECF01;200;1,3;\n5102000;18;ECF01;300;1,95;\n0;18;ECF01;500;3,25;\n");
+}
+
+// A reading whose CFOP lines all belong to one SCP is the SCP's, whatever the export's option; one
+// with lines of the SCP and of the company stays the company's. The items of its ECF documents count
+// (the cancelled document's not), and then its F500 rows do not; its account is its posting's.
+TEST_F(ReceitasF550, AReadingOfOneSCPIsTheSCPsAndItsECFDocumentsCountByTheirItems) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (8, 'SCP', '99.888.777/0002-47')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401, 'SCP', 8)");
+  Exec("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDSERIE, BDTIPOMAQ) values (7, 1, 'ECF01', 1)");
+  for (int k : {3, 4}) {
+    Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDORDEMMAQ, BDVALVENBRU, BDREFLAN) values (7, " +
+         std::to_string(k) + ", '2024-03-1" + std::to_string(k) + "', 1, 100, 202403)");
+    Exec("insert into OKA_EMP_TF500REDZ (BDCODEMP, BDCHAVE, BDORDEMF500, BDCODCSTPIS, BDCODCSTCOF, BDVLRREC,"
+         " BDBASEPIS, BDVLRPIS) values (7, " + std::to_string(k) + ", 1, 1, 1, 100, 100, 0.65)");
+    for (int o : {1, 2})
+      Exec("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB, BDCODSCP,"
+           " BDREFSOC) values (7, " + std::to_string(k) + ", " + std::to_string(o) + ", 5102000, 50, " +
+           (k == 4 && o == 2 ? "null, null" : "4, 202401") + ")");
+  }
+  // Reading 3: two coupons, the second cancelled, and its posting to account 3101 of chart 3.
+  for (int d : {1, 2}) {
+    Exec("insert into OKA_EMP_TDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDCODSITNF, BDNUMDOCCOO) values (7, 3, " +
+         std::to_string(d) + ", " + (d == 1 ? "0" : "2") + ", " + std::to_string(100 + d) + ")");
+    Exec("insert into OKA_EMP_TITEMDOCECF (BDCODEMP, BDCHAVE, BDORDEMDOCECF, BDORDEMITEM, BDCODNAT, BDCODCSTPIS,"
+         " BDCODCSTCOF, BDVLRTOTPRO, BDVL_BC_PIS, BDALIQ_PIS, BDVLRPIS) values (7, 3, " + std::to_string(d) + ", 1,"
+         " 5102000, 1, 1, " + (d == 1 ? "80, 80, 0.65, 0.52" : "20, 20, 0.65, 0.13") + ")");
+  }
+  Exec("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDVALOR, BDREFERENCIA)"
+       " values (7, 501, 3, 1120, 3101, 100, 202403)");
+  Exec("insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE, BDFORMULA, BDCODEMPNAB)"
+       " values (3, 1, 7, 501, 'NATVLAN(5102000)', 7)");
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(2, 1);
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODEMPSOCIA, BDCODNAT, BDMODELO, cast(BDVLRITEM as numeric(18,2)),"
+                   " cast(BDVLRPIS as numeric(18,2)), BDCODPLAPADRAO, BDCREDITO from TEXPORTACAO_SPED_F500 order by 1"),
+            "7;null;0;18;100;0,65;0;0;\n8;7;5102000;18;80;0,52;3;3101;\n");
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 TEST_F(ReceitasF550, AFreightBillCountsByEachItemsShareAtIssueAndByThePaidShareOnTheCashBasis) {

@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/RegrasBlocoMContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 
@@ -230,6 +231,10 @@ TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
             std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|"});
   EXPECT_EQ(Registros(w[0], "1300"), std::vector<std::string>{"|1300|01|032024|6,50|0,00|0,00|0,00|6,50|"});
   EXPECT_EQ(Registros(w[0], "1700"), std::vector<std::string>{"|1700|01|032024|30,00|0,00|0,00|0,00|30,00|"});
+  // The assessed block M and its withholding controls keep the validator's rules.
+  std::string wBytes;
+  for (const auto& l : w[0]) wBytes += l + "\r\n";
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(wBytes), std::vector<std::string>{});
 }
 
 // A branch's withholding: the assessment of the head office keeps it under the branch (the file's

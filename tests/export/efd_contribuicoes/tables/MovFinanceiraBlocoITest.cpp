@@ -20,6 +20,7 @@
 #include "support/BancoTeste.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
+#include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -334,6 +335,7 @@ TEST_F(MovFinanceiraBlocoI, IssuedServicesReachBlockIOnlyWhenAskedEachA170RowOnc
                     std::to_string(o) + ", 1, 1, " + (o == 1 ? "100, 100" : "200, 200") + ", 0.65, 0, 0, 4, 0, 3, 301)");
     }
   }
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (3, 301, 'Receita de serviços')");
   auto Exporta = [&](bool prServicos) {
     TComponent wDono(nullptr);
     TDaoAgregado wDados(&wDono, {1}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
@@ -414,6 +416,7 @@ TEST_F(MovFinanceiraBlocoI, AFinancialInstitutionsFileHasBlockIWithItsProcessesI
     m->Post();
   }
   EXPECT_EQ(teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1))[0], w2);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
 }
 
 }  // namespace MovFinanceiraBlocoITest_

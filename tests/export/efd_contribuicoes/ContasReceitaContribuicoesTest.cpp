@@ -1,0 +1,198 @@
+// The account the consolidated revenue (F550/1900) and block I's issued services declare: the one
+// the document's item was posted to by the on-line accounting, else the row's own, else the
+// company's default service revenue account, each with the referential account of its year. The
+// documents are saved through the screens' managers (support/CenarioLivros.h), saved again, and the
+// books and the document tree checked after each run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_EMP_TF500SAI.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
+#include "export/efd_contribuicoes/tables/uMovFinanceiraBlocoIDBMGR.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::contribuicoes {
+namespace ContasReceitaContribuicoesTest_ {
+
+using teste::TCenarioLivros;
+
+class ContasReceitaContribuicoes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+  TCenarioLivros FCenario{FBanco.Conexao()};
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void Exec(const std::string& s) { Con().ExecSQL(s); }
+
+  // The sale as a communication document (model 21) without product lines: its PIS and COFINS in
+  // its D500 row, which names an account of its own.
+  static teste::TDocumentoCenario Venda() {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Modelo = 21;
+    d.Serie = "1";
+    return d;
+  }
+  void SetUp() override {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(TCenarioLivros::cEmpresa, 1);
+    m->Append();
+    m->SetCODEMP(TCenarioLivros::cEmpresa);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(1);
+    m->SetCODCRIT(2);
+    m->Post();
+    // The chart's accounts: the revenue of sales and of services the natures post to, the D500's
+    // own account and the default service revenue account; the sales revenue mapped to a
+    // referential account in 2023 and again in 2024.
+    for (int c : {3101, 3110, 3199, 3999})
+      Exec("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, " + std::to_string(c) +
+           ", 'Receita " + std::to_string(c) + "', " + std::to_string(c) + ")");
+    Exec("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values "
+         "(10, 77, 'Receita de vendas', 1, '3.01.01.01.01')");
+    Exec("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values "
+         "(10, 78, 'Receita de vendas de mercadorias', 1, '3.01.01.01.02')");
+    Exec("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values "
+         "(2023, 3, 3101, 10, 77)");
+    Exec("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values "
+         "(2024, 3, 3101, 10, 78)");
+    // The service revenue accounts mapped in 2024 only.
+    Exec("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values "
+         "(10, 79, 'Receita de serviços', 1, '3.01.01.03.01')");
+    for (int c : {3110, 3199})
+      Exec("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values "
+           "(2024, 3, " + std::to_string(c) + ", 10, 79)");
+    // The default service revenue account of on-line plan 1.
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCODVER, BDCODTIPOCONTA,"
+         " BDCODPLAPADRAO, BDCONTACREDPROV, BDREFINI) values (900, 1, 'SERRECEITA', 30, 24, 3, 3199, 202301)");
+  }
+  // The sale and the service rendered typed on their screens (each item posted), the register data
+  // the SPED screens keep: the sale's D500 and an A170 row per service item, without an account.
+  void Documentos() {
+    FCenario.Grava(Venda());
+    FCenario.Grava(TCenarioLivros::ServicoPrestadoPadrao());
+    // The reference month the entry screens show for the documents (the scenario's managers leave
+    // it to the screen).
+    for (const char* t : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
+      Exec(std::string("update ") + t + " set BDREFLAN = 202403 where BDCODEMP = 7 and BDREFLAN is null");
+    Exec("insert into OKA_EMP_TD500SAI (BDCODEMP, BDCHAVE, BDORDEMINFCOM, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS,"
+         " BDVL_BC_COF, BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, 25, 1, 1,"
+         " 1, 1500, 1500, 0.65, 3, 9.75, 45, 3, 3999)");
+    for (int o : {1, 2})
+      A170(45, o, o == 1 ? "1000" : "500");
+  }
+  void A170(int prChave, int prOrdem, const char* prValor) {
+    Exec(std::string("insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODCSTPIS, BDCODCSTCOF,"
+                     " BDVL_ITEM, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS)"
+                     " values (7, ") +
+         std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", " + std::to_string(prOrdem) + ", 1, 1, " +
+         prValor + ", " + prValor + ", 0.65, 0, " + prValor + ", 3, 0)");
+  }
+  // The detailed revenue rows of the data source of companies prEmpresas for March 2024: model,
+  // value, chart, account, its referential chart, account and year, and its number in the chart.
+  std::string Receitas(std::vector<int> prEmpresas) {
+    TComponent wDono(nullptr);
+    TDaoAgregado d(&wDono, prEmpresas, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    d.FWhereEmp = TFiltroEmpresas::Empresas(prEmpresas);
+    Exec("delete from TMP_EMPRESAS_SELECT");
+    for (int e : prEmpresas) Exec("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (" + std::to_string(e) + ")");
+    d.SetDAOLancamentoF550(2, 1);
+    std::vector<std::string> w;
+    for (d.FDaoLanF550->First(); !d.FDaoLanF550->Eof(); d.FDaoLanF550->Next()) {
+      std::string l;
+      for (const char* c : {"BDCODEMP", "BDMODELO", "BDVLRITEM", "bdCODPLAPADRAO", "bdcredito", "BDCREDITOPLAPADRAOREF",
+                            "bdcreditoref", "bdanocredito", "BDCTALON"})
+        l += d.FDaoLanF550->FN(c).AsString() + ";";
+      w.push_back(l);
+    }
+    std::sort(w.begin(), w.end());
+    std::string r;
+    for (const auto& l : w) r += l + "\n";
+    return r;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ContasReceitaContribuicoes, EachRevenueRowTakesTheAccountItsItemWasPostedToAndItsReferentialAccountOfTheYear) {
+  Documentos();
+  // A service rendered kept without its posting (typed before the company posted on-line): the
+  // default service revenue account.
+  Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDSERIE, BDNUMDOCINI, BDDATAEMISSAO, BDVALORNOTA,"
+       " BDCONDPGTO, BDREFLAN, BDCODTER) values (7, 46, 0, 'A', '46', '2024-03-06', 200, 0, 202403, 45)");
+  Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 46, 1, 5933000,"
+       " 200)");
+  A170(46, 1, "200");
+  ConfereLivros();
+
+  // The sale's D500 names 3999, its items were posted to 3101 (mapped to 78 in 2024, not to 77 of
+  // 2023); the service items to 3110; the service without posting takes the default 3199.
+  const std::string wReceitas = Receitas({7});
+  EXPECT_EQ(wReceitas,
+            "7;21;1500;3;3101;10;78;2024;3101;\n"
+            "7;98;1500;3;3110;10;79;2024;3110;\n"
+            "7;98;200;3;3199;10;79;2024;3199;\n");
+
+  // Saved again on the screens: the same rows; another company has none of them.
+  FCenario.GravaDeNovo(Venda());
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  EXPECT_EQ(Receitas({7}), wReceitas);
+  EXPECT_EQ(Receitas({9}), "");
+
+  // In the file: the sale's F550 declares the posted account, and 0500 names every account the
+  // rows declare (the sale's with its referential account of 2024), never the D500's own.
+  using teste_contribuicoes::Registros;
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  const auto f550 = Registros(w, "F550");
+  ASSERT_EQ(f550.size(), 2u) << ::testing::PrintToString(f550);
+  EXPECT_EQ(f550[0], "|F550|1500,00|01|0,00|1500,00|0,6500|9,75|01|0,00|1500,00|3,0000|45,00|21|5102|3101||");
+  std::string wContas;
+  for (const auto& l : Registros(w, "0500")) wContas += l + "\n";
+  for (const char* c : {"|3101|", "|3110|", "|3199|", "3.01.01.01.02"})
+    EXPECT_NE(wContas.find(c), std::string::npos) << c << "\n" << wContas;
+  EXPECT_EQ(wContas.find("|3999|"), std::string::npos) << wContas;
+  ConfereLivros();
+}
+
+TEST_F(ContasReceitaContribuicoes, BlockIDeclaresAnIssuedServiceUnderTheAccountItWasPostedTo) {
+  Documentos();
+  ConfereLivros();
+  auto DadosI200 = [&](int prEmp) {
+    TComponent wDono(nullptr);
+    TDaoAgregado d(&wDono, {prEmp}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    d.FWhereEmp = TFiltroEmpresas::Empresas({prEmp});
+    d.FExportaServicos = true;
+    d.SetDAOLancamentoMovFinI100_I200();
+    std::string w;
+    for (TDAOFactory* t : {static_cast<TDAOFactory*>(d.FDaoI200), static_cast<TDAOFactory*>(d.FDaoI200->GetDaoMovI300())})
+      for (t->First(); !t->Eof(); t->Next())
+        w += t->FN("BDCHAVEREGI200").AsString() + ";" + t->FN("COD_CTA").AsString() + ";" +
+             t->FN("BDCTALON").AsString() + ";" + t->FN("BDVLRDET").AsString() + ";\n";
+    return w;
+  };
+  const std::string wI200 = DadosI200(7);
+  EXPECT_EQ(wI200, "I200.02.R0602.3-3110.;3110;3110;1500;\nI200.02.R0602.3-3110.;3110;3110;1500;\n");
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  EXPECT_EQ(DadosI200(7), wI200);
+  EXPECT_EQ(DadosI200(9), "");
+}
+
+}  // namespace ContasReceitaContribuicoesTest_
+}  // namespace escrita::contribuicoes
