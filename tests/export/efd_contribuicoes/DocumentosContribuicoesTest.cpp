@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -444,6 +445,191 @@ TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
   FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = FALSE where BDCODEMP = 7");
   EXPECT_EQ(C170(7), (std::vector<std::string>{"10", "11"}));
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
+// Each goods model takes its own register: an NF-e sold (model 55) a C100 with one C170 per product
+// line; an NFC-e (model 65) a C100 without participant, its lines summed into one C175 per CFOP, CST
+// and rates and never a C170; electricity bought on an NF-e with PIS and COFINS a C500, no C100.
+TEST_F(ContribuicoesDocumentos, EachGoodsModelTakesItsOwnRegister) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wNFe = TCenarioLivros::SaidaPadrao();
+  wNFe.Modelo = 55;
+  wNFe.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wNFe);
+  Produtos(true, wNFe.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 20, 1, 1, "8.25", "38.00"}});
+  auto wNFCe = TCenarioLivros::SaidaPadrao();
+  wNFCe.Chave = 30;
+  wNFCe.Numero = "30";
+  wNFCe.Modelo = 65;
+  wNFCe.ChaveNFe = "35240311222333000181650010000000301000000303";
+  c.Grava(wNFCe);
+  Produtos(true, wNFCe.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 20, 1, 1, "8.25", "38.00"}});
+  auto wLuz = TCenarioLivros::DocumentoPadrao();
+  wLuz.Chave = 61;
+  wLuz.Numero = "61";
+  wLuz.Modelo = 55;
+  wLuz.ChaveNFe = "35240311222333000181550010000000611000000613";
+  wLuz.Participante = TCenarioLivros::cParticipante;
+  wLuz.Itens = {{1, 1252000, "300.00"}};
+  c.Grava(wLuz);
+  Produtos(false, wLuz.Chave, {{1, 1, 21, 50, 50, "4.95", "22.80"}});
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '21', 'Energia', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wC100, wRegs;
+    for (const std::string& l : BlocoC(wArquivo)) {
+      const std::vector<std::string> f = teste::CamposEfd(l);
+      if (f[1] == "C100") wC100.push_back(f[2] + "|" + f[4] + "|" + f[5] + "|" + f[8]);
+      if (f[1] == "C100" || f[1] == "C170" || f[1] == "C175" || f[1] == "C500") wRegs.push_back(f[1]);
+    }
+    EXPECT_EQ(wC100, (std::vector<std::string>{"1|45|55|25", "1||65|30"})) << wArquivo;
+    EXPECT_EQ(wRegs, (std::vector<std::string>{"C100", "C170", "C170", "C100", "C175", "C500"})) << wArquivo;
+    for (const std::string& l : BlocoC(wArquivo))
+      if (l.rfind("|C175|", 0) == 0) EXPECT_EQ(teste::CamposEfd(l)[10], "24,75") << l;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
+// CF-e SAT sold: per equipment and day one C860 from the first to the last number (numbers compared
+// as numbers, a cancelled coupon left out) and under it one C870 per item, CFOP, situations and
+// rates with the sums of the lines; each item in 0200; counted in C990 and block 9; the rows of
+// the run removed; the same bytes the second time.
+TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA) values (7, 1,"
+             " '900012345', 1)");
+  // (key, number, day, situation, [(product, value)])
+  const std::vector<std::tuple<int, int, int, int, std::vector<std::pair<int, const char*>>>> wCupons{
+      {40, 15, 5, 0, {{20, "100.00"}, {21, "30.00"}}},
+      {41, 12, 5, 0, {{20, "100.00"}}},
+      {42, 20, 5, 0, {{20, "100.00"}}},
+      {43, 30, 5, 2, {{20, "999.00"}}},  // cancelled
+      {44, 21, 6, 0, {{20, "50.00"}}}};
+  for (const auto& [wChave, wNumero, wDia, wSit, wLinhas] : wCupons) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = wChave;
+    d.Numero = std::to_string(wNumero);
+    d.Data = EncodeDate(2024, 3, wDia);
+    d.Modelo = 59;
+    d.Situacao = wSit;
+    d.Itens.clear();
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      d.Itens.push_back({static_cast<int>(i + 1), TCenarioLivros::cNaturezaSaida, wLinhas[i].second});
+    c.Grava(d);
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM,"
+                 " BDCODCSTPIS, BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS)"
+                 " values (7, " + std::to_string(wChave) + ", " + std::to_string(i + 1) + ", 1, " +
+                 std::to_string(wLinhas[i].first) + ", " + wLinhas[i].second + ", 1, " + wLinhas[i].second +
+                 ", 1.65, " + wLinhas[i].second + " * 0.0165, 1, " + wLinhas[i].second + ", 7.6, " +
+                 wLinhas[i].second + " * 0.076)");
+    db.ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 1 where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wChave));
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Lanche', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '21', 'Suco', 91)");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wSat;
+    std::vector<std::string> w0200;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      if (l.rfind("|C86", 0) == 0 || l.rfind("|C87", 0) == 0) wSat.push_back(l);
+      if (l.rfind("|0200|", 0) == 0) w0200.push_back(teste::CamposEfd(l)[2]);
+    }
+    EXPECT_EQ(wSat, (std::vector<std::string>{
+                        "|C860|59|900012345|05032024|12|20|",
+                        "|C870|20|5102|300,00|0,00|01|300,00|1,6500|4,95|01|300,00|7,6000|22,80||",
+                        "|C870|21|5102|30,00|0,00|01|30,00|1,6500|0,50|01|30,00|7,6000|2,28||",
+                        "|C860|59|900012345|06032024|21|21|",
+                        "|C870|20|5102|50,00|0,00|01|50,00|1,6500|0,83|01|50,00|7,6000|3,80||"}))
+        << wArquivo;
+    EXPECT_EQ(w0200, (std::vector<std::string>{"20", "21"}));
+    EXPECT_NE(wArquivo.find("|9900|C860|2|"), std::string::npos);
+    EXPECT_NE(wArquivo.find("|9900|C870|3|"), std::string::npos);
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
+// The company and its SCP filed apart, exported together: the SCP's file, its lines kept by the
+// ostensive company, has C010 under the CNPJ its 0140 declares and each product its C170 names
+// declared in 0200 from the ostensive company's registry, with the unit; each file holds only its
+// own item. Exported twice, the same bytes.
+TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKeepsItsDocuments) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "16.50", "76.00"}, {2, 1, 11, 50, 50, "8.25", "38.00"}});
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG',"
+             " 'Quilograma') matching (BDCODUNIMED)");
+  for (const char* p : {"10", "11"})
+    db.ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODSAIDA) values"
+                           " (7, '") + p + "', 'Produto " + p + "', 91, 'P" + p + "')");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-99' where BDCODEMP = 8");
+  Parametros(7, 3, 2);
+  Parametros(8, 3, 2);
+  db.ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = TRUE where BDCODEMP = 7");
+  ConfereLivros();
+  std::vector<std::string> wPrimeiros;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaSCP},
+                                 EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    ASSERT_EQ(wPasta.Arquivos(), (std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt",
+                                                           "SPED_CONTRIBUICOES_000008_032024.txt"}));
+    std::vector<std::string> wArquivos;
+    for (const char* wItem : {"P11", "P10"}) {
+      const std::string wNome = std::string("SPED_CONTRIBUICOES_00000") + (wItem[2] == '1' ? "7" : "8") + "_032024.txt";
+      const std::string wArquivo = wPasta.Le(wNome);
+      wArquivos.push_back(wArquivo);
+      std::vector<std::string> w0140, wC010, w0200, wC170;
+      for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+        const std::vector<std::string> f = teste::CamposEfd(l);
+        if (f[1] == "0140") w0140.push_back(f[4]);
+        if (f[1] == "C010") wC010.push_back(f[2]);
+        if (f[1] == "0200") w0200.push_back(f[2] + "|" + f[3] + "|" + f[6]);
+        if (f[1] == "C170") wC170.push_back(f[3]);
+      }
+      ASSERT_EQ(wC010.size(), 1u) << wNome << "\n" << wArquivo;
+      EXPECT_NE(std::find(w0140.begin(), w0140.end(), wC010[0]), w0140.end()) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wC170, std::vector<std::string>{wItem}) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(w0200, std::vector<std::string>{std::string(wItem) + "|Produto " + (wItem + 1) + "|KG"})
+          << wNome << "\n" << wArquivo;
+    }
+    if (wVez == 0) wPrimeiros = wArquivos;
+    else EXPECT_EQ(wArquivos, wPrimeiros);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
 }
 
 // Passenger tickets of one day, numbers 15, 12 and 20: one D300 from 12 to 20 with their sums, under
