@@ -667,6 +667,72 @@ TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment)
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
+// Tickets of the head office and of a branch: two D010, each with its own D300 once, the branch's
+// registered in 0140; run twice, the same bytes.
+TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  for (int n : {15, 12}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n;
+    d.Numero = std::to_string(n);
+    d.Modelo = 13;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  for (int e : {7, 11})
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+               ", '20', 'Passagem', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
+  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+             " '11.222.333/0002-62', 7)");
+  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+    std::string wColunas, wValores;
+    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+      const std::string f = r[0].AsString();
+      wColunas += (wColunas.empty() ? "" : ", ") + f;
+      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+    }
+    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+               " where BDCODEMP = 7 and BDCHAVE = 112");
+  }
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
+  Parametros(7, 3, 2);
+  Parametros(11, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wD, w0140;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      if (l.rfind("|D", 0) == 0) wD.push_back(l);
+      if (l.rfind("|0140|", 0) == 0) w0140.push_back(teste::CamposEfd(l)[4]);
+    }
+    EXPECT_EQ(wD, (std::vector<std::string>{
+                      "|D001|0|", "|D010|11222333000181|",
+                      "|D300|13|||12|15|5102|05032024|200,00|0,00|01|0,00|0,0000|3,30|01|0,00|0,0000|15,20||",
+                      "|D010|11222333000262|",
+                      "|D300|13|||40|40|5102|05032024|100,00|0,00|01|0,00|0,0000|1,65|01|0,00|0,0000|7,60||",
+                      "|D990|6|"}))
+        << wArquivo;
+    EXPECT_EQ(w0140, (std::vector<std::string>{"11222333000181", "11222333000262"}));
+    EXPECT_NE(wArquivo.find("|9900|D300|2|"), std::string::npos);
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
 // A sold product line of CST 06, nature of revenue 999 and value 100.00 reaches block M once:
 // M400/M410 and M800/M810 of 100.00, however many walks read the line.
 TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
