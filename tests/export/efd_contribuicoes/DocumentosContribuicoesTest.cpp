@@ -571,6 +571,18 @@ TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed)
     if (wVez == 0) wPrimeiro = wArquivo;
     else EXPECT_EQ(wArquivo, wPrimeiro);
   }
+  // With the revenue composition, the coupons' 380.00 (the cancelled one left out) are block C's
+  // gross revenue in 0900.
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  auto* wReceitas = new TCheckBox_Padrao_KVT(&t.Dono);
+  wReceitas->SetChecked(true);
+  t.Exp->SetckCompRecPer(wReceitas);
+  t.Exp->Execute();
+  std::vector<std::string> w0900;
+  for (const std::string& l : teste::LinhasEfd(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt")))
+    if (l.rfind("|0900|", 0) == 0) w0900.push_back(l);
+  EXPECT_EQ(w0900, std::vector<std::string>{"|0900|0,00|0,00|380,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|380,00|0,00|"});
   EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
   ConfereLivros();
 }
