@@ -693,12 +693,14 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   } else {
     Chama(FEmpAtu, 0, 0);
   }
-  SetRegD010ExternalFile();
+  SetRegD010ExternalFile(wSCP);
   SetSearchBlocoSP();
   SetSomaRegistros(*FBloco->BlocoD()->GetContaRegistros(), "D");
 }
 
-void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
+// The D300 lines under their establishment's D010. An SCP's file is filed under the CNPJ its 0140
+// declares (the company that keeps its documents), as its C010.
+void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile(bool prSCP) {
   TSQLMGRDoPool q;
   TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP, t.BDLINHA from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
               " t.BDCODEMP) where t.BDID = ");
@@ -707,8 +709,9 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
   q->CommandText(w.Texto());
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
-    FBloco->BlocoD()->GetIndiceD010(q->FN("BDCNPJEMP").AsString(), wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
-    FBloco->Bloco0()->GetIndice0140(wEst);
+    TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(wEst);
+    const std::string wCnpj = prSCP && w0140 ? w0140->CNPJ : q->FN("BDCNPJEMP").AsString();
+    FBloco->BlocoD()->GetIndiceD010(wCnpj, wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
   }
 }
 

@@ -598,6 +598,13 @@ TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKee
   wEnt.Participante = TCenarioLivros::cParticipante;
   c.Grava(wEnt);
   Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "16.50", "76.00"}, {2, 1, 11, 50, 50, "8.25", "38.00"}});
+  // A passenger ticket whose item 1 is the SCP's: its D300 in the SCP's file, item 2's in the company's.
+  auto wBilhete = TCenarioLivros::SaidaPadrao();
+  wBilhete.Chave = 130;
+  wBilhete.Numero = "30";
+  wBilhete.Modelo = 13;
+  c.Grava(wBilhete);
+  Produtos(true, wBilhete.Chave, {{1, 1, 10, 1, 1, "1.65", "7.60"}, {2, 1, 11, 1, 1, "0.83", "3.80"}});
   auto& db = FBanco.Conexao();
   db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG',"
              " 'Quilograma') matching (BDCODUNIMED)");
@@ -623,9 +630,11 @@ TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKee
       const std::string wNome = std::string("SPED_CONTRIBUICOES_00000") + (wItem[2] == '1' ? "7" : "8") + "_032024.txt";
       const std::string wArquivo = wPasta.Le(wNome);
       wArquivos.push_back(wArquivo);
-      std::vector<std::string> w0140, wC010, w0200, wC170;
+      std::vector<std::string> w0140, wC010, w0200, wC170, wD010, wD300;
       for (const std::string& l : teste::LinhasEfd(wArquivo)) {
         const std::vector<std::string> f = teste::CamposEfd(l);
+        if (f[1] == "D010") wD010.push_back(f[2]);
+        if (f[1] == "D300") wD300.push_back(f[14]);
         if (f[1] == "0140") w0140.push_back(f[4]);
         if (f[1] == "C010") wC010.push_back(f[2]);
         if (f[1] == "0200") w0200.push_back(f[2] + "|" + f[3] + "|" + f[6]);
@@ -634,6 +643,8 @@ TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKee
       ASSERT_EQ(wC010.size(), 1u) << wNome << "\n" << wArquivo;
       EXPECT_NE(std::find(w0140.begin(), w0140.end(), wC010[0]), w0140.end()) << wNome << "\n" << wArquivo;
       EXPECT_EQ(wC170, std::vector<std::string>{wItem}) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wD010, wC010) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wD300, std::vector<std::string>{wItem[2] == '1' ? "0,83" : "1,65"}) << wNome << "\n" << wArquivo;
       EXPECT_EQ(w0200, std::vector<std::string>{std::string(wItem) + "|Produto " + (wItem + 1) + "|KG"})
           << wNome << "\n" << wArquivo;
     }
