@@ -447,6 +447,50 @@ TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
+// The readings dataset: one row per reading and product group. A reading without product lines is
+// one row with its reading columns; a product sold under two ICMS rates with the same PIS/COFINS is
+// one PIS row and one COFINS row with the values summed (the ICMS rate is not a column of the
+// group), and its lines of another source are rows of their own; with another criterion, nothing.
+TEST_F(ContribuicoesDocumentos, ReadingsOneRowPerProductGroupAndOneForAReadingWithoutProducts) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ) values (7, 1, 1,"
+             " 'BE0001', 1)");
+  for (int k : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDPOSCRO, BDPOSCRZ, BDNUMCOO,"
+               " BDVALGTFINAL, BDVALVENBRU) values (7, " + std::to_string(k) + ", 1, '2024-03-0" + std::to_string(k + 4) +
+               "', 1, " + std::to_string(k) + ", " + std::to_string(10 * k) + ", 1000, 300)");
+  for (int o : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS) values (7, 2, " +
+               std::to_string(o) + ", " + (o == 1 ? "18" : "12") + ")");
+  for (int o : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZC425ALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMTOT, BDORDEMC425, BDCODCSTPIS,"
+               " BDCODCSTCOF, BDCODPROD, BDVLRACU, BDVL_BC_PIS, BDALIQ_PIS, BDVLRPIS, BDVL_BC_COFINS, BDALIQ_COFINS,"
+               " BDVLRCOFINS) values (7, 2, " + std::to_string(o) + ", 1, 1, 1, 1, 20, 100, 100, 1.65, 1.65, 100, 7.6,"
+               " 7.6)");
+  db.ExecSQL("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODCSTPIS, BDCODCSTCOF,"
+             " BDCODPROD, BDVLRACU, BDVL_BC_PIS, BDALIQ_PIS, BDVLRPIS, BDVL_BC_COFINS, BDALIQ_COFINS, BDVLRCOFINS) values"
+             " (7, 2, 1, 1, 1, 1, 20, 50, 50, 1.65, 0.83, 50, 7.6, 3.8)");
+  auto Leituras = [&]() {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoRedZ();
+    std::vector<std::string> w;
+    TDAOFactory& z = *d.FDaoReducaoZ;
+    for (z.First(); !z.Eof(); z.Next())
+      w.push_back(z.FN("BDCHAVE").AsString() + "|" + z.FN("BDTIPO").AsString() + "|" + z.FN("BDCODPROD").AsString() +
+                  "|" + z.FN("BDVLRACU").AsString() + "|" + z.FN("BDVLRPIS").AsString() + "|" +
+                  z.FN("BDVLRCOFINS").AsString() + "|" + Trim(z.FN("BDORIGEM").AsString()));
+    return w;
+  };
+  Parametros(7, 2, 2);
+  EXPECT_TRUE(Leituras().empty());
+  Parametros(7, 3, 2);
+  EXPECT_EQ(Leituras(), (std::vector<std::string>{"1||||||", "2|1|20|50|0,83||C425", "2|1|20|200|3,3||C425 ALIQ",
+                                                  "2|2|20|50||3,8|C425", "2|2|20|200||15,2|C425 ALIQ"}));
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
 // Each goods model takes its own register: an NF-e sold (model 55) a C100 with one C170 per product
 // line; an NFC-e (model 65) a C100 without participant, its lines summed into one C175 per CFOP, CST
 // and rates and never a C170; electricity bought on an NF-e with PIS and COFINS a C500, no C100.
