@@ -11,7 +11,10 @@
 -- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
 -- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
 -- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
--- file order, with the establishment, the family 'C100' and the codes the line names. Electricity
+-- file order, with the establishment, the family 'C100' and the codes the line names (and the
+-- company whose registries they cite when an SCP's lines are kept by another, BDCODEMPPRO); then the
+-- CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item, CFOP, situations and
+-- rates. Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
 -- nothing unless the company keeps its documents one by one (criterion 3); no entries under an
