@@ -11,7 +11,10 @@
 -- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
 -- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
 -- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
--- file order, with the establishment, the family 'C100' and the codes the line names. Electricity
+-- file order, with the establishment, the family 'C100' and the codes the line names (and the
+-- company whose registries they cite when an SCP's lines are kept by another, BDCODEMPPRO); then the
+-- CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item, CFOP, situations and
+-- rates. Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
 -- nothing unless the company keeps its documents one by one (criterion 3); no entries under an
@@ -70,6 +73,10 @@ AS
   DECLARE VARIABLE WCONTACONTAB BOOLEAN;
   DECLARE VARIABLE WEST INTEGER;
   DECLARE VARIABLE WDONO INTEGER;
+  DECLARE VARIABLE WEMPPRO INTEGER;
+  DECLARE VARIABLE S_SAT VARCHAR(20);
+  DECLARE VARIABLE S_INI BIGINT;
+  DECLARE VARIABLE S_FIM BIGINT;
   DECLARE VARIABLE WPORSCP BOOLEAN;
   DECLARE VARIABLE WDIR INTEGER;
   DECLARE VARIABLE WCHAVE INTEGER;
@@ -187,6 +194,8 @@ BEGIN
   BEGIN
   -- The lines of an SCP exported apart are the SCP's: its own code names their establishment.
   WDONO = IIF(COALESCE(SCP, 0) > 0, SCP, WEST);
+  -- Their products and texts are the registries of the company that keeps the documents.
+  WEMPPRO = IIF(WDONO <> WEST, WEST, NULL);
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.BDMODELO, COALESCE(D.BDCODSITNF, 0), D.BDSERIE, D.BDNUMDOCINI,
              D.BDCHAVENFE, D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE,
              D.BDINDFRETE, D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST,
@@ -256,8 +265,8 @@ BEGIN
                LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
                SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WDONO, 'C100', :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODEMPPRO)
+      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WDONO, 'C100', :WCHAVE, :WEMPPRO);
     END
     ELSE
     BEGIN
@@ -405,9 +414,9 @@ BEGIN
                    SPED_TEXTO(G_CTA) || '|';
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE,
-                                        BDCREDITO, BDCODPLAPADRAO, BDANOCREDITO, BDCTALON)
+                                        BDCREDITO, BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
           VALUES (:A, :WSEQ, 'C170', :WLINHA, :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO,
-                  :L_CTALON);
+                  :L_CTALON, :WEMPPRO);
         END
       END
       -- C175: an NFC-e's product lines summed by CFOP, CSTs and rates.
@@ -467,8 +476,73 @@ BEGIN
                        CAST(WCOF AS NUMERIC(18, 2)) || '|' ||
                        CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
                        CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODTER, BDCHAVE)
-      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODTER, BDCHAVE, BDCODEMPPRO)
+      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE, :WEMPPRO);
+    END
+  END
+  -- The CF-e SAT (model 59) sold, family 'C800': per equipment and day of issue a C860 with the first
+  -- and last numbers, and under it a C870 per item, CFOP, PIS/COFINS situations, rates and account
+  -- with the sums of the product lines. Cancelled coupons and lines of natures kept out of the
+  -- EFD Contribuições are left out; with SCPs filed apart, a line goes to the owner of its item.
+  FOR SELECT COALESCE(TRIM(Q.BDNRSERIE), ''), H.BDDATAEMISSAO,
+             MIN(IIF(TRIM(H.BDNUMDOCINI) SIMILAR TO '[0-9]{1,18}', CAST(TRIM(H.BDNUMDOCINI) AS BIGINT), NULL)),
+             MAX(IIF(TRIM(H.BDNUMDOCINI) SIMILAR TO '[0-9]{1,18}', CAST(TRIM(H.BDNUMDOCINI) AS BIGINT), NULL))
+        FROM OKA_EMP_TMOVSAI H
+        JOIN OKA_EMP_TMOVPROSAI P ON P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE
+        LEFT JOIN OKA_EMP_TMOVSAIITENS J ON J.BDCODEMP = P.BDCODEMP AND J.BDCHAVE = P.BDCHAVE AND J.BDORDEM = P.BDORDEM
+        LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
+        LEFT JOIN OKA_BASE_TEQUIPASAT Q ON Q.BDCODEMP = H.BDCODEMP AND Q.BDCODEQUIPSAT = H.BDCODEQUIPSAT
+       WHERE H.BDCODEMP = :WEST AND H.BDMODELO = 59 AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+         AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+         AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, P.BDCHAVE, P.BDORDEM) = :WDONO)
+       GROUP BY 1, 2
+       ORDER BY 1, 2
+        INTO :S_SAT, :WDTDOC, :S_INI, :S_FIM
+  DO
+  BEGIN
+    WSEQ = WSEQ + 1;
+    WLINHA = '|C860|59|' || SPED_TEXTO(S_SAT) || '|' || SPED_DATA(WDTDOC) || '|' || COALESCE(S_INI, '') || '|' ||
+             COALESCE(S_FIM, '') || '|';
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODEMPPRO)
+    VALUES (:A, :WSEQ, 'C860', :WLINHA, :WDONO, 'C800', :WEMPPRO);
+    FOR SELECT P.BDCODPROD, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))),
+               IIF(N.BDCODNAT IS NULL, NULL, J.BDCODNAT), J.BDCODNAT / 1000, SUM(COALESCE(P.BDVLRITEM, 0)),
+               SUM(COALESCE(P.BDVLRDESC, 0)), SPED_CST_PIS(P.BDCODCSTPIS), SUM(COALESCE(P.BDBCPIS, 0)),
+               COALESCE(P.BDALIQPIS, 0), SUM(COALESCE(P.BDVLRPIS, 0)), SPED_CST_PIS(P.BDCODCSTCOF),
+               SUM(COALESCE(P.BDBCCOFINS, 0)), COALESCE(P.BDALIQCOFINS, 0), SUM(COALESCE(P.BDVLRCOFINS, 0)),
+               P.BDCODCTA, P.BDCODTPLA, P.BDCODPLAPADRAO, TRIM(C.BDCTALON)
+          FROM OKA_EMP_TMOVSAI H
+          JOIN OKA_EMP_TMOVPROSAI P ON P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE
+          LEFT JOIN OKA_EMP_TMOVSAIITENS J ON J.BDCODEMP = P.BDCODEMP AND J.BDCHAVE = P.BDCHAVE AND J.BDORDEM = P.BDORDEM
+          LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
+          LEFT JOIN OKA_BASE_TEQUIPASAT Q ON Q.BDCODEMP = H.BDCODEMP AND Q.BDCODEQUIPSAT = H.BDCODEQUIPSAT
+          LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :WEST AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
+          LEFT JOIN PLANOS_TPLA C ON C.BDCODPLAPADRAO = P.BDCODPLAPADRAO AND C.BDCODTPLA = P.BDCODTPLA
+         WHERE H.BDCODEMP = :WEST AND H.BDMODELO = 59 AND H.BDDATAEMISSAO = :WDTDOC
+           AND COALESCE(TRIM(Q.BDNRSERIE), '') = :S_SAT AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+           AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+           AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, P.BDCHAVE, P.BDORDEM) = :WDONO)
+         GROUP BY 1, 2, 3, 4, 7, 9, 11, 13, 15, 16, 17, 18
+         ORDER BY 2, 4, 7, 9, 11, 13, 16
+          INTO :L_PROD, :WCODITEM, :WCODNAT, :G_CFOP, :G_OPR, :G_DESC, :G_CSTPIS, :G_BCPIS, :G_ALIQPIS, :G_PIS,
+               :G_CSTCOF, :G_BCCOF, :G_ALIQCOF, :G_COF, :L_CTA, :L_TPLA, :L_PLA, :L_CTALON
+    DO
+    BEGIN
+      L_ANO = IIF(L_TPLA IS NULL, NULL, EXTRACT(YEAR FROM WDTDOC));
+      G_CTA = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+      WLINHA = '|C870|' || COALESCE(WCODITEM, '') || '|' || COALESCE(G_CFOP, '') || '|' ||
+               REPLACE(CAST(G_OPR AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
+               G_CSTPIS || '|' ||
+               REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|' ||
+                       CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
+               REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|' ||
+                       CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '|' || SPED_TEXTO(G_CTA) || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCREDITO,
+                                    BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
+      VALUES (:A, :WSEQ, 'C870', :WLINHA, :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
+              :WEMPPRO);
     END
   END
   END

@@ -566,7 +566,7 @@ void TBloco0::SetRemoveUnidadeMedida(int prCodEmp, int prIndice) {
 }
 
 void TBloco0::SetSearchProduto(int prCodEmp, int prProduto, const std::string& prCodSaida, const std::string& prUnidade,
-                               const std::string& prDescUnidade) {
+                               const std::string& prDescUnidade, int prEmpresaCadastro) {
   const std::string wChave = Trim(!prCodSaida.empty() ? prCodSaida : (prProduto > 0 ? IntToStr(prProduto) : ""));
   if (wChave.empty()) return;
   TLista0140* e = GetIndice0140(prCodEmp);
@@ -577,6 +577,7 @@ void TBloco0::SetSearchProduto(int prCodEmp, int prProduto, const std::string& p
     r->Codigo = wChave;
     r->Produto = prProduto;
     r->TemCodSaida = !prCodSaida.empty();
+    r->CodEmp = prEmpresaCadastro != prCodEmp ? prEmpresaCadastro : 0;
     r->IdxUniMed = SetSearchUnMedida(prCodEmp, prUnidade, prDescUnidade);
     e->REG_0200.AddObject(wChave, std::move(r));
     return;
@@ -658,11 +659,13 @@ void TBloco0::GetReg0200(TLista0140& e) {
   if (!p || !p->Active()) return;
   for (int i = 0; i < e.REG_0200.Count(); ++i) {
     auto* r = e.REG_0200.Objeto<TLista0200>(i);
-    // The product links keep the product number as text.
+    // The product links keep the product number as text; an item described by another company's
+    // registry is looked up there.
+    const int wCadastro = r->CodEmp > 0 ? r->CodEmp : e.CODEMP;
     bool wAchou = p->SearchKey("BDCODEMP;BDCODSAIDA;BDCODPROD",
-                               {Variant(e.CODEMP), Variant(r->Codigo), Variant(IntToStr(r->Produto))});
+                               {Variant(wCadastro), Variant(r->Codigo), Variant(IntToStr(r->Produto))});
     if (!wAchou && r->Codigo.size() <= 8)
-      wAchou = p->SearchKey("BDCODEMP;BDCODPROD", {Variant(e.CODEMP), Variant(SoNumeros(r->Codigo))});
+      wAchou = p->SearchKey("BDCODEMP;BDCODPROD", {Variant(wCadastro), Variant(SoNumeros(r->Codigo))});
     if (!wAchou && SCPSelecionada()) {
       const int wSCP = FDaoAgregado->FCodEmp->FN("BDCODEMPSCP").AsInteger();
       wAchou = p->SearchKey("BDCODEMP;BDCODPROD", {Variant(wSCP), Variant(IntToStr(r->Produto))}) ||
@@ -677,7 +680,7 @@ void TBloco0::GetReg0200(TLista0140& e) {
     Linha("0200", {wCodItem, GetASCIIChars(SetTiraPaip(wDesc)), n::Texto(p, "BDCODIGOEAN"), "",
                    n::Texto(p, "BDAPEUNIMED"), n::Texto(p, "BDTIPOSER"), wNCM, "", wGenero,
                    wGenero == "00" ? n::Texto(p, "BDSERVICO") : "", ""});
-    GetReg0205(e.CODEMP, r->Codigo, wDesc);
+    GetReg0205(wCadastro, r->Codigo, wDesc);
     const std::string wAnp = Trim(n::Texto(p, "BDANP"));
     if (!wAnp.empty()) Linha("0206", {wAnp});
     const std::string wTab = n::Texto(p, "BDCODTABINCID"), wGru = n::Texto(p, "BDGRUPO"),

@@ -31,6 +31,8 @@ public:
 // One product of 0200: its key (exit code, or the product number as text) and product number.
 class TLista0200 : public TObject {
 public:
+  // The company whose product registry describes the item, when not the establishment (an SCP's
+  // lines kept by the ostensive company); 0 otherwise.
   int CodEmp = 0;
   std::string Codigo;
   int Produto = 0;
@@ -105,7 +107,7 @@ public:
   // The participant of the current row of a document dataset (BDCODTER, BDNOMETER, BDCGCTER ...).
   void SetSearchParticipante(int prCodEmp, TDAOFactory& prDao, const std::string& prCodMun);
   void SetSearchProduto(int prCodEmp, int prProduto, const std::string& prCodSaida, const std::string& prUnidade,
-                        const std::string& prDescUnidade);
+                        const std::string& prDescUnidade, int prEmpresaCadastro = 0);
   // The unit's position in 0190 (-1 when both texts are empty).
   int SetSearchUnMedida(int prCodEmp, const std::string& prUnidade, const std::string& prDescricao);
   void SetRemoveUnidadeMedida(int prCodEmp, int prIndice);

@@ -135,6 +135,9 @@ public:
   // and M800 (BDTIPO 2): per CST of revenue without contribution (04, 05 at rate 0, 06 to 09), rate
   // and nature of revenue, BDCST, BDALIQ, BDNATREC and the summed BDVLRITEM (uDaoAgregadoServicos.cpp).
   TDAOFactory* SetDAOReceitaCFeSAT();
+  // The gross revenue of the CF-e SAT of the period (product lines of COFINS situations 1 to 9), for
+  // register 0900.
+  Currency GetReceitaBrutaCFeSAT();
   // The processes in force that the filter's documents of the period cite, each once, for 1010
   // (BDORDEMINDORIG 1, judicial) and 1020 (2, administrative): BDNUMPROC, BDINDSECJUDICIARIA,
   // BDIDVARA, BDCODNATACAO, BDDESCACAO, BDDATASENTENCA, ordered by origin and number.

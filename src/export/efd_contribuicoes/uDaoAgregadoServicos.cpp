@@ -9,6 +9,7 @@
 
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoA.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
@@ -142,6 +143,24 @@ TDAOFactory* TDaoAgregado::SetDAOReceitaCFeSAT() {
   w << " order by 1, 2, 3, 4";
   FDaoReceitaCFeSAT->CommandText(w.Texto());
   return FDaoReceitaCFeSAT;
+}
+
+Currency TDaoAgregado::GetReceitaBrutaCFeSAT() {
+  TTextoSQL w("select sum(coalesce(p.BDVLRITEM, 0)) BDVLRITEM from OKA_EMP_TMOVSAI m join OKA_EMP_TMOVSAIITENS i on"
+              " (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE) join OKA_EMP_TMOVPROSAI p on (p.BDCODEMP ="
+              " i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM) left join OKA_BASE_TNATOP n on"
+              " (n.BDCODNAT = i.BDCODNAT) where m.BDMODELO = 59 and coalesce(m.BDCODSITNF, 0) not in (2, 3, 4, 5) and"
+              " p.BDCODCSTCOF between 1 and 9 and (n.BDNAOEXPEFDCONT is null or upper(trim(n.BDNAOEXPEFDCONT)) ="
+              " 'FALSE') and m.BDDATAEMISSAO between ");
+  w.Data(FDataIni) << " and ";
+  w.Data(FDataFim);
+  if (!FWhereEmp.Vazio()) {
+    w << " and ";
+    FWhereEmp.Escreve(w, "m");
+  }
+  TSQLMGRDoPool q;
+  q->CommandText(w.Texto());
+  return q->IsEmpty() || q->FN("BDVLRITEM").IsNull() ? Currency() : q->FN("BDVLRITEM").AsCurrency();
 }
 
 TDAOFactory* TDaoAgregado::SetDAOProcessosReferenciados() {

@@ -145,10 +145,12 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
   // the code its documents are kept under and whether its parameters file SCPs apart.
   std::unique_ptr<TSQLMGR> wSelecao(TSQLMGR::CreateMgr(nullptr));
   {
+    // An SCP is filed apart by the parameters of the company that keeps its documents.
     TTextoSQL w("select e.BDCODEMP, e.BDNOMEMP, iif(exists(select 1 from TEMPRESAS_SCP s where s.BDCODEMPSCP ="
                 " e.BDCODEMP), 'TRUE', 'FALSE') BDISSCP, e.BDCODEMP BDCODEMPSCP, coalesce((select first 1"
                 " iif(p.BDEXPORTAPORSCP, 'TRUE', 'FALSE') from OKA_INT_TSPED_PIS_COFINS p where p.BDCODEMP ="
-                " e.BDCODEMP and p.BDREFERENCIA <= ");
+                " coalesce((select first 1 s.BDCODEMP from TEMPRESAS_SCP s where s.BDCODEMPSCP = e.BDCODEMP order by"
+                " s.BDREFEMP desc), e.BDCODEMP) and p.BDREFERENCIA <= ");
     w << DateToRef(DataIni()) << " order by p.BDREFERENCIA desc), 'FALSE') BDEXPORTAPORSCP from TEMPRESAS e"
                                  " where e.BDCODEMP in (";
     n::Lista(w, wSelecionadas);
@@ -652,7 +654,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     TSQLMGRDoPool q;
     q->CommandText(w.Texto(), eaExecute);
     FExternalFile->FExportado = true;
-    SetRegC010ExternalFile();
+    SetRegC010ExternalFile(wSCP);
   }
   if (prSoExportar) return;
   GetInconsistenciasExternalFile();
@@ -691,12 +693,14 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   } else {
     Chama(FEmpAtu, 0, 0);
   }
-  SetRegD010ExternalFile();
+  SetRegD010ExternalFile(wSCP);
   SetSearchBlocoSP();
   SetSomaRegistros(*FBloco->BlocoD()->GetContaRegistros(), "D");
 }
 
-void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
+// The D300 lines under their establishment's D010. An SCP's file is filed under the CNPJ its 0140
+// declares (the company that keeps its documents), as its C010.
+void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile(bool prSCP) {
   TSQLMGRDoPool q;
   TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP, t.BDLINHA from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
               " t.BDCODEMP) where t.BDID = ");
@@ -705,17 +709,33 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
   q->CommandText(w.Texto());
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
-    FBloco->BlocoD()->GetIndiceD010(q->FN("BDCNPJEMP").AsString(), wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
-    FBloco->Bloco0()->GetIndice0140(wEst);
+    TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(wEst);
+    const std::string wCnpj = prSCP && w0140 ? w0140->CNPJ : q->FN("BDCNPJEMP").AsString();
+    FBloco->BlocoD()->GetIndiceD010(wCnpj, wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
   }
 }
 
-void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile() {
+// The establishments of the procedure's goods documents. A line names the company whose registries
+// it cites (BDCODEMPPRO) when that is not its establishment: an SCP's lines kept by the ostensive
+// company. That company's row gives the CNPJ (the SCP's file is filed under it), unless the lines
+// are a branch's, which keeps its own; in a company's file, lines of an SCP the company keeps
+// belong to the SCP's file.
+void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile(bool prSCP) {
   TSQLMGRDoPool q;
-  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP from (select distinct x.BDCODEMP from TEXPORTACAO_SPED x where x.BDID = ");
+  TTextoSQL w("select distinct e.BDCODMATRIZ, t.BDCODEMP, iif(");
+  if (prSCP) w << "1 = 1";
+  else w << "1 = 0";
+  w << " or t.BDCODEMPPRO is null or t.BDCODEMPPRO = t.BDCODEMP or coalesce(e.BDCODMATRIZ, 0) in (0, e.BDCODEMP),"
+       " e.BDCNPJEMP, o.BDCNPJEMP) BDCNPJEMP from (select distinct x.BDCODEMP, x.BDCODEMPPRO from TEXPORTACAO_SPED x"
+       " where x.BDID = ";
   w.Literal(FExternalFile->FNomeArquivo);
   w << " and x.BDREG in ('C100', 'C860') and x.BDCODEMP is not null) t join TEMPRESAS e on (e.BDCODEMP ="
-       " t.BDCODEMP) order by e.BDCODMATRIZ, t.BDCODEMP";
+       " coalesce(t.BDCODEMPPRO, t.BDCODEMP)) left join TEMPRESAS o on (o.BDCODEMP = t.BDCODEMP) where (t.BDCODEMP = "
+    << FEmpAtu << " or e.BDCODMATRIZ = " << FEmpAtu << ")";
+  if (!prSCP)
+    w << " and not exists (select 1 from TEMPRESAS_SCP s where s.BDCODEMP = t.BDCODEMPPRO and s.BDCODEMPSCP ="
+         " t.BDCODEMP)";
+  w << " order by 1, 2";
   q->CommandText(w.Texto());
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
@@ -737,13 +757,14 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   };
   // Products with their exit code and unit.
   Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
-       " u.BDDESCUNIMED from TEXPORTACAO_SPED t left join TCADPRO_VINC v on (v.BDCODEMP = coalesce(t.BDCODEMPPRO,"
+       " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from TEXPORTACAO_SPED t left join TCADPRO_VINC v on (v.BDCODEMP = coalesce(t.BDCODEMPPRO,"
        " t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join TUNIDADEMEDIDA u on"
        " (u.BDCODUNIMED = v.BDCODUNIMED) where t.BDID = ",
        " and t.BDCODPROD is not null and t.BDCODEMP is not null order by 1, 2");
   for (q->First(); !q->Eof(); q->Next())
     w0->SetSearchProduto(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(), q->FN("BDCODSAIDA").AsString(),
-                         q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString());
+                         q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString(),
+                         q->FN("BDCODEMPPRO").AsInteger());
   // Natures of operation.
   Abre("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ",
        " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2");
@@ -858,6 +879,9 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
 }
 
 void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
+  // The CF-e SAT revenue, whose C870 the procedure writes, in the revenue composition.
+  if (Marcado(FckCompRecPer))
+    FBloco->Bloco0()->FValorRecBrutaBlocoC += FBloco->DaoAgregado()->GetReceitaBrutaCFeSAT();
   TBlocoM* wM = FBloco->BlocoM();
   if (!wM) return;
   TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOReceitaCFeSAT();

@@ -90,9 +90,9 @@ public:
   // the register counts of block D.
   void ExportaBlocoDExternalFile(TDAOFactory& prSelecao);
   // The establishments with goods documents or CF-e SAT of the procedure, in block C and block 0.
-  void SetRegC010ExternalFile();
+  void SetRegC010ExternalFile(bool prSCP);
   // The establishments with D300 lines of the procedure, in block D with their lines.
-  void SetRegD010ExternalFile();
+  void SetRegD010ExternalFile(bool prSCP);
   // The participants, products, units, natures, texts and accounts the procedure's lines name, into
   // block 0 and the account collector.
   void SetSearchBlocoSP();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -446,6 +447,258 @@ TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
+// The readings dataset: one row per reading and product group. A reading without product lines is
+// one row with its reading columns; a product sold under two ICMS rates with the same PIS/COFINS is
+// one PIS row and one COFINS row with the values summed (the ICMS rate is not a column of the
+// group), and its lines of another source are rows of their own; with another criterion, nothing.
+TEST_F(ContribuicoesDocumentos, ReadingsOneRowPerProductGroupAndOneForAReadingWithoutProducts) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ) values (7, 1, 1,"
+             " 'BE0001', 1)");
+  for (int k : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDPOSCRO, BDPOSCRZ, BDNUMCOO,"
+               " BDVALGTFINAL, BDVALVENBRU) values (7, " + std::to_string(k) + ", 1, '2024-03-0" + std::to_string(k + 4) +
+               "', 1, " + std::to_string(k) + ", " + std::to_string(10 * k) + ", 1000, 300)");
+  for (int o : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS) values (7, 2, " +
+               std::to_string(o) + ", " + (o == 1 ? "18" : "12") + ")");
+  for (int o : {1, 2})
+    db.ExecSQL("insert into OKA_EMP_TREDZC425ALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMTOT, BDORDEMC425, BDCODCSTPIS,"
+               " BDCODCSTCOF, BDCODPROD, BDVLRACU, BDVL_BC_PIS, BDALIQ_PIS, BDVLRPIS, BDVL_BC_COFINS, BDALIQ_COFINS,"
+               " BDVLRCOFINS) values (7, 2, " + std::to_string(o) + ", 1, 1, 1, 1, 20, 100, 100, 1.65, 1.65, 100, 7.6,"
+               " 7.6)");
+  db.ExecSQL("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDORDEMC425, BDCODCSTPIS, BDCODCSTCOF,"
+             " BDCODPROD, BDVLRACU, BDVL_BC_PIS, BDALIQ_PIS, BDVLRPIS, BDVL_BC_COFINS, BDALIQ_COFINS, BDVLRCOFINS) values"
+             " (7, 2, 1, 1, 1, 1, 20, 50, 50, 1.65, 0.83, 50, 7.6, 3.8)");
+  auto Leituras = [&]() {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoRedZ();
+    std::vector<std::string> w;
+    TDAOFactory& z = *d.FDaoReducaoZ;
+    for (z.First(); !z.Eof(); z.Next())
+      w.push_back(z.FN("BDCHAVE").AsString() + "|" + z.FN("BDTIPO").AsString() + "|" + z.FN("BDCODPROD").AsString() +
+                  "|" + z.FN("BDVLRACU").AsString() + "|" + z.FN("BDVLRPIS").AsString() + "|" +
+                  z.FN("BDVLRCOFINS").AsString() + "|" + Trim(z.FN("BDORIGEM").AsString()));
+    return w;
+  };
+  Parametros(7, 2, 2);
+  EXPECT_TRUE(Leituras().empty());
+  Parametros(7, 3, 2);
+  EXPECT_EQ(Leituras(), (std::vector<std::string>{"1||||||", "2|1|20|50|0,83||C425", "2|1|20|200|3,3||C425 ALIQ",
+                                                  "2|2|20|50||3,8|C425", "2|2|20|200||15,2|C425 ALIQ"}));
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// Each goods model takes its own register: an NF-e sold (model 55) a C100 with one C170 per product
+// line; an NFC-e (model 65) a C100 without participant, its lines summed into one C175 per CFOP, CST
+// and rates and never a C170; electricity bought on an NF-e with PIS and COFINS a C500, no C100.
+TEST_F(ContribuicoesDocumentos, EachGoodsModelTakesItsOwnRegister) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wNFe = TCenarioLivros::SaidaPadrao();
+  wNFe.Modelo = 55;
+  wNFe.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wNFe);
+  Produtos(true, wNFe.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 20, 1, 1, "8.25", "38.00"}});
+  auto wNFCe = TCenarioLivros::SaidaPadrao();
+  wNFCe.Chave = 30;
+  wNFCe.Numero = "30";
+  wNFCe.Modelo = 65;
+  wNFCe.ChaveNFe = "35240311222333000181650010000000301000000303";
+  c.Grava(wNFCe);
+  Produtos(true, wNFCe.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 20, 1, 1, "8.25", "38.00"}});
+  auto wLuz = TCenarioLivros::DocumentoPadrao();
+  wLuz.Chave = 61;
+  wLuz.Numero = "61";
+  wLuz.Modelo = 55;
+  wLuz.ChaveNFe = "35240311222333000181550010000000611000000613";
+  wLuz.Participante = TCenarioLivros::cParticipante;
+  wLuz.Itens = {{1, 1252000, "300.00"}};
+  c.Grava(wLuz);
+  Produtos(false, wLuz.Chave, {{1, 1, 21, 50, 50, "4.95", "22.80"}});
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '21', 'Energia', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wC100, wRegs;
+    for (const std::string& l : BlocoC(wArquivo)) {
+      const std::vector<std::string> f = teste::CamposEfd(l);
+      if (f[1] == "C100") wC100.push_back(f[2] + "|" + f[4] + "|" + f[5] + "|" + f[8]);
+      if (f[1] == "C100" || f[1] == "C170" || f[1] == "C175" || f[1] == "C500") wRegs.push_back(f[1]);
+    }
+    EXPECT_EQ(wC100, (std::vector<std::string>{"1|45|55|25", "1||65|30"})) << wArquivo;
+    EXPECT_EQ(wRegs, (std::vector<std::string>{"C100", "C170", "C170", "C100", "C175", "C500"})) << wArquivo;
+    for (const std::string& l : BlocoC(wArquivo))
+      if (l.rfind("|C175|", 0) == 0) EXPECT_EQ(teste::CamposEfd(l)[10], "24,75") << l;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
+// CF-e SAT sold: per equipment and day one C860 from the first to the last number (numbers compared
+// as numbers, a cancelled coupon left out) and under it one C870 per item, CFOP, situations and
+// rates with the sums of the lines; each item in 0200; counted in C990 and block 9; the rows of
+// the run removed; the same bytes the second time.
+TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA) values (7, 1,"
+             " '900012345', 1)");
+  // (key, number, day, situation, [(product, value)])
+  const std::vector<std::tuple<int, int, int, int, std::vector<std::pair<int, const char*>>>> wCupons{
+      {40, 15, 5, 0, {{20, "100.00"}, {21, "30.00"}}},
+      {41, 12, 5, 0, {{20, "100.00"}}},
+      {42, 20, 5, 0, {{20, "100.00"}}},
+      {43, 30, 5, 2, {{20, "999.00"}}},  // cancelled
+      {44, 21, 6, 0, {{20, "50.00"}}}};
+  for (const auto& [wChave, wNumero, wDia, wSit, wLinhas] : wCupons) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = wChave;
+    d.Numero = std::to_string(wNumero);
+    d.Data = EncodeDate(2024, 3, wDia);
+    d.Modelo = 59;
+    d.Situacao = wSit;
+    d.Itens.clear();
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      d.Itens.push_back({static_cast<int>(i + 1), TCenarioLivros::cNaturezaSaida, wLinhas[i].second});
+    c.Grava(d);
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM,"
+                 " BDCODCSTPIS, BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS)"
+                 " values (7, " + std::to_string(wChave) + ", " + std::to_string(i + 1) + ", 1, " +
+                 std::to_string(wLinhas[i].first) + ", " + wLinhas[i].second + ", 1, " + wLinhas[i].second +
+                 ", 1.65, " + wLinhas[i].second + " * 0.0165, 1, " + wLinhas[i].second + ", 7.6, " +
+                 wLinhas[i].second + " * 0.076)");
+    db.ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 1 where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wChave));
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Lanche', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '21', 'Suco', 91)");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wSat;
+    std::vector<std::string> w0200;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      if (l.rfind("|C86", 0) == 0 || l.rfind("|C87", 0) == 0) wSat.push_back(l);
+      if (l.rfind("|0200|", 0) == 0) w0200.push_back(teste::CamposEfd(l)[2]);
+    }
+    EXPECT_EQ(wSat, (std::vector<std::string>{
+                        "|C860|59|900012345|05032024|12|20|",
+                        "|C870|20|5102|300,00|0,00|01|300,00|1,6500|4,95|01|300,00|7,6000|22,80||",
+                        "|C870|21|5102|30,00|0,00|01|30,00|1,6500|0,50|01|30,00|7,6000|2,28||",
+                        "|C860|59|900012345|06032024|21|21|",
+                        "|C870|20|5102|50,00|0,00|01|50,00|1,6500|0,83|01|50,00|7,6000|3,80||"}))
+        << wArquivo;
+    EXPECT_EQ(w0200, (std::vector<std::string>{"20", "21"}));
+    EXPECT_NE(wArquivo.find("|9900|C860|2|"), std::string::npos);
+    EXPECT_NE(wArquivo.find("|9900|C870|3|"), std::string::npos);
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  // With the revenue composition, the coupons' 380.00 (the cancelled one left out) are block C's
+  // gross revenue in 0900.
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  auto* wReceitas = new TCheckBox_Padrao_KVT(&t.Dono);
+  wReceitas->SetChecked(true);
+  t.Exp->SetckCompRecPer(wReceitas);
+  t.Exp->Execute();
+  std::vector<std::string> w0900;
+  for (const std::string& l : teste::LinhasEfd(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt")))
+    if (l.rfind("|0900|", 0) == 0) w0900.push_back(l);
+  EXPECT_EQ(w0900, std::vector<std::string>{"|0900|0,00|0,00|380,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|380,00|0,00|"});
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
+// The company and its SCP filed apart, exported together: the SCP's file, its lines kept by the
+// ostensive company, has C010 under the CNPJ its 0140 declares and each product its C170 names
+// declared in 0200 from the ostensive company's registry, with the unit; each file holds only its
+// own item. Exported twice, the same bytes.
+TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKeepsItsDocuments) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "16.50", "76.00"}, {2, 1, 11, 50, 50, "8.25", "38.00"}});
+  // A passenger ticket whose item 1 is the SCP's: its D300 in the SCP's file, item 2's in the company's.
+  auto wBilhete = TCenarioLivros::SaidaPadrao();
+  wBilhete.Chave = 130;
+  wBilhete.Numero = "30";
+  wBilhete.Modelo = 13;
+  c.Grava(wBilhete);
+  Produtos(true, wBilhete.Chave, {{1, 1, 10, 1, 1, "1.65", "7.60"}, {2, 1, 11, 1, 1, "0.83", "3.80"}});
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG',"
+             " 'Quilograma') matching (BDCODUNIMED)");
+  for (const char* p : {"10", "11"})
+    db.ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODSAIDA) values"
+                           " (7, '") + p + "', 'Produto " + p + "', 91, 'P" + p + "')");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-99' where BDCODEMP = 8");
+  Parametros(7, 3, 2);
+  Parametros(8, 3, 2);
+  db.ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = TRUE where BDCODEMP = 7");
+  ConfereLivros();
+  std::vector<std::string> wPrimeiros;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaSCP},
+                                 EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    ASSERT_EQ(wPasta.Arquivos(), (std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt",
+                                                           "SPED_CONTRIBUICOES_000008_032024.txt"}));
+    std::vector<std::string> wArquivos;
+    for (const char* wItem : {"P11", "P10"}) {
+      const std::string wNome = std::string("SPED_CONTRIBUICOES_00000") + (wItem[2] == '1' ? "7" : "8") + "_032024.txt";
+      const std::string wArquivo = wPasta.Le(wNome);
+      wArquivos.push_back(wArquivo);
+      std::vector<std::string> w0140, wC010, w0200, wC170, wD010, wD300;
+      for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+        const std::vector<std::string> f = teste::CamposEfd(l);
+        if (f[1] == "D010") wD010.push_back(f[2]);
+        if (f[1] == "D300") wD300.push_back(f[14]);
+        if (f[1] == "0140") w0140.push_back(f[4]);
+        if (f[1] == "C010") wC010.push_back(f[2]);
+        if (f[1] == "0200") w0200.push_back(f[2] + "|" + f[3] + "|" + f[6]);
+        if (f[1] == "C170") wC170.push_back(f[3]);
+      }
+      ASSERT_EQ(wC010.size(), 1u) << wNome << "\n" << wArquivo;
+      EXPECT_NE(std::find(w0140.begin(), w0140.end(), wC010[0]), w0140.end()) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wC170, std::vector<std::string>{wItem}) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wD010, wC010) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(wD300, std::vector<std::string>{wItem[2] == '1' ? "0,83" : "1,65"}) << wNome << "\n" << wArquivo;
+      EXPECT_EQ(w0200, std::vector<std::string>{std::string(wItem) + "|Produto " + (wItem + 1) + "|KG"})
+          << wNome << "\n" << wArquivo;
+    }
+    if (wVez == 0) wPrimeiros = wArquivos;
+    else EXPECT_EQ(wArquivos, wPrimeiros);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 // Passenger tickets of one day, numbers 15, 12 and 20: one D300 from 12 to 20 with their sums, under
 // the D010 of their establishment, counted in block D and block 9.
 TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment) {
@@ -479,6 +732,72 @@ TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment)
   EXPECT_EQ(wD[3], "|D990|4|");
   EXPECT_NE(wArquivo.find("|9900|D300|1|"), std::string::npos);
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
+// Tickets of the head office and of a branch: two D010, each with its own D300 once, the branch's
+// registered in 0140; run twice, the same bytes.
+TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  for (int n : {15, 12}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n;
+    d.Numero = std::to_string(n);
+    d.Modelo = 13;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  for (int e : {7, 11})
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+               ", '20', 'Passagem', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
+  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+             " '11.222.333/0002-62', 7)");
+  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+    std::string wColunas, wValores;
+    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+      const std::string f = r[0].AsString();
+      wColunas += (wColunas.empty() ? "" : ", ") + f;
+      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+    }
+    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+               " where BDCODEMP = 7 and BDCHAVE = 112");
+  }
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
+  Parametros(7, 3, 2);
+  Parametros(11, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wD, w0140;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      if (l.rfind("|D", 0) == 0) wD.push_back(l);
+      if (l.rfind("|0140|", 0) == 0) w0140.push_back(teste::CamposEfd(l)[4]);
+    }
+    EXPECT_EQ(wD, (std::vector<std::string>{
+                      "|D001|0|", "|D010|11222333000181|",
+                      "|D300|13|||12|15|5102|05032024|200,00|0,00|01|0,00|0,0000|3,30|01|0,00|0,0000|15,20||",
+                      "|D010|11222333000262|",
+                      "|D300|13|||40|40|5102|05032024|100,00|0,00|01|0,00|0,0000|1,65|01|0,00|0,0000|7,60||",
+                      "|D990|6|"}))
+        << wArquivo;
+    EXPECT_EQ(w0140, (std::vector<std::string>{"11222333000181", "11222333000262"}));
+    EXPECT_NE(wArquivo.find("|9900|D300|2|"), std::string::npos);
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 // A sold product line of CST 06, nature of revenue 999 and value 100.00 reaches block M once:

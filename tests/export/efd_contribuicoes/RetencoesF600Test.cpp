@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/EstruturaEfd.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
@@ -315,6 +316,65 @@ TEST_F(RetencoesF600, TheOtherDocumentsComeOutAsF100WithTheirProcesses) {
   ASSERT_NE(wPos, w.end());
   EXPECT_EQ(*(wPos + 1), "|F111|0001234-11.2024|9|");
   EXPECT_EQ(Registros(w, "0150").size(), 1u);
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// An acquisition from an individual reaches F100 only as a subcontracted freight with its presumed
+// credit: both situations 60 to 66, credit base 14, rates 1.2375 and 5.70. Any other individual's
+// acquisition is left out; a company's acquisition always goes.
+TEST_F(RetencoesF600, AnIndividualsAcquisitionIsFiledOnlyAsASubcontractedFreight) {
+  Empresa(0, false);
+  Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Transportador', '123.456.789-09')");
+  Exec("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (114, 'Frete', 14)");
+  Exec("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (113, 'Outros', 13)");
+  auto Cst = [&](const char* prTabela, const char* prColuna, const char* prCst) {
+    return FBanco.Conexao()
+        .ConsultaSQL(std::string("select min(BDCOD") + prColuna + ") from " + prTabela + " where trim(BD" + prColuna +
+                     ") = '" + prCst + "'")
+        .at(0)[0]
+        .AsString();
+  };
+  struct TCaso {
+    int Participante;
+    const char* CstPis;
+    const char* CstCof;
+    int BaseCredito;
+    const char* AliqPis;
+    const char* AliqCof;
+    bool Vai;
+  };
+  const std::vector<TCaso> wCasos = {
+      {46, "60", "60", 114, "1.2375", "5.70", true},   // subcontracted freight
+      {46, "66", "66", 114, "1.2375", "5.7", true},    // the last presumed-credit situation
+      {46, "50", "50", 114, "1.2375", "5.70", false},  // an ordinary credit
+      {46, "60", "60", 113, "1.2375", "5.70", false},  // another credit base
+      {46, "60", "60", 114, "1.65", "7.60", false},    // other rates
+      {46, "67", "67", 114, "1.2375", "5.70", false},  // out of the range
+      {46, "60", "50", 114, "1.2375", "5.70", false},  // one situation only
+      {45, "50", "50", 113, "1.65", "7.60", true},     // a company's acquisition
+  };
+  for (size_t i = 0; i < wCasos.size(); ++i) {
+    const TCaso& c = wCasos[i];
+    const int wChave = 100 + static_cast<int>(i);
+    DemaisDocumentos(wChave, 0, 8, 0, std::to_string(wChave).c_str(), "0", "0");
+    Exec("update OKA_EMP_TMOVDEMAISDOC_F100 set BDCODTER = " + std::to_string(c.Participante) +
+         ", BDCODCSTPIS = " + Cst("OKA_BASE_TTABCSTPIS", "CSTPIS", c.CstPis) +
+         ", BDCODCSTCOF = " + Cst("OKA_BASE_TTABCSTCOF", "CSTCOF", c.CstCof) +
+         ", BDNAT_BC_CRED = " + std::to_string(c.BaseCredito) + ", BDALIQ_PIS = " + c.AliqPis +
+         ", BDALIQ_COFINS = " + c.AliqCof + " where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wChave));
+  }
+  using teste_contribuicoes::Registros;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+    std::vector<std::string> wValores, wEsperados;
+    for (const auto& l : Registros(w, "F100")) wValores.push_back(teste::CamposEfd(l)[6]);
+    for (size_t i = 0; i < wCasos.size(); ++i)
+      if (wCasos[i].Vai) wEsperados.push_back(std::to_string(100 + i) + ",00");
+    EXPECT_EQ(wValores, wEsperados);
+    // The freight's carrier is declared; the individuals left out are not.
+    EXPECT_EQ(Registros(w, "0150").size(), 2u);
+  }
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
