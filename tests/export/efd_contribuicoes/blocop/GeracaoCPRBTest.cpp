@@ -30,6 +30,22 @@ TEST(ApurarCprbAviso, ACompanyObligedToTheReinfIsWarnedOnlyWhereItsObligationApp
             "deve ser feito através do menu Relatórios/CPRB/Reinf...");
 }
 
+// The activity that carries the revenue outside the activities above 95 %: its code from the first
+// two digits of the rate, scaled by the reference's relief factor.
+TEST(AtividadeCPRB, TheCodeOfTheWholeRevenueActivityComesFromTheScaledRate) {
+  struct {
+    const char* Aliq;
+    int Ref;
+    const char* Codigo;
+  } c[] = {{"2.5", 202403, "99990025"}, {"3", 202403, "99990030"}, {"1.5", 202412, "99990015"},
+           {"2.5", 202501, "99990031"},   // 3.125 -> 3.13
+           {"2.5", 202601, "99990041"},   // 4.1666... -> 4.17
+           {"4.5", 202612, "99990075"},   // 7.50
+           {"2.5", 202701, "99990062"},   // 6.25
+           {"2.5", 202801, "99990000"}};  // no relief left
+  for (const auto& x : c) EXPECT_EQ(CodigoAtividadeAliquota(Currency::Parse(x.Aliq), x.Ref), x.Codigo) << x.Aliq << " " << x.Ref;
+}
+
 TAtividadeCPRB Atividade(int prOrdem, const char* prCodigo, int64_t prTipi = 0, bool prBens = true) {
   TAtividadeCPRB a;
   a.Ordem = prOrdem;
