@@ -410,5 +410,105 @@ TEST_F(ApurarCprbComando, TheGroupsShareDecidesForEachBranchAndQuadroFourMovesTh
   }
 }
 
+// The payroll's CPRB bases: the branch revenue sets the company's base (a second run sets it again);
+// each activity's revenue, or its base when the configuration sends the base, gives a base per
+// revenue code and rate; a base typed in the payroll (no mark of the generation) blocks the month.
+TEST_F(ApurarCprbComando, ThePayrollGetsTheRevenueOrTheBaseOfEachActivityOnceAndATypedBaseBlocksTheMonth) {
+  struct {
+    int Integra;
+    bool Reinf;
+    const char* Rec;
+  } c[] = {{0, false, "0|298501|4,5|1000|1;"},
+           {1, false, "0|298501|4,5|900|1;"},
+           {0, true, "0|298501|4,5|1000|1;"},
+           {1, true, "0|298501|4,5|800|1;"}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(std::to_string(x.Integra) + (x.Reinf ? " reinf" : " bloco-p"));
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
+    Registros("4.5", x.Reinf);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOP SET BDINTEGRARFOLHA = " + std::to_string(x.Integra));
+    std::string s;
+    const std::string wCmd =
+        std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + (x.Reinf ? "reinf" : "bloco-p");
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita(wCmd, s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODEMP, BDREF, BDBASEFAT, BDCODCONFBLOCOP from HDW_EMP_TPBM"), "1|202403|1000|1;") << i;
+      EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP from HDW_EMP_TPBM_REC where BDCODEMP = 1 "
+                      "and BDREF = 202403 order by 1"),
+                x.Rec)
+          << i;
+      EXPECT_EQ(Texto("select BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP from TOL_PBM_TBLOCOP"), "1|202403|7|1;") << i;
+    }
+    if (!x.Reinf && x.Integra == 0) {
+      // A base typed in the payroll for the month: the generation refuses it and changes nothing.
+      const std::string wAntes = Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1");
+      Exec("DELETE FROM TOL_PBM_TBLOCOP");
+      Exec("UPDATE HDW_EMP_TPBM SET BDBASEFAT = 500");
+      EXPECT_EQ(Escrita(wCmd, s), 1) << s;
+      EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: Não pode ser realizada a apuração do Bloco P, pois existe "
+                       "lançamento manual para o Plano Brasil Maior (PBM) no módulo RH!"),
+                std::string::npos)
+          << s;
+      EXPECT_EQ(Texto("select BDBASEFAT from HDW_EMP_TPBM"), "500;");
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1"), wAntes);
+      // Another month is not concerned.
+      EXPECT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-04-01 --fim 2024-04-30 --modo bloco-p", s), 0) << s;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// The keys of the bases per revenue code and rate: a zero first base is replaced by the first
+// positive one, which is then keyed 1; a zero base after a positive one is not written.
+TEST_F(ApurarCprbComando, PayrollBasesAreKeyedInOrderAndAZeroBaseOnlyHoldsTheFirstPlace) {
+  struct TLinha {
+    const char* NCM;
+    long long Valor;
+  };
+  struct {
+    int Integra;
+    std::vector<TLinha> Vendas, Devolucoes;
+    const char* Rec;
+  } c[] = {
+      // bases 0.00, 100.00 and 50.00
+      {1, {{"22021000", 10000}, {"39269090", 10000}, {"84713012", 5000}}, {{"22021000", 10000}},
+       "1|298501|2,5|100;2|298501|1,5|50;"},
+      // revenue 100.00, then an activity only returned: revenue 0.00
+      {0, {{"22021000", 10000}}, {{"22021000", 1000}, {"84713012", 3000}}, "0|298501|4,5|100;"},
+  };
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Rec);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 25;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    for (const auto& l : x.Vendas) v.Linhas.push_back({.CFOP = "5102", .Prod = l.Valor, .CSTPisCofins = "01", .NCM = l.NCM});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    TNota d;
+    d.Numero = 35;
+    for (const auto& l : x.Devolucoes) d.Linhas.push_back({.CFOP = "5202", .Prod = l.Valor, .NCM = l.NCM});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "d", d));
+    Registros("4.5", false);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOP SET BDINTEGRARFOLHA = " + std::to_string(x.Integra));
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (2, '39269090', 'Plásticos', '2015-01-01', 2.5, 298501)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (3, '84713012', 'Computadores', '2015-01-01', 1.5, 298501)");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE from HDW_EMP_TPBM_REC order by 1"), x.Rec) << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
 }  // namespace ApurarCprbComandoTest_
 }  // namespace escrita

@@ -259,7 +259,13 @@ private:
   void Descobre();
   const TAtividadeTabela* Atividade(int64_t prNCM, int64_t prTipi) const;
   void CalculaAtividades();
-  void GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor);
+  void GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor, int prTipo = 0);
+  // The payroll's CPRB bases: the statements of this run, the next key of its rows per revenue code
+  // and rate, the line of a zero-valued first row (-1: none) and the activity field that feeds them.
+  std::vector<TTextoSQL> FFolha;
+  int FChaveFolha = 0, FIndexZerado = -1, FCampoFolha = 1;
+  void VerificaFolhaManual();
+  void Folha(int prOrdem, Currency prValor, int prTipo);
   void AjusteReducao(const TAtividadeFilial& a, Currency prValor);
   void AjustesAutomaticosReinf();
   void OutrosQuadros();
@@ -310,6 +316,16 @@ void TGeracao::Limpa() {
     d.Identificador(t) << " where BDCODMATRIZ = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal
                        << " and BDREFERENCIA = " << FRef;
     Exec(d);
+  }
+  // The payroll bases an earlier generation wrote (its marks): set again by this run, never added to.
+  TTextoSQL wMarca("select count(*) from TOL_PBM_TBLOCOP where BDCODEMP = ");
+  wMarca << FEmp << " and BDREF = " << FRef;
+  if (FCon.ValorSQL(wMarca.Texto()).AsInt64Def() > 0) {
+    for (const char* t : {"HDW_EMP_TPBM_REC", "HDW_EMP_TPBM", "TOL_PBM_TBLOCOP"}) {
+      TTextoSQL d("delete from ");
+      d.Identificador(t) << " where BDCODEMP = " << FEmp << " and BDREF = " << FRef;
+      Exec(d);
+    }
   }
   TTextoSQL a("delete from OKA_EMP_TAJUSTEEFDC where BDCODEMP = ");
   a << FEmp << " and BDREFERENCIA = " << FRef << " and BDAJUSTEAUTO = ";
@@ -458,7 +474,56 @@ std::string ComAtividade(const std::string& prFormula, int prFilial, int prOrdem
   return w;
 }
 
-void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor) {
+// A CPRB base of the payroll for the company and reference that this generation did not write (no
+// mark of it) was typed in the payroll: the month is left to it.
+void TGeracao::VerificaFolhaManual() {
+  TTextoSQL w("select count(*) from HDW_EMP_TPBM P where P.BDCODEMP = ");
+  w << FEmp << " and P.BDREF = " << FRef
+    << " and not exists (select 1 from TOL_PBM_TBLOCOP T where T.BDCODEMP = P.BDCODEMP and T.BDREF = P.BDREF)";
+  if (FCon.ValorSQL(w.Texto()).AsInt64Def() > 0)
+    throw Exception("Não pode ser realizada a apuração do Bloco P, pois existe lançamento manual para o Plano Brasil "
+                    "Maior (PBM) no módulo RH!");
+}
+
+// The payroll's bases fed by a field row: a branch's revenue adds to the company's revenue base
+// (marked as generated); an activity's feeding field gives a base per revenue code and rate, keyed
+// 0, 1, 2... in order, a zero first row kept only while no positive row replaces it.
+void TGeracao::Folha(int prOrdem, Currency prValor, int prTipo) {
+  if (prTipo == cQuadroFaturamento) {
+    TTextoSQL b("update or insert into HDW_EMP_TPBM (BDCODEMP, BDREF, BDBASEFAT, BDCODCONFBLOCOP) values (");
+    b << FEmp << ", " << FRef << ", coalesce((select coalesce(RH.BDBASEFAT, 0) from HDW_EMP_TPBM RH where RH.BDCODEMP = "
+      << FEmp << " and RH.BDREF = " << FRef << "), 0) + " << prValor << ", " << FConf << ") matching (BDCODEMP, BDREF)";
+    FFolha.push_back(b);
+    TTextoSQL t("update or insert into TOL_PBM_TBLOCOP (BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP) values (");
+    t << FEmp << ", " << FRef << ", " << cPeriodoMensal << ", " << FConf
+      << ") matching (BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP)";
+    FFolha.push_back(t);
+    return;
+  }
+  if (!(prValor > Currency(0)) && FChaveFolha != 0) return;
+  const TAtividadeTabela* a = nullptr;
+  for (const TAtividadeTabela& x : FTabela)
+    if (x.Ordem == prOrdem) a = &x;
+  TTextoSQL r("insert into HDW_EMP_TPBM_REC (BDCODEMP, BDREF, BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP) values (");
+  r << FEmp << ", " << FRef << ", ";
+  if (prValor > Currency(0) && FIndexZerado >= 0) {
+    FFolha.erase(FFolha.begin() + FIndexZerado);
+    FIndexZerado = -1;
+  } else if (!(prValor > Currency(0))) {
+    FIndexZerado = static_cast<int>(FFolha.size());
+  }
+  r << FChaveFolha++ << ", ";
+  if (a && a->CodRec > 0)
+    r << a->CodRec;
+  else
+    r << "null";
+  r << ", " << (a ? a->Aliquota : Currency(0)) << ", " << prValor << ", " << FConf << ")";
+  FFolha.push_back(r);
+}
+
+void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor, int prTipo) {
+  if ((prTipo == cQuadroFaturamento && prCampo == 1) || (prTipo == cQuadroAtividade && prCampo == FCampoFolha))
+    Folha(prOrdem, prValor, prTipo);
   TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
               "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
   w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prOrdem << ", " << prFilial << ", " << prQuadro << ", "
@@ -566,7 +631,10 @@ void TGeracao::CalculaAtividades() {
           default:
             v = Avalia(ComAtividade(f.Texto, a.Filial, a.Ordem), FEmp, f.Quadro, f.Campo);
         }
-        if (wCancelar) continue;  // an activity without revenue leaves no rows
+        // An activity without revenue leaves no rows; its revenue still reaches the payroll (a zero
+        // first base).
+        if (wCancelar && f.Campo == 1 && FCampoFolha == 1) Folha(a.Ordem, v, cQuadroAtividade);
+        if (wCancelar) continue;
         if ((FModo == tmaBlocoP && f.Campo == 5) || (FModo == tmaReinf && f.Campo == 6)) {
           FRes.Contribuicao += v.ToDouble();
         }
@@ -575,7 +643,7 @@ void TGeracao::CalculaAtividades() {
         v = Avalia(ComAtividade(f.Texto, a.Filial, a.Ordem), FEmp, f.Quadro, f.Campo);
       }
       if (f.Campo >= 1 && f.Campo <= 5) V[f.Campo] = v;
-      GravaCampo(a.Filial, a.Ordem, f.Quadro, f.Campo, v);
+      GravaCampo(a.Filial, a.Ordem, f.Quadro, f.Campo, v, f.Tipo);
     }
     if (wContou) ++FRes.Atividades;
   }
@@ -990,6 +1058,15 @@ void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv
   d << FEmp << " and BDCODEMP = " << prFilial << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
     << FRef << " and BDCODCONFBLOCOP = " << FConf;
   Exec(d);
+  // The payroll keeps the bases under the head office: those of the branch's activities go to 0.
+  TTextoSQL f("update HDW_EMP_TPBM_REC R set R.BDBASE = 0 where R.BDCODEMP = ");
+  f << FEmp << " and R.BDREF = " << FRef << " and R.BDCODCONFBLOCOP = " << FConf
+    << " and exists (select 1 from OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TTABATVCONPREV T on T.BDORDENATVPREV = "
+       "F.BDORDENATVPREV where F.BDCODEMP = R.BDCODEMP and F.BDCODPERIODO = "
+    << cPeriodoMensal << " and F.BDREFERENCIA = R.BDREF and F.BDCODEMPFILIAL = " << prFilial
+    << " and F.BDCODQBLOCOP = " << prQuadro << " and F.BDCODCONFBLOCOP = R.BDCODCONFBLOCOP and T.BDCODREC = R.BDCODREC "
+       "and T.BDALIQPREV = cast(R.BDPERC as numeric(7, 4)))";
+  Exec(f);
 }
 
 void TGeracao::PorFilial(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd,
@@ -1114,6 +1191,18 @@ void TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAt
     c << ", null, " << wFora << ", 0, " << wFora << ", " << wAliq << ", " << wContrib << ", " << FConf << ")";
     FAdiados.push_back(c);
   }
+  // The payroll's base of the rest of the revenue, at its revenue code and rate.
+  const TAtividadeTabela* a = nullptr;
+  for (const TAtividadeTabela& x : FTabela)
+    if (x.Ordem == wCodPrev) a = &x;
+  TTextoSQL r("insert into HDW_EMP_TPBM_REC (BDCODEMP, BDREF, BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP) values (");
+  r << FEmp << ", " << FRef << ", " << FChaveFolha++ << ", ";
+  if (a && a->CodRec > 0)
+    r << a->CodRec;
+  else
+    r << "null";
+  r << ", " << (!a || wCodAtv == "99999999" ? wAliq : a->Aliquota) << ", " << wFora << ", " << FConf << ")";
+  FAdiados.push_back(r);
 }
 
 // The branch's revenue without an activity, outside the CPRB, unless its nature is already a line
@@ -1167,6 +1256,7 @@ TResultadoCPRB TGeracao::Executa() {
   e << FConf;
   if (FCon.ValorSQL(e.Texto()).AsInt64Def() == 0)
     throw Exception("Configuração do Bloco P " + IntToStr(FConf) + " da empresa " + IntToStr(FEmp) + " não cadastrada.");
+  VerificaFolhaManual();
   Limpa();
   TTextoSQL h("insert into OKA_EMP_TBLOCOPGER (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDREINF, BDCODCONFBLOCOP) values (");
   h << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", ";
@@ -1180,11 +1270,17 @@ TResultadoCPRB TGeracao::Executa() {
   CarregaFormulas();
   CarregaTabela();
   Descobre();
+  {
+    TTextoSQL f("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");
+    f << FConf;
+    FCampoFolha = FCon.ValorSQL(f.Texto()).AsInt64Def() == 0 ? 1 : CampoBase();
+  }
   FSaidas = Movimento(false);
   NaoContribuintes();
   CalculaAtividades();
   ValoresDetalhe();
   GravaDetalhe();
+  for (const TTextoSQL& f : FFolha) Exec(f);
   OutrosQuadros();
   Percentuais();
   return FRes;
