@@ -510,5 +510,56 @@ TEST_F(ApurarCprbComando, PayrollBasesAreKeyedInOrderAndAZeroBaseOnlyHoldsTheFir
   }
 }
 
+// A commerce company (activity indicator 3, a CNAE whose class an activity of the table carries):
+// its CPRB is its whole revenue at that activity's rate, in place of the activities of its NCMs, with
+// one nature line of the activity; a company of another indicator keeps the NCM activities.
+TEST_F(ApurarCprbComando, ACommerceCompanyPaysOnItsWholeRevenueAtTheRateOfItsCnaeActivity) {
+  struct {
+    int Indicador;
+    const char* Campos;
+    const char* CFOP;
+    const char* Linha;
+  } c[] = {{3, "10|50|1|1300;20|50|1|1300;20|50|2|0;20|50|3|1300;20|50|4|1,5;20|50|5|19,5;",
+            "1|-|00004711|1300|0|1300|19,5|1,5;", "Empresa 1, 03/2024: 1 atividade(s), CPRB 19,50."},
+           {0, "10|1|1|1300;20|1|1|1000;20|1|2|0;20|1|3|1000;20|1|4|4,5;20|1|5|45;",
+            "1|5102000|22021000|1000|0|1000|45|4,5;", "Empresa 1, 03/2024: 1 atividade(s), CPRB 45,00."}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Indicador);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 26;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 100000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 30000, .CSTPisCofins = "01", .NCM = "84713012"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    Registros("4.5", false);
+    // The registration's CNAE and the federal parameters as the company's screens keep them.
+    Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4711302, '4711-3/02', 'Supermercados')");
+    Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4711302 WHERE BDCODEMP IN (1, 2)");
+    Exec("UPDATE OR INSERT INTO OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) VALUES (1, 202401, " +
+         std::to_string(x.Indicador) + ") MATCHING (BDCODEMP, BDREFEMP)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC, BDCLASSIFICACAO) VALUES (50, '4711', 'Comércio varejista', '2015-01-01', 1.5, 298501, '4711')");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_NE(s.find(x.Linha), std::string::npos) << s;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1, "
+                      "2, 3"),
+                x.Campos)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ from "
+                      "OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                x.CFOP)
+          << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
 }  // namespace ApurarCprbComandoTest_
 }  // namespace escrita

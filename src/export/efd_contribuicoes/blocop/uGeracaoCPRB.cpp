@@ -271,7 +271,12 @@ private:
   void OutrosQuadros();
   std::vector<TMovimento> Movimento(bool prEntrada) const;
   void RegistraNaturezas(const std::string& prFormula, const TAtividadeFilial& a, int64_t prNCM);
-  void AddCFOP(const TDetalhe& d);
+  void AddCFOP(const TDetalhe& d, bool prComValores = false);
+  // Branches of commerce (activity indicator 3 of the federal parameters) with the activity their
+  // CNAE class gives.
+  std::map<int, const TAtividadeTabela*> FComercio;
+  void CarregaComercio();
+  void GravaComercio(int prFilial, const TAtividadeTabela& prAtv, Currency prReceita);
   void AddCONT(int prFilial, const std::string& prNCM, const std::string& prNat);
   void AddSemAtv(const TDetalhe& d);
   void NaoContribuintes();
@@ -357,7 +362,8 @@ void TGeracao::CarregaFormulas() {
 
 void TGeracao::CarregaTabela() {
   TTextoSQL w("select A.BDORDENATVPREV, A.BDCODIGOATVPREV, A.BDALIQPREV, A.BDCODREC, A.BDCODTIPI, "
-              "A.BDDATAINIPREV, A.BDDATAFIMPREV from OKA_BASE_TTABATVCONPREV A order by A.BDORDENATVPREV");
+              "A.BDDATAINIPREV, A.BDDATAFIMPREV, A.BDCLASSIFICACAO from OKA_BASE_TTABATVCONPREV A order by "
+              "A.BDORDENATVPREV");
   std::map<int64_t, Variant> wTipoNCM;
   for (const auto& r : FCon.ConsultaSQL("select BDNCMPROD, BDTIPONCM from TNCM where BDTIPONCM is not null"))
     wTipoNCM[r[0].AsInt64Def()] = r[1];
@@ -373,6 +379,7 @@ void TGeracao::CarregaTabela() {
     a.Ini = r[5].IsNull() ? TDateTime(0) : r[5].AsDateTime();
     a.TemFim = !r[6].IsNull();
     if (a.TemFim) a.Fim = r[6].AsDateTime();
+    a.Classificacao = Trim(r[7].AsStringDef());
     const auto t = wTipoNCM.find(std::stoll(a.Codigo));
     a.TipoNCMBens = t == wTipoNCM.end() || t->second.AsInt64Def() == 5;
     FTabela.push_back(a);
@@ -554,9 +561,77 @@ void TGeracao::AjusteReducao(const TAtividadeFilial& a, Currency prValor) {
   ++FRes.AjustesReducao;
 }
 
+// The commerce branches of the company: CNAE registered, activity indicator 3 in the federal
+// parameters in force at the reference, and an activity in force whose class their CNAE class
+// begins with (the first of the table).
+void TGeracao::CarregaComercio() {
+  TTextoSQL w("select E.BDCODEMP, C.BDCLASSIFICACAO from TEMPRESAS E join TCNAE C on C.BDCODCNAE = E.BDCODCNAE join "
+              "OKA_BASE_TEMPPARFED F on F.BDCODEMP = E.BDCODEMP and F.BDREFEMP = (select max(X.BDREFEMP) from "
+              "OKA_BASE_TEMPPARFED X where X.BDCODEMP = E.BDCODEMP and X.BDREFEMP <= ");
+  w << FRef << ") where (E.BDCODEMP = " << FEmp << " or E.BDCODMATRIZ = " << FEmp << ") and F.BDINDATIV = 3";
+  for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
+    const std::string wClasse = Trim(r[1].AsStringDef());
+    for (const TAtividadeTabela& a : FTabela) {
+      if (a.Classificacao.empty() || !ComecaCom(wClasse, a.Classificacao)) continue;
+      if (a.Ini > FFim || (a.TemFim && a.Fim < FFim)) continue;
+      FComercio[static_cast<int>(r[0].AsInt64Def())] = &a;
+      break;
+    }
+  }
+}
+
+// A commerce branch's CPRB is its whole revenue at its CNAE activity's rate: every formula row's
+// field 1 and 3 the revenue, 2 zero, 4 the rate, 5 the contribution, with one nature line of the
+// activity.
+void TGeracao::GravaComercio(int prFilial, const TAtividadeTabela& prAtv, Currency prReceita) {
+  const Currency wContrib = prAtv.Aliquota > Currency(0)
+                                ? TNumeric_KVT::GetArredondaPercentual(prReceita, prAtv.Aliquota, 2)
+                                : Currency(0);
+  for (const TFormula& f : FFormulas) {
+    Currency v;
+    switch (f.Campo) {
+      case 1:
+      case 3:
+        v = prReceita;
+        break;
+      case 2:
+        break;
+      case 4:
+        v = prAtv.Aliquota;
+        break;
+      case 5:
+        v = wContrib;
+        if (f.Tipo == cQuadroAtividade) FRes.Contribuicao += v.ToDouble();
+        break;
+      default:
+        continue;
+    }
+    GravaCampo(prFilial, prAtv.Ordem, f.Quadro, f.Campo, v, f.Tipo);
+  }
+  ++FRes.Atividades;
+  TDetalhe d;
+  d.Filial = prFilial;
+  d.NCM = prAtv.Codigo;
+  d.Tipo = 1;
+  d.Aliq = prAtv.Aliquota;
+  d.V1 = d.V3 = prReceita;
+  d.V4 = wContrib;
+  AddCFOP(d, true);
+}
+
 void TGeracao::CalculaAtividades() {
   std::set<int> wFiliaisAvaliadas;
   for (const TAtividadeFilial& a : FAtividades) {
+    if (const auto c = FComercio.find(a.Filial); c != FComercio.end()) {
+      if (!wFiliaisAvaliadas.insert(a.Filial).second) continue;
+      for (const TFormula& f : FFormulas)
+        if (f.Tipo == cQuadroFaturamento && f.Campo == 1) {
+          GravaComercio(a.Filial, *c->second,
+                        Avalia(ComNCM(ComAtividade(f.Texto, a.Filial, a.Ordem), 0, 0), a.Filial, f.Quadro, f.Campo));
+          break;
+        }
+      continue;
+    }
     Currency V[6];
     bool wCancelar = false, wAjustou = false;
     bool wContou = false;
@@ -721,11 +796,11 @@ std::vector<TMovimento> TGeracao::Movimento(bool prEntrada) const {
   return r;
 }
 
-void TGeracao::AddCFOP(const TDetalhe& d) {
+void TGeracao::AddCFOP(const TDetalhe& d, bool prComValores) {
   for (const TDetalhe& x : FListaCFOP)
     if (x.Filial == d.Filial && x.NCM == d.NCM && x.Nat == d.Nat && x.Tipo == d.Tipo) return;
   TDetalhe n = d;
-  n.V1 = n.V2 = n.V3 = n.V4 = Currency(0);
+  if (!prComValores) n.V1 = n.V2 = n.V3 = n.V4 = Currency(0);
   FListaCFOP.push_back(n);
 }
 
@@ -1269,6 +1344,7 @@ TResultadoCPRB TGeracao::Executa() {
   if (FModo == tmaReinf) AjustesAutomaticosReinf();
   CarregaFormulas();
   CarregaTabela();
+  CarregaComercio();
   Descobre();
   {
     TTextoSQL f("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");

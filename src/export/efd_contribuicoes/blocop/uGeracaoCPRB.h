@@ -49,6 +49,7 @@ struct TAtividadeCPRB {
   int CodRec = 0;
   int64_t Tipi = 0;      // BDCODTIPI
   bool TipoNCMBens = true;  // the kind of the activity's NCM is empty or 5 (goods)
+  std::string Classificacao;  // BDCLASSIFICACAO: the CNAE class a commerce company's activity begins with
   TDateTime Ini, Fim;
   bool TemFim = false;
 };
