@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "export/efd_contribuicoes/blocop/uGeracaoCPRB.h"
 #include "export/efd_contribuicoes/blocop/uOKA_BASE_TCONFBLOCOPDBMGR.h"
@@ -137,6 +138,34 @@ TEST(ConfiguracoesBlocoP, EachModeListsItsOwnConfigurationsAndTheR2060Consultati
   EXPECT_EQ(Lista(*l, "BDVALOR"), "12,5;12,5;");
   l->GetConsulta(5);
   EXPECT_EQ(Lista(*l, "BDCHAVE"), "");
+  r->Append();
+  r->SetCODEMP(6);
+  r->SetCHAVE(1);
+  r->SetREFERENCIA(202403);
+  r->SetVALOR(Currency(3));
+  r->Post();
+  r->CommitRetanning();
+  l->GetConsulta(0);  // every company's
+  EXPECT_EQ(Lista(*l, "BDCODEMP"), "4;4;6;");
+  EXPECT_EQ(Lista(*l, "BDCODTIPO"), "Lançamento automático - Reinf;Manual;Manual;");
+
+  // The formula rows of a configuration, of one of its quadros, or of all.
+  for (auto [q, n, f] : {std::tuple{10, 1, "VALFATATVBLOCOP(5102)"}, {20, 1, "VALFATATVBLOCOP(5102)"},
+                         {20, 2, "VALEXCATVBLOCOP(1202)"}})
+    c.ExecSQL("INSERT INTO OKA_BASE_TCONFBLOCOPFORM (BDCODCONFBLOCOP, BDCODQBLOCOP, BDNUMCAMPOBLOCOP, BDNUMITEM, "
+              "BDFORMULABLOCOP) VALUES (1, " + std::to_string(q) + ", " + std::to_string(n) + ", " + std::to_string(n) +
+              ", '" + f + "')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONFBLOCOPFORM (BDCODCONFBLOCOP, BDCODQBLOCOP, BDNUMCAMPOBLOCOP, BDFORMULABLOCOP) "
+            "VALUES (2, 20, 1, '1')");
+  auto* fm = TOKA_BASE_TCONFBLOCOPFORMMGR::CreateMgr(&wDono, false);
+  fm->getConsultaConfBLOCOPForm(1);
+  EXPECT_EQ(Lista(*fm, "BDFORMULABLOCOP"), "VALFATATVBLOCOP(5102);VALFATATVBLOCOP(5102);VALEXCATVBLOCOP(1202);");
+  fm->getConsultaConfBLOCOPForm(1, 20);
+  EXPECT_EQ(Lista(*fm, "BDNUMCAMPOBLOCOP"), "1;2;");
+  fm->getConsultaConfBLOCOPForm();
+  EXPECT_EQ(Lista(*fm, "BDCODCONFBLOCOP"), "1;1;1;2;");
+  fm->GetTipoConsulta();
+  EXPECT_EQ(fm->GetTipoConsultaTexto(), "BLOCOP");
 }
 
 }  // namespace GeracaoCPRBTest_
