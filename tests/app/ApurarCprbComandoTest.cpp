@@ -561,5 +561,35 @@ TEST_F(ApurarCprbComando, ACommerceCompanyPaysOnItsWholeRevenueAtTheRateOfItsCna
   }
 }
 
+// The plan of the automatic R-2060 adjustments: the configuration's own when it is flagged for the
+// Reinf, else the default plan; without a default plan, none.
+TEST_F(ApurarCprbComando, ReinfAdjustmentsComeFromTheFlaggedConfigurationsPlanElseTheDefaultPlan) {
+  struct {
+    const char* Marca;
+    const char* Padrao;
+    const char* Ajustes;
+  } c[] = {{"TRUE", "TRUE", "50|Plano próprio;"}, {"FALSE", "TRUE", "100|Exportação direta;"}, {"FALSE", "FALSE", ""}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(std::string(x.Marca) + " " + x.Padrao);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
+    Registros("4.5", true);
+    Exec("INSERT INTO OKA_BASE_TPLANOCPRBREINF (BDCODPLACPRB, BDDESCRICAO, BDPLANOPADRAO) VALUES (2, 'Próprio', 'FALSE')");
+    Exec("INSERT INTO OKA_BASE_TCONFAJUCPRBREINF (BDCODPLACPRB, BDORDEM, BDTPAJUSTE, BDCODAJUSTE, BDATIVIDADE, "
+         "BDFORMULA, BDDESCRICAO) VALUES (2, 1, 0, 1, 1, 'VALFATATVBLOCOP(5102) * 0.05', 'Plano próprio')");
+    Exec(std::string("UPDATE OKA_BASE_TCONFBLOCOP SET BDCODPLACPRB = 2, BDCONFCPRBREINF = '") + x.Marca + "'");
+    Exec(std::string("UPDATE OKA_BASE_TPLANOCPRBREINF SET BDPLANOPADRAO = '") + x.Padrao + "' WHERE BDCODPLACPRB = 1");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+      EXPECT_EQ(Texto("select BDVALOR, BDDESCRICAO from OKA_EMP_TLANAJU_R2060 where BDCODTIPO = 157"), x.Ajustes) << i;
+      EXPECT_EQ(Texto("select count(*) from TOL_OKA_EMP_TBLOCOPGER_CPRB"), *x.Ajustes ? "1;" : "0;") << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
 }  // namespace ApurarCprbComandoTest_
 }  // namespace escrita
