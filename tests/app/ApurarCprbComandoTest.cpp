@@ -318,6 +318,8 @@ TEST_F(ApurarCprbComando, TheShareOfTheActivitiesDecidesBetweenTheFiveAndNinetyF
     v.Dest = cFornecedor;
     if (x.Atv) v.Linhas.push_back({.CFOP = "5102", .Prod = x.Atv, .CSTPisCofins = "01"});
     if (x.Fora) v.Linhas.push_back({.CFOP = "5102", .Prod = x.Fora, .CSTPisCofins = "01", .NCM = "84713012"});
+    // Revenue of NCM 98888888 under a nature no revenue formula reads counts nowhere.
+    v.Linhas.push_back({.CFOP = "5949", .Prod = 5000, .CSTPisCofins = "49", .NCM = "98888888"});
     ASSERT_NO_FATAL_FAILURE(Importa(1, "p", v));
     Registros("2.5", false);
     // The activity of the rate that carries the revenue outside the activities above 95 %.

@@ -854,9 +854,17 @@ void TGeracao::RegistraNaturezas(const std::string& prFormula, const TAtividadeF
 // revenue outside the CPRB. Products of NCM 98888888 are revenue without an activity.
 void TGeracao::NaoContribuintes() {
   const std::vector<int64_t> wNat = NaturezasChamada(FFormulas, "VALFATATVBLOCOP");
+  // The natures of every revenue call: the revenue the formulas read.
+  std::set<std::string> wReceita;
+  for (const TFormula& f : FFormulas)
+    for (size_t p = f.Texto.find("VALFATATVBLOCOP("); p != std::string::npos; p = f.Texto.find("VALFATATVBLOCOP(", p + 1))
+      for (const std::string& c : CodigosUltimaChamada(f.Texto.substr(0, f.Texto.find(')', p) + 1), "VALFATATVBLOCOP"))
+        wReceita.insert(c);
   for (const TMovimento& m : FSaidas) {
     if (m.NCM <= 0) continue;
     if (m.NCM == 98888888) {
+      if (!std::any_of(wReceita.begin(), wReceita.end(), [&](const std::string& c) { return ComecaCom(m.Nat, c); }))
+        continue;
       TDetalhe d;
       d.Filial = m.Filial;
       d.NCM = "99999999";
