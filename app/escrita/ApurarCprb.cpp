@@ -96,6 +96,7 @@ int Cprb(const TValoresOpcoes& prOpcoes) {
       if (r.AjustesReducao) std::cout << ", " << r.AjustesReducao << " ajuste(s) de devolução";
       if (wModo == tmaReinf) std::cout << ", " << r.AjustesR2060 << " ajuste(s) automático(s) do R-2060";
       std::cout << "." << std::endl;
+      for (const std::string& a : r.Avisos) std::cout << "  " << a << "\n";
     }
   }
   wBarra->Finalize();

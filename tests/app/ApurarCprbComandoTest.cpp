@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,25 +30,29 @@ using namespace teste::nfe;
 class ApurarCprbComando : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
+  teste::TBancoTeste* FB = &FBanco;  // the database of the scenario being built
   std::filesystem::path FPasta;
+  // The exclusions formula of the activity quadro in block P mode, and the activity quadro's code.
+  std::string FExclusao = "VALEXCATVBLOCOP(1202)";
+  int FQuadroAtv = 20;
 
   void SetUp() override {
     char wModelo[] = "/tmp/cprbcmdXXXXXX";
     FPasta = mkdtemp(wModelo);
   }
   void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(*FB, prArgs, prSaida); }
+  void Exec(const std::string& prSQL) { FB->Conexao().ExecSQL(prSQL); }
   std::string Texto(const std::string& prSQL) {
     std::string w;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+    for (const auto& l : FB->Conexao().ConsultaSQL(prSQL)) {
       for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
       w += ";";
     }
     return w;
   }
   void Importa(int prEmpresa, const std::string& prNome, const TNota& n) {
-    const auto p = FPasta / ("n" + std::to_string(prEmpresa) + prNome);
+    const auto p = FPasta / ("n" + std::to_string(reinterpret_cast<uintptr_t>(FB)) + std::to_string(prEmpresa) + prNome);
     std::filesystem::create_directories(p);
     std::ofstream(p / (prNome + ".xml"), std::ios::binary) << TextoNota(n);
     std::string s;
@@ -64,9 +70,9 @@ protected:
   void Registros(const char* prAliquota, bool prReinf);
   void Notas(long long prVenda, long long prDevolucao);
   void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(teste::LivrosConferem(FB->Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FB->Conexao()));
+    const auto o = teste::OrfaosDocumentos(FB->Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
 };
@@ -81,7 +87,7 @@ void ApurarCprbComando::Registros(const char* prAliquota, bool prReinf) {
   Exec("INSERT INTO OKA_BASE_TCONFBLOCOPQ (BDCODQBLOCOP, BDDESCQBLOCOP, BDCLASSIFICACAO, BDCODTIPO) VALUES "
        "(10, 'Receita da filial', '01', 73)");
   Exec("INSERT INTO OKA_BASE_TCONFBLOCOPQ (BDCODQBLOCOP, BDDESCQBLOCOP, BDCLASSIFICACAO, BDCODTIPO) VALUES "
-       "(20, 'Atividades', '01', 74)");
+       "(" + std::to_string(FQuadroAtv) + ", 'Atividades', '01', 74)");
   Exec("INSERT INTO OKA_BASE_TCONFBLOCOPQ (BDCODQBLOCOP, BDDESCQBLOCOP, BDCLASSIFICACAO, BDCODTIPO) VALUES "
        "(30, 'Totais', '03', 75)");
   Exec(std::string("INSERT INTO OKA_BASE_TCONFBLOCOP (BDCODCONFBLOCOP, BDCONFCPRBREINF, BDDESCBLOCOP, BDCODPLACPRB) "
@@ -92,10 +98,10 @@ void ApurarCprbComando::Registros(const char* prAliquota, bool prReinf) {
          ", " + std::to_string(c) + ", 'Campo', '" + f + "', '" + prInativo + "')");
   };
   Formula(10, 1, "VALFATATVBLOCOP(5102)");
-  Formula(20, 1, "VALFATATVBLOCOP(5102)");
-  Formula(20, 2, prReinf ? "VALEXCATVBLOCOP(1202) + VALAJUSTECPRB(0)" : "VALEXCATVBLOCOP(1202)");
-  for (int c = 3; c <= (prReinf ? 6 : 5); ++c) Formula(20, c, c == 3 && prReinf ? "VALAJUSTECPRB(1)" : "");
-  Formula(20, 7, "1/", "TRUE");  // inactive: never evaluated
+  Formula(FQuadroAtv, 1, "VALFATATVBLOCOP(5102)");
+  Formula(FQuadroAtv, 2, prReinf ? "VALEXCATVBLOCOP(1202) + VALAJUSTECPRB(0)" : FExclusao);
+  for (int c = 3; c <= (prReinf ? 6 : 5); ++c) Formula(FQuadroAtv, c, c == 3 && prReinf ? "VALAJUSTECPRB(1)" : "");
+  Formula(FQuadroAtv, 7, "1/", "TRUE");  // inactive: never evaluated
   Formula(30, 1, "10 + 2.5");
   Exec("INSERT INTO OKA_BASE_TPLANOCPRBREINF (BDCODPLACPRB, BDDESCRICAO, BDPLANOPADRAO) VALUES (1, 'Padrão', 'TRUE')");
   Exec("INSERT INTO OKA_BASE_TCONFAJUCPRBREINF (BDCODPLACPRB, BDORDEM, BDTPAJUSTE, BDCODAJUSTE, BDATIVIDADE, BDFORMULA, "
@@ -108,7 +114,7 @@ void ApurarCprbComando::Registros(const char* prAliquota, bool prReinf) {
 // Company 1 sells prVenda (CFOP 5102) and takes back prDevolucao (its entry of nature 1202) of the
 // product of NCM 22021000 in March 2024; company 2 sells a note of its own.
 void ApurarCprbComando::Notas(long long prVenda, long long prDevolucao) {
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  ASSERT_EQ(teste::DuasEmpresasComando(*FB), "");
   ASSERT_NO_FATAL_FAILURE(Importa(1, "s1", Venda(20, cEmpresa, prVenda)));
   TNota d;
   d.Numero = 30;
@@ -224,6 +230,367 @@ TEST_F(ApurarCprbComando, AFailingFormulaLeavesTheEarlierRunAndBadCommandLinesAr
   EXPECT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 2) << s;
   EXPECT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-04-01 --fim 2024-03-31 --modo reinf", s), 2) << s;
   ConfereLivros();
+}
+
+// A sale with the CPRB activity's product (freight, a discount, IPI), a product of an NCM without
+// activity, a sale under ST of another nature, and a customer's return: the detail by nature and
+// NCM merges the revenue and the discounts of one nature, keeps the return's exclusions on a line of
+// their own, and puts the revenue of the NCM without activity outside the CPRB.
+TEST_F(ApurarCprbComando, TheNatureAndNcmDetailMergesRevenueAndExclusionsOfOneNatureAndKeepsOtherRevenueApart) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TNota v;
+  v.Numero = 21;
+  v.Emit = cEmpresa;
+  v.Dest = cFornecedor;
+  v.Linhas = {{.CFOP = "5102", .Prod = 200000, .Frete = 3000, .Desc = 50000, .IPI = 10000, .CSTPisCofins = "01"},
+              {.CFOP = "5102", .Prod = 30000, .CSTPisCofins = "06", .NCM = "84713012"},
+              {.CFOP = "5405", .Prod = 10000, .ST = 1800, .CSTPisCofins = "04"}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "s1", v));
+  TNota d;
+  d.Numero = 31;
+  d.Linhas = {{.CFOP = "5202", .Prod = 20000}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "d1", d));
+  ASSERT_NO_FATAL_FAILURE(Importa(2, "s2", Venda(40, cOutra, 70000)));
+  FExclusao = "VALDESCATVBLOCOP(5102) + VALEXCATVBLOCOP(1202)";
+  Registros("2.5", false);
+  std::string s;
+  for (const char* wModo : {"bloco-p", "bloco-p", "reinf", "bloco-p"}) {
+    ASSERT_EQ(Escrita(std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + wModo, s), 0)
+        << s;
+    if (std::string(wModo) == "reinf") continue;
+    // Revenue 2000.00; discounts 500.00 and the return 200.00; base 1300.00 at 2.5 %.
+    EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 order by 1"),
+              "1|2000;2|700;3|1300;4|2,5;5|32,5;");
+    // The return's nature alone (exclusions above revenue: no base), then the sales' nature with
+    // revenue 2000.00 and discounts 500.00 on one line: base 1500.00, 37.50.
+    EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, "
+                    "BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP from OKA_EMP_TBLOCOPGER_CFOP order by BDORDEM"),
+              "1|1|7|202403|1|1202000|22021000|0|200|0|0|2,5|1;1|1|7|202403|2|5102000|22021000|2000|500|1500|37,5|2,5|1;")
+        << wModo;
+    EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, "
+                    "BDALIQ from OKA_EMP_TBLOCOPGER_NCONT order by BDORDEM"),
+              "1|1|1|5102000|84713012|300|0|0|0|0;")
+        << wModo;
+    // 2000.00 of the 2300.00 of the branch: the middle band.
+    EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDPERCDESONERA, BDCODCONFBLOCOP from "
+                    "OKA_EMP_TBLOCOP_PERCDES"),
+              "1|7|202403|1|86,9565|1;")
+        << wModo;
+  }
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_CFOP where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;");
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;");
+  ConfereLivros();
+}
+
+// The share of the activities in the branch's revenue decides: below 5 % nothing is subject to the
+// CPRB (the activity zeroed, its nature lines outside the CPRB); 5 % and 95 % are the middle band;
+// above 95 % and below 100 % the rest of the revenue is one more activity; 100 % is neither rule; no
+// activity revenue writes no share.
+TEST_F(ApurarCprbComando, TheShareOfTheActivitiesDecidesBetweenTheFiveAndNinetyFivePercentRules) {
+  struct {
+    long long Atv, Fora;
+    const char* Perc;
+    const char* Campos;  // fields of the activity quadro, the extra activity's after the "#"
+    const char* CFOP;
+    const char* NCONT;
+    const char* Aviso;
+  } c[] = {
+      {4000, 96000, "4", "1|1|0;1|2|0;1|3|0;1|4|2,5;1|5|0;", "", "1|5102000|84713012|960;2|5102000|22021000|40;",
+       "A receita tributada é menor que 5% e portanto não haverá receita sujeita à CPRB neste mês"},
+      {5000, 95000, "5", "1|1|50;1|2|0;1|3|50;1|4|2,5;1|5|1,25;", "1|5102000|22021000|50|1,25;",
+       "1|5102000|84713012|950;", ""},
+      {95000, 5000, "95", "1|1|950;1|2|0;1|3|950;1|4|2,5;1|5|23,75;", "1|5102000|22021000|950|23,75;",
+       "1|5102000|84713012|50;", ""},
+      {97000, 3000, "97", "1|1|970;1|2|0;1|3|970;1|4|2,5;1|5|24,25;900|1|30;900|2|0;900|3|30;900|4|2,5;900|5|0,75;",
+       "1|5102000|22021000|970|24,25;2|-|99990025|30|0,75;", "1|5102000|84713012|30;",
+       "A receita tributada é maior que 95% e portanto a CPRB será calculada sobre a receita bruta total"},
+      {100000, 0, "100", "1|1|1000;1|2|0;1|3|1000;1|4|2,5;1|5|25;", "1|5102000|22021000|1000|25;", "", ""},
+      {0, 100000, "", "", "", "1|5102000|84713012|1000;", ""},
+  };
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Perc);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 22;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    if (x.Atv) v.Linhas.push_back({.CFOP = "5102", .Prod = x.Atv, .CSTPisCofins = "01"});
+    if (x.Fora) v.Linhas.push_back({.CFOP = "5102", .Prod = x.Fora, .CSTPisCofins = "01", .NCM = "84713012"});
+    // Revenue of NCM 98888888 under a nature no revenue formula reads counts nowhere.
+    v.Linhas.push_back({.CFOP = "5949", .Prod = 5000, .CSTPisCofins = "49", .NCM = "98888888"});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "p", v));
+    Registros("2.5", false);
+    // The activity of the rate that carries the revenue outside the activities above 95 %.
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (900, '99990025', 'Receita bruta total 2,5', '2015-01-01', 2.5, 298501)");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"),
+                *x.Perc ? std::string("1|1|") + x.Perc + ";" : std::string())
+          << i;
+      EXPECT_EQ(Texto("select BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 "
+                      "order by 1, 2"),
+                x.Campos)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR04 from OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                x.CFOP)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 1"), x.NCONT)
+          << i;
+      if (*x.Aviso)
+        EXPECT_NE(s.find(x.Aviso), std::string::npos) << s;
+      else
+        EXPECT_EQ(s.find("A receita tributada"), std::string::npos) << s;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// Company 2 a branch of company 1: the group's share decides for every branch. A branch with 2 %
+// of its own in a group at 51 % keeps its activity; a branch at 97 % in quadro 4 carries the rest of
+// its revenue in quadro 5 at the rate of the head office's largest activity.
+TEST_F(ApurarCprbComando, TheGroupsShareDecidesForEachBranchAndQuadroFourMovesTheRestToQuadroFive) {
+  struct {
+    long long MatrizAtv, FilialAtv, FilialFora;
+    const char* Perc;
+    const char* Filial;  // quadro, activity, field and value of the branch's rows
+    const char* CFOP;
+  } c[] = {
+      {100000, 2000, 98000, "1|51;2|51;", "4|2|1|20;4|2|2|0;4|2|3|20;4|2|4|1,5;4|2|5|0,3;",
+       "2|1|5102000|84713012|20;"},
+      {100000, 94000, 6000, "1|97;2|97;",
+       "4|2|1|940;4|2|2|0;4|2|3|940;4|2|4|1,5;4|2|5|14,1;5|901|1|60;5|901|2|0;5|901|3|60;5|901|4|4,5;5|901|5|2,7;",
+       "2|1|5102000|84713012|940;2|2|-|99990045|60;"},
+  };
+  FQuadroAtv = 4;
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Perc);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    // The branch as its registration keeps it.
+    Exec("UPDATE TEMPRESAS SET BDCODMATRIZ = 1 WHERE BDCODEMP = 2");
+    TNota m;
+    m.Numero = 23;
+    m.Emit = cEmpresa;
+    m.Dest = cFornecedor;
+    m.Linhas = {{.CFOP = "5102", .Prod = x.MatrizAtv, .CSTPisCofins = "01"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "m", m));
+    TNota f;
+    f.Numero = 24;
+    f.Emit = cOutra;
+    f.Dest = cFornecedor;
+    f.Linhas = {{.CFOP = "5102", .Prod = x.FilialAtv, .CSTPisCofins = "01", .NCM = "84713012"},
+                {.CFOP = "5102", .Prod = x.FilialFora, .CSTPisCofins = "01", .NCM = "39269090"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(2, "f", f));
+    Registros("4.5", false);
+    Exec("INSERT INTO OKA_BASE_TCONFBLOCOPQ (BDCODQBLOCOP, BDDESCQBLOCOP, BDCLASSIFICACAO, BDCODTIPO) VALUES "
+         "(5, 'Atividades das filiais', '01', 74)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (2, '84713012', 'Computadores', '2015-01-01', 1.5, 298501)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (901, '99990045', 'Receita bruta total 4,5', '2015-01-01', 4.5, 298501)");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES order by 1"), x.Perc) << i;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where "
+                      "BDCODEMPFILIAL = 2 and BDCODQBLOCOP in (4, 5) order by 1, 2, 3"),
+                x.Filial)
+          << i;
+      EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_CFOP where "
+                      "BDCODEMP = 2 order by 2"),
+                x.CFOP)
+          << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// The payroll's CPRB bases: the branch revenue sets the company's base (a second run sets it again);
+// each activity's revenue, or its base when the configuration sends the base, gives a base per
+// revenue code and rate; a base typed in the payroll (no mark of the generation) blocks the month.
+TEST_F(ApurarCprbComando, ThePayrollGetsTheRevenueOrTheBaseOfEachActivityOnceAndATypedBaseBlocksTheMonth) {
+  struct {
+    int Integra;
+    bool Reinf;
+    const char* Rec;
+  } c[] = {{0, false, "0|298501|4,5|1000|1;"},
+           {1, false, "0|298501|4,5|900|1;"},
+           {0, true, "0|298501|4,5|1000|1;"},
+           {1, true, "0|298501|4,5|800|1;"}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(std::to_string(x.Integra) + (x.Reinf ? " reinf" : " bloco-p"));
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
+    Registros("4.5", x.Reinf);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOP SET BDINTEGRARFOLHA = " + std::to_string(x.Integra));
+    std::string s;
+    const std::string wCmd =
+        std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + (x.Reinf ? "reinf" : "bloco-p");
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita(wCmd, s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODEMP, BDREF, BDBASEFAT, BDCODCONFBLOCOP from HDW_EMP_TPBM"), "1|202403|1000|1;") << i;
+      EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP from HDW_EMP_TPBM_REC where BDCODEMP = 1 "
+                      "and BDREF = 202403 order by 1"),
+                x.Rec)
+          << i;
+      EXPECT_EQ(Texto("select BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP from TOL_PBM_TBLOCOP"), "1|202403|7|1;") << i;
+    }
+    if (!x.Reinf && x.Integra == 0) {
+      // A base typed in the payroll for the month: the generation refuses it and changes nothing.
+      const std::string wAntes = Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1");
+      Exec("DELETE FROM TOL_PBM_TBLOCOP");
+      Exec("UPDATE HDW_EMP_TPBM SET BDBASEFAT = 500");
+      EXPECT_EQ(Escrita(wCmd, s), 1) << s;
+      EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: Não pode ser realizada a apuração do Bloco P, pois existe "
+                       "lançamento manual para o Plano Brasil Maior (PBM) no módulo RH!"),
+                std::string::npos)
+          << s;
+      EXPECT_EQ(Texto("select BDBASEFAT from HDW_EMP_TPBM"), "500;");
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1"), wAntes);
+      // Another month is not concerned.
+      EXPECT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-04-01 --fim 2024-04-30 --modo bloco-p", s), 0) << s;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// The keys of the bases per revenue code and rate: a zero first base is replaced by the first
+// positive one, which is then keyed 1; a zero base after a positive one is not written.
+TEST_F(ApurarCprbComando, PayrollBasesAreKeyedInOrderAndAZeroBaseOnlyHoldsTheFirstPlace) {
+  struct TLinha {
+    const char* NCM;
+    long long Valor;
+  };
+  struct {
+    int Integra;
+    std::vector<TLinha> Vendas, Devolucoes;
+    const char* Rec;
+  } c[] = {
+      // bases 0.00, 100.00 and 50.00
+      {1, {{"22021000", 10000}, {"39269090", 10000}, {"84713012", 5000}}, {{"22021000", 10000}},
+       "1|298501|2,5|100;2|298501|1,5|50;"},
+      // revenue 100.00, then an activity only returned: revenue 0.00
+      {0, {{"22021000", 10000}}, {{"22021000", 1000}, {"84713012", 3000}}, "0|298501|4,5|100;"},
+  };
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Rec);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 25;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    for (const auto& l : x.Vendas) v.Linhas.push_back({.CFOP = "5102", .Prod = l.Valor, .CSTPisCofins = "01", .NCM = l.NCM});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    TNota d;
+    d.Numero = 35;
+    for (const auto& l : x.Devolucoes) d.Linhas.push_back({.CFOP = "5202", .Prod = l.Valor, .NCM = l.NCM});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "d", d));
+    Registros("4.5", false);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOP SET BDINTEGRARFOLHA = " + std::to_string(x.Integra));
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (2, '39269090', 'Plásticos', '2015-01-01', 2.5, 298501)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (3, '84713012', 'Computadores', '2015-01-01', 1.5, 298501)");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE from HDW_EMP_TPBM_REC order by 1"), x.Rec) << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// A commerce company (activity indicator 3, a CNAE whose class an activity of the table carries):
+// its CPRB is its whole revenue at that activity's rate, in place of the activities of its NCMs, with
+// one nature line of the activity; a company of another indicator keeps the NCM activities.
+TEST_F(ApurarCprbComando, ACommerceCompanyPaysOnItsWholeRevenueAtTheRateOfItsCnaeActivity) {
+  struct {
+    int Indicador;
+    const char* Campos;
+    const char* CFOP;
+    const char* Linha;
+  } c[] = {{3, "10|50|1|1300;20|50|1|1300;20|50|2|0;20|50|3|1300;20|50|4|1,5;20|50|5|19,5;",
+            "1|-|00004711|1300|0|1300|19,5|1,5;", "Empresa 1, 03/2024: 1 atividade(s), CPRB 19,50."},
+           {0, "10|1|1|1300;20|1|1|1000;20|1|2|0;20|1|3|1000;20|1|4|4,5;20|1|5|45;",
+            "1|5102000|22021000|1000|0|1000|45|4,5;", "Empresa 1, 03/2024: 1 atividade(s), CPRB 45,00."}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Indicador);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 26;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 100000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 30000, .CSTPisCofins = "01", .NCM = "84713012"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    Registros("4.5", false);
+    // The registration's CNAE and the federal parameters as the company's screens keep them.
+    Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4711302, '4711-3/02', 'Supermercados')");
+    Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4711302 WHERE BDCODEMP IN (1, 2)");
+    Exec("UPDATE OR INSERT INTO OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) VALUES (1, 202401, " +
+         std::to_string(x.Indicador) + ") MATCHING (BDCODEMP, BDREFEMP)");
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC, BDCLASSIFICACAO) VALUES (50, '4711', 'Comércio varejista', '2015-01-01', 1.5, 298501, '4711')");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_NE(s.find(x.Linha), std::string::npos) << s;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1, "
+                      "2, 3"),
+                x.Campos)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ from "
+                      "OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                x.CFOP)
+          << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// The plan of the automatic R-2060 adjustments: the configuration's own when it is flagged for the
+// Reinf, else the default plan; without a default plan, none.
+TEST_F(ApurarCprbComando, ReinfAdjustmentsComeFromTheFlaggedConfigurationsPlanElseTheDefaultPlan) {
+  struct {
+    const char* Marca;
+    const char* Padrao;
+    const char* Ajustes;
+  } c[] = {{"TRUE", "TRUE", "50|Plano próprio;"}, {"FALSE", "TRUE", "100|Exportação direta;"}, {"FALSE", "FALSE", ""}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(std::string(x.Marca) + " " + x.Padrao);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
+    Registros("4.5", true);
+    Exec("INSERT INTO OKA_BASE_TPLANOCPRBREINF (BDCODPLACPRB, BDDESCRICAO, BDPLANOPADRAO) VALUES (2, 'Próprio', 'FALSE')");
+    Exec("INSERT INTO OKA_BASE_TCONFAJUCPRBREINF (BDCODPLACPRB, BDORDEM, BDTPAJUSTE, BDCODAJUSTE, BDATIVIDADE, "
+         "BDFORMULA, BDDESCRICAO) VALUES (2, 1, 0, 1, 1, 'VALFATATVBLOCOP(5102) * 0.05', 'Plano próprio')");
+    Exec(std::string("UPDATE OKA_BASE_TCONFBLOCOP SET BDCODPLACPRB = 2, BDCONFCPRBREINF = '") + x.Marca + "'");
+    Exec(std::string("UPDATE OKA_BASE_TPLANOCPRBREINF SET BDPLANOPADRAO = '") + x.Padrao + "' WHERE BDCODPLACPRB = 1");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+      EXPECT_EQ(Texto("select BDVALOR, BDDESCRICAO from OKA_EMP_TLANAJU_R2060 where BDCODTIPO = 157"), x.Ajustes) << i;
+      EXPECT_EQ(Texto("select count(*) from TOL_OKA_EMP_TBLOCOPGER_CPRB"), *x.Ajustes ? "1;" : "0;") << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
 }
 
 }  // namespace ApurarCprbComandoTest_

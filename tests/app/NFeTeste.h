@@ -26,6 +26,8 @@ struct TLinhaNota {
   long long AliqPIS = 16500, AliqCOFINS = 76000, BCPisCofins = -1;
   // FCP retained by ST (vFCPST of the line's ICMS-ST group, in cents); part of the note's value.
   long long FCPST = 0;
+  // The product's NCM (the product code is the line's position: keep one NCM per position).
+  const char* NCM = "22021000";
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
@@ -167,7 +169,7 @@ inline std::string TextoNota(const TNota& n) {
                Dinheiro(parcela(n.ICMSUFRemet, wRestoRem, l, u)) + "</vICMSUFRemet></ICMSUFDest>";
     }
     wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
-            "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" +
+            "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>" + l.NCM + "</NCM><CFOP>" +
             l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
             Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +

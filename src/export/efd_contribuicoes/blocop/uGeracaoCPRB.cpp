@@ -161,6 +161,53 @@ struct TAtividadeFilial {
 
 using TAtividadeTabela = TAtividadeCPRB;
 
+// One line of the revenue detail by nature of operation and NCM of a branch.
+struct TDetalhe {
+  int Filial = 0;
+  std::string NCM;  // eight digits
+  std::string Nat;  // nature code as the entries store it (seven digits) or as a formula registers it
+  int Tipo = 0;     // 1 revenue nature, 2 exclusion nature
+  Currency Aliq, V1, V2, V3, V4;
+};
+
+// The month's product lines of the company and its branches, summed by branch, NCM, TIPI code and
+// nature (not cancelled).
+struct TMovimento {
+  int Filial = 0;
+  int64_t NCM = 0, Tipi = 0;
+  std::string Nat;
+  Currency Item, Desc, Frete;
+};
+
+bool ComecaCom(const std::string& prTexto, const std::string& prInicio) {
+  return !prInicio.empty() && prTexto.compare(0, prInicio.size(), prInicio) == 0;
+}
+
+std::string DireitaSete(std::string s) {
+  while (s.size() < 7) s += '0';
+  return s;
+}
+
+// The nature codes of the last call of prNome in prTexto: the pieces of its argument list (up to
+// the first ")") made of their digits, codes below 1 skipped, right-padded with 0 to seven.
+std::vector<std::string> CodigosUltimaChamada(const std::string& prTexto, const std::string& prNome) {
+  const size_t p = prTexto.rfind(prNome + "(");
+  if (p == std::string::npos) return {};
+  const size_t i = p + prNome.size() + 1, e = prTexto.find(')', i);
+  const std::string wArgs = prTexto.substr(i, e == std::string::npos ? std::string::npos : e - i);
+  std::vector<std::string> w;
+  size_t a = 0;
+  for (size_t b = 0; b <= wArgs.size(); ++b) {
+    if (b != wArgs.size() && wArgs[b] != ',') continue;
+    std::string d = Digitos(wArgs.substr(a, b - a));
+    a = b + 1;
+    d.erase(0, std::min(d.find_first_not_of('0'), d.size()));
+    if (d.empty() || d.size() > 18) continue;
+    w.push_back(DireitaSete(d));
+  }
+  return w;
+}
+
 class TGeracao {
 public:
   TGeracao(TConexaoBanco& prCon, int prEmp, int prRef, TTipoModApuracao prModo)
@@ -182,6 +229,11 @@ private:
   std::vector<TExcecaoCPRB> FExcecoes;
   std::vector<TAtividadeFilial> FAtividades;
   TResultadoCPRB FRes;
+  // Revenue detail: the CPRB natures of the activities' NCMs, the revenue outside the CPRB and the
+  // revenue without an activity.
+  std::vector<TDetalhe> FListaCFOP, FListaCONT, FListaSemAtv;
+  std::vector<TMovimento> FSaidas, FEntradas;
+  bool FTemExclusao = false, FTemDesconto = false, FTemFrete = false;
 
   void Exec(const TTextoSQL& w) { FCon.ExecSQL(w.Texto()); }
   TContextoFormula Contexto(int prEmpresa) const {
@@ -207,10 +259,42 @@ private:
   void Descobre();
   const TAtividadeTabela* Atividade(int64_t prNCM, int64_t prTipi) const;
   void CalculaAtividades();
-  void GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor);
+  void GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor, int prTipo = 0);
+  // The payroll's CPRB bases: the statements of this run, the next key of its rows per revenue code
+  // and rate, the line of a zero-valued first row (-1: none) and the activity field that feeds them.
+  std::vector<TTextoSQL> FFolha;
+  int FChaveFolha = 0, FIndexZerado = -1, FCampoFolha = 1;
+  void VerificaFolhaManual();
+  void Folha(int prOrdem, Currency prValor, int prTipo);
   void AjusteReducao(const TAtividadeFilial& a, Currency prValor);
   void AjustesAutomaticosReinf();
   void OutrosQuadros();
+  std::vector<TMovimento> Movimento(bool prEntrada) const;
+  void RegistraNaturezas(const std::string& prFormula, const TAtividadeFilial& a, int64_t prNCM);
+  void AddCFOP(const TDetalhe& d, bool prComValores = false);
+  // Branches of commerce (activity indicator 3 of the federal parameters) with the activity their
+  // CNAE class gives.
+  std::map<int, const TAtividadeTabela*> FComercio;
+  void CarregaComercio();
+  void GravaComercio(int prFilial, const TAtividadeTabela& prAtv, Currency prReceita);
+  void AddCONT(int prFilial, const std::string& prNCM, const std::string& prNat);
+  void AddSemAtv(const TDetalhe& d);
+  void NaoContribuintes();
+  void ValoresDetalhe();
+  void GravaDetalhe();
+  // The percentage pass: the CPRB share of each branch and the 5 % and 95 % rules.
+  std::vector<TTextoSQL> FAdiados;  // run after every branch was seen
+  void Percentuais();
+  void Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prGrupo);
+  void PorFilial(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd,
+                 Currency prGrupo);
+  void Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd);
+  Currency AliquotaMaior(int prFilial);
+  void ListaSemAtividades(int prFilial);
+  std::string Mes() const { return (FRef % 100 < 10 ? "0" : "") + std::to_string(FRef % 100) + "/" + std::to_string(FRef / 100); }
+  int CampoBase() const { return FModo == tmaReinf ? 4 : 3; }
+  int CampoAliquota() const { return FModo == tmaReinf ? 5 : 4; }
+  int CampoContribuicao() const { return FModo == tmaReinf ? 6 : 5; }
 };
 
 // An earlier run of the same company, month and mode leaves nothing behind: its header, field and
@@ -229,6 +313,24 @@ void TGeracao::Limpa() {
     d.Identificador(t) << " where BDCODEMP = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal
                        << " and BDREFERENCIA = " << FRef;
     Exec(d);
+  }
+  // The detail lines and shares of the head office's branches (their key holds no configuration:
+  // all go).
+  for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"}) {
+    TTextoSQL d("delete from ");
+    d.Identificador(t) << " where BDCODMATRIZ = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal
+                       << " and BDREFERENCIA = " << FRef;
+    Exec(d);
+  }
+  // The payroll bases an earlier generation wrote (its marks): set again by this run, never added to.
+  TTextoSQL wMarca("select count(*) from TOL_PBM_TBLOCOP where BDCODEMP = ");
+  wMarca << FEmp << " and BDREF = " << FRef;
+  if (FCon.ValorSQL(wMarca.Texto()).AsInt64Def() > 0) {
+    for (const char* t : {"HDW_EMP_TPBM_REC", "HDW_EMP_TPBM", "TOL_PBM_TBLOCOP"}) {
+      TTextoSQL d("delete from ");
+      d.Identificador(t) << " where BDCODEMP = " << FEmp << " and BDREF = " << FRef;
+      Exec(d);
+    }
   }
   TTextoSQL a("delete from OKA_EMP_TAJUSTEEFDC where BDCODEMP = ");
   a << FEmp << " and BDREFERENCIA = " << FRef << " and BDAJUSTEAUTO = ";
@@ -260,7 +362,8 @@ void TGeracao::CarregaFormulas() {
 
 void TGeracao::CarregaTabela() {
   TTextoSQL w("select A.BDORDENATVPREV, A.BDCODIGOATVPREV, A.BDALIQPREV, A.BDCODREC, A.BDCODTIPI, "
-              "A.BDDATAINIPREV, A.BDDATAFIMPREV from OKA_BASE_TTABATVCONPREV A order by A.BDORDENATVPREV");
+              "A.BDDATAINIPREV, A.BDDATAFIMPREV, A.BDCLASSIFICACAO from OKA_BASE_TTABATVCONPREV A order by "
+              "A.BDORDENATVPREV");
   std::map<int64_t, Variant> wTipoNCM;
   for (const auto& r : FCon.ConsultaSQL("select BDNCMPROD, BDTIPONCM from TNCM where BDTIPONCM is not null"))
     wTipoNCM[r[0].AsInt64Def()] = r[1];
@@ -276,6 +379,7 @@ void TGeracao::CarregaTabela() {
     a.Ini = r[5].IsNull() ? TDateTime(0) : r[5].AsDateTime();
     a.TemFim = !r[6].IsNull();
     if (a.TemFim) a.Fim = r[6].AsDateTime();
+    a.Classificacao = Trim(r[7].AsStringDef());
     const auto t = wTipoNCM.find(std::stoll(a.Codigo));
     a.TipoNCMBens = t == wTipoNCM.end() || t->second.AsInt64Def() == 5;
     FTabela.push_back(a);
@@ -377,7 +481,56 @@ std::string ComAtividade(const std::string& prFormula, int prFilial, int prOrdem
   return w;
 }
 
-void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor) {
+// A CPRB base of the payroll for the company and reference that this generation did not write (no
+// mark of it) was typed in the payroll: the month is left to it.
+void TGeracao::VerificaFolhaManual() {
+  TTextoSQL w("select count(*) from HDW_EMP_TPBM P where P.BDCODEMP = ");
+  w << FEmp << " and P.BDREF = " << FRef
+    << " and not exists (select 1 from TOL_PBM_TBLOCOP T where T.BDCODEMP = P.BDCODEMP and T.BDREF = P.BDREF)";
+  if (FCon.ValorSQL(w.Texto()).AsInt64Def() > 0)
+    throw Exception("Não pode ser realizada a apuração do Bloco P, pois existe lançamento manual para o Plano Brasil "
+                    "Maior (PBM) no módulo RH!");
+}
+
+// The payroll's bases fed by a field row: a branch's revenue adds to the company's revenue base
+// (marked as generated); an activity's feeding field gives a base per revenue code and rate, keyed
+// 0, 1, 2... in order, a zero first row kept only while no positive row replaces it.
+void TGeracao::Folha(int prOrdem, Currency prValor, int prTipo) {
+  if (prTipo == cQuadroFaturamento) {
+    TTextoSQL b("update or insert into HDW_EMP_TPBM (BDCODEMP, BDREF, BDBASEFAT, BDCODCONFBLOCOP) values (");
+    b << FEmp << ", " << FRef << ", coalesce((select coalesce(RH.BDBASEFAT, 0) from HDW_EMP_TPBM RH where RH.BDCODEMP = "
+      << FEmp << " and RH.BDREF = " << FRef << "), 0) + " << prValor << ", " << FConf << ") matching (BDCODEMP, BDREF)";
+    FFolha.push_back(b);
+    TTextoSQL t("update or insert into TOL_PBM_TBLOCOP (BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP) values (");
+    t << FEmp << ", " << FRef << ", " << cPeriodoMensal << ", " << FConf
+      << ") matching (BDCODEMP, BDREF, BDCODPERIODO, BDCODCONFBLOCOP)";
+    FFolha.push_back(t);
+    return;
+  }
+  if (!(prValor > Currency(0)) && FChaveFolha != 0) return;
+  const TAtividadeTabela* a = nullptr;
+  for (const TAtividadeTabela& x : FTabela)
+    if (x.Ordem == prOrdem) a = &x;
+  TTextoSQL r("insert into HDW_EMP_TPBM_REC (BDCODEMP, BDREF, BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP) values (");
+  r << FEmp << ", " << FRef << ", ";
+  if (prValor > Currency(0) && FIndexZerado >= 0) {
+    FFolha.erase(FFolha.begin() + FIndexZerado);
+    FIndexZerado = -1;
+  } else if (!(prValor > Currency(0))) {
+    FIndexZerado = static_cast<int>(FFolha.size());
+  }
+  r << FChaveFolha++ << ", ";
+  if (a && a->CodRec > 0)
+    r << a->CodRec;
+  else
+    r << "null";
+  r << ", " << (a ? a->Aliquota : Currency(0)) << ", " << prValor << ", " << FConf << ")";
+  FFolha.push_back(r);
+}
+
+void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor, int prTipo) {
+  if ((prTipo == cQuadroFaturamento && prCampo == 1) || (prTipo == cQuadroAtividade && prCampo == FCampoFolha))
+    Folha(prOrdem, prValor, prTipo);
   TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
               "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
   w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prOrdem << ", " << prFilial << ", " << prQuadro << ", "
@@ -408,15 +561,86 @@ void TGeracao::AjusteReducao(const TAtividadeFilial& a, Currency prValor) {
   ++FRes.AjustesReducao;
 }
 
+// The commerce branches of the company: CNAE registered, activity indicator 3 in the federal
+// parameters in force at the reference, and an activity in force whose class their CNAE class
+// begins with (the first of the table).
+void TGeracao::CarregaComercio() {
+  TTextoSQL w("select E.BDCODEMP, C.BDCLASSIFICACAO from TEMPRESAS E join TCNAE C on C.BDCODCNAE = E.BDCODCNAE join "
+              "OKA_BASE_TEMPPARFED F on F.BDCODEMP = E.BDCODEMP and F.BDREFEMP = (select max(X.BDREFEMP) from "
+              "OKA_BASE_TEMPPARFED X where X.BDCODEMP = E.BDCODEMP and X.BDREFEMP <= ");
+  w << FRef << ") where (E.BDCODEMP = " << FEmp << " or E.BDCODMATRIZ = " << FEmp << ") and F.BDINDATIV = 3";
+  for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
+    const std::string wClasse = Trim(r[1].AsStringDef());
+    for (const TAtividadeTabela& a : FTabela) {
+      if (a.Classificacao.empty() || !ComecaCom(wClasse, a.Classificacao)) continue;
+      if (a.Ini > FFim || (a.TemFim && a.Fim < FFim)) continue;
+      FComercio[static_cast<int>(r[0].AsInt64Def())] = &a;
+      break;
+    }
+  }
+}
+
+// A commerce branch's CPRB is its whole revenue at its CNAE activity's rate: every formula row's
+// field 1 and 3 the revenue, 2 zero, 4 the rate, 5 the contribution, with one nature line of the
+// activity.
+void TGeracao::GravaComercio(int prFilial, const TAtividadeTabela& prAtv, Currency prReceita) {
+  const Currency wContrib = prAtv.Aliquota > Currency(0)
+                                ? TNumeric_KVT::GetArredondaPercentual(prReceita, prAtv.Aliquota, 2)
+                                : Currency(0);
+  for (const TFormula& f : FFormulas) {
+    Currency v;
+    switch (f.Campo) {
+      case 1:
+      case 3:
+        v = prReceita;
+        break;
+      case 2:
+        break;
+      case 4:
+        v = prAtv.Aliquota;
+        break;
+      case 5:
+        v = wContrib;
+        if (f.Tipo == cQuadroAtividade) FRes.Contribuicao += v.ToDouble();
+        break;
+      default:
+        continue;
+    }
+    GravaCampo(prFilial, prAtv.Ordem, f.Quadro, f.Campo, v, f.Tipo);
+  }
+  ++FRes.Atividades;
+  TDetalhe d;
+  d.Filial = prFilial;
+  d.NCM = prAtv.Codigo;
+  d.Tipo = 1;
+  d.Aliq = prAtv.Aliquota;
+  d.V1 = d.V3 = prReceita;
+  d.V4 = wContrib;
+  AddCFOP(d, true);
+}
+
 void TGeracao::CalculaAtividades() {
   std::set<int> wFiliaisAvaliadas;
   for (const TAtividadeFilial& a : FAtividades) {
+    if (const auto c = FComercio.find(a.Filial); c != FComercio.end()) {
+      if (!wFiliaisAvaliadas.insert(a.Filial).second) continue;
+      for (const TFormula& f : FFormulas)
+        if (f.Tipo == cQuadroFaturamento && f.Campo == 1) {
+          GravaComercio(a.Filial, *c->second,
+                        Avalia(ComNCM(ComAtividade(f.Texto, a.Filial, a.Ordem), 0, 0), a.Filial, f.Quadro, f.Campo));
+          break;
+        }
+      continue;
+    }
     Currency V[6];
     bool wCancelar = false, wAjustou = false;
     bool wContou = false;
     auto ValorFormula = [&](const TFormula& f) {
       Currency s;
-      for (const TNCMAtividade& n : a.NCMs) s += Avalia(ComNCM(f.Texto, n.NCM, n.Tipi), a.Filial, f.Quadro, f.Campo);
+      for (const TNCMAtividade& n : a.NCMs) {
+        RegistraNaturezas(f.Texto, a, n.NCM);
+        s += Avalia(ComNCM(f.Texto, n.NCM, n.Tipi), a.Filial, f.Quadro, f.Campo);
+      }
       return s;
     };
     auto Reducao = [&]() {
@@ -425,9 +649,11 @@ void TGeracao::CalculaAtividades() {
       const Currency wAliq = FModo == tmaReinf ? V[5] : V[4];
       AjusteReducao(a, TNumeric_KVT::GetArredondaPercentual(-(V[1] - V[2]), wAliq, 2));
     };
+    // The branch revenue quadros once per branch, at its first activity, wherever their quadro
+    // codes fall among the activity quadros'.
+    const bool wFilialAvaliada = !wFiliaisAvaliadas.insert(a.Filial).second;
     for (const TFormula& f : FFormulas) {
-      if (f.Tipo == cQuadroFaturamento && wFiliaisAvaliadas.count(a.Filial)) continue;
-      wFiliaisAvaliadas.insert(a.Filial);
+      if (f.Tipo == cQuadroFaturamento && wFilialAvaliada) continue;
       if (f.Tipo == cQuadroAtividade && wCancelar) continue;
       Currency v;
       if (f.Tipo == cQuadroFaturamento && f.Campo == 1) {
@@ -480,7 +706,10 @@ void TGeracao::CalculaAtividades() {
           default:
             v = Avalia(ComAtividade(f.Texto, a.Filial, a.Ordem), FEmp, f.Quadro, f.Campo);
         }
-        if (wCancelar) continue;  // an activity without revenue leaves no rows
+        // An activity without revenue leaves no rows; its revenue still reaches the payroll (a zero
+        // first base).
+        if (wCancelar && f.Campo == 1 && FCampoFolha == 1) Folha(a.Ordem, v, cQuadroAtividade);
+        if (wCancelar) continue;
         if ((FModo == tmaBlocoP && f.Campo == 5) || (FModo == tmaReinf && f.Campo == 6)) {
           FRes.Contribuicao += v.ToDouble();
         }
@@ -489,7 +718,7 @@ void TGeracao::CalculaAtividades() {
         v = Avalia(ComAtividade(f.Texto, a.Filial, a.Ordem), FEmp, f.Quadro, f.Campo);
       }
       if (f.Campo >= 1 && f.Campo <= 5) V[f.Campo] = v;
-      GravaCampo(a.Filial, a.Ordem, f.Quadro, f.Campo, v);
+      GravaCampo(a.Filial, a.Ordem, f.Quadro, f.Campo, v, f.Tipo);
     }
     if (wContou) ++FRes.Atividades;
   }
@@ -531,6 +760,557 @@ void TGeracao::AjustesAutomaticosReinf() {
   }
 }
 
+// ---- Revenue detail by nature and NCM ----------------------------------------------------------
+
+std::vector<TMovimento> TGeracao::Movimento(bool prEntrada) const {
+  TTextoSQL w("select M.BDCODEMP, coalesce(V.BDNCMPROD, 0), coalesce(V.BDCODTIPI, 0), I.BDCODNAT, sum(P.BDVLRITEM), "
+              "sum(P.BDVLRDESC), sum(P.BDVLRFRETE) from ");
+  if (prEntrada)
+    w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
+         "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
+  else
+    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
+         "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
+  w << "left join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD "
+       "where M.BDDATACANC is null and I.BDCODNAT is not null and ";
+  if (prEntrada)
+    w << "M.BDDATAENTRADAENT between ";
+  else
+    w << "M.BDDATAEMISSAO between ";
+  w.Data(FIni);
+  w << " and ";
+  w.Data(FFim);
+  w << " and M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = " << FEmp
+    << " or E.BDCODMATRIZ = " << FEmp << ") group by 1, 2, 3, 4 order by 1, 2, 4, 3";
+  std::vector<TMovimento> r;
+  for (const auto& l : FCon.ConsultaSQL(w.Texto())) {
+    TMovimento m;
+    m.Filial = static_cast<int>(l[0].AsInt64Def());
+    m.NCM = l[1].AsInt64Def();
+    m.Tipi = l[2].AsInt64Def();
+    m.Nat = Digitos(l[3].AsStringDef());
+    for (auto [c, v] : {std::pair{4, &m.Item}, {5, &m.Desc}, {6, &m.Frete}})
+      *v = l[c].IsNull() ? Currency(0) : l[c].AsCurrency();
+    r.push_back(m);
+  }
+  return r;
+}
+
+void TGeracao::AddCFOP(const TDetalhe& d, bool prComValores) {
+  for (const TDetalhe& x : FListaCFOP)
+    if (x.Filial == d.Filial && x.NCM == d.NCM && x.Nat == d.Nat && x.Tipo == d.Tipo) return;
+  TDetalhe n = d;
+  if (!prComValores) n.V1 = n.V2 = n.V3 = n.V4 = Currency(0);
+  FListaCFOP.push_back(n);
+}
+
+void TGeracao::AddCONT(int prFilial, const std::string& prNCM, const std::string& prNat) {
+  for (const TDetalhe& x : FListaCONT)
+    if (x.Filial == prFilial && x.NCM == prNCM && x.Nat == prNat) return;
+  TDetalhe n;
+  n.Filial = prFilial;
+  n.NCM = prNCM;
+  n.Nat = prNat;
+  FListaCONT.push_back(n);
+}
+
+void TGeracao::AddSemAtv(const TDetalhe& d) {
+  for (TDetalhe& x : FListaSemAtv)
+    if (x.Filial == d.Filial && x.NCM == d.NCM && x.Nat == d.Nat) {
+      x.V1 += d.V1;
+      x.V3 += d.V3;
+      return;
+    }
+  FListaSemAtv.push_back(d);
+}
+
+// The natures a formula of an activity field calls, registered for the NCM with zero values: the
+// revenue call's (kind 1) when the formula has one, else the exclusion call's (kind 2), and those
+// of its discount, freight, accessory expense, IPI and ST calls (kind 2).
+void TGeracao::RegistraNaturezas(const std::string& prFormula, const TAtividadeFilial& a, int64_t prNCM) {
+  std::vector<std::pair<std::vector<std::string>, int>> wListas;
+  if (prFormula.find("VALFATATVBLOCOP(") != std::string::npos) {
+    wListas.push_back({CodigosUltimaChamada(prFormula, "VALFATATVBLOCOP"), 1});
+    for (const char* n : {"VALDESCATVBLOCOP", "VALFRETEATVBLOCOP", "VALIPIATVBLOCOP", "VALSTATVBLOCOP"})
+      wListas.push_back({CodigosUltimaChamada(prFormula, n), 2});
+  } else {
+    for (const char* n : {"VALEXCATVBLOCOP", "VALDESCATVBLOCOP", "VALFRETEATVBLOCOP", "VALDESPACESATVBLOCOP",
+                          "VALIPIATVBLOCOP", "VALSTATVBLOCOP"})
+      wListas.push_back({CodigosUltimaChamada(prFormula, n), 2});
+  }
+  for (const auto& [wCodigos, wTipo] : wListas)
+    for (const std::string& c : wCodigos) {
+      TDetalhe d;
+      d.Filial = a.Filial;
+      d.NCM = Oito(prNCM);
+      d.Nat = c;
+      d.Tipo = wTipo;
+      d.Aliq = a.Aliquota;
+      AddCFOP(d);
+    }
+}
+
+// Revenue of the revenue call's natures whose NCM has no activity (98888888 and 99999999 aside):
+// revenue outside the CPRB. Products of NCM 98888888 are revenue without an activity.
+void TGeracao::NaoContribuintes() {
+  const std::vector<int64_t> wNat = NaturezasChamada(FFormulas, "VALFATATVBLOCOP");
+  // The natures of every revenue call: the revenue the formulas read.
+  std::set<std::string> wReceita;
+  for (const TFormula& f : FFormulas)
+    for (size_t p = f.Texto.find("VALFATATVBLOCOP("); p != std::string::npos; p = f.Texto.find("VALFATATVBLOCOP(", p + 1))
+      for (const std::string& c : CodigosUltimaChamada(f.Texto.substr(0, f.Texto.find(')', p) + 1), "VALFATATVBLOCOP"))
+        wReceita.insert(c);
+  for (const TMovimento& m : FSaidas) {
+    if (m.NCM <= 0) continue;
+    if (m.NCM == 98888888) {
+      if (!std::any_of(wReceita.begin(), wReceita.end(), [&](const std::string& c) { return ComecaCom(m.Nat, c); }))
+        continue;
+      TDetalhe d;
+      d.Filial = m.Filial;
+      d.NCM = "99999999";
+      d.Nat = m.Nat;
+      d.Tipo = 1;
+      d.V1 = d.V3 = m.Item;
+      AddSemAtv(d);
+      continue;
+    }
+    if (m.NCM == 99999999 || Atividade(m.NCM, m.Tipi)) continue;
+    for (int64_t n : wNat)
+      if (ComecaCom(m.Nat, std::to_string(n))) {
+        AddCONT(m.Filial, Oito(m.NCM), m.Nat);
+        break;
+      }
+  }
+}
+
+// The values of the detail lines once the activities are known: revenue (and freight) of the kind-1
+// natures, exclusions (and discounts) of the kind-2 ones, the revenue and discounts of the lines
+// outside the CPRB, and the revenue of the branch revenue formula's natures found in neither list.
+void TGeracao::ValoresDetalhe() {
+  auto Acumula = [](const std::vector<TMovimento>& prMov, TDetalhe& d, auto prSoma) {
+    for (const TMovimento& m : prMov)
+      if (m.Filial == d.Filial && Oito(m.NCM) == d.NCM && ComecaCom(m.Nat, d.Nat)) prSoma(m);
+  };
+  auto Tem = [&](const char* prNome) {
+    const std::string n = std::string(prNome) + "(";
+    return std::any_of(FFormulas.begin(), FFormulas.end(),
+                       [&](const TFormula& f) { return f.Texto.find(n) != std::string::npos; });
+  };
+  FTemExclusao = Tem("VALEXCATVBLOCOP");
+  FTemDesconto = Tem("VALDESCATVBLOCOP");
+  FTemFrete = Tem("VALFRETEATVBLOCOP");
+  if (FTemExclusao) FEntradas = Movimento(true);
+  for (TDetalhe& d : FListaCFOP) {
+    if (d.Tipo == 1) {
+      Acumula(FSaidas, d, [&](const TMovimento& m) { d.V1 += m.Item; });
+      if (FTemFrete) Acumula(FSaidas, d, [&](const TMovimento& m) { d.V1 += m.Frete; });
+    } else if (d.Tipo == 2) {
+      if (FTemExclusao) Acumula(FEntradas, d, [&](const TMovimento& m) { d.V2 += m.Item; });
+      if (FTemDesconto) Acumula(FSaidas, d, [&](const TMovimento& m) { d.V2 += m.Desc; });
+    }
+  }
+  for (TDetalhe& d : FListaCONT)
+    Acumula(FSaidas, d, [&](const TMovimento& m) {
+      d.V1 += m.Item;
+      d.V3 += m.Desc;
+    });
+
+  // The branch revenue formula (the first of a quadro 73), FAT() standing for the revenue formula's
+  // VLS(...) call: the natures of its calls not registered as such.
+  std::string wFat;
+  for (const TFormula& f : FFormulas)
+    if (f.Tipo == cQuadroFaturamento) {
+      wFat = Trim(f.Texto);
+      break;
+    }
+  if (wFat.find("FAT(") != std::string::npos) {
+    std::string wTab = UpperCase(
+        FCon.ValorSQL("select first 1 BDFORMULA from TFORMULAFAT order by BDCODFORMULAFAT").AsStringDef());
+    if (const size_t v = wTab.find("VLS("); v != std::string::npos) {
+      const size_t e = wTab.find(')', v);
+      wTab = wTab.substr(v, e == std::string::npos ? std::string::npos : e - v);
+    }
+    for (size_t p = wFat.find("FAT()"); p != std::string::npos; p = wFat.find("FAT()", p + wTab.size()))
+      wFat.replace(p, 5, wTab);
+  }
+  std::vector<std::string> wCodigos;
+  for (size_t p = wFat.find('('); p != std::string::npos; p = wFat.find('(', p + 1)) {
+    const size_t e = wFat.find(')', p);
+    if (e == std::string::npos) break;
+    std::string wArgs = wFat.substr(p + 1, e - p - 1);
+    size_t a = 0;
+    for (size_t b = 0; b <= wArgs.size(); ++b)
+      if (b == wArgs.size() || wArgs[b] == ',') {
+        const std::string c = Trim(wArgs.substr(a, b - a));
+        a = b + 1;
+        auto Lancada = [&](const std::vector<TDetalhe>& l) {
+          return std::any_of(l.begin(), l.end(), [&](const TDetalhe& d) { return d.Nat == c; });
+        };
+        if (!Lancada(FListaCFOP) && !Lancada(FListaCONT)) wCodigos.push_back(c);
+      }
+    p = e;
+  }
+  // Lines of the lists as the calculation registered them: a second product line of the same key
+  // found here adds to the first instead of being dropped.
+  auto Registrada = [&](const TMovimento& m) {
+    const std::string n = Oito(m.NCM);
+    auto Igual = [&](const TDetalhe& d) { return d.Filial == m.Filial && d.NCM == n && d.Nat == m.Nat; };
+    return std::any_of(FListaCFOP.begin(), FListaCFOP.end(), Igual) ||
+           std::any_of(FListaCONT.begin(), FListaCONT.end(), Igual);
+  };
+  std::vector<bool> wRegistrada;
+  for (const TMovimento& m : FSaidas) wRegistrada.push_back(Registrada(m));
+  std::set<std::string> wVistos;
+  for (const std::string& c : wCodigos) {
+    std::string d = Digitos(c);
+    d.erase(0, std::min(d.find_first_not_of('0'), d.size()));
+    if (d.empty() || d.size() > 7 || !wVistos.insert(d).second) continue;
+    for (size_t i = 0; i < FSaidas.size(); ++i) {
+      const TMovimento& m = FSaidas[i];
+      if (wRegistrada[i] || !(m.Item > Currency(0)) || !ComecaCom(m.Nat, DireitaSete(d))) continue;
+      const std::string n = m.NCM > 0 ? Oito(m.NCM) : std::string();
+      auto it = std::find_if(FListaCONT.begin(), FListaCONT.end(), [&](const TDetalhe& x) {
+        return x.Filial == m.Filial && x.NCM == n && x.Nat == m.Nat;
+      });
+      if (it == FListaCONT.end()) {
+        TDetalhe x;
+        x.Filial = m.Filial;
+        x.NCM = n;
+        x.Nat = m.Nat;
+        FListaCONT.push_back(x);
+        it = FListaCONT.end() - 1;
+      }
+      it->V1 += m.Item;
+      it->V3 += m.Desc;
+    }
+  }
+}
+
+// Consolidates the nature lines (revenue and exclusion registrations of one branch, NCM and nature
+// become one line; lines of neither are dropped), works out base and contribution, and writes them
+// and the lines outside the CPRB.
+void TGeracao::GravaDetalhe() {
+  std::vector<TDetalhe> wJunta;
+  for (const TDetalhe& d : FListaCFOP) {
+    auto it = std::find_if(wJunta.begin(), wJunta.end(), [&](const TDetalhe& x) {
+      return x.Filial == d.Filial && x.NCM == d.NCM && DireitaSete(x.Nat) == DireitaSete(d.Nat);
+    });
+    if (it == wJunta.end()) {
+      TDetalhe n = d;
+      n.Tipo = 0;
+      n.V1 = n.V2 = n.V3 = n.V4 = Currency(0);
+      wJunta.push_back(n);
+      it = wJunta.end() - 1;
+    }
+    if (d.Tipo == 1)
+      it->V1 += d.V1;
+    else
+      it->V2 += d.V2;
+  }
+  FListaCFOP.clear();
+  for (TDetalhe& d : wJunta) {
+    if (!(d.V1 > Currency(0)) && !(d.V2 > Currency(0))) continue;
+    d.V3 = d.V1 - d.V2 > Currency(0) ? d.V1 - d.V2 : Currency(0);
+    if (d.V3 > Currency(0) && d.Aliq > Currency(0)) d.V4 = TNumeric_KVT::GetArredondaPercentual(d.V3, d.Aliq, 2);
+    FListaCFOP.push_back(d);
+  }
+  // Numbered per branch in the order of nature and NCM.
+  std::vector<const TDetalhe*> wOrdem;
+  for (const TDetalhe& d : FListaCFOP) wOrdem.push_back(&d);
+  std::stable_sort(wOrdem.begin(), wOrdem.end(), [](const TDetalhe* a, const TDetalhe* b) {
+    if (a->Filial != b->Filial) return a->Filial < b->Filial;
+    const int64_t na = a->Nat.empty() ? -1 : std::stoll(DireitaSete(a->Nat));
+    const int64_t nb = b->Nat.empty() ? -1 : std::stoll(DireitaSete(b->Nat));
+    if (na != nb) return na < nb;
+    return a->NCM < b->NCM;
+  });
+  auto Valores = [&](TTextoSQL& w, const TDetalhe& d, bool prArredonda) {
+    if (d.Nat.empty())
+      w << "null";
+    else
+      w << std::stoll(DireitaSete(d.Nat));
+    w << ", ";
+    w.Literal(d.NCM);
+    for (Currency v : {d.V1, d.V2, d.V3, d.V4}) w << ", " << (prArredonda ? TNumeric_KVT::GetArredonda(v, 2) : v);
+    w << ", " << d.Aliq << ", " << FConf << ")";
+  };
+  int wFilial = 0, wNum = 0;
+  for (const TDetalhe* d : wOrdem) {
+    if (d->Filial != wFilial) wFilial = d->Filial, wNum = 0;
+    TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_CFOP (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP) values (");
+    w << d->Filial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << ++wNum << ", ";
+    Valores(w, *d, true);
+    Exec(w);
+  }
+  int wOrdemCont = 0;
+  for (const TDetalhe& d : FListaCONT) {
+    if (!(d.V1 > Currency(0))) continue;
+    TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP) values (");
+    w << d.Filial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << ++wOrdemCont << ", ";
+    Valores(w, d, false);
+    Exec(w);
+  }
+}
+
+// ---- Percentage pass ---------------------------------------------------------------------------
+
+Currency Percentual(Currency prParte, Currency prTodo) {
+  return prTodo > Currency(0) ? prParte * Currency(100) / prTodo : Currency(0);
+}
+
+// The branch's revenue (quadros 73) and the revenue of its activities per activity quadro (quadros
+// 74: the revenue field, or the base field when the configuration sends the base to the payroll),
+// the group's share, and per branch its share row and the rule its share falls under.
+void TGeracao::Percentuais() {
+  TTextoSQL c("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");
+  c << FConf;
+  const int wCampo = FCon.ValorSQL(c.Texto()).AsInt64Def() == 0 ? 1 : CampoBase();
+  TTextoSQL w("select F.BDCODEMPFILIAL, Q.BDCODTIPO, F.BDCODQBLOCOP, coalesce(A.BDCODREC, 0), "
+              "sum(iif(Q.BDCODTIPO = 73, F.BDVALOR, 0)), sum(iif(Q.BDCODTIPO = 74, F.BDVALOR, 0)) from "
+              "OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TCONFBLOCOPQ Q on Q.BDCODQBLOCOP = F.BDCODQBLOCOP left join "
+              "OKA_BASE_TTABATVCONPREV A on A.BDORDENATVPREV = F.BDORDENATVPREV where F.BDCODEMP = ");
+  w << FEmp << " and F.BDCODPERIODO = " << cPeriodoMensal << " and F.BDREFERENCIA = " << FRef
+    << " and F.BDCODCONFBLOCOP = " << FConf << " and ((Q.BDCODTIPO = 73 and F.BDVALOR > 0) or (Q.BDCODTIPO = 74 and "
+    << "F.BDNUMCAMPO = " << wCampo << ")) group by 1, 2, 3, 4 order by 1, 2, 3, 4";
+  struct TLinha {
+    int Filial, Tipo, Quadro;
+    int64_t CodRec;
+    Currency Fat, Atv;
+  };
+  std::vector<TLinha> l;
+  Currency wFatTotal, wAtvTotal;
+  for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
+    l.push_back({static_cast<int>(r[0].AsInt64Def()), static_cast<int>(r[1].AsInt64Def()),
+                 static_cast<int>(r[2].AsInt64Def()), r[3].AsInt64Def(), r[4].IsNull() ? Currency(0) : r[4].AsCurrency(),
+                 r[5].IsNull() ? Currency(0) : r[5].AsCurrency()});
+    wFatTotal += l.back().Fat;
+    wAtvTotal += l.back().Atv;
+  }
+  const Currency wGrupo = Percentual(wAtvTotal, wFatTotal);
+  Currency wFat, wAtv, wInd, wSer;
+  int wQuadro = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    wFat += l[i].Fat;
+    wAtv += l[i].Atv;
+    wQuadro = l[i].Quadro;
+    if (l[i].CodRec == 2991) wInd += l[i].Atv;
+    if (l[i].CodRec == 2985) wSer += l[i].Atv;
+    if (i + 1 < l.size() && l[i + 1].Filial == l[i].Filial) {
+      if (l[i + 1].Tipo == cQuadroAtividade && l[i + 1].Quadro != wQuadro) {
+        Menor5(l[i].Filial, wQuadro, wFat, wAtv, wGrupo);
+        wAtv = wInd = wSer = Currency(0);
+        wQuadro = 0;
+      }
+      continue;
+    }
+    Menor5(l[i].Filial, wQuadro, wFat, wAtv, wGrupo);
+    PorFilial(l[i].Filial, wQuadro, wFat, wAtv, wSer, wInd, wGrupo);
+    wFat = wAtv = wInd = wSer = Currency(0);
+    wQuadro = 0;
+  }
+  for (const TTextoSQL& s : FAdiados) Exec(s);
+}
+
+// The 5 % rule on the activities of one quadro of a branch: no revenue subject to the CPRB this
+// month, so the activities' revenue, base and contribution are zeroed and the branch's nature lines
+// move to the lines outside the CPRB.
+void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prGrupo) {
+  if (prAtv.IsZero() || prFat.IsZero()) return;
+  const Currency wPerc = prGrupo > Currency(0) ? prGrupo : Percentual(prAtv, prFat);
+  if (wPerc >= Currency(5)) return;
+  TTextoSQL z("update OKA_EMP_TBLOCOPGER_FILIAL set BDVALOR = 0 where BDCODEMP = ");
+  z << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODEMPFILIAL = "
+    << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf << " and BDNUMCAMPO in (1, "
+    << CampoBase() << ", " << CampoContribuicao() << ")";
+  Exec(z);
+  // Numbered after the branch's lines already outside the CPRB.
+  TTextoSQL m("select coalesce(max(BDORDEM), 0) from OKA_EMP_TBLOCOPGER_NCONT where BDCODEMP = ");
+  m << prFilial << " and BDCODMATRIZ = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
+    << FRef;
+  const int64_t wUltima = FCon.ValorSQL(m.Texto()).AsInt64Def();
+  TTextoSQL n("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODNAT, "
+              "BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDORDEM) select BDCODEMP, "
+              "BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, "
+              "BDVALOR04, BDCODCONFBLOCOP, BDORDEM + ");
+  n << wUltima << " from OKA_EMP_TBLOCOPGER_CFOP where BDCODMATRIZ = " << FEmp << " and BDCODEMP = " << prFilial
+    << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODCONFBLOCOP = " << FConf;
+  Exec(n);
+  TTextoSQL d("delete from OKA_EMP_TBLOCOPGER_CFOP where BDCODMATRIZ = ");
+  d << FEmp << " and BDCODEMP = " << prFilial << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
+    << FRef << " and BDCODCONFBLOCOP = " << FConf;
+  Exec(d);
+  // The payroll keeps the bases under the head office: those of the branch's activities go to 0.
+  TTextoSQL f("update HDW_EMP_TPBM_REC R set R.BDBASE = 0 where R.BDCODEMP = ");
+  f << FEmp << " and R.BDREF = " << FRef << " and R.BDCODCONFBLOCOP = " << FConf
+    << " and exists (select 1 from OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TTABATVCONPREV T on T.BDORDENATVPREV = "
+       "F.BDORDENATVPREV where F.BDCODEMP = R.BDCODEMP and F.BDCODPERIODO = "
+    << cPeriodoMensal << " and F.BDREFERENCIA = R.BDREF and F.BDCODEMPFILIAL = " << prFilial
+    << " and F.BDCODQBLOCOP = " << prQuadro << " and F.BDCODCONFBLOCOP = R.BDCODCONFBLOCOP and T.BDCODREC = R.BDCODREC "
+       "and T.BDALIQPREV = cast(R.BDPERC as numeric(7, 4)))";
+  Exec(f);
+}
+
+void TGeracao::PorFilial(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd,
+                         Currency prGrupo) {
+  const Currency wPerc = prGrupo > Currency(0) ? prGrupo : Percentual(prAtv, prFat);
+  if (!(wPerc > Currency(0))) return;
+  TTextoSQL p("update or insert into OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, "
+              "BDPERCDESONERA, BDCODCONFBLOCOP) values (");
+  p << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prFilial << ", " << wPerc << ", " << FConf
+    << ") matching (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)";
+  FAdiados.push_back(p);
+  if (wPerc >= Currency(5) && wPerc <= Currency(95)) {
+    ListaSemAtividades(prFilial);
+    return;
+  }
+  if (wPerc > Currency(95) && wPerc < Currency(100)) {
+    Regra95(prFilial, prQuadro, prFat, prAtv, prSer, prInd);
+    return;
+  }
+  if (wPerc < Currency(5)) {
+    const std::string e = "Empresa: " + std::to_string(FEmp) + " ref.: " + Mes();
+    FRes.Avisos.push_back(e + ". A receita tributada é menor que 5% e portanto não haverá receita sujeita à CPRB neste "
+                              "mês conforme Lei 12.715 Art. 55.");
+    FRes.Avisos.push_back("Evento R-2060 não será gerado na Reinf e o fechamento R-2099 será enviado como \"Sem "
+                          "movimento\" pois a contribuição previdenciária será cobrada integralmente pelo e-Social.");
+    Menor5(prFilial, prQuadro, prFat, prAtv, prGrupo);
+  }
+}
+
+// The rate of the branch's activities with the largest base.
+Currency TGeracao::AliquotaMaior(int prFilial) {
+  TTextoSQL w("select first 1 sum(B.BDVALOR), C.BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL C join OKA_EMP_TBLOCOPGER_FILIAL "
+              "B on B.BDCODEMP = C.BDCODEMP and B.BDCODPERIODO = C.BDCODPERIODO and B.BDREFERENCIA = C.BDREFERENCIA and "
+              "B.BDORDENATVPREV = C.BDORDENATVPREV and B.BDCODEMPFILIAL = C.BDCODEMPFILIAL and B.BDCODQBLOCOP = "
+              "C.BDCODQBLOCOP and B.BDCODCONFBLOCOP = C.BDCODCONFBLOCOP and B.BDNUMCAMPO = ");
+  w << CampoBase() << " join OKA_BASE_TCONFBLOCOPQ Q on Q.BDCODQBLOCOP = C.BDCODQBLOCOP and Q.BDCODTIPO = 74 "
+    << "where C.BDNUMCAMPO = " << CampoAliquota() << " and C.BDCODEMPFILIAL = " << prFilial << " and C.BDCODEMP = " << FEmp
+    << " and C.BDCODPERIODO = " << cPeriodoMensal << " and C.BDREFERENCIA = " << FRef << " and C.BDCODCONFBLOCOP = "
+    << FConf << " group by C.BDVALOR order by 1 desc";
+  const auto r = FCon.ConsultaSQL(w.Texto());
+  if (r.empty() || r[0][1].IsNull()) return Currency(0);
+  const Currency a = r[0][1].AsCurrency();
+  return a > Currency(0) ? a : Currency(0);
+}
+
+// The 95 % rule: the CPRB is due on the whole gross revenue, so the branch's revenue outside the
+// activities becomes one more activity (revenue, exclusions and additions, base, rate, contribution)
+// with a nature line of its own.
+void TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd) {
+  if (prFilial == FEmp)
+    FRes.Avisos.push_back("Empresa: " + std::to_string(FEmp) + " ref.: " + Mes() +
+                          ". A receita tributada é maior que 95% e portanto a CPRB será calculada sobre a receita "
+                          "bruta total conforme Lei 12.715 Art. 55.");
+  int wCodPrev = prInd >= prSer ? 840 : 1337;
+  std::string wClasse = "99999999";
+  int wQuadro = prQuadro;
+  Currency wAliq;
+  if (prQuadro == 4 && prFilial != FEmp) {
+    wAliq = AliquotaMaior(FEmp);
+    wQuadro = 5;
+  } else {
+    wAliq = AliquotaMaior(prFilial);
+  }
+  if (wAliq > Currency(0)) {
+    const std::string wCodigo = CodigoAtividadeAliquota(wAliq, FRef);
+    for (const TAtividadeTabela& a : FTabela) {
+      if (a.Codigo != wCodigo) continue;
+      if (FRef < DateToRef(a.Ini)) break;
+      if (a.TemFim && DateToRef(a.Fim) < FRef) continue;
+      wCodPrev = a.Ordem;
+      wClasse = a.Codigo;
+      break;
+    }
+  }
+  const Currency wFora = prFat - prAtv;
+  if (wFora.IsZero()) return;
+  Currency wBc = wFora;
+  std::vector<Currency> wCampos = {wFora};
+  if (FModo == tmaReinf) {
+    TTextoSQL r("select R.BDTIPOAJU, sum(coalesce(R.BDVALOR, 0)) from OKA_EMP_TLANAJU_R2060 R join "
+                "OKA_BASE_TTABATVCONPREV ATV on R.BDORDENATVPREV = ATV.BDORDENATVPREV where R.BDCODEMP = ");
+    r << prFilial << " and R.BDREFERENCIA = " << FRef;
+    if (wCodPrev == 1337 || wCodPrev == 840) {
+      r << " and R.BDORDENATVPREV = " << wCodPrev;
+    } else {
+      r << " and ATV.BDCODIGOATVPREV = ";
+      r.Literal(wClasse);
+    }
+    r << " group by R.BDTIPOAJU";
+    Currency wExc, wAdi;
+    for (const auto& x : FCon.ConsultaSQL(r.Texto())) {
+      if (x[0].AsInt64Def() == 0) wExc = x[1].AsCurrency();
+      if (x[0].AsInt64Def() == 1) wAdi = x[1].AsCurrency();
+    }
+    wBc = wBc + wAdi - wExc;
+    if (wBc < Currency(0)) wBc = Currency(0);
+    wCampos.push_back(wExc);
+    wCampos.push_back(wAdi);
+  } else {
+    wCampos.push_back(Currency(0));
+  }
+  const Currency wContrib = wAliq > Currency(0) ? wAliq / Currency(100) * wBc : Currency(0);
+  wCampos.insert(wCampos.end(), {wBc, wAliq, wContrib});
+  for (size_t i = 0; i < wCampos.size(); ++i) {
+    TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
+                "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
+    w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << wCodPrev << ", " << prFilial << ", " << wQuadro << ", "
+      << static_cast<int>(i + 1) << ", " << wCampos[i] << ", " << FConf << ")";
+    FAdiados.push_back(w);
+  }
+  std::string wCodAtv = wClasse;
+  for (const TAtividadeTabela& a : FTabela)
+    if (a.Ordem == wCodPrev) wCodAtv = a.Codigo;
+  if (TNumeric_KVT::GetArredonda(wFora, 2) > Currency(0)) {
+    TTextoSQL c("insert into OKA_EMP_TBLOCOPGER_CFOP (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, BDNCM, "
+                "BDCODNAT, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP) values (");
+    c << prFilial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef
+      << ", coalesce((select max(X.BDORDEM) from OKA_EMP_TBLOCOPGER_CFOP X where X.BDCODEMP = " << prFilial
+      << " and X.BDCODMATRIZ = " << FEmp << " and X.BDCODPERIODO = " << cPeriodoMensal << " and X.BDREFERENCIA = " << FRef
+      << "), 0) + 1, ";
+    c.Literal(wCodAtv);
+    c << ", null, " << wFora << ", 0, " << wFora << ", " << wAliq << ", " << wContrib << ", " << FConf << ")";
+    FAdiados.push_back(c);
+  }
+  // The payroll's base of the rest of the revenue, at its revenue code and rate.
+  const TAtividadeTabela* a = nullptr;
+  for (const TAtividadeTabela& x : FTabela)
+    if (x.Ordem == wCodPrev) a = &x;
+  TTextoSQL r("insert into HDW_EMP_TPBM_REC (BDCODEMP, BDREF, BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP) values (");
+  r << FEmp << ", " << FRef << ", " << FChaveFolha++ << ", ";
+  if (a && a->CodRec > 0)
+    r << a->CodRec;
+  else
+    r << "null";
+  r << ", " << (!a || wCodAtv == "99999999" ? wAliq : a->Aliquota) << ", " << wFora << ", " << FConf << ")";
+  FAdiados.push_back(r);
+}
+
+// The branch's revenue without an activity, outside the CPRB, unless its nature is already a line
+// outside the CPRB.
+void TGeracao::ListaSemAtividades(int prFilial) {
+  for (size_t i = 0; i < FListaSemAtv.size(); ++i) {
+    const TDetalhe& d = FListaSemAtv[i];
+    if (d.Filial != prFilial) continue;
+    if (std::any_of(FListaCONT.begin(), FListaCONT.end(), [&](const TDetalhe& x) { return x.Nat == d.Nat; })) continue;
+    TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODMATRIZ, BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP) values (");
+    w << FEmp << ", " << prFilial << ", " << cPeriodoMensal << ", " << FRef << ", "
+      << static_cast<int64_t>(FListaCONT.size() + 1 + i) << ", ";
+    const std::string n = Digitos(d.Nat);
+    if (n.empty() || n.size() > 18)
+      w << "null";
+    else
+      w << std::stoll(n);
+    w << ", ";
+    w.Literal(d.NCM);
+    w << ", " << d.V1 << ", 0, 0, 0, 0, " << FConf << ")";
+    FAdiados.push_back(w);
+  }
+}
+
 // The fields of the other quadros, one row each.
 void TGeracao::OutrosQuadros() {
   TTextoSQL w("select F.BDCODQBLOCOP, F.BDNUMCAMPOBLOCOP, F.BDFORMULABLOCOP from OKA_BASE_TCONFBLOCOPFORM F left join "
@@ -559,6 +1339,7 @@ TResultadoCPRB TGeracao::Executa() {
   e << FConf;
   if (FCon.ValorSQL(e.Texto()).AsInt64Def() == 0)
     throw Exception("Configuração do Bloco P " + IntToStr(FConf) + " da empresa " + IntToStr(FEmp) + " não cadastrada.");
+  VerificaFolhaManual();
   Limpa();
   TTextoSQL h("insert into OKA_EMP_TBLOCOPGER (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDREINF, BDCODCONFBLOCOP) values (");
   h << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", ";
@@ -571,9 +1352,21 @@ TResultadoCPRB TGeracao::Executa() {
   if (FModo == tmaReinf) AjustesAutomaticosReinf();
   CarregaFormulas();
   CarregaTabela();
+  CarregaComercio();
   Descobre();
+  {
+    TTextoSQL f("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");
+    f << FConf;
+    FCampoFolha = FCon.ValorSQL(f.Texto()).AsInt64Def() == 0 ? 1 : CampoBase();
+  }
+  FSaidas = Movimento(false);
+  NaoContribuintes();
   CalculaAtividades();
+  ValoresDetalhe();
+  GravaDetalhe();
+  for (const TTextoSQL& f : FFolha) Exec(f);
   OutrosQuadros();
+  Percentuais();
   return FRes;
 }
 
@@ -632,6 +1425,22 @@ TResultadoCPRB GeraCPRB(TConexaoBanco& prConexao, int prEmpresa, int prReferenci
   TResultadoCPRB w = g.Executa();
   wTransacao.Commit();
   return w;
+}
+
+std::string CodigoAtividadeAliquota(Currency prAliquota, int prReferencia) {
+  double w = prAliquota.ToDouble();
+  if (prReferencia >= 202501 && prReferencia <= 202512)
+    w = TNumeric_KVT::GetArredonda(w * 0.25 + w, 2);
+  else if (prReferencia >= 202601 && prReferencia <= 202612)
+    w = TNumeric_KVT::GetArredonda(w * 1.6666666666666667, 2);
+  else if (prReferencia > 202700 && prReferencia <= 202712)
+    w = TNumeric_KVT::GetArredonda(w * 2.5, 2);
+  else if (prReferencia >= 202801)
+    w = 0;
+  std::string d = uGeracaoCPRB_::Digitos(Currency(w).ToString());
+  while (d.size() < 2) d += '0';
+  d.resize(2);
+  return "9999" + std::string(2, '0') + d;
 }
 
 std::string AvisoObrigadaReinf(int prEmpresa, int prReferencia, int prDataObrigacao) {

@@ -33,6 +33,7 @@ struct TResultadoCPRB {
   int AjustesReducao = 0;     // automatic reduction adjustments of block P
   int AjustesR2060 = 0;       // automatic R-2060 adjustments (Reinf mode)
   double Contribuicao = 0;    // sum of the contribution fields of the activities
+  std::vector<std::string> Avisos;  // informative texts of the 5 % and 95 % rules
 };
 
 // Generates the company's month (reference YYYYMM) in the mode, replacing what an earlier run of
@@ -48,6 +49,7 @@ struct TAtividadeCPRB {
   int CodRec = 0;
   int64_t Tipi = 0;      // BDCODTIPI
   bool TipoNCMBens = true;  // the kind of the activity's NCM is empty or 5 (goods)
+  std::string Classificacao;  // BDCLASSIFICACAO: the CNAE class a commerce company's activity begins with
   TDateTime Ini, Fim;
   bool TemFim = false;
 };
@@ -68,5 +70,9 @@ const TAtividadeCPRB* AtividadeDoNCM(const std::vector<TAtividadeCPRB>& prTabela
 // The attention text for a company obliged to the EFD-Reinf whose block P is generated (empty when
 // none applies): prDataObrigacao is the date it must deliver the Reinf from as YYYYMMDD, 0 when none.
 std::string AvisoObrigadaReinf(int prEmpresa, int prReferencia, int prDataObrigacao);
+
+// The code of the activity that carries the revenue outside the activities of a branch above 95 %:
+// "9999" and the first two digits of the rate (as the reference's relief factor scales it), padded.
+std::string CodigoAtividadeAliquota(Currency prAliquota, int prReferencia);
 
 }  // namespace escrita::contribuicoes

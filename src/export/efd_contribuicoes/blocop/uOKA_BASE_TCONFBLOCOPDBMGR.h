@@ -3,6 +3,7 @@
 // or for the EFD-Reinf only; and each company's R-2060 adjustments with their origin.
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "simples/uCadConfiguracaoFormulaQuadroPadraodbmgr.h"
 
 namespace escrita::contribuicoes {
 
@@ -33,6 +34,40 @@ public:
   void GetConsultaCPRBREINF();
 };
 
+// The formula rows of a configuration, per quadro and field (inactive rows are never evaluated).
+class TOKA_BASE_TCONFBLOCOPFORM : public TCadConfiguracaoFormulaQuadroPadraodbmgr {
+  KVT_CLASS(TOKA_BASE_TCONFBLOCOPFORM, TCadConfiguracaoFormulaQuadroPadraodbmgr)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TCadConfiguracaoFormulaQuadroPadraodbmgr)
+  KVT_COLUNA_INTEGER(CODCONFBLOCOP)
+  KVT_COLUNA_INTEGER(CODQBLOCOP)
+  KVT_COLUNA_INTEGER(NUMCAMPOBLOCOP)
+  KVT_COLUNA_INTEGER(NUMITEM)
+  KVT_COLUNA_STRING(DESCFORMBLOCOP)
+  KVT_COLUNA_STRING(FORMULABLOCOP)
+  // "TRUE": the field is not evaluated.
+  KVT_COLUNA_STRING(CAMPOINATIVO)
+  KVT_COLUNA_STRING(READONLY)
+
+  // The consultation kind "BLOCOP".
+  void GetTipoConsulta() override;
+  // The framework's, then a second formula manager owned by prOwner becomes the tree's data object.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+class TOKA_BASE_TCONFBLOCOPFORMMGR : public TOKA_BASE_TCONFBLOCOPFORM {
+  KVT_CLASS(TOKA_BASE_TCONFBLOCOPFORMMGR, TOKA_BASE_TCONFBLOCOPFORM)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_BASE_TCONFBLOCOPFORM)
+  // Dataset "TBOKA_BASE_TCONFBLOCOPFORM" on "dmYKCadastro" (prCad) or "dmYKConsulta".
+  static TOKA_BASE_TCONFBLOCOPFORMMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The seven columns of the formulas of configuration prConf (every configuration with 0), and of
+  // quadro prQuadro when positive, ordered by configuration.
+  void getConsultaConfBLOCOPForm(int prConf = 0, int prQuadro = 0);
+};
+
 class TOKA_EMP_TLANAJU_R2060 : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TLANAJU_R2060, TDAOFactory)
 
@@ -61,7 +96,8 @@ public:
   // Dataset "TBOKA_EMP_TLANAJU_R2060" on the company data modules.
   static TOKA_EMP_TLANAJU_R2060MGR* CreateMgr(TComponent* prOwner, bool prCad);
   // The company's adjustments with the activity code, the adjustment's description and the origin
-  // shown as "Lançamento automático - Reinf" (code 157) or "Manual" in BDCODTIPO.
+  // shown as "Lançamento automático - Reinf" (code 157) or "Manual" in BDCODTIPO; every company's
+  // with 0.
   void GetConsulta(int prCodEmp);
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "export/efd_contribuicoes/blocop/uGeracaoCPRB.h"
 #include "export/efd_contribuicoes/blocop/uOKA_BASE_TCONFBLOCOPDBMGR.h"
@@ -28,6 +29,22 @@ TEST(ApurarCprbAviso, ACompanyObligedToTheReinfIsWarnedOnlyWhereItsObligationApp
   EXPECT_EQ(AvisoObrigadaReinf(5, 201807, 20180101),
             "Empresa: 5 referência: 07/2018. A empresa está obrigada a entrega da Reinf,\n portanto o cálculo da CPRB "
             "deve ser feito através do menu Relatórios/CPRB/Reinf...");
+}
+
+// The activity that carries the revenue outside the activities above 95 %: its code from the first
+// two digits of the rate, scaled by the reference's relief factor.
+TEST(AtividadeCPRB, TheCodeOfTheWholeRevenueActivityComesFromTheScaledRate) {
+  struct {
+    const char* Aliq;
+    int Ref;
+    const char* Codigo;
+  } c[] = {{"2.5", 202403, "99990025"}, {"3", 202403, "99990030"}, {"1.5", 202412, "99990015"},
+           {"2.5", 202501, "99990031"},   // 3.125 -> 3.13
+           {"2.5", 202601, "99990041"},   // 4.1666... -> 4.17
+           {"4.5", 202612, "99990075"},   // 7.50
+           {"2.5", 202701, "99990062"},   // 6.25
+           {"2.5", 202801, "99990000"}};  // no relief left
+  for (const auto& x : c) EXPECT_EQ(CodigoAtividadeAliquota(Currency::Parse(x.Aliq), x.Ref), x.Codigo) << x.Aliq << " " << x.Ref;
 }
 
 TAtividadeCPRB Atividade(int prOrdem, const char* prCodigo, int64_t prTipi = 0, bool prBens = true) {
@@ -121,6 +138,34 @@ TEST(ConfiguracoesBlocoP, EachModeListsItsOwnConfigurationsAndTheR2060Consultati
   EXPECT_EQ(Lista(*l, "BDVALOR"), "12,5;12,5;");
   l->GetConsulta(5);
   EXPECT_EQ(Lista(*l, "BDCHAVE"), "");
+  r->Append();
+  r->SetCODEMP(6);
+  r->SetCHAVE(1);
+  r->SetREFERENCIA(202403);
+  r->SetVALOR(Currency(3));
+  r->Post();
+  r->CommitRetanning();
+  l->GetConsulta(0);  // every company's
+  EXPECT_EQ(Lista(*l, "BDCODEMP"), "4;4;6;");
+  EXPECT_EQ(Lista(*l, "BDCODTIPO"), "Lançamento automático - Reinf;Manual;Manual;");
+
+  // The formula rows of a configuration, of one of its quadros, or of all.
+  for (auto [q, n, f] : {std::tuple{10, 1, "VALFATATVBLOCOP(5102)"}, {20, 1, "VALFATATVBLOCOP(5102)"},
+                         {20, 2, "VALEXCATVBLOCOP(1202)"}})
+    c.ExecSQL("INSERT INTO OKA_BASE_TCONFBLOCOPFORM (BDCODCONFBLOCOP, BDCODQBLOCOP, BDNUMCAMPOBLOCOP, BDNUMITEM, "
+              "BDFORMULABLOCOP) VALUES (1, " + std::to_string(q) + ", " + std::to_string(n) + ", " + std::to_string(n) +
+              ", '" + f + "')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TCONFBLOCOPFORM (BDCODCONFBLOCOP, BDCODQBLOCOP, BDNUMCAMPOBLOCOP, BDFORMULABLOCOP) "
+            "VALUES (2, 20, 1, '1')");
+  auto* fm = TOKA_BASE_TCONFBLOCOPFORMMGR::CreateMgr(&wDono, false);
+  fm->getConsultaConfBLOCOPForm(1);
+  EXPECT_EQ(Lista(*fm, "BDFORMULABLOCOP"), "VALFATATVBLOCOP(5102);VALFATATVBLOCOP(5102);VALEXCATVBLOCOP(1202);");
+  fm->getConsultaConfBLOCOPForm(1, 20);
+  EXPECT_EQ(Lista(*fm, "BDNUMCAMPOBLOCOP"), "1;2;");
+  fm->getConsultaConfBLOCOPForm();
+  EXPECT_EQ(Lista(*fm, "BDCODCONFBLOCOP"), "1;1;1;2;");
+  fm->GetTipoConsulta();
+  EXPECT_EQ(fm->GetTipoConsultaTexto(), "BLOCOP");
 }
 
 }  // namespace GeracaoCPRBTest_
