@@ -539,10 +539,16 @@ TEST_F(ContribuicoesDocumentos, EachGoodsModelTakesItsOwnRegister) {
     }
     EXPECT_EQ(wC100, (std::vector<std::string>{"1|45|55|25", "1||65|30"})) << wArquivo;
     EXPECT_EQ(wRegs, (std::vector<std::string>{"C100", "C170", "C170", "C100", "C175", "C500"})) << wArquivo;
-    for (const std::string& l : BlocoC(wArquivo))
-      if (l.rfind("|C175|", 0) == 0) EXPECT_EQ(teste::CamposEfd(l)[10], "24,75") << l;
-    if (wVez == 0) wPrimeiro = wArquivo;
-    else EXPECT_EQ(wArquivo, wPrimeiro);
+    for (const std::string& l : BlocoC(wArquivo)) {
+      if (l.rfind("|C175|", 0) == 0) {
+        EXPECT_EQ(teste::CamposEfd(l)[10], "24,75") << l;
+      }
+    }
+    if (wVez == 0) {
+      wPrimeiro = wArquivo;
+    } else {
+      EXPECT_EQ(wArquivo, wPrimeiro);
+    }
   }
   EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
   ConfereLivros();
