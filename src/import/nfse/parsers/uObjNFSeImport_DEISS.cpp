@@ -295,8 +295,10 @@ void TObjNFSeImport_DEISS::GetInformacoesArquivoXML(TXMLX_Node* N, TListaNotasNF
   n.wValorIRRF = ValorSantanaDs(TxtDs(wRet, "IRRF"), "IRRF");
   n.wCodServ = TxtDs(wNF, "codigo_servico");
   n.wDescServico = TxtDs(wItem, "descricao");
-  n.wIdCliente = SoNumeros(wE ? wCNPJTom : wCNPJPrest);
-  n.wFornecedor = SoNumeros(wE ? wCNPJPrest : wCNPJTom);
+  // The taker in wIdCliente and the provider in wFornecedor on both sides: the company's side is
+  // what tells an issued note from a taken one.
+  n.wIdCliente = SoNumeros(wCNPJTom);
+  n.wFornecedor = SoNumeros(wCNPJPrest);
   n.wTipoLancSP = wE ? "E" : "R";
   prNotas.Obtem(wCNPJTom + "$$" + wCNPJPrest + "$$" + wNumero + "$$" + n.wDtEmissao) = std::move(n);
   // The other party, when it is named in full.
