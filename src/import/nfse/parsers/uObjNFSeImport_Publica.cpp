@@ -51,7 +51,10 @@ void TObjNFSeImport_Publica::pComplementaItajai(TXMLX_Node* prNFSe, TListaNotasN
         prNota.wVlrISSRet = fValorTextoNFSe("ValorIssRetido", Txt(V, "ValorIssRetido"));
     }
   prNota.wCST = Txt(w, "NaturezaOperacao");
+  // The reader hands the "InfNfse" over: its "CompNfse" is the parent of its "Nfse" (or of the
+  // element given, when that is the "Nfse").
   const TXMLX_Node* wComp = prNFSe->FParentNode;
+  if (wComp && wComp->FTagName != "CompNfse") wComp = wComp->FParentNode;
   if (wComp && wComp->FTagName == "CompNfse")
     if (const TXMLX_Node* c = wComp->GetChildByName("NfseCancelamento"))
       if (const TXMLX_Node* f = c->GetChildByName("Confirmacao")) {
