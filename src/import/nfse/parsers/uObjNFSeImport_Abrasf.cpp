@@ -947,6 +947,7 @@ std::vector<std::string> TObjNFSEImport_Abrasf::fListaCodIBGE_ISSLegal() {
 void TObjNFSEImport_Abrasf::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   using namespace uObjNFSeImport_Abrasf_;
   TObjNFSeImportXMLX::VerificarNoPrincipal(prRaiz);
+  FPaiVisto = nullptr;  // a new document
   if (prRaiz && LowerCase(prRaiz->FTagName) == "listageralkvt") FNodeXMLPai = prRaiz->FTagName;
 }
 
@@ -976,7 +977,13 @@ void TObjNFSEImport_Abrasf::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       break;
     }
   }
-  if (prNode->FParentNode && Filho(prNode->FParentNode, "NfseCancelamento")) {
+  // Whether the parent holds a cancellation, looked up once per parent: the notes of a batch
+  // share theirs (one look through its thousands of children each would make the file quadratic).
+  if (prNode->FParentNode != FPaiVisto) {
+    FPaiVisto = prNode->FParentNode;
+    FPaiVistoCancela = FPaiVisto && Filho(FPaiVisto, "NfseCancelamento");
+  }
+  if (FPaiVistoCancela) {
     TXMLX_Node* wAvo = prNode->FParentNode->FParentNode;
     TXMLX_Node* c = Primeiro(wAvo, "NfseCancelamento");
     wCanc = c && Inteiro(TxtPrimeiro(c, "NUMERO")) > 0;

@@ -36,7 +36,12 @@ public:
   void Le(TXMLX_Node* n, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas, TListaPessoasNFSe& prPessoas) {
     pAdicionaNotaXML(n, prNotas, prCanceladas, prPessoas);
   }
+  void NovoDocumento() { EsqueceDocumento(); }
 };
+
+void TObjNFSeImport_PortoVelho::VerificarNoPrincipal(TXMLX_Node* /*prRaiz*/) {
+  if (FObjABrasf) FObjABrasf->NovoDocumento();
+}
 
 TObjNFSeImport_PortoVelho::TObjNFSeImport_PortoVelho(TComponent* prOwner) : TObjNFSEImport_Abrasf(prOwner) {
   FNodeXMLPai = "nfse";

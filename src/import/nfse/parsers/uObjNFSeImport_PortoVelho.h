@@ -29,8 +29,9 @@ public:
 protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
                         TListaPessoasNFSe& prPessoas) override;
-  // The parent element stays "nfse" for every file (a fragment's wrapper is not a parent here).
-  void VerificarNoPrincipal(TXMLX_Node* /*prRaiz*/) override {}
+  // The parent element stays "nfse" for every file (a fragment's wrapper is not a parent here);
+  // the inner parser starts the new document.
+  void VerificarNoPrincipal(TXMLX_Node* prRaiz) override;
 
 private:
   void LeAbrasfPadrao(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
