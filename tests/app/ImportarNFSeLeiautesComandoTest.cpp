@@ -2,11 +2,11 @@
 // Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa, Metropolis Web, Assessor Público, Síntese,
 // Siap, GovDigital, Florianópolis, Conam (text), Ginfes, DEISS and Porto Velho layouts, each for a
 // company whose city is linked to that layout (set up by the command line): the layout's own
-// manager reads the file with its reader and the run is confirmed; one stored service entry per note, provided or taken, with its
-// participant, value, ISS and withholdings; a second run adds nothing; another company of the same
-// city gets its own entries from its own files; the ledger and orphan checks after each run. A
-// document layout (Siappa) and an XMLX layout (Metropolis Web) also by their own manager and by the
-// automatic importer: the same rows by every road.
+// manager reads the file with its reader and the run is confirmed; one stored service entry per
+// note, provided or taken, with its participant, value, ISS and withholdings; a second run adds
+// nothing; another company of the same city gets its own entries from its own files; the ledger and
+// orphan checks after each run. A document layout (Siappa) and an XMLX layout (Metropolis Web) also
+// by their own manager and by the automatic importer: the same rows by every road.
 
 #include <gtest/gtest.h>
 
