@@ -1,12 +1,12 @@
 // "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
 // Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa, Metropolis Web, Assessor Público, Síntese,
-// Siap, GovDigital, Florianópolis and Conam (text) layouts, each for a company whose city is linked
-// to that layout (set up by the command line): the layout's own manager reads the file with its
-// reader and the run is confirmed; one stored service entry per note, provided or taken, with its
-// participant, value, ISS and withholdings; a second run adds nothing; another company of the same
-// city gets its own entries from its own files; the ledger and orphan checks after each run. A
-// document layout (Siappa) and an XMLX layout (Metropolis Web) also by their own manager and by the
-// automatic importer: the same rows by every road.
+// Siap, GovDigital, Florianópolis, Conam (text), Ginfes, DEISS and Porto Velho layouts, each for a
+// company whose city is linked to that layout (set up by the command line): the layout's own
+// manager reads the file with its reader and the run is confirmed; one stored service entry per
+// note, provided or taken, with its participant, value, ISS and withholdings; a second run adds
+// nothing; another company of the same city gets its own entries from its own files; the ledger and
+// orphan checks after each run. A document layout (Siappa) and an XMLX layout (Metropolis Web) also
+// by their own manager and by the automatic importer: the same rows by every road.
 
 #include <gtest/gtest.h>
 
@@ -221,6 +221,41 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
         "10|1|45.997.418/0001-53|400.00|0|8.00|-|-|1", "11|0|12.345.678/0001-95|500.00|0|10.00|-|-|1",
         "12|0|111.444.777-35|1000.00|0|20.00|-|-|1"},
        "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 1; recusadas: 0"},
+      // Ginfes through its parser: note 5 issued to a client and note 5 that client issued to the
+      // company, two entries; 6 cancelled by its confirmed cancellation.
+      {"Ginfes",
+       4,
+       3518701,
+       "",
+       {"ginfes/emitida.xml", "ginfes/tomada.xml"},
+       {"5|1|12.345.678/0001-95|400.00|0|20.00|20.00|-|1", "5|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1",
+        "6|0|12.345.678/0001-95|0.00|2|0.00|-|-|1"},
+       "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // DEISS: the text export's notes provided (102's deductions equal its value; 103 cancelled)
+      // and the Santana de Parnaíba notes, one provided and one taken.
+      {"DEISS",
+       11,
+       3547304,
+       "",
+       {"deiss/emitida.txt", "deiss/santana.xml"},
+       {"00000101|0|12.345.678/0001-95|1500.00|0|45.00|-|22.50|1", "00000102|0|987.654.321-00|800.00|0|0.00|-|-|1",
+        "00000103|0|12.345.678/0001-95|2000.00|2|60.00|-|-|1", "3301|0|12.345.678/0001-95|1250.00|0|25.00|-|18.75|1",
+        "918|1|12.345.678/0001-95|400.00|0|20.00|20.00|-|1"},
+       "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // Porto Velho: the city's own notes (102 cancelled, 55 taken) and a note in the standard model.
+      {"Porto Velho",
+       10,
+       1100205,
+       "",
+       {"portovelho/notas.xml", "portovelho/padrao.xml"},
+       {"101|0|12.345.678/0001-95|1500.00|0|45.00|45.00|22.50|1", "102|0|987.654.321-00|300.00|2|6.00|-|-|1",
+        "201|0|12.345.678/0001-95|800.00|0|40.00|-|-|1", "55|1|12.345.678/0001-95|2000.00|0|100.00|100.00|-|1"},
+       "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+       "",
+       tnfse_Desconhecido,
+       0,
+       {},
+       "RO"},
   };
   return w;
 }

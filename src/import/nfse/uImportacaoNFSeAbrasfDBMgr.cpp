@@ -8,6 +8,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/parsers/uObjNFSeImport_PortoVelho.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
 #include "import/nfse/uRegistroLeiautesTextoNFSe.h"
@@ -104,7 +105,8 @@ void TImportacaoNFSeAbrasfDBMgr::CriaObjNFSePorCidade() {
                                [this](const TCidadeParserAbrasf& c) { return c.IBGE == FCODIBGEEmp; });
   if (it == std::end(cCidadesParserAbrasf)) return;
   // Until the family's parser is installed the manager reads the files itself.
-  TObjNFSeImport* p = CriaObjNFSeImport(it->Classe, this);
+  // Porto Velho's parser is this manager's own (not a layout found by name).
+  TObjNFSeImport* p = it->IBGE == 1100205 ? new TObjNFSeImport_PortoVelho(this) : CriaObjNFSeImport(it->Classe, this);
   auto* a = dynamic_cast<TObjNFSEImport_Abrasf*>(p);
   if (!a) {
     delete p;

@@ -373,6 +373,8 @@ protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
                         TListaPessoasNFSe& prPessoas) override;
   void VerificarNoPrincipal(TXMLX_Node* prRaiz) override;
+  // A reader handed the elements of another parser's document forgets what it saw of the last one.
+  void EsqueceDocumento() { FPaiVisto = nullptr; }
 
 private:
   std::string FTagAtividade;
@@ -380,6 +382,8 @@ private:
   int FTipoTagAtividade = 0;
   std::string FTagDataNF = "DataEmissao";
   TNF_SERV* FDescartar = nullptr;
+  const TXMLX_Node* FPaiVisto = nullptr;  // of the current document
+  bool FPaiVistoCancela = false;
 };
 
 // The national layout: authorised notes ("NFSe" with their "infNFSe" and the embedded "DPS") and

@@ -10,6 +10,7 @@
 #include "NFSeDuplos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/parsers/uObjNFSeImport_PortoVelho.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSe.h"
@@ -304,17 +305,8 @@ TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
-// A parser of the family registered under Porto Velho's class.
-class TParserPortoVelhoTeste : public TObjNFSEImport_Abrasf {
-  KVT_CLASS(TParserPortoVelhoTeste, TObjNFSEImport_Abrasf)
-public:
-  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
-};
-
 TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
   Prepara(1100205);
-  TClassRegistry::RegisterClass("TObjNFSeImport_PortoVelho",
-                                [](TComponent* o) -> TComponent* { return new TParserPortoVelhoTeste(o); });
   TComponent wDono(nullptr);
   auto* m = TImportacaoNFSeAbrasfDBMgr::CreateMgr(&wDono);
   m->Inicializa();
@@ -325,8 +317,7 @@ TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
   TListaArquivosNFSe wArquivos;
   m->SetListaArquivos(&wArquivos);
   m->Execute();
-  TClassRegistry::UnRegisterClass("TObjNFSeImport_PortoVelho");
-  auto* p = dynamic_cast<TParserPortoVelhoTeste*>(m->GetObjNFSeImport());
+  auto* p = dynamic_cast<TObjNFSeImport_PortoVelho*>(m->GetObjNFSeImport());
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(m->ComParser());
   EXPECT_TRUE(p->FTentar_Abrasf_Padrao);

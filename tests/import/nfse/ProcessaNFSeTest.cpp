@@ -175,7 +175,7 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       {"notacontrol", "notas.xml", tnfse_NotaControl},
       // Without the series no NotaControl signature is whole; the report is recognised by nobody.
       {"notacontrol", "repetida.xml", tnfse_Desconhecido}, {"notacontrol", "relatorio.txt", tnfse_Desconhecido},
-      {"servico", "ginfes-abrasf.xml", tnfse_Desconhecido},
+      {"servico", "ginfes-abrasf.xml", tnfse_Ginfes},
       {"dsf", "leiaute-b.xml", tnfse_DSFNET},
       // The layouts of the "Nota" and camel-case elements are recognised by nobody.
       {"dsf", "leiaute-a.xml", tnfse_Desconhecido}, {"dsf", "leiaute-c.xml", tnfse_Desconhecido},

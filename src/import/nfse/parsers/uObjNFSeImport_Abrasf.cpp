@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
+#include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
@@ -239,7 +240,16 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
     // 7. Dates.
     if (wAbrasf) n.wDtEmissao = TrataData(TxtPrimeiro(N, wAbrasf->GetTagDataNF()), "DataEmissao", wNumero);
     n.wDtCompetencia = TrataData(TxtPrimeiro(N, "Competencia"), "Competencia", wNumero);
+    // A Publica sender dating by the competence: the RPS date, when there is one, is both dates.
+    auto* wPublica = dynamic_cast<const TObjNFSeImport_Publica*>(prSender);
+    if (wPublica && wAbrasf->GetTagDataNF() == "Competencia")
+      if (std::string d = TrataData(TxtPrimeiro(N, "DataEmissaoRps"), "DataEmissaoRps", wNumero); !d.empty())
+        n.wDtEmissao = n.wDtCompetencia = d;
     if (n.wDtEmissao.empty()) n.wDtEmissao = TrataData(TxtPrimeiro(N, "DataEmissao"), "DataEmissao", wNumero);
+    // Dating by the RPS: a note without an RPS date keeps the date it has.
+    if (wPublica && wPublica->FDataRPS)
+      if (std::string d = TrataData(TxtPrimeiro(N, "DataEmissaoRps"), "DataEmissaoRps", wNumero); !d.empty())
+        n.wDtEmissao = d;
     // A NotaControl sender dating by the competence: its text as written.
     if (wNotaControl && wNotaControl->wDataFixa) n.wDtEmissao = TxtPrimeiro(N, "Competencia");
     n.wDtExecucaoServ = n.wDtEmissao;
@@ -937,6 +947,7 @@ std::vector<std::string> TObjNFSEImport_Abrasf::fListaCodIBGE_ISSLegal() {
 void TObjNFSEImport_Abrasf::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   using namespace uObjNFSeImport_Abrasf_;
   TObjNFSeImportXMLX::VerificarNoPrincipal(prRaiz);
+  FPaiVisto = nullptr;  // a new document
   if (prRaiz && LowerCase(prRaiz->FTagName) == "listageralkvt") FNodeXMLPai = prRaiz->FTagName;
 }
 
@@ -966,7 +977,13 @@ void TObjNFSEImport_Abrasf::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       break;
     }
   }
-  if (prNode->FParentNode && Filho(prNode->FParentNode, "NfseCancelamento")) {
+  // Whether the parent holds a cancellation, looked up once per parent: the notes of a batch
+  // share theirs (one look through its thousands of children each would make the file quadratic).
+  if (prNode->FParentNode != FPaiVisto) {
+    FPaiVisto = prNode->FParentNode;
+    FPaiVistoCancela = FPaiVisto && Filho(FPaiVisto, "NfseCancelamento");
+  }
+  if (FPaiVistoCancela) {
     TXMLX_Node* wAvo = prNode->FParentNode->FParentNode;
     TXMLX_Node* c = Primeiro(wAvo, "NfseCancelamento");
     wCanc = c && Inteiro(TxtPrimeiro(c, "NUMERO")) > 0;

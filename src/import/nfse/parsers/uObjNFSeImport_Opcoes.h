@@ -10,6 +10,7 @@
 #include <string>
 
 #include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
+#include "import/nfse/parsers/uObjNFSeImport_DEISS.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_EGOVERNE.h"
@@ -34,14 +35,6 @@ public:
 
 private:
   std::string FTagDataNF = "DataEmissao";
-};
-
-// DEISS: an Abrasf-family reader (Pública, of the DIRSERTOMADOS manager, has its own header).
-class TObjNFSeImport_DEISS : public TObjNFSEImport_Abrasf {
-  KVT_CLASS(TObjNFSeImport_DEISS, TObjNFSEImport_Abrasf)
-
-public:
-  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
 };
 
 }  // namespace escrita

@@ -1,5 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,6 +26,49 @@ void TObjNFSeImport_Publica::pComplementaPublica(TXMLX_Node* prNFSe, TListaNotas
   const TXMLX_Node* p = w->GetFirstNodeName("Parcelas");
   if (!p) return;
   prNota.wCondicao = Trim(p->GetFirstNodeValueByName_Str("Condicao")) == "3" ? "P" : "V";
+}
+
+void TObjNFSeImport_Publica::pComplementaItajai(TXMLX_Node* prNFSe, TListaNotasNFSe& /*prNotas*/, TNF_SERV& prNota,
+                                                TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& /*prPessoas*/) {
+  prNota.wTipoNotaITJ = "Normal";
+  prNota.wTipoItem = "N";
+  prNota.wTributacaoNF2 = "0";
+  prNota.wCFOP_StaMaria = wNatOp;
+  TXMLX_Node* w = prNFSe;
+  if (w && UpperCase(w->FTagName) != "INFNFSE") w = w->GetChildByName("InfNfse");
+  if (!w) return;
+  auto Txt = [](const TXMLX_Node* n, std::string_view c) {
+    const TXMLX_Node* f = n ? n->GetChildByName(c) : nullptr;
+    return f ? Trim(f->FValue) : std::string();
+  };
+  const std::string wNumero = Txt(w, "Numero");
+  prNota.wNrDocInicial = prNota.wNrDocFinal = wNumero.size() > 9 ? wNumero.substr(wNumero.size() - 9) : wNumero;
+  prNota.wSerie = "A1";
+  if (const TXMLX_Node* S = w->GetChildByName("Servico"))
+    if (const TXMLX_Node* V = S->GetChildByName("Valores")) {
+      int wRetido = 0;
+      if (TryStrToInt(Txt(V, "IssRetido"), wRetido) && wRetido == 1)
+        prNota.wVlrISSRet = fValorTextoNFSe("ValorIssRetido", Txt(V, "ValorIssRetido"));
+    }
+  prNota.wCST = Txt(w, "NaturezaOperacao");
+  // The reader hands the "InfNfse" over: its "CompNfse" is the parent of its "Nfse" (or of the
+  // element given, when that is the "Nfse").
+  const TXMLX_Node* wComp = prNFSe->FParentNode;
+  if (wComp && wComp->FTagName != "CompNfse") wComp = wComp->FParentNode;
+  if (wComp && wComp->FTagName == "CompNfse")
+    if (const TXMLX_Node* c = wComp->GetChildByName("NfseCancelamento"))
+      if (const TXMLX_Node* f = c->GetChildByName("Confirmacao")) {
+        prNota.wDtAnulacao = SoNumeros(Copy(Txt(f, "DataHoraCancelamento"), 1, 10));
+        prNota.wTipoNotaITJ = "Cancelada";
+      }
+}
+
+void TObjNFSeImport_DeissAbrasf::pComplementaDeiss(TXMLX_Node* /*prNFSe*/, TListaNotasNFSe& /*prNotas*/,
+                                                   TNF_SERV& prNota, TListaNotasNFSe& /*prCanceladas*/,
+                                                   TListaPessoasNFSe& /*prPessoas*/) {
+  prNota.wTipoJoinv = wTipo;
+  prNota.wTipoRecolhimento = wTipoRecolhimento;
+  prNota.wESpecie = wEspecie;
 }
 
 }  // namespace escrita

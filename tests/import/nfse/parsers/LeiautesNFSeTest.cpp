@@ -324,6 +324,11 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_JanelaUnica", "janelaunica", "notas.xml", nullptr, toSemChecagem},
     {"TObjNFSEImport_Barueri", "barueri", "emitida.xml", "tomada.xml"},
     {"TObjNFSEImport_EGOVERNE", "egoverne", "emitida.xml", "tomada.xml"},
+    {"TObjNFSEImport_Ginfes", "ginfes", "emitida.xml", "tomada.xml", toRecusaArquivo,
+     " não pertence a empresa selecionada!"},
+    // The text export holds only notes the company issued, without its CNPJ (a known limit).
+    {"TObjNFSeImport_DEISS", "deiss", "emitida.txt", nullptr, toSemChecagem},
+    {"TObjNFSeImport_DEISS", "deiss", "santana.xml", nullptr},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
