@@ -56,7 +56,7 @@ std::string TObjNFSeImport_PortoVelho::fTrataData_Aux(const std::string& prData)
   if (w.size() == 7 && w[2] == '/') {
     const int wMes = InteiroPV(w.substr(0, 2)), wAno = InteiroPV(w.substr(3, 4));
     if (wMes < 1 || wMes > 12 || wAno <= 0) return {};
-    char b[9];
+    char b[24];
     std::snprintf(b, sizeof b, "%04d%02d%02d", wAno, wMes, GetUltimoDiaMes(wMes, wAno));
     return b;
   }
