@@ -260,55 +260,10 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
   return w;
 }
 
-// What a road stored: every column of company 3's entries after its first run, and of company 4's.
-struct TGravadoCaminho {
-  std::vector<std::string> Empresa3, Empresa4;
-};
-
-// The case's files by the road on a database of their own: company 3 twice (the second run adds
-// nothing and changes nothing), then company 4 by its own files (company 3's stay as they were);
-// the entries the case states and the ledger and orphan checks after each run.
-TGravadoCaminho ExecutaCaminho(const TCasoLeiauteNFSe& k, TCaminhoNFSe prCaminho, const fs::path& prPasta) {
-  SCOPED_TRACE(teste::NomeCaminhoNFSe(prCaminho));
-  TGravadoCaminho r;
-  teste::TBancoTeste wBanco;
-  teste::PreparaEmpresasNFSe(wBanco, k);
-  if (::testing::Test::HasFatalFailure()) return r;
-  TConexaoBanco& C = wBanco.Conexao();
-  const auto wArquivos3 = teste::ArquivosNFSe(k, 3, prPasta);
-  const auto wArquivos4 = teste::ArquivosNFSe(k, 4, prPasta / (std::to_string(k.Leiaute) + "-4"));
-  std::string s = teste::ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
-  if (prCaminho == TCaminhoNFSe::Comando) {
-    EXPECT_EQ(s.substr(0, s.find('\n')), k.Resumo) << s;
-  }
-  EXPECT_EQ(teste::EntradasNFSe(C, 3), k.Entradas) << s;
-  teste::ConfereLivrosNFSe(C);
-  r.Empresa3 = teste::LinhasCompletasNFSe(C, 3);
-  // Again: nothing stored twice, nothing changed.
-  s = teste::ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
-  if (prCaminho == TCaminhoNFSe::Comando) {
-    EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
-    EXPECT_EQ(s.find("já gravadas: 0;"), std::string::npos) << s;
-  }
-  EXPECT_EQ(teste::LinhasCompletasNFSe(C, 3), r.Empresa3) << s;
-  teste::ConfereLivrosNFSe(C);
-  // Another company: its own files give it the same entries; company 3's stay as they were.
-  s = teste::ImportaNFSe(wBanco, k, prCaminho, 4, wArquivos4);
-  // (A note of the company on both sides names company 4 itself.)
-  std::vector<std::string> wEntradas4 = teste::EntradasNFSe(C, 4);
-  for (std::string& e : wEntradas4)
-    e = StringReplace(e, teste::cCNPJNFSeOutraPontuado, teste::cCNPJNFSePontuado, {rfReplaceAll});
-  EXPECT_EQ(wEntradas4, k.Entradas) << s;
-  EXPECT_EQ(teste::LinhasCompletasNFSe(C, 3), r.Empresa3);
-  teste::ConfereLivrosNFSe(C);
-  r.Empresa4 = teste::LinhasCompletasNFSe(C, 4);
-  return r;
-}
-
 TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEachCompany) {
   for (const TCasoLeiauteNFSe& k : Casos()) {
     SCOPED_TRACE(k.Nome);
-    ExecutaCaminho(k, TCaminhoNFSe::Comando, FPasta);
+    teste::ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta);
   }
 }
 
@@ -318,10 +273,10 @@ TEST_F(ImportarNFSeLeiautesComando, TheLayoutsManagerAndTheAutomaticImporterStor
   for (const TCasoLeiauteNFSe& k : Casos()) {
     if (!*k.Gerente) continue;
     SCOPED_TRACE(k.Nome);
-    const TGravadoCaminho c = ExecutaCaminho(k, TCaminhoNFSe::Comando, FPasta / "comando");
+    const teste::TGravadoCaminhoNFSe c = teste::ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / "comando");
     ASSERT_FALSE(c.Empresa3.empty());
     for (TCaminhoNFSe p : {TCaminhoNFSe::Gerente, TCaminhoNFSe::Automatico}) {
-      const TGravadoCaminho g = ExecutaCaminho(k, p, FPasta / teste::NomeCaminhoNFSe(p));
+      const teste::TGravadoCaminhoNFSe g = teste::ExecutaCaminhoNFSe(k, p, FPasta / teste::NomeCaminhoNFSe(p));
       EXPECT_EQ(g.Empresa3, c.Empresa3) << teste::NomeCaminhoNFSe(p);
       EXPECT_EQ(g.Empresa4, c.Empresa4) << teste::NomeCaminhoNFSe(p);
     }

@@ -63,6 +63,9 @@ struct TCasoLeiauteNFSe {
   // city): IBGE code, name, state code.
   std::vector<std::tuple<int, const char*, int>> Cidades{};
   const char* UF = "SP";  // the companies' state
+  // Company 4's entries where they differ from Entradas once its CNPJ is read as company 3's (a
+  // file that names the other company's CNPJ as a third party).
+  std::vector<std::string> Entradas4{};
 };
 
 enum class TCaminhoNFSe { Comando, Gerente, Automatico };
@@ -249,6 +252,51 @@ inline std::string ImportaNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k, 
   TPackagesUtil::RemoveTela(cTela);
   EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
   return s;
+}
+
+// What a road stored: every column of company 3's entries after its first run, and of company 4's.
+struct TGravadoCaminhoNFSe {
+  std::vector<std::string> Empresa3, Empresa4;
+};
+
+// The case's files by the road on a database of their own: company 3 twice (the second run adds
+// nothing and changes nothing), then company 4 by its own files (company 3's stay as they were);
+// the entries the case states and the ledger and orphan checks after each run.
+inline TGravadoCaminhoNFSe ExecutaCaminhoNFSe(const TCasoLeiauteNFSe& k, TCaminhoNFSe prCaminho,
+                                               const std::filesystem::path& prPasta) {
+  SCOPED_TRACE(NomeCaminhoNFSe(prCaminho));
+  TGravadoCaminhoNFSe r;
+  TBancoTeste wBanco;
+  PreparaEmpresasNFSe(wBanco, k);
+  if (::testing::Test::HasFatalFailure()) return r;
+  TConexaoBanco& C = wBanco.Conexao();
+  const auto wArquivos3 = ArquivosNFSe(k, 3, prPasta);
+  const auto wArquivos4 = ArquivosNFSe(k, 4, prPasta / (std::to_string(k.Leiaute) + "-4"));
+  std::string s = ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
+  if (prCaminho == TCaminhoNFSe::Comando) {
+    EXPECT_EQ(s.substr(0, s.find('\n')), k.Resumo) << s;
+  }
+  EXPECT_EQ(EntradasNFSe(C, 3), k.Entradas) << s;
+  ConfereLivrosNFSe(C);
+  r.Empresa3 = LinhasCompletasNFSe(C, 3);
+  // Again: nothing stored twice, nothing changed.
+  s = ImportaNFSe(wBanco, k, prCaminho, 3, wArquivos3);
+  if (prCaminho == TCaminhoNFSe::Comando) {
+    EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
+    EXPECT_EQ(s.find("já gravadas: 0;"), std::string::npos) << s;
+  }
+  EXPECT_EQ(LinhasCompletasNFSe(C, 3), r.Empresa3) << s;
+  ConfereLivrosNFSe(C);
+  // Another company: its own files give it the same entries; company 3's stay as they were.
+  s = ImportaNFSe(wBanco, k, prCaminho, 4, wArquivos4);
+  // (A note of the company on both sides names company 4 itself.)
+  std::vector<std::string> wEntradas4 = EntradasNFSe(C, 4);
+  for (std::string& e : wEntradas4) e = StringReplace(e, cCNPJNFSeOutraPontuado, cCNPJNFSePontuado, {rfReplaceAll});
+  EXPECT_EQ(wEntradas4, k.Entradas4.empty() ? k.Entradas : k.Entradas4) << s;
+  EXPECT_EQ(LinhasCompletasNFSe(C, 3), r.Empresa3);
+  ConfereLivrosNFSe(C);
+  r.Empresa4 = LinhasCompletasNFSe(C, 4);
+  return r;
 }
 
 }  // namespace escrita::teste

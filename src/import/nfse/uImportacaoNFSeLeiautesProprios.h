@@ -43,6 +43,7 @@ public:
   }
   // The number option: item 0 the note number first, another item the RPS number first.
   void SetBuscarNumDoc(TRadioGroup_Padrao_KVT* prGrupo) { FBuscarNumDoc = prGrupo; }
+  TRadioGroup_Padrao_KVT* GetBuscarNumDoc() const { return FBuscarNumDoc; }
   // The first and last numbers of a note element by the option.
   std::pair<std::string, std::string> SetNumeroDocumento(TXMLX_Node* prNota);
 
@@ -66,6 +67,7 @@ public:
   static TImportacaoNFSeBethaDBMgr* CreateMgr(TComponent* prOwner) { return CriaDAO<TImportacaoNFSeBethaDBMgr>(prOwner); }
   // Item 0 the issue date, item 1 the competence (without a control or a choice: the issue date).
   void SetDtEmissaoPela(TRadioGroup_Padrao_KVT* prGrupo) { FDtEmissaoPela = prGrupo; }
+  TRadioGroup_Padrao_KVT* GetDtEmissaoPela() const { return FDtEmissaoPela; }
 
 protected:
   void ValidaArquivo(const std::string& prArquivo) override;

@@ -289,6 +289,13 @@ protected:
   virtual void SetListaDAODependentes() {}
   virtual void SetListaDAOInconsistencias() {}
   virtual void SetDadosFinais();
+  // The framework's steps over the session's temporary tables, run before the final data when the
+  // run asks whether there is something to import (nothing in the base: NFS-e rows are staged in
+  // memory).
+  virtual void BeforeAtualizarTabelasTemporarias() {}
+  virtual void AtualizarDadosTabelasTemporarias() {}
+  virtual void AtualizarChavesDependentesDeTabelasTemporarias() {}
+  virtual void CarregaRegistrosDaosHugeFile() {}
   virtual void GetDadosXML() { FPrimData = true; }
   virtual void GetDadosTXT() { FPrimData = true; }
   virtual void GetDadosSeparador(const std::string& /*prSeparador*/) {}

@@ -330,6 +330,10 @@ void TImportacaoNFSeMGR::ConfirmaSemTela() {
 }
 
 bool TImportacaoNFSeMGR::ExisteRegistroParaImportar() {
+  BeforeAtualizarTabelasTemporarias();
+  AtualizarDadosTabelasTemporarias();
+  AtualizarChavesDependentesDeTabelasTemporarias();
+  CarregaRegistrosDaosHugeFile();
   SetDadosFinais();
   PreencheListaDao();
   return FDAOLancServ && (FDAOLancServ->RecordCount() > 0 ||

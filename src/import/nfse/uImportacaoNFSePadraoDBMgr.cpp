@@ -452,6 +452,9 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
     for (const TArquivoNFSe& a : *FListaArquivos) wReconhecida(a.FTexto, a.FIDPulvo);
   } else if (FAceitaVariosArq && !FArquivo.FFileList.empty()) {
     for (const std::string& a : FArquivo.FFileList) wReconhecida(a, 0);
+  } else if (GetArquivo().empty() && FListaArquivos && !FListaArquivos->empty()) {
+    // No file edit: the files the front end handed with the run (the command line, the scheduler).
+    for (const TArquivoNFSe& a : *FListaArquivos) wReconhecida(a.FTexto, a.FIDPulvo);
   } else {
     TEntradaReconhecida e;
     e.Nome = e.Chave = GetArquivo();
@@ -505,6 +508,13 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
   }
   FArquivoReconhecimento.clear();
   AddLogPulvo("Fim For wListaArquivos");
+  if (FTipoImportacaoAutomatica == tiaTrovo) {
+    // The scheduler's run (the command line's too) has no screen: the facade reviews the pass
+    // through the first manager, on whose objects every manager staged; the managers live until
+    // the next run.
+    FDaoImportacaoISSPadrao = wReferencia;
+    return;
+  }
   // One review for the pass (without a screen in client-file runs).
   if (wReferencia && wReferencia->ExisteRegistroParaImportar()) {
     wReferencia->ChamaProcessoTreeView();

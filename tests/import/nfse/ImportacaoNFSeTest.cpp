@@ -466,8 +466,8 @@ TEST_F(ImportacaoNFSeExecucao, FailedFileKeepsNoNotesWithoutScreen) {
 // ---- paths
 
 // One note through the front end: attended (the review screen confirms), by the client-file worker
-// (confirmed without a screen) and by the scheduler (the facade's review): the same rows; a second
-// company's run keeps its own.
+// (confirmed without a screen) and by the scheduler (the facade's review): the same rows; by every
+// path a second company's run keeps its own and leaves the first's alone.
 TEST(ImportacaoNFSeCaminhos, SameRowsByEveryPath) {
   enum TCaminho { pTela, pTrabalhador, pAgendador };
   auto wExecuta = [](TCaminho prCaminho) {
@@ -483,7 +483,6 @@ TEST(ImportacaoNFSeCaminhos, SameRowsByEveryPath) {
     const std::string f = wBanco.Arquivo() + ".nota.xml";
     std::ofstream(f) << "<x/>";
     for (int wEmp : {1, 2}) {
-      if (wEmp == 2 && prCaminho != pTela) break;
       TComponent wDono(nullptr);
       auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, prCaminho == pAgendador, prCaminho == pTela, 0);
       if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
@@ -509,8 +508,8 @@ TEST(ImportacaoNFSeCaminhos, SameRowsByEveryPath) {
   EXPECT_EQ(wTela[0].substr(0, 24), "1|501|1|45|150,25|NFSE|A");
   EXPECT_EQ(wTela[1].substr(0, 2), "2|");
   EXPECT_EQ(wTela[1].substr(1), wTela[0].substr(1));
-  EXPECT_EQ(wExecuta(pTrabalhador), std::vector<std::string>{wTela[0]});
-  EXPECT_EQ(wExecuta(pAgendador), std::vector<std::string>{wTela[0]});
+  EXPECT_EQ(wExecuta(pTrabalhador), wTela);
+  EXPECT_EQ(wExecuta(pAgendador), wTela);
 }
 
 // ---- checks

@@ -97,7 +97,9 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
   const std::string& wColunaDoc = K(g + 5);
   TCLIENTES_FORNECEDORES* p = nullptr;
   if (!TiraTodosSinais(wColunaDoc).empty()) {
-    p = &prPessoas.Obtem(wColunaDoc);
+    // Under the document the note names (a CNPJ written with 13 digits is the note's 14), so that
+    // the entry finds its participant.
+    p = &prPessoas.Obtem(DocumentoJaragua(wColunaDoc));
     p->bdBAIRRO = K(g);
     p->bdCEP = K(g + 1);
     p->bdNOMCID = K(g + 2);

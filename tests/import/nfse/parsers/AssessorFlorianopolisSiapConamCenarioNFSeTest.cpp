@@ -1,5 +1,6 @@
 // The Assessor Público, Florianópolis, Siap, Conam (text), IPM (XML and text), Barueri (text),
-// Indaiatuba (fixed columns), EGOVERNE (XML) and SimplISS (its own reader's text) files imported
+// Indaiatuba (fixed columns), EGOVERNE (XML), SimplISS (its own reader's text), NFS-e Brasil,
+// NFSeGiap, ARISS, 4R Sistemas and Jaraguá do Sul (recognised) files imported
 // for the company of the books scenario (its on-line accounting plan and the natures of a service
 // taken and rendered), its city linked to the layout, as a user runs the NFS-e import confirmed
 // through the review, and as the unattended run does (the run confirms what it staged): each note
@@ -93,7 +94,7 @@ std::vector<std::string> Entradas(TConexaoBanco& c, int prEmp) {
   for (const auto& l : c.ConsultaSQL("select s.BDNUMDOCINI, s.BDTIPLAN, i.BDCODNAT from OKA_EMP_TMOVSER s join "
                                      "OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where "
                                      "s.BDCODEMP = " + std::to_string(prEmp) + " order by s.BDNUMDOCINI, s.BDTIPLAN"))
-    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString());
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()));
   return w;
 }
 
@@ -227,6 +228,29 @@ const std::vector<TCasoCenario>& Casos() {
        "simpliss-leitor/cenario.txt",
        {Servico(true, "101", "1000", "20")},
        {"101|0|5933000"}},
+      // The notes the company took in the NFS-e Brasil, NFSeGiap, ARISS and 4R Sistemas files (4R:
+      // note 10 of two providers, two entries).
+      {"NFS-e Brasil", 33, 3509502, "Campinas", 26, "", "nfsebrasil/tomada.xml", {Servico(false, "77", "500", "0")},
+       {"77|1|1933000"}},
+      // (The NFSeGiap, ARISS and Jaraguá do Sul notes were rendered in Santa Catarina: a company of the
+      // state.)
+      {"NFSeGiap", 34, 4208203, "Itajaí", 24, "", "nfsegiap/tomada.xml", {Servico(false, "88", "500", "0")},
+       {"88|1|1933000"}},
+      {"ARISS", 36, 4208203, "Itajaí", 24, "", "ariss/tomada.xml", {Servico(false, "99", "500", "0")},
+       {"99|1|1933000"}},
+      {"4R Sistemas",
+       20,
+       3509502,
+       "Campinas",
+       26,
+       "",
+       "4rsistemas/tomada.txt",
+       {Servico(false, "10", "500", "0"), Servico(false, "10", "300", "0")},
+       {"10|1|1933000", "10|1|1933000"}},
+      // The Jaraguá do Sul export, for a company whose city links no layout (code 0): its layout is
+      // recognised and the city's own layout reads it.
+      {"Jaraguá do Sul", 0, 4208203, "Itajaí", 24, "", "jaraguadosul/tomada.csv", {Servico(false, "60", "500", "0")},
+       {"60|1|1933000"}},
   };
   return w;
 }

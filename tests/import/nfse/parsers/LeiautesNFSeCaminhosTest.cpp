@@ -30,23 +30,6 @@ using namespace escrita::teste;
 
 namespace LeiautesNFSeCaminhosTest_ {
 
-// The layout's manager as the dispatcher creates it: the base manager with the layout's parser.
-class TGerenteLeiauteTeste : public TImportacaoNFSeMGR {
-  KVT_CLASS(TGerenteLeiauteTeste, TImportacaoNFSeMGR)
-
-public:
-  TGerenteLeiauteTeste(TComponent* prOwner, std::string prLeitor)
-      : TImportacaoNFSeMGR(prOwner), FLeitor(std::move(prLeitor)) {}
-  bool Inicializa() override {
-    TImportacaoNFSeMGR::Inicializa();
-    if (!GetObjNFSeImport()) SetObjNFSeImport(CriaObjNFSeImport(FLeitor, this));
-    return true;
-  }
-
-private:
-  std::string FLeitor;
-};
-
 struct TCaso {
   const char* Pasta;
   int Codigo;  // ISS layout code of the company's city
@@ -77,9 +60,8 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
     TBancoTeste wBanco;
     TConexaoBanco& c = wBanco.Conexao();
     PreparaBancoNFSe(c, k.IBGE, k.Codigo);
-    TClassRegistry::RegisterClass(k.Gerente, [l = std::string(k.Leitor)](TComponent* prOwner) -> TComponent* {
-      return new TGerenteLeiauteTeste(prOwner, l);
-    });
+    // The layout's own manager, as the dispatcher creates it for the code.
+    ASSERT_TRUE(TClassRegistry::IsRegistered(k.Gerente)) << k.Gerente;
     // The folder of the layout's two fixtures: the company provides in one and takes in the other.
     const std::string wPasta = wBanco.Arquivo() + ".nfse";
     std::filesystem::create_directories(wPasta);
@@ -157,7 +139,6 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
       wAntes = w;
     }
     TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
-    TClassRegistry::UnRegisterClass(k.Gerente);
     std::filesystem::remove_all(wPasta);
   }
 }
