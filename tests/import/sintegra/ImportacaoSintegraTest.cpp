@@ -28,6 +28,7 @@
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -239,6 +240,22 @@ protected:
     return d.empty() ? std::string() : d.back();
   }
   long long Conta(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  // The rows a staged manager of the run sent to its session table (the exits and what hangs under
+  // them go there while the file is read), in the order of their keys.
+  std::vector<std::unique_ptr<TSQLMGR>> FSessoes;
+  TDAOFactory* SessaoDe(TDAOFactory* prDAO) {
+    // (Held in memory, as the exits of a file with transport or communication documents.)
+    if (!prDAO->GetHugeFileForTpIntegracao()) return prDAO;
+    FSessoes.emplace_back(TSQLMGR::CreateMgr(nullptr));
+    const std::string t = prDAO->GetTableName();
+    std::string wOrdem = "BDCHAVE";
+    if (t.find("ITENS") != std::string::npos || t.find("CARTR") != std::string::npos) wOrdem += ", BDORDEM";
+    if (t.find("TELCONV") != std::string::npos) wOrdem += ", BDORDEMTEL";
+    FSessoes.back()->CommandText("select * from " + t + " where BDSESSAO = " + std::to_string(prDAO->GetSessaoImp()) +
+                                     " order by " + wOrdem,
+                                 eaOpen);
+    return FSessoes.back().get();
+  }
   // Staged rows of the session tables (a failed run leaves none).
   long long LinhasSessao() {
     long long n = 0;
@@ -271,7 +288,7 @@ TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
   TLinha54 p;
   Importa({Reg10(cEmpresa), n.Texto(), "51" + std::string(124, '0'), p.Texto(), cReg90});
   EXPECT_EQ(FImp->GetRastro(), (std::vector<std::string>{"54e", "50", "51", "54g"}));
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
   EXPECT_GT(FImp->GetProdutosAux()[0].Chave, 0);
   EXPECT_EQ(FImp->GetProdutosAux()[0].Ordem, 1);
@@ -280,7 +297,7 @@ TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
 TEST_F(ImportacaoSintegra, AFileThatEndsInRegister50IsReadBackFromItsFirst50) {
   TLinha50 n;
   Importa({Reg10(cEmpresa), n.Texto()});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
 }
 
@@ -309,7 +326,7 @@ TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   fora.Data = "20240401";
   Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a12.Texto(), a18.Texto(), a12.Texto(), c.Texto(),
            fora.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
   TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
   EXPECT_EQ(E->RecordCount(), 3);  // notes 10, 30, 40; 50 is outside the period
@@ -345,8 +362,8 @@ TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   // the item writer against the zero total).
   ASSERT_EQ(wItens(k40).size(), 1u);
   EXPECT_EQ(wItens(k40)[0].rfind("1102000 0 0 0 ", 0), 0u) << wItens(k40)[0];
-  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
-  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoSaidaDAO())->RecordCount(), 1);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoItemSaidaDAO())->RecordCount(), 2);
 }
 
 TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
@@ -379,7 +396,7 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   l.push_back(st.Texto());
   l.push_back(cReg90);
   Importa(l);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   const auto& a = FImp->GetProdutosAux();
   ASSERT_EQ(a.size(), 4u);
   EXPECT_EQ(a[0].Frete.Raw(), 0);
@@ -421,7 +438,7 @@ TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
   p.CNPJ = s.CNPJ;
   FConfirma = true;
   Importa({Reg10(cEmpresa), s.Texto(), p.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12 and BDCODNAT = 5405000"), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
@@ -494,7 +511,7 @@ TEST_F(ImportacaoSintegra, WithoutTheProductLinesOptionNoRowIsLinkedToTheItems) 
   TLinha50 n;
   TLinha54 p;
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90}, false);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
   EXPECT_EQ(FImp->GetProdutosAux()[0].Chave, 0);
   EXPECT_EQ(FImp->GetLancamentoItemEntradaDAO()->RecordCount(), 1);
@@ -524,15 +541,17 @@ TEST_F(ImportacaoSintegra, AnAbsentCheckBoxIsUncheckedAndAnAbsentPaymentComboRef
   Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
   EXPECT_TRUE(FRevisao);
   EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 0);
-  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoSaidaDAO())->RecordCount(), 1);
 
+  // (The first run's review was left open: its exit stays in its session.)
+  const long long wAntes = LinhasSessao();
   FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetComboCondPgto(nullptr); };
   Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
   EXPECT_FALSE(FRevisao);
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_EQ(UltimoDialogo(), "A condição de pagamento das notas não foi informada: nada foi importado.");
   EXPECT_EQ(FImp->GetLinhasLidas(), 0);
-  EXPECT_EQ(LinhasSessao(), 0);
+  EXPECT_EQ(LinhasSessao(), wAntes);
 }
 
 TEST_F(ImportacaoSintegra, ARunWithoutRowsSaysSoAndOpensNoReview) {
@@ -549,7 +568,7 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   TLinha54 p;
   FConfirma = true;
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 1);
   // In the books of March, the month of its date.
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12 and BDREFLAN = 202403"), 1);
@@ -623,7 +642,7 @@ TEST_F(ImportacaoSintegra, ANoteOutsideThePeriodRegistersItsParticipantOnce) {
   fora2.Numero = 61;
   fora.Data = fora2.Data = "20240410";
   Importa({Reg10(cEmpresa), n.Texto(), fora.Texto(), fora2.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TTERCEIROMGR* T = FImp->GetParticipanteDAO();
   int wCPF = 0;
   for (T->First(); !T->Eof(); T->Next())
@@ -673,7 +692,7 @@ TEST_F(ImportacaoSintegra, Register51AddsTheIPIOfTheNoteToItsItem) {
   outra.Numero = 99;
   Importa({Reg10(cEmpresa), wNota(10), wNota(11), wNota(12, "S"), wNota(13), ipi.Texto(), demais.Texto(),
            cancelada.Texto(), zero.Texto(), outra.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
   TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
   std::map<int, std::string> wIPI;
@@ -713,7 +732,7 @@ TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipati
   Importa({Reg10(cEmpresa), wNota(10, "1202"), wNota(11, "1403"), wNota(12, "1403"), wNota(13, "5403"),
            wNota(14, "1403", "S"), wST(10, "1202", " "), wST(11, "1403", "2"), wST(12, "1403", " "), wST(13, "5403", " "),
            wST(14, "1403", " "), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   auto wItem = [&](TDAOFactory* prCab, TDAOFactory* prItens, int prNumero) {
     for (prCab->First(); !prCab->Eof(); prCab->Next())
       if (prCab->FieldByName("BDNUMDOCINI").AsInteger() == prNumero) {
@@ -738,7 +757,7 @@ TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipati
   EXPECT_EQ(wItem(E, IE, 12), "500 0 36 0");
   // A cancelled header takes nothing.
   EXPECT_EQ(wItem(E, IE, 14), "0 0 0 0");
-  EXPECT_EQ(wItem(FImp->GetLancamentoSaidaDAO(), FImp->GetLancamentoItemSaidaDAO(), 13), "500 36 - -");
+  EXPECT_EQ(wItem(SessaoDe(FImp->GetLancamentoSaidaDAO()), SessaoDe(FImp->GetLancamentoItemSaidaDAO()), 13), "500 36 - -");
 }
 
 TEST_F(ImportacaoSintegra, IPIAndSubstitutionOfConfirmedNotesAreStoredOnceAndCheck) {
@@ -818,7 +837,7 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   l.push_back(fora.Texto());
   l.push_back(cReg90);
   Importa(l);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
   TDAOFactory* I = FImp->GetLancamentoItemEntradaDAO();
   for (E->First(); !E->Eof(); E->Next())
@@ -839,16 +858,16 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   EXPECT_EQ(wObtido.erase(506), 1u);  // the cancelled one, checked above
   EXPECT_EQ(wObtido, (std::map<int, std::string>{{501, "1 7"}, {502, "0 12"}, {503, "- 18"}, {504, "1 19"}, {505, "1 4"}}));
   // The exit: one header, two items, one complement FOB with the carried notes' party, three cargo rows.
-  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  TDAOFactory* S = SessaoDe(FImp->GetLancamentoSaidaDAO());
   ASSERT_EQ(S->RecordCount(), 1);
-  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
-  TDAOFactory* T = FImp->GetTransporteSaidaDAO();
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoItemSaidaDAO())->RecordCount(), 2);
+  TDAOFactory* T = SessaoDe(FImp->GetTransporteSaidaDAO());
   ASSERT_NE(T, nullptr);
   ASSERT_EQ(T->RecordCount(), 1);
   T->First();
   EXPECT_EQ(T->FieldByName("BDCIFFOB").AsInteger(), 1);
   EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0001-20");
-  TDAOFactory* C = FImp->GetCargaSaidaDAO();
+  TDAOFactory* C = SessaoDe(FImp->GetCargaSaidaDAO());
   std::vector<std::string> wCarga;
   for (C->First(); !C->Eof(); C->Next())
     wCarga.push_back(C->FieldByName("BDORDEM").AsString() + " " + C->FieldByName("BDNRNOTA").AsString() + " " +
@@ -872,14 +891,14 @@ TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
   entrada.CFOP = "1303";
   entrada.Numero = 701;
   Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a.Texto(), b.Texto(), c.Texto(), entrada.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
   ASSERT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
   FImp->GetLancamentoEntradaDAO()->First();
   ASSERT_TRUE(IE->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(FImp->GetLancamentoEntradaDAO()->FieldByName("BDCHAVE").AsInteger())}));
   EXPECT_EQ(IE->FieldByName("BDALIQICMS").AsString(), "18");
-  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
-  TDAOFactory* IS = FImp->GetLancamentoItemSaidaDAO();
+  TDAOFactory* S = SessaoDe(FImp->GetLancamentoSaidaDAO());
+  TDAOFactory* IS = SessaoDe(FImp->GetLancamentoItemSaidaDAO());
   ASSERT_EQ(S->RecordCount(), 1);
   S->First();
   EXPECT_EQ(S->FieldByName("BDNUMDOCINI").AsInteger(), 700);
@@ -888,7 +907,7 @@ TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
   EXPECT_EQ(IS->FieldByName("BDVLRCONTAB").AsString() + " " + IS->FieldByName("BDBASEICMS").AsString() + " " +
                 IS->FieldByName("BDVLRICMS").AsString() + " " + IS->FieldByName("BDALIQICMS").AsString(),
             "150 150 27 18");
-  TDAOFactory* T = FImp->GetComunicacaoSaidaDAO();
+  TDAOFactory* T = SessaoDe(FImp->GetComunicacaoSaidaDAO());
   ASSERT_NE(T, nullptr);
   std::vector<std::string> w;
   for (T->First(); !T->Eof(); T->Next())
