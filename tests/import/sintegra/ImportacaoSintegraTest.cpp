@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1594,6 +1595,232 @@ TEST_F(ImportacaoSintegra, AReadingWhoseTotaliserHasNoNatureStopsTheRunAndStages
             std::string::npos)
       << UltimoDialogo();
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
+    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {
+      EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+    }
+}
+
+// ---- Packets of exits ----------------------------------------------------------------------------
+
+// What a confirmed run stores, every persistent table, leaving out the columns of the moment of the
+// run (times, the day of the posting, of the registration, of the change).
+std::map<std::string, std::vector<std::string>> RetratoSemMomento(TConexaoBanco& prConexao) {
+  std::map<std::string, std::vector<std::string>> w;
+  for (const auto& t : prConexao.ConsultaSQL(
+           "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+           "RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0")) {
+    const std::string wTabela = t[0].AsString();
+    std::string wColunas;
+    for (const auto& c : prConexao.ConsultaSQL(
+             "SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+             "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '" + wTabela +
+             "' AND F.RDB$FIELD_TYPE NOT IN (13, 35) AND F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION")) {
+      const std::string n = c[0].AsString();
+      if (n.find("HORA") != std::string::npos || n.find("DATALAN") != std::string::npos ||
+          n.find("DATAINCLU") != std::string::npos || n.find("DATACAD") != std::string::npos ||
+          n.find("DATAALT") != std::string::npos)
+        continue;
+      wColunas += (wColunas.empty() ? "" : ", ") + std::string("\"") + n + "\"";
+    }
+    if (wColunas.empty()) continue;
+    std::vector<std::string> wLinhas;
+    for (const auto& l : prConexao.ConsultaSQL("SELECT " + wColunas + " FROM " + wTabela)) {
+      std::string r;
+      for (const auto& v : l) r += (v.IsNull() ? std::string("null") : v.AsString()) + "|";
+      wLinhas.push_back(r);
+    }
+    if (wLinhas.empty()) continue;
+    std::sort(wLinhas.begin(), wLinhas.end());
+    w[wTabela] = std::move(wLinhas);
+  }
+  return w;
+}
+
+std::string Diferencas(const std::map<std::string, std::vector<std::string>>& a,
+                       const std::map<std::string, std::vector<std::string>>& b) {
+  std::string w;
+  std::set<std::string> t;
+  for (const auto& [k, v] : a) t.insert(k);
+  for (const auto& [k, v] : b) t.insert(k);
+  for (const std::string& k : t) {
+    const auto i = a.find(k), j = b.find(k);
+    const std::vector<std::string> va = i == a.end() ? std::vector<std::string>() : i->second;
+    const std::vector<std::string> vb = j == b.end() ? std::vector<std::string>() : j->second;
+    if (va == vb) continue;
+    w += k + ": " + std::to_string(va.size()) + " -> " + std::to_string(vb.size()) + "\n";
+    for (size_t n = 0; n < std::max(va.size(), vb.size()) && n < 3; ++n)
+      w += "  " + (n < va.size() ? va[n] : std::string("-")) + "\n  " + (n < vb.size() ? vb[n] : std::string("-")) + "\n";
+  }
+  return w;
+}
+
+// A file as notes come: an entry of a supplier with two CST and its IPI, a return of an exit with
+// its substitution, exits of two CFOP to a customer new to the database (a product line with ST, a
+// freight line), an exit to another state with IPI, a cancelled exit, and more exits after them.
+std::vector<std::string> ArquivoNotasReais() {
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  std::vector<std::string> w51, w53, w54;
+  TLinha50 e;  // entry 1102: 300.00, two products of CST 000 and 020, IPI 20.00
+  e.Numero = 10;
+  e.Total = 30000;
+  e.Base = 28000;
+  e.ICMS = 3360;
+  e.Outras = 2000;
+  l.push_back(e.Texto());
+  TLinha51 ipi;
+  ipi.Numero = 10;
+  ipi.Total = 30000;
+  ipi.IPI = 2000;
+  w51.push_back(ipi.Texto());
+  TLinha54 p1, p2;
+  p1.Numero = p2.Numero = 10;
+  p1.Valor = p1.BC = 18000;
+  p1.Codigo = "P1";
+  p2.Item = 2;
+  p2.CST = "020";
+  p2.Codigo = "P2";
+  p2.Valor = 10000;
+  p2.BC = 10000;
+  p2.IPI = 2000;
+  w54.push_back(p1.Texto());
+  w54.push_back(p2.Texto());
+  TLinha50 d;  // return 1202 with its substitution
+  d.Numero = 11;
+  d.CFOP = "1202";
+  l.push_back(d.Texto());
+  TLinha53 st;
+  st.Numero = 11;
+  st.CFOP = "1202";
+  st.BaseST = 12000;
+  st.Retido = 720;
+  w53.push_back(st.Texto());
+  for (int n = 20; n < 26; ++n) {
+    TLinha50 s1, s2;  // exits 5102 and 5405 to a customer new to the database
+    s1.CNPJ = s2.CNPJ = "55666777000140";
+    s1.Numero = s2.Numero = n;
+    s1.CFOP = "5102";
+    s2.CFOP = "5405";
+    s2.Base = s2.ICMS = s2.Aliq = 0;
+    s2.Total = 5000;
+    s2.Outras = 5000;
+    if (n == 24) s1.Sit = s2.Sit = "S";
+    l.push_back(s1.Texto());
+    l.push_back(s2.Texto());
+    TLinha54 a, b, f;
+    a.CNPJ = b.CNPJ = f.CNPJ = s1.CNPJ;
+    a.Numero = b.Numero = f.Numero = n;
+    a.CFOP = "5102";
+    a.Codigo = "P1";
+    b.CFOP = "5405";
+    b.CST = "060";
+    b.Item = 2;
+    b.Codigo = "P3";
+    b.Valor = 5000;
+    b.BC = 0;
+    b.BCST = 6000;
+    f.CFOP = "5405";
+    f.Item = 991;
+    f.Codigo = "";
+    f.Valor = 0;
+    f.Desc = 300;
+    w54.push_back(a.Texto());
+    w54.push_back(b.Texto());
+    w54.push_back(f.Texto());
+  }
+  TLinha50 x;  // an exit to another state with its IPI
+  x.CNPJ = "66777888000150";
+  x.Numero = 30;
+  x.CFOP = "6102";
+  x.Total = 11000;
+  x.Outras = 1000;
+  l.push_back(x.Texto());
+  TLinha51 xi;
+  xi.CNPJ = x.CNPJ;
+  xi.Numero = 30;
+  xi.CFOP = "6102";
+  xi.Total = 11000;
+  xi.IPI = 1000;
+  w51.push_back(xi.Texto());
+  for (auto* v : {&w51, &w53, &w54}) l.insert(l.end(), v->begin(), v->end());
+  l.push_back(cReg90);
+  return l;
+}
+
+// The exits sent to their session a note at a time store what one packet at the end stores, by the
+// screen's review, and the second run stores nothing more; the books and the documents' trees check.
+TEST_F(ImportacaoSintegra, ExitsSentInPacketsStoreWhatOnePacketStores) {
+  const std::vector<std::string> l = ArquivoNotasReais();
+  FConfirma = true;
+  const std::string wOriginal = FBanco.Arquivo();
+  const std::string wCopia = (FPasta / "copia.fdb").string();
+  FBanco.Conexao().Desconecta();
+  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  FBanco.Conexao().Conecta(wOriginal);
+  std::map<int, std::map<std::string, std::vector<std::string>>> wRetrato;
+  for (const int wPacote : {0, 1}) {
+    SCOPED_TRACE("pacote " + std::to_string(wPacote));
+    if (wPacote == 1) {
+      FBanco.Conexao().Desconecta();
+      FBanco.Conexao().Conecta(wCopia);
+    }
+    FAntesExecutar = [wPacote](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(wPacote); };
+    Importa(l);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    ASSERT_TRUE(FImp->GetSaidasNaSessao());
+    // One packet at the end, or one a note (the first note sends nothing yet).
+    EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), wPacote == 0 ? 1 : 7);
+    EXPECT_EQ(FImp->GetNotasLidas(), 9);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12"), 7);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 13);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 12);  // the freight line is none
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 2);
+    // The customer new to the database, once, named by its exits.
+    EXPECT_EQ(Conta("select count(*) from TTERCEIRO where BDCGCTER = '55.666.777/0001-40'"), 1);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI s join TTERCEIRO t on t.BDCODTER = s.BDCODTER where "
+                    "s.BDCODEMP = 12 and t.BDCGCTER = '55.666.777/0001-40'"),
+              6);
+    EXPECT_EQ(LinhasSessao(), 0);
+    wRetrato[wPacote] = RetratoSemMomento(FBanco.Conexao());
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    // Again: every note is stored already.
+    Importa(l);
+    EXPECT_EQ(FImp->GetNotasJaGravadas(), 9);
+    EXPECT_EQ(Diferencas(wRetrato[wPacote], RetratoSemMomento(FBanco.Conexao())), "");
+  }
+  EXPECT_EQ(Diferencas(wRetrato[0], wRetrato[1]), "");
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
+}
+
+// A line that fails after packets of exits went to the session: the run leaves no row in any
+// session table, the packets sent included.
+TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) {
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  for (int n = 20; n < 24; ++n) {
+    TLinha50 s;
+    s.CNPJ = "22333444000110";
+    s.CFOP = "5102";
+    s.Numero = n;
+    if (n == 23) s.Data = "20240231";
+    l.push_back(s.Texto());
+    TLinha54 p;
+    p.CNPJ = s.CNPJ;
+    p.CFOP = "5102";
+    p.Numero = n;
+    l.push_back(p.Texto());
+  }
+  std::stable_partition(l.begin() + 1, l.end(), [](const std::string& x) { return x.rfind("50", 0) == 0; });
+  l.push_back(cReg90);
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(1); };
+  Importa(l);
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), 3);
+  EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 5"), std::string::npos) << UltimoDialogo();
+  EXPECT_EQ(LinhasSessao(), 0);
+  for (const char* t : {"TMP_OKA_EMP_TMOVSAIPAR_TEMP", "TMP_OKA_EMP_TMOVSAIVARALIQ_TEMP"})
     if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {
       EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
     }
