@@ -1272,7 +1272,10 @@ void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
     }
     FIndice = wIndice;
     FTipoRegistro = wTipo;
+    FLinhas5153DaNota.erase(it);
   }
+  // What finds the note's lines is not needed any more (the memory of the run stays flat).
+  FUltima50DaNota.erase(prChaveNota);
   // Its product lines.
   if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return;
   const int wChave = ChaveNotaRegistro50(prChaveNota);
@@ -1280,8 +1283,17 @@ void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
   const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;
   const auto p = FProdutosPorCabecalho.find(IntToStr(wMov) + "|" + IntToStr(wChave));
   if (p == FProdutosPorCabecalho.end()) return;
-  const std::vector<int> wLinhas = p->second;
+  const std::vector<int> wLinhas = std::move(p->second);
+  FProdutosPorCabecalho.erase(p);
+  for (int i : wLinhas) {
+    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
+    FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
+  }
   GravaProdutosItens(wLinhas);
+  for (int i : wLinhas) {
+    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
+    FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+  }
 }
 
 // Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.
