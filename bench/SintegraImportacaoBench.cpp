@@ -4,9 +4,10 @@
 // given) as "escrita importar sintegra" does: the file read, the product rows staged, the notes
 // written, the review confirmed without a screen. Prints the lines per second, the insert floor of
 // the same run (the rows the import stored inserted again, one statement each, in one transaction)
-// against the rows per second the import stored, their ratio, and the peak memory.
+// against the rows per second the import stored, their ratio, and the peak memory; then the same for
+// a file ten times larger in another company, and how much the peak grew (the goal: a few MB).
 //
-//   escrita_bench_importacao_sintegra [linhas=30000] [banco]
+//   escrita_bench_importacao_sintegra [linhas=6000] [banco] [linhas da segunda rodada=10 x linhas]
 
 #include <unistd.h>
 
@@ -34,7 +35,13 @@ using namespace escrita;
 
 namespace SintegraImportacaoBench_ {
 
-constexpr const char* cEmpresa = "12345678000195";
+// The companies of the two runs (the small one, then the large one) and of their floors.
+struct TEmpresaBench {
+  int Codigo, Piso;
+  const char *CNPJ, *Mascara, *MascaraPiso;
+};
+constexpr TEmpresaBench cEmpresas[] = {{1, 2, "12345678000195", "12.345.678/0001-95", "11.444.777/0001-61"},
+                                       {3, 4, "23456789000106", "23.456.789/0001-06", "22.555.888/0001-72"}};
 constexpr const char* cCliente = "11222333000181";
 
 std::string Num(long long v, size_t n) {
@@ -44,7 +51,7 @@ std::string Num(long long v, size_t n) {
 std::string Txt(const std::string& v, size_t n) { return (v + std::string(n, ' ')).substr(0, n); }
 
 // A file of about prLinhas lines; answers the lines and, in prNotas, the notes.
-long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long& prNotas) {
+long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long& prNotas, const char* cEmpresa) {
   std::ofstream o(prNome, std::ios::binary);
   o << "10" << Txt(cEmpresa, 14) << Txt("123456789", 14) << Txt("EMPRESA BENCH", 35) << Txt("SAO PAULO", 30) << "SP"
     << Num(0, 10) << "20240301" << "20240331" << "331" << "\r\n";
@@ -71,13 +78,15 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
 using namespace SintegraImportacaoBench_;
 
 int main(int argc, char** argv) {
-  const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 30000;
+  const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 6000;
   std::string wBanco = argc > 2 ? argv[2] : "";
+  // The second run, ten times the first unless given: the client's memory should not grow with it.
+  const long long wLinhasGrande = argc > 3 ? std::atoll(argv[3]) : wLinhas * 10;
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const std::string wArquivo = (fs::temp_directory_path() / ("escrita-sintegra-imp-" + wPid + ".txt")).string();
   const int wRet = bench::Roda("escrita_bench_importacao_sintegra", [&]() {
-    if (wLinhas < 20) throw Exception("Quantidade inválida: informe ao menos 20 linhas.");
+    if (wLinhas < 20 || wLinhasGrande < 20) throw Exception("Quantidade inválida: informe ao menos 20 linhas.");
     TAmbiente::SetDesassistido(true);
     bench::RegistraTemporario(wArquivo);
     if (wTemporario) {
@@ -89,61 +98,73 @@ int main(int argc, char** argv) {
     wCon.Conecta(wBanco);
     TConexaoBanco::DefineAtual(&wCon);
     wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
-                 "(1, 'Bench', '12.345.678/0001-95', 3550308, 26)");
     // The nature of the file's notes, registered as in a company's database.
     wCon.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES "
                  "(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')");
-    long long wNotas = 0;
-    const long long wLidas = EscreveArquivo(wArquivo, wLinhas, wNotas);
-    const auto wAntes = bench::LinhasPorTabela(wCon, 1);
+    std::vector<double> wPicos;
+    for (size_t e = 0; e < 2; ++e) {
+      const TEmpresaBench& c = cEmpresas[e];
+      const long long wQtd = e == 0 ? wLinhas : wLinhasGrande;
+      wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
+                   std::to_string(c.Codigo) + ", 'Bench', '" + c.Mascara + "', 3550308, 26)");
+      long long wNotas = 0;
+      const long long wLidas = EscreveArquivo(wArquivo, wQtd, wNotas, c.CNPJ);
+      const auto wAntes = bench::LinhasPorTabela(wCon, c.Codigo);
 
-    TComponent wDono(nullptr);
-    auto wOpcao = [&](bool prMarcada) {
-      auto* b = new TCheckBox_Padrao_KVT(&wDono);
-      b->SetChecked(prMarcada);
-      return b;
-    };
-    auto* w = TImportacaoSintegraMgr::CreateMgr(&wDono);
-    w->setTipoImportacaoAutomatica(tiaTrovo);
-    w->SetCodEmp(1);
-    TDateTime wIni, wFim;
-    TryEncodeDate(2024, 3, 1, wIni);
-    TryEncodeDate(2024, 3, 31, wFim);
-    w->SetDataIni(wIni);
-    w->SetDataFim(wFim);
-    w->SetArquivo(wArquivo);
-    w->SetEditckEntrada(wOpcao(true));
-    w->SetEditckSaida(wOpcao(true));
-    w->SetEditckLancamentoProduto(wOpcao(true));
-    w->SetEditckParticipantes(wOpcao(true));
-    w->SetComboCondPgto(new TComboBox(&wDono));
-    std::vector<std::string> wRetidas;
-    TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
-                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas));
-    const auto t0 = std::chrono::steady_clock::now();
-    w->Execute();
-    const double s = bench::Segundos(t0);
-    TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
-    if (w->GetLinhasLidas() != wLidas)
-      throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
-    const long long wSaidas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
-    if (wSaidas != wNotas) throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wNotas) + " notas");
+      TComponent wDono(nullptr);
+      auto wOpcao = [&](bool prMarcada) {
+        auto* b = new TCheckBox_Padrao_KVT(&wDono);
+        b->SetChecked(prMarcada);
+        return b;
+      };
+      auto* w = TImportacaoSintegraMgr::CreateMgr(&wDono);
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->SetCodEmp(c.Codigo);
+      TDateTime wIni, wFim;
+      TryEncodeDate(2024, 3, 1, wIni);
+      TryEncodeDate(2024, 3, 31, wFim);
+      w->SetDataIni(wIni);
+      w->SetDataFim(wFim);
+      w->SetArquivo(wArquivo);
+      w->SetEditckEntrada(wOpcao(true));
+      w->SetEditckSaida(wOpcao(true));
+      w->SetEditckLancamentoProduto(wOpcao(true));
+      w->SetEditckParticipantes(wOpcao(true));
+      w->SetComboCondPgto(new TComboBox(&wDono));
+      std::vector<std::string> wRetidas;
+      TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
+                                  ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas));
+      const auto t0 = std::chrono::steady_clock::now();
+      w->Execute();
+      const double s = bench::Segundos(t0);
+      TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
+      if (w->GetLinhasLidas() != wLidas)
+        throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
+      const long long wSaidas =
+          wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
+      if (wSaidas != wNotas)
+        throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wNotas) + " notas");
+      wPicos.push_back(bench::PicoMB());
 
-    // The floor: the rows the import stored, inserted again for another company.
-    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
-                 "(2, 'Piso', '11.444.777/0001-61', 3550308, 26)");
-    const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, 1));
-    long long wGravadas = 0;
-    const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wGravadas);
-    std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", wLidas, wNotas, s,
-                wLidas / (s > 0 ? s : 1e-9));
-    std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; a "
-                "importação gravou %.0f linhas/s)\n",
-                wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
-    bench::ImprimeRazao("importação (linhas gravadas por segundo)", wGravadas / (s > 0 ? s : 1e-9),
-                        wGravadas / (sPiso > 0 ? sPiso : 1e-9));
-    std::printf("memória: pico %.1f MB\n", bench::PicoMB());
+      // The floor: the rows the import stored, inserted again for another company.
+      wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
+                   std::to_string(c.Piso) + ", 'Piso', '" + c.MascaraPiso + "', 3550308, 26)");
+      const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, c.Codigo));
+      long long wGravadas = 0;
+      const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
+      std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", wLidas, wNotas, s,
+                  wLidas / (s > 0 ? s : 1e-9));
+      std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; "
+                  "a importação gravou %.0f linhas/s)\n",
+                  wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
+      bench::ImprimeRazao("importação (linhas gravadas por segundo)", wGravadas / (s > 0 ? s : 1e-9),
+                          wGravadas / (sPiso > 0 ? sPiso : 1e-9));
+      std::printf("memória: pico %.1f MB depois de %lld linhas\n", wPicos.back(), wLidas);
+    }
+    // The exits go to their session a packet at a time: the large file's peak stays near the small one's.
+    const double wCresce = wPicos[1] - wPicos[0];
+    std::printf("memória: o pico cresceu %.1f MB de %lld para %lld linhas (meta: até 20 MB): %s\n", wCresce, wLinhas,
+                wLinhasGrande, wCresce <= 20.0 ? "atingida" : "não atingida");
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

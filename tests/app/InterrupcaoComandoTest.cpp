@@ -292,6 +292,23 @@ TEST_F(InterrupcaoComando, TheSintegraImportStoresNothingWhereverItIsInterrupted
   InterrompeEmTresPontos(wArgs, "confirmacao", cNadaGravado, FPasta);
   // Killed instead, wherever it stands, it stores nothing (or, past its commit, the whole run).
   MataEmTresPontos(wArgs);
+  // Killed right after its exits went to their session table: nothing stored either.
+  {
+    FBanco.Conexao().Desconecta();
+    const fs::path wCopia = FPasta / "morte-pacote.fdb";
+    fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+    FBanco.Conexao().Conecta(wCopia.string());
+    const auto wAntes = teste::RetratoBanco(FBanco.Conexao());
+    FBanco.Conexao().Desconecta();
+    EXPECT_EQ(Roda(wCopia.string(), wArgs, "pacote de saídas", s, "ESCRITA_TESTE_MATA"), -1) << s;
+    EXPECT_EQ(s.find("Linhas lidas"), std::string::npos) << s;
+    FBanco.Conexao().Conecta(wCopia.string());
+    EXPECT_EQ(teste::DiferencasRetrato(wAntes, teste::RetratoBanco(FBanco.Conexao())), "");
+    ConfereLivros();
+    FBanco.Conexao().Desconecta();
+    fs::remove(wCopia);
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+  }
   // Run whole afterwards, it stores its two notes and the new supplier once; run again, nothing more.
   EXPECT_EQ(Escrita(wArgs, s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;

@@ -255,7 +255,10 @@ bool TImportacaoLancamentoSaida::ExisteRegistro() {
   if (wBrasil ? !FCacheCNPJ.Contem(TConjuntoChaves::Texto(ChaveRun(false, true)))
               : !FCacheNome.Contem(TConjuntoChaves::Texto(ChaveRun(true, true))))
     return false;
-  std::string wCampos = "BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;BDSERIEORIGINAL;BDESPECIE;BDMODELO;";
+  // Staged in their session table, the exits have no column of the series as given (it is their series).
+  std::string wCampos = std::string("BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;") +
+                        (FDAOLancPadrao->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE") +
+                        ";BDESPECIE;BDMODELO;";
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                 InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
                                 Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),

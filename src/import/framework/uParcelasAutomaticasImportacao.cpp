@@ -77,7 +77,20 @@ void TParcelasAutomaticasImportacao::Gera() const {
     EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, &wLista, Status, nullptr);
   }
   // The exits are in their session: the database generates theirs.
-  if (EscritorSaidas && TemSaidas) {
+  if (EscritorSaidas && SaidasNaSessao && SaidasNaSessao->GetHugeFileForTpIntegracao() && SaidasNaSessao->GetSessaoImp() > 0) {
+    if (ManterParcelas) return;
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    const int wSessao = SaidasNaSessao->GetSessaoImp();
+    TTextoSQL wPar("DELETE FROM TMP_OKA_EMP_TMOVSAIPAR_TEMP WHERE BDSESSAO = ");
+    wPar << wSessao << " AND BDCODEMP = " << CodEmp;
+    c.ExecSQL(wPar.Texto());
+    EscritorSaidas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+    TTextoSQL wCanc("DELETE FROM TMP_OKA_EMP_TMOVSAIPAR_TEMP P WHERE P.BDSESSAO = ");
+    wCanc << wSessao << " AND P.BDCODEMP = " << CodEmp
+          << " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVSAI_TEMP S WHERE S.BDSESSAO = P.BDSESSAO AND "
+             "S.BDCODEMP = P.BDCODEMP AND S.BDCHAVE = P.BDCHAVE AND S.BDCODSITNF = 2)";
+    c.ExecSQL(wCanc.Texto());
+  } else if (EscritorSaidas && TemSaidas) {
     EscritorSaidas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
   } else if (EscritorSaidas && SaidasEmMemoria && !SaidasEmMemoria->IsEmpty() && !ManterParcelas) {
     TStringListImportacao wLista = ListaEmMemoria(SaidasEmMemoria, "BDDATASAIDA");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/uClasses_YK.h"
@@ -53,6 +54,7 @@
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -67,6 +69,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Forms.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -109,6 +114,8 @@ namespace uImportacaoSintegraDBMgr_ {
 constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
 constexpr const char* cSemDados = "Não há dados a serem importados!";
 constexpr int cOrigemSintegra = 105;
+// Notes of exits a packet sends to the session.
+constexpr int cPacoteSaidas = 500;
 
 // The whole number of a field of digits; 0 when it holds none or is not a number.
 int Inteiro(const std::string& prTexto) {
@@ -178,6 +185,33 @@ int Tipo(const std::string& prLinha) {
       !isdigit(static_cast<unsigned char>(prLinha[1])))
     return 0;
   return (prLinha[0] - '0') * 10 + (prLinha[1] - '0');
+}
+
+// A staged manager with its staged children, at any depth (the manager first).
+std::vector<TDAOFactory*> ArvoreSessao(TDAOFactory* prDAO) {
+  std::vector<TDAOFactory*> w;
+  std::function<void(TDAOFactory*)> wJunta = [&](TDAOFactory* d) {
+    if (!d || !d->GetHugeFileForTpIntegracao() || std::find(w.begin(), w.end(), d) != w.end()) return;
+    w.push_back(d);
+    for (TDAOFactory* f : d->GetAggregates()) wJunta(f);
+  };
+  wJunta(prDAO);
+  return w;
+}
+
+bool TemPendentes(const std::vector<TDAOFactory*>& prArvore) {
+  for (TDAOFactory* d : prArvore)
+    if (d->GetQtdPendentes() > 0) return true;
+  return false;
+}
+
+// The rows a staged manager and its staged children hold sent to their session in one unit of work
+// (children first): a refusal leaves none of them written.
+void EnviaArvoreSessao(TDAOFactory* prDAO) {
+  const std::vector<TDAOFactory*> w = ArvoreSessao(prDAO);
+  if (!TemPendentes(w)) return;
+  TDAOFactory::CommitRetanningJuntos(std::vector<TDAOFactory*>(w.rbegin(), w.rend()));
+  for (TDAOFactory* d : w) d->pLimparDao();
 }
 
 }  // namespace uImportacaoSintegraDBMgr_
@@ -346,11 +380,14 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FLancamentoEntradaDAO = TLancamentoEntradaMGR::CreateMgr(this, false, true, false);
   FLancamentoEntradaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoEntradaDAO->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
-  FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, false);
+  // The exits go to their session table in packets while the file is read.
+  FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, FSaidasNaSessao);
+  if (FSaidasNaSessao)
+    FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSaidas > 0 ? FPacoteSaidas : cPacoteSaidas);
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída");
   FMovParEnt = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, false, false, true);
-  FMovParSai = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, false);
+  FMovParSai = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, FSaidasNaSessao);
   FLancamentoEntradaDAO->AddAggregateDAO(FMovParEnt);
   FLancamentoSaidaDAO->AddAggregateDAO(FMovParSai);
   // The exits' transport complements, carried notes and communication items (registers 70, 71, 77).
@@ -360,7 +397,7 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     return d;
   };
   FTransporteDAO = wFilhoSaida(FLancamentoSaidaDAO->GetDAOConhecimentoTransporteSintegra());
-  FCargaDAO = wFilhoSaida(TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, false));
+  FCargaDAO = wFilhoSaida(TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, FSaidasNaSessao));
   FComunicacaoDAO = wFilhoSaida(FLancamentoSaidaDAO->GetDaoComunicacaoTele());
 
   auto wProdutos = [](TLancamentoItemPadraoMGR* prItem) {
@@ -369,9 +406,16 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FLancamentoItemEntradaDAO = TLancamentoItemEntradaMGR::CreateMgr(FLancamentoEntradaDAO, true, true);
   FLancamentoEntradaDAO->AddAggregateDAO(FLancamentoItemEntradaDAO);
   FLancamentoItemEntradaDAO->SetDAONaturezaOperacao(FNaturezas);
-  FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, false);
+  FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, FSaidasNaSessao);
   FLancamentoSaidaDAO->AddAggregateDAO(FLancamentoItemSaidaDAO);
   FLancamentoItemSaidaDAO->SetDAONaturezaOperacao(FNaturezas);
+  if (FSaidasNaSessao) {
+    FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
+    if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
+      p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
+  }
+  // Every staged manager under the exits writes the exits' session.
+  TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDAO, FLancamentoSaidaDAO->GetSessaoImp());
 
   auto wCabecalho = [&](TImportacaoLancamentoEntSai* w, TDAOFactory* prDAO, TMovParMGR* prPar) {
     w->SetDAOLancamento(prDAO);
@@ -480,14 +524,16 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
 
   for (int i = 0; i < ComponentCount(); ++i)
     if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
+  TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDAO, FLancamentoSaidaDAO->GetSessaoImp());
   SetListaSessaoDAO();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
 }
 
 void TImportacaoSintegraMgr::SetListaSessaoDAO() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
-  // A failed run leaves no machine, reading or row under a reading in the session tables.
-  std::vector<TDAOFactory*> w = {FMaquinaMRCDAO, FReducaoZDAO};
+  // A failed run leaves no exit, machine, reading or row under them in the session tables (the
+  // packets already sent included).
+  std::vector<TDAOFactory*> w = {FLancamentoSaidaDAO, FMaquinaMRCDAO, FReducaoZDAO};
   for (size_t i = 0; i < w.size(); ++i)
     if (w[i])
       for (TDAOFactory* f : w[i]->GetAggregates())
@@ -511,6 +557,16 @@ void TImportacaoSintegraMgr::Execute() {
   FProdutosCodigo.clear();
   FRastro.clear();
   FProdutosAux.clear();
+  FProdutosPorNota.clear();
+  FProdutosPorItem.clear();
+  FProdutosPorCabecalho.clear();
+  FProdutoGravado.clear();
+  FNotasIndexadas = false;
+  FUltima50DaNota.clear();
+  FLinhas5153DaNota.clear();
+  FLinhaLida.clear();
+  FNotasAbertas.clear();
+  FRCLanSai = FPacotesSaidasEnviados = 0;
   FListaRegistro50.clear();
   FNotasRegistro50.clear();
   FNotasRegistro76.clear();
@@ -553,6 +609,13 @@ void TImportacaoSintegraMgr::Execute() {
   FIndice = 0;
   FTipoRegistro = 0;
   try {
+    // The exits go to their session while the file is read, unless the file has transport or
+    // communication documents: the session tables of their complements, cargo and items have no
+    // column for a participant the run registers, so those exits stay in memory until the review.
+    FSaidasNaSessao = std::none_of(FLinhas.begin(), FLinhas.end(), [](const std::string& l) {
+      const int t = Tipo(l);
+      return t == 70 || t == 71 || t == 76 || t == 77;
+    });
     CriaDAONodosSintegra();
     SetExisteReg74();
     // The products first, so that the notes' product lines and the inventory find them.
@@ -596,7 +659,11 @@ void TImportacaoSintegraMgr::Execute() {
         FIndicePri50 = 0;
         continue;
       }
-      if (FTipoRegistro > 11) {
+      if ((FTipoRegistro == 51 || FTipoRegistro == 53) && static_cast<size_t>(FIndice) < FLinhaLida.size() &&
+          FLinhaLida[static_cast<size_t>(FIndice)]) {
+        // Read already, with the last register 50 line of its note.
+        ++FIndice;
+      } else if (FTipoRegistro > 11) {
         if (FStatus && FTipoRegistro != wTipoAnterior) {
           if (const char* wRotulo = RotuloRegistro(FTipoRegistro)) FStatus->setPrimaryStatusLabel(wRotulo);
         }
@@ -618,6 +685,8 @@ void TImportacaoSintegraMgr::Execute() {
         FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
       SetTipoitem(FlistaCodprod);
       if (FReducaoZDAO) SetGTInicialMRC();
+      // The last packet of exits goes to the session: the final steps and the review work there.
+      CheckWrite();
     }
   } catch (const std::exception& e) {
     // Nothing of a failed run stays staged.
@@ -655,24 +724,115 @@ void TImportacaoSintegraMgr::SetDadosFinais() {
     p.EscritorEntradas = FImportacaoLancamentoEntrada;
     p.Entradas = FLancamentoEntradaDAO;
     p.EscritorSaidas = FImportacaoLancamentoSaida;
-    p.SaidasEmMemoria = FLancamentoSaidaDAO;
+    // The exits are in their session (each packet sent with its product lines' data).
+    CheckWriteLancamentoSaida(true);
+    if (FLancamentoSaidaDAO->GetHugeFileForTpIntegracao())
+      p.SaidasNaSessao = FLancamentoSaidaDAO;
+    else
+      p.SaidasEmMemoria = FLancamentoSaidaDAO;
     p.Status = FStatus;
     p.Gera();
   }
   if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
     if (FImportacaoMovProEnt) FImportacaoMovProEnt->SetDadosCadastroProduto();
-    if (FImportacaoMovProSai) FImportacaoMovProSai->SetDadosCadastroProduto();
+    if (FImportacaoMovProSai && !FLancamentoSaidaDAO->GetHugeFileForTpIntegracao())
+      FImportacaoMovProSai->SetDadosCadastroProduto();
   }
   if (FImportacaoItemLancamentoSaida) FImportacaoItemLancamentoSaida->SetDadosFinaisImportacao(FCodEmp);
   if (FImportacaoItemLancamentoEntrada) FImportacaoItemLancamentoEntrada->SetDadosFinaisImportacao(FCodEmp);
+  // The Simples Nacional bases of the session's exits and readings, for a company that opts for it.
+  if (FCodEmp > 0 && EmpresaOptanteSimples()) {
+    if (FStatus) FStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");
+    CriaLancamentosSimplesNacional();
+  }
+  // The company's automatic cost-centre plan over the readings' per-CFOP lines of the session.
+  TOKA_EMP_TREDZVARCFOPMGR* wCfop = FReducaoZDAO ? FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP() : nullptr;
+  TOKA_EMP_TMOVCCREDZMGR* wCC = wCfop ? wCfop->GetOKA_EMP_TMOVCCPADRAO() : nullptr;
+  if (wCC && FReducaoZDAO->GetSessaoImp() > 0 && FSeqRedZ > 0) {
+    if (FStatus) FStatus->setPrimaryStatusLabel("Aplicando plano de CC automático...");
+    // The readings' rows reach their session first.
+    uImportacaoSintegraDBMgr_::EnviaArvoreSessao(FReducaoZDAO);
+    wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FReducaoZDAO->GetSessaoImp(), 0, 0, false,
+                                    false, nullptr);
+  }
 }
+
+bool TImportacaoSintegraMgr::EmpresaOptanteSimples() {
+  std::unique_ptr<TEmpresasMGR> e(TEmpresasMGR::CreateMgr(nullptr));
+  TTextoSQL q("select * from TEMPRESAS where BDCODEMP = ");
+  q << FCodEmp;
+  e->CommandText(q.Texto());
+  e->First();
+  return !e->IsEmpty() && TSimplesNacional_Util::IsOptanteSimplesNacional(e.get());
+}
+
+void TImportacaoSintegraMgr::CriaLancamentosSimplesNacional() {
+  auto wAtualiza = [this](TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prSessao) {
+    std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> m(prAtualizacao);
+    // The company and the run's dates (the notes' month gives the company's activity and plan).
+    auto* wEmp = new TEdit_Codigo_Search_KVT(m.get());
+    wEmp->SetValor(FCodEmp);
+    auto* wIni = new TEdit_Date_Padrao_KVT(m.get());
+    auto* wFin = new TEdit_Date_Padrao_KVT(m.get());
+    wIni->SetData(GetDataIni());
+    wFin->SetData(GetDataFim());
+    m->SetEditCodEmp(wEmp);
+    m->SetEditDataIni(wIni);
+    m->SetEditDataFin(wFin);
+    m->SetSessaoImp(prSessao);
+    m->SetInconsistencias(FInconsistencias);
+    m->Execute();
+  };
+  if (FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetHugeFileForTpIntegracao() && FLancamentoSaidaDAO->GetSessaoImp() > 0)
+    wAtualiza(TAtualizacaoBasesSNSaidaMGR::CreateMgr(this, true), FLancamentoSaidaDAO->GetSessaoImp());
+  if (FReducaoZDAO && FReducaoZDAO->GetSessaoImp() > 0 && FSeqRedZ > 0) {
+    uImportacaoSintegraDBMgr_::EnviaArvoreSessao(FReducaoZDAO);
+    wAtualiza(TAtualizacaoBasesSNReducaoZMGR::CreateMgr(this, true), FReducaoZDAO->GetSessaoImp());
+  }
+}
+
+// ---- Packets of exits ----------------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::CheckWriteLancamentoSaida(bool prForce) {
+  if (!FLancamentoSaidaDAO || !FLancamentoSaidaDAO->GetHugeFileForTpIntegracao()) return;
+  if (!prForce) {
+    ++FRCLanSai;
+    if (FRCLanSai < FLancamentoSaidaDAO->GetPacketRecords()) return;
+    // A note still waiting for lines of the file keeps the packet (it would be found no more).
+    for (const std::string& n : FNotasAbertas)
+      if (n.rfind("SAI|", 0) == 0 && ChaveNotaRegistro50(n) > 0) return;
+  }
+  FRCLanSai = 0;
+  EnviaSaidas();
+}
+
+void TImportacaoSintegraMgr::EnviaSaidas() {
+  if (!TemPendentes(ArvoreSessao(FLancamentoSaidaDAO))) return;
+  // The product lines of the packet take the data of their products while they are at hand.
+  if (GetCheckBoxChecked(FEditckLancamentoProduto) && FImportacaoMovProSai) FImportacaoMovProSai->SetDadosCadastroProduto();
+  // Rows the writers made since the last packet take the session too.
+  TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDAO, FLancamentoSaidaDAO->GetSessaoImp());
+  EnviaArvoreSessao(FLancamentoSaidaDAO);
+  ++FPacotesSaidasEnviados;
+  PontoInterrupcao("pacote de saídas");
+}
+
+void TImportacaoSintegraMgr::CheckWrite() { CheckWriteLancamentoSaida(true); }
 
 void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
   switch (FTipoRegistro) {
-    case 50:
+    case 50: {
       FRastro.push_back("50");
+      if (!FNotasIndexadas) IndexaNotas();
+      const std::string wNota = ChaveNotaLinha(prLinha, 50);
+      // A new note of exits: the packet may go when no note read so far waits for more lines.
+      if (FNotasAbertas.insert(wNota).second && wNota.rfind("SAI|", 0) == 0 && FNotasAbertas.size() == 1)
+        CheckWriteLancamentoSaida(false);
       SetRegistro50(prLinha);
+      const auto it = FUltima50DaNota.find(wNota);
+      if (it == FUltima50DaNota.end() || it->second <= FIndice) CompletaNota(wNota);
       break;
+    }
     case 54:
       SetRegistro54();
       break;
@@ -831,6 +991,12 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
   TImportacaoLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
                                              : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
   TDAOFactory* wDAO = prEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  // An exit staged in its session names its participant by document, the registered one once the
+  // review is confirmed: the participant is made known here as a header held in memory would.
+  if (!prEntrada && FLancamentoSaidaDAO->GetHugeFileForTpIntegracao()) {
+    auto wDado = [](const std::string& v) { return v == "#" ? std::string() : v; };
+    AddTerceiro(wDado(r.FCNPJ), wDado(r.FIETer), wDado(r.FUFTer));
+  }
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
   w->SetCodTerLay(0);
@@ -929,13 +1095,12 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   const int wCodModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo);
   // The product rows of this note and CFOP; none when the product lines are not imported, so that
   // the item then takes the action plans itself.
-  auto wDaNota = [&](const TProdutoSintegra& p) {
-    return p.Movimento == (prEntrada ? 0 : 1) && p.Modelo == wCodModelo && p.Serie == wSerie && p.NumDoc == wNum &&
-           p.CNPJ == wDoc && p.CodNat == wNat;
-  };
-  bool wTemProdutos = false;
-  if (GetCheckBoxChecked(FEditckLancamentoProduto))
-    wTemProdutos = std::any_of(FProdutosAux.begin(), FProdutosAux.end(), wDaNota);
+  const std::vector<int>* wDaNota = nullptr;
+  if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
+    const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat));
+    if (it != FProdutosPorNota.end() && !it->second.empty()) wDaNota = &it->second;
+  }
+  const bool wTemProdutos = wDaNota != nullptr;
 
   TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
                                                  : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
@@ -962,12 +1127,18 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   w->SetRegistro(!wTemProdutos, true, false, false);
   if (!wTemProdutos) return;
   const int wOrdem = wItens->FieldByName("BDORDEM").AsInteger();
-  for (TProdutoSintegra& p : FProdutosAux)
-    if (wDaNota(p)) {
+  std::vector<int>& wDoItem = FProdutosPorItem[ChaveProdutoItem(prEntrada ? 0 : 1, prChave, wOrdem)];
+  for (int i : *wDaNota) {
+    TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+    // Another line of the note and CFOP (another rate) finds the rows linked to the same item.
+    if (p.Chave != prChave || p.Ordem != wOrdem) {
       p.Chave = prChave;
       p.Ordem = wOrdem;
-      SetListaTotaisDapi(prEntrada ? "0" : "1", IntToStr(prChave), IntToStr(wOrdem), p.Vlr, wBase);
+      wDoItem.push_back(i);
+      FProdutosPorCabecalho[IntToStr(prEntrada ? 0 : 1) + "|" + IntToStr(prChave)].push_back(i);
     }
+    SetListaTotaisDapi(prEntrada ? "0" : "1", IntToStr(prChave), IntToStr(wOrdem), p.Vlr, wBase);
+  }
 }
 
 void TImportacaoSintegraMgr::SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens,
@@ -1040,8 +1211,89 @@ int TImportacaoSintegraMgr::ChaveNotaRegistro50(const std::string& prChaveNota, 
 
 bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
   if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return false;
-  return std::any_of(FProdutosAux.begin(), FProdutosAux.end(),
-                     [&](const TProdutoSintegra& p) { return p.Chave == prChave && p.Ordem == prOrdem; });
+  for (int wMov : {0, 1}) {
+    const auto it = FProdutosPorItem.find(ChaveProdutoItem(wMov, prChave, prOrdem));
+    if (it == FProdutosPorItem.end()) continue;
+    for (int i : it->second) {
+      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+      if (p.Chave == prChave && p.Ordem == prOrdem) return true;
+    }
+  }
+  return false;
+}
+
+std::string TImportacaoSintegraMgr::ChaveProdutoNota(int prMovimento, int prModelo, const std::string& prSerie,
+                                                     int prNumDoc, const std::string& prCNPJ, int prCodNat) {
+  return IntToStr(prMovimento) + "|" + IntToStr(prModelo) + "|" + prSerie + "|" + IntToStr(prNumDoc) + "|" + prCNPJ + "|" +
+         IntToStr(prCodNat);
+}
+
+std::string TImportacaoSintegraMgr::ChaveProdutoItem(int prMovimento, int prChave, int prOrdem) {
+  return IntToStr(prMovimento) + "|" + IntToStr(prChave) + "|" + IntToStr(prOrdem);
+}
+
+// ---- A note complete at its last register 50 line ----------------------------------------------------
+
+std::string TImportacaoSintegraMgr::ChaveNotaLinha(const std::string& prLinha, int prTipo) {
+  // Register 51 has its series and number two positions before those of registers 50 and 53.
+  const bool w51 = prTipo == 51;
+  const std::string wCFOP = w51 ? GetCampoTXT(prLinha, 50, 53) : GetCampoTXT(prLinha, 52, 55);
+  return ChaveNota(!Saida(wCFOP), GetCampoTXT(prLinha, 31, 38), w51 ? GetCampoTXT(prLinha, 41, 43) : GetCampoTXT(prLinha, 43, 45),
+                   Inteiro(w51 ? GetCampoTXT(prLinha, 44, 49) : GetCampoTXT(prLinha, 46, 51)), GetCampoTXT(prLinha, 3, 16));
+}
+
+void TImportacaoSintegraMgr::IndexaNotas() {
+  FNotasIndexadas = true;
+  const size_t n = FLinhas.size();
+  FLinhaLida.assign(n, false);
+  // The lines from the first register 50 the loop reads (the ones before it are never read).
+  for (size_t i = static_cast<size_t>(std::max(FIndice, 0)); i < n; ++i) {
+    const std::string& l = FLinhas[i];
+    const int t = Tipo(l);
+    if (t == 50)
+      FUltima50DaNota[ChaveNotaLinha(l, 50)] = static_cast<int>(i);
+    else if (t == 51 || t == 53)
+      FLinhas5153DaNota[ChaveNotaLinha(l, t)].push_back(static_cast<int>(i));
+  }
+}
+
+void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
+  FNotasAbertas.erase(prChaveNota);
+  // Its registers 51 and 53, in the order of the file, each reported by its own line on failure.
+  const auto it = FLinhas5153DaNota.find(prChaveNota);
+  if (it != FLinhas5153DaNota.end()) {
+    const int wIndice = FIndice, wTipo = FTipoRegistro;
+    for (int j : it->second) {
+      if (FLinhaLida[static_cast<size_t>(j)]) continue;
+      FLinhaLida[static_cast<size_t>(j)] = true;
+      FIndice = j;
+      FTipoRegistro = Tipo(FLinhas[static_cast<size_t>(j)]);
+      SetDados(FLinhas[static_cast<size_t>(j)]);
+    }
+    FIndice = wIndice;
+    FTipoRegistro = wTipo;
+    FLinhas5153DaNota.erase(it);
+  }
+  // What finds the note's lines is not needed any more (the memory of the run stays flat).
+  FUltima50DaNota.erase(prChaveNota);
+  // Its product lines.
+  if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return;
+  const int wChave = ChaveNotaRegistro50(prChaveNota);
+  if (wChave <= 0) return;
+  const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;
+  const auto p = FProdutosPorCabecalho.find(IntToStr(wMov) + "|" + IntToStr(wChave));
+  if (p == FProdutosPorCabecalho.end()) return;
+  const std::vector<int> wLinhas = std::move(p->second);
+  FProdutosPorCabecalho.erase(p);
+  for (int i : wLinhas) {
+    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
+    FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
+  }
+  GravaProdutosItens(wLinhas);
+  for (int i : wLinhas) {
+    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
+    FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+  }
 }
 
 // Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.
@@ -1539,6 +1791,11 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
     if (p.BCST.Raw() > 0) p.AliqST = wAliq;
     FProdutosAux.push_back(std::move(p));
   }
+  FProdutoGravado.assign(FProdutosAux.size(), false);
+  for (size_t i = 0; i < FProdutosAux.size(); ++i) {
+    const TProdutoSintegra& p = FProdutosAux[i];
+    FProdutosPorNota[ChaveProdutoNota(p.Movimento, p.Modelo, p.Serie, p.NumDoc, p.CNPJ, p.CodNat)].push_back(static_cast<int>(i));
+  }
   // The notes are read next, from the first register 50 (without one, after the run).
   if (FIndicePri50 > 0) {
     FIndice = FIndicePri50;
@@ -1549,10 +1806,26 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
 void TImportacaoSintegraMgr::GravaRegistro54() {
   const int n = static_cast<int>(FLinhas.size());
   const int wInicio = FIndice;
+  // The notes wrote theirs when they were complete; what is left are rows linked since.
   if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
+    std::vector<int> wLinhas;
+    for (size_t i = 0; i < FProdutosAux.size(); ++i) wLinhas.push_back(static_cast<int>(i));
+    GravaProdutosItens(wLinhas);
+  }
+  // The register 54 run is passed over.
+  for (FIndice = wInicio; FIndice < n && Tipo(FLinhas[static_cast<size_t>(FIndice)]) == 54; ++FIndice) {
+  }
+}
+
+void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas) {
+  {
     std::vector<const TProdutoSintegra*> wLinhas;
-    for (const TProdutoSintegra& p : FProdutosAux)
-      if (p.Chave > 0 && p.Ordem > 0) wLinhas.push_back(&p);
+    for (int i : prLinhas) {
+      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+      if (p.Chave <= 0 || p.Ordem <= 0 || FProdutoGravado[static_cast<size_t>(i)]) continue;
+      FProdutoGravado[static_cast<size_t>(i)] = true;
+      wLinhas.push_back(&p);
+    }
     std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TProdutoSintegra* a, const TProdutoSintegra* b) {
       return std::tie(a->Movimento, a->Chave, a->Ordem, a->OrdemPro) < std::tie(b->Movimento, b->Chave, b->Ordem, b->OrdemPro);
     });
@@ -1606,9 +1879,6 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
         wItens->Post();
       }
     }
-  }
-  // The register 54 run is passed over.
-  for (FIndice = wInicio; FIndice < n && Tipo(FLinhas[static_cast<size_t>(FIndice)]) == 54; ++FIndice) {
   }
 }
 
@@ -1794,7 +2064,14 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
                            !FLancInventarioDAO->IsEmpty();
   // The readings are staged in their session tables: they count by what the run wrote.
   const bool wReducoes = FReducaoZDAO && (FSeqRedZ > 0 || FSeqMaq > 0);
-  const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty() &&
+  // The exits are in their session table.
+  bool wSemSaidas = FLancamentoSaidaDAO->IsEmpty();
+  if (wSemSaidas && FLancamentoSaidaDAO->GetHugeFileForTpIntegracao() && FLancamentoSaidaDAO->GetSessaoImp() > 0) {
+    TTextoSQL q("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = ");
+    q << FLancamentoSaidaDAO->GetSessaoImp();
+    wSemSaidas = TConexaoBanco::Atual().ValorSQL(q.Texto()).AsInt64Def() == 0;
+  }
+  const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && wSemSaidas && FParticipanteDAO->IsEmpty() &&
                       !wProdutos && !wInventario && !wReducoes;
   if (wVazia) {
     // Unattended, the caller tells it with its counts: it is no finding of the file.

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -106,6 +107,11 @@ public:
   void Execute() override;
   void ChamaProcessoTreeView() override;
   void SetListaSessaoDAO() override;
+  // Sends the exits held to their session: at once with prForce, else when the packet is full and
+  // no note read so far still waits for a line of the file (its IPI, substitution or products).
+  void CheckWriteLancamentoSaida(bool prForce);
+  // Every flush of the run forced (the end of the reading).
+  void CheckWrite() override;
   // The end of a read run, before its review: the company's automatic installments of the entries
   // and then the exits, the product data of the product lines (with that option), the item
   // writers' own completion (exits, then entries). Every kind of run takes them (the screen's, the
@@ -135,6 +141,14 @@ public:
   void SetEditckVlrBruto60I(TCheckBox_Padrao_KVT* p) { FEditckVlrBruto60I = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
+  // The exits (with their items, product lines, installments and complements) go to their session
+  // table every prNotas notes while the file is read (0: the default packet); the client holds at
+  // most one packet of them.
+  void SetPacoteSaidas(int prNotas) { FPacoteSaidas = prNotas; }
+  // Packets of exits the run has sent to the session so far.
+  int GetPacotesSaidasEnviados() const { return FPacotesSaidasEnviados; }
+  // The run stages its exits in their session (a file without transport or communication documents).
+  bool GetSaidasNaSessao() const { return FSaidasNaSessao; }
 
   // Characters prPosInicial to prPosFinal (from 1, both included) of prTexto, trimmed; what exists
   // of a shorter line.
@@ -170,6 +184,8 @@ public:
   const std::vector<TProdutoSintegra>& GetProdutosAux() const { return FProdutosAux; }
 
   TLancamentoEntradaMGR* GetLancamentoEntradaDAO() const { return FLancamentoEntradaDAO; }
+  // The exits' manager: it holds only the packet not yet sent; the run's exits are in its session
+  // (GetSessaoImp) once the run has ended.
   TLancamentoSaidaMGR* GetLancamentoSaidaDAO() const { return FLancamentoSaidaDAO; }
   TTERCEIROMGR* GetParticipanteDAO() const { return FParticipanteDAO; }
   TLancamentoItemEntradaMGR* GetLancamentoItemEntradaDAO() const { return FLancamentoItemEntradaDAO; }
@@ -344,6 +360,36 @@ private:
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
   bool FPularReg50_53 = true, FCarregouProdutosAux = false;
   std::vector<TProdutoSintegra> FProdutosAux;
+  // The product rows by note and nature (TProdutoSintegra's movement, model, series, number,
+  // document and nature), and the rows linked to each item (movement, key and order), as indices
+  // into FProdutosAux.
+  std::unordered_map<std::string, std::vector<int>> FProdutosPorNota;
+  std::unordered_map<std::string, std::vector<int>> FProdutosPorItem;
+  std::unordered_map<std::string, std::vector<int>> FProdutosPorCabecalho;  // movement and key
+  static std::string ChaveProdutoNota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
+                                      const std::string& prCNPJ, int prCodNat);
+  static std::string ChaveProdutoItem(int prMovimento, int prChave, int prOrdem);
+  // A note is complete at its last register 50 line: its registers 51 and 53 are read then and its
+  // product lines written, so that nothing of the file changes it afterwards and its exit may go to
+  // the session. Built at the first register 50 dispatched: the last register 50 line of each note
+  // (ChaveNota), the register 51 and 53 lines of each note in file order, the lines already read.
+  void IndexaNotas();
+  void CompletaNota(const std::string& prChaveNota);
+  void GravaProdutosItens(const std::vector<int>& prLinhas);
+  static std::string ChaveNotaLinha(const std::string& prLinha, int prTipo);
+  bool FNotasIndexadas = false;
+  std::unordered_map<std::string, int> FUltima50DaNota;
+  std::unordered_map<std::string, std::vector<int>> FLinhas5153DaNota;
+  std::vector<bool> FLinhaLida;
+  std::unordered_set<std::string> FNotasAbertas;
+  std::vector<bool> FProdutoGravado;
+  // The exits' packets: notes since the last flush, the packet, the packets sent.
+  int FRCLanSai = 0, FPacoteSaidas = 0, FPacotesSaidasEnviados = 0;
+  bool FSaidasNaSessao = true;
+  void EnviaSaidas();
+  // The Simples Nacional bases of the session's exits and readings (a company that opts for it).
+  bool EmpresaOptanteSimples();
+  void CriaLancamentosSimplesNacional();
   std::unordered_set<std::string> FListaRegistro50;
   std::unordered_set<std::string> FNotasGravadas;
   // The company's stored notes dated inside the run's period, by direction ("E"/"S"), model,

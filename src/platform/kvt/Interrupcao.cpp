@@ -27,6 +27,7 @@ long long gPontoTeste = 0;   // ESCRITA_TESTE_INTERROMPE=N
 std::string gNomeTeste;      // ESCRITA_TESTE_INTERROMPE=<name>
 bool gTesteFeito = false;
 long long gPontoMorte = 0;   // ESCRITA_TESTE_MATA=N
+std::string gNomeMorte;      // ESCRITA_TESTE_MATA=<name>
 
 void TerminaComoPadrao(int prSinal) {
   std::signal(prSinal, SIG_DFL);
@@ -51,7 +52,8 @@ void PassaPonto(const char* prNome) {
   if (!gComando.load() || gConcluido) return;
   ++gPontos;
   // The process killed where it stands: nothing of it runs after (no handler, no unwinding).
-  if (gPontoMorte > 0 && gPontos == gPontoMorte) std::raise(SIGKILL);
+  if ((gPontoMorte > 0 && gPontos == gPontoMorte) || (!gNomeMorte.empty() && prNome && gNomeMorte == prNome))
+    std::raise(SIGKILL);
   if (gTesteFeito) return;
   const bool wPorNumero = gPontoTeste > 0 && gPontos == gPontoTeste;
   const bool wPorNome = !gNomeTeste.empty() && prNome && gNomeTeste == prNome;
@@ -103,6 +105,7 @@ void IniciaInterrupcaoComando() {
     char* wFim = nullptr;
     const long long n = std::strtoll(w, &wFim, 10);
     if (wFim && *wFim == '\0' && n > 0) gPontoMorte = n;
+    else gNomeMorte = w;
   }
 }
 

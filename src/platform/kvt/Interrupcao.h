@@ -17,7 +17,9 @@
 // N-th checkpoint, ESCRITA_TESTE_INTERROMPE=<name> at its first checkpoint of that name
 // ("confirmacao": right before an import's, a plan's or a month's commit; "gravacao": right before
 // finished files take their places). ESCRITA_TESTE_MATA=N kills the process (SIGKILL) at its N-th
-// checkpoint, as a crash or a kill would stop it there.
+// checkpoint, as a crash or a kill would stop it there; ESCRITA_TESTE_MATA=<name> at its first
+// checkpoint of that name ("pacote de saídas": right after the Sintegra import sent a packet of
+// exits to its session).
 
 #include <string>
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -239,6 +241,22 @@ protected:
     return d.empty() ? std::string() : d.back();
   }
   long long Conta(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  // The rows a staged manager of the run sent to its session table (the exits and what hangs under
+  // them go there while the file is read), in the order of their keys.
+  std::vector<std::unique_ptr<TSQLMGR>> FSessoes;
+  TDAOFactory* SessaoDe(TDAOFactory* prDAO) {
+    // (Held in memory, as the exits of a file with transport or communication documents.)
+    if (!prDAO->GetHugeFileForTpIntegracao()) return prDAO;
+    FSessoes.emplace_back(TSQLMGR::CreateMgr(nullptr));
+    const std::string t = prDAO->GetTableName();
+    std::string wOrdem = "BDCHAVE";
+    if (t.find("ITENS") != std::string::npos || t.find("CARTR") != std::string::npos) wOrdem += ", BDORDEM";
+    if (t.find("TELCONV") != std::string::npos) wOrdem += ", BDORDEMTEL";
+    FSessoes.back()->CommandText("select * from " + t + " where BDSESSAO = " + std::to_string(prDAO->GetSessaoImp()) +
+                                     " order by " + wOrdem,
+                                 eaOpen);
+    return FSessoes.back().get();
+  }
   // Staged rows of the session tables (a failed run leaves none).
   long long LinhasSessao() {
     long long n = 0;
@@ -271,7 +289,7 @@ TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
   TLinha54 p;
   Importa({Reg10(cEmpresa), n.Texto(), "51" + std::string(124, '0'), p.Texto(), cReg90});
   EXPECT_EQ(FImp->GetRastro(), (std::vector<std::string>{"54e", "50", "51", "54g"}));
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
   EXPECT_GT(FImp->GetProdutosAux()[0].Chave, 0);
   EXPECT_EQ(FImp->GetProdutosAux()[0].Ordem, 1);
@@ -280,7 +298,7 @@ TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
 TEST_F(ImportacaoSintegra, AFileThatEndsInRegister50IsReadBackFromItsFirst50) {
   TLinha50 n;
   Importa({Reg10(cEmpresa), n.Texto()});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
 }
 
@@ -309,7 +327,7 @@ TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   fora.Data = "20240401";
   Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a12.Texto(), a18.Texto(), a12.Texto(), c.Texto(),
            fora.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
   TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
   EXPECT_EQ(E->RecordCount(), 3);  // notes 10, 30, 40; 50 is outside the period
@@ -345,8 +363,8 @@ TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   // the item writer against the zero total).
   ASSERT_EQ(wItens(k40).size(), 1u);
   EXPECT_EQ(wItens(k40)[0].rfind("1102000 0 0 0 ", 0), 0u) << wItens(k40)[0];
-  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
-  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoSaidaDAO())->RecordCount(), 1);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoItemSaidaDAO())->RecordCount(), 2);
 }
 
 TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
@@ -379,7 +397,7 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   l.push_back(st.Texto());
   l.push_back(cReg90);
   Importa(l);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   const auto& a = FImp->GetProdutosAux();
   ASSERT_EQ(a.size(), 4u);
   EXPECT_EQ(a[0].Frete.Raw(), 0);
@@ -421,7 +439,7 @@ TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
   p.CNPJ = s.CNPJ;
   FConfirma = true;
   Importa({Reg10(cEmpresa), s.Texto(), p.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12 and BDCODNAT = 5405000"), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 1);
@@ -494,7 +512,7 @@ TEST_F(ImportacaoSintegra, WithoutTheProductLinesOptionNoRowIsLinkedToTheItems) 
   TLinha50 n;
   TLinha54 p;
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90}, false);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
   EXPECT_EQ(FImp->GetProdutosAux()[0].Chave, 0);
   EXPECT_EQ(FImp->GetLancamentoItemEntradaDAO()->RecordCount(), 1);
@@ -524,15 +542,17 @@ TEST_F(ImportacaoSintegra, AnAbsentCheckBoxIsUncheckedAndAnAbsentPaymentComboRef
   Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
   EXPECT_TRUE(FRevisao);
   EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 0);
-  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoSaidaDAO())->RecordCount(), 1);
 
+  // (The first run's review was left open: its exit stays in its session.)
+  const long long wAntes = LinhasSessao();
   FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetComboCondPgto(nullptr); };
   Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
   EXPECT_FALSE(FRevisao);
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_EQ(UltimoDialogo(), "A condição de pagamento das notas não foi informada: nada foi importado.");
   EXPECT_EQ(FImp->GetLinhasLidas(), 0);
-  EXPECT_EQ(LinhasSessao(), 0);
+  EXPECT_EQ(LinhasSessao(), wAntes);
 }
 
 TEST_F(ImportacaoSintegra, ARunWithoutRowsSaysSoAndOpensNoReview) {
@@ -549,7 +569,7 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   TLinha54 p;
   FConfirma = true;
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 1);
   // In the books of March, the month of its date.
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12 and BDREFLAN = 202403"), 1);
@@ -623,7 +643,7 @@ TEST_F(ImportacaoSintegra, ANoteOutsideThePeriodRegistersItsParticipantOnce) {
   fora2.Numero = 61;
   fora.Data = fora2.Data = "20240410";
   Importa({Reg10(cEmpresa), n.Texto(), fora.Texto(), fora2.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TTERCEIROMGR* T = FImp->GetParticipanteDAO();
   int wCPF = 0;
   for (T->First(); !T->Eof(); T->Next())
@@ -673,7 +693,7 @@ TEST_F(ImportacaoSintegra, Register51AddsTheIPIOfTheNoteToItsItem) {
   outra.Numero = 99;
   Importa({Reg10(cEmpresa), wNota(10), wNota(11), wNota(12, "S"), wNota(13), ipi.Texto(), demais.Texto(),
            cancelada.Texto(), zero.Texto(), outra.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
   TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
   std::map<int, std::string> wIPI;
@@ -713,7 +733,7 @@ TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipati
   Importa({Reg10(cEmpresa), wNota(10, "1202"), wNota(11, "1403"), wNota(12, "1403"), wNota(13, "5403"),
            wNota(14, "1403", "S"), wST(10, "1202", " "), wST(11, "1403", "2"), wST(12, "1403", " "), wST(13, "5403", " "),
            wST(14, "1403", " "), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   auto wItem = [&](TDAOFactory* prCab, TDAOFactory* prItens, int prNumero) {
     for (prCab->First(); !prCab->Eof(); prCab->Next())
       if (prCab->FieldByName("BDNUMDOCINI").AsInteger() == prNumero) {
@@ -738,7 +758,7 @@ TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipati
   EXPECT_EQ(wItem(E, IE, 12), "500 0 36 0");
   // A cancelled header takes nothing.
   EXPECT_EQ(wItem(E, IE, 14), "0 0 0 0");
-  EXPECT_EQ(wItem(FImp->GetLancamentoSaidaDAO(), FImp->GetLancamentoItemSaidaDAO(), 13), "500 36 - -");
+  EXPECT_EQ(wItem(SessaoDe(FImp->GetLancamentoSaidaDAO()), SessaoDe(FImp->GetLancamentoItemSaidaDAO()), 13), "500 36 - -");
 }
 
 TEST_F(ImportacaoSintegra, IPIAndSubstitutionOfConfirmedNotesAreStoredOnceAndCheck) {
@@ -818,7 +838,7 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   l.push_back(fora.Texto());
   l.push_back(cReg90);
   Importa(l);
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
   TDAOFactory* I = FImp->GetLancamentoItemEntradaDAO();
   for (E->First(); !E->Eof(); E->Next())
@@ -839,16 +859,16 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   EXPECT_EQ(wObtido.erase(506), 1u);  // the cancelled one, checked above
   EXPECT_EQ(wObtido, (std::map<int, std::string>{{501, "1 7"}, {502, "0 12"}, {503, "- 18"}, {504, "1 19"}, {505, "1 4"}}));
   // The exit: one header, two items, one complement FOB with the carried notes' party, three cargo rows.
-  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  TDAOFactory* S = SessaoDe(FImp->GetLancamentoSaidaDAO());
   ASSERT_EQ(S->RecordCount(), 1);
-  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
-  TDAOFactory* T = FImp->GetTransporteSaidaDAO();
+  EXPECT_EQ(SessaoDe(FImp->GetLancamentoItemSaidaDAO())->RecordCount(), 2);
+  TDAOFactory* T = SessaoDe(FImp->GetTransporteSaidaDAO());
   ASSERT_NE(T, nullptr);
   ASSERT_EQ(T->RecordCount(), 1);
   T->First();
   EXPECT_EQ(T->FieldByName("BDCIFFOB").AsInteger(), 1);
   EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0001-20");
-  TDAOFactory* C = FImp->GetCargaSaidaDAO();
+  TDAOFactory* C = SessaoDe(FImp->GetCargaSaidaDAO());
   std::vector<std::string> wCarga;
   for (C->First(); !C->Eof(); C->Next())
     wCarga.push_back(C->FieldByName("BDORDEM").AsString() + " " + C->FieldByName("BDNRNOTA").AsString() + " " +
@@ -872,14 +892,14 @@ TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
   entrada.CFOP = "1303";
   entrada.Numero = 701;
   Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a.Texto(), b.Texto(), c.Texto(), entrada.Texto(), cReg90});
-  ASSERT_TRUE(FRevisao);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
   TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
   ASSERT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
   FImp->GetLancamentoEntradaDAO()->First();
   ASSERT_TRUE(IE->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(FImp->GetLancamentoEntradaDAO()->FieldByName("BDCHAVE").AsInteger())}));
   EXPECT_EQ(IE->FieldByName("BDALIQICMS").AsString(), "18");
-  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
-  TDAOFactory* IS = FImp->GetLancamentoItemSaidaDAO();
+  TDAOFactory* S = SessaoDe(FImp->GetLancamentoSaidaDAO());
+  TDAOFactory* IS = SessaoDe(FImp->GetLancamentoItemSaidaDAO());
   ASSERT_EQ(S->RecordCount(), 1);
   S->First();
   EXPECT_EQ(S->FieldByName("BDNUMDOCINI").AsInteger(), 700);
@@ -888,7 +908,7 @@ TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
   EXPECT_EQ(IS->FieldByName("BDVLRCONTAB").AsString() + " " + IS->FieldByName("BDBASEICMS").AsString() + " " +
                 IS->FieldByName("BDVLRICMS").AsString() + " " + IS->FieldByName("BDALIQICMS").AsString(),
             "150 150 27 18");
-  TDAOFactory* T = FImp->GetComunicacaoSaidaDAO();
+  TDAOFactory* T = SessaoDe(FImp->GetComunicacaoSaidaDAO());
   ASSERT_NE(T, nullptr);
   std::vector<std::string> w;
   for (T->First(); !T->Eof(); T->Next())
@@ -1575,6 +1595,232 @@ TEST_F(ImportacaoSintegra, AReadingWhoseTotaliserHasNoNatureStopsTheRunAndStages
             std::string::npos)
       << UltimoDialogo();
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
+    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {
+      EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+    }
+}
+
+// ---- Packets of exits ----------------------------------------------------------------------------
+
+// What a confirmed run stores, every persistent table, leaving out the columns of the moment of the
+// run (times, the day of the posting, of the registration, of the change).
+std::map<std::string, std::vector<std::string>> RetratoSemMomento(TConexaoBanco& prConexao) {
+  std::map<std::string, std::vector<std::string>> w;
+  for (const auto& t : prConexao.ConsultaSQL(
+           "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+           "RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0")) {
+    const std::string wTabela = t[0].AsString();
+    std::string wColunas;
+    for (const auto& c : prConexao.ConsultaSQL(
+             "SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+             "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '" + wTabela +
+             "' AND F.RDB$FIELD_TYPE NOT IN (13, 35) AND F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION")) {
+      const std::string n = c[0].AsString();
+      if (n.find("HORA") != std::string::npos || n.find("DATALAN") != std::string::npos ||
+          n.find("DATAINCLU") != std::string::npos || n.find("DATACAD") != std::string::npos ||
+          n.find("DATAALT") != std::string::npos)
+        continue;
+      wColunas += (wColunas.empty() ? "" : ", ") + std::string("\"") + n + "\"";
+    }
+    if (wColunas.empty()) continue;
+    std::vector<std::string> wLinhas;
+    for (const auto& l : prConexao.ConsultaSQL("SELECT " + wColunas + " FROM " + wTabela)) {
+      std::string r;
+      for (const auto& v : l) r += (v.IsNull() ? std::string("null") : v.AsString()) + "|";
+      wLinhas.push_back(r);
+    }
+    if (wLinhas.empty()) continue;
+    std::sort(wLinhas.begin(), wLinhas.end());
+    w[wTabela] = std::move(wLinhas);
+  }
+  return w;
+}
+
+std::string Diferencas(const std::map<std::string, std::vector<std::string>>& a,
+                       const std::map<std::string, std::vector<std::string>>& b) {
+  std::string w;
+  std::set<std::string> t;
+  for (const auto& [k, v] : a) t.insert(k);
+  for (const auto& [k, v] : b) t.insert(k);
+  for (const std::string& k : t) {
+    const auto i = a.find(k), j = b.find(k);
+    const std::vector<std::string> va = i == a.end() ? std::vector<std::string>() : i->second;
+    const std::vector<std::string> vb = j == b.end() ? std::vector<std::string>() : j->second;
+    if (va == vb) continue;
+    w += k + ": " + std::to_string(va.size()) + " -> " + std::to_string(vb.size()) + "\n";
+    for (size_t n = 0; n < std::max(va.size(), vb.size()) && n < 3; ++n)
+      w += "  " + (n < va.size() ? va[n] : std::string("-")) + "\n  " + (n < vb.size() ? vb[n] : std::string("-")) + "\n";
+  }
+  return w;
+}
+
+// A file as notes come: an entry of a supplier with two CST and its IPI, a return of an exit with
+// its substitution, exits of two CFOP to a customer new to the database (a product line with ST, a
+// freight line), an exit to another state with IPI, a cancelled exit, and more exits after them.
+std::vector<std::string> ArquivoNotasReais() {
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  std::vector<std::string> w51, w53, w54;
+  TLinha50 e;  // entry 1102: 300.00, two products of CST 000 and 020, IPI 20.00
+  e.Numero = 10;
+  e.Total = 30000;
+  e.Base = 28000;
+  e.ICMS = 3360;
+  e.Outras = 2000;
+  l.push_back(e.Texto());
+  TLinha51 ipi;
+  ipi.Numero = 10;
+  ipi.Total = 30000;
+  ipi.IPI = 2000;
+  w51.push_back(ipi.Texto());
+  TLinha54 p1, p2;
+  p1.Numero = p2.Numero = 10;
+  p1.Valor = p1.BC = 18000;
+  p1.Codigo = "P1";
+  p2.Item = 2;
+  p2.CST = "020";
+  p2.Codigo = "P2";
+  p2.Valor = 10000;
+  p2.BC = 10000;
+  p2.IPI = 2000;
+  w54.push_back(p1.Texto());
+  w54.push_back(p2.Texto());
+  TLinha50 d;  // return 1202 with its substitution
+  d.Numero = 11;
+  d.CFOP = "1202";
+  l.push_back(d.Texto());
+  TLinha53 st;
+  st.Numero = 11;
+  st.CFOP = "1202";
+  st.BaseST = 12000;
+  st.Retido = 720;
+  w53.push_back(st.Texto());
+  for (int n = 20; n < 26; ++n) {
+    TLinha50 s1, s2;  // exits 5102 and 5405 to a customer new to the database
+    s1.CNPJ = s2.CNPJ = "55666777000140";
+    s1.Numero = s2.Numero = n;
+    s1.CFOP = "5102";
+    s2.CFOP = "5405";
+    s2.Base = s2.ICMS = s2.Aliq = 0;
+    s2.Total = 5000;
+    s2.Outras = 5000;
+    if (n == 24) s1.Sit = s2.Sit = "S";
+    l.push_back(s1.Texto());
+    l.push_back(s2.Texto());
+    TLinha54 a, b, f;
+    a.CNPJ = b.CNPJ = f.CNPJ = s1.CNPJ;
+    a.Numero = b.Numero = f.Numero = n;
+    a.CFOP = "5102";
+    a.Codigo = "P1";
+    b.CFOP = "5405";
+    b.CST = "060";
+    b.Item = 2;
+    b.Codigo = "P3";
+    b.Valor = 5000;
+    b.BC = 0;
+    b.BCST = 6000;
+    f.CFOP = "5405";
+    f.Item = 991;
+    f.Codigo = "";
+    f.Valor = 0;
+    f.Desc = 300;
+    w54.push_back(a.Texto());
+    w54.push_back(b.Texto());
+    w54.push_back(f.Texto());
+  }
+  TLinha50 x;  // an exit to another state with its IPI
+  x.CNPJ = "66777888000150";
+  x.Numero = 30;
+  x.CFOP = "6102";
+  x.Total = 11000;
+  x.Outras = 1000;
+  l.push_back(x.Texto());
+  TLinha51 xi;
+  xi.CNPJ = x.CNPJ;
+  xi.Numero = 30;
+  xi.CFOP = "6102";
+  xi.Total = 11000;
+  xi.IPI = 1000;
+  w51.push_back(xi.Texto());
+  for (auto* v : {&w51, &w53, &w54}) l.insert(l.end(), v->begin(), v->end());
+  l.push_back(cReg90);
+  return l;
+}
+
+// The exits sent to their session a note at a time store what one packet at the end stores, by the
+// screen's review, and the second run stores nothing more; the books and the documents' trees check.
+TEST_F(ImportacaoSintegra, ExitsSentInPacketsStoreWhatOnePacketStores) {
+  const std::vector<std::string> l = ArquivoNotasReais();
+  FConfirma = true;
+  const std::string wOriginal = FBanco.Arquivo();
+  const std::string wCopia = (FPasta / "copia.fdb").string();
+  FBanco.Conexao().Desconecta();
+  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  FBanco.Conexao().Conecta(wOriginal);
+  std::map<int, std::map<std::string, std::vector<std::string>>> wRetrato;
+  for (const int wPacote : {0, 1}) {
+    SCOPED_TRACE("pacote " + std::to_string(wPacote));
+    if (wPacote == 1) {
+      FBanco.Conexao().Desconecta();
+      FBanco.Conexao().Conecta(wCopia);
+    }
+    FAntesExecutar = [wPacote](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(wPacote); };
+    Importa(l);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    ASSERT_TRUE(FImp->GetSaidasNaSessao());
+    // One packet at the end, or one a note (the first note sends nothing yet).
+    EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), wPacote == 0 ? 1 : 7);
+    EXPECT_EQ(FImp->GetNotasLidas(), 9);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12"), 7);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12"), 13);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 12);  // the freight line is none
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 2);
+    // The customer new to the database, once, named by its exits.
+    EXPECT_EQ(Conta("select count(*) from TTERCEIRO where BDCGCTER = '55.666.777/0001-40'"), 1);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI s join TTERCEIRO t on t.BDCODTER = s.BDCODTER where "
+                    "s.BDCODEMP = 12 and t.BDCGCTER = '55.666.777/0001-40'"),
+              6);
+    EXPECT_EQ(LinhasSessao(), 0);
+    wRetrato[wPacote] = RetratoSemMomento(FBanco.Conexao());
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    // Again: every note is stored already.
+    Importa(l);
+    EXPECT_EQ(FImp->GetNotasJaGravadas(), 9);
+    EXPECT_EQ(Diferencas(wRetrato[wPacote], RetratoSemMomento(FBanco.Conexao())), "");
+  }
+  EXPECT_EQ(Diferencas(wRetrato[0], wRetrato[1]), "");
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
+}
+
+// A line that fails after packets of exits went to the session: the run leaves no row in any
+// session table, the packets sent included.
+TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) {
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  for (int n = 20; n < 24; ++n) {
+    TLinha50 s;
+    s.CNPJ = "22333444000110";
+    s.CFOP = "5102";
+    s.Numero = n;
+    if (n == 23) s.Data = "20240231";
+    l.push_back(s.Texto());
+    TLinha54 p;
+    p.CNPJ = s.CNPJ;
+    p.CFOP = "5102";
+    p.Numero = n;
+    l.push_back(p.Texto());
+  }
+  std::stable_partition(l.begin() + 1, l.end(), [](const std::string& x) { return x.rfind("50", 0) == 0; });
+  l.push_back(cReg90);
+  FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(1); };
+  Importa(l);
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), 3);
+  EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 5"), std::string::npos) << UltimoDialogo();
+  EXPECT_EQ(LinhasSessao(), 0);
+  for (const char* t : {"TMP_OKA_EMP_TMOVSAIPAR_TEMP", "TMP_OKA_EMP_TMOVSAIVARALIQ_TEMP"})
     if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {
       EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
     }
