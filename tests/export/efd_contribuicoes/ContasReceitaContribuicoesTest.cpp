@@ -84,10 +84,6 @@ protected:
   void Documentos() {
     FCenario.Grava(Venda());
     FCenario.Grava(TCenarioLivros::ServicoPrestadoPadrao());
-    // The reference month the entry screens show for the documents (the scenario's managers leave
-    // it to the screen).
-    for (const char* t : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
-      Exec(std::string("update ") + t + " set BDREFLAN = 202403 where BDCODEMP = 7 and BDREFLAN is null");
     Exec("insert into OKA_EMP_TD500SAI (BDCODEMP, BDCHAVE, BDORDEMINFCOM, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS,"
          " BDVL_BC_COF, BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, 25, 1, 1,"
          " 1, 1500, 1500, 0.65, 3, 9.75, 45, 3, 3999)");
