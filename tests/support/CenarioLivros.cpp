@@ -462,6 +462,13 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   H->CommandText(SelecaoCabecalho(prDoc));
   H->Append();
   PreencheCabecalho(H, prDoc);
+  // The entry screens store the header under the reference month it is typed in: the month of the
+  // date that governs the entry (the scenario's documents have one date).
+  {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(prDoc.Data, a, m, d);
+    H->FN("BDREFLAN").SetAsInteger(a * 100 + m);
+  }
   H->Post();
   if (Currency::Parse(prDoc.INSS) != Currency()) GravaINSSRetido(prDoc);
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);

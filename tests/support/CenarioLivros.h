@@ -136,9 +136,9 @@ public:
   void RegistraContasRetencaoIR();
 
   // ---- Verbs ------------------------------------------------------------------------------------
-  // Typed on the screen: the header saved, the INSS withheld typed in its deductions screen (saved
-  // on its own), then each item saved in turn (with its apportionment lines held by the item's
-  // apportionment manager).
+  // Typed on the screen: the header saved (under the reference month of its date, as the entry
+  // screens store it), the INSS withheld typed in its deductions screen (saved on its own), then each
+  // item saved in turn (with its apportionment lines held by the item's apportionment manager).
   void Grava(const TDocumentoCenario& prDoc);
   // The stored entry opened on the screen and each item saved again unchanged.
   void GravaDeNovo(const TDocumentoCenario& prDoc);

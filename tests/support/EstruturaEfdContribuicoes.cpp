@@ -243,13 +243,50 @@ const std::map<std::string, std::vector<TReferencia>>& Referencias() {
       {"C110", {{2, tcTexto}}},
       {"C170", {{3, tcItem}, {6, tcUnidade}, {12, tcNatureza}, {37, tcConta}}},
       {"C175", {{17, tcConta}}},
+      {"C181", {{11, tcConta}}},
+      {"C185", {{11, tcConta}}},
+      {"C191", {{12, tcConta}}},
+      {"C195", {{12, tcConta}}},
+      {"C381", {{10, tcConta}}},
+      {"C385", {{10, tcConta}}},
       {"C395", {{3, tcParticipante}}},
       {"C396", {{2, tcItem}, {14, tcConta}}},
+      {"C481", {{10, tcConta}}},
+      {"C485", {{10, tcConta}}},
+      {"C491", {{11, tcConta}}},
+      {"C495", {{11, tcConta}}},
       {"C500", {{2, tcParticipante}}},
+      {"C501", {{8, tcConta}}},
+      {"C505", {{8, tcConta}}},
+      {"C601", {{7, tcConta}}},
+      {"C605", {{7, tcConta}}},
+      {"C810", {{13, tcConta}}},
+      {"C820", {{13, tcConta}}},
+      {"C870", {{14, tcConta}}},
+      {"C880", {{14, tcConta}}},
       {"D100", {{4, tcParticipante}}},
+      {"D101", {{9, tcConta}}},
+      {"D105", {{9, tcConta}}},
+      {"D201", {{7, tcConta}}},
+      {"D205", {{7, tcConta}}},
       {"D300", {{19, tcConta}}},
+      {"D350", {{23, tcConta}}},
       {"D500", {{4, tcParticipante}}},
+      {"D501", {{8, tcConta}}},
+      {"D505", {{8, tcConta}}},
+      {"D601", {{9, tcConta}}},
+      {"D605", {{9, tcConta}}},
       {"F100", {{3, tcParticipante}, {4, tcItem}, {17, tcConta}}},
+      {"F120", {{16, tcConta}}},
+      {"F130", {{19, tcConta}}},
+      {"F150", {{14, tcConta}}},
+      {"F500", {{15, tcConta}}},
+      {"F510", {{15, tcConta}}},
+      {"F525", {{11, tcConta}}},
+      {"F550", {{15, tcConta}}},
+      {"F560", {{15, tcConta}}},
+      {"I200", {{5, tcConta}}},
+      {"I300", {{4, tcConta}}},
       {"M115", {{8, tcConta}}},
       {"M215", {{8, tcConta}}},
       {"M225", {{8, tcConta}}},
@@ -260,6 +297,7 @@ const std::map<std::string, std::vector<TReferencia>>& Referencias() {
       {"M625", {{8, tcConta}}},
       {"M800", {{4, tcConta}}},
       {"M810", {{4, tcConta}}},
+      {"P100", {{11, tcConta}}},
   };
   return w;
 }
@@ -368,7 +406,7 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
     }
     if (wReg == "0400") Declara(&TCadastros::Naturezas, Campo(2));
     if (wReg == "0450") Declara(&TCadastros::Textos, Campo(2));
-    if (wReg == "0500") wContas.insert(Campo(6));
+    if (wReg == "0500" && !wContas.insert(Campo(6)).second) Problema(n, "0500 repetido para a conta " + Campo(6));
 
     // The establishment of the documents that follow.
     if (wReg.size() == 4 && wReg.substr(1) == "010" && wBloco != '0' && wBloco != '1') {

@@ -420,9 +420,20 @@ void TBlocoF::SetDadosF550(TDAOFactory& d) {
   if (w0) w0->GetIndice0140(wEmp);
   TBlocoF_RegF010& e = F010(SoNumeros(n::Texto(d, "BDCNPJEMP")));
   const bool wTotCST = ParametroSim("BDF550TOTCST");
+  // The account the row's revenue was posted to is part of the line's key: two accounts of one CST
+  // and rate are two lines, each with its own value.
+  std::string wConta;
+  const std::string wCredito = n::Texto(d, "BDCREDITO");
+  const std::string wTexto =
+      campos::TextoContaReceita(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0, d, "F550");
+  if (FDaoAgregado)
+    if (TCOD_CTA* c = fGuardaCODCTA(wCredito, n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                    n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                    n::Texto(d, "BDCTALON"), wTexto, "", n::Texto(d, "BDCODCTA")))
+      wConta = c->CTALON;
   const std::string wChave = wCSTPIS + wCSTCOF + n::Texto(d, "BDMODELO") +
                              (wTotCST ? std::string() : n::Corta(n::Texto(d, "BDCODNAT"), 4)) + n::Curto(wAliqPIS) +
-                             n::Curto(wAliqCOF);
+                             n::Curto(wAliqCOF) + '\x01' + wConta;  // a separator below any text: the old order holds
   auto& r = n::Pega<TBlocoF_RegF550>(e.Reg_F550, wChave);
   r.CST_PIS = wCSTPIS;
   if (ExclusaoICMS()) {
@@ -436,14 +447,7 @@ void TBlocoF::SetDadosF550(TDAOFactory& d) {
   r.CST_COFINS = wCSTCOF;
   r.COD_MOD = n::Inteiro(d, "BDMODELO");
   if (!wTotCST) r.CFOP = n::Inteiro(d, "BDCODNAT");
-  const std::string wCredito = n::Texto(d, "BDCREDITO");
-  const std::string wTexto =
-      campos::TextoContaReceita(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0, d, "F550");
-  if (FDaoAgregado)
-    if (TCOD_CTA* c = fGuardaCODCTA(wCredito, n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                    n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
-                                    n::Texto(d, "BDCTALON"), wTexto, "", n::Texto(d, "BDCODCTA")))
-      if (!c->CTALON.empty()) r.COD_CTA = c->CTALON;
+  r.COD_CTA = wConta;
   r.INFO_COMPL.clear();
   r.ALIQ_PIS = wAliqPIS;
   r.ALIQ_COFINS = wAliqCOF;

@@ -466,13 +466,15 @@ void TDaoAgregado::SetDaoCodigosContasContab() {
                " case coalesce(REF.BDTIPCTA, P.BDTIPCTA) when 0 then 'S' when 1 then 'A' when 2 then 'A' end IND_CTA,"
                " CONTAR_CHAR(cast(P.BDCTALON as varchar(60)), '.') + 1 NIVEL, P.BDCODTPLA COD_CTA, P.BDDATACADCTA,"
                " cast(substring(P.BDNOMTPLA from 1 for 60) as varchar(60)) NOME_CTA, REF.BDCTALON COD_CTA_REF, ";
+  // Every collected account is declared from the chart; its association of the year with the
+  // referential account the lines named, when there is one, adds the referential data.
   w.Literal(wCNPJ) << " CNPJ_EST, P.BDCTALON from TMP_PLANOS_TPLA_ECF T"
-                      " join PLANOS_TPLA_ECF E on (cast(E.BDANO as varchar(10)) = T.BDANO"
-                      " and cast(E.BDCODPLAPADRAO as varchar(20)) = T.BDCODPLAPADRAO"
-                      " and cast(E.BDCODTPLA as varchar(60)) = T.BDCODTPLA"
+                      " join PLANOS_TPLA P on (cast(P.BDCODPLAPADRAO as varchar(20)) = T.BDCODPLAPADRAO"
+                      " and cast(P.BDCODTPLA as varchar(60)) = T.BDCODTPLA)"
+                      " left join PLANOS_TPLA_ECF E on (cast(E.BDANO as varchar(10)) = T.BDANO"
+                      " and E.BDCODPLAPADRAO = P.BDCODPLAPADRAO and E.BDCODTPLA = P.BDCODTPLA"
                       " and cast(E.BDCODTPLAREF as varchar(60)) = T.BDCODTPLAREF"
                       " and cast(E.BDCODPLAPADRAOREF as varchar(20)) = T.BDCODPLAPADRAOREF)"
-                      " join PLANOS_TPLA P on (P.BDCODPLAPADRAO = E.BDCODPLAPADRAO and P.BDCODTPLA = E.BDCODTPLA)"
                       " left join PLANOS_TPLA_ECF_PADRAO REF on (REF.BDCODPLAPADRAOREF = E.BDCODPLAPADRAOREF"
                       " and REF.BDCODTPLAREF = E.BDCODTPLAREF)"
                       " left join TGRUPOCTA_ECF GRUP on (GRUP.BDCODGRUPOCTAECF = E.BDCODGRUPOCTAECF)";

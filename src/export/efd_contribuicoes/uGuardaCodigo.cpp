@@ -59,7 +59,6 @@ void TGuardaCodigo::setDadosTMP_PLANOS_TPLA_ECF(const std::string& prAno) {
       if (wAno.empty()) wAno = prAno;
       if (wAno.empty() || c->COD_TPLA.empty() || c->COD_PLAPADRAO.empty()) continue;
       const bool wComReferencial = !c->COD_TPLAREF.empty() && !c->COD_PLAPADRAOREF.empty();
-      if (!wComReferencial && Trim(c->ANO).empty()) continue;
       d.Append();
       d.FN("BDANO").SetAsString(wAno);
       d.FN("BDCODTPLA").SetAsString(c->COD_TPLA);

@@ -64,9 +64,9 @@ public:
   // list order; empty when there is none.
   std::string GetWhereCOD_CCUS() const;
   // Empties TMP_PLANOS_TPLA_ECF and writes, in one transaction, a row per collected account with a
-  // year (its own, else prAno), a code and a standard chart: with its referential account and chart
-  // when both are given, else only when the account has a year of its own. Raises with the
-  // database's text on failure, leaving the table as it was.
+  // year (its own, else prAno), a code and a standard chart, with its referential account and chart
+  // when both are given: every account a line names is declared in 0500, with or without its
+  // referential account. Raises with the database's text on failure, leaving the table as it was.
   void setDadosTMP_PLANOS_TPLA_ECF(const std::string& prAno);
   // Empties the accounts and the cost centres (between companies).
   void Limpa();

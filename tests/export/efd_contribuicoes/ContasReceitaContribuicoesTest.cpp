@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,6 @@ protected:
   void Documentos() {
     FCenario.Grava(Venda());
     FCenario.Grava(TCenarioLivros::ServicoPrestadoPadrao());
-    // The reference month the entry screens show for the documents (the scenario's managers leave
-    // it to the screen).
-    for (const char* t : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
-      Exec(std::string("update ") + t + " set BDREFLAN = 202403 where BDCODEMP = 7 and BDREFLAN is null");
     Exec("insert into OKA_EMP_TD500SAI (BDCODEMP, BDCHAVE, BDORDEMINFCOM, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS,"
          " BDVL_BC_COF, BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, 25, 1, 1,"
          " 1, 1500, 1500, 0.65, 3, 9.75, 45, 3, 3999)");
@@ -122,6 +119,24 @@ protected:
     for (const auto& l : w) r += l + "\n";
     return r;
   }
+  // The service rendered kept without its posting (typed before the company posted on-line): its
+  // revenue goes to the default service revenue account.
+  void ServicoSemLancamento() {
+    Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDSERIE, BDNUMDOCINI, BDDATAEMISSAO, BDVALORNOTA,"
+         " BDCONDPGTO, BDREFLAN, BDCODTER) values (7, 46, 0, 'A', '46', '2024-03-06', 200, 0, 202403, 45)");
+    Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 46, 1,"
+         " 5933000, 200)");
+    A170(46, 1, "200");
+  }
+  // The lines of registers prRegistros of March 2024's file of company 7, each line once per run
+  // (the file itself checked against the layout as it is read).
+  static std::vector<std::string> Linhas(std::initializer_list<const char*> prRegistros) {
+    const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+    std::vector<std::string> r;
+    for (const char* g : prRegistros)
+      for (const auto& l : teste_contribuicoes::Registros(w, g)) r.push_back(l);
+    return r;
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
@@ -131,13 +146,7 @@ protected:
 
 TEST_F(ContasReceitaContribuicoes, EachRevenueRowTakesTheAccountItsItemWasPostedToAndItsReferentialAccountOfTheYear) {
   Documentos();
-  // A service rendered kept without its posting (typed before the company posted on-line): the
-  // default service revenue account.
-  Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDSERIE, BDNUMDOCINI, BDDATAEMISSAO, BDVALORNOTA,"
-       " BDCONDPGTO, BDREFLAN, BDCODTER) values (7, 46, 0, 'A', '46', '2024-03-06', 200, 0, 202403, 45)");
-  Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 46, 1, 5933000,"
-       " 200)");
-  A170(46, 1, "200");
+  ServicoSemLancamento();
   ConfereLivros();
 
   // The sale's D500 names 3999, its items were posted to 3101 (mapped to 78 in 2024, not to 77 of
@@ -160,7 +169,7 @@ TEST_F(ContasReceitaContribuicoes, EachRevenueRowTakesTheAccountItsItemWasPosted
   using teste_contribuicoes::Registros;
   const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
   const auto f550 = Registros(w, "F550");
-  ASSERT_EQ(f550.size(), 2u) << ::testing::PrintToString(f550);
+  ASSERT_EQ(f550.size(), 3u) << ::testing::PrintToString(f550);
   EXPECT_EQ(f550[0], "|F550|1500,00|01|0,00|1500,00|0,6500|9,75|01|0,00|1500,00|3,0000|45,00|21|5102|3101||");
   std::string wContas;
   for (const auto& l : Registros(w, "0500")) wContas += l + "\n";
@@ -168,6 +177,51 @@ TEST_F(ContasReceitaContribuicoes, EachRevenueRowTakesTheAccountItsItemWasPosted
     EXPECT_NE(wContas.find(c), std::string::npos) << c << "\n" << wContas;
   EXPECT_EQ(wContas.find("|3999|"), std::string::npos) << wContas;
   ConfereLivros();
+}
+
+TEST_F(ContasReceitaContribuicoes, ServicesOfOneCSTAndRatePostedToTwoAccountsAreOneF550PerAccount) {
+  Documentos();
+  ServicoSemLancamento();
+  ConfereLivros();
+  // The services of CST 01 at 0.65% and 3%: 1500.00 posted to 3110, 200.00 to the default 3199,
+  // each its own F550 with its own contributions; the sale, of another model, on its line.
+  const std::vector<std::string> wEsperadas{
+      "|F550|1500,00|01|0,00|1500,00|0,6500|9,75|01|0,00|1500,00|3,0000|45,00|21|5102|3101||",
+      "|F550|1500,00|01|0,00|1500,00|0,6500|9,75|01|0,00|1500,00|3,0000|45,00|98|5933|3110||",
+      "|F550|200,00|01|0,00|200,00|0,6500|1,30|01|0,00|200,00|3,0000|6,00|98|5933|3199||",
+  };
+  const auto w = Linhas({"F550"});
+  EXPECT_EQ(w, wEsperadas);
+
+  // Saved again on the screens: the same lines.
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  EXPECT_EQ(Linhas({"F550"}), w);
+}
+
+TEST_F(ContasReceitaContribuicoes, AnAccountWithoutReferentialAccountIsStillDeclaredOnceIn0500) {
+  // The service revenue account 3110 without a referential account in any year; the sale's 3101
+  // keeps its own of 2024.
+  Exec("delete from PLANOS_TPLA_ECF where BDCODTPLA = 3110");
+  Exec("update PLANOS_TPLA set BDGRUPOCTA = 3, BDTIPCTA = 1 where BDCODPLAPADRAO = 3");
+  Documentos();
+  ConfereLivros();
+  // The services' F550 names 3110, which 0500 declares with its name and without referential
+  // account (the file check of Exporta refuses an account missing from 0500, or declared twice).
+  const auto w = Linhas({"0500", "F550"});
+  std::vector<std::string> w0500;
+  for (const auto& l : w)
+    if (l.rfind("|0500|", 0) == 0) w0500.push_back(l.substr(l.find('|', 6)));  // without DT_ALT
+  EXPECT_EQ(w0500, (std::vector<std::string>{"|04|A|1|3101|Receita 3101|3.01.01.01.02||",
+                                             "|04|A|1|3110|Receita 3110|||"}));
+  bool wServico = false;
+  for (const auto& l : w) wServico = wServico || (l.rfind("|F550|", 0) == 0 && l.find("|98|5933|3110|") != std::string::npos);
+  EXPECT_TRUE(wServico) << ::testing::PrintToString(w);
+
+  // Saved again and exported again: the same declarations.
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  EXPECT_EQ(Linhas({"0500", "F550"}), w);
 }
 
 TEST_F(ContasReceitaContribuicoes, BlockIDeclaresAnIssuedServiceUnderTheAccountItWasPostedTo) {

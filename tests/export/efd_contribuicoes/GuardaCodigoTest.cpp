@@ -87,7 +87,7 @@ TEST(ContribuicoesGuardaCodigo, TemporariaDasContasDeReferencia) {
   TGuardaCodigo g(nullptr);
   g.AddCOD_CTA(Conta("101", "3", "", "9001", "10"));  // year from the period, with referential data
   g.AddCOD_CTA(Conta("102", "3", "2023", "", ""));    // own year, no referential data
-  g.AddCOD_CTA(Conta("103", "3", "", "", ""));        // year from the period alone: no row
+  g.AddCOD_CTA(Conta("103", "3", "", "", ""));        // year from the period alone, still declared
   g.AddCOD_CTA(Conta("104", "", "2023", "9002", "10"));  // no standard chart: no row
   g.setDadosTMP_PLANOS_TPLA_ECF("2024");
   TComponent wDono(nullptr);
@@ -96,7 +96,7 @@ TEST(ContribuicoesGuardaCodigo, TemporariaDasContasDeReferencia) {
   std::vector<std::string> w;
   for (q->First(); !q->Eof(); q->Next())
     w.push_back(q->FN("BDANO").AsString() + "/" + q->FN("BDCODTPLA").AsString() + "/" + q->FN("BDCODTPLAREF").AsString());
-  EXPECT_EQ(w, (std::vector<std::string>{"2024/101/9001", "2023/102/-"}));
+  EXPECT_EQ(w, (std::vector<std::string>{"2024/101/9001", "2023/102/-", "2024/103/-"}));
 
   // Account codes are stored as they are: a code with letters reaches the table, not the SQL text.
   g.AddCOD_CTA(Conta("1.01'x", "3", "2023", "", ""));
