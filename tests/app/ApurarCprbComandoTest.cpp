@@ -700,5 +700,52 @@ TEST_F(ApurarCprbComando, TheConstructionRecomputationSetsEachBranchsOwnPayrollB
   ConfereLivros();
 }
 
+// In Reinf mode the CNAE rule leaves a company in the Simples Nacional to the activities of its
+// products' NCMs; one outside it counts everything under its CNAE's activity, whose base the
+// automatic adjustment of another activity does not reduce.
+TEST_F(ApurarCprbComando, InReinfModeASimplesNacionalConstructionCompanyKeepsTheActivitiesOfItsNcms) {
+  struct {
+    int Enquadramento;
+    const char* Campos;
+    const char* NCONT;
+  } c[] = {{0, "91|1|1300;91|2|0;91|3|0;91|4|1300;91|5|2;91|6|26;", ""},
+           {1, "1|1|1000;1|2|230;1|3|0;1|4|770;1|5|4,5;1|6|34,65;", "1|5102000|84713012|300;"}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Enquadramento);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 29;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 100000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 30000, .CSTPisCofins = "01", .NCM = "84713012"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    TNota d;
+    d.Numero = 38;
+    d.Linhas = {{.CFOP = "5202", .Prod = 10000}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "d", d));
+    Registros("4.5", true);
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (91, '00000091', 'Construção de edifícios', '2015-01-01', 2, 298502)");
+    Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4120400, '4120-4/00', 'Construção')");
+    Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4120400, BDCODENQFED = " +
+         (x.Enquadramento ? std::to_string(x.Enquadramento) : std::string("null")) + " WHERE BDCODEMP = 1");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+      EXPECT_EQ(Texto("select BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 "
+                      "order by 1, 2"),
+                x.Campos)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 1"), x.NCONT) << i;
+      EXPECT_EQ(Texto("select count(*) from OKA_EMP_TLANAJU_R2060 where BDCODTIPO = 157"), "1;") << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
 }  // namespace ApurarCprbComandoTest_
 }  // namespace escrita
