@@ -593,5 +593,159 @@ TEST_F(ApurarCprbComando, ReinfAdjustmentsComeFromTheFlaggedConfigurationsPlanEl
   }
 }
 
+// Companies whose CNAE fixes their activity: civil construction counts every revenue product whose
+// NCM is not a code of its CNAE under the CNAE's activity (00000095 stays 00000095 for a 412 CNAE),
+// transport under its own, a customer's return with them; the activity's revenue is the branch's whole revenue. A CNAE outside the
+// rule keeps the activities of the NCMs.
+TEST_F(ApurarCprbComando, ConstructionAndTransportCompaniesCountTheirRevenueUnderTheirCnaesActivity) {
+  struct TLinha {
+    const char* NCM;
+    long long Valor;
+  };
+  struct {
+    const char* CNAE;
+    std::vector<TLinha> Vendas;
+    const char* Campos;
+    const char* CFOP;
+    const char* NCONT;
+    const char* Perc;
+    const char* Rec;
+  } c[] = {
+      {"4120400", {{"22021000", 100000}, {"84713012", 30000}},
+       "10|91|1|1300;20|91|1|1300;20|91|2|0;20|91|3|1300;20|91|4|2;20|91|5|26;", "1|5102000|00000091|1300|0|1300|26|2;",
+       "", "100;", "0|298502|2|1300;"},
+      {"4120400", {{"00000095", 100000}},
+       "10|95|1|1000;20|95|1|1000;20|95|2|100;20|95|3|900;20|95|4|3;20|95|5|27;",
+       "1|1202000|00000095|0|100|0|0|3;2|5102000|00000095|1000|0|1000|30|3;", "", "90;", "0|298503|3|1000;"},
+      {"4930202", {{"22021000", 100000}, {"84713012", 30000}},
+       "10|140|1|1300;20|140|1|1300;20|140|2|0;20|140|3|1300;20|140|4|1,5;20|140|5|19,5;",
+       "1|5102000|00000140|1300|0|1300|19,5|1,5;", "", "100;", "0|298504|1,5|1300;"},
+      {"4711302", {{"22021000", 100000}, {"84713012", 30000}},
+       "10|1|1|1300;20|1|1|1000;20|1|2|100;20|1|3|900;20|1|4|4,5;20|1|5|40,5;",
+       "1|1202000|22021000|0|100|0|0|4,5;2|5102000|22021000|1000|0|1000|45|4,5;", "1|5102000|84713012|300;",
+       "76,9231;", "0|298501|4,5|1000;"},
+  };
+  for (const auto& x : c) {
+    SCOPED_TRACE(std::string(x.CNAE) + " " + x.Vendas[0].NCM);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 27;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    for (const auto& l : x.Vendas) v.Linhas.push_back({.CFOP = "5102", .Prod = l.Valor, .CSTPisCofins = "01", .NCM = l.NCM});
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    TNota d;
+    d.Numero = 37;
+    d.Linhas = {{.CFOP = "5202", .Prod = 10000, .NCM = x.Vendas[0].NCM}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "d", d));
+    ASSERT_NO_FATAL_FAILURE(Importa(2, "s2", Venda(40, cOutra, 70000)));
+    Registros("4.5", false);
+    for (const char* a : {"(91, '00000091', 'Construção de edifícios', 2, 298502)", "(95, '00000095', 'Obras', 3, 298503)",
+                          "(140, '00000140', 'Transporte rodoviário de cargas', 1.5, 298504)"})
+      Exec(std::string("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDALIQPREV, "
+                       "BDCODREC) VALUES ") + a);
+    Exec("UPDATE OKA_BASE_TTABATVCONPREV SET BDDATAINIPREV = '2015-01-01'");
+    for (const char* n : {"(4120400, '4120-4/00', 'Construção de edifícios')",
+                          "(4930202, '4930-2/02', 'Transporte rodoviário de carga')",
+                          "(4711302, '4711-3/02', 'Supermercados')"})
+      Exec(std::string("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES ") + n);
+    Exec(std::string("UPDATE TEMPRESAS SET BDCODCNAE = ") + x.CNAE + " WHERE BDCODEMP = 1");
+    std::string s;
+    for (const char* wModo : {"bloco-p", "bloco-p"}) {
+      ASSERT_EQ(Escrita(std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + wModo, s), 0)
+          << s;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by "
+                      "1, 2, 3"),
+                x.Campos);
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ from "
+                      "OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                x.CFOP);
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 1"), x.NCONT);
+      EXPECT_EQ(Texto("select BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), x.Perc);
+      EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE from HDW_EMP_TPBM_REC order by 1"), x.Rec);
+    }
+    EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMPFILIAL = 2"), "0;");
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// A construction head office (company 2) with a construction branch of a lower code (company 1):
+// the percentage pass walks the branches by code while the payroll bases were keyed head office
+// first; each branch's recomputation sets its own base, never the base of the row at its position.
+TEST_F(ApurarCprbComando, TheConstructionRecomputationSetsEachBranchsOwnPayrollBase) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "f", Venda(28, cEmpresa, 130000)));
+  ASSERT_NO_FATAL_FAILURE(Importa(2, "m", Venda(41, cOutra, 70000)));
+  Registros("4.5", false);
+  Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+       "BDCODREC) VALUES (91, '00000091', 'Construção de edifícios', '2015-01-01', 2, 298502)");
+  Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4120400, '4120-4/00', 'Construção')");
+  Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4120400, BDCODCONFBLOCOP = 1");
+  Exec("UPDATE TEMPRESAS SET BDCODMATRIZ = 2 WHERE BDCODEMP = 1");
+  std::string s;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Escrita("apurar cprb --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+    EXPECT_EQ(Texto("select BDCODEMPFILIAL, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where "
+                    "BDCODQBLOCOP = 20 order by 1, 2, 3"),
+              "1|91|1|1300;1|91|2|0;1|91|3|1300;1|91|4|2;1|91|5|26;2|91|1|700;2|91|2|0;2|91|3|700;2|91|4|2;2|91|5|14;")
+        << i;
+    EXPECT_EQ(Texto("select BDCHAVE, BDCODREC, BDPERC, BDBASE from HDW_EMP_TPBM_REC where BDCODEMP = 2 order by 1"),
+              "0|298502|2|700;1|298502|2|1300;")
+        << i;
+    EXPECT_EQ(Texto("select BDBASEFAT from HDW_EMP_TPBM where BDCODEMP = 2"), "2000;") << i;
+  }
+  ConfereLivros();
+}
+
+// In Reinf mode the CNAE rule leaves a company in the Simples Nacional to the activities of its
+// products' NCMs; one outside it counts everything under its CNAE's activity, whose base the
+// automatic adjustment of another activity does not reduce.
+TEST_F(ApurarCprbComando, InReinfModeASimplesNacionalConstructionCompanyKeepsTheActivitiesOfItsNcms) {
+  struct {
+    int Enquadramento;
+    const char* Campos;
+    const char* NCONT;
+  } c[] = {{0, "91|1|1300;91|2|0;91|3|0;91|4|1300;91|5|2;91|6|26;", ""},
+           {1, "1|1|1000;1|2|230;1|3|0;1|4|770;1|5|4,5;1|6|34,65;", "1|5102000|84713012|300;"}};
+  for (const auto& x : c) {
+    SCOPED_TRACE(x.Enquadramento);
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    TNota v;
+    v.Numero = 29;
+    v.Emit = cEmpresa;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 100000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 30000, .CSTPisCofins = "01", .NCM = "84713012"}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "v", v));
+    TNota d;
+    d.Numero = 38;
+    d.Linhas = {{.CFOP = "5202", .Prod = 10000}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "d", d));
+    Registros("4.5", true);
+    Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+         "BDCODREC) VALUES (91, '00000091', 'Construção de edifícios', '2015-01-01', 2, 298502)");
+    Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4120400, '4120-4/00', 'Construção')");
+    Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4120400, BDCODENQFED = " +
+         (x.Enquadramento ? std::to_string(x.Enquadramento) : std::string("null")) + " WHERE BDCODEMP = 1");
+    std::string s;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+      EXPECT_EQ(Texto("select BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 "
+                      "order by 1, 2"),
+                x.Campos)
+          << i;
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 1"), x.NCONT) << i;
+      EXPECT_EQ(Texto("select count(*) from OKA_EMP_TLANAJU_R2060 where BDCODTIPO = 157"), "1;") << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
 }  // namespace ApurarCprbComandoTest_
 }  // namespace escrita

@@ -188,6 +188,39 @@ std::string DireitaSete(std::string s) {
   return s;
 }
 
+// Companies whose CPRB activity their CNAE fixes (the digits of its class): civil construction
+// (412, 432, 433, 439) and the transport of passengers and cargo.
+bool CnaeTransporte(const std::string& d) {
+  for (const char* p : {"49302", "49213", "49221", "4912401", "4912402", "4912403"})
+    if (ComecaCom(d, p)) return true;
+  return false;
+}
+bool CnaeConstrucao(const std::string& d) {
+  for (const char* p : {"412", "432", "433", "439"})
+    if (ComecaCom(d, p)) return true;
+  return CnaeTransporte(d);
+}
+// The activity code of such a CNAE (empty for any other).
+std::string AtividadeDoCNAE(const std::string& d) {
+  static const std::pair<const char*, const char*> c[] = {
+      {"49302", "00000140"}, {"4912401", "00000100"}, {"4912402", "00000100"}, {"4912403", "00000110"},
+      {"49213", "00000060"}, {"49221", "00000060"},   {"412", "00000091"},     {"432", "00000092"},
+      {"433", "00000093"},   {"439", "00000094"}};
+  for (const auto& [p, a] : c)
+    if (ComecaCom(d, p)) return a;
+  return {};
+}
+// Whether a product's NCM (eight digits) is a code of the CNAE's own: a construction CNAE has its
+// activity code and the one four above it (91 and 95...); any other CNAE only its code.
+bool NCMValidoCNAE(const std::string& d, const std::string& prNCM) {
+  const std::string a = AtividadeDoCNAE(d);
+  if (a.empty()) return false;
+  if (prNCM == a) return true;
+  for (const char* p : {"412", "432", "433", "439"})
+    if (ComecaCom(d, p)) return std::stoll(prNCM) == std::stoll(a) + 4;
+  return false;
+}
+
 // The nature codes of the last call of prNome in prTexto: the pieces of its argument list (up to
 // the first ")") made of their digits, codes below 1 skipped, right-padded with 0 to seven.
 std::vector<std::string> CodigosUltimaChamada(const std::string& prTexto, const std::string& prNome) {
@@ -229,6 +262,28 @@ private:
   std::vector<TExcecaoCPRB> FExcecoes;
   std::vector<TAtividadeFilial> FAtividades;
   TResultadoCPRB FRes;
+  // The CNAE digits of the company and its branches, the ones whose CPRB activity their CNAE fixes
+  // (not in Reinf mode for a company in the Simples Nacional), each branch's revenue (its revenue
+  // quadro) and the payroll base key and activity of each of them.
+  std::map<int, std::string> FCNAE;
+  std::vector<int> FGrupo;  // the head office, then its branches
+  std::set<int> FConstrucao;
+  std::map<int, Currency> FReceitaFilial;
+  struct TFolhaConstrucao {
+    int64_t Chave;
+    int CodRec;
+    Currency Aliq;
+  };
+  std::map<int, TFolhaConstrucao> FFolhaConstrucao;
+  int FIntegrarFolha = 0;
+  void CarregaCNAE();
+  bool Construcao(int prFilial) const { return FConstrucao.count(prFilial) != 0; }
+  bool ConstrucaoPercentual(int prFilial) const;
+  int64_t NCMEfetivo(int prFilial, int64_t prNCM) const;
+  void AtividadesCNAE();
+  Currency ReceitaFilial(int prFilial, int prOrdem);
+  void FolhaConstrucao(int prFilial, int prOrdem, Currency prValor);
+  void RecalculaConstrucao(int prFilial, int prQuadro, Currency prFat, Currency prAtv);
   // Revenue detail: the CPRB natures of the activities' NCMs, the revenue outside the CPRB and the
   // revenue without an activity.
   std::vector<TDetalhe> FListaCFOP, FListaCONT, FListaSemAtv;
@@ -288,7 +343,7 @@ private:
   void Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prGrupo);
   void PorFilial(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd,
                  Currency prGrupo);
-  void Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd);
+  bool Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd);
   Currency AliquotaMaior(int prFilial);
   void ListaSemAtividades(int prFilial);
   std::string Mes() const { return (FRef % 100 < 10 ? "0" : "") + std::to_string(FRef % 100) + "/" + std::to_string(FRef / 100); }
@@ -392,6 +447,56 @@ const TAtividadeTabela* TGeracao::Atividade(int64_t prNCM, int64_t prTipi) const
   return AtividadeDoNCM(FTabela, FExcecoes, prNCM, prTipi, FModo, FFim);
 }
 
+// The CNAE of the company and its branches as their registrations keep it (the class, else the
+// code), and which of them the CNAE rule covers: in Reinf mode a company in the Simples Nacional is
+// left to its products' NCMs.
+void TGeracao::CarregaCNAE() {
+  TTextoSQL w("select E.BDCODEMP, C.BDCLASSIFICACAO, E.BDCODCNAE, (select count(*) from VW_TENQFED Q where "
+              "Q.BDCODEMP = E.BDCODEMP and Q.BDCODENQFED in (1, 2)) from TEMPRESAS E left join TCNAE C on "
+              "C.BDCODCNAE = E.BDCODCNAE where E.BDCODEMP = ");
+  w << FEmp << " or E.BDCODMATRIZ = " << FEmp << " order by iif(E.BDCODEMP = " << FEmp << ", 0, 1), E.BDCODEMP";
+  for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
+    const int e = static_cast<int>(r[0].AsInt64Def());
+    std::string d = Digitos(r[1].AsStringDef());
+    if (d.empty()) d = Digitos(r[2].AsStringDef());
+    FCNAE[e] = d;
+    FGrupo.push_back(e);
+    if (CnaeConstrucao(d) && !(FModo == tmaReinf && r[3].AsInt64Def() > 0)) FConstrucao.insert(e);
+  }
+}
+
+// A revenue product of a company under the CNAE rule whose NCM is not a code of its CNAE counts
+// under its CNAE's activity code.
+int64_t TGeracao::NCMEfetivo(int prFilial, int64_t prNCM) const {
+  if (!Construcao(prFilial)) return prNCM;
+  const std::string& d = FCNAE.at(prFilial);
+  if (NCMValidoCNAE(d, Oito(prNCM))) return prNCM;
+  return std::stoll(AtividadeDoCNAE(d));
+}
+
+// Each company under the CNAE rule has its CNAE's activity whatever its products show.
+void TGeracao::AtividadesCNAE() {
+  for (int e : FGrupo) {
+    if (!Construcao(e)) continue;
+    const std::string c = AtividadeDoCNAE(FCNAE.at(e));
+    const TAtividadeTabela* a = nullptr;
+    for (const TAtividadeTabela& x : FTabela)
+      if (x.Codigo == c && (!a || (x.Ini <= FFim && (!x.TemFim || x.Fim >= FFim)))) a = &x;
+    if (a) FAtividades.push_back({e, a->Ordem, a->Codigo, a->Aliquota, a->CodRec, {}});
+  }
+}
+
+// In the percentage pass a construction company is one whose activities hold a code of its CNAE;
+// a transport company always is.
+bool TGeracao::ConstrucaoPercentual(int prFilial) const {
+  if (!Construcao(prFilial)) return false;
+  const std::string& d = FCNAE.at(prFilial);
+  if (CnaeTransporte(d)) return true;
+  return std::any_of(FAtividades.begin(), FAtividades.end(), [&](const TAtividadeFilial& a) {
+    return a.Filial == prFilial && NCMValidoCNAE(d, a.Codigo);
+  });
+}
+
 // The natures a formula's call of the function names (the arguments after the NCM and TIPI the
 // calculation gives), from the first formula that calls it.
 std::vector<int64_t> NaturezasChamada(const std::vector<TFormula>& prFormulas, const std::string& prNome) {
@@ -442,14 +547,25 @@ void TGeracao::Descobre() {
     w << ") group by 1, 2, 3 order by 1, 2, 3";
     for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
       const int wFilial = static_cast<int>(r[0].AsInt64Def());
-      const int64_t wNCM = r[1].AsInt64Def(), wTipi = r[2].AsInt64Def();
+      // Under the CNAE rule a return of a product outside the CNAE's codes counts under the CNAE's
+      // activity too: it never moves the company to its product's activity.
+      const int64_t wNCM = NCMEfetivo(wFilial, r[1].AsInt64Def());
+      const int64_t wTipi = r[2].AsInt64Def();
       const TAtividadeTabela* a = Atividade(wNCM, wTipi);
       if (!a) continue;
-      auto it = std::find_if(FAtividades.begin(), FAtividades.end(),
-                             [&](const TAtividadeFilial& x) { return x.Filial == wFilial && x.Ordem == a->Ordem; });
-      if (it == FAtividades.end()) {
+      // A company under the CNAE rule has one activity: the last one its products matched.
+      const bool wCnae = Construcao(wFilial);
+      auto it = std::find_if(FAtividades.rbegin(), FAtividades.rend(), [&](const TAtividadeFilial& x) {
+        return x.Filial == wFilial && (wCnae || x.Ordem == a->Ordem);
+      });
+      if (it == FAtividades.rend()) {
         FAtividades.push_back({wFilial, a->Ordem, a->Codigo, a->Aliquota, a->CodRec, {}});
-        it = FAtividades.end() - 1;
+        it = FAtividades.rbegin();
+      } else if (wCnae) {
+        it->Ordem = a->Ordem;
+        it->Codigo = a->Codigo;
+        it->Aliquota = a->Aliquota;
+        it->CodRec = a->CodRec;
       }
       it->NCMs.insert({wNCM, wTipi});
     }
@@ -528,9 +644,44 @@ void TGeracao::Folha(int prOrdem, Currency prValor, int prTipo) {
   FFolha.push_back(r);
 }
 
+// A company under the CNAE rule: its revenue is the base of its activity's revenue code and rate,
+// under a key of its own that the percentage pass addresses.
+void TGeracao::FolhaConstrucao(int prFilial, int prOrdem, Currency prValor) {
+  const TAtividadeTabela* a = nullptr;
+  for (const TAtividadeTabela& x : FTabela)
+    if (x.Ordem == prOrdem) a = &x;
+  const TFolhaConstrucao f{FChaveFolha++, a ? a->CodRec : 0, a ? a->Aliquota : Currency(0)};
+  FFolhaConstrucao[prFilial] = f;
+  TTextoSQL r("insert into HDW_EMP_TPBM_REC (BDCODEMP, BDREF, BDCHAVE, BDCODREC, BDPERC, BDBASE, BDCODCONFBLOCOP) values (");
+  r << FEmp << ", " << FRef << ", " << f.Chave << ", ";
+  if (f.CodRec > 0)
+    r << f.CodRec;
+  else
+    r << "null";
+  r << ", " << f.Aliq << ", " << prValor << ", " << FConf << ")";
+  FFolha.push_back(r);
+}
+
+// The branch's revenue (its first revenue quadro's field 1), evaluated once.
+Currency TGeracao::ReceitaFilial(int prFilial, int prOrdem) {
+  if (const auto r = FReceitaFilial.find(prFilial); r != FReceitaFilial.end()) return r->second;
+  Currency v;
+  for (const TFormula& f : FFormulas)
+    if (f.Tipo == cQuadroFaturamento && f.Campo == 1) {
+      v = Avalia(ComNCM(ComAtividade(f.Texto, prFilial, prOrdem), 0, 0), prFilial, f.Quadro, f.Campo);
+      break;
+    }
+  FReceitaFilial[prFilial] = v;
+  return v;
+}
+
 void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, Currency prValor, int prTipo) {
-  if ((prTipo == cQuadroFaturamento && prCampo == 1) || (prTipo == cQuadroAtividade && prCampo == FCampoFolha))
+  const bool wCnae = Construcao(prFilial);
+  if (prTipo == cQuadroFaturamento && prCampo == 1 && !(wCnae && prValor.IsZero())) {
     Folha(prOrdem, prValor, prTipo);
+    if (wCnae) FolhaConstrucao(prFilial, prOrdem, prValor);
+  }
+  if (prTipo == cQuadroAtividade && prCampo == FCampoFolha && !wCnae) Folha(prOrdem, prValor, prTipo);
   TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
               "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
   w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prOrdem << ", " << prFilial << ", " << prQuadro << ", "
@@ -633,6 +784,7 @@ void TGeracao::CalculaAtividades() {
       continue;
     }
     Currency V[6];
+    const bool wCnae = Construcao(a.Filial);
     bool wCancelar = false, wAjustou = false;
     bool wContou = false;
     auto ValorFormula = [&](const TFormula& f) {
@@ -658,10 +810,14 @@ void TGeracao::CalculaAtividades() {
       Currency v;
       if (f.Tipo == cQuadroFaturamento && f.Campo == 1) {
         v = Avalia(ComNCM(ComAtividade(f.Texto, a.Filial, a.Ordem), 0, 0), a.Filial, f.Quadro, f.Campo);
+        FReceitaFilial.emplace(a.Filial, v);
       } else if (f.Tipo == cQuadroAtividade) {
         switch (f.Campo) {
           case 1:
+            // Under the CNAE rule the activity's revenue is the branch's whole revenue (its formula
+            // still registers the natures of the detail).
             v = ValorFormula(f);
+            if (wCnae) v = ReceitaFilial(a.Filial, a.Ordem);
             wCancelar = v <= Currency(0);
             break;
           case 2:
@@ -680,7 +836,7 @@ void TGeracao::CalculaAtividades() {
               v = a.Aliquota;
             } else {
               v = V[1] + V[3] - V[2];
-              if (v < Currency(0)) v = Currency(0);
+              if (v < Currency(0) && !wCnae) v = Currency(0);
             }
             break;
           case 5:
@@ -708,7 +864,7 @@ void TGeracao::CalculaAtividades() {
         }
         // An activity without revenue leaves no rows; its revenue still reaches the payroll (a zero
         // first base).
-        if (wCancelar && f.Campo == 1 && FCampoFolha == 1) Folha(a.Ordem, v, cQuadroAtividade);
+        if (wCancelar && f.Campo == 1 && FCampoFolha == 1 && !wCnae) Folha(a.Ordem, v, cQuadroAtividade);
         if (wCancelar) continue;
         if ((FModo == tmaBlocoP && f.Campo == 5) || (FModo == tmaReinf && f.Campo == 6)) {
           FRes.Contribuicao += v.ToDouble();
@@ -1067,13 +1223,16 @@ void TGeracao::Percentuais() {
   TTextoSQL c("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");
   c << FConf;
   const int wCampo = FCon.ValorSQL(c.Texto()).AsInt64Def() == 0 ? 1 : CampoBase();
+  // A company under the CNAE rule is measured by its activities' base (their revenue is the whole
+  // revenue).
   TTextoSQL w("select F.BDCODEMPFILIAL, Q.BDCODTIPO, F.BDCODQBLOCOP, coalesce(A.BDCODREC, 0), "
-              "sum(iif(Q.BDCODTIPO = 73, F.BDVALOR, 0)), sum(iif(Q.BDCODTIPO = 74, F.BDVALOR, 0)) from "
+              "sum(iif(Q.BDCODTIPO = 73, F.BDVALOR, 0)), sum(iif(Q.BDCODTIPO = 74, F.BDVALOR, 0)), "
+              "iif(Q.BDCODTIPO = 74, F.BDNUMCAMPO, 0) from "
               "OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TCONFBLOCOPQ Q on Q.BDCODQBLOCOP = F.BDCODQBLOCOP left join "
               "OKA_BASE_TTABATVCONPREV A on A.BDORDENATVPREV = F.BDORDENATVPREV where F.BDCODEMP = ");
   w << FEmp << " and F.BDCODPERIODO = " << cPeriodoMensal << " and F.BDREFERENCIA = " << FRef
     << " and F.BDCODCONFBLOCOP = " << FConf << " and ((Q.BDCODTIPO = 73 and F.BDVALOR > 0) or (Q.BDCODTIPO = 74 and "
-    << "F.BDNUMCAMPO = " << wCampo << ")) group by 1, 2, 3, 4 order by 1, 2, 3, 4";
+    << "F.BDNUMCAMPO in (" << wCampo << ", " << CampoBase() << "))) group by 1, 2, 3, 4, 7 order by 1, 2, 3, 4, 7";
   struct TLinha {
     int Filial, Tipo, Quadro;
     int64_t CodRec;
@@ -1082,6 +1241,10 @@ void TGeracao::Percentuais() {
   std::vector<TLinha> l;
   Currency wFatTotal, wAtvTotal;
   for (const auto& r : FCon.ConsultaSQL(w.Texto())) {
+    const int wFilial = static_cast<int>(r[0].AsInt64Def());
+    if (r[1].AsInt64Def() == cQuadroAtividade &&
+        r[6].AsInt64Def() != (ConstrucaoPercentual(wFilial) ? CampoBase() : wCampo))
+      continue;
     l.push_back({static_cast<int>(r[0].AsInt64Def()), static_cast<int>(r[1].AsInt64Def()),
                  static_cast<int>(r[2].AsInt64Def()), r[3].AsInt64Def(), r[4].IsNull() ? Currency(0) : r[4].AsCurrency(),
                  r[5].IsNull() ? Currency(0) : r[5].AsCurrency()});
@@ -1119,7 +1282,7 @@ void TGeracao::Percentuais() {
 void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prGrupo) {
   if (prAtv.IsZero() || prFat.IsZero()) return;
   const Currency wPerc = prGrupo > Currency(0) ? prGrupo : Percentual(prAtv, prFat);
-  if (wPerc >= Currency(5)) return;
+  if (wPerc >= Currency(5) || ConstrucaoPercentual(prFilial)) return;
   TTextoSQL z("update OKA_EMP_TBLOCOPGER_FILIAL set BDVALOR = 0 where BDCODEMP = ");
   z << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODEMPFILIAL = "
     << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf << " and BDNUMCAMPO in (1, "
@@ -1155,21 +1318,24 @@ void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv
 void TGeracao::PorFilial(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd,
                          Currency prGrupo) {
   const Currency wPerc = prGrupo > Currency(0) ? prGrupo : Percentual(prAtv, prFat);
-  if (!(wPerc > Currency(0))) return;
+  // A construction head office: the activities of each branch are worked out again on its whole
+  // revenue, whatever band its share falls in.
+  const bool wRecalcula = ConstrucaoPercentual(FEmp);
+  if (!(wPerc > Currency(0))) {
+    if (wRecalcula) RecalculaConstrucao(prFilial, prQuadro, prFat, prAtv);
+    return;
+  }
   TTextoSQL p("update or insert into OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, "
               "BDPERCDESONERA, BDCODCONFBLOCOP) values (");
   p << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prFilial << ", " << wPerc << ", " << FConf
     << ") matching (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)";
   FAdiados.push_back(p);
-  if (wPerc >= Currency(5) && wPerc <= Currency(95)) {
+  if ((wPerc >= Currency(5) && wPerc <= Currency(95)) ||
+      ((wPerc < Currency(5) || wPerc > Currency(95)) && ConstrucaoPercentual(prFilial))) {
     ListaSemAtividades(prFilial);
-    return;
-  }
-  if (wPerc > Currency(95) && wPerc < Currency(100)) {
-    Regra95(prFilial, prQuadro, prFat, prAtv, prSer, prInd);
-    return;
-  }
-  if (wPerc < Currency(5)) {
+  } else if (wPerc > Currency(95) && wPerc < Currency(100) && !wRecalcula) {
+    if (!Regra95(prFilial, prQuadro, prFat, prAtv, prSer, prInd)) return;
+  } else if (wPerc < Currency(5)) {
     const std::string e = "Empresa: " + std::to_string(FEmp) + " ref.: " + Mes();
     FRes.Avisos.push_back(e + ". A receita tributada é menor que 5% e portanto não haverá receita sujeita à CPRB neste "
                               "mês conforme Lei 12.715 Art. 55.");
@@ -1177,6 +1343,52 @@ void TGeracao::PorFilial(int prFilial, int prQuadro, Currency prFat, Currency pr
                           "movimento\" pois a contribuição previdenciária será cobrada integralmente pelo e-Social.");
     Menor5(prFilial, prQuadro, prFat, prAtv, prGrupo);
   }
+  if (wRecalcula) RecalculaConstrucao(prFilial, prQuadro, prFat, prAtv);
+}
+
+// The construction recomputation of a branch's activities of one quadro: revenue the branch's
+// whole revenue, base revenue − exclusions (+ additions in Reinf mode), contribution base × rate;
+// the payroll base of the branch (its own row, by revenue code and rate) follows: the activities'
+// base when the configuration sends the base, else the revenue.
+void TGeracao::RecalculaConstrucao(int prFilial, int prQuadro, Currency prFat, Currency prAtv) {
+  TTextoSQL w("select BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = ");
+  w << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODEMPFILIAL = "
+    << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf
+    << " and BDNUMCAMPO between 1 and 6 order by 1, 2";
+  std::map<int64_t, std::map<int, Currency>> wAtv;
+  for (const auto& r : FCon.ConsultaSQL(w.Texto()))
+    wAtv[r[0].AsInt64Def()][static_cast<int>(r[1].AsInt64Def())] = r[2].IsNull() ? Currency(0) : r[2].AsCurrency();
+  auto Grava = [&](int64_t prOrdem, int prCampo, Currency prValor) {
+    TTextoSQL u("update OKA_EMP_TBLOCOPGER_FILIAL set BDVALOR = ");
+    u << prValor << " where BDCODEMP = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
+      << FRef << " and BDCODEMPFILIAL = " << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = "
+      << FConf << " and BDORDENATVPREV = " << prOrdem << " and BDNUMCAMPO = " << prCampo;
+    Exec(u);
+  };
+  for (auto& [wOrdem, c] : wAtv) {
+    if (!c.count(1)) continue;
+    c[1] = prFat;
+    Grava(wOrdem, 1, prFat);
+    Currency b = c[1] - c[2];
+    if (FModo == tmaReinf)
+      b += c[3];
+    else if (b < Currency(0))
+      b = Currency(0);
+    if (c.count(CampoBase())) Grava(wOrdem, CampoBase(), b);
+    if (c.count(CampoContribuicao()))
+      Grava(wOrdem, CampoContribuicao(), TNumeric_KVT::GetArredondaPercentual(b, c[CampoAliquota()], 2));
+  }
+  const auto f = FFolhaConstrucao.find(prFilial);
+  if (f == FFolhaConstrucao.end() || (FIntegrarFolha != 0 && FIntegrarFolha != 1)) return;
+  TTextoSQL r("update HDW_EMP_TPBM_REC set BDBASE = ");
+  r << (FIntegrarFolha == 1 ? prAtv : prFat) << " where BDCODEMP = " << FEmp << " and BDREF = " << FRef
+    << " and BDCODCONFBLOCOP = " << FConf << " and BDCHAVE = " << f->second.Chave << " and BDPERC = " << f->second.Aliq
+    << " and BDCODREC ";
+  if (f->second.CodRec > 0)
+    r << "= " << f->second.CodRec;
+  else
+    r << "is null";
+  Exec(r);
 }
 
 // The rate of the branch's activities with the largest base.
@@ -1198,7 +1410,8 @@ Currency TGeracao::AliquotaMaior(int prFilial) {
 // The 95 % rule: the CPRB is due on the whole gross revenue, so the branch's revenue outside the
 // activities becomes one more activity (revenue, exclusions and additions, base, rate, contribution)
 // with a nature line of its own.
-void TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd) {
+// False when the branch has no revenue outside its activities: nothing more for it.
+bool TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAtv, Currency prSer, Currency prInd) {
   if (prFilial == FEmp)
     FRes.Avisos.push_back("Empresa: " + std::to_string(FEmp) + " ref.: " + Mes() +
                           ". A receita tributada é maior que 95% e portanto a CPRB será calculada sobre a receita "
@@ -1225,7 +1438,7 @@ void TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAt
     }
   }
   const Currency wFora = prFat - prAtv;
-  if (wFora.IsZero()) return;
+  if (wFora.IsZero()) return false;
   Currency wBc = wFora;
   std::vector<Currency> wCampos = {wFora};
   if (FModo == tmaReinf) {
@@ -1286,6 +1499,7 @@ void TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAt
     r << "null";
   r << ", " << (!a || wCodAtv == "99999999" ? wAliq : a->Aliquota) << ", " << wFora << ", " << FConf << ")";
   FAdiados.push_back(r);
+  return true;
 }
 
 // The branch's revenue without an activity, outside the CPRB, unless its nature is already a line
@@ -1353,13 +1567,18 @@ TResultadoCPRB TGeracao::Executa() {
   CarregaFormulas();
   CarregaTabela();
   CarregaComercio();
+  CarregaCNAE();
+  AtividadesCNAE();
   Descobre();
   {
     TTextoSQL f("select coalesce(BDINTEGRARFOLHA, 0) from OKA_BASE_TCONFBLOCOP where BDCODCONFBLOCOP = ");
     f << FConf;
-    FCampoFolha = FCon.ValorSQL(f.Texto()).AsInt64Def() == 0 ? 1 : CampoBase();
+    FIntegrarFolha = static_cast<int>(FCon.ValorSQL(f.Texto()).AsInt64Def());
+    FCampoFolha = FIntegrarFolha == 0 ? 1 : CampoBase();
   }
   FSaidas = Movimento(false);
+  for (TMovimento& m : FSaidas)
+    if (m.NCM > 0) m.NCM = NCMEfetivo(m.Filial, m.NCM);
   NaoContribuintes();
   CalculaAtividades();
   ValoresDetalhe();
