@@ -656,6 +656,44 @@ TEST_F(ApuracaoBlocoM, BranchesWithTheirOwnBooksAndSCPsKeepTheirValuesAndPosting
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8"), 1);
 }
 
+// Two companies assessed in one run, each with its own sale: each keeps its header, its postings in
+// its own books and their links; a second run of both, and one of company 9 alone, leave one set
+// each (ledger and orphan checks on the way out).
+TEST_F(ApuracaoBlocoM, TwoCompaniesOfOneRunKeepTheirOwnHeadersPostingsAndLinks) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (9, 91,"
+              " '91', '2024-03-18', '2024-03-18')");
+  C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (9, 91, 1, " +
+              S(TCenarioLivros::cNaturezaSaida) + ", 3000)");
+  C().ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (9, 91, 1, 1, 1, 1, 3000, 3000, 1.65,"
+              " 3000, 7.6)");
+  const std::vector<std::string> wEsperados{"7 4301 2301 6.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                            "9 4301 2301 49.50 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "9 4302 2302 228.00 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  auto Por = [&](const char* prTabela) {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL(std::string("select BDCODEMP, BDCODMATRIZ, count(*) from ") + prTabela +
+                                         " group by 1, 2 order by 1, 2"))
+      w.push_back(l[0].AsStringDef() + "|" + l[1].AsStringDef() + "|" + l[2].AsStringDef());
+    return w;
+  };
+  for (const std::vector<int>& wRun : {std::vector<int>{7, 9}, std::vector<int>{7, 9}, std::vector<int>{9}}) {
+    EXPECT_EQ(Apura(wRun, 202403), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), wEsperados);
+    EXPECT_EQ(Por("OKA_EMP_TBLOCOMGER"), (std::vector<std::string>{"7|7|1", "9|9|1"}));
+    EXPECT_EQ(Por("TOL_OKA_EMP_TBLOCOMGER"), (std::vector<std::string>{"7|7|2", "9|9|2"}));
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN l", "l.BDDCTO = 'BLOCO M' and not exists (select 1 from TOL_OKA_EMP_TBLOCOMGER v"
+                                           " where v.BDCODEMP = l.BDCODEMP and v.BDCHAVE = l.BDCHAVE)"),
+              0);
+    EXPECT_TRUE(teste::LivrosConferem(C()));
+  }
+}
+
 // Withholdings at the source suffered in March: a service rendered to a federal body (nature 01,
 // code 6190: PIS 6.50, COFINS 30.00) and one to a private company (nature 03, code 5952: PIS 2.60,
 // COFINS 12.00); a service taken with a withholding the company made as payer (not its own: left
