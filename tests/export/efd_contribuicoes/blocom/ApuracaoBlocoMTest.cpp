@@ -694,6 +694,79 @@ TEST_F(ApuracaoBlocoM, TwoCompaniesOfOneRunKeepTheirOwnHeadersPostingsAndLinks) 
   }
 }
 
+// Shares that do not divide evenly: head office 7 (sale of 1000.00, credits 9.90 and 45.60) with
+// branches 10 (333.00) and 11 (100.00) keeping books of their own. PIS due 23.64 - 9.90 = 13.74:
+// branch 10 13.74 x 549.45 / 2364.45 = 3.19, branch 11 13.74 x 165 / 2364.45 = 0.96, the head
+// office the rest, 9.59; COFINS 108.91 - 45.60 = 63.31: 14.71, 4.42 and 44.18. The shares add up
+// to the tax due to the cent, in a rectifying run too (the difference to the regular shares).
+TEST_F(ApuracaoBlocoM, TheBranchSharesOfTheTaxDueAddUpToItInCents) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}});
+  Produtos(true, wSai.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  for (const auto& [wFilial, wValor] : {std::pair{10, "333"}, std::pair{11, "100"}}) {
+    const std::string f = S(wFilial);
+    Parametros(wFilial, 0);
+    C().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ) values (" + f + ", 'Filial " + f + "', 7)");
+    C().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + f +
+                ", 202401, 3, 4)");
+    C().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" + f +
+                ", 202401, 1)");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (" + f +
+                ", 1, '1', '2024-03-20', '2024-03-20')");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (" + f +
+                ", 1, 1, " + S(TCenarioLivros::cNaturezaSaida) + ", " + wValor + ")");
+    C().ExecSQL(std::string("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS,"
+                            " BDCODCSTCOF, BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (") +
+                f + ", 1, 1, 1, 1, 1, " + wValor + ", " + wValor + ", 1.65, " + wValor + ", 7.6)");
+  }
+  C().ExecSQL("insert into OKA_BASE_TEMPPARPLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP) values (7, 202401, 'TRUE')");
+  const std::vector<std::string> wRegular{"10 4301 2301 3.19 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "10 4302 2302 14.71 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                          "11 4301 2301 0.96 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "11 4302 2302 4.42 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                          "7 4301 2301 9.59 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "7 4302 2302 44.18 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Lancamentos(), wRegular);
+  EXPECT_EQ(C().ValorSQL("select sum(BDVALOR) from OKA_EMP_TBLOCOMGERREG where BDCODMATRIZ = 7 and BDCODQUADRO = 16")
+                .AsCurrency(),
+            C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = 7 and BDCODQUADRO = 15 and"
+                         " BDNUMCAMPO = 13")
+                .AsCurrency());
+  // Branch 11's sale grows to 1100.00 and the month is assessed again as rectifying: PIS due
+  // 40.14 - 9.90 = 30.24, COFINS 184.91 - 45.60 = 139.31, shared again; each book posts the
+  // difference to its regular share (a share that shrinks, on the accounts swapped).
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 1100, BDBCPIS = 1100, BDBCCOFINS = 1100 where BDCODEMP = 11");
+  EXPECT_EQ(Apura({7}, 202403, true), std::vector<std::string>{});
+  Currency wPis, wCof;
+  for (const auto& l : C().ConsultaSQL("select BDCODQUADRO, sum(BDVALOR) from OKA_EMP_TBLOCOMGERREG where"
+                                       " BDCODMATRIZ = 7 and BDRETIFICADORA = 1 and BDCODQUADRO in (16, 34) group by 1"))
+    (l[0].AsInt64Def() == 16 ? wPis : wCof) = l[1].AsCurrency();
+  EXPECT_EQ(wPis.ToFixed(2, '.'), "30.24");
+  EXPECT_EQ(wCof.ToFixed(2, '.'), "139.31");
+  // Every book's postings: the regular share and the difference of the rectifying one add up to
+  // the rectifying share of that establishment.
+  for (int wEst : {7, 10, 11})
+    for (int q : {16, 34}) {
+      SCOPED_TRACE(S(wEst) + " " + S(q));
+      const Currency wPostado =
+          C().ValorSQL("select sum(iif(BDDEBITO in (4301, 4302), BDVALOR, -BDVALOR)) from QNAB_EMPRESAS_TLAN where"
+                       " BDDCTO = 'BLOCO M' and BDCODEMP = " + S(wEst) + " and BDDEBITO + BDCREDITO = " +
+                       (q == 16 ? "6602" : "6604"))
+              .AsCurrency();
+      const Currency wParte = C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = " + S(wEst) +
+                                           " and BDCODQUADRO = " + S(q) + " and BDRETIFICADORA = 1")
+                                  .AsCurrency();
+      EXPECT_EQ(wPostado.ToFixed(2, '.'), wParte.ToFixed(2, '.'));
+    }
+}
+
 // Withholdings at the source suffered in March: a service rendered to a federal body (nature 01,
 // code 6190: PIS 6.50, COFINS 30.00) and one to a private company (nature 03, code 5952: PIS 2.60,
 // COFINS 12.00); a service taken with a withholding the company made as payer (not its own: left
