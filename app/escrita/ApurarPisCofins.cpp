@@ -3,7 +3,8 @@
 // rectifying with --retificadora). One transaction per company and month, so that a failure or
 // Ctrl-C leaves that month as it was (the months committed before stay). The problems the
 // assessment found are printed under the month; a rectifying assessment equal to the regular one is
-// removed and the month counted as unchanged.
+// removed and the month counted as unchanged. With --scp the SCPs of the company and of its branches
+// are assessed and posted with it, each its own assessment, in the same transaction.
 
 #include <algorithm>
 #include <iostream>
@@ -33,6 +34,7 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const bool wRetificadora = prOpcoes.count("--retificadora") > 0;
+  const bool wSCP = prOpcoes.count("--scp") > 0;
   std::vector<int> wRefs;
   for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1)
     wRefs.push_back(r);
@@ -75,6 +77,7 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
         wM->SetPerApu(taMensal);
         wM->SetInconsistencia(wLista);
         wM->SetCriarGuiaComplementar(wRetificadora);
+        wM->SetAjusteSCP(wSCP);
         wM->Execute(&wRun);
         TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
         wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
@@ -110,17 +113,33 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
         continue;
       }
       ++wFeitos;
-      TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
-      wTot << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
-           << " and BDCODQUADRO in (15, 33) and BDNUMCAMPO in (3, 13)";
-      Variant wPis, wCof, wCredPis, wCredCof;
-      for (const auto& l : wCon.ConsultaSQL(wTot.Texto())) {
-        const bool wPIS = l[0].AsInt64Def() == 15;
-        (l[1].AsInt64Def() == 13 ? (wPIS ? wPis : wCof) : (wPIS ? wCredPis : wCredCof)) = l[2];
+      auto Resumo = [&](int prEmp, const std::string& prRotulo) {
+        TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
+        wTot << prEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+             << " and BDCODQUADRO in (15, 33) and BDNUMCAMPO in (3, 13)";
+        Variant wPis, wCof, wCredPis, wCredCof;
+        for (const auto& l : wCon.ConsultaSQL(wTot.Texto())) {
+          const bool wPIS = l[0].AsInt64Def() == 15;
+          (l[1].AsInt64Def() == 13 ? (wPIS ? wPis : wCof) : (wPIS ? wCredPis : wCredCof)) = l[2];
+        }
+        std::cout << prRotulo << (wRetificadora ? " (retificadora)" : "") << ": PIS a recolher " << Moeda(wPis)
+                  << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
+                  << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
+      };
+      Resumo(wEmp, wRotulo);
+      if (wSCP) {
+        // The SCPs assessed with the company, each with its own figures.
+        TTextoSQL q("select distinct g.BDCODMATRIZ from OKA_EMP_TBLOCOMGER g join TEMPRESAS_SCP s on"
+                    " (s.BDCODEMPSCP = g.BDCODMATRIZ) where g.BDREFERENCIA = ");
+        q << wRef << " and g.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+          << " and s.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where e.BDCODEMP = " << wEmp
+          << " or e.BDCODMATRIZ = " << wEmp << ") order by 1";
+        for (const auto& l : wCon.ConsultaSQL(q.Texto())) {
+          const int wCodSCP = static_cast<int>(l[0].AsInt64Def());
+          Resumo(wCodSCP, "Empresa " + IntToStr(wCodSCP) + " (SCP da empresa " + IntToStr(wEmp) + "), " + wMes + "/" +
+                              IntToStr(wRef / 100));
+        }
       }
-      std::cout << wRotulo << (wRetificadora ? " (retificadora)" : "") << ": PIS a recolher " << Moeda(wPis)
-                << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
-                << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
     }
   }
   wBarra->Finalize();
@@ -141,6 +160,8 @@ TComando ComandoApurarPisCofins() {
            {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
            {"--fim", "Último dia do período: AAAA-MM-DD", true},
            {"--retificadora", "Apuração retificadora: substitui só a retificadora e mantém a original", false, true},
+           {"--scp", "Apura e contabiliza também as SCPs da empresa e de suas filiais, cada uma com a sua apuração",
+            false, true},
            {"--banco", cDescricaoBanco}},
           apurar_pis_cofins::PisCofins};
 }

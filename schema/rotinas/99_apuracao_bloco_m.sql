@@ -6,6 +6,10 @@ SET TERM ^ ;
 
 CREATE OR ALTER EXCEPTION E_APURACAO_BLOCOM 'Apuração do bloco M recusada.'^
 
+-- The companies' monthly accounting parameters, a row per company and reference from which they hold.
+CREATE OR ALTER VIEW VWKVT_EMPMENSAL_ABA_PLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP) AS
+  SELECT P.BDCODEMP, P.BDREFEMP, P.BDCONTABILIZAFILIALSEP FROM OKA_BASE_TEMPPARPLA P^
+
 -- Removes the block M assessment of head office PCODEMP (and of its branches) at PREFERENCIA: the
 -- regular and the rectifying one (PSORETIFICADORA 0), or the rectifying one alone (1): headers,
 -- value rows, register rows, recorded problems and the links of its postings (the postings go with
@@ -128,6 +132,26 @@ BEGIN
     IF (PINC = 2) THEN BDCUM = COALESCE(PCUM, 0);
   END
   BDTOTAL = BDCUM + BDTRIB + BDNT + BDEXP;
+  SUSPEND;
+END^
+
+-- The contribution the exits of establishment PCODEMP alone bear from PINI to PFIM, for tax
+-- PTRIBUTO (0 PIS, 1 COFINS): base x rate of the lines with CST 01 or 02 (cancelled, denied and
+-- voided documents left out); the weight of the establishment in the tax due of its head office.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_PESO_ESTAB (PCODEMP INTEGER, PINI DATE, PFIM DATE, PTRIBUTO INTEGER)
+RETURNS (BDPESO DOUBLE PRECISION)
+AS
+BEGIN
+  BDPESO = COALESCE((SELECT SUM(CAST(IIF(:PTRIBUTO = 0, COALESCE(P.BDBCPIS, 0) * COALESCE(P.BDALIQPIS, 0),
+                                             COALESCE(P.BDBCCOFINS, 0) * COALESCE(P.BDALIQCOFINS, 0)) AS DOUBLE PRECISION))
+                     FROM OKA_EMP_TMOVSAI S
+                     JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
+                     LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
+                     LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
+                     WHERE S.BDCODEMP = :PCODEMP AND COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
+                       AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+                       AND TRIM(COALESCE(IIF(:PTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
+                                         LPAD(IIF(:PTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) IN ('01', '02')), 0);
   SUSPEND;
 END^
 
@@ -348,8 +372,12 @@ END^
 --   the reference records problem 31 (whatever PVERIFICAR says): the caller removes it;
 -- - the header (OKA_EMP_TBLOCOMGER) with the head office and the kind.
 -- A missing row of the official code tables (4.3.5, 4.3.6, natures of the base) refuses the run.
--- PAJUSTESCP and PFILIALSEP tell the accounting of SCPs and branches; the values are the head
--- office's either way.
+-- With PFILIALSEP 'TRUE' (branches with books of their own) the tax due (field 13 of M200/M600) is
+-- also shared among the establishments for their postings (quadros 16 and 34, field 13, a row per
+-- establishment under the head office), by the contribution the exits of each bear (base x rate of
+-- its lines with CST 01 or 02): each branch its share in cents, the head office the rest (the whole
+-- when the exits bear none). The file's values are the head office's either way. PAJUSTESCP tells
+-- the caller's SCP option; an SCP is a company of its own and is assessed by its own call.
 CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM (PCODEMP INTEGER, PREFERENCIA INTEGER, PVERIFICAR VARCHAR(5),
     PAJUSTESCP VARCHAR(5), PRETIFICADORA INTEGER, PFILIALSEP VARCHAR(5))
 AS
@@ -436,6 +464,12 @@ AS
   DECLARE VARIABLE WRETPIS NUMERIC(18,4);
   DECLARE VARIABLE WRETCOF NUMERIC(18,4);
   DECLARE VARIABLE WINDDEC INTEGER;
+  DECLARE VARIABLE WEST INTEGER;
+  DECLARE VARIABLE WDEVIDO NUMERIC(18,2);
+  DECLARE VARIABLE WPARTEEST NUMERIC(18,2);
+  DECLARE VARIABLE WRESTOEST NUMERIC(18,2);
+  DECLARE VARIABLE WPESO DOUBLE PRECISION;
+  DECLARE VARIABLE WPESOTOT DOUBLE PRECISION;
 BEGIN
   WRET = IIF(COALESCE(PRETIFICADORA, 0) = 1, 1, 0);
   WVERIFICA = IIF(UPPER(TRIM(COALESCE(PVERIFICAR, 'FALSE'))) = 'TRUE', 1, 0);
@@ -828,6 +862,41 @@ BEGIN
                     AND P.BDORDEMPRO IS NOT DISTINCT FROM C.BDORDEMPRO AND P.BDCODINC = C.BDCODINC
                     AND P.BDREPLACES IS NOT DISTINCT FROM C.BDREPLACES);
 
+  -- The establishments' shares of the tax due, for branches with books of their own.
+  IF (UPPER(TRIM(COALESCE(PFILIALSEP, 'FALSE'))) = 'TRUE') THEN
+  BEGIN
+    WTRIBUTO = 0;
+    WHILE (WTRIBUTO < 2) DO
+    BEGIN
+      WDEVIDO = COALESCE((SELECT G.BDVALOR FROM OKA_EMP_TBLOCOMGERREG G WHERE G.BDCODPERIODO = 1
+                            AND G.BDCODEMP = :PCODEMP AND G.BDREFERENCIA = :PREFERENCIA
+                            AND G.BDCODQUADRO = IIF(:WTRIBUTO = 0, 15, 33) AND G.BDNUMCAMPO = 13
+                            AND G.BDRETIFICADORA = :WRET), 0);
+      WPESOTOT = 0;
+      FOR SELECT E.BDCODEMP FROM TEMPRESAS E WHERE E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP INTO :WEST
+      DO BEGIN
+        SELECT P.BDPESO FROM SP_APURACAO_BLOCOM_PESO_ESTAB(:WEST, :WINI, :WFIM, :WTRIBUTO) P INTO :WPESO;
+        WPESOTOT = WPESOTOT + COALESCE(WPESO, 0);
+      END
+      WRESTOEST = WDEVIDO;
+      FOR SELECT E.BDCODEMP FROM TEMPRESAS E WHERE E.BDCODMATRIZ = :PCODEMP AND E.BDCODEMP <> :PCODEMP
+          ORDER BY E.BDCODEMP INTO :WEST
+      DO BEGIN
+        SELECT P.BDPESO FROM SP_APURACAO_BLOCOM_PESO_ESTAB(:WEST, :WINI, :WFIM, :WTRIBUTO) P INTO :WPESO;
+        WPARTEEST = 0;
+        IF (WPESOTOT > 0) THEN WPARTEEST = CAST(WDEVIDO * COALESCE(WPESO, 0) / WPESOTOT AS NUMERIC(18,2));
+        WRESTOEST = WRESTOEST - WPARTEEST;
+        INSERT INTO OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO,
+            BDVALOR, BDRETIFICADORA)
+          VALUES (1, :WEST, :PCODEMP, :PREFERENCIA, IIF(:WTRIBUTO = 0, 16, 34), 13, :WPARTEEST, :WRET);
+      END
+      INSERT INTO OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO,
+          BDVALOR, BDRETIFICADORA)
+        VALUES (1, :PCODEMP, :PCODEMP, :PREFERENCIA, IIF(:WTRIBUTO = 0, 16, 34), 13, :WRESTOEST, :WRET);
+      WTRIBUTO = WTRIBUTO + 1;
+    END
+  END
+
   INSERT INTO OKA_EMP_TBLOCOMGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODCONF, BDCODMATRIZ, BDRETIFICADORA)
     VALUES (1, :PCODEMP, :PREFERENCIA, NULL, :PCODEMP, :WRET);
 
@@ -857,8 +926,10 @@ SET TERM ^ ;
 -- of the formula's configuration in the company's on-line plan at the reference (active and valid,
 -- lowest key), its history and complement; a rectifying assessment posts the difference to the
 -- regular one (a negative difference on the accounts swapped). An amount without configuration
--- records problem 13. PFILIAL and PSCP tell the caller's kind of books; the amounts are the stored
--- company's either way.
+-- records problem 13. With PFILIAL 'TRUE' (an establishment of a head office whose branches keep
+-- books of their own) the amount is the establishment's share the assessment stored (quadros 16
+-- and 34), when the head office's assessment stored shares; otherwise (and for an SCP, PSCP
+-- 'TRUE', a company assessed on its own) the stored company's own field 13.
 CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_ONLINE (PCODEMP INTEGER, PREFERENCIA INTEGER, PCODMATRIZ INTEGER,
     PRETIFICADORA INTEGER, PFILIAL VARCHAR(5), PSCP VARCHAR(5) = 'FALSE')
 AS
@@ -879,10 +950,16 @@ AS
   DECLARE VARIABLE WTROCA INTEGER;
   DECLARE VARIABLE WORDEM INTEGER = 0;
   DECLARE VARIABLE WPREFIXO VARCHAR(40);
+  DECLARE VARIABLE WPARTES INTEGER = 0;
+  DECLARE VARIABLE WQUADRO INTEGER;
 BEGIN
   WRET = IIF(COALESCE(PRETIFICADORA, 0) = 1, 1, 0);
   IF (WRET = 1) THEN WPREFIXO = 'Apuração retificadora do '; ELSE WPREFIXO = 'Apuração do ';
   WMATRIZ = COALESCE(PCODMATRIZ, PCODEMP);
+  IF (UPPER(TRIM(COALESCE(PSCP, 'FALSE'))) <> 'TRUE' AND UPPER(TRIM(COALESCE(PFILIAL, 'FALSE'))) = 'TRUE'
+      AND EXISTS (SELECT 1 FROM OKA_EMP_TBLOCOMGERREG G WHERE G.BDCODMATRIZ = :WMATRIZ
+                    AND G.BDREFERENCIA = :PREFERENCIA AND G.BDCODQUADRO IN (16, 34) AND G.BDRETIFICADORA = :WRET)) THEN
+    WPARTES = 1;
   DELETE FROM TMP_QNAB_EMP_TLAN_BLOCOM_TEMP WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA;
   WPLANOONLINE = (SELECT FIRST 1 P.BDCODPLANOONLINE FROM OKA_EMP_TPARLANCAMENTOS P
                   WHERE P.BDCODEMP = :WMATRIZ AND P.BDREFERENCIA <= :PREFERENCIA ORDER BY P.BDREFERENCIA DESC);
@@ -902,13 +979,14 @@ BEGIN
       WFORMULA = 'BLOCOM_COFINS';
       WNOME = 'Cofins';
     END
+    IF (WPARTES = 1) THEN WQUADRO = IIF(WTRIBUTO = 0, 16, 34); ELSE WQUADRO = IIF(WTRIBUTO = 0, 15, 33);
     WVALOR = COALESCE((SELECT SUM(G.BDVALOR) FROM OKA_EMP_TBLOCOMGERREG G WHERE G.BDCODEMP = :PCODEMP
-                         AND G.BDREFERENCIA = :PREFERENCIA AND G.BDCODQUADRO = IIF(:WTRIBUTO = 0, 15, 33)
+                         AND G.BDREFERENCIA = :PREFERENCIA AND G.BDCODQUADRO = :WQUADRO
                          AND G.BDNUMCAMPO = 13 AND G.BDRETIFICADORA = :WRET), 0);
     IF (WRET = 1) THEN
     BEGIN
       WORIGINAL = COALESCE((SELECT SUM(G.BDVALOR) FROM OKA_EMP_TBLOCOMGERREG G WHERE G.BDCODEMP = :PCODEMP
-                              AND G.BDREFERENCIA = :PREFERENCIA AND G.BDCODQUADRO = IIF(:WTRIBUTO = 0, 15, 33)
+                              AND G.BDREFERENCIA = :PREFERENCIA AND G.BDCODQUADRO = :WQUADRO
                               AND G.BDNUMCAMPO = 13 AND G.BDRETIFICADORA = 0), 0);
       WVALOR = WVALOR - WORIGINAL;
     END

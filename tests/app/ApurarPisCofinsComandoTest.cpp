@@ -128,6 +128,57 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
       << wArquivo;
 }
 
+// With --scp the SCP of company 7 (company 8, its own sale of 400.00) is assessed and posted in
+// its own books beside the company, each with its own figures; without it the SCP is left as it
+// was; run twice, one set.
+TEST_F(ApurarPisCofinsComando, TheSCPOptionAssessesAndPostsTheSCPWithItsOwnFigures) {
+  std::string s;
+  for (const char* e : {"7", "8"})
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
+                      s),
+              0)
+        << s;
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (901, 1, 'BLOCOM_PIS', 4301, 2301, '3.1')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (8, 81, '81',"
+            " '2024-03-12', '2024-03-12')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (8, 81, 1, " +
+            std::to_string(TCenarioLivros::cNaturezaSaida) + ", 400)");
+  c.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+            " BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (8, 81, 1, 1, 1, 1, 400, 400, 1.65, 400, 7.60)");
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  auto Lancamentos = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : c.ConsultaSQL("select l.BDCODEMP, cast(l.BDVALOR as numeric(18,2)), v.BDCODMATRIZ from"
+                                       " QNAB_EMPRESAS_TLAN l left join TOL_OKA_EMP_TBLOCOMGER v on (v.BDCODEMP ="
+                                       " l.BDCODEMP and v.BDCHAVE = l.BDCHAVE) where l.BDDCTO = 'BLOCO M' order by 1, 2"))
+      w.push_back(l[0].AsStringDef() + "|" + l[1].AsStringDef() + "|" + l[2].AsStringDef());
+    return w;
+  };
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(s.find("SCP"), std::string::npos) << s;
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8"), 0);
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|6,6|7", "7|30,4|7"}));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp" + wPeriodo, s), 0) << s;
+    EXPECT_NE(s.find("Empresa 7, 03/2024: PIS a recolher 6,60 (créditos descontados 9,90), Cofins a recolher 30,40"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("Empresa 8 (SCP da empresa 7), 03/2024: PIS a recolher 6,60 (créditos descontados 0,00), Cofins "
+                     "a recolher 30,40 (créditos descontados 0,00)."),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|6,6|7", "7|30,4|7", "8|6,6|8", "8|30,4|8"}));
+    EXPECT_TRUE(teste::LivrosConferem(c));
+  }
+  // Without the option again: the SCP's assessment and postings stay as they were.
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|6,6|7", "7|30,4|7", "8|6,6|8", "8|30,4|8"}));
+}
+
 // A month closed after its assessment: run from the command line nobody confirms a rectifying
 // assessment ("Não"): the month is told as locked and not assessed, exit 1, the assessment and its
 // postings as they were.

@@ -55,6 +55,7 @@ void TBloco1::DestroyCollection() {
 void TBloco1::LimpaColecao() {
   DestroyCollection();
   Cria();
+  FRetencoesNaoDeduzidas = false;
 }
 
 void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
@@ -176,7 +177,7 @@ void TBloco1::Retencao(TDAOFactory& d, bool prPIS) {
   r.PR_REC_RET = wMes;
   const Currency wValor = n::Valor(d, prPIS ? "BDVLRPISRET" : "BDVLRCOFINSRET");
   r.VL_RET_APU += wValor;
-  r.VL_RET_DED += wValor;
+  if (!FRetencoesNaoDeduzidas) r.VL_RET_DED += wValor;
 }
 
 void TBloco1::SetReg1900(TDAOFactory& d) {

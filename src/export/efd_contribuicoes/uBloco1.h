@@ -40,9 +40,12 @@ public:
   // reference (1809; a row without process number is ignored).
   void SetReg1800(TDAOFactory& prDaoLanc);
   void SetReg1809(TDAOFactory& prDaoLanc);
-  // A withholding row of block F: its PIS (1300) / COFINS (1700) by head office, nature and month.
+  // A withholding row of block F: its PIS (1300) / COFINS (1700) by head office, nature and month,
+  // deducted whole in the month, unless SetRetencoesNaoDeduzidas was set (a stored assessment of the
+  // month that did not deduct it: withheld, nothing deducted, the whole a balance).
   void SetReg1300(TDAOFactory& prDaoLanc);
   void SetReg1700(TDAOFactory& prDaoLanc);
+  void SetRetencoesNaoDeduzidas(bool p) { FRetencoesNaoDeduzidas = p; }
   // A revenue row of the accrual basis (1900) of situation 0, 2 or 99: totals by establishment,
   // model, series, situation, CSTs and CFOP; each document counted once per record.
   void SetReg1900(TDAOFactory& prDaoLanc);
@@ -74,6 +77,7 @@ private:
   void GetSetM1300_M1700(bool prPIS, bool prRetificadora);
   // The documents already counted in each 1900 record.
   std::set<std::string> FDocumentos1900;
+  bool FRetencoesNaoDeduzidas = false;
 
   std::unique_ptr<TListaObjetos> FBloco1_Reg1010, FBloco1_Reg1020, FLista1100, FLista1300, FLista1500, FLista1700,
       FLista1800, FLista1809, FLista1900;

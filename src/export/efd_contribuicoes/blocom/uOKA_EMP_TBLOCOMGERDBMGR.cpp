@@ -267,12 +267,39 @@ void TOKA_EMP_TBLOCOMGERMGR::GetInconsistencias(TComponent*, TInconsistencias_KV
     prLogEvent->Add("Apurações retificadoras sem alterações excluídas: " + std::to_string(wRetSemAlteracao.size()) + ".");
 }
 
-std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const {
+std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado, bool prSCP) const {
   using namespace uOKA_EMP_TBLOCOMGERDBMGR_;
   // Only program-built values: numbers and the two boolean texts.
   return "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(" + std::to_string(prEmp) + ", " + std::to_string(prRef) + ", " +
-         BoolBD(FVerificarInconsistencias) + ", " + BoolBD(FAjusteSCP) + ", " + (FCriarGuiaComplementar ? "1" : "0") +
+         BoolBD(FVerificarInconsistencias) + ", " + BoolBD(prSCP) + ", " + (FCriarGuiaComplementar ? "1" : "0") +
          ", " + BoolBD(prFilialSeparado) + ");";
+}
+
+bool TOKA_EMP_TBLOCOMGERMGR::ContabilizaFilialSeparado(int prEmpresa, int prRef) {
+  TTextoSQL w("SELECT FIRST 1 BDCONTABILIZAFILIALSEP FROM VWKVT_EMPMENSAL_ABA_PLA WHERE BDCODEMP = ");
+  w << prEmpresa << " AND BDREFEMP <= " << prRef << " ORDER BY BDREFEMP DESC";
+  const auto l = Conexao().ConsultaSQL(w.Texto());
+  return !l.empty() && UpperCase(Trim(l[0][0].AsStringDef())) == "TRUE";
+}
+
+std::vector<int> TOKA_EMP_TBLOCOMGERMGR::Filiais(int prMatriz) {
+  TTextoSQL w("SELECT EX.BDCODEMP FROM TEMPRESAS EX WHERE EX.BDCODMATRIZ = ");
+  w << prMatriz << " AND EX.BDCODEMP <> " << prMatriz << " ORDER BY EX.BDCODEMP";
+  std::vector<int> r;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) r.push_back(static_cast<int>(l[0].AsInt64Def()));
+  return r;
+}
+
+std::vector<std::pair<int, int>> TOKA_EMP_TBLOCOMGERMGR::SCPs(int prEmpresa, bool prPropria) {
+  TTextoSQL w("SELECT SCP.BDCODEMPSCP, MIN(SCP.BDCODEMP) FROM TEMPRESAS_SCP SCP WHERE (SCP.BDCODEMP IN"
+              " (SELECT E.BDCODEMP FROM TEMPRESAS E WHERE E.BDCODEMP = ");
+  w << prEmpresa << " OR E.BDCODMATRIZ = " << prEmpresa << ")";
+  if (prPropria) w << " OR SCP.BDCODEMPSCP = " << prEmpresa;
+  w << ") AND SCP.BDCODEMPSCP IS NOT NULL AND SCP.BDCODEMPSCP > 0 GROUP BY SCP.BDCODEMPSCP ORDER BY SCP.BDCODEMPSCP";
+  std::vector<std::pair<int, int>> r;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto()))
+    r.emplace_back(static_cast<int>(l[0].AsInt64Def()), static_cast<int>(l[1].AsInt64Def()));
+  return r;
 }
 
 void TOKA_EMP_TBLOCOMGERMGR::PreparaRetencoes(int prMatriz, int prRef) {
@@ -326,10 +353,17 @@ void TOKA_EMP_TBLOCOMGERMGR::PreparaRetencoes(int prMatriz, int prRef) {
 }
 
 void TOKA_EMP_TBLOCOMGERMGR::CalculaValoresIniciais() {
-  // The assessment and its postings stand or fall together.
+  // The assessment and its postings stand or fall together: the company's, and with the SCP option
+  // those of the SCPs of the company and of its branches, each an assessment of its own (its
+  // documents, its withholdings, its file).
   TEscopoTransacao wTransacao(Conexao());
   PreparaRetencoes(FEmpAtu, FRefAtu);
-  Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, false));
+  Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, ContabilizaFilialSeparado(FEmpAtu, FRefAtu), FAjusteSCP));
+  if (FAjusteSCP)
+    for (const auto& [wSCP, wDono] : SCPs(FEmpAtu, false)) {
+      PreparaRetencoes(wSCP, FRefAtu);
+      Conexao().ExecSQL(GetSQLApuracao(wSCP, FRefAtu, false, false));
+    }
   ContabilizaApuracao();
   wTransacao.Commit();
   FApuradas.emplace_back(FEmpAtu, FRefAtu);
@@ -362,10 +396,29 @@ void TOKA_EMP_TBLOCOMGERMGR::ContabilizaEmpresa(int prLivros, int prRef, int prM
   Conexao().ExecSQL(GetSQLContabilizar(prLivros, prRef, wPrimeira, wTransacao, prMatriz));
 }
 
-void TOKA_EMP_TBLOCOMGERMGR::ContabilizaApuracao() {
+void TOKA_EMP_TBLOCOMGERMGR::Prepara(int prLivros, int prRef, int prMatriz, bool prFilial, bool prSCP) {
   TTextoSQL w("EXECUTE PROCEDURE SP_APURACAO_BLOCOM_ONLINE(");
-  w << FEmpAtu << ", " << FRefAtu << ", " << FEmpAtu << ", " << (FCriarGuiaComplementar ? 1 : 0) << ", 'FALSE')";
+  w << prLivros << ", " << prRef << ", " << prMatriz << ", " << (FCriarGuiaComplementar ? 1 : 0) << ", ";
+  w.Literal(prFilial ? "TRUE" : "FALSE") << ", ";
+  w.Literal(prSCP ? "TRUE" : "FALSE") << ")";
   Conexao().ExecSQL(w.Texto());
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::ContabilizaApuracao() {
+  // The SCPs (with the option), each in its own books under its owner's configuration.
+  if (FAjusteSCP)
+    for (const auto& [wSCP, wDono] : SCPs(FEmpAtu, false)) {
+      Prepara(wSCP, FRefAtu, wDono, false, true);
+      ContabilizaEmpresa(wSCP, FRefAtu);
+    }
+  // Branches with books of their own: each its share, under the head office; then the head office.
+  const bool wFilialSep = ContabilizaFilialSeparado(FEmpAtu, FRefAtu);
+  if (wFilialSep)
+    for (int wFilial : Filiais(FEmpAtu)) {
+      Prepara(wFilial, FRefAtu, FEmpAtu, true, false);
+      ContabilizaEmpresa(wFilial, FRefAtu, FEmpAtu);
+    }
+  Prepara(FEmpAtu, FRefAtu, FEmpAtu, wFilialSep, false);
   ContabilizaEmpresa(FEmpAtu, FRefAtu);
 }
 
@@ -381,12 +434,33 @@ int TOKA_EMP_TBLOCOMGERMGR::ReContabiliza(int prEmpresa, int prRefIni, int prRef
     FCriarGuiaComplementar = l[1].AsInt64Def() == 1;
     try {
       TEscopoTransacao wTransacao(Conexao());
-      TTextoSQL d("delete from TOL_OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
-      d << prEmpresa << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (FCriarGuiaComplementar ? 1 : 0);
-      Conexao().ExecSQL(d.Texto());
-      FEmpAtu = prEmpresa;
-      FRefAtu = wRef;
-      ContabilizaApuracao();
+      auto Exclui = [&](int prMatriz) {
+        TTextoSQL d("delete from TOL_OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+        d << prMatriz << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (FCriarGuiaComplementar ? 1 : 0);
+        Conexao().ExecSQL(d.Texto());
+      };
+      // The SCPs always, and the company itself when it is an SCP: each under its owner's
+      // configuration.
+      bool wPropriaSCP = false;
+      for (const auto& [wSCP, wDono] : SCPs(prEmpresa, true)) {
+        Exclui(wSCP);
+        Prepara(wSCP, wRef, wDono, false, true);
+        ContabilizaEmpresa(wSCP, wRef);
+        wPropriaSCP = wPropriaSCP || wSCP == prEmpresa;
+      }
+      if (wPropriaSCP) {
+        wTransacao.Commit();
+        continue;
+      }
+      Exclui(prEmpresa);
+      const bool wFilialSep = ContabilizaFilialSeparado(prEmpresa, wRef);
+      if (wFilialSep)
+        for (int wFilial : Filiais(prEmpresa)) {
+          Prepara(wFilial, wRef, prEmpresa, true, false);
+          ContabilizaEmpresa(wFilial, wRef, prEmpresa);
+        }
+      Prepara(prEmpresa, wRef, prEmpresa, wFilialSep, false);
+      ContabilizaEmpresa(prEmpresa, wRef);
       wTransacao.Commit();
     } catch (const Exception& e) {
       ++wFalhas;

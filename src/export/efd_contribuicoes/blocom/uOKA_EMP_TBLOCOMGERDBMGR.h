@@ -101,13 +101,17 @@ public:
   // Posts what is prepared for company prLivros at prRef (nothing prepared: no keys, no call);
   // prMatriz > 0 names the head office of a branch. Raises on a failing statement.
   void ContabilizaEmpresa(int prLivros, int prRef, int prMatriz = 0);
-  // Posts the current company and reference's assessment (the company's own books).
+  // Posts the current company and reference's assessment: with the SCP option each SCP of the
+  // company and of its branches in its own books (the SCP's own assessment); when the branches keep
+  // books of their own, each branch's share of the tax due in its books (links under the head
+  // office), then the head office's share; otherwise the whole in the company's books.
   void ContabilizaApuracao();
   // Posts again every assessment of the company (as head office) from prRefIni to prRefFim (0: no
   // end): per reference and kind, in one transaction, the links and postings of that assessment
-  // deleted, prepared again and posted; a failure keeps that reference's earlier postings, is told
-  // on the run's inconsistency list and the next reference goes on. Answers the references that
-  // failed.
+  // deleted, prepared again and posted, those of its SCPs (and its own, when the company is an SCP)
+  // included whatever the SCP option, and its branches' shares when they keep books of their own; a
+  // failure keeps that reference's earlier postings, is told on the run's inconsistency list and
+  // the next reference goes on. Answers the references that failed.
   int ReContabiliza(int prEmpresa, int prRefIni, int prRefFim);
 
   // The withholdings at the source of head office prMatriz (with its branches) at prRef, as the
@@ -130,7 +134,10 @@ public:
                           TLogEvent* prLogEvent = nullptr, int prRetificadora = -1);
 
   // "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(emp, ref, 'TRUE'|'FALSE', 'TRUE'|'FALSE', 1|0, 'TRUE'|'FALSE');"
-  std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const;
+  std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado, bool prSCP) const;
+  // Whether the company's branches keep books of their own at the reference (its latest monthly
+  // accounting parameters at or before it; false when none).
+  bool ContabilizaFilialSeparado(int prEmpresa, int prRef);
 
 private:
   bool FVerificarInconsistencias = true;
@@ -142,6 +149,14 @@ private:
   std::string FClicouImpostoComPeriodoEncerrado = "N";
   TBloqueioLancamento_KVT* FBloqueioLancamento = nullptr;
   std::vector<std::pair<int, int>> FApuradas;
+  // The branches of head office prMatriz, by code.
+  std::vector<int> Filiais(int prMatriz);
+  // The SCP companies of the company and of its branches (and the company itself when prPropria and
+  // it is an SCP), each with its owner, by code.
+  std::vector<std::pair<int, int>> SCPs(int prEmpresa, bool prPropria);
+  // Prepares the postings of books prLivros at prRef (SP_APURACAO_BLOCOM_ONLINE) under the
+  // configuration of prMatriz.
+  void Prepara(int prLivros, int prRef, int prMatriz, bool prFilial, bool prSCP);
   // The statement that posts company prLivros at prRef with keys from prChave and transaction
   // prTransacao.
   std::string GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao, int prMatriz) const;

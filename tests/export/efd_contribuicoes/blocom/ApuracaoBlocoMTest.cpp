@@ -137,10 +137,12 @@ protected:
     return w;
   }
   // The assessment of the month of the companies as the host's screen runs it; its messages.
-  std::vector<std::string> Apura(const std::vector<int>& prEmps, int prRef, bool prRetificadora = false) {
+  std::vector<std::string> Apura(const std::vector<int>& prEmps, int prRef, bool prRetificadora = false,
+                                 bool prSCP = false) {
     TComponent wRun(nullptr);
     auto* wLista = new TInconsistencias_KVT(&wRun);
     auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetAjusteSCP(prSCP);
     m->SetEmpresas(prEmps);
     m->SetRefIni(prRef);
     m->SetRefFim(prRef);
@@ -500,6 +502,269 @@ TEST_F(ApuracaoBlocoM, TheTaxDueIsPostedWithTheAssessmentAndReplacedByEveryPath)
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 1);
   EXPECT_EQ(C().ValorSQL("select BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 13").AsStringDef(),
             "Cofins\xC2\xA8" "BLOCOM_COFINS");
+}
+
+// Head office 7 with branch 10 and SCP 8, in March: the head office's documents (PIS 16.50 and
+// COFINS 76.00 on its sale, credits 9.90 and 45.60), the branch's sale of 2000.00 (33.00 and 152.00)
+// and the SCP's sale of 400.00 (6.60 and 30.40) with a service of 1000.00 to a federal body that
+// withheld PIS 2.00 and COFINS 10.00 (code 6190, nature 01).
+// - The head office's block M is its own with its branch's (PIS due 39.60, COFINS 182.40) and
+//   never the SCP's, whatever the books; the SCP's is its own (its withholding deducted: 4.60 and
+//   20.40 due), under its own code.
+// - Books: with the branches' separate books the branch posts its share by the contribution of its
+//   exits (2/3: 26.40 and 121.60) in its books, linked under the head office, and the head office
+//   the rest (13.20 and 60.80); without them the head office posts the whole. The SCP posts in its
+//   books only with the SCP option; re-accounting posts it always, also when the SCP itself is
+//   re-accounted. Every path twice: one set of postings and links; ledger and orphan checks.
+TEST_F(ApuracaoBlocoM, BranchesWithTheirOwnBooksAndSCPsKeepTheirValuesAndPostingsApart) {
+  Parametros(7, 0);
+  Parametros(8, 0);
+  Parametros(10, 0);
+  ContasDaApuracao();
+  for (const char* x : {"insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1,"
+                        " 'Órgãos, autarquias e fundações federais', '01')",
+                        "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (6190, 'Órgão público', '6190')"})
+    C().ExecSQL(x);
+  TCenarioLivros c(C());
+  DocumentosDeMarco(c);
+  // Branch 10 of company 7, its books on the same plans.
+  C().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ, BDCNPJEMP) values (10, 'Filial', 7,"
+              " '11.444.777/0002-42')");
+  C().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.444.777/0001-61' where BDCODEMP = 7");
+  C().ExecSQL("update TEMPRESAS set BDCNPJEMP = '12.345.678/0001-95' where BDCODEMP = 8");
+  C().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (10, 202401, 3, 4)");
+  C().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (10, 202401, 1)");
+  // The sales of the branch and of the SCP, and the SCP's service with its withholdings.
+  auto Saida = [&](int prEmp, int prChave, const char* prValor) {
+    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (" +
+                S(prEmp) + ", " + S(prChave) + ", '" + S(prChave) + "', '2024-03-15', '2024-03-15')");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (" +
+                S(prEmp) + ", " + S(prChave) + ", 1, " + S(TCenarioLivros::cNaturezaSaida) + ", " + prValor + ")");
+    C().ExecSQL(std::string("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS,"
+                            " BDCODCSTCOF, BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (") +
+                S(prEmp) + ", " + S(prChave) + ", 1, 1, 1, 1, " + prValor + ", " + prValor + ", 1.65, " + prValor +
+                ", 7.6)");
+  };
+  Saida(10, 61, "2000");
+  Saida(8, 71, "400");
+  C().ExecSQL("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDTIPLAN, BDDATAEMISSAO, BDVALORNOTA,"
+              " BDCODTER) values (8, 72, '72', 0, '2024-03-20', 1000, " + S(TCenarioLivros::cParticipante) + ")");
+  C().ExecSQL("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (8, 72, 1, " +
+              S(TCenarioLivros::cNaturezaServicoPrestado) + ", 1000)");
+  C().ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS, BDCODRECCOFINS,"
+              " BDCODIND_NAT_RET) values (8, 72, 2, 10, 6190, 6190, 1)");
+  auto Separado = [&](bool prSim) {
+    C().ExecSQL(std::string("update or insert into OKA_BASE_TEMPPARPLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP)"
+                            " values (7, 202401, '") + (prSim ? "TRUE" : "FALSE") + "') matching (BDCODEMP, BDREFEMP)");
+  };
+  auto Vinculos = [&]() {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL("select BDCODEMP, BDCODMATRIZ, count(*) from TOL_OKA_EMP_TBLOCOMGER"
+                                         " group by 1, 2 order by 1, 2"))
+      w.push_back(l[0].AsStringDef() + "|" + l[1].AsStringDef() + "|" + l[2].AsStringDef());
+    return w;
+  };
+  auto Recontabiliza = [&](int prEmp) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    EXPECT_EQ(m->ReContabiliza(prEmp, 202401, 202412), 0);
+    EXPECT_EQ(wLista->LinhasExibicao(), std::vector<std::string>{});
+  };
+  const std::string cM200Matriz = "|M200|49,50|9,90|0,00|39,60|0,00|0,00|39,60|0,00|0,00|0,00|0,00|39,60|";
+  const std::string cM600Matriz = "|M600|228,00|45,60|0,00|182,40|0,00|0,00|182,40|0,00|0,00|0,00|0,00|182,40|";
+  const std::vector<std::string> cSCP{"8 4301 2301 4.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                      "8 4302 2302 20.40 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  const std::vector<std::string> cInteira{"7 4301 2301 39.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "7 4302 2302 182.40 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  const std::vector<std::string> cPartes{"10 4301 2301 26.40 2024-03-31 Apuração do PIS ref. 03/2024",
+                                         "10 4302 2302 121.60 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                         "7 4301 2301 13.20 2024-03-31 Apuração do PIS ref. 03/2024",
+                                         "7 4302 2302 60.80 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  auto Com = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    return a;
+  };
+
+  // No separate books, no SCP option: the head office's whole, the SCP untouched.
+  std::vector<std::string> wArquivo;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), cInteira);
+    EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7|7|2"}));
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8"), 0);
+  }
+  wArquivo = Exporta(7);
+  EXPECT_TRUE(Tem(wArquivo, cM200Matriz)) << Junta(wArquivo);
+  EXPECT_TRUE(Tem(wArquivo, cM600Matriz)) << Junta(wArquivo);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(wArquivo)), std::vector<std::string>{});
+
+  // Separate books and the SCP option: the shares, the SCP's own assessment and postings.
+  Separado(true);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Apura({7}, 202403, false, true), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), Com(cPartes, cSCP));
+    EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7|7|2", "8|8|2", "10|7|2"}));
+    EXPECT_TRUE(teste::LivrosConferem(C()));
+  }
+  EXPECT_EQ(Exporta(7), wArquivo);
+  // The SCP's assessment under its own code: its withholding stored, controlled and deducted.
+  auto Valores = [&](const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : "|") + v.AsStringDef();
+      w.push_back(x);
+    }
+    return w;
+  };
+  EXPECT_EQ(Valores("select BDCODEMP, BDCODMATRIZ, BDCODQUADRO, cast(BDVALOR as numeric(18,2)) from"
+                    " OKA_EMP_TBLOCOMGERREG where BDNUMCAMPO = 6 and BDCODQUADRO in (15, 33) order by 1, 3"),
+            (std::vector<std::string>{"7|7|15|0", "7|7|33|0", "8|8|15|2", "8|8|33|10"}));
+  EXPECT_EQ(Valores("select BDCODEMP, BDCODMATRIZ, BDCODQUADRO, cast(BDVALOR as numeric(18,2)) from"
+                    " OKA_EMP_TBLOCOMGERREG where BDNUMCAMPO = 13 order by 1, 3"),
+            (std::vector<std::string>{"7|7|15|39,6", "7|7|16|13,2", "7|7|33|182,4", "7|7|34|60,8", "8|8|15|4,6",
+                                      "8|8|33|20,4", "10|7|16|26,4", "10|7|34|121,6"}));
+  EXPECT_EQ(Valores("select BDCODEMP, BDCODMATRIZ, cast(BDVL_RET_PIS as numeric(18,2)), cast(BDVL_RET_COFINS as"
+                    " numeric(18,2)) from OKA_EMP_TBLOCOMF600"),
+            (std::vector<std::string>{"8|8|2|10"}));
+  EXPECT_EQ(Valores("select BDCODMATRIZ, BDCODQUADRO, cast(BDVL_RET_DED as numeric(18,2)), cast(BDSLD_RET as"
+                    " numeric(18,2)) from OKA_EMP_TBLOCOM1300_1700 order by 1, 2"),
+            (std::vector<std::string>{"8|49|2|0", "8|50|10|0"}));
+
+  // Re-accounting of the head office, twice, with and without separate books: SCP always.
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Recontabiliza(7);
+    EXPECT_EQ(Lancamentos(), Com(cPartes, cSCP));
+    EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7|7|2", "8|8|2", "10|7|2"}));
+  }
+  Separado(false);
+  Recontabiliza(7);
+  EXPECT_EQ(Lancamentos(), Com(cInteira, cSCP));
+  EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7|7|2", "8|8|2"}));
+  // The SCP re-accounted by itself: its own postings again, once.
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Recontabiliza(8);
+    EXPECT_EQ(Lancamentos(), Com(cInteira, cSCP));
+    EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7|7|2", "8|8|2"}));
+  }
+  // A regular run without the SCP option leaves the SCP's assessment and postings as they were.
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Lancamentos(), Com(cInteira, cSCP));
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8"), 1);
+}
+
+// Two companies assessed in one run, each with its own sale: each keeps its header, its postings in
+// its own books and their links; a second run of both, and one of company 9 alone, leave one set
+// each (ledger and orphan checks on the way out).
+TEST_F(ApuracaoBlocoM, TwoCompaniesOfOneRunKeepTheirOwnHeadersPostingsAndLinks) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (9, 91,"
+              " '91', '2024-03-18', '2024-03-18')");
+  C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (9, 91, 1, " +
+              S(TCenarioLivros::cNaturezaSaida) + ", 3000)");
+  C().ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (9, 91, 1, 1, 1, 1, 3000, 3000, 1.65,"
+              " 3000, 7.6)");
+  const std::vector<std::string> wEsperados{"7 4301 2301 6.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                            "9 4301 2301 49.50 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "9 4302 2302 228.00 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  auto Por = [&](const char* prTabela) {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL(std::string("select BDCODEMP, BDCODMATRIZ, count(*) from ") + prTabela +
+                                         " group by 1, 2 order by 1, 2"))
+      w.push_back(l[0].AsStringDef() + "|" + l[1].AsStringDef() + "|" + l[2].AsStringDef());
+    return w;
+  };
+  for (const std::vector<int>& wRun : {std::vector<int>{7, 9}, std::vector<int>{7, 9}, std::vector<int>{9}}) {
+    EXPECT_EQ(Apura(wRun, 202403), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), wEsperados);
+    EXPECT_EQ(Por("OKA_EMP_TBLOCOMGER"), (std::vector<std::string>{"7|7|1", "9|9|1"}));
+    EXPECT_EQ(Por("TOL_OKA_EMP_TBLOCOMGER"), (std::vector<std::string>{"7|7|2", "9|9|2"}));
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN l", "l.BDDCTO = 'BLOCO M' and not exists (select 1 from TOL_OKA_EMP_TBLOCOMGER v"
+                                           " where v.BDCODEMP = l.BDCODEMP and v.BDCHAVE = l.BDCHAVE)"),
+              0);
+    EXPECT_TRUE(teste::LivrosConferem(C()));
+  }
+}
+
+// Shares that do not divide evenly: head office 7 (sale of 1000.00, credits 9.90 and 45.60) with
+// branches 10 (333.00) and 11 (100.00) keeping books of their own. PIS due 23.64 - 9.90 = 13.74:
+// branch 10 13.74 x 549.45 / 2364.45 = 3.19, branch 11 13.74 x 165 / 2364.45 = 0.96, the head
+// office the rest, 9.59; COFINS 108.91 - 45.60 = 63.31: 14.71, 4.42 and 44.18. The shares add up
+// to the tax due to the cent, in a rectifying run too (the difference to the regular shares).
+TEST_F(ApuracaoBlocoM, TheBranchSharesOfTheTaxDueAddUpToItInCents) {
+  Parametros(7, 0);
+  ContasDaApuracao();
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}});
+  Produtos(true, wSai.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  for (const auto& [wFilial, wValor] : {std::pair{10, "333"}, std::pair{11, "100"}}) {
+    const std::string f = S(wFilial);
+    Parametros(wFilial, 0);
+    C().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ) values (" + f + ", 'Filial " + f + "', 7)");
+    C().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + f +
+                ", 202401, 3, 4)");
+    C().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" + f +
+                ", 202401, 1)");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (" + f +
+                ", 1, '1', '2024-03-20', '2024-03-20')");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (" + f +
+                ", 1, 1, " + S(TCenarioLivros::cNaturezaSaida) + ", " + wValor + ")");
+    C().ExecSQL(std::string("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS,"
+                            " BDCODCSTCOF, BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (") +
+                f + ", 1, 1, 1, 1, 1, " + wValor + ", " + wValor + ", 1.65, " + wValor + ", 7.6)");
+  }
+  C().ExecSQL("insert into OKA_BASE_TEMPPARPLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP) values (7, 202401, 'TRUE')");
+  const std::vector<std::string> wRegular{"10 4301 2301 3.19 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "10 4302 2302 14.71 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                          "11 4301 2301 0.96 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "11 4302 2302 4.42 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                          "7 4301 2301 9.59 2024-03-31 Apuração do PIS ref. 03/2024",
+                                          "7 4302 2302 44.18 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  EXPECT_EQ(Lancamentos(), wRegular);
+  EXPECT_EQ(C().ValorSQL("select sum(BDVALOR) from OKA_EMP_TBLOCOMGERREG where BDCODMATRIZ = 7 and BDCODQUADRO = 16")
+                .AsCurrency(),
+            C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = 7 and BDCODQUADRO = 15 and"
+                         " BDNUMCAMPO = 13")
+                .AsCurrency());
+  // Branch 11's sale grows to 1100.00 and the month is assessed again as rectifying: PIS due
+  // 40.14 - 9.90 = 30.24, COFINS 184.91 - 45.60 = 139.31, shared again; each book posts the
+  // difference to its regular share (a share that shrinks, on the accounts swapped).
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 1100, BDBCPIS = 1100, BDBCCOFINS = 1100 where BDCODEMP = 11");
+  EXPECT_EQ(Apura({7}, 202403, true), std::vector<std::string>{});
+  Currency wPis, wCof;
+  for (const auto& l : C().ConsultaSQL("select BDCODQUADRO, sum(BDVALOR) from OKA_EMP_TBLOCOMGERREG where"
+                                       " BDCODMATRIZ = 7 and BDRETIFICADORA = 1 and BDCODQUADRO in (16, 34) group by 1"))
+    (l[0].AsInt64Def() == 16 ? wPis : wCof) = l[1].AsCurrency();
+  EXPECT_EQ(wPis.ToFixed(2, '.'), "30.24");
+  EXPECT_EQ(wCof.ToFixed(2, '.'), "139.31");
+  // Every book's postings: the regular share and the difference of the rectifying one add up to
+  // the rectifying share of that establishment.
+  for (int wEst : {7, 10, 11})
+    for (int q : {16, 34}) {
+      SCOPED_TRACE(S(wEst) + " " + S(q));
+      const Currency wPostado =
+          C().ValorSQL("select sum(iif(BDDEBITO in (4301, 4302), BDVALOR, -BDVALOR)) from QNAB_EMPRESAS_TLAN where"
+                       " BDDCTO = 'BLOCO M' and BDCODEMP = " + S(wEst) + " and BDDEBITO + BDCREDITO = " +
+                       (q == 16 ? "6602" : "6604"))
+              .AsCurrency();
+      const Currency wParte = C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = " + S(wEst) +
+                                           " and BDCODQUADRO = " + S(q) + " and BDRETIFICADORA = 1")
+                                  .AsCurrency();
+      EXPECT_EQ(wPostado.ToFixed(2, '.'), wParte.ToFixed(2, '.'));
+    }
 }
 
 // Withholdings at the source suffered in March: a service rendered to a federal body (nature 01,

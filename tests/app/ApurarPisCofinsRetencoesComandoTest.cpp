@@ -1,0 +1,318 @@
+// Withholdings at the source through the roads a user takes: service notes of the Abrasf layout
+// paid by a federal body, which withheld PIS, COFINS, CSLL and IR, read by "escrita importar nfse";
+// the month's sales read by "escrita importar nfe"; "escrita apurar pis-cofins" and "escrita exportar
+// efd-contribuicoes", each as a process. F600, the deductions of M200/M600 and the control of
+// 1300/1700 are checked by hand and against the layout's rules; what a month does not deduct is
+// deducted the next month; a withholding stored after the month was assessed reaches the file as a
+// balance still to deduct, not as deducted; a second run and another company; ledger and orphan
+// checks after each step.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/NFeTeste.h"
+#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfdContribuicoes.h"
+#include "support/OrfaosDocumentos.h"
+#include "support/RegrasBlocoMContribuicoes.h"
+
+namespace escrita {
+namespace ApurarPisCofinsRetencoesComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::nfe;
+
+// The federal body that takes the services and withholds (nature 01, revenue code 6190).
+constexpr const char* cOrgao = "00394460000141";
+
+// A service note of the Abrasf layout (2.04) as the city's portal gives it: the provider, the
+// federal body as taker in Brasília, the service value, the ISS of the provider (not withheld) and
+// the federal taxes the body withheld (in cents).
+struct TNotaServico {
+  int Numero = 1;
+  const char* Prestador = cEmpresa;
+  const char* Data = "2024-03-08";
+  long long Servicos = 0, PIS = 0, COFINS = 0, CSLL = 0, IR = 0;
+};
+
+std::string TextoNotaServico(const TNotaServico& n) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                     "<ConsultarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse>"
+                     "<Nfse versao=\"2.04\"><InfNfse Id=\"nfse") +
+         std::to_string(n.Numero) + "\"><Numero>" + std::to_string(n.Numero) +
+         "</Numero><CodigoVerificacao>RT" + std::to_string(n.Numero) + "</CodigoVerificacao><DataEmissao>" + n.Data +
+         "T09:30:00</DataEmissao><Competencia>" + n.Data + "</Competencia><Servico><Valores><ValorServicos>" +
+         Dinheiro(n.Servicos) + "</ValorServicos><ValorDeducoes>0.00</ValorDeducoes><ValorPis>" + Dinheiro(n.PIS) +
+         "</ValorPis><ValorCofins>" + Dinheiro(n.COFINS) + "</ValorCofins><ValorInss>0.00</ValorInss><ValorIr>" +
+         Dinheiro(n.IR) + "</ValorIr><ValorCsll>" + Dinheiro(n.CSLL) +
+         "</ValorCsll><IssRetido>2</IssRetido><ValorIss>" + Dinheiro(n.Servicos / 20) + "</ValorIss><BaseCalculo>" +
+         Dinheiro(n.Servicos) +
+         "</BaseCalculo><Aliquota>5.00</Aliquota></Valores><ItemListaServico>1701</ItemListaServico>"
+         "<CodigoTributacaoMunicipio>170100</CodigoTributacaoMunicipio><Discriminacao>Assessoria técnica ao órgão"
+         "</Discriminacao><CodigoMunicipio>2927408</CodigoMunicipio></Servico><PrestadorServico>"
+         "<IdentificacaoPrestador><Cnpj>" +
+         n.Prestador +
+         "</Cnpj><InscricaoMunicipal>12345</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Prestadora"
+         "</RazaoSocial></PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
+         cOrgao +
+         "</Cnpj></CpfCnpj></IdentificacaoTomador><RazaoSocial>Ministério da Fazenda</RazaoSocial><Endereco>"
+         "<Endereco>Esplanada dos Ministérios</Endereco><Numero>6</Numero><Bairro>Zona Cívico-Administrativa</Bairro>"
+         "<CodigoMunicipio>5300108</CodigoMunicipio><Uf>DF</Uf><Cep>70048900</Cep></Endereco></TomadorServico>"
+         "<OrgaoGerador><CodigoMunicipio>2927408</CodigoMunicipio><Uf>BA</Uf></OrgaoGerador></InfNfse></Nfse>"
+         "</CompNfse></ListaNfse></ConsultarNfseResposta>";
+}
+
+class ApurarPisCofinsRetencoes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/apurpcretXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(FPasta, e);
+  }
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  void Grava(const fs::path& p, const std::string& prTexto) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << prTexto;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+  // The official code tables the assessment and the file name (a real database holds them whole):
+  // the contribution code 01, the withholding nature 01 and the revenue code 6190 of withholdings
+  // by federal bodies.
+  void TabelasOficiais() {
+    for (const char* s : {"update or insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')"
+                          " matching (BDCODCSOCIAL)",
+                          "update or insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1,"
+                          " 'Retenção por órgãos, autarquias e fundações federais', '01') matching (BDCODIND_NAT_RET)",
+                          "update or insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (6190,"
+                          " 'Retenção por órgãos públicos federais', '6190') matching (BDCODREC)"})
+      FBanco.Conexao().ExecSQL(s);
+  }
+  // The company's withholding parameters as their screen saves them: PIS, COFINS and CSLL under
+  // code 6190, nature 01 (federal bodies).
+  void ParametrosRetencao(int prEmp) {
+    auto* m = TOKA_INT_TRETENCAOMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from OKA_INT_TRETENCAO where BDCODEMP = " + std::to_string(prEmp));
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(prEmp);
+    m->FN("BDCODIGO").SetAsInteger(prEmp);
+    m->FN("BDREFERENCIA").SetAsInteger(202401);
+    for (const char* c : {"BDCODRECPIS", "BDCODRECCOFINS", "BDCODRECCSLL"}) m->FN(c).SetAsInteger(6190);
+    m->FN("BDCODIND_NAT_RET").SetAsInteger(1);
+    m->Post();
+    m->CommitRetanning();
+  }
+  // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida.
+  std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida) {
+    const fs::path wDestino = FPasta / ("efd" + std::to_string(prEmp) + prIni);
+    fs::create_directories(wDestino);
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) + " --inicio " + prIni +
+                          " --fim " + prFim + " --pasta " + teste::EmAspasShell(wDestino.string()),
+                      prSaida),
+              0)
+        << prSaida;
+    std::ifstream f(wDestino / ("SPED_CONTRIBUICOES_00000" + std::to_string(prEmp) + "_" + prIni.substr(5, 2) +
+                                prIni.substr(0, 4) + ".txt"),
+                    std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+  }
+  // The lines of F600, M200, M210, M600, M610, 1300 and 1700.
+  static std::vector<std::string> Retencoes(const std::string& prArquivo) {
+    std::vector<std::string> w;
+    std::istringstream e(prArquivo);
+    for (std::string l; std::getline(e, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      for (const char* r : {"|F600|", "|M200|", "|M210|", "|M600|", "|M610|", "|1300|", "|1700|"})
+        if (l.rfind(r, 0) == 0) w.push_back(l);
+    }
+    return w;
+  }
+  static std::string Junta(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x + "\n";
+    return w;
+  }
+  void Importa(int prEmp, const std::string& prComando, const fs::path& prPasta) {
+    std::string s;
+    EXPECT_EQ(Escrita("importar " + prComando + " --empresa " + std::to_string(prEmp) + " " +
+                          teste::EmAspasShell(prPasta.string()),
+                      s),
+              0)
+        << s;
+    ConfereLivros();
+  }
+  void Apura(int prEmp, const std::string& prIni, const std::string& prFim) {
+    std::string s;
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + std::to_string(prEmp) + " --inicio " + prIni + " --fim " + prFim, s),
+              0)
+        << s;
+    ConfereLivros();
+  }
+};
+
+// March: a sale of 1000.00 at the basic rates (PIS 16.50, COFINS 76.00) and two services to the
+// federal body, of 2000.00 and 1000.00, with 0.65 % PIS, 3 % COFINS, 1 % CSLL and 4.8 % IR withheld
+// (PIS 19.50 and COFINS 90.00 in all). The month deducts what it owes (16.50 and 76.00) and carries
+// 3.00 and 14.00, which April deducts from its own sale. A service of April stored after April was
+// assessed is written as withheld and not yet deducted (with a message to assess again), and
+// deducted once April is assessed again.
+TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAndExportedByHand) {
+  // Two companies of Salvador, whose city reads the Abrasf layout.
+  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
+                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
+    std::string x;
+    ASSERT_EQ(Escrita(a, x), 0) << x;
+  }
+  TabelasOficiais();
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const std::string e = std::to_string(wEmp);
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão' --especie NFSE --serie A --leiaute 10"
+                      " --desde 202001",
+                      s),
+              0)
+        << s;
+    ParametrosRetencao(wEmp);
+
+    // The month's notes, as their issuers wrote them.
+    const fs::path wMarco = FPasta / ("marco" + e), wAbril = FPasta / ("abril" + e), wTardia = FPasta / ("tardia" + e);
+    TNota v;
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = cFornecedor;
+    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
+    TNotaServico a{201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600};
+    TNotaServico b{202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800};
+    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico(a));
+    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico(b));
+    TNota va = v;
+    va.Numero = 102;
+    va.Data = "2024-04-05";
+    Grava(wAbril / "venda-102.xml", TextoNota(va));
+    TNotaServico c{203, wCNPJ, "2024-04-18", 100000, 650, 3000, 1000, 4800};
+    Grava(wTardia / "nfse-203.xml", TextoNotaServico(c));
+
+    Importa(wEmp, "nfe", wMarco / "nfe");
+    Importa(wEmp, "nfse", wMarco / "nfse");
+    // The withholdings as the import stored them, under the company's parameters.
+    EXPECT_EQ(Linhas("select s.BDNUMDOCINI, cast(r.BDVLRPIS as numeric(18,2)), cast(r.BDVLRCOFINS as numeric(18,2)),"
+                     " cast(r.BDVLRCSOCIAL as numeric(18,2)), cast(r.BDVLRIR as numeric(18,2)), r.BDCODRECPIS,"
+                     " r.BDCODRECCOFINS, r.BDCODIND_NAT_RET from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERRET r on"
+                     " (r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE) where s.BDCODEMP = " + e + " order by 1"),
+              (std::vector<std::string>{"201|13|60|20|96|6190|6190|1", "202|6,5|30|10|48|6190|6190|1"}));
+
+    const std::vector<std::string> cMarco{
+        "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
+        "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
+        "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+        "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+        "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+        "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+        "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
+        "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+    // Assessed, exported; assessed and exported again, the notes imported again in between.
+    for (int wVez : {1, 2}) {
+      SCOPED_TRACE("março, vez " + std::to_string(wVez));
+      if (wVez == 2) Importa(wEmp, "nfse", wMarco / "nfse");
+      Apura(wEmp, "2024-03-01", "2024-03-31");
+      const std::string wArquivo = Exporta(wEmp, "2024-03-01", "2024-03-31", s);
+      EXPECT_EQ(Retencoes(wArquivo), cMarco) << Junta(Retencoes(wArquivo));
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+      ConfereLivros();
+    }
+
+    // April: 16.50 and 76.00 owed, March's 3.00 and 14.00 deducted first.
+    Importa(wEmp, "nfe", wAbril);
+    Apura(wEmp, "2024-04-01", "2024-04-30");
+    const std::vector<std::string> cAbril{
+        "|M200|16,50|0,00|0,00|16,50|3,00|0,00|13,50|0,00|0,00|0,00|0,00|13,50|",
+        "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+        "|M600|76,00|0,00|0,00|76,00|14,00|0,00|62,00|0,00|0,00|0,00|0,00|62,00|",
+        "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+        "|1300|01|032024|19,50|19,50|0,00|0,00|0,00|",
+        "|1700|01|032024|90,00|90,00|0,00|0,00|0,00|"};
+    std::string wArquivo = Exporta(wEmp, "2024-04-01", "2024-04-30", s);
+    EXPECT_EQ(Retencoes(wArquivo), cAbril) << Junta(Retencoes(wArquivo));
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+
+    // A service of April stored after April was assessed: the file keeps its F600 and writes its
+    // withholding as a balance the assessment has not deducted, and says to assess again.
+    Importa(wEmp, "nfse", wTardia);
+    wArquivo = Exporta(wEmp, "2024-04-01", "2024-04-30", s);
+    std::vector<std::string> wTardio = cAbril;
+    wTardio.insert(wTardio.begin(), "|F600|01|18042024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|");
+    wTardio.insert(wTardio.begin() + 5, "|1300|01|042024|6,50|0,00|0,00|0,00|6,50|");
+    wTardio.insert(wTardio.begin() + 7, "|1700|01|042024|30,00|0,00|0,00|0,00|30,00|");
+    EXPECT_EQ(Retencoes(wArquivo), wTardio) << Junta(Retencoes(wArquivo));
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+    EXPECT_NE(s.find("retenções na fonte que a apuração do bloco M de 04/2024 não deduziu"), std::string::npos) << s;
+
+    // April assessed again: its own withholding deducted after March's balance (PIS 3.00 + 6.50,
+    // COFINS 14.00 + 30.00).
+    Apura(wEmp, "2024-04-01", "2024-04-30");
+    wArquivo = Exporta(wEmp, "2024-04-01", "2024-04-30", s);
+    EXPECT_EQ(Retencoes(wArquivo),
+              (std::vector<std::string>{
+                  "|F600|01|18042024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
+                  "|M200|16,50|0,00|0,00|16,50|9,50|0,00|7,00|0,00|0,00|0,00|0,00|7,00|", cAbril[1],
+                  "|M600|76,00|0,00|0,00|76,00|44,00|0,00|32,00|0,00|0,00|0,00|0,00|32,00|", cAbril[3],
+                  "|1300|01|032024|19,50|19,50|0,00|0,00|0,00|", "|1300|01|042024|6,50|6,50|0,00|0,00|0,00|",
+                  "|1700|01|032024|90,00|90,00|0,00|0,00|0,00|", "|1700|01|042024|30,00|30,00|0,00|0,00|0,00|"}))
+        << Junta(Retencoes(wArquivo));
+    EXPECT_EQ(s.find("não deduziu"), std::string::npos) << s;
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+
+    // March again: April's deductions do not come back into it.
+    Apura(wEmp, "2024-03-01", "2024-03-31");
+    EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
+    ConfereLivros();
+  }
+  // Each company keeps its own rows.
+  EXPECT_EQ(Linhas("select BDCODMATRIZ, BDREFERENCIA, count(*) from OKA_EMP_TBLOCOMF600 group by 1, 2 order by 1, 2"),
+            (std::vector<std::string>{"1|202403|2", "1|202404|1", "2|202403|2", "2|202404|1"}));
+  EXPECT_EQ(Linhas("select BDCODMATRIZ, BDREFERENCIA, count(*) from OKA_EMP_TBLOCOM1300_1700 group by 1, 2 order by 1, 2"),
+            (std::vector<std::string>{"1|202403|2", "1|202404|4", "2|202403|2", "2|202404|4"}));
+}
+
+}  // namespace ApurarPisCofinsRetencoesComandoTest_
+}  // namespace escrita
