@@ -164,7 +164,9 @@ TEST_F(ImportarNFSeLeiautesBase, TheCityExportOutsideItsRoadIsRefusedAndNothingS
     EXPECT_EQ(s.substr(0, s.find('\n')),
               "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1")
         << s;
-    if (*c.Linha) EXPECT_NE(s.find(c.Linha), std::string::npos) << s;
+    if (*c.Linha) {
+      EXPECT_NE(s.find(c.Linha), std::string::npos) << s;
+    }
     EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
     teste::ConfereLivrosNFSe(wBanco.Conexao());
   }
