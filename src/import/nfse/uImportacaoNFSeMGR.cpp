@@ -2,6 +2,7 @@
 // (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -481,6 +482,13 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);
   FImportacaoLancSerItens->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancSerItens->SetProdutoUmAUm(FProdutoUmAUm);
+  // The product that represents a line's service, for its A170 row: the registry holds only the
+  // products looked up.
+  {
+    auto* P = TCADPRO_VINCMGR::CreateMgr(FImportacaoLancSerItens, true);
+    P->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+    FImportacaoLancSerItens->SetDaoProduto(P);
+  }
   if (GetEditCodProdDefault() && GetEditCodProdDefault()->GetCodigo() > 0)
     FImportacaoLancSerItens->SetCodProdDefault(GetEditCodProdDefault()->GetCodigo());
   if (!FImportacaoFinanceiro) CriaDAONodosISS();

@@ -202,6 +202,9 @@ public:
   // The A170 rows of the current service line for a layout that lists its service items (none in
   // the base layout).
   virtual void pLancaA170ISS(TOKA_EMP_TA170MGR* /*prA170*/, const std::string& /*prCodServico*/) {}
+  // Whether this layout writes the A170 rows of its service lines itself (pLancaA170ISS); when not,
+  // the item writer writes the line's own A170 row from the product of its service.
+  virtual bool GetLancaA170ISS() const { return false; }
 
   // The import record dataset of one file: 80 typed columns (see DefineCdsFieldsImp).
   void DefineCdsFieldsImp();
@@ -342,6 +345,24 @@ protected:
   bool FiltroTipoLanAceita() const;
   // The company's city (0 unknown).
   int CidadeEmpresa();
+  // The note types of the ISS layouts and cities (OKA_BASE_TTABTPNF), read once per manager; -1 for
+  // a column left empty.
+  struct TTipoNotaISS {
+    int Codigo = -1, TipoISS = -1, CodigoExp = -1, Cidade = -1;
+    std::string Descricao;
+  };
+  const std::vector<TTipoNotaISS>& TiposNotaISS();
+  // The note type of a note of the shared road (-1 when its text names none).
+  int TipoNotaDoArquivo(const TNF_SERV& prNota, bool prCancelada);
+  // The company's service import options at the run's first month (SP_GET_ACOES_INCONSISTENCIA):
+  // series, species, document-number and execution-date options; read once per run.
+  struct TOpcoesImportacaoServico {
+    std::string Serie, Especie;
+    int NumeroDocumento = -1, DataExecucao = -1;
+  };
+  const TOpcoesImportacaoServico& OpcoesImportacaoServico();
+  // The NBS code of a classification without its dots (-1 when the registry has none), read once.
+  int CodigoNBS(int prClassificacao);
   virtual void CriaDAONodosISS() {}
   virtual void SetAggregatesISS() {}
   virtual std::string GetTratamentoCodATV(const std::string& prCodigo) { return prCodigo; }
@@ -386,6 +407,12 @@ protected:
   std::string FEspecieFinanceiro;
   std::string FSerieFinanceiro;
   bool FProdutoUmAUm = false;
+  std::vector<TTipoNotaISS> FTiposNotaISS;
+  bool FTiposNotaISSLidos = false;
+  TOpcoesImportacaoServico FOpcoesImportacao;
+  bool FOpcoesImportacaoLidas = false;
+  std::map<std::string, int> FCodigosNBS;
+  bool FCodigosNBSLidos = false;
   // Reading.
   TObjNFSeImport* FObjNFSeImport = nullptr;  // handed, or made by the run (FParserProprio)
   TXMLImportISS* FXMLImportISS = nullptr;    // owned

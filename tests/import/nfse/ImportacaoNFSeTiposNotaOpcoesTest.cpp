@@ -1,0 +1,198 @@
+// The header values of the shared road that come from the office's registries: the note type by
+// the layouts of the company's city (and by its own types for the own layout), the company's
+// service import options (series and species of layout 10 in automatic runs, São Paulo's RPS
+// number and RPS date), and the NBS code of the items of the national layout.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+using namespace escrita::teste;
+
+namespace ImportacaoNFSeTiposNotaOpcoesTest_ {
+
+constexpr const char* cEmpresa = "11.222.333/0001-81";
+constexpr const char* cPrestador = "12.345.678/0001-95";
+
+class NFSeCabecalhoRegistros : public ::testing::Test {
+protected:
+  std::unique_ptr<TBancoTeste> FBanco = std::make_unique<TBancoTeste>();
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TConexaoBanco& Con() { return FBanco->Conexao(); }
+  void Prepara(int prIBGE) {
+    LimpaRegistroNFSe();
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    PreparaBancoNFSe(Con(), prIBGE, 10);
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
+                  "'12.345.678/0001-95', 3550308)");
+  }
+  void TearDown() override { FDono.reset(); }
+
+  // A run over March 2024, nothing confirmed; the staged entry of the note.
+  TGerenteNFSeEstrada* Executa(const TNF_SERV& prNota, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0) {
+    RegistroNFSe().NotasDoParser = {prNota};
+    TCLIENTES_FORNECEDORES p;
+    p.bdCNPJCPF = cPrestador;
+    p.bdNOME = "Prestador";
+    p.bdUF = "SP";
+    RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    if (prTipoISS > 0) m->SetTipoISS(prTipoISS);
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->setTipoImportacaoAutomatica(prTipo);
+    m->FTipoImportacaoAutomatica = prTipo;
+    m->SetArquivos({FBanco->Arquivo()});
+    m->Execute();
+    return m;
+  }
+  static std::vector<std::string> Mensagens(TImportacaoNFSeMGR* m) {
+    std::vector<std::string> w;
+    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+};
+
+TNF_SERV Nota(const std::string& prNumero) {
+  TNF_SERV n = NotaTomada(prNumero, "05/03/2024", Currency(100), cPrestador);
+  n.wIdCliente = cEmpresa;
+  return n;
+}
+
+// Types of two layouts (10 and the export layout 5) by the code their files write, and the own
+// types of the company's city (Curitiba) and of another city under the same code.
+TEST_F(NFSeCabecalhoRegistros, NoteTypeByTheLayoutsOfTheCompanysCityAndItsOwnTypes) {
+  Prepara(4106902);
+  for (const char* v : {"(101, NULL, 1, 'Normal', 10)", "(102, NULL, 3, 'Retida', 10)", "(201, NULL, 1, 'Normal exp', 5)",
+                        "(301, 4106902, 7, 'Própria', NULL)", "(302, 4106902, NULL, 'Tributada', NULL)",
+                        "(401, 3550308, 7, 'De outra cidade', NULL)"})
+    Con().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABTPNF (BDCODTPNF, BDCODCID, BDCODTPNFEXP, BDDESTPNF, "
+                              "BDCODTIPOISS) VALUES ") + v);
+  struct TCaso {
+    int Leiaute, LeiauteExp;
+    const char *SitTrib, *TipoGISS;
+    int Esperado;  // -1: no type
+  };
+  const TCaso cCasos[] = {
+      {10, 0, "1", "", 101},
+      {10, 0, "3", "", 102},
+      {10, 0, "9", "", -1},          // a code of no type
+      {10, 0, "", "", -1},           // no situation text: no type looked for
+      {10, 5, "1", "", 201},         // both layouts know the code: the export layout's wins
+      {10, 5, "3", "", 102},         // only the city's layout knows it
+      {10, 1, "1", "3", 102},        // export code 1: the note's GISS type, not its situation
+      {21, 0, "7", "", 301},         // own layout: the company city's type, not another city's
+      {21, 0, "Tributada", "", 302}, // by the description
+      {21, 0, "8", "", -1},
+  };
+  int wNumero = 1000;
+  for (const TCaso& c : cCasos) {
+    Con().ExecSQL("UPDATE OKA_BASE_TVINCULOISS SET BDCODTIPOISS = " + std::to_string(c.Leiaute) +
+                  ", BDCODTIPOISSEXP = " + std::to_string(c.LeiauteExp));
+    TNF_SERV n = Nota(std::to_string(++wNumero));
+    n.wSitTrib = c.SitTrib;
+    n.wTipoNFGISS = c.TipoGISS;
+    TGerenteNFSeEstrada* m = Executa(n);
+    TLancamentoServicoMGR* L = m->GetDAOLancServ();
+    ASSERT_EQ(L->RecordCount(), 1) << c.Leiaute << " " << c.SitTrib;
+    L->First();
+    const Variant v = L->FieldByName("BDCODTPNF").AsVariant();
+    EXPECT_EQ(v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def()), c.Esperado)
+        << c.Leiaute << "/" << c.LeiauteExp << " " << c.SitTrib;
+  }
+}
+
+// Layout 10 in an automatic run takes the series and species of the company's import options over
+// the note's; another layout keeps the note's. A note imported again under those options is found.
+TEST_F(NFSeCabecalhoRegistros, SeriesAndSpeciesOfTheImportOptionsForLayout10) {
+  Prepara(4106902);
+  TNF_SERV n = Nota("1101");
+  n.wSerie = "U";
+  n.wESpecie = "NFS";
+  for (auto [wLeiaute, wSerie, wEspecie] : {std::tuple{10, "A", "NFSE"}, {15, "U", "NFS"}}) {
+    TGerenteNFSeEstrada* m = Executa(n, tiaIntegracaoArquivosCliente, wLeiaute);
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    const auto r = Con().ConsultaSQL("select BDSERIE, BDESPECIE from OKA_EMP_TMOVSER where BDNUMDOCINI = '1101'");
+    ASSERT_EQ(r.size(), 1u) << wLeiaute;
+    EXPECT_EQ(Trim(r[0][0].AsString()), wSerie);
+    EXPECT_EQ(Trim(r[0][1].AsString()), wEspecie);
+    // The same note again: not doubled.
+    Executa(n, tiaIntegracaoArquivosCliente, wLeiaute);
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSER where BDNUMDOCINI = '1101'")[0][0].AsInt64Def(), 1);
+    Con().ExecSQL("DELETE FROM OKA_EMP_TMOVSERITENS");
+    Con().ExecSQL("DELETE FROM OKA_EMP_TMOVSER");
+  }
+}
+
+// A São Paulo company's NFTS taken in a capture run: with the option of the RPS number the entry
+// takes the RPS numbers, with the option of the execution date the RPS date (here inside the
+// period, the issue date outside it); without the options the note's number and date.
+TEST_F(NFSeCabecalhoRegistros, SaoPauloNftsTakesTheRpsNumberAndDateByTheOptions) {
+  Prepara(3550308);
+  TNF_SERV n = Nota("55");
+  n.wDtEmissao = "20/02/2024";
+  n.wDtEmissaoRPS = "20240310";
+  n.wNrRPSInicial = "9001";
+  n.wNrRPSFinal = "9001";
+  n.wTipoDocSP = "nfts";
+  n.wTipoLancSP = "R";
+  {
+    TGerenteNFSeEstrada* m = Executa(n, tiaPulvo);
+    EXPECT_EQ(m->GetDAOLancServ()->RecordCount(), 0);
+    EXPECT_EQ(Mensagens(m), std::vector<std::string>{
+                                "Nota número: 55, Data emissão: 20/02/2024 - Data de emissão fora do filtro informado."});
+  }
+  Con().ExecSQL("UPDATE OKA_BASE_TACOESINCONS SET BDNUMERODOCUMENTOSER = 1, BDDATAEXECUCAOSER = 1");
+  TGerenteNFSeEstrada* m = Executa(n, tiaPulvo);
+  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_EQ(L->RecordCount(), 1);
+  L->First();
+  EXPECT_EQ(Trim(L->CampoTexto("BDNUMDOCINI")), "9001");
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", L->FieldByName("BDDATAEMISSAO").AsDateTime()), "10/03/2024");
+  // Not an NFTS: the note's own number, even with the options.
+  TNF_SERV o = n;
+  o.wTipoDocSP = "";
+  o.wDtEmissao = "06/03/2024";
+  TGerenteNFSeEstrada* k = Executa(o, tiaPulvo);
+  ASSERT_EQ(k->GetDAOLancServ()->RecordCount(), 1);
+  k->GetDAOLancServ()->First();
+  EXPECT_EQ(Trim(k->GetDAOLancServ()->CampoTexto("BDNUMDOCINI")), "55");
+}
+
+// The national layout: the item's NBS code by the note's classification, dots left out.
+TEST_F(NFSeCabecalhoRegistros, NationalLayoutItemTakesTheNbsCodeOfItsClassification) {
+  Prepara(4106902);
+  Con().ExecSQL("INSERT INTO OKA_BASE_TNBS (BDCOD_NBS, BDCLASSIFICACAO) VALUES ('115', '1.0101.11.00')");
+  Con().ExecSQL("INSERT INTO OKA_BASE_TNBS (BDCOD_NBS, BDCLASSIFICACAO) VALUES ('116', '1.0101.12.00')");
+  for (auto [wClasse, wEsperado] : {std::pair{101011100, "115"}, {101011200, "116"}, {999, "-"}}) {
+    TNF_SERV n = Nota(std::to_string(wClasse % 10000));
+    n.wNBS = wClasse;
+    TGerenteNFSeEstrada* m = Executa(n, tiaTrovo, 62);
+    TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+    ASSERT_EQ(I->RecordCount(), 1);
+    I->First();
+    EXPECT_EQ(I->FieldByName("BDCODNBS").IsNull() ? std::string("-") : Trim(I->CampoTexto("BDCODNBS")), wEsperado)
+        << wClasse;
+  }
+}
+
+}  // namespace ImportacaoNFSeTiposNotaOpcoesTest_
