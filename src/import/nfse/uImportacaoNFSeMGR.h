@@ -190,6 +190,7 @@ public:
   TLancamentoServicoMGR* GetDAOLancServ() const { return FDAOLancServ; }
   TLancamentoServicoMGR* GetDAOLancServCanc() const { return FDAOLancServCancDAO; }
   TLancamentoItemServicoMGR* GetDAOLancServItens() const { return FDAOLancServItens; }
+  TMovParSerMGR* GetMovParSer() const { return FMovParSer; }
   TImportacaoLancamentoServico* GetImportacaoLancSer() const { return FImportacaoLancSer; }
   TImportacaoItemLancamentoServico* GetImportacaoLancSerItens() const { return FImportacaoLancSerItens; }
   TClientDataSet* GetCdsFieldsImp() const { return FCdsFieldsImp; }

@@ -1,7 +1,10 @@
 // The header values of the shared road that come from the office's registries: the note type by
 // the layouts of the company's city (and by its own types for the own layout), the company's
 // service import options (series and species of layout 10 in automatic runs, São Paulo's RPS
-// number and RPS date), and the NBS code of the items of the national layout.
+// number and RPS date), and the NBS code of the items of the national layout. Also the note's
+// installment records (none for a cancelled note, none left after a cancellation by key that keeps
+// the values), a competence month of a leap February, and Belo Horizonte's complement row, written
+// once for an entry, not again when the stored note comes back.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 
 #include "NFSeDuplos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -192,6 +196,106 @@ TEST_F(NFSeCabecalhoRegistros, NationalLayoutItemTakesTheNbsCodeOfItsClassificat
     I->First();
     EXPECT_EQ(I->FieldByName("BDCODNBS").IsNull() ? std::string("-") : Trim(I->CampoTexto("BDCODNBS")), wEsperado)
         << wClasse;
+  }
+}
+
+// Installment records follow the entry written last: none for a cancelled one; a cancellation by
+// access key that keeps the values still takes the entry's installments away.
+TEST_F(NFSeCabecalhoRegistros, InstallmentsOfACancelledNoteAndOfANoteCancelledByKey) {
+  Prepara(4106902);
+  auto wParcela = [](const char* prNumero, const char* prDoc, const char* prVenc) {
+    TNF_SERV p;
+    p.wNumeroParcela = prNumero;
+    p.wValorParcela = Currency(50);
+    p.wDataVencParc = prVenc;
+    p.wNrDocInicial = prDoc;
+    return p;
+  };
+  TNF_SERV a = Nota("1201");
+  a.wChaveNFSe = "3524030001201";
+  TNF_SERV b = Nota("1202");
+  b.wSitTrib = "C";
+  RegistroNFSe().NotasDoParser = {a, wParcela("1", "1201", "05/04/2024"), wParcela("2", "1201", "05/05/2024"), b,
+                                  wParcela("1", "1202", "06/04/2024")};
+  TCLIENTES_FORNECEDORES p;
+  p.bdCNPJCPF = cPrestador;
+  p.bdNOME = "Prestador";
+  p.bdUF = "SP";
+  RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+  auto* m = new TGerenteNFSeEstrada(FDono.get());
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  m->SetArquivos({FBanco->Arquivo()});
+  m->Execute();
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  TMovParSerMGR* P = m->GetMovParSer();
+  ASSERT_NE(P, nullptr);
+  auto wParcelas = [&](const char* prNumero) {
+    EXPECT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string(prNumero))})) << prNumero;
+    const int k = L->CampoInteiro("BDCHAVE");
+    int n = 0;
+    for (P->First(); !P->Eof(); P->Next()) n += P->CampoInteiro("BDCHAVE") == k;
+    return n;
+  };
+  EXPECT_EQ(wParcelas("1201"), 2);
+  EXPECT_EQ(wParcelas("1202"), 0);  // cancelled: its installment record is dropped
+  EXPECT_TRUE(m->CancelaChaveNFSe("3524030001201", EncodeDate(2024, 3, 9), false));
+  EXPECT_EQ(wParcelas("1201"), 0);
+  EXPECT_EQ(L->CampoInteiro("BDCODSITNF"), 2);
+  EXPECT_EQ(L->FieldByName("BDVALORNOTA").AsCurrency(), Currency(100));
+}
+
+// "Competencia" as the entry date: a competence of February 2024 (six digits) is its last day.
+TEST_F(NFSeCabecalhoRegistros, ACompetenceMonthOfALeapFebruaryIsItsLastDay) {
+  Prepara(4106902);
+  for (auto [wCompetencia, wData] : {std::pair{"202402", "29/02/2024"}, {"022024", "29/02/2024"}, {"20240215", "15/02/2024"}}) {
+    TNF_SERV n = Nota(std::string("13") + wCompetencia);
+    n.wDtEmissao = "05/03/2024";
+    n.wDtCompetencia = wCompetencia;
+    RegistroNFSe().NotasDoParser = {n};
+    TCLIENTES_FORNECEDORES p;
+    p.bdCNPJCPF = cPrestador;
+    p.bdNOME = "Prestador";
+    RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 2, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->setTipoImportacaoAutomatica(tiaTrovo);
+    m->FTipoImportacaoAutomatica = tiaTrovo;
+    m->SetTagData("1");
+    m->SetArquivos({FBanco->Arquivo()});
+    m->Execute();
+    ASSERT_EQ(m->GetDAOLancServ()->RecordCount(), 1) << wCompetencia;
+    m->GetDAOLancServ()->First();
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", m->GetDAOLancServ()->FieldByName("BDDATAEMISSAO").AsDateTime()), wData)
+        << wCompetencia;
+  }
+}
+
+// A Belo Horizonte company: the entry's complement row once, stored with it; the same note imported
+// again writes no second row.
+TEST_F(NFSeCabecalhoRegistros, BeloHorizonteRowOnceForAnEntryAndNotAgainForTheStoredNote) {
+  Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
+  Prepara(3106200);
+  TNF_SERV n = Nota("1401");
+  auto wLinhas = [&] { return Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSERBHISS")[0][0].AsInt64Def(); };
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TGerenteNFSeEstrada* m = Executa(n, tiaIntegracaoArquivosCliente);
+    if (wVez == 0) {
+      EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    }
+    EXPECT_EQ(wLinhas(), 1) << wVez;
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSER where BDNUMDOCINI = '1401'")[0][0].AsInt64Def(), 1);
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSERBHISS b where not exists (select 1 from "
+                                "OKA_EMP_TMOVSER s where s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE)")[0][0]
+                  .AsInt64Def(),
+              0);
   }
 }
 
