@@ -52,6 +52,7 @@ class TCustomEdit;
 class TTERCEIROMGR;
 class TCodigoReceitaMGR;
 class TOKA_EMP_TMOVSERBHISSMGR;
+class TOKA_EMP_TMOVSERDSFMGR;
 class TOKA_EMP_TMOVSER_IBSCBSMGR;
 class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
@@ -283,6 +284,7 @@ public:
   static Currency Arredonda2(Currency prValor);
   TTERCEIROMGR* GetDAOTerceiro() const { return FDAOTerceiro; }
   TOKA_EMP_TMOVSERBHISSMGR* GetDAOBHISS() const { return FBHISS; }
+  TOKA_EMP_TMOVSERDSFMGR* GetDAOSaoJoseDosCampos() const { return FSaoJoseDosCampos; }
   TOKA_EMP_TMOVSER_IBSCBSMGR* GetDAOIBSCBS() const { return FDAOIBSCBS; }
 
 protected:
@@ -331,6 +333,9 @@ protected:
   void EscreveItemCompartilhado(TNF_SERV& prNota);
   // Belo Horizonte's complement row of the entry just written (entries new to the import only).
   void PreencheDadosBHISS();
+  // São José dos Campos' complement row of the item just written (export layout 68): exigibility 1,
+  // collection 2 when the note's ISS is withheld, else 1; none for an entry stored before.
+  void SetDadosSaoJoseDosCampos();
   // The IBS/CBS row of the item just written (layouts 62 and 66).
   void EscreveIBSCBS(const TNF_SERV& prNota);
   // Whether the note is cancelled (sets its cancellation date from the parser's events).
@@ -460,6 +465,8 @@ protected:
   TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
   TCodigoReceitaMGR* FDaoCodRec = nullptr;
   TOKA_EMP_TMOVSERBHISSMGR* FBHISS = nullptr;  // aggregated under the entries
+  TOKA_EMP_TMOVSERDSFMGR* FSaoJoseDosCampos = nullptr;  // aggregated under the items
+  bool FISSRetidoItem = false;  // the current note's header has withheld ISS
   TOKA_EMP_TMOVSER_IBSCBSMGR* FDAOIBSCBS = nullptr;  // aggregated under the items (layouts 62 and 66)
   TImportacaoMovIBSCBSSer* FImportacaoIBSCBS = nullptr;
   bool FDadosFinaisFeitos = false;

@@ -13,6 +13,7 @@
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/String_KVT.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERINDISS_DSF.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
@@ -697,11 +698,14 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   if (n.wBaseISSQN.IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
   SetDadosEspecificosLayoutNFSeItens(n);
-  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  // The header's withheld ISS as the note gave it (the rows written after the item read it).
+  FISSRetidoItem = PositivoNFSe(H.GetVLRRETISSLay());
+  if (FISSRetidoItem) I.SetVlrRetISS(H.GetVLRRETISSLay());
   I.SetProdutoUmAUm(FProdutoUmAUm);
   I.SetImportacaoNFSeISS(this);
   I.SetRegistro(true, true, false, false);
   I.SetImportacaoNFSeISS(nullptr);
+  if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) SetDadosSaoJoseDosCampos();
   FSituacaoISS = n.wSituacaoISS;
   SetDadosISSItens();
   if (FTipoISS == 62 || FTipoISS == 66) EscreveIBSCBS(n);
@@ -948,12 +952,14 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (Moeda("bdBASEISS").IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
   if (!d.Value("bdCODNATOPSER").IsNull()) I.SetCODNATOPSERLay(std::to_string(d.AsInteger("bdCODNATOPSER")));
-  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  FISSRetidoItem = PositivoNFSe(H.GetVLRRETISSLay());
+  if (FISSRetidoItem) I.SetVlrRetISS(H.GetVLRRETISSLay());
   I.SetProdutoUmAUm(FProdutoUmAUm);
   I.SetImportacaoNFSeISS(this);
   const bool wExistia = I.ExisteRegistro();
   I.SetRegistro(true, true, false, false);
   I.SetImportacaoNFSeISS(nullptr);
+  if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) SetDadosSaoJoseDosCampos();
   if (!wExistia) SetDadosISSItens();
 }
 
@@ -994,7 +1000,7 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
   if (FBHISS->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)})) return;
   const bool wCancelada = FSitUltimoLanc == 2;
   const bool wEmitida = wTipoLanReg == 1;
-  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRISSRETLay());
+  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRRETISSLay());
   int wCidade = 0;
   if (FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)}))
     wCidade = FDAOLancServ->CampoInteiro("BDCODCID");
@@ -1022,6 +1028,25 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
   B.SetTIPORECISSQN(Variant(wCancelada || wRetido ? 0 : 1));
   if (wCancelada) B.SetCODMOTCAN(Variant(1));
   B.Post();
+}
+
+void TImportacaoNFSeMGR::SetDadosSaoJoseDosCampos() {
+  if (!FSaoJoseDosCampos || !FDAOLancServ || !FImportacaoLancSerItens || FChaveUltimoLanc <= 0) return;
+  if (FDAOLancServ->GetExisteLancamento()) return;  // the entry was stored before: its rows stay
+  const int wOrdem = FImportacaoLancSerItens->GetOrdemLancamento();
+  if (wOrdem <= 0) return;
+  const std::vector<Variant> wChave{Variant(FCodEmp), Variant(FChaveUltimoLanc), Variant(wOrdem)};
+  if (FSaoJoseDosCampos->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", wChave)) return;
+  const bool wRetido = FISSRetidoItem;
+  TOKA_EMP_TMOVSERDSFMGR& D = *FSaoJoseDosCampos;
+  D.Append();
+  D.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  D.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
+  D.FieldByName("BDORDEM").SetAsInteger(wOrdem);
+  D.FieldByName("BDCODMOTNAORET").SetAsString("");
+  D.FieldByName("BDCODEXIGIBILIDADE").SetAsInteger(1);
+  D.FieldByName("BDCODTIPORECOIMP").SetAsString(wRetido ? "2" : "1");
+  D.Post();
 }
 
 bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {

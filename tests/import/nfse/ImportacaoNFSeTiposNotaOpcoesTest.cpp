@@ -4,7 +4,7 @@
 // number and RPS date), and the NBS code of the items of the national layout. Also the note's
 // installment records (none for a cancelled note, none left after a cancellation by key that keeps
 // the values), a competence month of a leap February, and Belo Horizonte's complement row, written
-// once for an entry, not again when the stored note comes back.
+// once for an entry, not again when the stored note comes back, and São José dos Campos' item row.
 
 #include <gtest/gtest.h>
 
@@ -278,24 +278,81 @@ TEST_F(NFSeCabecalhoRegistros, ACompetenceMonthOfALeapFebruaryIsItsLastDay) {
   }
 }
 
-// A Belo Horizonte company: the entry's complement row once, stored with it; the same note imported
-// again writes no second row.
+// A Belo Horizonte company: the entry's complement row once, stored with it, its withholding reason
+// by the note's withheld ISS; the same notes imported again write no second row.
 TEST_F(NFSeCabecalhoRegistros, BeloHorizonteRowOnceForAnEntryAndNotAgainForTheStoredNote) {
   Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
   Prepara(3106200);
   TNF_SERV n = Nota("1401");
+  TNF_SERV r = Nota("1402");
+  r.wVlrISSRet = Currency(2);
   auto wLinhas = [&] { return Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSERBHISS")[0][0].AsInt64Def(); };
   for (int wVez = 0; wVez < 2; ++wVez) {
     TGerenteNFSeEstrada* m = Executa(n, tiaIntegracaoArquivosCliente);
     if (wVez == 0) {
       EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
     }
-    EXPECT_EQ(wLinhas(), 1) << wVez;
+    Executa(r, tiaIntegracaoArquivosCliente);
+    EXPECT_EQ(wLinhas(), 2) << wVez;
+    // A taken note with withheld ISS: reason 16, collected by the taker (0); without: 1 and 1.
+    const auto b = Con().ConsultaSQL("select s.BDNUMDOCINI, b.BDCODMOTNRET, b.BDTIPORECISSQN from OKA_EMP_TMOVSERBHISS b "
+                                     "join OKA_EMP_TMOVSER s on s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE order by 1");
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0][0].AsString() + "|" + b[0][1].AsString() + "|" + b[0][2].AsString(), "1401|1|1");
+    EXPECT_EQ(b[1][0].AsString() + "|" + b[1][1].AsString() + "|" + b[1][2].AsString(), "1402|16|0");
     EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSER where BDNUMDOCINI = '1401'")[0][0].AsInt64Def(), 1);
     EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSERBHISS b where not exists (select 1 from "
                                 "OKA_EMP_TMOVSER s where s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE)")[0][0]
                   .AsInt64Def(),
               0);
+  }
+}
+
+// A São José dos Campos company under export layout 68: each new item gets its complement row
+// (exigibility 1, collection 2 for withheld ISS, else 1), stored with it, and the entry note type
+// 212; the same notes again write no second row.
+TEST_F(NFSeCabecalhoRegistros, SaoJoseDosCamposItemRowOnceByWithheldIss) {
+  Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3549904, 'São José dos Campos', "
+                "26, 3549904)");
+  Prepara(3549904);
+  Con().ExecSQL("UPDATE OKA_BASE_TVINCULOISS SET BDCODTIPOISSEXP = 68");
+  Con().ExecSQL("INSERT INTO OKA_BASE_TTABTPNF (BDCODTPNF, BDCODCID, BDCODTPNFEXP, BDDESTPNF) VALUES (212, 3549904, 1, "
+                "'Nota fiscal de serviço')");
+  TNF_SERV a = Nota("1501");
+  a.wVlrISSRet = Currency(5);
+  TNF_SERV b = Nota("1502");
+  const std::vector<std::string> cEsperadas{"1501|1|-|1|2|212", "1502|1|-|1|1|212"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    RegistroNFSe().NotasDoParser = {a, b};
+    TCLIENTES_FORNECEDORES p;
+    p.bdCNPJCPF = cPrestador;
+    p.bdNOME = "Prestador";
+    p.bdUF = "SP";
+    RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+    m->SetArquivos({FBanco->Arquivo()});
+    m->Execute();
+    if (wVez == 0) {
+      EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    }
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(
+             "select s.BDNUMDOCINI, d.BDORDEM, nullif(trim(d.BDCODMOTNAORET), ''), d.BDCODEXIGIBILIDADE, "
+             "d.BDCODTIPORECOIMP, s.BDCODTPNF from OKA_EMP_TMOVSERDSF d join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = "
+             "d.BDCODEMP and i.BDCHAVE = d.BDCHAVE and i.BDORDEM = d.BDORDEM join OKA_EMP_TMOVSER s on s.BDCODEMP = "
+             "i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by s.BDNUMDOCINI")) {
+      std::string t;
+      for (size_t k = 0; k < l.size(); ++k) t += (k ? "|" : "") + (l[k].IsNull() ? std::string("-") : Trim(l[k].AsString()));
+      w.push_back(t);
+    }
+    EXPECT_EQ(w, cEsperadas) << wVez;
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSERDSF")[0][0].AsInt64Def(), 2);
   }
 }
 
