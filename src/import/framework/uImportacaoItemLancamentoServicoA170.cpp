@@ -287,7 +287,9 @@ void TImportacaoItemLancamentoServico::SetCamposProdutosA170(TImportacaoA170* pr
 void TImportacaoItemLancamentoServico::SetDadosA170() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   const bool wAtividade = FCODATVM > 0 && FCODSER > 0;
-  if (FImportacaoNFSeISS && wAtividade) {
+  // A layout that lists the service items of its notes writes their A170 rows itself; any other
+  // NFS-e line gets its own row below, as every service line does.
+  if (FImportacaoNFSeISS && wAtividade && FImportacaoNFSeISS->GetLancaA170ISS()) {
     auto* S = dynamic_cast<TLancamentoItemServicoMGR*>(I);
     FImportacaoNFSeISS->pLancaA170ISS(S ? S->GetOKA_EMP_TA170MGR() : nullptr, std::to_string(FCODSER));
     return;

@@ -37,6 +37,7 @@ public:
   TClientDataSet* GetCdsItens() const { return FCdsItens; }
   TOKA_EMP_TMOVSERISS_PADRAO_MGR* GetCamboriuISS() const { return FCamboriuISS; }
   void pLancaA170ISS(TOKA_EMP_TA170MGR* prA170, const std::string& prCodServico) override;
+  bool GetLancaA170ISS() const override { return FLancaA170; }
 
 protected:
   void CriaDAONodos() override;

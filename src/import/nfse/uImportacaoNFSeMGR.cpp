@@ -2,6 +2,7 @@
 // (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -11,6 +12,7 @@
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERINDISS_DSF.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
@@ -162,7 +164,10 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     Esquece(FImportacaoLancSer);
     Esquece(FImportacaoLancSerItens);
     Esquece(FImportacaoTerceiro);
-    if (static_cast<TComponent*>(FDAOLancServ) == prComponent) FBHISS = nullptr;
+    if (static_cast<TComponent*>(FDAOLancServ) == prComponent) {
+      FBHISS = nullptr;
+      FSaoJoseDosCampos = nullptr;
+    }
     if (static_cast<TComponent*>(FImportacaoIBSCBS) == prComponent) {
       FImportacaoIBSCBS = nullptr;
       FDAOIBSCBS = nullptr;
@@ -407,6 +412,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
     FImportacaoIBSCBS = nullptr;
     FDAOIBSCBS = nullptr;
     FBHISS = nullptr;
+    FSaoJoseDosCampos = nullptr;
   }
   if (!FObjetosEmprestados) {
     for (TComponent* c : {static_cast<TComponent*>(FImportacaoLancSerItens), static_cast<TComponent*>(FImportacaoLancSer),
@@ -481,6 +487,13 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);
   FImportacaoLancSerItens->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancSerItens->SetProdutoUmAUm(FProdutoUmAUm);
+  // The product that represents a line's service, for its A170 row: the registry holds only the
+  // products looked up.
+  {
+    auto* P = TCADPRO_VINCMGR::CreateMgr(FImportacaoLancSerItens, true);
+    P->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+    FImportacaoLancSerItens->SetDaoProduto(P);
+  }
   if (GetEditCodProdDefault() && GetEditCodProdDefault()->GetCodigo() > 0)
     FImportacaoLancSerItens->SetCodProdDefault(GetEditCodProdDefault()->GetCodigo());
   if (!FImportacaoFinanceiro) CriaDAONodosISS();
@@ -529,6 +542,13 @@ void TImportacaoNFSeMGR::SetAggregates() {
     FBHISS = TOKA_EMP_TMOVSERBHISSMGR::CreateMgr(FDAOLancServ, false, true);
     FDAOLancServ->AddAggregateDAO(FBHISS);
   }
+  // São José dos Campos' complement of the items of a company of that city.
+  FSaoJoseDosCampos = nullptr;
+  if (FCodIBGE_Emp == 3549904 || (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                                  FDAOEmpresaSQL->CampoInteiro("BDCODIBGE") == 3549904)) {
+    FSaoJoseDosCampos = TOKA_EMP_TMOVSERDSFMGR::CreateMgr(FDAOLancServItens, false, true);
+    FDAOLancServItens->AddAggregateDAO(FSaoJoseDosCampos);
+  }
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
   FDAOLancServItens->AddAggregateDAO(A);
   FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
@@ -550,6 +570,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
   FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
   FBHISS = prOutro.FBHISS;
+  FSaoJoseDosCampos = prOutro.FSaoJoseDosCampos;
   FDAOIBSCBS = prOutro.FDAOIBSCBS;
   FImportacaoIBSCBS = prOutro.FImportacaoIBSCBS;
   if (FImportacaoIBSCBS) FImportacaoIBSCBS->FreeNotification(this);

@@ -52,6 +52,7 @@ class TCustomEdit;
 class TTERCEIROMGR;
 class TCodigoReceitaMGR;
 class TOKA_EMP_TMOVSERBHISSMGR;
+class TOKA_EMP_TMOVSERDSFMGR;
 class TOKA_EMP_TMOVSER_IBSCBSMGR;
 class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
@@ -190,6 +191,7 @@ public:
   TLancamentoServicoMGR* GetDAOLancServ() const { return FDAOLancServ; }
   TLancamentoServicoMGR* GetDAOLancServCanc() const { return FDAOLancServCancDAO; }
   TLancamentoItemServicoMGR* GetDAOLancServItens() const { return FDAOLancServItens; }
+  TMovParSerMGR* GetMovParSer() const { return FMovParSer; }
   TImportacaoLancamentoServico* GetImportacaoLancSer() const { return FImportacaoLancSer; }
   TImportacaoItemLancamentoServico* GetImportacaoLancSerItens() const { return FImportacaoLancSerItens; }
   TClientDataSet* GetCdsFieldsImp() const { return FCdsFieldsImp; }
@@ -202,6 +204,9 @@ public:
   // The A170 rows of the current service line for a layout that lists its service items (none in
   // the base layout).
   virtual void pLancaA170ISS(TOKA_EMP_TA170MGR* /*prA170*/, const std::string& /*prCodServico*/) {}
+  // Whether this layout writes the A170 rows of its service lines itself (pLancaA170ISS); when not,
+  // the item writer writes the line's own A170 row from the product of its service.
+  virtual bool GetLancaA170ISS() const { return false; }
 
   // The import record dataset of one file: 80 typed columns (see DefineCdsFieldsImp).
   void DefineCdsFieldsImp();
@@ -279,6 +284,7 @@ public:
   static Currency Arredonda2(Currency prValor);
   TTERCEIROMGR* GetDAOTerceiro() const { return FDAOTerceiro; }
   TOKA_EMP_TMOVSERBHISSMGR* GetDAOBHISS() const { return FBHISS; }
+  TOKA_EMP_TMOVSERDSFMGR* GetDAOSaoJoseDosCampos() const { return FSaoJoseDosCampos; }
   TOKA_EMP_TMOVSER_IBSCBSMGR* GetDAOIBSCBS() const { return FDAOIBSCBS; }
 
 protected:
@@ -334,6 +340,9 @@ protected:
   void EscreveItemCompartilhado(TNF_SERV& prNota);
   // Belo Horizonte's complement row of the entry just written (entries new to the import only).
   void PreencheDadosBHISS();
+  // São José dos Campos' complement row of the item just written (export layout 68): exigibility 1,
+  // collection 2 when the note's ISS is withheld, else 1; none for an entry stored before.
+  void SetDadosSaoJoseDosCampos();
   // The IBS/CBS row of the item just written (layouts 62 and 66).
   void EscreveIBSCBS(const TNF_SERV& prNota);
   // Whether the note is cancelled (sets its cancellation date from the parser's events).
@@ -349,6 +358,24 @@ protected:
   bool FiltroTipoLanAceita() const;
   // The company's city (0 unknown).
   int CidadeEmpresa();
+  // The note types of the ISS layouts and cities (OKA_BASE_TTABTPNF), read once per manager; -1 for
+  // a column left empty.
+  struct TTipoNotaISS {
+    int Codigo = -1, TipoISS = -1, CodigoExp = -1, Cidade = -1;
+    std::string Descricao;
+  };
+  const std::vector<TTipoNotaISS>& TiposNotaISS();
+  // The note type of a note of the shared road (-1 when its text names none).
+  int TipoNotaDoArquivo(const TNF_SERV& prNota, bool prCancelada);
+  // The company's service import options at the run's first month (SP_GET_ACOES_INCONSISTENCIA):
+  // series, species, document-number and execution-date options; read once per run.
+  struct TOpcoesImportacaoServico {
+    std::string Serie, Especie;
+    int NumeroDocumento = -1, DataExecucao = -1;
+  };
+  const TOpcoesImportacaoServico& OpcoesImportacaoServico();
+  // The NBS code of a classification without its dots (-1 when the registry has none), read once.
+  int CodigoNBS(int prClassificacao);
   virtual void CriaDAONodosISS() {}
   virtual void SetAggregatesISS() {}
   virtual std::string GetTratamentoCodATV(const std::string& prCodigo) { return prCodigo; }
@@ -393,6 +420,12 @@ protected:
   std::string FEspecieFinanceiro;
   std::string FSerieFinanceiro;
   bool FProdutoUmAUm = false;
+  std::vector<TTipoNotaISS> FTiposNotaISS;
+  bool FTiposNotaISSLidos = false;
+  TOpcoesImportacaoServico FOpcoesImportacao;
+  bool FOpcoesImportacaoLidas = false;
+  std::map<std::string, int> FCodigosNBS;
+  bool FCodigosNBSLidos = false;
   // Reading.
   TObjNFSeImport* FObjNFSeImport = nullptr;  // handed, or made by the run (FParserProprio)
   TXMLImportISS* FXMLImportISS = nullptr;    // owned
@@ -439,6 +472,8 @@ protected:
   TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
   TCodigoReceitaMGR* FDaoCodRec = nullptr;
   TOKA_EMP_TMOVSERBHISSMGR* FBHISS = nullptr;  // aggregated under the entries
+  TOKA_EMP_TMOVSERDSFMGR* FSaoJoseDosCampos = nullptr;  // aggregated under the items
+  bool FISSRetidoItem = false;  // the current note's header has withheld ISS
   TOKA_EMP_TMOVSER_IBSCBSMGR* FDAOIBSCBS = nullptr;  // aggregated under the items (layouts 62 and 66)
   TImportacaoMovIBSCBSSer* FImportacaoIBSCBS = nullptr;
   bool FDadosFinaisFeitos = false;

@@ -13,10 +13,12 @@
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/String_KVT.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERINDISS_DSF.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -125,7 +127,89 @@ bool TImportacaoNFSeMGR::IsNotaCancelada(TNF_SERV& prNota) {
   return false;
 }
 
-int TImportacaoNFSeMGR::GetCodTipoNFLeiauteProprio(const std::string& /*prTexto*/) { return -1; }
+int TImportacaoNFSeMGR::GetCodTipoNFLeiauteProprio(const std::string& prTexto) {
+  // The company's city's own types: by the code its files write, else by the description.
+  const int wCidade = CidadeEmpresa();
+  const std::string w = Trim(prTexto);
+  if (w.empty() || wCidade <= 0) return -1;
+  const int wCodigo = ApenasDigitos(w) && w.size() < 10 ? std::stoi(w) : -1;
+  for (const TTipoNotaISS& t : TiposNotaISS())
+    if (t.Cidade == wCidade && wCodigo >= 0 && t.CodigoExp == wCodigo) return t.Codigo;
+  for (const TTipoNotaISS& t : TiposNotaISS())
+    if (t.Cidade == wCidade && SameText(Trim(t.Descricao), w)) return t.Codigo;
+  return -1;
+}
+
+const std::vector<TImportacaoNFSeMGR::TTipoNotaISS>& TImportacaoNFSeMGR::TiposNotaISS() {
+  if (FTiposNotaISSLidos || !FDAOLancServ) return FTiposNotaISS;
+  FTiposNotaISSLidos = true;
+  auto wInteiro = [](const Variant& v) { return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def()); };
+  for (const auto& l : FDAOLancServ->Conexao().ConsultaSQL(
+           "select BDCODTPNF, BDCODTIPOISS, BDCODTPNFEXP, BDCODCID, BDDESTPNF from OKA_BASE_TTABTPNF order by BDCODTPNF")) {
+    TTipoNotaISS t;
+    t.Codigo = wInteiro(l[0]);
+    t.TipoISS = wInteiro(l[1]);
+    t.CodigoExp = wInteiro(l[2]);
+    t.Cidade = wInteiro(l[3]);
+    t.Descricao = l[4].IsNull() ? std::string() : l[4].AsString();
+    FTiposNotaISS.push_back(t);
+  }
+  return FTiposNotaISS;
+}
+
+const TImportacaoNFSeMGR::TOpcoesImportacaoServico& TImportacaoNFSeMGR::OpcoesImportacaoServico() {
+  if (FOpcoesImportacaoLidas || !FDAOLancServ) return FOpcoesImportacao;
+  FOpcoesImportacaoLidas = true;
+  const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                   "select first 1 BDSERIESER, BDESPECIESER, BDNUMERODOCUMENTOSER, BDDATAEXECUCAOSER from "
+                                   "SP_GET_ACOES_INCONSISTENCIA(?, ?)",
+                                   {Variant(FCodEmp), Variant(wRef)});
+  if (!r.empty()) {
+    const auto& l = r[0];
+    FOpcoesImportacao.Serie = l[0].IsNull() ? std::string() : Trim(l[0].AsString());
+    FOpcoesImportacao.Especie = l[1].IsNull() ? std::string() : Trim(l[1].AsString());
+    FOpcoesImportacao.NumeroDocumento = l[2].IsNull() ? -1 : static_cast<int>(l[2].AsInt64Def());
+    FOpcoesImportacao.DataExecucao = l[3].IsNull() ? -1 : static_cast<int>(l[3].AsInt64Def());
+  }
+  return FOpcoesImportacao;
+}
+
+int TImportacaoNFSeMGR::CodigoNBS(int prClassificacao) {
+  if (!FCodigosNBSLidos && FDAOLancServ) {
+    FCodigosNBSLidos = true;
+    for (const auto& l : FDAOLancServ->Conexao().ConsultaSQL(
+             "SELECT REPLACE(bdclassificacao, '.', '') AS bdclassificacao, BDCOD_NBS FROM OKA_BASE_TNBS")) {
+      if (l[0].IsNull() || l[1].IsNull()) continue;
+      const std::string c = Trim(l[1].AsString());
+      if (!c.empty() && ApenasDigitos(c) && c.size() < 10) FCodigosNBS.emplace(Trim(l[0].AsString()), std::stoi(c));
+    }
+  }
+  if (prClassificacao <= 0) return -1;
+  const auto i = FCodigosNBS.find(std::to_string(prClassificacao));
+  return i == FCodigosNBS.end() ? -1 : i->second;
+}
+
+int TImportacaoNFSeMGR::TipoNotaDoArquivo(const TNF_SERV& prNota, bool prCancelada) {
+  std::string w = Trim(FCodTipoISSExp == 1 ? prNota.wTipoNFGISS : prNota.wSitTrib);
+  // Belo Horizonte's capture-service notes: normal 1, cancelled 2.
+  if (FTipoImportacaoAutomatica == tiaPulvo && FCodIBGE_Emp == 3106200) w = prCancelada ? "2" : "1";
+  if ((FCODTIPOISS == 21 || FCodTipoISSExp == 21) && FCodTipoISSExp != 1) return GetCodTipoNFLeiauteProprio(w);
+  // By the layout of the company's city, then by its export layout (the latter wins). The code
+  // column is a number: a text that is not one names no type.
+  if (w.empty() || !ApenasDigitos(w) || w.size() >= 10) return -1;
+  const int wCodigo = std::stoi(w);
+  int r = -1;
+  for (int wLeiaute : {FCODTIPOISS, FCodTipoISSExp}) {
+    if (wLeiaute <= 0) continue;
+    for (const TTipoNotaISS& t : TiposNotaISS())
+      if (t.TipoISS == wLeiaute && t.CodigoExp == wCodigo) {
+        r = t.Codigo;
+        break;
+      }
+  }
+  return r;
+}
 
 namespace uImportacaoNFSeMGRLancamento_ {
 // The revenue code registered for the code of the file and the tax type (-1 when none).
@@ -239,7 +323,8 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     if (FImportacaoClientes && !NumeroDocumentoValido(n.wNrDocInicial)) continue;
     // 6.-7. The note date and the period.
     FCNPJCPF_OK = true;
-    const bool wRPS = false;  // the RPS date rule of São Paulo capture runs needs the service defaults
+    // São Paulo, with the option of the execution date: the RPS date of automatic runs.
+    const bool wRPS = wAutomatica && FCodIBGE_Emp == 3550308 && OpcoesImportacaoServico().DataExecucao == 1;
     const std::string wData = DataDaNota(n, wAutomatica, wRPS, FTagData == "Competencia");
     VerificaDataValida(wData);
     const bool wCancelada = IsNotaCancelada(n);
@@ -261,8 +346,9 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     // 9. Header.
     H.InicializaVariaveis();
     H.SetCodEmpLay(FCodEmp);
-    const bool wRPSSP = UpperCase(Trim(n.wTipoDocSP)) == "NFTS" && Trim(n.wTipoLancSP) == "R" && FTipoImportacaoAutomatica == tiaPulvo &&
-                        false;
+    // A São Paulo NFTS received in a capture run, with the option of the RPS number: its RPS numbers.
+    const bool wRPSSP = UpperCase(Trim(n.wTipoDocSP)) == "NFTS" && Trim(n.wTipoLancSP) == "R" &&
+                        FTipoImportacaoAutomatica == tiaPulvo && OpcoesImportacaoServico().NumeroDocumento == 1;
     const std::string wNumIni = wRPSSP ? n.wNrRPSInicial : n.wNrDocInicial;
     const std::string wNumFim = wRPSSP ? n.wNrRPSFinal : n.wNrDocFinal;
     H.SetNumDocIniLay(Variant(Trim(wNumIni)));
@@ -275,14 +361,24 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     if (!Trim(n.wDtExecucaoServ).empty() && wExec == Trim(n.wDtExecucaoServ) && DataDeTexto(wExec).Value > 0)
       wExecucao = DataDeTexto(wExec);
     H.SetDT_EXE_SERVLay(wExecucao);
-    if (!Trim(n.wSerie).empty() || !FSerieTela)
-      H.SetSerieLay(n.wSerie);
+    // Series and species: in automatic runs of layout 10 the company's import options, else the
+    // note's, else the screen's.
+    const bool wOpcoes10 = wAutomatica && FTipoISS == 10;
+    std::string wSerieNota, wEspecieNota;
+    if (wOpcoes10 && !OpcoesImportacaoServico().Serie.empty())
+      wSerieNota = OpcoesImportacaoServico().Serie;
+    else if (!Trim(n.wSerie).empty() || !FSerieTela)
+      wSerieNota = n.wSerie;
     else
-      H.SetSerieLay(Trim(FSerieTela->Text()));
-    if (!Trim(n.wESpecie).empty() || !GetEspecie())
-      H.SetEspecieLay(n.wESpecie);
+      wSerieNota = Trim(FSerieTela->Text());
+    if (wOpcoes10 && !OpcoesImportacaoServico().Especie.empty())
+      wEspecieNota = OpcoesImportacaoServico().Especie;
+    else if (!Trim(n.wESpecie).empty() || !GetEspecie())
+      wEspecieNota = n.wESpecie;
     else
-      H.SetEspecieLay(GetEspecie()->Text());
+      wEspecieNota = GetEspecie()->Text();
+    H.SetSerieLay(wSerieNota);
+    H.SetEspecieLay(wEspecieNota);
     H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
     H.SetChaveNFeLay(n.wChaveNFSe);
     if (!Trim(n.wCondicao).empty() || !FPagamento) {
@@ -329,6 +425,10 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     if (int c = CodigoReceita(FDaoCodRec, n.wCodRecIR, 2); c > 0) H.SetCodRecIR(c);
     H.SetDescontoNotaLay(n.wVlrDescontoTotal);
     if (FCODTIPOISS == 62 && !Trim(n.wNFSeSubs).empty()) FNotasCanceladas.push_back(Trim(n.wNFSeSubs));
+    // 11. The note type the file's text names, by the layouts of the company's city.
+    if ((!Trim(n.wSitTrib).empty() || (FTipoImportacaoAutomatica == tiaPulvo && FCodIBGE_Emp == 3106200)) &&
+        (FCODTIPOISS > 0 || FCodTipoISSExp > 0))
+      if (const int t = TipoNotaDoArquivo(n, wCancelada); t >= 0) H.SetCODTPNFLay(t);
     // 12. City of the service and state of its place.
     int wCidade = -1;
     std::string wUF = "#";
@@ -389,7 +489,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     // A note the company already has is not written again, nor are its installments (a stored note
     // that now comes cancelled goes on: the confirmation deals with its cancellation).
     {
-      const std::string wSerie = !Trim(n.wSerie).empty() || !FSerieTela ? n.wSerie : FSerieTela->Text();
+      const std::string& wSerie = wSerieNota;
       auto wConsultaGravada = [this](const std::string& s, const std::vector<Variant>& v) {
         return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
       };
@@ -524,6 +624,7 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   I.SetREFLANATVM(StrToIntDef(FormatDateTime("yyyymm", FDataUltimoLanc), 0));
   I.SetCodNatLay(wNat);
   if (FTipoISS == 62 || FTipoISS == 66) {
+    if (const int c = CodigoNBS(n.wNBS); c >= 0) I.SetNBSClass(c);
     I.SetIBSBase(n.wBCIBSCBS);
     I.SetIBSAliqMun(n.wIBSMunAliqAplicada);
     I.SetIBSAliqUF(n.wIBSUFAliqAplicada);
@@ -597,11 +698,14 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   if (n.wBaseISSQN.IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
   SetDadosEspecificosLayoutNFSeItens(n);
-  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  // The header's withheld ISS as the note gave it (the rows written after the item read it).
+  FISSRetidoItem = PositivoNFSe(H.GetVLRRETISSLay());
+  if (FISSRetidoItem) I.SetVlrRetISS(H.GetVLRRETISSLay());
   I.SetProdutoUmAUm(FProdutoUmAUm);
   I.SetImportacaoNFSeISS(this);
   I.SetRegistro(true, true, false, false);
   I.SetImportacaoNFSeISS(nullptr);
+  if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) SetDadosSaoJoseDosCampos();
   FSituacaoISS = n.wSituacaoISS;
   SetDadosISSItens();
   if (FTipoISS == 62 || FTipoISS == 66) EscreveIBSCBS(n);
@@ -848,12 +952,14 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (Moeda("bdBASEISS").IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
   if (!d.Value("bdCODNATOPSER").IsNull()) I.SetCODNATOPSERLay(std::to_string(d.AsInteger("bdCODNATOPSER")));
-  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  FISSRetidoItem = PositivoNFSe(H.GetVLRRETISSLay());
+  if (FISSRetidoItem) I.SetVlrRetISS(H.GetVLRRETISSLay());
   I.SetProdutoUmAUm(FProdutoUmAUm);
   I.SetImportacaoNFSeISS(this);
   const bool wExistia = I.ExisteRegistro();
   I.SetRegistro(true, true, false, false);
   I.SetImportacaoNFSeISS(nullptr);
+  if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) SetDadosSaoJoseDosCampos();
   if (!wExistia) SetDadosISSItens();
 }
 
@@ -894,7 +1000,7 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
   if (FBHISS->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)})) return;
   const bool wCancelada = FSitUltimoLanc == 2;
   const bool wEmitida = wTipoLanReg == 1;
-  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRISSRETLay());
+  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRRETISSLay());
   int wCidade = 0;
   if (FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)}))
     wCidade = FDAOLancServ->CampoInteiro("BDCODCID");
@@ -922,6 +1028,25 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
   B.SetTIPORECISSQN(Variant(wCancelada || wRetido ? 0 : 1));
   if (wCancelada) B.SetCODMOTCAN(Variant(1));
   B.Post();
+}
+
+void TImportacaoNFSeMGR::SetDadosSaoJoseDosCampos() {
+  if (!FSaoJoseDosCampos || !FDAOLancServ || !FImportacaoLancSerItens || FChaveUltimoLanc <= 0) return;
+  if (FDAOLancServ->GetExisteLancamento()) return;  // the entry was stored before: its rows stay
+  const int wOrdem = FImportacaoLancSerItens->GetOrdemLancamento();
+  if (wOrdem <= 0) return;
+  const std::vector<Variant> wChave{Variant(FCodEmp), Variant(FChaveUltimoLanc), Variant(wOrdem)};
+  if (FSaoJoseDosCampos->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", wChave)) return;
+  const bool wRetido = FISSRetidoItem;
+  TOKA_EMP_TMOVSERDSFMGR& D = *FSaoJoseDosCampos;
+  D.Append();
+  D.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  D.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
+  D.FieldByName("BDORDEM").SetAsInteger(wOrdem);
+  D.FieldByName("BDCODMOTNAORET").SetAsString("");
+  D.FieldByName("BDCODEXIGIBILIDADE").SetAsInteger(1);
+  D.FieldByName("BDCODTIPORECOIMP").SetAsString(wRetido ? "2" : "1");
+  D.Post();
 }
 
 bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {

@@ -11,6 +11,7 @@
 #include "NFSeDuplos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
 #include "import/nfse/uDadosMovSerIPMDBMGR.h"
 #include "import/nfse/parsers/uObjNFSeImport_IPM.h"
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
@@ -285,6 +286,49 @@ TEST_F(NFSeIPM, TakenXmlNoteOfTheReaderTakenInAnUnattendedRun) {
     const auto r = ExecutaTexto(*m, wDono, {a}, 6, nullptr, wTipo);
     EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"201|1|0|500.00"}) << testing::PrintToString(r.Mensagens);
   }
+}
+
+// The layout road's item of an IPM text note mapped to a product: its staged A170 row takes the
+// product and the company's rates for taken services; the layout's item value is the accounting value
+// as it stands (no discount added back) and the PIS/COFINS bases are net of the discount.
+TEST_F(NFSeIPM, StagedItemOfATextNoteGetsTheA170RowOfItsServicesProduct) {
+  TConexaoBanco& c = FBanco.Conexao();
+  for (int k : {50}) {
+    const std::string v = std::to_string(k);
+    c.ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + v + ", '" + v +
+              "') matching (BDCODCSTPIS)");
+    c.ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + v + ", '" + v +
+              "') matching (BDCODCSTCOF)");
+  }
+  c.ExecSQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (7, 'Consultoria')");
+  c.ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, BDCONTABILIZAYK, "
+            "BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) VALUES (501, '14.01', 7, 4203907, 202001, 'TRUE', "
+            "'TRUE', 'FALSE', 'FALSE')");
+  c.ExecSQL("INSERT INTO TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) VALUES (10, 'Consultoria', "
+            "'CONSULT', 7)");
+  c.ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDCODCSTPISENT, BDCODCSTCOFENT, "
+            "BDALIQPISENT, BDALIQCOFENT) VALUES (1, '10', 'Consultoria', 'Consultoria da empresa', 50, 50, 1.65, 7.60)");
+  TComponent wDono(nullptr);
+  const std::string a =
+      Arquivo("a170.txt", {Nota10(cOutro, cEmpresa, "140", "05/03/2024", "500.00", "20.00"),
+                           Item20("0001401", "2.00", "500.00"), Parte30(cOutro, "Prestador IPM")});
+  TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
+  m->Inicializa();
+  m->SetProdutoUmAUm(true);  // as the import screen hands it
+  std::vector<std::string> wA170;
+  const auto r = ExecutaTexto(*m, wDono, {a}, 6, [&](TImportacaoNFSeMGR& g) {
+    TLancamentoItemServicoMGR* I = g.GetDAOLancServItens();
+    TOKA_EMP_TA170MGR* A = I ? I->GetOKA_EMP_TA170MGR() : nullptr;
+    ASSERT_NE(A, nullptr);
+    A->SetLigacaoMestreSuspensa(true);
+    for (A->First(); !A->Eof(); A->Next())
+      wA170.push_back(A->CampoTexto("BDCODPROD") + "|" + A->CampoMoeda("BDVL_ITEM").ToFixed(2, '.') + "|" +
+                      A->CampoMoeda("BDVL_DESC").ToFixed(2, '.') + "|" + A->CampoMoeda("BDVL_BC_PIS").ToFixed(2, '.') +
+                      "|" + A->CampoMoeda("BDVL_PIS").ToFixed(2, '.') + "|" +
+                      A->CampoMoeda("BDVL_BC_COFINS").ToFixed(2, '.') + "|" + A->CampoMoeda("BDVL_COFINS").ToFixed(2, '.'));
+  });
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"140|1|0|500.00"}) << testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(wA170, std::vector<std::string>{"10|500.00|20.00|480.00|7.92|480.00|36.48"});
 }
 
 }  // namespace ImportacaoNFSeIPMTest_
