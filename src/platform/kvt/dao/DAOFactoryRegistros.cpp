@@ -537,10 +537,6 @@ void TDadosDAO::DescartaIndiceLigacao() {
   IndiceUltimoId = 0;
 }
 
-void TDadosDAO::DescartaIndicesTexto() {
-  for (TIndiceTexto& x : IndicesTexto) x = TIndiceTexto();
-}
-
 const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::string& prTexto) {
   static const std::vector<size_t> cNenhuma;
   if (DAO->FParent || Visao.size() != Registros.size() || prColuna < 0 ||

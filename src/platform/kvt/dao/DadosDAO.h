@@ -232,7 +232,6 @@ struct TDadosDAO {
   // The rows holding prTexto in column prColuna, in row order; nullptr when the view is not every
   // row once (a child's view) or the column holds another kind (read every row).
   const std::vector<size_t>* LinhasDoTexto(int prColuna, const std::string& prTexto);
-  void DescartaIndicesTexto();
   // The place of row prLinha in the view (-1: not in it), from the view's inverse, built again
   // whenever it no longer points at the row.
   int PosicaoNaVisao(size_t prLinha);
