@@ -2,11 +2,13 @@
 // field and date routines, the four format loops of TObjNFSeImport and the loader of
 // TObjNFSeImportXMLX. Every file is opened through TextoEntrada (size limit) and read on its own.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "import/nfse/uObjNFSeImport.h"
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
@@ -41,15 +43,24 @@ std::vector<std::string> LinhasArquivoNFSe(const std::string& prTexto) {
   return w;
 }
 
-std::string SemDeclaracao(const std::string& prTexto) {
-  std::string w = prTexto;
-  if (w.rfind("\xEF\xBB\xBF", 0) == 0) w.erase(0, 3);
+// The text after a byte-order mark and an XML declaration (a view into prTexto).
+std::string_view SemDeclaracao(std::string_view prTexto) {
+  std::string_view w = prTexto;
+  if (w.substr(0, 3) == "\xEF\xBB\xBF") w.remove_prefix(3);
   const size_t i = w.find_first_not_of(" \t\r\n");
-  if (i != std::string::npos && w.compare(i, 5, "<?xml") == 0) {
+  if (i != std::string_view::npos && w.compare(i, 5, "<?xml") == 0) {
     const size_t f = w.find("?>", i);
-    if (f != std::string::npos) w.erase(0, f + 2);
+    if (f != std::string_view::npos) w.remove_prefix(f + 2);
   }
   return w;
+}
+
+// Whether prTexto holds prBusca (ASCII letters in any case), without copying the text.
+bool TemSemCaixa(std::string_view prTexto, std::string_view prBusca) {
+  const auto Igual = [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+  };
+  return std::search(prTexto.begin(), prTexto.end(), prBusca.begin(), prBusca.end(), Igual) != prTexto.end();
 }
 
 // A file above the size limit (or that cannot be read) raises before it is read.
@@ -454,10 +465,8 @@ void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe
         // A fragment (no declaration, or always with FAddMainNode) is read inside the main element;
         // the file itself is never written.
         const std::string wTexto = TextoEntrada(wEntrada);
-        const std::string wMinusculo = LowerCase(wTexto);
-        if ((wMinusculo.find("<?xml") == std::string::npos || FAddMainNode) &&
-            wMinusculo.find("<listageralkvt>") == std::string::npos)
-          wDoc.LoadFromText("<ListaGeralKVT>\n" + SemDeclaracao(wTexto) + "\n</ListaGeralKVT>");
+        if ((!TemSemCaixa(wTexto, "<?xml") || FAddMainNode) && !TemSemCaixa(wTexto, "<listageralkvt>"))
+          wDoc.LoadFromText("<ListaGeralKVT>\n" + std::string(SemDeclaracao(wTexto)) + "\n</ListaGeralKVT>");
         else
           wDoc.LoadFromText(SemDeclaracao(wTexto));
       }

@@ -6,6 +6,8 @@
 // sorted by key without regard to case, each record owned by its list.
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -269,59 +271,93 @@ struct TDADOS_CANCELAMENTO {
 template <class T>
 class TListaRegistrosNFSe {
 public:
-  int Count() const { return static_cast<int>(FItens.size()); }
-  bool IsEmpty() const { return FItens.empty(); }
-  const std::string& Chave(int prIndex) const { return FItens[prIndex].first; }
-  T& Item(int prIndex) { return *FItens[prIndex].second; }
-  const T& Item(int prIndex) const { return *FItens[prIndex].second; }
+  int Count() const { return static_cast<int>(FItens.size() + FNovos.size()); }
+  bool IsEmpty() const { return FItens.empty() && FNovos.empty(); }
+  const std::string& Chave(int prIndex) const { Junta(); return FItens[prIndex].first; }
+  T& Item(int prIndex) { Junta(); return *FItens[prIndex].second; }
+  const T& Item(int prIndex) const { Junta(); return *FItens[prIndex].second; }
   bool GetOrdenada() const { return FOrdenada; }
   void SetOrdenada(bool prOrdenada) {
     if (prOrdenada == FOrdenada) return;
+    Junta();
     FOrdenada = prOrdenada;
     if (FOrdenada)
-      std::stable_sort(FItens.begin(), FItens.end(),
-                       [](const auto& a, const auto& b) { return Maiusculas(a.first) < Maiusculas(b.first); });
+      std::stable_sort(FItens.begin(), FItens.end(), [](const auto& a, const auto& b) { return Menor(a.first, b.first); });
   }
   // The record of the key, nullptr when none.
   T* Busca(const std::string& prChave) {
-    const int i = Indice(prChave);
-    return i >= 0 ? FItens[static_cast<size_t>(i)].second.get() : nullptr;
+    if (auto* e = Acha(prChave)) return e->second.get();
+    return nullptr;
   }
   // The record of the key, created empty when the list has none.
   T& Obtem(const std::string& prChave) {
-    if (const int i = Indice(prChave); i >= 0) return *FItens[static_cast<size_t>(i)].second;
+    if (auto* e = Acha(prChave)) return *e->second;
     if (!FOrdenada) return *FItens.emplace_back(prChave, std::make_unique<T>()).second;
-    return *FItens.insert(Posicao(prChave), {prChave, std::make_unique<T>()})->second;
+    // New keys wait in a short sorted run, merged into the list once it grows: adding many
+    // records stays near N log N instead of shifting the whole list on every one.
+    T& r = *FNovos.insert(Posicao(FNovos, prChave), {prChave, std::make_unique<T>()})->second;
+    if (FNovos.size() * FNovos.size() > FItens.size() + 64) Junta();
+    return r;
   }
   // Drops the record of the key (nothing when none).
   void Remove(const std::string& prChave) {
-    if (const int i = Indice(prChave); i >= 0) FItens.erase(FItens.begin() + i);
+    Junta();
+    if (auto* e = Acha(prChave)) FItens.erase(FItens.begin() + (e - FItens.data()));
   }
-  void Clear() { FItens.clear(); }
+  void Clear() {
+    FItens.clear();
+    FNovos.clear();
+  }
 
 private:
-  static std::string Maiusculas(const std::string& s) {
-    std::string w = s;
-    for (char& c : w)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return w;
+  using TEntrada = std::pair<std::string, std::unique_ptr<T>>;
+  using TEntradas = std::vector<TEntrada>;
+  static unsigned char Maiuscula(char c) {
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   }
-  static bool Igual(const std::string& a, const std::string& b) { return Maiusculas(a) == Maiusculas(b); }
-  typename std::vector<std::pair<std::string, std::unique_ptr<T>>>::iterator Posicao(const std::string& prChave) {
-    const std::string k = Maiusculas(prChave);
-    return std::lower_bound(FItens.begin(), FItens.end(), k,
-                            [](const auto& e, const std::string& v) { return Maiusculas(e.first) < v; });
-  }
-  int Indice(const std::string& prChave) {
-    if (FOrdenada) {
-      auto it = Posicao(prChave);
-      return it != FItens.end() && Igual(it->first, prChave) ? static_cast<int>(it - FItens.begin()) : -1;
+  // Key order: the keys in capitals, byte by byte.
+  static bool Menor(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+      const unsigned char x = Maiuscula(a[i]), y = Maiuscula(b[i]);
+      if (x != y) return x < y;
     }
-    for (size_t i = 0; i < FItens.size(); ++i)
-      if (Igual(FItens[i].first, prChave)) return static_cast<int>(i);
-    return -1;
+    return a.size() < b.size();
   }
-  std::vector<std::pair<std::string, std::unique_ptr<T>>> FItens;
+  static bool Igual(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (Maiuscula(a[i]) != Maiuscula(b[i])) return false;
+    return true;
+  }
+  static typename TEntradas::iterator Posicao(TEntradas& prLista, const std::string& prChave) {
+    return std::lower_bound(prLista.begin(), prLista.end(), prChave,
+                            [](const auto& e, const std::string& v) { return Menor(e.first, v); });
+  }
+  static TEntrada* AchaEm(TEntradas& prLista, const std::string& prChave) {
+    auto it = Posicao(prLista, prChave);
+    return it != prLista.end() && Igual(it->first, prChave) ? &*it : nullptr;
+  }
+  TEntrada* Acha(const std::string& prChave) {
+    if (FOrdenada) {
+      if (auto* e = AchaEm(FItens, prChave)) return e;
+      return AchaEm(FNovos, prChave);
+    }
+    for (auto& e : FItens)
+      if (Igual(e.first, prChave)) return &e;
+    return nullptr;
+  }
+  // Merges the waiting run into the sorted list.
+  void Junta() const {
+    if (FNovos.empty()) return;
+    const size_t n = FItens.size();
+    FItens.insert(FItens.end(), std::make_move_iterator(FNovos.begin()), std::make_move_iterator(FNovos.end()));
+    FNovos.clear();
+    std::inplace_merge(FItens.begin(), FItens.begin() + static_cast<std::ptrdiff_t>(n), FItens.end(),
+                       [](const auto& a, const auto& b) { return Menor(a.first, b.first); });
+  }
+  mutable TEntradas FItens;
+  mutable TEntradas FNovos;  // sorted; empty in the unsorted mode
   bool FOrdenada = true;
 };
 
