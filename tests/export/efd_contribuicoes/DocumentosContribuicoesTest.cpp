@@ -832,5 +832,69 @@ TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
   ConfereLivros();
 }
 
+// Eleven product lines of a purchase, each on its own account of the chart, each account with its
+// referential account of the year: one 0500 per account, written in the text order of their
+// ordinals (the first, the tenth, the eleventh, then the second...), each C170 naming a declared
+// account; the same bytes on a second run, and another company's file declares none of them.
+TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdinals) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  ConfereLivros();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
+  for (int k = 1; k <= 11; ++k) {
+    const std::string n = std::to_string(k), wConta = std::to_string(5000 + k), wRef = std::to_string(9000 + k);
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '" +
+               std::to_string(100 + k) + "', 'Produto " + n + "', 91)");
+    db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+               " BDCODCSTCOF, BDVLRITEM, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, " +
+               std::to_string(wEnt.Chave) + ", 1, " + n + ", " + std::to_string(100 + k) + ", 50, 50, 10, 0.17, 0.76, 3, " +
+               wConta + ")");
+    db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, " + wConta +
+               ", 'Estoque " + n + "', " + std::to_string(110 + k) + ")");
+    db.ExecSQL("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values"
+               " (2024, 3, " + wConta + ", 1, " + wRef + ")");
+    db.ExecSQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values"
+               " (1, " + wRef + ", 'Referencial " + n + "', 1, '1.01.03." + n + "')");
+  }
+  Parametros(7, 3, 2);
+  Parametros(9, 3, 2);
+  auto Exporta = [&](int prEmpresa) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {prEmpresa}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return wPasta.Le("SPED_CONTRIBUICOES_00000" + std::to_string(prEmpresa) + "_032024.txt");
+  };
+  const std::string wArquivo = Exporta(7);
+  std::vector<std::string> wContas, wReferenciais, wDosItens;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    if (f[1] == "0500") {
+      wContas.push_back(f[6]);
+      wReferenciais.push_back(f[8]);
+    }
+    if (f[1] == "C170") wDosItens.push_back(f[f.size() - 2]);
+  }
+  std::vector<std::string> wOrdem, wOrdemRef;
+  for (int k : {1, 10, 11, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    wOrdem.push_back(std::to_string(110 + k));
+    wOrdemRef.push_back("1.01.03." + std::to_string(k));
+  }
+  EXPECT_EQ(wContas, wOrdem) << wArquivo;
+  EXPECT_EQ(wReferenciais, wOrdemRef) << wArquivo;
+  ASSERT_EQ(wDosItens.size(), 11u) << wArquivo;
+  for (const std::string& a : wDosItens) EXPECT_NE(std::find(wContas.begin(), wContas.end(), a), wContas.end()) << a;
+  EXPECT_NE(wArquivo.find("|9900|0500|11|"), std::string::npos);
+  EXPECT_EQ(Exporta(7), wArquivo);
+  EXPECT_EQ(Exporta(9).find("|0500|"), std::string::npos);
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes
