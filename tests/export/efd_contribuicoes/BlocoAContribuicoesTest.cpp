@@ -43,13 +43,13 @@ protected:
   }
   // The company's CNPJ as its registration screen keeps it.
   void Cnpj() { FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7"); }
-  void Parametros(const char* prSoComValores = "FALSE") {
+  void Parametros(const char* prSoComValores = "FALSE", int prIncidencia = 2) {
     auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
     m->Append();
     m->SetCODEMP(7);
     m->SetCODIGO(1);
     m->SetREFERENCIA(202401);
-    m->SetINCTRIB(2);
+    m->SetINCTRIB(prIncidencia);
     m->SetCODCRIT(3);
     m->FN("BDEXPNFCOMVALENT").SetAsString(prSoComValores);
     m->FN("BDEXPNFCOMVALSAI").SetAsString(prSoComValores);
@@ -304,6 +304,54 @@ TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutPisCofinsLeftOutWithTheValuesP
       EXPECT_EQ(wA[2].rfind("|A100|1|0|45|00|||45|", 0), 0u) << wA[2];
     }
   }
+}
+
+// Under an exclusively cumulative incidence only the services the company provides count: the
+// service taken (and its participant's A170 rows) stays out of block A and of its counts, the
+// provided one is written as under the other incidences; the same bytes on a second run.
+TEST_F(ContribuicoesBlocoA, ExclusivelyCumulativeIncidenceKeepsOnlyTheProvidedServices) {
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  const auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(p);
+  const auto t = TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(t);
+  A170(p.Chave, 1, 1, "1000", 1, "0.65", "3");
+  A170(p.Chave, 2, 1, "500", 1, "0.65", "3");
+  A170(t.Chave, 1, 1, "1000", 50, "1.65", "7.6");
+  Produto();
+  ConfereLivros();
+  struct TCaso {
+    int Incidencia;
+    std::vector<std::string> Cabecalhos;  // the A100 lines up to their number
+  };
+  const TCaso cCasos[] = {
+      {1, {"|A100|1|0|45|00|||45|"}},
+      {2, {"|A100|0|1|45|00|||35|", "|A100|1|0|45|00|||45|"}},
+      {3, {"|A100|0|1|45|00|||35|", "|A100|1|0|45|00|||45|"}},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Incidencia);
+    FBanco.Conexao().ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 7");
+    Parametros("FALSE", k.Incidencia);
+    const std::string wArquivo = Exporta();
+    std::vector<std::string> wCabecalhos;
+    int wA170 = 0;
+    for (const std::string& l : BlocoA(wArquivo)) {
+      if (l.rfind("|A100|", 0) == 0) {
+        std::size_t wFim = 0;
+        for (int n = 0; n < 9; ++n) wFim = l.find('|', wFim) + 1;
+        wCabecalhos.push_back(l.substr(0, wFim));
+      }
+      wA170 += l.rfind("|A170|", 0) == 0;
+    }
+    EXPECT_EQ(wCabecalhos, k.Cabecalhos) << wArquivo;
+    EXPECT_EQ(wA170, k.Incidencia == 1 ? 2 : 3) << wArquivo;
+    EXPECT_NE(wArquivo.find("|9900|A100|" + std::to_string(k.Cabecalhos.size()) + "|"), std::string::npos);
+    EXPECT_NE(wArquivo.find("|9900|A170|" + std::to_string(wA170) + "|"), std::string::npos);
+    EXPECT_EQ(Exporta(), wArquivo);
+  }
+  ConfereLivros();
 }
 
 }  // namespace BlocoAContribuicoesTest_

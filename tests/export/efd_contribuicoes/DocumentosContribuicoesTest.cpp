@@ -838,5 +838,135 @@ TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
   ConfereLivros();
 }
 
+// Eleven product lines of a purchase, each on its own account of the chart, each account with its
+// referential account of the year: one 0500 per account, written in the text order of their
+// ordinals (the first, the tenth, the eleventh, then the second...), each C170 naming a declared
+// account; the same bytes on a second run, and another company's file declares none of them.
+TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdinals) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  ConfereLivros();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
+  for (int k = 1; k <= 11; ++k) {
+    const std::string n = std::to_string(k), wConta = std::to_string(5000 + k), wRef = std::to_string(9000 + k);
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '" +
+               std::to_string(100 + k) + "', 'Produto " + n + "', 91)");
+    db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+               " BDCODCSTCOF, BDVLRITEM, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, " +
+               std::to_string(wEnt.Chave) + ", 1, " + n + ", " + std::to_string(100 + k) + ", 50, 50, 10, 0.17, 0.76, 3, " +
+               wConta + ")");
+    db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, " + wConta +
+               ", 'Estoque " + n + "', " + std::to_string(110 + k) + ")");
+    db.ExecSQL("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values"
+               " (2024, 3, " + wConta + ", 1, " + wRef + ")");
+    db.ExecSQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values"
+               " (1, " + wRef + ", 'Referencial " + n + "', 1, '1.01.03." + n + "')");
+  }
+  Parametros(7, 3, 2);
+  Parametros(9, 3, 2);
+  auto Exporta = [&](int prEmpresa) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {prEmpresa}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return wPasta.Le("SPED_CONTRIBUICOES_00000" + std::to_string(prEmpresa) + "_032024.txt");
+  };
+  const std::string wArquivo = Exporta(7);
+  std::vector<std::string> wContas, wReferenciais, wDosItens;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    if (f[1] == "0500") {
+      wContas.push_back(f[6]);
+      wReferenciais.push_back(f[8]);
+    }
+    if (f[1] == "C170") wDosItens.push_back(f[f.size() - 2]);
+  }
+  std::vector<std::string> wOrdem, wOrdemRef;
+  for (int k : {1, 10, 11, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    wOrdem.push_back(std::to_string(110 + k));
+    wOrdemRef.push_back("1.01.03." + std::to_string(k));
+  }
+  EXPECT_EQ(wContas, wOrdem) << wArquivo;
+  EXPECT_EQ(wReferenciais, wOrdemRef) << wArquivo;
+  ASSERT_EQ(wDosItens.size(), 11u) << wArquivo;
+  for (const std::string& a : wDosItens) EXPECT_NE(std::find(wContas.begin(), wContas.end(), a), wContas.end()) << a;
+  EXPECT_NE(wArquivo.find("|9900|0500|11|"), std::string::npos);
+  EXPECT_EQ(Exporta(7), wArquivo);
+  EXPECT_EQ(Exporta(9).find("|0500|"), std::string::npos);
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
+// The calls of the two block procedures, recorded by stand-ins with their signatures put in the
+// copy of the database: a company's row calls each once with its own code; an SCP's row calls the
+// block C one once with the SCP's code, and the block D one twice, first for the code its documents
+// are attributed to without a partner (the SCP's other companies) and then with that code as the
+// partner, both under the SCP's code and the run's file; the same calls on a second run.
+TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlockCOneOnce) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto& db = FBanco.Conexao();
+  auto wBilhete = TCenarioLivros::SaidaPadrao();
+  wBilhete.Chave = 130;
+  wBilhete.Numero = "30";
+  wBilhete.Modelo = 13;
+  c.Grava(wBilhete);
+  Produtos(true, wBilhete.Chave, {{1, 1, 10, 1, 1, "1.65", "7.60"}, {2, 1, 11, 1, 1, "0.83", "3.80"}});
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-99' where BDCODEMP = 8");
+  Parametros(7, 3, 2);
+  Parametros(8, 3, 2);
+  db.ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = TRUE where BDCODEMP = 7");
+  ConfereLivros();
+  db.ExecSQL("create sequence SEQ_CHAMADAS_ENSAIO");
+  db.ExecSQL("create table CHAMADAS_ENSAIO (BDSEQ integer, BDBLOCO char(1), BDE integer, BDPARC integer, BDSCP integer,"
+             " BDS varchar(5), BDA varchar(30))");
+  db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOC_CONTRIBUICOES (E integer, P integer, I date, F date,"
+             " A varchar(30), S varchar(5), X varchar(5), SCP integer, B varchar(5)) as begin"
+             " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
+             " end");
+  db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
+             " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer) as begin"
+             " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'D', :E, :PARC, :SCP, :S, :A);"
+             " end");
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    db.ExecSQL("delete from CHAMADAS_ENSAIO");
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaSCP},
+                                 EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    ASSERT_EQ(wPasta.Arquivos(), (std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt",
+                                                           "SPED_CONTRIBUICOES_000008_032024.txt"}));
+    std::vector<std::string> wChamadas, wArquivos;
+    for (const auto& r : db.ConsultaSQL("select BDBLOCO, BDE, coalesce(BDPARC, -1), BDSCP, BDS, BDA from CHAMADAS_ENSAIO"
+                                        " order by BDSEQ")) {
+      wChamadas.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[2].AsString() + " " + r[3].AsString() + " " +
+                          r[4].AsString());
+      wArquivos.push_back(r[5].AsString());
+    }
+    EXPECT_EQ(wChamadas, (std::vector<std::string>{"C 7 -1 0 TRUE", "D 7 0 0 TRUE", "C 8 -1 8 TRUE", "D 8 0 8 TRUE",
+                                                   "D 8 8 8 TRUE"}));
+    // Each company's calls name its own run; the SCP's two block D calls the same one.
+    ASSERT_EQ(wArquivos.size(), 5u);
+    EXPECT_EQ(wArquivos[0], wArquivos[1]);
+    EXPECT_NE(wArquivos[2], wArquivos[0]);
+    EXPECT_EQ(wArquivos[3], wArquivos[2]);
+    EXPECT_EQ(wArquivos[4], wArquivos[2]);
+    // Nothing from the stand-ins: block C and D framed empty.
+    for (const char* wNome : {"SPED_CONTRIBUICOES_000007_032024.txt", "SPED_CONTRIBUICOES_000008_032024.txt"}) {
+      const std::string wArquivo = wPasta.Le(wNome);
+      EXPECT_EQ(wArquivo.find("|D300|"), std::string::npos) << wNome;
+      EXPECT_EQ(wArquivo.find("|C100|"), std::string::npos) << wNome;
+    }
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes

@@ -90,7 +90,6 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
           r->Valores.assign(Campos.size(), Variant());
           for (size_t k = 0; k < prCols.size(); ++k)
             if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
-          r->Originais = r->Valores;
           Registros.push_back(std::move(r));
         });
   };
@@ -506,7 +505,7 @@ std::string TDAOFactory::GetCondicaoUpdate() {
   for (const auto& c : FDados->ChavePrimaria()) {
     int i = FDados->IndiceCampo(c);
     if (i < 0) continue;
-    const Variant& v = r->Originais[i];
+    const Variant& v = r->Original(static_cast<size_t>(i));
     w += (w.empty() ? "" : " AND ") + c + (v.IsNull() ? " IS NULL" : " = " + TDadosDAO::LiteralSQL(v));
   }
   return w;

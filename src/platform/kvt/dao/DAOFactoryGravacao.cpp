@@ -141,8 +141,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
     std::string wSet;
     for (size_t i = 0; i < Campos.size(); ++i) {
       if (!Campos[i].Gravavel) continue;
-      bool wMudou = !(r.Valores[i] == r.Originais[i]) ||
-                    (r.Valores[i].IsNull() != r.Originais[i].IsNull());
+      bool wMudou = !(r.Valores[i] == r.Original(i)) || (r.Valores[i].IsNull() != r.Original(i).IsNull());
       if (!wMudou) continue;
       // A stored value is blanked only when the table class allows it for the column.
       if (r.Valores[i].IsNull() && !DAO->PodeAddCampoAtu(Campos[i].Nome)) continue;
@@ -156,7 +155,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
       int i = IndiceCampo(c);
       if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
       wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
-      wValores.push_back(&r.Originais[i]);
+      wValores.push_back(&r.Original(static_cast<size_t>(i)));
     }
     auto& c = Prepara("U" + wMascara, "UPDATE " + wTabela + " SET " + wSet + " WHERE " + wWhere);
     Executa(c, wValores);
@@ -174,21 +173,23 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
     int i = IndiceCampo(c);
     if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
     wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
-    wValores.push_back(&r.Originais[i]);
+    wValores.push_back(&r.Original(static_cast<size_t>(i)));
   }
   // A stored document goes with every row the registry of document trees hangs on it (links with
   // their postings, apportionment lines, SN rows, complements), in the same transaction.
   if (!DAO->FHugeFileForTpIntegracao && CabecalhoDocumentoRegistrado(DAO->Conexao(), wTabela)) {
     const int e = IndiceCampo("BDCODEMP"), k = IndiceCampo("BDCHAVE");
-    if (e >= 0 && k >= 0 && !r.Originais[e].IsNull() && !r.Originais[k].IsNull())
-      ExcluiArvoreDocumento(DAO->Conexao(), wTabela, r.Originais[e].AsInt64Def(), r.Originais[k].AsInt64Def(), false);
+    if (e >= 0 && k >= 0 && !r.Original(static_cast<size_t>(e)).IsNull() && !r.Original(static_cast<size_t>(k)).IsNull())
+      ExcluiArvoreDocumento(DAO->Conexao(), wTabela, r.Original(static_cast<size_t>(e)).AsInt64Def(),
+                            r.Original(static_cast<size_t>(k)).AsInt64Def(), false);
   }
   auto& c = Prepara("D", "DELETE FROM " + wTabela + " WHERE " + wWhere);
   Executa(c, wValores);
   if (DAO->FHugeFileForTpIntegracao) {
     // A staged row takes with it the staged rows of its children, in their session tables only.
     int wSes = IndiceCampo("BDSESSAO");
-    ExcluiFilhosEncenados(ValoresPorNome(r.Originais), wSes >= 0 ? r.Originais[wSes] : Variant(DAO->FSessao), true);
+    ExcluiFilhosEncenados(ValoresPorNome(r.ValoresOriginais()),
+                          wSes >= 0 ? r.Original(static_cast<size_t>(wSes)) : Variant(DAO->FSessao), true);
     return;
   }
   // Children posted with this row lose their rows with it.
@@ -201,7 +202,7 @@ void TDadosDAO::ExcluiRegistroBanco(const TRegistro& r) {
     std::string wW;
     for (const auto& lc : d.Ligacao) {
       int i = IndiceCampo(lc);
-      Variant v = i >= 0 ? r.Originais[i] : Variant();
+      Variant v = i >= 0 ? r.Original(static_cast<size_t>(i)) : Variant();
       wW += (wW.empty() ? "" : " AND ") + lc + (v.IsNull() ? " IS NULL" : " = " + LiteralSQL(v));
     }
     DAO->Conexao().ExecSQL("DELETE FROM " + wMetaFilho->Nome + " WHERE " + wW);
@@ -252,7 +253,7 @@ void TDadosDAO::GravaLinhaPendente(TRegistro& r) {
   GravaRegistro(r);
   GravaFilhos(r);
   if (tDiario)
-    tDiario->Marcas.push_back({Vida, this, r.Id, r.Estado, r.Estado == erAlterado ? r.Originais : std::vector<Variant>{}});
+    tDiario->Marcas.push_back({Vida, this, r.Id, r.Estado, r.Estado == erAlterado ? r.ValoresOriginais() : std::vector<Variant>{}});
   r.Pendente = false;
   r.Estado = erGravado;
   r.Originais = r.Valores;
@@ -321,6 +322,7 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
       if (!r->Pendente) continue;
       if (f->FState == sdEditDAO) d.GuardaAntigo(*r, wIdxFilho);
       Variant wOld = r->Valores[wIdxFilho];
+      r->GuardaOriginais();
       r->Valores[wIdxFilho] = prNovo;
       d.LigacaoMudou(*r, wIdxFilho, j);
       d.PropagaLigacaoRegistro(j, wIdxFilho, wOld, prNovo);
@@ -379,6 +381,7 @@ void TDadosDAO::NumeraOrdem(TRegistro& r) {
       }
     if (wMesmo) wMaior = std::max<int64_t>(wMaior, o->Valores[i].AsInt64Def());
   }
+  r.GuardaOriginais();
   r.Valores[i] = Normaliza(i, Variant(static_cast<long long>(wMaior + 1)));
   LigacaoMudou(r, i);
 }
@@ -411,6 +414,7 @@ void TDAOFactory::Post() {
       // A staged child takes the session of its staged parent.
       if (FSessao == 0 && FParent && FParent->FHugeFileForTpIntegracao) FSessao = FParent->FSessao;
       if (FSessao == 0) FSessao = GetSessaoHugeFile();
+      r->GuardaOriginais();
       r->Valores[i] = Variant(FSessao);
       FDados->LigacaoMudou(*r, i);
     }

@@ -1069,6 +1069,7 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   Variant wValor = FDados->Normaliza(prIndex, prValor);
+  r->GuardaOriginais();
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
     FDados->LigacaoMudou(*r, prIndex);
@@ -1386,6 +1387,7 @@ bool TDadosDAO::MudouDesdeEdicao(const TRegistro& r) {
 }
 
 void TDadosDAO::DesfazEdicao(TRegistro& r) {
+  r.GuardaOriginais();
   if (!CopiaInteira && r.Id == CopiaId) {
     for (const auto& [i, v] : EditAntigos)
       if (static_cast<size_t>(i) < r.Valores.size()) r.Valores[static_cast<size_t>(i)] = v;

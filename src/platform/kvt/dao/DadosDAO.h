@@ -66,9 +66,18 @@ enum TEstadoRegistro : int { erGravado, erInserido, erAlterado };
 struct TRegistro {
   uint64_t Id = 0;
   std::vector<Variant> Valores;
+  // The values as the database holds them. A row read by a query and never changed keeps none: its
+  // values are its originals (a large query holds one copy of its rows, not two); whatever changes
+  // a value of such a row keeps them first (GuardaOriginais).
   std::vector<Variant> Originais;
   TEstadoRegistro Estado = erGravado;
   bool Pendente = false;  // posted, not yet written
+
+  const Variant& Original(size_t prIndice) const { return Originais.empty() ? Valores[prIndice] : Originais[prIndice]; }
+  const std::vector<Variant>& ValoresOriginais() const { return Originais.empty() ? Valores : Originais; }
+  void GuardaOriginais() {
+    if (Originais.empty()) Originais = Valores;
+  }
 };
 
 struct TComandoPreparado {
