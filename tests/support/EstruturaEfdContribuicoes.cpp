@@ -451,6 +451,16 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
       if (wReg == "C175" && wModeloC100 != "65") Problema(n, "C175 sob um C100 de modelo " + wModeloC100 + ", não 65");
       if (wReg == "C170" && wModeloC100 == "65") Problema(n, "C170 sob uma NFC-e (modelo 65)");
     }
+    // The revenue of the accrual basis: the CNPJ of the establishment that issued the documents and
+    // how many they were.
+    if (wReg == "1900") {
+      const std::string wCNPJ = Campo(2);
+      if (wCNPJ.size() != 14 || wCNPJ.find_first_not_of("0123456789") != std::string::npos)
+        Problema(n, "1900 sem o CNPJ do estabelecimento: \"" + wCNPJ + "\"");
+      const std::string wQtd = Campo(8);
+      if (wQtd.empty() || wQtd.find_first_not_of("0123456789") != std::string::npos)
+        Problema(n, "1900 com QUANT_DOC \"" + wQtd + "\" (um número de documentos)");
+    }
     if (wReg == "9900" && c.size() > 2) w9900[Campo(2)] = std::stoi(Campo(3));
     if (wReg == "9990") wQtd9990 = std::stoi(Campo(2));
     if (wReg == "9999") wQtd9999 = std::stoi(Campo(2));

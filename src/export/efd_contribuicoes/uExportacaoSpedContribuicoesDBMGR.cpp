@@ -447,7 +447,7 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     wAgr->SetDAOLancamentoF550(2, wIncTrib);
     TDAOFactory& d = *wAgr->FDaoLanF550;
     for (d.First(); !d.Eof(); d.Next())
-      if (d.FN("BDCODEMP").AsInteger() == wCod) w1->SetReg1900(d);
+      if (d.FN("BDCODMATRIZ").AsInteger() == wCod) w1->SetReg1900(d);
   }
   wF->GetRegF010(wAgr->FInstFinanceira, Marcado(FckCompRecPer));
 
