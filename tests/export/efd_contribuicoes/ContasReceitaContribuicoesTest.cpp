@@ -47,12 +47,15 @@ protected:
   }
   // The company's revenue criterion: 2 accrual basis, 1 cash basis.
   virtual int Criterio() const { return 2; }
+  // Whether the branch has parameters of its own.
+  virtual bool ParametrosFilial() const { return true; }
   void SetUp() override {
     // The head office and its branch (the scenario's other company), each with its own CNPJ.
     Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
     Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0002-62', BDCODMATRIZ = 7 where BDCODEMP = 9");
     // Each establishment's parameters of the contributions, typed on their screen.
     for (int e : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+      if (e == TCenarioLivros::cEmpresaDestino && !ParametrosFilial()) continue;
       auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
       m->getSelect_Edit(e, 1);
       m->Append();
@@ -306,6 +309,90 @@ protected:
 };
 
 TEST_F(ContasReceitaContribuicoesCaixa, Register1900NamesEachEstablishmentAndCountsItsDocuments) { Confere1900(); }
+
+// A branch that never had parameters of its own: its documents are outside every dataset of the
+// file, and the export says so, naming the branch and the command that saves them, instead of
+// leaving its revenue out silently.
+class ContasReceitaContribuicoesFilialSemParametros : public ContasReceitaContribuicoes {
+protected:
+  bool ParametrosFilial() const override { return false; }
+  // The 1900 and F550 lines of March 2024's file of company 7 and the export's messages.
+  std::vector<std::string> LinhasEMensagens(std::vector<std::string>& prMensagens) {
+    const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &prMensagens);
+    EXPECT_EQ(w.size(), 1u);
+    std::vector<std::string> r;
+    if (w.empty()) return r;
+    for (const char* g : {"F550", "1900"})
+      for (const auto& l : teste_contribuicoes::Registros(w[0], g)) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+TEST_F(ContasReceitaContribuicoesFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+  constexpr int cFilial = TCenarioLivros::cEmpresaDestino;
+  Documentos();
+  // A sale and a service rendered of the head office, moved to the branch on the transfer screen.
+  auto wVenda = Venda();
+  wVenda.Chave = 26;
+  wVenda.Numero = "26";
+  FCenario.Grava(wVenda);
+  FCenario.Transfere(wVenda);
+  auto wServico = TCenarioLivros::ServicoPrestadoPadrao();
+  wServico.Chave = 47;
+  wServico.Numero = "47";
+  FCenario.Grava(wServico);
+  FCenario.Transfere(wServico);
+  EXPECT_TRUE(FCenario.Mensagens().empty()) << ::testing::PrintToString(FCenario.Mensagens());
+  const std::string f = std::to_string(cFilial);
+  const int wChaveServico = Con().ValorSQL("select max(BDCHAVE) from OKA_EMP_TMOVSER where BDCODEMP = " + f).AsInteger();
+  const int wChaveVenda = Con().ValorSQL("select max(BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = " + f).AsInteger();
+  ASSERT_GT(wChaveServico, 0);
+  ASSERT_GT(wChaveVenda, 0);
+  for (int o : {1, 2}) A170(wChaveServico, o, o == 1 ? "1000" : "500", cFilial);
+  Exec("insert into OKA_EMP_TD500SAI (BDCODEMP, BDCHAVE, BDORDEMINFCOM, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS,"
+       " BDVL_BC_COF, BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (" + f + ", " +
+       std::to_string(wChaveVenda) + ", 1, 1, 1, 1500, 1500, 0.65, 3, 9.75, 45, 3, 3999)");
+  ConfereLivros();
+
+  std::vector<std::string> wMensagens;
+  const auto w = LinhasEMensagens(wMensagens);
+  // The head office's own revenue is whole; nothing of the branch is declared under its CNPJ.
+  for (const auto& l : w) EXPECT_EQ(l.find("11222333000262"), std::string::npos) << l;
+  EXPECT_FALSE(w.empty());
+  const std::string wEsperada =
+      "Filial 9 da empresa 7 sem parâmetros da EFD Contribuições em 03/2024: seus documentos ficam fora do arquivo; "
+      "use \"escrita empresa sped-contribuicoes --codigo 9 --desde 202403 --incidencia 1|2|3 --criterio 1|2|3\" e "
+      "exporte de novo.";
+  EXPECT_EQ(std::count(wMensagens.begin(), wMensagens.end(), wEsperada), 1) << ::testing::PrintToString(wMensagens);
+
+  // Saved again on the screens: the same file and the same message.
+  FCenario.GravaDeNovo(Venda());
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  std::vector<std::string> wMensagensDeNovo;
+  EXPECT_EQ(LinhasEMensagens(wMensagensDeNovo), w);
+  EXPECT_EQ(std::count(wMensagensDeNovo.begin(), wMensagensDeNovo.end(), wEsperada), 1);
+
+  // Once the branch's parameters are saved, its revenue is in F550 and 1900 under its CNPJ and the
+  // message is gone.
+  auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+  m->getSelect_Edit(cFilial, 1);
+  m->Append();
+  m->SetCODEMP(cFilial);
+  m->SetCODIGO(1);
+  m->SetREFERENCIA(202401);
+  m->SetINCTRIB(1);
+  m->SetCODCRIT(Criterio());
+  m->Post();
+  std::vector<std::string> wMensagensComParametros;
+  const auto wCom = LinhasEMensagens(wMensagensComParametros);
+  EXPECT_EQ(std::count(wMensagensComParametros.begin(), wMensagensComParametros.end(), wEsperada), 0);
+  EXPECT_TRUE(std::any_of(wCom.begin(), wCom.end(), [](const std::string& l) {
+    return l.rfind("|1900|11222333000262|", 0) == 0;
+  })) << ::testing::PrintToString(wCom);
+  ConfereLivros();
+}
 
 }  // namespace ContasReceitaContribuicoesTest_
 }  // namespace escrita::contribuicoes
