@@ -316,20 +316,21 @@ TEST_F(ContasReceitaContribuicoesCaixa, Register1900NamesEachEstablishmentAndCou
 class ContasReceitaContribuicoesFilialSemParametros : public ContasReceitaContribuicoes {
 protected:
   bool ParametrosFilial() const override { return false; }
-  // The 1900 and F550 lines of March 2024's file of company 7 and the export's messages.
+  // The F500, F525, F550 and 1900 lines of March 2024's file of company 7 and the export's messages.
   std::vector<std::string> LinhasEMensagens(std::vector<std::string>& prMensagens) {
     const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &prMensagens);
     EXPECT_EQ(w.size(), 1u);
     std::vector<std::string> r;
     if (w.empty()) return r;
-    for (const char* g : {"F550", "1900"})
+    for (const char* g : {"F500", "F525", "F550", "1900"})
       for (const auto& l : teste_contribuicoes::Registros(w[0], g)) r.push_back(l);
     std::sort(r.begin(), r.end());
     return r;
   }
+  void ConfereFilialSemParametros();
 };
 
-TEST_F(ContasReceitaContribuicoesFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+void ContasReceitaContribuicoesFilialSemParametros::ConfereFilialSemParametros() {
   constexpr int cFilial = TCenarioLivros::cEmpresaDestino;
   Documentos();
   // A sale and a service rendered of the head office, moved to the branch on the transfer screen.
@@ -392,6 +393,20 @@ TEST_F(ContasReceitaContribuicoesFilialSemParametros, TheBranchsDocumentsLeftOut
     return l.rfind("|1900|11222333000262|", 0) == 0;
   })) << ::testing::PrintToString(wCom);
   ConfereLivros();
+}
+
+TEST_F(ContasReceitaContribuicoesFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+  ConfereFilialSemParametros();
+}
+
+// The same under the cash basis (F500/F525 and 1900 of the accrual rows).
+class ContasReceitaContribuicoesCaixaFilialSemParametros : public ContasReceitaContribuicoesFilialSemParametros {
+protected:
+  int Criterio() const override { return 1; }
+};
+
+TEST_F(ContasReceitaContribuicoesCaixaFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+  ConfereFilialSemParametros();
 }
 
 }  // namespace ContasReceitaContribuicoesTest_
