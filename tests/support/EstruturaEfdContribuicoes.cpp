@@ -136,12 +136,12 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"F211", {4, "F200", {{1, 3}}}},
       {"F500", {3, "F010", {{2, 16}}}},
       {"F509", {4, "F500", {{2, 3}}}},
-      {"F510", {3, "F010", {{2, 19}}}},
+      {"F510", {3, "F010", {{2, 16}}}},
       {"F519", {4, "F510", {{2, 3}}}},
       {"F525", {3, "F010", {{2, 11}}}},
       {"F550", {3, "F010", {{2, 16}}}},
       {"F559", {4, "F550", {{2, 3}}}},
-      {"F560", {3, "F010", {{2, 19}}}},
+      {"F560", {3, "F010", {{2, 16}}}},
       {"F569", {4, "F560", {{2, 3}}}},
       {"F600", {3, "F010", {{1, 11}}}},
       {"F700", {3, "F010", {{1, 8}}}},
@@ -450,6 +450,16 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
       if (wC100Cancelado) Problema(n, wReg + " sob um C100 cancelado");
       if (wReg == "C175" && wModeloC100 != "65") Problema(n, "C175 sob um C100 de modelo " + wModeloC100 + ", não 65");
       if (wReg == "C170" && wModeloC100 == "65") Problema(n, "C170 sob uma NFC-e (modelo 65)");
+    }
+    // The revenue of the accrual basis: the CNPJ of the establishment that issued the documents and
+    // how many they were.
+    if (wReg == "1900") {
+      const std::string wCNPJ = Campo(2);
+      if (wCNPJ.size() != 14 || wCNPJ.find_first_not_of("0123456789") != std::string::npos)
+        Problema(n, "1900 sem o CNPJ do estabelecimento: \"" + wCNPJ + "\"");
+      const std::string wQtd = Campo(8);
+      if (wQtd.empty() || wQtd.find_first_not_of("0123456789") != std::string::npos)
+        Problema(n, "1900 com QUANT_DOC \"" + wQtd + "\" (um número de documentos)");
     }
     if (wReg == "9900" && c.size() > 2) w9900[Campo(2)] = std::stoi(Campo(3));
     if (wReg == "9990") wQtd9990 = std::stoi(Campo(2));

@@ -210,8 +210,13 @@ void TBloco1::SetReg1900(TDAOFactory& d) {
   // A document comes in one row per rate, nature and account: it counts once in its record.
   const std::string wDocumento = wChave + "#" + n::Texto(d, "BDCODEMP") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
                                  n::Texto(d, "BDNUMDOCFIM");
-  if (FDocumentos1900.insert(wDocumento).second)
-    r.QUANT_DOC += Currency(n::Numero(n::Texto(d, "BDNUMDOCFIM")) - n::Numero(n::Texto(d, "BDNUMDOCINI")) + 1);
+  // A range (a reading's first and last document) counts its documents; a single document, kept
+  // without a last number (or with one that is not a number after the first), counts one.
+  if (FDocumentos1900.insert(wDocumento).second) {
+    const long long wIni = n::Numero(n::Texto(d, "BDNUMDOCINI"));
+    const long long wFim = n::Numero(n::Texto(d, "BDNUMDOCFIM"));
+    r.QUANT_DOC += Currency(wIni > 0 && wFim >= wIni ? wFim - wIni + 1 : 1);
+  }
 }
 
 void TBloco1::ExportaRegistrosBlocoM_1XXX(bool prRetificadora) {

@@ -32,6 +32,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/Escopos.h"
@@ -279,6 +280,22 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
 
   // The company and its branches; an SCP's documents are kept under its own code.
   FFilterEmp = TValidaTipoCodigoFilter::GetCodigosMatrizFilial(wCod);
+  // Every dataset of the file joins the establishment's own parameters: a branch without a row in
+  // force has none of its documents in the file, which the list says with the command that saves
+  // them.
+  if (!wSCP) {
+    for (int wFilial : FFilterEmp) {
+      if (wFilial == wCod || wParam->SearchKey("BDCODEMP", {Variant(wFilial)})) continue;
+      FInconsistencia->Add_Informativo(
+          "Filial " + IntToStr(wFilial) + " da empresa " + wEmp + " sem parâmetros da EFD Contribuições em " +
+              FormatDateTime("mm/yyyy", DataIni()) +
+              ": seus documentos ficam fora do arquivo; use \"escrita empresa sped-contribuicoes --codigo " +
+              IntToStr(wFilial) + " --desde " + FormatDateTime("yyyymm", DataIni()) +
+              " --incidencia 1|2|3 --criterio 1|2|3\" e exporte de novo.",
+          "Configuração do Sped Contribuições", true);
+    }
+    wParam->SearchKey("BDCODEMP", {Variant(wCod)});
+  }
   wAgr->FWhereEmp = wSCP ? TFiltroEmpresas::Empresas({prSelecao.FN("BDCODEMPSCP").AsInteger()})
                          : TFiltroEmpresas::Empresas(FFilterEmp);
   CarregaFiltroWhereEmpTmp(prSelecao);
@@ -463,7 +480,7 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     wAgr->SetDAOLancamentoF550(2, wIncTrib);
     TDAOFactory& d = *wAgr->FDaoLanF550;
     for (d.First(); !d.Eof(); d.Next())
-      if (d.FN("BDCODEMP").AsInteger() == wCod) w1->SetReg1900(d);
+      if (d.FN("BDCODMATRIZ").AsInteger() == wCod) w1->SetReg1900(d);
   }
   wF->GetRegF010(wAgr->FInstFinanceira, Marcado(FckCompRecPer));
 

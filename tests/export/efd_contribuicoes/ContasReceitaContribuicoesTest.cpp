@@ -45,16 +45,27 @@ protected:
     d.Serie = "1";
     return d;
   }
+  // The company's revenue criterion: 2 accrual basis, 1 cash basis.
+  virtual int Criterio() const { return 2; }
+  // Whether the branch has parameters of its own.
+  virtual bool ParametrosFilial() const { return true; }
   void SetUp() override {
-    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
-    m->getSelect_Edit(TCenarioLivros::cEmpresa, 1);
-    m->Append();
-    m->SetCODEMP(TCenarioLivros::cEmpresa);
-    m->SetCODIGO(1);
-    m->SetREFERENCIA(202401);
-    m->SetINCTRIB(1);
-    m->SetCODCRIT(2);
-    m->Post();
+    // The head office and its branch (the scenario's other company), each with its own CNPJ.
+    Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+    Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0002-62', BDCODMATRIZ = 7 where BDCODEMP = 9");
+    // Each establishment's parameters of the contributions, typed on their screen.
+    for (int e : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
+      if (e == TCenarioLivros::cEmpresaDestino && !ParametrosFilial()) continue;
+      auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+      m->getSelect_Edit(e, 1);
+      m->Append();
+      m->SetCODEMP(e);
+      m->SetCODIGO(1);
+      m->SetREFERENCIA(202401);
+      m->SetINCTRIB(1);
+      m->SetCODCRIT(Criterio());
+      m->Post();
+    }
     // The chart's accounts: the revenue of sales and of services the natures post to, the D500's
     // own account and the default service revenue account; the sales revenue mapped to a
     // referential account in 2023 and again in 2024.
@@ -90,11 +101,11 @@ protected:
     for (int o : {1, 2})
       A170(45, o, o == 1 ? "1000" : "500");
   }
-  void A170(int prChave, int prOrdem, const char* prValor) {
+  void A170(int prChave, int prOrdem, const char* prValor, int prEmpresa = TCenarioLivros::cEmpresa) {
     Exec(std::string("insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODCSTPIS, BDCODCSTCOF,"
                      " BDVL_ITEM, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS)"
-                     " values (7, ") +
-         std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", " + std::to_string(prOrdem) + ", 1, 1, " +
+                     " values (") +
+         std::to_string(prEmpresa) + ", " + std::to_string(prChave) + ", " + std::to_string(prOrdem) + ", " + std::to_string(prOrdem) + ", 1, 1, " +
          prValor + ", " + prValor + ", 0.65, 0, " + prValor + ", 3, 0)");
   }
   // The detailed revenue rows of the data source of companies prEmpresas for March 2024: model,
@@ -137,6 +148,7 @@ protected:
       for (const auto& l : teste_contribuicoes::Registros(w, g)) r.push_back(l);
     return r;
   }
+  void Confere1900();
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
@@ -246,6 +258,155 @@ TEST_F(ContasReceitaContribuicoes, BlockIDeclaresAnIssuedServiceUnderTheAccountI
   ConfereLivros();
   EXPECT_EQ(DadosI200(7), wI200);
   EXPECT_EQ(DadosI200(9), "");
+}
+
+// Register 1900 (of the accrual rows under either criterion): one line per establishment, model, series, situation, CST
+// and account, each naming the establishment that issued the documents and counting them. The
+// sale (one communication document) and the services of two accounts are the head office's; the
+// service note transferred to the branch is the branch's.
+void ContasReceitaContribuicoes::Confere1900() {
+  constexpr int cFilial = TCenarioLivros::cEmpresaDestino;
+  Documentos();
+  ServicoSemLancamento();
+  // A second service rendered of the head office, transferred to the branch on the transfer screen.
+  auto wServicoFilial = TCenarioLivros::ServicoPrestadoPadrao();
+  wServicoFilial.Chave = 47;
+  wServicoFilial.Numero = "47";
+  FCenario.Grava(wServicoFilial);
+  FCenario.Transfere(wServicoFilial);
+  EXPECT_TRUE(FCenario.Mensagens().empty()) << ::testing::PrintToString(FCenario.Mensagens());
+  const int wChaveFilial =
+      Con().ValorSQL("select max(BDCHAVE) from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(cFilial)).AsInteger();
+  ASSERT_GT(wChaveFilial, 0);
+  for (int o : {1, 2}) A170(wChaveFilial, o, o == 1 ? "1000" : "500", cFilial);
+  ConfereLivros();
+
+  // The branch's note, moved without its postings, takes the default service revenue account.
+  auto w = Linhas({"1900"});
+  std::sort(w.begin(), w.end());
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "|1900|11222333000181|21|1||00|1500,00|1|01|01|5102||3101|",
+                   "|1900|11222333000181|98|A||00|200,00|1|01|01|5933||3199|",
+                   "|1900|11222333000181|98|||00|1500,00|1|01|01|5933||3110|",
+                   "|1900|11222333000262|98|||00|1500,00|1|01|01|5933||3199|",
+               }));
+
+  // Saved again on the screens: the same file.
+  FCenario.GravaDeNovo(Venda());
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  auto wDeNovo = Linhas({"1900"});
+  std::sort(wDeNovo.begin(), wDeNovo.end());
+  EXPECT_EQ(wDeNovo, w);
+}
+
+TEST_F(ContasReceitaContribuicoes, Register1900NamesEachEstablishmentAndCountsItsDocuments) { Confere1900(); }
+
+// Under the cash basis 1900 still reports the period's documents, the branch's among them.
+class ContasReceitaContribuicoesCaixa : public ContasReceitaContribuicoes {
+protected:
+  int Criterio() const override { return 1; }
+};
+
+TEST_F(ContasReceitaContribuicoesCaixa, Register1900NamesEachEstablishmentAndCountsItsDocuments) { Confere1900(); }
+
+// A branch that never had parameters of its own: its documents are outside every dataset of the
+// file, and the export says so, naming the branch and the command that saves them, instead of
+// leaving its revenue out silently.
+class ContasReceitaContribuicoesFilialSemParametros : public ContasReceitaContribuicoes {
+protected:
+  bool ParametrosFilial() const override { return false; }
+  // The F500, F525, F550 and 1900 lines of March 2024's file of company 7 and the export's messages.
+  std::vector<std::string> LinhasEMensagens(std::vector<std::string>& prMensagens) {
+    const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &prMensagens);
+    EXPECT_EQ(w.size(), 1u);
+    std::vector<std::string> r;
+    if (w.empty()) return r;
+    for (const char* g : {"F500", "F525", "F550", "1900"})
+      for (const auto& l : teste_contribuicoes::Registros(w[0], g)) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void ConfereFilialSemParametros();
+};
+
+void ContasReceitaContribuicoesFilialSemParametros::ConfereFilialSemParametros() {
+  constexpr int cFilial = TCenarioLivros::cEmpresaDestino;
+  Documentos();
+  // A sale and a service rendered of the head office, moved to the branch on the transfer screen.
+  auto wVenda = Venda();
+  wVenda.Chave = 26;
+  wVenda.Numero = "26";
+  FCenario.Grava(wVenda);
+  FCenario.Transfere(wVenda);
+  auto wServico = TCenarioLivros::ServicoPrestadoPadrao();
+  wServico.Chave = 47;
+  wServico.Numero = "47";
+  FCenario.Grava(wServico);
+  FCenario.Transfere(wServico);
+  EXPECT_TRUE(FCenario.Mensagens().empty()) << ::testing::PrintToString(FCenario.Mensagens());
+  const std::string f = std::to_string(cFilial);
+  const int wChaveServico = Con().ValorSQL("select max(BDCHAVE) from OKA_EMP_TMOVSER where BDCODEMP = " + f).AsInteger();
+  const int wChaveVenda = Con().ValorSQL("select max(BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = " + f).AsInteger();
+  ASSERT_GT(wChaveServico, 0);
+  ASSERT_GT(wChaveVenda, 0);
+  for (int o : {1, 2}) A170(wChaveServico, o, o == 1 ? "1000" : "500", cFilial);
+  Exec("insert into OKA_EMP_TD500SAI (BDCODEMP, BDCHAVE, BDORDEMINFCOM, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS,"
+       " BDVL_BC_COF, BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (" + f + ", " +
+       std::to_string(wChaveVenda) + ", 1, 1, 1, 1500, 1500, 0.65, 3, 9.75, 45, 3, 3999)");
+  ConfereLivros();
+
+  std::vector<std::string> wMensagens;
+  const auto w = LinhasEMensagens(wMensagens);
+  // The head office's own revenue is whole; nothing of the branch is declared under its CNPJ.
+  for (const auto& l : w) EXPECT_EQ(l.find("11222333000262"), std::string::npos) << l;
+  EXPECT_FALSE(w.empty());
+  const std::string wEsperada =
+      "Filial 9 da empresa 7 sem parâmetros da EFD Contribuições em 03/2024: seus documentos ficam fora do arquivo; "
+      "use \"escrita empresa sped-contribuicoes --codigo 9 --desde 202403 --incidencia 1|2|3 --criterio 1|2|3\" e "
+      "exporte de novo.";
+  EXPECT_EQ(std::count(wMensagens.begin(), wMensagens.end(), wEsperada), 1) << ::testing::PrintToString(wMensagens);
+
+  // Saved again on the screens: the same file and the same message.
+  FCenario.GravaDeNovo(Venda());
+  FCenario.GravaDeNovo(TCenarioLivros::ServicoPrestadoPadrao());
+  ConfereLivros();
+  std::vector<std::string> wMensagensDeNovo;
+  EXPECT_EQ(LinhasEMensagens(wMensagensDeNovo), w);
+  EXPECT_EQ(std::count(wMensagensDeNovo.begin(), wMensagensDeNovo.end(), wEsperada), 1);
+
+  // Once the branch's parameters are saved, its revenue is in F550 and 1900 under its CNPJ and the
+  // message is gone.
+  auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+  m->getSelect_Edit(cFilial, 1);
+  m->Append();
+  m->SetCODEMP(cFilial);
+  m->SetCODIGO(1);
+  m->SetREFERENCIA(202401);
+  m->SetINCTRIB(1);
+  m->SetCODCRIT(Criterio());
+  m->Post();
+  std::vector<std::string> wMensagensComParametros;
+  const auto wCom = LinhasEMensagens(wMensagensComParametros);
+  EXPECT_EQ(std::count(wMensagensComParametros.begin(), wMensagensComParametros.end(), wEsperada), 0);
+  EXPECT_TRUE(std::any_of(wCom.begin(), wCom.end(), [](const std::string& l) {
+    return l.rfind("|1900|11222333000262|", 0) == 0;
+  })) << ::testing::PrintToString(wCom);
+  ConfereLivros();
+}
+
+TEST_F(ContasReceitaContribuicoesFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+  ConfereFilialSemParametros();
+}
+
+// The same under the cash basis (F500/F525 and 1900 of the accrual rows).
+class ContasReceitaContribuicoesCaixaFilialSemParametros : public ContasReceitaContribuicoesFilialSemParametros {
+protected:
+  int Criterio() const override { return 1; }
+};
+
+TEST_F(ContasReceitaContribuicoesCaixaFilialSemParametros, TheBranchsDocumentsLeftOutOfTheFileAreNamedWithTheCommand) {
+  ConfereFilialSemParametros();
 }
 
 }  // namespace ContasReceitaContribuicoesTest_
