@@ -245,39 +245,30 @@ bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
   // the view from the current row on (a registry of thousands of participants was read whole for
   // each document looked up). A text of many rows is read row by row.
   const std::vector<size_t>* wLinhas = d.LinhasDoTexto(prIndex, prTexto);
+  int wAchada = -1;
   if (wLinhas && wLinhas->size() <= 64) {
-    int wAchada = -1;
     for (const size_t r : *wLinhas)
       if (const int p = d.PosicaoNaVisao(r); p >= wInicio && (wAchada < 0 || p < wAchada)) wAchada = p;
-    if (wAchada >= 0) {
-      const int p = wAchada;
-      if (p > wInicio) d.Bof = false;
-      d.Pos = p;
-      d.Eof = false;
-      return true;
+  } else {
+    for (int p = wInicio; p < n && wAchada < 0; ++p) {
+      const Variant& v = d.Registros[d.Visao[p]]->Valores[prIndex];
+      bool wIgual;
+      if (const std::string* t = v.TextPtr()) {
+        wIgual = *t == prTexto;
+      } else if (v.IsNull()) {
+        wIgual = prTexto.empty();
+      } else {
+        d.Pos = p;  // another kind reads as its field reads it
+        wIgual = Fields(prIndex).AsString() == prTexto;
+      }
+      if (wIgual) wAchada = p;
     }
-    d.Pos = n - 1;
-    d.Eof = true;
-    d.Bof = false;
-    return false;
   }
-  for (int p = wInicio; p < n; ++p) {
-    const Variant& v = d.Registros[d.Visao[p]]->Valores[prIndex];
-    bool wIgual;
-    if (const std::string* t = v.TextPtr()) {
-      wIgual = *t == prTexto;
-    } else if (v.IsNull()) {
-      wIgual = prTexto.empty();
-    } else {
-      d.Pos = p;  // another kind reads as its field reads it
-      wIgual = Fields(prIndex).AsString() == prTexto;
-    }
-    if (wIgual) {
-      if (p > wInicio) d.Bof = false;
-      d.Pos = p;
-      d.Eof = false;
-      return true;
-    }
+  if (wAchada >= 0) {
+    if (wAchada > wInicio) d.Bof = false;
+    d.Pos = wAchada;
+    d.Eof = false;
+    return true;
   }
   d.Pos = n - 1;
   d.Eof = true;
