@@ -68,6 +68,7 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
       auto* wLista = new TInconsistencias_KVT(&wRun);
       std::vector<std::string> wProblemas;
       bool wInalterada = false;
+      std::vector<std::pair<int, bool>> wSCPsDoMes;  // each SCP assessed, and whether it stays
       try {
         TEscopoTransacao wTransacao(wCon);
         auto* wM = contribuicoes::TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
@@ -88,12 +89,27 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
           ++wFalhas;
           continue;
         }
+        // The SCPs assessed with the company: theirs are problems of this run too.
+        std::vector<int> wComSCPs{wEmp};
+        if (wSCP) {
+          TTextoSQL q("select distinct g.BDCODMATRIZ from OKA_EMP_TBLOCOMGER g join TEMPRESAS_SCP s on"
+                      " (s.BDCODEMPSCP = g.BDCODMATRIZ) where g.BDREFERENCIA = ");
+          q << wRef << " and g.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+            << " and s.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where e.BDCODEMP = " << wEmp
+            << " or e.BDCODMATRIZ = " << wEmp << ") and g.BDCODMATRIZ <> " << wEmp << " order by 1";
+          for (const auto& l : wCon.ConsultaSQL(q.Texto())) wComSCPs.push_back(static_cast<int>(l[0].AsInt64Def()));
+        }
         // The problems the assessment found, as the assessment screen shows them; an unchanged
-        // rectifying assessment is removed by it.
+        // rectifying assessment (the company's or an SCP's) is removed by it.
         auto* wMensagens = new TInconsistencias_KVT(&wRun);
-        wM->GetInconsistencias(&wRun, wMensagens, {wEmp}, wRef, 0, nullptr, wRetificadora ? 1 : 0);
+        wM->GetInconsistencias(&wRun, wMensagens, wComSCPs, wRef, 0, nullptr, wRetificadora ? 1 : 0);
         for (const std::string& l : wMensagens->LinhasExibicao()) wProblemas.push_back(wRotulo + ": " + l);
         wInalterada = wRetificadora && wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0;
+        for (size_t i = 1; i < wComSCPs.size(); ++i) {
+          TTextoSQL t("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+          t << wComSCPs[i] << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
+          wSCPsDoMes.emplace_back(wComSCPs[i], !wRetificadora || wCon.ValorSQL(t.Texto()).AsInt64Def() > 0);
+        }
         if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
       } catch (const EInterrompido&) {
@@ -108,11 +124,6 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
       wBarra->setPrimaryStatusProgress(wFeitos + wFalhas + wSemAlteracao + 1);
       for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
       for (const std::string& l : wProblemas) std::cout << l << "\n";
-      if (wInalterada) {
-        ++wSemAlteracao;
-        continue;
-      }
-      ++wFeitos;
       auto Resumo = [&](int prEmp, const std::string& prRotulo) {
         TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
         wTot << prEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
@@ -126,19 +137,21 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
                   << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
                   << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
       };
-      Resumo(wEmp, wRotulo);
-      if (wSCP) {
-        // The SCPs assessed with the company, each with its own figures.
-        TTextoSQL q("select distinct g.BDCODMATRIZ from OKA_EMP_TBLOCOMGER g join TEMPRESAS_SCP s on"
-                    " (s.BDCODEMPSCP = g.BDCODMATRIZ) where g.BDREFERENCIA = ");
-        q << wRef << " and g.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
-          << " and s.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where e.BDCODEMP = " << wEmp
-          << " or e.BDCODMATRIZ = " << wEmp << ") order by 1";
-        for (const auto& l : wCon.ConsultaSQL(q.Texto())) {
-          const int wCodSCP = static_cast<int>(l[0].AsInt64Def());
-          Resumo(wCodSCP, "Empresa " + IntToStr(wCodSCP) + " (SCP da empresa " + IntToStr(wEmp) + "), " + wMes + "/" +
-                              IntToStr(wRef / 100));
-        }
+      if (wInalterada)
+        ++wSemAlteracao;
+      else {
+        ++wFeitos;
+        Resumo(wEmp, wRotulo);
+      }
+      // The SCPs assessed with the company, each with its own figures (an unchanged rectifying one
+      // is told removed).
+      for (const auto& [wCodSCP, wFica] : wSCPsDoMes) {
+        const std::string wRotuloSCP =
+            "Empresa " + IntToStr(wCodSCP) + " (SCP da empresa " + IntToStr(wEmp) + "), " + wMes + "/" + IntToStr(wRef / 100);
+        if (wFica)
+          Resumo(wCodSCP, wRotuloSCP);
+        else
+          std::cout << wRotuloSCP << ": retificadora sem alteração, excluída." << std::endl;
       }
     }
   }

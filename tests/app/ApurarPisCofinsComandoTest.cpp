@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -199,6 +200,93 @@ TEST_F(ApurarPisCofinsComando, AClosedMonthIsNotAssessedAgainUnattended) {
     EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
     EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
   }
+}
+
+// The SCP fixture of company 7 (company 8, its own sale of 400.00, both with parameters and the
+// posting configuration), as the test above builds it.
+void ComSCP(teste::TBancoTeste& prBanco, const std::function<int(const std::string&, std::string&)>& prEscrita) {
+  std::string s;
+  for (const char* e : {"7", "8"})
+    ASSERT_EQ(prEscrita(std::string("empresa sped-contribuicoes --codigo ") + e +
+                            " --desde 202401 --incidencia 1 --criterio 3",
+                        s),
+              0)
+        << s;
+  TConexaoBanco& c = prBanco.Conexao();
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (901, 1, 'BLOCOM_PIS', 4301, 2301, '3.1')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (8, 81, '81',"
+            " '2024-03-12', '2024-03-12')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (8, 81, 1, " +
+            std::to_string(TCenarioLivros::cNaturezaSaida) + ", 400)");
+  c.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+            " BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (8, 81, 1, 1, 1, 1, 400, 400, 1.65, 400, 7.60)");
+}
+
+// An SCP assessed inside its owner's run is checked for its locks as the owner is: with the SCP's
+// March locked the month is refused (the SCP's lock message, exit 1) and neither the owner's nor
+// the SCP's assessment and postings move; the owner alone, without the option, is assessed; with
+// the lock gone the SCP is posted again.
+TEST_F(ApurarPisCofinsComando, ALockedSCPMonthIsNotPostedIntoFromItsOwnersRun) {
+  ComSCP(FBanco, [&](const std::string& a, std::string& o) { return Escrita(a, o); });
+  std::string s;
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp" + wPeriodo, s), 0) << s;
+  const int wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
+  const int wVinculos = Conta("TOL_OKA_EMP_TBLOCOMGER");
+  ASSERT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDCODEMP = 8 and BDDCTO = 'BLOCO M'"), 2);
+  FBanco.Conexao().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI,"
+                           " BDDATAFIM) values (1, 8, 3, null, '2024-03-01', '2024-03-31')");
+  for (const char* wTipo : {"", " --retificadora"}) {
+    SCOPED_TRACE(wTipo);
+    EXPECT_EQ(Escrita(std::string("apurar pis-cofins --empresa 7 --scp") + wTipo + wPeriodo, s), 1) << s;
+    EXPECT_NE(s.find("Empresa.: 8 (SCP da empresa 7)."), std::string::npos) << s;
+    EXPECT_NE(s.find("Empresa 7, 03/2024: não apurada."), std::string::npos) << s;
+    EXPECT_EQ(s.find("PIS a recolher"), std::string::npos) << s;
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8 and BDRETIFICADORA = 0"), 1);
+    EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), wVinculos);
+  }
+  // The owner on its own is free to be assessed.
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
+  FBanco.Conexao().ExecSQL("delete from TBLOQUEIO_LANCAMENTO");
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDCODEMP = 8 and BDDCTO = 'BLOCO M'"), 2);
+}
+
+// A rectifying run with --scp that changes nothing removes the SCP's rectifying assessment as it
+// removes the owner's: no rectifying header, values, links or postings of either are left, the
+// regular ones stay; when only the SCP changed, the owner's goes and the SCP's stays.
+TEST_F(ApurarPisCofinsComando, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheOwners) {
+  ComSCP(FBanco, [&](const std::string& a, std::string& o) { return Escrita(a, o); });
+  std::string s;
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp" + wPeriodo, s), 0) << s;
+  const int wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp --retificadora" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("Empresa: 8 - Apuração retificadora sem alterações em relação à apuração original: excluída."),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("Empresa 8 (SCP da empresa 7), 03/2024: retificadora sem alteração, excluída."), std::string::npos)
+      << s;
+  for (const char* t : {"OKA_EMP_TBLOCOMGER", "OKA_EMP_TBLOCOMGERREG", "OKA_EMP_TBLOCOM210_M610", "OKA_INCON_BLOCOM",
+                        "TOL_OKA_EMP_TBLOCOMGER"})
+    EXPECT_EQ(Conta(t, "BDRETIFICADORA = 1"), 0) << t;
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
+
+  // The SCP's sale grows: its rectifying assessment stays and posts the difference, the owner's goes.
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 500, BDBCPIS = 500, BDBCCOFINS = 500 where"
+                           " BDCODEMP = 8");
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp --retificadora" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("Empresa 8 (SCP da empresa 7), 03/2024 (retificadora): PIS a recolher 8,25"), std::string::npos)
+      << s;
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8 and BDRETIFICADORA = 1"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 0);
 }
 
 TEST_F(ApurarPisCofinsComando, BadCommandLines) {

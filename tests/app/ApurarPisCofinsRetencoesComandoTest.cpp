@@ -314,5 +314,85 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
             (std::vector<std::string>{"1|202403|2", "1|202404|4", "2|202403|2", "2|202404|4"}));
 }
 
+// March assessed with its two services to the federal body stored (F600 of 08/03 and 20/03); then
+// a third service of March stored after it (25/03, PIS 6.50, COFINS 30.00): the file writes it in
+// F600 beside the stored ones and adds it to March's control as withheld and not deducted (the
+// balance grows from 3.00 / 14.00 to 9.50 / 44.00), M200/M600 as the assessment left them, the
+// message naming 03/2024; the other company's file, without a late service, is as it was and says
+// nothing. March assessed again writes the same withholdings, now from the assessment, silently.
+TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOthersIsABalanceToDeduct) {
+  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
+                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
+    std::string x;
+    ASSERT_EQ(Escrita(a, x), 0) << x;
+  }
+  TabelasOficiais();
+  std::string s;
+  const std::vector<std::string> cMarco{
+      "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
+      "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
+      "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+      "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+      "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
+      "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+  std::vector<std::string> wComTardia = cMarco;
+  wComTardia.insert(wComTardia.begin() + 2, "|F600|01|25032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|");
+  wComTardia[7] = "|1300|01|032024|26,00|16,50|0,00|0,00|9,50|";
+  wComTardia[8] = "|1700|01|032024|120,00|76,00|0,00|0,00|44,00|";
+  for (int wEmp : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const std::string e = std::to_string(wEmp);
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão' --especie NFSE --serie A --leiaute 10"
+                      " --desde 202001",
+                      s),
+              0)
+        << s;
+    ParametrosRetencao(wEmp);
+    const fs::path wMarco = FPasta / ("marco" + e);
+    TNota v;
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = cFornecedor;
+    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
+    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico({201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600}));
+    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico({202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800}));
+    Importa(wEmp, "nfe", wMarco / "nfe");
+    Importa(wEmp, "nfse", wMarco / "nfse");
+    Apura(wEmp, "2024-03-01", "2024-03-31");
+  }
+  const fs::path wTardia = FPasta / "tardia";
+  Grava(wTardia / "nfse-204.xml", TextoNotaServico({204, cEmpresa, "2024-03-25", 100000, 650, 3000, 1000, 4800}));
+  Importa(1, "nfse", wTardia);
+
+  std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+  EXPECT_EQ(Retencoes(wArquivo), wComTardia) << Junta(Retencoes(wArquivo));
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+  EXPECT_NE(s.find("Empresa 1: há retenções na fonte que a apuração do bloco M de 03/2024 não deduziu"),
+            std::string::npos)
+      << s;
+  // Exported again: the same file, nothing counted twice.
+  EXPECT_EQ(Retencoes(Exporta(1, "2024-03-01", "2024-03-31", s)), wComTardia);
+  wArquivo = Exporta(2, "2024-03-01", "2024-03-31", s);
+  EXPECT_EQ(Retencoes(wArquivo), cMarco) << Junta(Retencoes(wArquivo));
+  EXPECT_EQ(s.find("não deduziu"), std::string::npos) << s;
+
+  // Assessed again: the assessment stores the third withholding; March owes no more than it did.
+  Apura(1, "2024-03-01", "2024-03-31");
+  wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+  EXPECT_EQ(Retencoes(wArquivo), wComTardia) << Junta(Retencoes(wArquivo));
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+  EXPECT_EQ(s.find("não deduziu"), std::string::npos) << s;
+  EXPECT_EQ(Linhas("select BDCODMATRIZ, count(*) from OKA_EMP_TBLOCOMF600 group by 1 order by 1"),
+            (std::vector<std::string>{"1|3", "2|2"}));
+  ConfereLivros();
+}
+
 }  // namespace ApurarPisCofinsRetencoesComandoTest_
 }  // namespace escrita

@@ -274,6 +274,23 @@ TEST_F(ExportarBlocoP, StoredRowsAreLeftOutWithoutConfigurationInReinfMonthsOrWi
     EXPECT_EQ(Registros(l, "P200"), std::vector<std::string>{"|P200|032024|130,50|10,00|0,00|120,50|298501|"});
     EXPECT_EQ(Registros(l, "0145").size(), 2u);
   }
+  Exec("DELETE FROM OKA_EMP_TBLOCOP_PERCDES WHERE BDCODEMP = 1");
+
+  // Branch 3's share below 5 %: its activity revenue adds nothing, so it has no 0145; its revenue
+  // still counts in the legal entity's total of the head office's 0145.
+  Exec("UPDATE OR INSERT INTO OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, "
+       "BDPERCDESONERA, BDCODCONFBLOCOP) VALUES (1, 7, 202403, 3, 4.99, 1) MATCHING (BDCODMATRIZ, BDCODPERIODO, "
+       "BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)");
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    const auto l = Exporta();
+    EXPECT_EQ(Registros(l, "0145"), std::vector<std::string>{"|0145|1|3500,00|1000,00|2500,00||"});
+    EXPECT_NE(std::find(l.begin(), l.end(), "|9900|0145|1|"), l.end());
+  }
+  // At 5 % exactly it counts again.
+  Exec("UPDATE OKA_EMP_TBLOCOP_PERCDES SET BDPERCDESONERA = 5 WHERE BDCODEMP = 3");
+  EXPECT_EQ(Registros(Exporta(), "0145").size(), 2u);
+  Exec("DELETE FROM OKA_EMP_TBLOCOP_PERCDES WHERE BDCODEMP = 3");
 
   // A 0145 figure of 0 generated again: no block P, no 0145.
   Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = '0' WHERE BDCODQBLOCOP = 40");

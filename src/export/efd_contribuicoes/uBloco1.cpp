@@ -56,6 +56,7 @@ void TBloco1::LimpaColecao() {
   DestroyCollection();
   Cria();
   FRetencoesNaoDeduzidas = false;
+  FRetidoNaoDeduzido.clear();
 }
 
 void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
@@ -390,8 +391,33 @@ void TBloco1::GetSetM1300_M1700(bool prPIS, bool prRetificadora) {
   }
 }
 
+void TBloco1::AcrescentaRetidoNaoDeduzido(bool prPIS, const std::string& prNatureza, const std::string& prMes,
+                                          Currency prValor) {
+  FRetidoNaoDeduzido.push_back({prPIS, prNatureza, prMes, prValor});
+}
+
 void TBloco1::GetReg1000(bool prIs0900) {
   namespace n = uBloco1_;
+  // The withholdings the stored assessment did not deduct join the control of their nature and month.
+  for (const auto& a : FRetidoNaoDeduzido) {
+    TListaObjetos& l = a.PIS ? *FLista1300 : *FLista1700;
+    TBloco1_Reg1300_1700* wControle = nullptr;
+    for (int i = 0; i < l.Count() && !wControle; ++i) {
+      auto* r = l.Objeto<TBloco1_Reg1300_1700>(i);
+      if (Trim(r->IND_NAT_RET) == a.Natureza && r->PR_REC_RET == a.Mes) wControle = r;
+    }
+    if (!wControle) {
+      bool wNovo = false;
+      wControle = &n::Pega<TBloco1_Reg1300_1700>(l, "posterior." + a.Natureza + "." + a.Mes, &wNovo);
+      if (wNovo) {
+        wControle->TipoReg = a.PIS ? trPIS : trCofins;
+        wControle->IND_NAT_RET = a.Natureza;
+        wControle->PR_REC_RET = a.Mes;
+      }
+    }
+    wControle->VL_RET_APU += a.Valor;
+  }
+  FRetidoNaoDeduzido.clear();
   // The layout takes at most 20 characters: a number still longer is told, never cut.
   auto Processo = [&](const std::string& prNumero, const char* prRegistro) {
     if (campos::ProcessoLongo(prNumero))

@@ -11,6 +11,7 @@
 
 #include "export/efd_contribuicoes/uBlocoMemory.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
+#include "platform/rtl/Currency.h"
 
 namespace escrita::contribuicoes {
 
@@ -46,6 +47,11 @@ public:
   void SetReg1300(TDAOFactory& prDaoLanc);
   void SetReg1700(TDAOFactory& prDaoLanc);
   void SetRetencoesNaoDeduzidas(bool p) { FRetencoesNaoDeduzidas = p; }
+  // A withholding of nature prNatureza (as exported) and month prMes (mmyyyy) that the stored
+  // assessment did not deduct (stored after it): when the lines are written it is added to the
+  // control of that nature and month (a new one when there is none) as withheld and not deducted.
+  void AcrescentaRetidoNaoDeduzido(bool prPIS, const std::string& prNatureza, const std::string& prMes,
+                                   Currency prValor);
   // A revenue row of the accrual basis (1900) of situation 0, 2 or 99: totals by establishment,
   // model, series, situation, CSTs and CFOP; each document counted once per record.
   void SetReg1900(TDAOFactory& prDaoLanc);
@@ -78,6 +84,12 @@ private:
   // The documents already counted in each 1900 record.
   std::set<std::string> FDocumentos1900;
   bool FRetencoesNaoDeduzidas = false;
+  struct TRetidoNaoDeduzido {
+    bool PIS = true;
+    std::string Natureza, Mes;
+    Currency Valor;
+  };
+  std::vector<TRetidoNaoDeduzido> FRetidoNaoDeduzido;
 
   std::unique_ptr<TListaObjetos> FBloco1_Reg1010, FBloco1_Reg1020, FLista1100, FLista1300, FLista1500, FLista1700,
       FLista1800, FLista1809, FLista1900;

@@ -571,6 +571,45 @@ bool TBlocoF::ExisteF600Armazenado(bool prRetificadora) {
   return !q->IsEmpty();
 }
 
+bool TBlocoF::AcrescentaRetencoesPosteriores(TBlocoF& prLancadas, TBloco1& prBloco1) {
+  auto Chave = [](const TBlocoF_RegF600& r) {
+    return Trim(r.IND_NAT_RET) + "|" + FormatDateTime("yyyymmdd", r.DT_RET) + "|" + IntToStr(r.IND_NAT_REC) + "|" +
+           r.CNPJ + "|" + IntToStr(r.IND_DEC) + "|" + Trim(r.COD_REC);
+  };
+  bool wFaltou = false;
+  for (int i = 0; i < prLancadas.ListaF010().Count(); ++i) {
+    auto& wLancado = *prLancadas.ListaF010().Objeto<TBlocoF_RegF010>(i);
+    for (int j = 0; j < wLancado.Reg_F600.Count(); ++j) {
+      const auto& e = *wLancado.Reg_F600.Objeto<TBlocoF_RegF600>(j);
+      const std::string wChave = Chave(e);
+      TBlocoF_RegF010& wEstab = F010(wLancado.CNPJ);
+      TBlocoF_RegF600* wGuardado = nullptr;
+      for (int k = 0; k < wEstab.Reg_F600.Count() && !wGuardado; ++k)
+        if (Chave(*wEstab.Reg_F600.Objeto<TBlocoF_RegF600>(k)) == wChave)
+          wGuardado = wEstab.Reg_F600.Objeto<TBlocoF_RegF600>(k);
+      const Currency wPIS = e.VL_RET_PIS - (wGuardado ? wGuardado->VL_RET_PIS : Currency());
+      const Currency wCOF = e.VL_RET_COFINS - (wGuardado ? wGuardado->VL_RET_COFINS : Currency());
+      if (wPIS <= Currency() && wCOF <= Currency()) continue;
+      wFaltou = true;
+      if (!wGuardado) wGuardado = &campos::Pega<TBlocoF_RegF600>(wEstab.Reg_F600, "posterior|" + wChave);
+      wGuardado->IND_NAT_RET = e.IND_NAT_RET;
+      wGuardado->DT_RET = e.DT_RET;
+      wGuardado->VL_BC_RET = e.VL_BC_RET;
+      wGuardado->VL_RET = e.VL_RET;
+      wGuardado->COD_REC = e.COD_REC;
+      wGuardado->IND_NAT_REC = e.IND_NAT_REC;
+      wGuardado->CNPJ = e.CNPJ;
+      wGuardado->VL_RET_PIS = e.VL_RET_PIS;
+      wGuardado->VL_RET_COFINS = e.VL_RET_COFINS;
+      wGuardado->IND_DEC = e.IND_DEC;
+      const std::string wMes = FormatDateTime("mmyyyy", e.DT_RET);
+      if (wPIS > Currency()) prBloco1.AcrescentaRetidoNaoDeduzido(true, Trim(e.IND_NAT_RET), wMes, wPIS);
+      if (wCOF > Currency()) prBloco1.AcrescentaRetidoNaoDeduzido(false, Trim(e.IND_NAT_RET), wMes, wCOF);
+    }
+  }
+  return wFaltou;
+}
+
 void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
   namespace n = uBlocoF_;
   auto* w0 = dynamic_cast<TBloco0*>(FBloco0);

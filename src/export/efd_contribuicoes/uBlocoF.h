@@ -57,6 +57,12 @@ public:
   void ExportaRegistrosBlocoM_FXXX(bool prRetificadora);
   // Whether the stored assessment of the filter and period holds withholdings of F600 (quadro 48).
   bool ExisteF600Armazenado(bool prRetificadora);
+  // The withholdings of the entries (prLancadas, gathered from them as without an assessment)
+  // that the stored F600 lack, stored after the assessment: each goes into F600 (a stored row of
+  // the same nature, date, participant, declarant and revenue code takes the entries' amounts) and
+  // its PIS / COFINS into the control of its nature and month of block 1 (prBloco1) as withheld
+  // and not deducted, a balance still to deduct. Answers whether any was missing.
+  bool AcrescentaRetencoesPosteriores(TBlocoF& prLancadas, TBloco1& prBloco1);
   // Every F010 with its registers into the block's lines; a financial institution writes only F600
   // and F700. With prIs0900 the revenue of F100, F200, F500 and F550 of CST 01 to 09 adds to block
   // 0's gross revenue of block F.

@@ -418,26 +418,33 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   }
 
   // Stage 16: withholdings (F600 and F700 from the stored assessment, else from the entries), the
-  // fixed assets (F120/F130). An assessment that stores no withholdings leaves F600 (and 1300/1700,
-  // which it feeds) to the entries, so that they are not lost from the file; that assessment
-  // deducted none of them (they were stored after it), so their control says withheld and not
-  // deducted, and the user is told to assess again.
+  // fixed assets (F120/F130). The stored F600 are the withholdings the assessment deducted: one
+  // stored after it (every one, when it stored none) comes from the entries; the assessment deducted
+  // none of it, so its control says withheld and not deducted, and the user is told to assess again.
   Rotulo("Exportando F600, aguarde ...", 8);
   if (wF->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni())) {
     wF->ExportaRegistrosBlocoM_FXXX(wRetificadora);
+    bool wPosteriores = false;
     if (!wF->ExisteF600Armazenado(wRetificadora)) {
       const int wAntes = w1->Lista1300().Count() + w1->Lista1700().Count();
       w1->SetRetencoesNaoDeduzidas(true);
       wAgr->SetDadosRetencao(*wF);
       w1->SetRetencoesNaoDeduzidas(false);
-      if (w1->Lista1300().Count() + w1->Lista1700().Count() > wAntes)
-        FInconsistencia->Add_Informativo(
-            "Empresa " + wEmp + ": há retenções na fonte que a apuração do bloco M de " +
-                FormatDateTime("mm/yyyy", DataIni()) +
-                " não deduziu (lançadas depois dela); vão ao arquivo como saldo a deduzir. Refaça a apuração do "
-                "bloco M e exporte de novo.",
-            "Registros 1300/1700 - Retenções na fonte", true);
+      wPosteriores = w1->Lista1300().Count() + w1->Lista1700().Count() > wAntes;
+    } else {
+      TComponent wDonoLancadas(nullptr);
+      TBlocoF wLancadas(&wDonoLancadas, wAgr);
+      wLancadas.SetBloco0(FBloco->Bloco0());
+      wAgr->SetDadosRetencao(wLancadas);
+      wPosteriores = wF->AcrescentaRetencoesPosteriores(wLancadas, *w1);
     }
+    if (wPosteriores)
+      FInconsistencia->Add_Informativo(
+          "Empresa " + wEmp + ": há retenções na fonte que a apuração do bloco M de " +
+              FormatDateTime("mm/yyyy", DataIni()) +
+              " não deduziu (lançadas depois dela); vão ao arquivo como saldo a deduzir. Refaça a apuração do "
+              "bloco M e exporte de novo.",
+          "Registros 1300/1700 - Retenções na fonte", true);
   } else {
     wAgr->SetDadosRetencao(*wF);
   }

@@ -156,6 +156,30 @@ bool TOKA_EMP_TBLOCOMGERMGR::GetValidaEmpresa(int prEmpresa) {
       return false;
     }
   }
+  if (FAjusteSCP) {
+    // The SCPs are assessed and posted with the company, in their own books: a locked SCP keeps
+    // the company's run from posting into it, as the company's own lock does. A rectifying run
+    // with an accounting date posts there; otherwise into the references themselves.
+    TDateTime wDe = wIni, wAte = wFim;
+    if (FCriarGuiaComplementar && !FDataContabilizacao.IsEmpty()) {
+      wDe = FDataContabilizacao;
+      wAte = EndOfTheMonth(wDe);
+    }
+    bool wBloqueada = false;
+    for (const auto& [wSCP, wDono] : SCPs(prEmpresa, false)) {
+      if (!FBloqueioLancamento->Execute(wSCP, GetProcessoBloqueioLanc(), wDe, wAte)) continue;
+      FBloqueioLancamento->SetMessagePadrao("Empresa.: " + std::to_string(wSCP) + " (SCP da empresa " +
+                                            std::to_string(wDono) + ").");
+      if (FInconsistencia) FInconsistencia->Add_Atencao(FBloqueioLancamento->GetMensagem());
+      wBloqueada = true;
+    }
+    FBloqueioLancamento->SetMessagePadrao("Empresa.: " + std::to_string(prEmpresa) + ".");
+    if (wBloqueada) {
+      FCriarGuiaComplementar = FGuiaComplementarHost;
+      FDataContabilizacao = FDataContabilizacaoHost;
+      return false;
+    }
+  }
   TTextoSQL w("select first 1 BDCODIGO from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
   w << prEmpresa << " and BDREFERENCIA <= " << FRefIni << " order by BDREFERENCIA desc, BDCODIGO desc";
   if (!Conexao().ConsultaSQL(w.Texto()).empty()) return true;
