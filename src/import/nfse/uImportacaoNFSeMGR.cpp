@@ -462,6 +462,8 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDAOLancServCancDAO = TLancamentoServicoMGR::CreateMgr(this, false, true);
   FDAOLancServCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de serviço cancelados");
   FDAOLancServCancDAO->SetFieldsContainerName("fcLancServCanc");
+  // Its rows stand for stored entries (BDEDITCHAVE): confirmed as updates of those entries.
+  FDAOLancServCancDAO->SetAtualizaPorEditChave(true);
   FDAOLancServItens = TLancamentoItemServicoMGR::CreateMgr(FDAOLancServ, false, true);
   auto* N = TNaturezaOperacaoMGR::CreateMGR(this, false);
   N->CommandText("select * from OKA_BASE_TNATOP");

@@ -230,6 +230,10 @@ public:
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
   // installments are always deleted. False when no staged entry has the key.
   bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
+  // Lists the stored entry (company, key) among the cancelled entries, once: the confirmation
+  // updates that stored row to situation 2 with the cancellation date instead of inserting it.
+  // False when no stored entry has that key or the entry is listed already.
+  bool ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc);
   // The parser's cancellation events: entries of the run cancelled, stored entries listed in the
   // cancelled-entry manager once, events of unknown notes reported. True when a row was listed.
   bool GravaEventosCancelamento();

@@ -10,6 +10,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Numeric_KVT.h"
@@ -86,6 +87,19 @@ std::vector<std::vector<Variant>> Consulta(TConexaoBanco& prConexao, const std::
   // A text longer than its column matches no row.
   if (!q.Consulta(prValores, r)) r.clear();
   return r;
+}
+
+// The date of a cancellation event as the parsers give it (dd/mm/yyyy, or yyyymmdd as the national
+// layout's); 0 when it is no date.
+TDateTime DataCancelamento(const std::string& prTexto) {
+  TDateTime w;
+  if (TryStrToDate(prTexto, w)) return w;
+  const std::string t = Trim(prTexto);
+  if (t.size() == 8 && t.find_first_not_of("0123456789") == std::string::npos) try {
+      return leiaute_texto::DataAAAAMMDD(t);
+    } catch (const std::exception&) {
+    }
+  return TDateTime(0.0);
 }
 
 void Poe(TDAOFactory* prDAO, const char* prCampo, const Variant& prValor) {
@@ -250,12 +264,8 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
   if (!FObjNFSeImport || FObjNFSeImport->FListaChavesCanc.IsEmpty() || !FDAOLancServ) return false;
   bool wResultado = false;
   TConexaoBanco& c = FDAOLancServ->Conexao();
-  const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
   TConsultaPreparada q(c,
-                       "SELECT first 1 SER.BDCODEMP, SER.BDCHAVE, SER.BDCODTER, TER.bdNOMETER, TER.bdSIGLAUF, SER.BDCODCID, "
-                       "SER.BDNUMDOCINI, SER.BDNUMDOCFIM, SER.BDMODELO, SER.BDESPECIE, SER.BDSERIE, SER.BDDATAEMISSAO, "
-                       "SER.BDCHAVENFE, SER.BDVALORNOTA FROM OKA_EMP_TMOVSER SER "
-                       "LEFT OUTER JOIN SP_CONSULTA_TERCEIROREF(?, SER.BDCODTER) TER on (TER.BDCODTER = SER.BDCODTER) "
+                       "SELECT first 1 SER.BDCODEMP, SER.BDCHAVE FROM OKA_EMP_TMOVSER SER "
                        "WHERE SER.BDCODEMP = ? AND SER.BDCHAVENFE = ?");
   const bool wZerar = FImportacaoLancSer && FImportacaoLancSer->GetZeraNota();
   TListaCancelamentosNFSe& wLista = FObjNFSeImport->FListaChavesCanc;
@@ -263,11 +273,10 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
     const std::string wChave = wLista.Chave(i);
     TDADOS_CANCELAMENTO& d = wLista.Item(i);
     std::vector<std::vector<Variant>> r;
-    if (!q.Consulta({Variant(wRef), Variant(FCodEmp), Variant(wChave)}, r)) r.clear();
+    if (!q.Consulta({Variant(FCodEmp), Variant(wChave)}, r)) r.clear();
     bool wCancelouNaImportacao = false;
     if (FArquivoIndividual) {
-      const TDateTime wData = StrToDateDef(d.FDataCanc, TDateTime(0.0));
-      wCancelouNaImportacao = CancelaChaveNFSe(wChave, wData, wZerar);
+      wCancelouNaImportacao = CancelaChaveNFSe(wChave, DataCancelamento(d.FDataCanc), wZerar);
     }
     if (r.empty()) {
       if (!d.FNotaNaImportacao && !wCancelouNaImportacao)
@@ -276,23 +285,40 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
                                        : "Evento de cancelamento chave '" + wChave + "': Nota com chave NFS-e não localizada.");
       continue;
     }
-    if (!FDAOLancServCancDAO) continue;
-    const auto& l = r[0];
-    const int wEmp = static_cast<int>(l[0].AsInt64Def()), wChaveLanc = static_cast<int>(l[1].AsInt64Def());
-    if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChaveLanc)})) continue;
-    TDAOFactory* x = FDAOLancServCancDAO;
-    x->Append();
-    const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDNOMETER", "BDSIGLAUFTER", "BDCODCID", "BDNUMDOCINI",
-                             "BDNUMDOCFIM", "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};
-    for (size_t k = 0; k < std::size(cCampos); ++k)
-      if (!l[k].IsNull()) Poe(x, cCampos[k], l[k]);
-    TDateTime wData;
-    if (!TryStrToDate(d.FDataCanc, wData)) wData = l[11].IsNull() ? TDateTime(0.0) : l[11].AsDateTime();
-    Poe(x, "BDDATACANC", Variant(wData));
-    x->Post();
-    wResultado = true;
+    if (ListaLancamentoGravadoCancelado(static_cast<int>(r[0][0].AsInt64Def()), static_cast<int>(r[0][1].AsInt64Def()),
+                                        DataCancelamento(d.FDataCanc)))
+      wResultado = true;
   }
   return wResultado;
+}
+
+bool TImportacaoNFSeMGR::ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc) {
+  if (!FDAOLancServCancDAO || !FDAOLancServ) return false;
+  if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDEDITCHAVE", {Variant(prCodEmp), Variant(prChave)})) return false;
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
+  const auto r = ConsultaDaCorrida(
+      c,
+      "SELECT first 1 SER.BDCODEMP, SER.BDCHAVE, SER.BDCODTER, TER.bdNOMETER, TER.bdSIGLAUF, SER.BDCODCID, "
+      "SER.BDNUMDOCINI, SER.BDNUMDOCFIM, SER.BDMODELO, SER.BDESPECIE, SER.BDSERIE, SER.BDDATAEMISSAO, "
+      "SER.BDCHAVENFE, SER.BDVALORNOTA FROM OKA_EMP_TMOVSER SER "
+      "LEFT OUTER JOIN SP_CONSULTA_TERCEIROREF(?, SER.BDCODTER) TER on (TER.BDCODTER = SER.BDCODTER) "
+      "WHERE SER.BDCODEMP = ? AND SER.BDCHAVE = ?",
+      {Variant(wRef), Variant(prCodEmp), Variant(prChave)});
+  if (r.empty()) return false;
+  const auto& l = r[0];
+  TDAOFactory* x = FDAOLancServCancDAO;
+  x->Append();
+  const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDNOMETER", "BDSIGLAUFTER", "BDCODCID", "BDNUMDOCINI",
+                           "BDNUMDOCFIM", "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};
+  for (size_t k = 0; k < std::size(cCampos); ++k)
+    if (!l[k].IsNull()) Poe(x, cCampos[k], l[k]);
+  // The row stands for the stored entry: the confirmation writes it as an update of that entry.
+  Poe(x, "BDEDITCHAVE", Variant(prChave));
+  Poe(x, "BDCODSITNF", Variant(2));
+  Poe(x, "BDDATACANC", Variant(prDataCanc.Value > 0 ? prDataCanc : (l[11].IsNull() ? TDateTime(0.0) : l[11].AsDateTime())));
+  x->Post();
+  return true;
 }
 
 // ---- small readers

@@ -230,14 +230,14 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
 template <class TConsulta>
 int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, const std::string& prNumIni,
                         const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
-                        const std::string& prDocumento, int prCodTer = 0) {
+                        const std::string& prDocumento, int prCodTer = 0, int* prChave = nullptr) {
   const std::string wDoc = SoNumeros(prDocumento);
   // A note whose counterpart has no document of its own (a party abroad, one not identified) was
   // stored under the participant the run gave it: it is looked for under that participant.
   const bool wPeloCodigo = !fCNPJ_CPF_Correto(wDoc) && prCodTer > 0;
   if ((wDoc.empty() && !wPeloCodigo) || Trim(prNumIni).empty()) return -1;
   std::string wSQL =
-      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0) FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
+      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
       "WHERE S.BDCODEMP = ? AND S.BDTIPLAN = ? AND S.BDNUMDOCINI = ? AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ? "
       "AND COALESCE(TRIM(S.BDSERIE), '') = ?";
   // Texts as the stored rows hold them (characters the database's code page lacks replaced).
@@ -259,6 +259,7 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
   }
   // A text longer than its column matches no stored note: the query gives no row.
   const std::vector<std::vector<Variant>> r = prConsulta(wSQL, wValores);
+  if (prChave) *prChave = r.empty() || r[0].size() < 2 ? 0 : static_cast<int>(r[0][1].AsInt64Def());
   return r.empty() || r[0].empty() || r[0][0].IsNull() ? -1 : static_cast<int>(r[0][0].AsInt64Def());
 }
 
@@ -486,17 +487,23 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     // invalid nature). The entry is then left without city; the confirmation gives it the
     // participant's.
     if (wCidade < 0 && CidadeEmpresa() > 0 && !ServicoEmOutroEstado()) H.SetCODCIDLay(CidadeEmpresa());
-    // A note the company already has is not written again, nor are its installments (a stored note
-    // that now comes cancelled goes on: the confirmation deals with its cancellation).
+    // A note the company already has is not written again, nor are its installments; a stored note
+    // that now comes cancelled cancels the stored entry at the confirmation.
     {
       const std::string& wSerie = wSerieNota;
       auto wConsultaGravada = [this](const std::string& s, const std::vector<Variant>& v) {
         return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
       };
+      int wChaveGravada = 0;
       const int wSitGravada =
           SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
-                              wEmissao, wDoc, H.GetCODTER_Lay());
-      if (wSitGravada >= 0 && (!wCancelada || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
+                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada);
+      if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
+        FChaveUltimoLanc = 0;
+        ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, StrToDateDef(n.wDtAnulacao, TDateTime(0.0)));
+        continue;
+      }
+      if (wSitGravada >= 0) {
         FChaveUltimoLanc = 0;
         AddAtencao("Nota número: " + Trim(wNumIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
                    " - Nota não importada: já lançada na empresa.");
@@ -534,25 +541,14 @@ void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
     return;
   }
   // A stored entry: listed among the cancelled entries, which the confirmation cancels.
-  if (!FDAOLancServCancDAO) return;
-  TConsultaPreparada q(FDAOLancServ->Conexao(),
-                       "select first 1 BDCODEMP, BDCHAVE, BDCODTER, BDCODCID, BDNUMDOCINI, BDNUMDOCFIM, BDMODELO, BDESPECIE, "
-                       "BDSERIE, BDDATAEMISSAO, BDCHAVENFE, BDVALORNOTA from OKA_EMP_TMOVSER where BDCODEMP = ? and "
-                       "BDNUMDOCINI = ? and BDNUMDOCFIM = ? and BDCHAVENFE = ?");
-  std::vector<std::vector<Variant>> r;
-  if (!q.Consulta(wChave, r) || r.empty()) return;
-  const auto& l = r[0];
-  if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDCHAVE", {l[0], l[1]})) return;
-  FDAOLancServCancDAO->Append();
-  const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDCODCID", "BDNUMDOCINI", "BDNUMDOCFIM",
-                           "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};
-  for (size_t k = 0; k < std::size(cCampos); ++k)
-    if (!l[k].IsNull())
-      if (TField* f = FDAOLancServCancDAO->FindField(cCampos[k])) f->SetAsVariant(l[k]);
-  if (TField* f = FDAOLancServCancDAO->FindField("BDDATACANC"))
-    f->SetAsVariant(!Trim(prNota.wDtAnulacao).empty() ? Variant(StrToDateDef(prNota.wDtAnulacao, l[9].AsDateTime()))
-                                                      : l[9]);
-  FDAOLancServCancDAO->Post();
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                   "select first 1 BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = ? and BDNUMDOCINI = ? and "
+                                   "BDNUMDOCFIM = ? and BDCHAVENFE = ?",
+                                   wChave);
+  if (r.empty()) return;
+  ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()),
+                                  Trim(prNota.wDtAnulacao).empty() ? TDateTime(0.0)
+                                                                   : StrToDateDef(prNota.wDtAnulacao, TDateTime(0.0)));
 }
 
 void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota) {
@@ -829,14 +825,24 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   }
   const int wSit = d.Value("bdCODSITNF").IsNull() ? 0 : d.AsInteger("bdCODSITNF");
   // A note the company already has is not written again (as on the shared road); a stored note that
-  // now comes cancelled goes on to the confirmation, which cancels it.
+  // now comes cancelled cancels the stored entry at the confirmation.
   {
     auto wConsultaGravada = [this](const std::string& s, const std::vector<Variant>& v) {
       return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
     };
+    int wChaveGravada = 0;
     const int wSitGravada = SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
-                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc);
-    if (wSitGravada >= 0 && (!TVerificaoNotasCanceladas::IsCancelada(wSit) || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
+                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc, 0,
+                                                &wChaveGravada);
+    if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
+        !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
+      FChaveUltimoLanc = 0;
+      ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, d.Value("bdDATACANC").IsNull()
+                                                                  ? TDateTime(0.0)
+                                                                  : d.Value("bdDATACANC").AsDateTime());
+      return;
+    }
+    if (wSitGravada >= 0) {
       FChaveUltimoLanc = 0;
       AddAtencao("Nota número: " + Trim(wIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
                  " - Nota não importada: já lançada na empresa.");

@@ -1,0 +1,99 @@
+// "escrita importar nfse" over a note the company already has, coming back cancelled: the Abrasf
+// file of the note in its cancelled version (the layout's own reading) and the national layout's
+// cancellation event (the parser's road). The stored entry itself becomes cancelled (situation 2,
+// values kept as the zeroing option is off): no second entry, no duplicated
+// row at the confirmation; a second run changes nothing; the other company keeps its entries; the
+// ledger and orphan checks after every run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/NFSeLeiautesTeste.h"
+
+namespace escrita {
+namespace ImportarNFSeCancelamentoNotaGuardadaComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste;
+
+// Per entry: number|kind|participant|note value|situation|cancellation date|item value|installments.
+std::vector<std::string> Guardadas(TConexaoBanco& c, int prEmp) {
+  std::vector<std::string> w;
+  for (const auto& l : c.ConsultaSQL(
+           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, s.BDDATACANC, (select "
+           "sum(i.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), "
+           "(select count(*) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from "
+           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " +
+           std::to_string(prEmp) + " order by s.BDNUMDOCINI, s.BDCHAVE"))
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
+                "|" + ColunaNFSe(l[3]) + "|" + l[4].AsString() + "|" +
+                (l[5].IsNull() ? std::string("-") : FormatDateTime("dd/mm/yyyy", l[5].AsDateTime())) + "|" +
+                ColunaNFSe(l[6]) + "|" + l[7].AsString());
+  return w;
+}
+
+struct TCasoCancelamento {
+  const char* Nome;
+  TCasoLeiauteNFSe Leiaute;           // the companies' city and layout, the first file the note
+  std::vector<const char*> Cancela;   // the files of the second run
+  std::vector<std::string> Antes;     // the stored entries after the first run
+  std::vector<std::string> Depois;    // and after the cancelling run
+};
+
+class ImportarNFSeCancelamentoNotaGuardada : public ::testing::TestWithParam<TCasoCancelamento> {
+protected:
+  fs::path FPasta;
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfsecancguardXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+};
+
+TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNothingIsDoubled) {
+  const TCasoCancelamento& k = GetParam();
+  TBancoTeste wBanco;
+  PreparaEmpresasNFSe(wBanco, k.Leiaute);
+  TConexaoBanco& C = wBanco.Conexao();
+  TCasoLeiauteNFSe wCancela = k.Leiaute;
+  wCancela.Arquivos = k.Cancela;
+  for (int wEmp : {3, 4}) {
+    const std::string s = ImportaNFSe(wBanco, k.Leiaute, TCaminhoNFSe::Comando, wEmp,
+                                      ArquivosNFSe(k.Leiaute, wEmp, FPasta / ("a" + std::to_string(wEmp))));
+    ASSERT_EQ(Guardadas(C, wEmp), k.Antes) << s;
+  }
+  ConfereLivrosNFSe(C);
+  const auto wOutra = LinhasCompletasNFSe(C, 4);
+  const auto wArquivos = ArquivosNFSe(wCancela, 3, FPasta / "c3");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    const std::string s = ImportaNFSe(wBanco, wCancela, TCaminhoNFSe::Comando, 3, wArquivos);
+    EXPECT_EQ(s.find("Registro duplicado"), std::string::npos) << s;
+    EXPECT_EQ(Guardadas(C, 3), k.Depois) << "run " << wVez << "\n" << s;
+    EXPECT_EQ(LinhasCompletasNFSe(C, 4), wOutra) << "run " << wVez;
+    ConfereLivrosNFSe(C);
+  }
+}
+
+const TCasoCancelamento cCasos[] = {
+    {"AbrasfOwnReading",
+     {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SC"},
+     {"abrasf/cancelada-depois.xml"},
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+      "103|0|12.345.678/0001-95|800.00|2|10/03/2024|800.00|0"},
+     {"101|0|12.345.678/0001-95|1000.00|2|12/03/2024|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+      "103|0|12.345.678/0001-95|800.00|2|10/03/2024|800.00|0"}},
+    {"NationalEvent",
+     {"Nacional", 62, 3509502, "", {"nacional/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SP"},
+     {"nacional/evento-cancelamento.xml"},
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0"},
+     {"101|0|12.345.678/0001-95|1000.00|2|20/03/2024|1000.00|0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoNotaGuardada, ::testing::ValuesIn(cCasos),
+                         [](const auto& i) { return std::string(i.param.Nome); });
+
+}  // namespace ImportarNFSeCancelamentoNotaGuardadaComandoTest_
+}  // namespace escrita
