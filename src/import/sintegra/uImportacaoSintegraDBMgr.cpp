@@ -25,6 +25,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
@@ -409,6 +410,16 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, FSaidasNaSessao);
   FLancamentoSaidaDAO->AddAggregateDAO(FLancamentoItemSaidaDAO);
   FLancamentoItemSaidaDAO->SetDAONaturezaOperacao(FNaturezas);
+  FLancEntVarAliqICMSDAO = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(FLancamentoItemEntradaDAO, false, true);
+  FLancamentoItemEntradaDAO->AddAggregateDAO(FLancEntVarAliqICMSDAO);
+  FLancEntVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  // Exits sent to their session in packets keep their items' rates: the confirmation of the session
+  // does not carry rows by rate under the items yet.
+  if (!FSaidasNaSessao) {
+    FLancSaiVarAliqICMSDAO = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, false);
+    FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
+    FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  }
   if (FSaidasNaSessao) {
     FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
     if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
@@ -1276,11 +1287,26 @@ void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
   }
   // What finds the note's lines is not needed any more (the memory of the run stays flat).
   FUltima50DaNota.erase(prChaveNota);
-  // Its product lines.
-  if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return;
   const int wChave = ChaveNotaRegistro50(prChaveNota);
   if (wChave <= 0) return;
   const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;
+  // Its product lines, then the breakdown of its items by ICMS rate: nothing of the file changes
+  // the note any more, and the writer breaks down the header it stands on.
+  GravaProdutosNota(wMov, wChave);
+  QuebraAliquotasNota(wMov, wChave);
+}
+
+void TImportacaoSintegraMgr::QuebraAliquotasNota(int prMovimento, int prChave) {
+  TDAOFactory* H = prMovimento == 1 ? static_cast<TDAOFactory*>(FLancamentoSaidaDAO) : FLancamentoEntradaDAO;
+  TImportacaoItemLancamentoEntSai* w = prMovimento == 1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+                                                        : FImportacaoItemLancamentoEntrada;
+  if (!H || !w || H->IsEmpty()) return;
+  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return;
+  w->SetVarAliquotaICMS();
+}
+
+void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
+  if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return;
   const auto p = FProdutosPorCabecalho.find(IntToStr(wMov) + "|" + IntToStr(wChave));
   if (p == FProdutosPorCabecalho.end()) return;
   const std::vector<int> wLinhas = std::move(p->second);

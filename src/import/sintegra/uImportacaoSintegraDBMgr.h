@@ -375,6 +375,8 @@ private:
   // (ChaveNota), the register 51 and 53 lines of each note in file order, the lines already read.
   void IndexaNotas();
   void CompletaNota(const std::string& prChaveNota);
+  void GravaProdutosNota(int prMovimento, int prChave);
+  void QuebraAliquotasNota(int prMovimento, int prChave);
   void GravaProdutosItens(const std::vector<int>& prLinhas);
   static std::string ChaveNotaLinha(const std::string& prLinha, int prTipo);
   bool FNotasIndexadas = false;
@@ -421,6 +423,9 @@ private:
   TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
   TLancamentoItemEntradaMGR* FLancamentoItemEntradaDAO = nullptr;
   TLancamentoItemSaidaMGR* FLancamentoItemSaidaDAO = nullptr;
+  // Rows by ICMS rate of the items whose CFOP comes at several rates in a note.
+  TDAOFactory* FLancEntVarAliqICMSDAO = nullptr;
+  TDAOFactory* FLancSaiVarAliqICMSDAO = nullptr;
   TMovParEntMGR* FMovParEnt = nullptr;
   TMovParSaiMGR* FMovParSai = nullptr;
   TImportacaoLancamentoEntrada* FImportacaoLancamentoEntrada = nullptr;

@@ -1826,5 +1826,74 @@ TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) 
     }
 }
 
+// Every entry whose CFOP comes at two rates gets its own rows by rate, not only the last note of the
+// file: two entries of different rates and a note of one rate after them that needs none; exits of
+// the same shape, sent in packets of one note and in one packet, keep their items as they were; a
+// second run stores nothing more.
+TEST_F(ImportacaoSintegra, EveryNoteOfSeveralRatesGetsItsOwnRowsByRate) {
+  auto wLinha = [](int prNum, const std::string& prCFOP, long long prBase, long long prAliq) {
+    TLinha50 l;
+    l.Numero = prNum;
+    l.CFOP = prCFOP;
+    if (prCFOP[0] == '5') l.CNPJ = "22333444000110";
+    l.Total = l.Base = prBase;
+    l.Aliq = prAliq;
+    l.ICMS = prBase * prAliq / 10000;
+    return l.Texto();
+  };
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      wLinha(30, "1102", 10000, 1200), wLinha(30, "1102", 5000, 1800),
+                                      wLinha(31, "1102", 20000, 700), wLinha(31, "1102", 10000, 1200),
+                                      wLinha(32, "1102", 8000, 1200),
+                                      wLinha(60, "5102", 30000, 1800), wLinha(60, "5102", 10000, 400),
+                                      wLinha(61, "5102", 40000, 1700), wLinha(61, "5102", 20000, 1200),
+                                      wLinha(62, "5102", 9000, 1800),
+                                      cReg90};
+  auto wPorAliquota = [&](const std::string& prMov) {
+    return Linhas(FBanco, "select h.BDNUMDOCINI, v.BDORDEM, cast(v.BDALIQICMS * 100 as bigint), cast(v.BDBASEICMS * 100 as bigint), "
+                          "cast(v.BDVLRICMS * 100 as bigint) from OKA_EMP_TMOV" + prMov + "VARALIQ v join OKA_EMP_TMOV" + prMov +
+                          " h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVE where v.BDCODEMP = 12 order by 1, 3");
+  };
+  auto wItens = [&](const std::string& prMov, const std::string& prItens) {
+    return Linhas(FBanco, "select h.BDNUMDOCINI, cast(i.BDALIQICMS * 100 as bigint), cast(i.BDBASEICMS * 100 as bigint), "
+                          "cast(i.BDVLRICMS * 100 as bigint) from OKA_EMP_TMOV" + prMov + prItens + " i join OKA_EMP_TMOV" + prMov +
+                          " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 12 order by 1");
+  };
+  FConfirma = true;
+  const std::string wOriginal = FBanco.Arquivo();
+  const std::string wCopia = (FPasta / "copia.fdb").string();
+  FBanco.Conexao().Desconecta();
+  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  FBanco.Conexao().Conecta(wOriginal);
+  for (const int wPacote : {1, 0}) {
+    SCOPED_TRACE("pacote " + std::to_string(wPacote));
+    if (wPacote == 0) {
+      FBanco.Conexao().Desconecta();
+      FBanco.Conexao().Conecta(wCopia);
+    }
+    FAntesExecutar = [wPacote](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(wPacote); };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE("vez " + std::to_string(wVez));
+      Importa(l, false);
+      if (wVez == 0) {
+        ASSERT_TRUE(FRevisao) << UltimoDialogo();
+      }
+      EXPECT_EQ(wPorAliquota("ENT"), (std::vector<std::string>{"30 1 1200 10000 1200", "30 1 1800 5000 900",
+                                                               "31 1 700 20000 1400", "31 1 1200 10000 1200"}));
+      // A line of several rates carries none itself; a line of one rate keeps it.
+      EXPECT_EQ(wItens("ENT", "ITENS"), (std::vector<std::string>{"30 0 15000 2100", "31 0 30000 2600", "32 1200 8000 960"}));
+      // The exits staged in their session keep the rate of their item (sums of the lines kept).
+      EXPECT_EQ(wPorAliquota("SAI"), std::vector<std::string>{});
+      EXPECT_EQ(wItens("SAI", "ITENS"), (std::vector<std::string>{"60 1800 40000 5800", "61 1700 60000 9200", "62 1800 9000 1620"}));
+      EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+  }
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
+}
+
 }  // namespace ImportacaoSintegraTest_
 }  // namespace escrita
