@@ -63,6 +63,31 @@ Variant Soma(const TTextoSQL& w) {
   return Variant(v.IsNull() ? Currency(0) : v.AsCurrency());
 }
 
+// The product lines of the entries (or exits) with their items and the product's link to the
+// company (only the linked products with prSoVinculados), as the sums and walks of the generation
+// read them.
+void LinhasDeProduto(TTextoSQL& w, bool prEntrada, bool prSoVinculados) {
+  if (prEntrada)
+    w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
+         "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
+  else
+    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
+         "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
+  if (!prSoVinculados) w << "left ";
+  w << "join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD ";
+}
+
+// The entries by their entry date, the exits by their issue date, within the period.
+void DatasDoMovimento(TTextoSQL& w, bool prEntrada, TDateTime prIni, TDateTime prFim) {
+  if (prEntrada)
+    w << "M.BDDATAENTRADAENT between ";
+  else
+    w << "M.BDDATAEMISSAO between ";
+  w.Data(prIni);
+  w << " and ";
+  w.Data(prFim);
+}
+
 // (NCM, TIPI code, nature codes...) over the product lines of the company's exits (or entries) of
 // the period, not cancelled; NCM and TIPI 0 take every product.
 TFuncaoFormula ProdutosAtividade(bool prEntrada, const char* prColuna, const char* prNome) {
@@ -72,19 +97,9 @@ TFuncaoFormula ProdutosAtividade(bool prEntrada, const char* prColuna, const cha
     const TDateTime wIni = DataContexto(c.DataIni, prNome), wFim = DataContexto(c.DataFim, prNome);
     TTextoSQL w("select sum(P.");
     w.Identificador(prColuna) << ") from ";
-    if (prEntrada)
-      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-           "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM "
-           "left join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD "
-           "where M.BDDATAENTRADAENT between ";
-    else
-      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-           "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM "
-           "left join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD "
-           "where M.BDDATAEMISSAO between ";
-    w.Data(wIni);
-    w << " and ";
-    w.Data(wFim);
+    LinhasDeProduto(w, prEntrada, false);
+    w << "where ";
+    DatasDoMovimento(w, prEntrada, wIni, wFim);
     w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null";
     const int64_t wNCM = a[0].AsInt64Def(), wTipi = a[1].AsInt64Def();
     if (wNCM != 0) w << " and V.BDNCMPROD = " << wNCM;
@@ -523,21 +538,9 @@ void TGeracao::Descobre() {
   auto Passa = [&](bool prEntrada, const std::vector<int64_t>& prNaturezas) {
     if (prNaturezas.empty()) return;
     TTextoSQL w("select M.BDCODEMP, coalesce(V.BDNCMPROD, 0), coalesce(V.BDCODTIPI, 0) from ");
-    if (prEntrada)
-      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-           "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
-    else
-      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-           "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
-    w << "join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD "
-         "where M.BDDATACANC is null and ";
-    if (prEntrada)
-      w << "M.BDDATAENTRADAENT between ";
-    else
-      w << "M.BDDATAEMISSAO between ";
-    w.Data(FIni);
-    w << " and ";
-    w.Data(FFim);
+    LinhasDeProduto(w, prEntrada, true);
+    w << "where M.BDDATACANC is null and ";
+    DatasDoMovimento(w, prEntrada, FIni, FFim);
     w << " and M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = " << FEmp
       << " or E.BDCODMATRIZ = " << FEmp << ") and coalesce(V.BDNCMPROD, 0) > 0 and I.BDCODNAT in (";
     for (size_t i = 0; i < prNaturezas.size(); ++i) {
@@ -921,21 +924,9 @@ void TGeracao::AjustesAutomaticosReinf() {
 std::vector<TMovimento> TGeracao::Movimento(bool prEntrada) const {
   TTextoSQL w("select M.BDCODEMP, coalesce(V.BDNCMPROD, 0), coalesce(V.BDCODTIPI, 0), I.BDCODNAT, sum(P.BDVLRITEM), "
               "sum(P.BDVLRDESC), sum(P.BDVLRFRETE) from ");
-  if (prEntrada)
-    w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-         "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
-  else
-    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-         "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
-  w << "left join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD "
-       "where M.BDDATACANC is null and I.BDCODNAT is not null and ";
-  if (prEntrada)
-    w << "M.BDDATAENTRADAENT between ";
-  else
-    w << "M.BDDATAEMISSAO between ";
-  w.Data(FIni);
-  w << " and ";
-  w.Data(FFim);
+  LinhasDeProduto(w, prEntrada, false);
+  w << "where M.BDDATACANC is null and I.BDCODNAT is not null and ";
+  DatasDoMovimento(w, prEntrada, FIni, FFim);
   w << " and M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = " << FEmp
     << " or E.BDCODMATRIZ = " << FEmp << ") group by 1, 2, 3, 4 order by 1, 2, 4, 3";
   std::vector<TMovimento> r;
