@@ -453,8 +453,17 @@ int TOKA_EMP_TBLOCOMGERMGR::ReContabiliza(int prEmpresa, int prRefIni, int prRef
   q << " group by BDREFERENCIA, BDRETIFICADORA order by BDREFERENCIA, BDRETIFICADORA";
   const bool wRetificadora = FCriarGuiaComplementar;
   int wFalhas = 0;
+  // The SCPs' preparation is told whether the company kept its branches' books apart at the
+  // reference before (the first reference of the range: not).
+  int wRefAnterior = 0;
+  bool wFilialSepAnterior = false, wFilialSepRef = false;
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const int wRef = static_cast<int>(l[0].AsInt64Def());
+    if (wRef != wRefAnterior) {
+      if (wRefAnterior) wFilialSepAnterior = wFilialSepRef;
+      wRefAnterior = wRef;
+      wFilialSepRef = false;
+    }
     FCriarGuiaComplementar = l[1].AsInt64Def() == 1;
     try {
       TEscopoTransacao wTransacao(Conexao());
@@ -468,16 +477,17 @@ int TOKA_EMP_TBLOCOMGERMGR::ReContabiliza(int prEmpresa, int prRefIni, int prRef
       bool wPropriaSCP = false;
       for (const auto& [wSCP, wDono] : SCPs(prEmpresa, true)) {
         Exclui(wSCP);
-        Prepara(wSCP, wRef, wDono, false, true);
+        Prepara(wSCP, wRef, wDono, wFilialSepAnterior, true);
         ContabilizaEmpresa(wSCP, wRef);
         wPropriaSCP = wPropriaSCP || wSCP == prEmpresa;
       }
+      const bool wFilialSep = ContabilizaFilialSeparado(prEmpresa, wRef);
+      wFilialSepRef = wFilialSep;
       if (wPropriaSCP) {
         wTransacao.Commit();
         continue;
       }
       Exclui(prEmpresa);
-      const bool wFilialSep = ContabilizaFilialSeparado(prEmpresa, wRef);
       if (wFilialSep)
         for (int wFilial : Filiais(prEmpresa)) {
           Prepara(wFilial, wRef, prEmpresa, true, false);

@@ -111,7 +111,9 @@ public:
   // deleted, prepared again and posted, those of its SCPs (and its own, when the company is an SCP)
   // included whatever the SCP option, and its branches' shares when they keep books of their own; a
   // failure keeps that reference's earlier postings, is told on the run's inconsistency list and
-  // the next reference goes on. Answers the references that failed.
+  // the next reference goes on. The SCPs' preparation is told whether the company kept its branches'
+  // books apart at the reference before ("FALSE" at the first one). Answers the references that
+  // failed.
   int ReContabiliza(int prEmpresa, int prRefIni, int prRefFim);
 
   // The withholdings at the source of head office prMatriz (with its branches) at prRef, as the

@@ -1127,5 +1127,77 @@ TEST_F(ApuracaoBlocoM, AFailingReAccountingKeepsTheEarlierPostings) {
   EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
 }
 
+// Re-accounting of a head office whose branches keep books of their own from January, with its SCP
+// 8 selling in February and March: the preparation of each SCP posting is told whether the company
+// kept its branches' books apart at the reference before ("FALSE" at the first one of the range,
+// then "TRUE"), the company's own what it keeps at the reference; the SCP's figures stay its own
+// (an SCP is never split by establishment), the postings after re-accounting, twice, are those of
+// the assessment. The calls are recorded by a stand-in of the preparation with its signature put in
+// the copy of the database, which hands each call on to the real preparation.
+TEST_F(ApuracaoBlocoM, TheSCPsPreparationInReAccountingIsToldTheBranchBooksOfTheReferenceBefore) {
+  Parametros(7, 0);
+  Parametros(8, 0);
+  ContasDaApuracao();
+  C().ExecSQL("insert into OKA_BASE_TEMPPARPLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP) values (7, 202401, 'TRUE')");
+  // The SCP's sales: 400.00 in February, 600.00 in March, at the basic rates.
+  for (const auto& [wChave, wData, wValor] : std::vector<std::tuple<int, const char*, const char*>>{
+           {81, "2024-02-15", "400"}, {82, "2024-03-15", "600"}}) {
+    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (8, " +
+                S(wChave) + ", '" + S(wChave) + "', '" + wData + "', '" + wData + "')");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (8, " +
+                S(wChave) + ", 1, " + S(TCenarioLivros::cNaturezaSaida) + ", " + wValor + ")");
+    C().ExecSQL(std::string("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS,"
+                            " BDCODCSTCOF, BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (8, ") +
+                S(wChave) + ", 1, 1, 1, 1, " + wValor + ", " + wValor + ", 1.65, " + wValor + ", 7.6)");
+  }
+  DocumentosDeMarco();
+  for (int wRef : {202402, 202403}) EXPECT_EQ(Apura({7}, wRef, false, true), std::vector<std::string>{});
+  const std::vector<std::string> wAssessadas{"7 4301 2301 6.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                             "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024",
+                                             "8 4301 2301 6.60 2024-02-29 Apuração do PIS ref. 02/2024",
+                                             "8 4301 2301 9.90 2024-03-31 Apuração do PIS ref. 03/2024",
+                                             "8 4302 2302 30.40 2024-02-29 Apuração do Cofins ref. 02/2024",
+                                             "8 4302 2302 45.60 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  ASSERT_EQ(Lancamentos(), wAssessadas);
+
+  // The stand-in: the real preparation under another name, and in its place one that records its
+  // arguments and hands them on.
+  std::string wCorpo = Trim(C().ValorSQL("select RDB$PROCEDURE_SOURCE from RDB$PROCEDURES where RDB$PROCEDURE_NAME ="
+                                         " 'SP_APURACAO_BLOCOM_ONLINE'").AsStringDef());
+  ASSERT_FALSE(wCorpo.empty());
+  if (UpperCase(wCorpo.substr(0, 3)) == "AS\n" || UpperCase(wCorpo.substr(0, 3)) == "AS ") wCorpo = wCorpo.substr(3);
+  const std::string wAssinatura = " (PCODEMP integer, PREFERENCIA integer, PCODMATRIZ integer, PRETIFICADORA integer,"
+                                  " PFILIAL varchar(5), PSCP varchar(5) = 'FALSE')";
+  C().ExecSQL("create procedure SP_ENSAIO_ONLINE_REAL" + wAssinatura + " as " + wCorpo);
+  C().ExecSQL("create sequence SEQ_ENSAIO_ONLINE");
+  C().ExecSQL("create table ENSAIO_ONLINE (BDSEQ integer, BDE integer, BDR integer, BDM integer, BDRET integer,"
+              " BDFILIAL varchar(5), BDSCP varchar(5))");
+  C().ExecSQL("create or alter procedure SP_APURACAO_BLOCOM_ONLINE" + wAssinatura +
+              " as begin insert into ENSAIO_ONLINE values (next value for SEQ_ENSAIO_ONLINE, :PCODEMP, :PREFERENCIA,"
+              " :PCODMATRIZ, :PRETIFICADORA, :PFILIAL, :PSCP);"
+              " execute procedure SP_ENSAIO_ONLINE_REAL (:PCODEMP, :PREFERENCIA, :PCODMATRIZ, :PRETIFICADORA, :PFILIAL,"
+              " :PSCP); end");
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    C().ExecSQL("delete from ENSAIO_ONLINE");
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    EXPECT_EQ(m->ReContabiliza(7, 202401, 202412), 0);
+    EXPECT_EQ(wLista->LinhasExibicao(), std::vector<std::string>{});
+    std::vector<std::string> wChamadas;
+    for (const auto& l : C().ConsultaSQL("select BDE, BDR, BDM, BDRET, BDFILIAL, BDSCP from ENSAIO_ONLINE order by BDSEQ")) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + Trim(v.AsStringDef());
+      wChamadas.push_back(x);
+    }
+    EXPECT_EQ(wChamadas, (std::vector<std::string>{"8 202402 7 0 FALSE TRUE", "7 202402 7 0 TRUE FALSE",
+                                                   "8 202403 7 0 TRUE TRUE", "7 202403 7 0 TRUE FALSE"}));
+    EXPECT_EQ(Lancamentos(), wAssessadas);
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 6);
+  }
+}
+
 }  // namespace ApuracaoBlocoMTest_
 }  // namespace escrita::contribuicoes
