@@ -394,5 +394,98 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
   ConfereLivros();
 }
 
+// March as above, for two companies. The federal body cancels the second service of company 1
+// after March was assessed, and the portal gives the note back cancelled: the file keeps writing
+// the withholdings the assessment stored (and deducted), telling the user to assess again, until
+// March is assessed again, which
+// replaces them with the one left: PIS 13.00 and COFINS 60.00 withheld and deducted, 3.50 and
+// 16.00 still to pay, nothing carried. A second assessment leaves the same; company 2 keeps its own.
+TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTheFileWhenTheMonthIsAssessedAgain) {
+  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
+                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
+    std::string x;
+    ASSERT_EQ(Escrita(a, x), 0) << x;
+  }
+  TabelasOficiais();
+  std::string s;
+  const std::vector<std::string> cMarco{
+      "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
+      "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
+      "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+      "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+      "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
+      "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+  const std::vector<std::string> cSemASegunda{
+      "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
+      "|M200|16,50|0,00|0,00|16,50|13,00|0,00|3,50|0,00|0,00|0,00|0,00|3,50|",
+      "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+      "|M600|76,00|0,00|0,00|76,00|60,00|0,00|16,00|0,00|0,00|0,00|0,00|16,00|",
+      "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+      "|1300|01|032024|13,00|13,00|0,00|0,00|0,00|",
+      "|1700|01|032024|60,00|60,00|0,00|0,00|0,00|"};
+  for (int wEmp : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const std::string e = std::to_string(wEmp);
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
+                      " --especie NFSE --serie A --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    ParametrosRetencao(wEmp);
+    const fs::path wMarco = FPasta / ("marco" + e);
+    TNota v;
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = cFornecedor;
+    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
+    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico({201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600}));
+    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico({202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800}));
+    Importa(wEmp, "nfe", wMarco / "nfe");
+    Importa(wEmp, "nfse", wMarco / "nfse");
+    Apura(wEmp, "2024-03-01", "2024-03-31");
+    EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
+  }
+  // The second service of company 1 comes back cancelled.
+  std::string wCancelada = TextoNotaServico({202, cEmpresa, "2024-03-20", 100000, 650, 3000, 1000, 4800});
+  const std::string cFim = "</Nfse></CompNfse>";
+  ASSERT_NE(wCancelada.find(cFim), std::string::npos);
+  wCancelada.replace(wCancelada.find(cFim), cFim.size(),
+                     "</Nfse><NfseCancelamento><Confirmacao><Pedido><InfPedidoCancelamento Id=\"canc202\">"
+                     "<IdentificacaoNfse><Numero>202</Numero><CpfCnpj><Cnpj>" + std::string(cEmpresa) +
+                         "</Cnpj></CpfCnpj><CodigoMunicipio>2927408</CodigoMunicipio></IdentificacaoNfse>"
+                         "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
+                         "<DataHora>2024-03-27T11:00:00</DataHora></Confirmacao></NfseCancelamento></CompNfse>");
+  Grava(FPasta / "cancelada" / "nfse-202.xml", wCancelada);
+  Importa(1, "nfse", FPasta / "cancelada");
+  ASSERT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVSER where BDCODEMP = 1 and BDNUMDOCINI = '202'"),
+            std::vector<std::string>{"2"});
+  // Until assessed again, the file is the assessment's, and the user is told to assess again.
+  EXPECT_EQ(Retencoes(Exporta(1, "2024-03-01", "2024-03-31", s)), cMarco);
+  const std::string cAviso = "Empresa 1: há retenções na fonte que a apuração do bloco M de 03/2024 deduziu e que os"
+                             " lançamentos já não têm por inteiro (alteradas, canceladas ou excluídas depois dela); vão"
+                             " ao arquivo como apuradas. Refaça a apuração do bloco M e exporte de novo.";
+  EXPECT_NE(s.find(cAviso), std::string::npos) << s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Apura(1, "2024-03-01", "2024-03-31");
+    const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+    EXPECT_EQ(Retencoes(wArquivo), cSemASegunda) << Junta(Retencoes(wArquivo));
+    EXPECT_EQ(s.find("deduziu e que"), std::string::npos) << s;
+    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+    EXPECT_EQ(Linhas("select BDCODMATRIZ, count(*) from OKA_EMP_TBLOCOMF600 group by 1 order by 1"),
+              (std::vector<std::string>{"1|1", "2|2"}));
+  }
+  EXPECT_EQ(Retencoes(Exporta(2, "2024-03-01", "2024-03-31", s)), cMarco);
+  EXPECT_EQ(s.find("deduziu e que"), std::string::npos) << s;
+  ConfereLivros();
+}
+
 }  // namespace ApurarPisCofinsRetencoesComandoTest_
 }  // namespace escrita

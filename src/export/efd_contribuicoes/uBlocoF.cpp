@@ -560,7 +560,38 @@ void FiltroArmazenado(TTextoSQL& w, TDateTime prIni, TDateTime prFim, const std:
   w << ")";
 }
 
+// The identity of a withholding in F600: nature, date, nature of revenue, participant, declarant and
+// revenue code.
+std::string ChaveF600(const TBlocoF_RegF600& r) {
+  return Trim(r.IND_NAT_RET) + "|" + FormatDateTime("yyyymmdd", r.DT_RET) + "|" + IntToStr(r.IND_NAT_REC) + "|" +
+         r.CNPJ + "|" + IntToStr(r.IND_DEC) + "|" + Trim(r.COD_REC);
+}
+
 }  // namespace uBlocoF_
+
+bool TBlocoF::RetencoesReduzidas(TBlocoF& prLancadas) {
+  std::map<std::string, std::pair<Currency, Currency>> wLancado;
+  for (int i = 0; i < prLancadas.ListaF010().Count(); ++i) {
+    auto& e = *prLancadas.ListaF010().Objeto<TBlocoF_RegF010>(i);
+    for (int j = 0; j < e.Reg_F600.Count(); ++j) {
+      const auto& r = *e.Reg_F600.Objeto<TBlocoF_RegF600>(j);
+      auto& v = wLancado[e.CNPJ + "#" + uBlocoF_::ChaveF600(r)];
+      v.first += r.VL_RET_PIS;
+      v.second += r.VL_RET_COFINS;
+    }
+  }
+  for (int i = 0; i < ListaF010().Count(); ++i) {
+    auto& e = *ListaF010().Objeto<TBlocoF_RegF010>(i);
+    for (int j = 0; j < e.Reg_F600.Count(); ++j) {
+      const auto& r = *e.Reg_F600.Objeto<TBlocoF_RegF600>(j);
+      const auto f = wLancado.find(e.CNPJ + "#" + uBlocoF_::ChaveF600(r));
+      const Currency wPIS = f == wLancado.end() ? Currency() : f->second.first;
+      const Currency wCOF = f == wLancado.end() ? Currency() : f->second.second;
+      if (r.VL_RET_PIS > wPIS || r.VL_RET_COFINS > wCOF) return true;
+    }
+  }
+  return false;
+}
 
 bool TBlocoF::ExisteF600Armazenado(bool prRetificadora) {
   TTextoSQL w("select first 1 1 from OKA_EMP_TBLOCOMF600 x");
@@ -572,10 +603,7 @@ bool TBlocoF::ExisteF600Armazenado(bool prRetificadora) {
 }
 
 bool TBlocoF::AcrescentaRetencoesPosteriores(TBlocoF& prLancadas, TBloco1& prBloco1) {
-  auto Chave = [](const TBlocoF_RegF600& r) {
-    return Trim(r.IND_NAT_RET) + "|" + FormatDateTime("yyyymmdd", r.DT_RET) + "|" + IntToStr(r.IND_NAT_REC) + "|" +
-           r.CNPJ + "|" + IntToStr(r.IND_DEC) + "|" + Trim(r.COD_REC);
-  };
+  const auto Chave = uBlocoF_::ChaveF600;
   bool wFaltou = false;
   for (int i = 0; i < prLancadas.ListaF010().Count(); ++i) {
     auto& wLancado = *prLancadas.ListaF010().Objeto<TBlocoF_RegF010>(i);

@@ -63,6 +63,10 @@ public:
   // its PIS / COFINS into the control of its nature and month of block 1 (prBloco1) as withheld
   // and not deducted, a balance still to deduct. Answers whether any was missing.
   bool AcrescentaRetencoesPosteriores(TBlocoF& prLancadas, TBloco1& prBloco1);
+  // Whether a withholding of the stored F600 is greater than the entries' one of the same
+  // establishment, nature, date, participant, declarant and revenue code (prLancadas), or is no
+  // longer among them: reduced, cancelled or deleted after the assessment, which deducted it.
+  bool RetencoesReduzidas(TBlocoF& prLancadas);
   // Every F010 with its registers into the block's lines; a financial institution writes only F600
   // and F700. With prIs0900 the revenue of F100, F200, F500 and F550 of CST 01 to 09 adds to block
   // 0's gross revenue of block F.

@@ -436,6 +436,15 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
       TBlocoF wLancadas(&wDonoLancadas, wAgr);
       wLancadas.SetBloco0(FBloco->Bloco0());
       wAgr->SetDadosRetencao(wLancadas);
+      // One the entries hold less of (changed, cancelled or deleted since) is still the
+      // assessment's: the file deducts what the assessment deducted until the month is assessed again.
+      if (wF->RetencoesReduzidas(wLancadas))
+        FInconsistencia->Add_Informativo(
+            "Empresa " + wEmp + ": há retenções na fonte que a apuração do bloco M de " +
+                FormatDateTime("mm/yyyy", DataIni()) +
+                " deduziu e que os lançamentos já não têm por inteiro (alteradas, canceladas ou excluídas depois "
+                "dela); vão ao arquivo como apuradas. Refaça a apuração do bloco M e exporte de novo.",
+            "Registros 1300/1700 - Retenções na fonte", true);
       wPosteriores = wF->AcrescentaRetencoesPosteriores(wLancadas, *w1);
     }
     if (wPosteriores)
