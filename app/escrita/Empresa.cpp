@@ -902,6 +902,44 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The company's monthly accounting parameters from a month on: whether its branches keep books of
+// their own (the block M assessment then posts each establishment's share of the tax due in its
+// books). A head office's setting: a branch is refused.
+int ParametrosContabilidade(const TValoresOpcoes& prOpcoes) {
+  const int wCodigo = Codigo(prOpcoes.at("--codigo"));
+  const std::string& wDesde = prOpcoes.at("--desde");
+  const int wReferencia = MesAAAAMM(wDesde, "--desde");
+  const std::string wValor = LowerCase(Trim(prOpcoes.at("--filiais-separadas")));
+  if (wValor != "sim" && wValor != "nao" && wValor != "não" && wValor != "nÃo")
+    throw EUsoComando("Valor inválido de --filiais-separadas: \"" + prOpcoes.at("--filiais-separadas") +
+                      "\" (use sim ou não).");
+  const bool wSim = wValor == "sim";
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TEscopoTransacao wTransacao(wCon);
+  if (!EmpresaGravada(wCon, wCodigo))
+    throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  {
+    TTextoSQL m("SELECT BDCODMATRIZ FROM TEMPRESAS WHERE BDCODEMP = ");
+    m << wCodigo;
+    const int wMatriz = static_cast<int>(wCon.ValorSQL(m.Texto()).AsInt64Def());
+    if (wMatriz > 0 && wMatriz != wCodigo)
+      throw Exception("Empresa " + std::to_string(wCodigo) + " é filial da empresa " + std::to_string(wMatriz) +
+                      ": a contabilidade das filiais se define na matriz (use --codigo " + std::to_string(wMatriz) +
+                      ").");
+  }
+  TTextoSQL w("UPDATE OR INSERT INTO OKA_BASE_TEMPPARPLA (BDCODEMP, BDREFEMP, BDCONTABILIZAFILIALSEP) VALUES (");
+  w << wCodigo << ", " << wReferencia << ", ";
+  w.Literal(wSim ? "TRUE" : "FALSE");
+  w << ") MATCHING (BDCODEMP, BDREFEMP)";
+  wCon.ExecSQL(w.Texto());
+  wTransacao.Commit();
+  std::cout << "Parâmetros contábeis da empresa " << wCodigo << " gravados, a partir de " << wDesde.substr(4, 2) << "/"
+            << wDesde.substr(0, 4) << ": filiais " << (wSim ? "com" : "sem") << " contabilidade própria."
+            << " Apure com \"escrita apurar pis-cofins --empresa " << wCodigo << " --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n";
+  return 0;
+}
+
 // The participant of a CNPJ or CPF (typed with or without punctuation): the registered one, or a
 // new one with the name given; answers its code and whether it was registered now.
 std::pair<int, bool> ParticipantePadrao(TConexaoBanco& prCon, const std::string& prDocumento,
@@ -1142,6 +1180,16 @@ TGrupoComandos ComandosEmpresa() {
                           true},
                          wBanco},
                         empresa::ParametrosSpedContribuicoes});
+  w.Comandos.push_back({"contabilidade",
+                        "Grava os parâmetros contábeis mensais da empresa a partir de um mês",
+                        {{"--codigo", "Código da empresa (matriz)", true},
+                         {"--desde", "Mês de início (AAAAMM)", true},
+                         {"--filiais-separadas",
+                          "sim: cada filial contabiliza em seus livros a sua parte do PIS/Cofins apurado; não: a "
+                          "matriz contabiliza o todo",
+                          true},
+                         wBanco},
+                        empresa::ParametrosContabilidade});
   w.Comandos.push_back({"nfse",
                         "Grava os padrões da importação de NFS-e da empresa (participante, espécie, série) e, com "
                         "--leiaute, o leiaute de NFS-e do seu município",

@@ -180,6 +180,71 @@ TEST_F(ApurarPisCofinsComando, TheSCPOptionAssessesAndPostsTheSCPWithItsOwnFigur
   EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|6,6|7", "7|30,4|7", "8|6,6|8", "8|30,4|8"}));
 }
 
+// Branch 10 of company 7 sells 2000.00 in March. "escrita empresa contabilidade" says the branches
+// keep books of their own from January: the month's PIS due (49.50 - 9.90 = 39.60) and COFINS
+// (228.00 - 45.60 = 182.40) are posted by share of the contribution of each establishment's sales
+// (the branch 2/3, in its books, linked under the head office); said otherwise from March, the
+// head office posts the whole again. Each run twice: one set. A value other than sim or não: exit 2;
+// a branch or an unknown company: exit 1, nothing stored.
+TEST_F(ApurarPisCofinsComando, TheBranchesOwnBooksSetByCommandTakeTheirSharesOfTheTaxDue) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ) values (10, 'Filial', 7)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (10, 202401, 3, 4)");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (10, 202401, 1)");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (10, 1, '1',"
+            " '2024-03-12', '2024-03-12')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (10, 1, 1, " +
+            std::to_string(TCenarioLivros::cNaturezaSaida) + ", 2000)");
+  c.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+            " BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (10, 1, 1, 1, 1, 1, 2000, 2000, 1.65, 2000, 7.60)");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (901, 1, 'BLOCOM_PIS', 4301, 2301, '3.1')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV,"
+            " BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
+  std::string s;
+  for (const char* e : {"7", "10"})
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
+                      s),
+              0)
+        << s;
+  auto Lancamentos = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : c.ConsultaSQL("select l.BDCODEMP, cast(l.BDVALOR as numeric(18,2)), v.BDCODMATRIZ from"
+                                       " QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TBLOCOMGER v on (v.BDCODEMP ="
+                                       " l.BDCODEMP and v.BDCHAVE = l.BDCHAVE) where l.BDDCTO = 'BLOCO M' order by 1, 2"))
+      w.push_back(l[0].AsStringDef() + "|" + l[1].AsStringDef() + "|" + l[2].AsStringDef());
+    return w;
+  };
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  ASSERT_EQ(Escrita("empresa contabilidade --codigo 7 --desde 202401 --filiais-separadas sim", s), 0) << s;
+  EXPECT_EQ(s, "Parâmetros contábeis da empresa 7 gravados, a partir de 01/2024: filiais com contabilidade própria."
+               " Apure com \"escrita apurar pis-cofins --empresa 7 --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+    EXPECT_NE(s.find("Empresa 7, 03/2024: PIS a recolher 39,60 (créditos descontados 9,90), Cofins a recolher 182,40"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|13,2|7", "7|60,8|7", "10|26,4|7", "10|121,6|7"}));
+  }
+  ASSERT_EQ(Escrita("empresa contabilidade --codigo 7 --desde 202403 --filiais-separadas não", s), 0) << s;
+  EXPECT_EQ(s, "Parâmetros contábeis da empresa 7 gravados, a partir de 03/2024: filiais sem contabilidade própria."
+               " Apure com \"escrita apurar pis-cofins --empresa 7 --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
+    EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7|39,6|7", "7|182,4|7"}));
+  }
+  EXPECT_EQ(Escrita("empresa contabilidade --codigo 7 --desde 202401 --filiais-separadas talvez", s), 2) << s;
+  EXPECT_NE(s.find("Valor inválido de --filiais-separadas: \"talvez\" (use sim ou não)."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("empresa contabilidade --codigo 77 --desde 202401 --filiais-separadas sim", s), 1) << s;
+  EXPECT_NE(s.find("Empresa inexistente: 77."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("empresa contabilidade --codigo 10 --desde 202401 --filiais-separadas sim", s), 1) << s;
+  EXPECT_NE(s.find("Empresa 10 é filial da empresa 7: a contabilidade das filiais se define na matriz (use --codigo 7)."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Escrita("empresa contabilidade --codigo 7 --desde 2024-01 --filiais-separadas sim", s), 2) << s;
+  EXPECT_EQ(static_cast<int>(c.ValorSQL("select count(*) from OKA_BASE_TEMPPARPLA").AsInt64Def()), 2);
+}
+
 // A month closed after its assessment: run from the command line nobody confirms a rectifying
 // assessment ("Não"): the month is told as locked and not assessed, exit 1, the assessment and its
 // postings as they were.
