@@ -354,6 +354,45 @@ TEST_F(ApurarPisCofinsComando, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheO
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 0);
 }
 
+// The SCP (company 8) exported by itself: its file names its ostensive company 7 in 0000 (name,
+// CNPJ, state and city, legal nature 05) and has its establishment 0140, as the layout requires,
+// the same file as when exported with company 7; twice, the same bytes. It was written with an
+// empty 0000 and no 0140.
+TEST_F(ApurarPisCofinsComando, AnSCPExportedByItselfFilesUnderItsOstensiveCompanyAsWhenExportedWithIt) {
+  ComSCP(FBanco, [&](const std::string& a, std::string& x) { return Escrita(a, x); });
+  std::string s;
+  ASSERT_EQ(Escrita("empresa alterar --codigo 7 --nome 'Comercial Ostensiva Ltda' --cnpj 11.222.333/0001-81 --uf BA"
+                    " --municipio 2927408",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  auto Exporta = [&](const std::string& prEmpresas, const std::string& prPasta) {
+    const fs::path wPasta = FPasta / prPasta;
+    fs::create_directories(wPasta);
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + prEmpresas + " --inicio 2024-03-01 --fim 2024-03-31"
+                      " --pasta " + teste::EmAspasShell(wPasta.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream f(wPasta / "SPED_CONTRIBUICOES_000008_032024.txt", std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+  };
+  const std::string wSozinha = Exporta("8", "sozinha");
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wSozinha), std::vector<std::string>{});
+  EXPECT_EQ(wSozinha.rfind("|0000|006|0|||01032024|31032024|Comercial Ostensiva Ltda|11222333000181|BA|2927408||05|",
+                           0),
+            0u)
+      << wSozinha.substr(0, 300);
+  EXPECT_NE(wSozinha.find("\r\n|0140|8|Comercial Ostensiva Ltda|11222333000181|BA|"), std::string::npos)
+      << wSozinha.substr(0, 300);
+  EXPECT_NE(wSozinha.find("|M200|6,60|0,00|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|"), std::string::npos);
+  EXPECT_EQ(Exporta("8", "de-novo"), wSozinha);
+  EXPECT_EQ(Exporta("7,8", "com-a-ostensiva"), wSozinha);
+}
+
 TEST_F(ApurarPisCofinsComando, BadCommandLines) {
   std::string s;
   EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --inicio 2024-03-31 --fim 2024-03-01", s), 2) << s;

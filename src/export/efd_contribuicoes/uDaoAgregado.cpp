@@ -296,6 +296,10 @@ void TDaoAgregado::SetDAOEmpresas() {
     n::FiltroCodigos(wTemp, "empaux.bdCODEMP", FWhereTotal);
     wTemp << " or ";
     n::FiltroCodigos(wTemp, "empaux.bdCODMATRIZ", FWhereTotal);
+    // An SCP selected by itself, without its ostensive company, still files under that company's
+    // registration (name, CNPJ, state and city of 0000, its establishment in 0140).
+    wTemp << " or ";
+    n::FiltroCodigos(wTemp, "SCP.BDCODEMPSCP", FWhereTotal);
     wTemp << ")";
   }
   TTextoSQL w("select mat.BDNOMEMP bdNOMEMP_Mat, mat.BDCNPJEMP BDCNPJEMP_Mat, ufm.BDSIGLAUF BDSIGLAUF_Mat,"
