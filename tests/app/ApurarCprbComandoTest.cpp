@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
 #include "app/NFeTeste.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
@@ -836,6 +838,58 @@ TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivit
     EXPECT_EQ(Texto(std::string("select count(*) from ") + t + " where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;") << t;
   EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = 2 or BDCODEMPFILIAL = 2"), "0;");
   ConfereLivros();
+}
+
+// The service provided stored by each road of the NFS-e import (the command, the layout's manager on
+// its screen, the automatic importer of the client-file worker), each on a database of its own
+// beside the same NF-e sale: the CPRB of the month is the same, row by row, whichever stored it.
+TEST_F(ApurarCprbComando, TheCprbOfAServiceProvidedIsTheSameWhicheverRoadStoredIt) {
+  teste::TCasoLeiauteNFSe k{.Nome = "nacional",
+                            .Leiaute = 62,
+                            .Municipio = 3550308,
+                            .Inscricao = "",
+                            .Arquivos = {"nacional/emitida.xml"},
+                            .Entradas = {},
+                            .Resumo = "",
+                            .Gerente = "TImportacaoNFSeNacionalDBMgr",
+                            .Provedor = tnfse_Nacional};
+  RegistraGerentesLeiauteNFSe();
+  FReceita = "VALFATATVBLOCOP(5102, 5933, 6933, 7949)";
+  std::vector<std::string> wDoComando;
+  for (teste::TCaminhoNFSe c : {teste::TCaminhoNFSe::Comando, teste::TCaminhoNFSe::Gerente,
+                                teste::TCaminhoNFSe::Automatico}) {
+    SCOPED_TRACE(teste::NomeCaminhoNFSe(c));
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    teste::PreparaEmpresasNFSe(wBanco, k);
+    ASSERT_FALSE(HasFatalFailure());
+    // Company 3 is the issuer the note names.
+    ASSERT_NO_FATAL_FAILURE(Importa(3, "s3", Venda(20, cEmpresa, 100000)));
+    teste::ImportaNFSe(wBanco, k, c, 3, teste::ArquivosNFSe(k, 3, FPasta / teste::NomeCaminhoNFSe(c)));
+    Registros("4.5", false);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = 'VALFATATVBLOCOP(5102, 5933, 6933, 7949) + TTVCR' "
+         "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
+    Exec("UPDATE TEMPRESAS SET BDCODCONFBLOCOP = 1 WHERE BDCODEMP = 3");
+    std::string s;
+    ASSERT_EQ(Escrita("apurar cprb --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+    const std::vector<std::string> wLinhas = {
+        Texto("select BDCODEMPFILIAL, BDORDENATVPREV, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL "
+              "order by 3, 4"),
+        Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04 from "
+              "OKA_EMP_TBLOCOPGER_CFOP order by 2"),
+        Texto("select BDCODEMP, BDORDEM, BDNCM, BDVALOR01, BDVALOR03 from OKA_EMP_TBLOCOPGER_NCONT order by 2"),
+        Texto("select BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES")};
+    if (c == teste::TCaminhoNFSe::Comando) {
+      wDoComando = wLinhas;
+      EXPECT_EQ(wLinhas[0], "3|1|10|1|2000;3|1|20|1|1000;3|1|20|2|0;3|1|20|3|1000;3|1|20|4|4,5;3|1|20|5|45;");
+      EXPECT_EQ(wLinhas[2], "3|1|99999999|1000|0;");
+      EXPECT_EQ(wLinhas[3], "3|50;");
+    } else {
+      EXPECT_EQ(wLinhas, wDoComando);
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
 }
 
 }  // namespace ApurarCprbComandoTest_
