@@ -840,6 +840,49 @@ TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivit
   ConfereLivros();
 }
 
+// A construction company's revenue is the works it provides: its NFS-e (no NCM) count under its
+// CNAE's activity, with or without TTVCR, never as revenue without activity.
+TEST_F(ApurarCprbComando, AConstructionCompanysServicesCountUnderItsCnaesActivity) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--serie A --leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  Exec("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+  ASSERT_EQ(Escrita("importar nfse --empresa 1 " +
+                        teste::EmAspasShell(std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/emitida.xml"),
+                    s),
+            0)
+      << s;
+  const std::string wNat = Texto("select i.BDCODNAT from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = 1");
+  FReceita = "VALFATATVBLOCOP(5102, 5933, 6933, 7949)";
+  Registros("4.5", false);
+  Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+       "BDCODREC) VALUES (91, '00000091', 'Construção de edifícios', '2015-01-01', 2, 298502)");
+  Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4120400, '4120-4/00', 'Construção')");
+  Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4120400 WHERE BDCODEMP = 1");
+  for (bool wTTVCR : {false, true}) {
+    if (wTTVCR)
+      Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = 'VALFATATVBLOCOP(5102, 5933, 6933, 7949) + TTVCR' "
+           "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(std::to_string(i) + (wTTVCR ? " TTVCR" : ""));
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by "
+                      "1, 2, 3"),
+                "10|91|1|1000;20|91|1|1000;20|91|2|0;20|91|3|1000;20|91|4|2;20|91|5|20;");
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ from "
+                      "OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                "1|" + wNat.substr(0, 7) + "|00000091|1000|0|1000|20|2;");
+      EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT"), "0;");
+      EXPECT_EQ(Texto("select BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), "100;");
+    }
+  }
+  ConfereLivros();
+}
+
 // The service provided stored by each road of the NFS-e import (the command, the layout's manager on
 // its screen, the automatic importer of the client-file worker), each on a database of its own
 // beside the same NF-e sale: the CPRB of the month is the same, row by row, whichever stored it.
