@@ -12,12 +12,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
 #include "app/NFeTeste.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -34,6 +38,8 @@ protected:
   std::filesystem::path FPasta;
   // The exclusions formula of the activity quadro in block P mode, and the activity quadro's code.
   std::string FExclusao = "VALEXCATVBLOCOP(1202)";
+  // The revenue formula of the branch revenue quadro and of the activity quadro.
+  std::string FReceita = "VALFATATVBLOCOP(5102)";
   int FQuadroAtv = 20;
 
   void SetUp() override {
@@ -97,8 +103,8 @@ void ApurarCprbComando::Registros(const char* prAliquota, bool prReinf) {
          "BDDESCFORMBLOCOP, BDFORMULABLOCOP, BDCAMPOINATIVO) VALUES (1, " + std::to_string(q) + ", " + std::to_string(c) +
          ", " + std::to_string(c) + ", 'Campo', '" + f + "', '" + prInativo + "')");
   };
-  Formula(10, 1, "VALFATATVBLOCOP(5102)");
-  Formula(FQuadroAtv, 1, "VALFATATVBLOCOP(5102)");
+  Formula(10, 1, FReceita);
+  Formula(FQuadroAtv, 1, FReceita);
   Formula(FQuadroAtv, 2, prReinf ? "VALEXCATVBLOCOP(1202) + VALAJUSTECPRB(0)" : FExclusao);
   for (int c = 3; c <= (prReinf ? 6 : 5); ++c) Formula(FQuadroAtv, c, c == 3 && prReinf ? "VALAJUSTECPRB(1)" : "");
   Formula(FQuadroAtv, 7, "1/", "TRUE");  // inactive: never evaluated
@@ -741,6 +747,188 @@ TEST_F(ApurarCprbComando, InReinfModeASimplesNacionalConstructionCompanyKeepsThe
           << i;
       EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 1"), x.NCONT) << i;
       EXPECT_EQ(Texto("select count(*) from OKA_EMP_TLANAJU_R2060 where BDCODTIPO = 157"), "1;") << i;
+    }
+    ConfereLivros();
+    FB = &FBanco;
+  }
+}
+
+// NFS-e of the national layout imported by "escrita importar nfse" beside the sales of an NF-e:
+// company 1 provides a service of 1000.00 and takes one of 500.00 in March 2024; company 2 provides
+// the same service under its own CNPJ. The service provided is revenue of the branch and of the
+// functions of its nature, never of an activity (it has no NCM); it counts as revenue without
+// activity, on a line outside the CPRB of NCM 99999999, only once the branch revenue formula holds
+// TTVCR; the service taken counts nowhere, nor the service once its cancelling event is imported.
+// Both modes, each run again; company 2 untouched.
+TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivityOnlyWithTTVCR) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "s1", Venda(20, cEmpresa, 100000)));
+  std::string s;
+  for (int e : {1, 2})
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(e) +
+                          " --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
+                          "--leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+  // The companies' city reads the national layout.
+  Exec("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+  const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
+  ASSERT_EQ(Escrita("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
+                        teste::EmAspasShell(wNacional + "tomada.xml"),
+                    s),
+            0)
+      << s;
+  {
+    std::ifstream f(wNacional + "emitida.xml", std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    std::ofstream(FPasta / "emitida2.xml", std::ios::binary) << StringReplace(t.str(), cEmpresa, cOutra, {rfReplaceAll});
+  }
+  ASSERT_EQ(Escrita("importar nfse --empresa 2 " + teste::EmAspasShell((FPasta / "emitida2.xml").string()), s), 0) << s;
+  // The nature the import gave the service provided (an issued service's nature of its party's
+  // state), which the revenue formula lists with the sales' one.
+  const std::string wNat = Texto("select i.BDCODNAT from OKA_EMP_TMOVSER m join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = "
+                                 "m.BDCODEMP and i.BDCHAVE = m.BDCHAVE where m.BDCODEMP = 1 and m.BDTIPLAN = 0");
+  ASSERT_TRUE(wNat == "5933000;" || wNat == "6933000;" || wNat == "7949000;") << wNat;
+  FReceita = "VALFATATVBLOCOP(5102, 5933, 6933, 7949)";
+  Registros("4.5", false);
+  // A total of the services' revenue by the function, as a user writes it.
+  Exec("INSERT INTO OKA_BASE_TCONFBLOCOPFORM (BDCODCONFBLOCOP, BDCODQBLOCOP, BDNUMCAMPOBLOCOP, BDNUMITEM, "
+       "BDDESCFORMBLOCOP, BDFORMULABLOCOP, BDCAMPOINATIVO) VALUES (1, 30, 2, 2, 'Serviços', "
+       "'VALFATATVBLOCOP(5933, 6933, 7949)', 'FALSE')");
+  for (bool wTTVCR : {false, true}) {
+    if (wTTVCR)
+      Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = 'VALFATATVBLOCOP(5102, 5933, 6933, 7949) + TTVCR' "
+           "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
+    for (const char* wModo : {"bloco-p", "bloco-p", "reinf", "bloco-p"}) {
+      SCOPED_TRACE(std::string(wModo) + (wTTVCR ? " TTVCR" : ""));
+      ASSERT_EQ(Escrita(std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + wModo, s),
+                0)
+          << s;
+      // The branch's revenue holds the sales and the service provided; the activity only the sales.
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDNUMCAMPO = 1 "
+                      "order by 1"),
+                "10|1|2000;20|1|1000;");
+      EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_CFOP order by 2"),
+                "1|1|5102000|22021000|1000;");
+      // Revenue without activity: the service's line outside the CPRB, only with TTVCR.
+      EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, "
+                      "BDVALOR04, BDALIQ from OKA_EMP_TBLOCOPGER_NCONT order by 3"),
+                wTTVCR ? "1|1|1|" + wNat.substr(0, 7) + "|99999999|1000|0|0|0|0;" : std::string());
+      // Half of the revenue is the activity's.
+      EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), "1|1|50;");
+      if (std::string(wModo) == "reinf") continue;
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 order by 1"),
+                "1|1000;2|0;3|1000;4|4,5;5|45;");
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 order by 1"),
+                "1|12,5;2|1000;");
+    }
+  }
+  ConfereLivros();
+  // The event that cancels the service provided: the month assessed again has the sales alone.
+  ASSERT_EQ(Escrita("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "evento-cancelamento.xml"), s), 0) << s;
+  ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+  EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDNUMCAMPO = 1 order by 1"),
+            "10|1|1000;20|1|1000;");
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT"), "0;");
+  EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 order by 1"),
+            "1|12,5;2|0;");
+  for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"})
+    EXPECT_EQ(Texto(std::string("select count(*) from ") + t + " where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;") << t;
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = 2 or BDCODEMPFILIAL = 2"), "0;");
+  ConfereLivros();
+}
+
+// A construction company's revenue is the works it provides: its NFS-e (no NCM) count under its
+// CNAE's activity, with or without TTVCR, never as revenue without activity.
+TEST_F(ApurarCprbComando, AConstructionCompanysServicesCountUnderItsCnaesActivity) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--serie A --leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  Exec("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+  ASSERT_EQ(Escrita("importar nfse --empresa 1 " +
+                        teste::EmAspasShell(std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/emitida.xml"),
+                    s),
+            0)
+      << s;
+  const std::string wNat = Texto("select i.BDCODNAT from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = 1");
+  FReceita = "VALFATATVBLOCOP(5102, 5933, 6933, 7949)";
+  Registros("4.5", false);
+  Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, BDALIQPREV, "
+       "BDCODREC) VALUES (91, '00000091', 'Construção de edifícios', '2015-01-01', 2, 298502)");
+  Exec("INSERT INTO TCNAE (BDCODCNAE, BDCLASSIFICACAO, BDDESCRICAO) VALUES (4120400, '4120-4/00', 'Construção')");
+  Exec("UPDATE TEMPRESAS SET BDCODCNAE = 4120400 WHERE BDCODEMP = 1");
+  for (bool wTTVCR : {false, true}) {
+    if (wTTVCR)
+      Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = 'VALFATATVBLOCOP(5102, 5933, 6933, 7949) + TTVCR' "
+           "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(std::to_string(i) + (wTTVCR ? " TTVCR" : ""));
+      ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+      EXPECT_EQ(Texto("select BDCODQBLOCOP, BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by "
+                      "1, 2, 3"),
+                "10|91|1|1000;20|91|1|1000;20|91|2|0;20|91|3|1000;20|91|4|2;20|91|5|20;");
+      EXPECT_EQ(Texto("select BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ from "
+                      "OKA_EMP_TBLOCOPGER_CFOP order by 1"),
+                "1|" + wNat.substr(0, 7) + "|00000091|1000|0|1000|20|2;");
+      EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT"), "0;");
+      EXPECT_EQ(Texto("select BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), "100;");
+    }
+  }
+  ConfereLivros();
+}
+
+// The service provided stored by each road of the NFS-e import (the command, the layout's manager on
+// its screen, the automatic importer of the client-file worker), each on a database of its own
+// beside the same NF-e sale: the CPRB of the month is the same, row by row, whichever stored it.
+TEST_F(ApurarCprbComando, TheCprbOfAServiceProvidedIsTheSameWhicheverRoadStoredIt) {
+  teste::TCasoLeiauteNFSe k{.Nome = "nacional",
+                            .Leiaute = 62,
+                            .Municipio = 3550308,
+                            .Inscricao = "",
+                            .Arquivos = {"nacional/emitida.xml"},
+                            .Entradas = {},
+                            .Resumo = "",
+                            .Gerente = "TImportacaoNFSeNacionalDBMgr",
+                            .Provedor = tnfse_Nacional};
+  RegistraGerentesLeiauteNFSe();
+  FReceita = "VALFATATVBLOCOP(5102, 5933, 6933, 7949)";
+  std::vector<std::string> wDoComando;
+  for (teste::TCaminhoNFSe c : {teste::TCaminhoNFSe::Comando, teste::TCaminhoNFSe::Gerente,
+                                teste::TCaminhoNFSe::Automatico}) {
+    SCOPED_TRACE(teste::NomeCaminhoNFSe(c));
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    teste::PreparaEmpresasNFSe(wBanco, k);
+    ASSERT_FALSE(HasFatalFailure());
+    // Company 3 is the issuer the note names.
+    ASSERT_NO_FATAL_FAILURE(Importa(3, "s3", Venda(20, cEmpresa, 100000)));
+    teste::ImportaNFSe(wBanco, k, c, 3, teste::ArquivosNFSe(k, 3, FPasta / teste::NomeCaminhoNFSe(c)));
+    Registros("4.5", false);
+    Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = 'VALFATATVBLOCOP(5102, 5933, 6933, 7949) + TTVCR' "
+         "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
+    Exec("UPDATE TEMPRESAS SET BDCODCONFBLOCOP = 1 WHERE BDCODEMP = 3");
+    std::string s;
+    ASSERT_EQ(Escrita("apurar cprb --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+    const std::vector<std::string> wLinhas = {
+        Texto("select BDCODEMPFILIAL, BDORDENATVPREV, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL "
+              "order by 3, 4"),
+        Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04 from "
+              "OKA_EMP_TBLOCOPGER_CFOP order by 2"),
+        Texto("select BDCODEMP, BDORDEM, BDNCM, BDVALOR01, BDVALOR03 from OKA_EMP_TBLOCOPGER_NCONT order by 2"),
+        Texto("select BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES")};
+    if (c == teste::TCaminhoNFSe::Comando) {
+      wDoComando = wLinhas;
+      EXPECT_EQ(wLinhas[0], "3|1|10|1|2000;3|1|20|1|1000;3|1|20|2|0;3|1|20|3|1000;3|1|20|4|4,5;3|1|20|5|45;");
+      EXPECT_EQ(wLinhas[2], "3|1|99999999|1000|0;");
+      EXPECT_EQ(wLinhas[3], "3|50;");
+    } else {
+      EXPECT_EQ(wLinhas, wDoComando);
     }
     ConfereLivros();
     FB = &FBanco;

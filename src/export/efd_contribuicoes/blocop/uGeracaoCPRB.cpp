@@ -63,22 +63,27 @@ Variant Soma(const TTextoSQL& w) {
   return Variant(v.IsNull() ? Currency(0) : v.AsCurrency());
 }
 
-// The product lines of the entries (or exits) with their items and the product's link to the
-// company (only the linked products with prSoVinculados), as the sums and walks of the generation
-// read them.
-void LinhasDeProduto(TTextoSQL& w, bool prEntrada, bool prSoVinculados) {
+// The items of the period's exits (or entries) of the companies prEmpresas (a condition on
+// M.BDCODEMP), not cancelled, as the one derived table L that every reading of the generation
+// shares (the functions' sums, the discovery of the activities, the revenue detail): the goods'
+// product lines with the NCM and TIPI code of the product's link to the company (none when the
+// product is not linked) and, among the exits, the items of the services the company provided
+// (BDMOVIMENTO 'SER'; a service has no NCM: 99999999). Columns: BDCODEMP, BDNCMPROD, BDCODTIPI,
+// BDCODNAT, BDVLRITEM, BDVLRDESC, BDVLRFRETE, BDVLRDESPACESSORIA, BDVLRIPI, BDVLRST, BDMOVIMENTO.
+void LinhasDoMovimento(TTextoSQL& w, bool prEntrada, TDateTime prIni, TDateTime prFim, const TTextoSQL& prEmpresas) {
+  w << "(select M.BDCODEMP, V.BDNCMPROD, V.BDCODTIPI, I.BDCODNAT, P.BDVLRITEM, P.BDVLRDESC, P.BDVLRFRETE, "
+       "P.BDVLRDESPACESSORIA, P.BDVLRIPI, P.BDVLRST, ";
   if (prEntrada)
-    w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-         "join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
+    w << "'ENT' BDMOVIMENTO from OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on I.BDCODEMP = M.BDCODEMP and "
+         "I.BDCHAVE = M.BDCHAVE join OKA_EMP_TMOVPROENT P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and "
+         "P.BDORDEM = I.BDORDEM ";
   else
-    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
-         "join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and P.BDORDEM = I.BDORDEM ";
-  if (!prSoVinculados) w << "left ";
-  w << "join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD ";
-}
-
-// The entries by their entry date, the exits by their issue date, within the period.
-void DatasDoMovimento(TTextoSQL& w, bool prEntrada, TDateTime prIni, TDateTime prFim) {
+    w << "'SAI' BDMOVIMENTO from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and "
+         "I.BDCHAVE = M.BDCHAVE join OKA_EMP_TMOVPROSAI P on P.BDCODEMP = I.BDCODEMP and P.BDCHAVE = I.BDCHAVE and "
+         "P.BDORDEM = I.BDORDEM ";
+  w << "left join TCADPRO_VINC V on V.BDCODEMP = P.BDCODEMP and V.BDCODPROD = P.BDCODPROD where M.BDDATACANC is null "
+       "and ";
+  // The entries by their entry date, the exits and the services by their issue date.
   if (prEntrada)
     w << "M.BDDATAENTRADAENT between ";
   else
@@ -86,30 +91,47 @@ void DatasDoMovimento(TTextoSQL& w, bool prEntrada, TDateTime prIni, TDateTime p
   w.Data(prIni);
   w << " and ";
   w.Data(prFim);
+  w << " and " << prEmpresas;
+  if (!prEntrada) {
+    w << " union all select M.BDCODEMP, '99999999', 0, I.BDCODNAT, I.BDVLRCONTAB, I.BDDESCONTO, 0, 0, 0, 0, 'SER' from "
+         "OKA_EMP_TMOVSER M join OKA_EMP_TMOVSERITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE where "
+         "M.BDTIPLAN = 0 and M.BDDATACANC is null and M.BDDATAEMISSAO between ";
+    w.Data(prIni);
+    w << " and ";
+    w.Data(prFim);
+    w << " and " << prEmpresas;
+  }
+  w << ") L ";
 }
 
-// (NCM, TIPI code, nature codes...) over the product lines of the company's exits (or entries) of
-// the period, not cancelled; NCM and TIPI 0 take every product.
+// The head office and its branches, as a condition on M.BDCODEMP.
+TTextoSQL EmpresasDoGrupo(int prEmpresa) {
+  TTextoSQL w("M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ");
+  w << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ")";
+  return w;
+}
+
+// (NCM, TIPI code, nature codes...) over the items of the company's exits (goods and services
+// provided) or entries of the period, not cancelled; NCM and TIPI 0 take every item.
 TFuncaoFormula ProdutosAtividade(bool prEntrada, const char* prColuna, const char* prNome) {
   return [=](const std::vector<Variant>& a, const TContextoFormula& c) {
     if (a.size() < 3)
       throw Exception(std::string("Fórmula inválida: ") + prNome + " recebe as naturezas de operação.");
     const TDateTime wIni = DataContexto(c.DataIni, prNome), wFim = DataContexto(c.DataFim, prNome);
-    TTextoSQL w("select sum(P.");
+    TTextoSQL w("select sum(L.");
     w.Identificador(prColuna) << ") from ";
-    LinhasDeProduto(w, prEntrada, false);
-    w << "where ";
-    DatasDoMovimento(w, prEntrada, wIni, wFim);
-    w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null";
-    const int64_t wNCM = a[0].AsInt64Def(), wTipi = a[1].AsInt64Def();
-    if (wNCM != 0) w << " and V.BDNCMPROD = " << wNCM;
-    if (wTipi != 0) w << " and V.BDCODTIPI = " << wTipi;
-    w << " and I.BDCODNAT in (";
+    TTextoSQL wEmpresa("M.BDCODEMP = ");
+    wEmpresa << c.Empresa;
+    LinhasDoMovimento(w, prEntrada, wIni, wFim, wEmpresa);
+    w << "where L.BDCODNAT in (";
     for (size_t i = 2; i < a.size(); ++i) {
       if (i > 2) w << ", ";
       w << NaturezaSete(a[i]);
     }
     w << ")";
+    const int64_t wNCM = a[0].AsInt64Def(), wTipi = a[1].AsInt64Def();
+    if (wNCM != 0) w << " and L.BDNCMPROD = " << wNCM;
+    if (wTipi != 0) w << " and L.BDCODTIPI = " << wTipi;
     return Soma(w);
   };
 }
@@ -185,13 +207,14 @@ struct TDetalhe {
   Currency Aliq, V1, V2, V3, V4;
 };
 
-// The month's product lines of the company and its branches, summed by branch, NCM, TIPI code and
-// nature (not cancelled).
+// The month's items of the company and its branches, summed by branch, NCM, TIPI code, nature and
+// origin (goods or services; not cancelled).
 struct TMovimento {
   int Filial = 0;
   int64_t NCM = 0, Tipi = 0;
   std::string Nat;
   Currency Item, Desc, Frete;
+  bool Servico = false;  // items of a service provided (NCM 99999999)
 };
 
 bool ComecaCom(const std::string& prTexto, const std::string& prInicio) {
@@ -350,6 +373,14 @@ private:
   void AddCONT(int prFilial, const std::string& prNCM, const std::string& prNat);
   void AddSemAtv(const TDetalhe& d);
   void NaoContribuintes();
+  // The branch revenue formula (the first formula of a quadro 73), and whether it holds TTVCR: the
+  // services provided then count as revenue without activity and within its natures' revenue.
+  std::string FormulaReceitaFilial() const {
+    for (const TFormula& f : FFormulas)
+      if (f.Tipo == cQuadroFaturamento) return Trim(f.Texto);
+    return {};
+  }
+  bool ServicosSemAtividade() const { return FormulaReceitaFilial().find("TTVCR") != std::string::npos; }
   void ValoresDetalhe();
   void GravaDetalhe();
   // The percentage pass: the CPRB share of each branch and the 5 % and 95 % rules.
@@ -537,12 +568,9 @@ std::vector<int64_t> NaturezasChamada(const std::vector<TFormula>& prFormulas, c
 void TGeracao::Descobre() {
   auto Passa = [&](bool prEntrada, const std::vector<int64_t>& prNaturezas) {
     if (prNaturezas.empty()) return;
-    TTextoSQL w("select M.BDCODEMP, coalesce(V.BDNCMPROD, 0), coalesce(V.BDCODTIPI, 0) from ");
-    LinhasDeProduto(w, prEntrada, true);
-    w << "where M.BDDATACANC is null and ";
-    DatasDoMovimento(w, prEntrada, FIni, FFim);
-    w << " and M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = " << FEmp
-      << " or E.BDCODMATRIZ = " << FEmp << ") and coalesce(V.BDNCMPROD, 0) > 0 and I.BDCODNAT in (";
+    TTextoSQL w("select L.BDCODEMP, coalesce(L.BDNCMPROD, 0), coalesce(L.BDCODTIPI, 0) from ");
+    LinhasDoMovimento(w, prEntrada, FIni, FFim, EmpresasDoGrupo(FEmp));
+    w << "where coalesce(L.BDNCMPROD, 0) > 0 and L.BDCODNAT in (";
     for (size_t i = 0; i < prNaturezas.size(); ++i) {
       if (i) w << ", ";
       w << prNaturezas[i];
@@ -922,13 +950,10 @@ void TGeracao::AjustesAutomaticosReinf() {
 // ---- Revenue detail by nature and NCM ----------------------------------------------------------
 
 std::vector<TMovimento> TGeracao::Movimento(bool prEntrada) const {
-  TTextoSQL w("select M.BDCODEMP, coalesce(V.BDNCMPROD, 0), coalesce(V.BDCODTIPI, 0), I.BDCODNAT, sum(P.BDVLRITEM), "
-              "sum(P.BDVLRDESC), sum(P.BDVLRFRETE) from ");
-  LinhasDeProduto(w, prEntrada, false);
-  w << "where M.BDDATACANC is null and I.BDCODNAT is not null and ";
-  DatasDoMovimento(w, prEntrada, FIni, FFim);
-  w << " and M.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = " << FEmp
-    << " or E.BDCODMATRIZ = " << FEmp << ") group by 1, 2, 3, 4 order by 1, 2, 4, 3";
+  TTextoSQL w("select L.BDCODEMP, coalesce(L.BDNCMPROD, 0), coalesce(L.BDCODTIPI, 0), L.BDCODNAT, sum(L.BDVLRITEM), "
+              "sum(L.BDVLRDESC), sum(L.BDVLRFRETE), L.BDMOVIMENTO from ");
+  LinhasDoMovimento(w, prEntrada, FIni, FFim, EmpresasDoGrupo(FEmp));
+  w << "where L.BDCODNAT is not null group by 1, 2, 3, 4, 8 order by 1, 2, 4, 3, 8";
   std::vector<TMovimento> r;
   for (const auto& l : FCon.ConsultaSQL(w.Texto())) {
     TMovimento m;
@@ -938,6 +963,7 @@ std::vector<TMovimento> TGeracao::Movimento(bool prEntrada) const {
     m.Nat = Digitos(l[3].AsStringDef());
     for (auto [c, v] : {std::pair{4, &m.Item}, {5, &m.Desc}, {6, &m.Frete}})
       *v = l[c].IsNull() ? Currency(0) : l[c].AsCurrency();
+    m.Servico = Trim(l[7].AsStringDef()) == "SER";
     r.push_back(m);
   }
   return r;
@@ -998,9 +1024,11 @@ void TGeracao::RegistraNaturezas(const std::string& prFormula, const TAtividadeF
 }
 
 // Revenue of the revenue call's natures whose NCM has no activity (98888888 and 99999999 aside):
-// revenue outside the CPRB. Products of NCM 98888888 are revenue without an activity.
+// revenue outside the CPRB. Products of NCM 98888888 are revenue without an activity, and so are
+// the services provided (NCM 99999999) when the branch revenue formula holds TTVCR.
 void TGeracao::NaoContribuintes() {
   const std::vector<int64_t> wNat = NaturezasChamada(FFormulas, "VALFATATVBLOCOP");
+  const bool wTTVCR = ServicosSemAtividade();
   // The natures of every revenue call: the revenue the formulas read.
   std::set<std::string> wReceita;
   for (const TFormula& f : FFormulas)
@@ -1009,7 +1037,7 @@ void TGeracao::NaoContribuintes() {
         wReceita.insert(c);
   for (const TMovimento& m : FSaidas) {
     if (m.NCM <= 0) continue;
-    if (m.NCM == 98888888) {
+    if (m.NCM == 98888888 || (m.Servico && m.NCM == 99999999 && wTTVCR)) {
       if (!std::any_of(wReceita.begin(), wReceita.end(), [&](const std::string& c) { return ComecaCom(m.Nat, c); }))
         continue;
       TDetalhe d;
@@ -1056,20 +1084,19 @@ void TGeracao::ValoresDetalhe() {
       if (FTemDesconto) Acumula(FSaidas, d, [&](const TMovimento& m) { d.V2 += m.Desc; });
     }
   }
+  // The lines outside the CPRB hold goods only.
   for (TDetalhe& d : FListaCONT)
     Acumula(FSaidas, d, [&](const TMovimento& m) {
+      if (m.Servico) return;
       d.V1 += m.Item;
       d.V3 += m.Desc;
     });
 
   // The branch revenue formula (the first of a quadro 73), FAT() standing for the revenue formula's
-  // VLS(...) call: the natures of its calls not registered as such.
-  std::string wFat;
-  for (const TFormula& f : FFormulas)
-    if (f.Tipo == cQuadroFaturamento) {
-      wFat = Trim(f.Texto);
-      break;
-    }
+  // VLS(...) call: the natures of its calls not registered as such. Services enter them only when
+  // the formula holds TTVCR.
+  std::string wFat = FormulaReceitaFilial();
+  const bool wTTVCR = ServicosSemAtividade();
   if (wFat.find("FAT(") != std::string::npos) {
     std::string wTab = UpperCase(
         FCon.ValorSQL("select first 1 BDFORMULA from TFORMULAFAT order by BDCODFORMULAFAT").AsStringDef());
@@ -1115,6 +1142,7 @@ void TGeracao::ValoresDetalhe() {
     for (size_t i = 0; i < FSaidas.size(); ++i) {
       const TMovimento& m = FSaidas[i];
       if (wRegistrada[i] || !(m.Item > Currency(0)) || !ComecaCom(m.Nat, DireitaSete(d))) continue;
+      if (m.Servico && !wTTVCR) continue;
       const std::string n = m.NCM > 0 ? Oito(m.NCM) : std::string();
       auto it = std::find_if(FListaCONT.begin(), FListaCONT.end(), [&](const TDetalhe& x) {
         return x.Filial == m.Filial && x.NCM == n && x.Nat == m.Nat;
