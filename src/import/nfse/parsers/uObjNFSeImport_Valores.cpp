@@ -68,6 +68,10 @@ Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, b
   return prAliquota ? AliquotaValores(w) : ConverteVirgula(StringReplace(w, ".", ",", {rfReplaceAll}));
 }
 
+Currency fExtendedTextoAbrasf(const std::string& prTexto, bool prAliquota) {
+  return prAliquota ? AliquotaValores(prTexto) : ConverteVirgula(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
+}
+
 Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
   const std::string w = fStringXML(prNode, prNome, "");
   if (prAliquota) return AliquotaValores(w);
