@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "NFSeLeituraTeste.h"
+#include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
 #include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -325,6 +328,66 @@ TEST(AbrasfDocumento, TheCityLookUpIsAskedByMode) {
   EXPECT_EQ(b->bdNOMCID, "Novo Hamburgo");
   EXPECT_EQ(r.Notas.Busca("_2")->wCodCidNota, "4313409");
   EXPECT_EQ(wPedidos, (std::vector<std::string>{"2://4318705", "3://4318705", "1:Novo Hamburgo/RS/0", "2://4313409"}));
+}
+
+}  // namespace AbrasfDocumentoNFSeTest_
+
+namespace AbrasfDocumentoNFSeTest_ {
+
+// The Abrasf parser's reader asks the same look-up: the name of the taker's city (mode 2), a city
+// written by name only (mode 1), the state of a person written without one (mode 3) and, when the
+// parser takes the note's city from the service, its state and the entry's city code (modes 3, 0).
+TEST(AbrasfDocumento, TheAbrasfParserAsksTheCityLookUpByModeToo) {
+  const auto d = std::filesystem::temp_directory_path() / ("abrasf-cidades-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(d);
+  const std::string wArquivo = (d / "cidades.xml").string();
+  std::ofstream(wArquivo, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ListaNfse>"
+      << Nota("1", cCNPJEmpresaNFSe, cCNPJOutroNFSe,
+              "<Servico><Valores><ValorServicos>100.00</ValorServicos></Valores><CodigoMunicipio>4205407"
+              "</CodigoMunicipio></Servico>",
+              "<Endereco><Endereco>Rua A</Endereco><Numero>1</Numero><CodigoMunicipio>4318705</CodigoMunicipio>"
+              "</Endereco>")
+      << Nota("2", cCNPJEmpresaNFSe, "45997418000153",
+              "<Servico><Valores><ValorServicos>100.00</ValorServicos></Valores></Servico>",
+              "<Endereco><Endereco>Rua B</Endereco><Numero>2</Numero><CodigoMunicipio>0</CodigoMunicipio>"
+              "<Municipio>Novo Hamburgo</Municipio><Uf>RS</Uf></Endereco>")
+      << "</ListaNfse>";
+  for (bool wCidadeNota : {false, true}) {
+    SCOPED_TRACE(wCidadeNota ? "note's city from the service" : "persons only");
+    std::vector<std::string> wPedidos;
+    TLeituraNFSe r;
+    LeNFSe(r, "TObjNFSEImport_Abrasf", {wArquivo}, cCNPJEmpresaNFSe, [&](TObjNFSeImport& p) {
+      dynamic_cast<TObjNFSEImport_Abrasf&>(p).wObterCidadeNota = wCidadeNota;
+      p.FOnTrataCidade = [&](const std::string& prCidade, const std::string& prUF, const std::string& prIBGE,
+                             std::string& prModo) -> std::string {
+        wPedidos.push_back(prModo + ":" + prCidade + "/" + prUF + "/" + prIBGE);
+        static const std::map<std::string, std::string> cRespostas = {
+            {"2:4318705", "São Leopoldo"}, {"3:4318705", "RS"}, {"1:Novo Hamburgo", "4313409"},
+            {"2:4313409", "Novo Hamburgo"}, {"3:4205407", "SC"}, {"0:4205407", "8105"}};
+        auto it = cRespostas.find(prModo + ":" + (prModo == "1" ? prCidade : prIBGE));
+        return it == cRespostas.end() ? std::string() : it->second;
+      };
+    });
+    ASSERT_EQ(r.Notas.Count(), 2) << (r.Incons.empty() ? "" : r.Incons[0]);
+    const TCLIENTES_FORNECEDORES* a = r.Pessoas.Busca(cCNPJOutroNFSe);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->bdNOMCID, "São Leopoldo");
+    EXPECT_EQ(a->bdUF, "RS");
+    EXPECT_EQ(a->bdCODCID, "4318705");
+    const TCLIENTES_FORNECEDORES* b = r.Pessoas.Busca("45997418000153");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->bdCODCID, "4313409");
+    EXPECT_EQ(b->bdNOMCID, "Novo Hamburgo");
+    const TNF_SERV& n = r.Nota("1");
+    EXPECT_EQ(n.wUFNota, wCidadeNota ? "SC" : "RS");
+    EXPECT_EQ(n.wCodCidNota, wCidadeNota ? "8105" : "4318705");
+    std::vector<std::string> wEsperados = {"2://4318705", "3://4318705"};
+    if (wCidadeNota) wEsperados.insert(wEsperados.end(), {"3://4205407", "0://4205407"});
+    wEsperados.insert(wEsperados.end(), {"1:Novo Hamburgo/RS/0", "2://4313409"});
+    EXPECT_EQ(wPedidos, wEsperados);
+  }
+  std::filesystem::remove_all(d);
 }
 
 }  // namespace AbrasfDocumentoNFSeTest_
