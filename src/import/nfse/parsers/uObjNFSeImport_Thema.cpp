@@ -35,6 +35,9 @@ const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_Thema>(), true);
 using namespace uObjNFSeImport_Thema_;
 
 TObjNFSEImport_Thema::TObjNFSEImport_Thema(TComponent* prOwner) : TObjNFSeImport(prOwner) {
+  // The file's numbers are kept, as the layout's manager asks: a run without the manager (the
+  // automatic importer) stores the numbers the manager stores.
+  FManterNRDocOriginal = true;
   wComplementoAbrasf = [this](TXMLX_Node* n, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                               TListaNotasNFSe& prCanceladas, TNF_SERV& prNota) {
     pComplementoAbrasf(n, prNotas, prNota, prCanceladas, prPessoas);
@@ -119,8 +122,12 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
   // 5. The note, keyed by provider and number: two providers' note of one number stay two notes.
   TNF_SERV& n = prNotas.Obtem((wEmitida ? std::string() : SoNumeros(wDocPrest)) + "_" + wNumero);
   n.wTipoLancSP = wEmitida ? "E" : "R";
-  if (FManterNRDocOriginal)
-    n.wNrDocInicial = Length(wNumero) == 15 ? Copy(wNumero, 1, 4) + Copy(wNumero, 11, 5) : wNumero;
+  // A 15-character number is a year and a sequence: kept as the year and the sequence's last five
+  // characters, or (numbers not kept) as the sequence alone; any other number stays whole.
+  if (Length(wNumero) != 15)
+    n.wNrDocInicial = wNumero;
+  else if (FManterNRDocOriginal)
+    n.wNrDocInicial = Copy(wNumero, 1, 4) + Copy(wNumero, 11, 5);
   else
     n.wNrDocInicial = Copy(wNumero, 5);
   n.wNrDocFinal = n.wNrDocInicial;

@@ -1,8 +1,8 @@
 #pragma once
 // Thema: the system's own flat export (one "Nota" per note, its data in lower-camel-case children)
 // or an Abrasf file of "CompNfse" elements, read by the document reader of Abrasf notes with the
-// layout's own complement. The Thema manager keeps the file's note numbers and chooses which date
-// dates a flat note.
+// layout's own complement. The file's note numbers are kept unless SetManterNRDocOriginal(false);
+// the Thema manager chooses which date dates a flat note.
 
 #include <string>
 #include <string_view>

@@ -172,7 +172,13 @@ TEST(ThemaNFSe, TakenNotesKeptByProviderAndNumber) {
   EXPECT_EQ(r.Notas.Busca(wChave)->wValorIRRF, C("12"));
 }
 
+// A parser created by its name keeps the file's numbers, as the layout's manager sets it.
 TEST(ThemaNFSe, NumbersAndDatesAsTheManagerSetsThem) {
+  {
+    TLeituraNFSe r;
+    LeNFSe(r, "TObjNFSEImport_Thema", {ArquivoNFSe("thema", "tomada.xml")});
+    EXPECT_EQ(r.Nota("202400077").wTipoLancSP, "R");
+  }
   const struct {
     bool Manter;
     const char* Data;
@@ -180,7 +186,8 @@ TEST(ThemaNFSe, NumbersAndDatesAsTheManagerSetsThem) {
     const char* Emissao1501;
   } wCasos[] = {{true, "0", "202400077", "20240510"},
                 {false, "0", "00000000077", "20240510"},
-                {true, "1", "202400077", "20240430"}};
+                {true, "1", "202400077", "20240430"},
+                {false, "1", "00000000077", "20240430"}};
   for (const auto& k : wCasos) {
     SCOPED_TRACE(std::string(k.Manter ? "kept" : "not kept") + " date " + k.Data);
     TLeituraNFSe r;
@@ -192,11 +199,10 @@ TEST(ThemaNFSe, NumbersAndDatesAsTheManagerSetsThem) {
     bool wAchou = false;
     for (int i = 0; i < r.Notas.Count(); ++i) wAchou = wAchou || r.Notas.Item(i).wNrDocInicial == k.Nota15;
     EXPECT_TRUE(wAchou);
-    if (k.Manter) {
-      EXPECT_EQ(r.Nota("1501").wDtEmissao, k.Emissao1501);
-      // Dated by the competence without an RPS date: the issue date.
-      EXPECT_EQ(r.Nota("1504").wDtEmissao, "20240513");
-    }
+    // Any other number stays whole, kept or not (cut from its fifth character, 1501 had none).
+    EXPECT_EQ(r.Nota("1501").wDtEmissao, k.Emissao1501);
+    // Dated by the competence without an RPS date: the issue date.
+    EXPECT_EQ(r.Nota("1504").wDtEmissao, "20240513");
   }
 }
 
