@@ -15,7 +15,9 @@
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
 #include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/BancoTeste.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -388,6 +390,38 @@ TEST(AbrasfDocumento, TheAbrasfParserAsksTheCityLookUpByModeToo) {
     EXPECT_EQ(wPedidos, wEsperados);
   }
   std::filesystem::remove_all(d);
+}
+
+}  // namespace AbrasfDocumentoNFSeTest_
+
+namespace AbrasfDocumentoNFSeTest_ {
+
+// Without a look-up the person's city is named by the office's city registry; a code the registry
+// does not hold leaves it unnamed; without a database the name stays empty and the note is read.
+TEST(AbrasfDocumento, WithoutALookUpTheCityRegistryNamesThePersonsCity) {
+  auto Le = [](TDireto& r) {
+    r.Le(Nota("1", cCNPJEmpresaNFSe, cCNPJOutroNFSe, "",
+              "<Endereco><Endereco>Rua A</Endereco><Numero>1</Numero><CodigoMunicipio>4314902</CodigoMunicipio>"
+              "<Uf>RS</Uf></Endereco>"));
+    r.Le(Nota("2", cCNPJEmpresaNFSe, "45997418000153", "",
+              "<Endereco><Endereco>Rua B</Endereco><Numero>2</Numero><CodigoMunicipio>4399999</CodigoMunicipio>"
+              "<Uf>RS</Uf></Endereco>"));
+  };
+  {
+    TDireto r;
+    Le(r);
+    ASSERT_EQ(r.Notas.Count(), 2);
+    EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdNOMCID, "");
+  }
+  TBancoTeste b;
+  b.Conexao().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (4314902, 'Porto Alegre', 23, "
+                      "4314902)");
+  TDireto r;
+  Le(r);
+  ASSERT_EQ(r.Notas.Count(), 2);
+  EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdNOMCID, "Porto Alegre");
+  EXPECT_EQ(r.Pessoas.Busca("45997418000153")->bdNOMCID, "");
+  EXPECT_EQ(r.Notas.Busca("_1")->wCodCidNota, "4314902");
 }
 
 }  // namespace AbrasfDocumentoNFSeTest_
