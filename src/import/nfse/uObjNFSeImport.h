@@ -74,6 +74,11 @@ enum TMaskCodAtvMun : int { tmX_XX, tmXX_XX };
 class TXMLX_Node;
 class TXMLX_Doc;
 
+// The complement the document reader of Abrasf notes calls for each note it filled: the note's
+// "InfNfse" element, the three lists and the note.
+using TComplementoAbrasf = std::function<void(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                              TListaNotasNFSe& prCanceladas, TNF_SERV& prNota)>;
+
 // A field of a note that does not convert: the note (or line) is refused with its field and text.
 class ECampoNFSe : public Exception {
 public:
@@ -209,6 +214,8 @@ public:
   bool FBusca_Cli_For_Exterior = false;
   bool FBuscaCodCidadeISSRet = false;
   bool FTentar_Abrasf = false;
+  // The complement the document loop's Abrasf attempt hands to the reader (none: no complement).
+  TComplementoAbrasf wComplementoAbrasf;
   // Events of the manager (each called only when set).
   std::function<std::string(const std::string& prUF)> FOnBuscaUF;
   std::function<void(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TNF_SERV& prNota, TListaNotasNFSe& prCanceladas,
@@ -294,6 +301,10 @@ protected:
   void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
 
 private:
+  // The document loop's Abrasf attempt: every "CompNfse" of the document through the document
+  // reader of Abrasf notes (prefix "tc:").
+  void LeCompNfseDocumento(TXMLX_Doc& prDoc, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                           TListaNotasNFSe& prCanceladas);
   void LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
   std::set<std::string> FNotasDuplicadas;
 };

@@ -89,7 +89,8 @@ const std::map<std::string, std::function<void()>>& LeitoresReais() {
       {"TObjNFSeImport_NotaControl", [] { RegisterComponentClass<TObjNFSeImport_NotaControl>(); }},
       {"TObjNFSeImport_SIGISS", [] { RegisterComponentClass<TObjNFSeImport_SIGISS>(); }},
       {"TObjNFSeImport_ISSFloripa", [] { RegisterComponentClass<TObjNFSeImport_ISSFloripa>(); }},
-      {"TObjNFSeImport_Siap", [] { RegisterComponentClass<TObjNFSeImport_Siap>(); }}};
+      {"TObjNFSeImport_Siap", [] { RegisterComponentClass<TObjNFSeImport_Siap>(); }},
+      {"TObjNFSEImport_Thema", [] { RegisterComponentClass<TObjNFSEImport_Thema>(); }}};
   return w;
 }
 

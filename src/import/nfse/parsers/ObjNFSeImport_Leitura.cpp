@@ -12,6 +12,7 @@
 
 #include "import/nfse/uObjNFSeImport.h"
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -308,6 +309,7 @@ void TObjNFSeImport::LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TLista
         pListaNodes(wDoc.FNode, FNodeXML, wNotas);
       }
       FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
+      if (!prXMLX && wNotas.empty() && FTentar_Abrasf) LeCompNfseDocumento(wDoc, prNotas, prPessoas, prCanceladas);
       for (size_t i = 0; i < wNotas.size(); ++i) {
         FNotaAtual.clear();
         if (!prXMLX) ++FNotasNoArquivo;
@@ -325,6 +327,30 @@ void TObjNFSeImport::LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TLista
       if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
     } catch (const std::exception& e) {
       AddErroArquivo(e.what(), wEntrada);
+    }
+  }
+}
+
+void TObjNFSeImport::LeCompNfseDocumento(TXMLX_Doc& prDoc, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                         TListaNotasNFSe& prCanceladas) {
+  std::vector<TXMLX_Node*> wAbrasf;
+  if (SameText(prDoc.FNode->NomeQualificado(), "CompNfse")) wAbrasf.push_back(prDoc.FNode);
+  pListaNodes(prDoc.FNode, "CompNfse", wAbrasf);
+  TOpcoesAbrasfDocumento o;
+  o.Complemento = wComplementoAbrasf;
+  o.NameSpace = "tc:";
+  o.CNPJEmpresa = SoNumeros(FCNPJEmpresa);
+  o.Serie = FSerie;
+  o.Produto = FProduto;
+  o.ManterNRDocOriginal = FManterNRDocOriginal;
+  int wChave = prNotas.Count();
+  for (size_t i = 0; i < wAbrasf.size(); ++i) {
+    FNotaAtual.clear();
+    ++FNotasNoArquivo;
+    try {
+      pAdicionaNotaAbrasf(*this, wAbrasf[i], wChave, prNotas, prPessoas, prCanceladas, o);
+    } catch (const ECampoNFSe& e) {
+      AddRecusa(e, "nota " + std::to_string(i + 1));
     }
   }
 }

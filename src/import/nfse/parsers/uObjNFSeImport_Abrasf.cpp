@@ -3,6 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -646,6 +647,9 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
         wNomeCidade = TxtFilho(E, "Municipio");
         if (wNomeCidade.empty() && wCidTrab == 0 && ContaDigitos(TxtFilho(E, "Cidade")) == 0)
           wNomeCidade = TxtFilho(E, "Cidade");
+        // A city written by name only: its code from the caller's look-up.
+        if (wCidTrab == 0 && prSender && prSender->FOnTrataCidade)
+          wCidTrab = Inteiro(fConsultaCidadeNFSe(*prSender, mcIBGEPorNome, wNomeCidade, Trim(p.bdUF), "0"));
       } else if (!(wAbrasf && prSender->FAbrasfPontaGrossaPR && wJaExistia)) {
         p.bdCEP = TxtFilho(P, "Cep");
         p.bdBAIRRO = TxtFilho(P, "Bairro");
@@ -669,8 +673,28 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
         wCidTrab = Inteiro(TxtFilho(Primeiro(N, "OrgaoGerador"), "CodigoMunicipio"));
       if (wCidTrab >= 10000 && wCidTrab <= 99999 && !Trim(p.bdUF).empty())
         if (const int u = CodigoUFIBGE(Trim(p.bdUF))) wCidTrab = u * 100000LL + wCidTrab;
+      // The caller's look-up names the city of a known code and gives a person without state its own.
+      const bool wBusca = wCidTrab != 0 && prSender && prSender->FOnTrataCidade;
+      if (wBusca)
+        if (std::string c = fConsultaCidadeNFSe(*prSender, mcNomePorIBGE, "", "", std::to_string(wCidTrab)); !c.empty())
+          p.bdNOMCID = c;
       if (p.bdNOMCID.empty()) p.bdNOMCID = wNomeCidade;
       if (p.bdCODCID.empty() && wCidTrab != 0) p.bdCODCID = std::to_string(wCidTrab);
+      if (wBusca && Trim(p.bdUF).empty()) {
+        p.bdUF = fConsultaCidadeNFSe(*prSender, mcUFPorIBGE, "", "", std::to_string(wCidTrab));
+        n.wUFNota = p.bdUF;
+      }
+    }
+  }
+  // 25. The note's city from the service's municipality, for the senders that ask for it.
+  if (prSender && prSender->FOnTrataCidade && (wNotaControl || (wAbrasf && wAbrasf->wObterCidadeNota))) {
+    long long c = 0;
+    for (std::string_view s : {"IBGE", "MunicipioIncidencia", "MunicipioPrestacaoServico", "CodigoMunicipio"})
+      if ((c = Inteiro(TxtPrimeiro(N, s))) != 0) break;
+    if (c != 0) {
+      wCidTrab = c;
+      n.wUFNota = fConsultaCidadeNFSe(*prSender, mcUFPorIBGE, "", "", std::to_string(c));
+      n.wCodCidNota = fConsultaCidadeNFSe(*prSender, mcCodigoNota, "", "", std::to_string(c));
     }
   }
   // 26. Company in 4202404: the note's city from the generating body.
@@ -710,9 +734,7 @@ std::string SemPrimeiroZero(const std::string& s) { return s.rfind("0", 0) == 0 
 std::string Encurta15(const std::string& s) { return Length(s) == 15 ? Copy(s, 1, 4) + Copy(s, 11, 5) : s; }
 // The city code of the note for an IBGE code, through the caller's look-up (the code kept without one).
 std::string CidadeDaNota(TObjNFSeImport& p, const std::string& prIBGE) {
-  if (!p.FOnTrataCidade) return {};
-  std::string r;
-  return p.FOnTrataCidade("", "", prIBGE, r);
+  return fConsultaCidadeNFSe(p, mcCodigoNota, "", "", prIBGE);
 }
 
 using TComplemento = void (*)(TObjNFSEImport_Abrasf& prParser, TXMLX_Node* N, TNF_SERV& n);

@@ -64,8 +64,11 @@ std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, boo
 }
 
 Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
-  const std::string w = fStringXML(prNode, prNome, "");
-  return prAliquota ? AliquotaValores(w) : ConverteVirgula(StringReplace(w, ".", ",", {rfReplaceAll}));
+  return fExtendedTextoAbrasf(fStringXML(prNode, prNome, ""), prAliquota);
+}
+
+Currency fExtendedTextoAbrasf(const std::string& prTexto, bool prAliquota) {
+  return prAliquota ? AliquotaValores(prTexto) : ConverteVirgula(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
 }
 
 Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {

@@ -20,6 +20,8 @@ std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, boo
 
 // On the document-object routines (names as written, any depth): "." read as the decimal comma.
 Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
+// The same conversion of a text already read (the document reader of Abrasf notes reads children).
+Currency fExtendedTextoAbrasf(const std::string& prTexto, bool prAliquota);
 // As fExtendedXMLAbrasf for a rate; an amount drops its first three characters (a currency sign and
 // its blank) and its thousands points: "R$ 1.234,56" -> 1234.56.
 Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);

@@ -1,6 +1,6 @@
 // The Assessor Público, Florianópolis, Siap, Conam (text), IPM (XML and text), Barueri (text),
 // Indaiatuba (fixed columns), EGOVERNE (XML), SimplISS (its own reader's text), NFS-e Brasil,
-// NFSeGiap, ARISS, 4R Sistemas and Jaraguá do Sul (recognised) files imported
+// NFSeGiap, ARISS, 4R Sistemas, Jaraguá do Sul (recognised) and Thema files imported
 // for the company of the books scenario (its on-line accounting plan and the natures of a service
 // taken and rendered), its city linked to the layout, as a user runs the NFS-e import confirmed
 // through the review, and as the unattended run does (the run confirms what it staged): each note
@@ -251,6 +251,13 @@ const std::vector<TCasoCenario>& Casos() {
       // recognised and the city's own layout reads it.
       {"Jaraguá do Sul", 0, 4208203, "Itajaí", 24, "", "jaraguadosul/tomada.csv", {Servico(false, "60", "500", "0")},
        {"60|1|1933000"}},
+      // Thema (code 19) in São Leopoldo: its flat export, a note rendered and one taken from a
+      // provider of the city.
+      {"Thema", 19, 4318705, "São Leopoldo", 23, "", "thema/cenario.xml",
+       {Servico(true, "20", "1000", "20"), Servico(false, "21", "500", "0")}, {"20|0|5933000", "21|1|1933000"}},
+      // Its Abrasf files, read by the document reader: a note rendered and one taken.
+      {"Thema (Abrasf)", 19, 4318705, "São Leopoldo", 23, "", "thema/cenario-abrasf.xml",
+       {Servico(true, "30", "1000", "20"), Servico(false, "31", "500", "0")}, {"30|0|5933000", "31|1|1933000"}},
   };
   return w;
 }

@@ -329,6 +329,7 @@ const TCasoContrato cContrato[] = {
     // The text export holds only notes the company issued, without its CNPJ (a known limit).
     {"TObjNFSeImport_DEISS", "deiss", "emitida.txt", nullptr, toSemChecagem},
     {"TObjNFSeImport_DEISS", "deiss", "santana.xml", nullptr},
+    {"TObjNFSEImport_Thema", "thema", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
