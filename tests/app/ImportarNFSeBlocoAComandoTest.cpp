@@ -111,6 +111,11 @@ TEST_F(ImportarNFSeBlocoAComando, ImportedNotesComeOutInBlockAWithTheA170OfTheir
   c.ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, BDCODUNIMED, "
             "BDCODCSTPISENT, BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT, BDCODCSTPISSAI, BDCODCSTCOFSAI, BDALIQPIS, "
             "BDALIQCOF) VALUES (3, '10', 'Consultoria', 'Consultoria', 'CONS', 91, 50, 50, 1.65, 7.60, 1, 1, 0.65, 3.00)");
+  // The office's table of the natures of the credit base, under keys of its own.
+  c.ExecSQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) VALUES (11, "
+            "'Aquisição de bens para revenda', 1)");
+  c.ExecSQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) VALUES (13, "
+            "'Aquisição de serviços utilizados como insumo', 3)");
   // Company 3 takes note 501 and provides note 502.
   const fs::path a = FPasta / "ipm.txt";
   std::ofstream(a, std::ios::binary) << NotaIPM("501", "12345678000195", "11444777000161", "300.00", "12345678000195") +
@@ -119,15 +124,25 @@ TEST_F(ImportarNFSeBlocoAComando, ImportedNotesComeOutInBlockAWithTheA170OfTheir
   EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0")
       << s;
   ConfereLivros();
+  // The taken item's row keeps the registry's key of its nature; the provided one has none.
+  EXPECT_EQ(c.ValorSQL("select list(coalesce(a.BDNAT_BC_CRED, 0), ',') from OKA_EMP_TA170 a join OKA_EMP_TMOVSER s on "
+                       "s.BDCODEMP = a.BDCODEMP and s.BDCHAVE = a.BDCHAVE where s.BDTIPLAN = 1")
+                .AsStringDef(),
+            "13");
+  EXPECT_EQ(c.ValorSQL("select count(*) from OKA_EMP_TA170 a join OKA_EMP_TMOVSER s on s.BDCODEMP = a.BDCODEMP and "
+                       "s.BDCHAVE = a.BDCHAVE where s.BDTIPLAN = 0 and a.BDNAT_BC_CRED > 0")
+                .AsInt64Def(),
+            0);
   std::string wArquivo;
   const std::vector<std::string> wA = Exporta("ida", wArquivo);
   // Taken (IND_OPER 0, issued by others) and provided (1, own issue): the accounting value and ISS
-  // of the item; one A170 each with the product under the company's code, CST and rates of its side.
+  // of the item; one A170 each with the product under the company's code, CST and rates of its side;
+  // the taken service's credit names the nature of its base (services used as inputs, 03).
   const std::vector<std::string> wEsperado{
       "|A001|0|",
       "|A010|11444777000161|",
       "|A100|0|1|2|00|A||501||12032024|12032024|300,00|0|0,00|300,00|4,95|300,00|22,80|0,00|0,00|6,00|",
-      "|A170|1|Consultoria|Consultoria|300,00|0,00||0|50|300,00|1,6500|4,95|50|300,00|7,6000|22,80|||",
+      "|A170|1|Consultoria|Consultoria|300,00|0,00|03|0|50|300,00|1,6500|4,95|50|300,00|7,6000|22,80|||",
       "|A100|1|0|2|00|A||502||12032024|12032024|120,00|0|0,00|120,00|0,78|120,00|3,60|0,00|0,00|2,40|",
       "|A170|1|Consultoria|Consultoria|120,00|0,00|||01|120,00|0,6500|0,78|01|120,00|3,0000|3,60|||",
       "|A990|7|"};

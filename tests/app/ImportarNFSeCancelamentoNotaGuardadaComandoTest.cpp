@@ -1,9 +1,11 @@
-// "escrita importar nfse" over a note the company already has, coming back cancelled: the Abrasf
-// file of the note in its cancelled version (the layout's own reading) and the national layout's
-// cancellation event (the parser's road). The stored entry itself becomes cancelled (situation 2,
-// values kept as the zeroing option is off): no second entry, no duplicated
-// row at the confirmation; a second run changes nothing; the other company keeps its entries; the
-// ledger and orphan checks after every run.
+// A note the company already has, coming back cancelled: the Abrasf file of the note in its
+// cancelled version (the layout's own reading), the IPM XML note with its two installments in its
+// cancelled version (the parser's road) and the national layout's cancellation event. Imported by
+// "escrita importar nfse" as a process or by the layout's manager through the review. The stored
+// entry itself becomes cancelled (situation 2): its installments go; its values stay with the
+// zeroing option off and are zeroed with it on; no second entry, no duplicated row at the
+// confirmation; a second run changes nothing; the other company keeps its entries; the ledger and
+// orphan checks after every run.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,8 @@ struct TCasoCancelamento {
   std::vector<const char*> Cancela;   // the files of the second run
   std::vector<std::string> Antes;     // the stored entries after the first run
   std::vector<std::string> Depois;    // and after the cancelling run
+  bool Zera = false;                  // the general parameter that zeroes cancelled notes
+  TCaminhoNFSe Caminho = TCaminhoNFSe::Comando;
 };
 
 class ImportarNFSeCancelamentoNotaGuardada : public ::testing::TestWithParam<TCasoCancelamento> {
@@ -58,10 +62,14 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
   TBancoTeste wBanco;
   PreparaEmpresasNFSe(wBanco, k.Leiaute);
   TConexaoBanco& C = wBanco.Conexao();
+  if (k.Zera) {
+    C.ExecSQL("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, 'TRUE') matching (BDCODIGO)");
+    ASSERT_EQ(C.ValorSQL("select count(*) from TPARGER where BDZERANFCANCELADA = 'TRUE'").AsInt64Def(), 1);
+  }
   TCasoLeiauteNFSe wCancela = k.Leiaute;
   wCancela.Arquivos = k.Cancela;
   for (int wEmp : {3, 4}) {
-    const std::string s = ImportaNFSe(wBanco, k.Leiaute, TCaminhoNFSe::Comando, wEmp,
+    const std::string s = ImportaNFSe(wBanco, k.Leiaute, k.Caminho, wEmp,
                                       ArquivosNFSe(k.Leiaute, wEmp, FPasta / ("a" + std::to_string(wEmp))));
     ASSERT_EQ(Guardadas(C, wEmp), k.Antes) << s;
   }
@@ -69,7 +77,7 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
   const auto wOutra = LinhasCompletasNFSe(C, 4);
   const auto wArquivos = ArquivosNFSe(wCancela, 3, FPasta / "c3");
   for (int wVez = 1; wVez <= 2; ++wVez) {
-    const std::string s = ImportaNFSe(wBanco, wCancela, TCaminhoNFSe::Comando, 3, wArquivos);
+    const std::string s = ImportaNFSe(wBanco, wCancela, k.Caminho, 3, wArquivos);
     EXPECT_EQ(s.find("Registro duplicado"), std::string::npos) << s;
     EXPECT_EQ(Guardadas(C, 3), k.Depois) << "run " << wVez << "\n" << s;
     EXPECT_EQ(LinhasCompletasNFSe(C, 4), wOutra) << "run " << wVez;
@@ -90,6 +98,60 @@ const TCasoCancelamento cCasos[] = {
      {"nacional/evento-cancelamento.xml"},
      {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0"},
      {"101|0|12.345.678/0001-95|1000.00|2|20/03/2024|1000.00|0"}},
+    // The installments of the stored note go with its cancellation; its values stay.
+    {"IPMNoteWithInstallments",
+     {"IPM", 6, 4204202, "", {"ipm/emitida.xml"}, {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"},
+     {"ipm/emitida-cancelada.xml"},
+     {"101|0|12.345.678/0001-95|900.00|0|-|900.00|2"},
+     {"101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}},
+    // The same through the layout's manager and its review.
+    {"IPMNoteWithInstallmentsReviewed",
+     {"IPM", 6, 4204202, "", {"ipm/emitida.xml"}, {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"},
+     {"ipm/emitida-cancelada.xml"},
+     {"101|0|12.345.678/0001-95|900.00|0|-|900.00|2"},
+     {"101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"},
+     false,
+     TCaminhoNFSe::Gerente},
+    // With the zeroing option on, the stored note's values and its item's go too.
+    {"IPMNoteZeroed",
+     {"IPM", 6, 4204202, "", {"ipm/emitida.xml"}, {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"},
+     {"ipm/emitida-cancelada.xml"},
+     {"101|0|12.345.678/0001-95|900.00|0|-|900.00|2"},
+     {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"},
+     true},
+    {"IPMNoteZeroedReviewed",
+     {"IPM", 6, 4204202, "", {"ipm/emitida.xml"}, {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"},
+     {"ipm/emitida-cancelada.xml"},
+     {"101|0|12.345.678/0001-95|900.00|0|-|900.00|2"},
+     {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"},
+     true,
+     TCaminhoNFSe::Gerente},
+    {"AbrasfOwnReadingZeroed",
+     {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SC"},
+     {"abrasf/cancelada-depois.xml"},
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+      "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
+     {"101|0|12.345.678/0001-95|0.00|2|12/03/2024|0.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+      "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
+     true},
+    // The Abrasf notes through the parser's road (the shared road), confirmed without a screen (the
+    // parser reads 102's status 2 as a cancellation and gives its cancelled notes without values;
+    // 103 and 101 are cancelled at the dates of their cancellations, not at their issue dates).
+    {"AbrasfSharedRoad",
+     {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Abrasf, 0, {}, "SC"},
+     {"abrasf/cancelada-depois.xml"},
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|0.00|2|06/03/2024|0.00|0",
+      "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
+     {"101|0|12.345.678/0001-95|1000.00|2|12/03/2024|1000.00|0", "102|0|12.345.678/0001-95|0.00|2|06/03/2024|0.00|0",
+      "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
+     false,
+     TCaminhoNFSe::Automatico},
+    {"NationalEventZeroed",
+     {"Nacional", 62, 3509502, "", {"nacional/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SP"},
+     {"nacional/evento-cancelamento.xml"},
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0"},
+     {"101|0|12.345.678/0001-95|0.00|2|20/03/2024|0.00|0"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoNotaGuardada, ::testing::ValuesIn(cCasos),

@@ -451,6 +451,21 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
       if (wReg == "C175" && wModeloC100 != "65") Problema(n, "C175 sob um C100 de modelo " + wModeloC100 + ", não 65");
       if (wReg == "C170" && wModeloC100 == "65") Problema(n, "C170 sob uma NFC-e (modelo 65)");
     }
+    // A service item of an operation with credit (CST 50 to 56, 60 to 66 of PIS or COFINS) names
+    // the nature of the credit base, a code of table 4.3.7 (01 to 18).
+    if (wReg == "A170") {
+      auto wCredito = [](const std::string& prCST) {
+        const int v = prCST.size() == 2 && prCST.find_first_not_of("0123456789") == std::string::npos ? std::stoi(prCST) : 0;
+        return (v >= 50 && v <= 56) || (v >= 60 && v <= 66);
+      };
+      const std::string wNat = Campo(7);
+      const bool wNatValida = wNat.size() == 2 && wNat.find_first_not_of("0123456789") == std::string::npos &&
+                              std::stoi(wNat) >= 1 && std::stoi(wNat) <= 18;
+      if ((wCredito(Campo(9)) || wCredito(Campo(13))) && !wNatValida)
+        Problema(n, "A170 de CST de crédito " + Campo(9) + "/" + Campo(13) + " com NAT_BC_CRED \"" + wNat +
+                        "\" (um código da tabela 4.3.7)");
+      if (!wNat.empty() && !wNatValida) Problema(n, "A170 com NAT_BC_CRED \"" + wNat + "\" fora da tabela 4.3.7");
+    }
     // The revenue of the accrual basis: the CNPJ of the establishment that issued the documents and
     // how many they were.
     if (wReg == "1900") {

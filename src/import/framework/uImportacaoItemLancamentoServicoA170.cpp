@@ -9,6 +9,7 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/framework/uImportacaoA170.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -62,6 +63,25 @@ int CodigoProduto(TDAOFactory* q) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+// Whether an official PIS or COFINS situation is of an operation with credit (50 to 56, 60 to 66).
+bool CSTCredito(const std::string& prCST) {
+  int w = 0;
+  if (!TryStrToInt(Trim(prCST), w)) return false;
+  return (w >= 50 && w <= 56) || (w >= 60 && w <= 66);
+}
+
+// The registry's nature of the credit base (OKA_BASE_TAB_BC_CRED) of a service taken with credit:
+// the one the item's nature of operation implies (1933, 2933: services used as inputs), else that of
+// services used as inputs (03); 0 when the registry lacks it.
+int NaturezaBaseCreditoServico(TConexaoBanco& prCon, int prCodNat) {
+  int wCodigo = 0;
+  if (!TryStrToInt(TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(prCodNat / 1000), wCodigo) || wCodigo < 1) wCodigo = 3;
+  TTextoSQL s("SELECT FIRST 1 B.BDNAT_BC_CRED FROM OKA_BASE_TAB_BC_CRED B WHERE B.BDNAT_BC_CRED_EXP = ");
+  s << wCodigo << " ORDER BY B.BDNAT_BC_CRED";
+  const Variant v = prCon.ValorSQL(s.Texto());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
 }
 
 }  // namespace uImportacaoItemLancamentoServicoA170_
@@ -330,6 +350,16 @@ void TImportacaoItemLancamentoServico::SetDadosA170() {
     if (FCSTCOFINS_Lay > 0) wCSTCOF = FCSTCOFINS_Lay;
     if (wCSTPIS > 0) A->SetCodCSTPISLay(wCSTPIS);
     if (wCSTCOF > 0) A->SetCodCSTCOFLay(wCSTCOF);
+    // A service taken with credit names the nature of its credit base (the EFD Contribuições
+    // refuses its A170 without one): the line's, else the one of the item's nature of operation.
+    if (wTomado && FNat_BC_Cred_Lay < 1) {
+      TConexaoBanco& c = I->Conexao();
+      const bool wCredito =
+          (wCSTPIS > 0 && CSTCredito(ValorTabela(c, "BDCSTPIS", "OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", wCSTPIS))) ||
+          (wCSTCOF > 0 && CSTCredito(ValorTabela(c, "BDCSTCOF", "OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", wCSTCOF)));
+      if (wCredito)
+        if (const int n = NaturezaBaseCreditoServico(c, InteiroA170(I, "BDCODNAT")); n > 0) A->SetNat_BC_CredLay(n);
+    }
     const Currency wCOF = RoundCurrency(wBaseCOF * wAliqCOF / Currency(100), 2);
     const Currency wPIS = RoundCurrency(wBasePIS * wAliqPIS / Currency(100), 2);
     A->SetVl_BC_PISLay(wBasePIS);

@@ -265,6 +265,21 @@ void ChaveUnidadesImob(TDAOFactory* prDAO) {
   prDAO->SetIndexFieldNamesProperty(wIndice);
 }
 
+// Whether the confirmation is an NFS-e import's: its review screen or the import's manager (any
+// layout's, a subclass of the base manager) owns the utility, or owns the objects it confirms (the
+// host's review without a screen is owned by the manager's owner).
+bool ConfirmacaoNFSe(const TComponent* prOwner, const std::vector<TDAOFactory*>& prListaDAO) {
+  auto wDaNFSe = [](const TComponent* c) {
+    for (; c; c = c->Owner())
+      if (c->ClassNameIs("TfrImportacaoNFSeTreeView") || c->InheritsFrom("TImportacaoNFSeMGR")) return true;
+    return false;
+  };
+  if (wDaNFSe(prOwner)) return true;
+  for (const TDAOFactory* d : prListaDAO)
+    if (d && wDaNFSe(d->Owner())) return true;
+  return false;
+}
+
 const char* ProcessoBloqueio(const std::string& prTabela) {
   if (SameText(prTabela, "OKA_EMP_TMOVENT")) return "frLancamentoEntrada";
   if (SameText(prTabela, "OKA_EMP_TMOVSAI")) return "frLancamentoSaida";
@@ -292,7 +307,7 @@ bool TUtilImportacao_Padrao_YK_Treeview::ExecutaImportacao() {
   wCon.StartTransaction();
   try {
     AtualizaLancamentosInutilizados();
-    if (Owner() && (Owner()->ClassNameIs("TfrImportacaoNFSeTreeView") || Owner()->ClassNameIs("TImportacaoNFSeMGR")))
+    if (ConfirmacaoNFSe(Owner(), FListaDAO))
       TProcessosAuxiliaresImportacaoNFSE::AtualizaLancamentosCancelamentos(Owner(), FListaDAO, FParGer->GetZERANFCANCELADA(),
                                                                            GetInconsistencias());
     const bool r = TUtilImportacao_Padrao_Treeview::ExecutaImportacao();

@@ -234,6 +234,9 @@ public:
   // updates that stored row to situation 2 with the cancellation date instead of inserting it.
   // False when no stored entry has that key or the entry is listed already.
   bool ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc);
+  // The date of a cancellation as the parsers give it (dd/mm/yyyy, or the yyyymmdd of the national
+  // layout's events and of the Abrasf cancellation confirmations); 0 when it is no date.
+  static TDateTime DataCancelamentoNFSe(const std::string& prTexto);
   // The parser's cancellation events: entries of the run cancelled, stored entries listed in the
   // cancelled-entry manager once, events of unknown notes reported. True when a row was listed.
   bool GravaEventosCancelamento();

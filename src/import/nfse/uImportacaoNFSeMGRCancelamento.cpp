@@ -89,19 +89,6 @@ std::vector<std::vector<Variant>> Consulta(TConexaoBanco& prConexao, const std::
   return r;
 }
 
-// The date of a cancellation event as the parsers give it (dd/mm/yyyy, or yyyymmdd as the national
-// layout's); 0 when it is no date.
-TDateTime DataCancelamento(const std::string& prTexto) {
-  TDateTime w;
-  if (TryStrToDate(prTexto, w)) return w;
-  const std::string t = Trim(prTexto);
-  if (t.size() == 8 && t.find_first_not_of("0123456789") == std::string::npos) try {
-      return leiaute_texto::DataAAAAMMDD(t);
-    } catch (const std::exception&) {
-    }
-  return TDateTime(0.0);
-}
-
 void Poe(TDAOFactory* prDAO, const char* prCampo, const Variant& prValor) {
   if (TField* f = prDAO->FindField(prCampo)) f->SetAsVariant(prValor);
 }
@@ -276,7 +263,7 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
     if (!q.Consulta({Variant(FCodEmp), Variant(wChave)}, r)) r.clear();
     bool wCancelouNaImportacao = false;
     if (FArquivoIndividual) {
-      wCancelouNaImportacao = CancelaChaveNFSe(wChave, DataCancelamento(d.FDataCanc), wZerar);
+      wCancelouNaImportacao = CancelaChaveNFSe(wChave, DataCancelamentoNFSe(d.FDataCanc), wZerar);
     }
     if (r.empty()) {
       if (!d.FNotaNaImportacao && !wCancelouNaImportacao)
@@ -286,10 +273,21 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
       continue;
     }
     if (ListaLancamentoGravadoCancelado(static_cast<int>(r[0][0].AsInt64Def()), static_cast<int>(r[0][1].AsInt64Def()),
-                                        DataCancelamento(d.FDataCanc)))
+                                        DataCancelamentoNFSe(d.FDataCanc)))
       wResultado = true;
   }
   return wResultado;
+}
+
+TDateTime TImportacaoNFSeMGR::DataCancelamentoNFSe(const std::string& prTexto) {
+  TDateTime w;
+  if (TryStrToDate(prTexto, w)) return w;
+  const std::string t = Trim(prTexto);
+  if (t.size() == 8 && t.find_first_not_of("0123456789") == std::string::npos) try {
+      return leiaute_texto::DataAAAAMMDD(t);
+    } catch (const std::exception&) {
+    }
+  return TDateTime(0.0);
 }
 
 bool TImportacaoNFSeMGR::ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc) {

@@ -393,7 +393,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     }
     if (wCancelada) {
       H.SetCODSITNFLay(2);
-      const TDateTime d = StrToDateDef(n.wDtAnulacao, TDateTime(0.0));
+      const TDateTime d = DataCancelamentoNFSe(n.wDtAnulacao);
       H.SetDataCancLay(d.Value > 0 ? d : wEmissao);
     } else {
       H.SetCODSITNFLay(0);
@@ -500,7 +500,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
                               wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada);
       if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
         FChaveUltimoLanc = 0;
-        ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, StrToDateDef(n.wDtAnulacao, TDateTime(0.0)));
+        ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));
         continue;
       }
       if (wSitGravada >= 0) {
@@ -547,8 +547,7 @@ void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
                                    wChave);
   if (r.empty()) return;
   ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()),
-                                  Trim(prNota.wDtAnulacao).empty() ? TDateTime(0.0)
-                                                                   : StrToDateDef(prNota.wDtAnulacao, TDateTime(0.0)));
+                                  DataCancelamentoNFSe(prNota.wDtAnulacao));
 }
 
 void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota) {

@@ -55,16 +55,23 @@ protected:
     m->FN("BDEXPNFCOMVALSAI").SetAsString(prSoComValores);
     m->Post();
   }
-  // An A170 row of a service item: (item, row, value, CST, rate PIS, rate COFINS).
+  // An A170 row of a service item: (item, row, value, CST, rate PIS, rate COFINS); a row of a CST of
+  // credit names the nature of its credit base (services used as inputs), as the grid asks it.
   void A170(int prChave, int prItem, int prLinha, const char* prValor, int prCst, const char* prAliqPis,
             const char* prAliqCof) {
     const std::string v = prValor;
+    const bool wCredito = (prCst >= 50 && prCst <= 56) || (prCst >= 60 && prCst <= 66);
+    if (wCredito)
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, "
+                               "BDNAT_BC_CRED_EXP) values (13, 'Serviços utilizados como insumo', 3) matching "
+                               "(BDNAT_BC_CRED)");
     FBanco.Conexao().ExecSQL(
         "insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODPROD, BDVL_ITEM, BDVL_DESC,"
-        " BDCODCSTPIS, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDCODCSTCOF, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS)"
-        " values (7, " + std::to_string(prChave) + ", " + std::to_string(prItem) + ", " + std::to_string(prLinha) +
-        ", '30', " + v + ", 0, " + std::to_string(prCst) + ", " + v + ", " + prAliqPis + ", " + v + " * " + prAliqPis +
-        " / 100, " + std::to_string(prCst) + ", " + v + ", " + prAliqCof + ", " + v + " * " + prAliqCof + " / 100)");
+        " BDCODCSTPIS, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDCODCSTCOF, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS,"
+        " BDNAT_BC_CRED) values (7, " + std::to_string(prChave) + ", " + std::to_string(prItem) + ", " +
+        std::to_string(prLinha) + ", '30', " + v + ", 0, " + std::to_string(prCst) + ", " + v + ", " + prAliqPis +
+        ", " + v + " * " + prAliqPis + " / 100, " + std::to_string(prCst) + ", " + v + ", " + prAliqCof + ", " + v +
+        " * " + prAliqCof + " / 100, " + (wCredito ? "13" : "null") + ")");
   }
   void Produto() {
     FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "

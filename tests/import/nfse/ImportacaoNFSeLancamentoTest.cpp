@@ -219,6 +219,49 @@ TEST_F(NFSeEstrada, SharedRoadSidesPeriodPaymentWithholdingsAndItem) {
   EXPECT_EQ(I->CampoMoeda("BDALIQREDISSSER"), Currency::Parse("0.099"));
 }
 
+// One code of the file, "1708", registered for three taxes: each withholding takes the code of its
+// own tax type: IR 2 on the item, PIS and COFINS 11 on the withholdings (as confirmed), INSS 14 on
+// the INSS deduction row of a company that withholds INSS (as the run hands it to the confirmation).
+TEST_F(NFSeEstrada, EachWithholdingTakesTheRevenueCodeOfItsTaxType) {
+  Con().ExecSQL("INSERT INTO TCODREC (BDCODREC, BDCODRECOF, BDTIPOIMPOSTO) VALUES (9, '1708', 14)");
+  Con().ExecSQL("UPDATE OR INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDRETINSS) VALUES (1, 202001, "
+                "'TRUE') MATCHING (BDCODEMP, BDREFERENCIA)");
+  TNF_SERV a = NotaTomada("521", "05/03/2024", Currency(1000), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wValorIRRF = Currency(15);
+  a.wCodRecIR = "1708";
+  a.wVlrPISRet = Currency::Parse("6.50");
+  a.wCodRecPIS = "1708";
+  a.wVlrCofinsRet = Currency(30);
+  a.wCodRecCofins = "1708";
+  a.wVlrINSS = Currency(110);
+  a.wCodRecINSS = "1708";
+  RegistroNFSe().NotasDoParser = {a};
+  RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+  {
+    // The INSS deduction row the run hands the confirmation.
+    TGerenteNFSeEstrada* m = Executa(1, tiaTrovo);
+    TDAOFactory* D = m->GetDAOLancServ()->GetDaoAgregado("TOKA_EMP_TMOVSERDEDMGR");
+    ASSERT_NE(D, nullptr);
+    ASSERT_EQ(D->RecordCount(), 1);
+    EXPECT_EQ(D->CampoInteiro("BDCODRECINSS"), 9);
+    EXPECT_EQ(D->CampoMoeda("BDRETINSS"), Currency(110));
+  }
+  TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+  const auto l = Con().ConsultaSQL(
+      "select i.BDCODREC, r.BDCODRECPIS, r.BDCODRECCOFINS from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
+      "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE left join OKA_EMP_TMOVSERRET r on r.BDCODEMP = s.BDCODEMP and "
+      "r.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 and s.BDNUMDOCINI = '521'");
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0][0].AsInt64Def(), 7);
+  EXPECT_EQ(l[0][1].AsInt64Def(), 8);
+  EXPECT_EQ(l[0][2].AsInt64Def(), 8);
+  EXPECT_TRUE(LivrosConferem(Con()));
+  const auto o = OrfaosDocumentos(Con());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
 TEST_F(NFSeEstrada, CompetenceDateAndInstallmentRecordsGoToTheLastEntry) {
   TRegistroNFSe& r = RegistroNFSe();
   TNF_SERV a = NotaTomada("601", "01/01/2024", Currency(300), cPrestador);
@@ -317,6 +360,39 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   EXPECT_EQ(L->CampoInteiro("BDCODCID"), 3550308);
   EXPECT_EQ(L->CampoTexto("BDNOMECID"), "São Paulo");
   EXPECT_EQ(L->CampoTexto("BDSIGLAUFTER"), "SP");
+}
+
+// A taken note's item of nature 1933000 whose entry is of a city abroad: the nature of a service
+// from abroad, 3933000, when the company has it, else 0 (to be filled in the review).
+TEST_F(NFSeEstrada, AnItemFromAbroadTakesTheForeignNatureOnlyWhenItExists) {
+  Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', 29, 9999999)");
+  struct TCaso {
+    const char* Numero;
+    bool Existe;
+    int Esperado;
+  };
+  for (const TCaso& k : {TCaso{"961", false, 0}, TCaso{"962", true, 3933000}}) {
+    if (k.Existe) Con().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (3933000, '3933')");
+    TNF_SERV a = NotaTomada(k.Numero, "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    TGerenteNFSeEstrada* m = Executa();
+    TLancamentoServicoMGR* L = m->GetDAOLancServ();
+    ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string(k.Numero))}));
+    const int wChave = L->CampoInteiro("BDCHAVE");
+    L->Edit();
+    L->FieldByName("BDCODCID").SetAsInteger(9999999);
+    L->Post();
+    TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChave)}));
+    I->Edit();
+    I->FieldByName("BDCODNAT").SetAsInteger(1933000);
+    I->Post();
+    m->AtualizaCidadeLancamento();
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChave)}));
+    EXPECT_EQ(I->CampoInteiro("BDCODNAT"), k.Esperado) << k.Numero;
+  }
 }
 
 // A note that names the state of its service but no city of it (a taker's state copied into the
