@@ -241,6 +241,15 @@ TEST_F(NacionalNFSe, TheNoteVariantsGiveTheirSideValuesAndSituation) {
          EXPECT_EQ(n.wVlrContabil, C("900"));
          EXPECT_EQ(n.wVlrDesconto, C("100"));
        }},
+      {"element names in other letters' case are read alike",
+       {{"<vBC>1000.00</vBC>", "<VBC>1000.00</VBC>"}, {"<vRetIRRF>15.00</vRetIRRF>", "<VRETIRRF>15.00</VRETIRRF>"}},
+       [](const TNF_SERV& n, const TListaPessoasNFSe&) {
+         EXPECT_EQ(n.wBaseISSQN, C("1000"));
+         EXPECT_EQ(n.wValorIRRF, C("15"));
+       }},
+      {"of two elements of a name the first in the document's order counts, however deep",
+       {{"<email>fiscal@exemplo.com.br</email>", "<email>fiscal@exemplo.com.br</email><x><vISSQN>7.00</vISSQN></x>"}},
+       [](const TNF_SERV& n, const TListaPessoasNFSe&) { EXPECT_EQ(n.wValorISSQN, C("7")); }},
   };
   for (const auto& k : wCasos) {
     SCOPED_TRACE(k.Caso);
