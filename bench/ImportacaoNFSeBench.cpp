@@ -8,7 +8,8 @@
 // without a review, and prints the notes per second and the peak resident memory. The floor of the
 // same run: the rows the import stored in the company's tables inserted again (for a second
 // company), one prepared INSERT per table in one transaction; the import's rate over the floor's is
-// printed as the ratio.
+// printed as the ratio, with a digest of the rows stored (two builds that store the same rows print
+// the same digest).
 //
 // Then the national files, one note each, read by their parser against the same files only loaded
 // (goals: 10,000 notes/s and half the floor's rate), and the heap a file adds to the run against
@@ -550,6 +551,8 @@ int main(int argc, char** argv) {
                 " %.1f MB antes, pico %.1f MB\n",
                 wNotas, wParticipantes, s, wTaxa, wMemAntes, bench::PicoMB());
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
+    std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
+                bench::ResumoLinhas(wCon, wTabelas, 1));
     long long wLinhasPiso = 0;
     const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
     const double wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);

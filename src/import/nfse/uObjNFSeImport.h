@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -251,6 +252,9 @@ protected:
   // The text of an entry (the entry itself with FTrazConteudoArquivo), decoded from its detected
   // encoding; a file above the size limit raises without being read.
   std::string TextoEntrada(const std::string& prEntrada) const;
+  // The bytes of a file TextoEntrada reads (its size already checked); a parser that has read the
+  // file already hands over those bytes.
+  virtual std::string BytesDoArquivo(const std::string& prArquivo) const;
   // The per-file message of a file that failed, and of a file without a note of the layout.
   void AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada);
   void AddSemNotas(const std::string& prEntrada);
@@ -428,9 +432,15 @@ protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
                         TListaPessoasNFSe& prPessoas) override;
 
+  std::string BytesDoArquivo(const std::string& prArquivo) const override;
+
 private:
   void LeEvento(TXMLX_Node* prEvento);
   std::string FTagData = "DataEmissao";
+  // The bytes of the files the company check read, kept (up to cBytesGuardados in all) for the
+  // reading, which takes them out: a file is read from the disk once.
+  mutable std::unordered_map<std::string, std::string> FBytesLidos;
+  mutable size_t FTamanhoGuardado = 0;
 };
 
 // The namespace that marks a file of the national layout.

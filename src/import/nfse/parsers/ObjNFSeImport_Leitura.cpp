@@ -221,8 +221,10 @@ std::vector<std::string> TObjNFSeImport::EntradasLeitura() const {
 std::string TObjNFSeImport::TextoEntrada(const std::string& prEntrada) const {
   if (FTrazConteudoArquivo) return DecodeText(prEntrada, teAuto);
   ConfereTamanho(prEntrada);
-  return DecodeText(ReadFileBytes(prEntrada), teAuto);
+  return DecodeText(BytesDoArquivo(prEntrada), teAuto);
 }
+
+std::string TObjNFSeImport::BytesDoArquivo(const std::string& prArquivo) const { return ReadFileBytes(prArquivo); }
 
 void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
   FListaIncons.push_back("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +

@@ -3,6 +3,7 @@
 // type cancels the note they name.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -40,18 +41,55 @@ int InteiroNac(const std::string& prTexto) {
 
 Currency Arredonda2Nac(Currency prValor) { return RoundCurrency(prValor, 2); }
 
-// The text of an entry of the file list: the file's when it names one, else the entry itself.
-// What the company check searches: a file's bytes as they are — the marks it looks for are ASCII,
-// the same bytes in the UTF-8 text and in the Windows-1252 text the reading decodes (the reading
-// decodes the file again; here it is not decoded twice).
-std::string TextoDaEntradaNac(const std::string& prEntrada) {
+// The first element of each name the note reader looks for in the whole note, found in one walk
+// of the note (in document order, letters in any case): a name searched for and absent would
+// otherwise walk the whole note once per field. Other names are searched as before.
+class TPrimeirosNac {
+public:
+  explicit TPrimeirosNac(const TXMLX_Node* prNota) : FNota(prNota) {
+    if (prNota)
+      for (const TXMLX_Node* f : prNota->Children()) Visita(*f);
+  }
+  const TXMLX_Node* De(std::string_view prNome) const {
+    for (size_t i = 0; i < std::size(cNomes); ++i)
+      if (prNome.size() == cNomes[i].size() && prNome == cNomes[i]) return FAchados[i];
+    return PrimeiroNac(FNota, prNome);
+  }
+  std::string Texto(std::string_view prNome) const {
+    const TXMLX_Node* n = De(prNome);
+    return n ? n->FValue : std::string();
+  }
+  // As fValorXMLXNFSe over the note's first element of the name.
+  Currency Valor(std::string_view prNome) const { return fValorTextoNFSe(std::string(prNome), Texto(prNome)); }
+
+private:
+  static constexpr std::string_view cNomes[] = {
+      "emit",          "toma",        "tpEmit",    "cLocIncid",   "cLocPrestacao", "SituacaoDocumento", "cStat",
+      "dhProc",        "dCompet",     "cServ",     "serie",       "vServ",         "vDescIncond",       "vBC",
+      "vCalcDR",       "vRetCP",      "valores",   "piscofins",   "pAliqCofins",   "vServPrest",        "vRetCSLL",
+      "vRetIRRF",      "vDeducaoReducao", "vISSQN", "tpRetISSQN", "vDescCond",     "chSubstda",         "IBSCBS",
+      "DPS"};
+  const TXMLX_Node* FNota;
+  std::array<const TXMLX_Node*, std::size(cNomes)> FAchados{};
+  void Visita(const TXMLX_Node& prNo) {
+    const std::string& t = prNo.FTagName;
+    for (size_t i = 0; i < std::size(cNomes); ++i)
+      if (!FAchados[i] && t.size() == cNomes[i].size() && SameText(t, cNomes[i])) FAchados[i] = &prNo;
+    for (const TXMLX_Node* f : prNo.Children()) Visita(*f);
+  }
+};
+
+// Whether an entry of the file list names a file (a content handed in holds its markup; only a
+// path is looked up on the disk).
+bool EhArquivoNac(const std::string& prEntrada) {
   std::error_code e;
-  // A content handed in holds its markup; only a path is looked up on the disk.
-  if (prEntrada.size() < 4096 && prEntrada.find('<') == std::string::npos &&
-      std::filesystem::is_regular_file(prEntrada, e))
-    return ReadFileBytes(prEntrada);
-  return prEntrada;
+  return prEntrada.size() < 4096 && prEntrada.find('<') == std::string::npos &&
+         std::filesystem::is_regular_file(prEntrada, e);
 }
+
+// What the company check keeps of the files it read for the reading, in all: beyond it a file is
+// read again by the reading (the run's memory does not grow with the number of files).
+constexpr size_t cBytesGuardados = 16u << 20;
 
 }  // namespace uObjNFSeImport_Nacional_
 
@@ -66,20 +104,39 @@ TObjNFSeImport_Nacional::TObjNFSeImport_Nacional(TComponent* prOwner) : TObjNFSe
 bool TObjNFSeImport_Nacional::fValidaArquivo() {
   if (!TObjNFSeImportXMLX::fValidaArquivo()) return false;
   if (!FListArqs) return false;
+  FBytesLidos.clear();
+  FTamanhoGuardado = 0;
   for (size_t i = 0; i < FListArqs->size();) {
     const std::string& wEntrada = (*FListArqs)[i].FTexto;
-    std::string wTexto;
-    try {
-      wTexto = TextoDaEntradaNac(wEntrada);
-    } catch (const std::exception&) {
-      // A file that cannot be read is left to the reading, which names it.
-      ++i;
-      continue;
+    // What the company check searches: a file's bytes as they are — the marks it looks for are
+    // ASCII, the same bytes in the UTF-8 text and in the Windows-1252 text the reading decodes.
+    std::string wLidos;
+    const bool wArquivo = EhArquivoNac(wEntrada);
+    if (wArquivo) {
+      std::error_code e;
+      const auto wTamanho = std::filesystem::file_size(wEntrada, e);
+      // A file that cannot be read, or above the size limit, is left to the reading, which names it.
+      if (e || wTamanho > GetTamanhoMaximoArquivo()) {
+        ++i;
+        continue;
+      }
+      try {
+        wLidos = ReadFileBytes(wEntrada);
+      } catch (const std::exception&) {
+        ++i;
+        continue;
+      }
     }
+    const std::string& wTexto = wArquivo ? wLidos : wEntrada;
     const bool wDaEmpresa = (!FCNPJEmpresa.empty() && (wTexto.find("CNPJ>" + FCNPJEmpresa + "</") != std::string::npos ||
                                                        wTexto.find("CPF>" + FCNPJEmpresa + "</") != std::string::npos)) ||
                             wTexto.find("<evento ") != std::string::npos;
     if (wDaEmpresa) {
+      // The reading takes these bytes instead of reading the file again.
+      if (wArquivo && FTamanhoGuardado + wLidos.size() <= cBytesGuardados) {
+        FTamanhoGuardado += wLidos.size();
+        FBytesLidos[wEntrada] = std::move(wLidos);
+      }
       ++i;
       continue;
     }
@@ -91,10 +148,19 @@ bool TObjNFSeImport_Nacional::fValidaArquivo() {
   return !FListArqs->empty();
 }
 
+std::string TObjNFSeImport_Nacional::BytesDoArquivo(const std::string& prArquivo) const {
+  const auto it = FBytesLidos.find(prArquivo);
+  if (it == FBytesLidos.end()) return TObjNFSeImportXMLX::BytesDoArquivo(prArquivo);
+  std::string w = std::move(it->second);
+  FTamanhoGuardado -= w.size();
+  FBytesLidos.erase(it);
+  return w;
+}
+
 // Withheld PIS, COFINS and CSLL by the withholding type of the PIS/COFINS group.
 namespace uObjNFSeImport_Nacional_ {
 
-void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Node* prNodeAux, int prTipoRet,
+void TrataTipoRetNac(TNF_SERV& n, const TPrimeirosNac& prNota, const TXMLX_Node* prNodeAux, int prTipoRet,
                   const TXMLX_Node* prNodeServPrest) {
   Currency wBase = fValorXMLXNFSe(prNodeAux, "vBCPisCofins", true);
   if (wBase.IsZero() && prNodeServPrest) wBase = fValorXMLXNFSe(prNodeServPrest, "vServ", true);
@@ -103,7 +169,7 @@ void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Nod
   auto SetRetencaoCOFINS = [&](Currency p) { n.wVlrCofinsRet = Arredonda2Nac(p * wBase / Currency(100)); };
   auto SetRetencaoCSLL = [&](Currency p) { n.wVlrCSLLRet = Arredonda2Nac(p * wBase / Currency(100)); };
   const Currency cPIS = Currency::FromRaw(6500), cCOFINS(3), cCSLL(1);
-  const Currency wRetCSLL = fValorXMLXNFSe(prNodeAtual, "vRetCSLL");
+  const Currency wRetCSLL = prNota.Valor("vRetCSLL");
   // The CSLL of types 1 and 2 only when the note's own CSLL is 1 % of the base to the cent.
   const bool wCSLLConfere = Arredonda2Nac(wRetCSLL) == Arredonda2Nac(wBase * cCSLL / Currency(100));
   bool wPIS = false, wCOFINS = false, wCSLL = false;
@@ -130,10 +196,10 @@ void TrataTipoRetNac(TNF_SERV& n, const TXMLX_Node* prNodeAtual, const TXMLX_Nod
 }
 
 // The reform's IBS and CBS values of the note, when it has them.
-void LeIBSCBSNac(TNF_SERV& n, const TXMLX_Node* inf) {
-  const TXMLX_Node* rt = PrimeiroNac(inf, "IBSCBS");
+void LeIBSCBSNac(TNF_SERV& n, const TPrimeirosNac& prNota) {
+  const TXMLX_Node* rt = prNota.De("IBSCBS");
   if (!rt) return;
-  const TXMLX_Node* wDPS = PrimeiroNac(inf, "DPS");
+  const TXMLX_Node* wDPS = prNota.De("DPS");
   const TXMLX_Node* wInfDPS = PrimeiroNac(wDPS, "infDPS");
   const TXMLX_Node* dps = PrimeiroNac(wInfDPS, "IBSCBS");
   const TXMLX_Node* gIBSCBS = nullptr;
@@ -240,8 +306,9 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   const std::string wIdTexto = wId ? Trim(wId->FValue) : std::string();
   if (fVerificaNotasDuplicadas(SoNumeros(wIdTexto))) return;
 
-  const TXMLX_Node* wEmit = PrimeiroNac(inf, "emit");
-  const TXMLX_Node* wToma = PrimeiroNac(inf, "toma");
+  const TPrimeirosNac P(inf);
+  const TXMLX_Node* wEmit = P.De("emit");
+  const TXMLX_Node* wToma = P.De("toma");
   std::string wCNPJ = SoNumeros(wEmit ? wEmit->GetFirstNotNullNodeValueByName_Str({"CNPJ", "CPF"}) : std::string());
   std::string wCNPJAux;
   if (wToma) {
@@ -254,7 +321,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
     return;
   }
-  const int wTpEmit = InteiroNac(TextoNac(inf, "tpEmit"));
+  const int wTpEmit = InteiroNac(P.Texto("tpEmit"));
   const bool wEmitida = wCNPJ == FCNPJEmpresa && wTpEmit == 1;
   if (wCNPJ.empty() && !FCliDiversosCNPJ.empty()) wCNPJ = FCliDiversosCNPJ;
 
@@ -268,49 +335,49 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
     n.wFornecedor = wCNPJAux;
   }
   const std::string wTipo = wEmitida ? "E" : "R";
-  n.wCodCidNota = PrimeiroNac(inf, "cLocIncid") ? TextoNac(inf, "cLocIncid") : TextoNac(inf, "cLocPrestacao");
+  n.wCodCidNota = P.De("cLocIncid") ? P.Texto("cLocIncid") : P.Texto("cLocPrestacao");
   n.wTipoLancSP = n.wTipoLancISSQN = wTipo;
   n.wESpecie = "NFS-e";
   n.wCondicao = "V";
   n.wTipoObs = "F";
   n.wCFOP = "5.124-999";
   n.wProduto = FProduto;
-  const std::string wSituacaoDoc = TextoNac(inf, "SituacaoDocumento");
-  n.wSitucaoSped = wSituacaoDoc == "1" ? wSituacaoDoc : TextoNac(inf, "cStat");
+  const std::string wSituacaoDoc = P.Texto("SituacaoDocumento");
+  n.wSitucaoSped = wSituacaoDoc == "1" ? wSituacaoDoc : P.Texto("cStat");
   n.wChaveNFSe = RightStr(wIdTexto, 50);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  n.wDtEmissao = Copy(SoNumeros(Trim(TextoNac(inf, "dhProc"))), 1, 8);
-  n.wDtCompetencia = Copy(SoNumeros(Trim(TextoNac(inf, "dCompet"))), 1, 8);
-  const TXMLX_Node* wCServ = PrimeiroNac(inf, "cServ");
+  n.wDtEmissao = Copy(SoNumeros(Trim(P.Texto("dhProc"))), 1, 8);
+  n.wDtCompetencia = Copy(SoNumeros(Trim(P.Texto("dCompet"))), 1, 8);
+  const TXMLX_Node* wCServ = P.De("cServ");
   n.wCodAtvSer = TextoNac(wCServ, "cTribNac");
   n.wDescServico = TextoNac(wCServ, "xDescServ");
   n.wNBS = InteiroNac(TextoFilhoNac(wCServ, "cNBS"));
   if (FImpDescNFSE) n.wObservacao = Copy(TextoNac(wCServ, "xDescServ"), 1, 100);
-  n.wSerie = TextoNac(inf, "serie");
-  n.wVlrContabil = fValorXMLXNFSe(inf, "vServ") - fValorXMLXNFSe(inf, "vDescIncond");
-  n.wBaseISSQN = fValorXMLXNFSe(inf, "vBC");
-  n.wVlrIsentas = fValorXMLXNFSe(inf, "vCalcDR");
-  n.wVlrINSS = fValorXMLXNFSe(inf, "vRetCP");
+  n.wSerie = P.Texto("serie");
+  n.wVlrContabil = P.Valor("vServ") - P.Valor("vDescIncond");
+  n.wBaseISSQN = P.Valor("vBC");
+  n.wVlrIsentas = P.Valor("vCalcDR");
+  n.wVlrINSS = P.Valor("vRetCP");
   // The applied rate is a percentage written as a decimal ("2.5", "2.50").
-  n.wAliqISSQN = fValorTextoNFSe("pAliqAplic", Trim(TextoFilhoNac(PrimeiroNac(inf, "valores"), "pAliqAplic")));
+  n.wAliqISSQN = fValorTextoNFSe("pAliqAplic", Trim(TextoFilhoNac(P.De("valores"), "pAliqAplic")));
 
-  if (const TXMLX_Node* wPisCofins = PrimeiroNac(inf, "piscofins")) {
-    n.wAliqCofins = fValorXMLXNFSe(inf, "pAliqCofins");
+  if (const TXMLX_Node* wPisCofins = P.De("piscofins")) {
+    n.wAliqCofins = P.Valor("pAliqCofins");
     n.wAliqPis = fValorXMLXNFSe(wPisCofins, "pAliqPis");
-    TrataTipoRetNac(n, inf, wPisCofins, InteiroNac(TextoNac(wPisCofins, "tpRetPisCofins")), PrimeiroNac(inf, "vServPrest"));
+    TrataTipoRetNac(n, P, wPisCofins, InteiroNac(TextoNac(wPisCofins, "tpRetPisCofins")), P.De("vServPrest"));
     n.wCST = n.wCSTPis = n.wCSTCofins = TextoFilhoNac(wPisCofins, "CST");
   } else {
-    n.wVlrCSLLRet = fValorXMLXNFSe(inf, "vRetCSLL");
+    n.wVlrCSLLRet = P.Valor("vRetCSLL");
   }
-  n.wValorIRRF = fValorXMLXNFSe(inf, "vRetIRRF");
+  n.wValorIRRF = P.Valor("vRetIRRF");
   n.wVlrNFDeducoes = fValorXMLXNFSe(inf, "vCalcDR", true);
-  n.wVlrDeducoes = fValorXMLXNFSe(inf, "vDeducaoReducao");
-  n.wReducISSQN = fValorXMLXNFSe(inf, "vCalcDR");
-  n.wValorISSQN = fValorXMLXNFSe(inf, "vISSQN");
-  const int wTpRetISSQN = InteiroNac(TextoNac(inf, "tpRetISSQN"));
-  if (wTpRetISSQN == 2 || wTpRetISSQN == 3) n.wVlrISSRet = fValorXMLXNFSe(inf, "vISSQN");
-  n.wVlrDesconto = fValorXMLXNFSe(inf, "vDescIncond");
-  n.wVlrDescCondicionado = fValorXMLXNFSe(inf, "vDescCond");
+  n.wVlrDeducoes = P.Valor("vDeducaoReducao");
+  n.wReducISSQN = P.Valor("vCalcDR");
+  n.wValorISSQN = P.Valor("vISSQN");
+  const int wTpRetISSQN = InteiroNac(P.Texto("tpRetISSQN"));
+  if (wTpRetISSQN == 2 || wTpRetISSQN == 3) n.wVlrISSRet = P.Valor("vISSQN");
+  n.wVlrDesconto = P.Valor("vDescIncond");
+  n.wVlrDescCondicionado = P.Valor("vDescCond");
   // The accounting value already excludes the unconditional discount (above): the setting of the
   // discount off the accounting value asks no second subtraction. The conditional discount is
   // taken off only when asked, and then counts as discount.
@@ -318,7 +385,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
     n.wVlrContabil -= n.wVlrDescCondicionado;
     n.wVlrDesconto += n.wVlrDescCondicionado;
   }
-  n.wNFSeSubs = TextoNac(inf, "chSubstda");
+  n.wNFSeSubs = P.Texto("chSubstda");
   if (n.wIdentSer.empty()) {
     if (!n.wNFSeSubs.empty())
       n.wIdentSer = "S";
@@ -326,7 +393,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
       n.wIdentSer = "N";
   }
 
-  LeIBSCBSNac(n, inf);
+  LeIBSCBSNac(n, P);
 
   // The counterpart: the taker of an issued note, the emitter of a taken one.
   const TXMLX_Node* p = nullptr;

@@ -241,6 +241,15 @@ TEST_F(NacionalNFSe, TheNoteVariantsGiveTheirSideValuesAndSituation) {
          EXPECT_EQ(n.wVlrContabil, C("900"));
          EXPECT_EQ(n.wVlrDesconto, C("100"));
        }},
+      {"element names in other letters' case are read alike",
+       {{"<vBC>1000.00</vBC>", "<VBC>1000.00</VBC>"}, {"<vRetIRRF>15.00</vRetIRRF>", "<VRETIRRF>15.00</VRETIRRF>"}},
+       [](const TNF_SERV& n, const TListaPessoasNFSe&) {
+         EXPECT_EQ(n.wBaseISSQN, C("1000"));
+         EXPECT_EQ(n.wValorIRRF, C("15"));
+       }},
+      {"of two elements of a name the first in the document's order counts, however deep",
+       {{"<email>fiscal@exemplo.com.br</email>", "<email>fiscal@exemplo.com.br</email><x><vISSQN>7.00</vISSQN></x>"}},
+       [](const TNF_SERV& n, const TListaPessoasNFSe&) { EXPECT_EQ(n.wValorISSQN, C("7")); }},
   };
   for (const auto& k : wCasos) {
     SCOPED_TRACE(k.Caso);
@@ -332,6 +341,42 @@ TEST_F(NacionalNFSe, ANoteReadTwiceIsOneAndAnAmountThatIsNoNumberRefusesItsNoteO
   bool wRecusa = false;
   for (const std::string& m : r.Incons) wRecusa = wRecusa || (m.find("vServ") != std::string::npos && m.find("ruim.xml") != std::string::npos);
   EXPECT_TRUE(wRecusa) << (r.Incons.empty() ? "" : r.Incons[0]);
+}
+
+// What the company check read is what the reading reads: a file replaced on the disk between the
+// two (by another company's note) still gives the note checked, and no second reading of it. A file
+// above the size limit is not read by the check at all: the reading refuses it with its size,
+// whoever's it is, and the files after it are read.
+TEST_F(NacionalNFSe, TheReadingTakesTheBytesTheCheckReadAndAFileAboveTheLimitIsNotReadByTheCheck) {
+  const std::string wArquivo = Variante("emitida.xml", {}, "trocada.xml");
+  const std::string wGrande = Variante("outra-empresa.xml", {{"</NFSe>", "</NFSe>" + std::string(9000, ' ')}}, "grande.xml");
+  TComponent wDono(nullptr);
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport("TObjNFSeImport_Nacional", &wDono));
+  ASSERT_NE(p, nullptr);
+  TListaArquivosNFSe wArquivos{{wArquivo, 0}, {wGrande, 0}, {ArquivoNFSe("nacional", "tomada.xml"), 0}};
+  std::vector<std::string> wMensagens;
+  p->FListArqs = &wArquivos;
+  p->FMensagens = &wMensagens;
+  ComCidades(*p);
+  p->pSetEmpresa(1, 0, cCNPJEmpresaNFSe, Currency(), "", 0);
+  TObjNFSeImport::SetTamanhoMaximoArquivo(8000);
+  const bool wValido = p->fValidaArquivo();
+  std::ofstream(wArquivo, std::ios::binary | std::ios::trunc) << Le(ArquivoNFSe("nacional", "outra-empresa.xml"));
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  if (wValido) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  TObjNFSeImport::SetTamanhoMaximoArquivo(0);
+  ASSERT_TRUE(wValido);
+  EXPECT_TRUE(wMensagens.empty()) << wMensagens.front();
+  ASSERT_EQ(wArquivos.size(), 3u);
+  ASSERT_EQ(wNotas.Count(), 2);
+  EXPECT_EQ(wNotas.Item(0).wNrDocInicial, "101");
+  EXPECT_EQ(wNotas.Item(0).wVlrContabil, C("1000"));
+  EXPECT_EQ(wNotas.Item(1).wNrDocInicial, "202");
+  ASSERT_EQ(p->FListaIncons.size(), 1u);
+  EXPECT_EQ(p->FListaIncons[0].rfind("Ocorreu erro ", 0), 0u) << p->FListaIncons[0];
+  EXPECT_NE(p->FListaIncons[0].find("acima do limite"), std::string::npos) << p->FListaIncons[0];
+  EXPECT_NE(p->FListaIncons[0].find(wGrande), std::string::npos) << p->FListaIncons[0];
 }
 
 TEST(NacionalNFSeReconhecimento, TheNamespaceRecognisesRawAndLowerCasedText) {
