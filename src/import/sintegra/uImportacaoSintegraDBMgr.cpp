@@ -413,13 +413,11 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FLancEntVarAliqICMSDAO = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(FLancamentoItemEntradaDAO, false, true);
   FLancamentoItemEntradaDAO->AddAggregateDAO(FLancEntVarAliqICMSDAO);
   FLancEntVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
-  // Exits sent to their session in packets keep their items' rates: the confirmation of the session
-  // does not carry rows by rate under the items yet.
-  if (!FSaidasNaSessao) {
-    FLancSaiVarAliqICMSDAO = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, false);
-    FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
-    FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
-  }
+  // The exits' rows by rate go to the session with their items when the exits go in packets.
+  FLancSaiVarAliqICMSDAO =
+      TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, FSaidasNaSessao);
+  FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
+  FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
   if (FSaidasNaSessao) {
     FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
     if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
