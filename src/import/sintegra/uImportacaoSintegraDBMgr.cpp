@@ -418,6 +418,13 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
       TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, FSaidasNaSessao);
   FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
   FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  // The rows by rate of a run's items are the run's only: nothing stored is read under an item.
+  for (TDAOFactory* v : {FLancEntVarAliqICMSDAO, FLancSaiVarAliqICMSDAO})
+    if (!v->GetHugeFileForTpIntegracao()) {
+      TTextoSQL q("select first 0 * from ");
+      q.Identificador(v->GetTableName());
+      v->CommandText(q.Texto());
+    }
   if (FSaidasNaSessao) {
     FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
     if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
@@ -1299,7 +1306,11 @@ void TImportacaoSintegraMgr::QuebraAliquotasNota(int prMovimento, int prChave) {
   TImportacaoItemLancamentoEntSai* w = prMovimento == 1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
                                                         : FImportacaoItemLancamentoEntrada;
   if (!H || !w || H->IsEmpty()) return;
-  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return;
+  // The header just written is the current one: a search by another order than the writers' would
+  // sort every header of the run again, once a note.
+  if (!(TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmp && TDAOFactory::CampoInteiro(H, "BDCHAVE") == prChave) &&
+      !H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)}))
+    return;
   w->SetVarAliquotaICMS();
 }
 
