@@ -1449,7 +1449,6 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   n.FCNPJ = TiraTodosSinais(FCNPJTer_Reg61);
   if (!GetLancarNF(1, 0, n.FDataEmissao)) return;
   if (NotaGravada(n, false)) return;
-  FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
   TImportacaoLancamentoSaida* w = FImportacaoLancamentoSaida;
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
@@ -1496,6 +1495,10 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   i->SetEspecieLay(EspecieModelo(n.FModelo));
   i->SetCNPJLay(TiraTodosSinais(FCNPJTer_Reg61));
   i->SetRegistro(true, true, false, false);
+  // The exit is complete with its one item: its breakdown by rate now, while it is at hand, then the
+  // packet may go as after the notes of register 50.
+  QuebraAliquotasNota(1, wChave);
+  CheckWriteLancamentoSaida(false);
 }
 
 // ---- Transport and communication notes (registers 70, 71, 76 and 77) -------------------------------

@@ -954,6 +954,12 @@ std::string Linha61(const std::string& prData, int prIni, int prFim, long long p
          Num(prBase, 13) + Num(prICMS, 12) + Num(0, 13) + Num(prTotal - prBase, 13) + Num(prAliq, 4) + " ";
 }
 
+std::map<std::string, std::vector<std::string>> RetratoSemMomento(TConexaoBanco& prConexao);
+std::string Diferencas(const std::map<std::string, std::vector<std::string>>& a,
+                       const std::map<std::string, std::vector<std::string>>& b);
+
+// The exits of register 61 go to their session in packets as those of register 50 do: sent a day at
+// a time or in one packet, they store the same rows, and a second run stores nothing more.
 TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndNature) {
   const std::vector<std::string> l = {Reg10(cEmpresa), Linha61("20240310", 1, 40, 10000, 10000, 1800, 1800),
                                       Linha61("20240311", 41, 90, 20000, 15000, 1800, 1200),
@@ -968,26 +974,57 @@ TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndN
   FOpcoes61.CodTer = 5;
   FOpcoes61.CodNat = 5102000;
   FConfirma = true;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    SCOPED_TRACE(wVez);
-    Importa(l);
-    EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
-    const auto r = FBanco.Conexao().ConsultaSQL(
-        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
-        "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
-        "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
-        "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
-    std::vector<std::string> w;
-    for (const auto& c : r) {
-      std::string x;
-      for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
-      w.push_back(x);
+  const std::string wOriginal = FBanco.Arquivo();
+  const std::string wCopia = (FPasta / "copia61.fdb").string();
+  FBanco.Conexao().Desconecta();
+  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  FBanco.Conexao().Conecta(wOriginal);
+  struct TCaminho {
+    int Pacote, Enviados;
+  };
+  // One packet at the end, or one a day.
+  const TCaminho wCaminhos[] = {{0, 1}, {1, 2}};
+  std::vector<std::map<std::string, std::vector<std::string>>> wRetratos;
+  for (const TCaminho& k : wCaminhos) {
+    SCOPED_TRACE("pacote " + std::to_string(k.Pacote));
+    if (k.Pacote == 1) {
+      FBanco.Conexao().Desconecta();
+      FBanco.Conexao().Conecta(wCopia);
     }
-    EXPECT_EQ(w, (std::vector<std::string>{"1 40 202403 5 5102000 10000 10000 1800 1800", "41 90 202403 5 5102000 20000 15000 1800 1200"}));
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    FAntesExecutar = [k](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(k.Pacote); };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(l);
+      EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+      ASSERT_TRUE(FImp->GetSaidasNaSessao());
+      if (wVez == 0) {
+        EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), k.Enviados);
+      }
+      const auto r = FBanco.Conexao().ConsultaSQL(
+          "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
+          "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
+          "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
+          "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
+      std::vector<std::string> w;
+      for (const auto& c : r) {
+        std::string x;
+        for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
+        w.push_back(x);
+      }
+      EXPECT_EQ(w, (std::vector<std::string>{"1 40 202403 5 5102000 10000 10000 1800 1800", "41 90 202403 5 5102000 20000 15000 1800 1200"}));
+      EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      if (wVez == 0)
+        wRetratos.push_back(RetratoSemMomento(FBanco.Conexao()));
+      else
+        EXPECT_EQ(Diferencas(wRetratos.back(), RetratoSemMomento(FBanco.Conexao())), "");
+    }
   }
+  EXPECT_EQ(Diferencas(wRetratos[0], wRetratos[1]), "");
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
 }
 
 // The staged inventory rows as "key ref product-text qty unit possession holder-flag link".
