@@ -6,6 +6,10 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <type_traits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "core/uClasses_YK.h"
@@ -273,13 +277,19 @@ void TImportacaoSintegraMgr::Aviso(const std::string& prMensagem) {
 
 void TImportacaoSintegraMgr::LeArquivo() {
   FLinhas.clear();
+  FQtdLinhas = 0;
   const std::string wArquivo = GetArquivo();
-  std::ifstream f(wArquivo, std::ios::binary);
+  std::ifstream f(wArquivo, std::ios::binary | std::ios::ate);
   if (!f) throw Exception("Arquivo não encontrado: " + wArquivo + ".");
-  std::stringstream s;
-  s << f.rdbuf();
+  // The bytes once, then the text once (the bytes go first): the file is held as its lines only.
+  std::string wBytes(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
+  f.seekg(0);
+  f.read(wBytes.data(), static_cast<std::streamsize>(wBytes.size()));
+  wBytes.resize(static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
   // UTF-8 when the bytes are valid UTF-8, else WIN1252.
-  const std::string wTexto = DecodeText(s.str(), teAuto);
+  std::string wTexto = DecodeText(wBytes, teAuto);
+  std::string().swap(wBytes);
+  FLinhas.reserve(static_cast<size_t>(std::count(wTexto.begin(), wTexto.end(), '\n')) + 1);
   for (size_t i = 0; i < wTexto.size();) {
     size_t j = wTexto.find('\n', i);
     if (j == std::string::npos) j = wTexto.size();
@@ -289,6 +299,34 @@ void TImportacaoSintegraMgr::LeArquivo() {
     i = j + 1;
   }
   while (!FLinhas.empty() && Trim(FLinhas.back()).empty()) FLinhas.pop_back();
+  FQtdLinhas = static_cast<int>(FLinhas.size());
+}
+
+void TImportacaoSintegraMgr::LiberaLeitura() {
+  // What finds lines and notes of the file: the file is read and every note written.
+  auto wLibera = [](auto& c) {
+    using T = std::decay_t<decltype(c)>;
+    T().swap(c);
+  };
+  wLibera(FLinhas);
+  wLibera(FLinhaLida);
+  wLibera(FLinhas5153DaNota);
+  wLibera(FUltima50DaNota);
+  wLibera(FNotasAbertas);
+  wLibera(FListaTotais);
+  wLibera(FListaRegistro50);
+  wLibera(FNotasRegistro50);
+  wLibera(FNotasRegistro76);
+  wLibera(FNotasDoPeriodo);
+  wLibera(FProdutosCodigo);
+  wLibera(FProdutosPorNota);
+  wLibera(FProdutosPorItem);
+  wLibera(FProdutosPorCabecalho);
+  wLibera(FProdutoGravado);
+#ifdef __GLIBC__
+  // The freed pages go back to the system before the review and the confirmation take theirs.
+  malloc_trim(0);
+#endif
 }
 
 bool TImportacaoSintegraMgr::ConfereEmpresa() {
@@ -703,6 +741,7 @@ void TImportacaoSintegraMgr::Execute() {
       if (FReducaoZDAO) SetGTInicialMRC();
       // The last packet of exits goes to the session: the final steps and the review work there.
       CheckWrite();
+      LiberaLeitura();
     }
   } catch (const std::exception& e) {
     // Nothing of a failed run stays staged.
@@ -1788,6 +1827,12 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
   FCarregouProdutosAux = true;
   const int n = static_cast<int>(FLinhas.size());
   int wOrdemPro = 0;
+  // The rows of the run at most (the table never doubles past them).
+  {
+    int wFim = FIndice;
+    while (wFim < n && Tipo(FLinhas[static_cast<size_t>(wFim)]) == 54) ++wFim;
+    FProdutosAux.reserve(FProdutosAux.size() + static_cast<size_t>(wFim - FIndice));
+  }
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
     if (Trim(l).empty() || Tipo(l) != 54) break;
