@@ -22,10 +22,13 @@
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaSintegra.h"
@@ -442,6 +445,104 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
   }
 }
 
+
+// Every column of the Simples Nacional rows of company 1's exits and readings (the row's own serial
+// key apart), each row with the note's number or the reading's day, sorted.
+std::vector<std::string> LinhasSimples(teste::TBancoTeste& prBanco) {
+  std::vector<std::string> w;
+  struct TTabela {
+    const char *Tabela, *Dono, *Marca, *Serial;
+  };
+  const TTabela cTabelas[] = {{"OKA_EMP_TMOVSAISN", "OKA_EMP_TMOVSAI", "BDNUMDOCINI", "BDCHAVESN"},
+                              {"OKA_EMP_TREDZSN", "OKA_EMP_TREDZ", "BDDATAREDZ", "BDORDEMSNREDZ"}};
+  for (const TTabela& t : cTabelas) {
+    std::string wColunas;
+    for (const auto& c : prBanco.Conexao().ConsultaSQL(
+             std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '") + t.Tabela +
+             "' order by RDB$FIELD_POSITION"))
+      if (c[0].AsString() != t.Serial && c[0].AsString() != "BDCHAVE")
+        wColunas += ", X." + c[0].AsString();
+    for (const auto& l : prBanco.Conexao().ConsultaSQL(std::string("select D.") + t.Marca + wColunas + " from " + t.Tabela +
+                                                       " X join " + t.Dono + " D on D.BDCODEMP = X.BDCODEMP and "
+                                                       "D.BDCHAVE = X.BDCHAVE where X.BDCODEMP = 1")) {
+      std::string r = t.Tabela;
+      for (const auto& v : l) r += "|" + (v.IsNull() ? std::string("null") : v.AsString());
+      w.push_back(r);
+    }
+  }
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// A Simples Nacional company (commerce, the plan of its natures: 5102 preponderant, 5405 another
+// configuration) imports notes and readings by the command: the Simples Nacional rows of its exits
+// and of its readings' per-CFOP lines are those the Simples module's own update gives over the same
+// stored notes and readings; a second run stores nothing more.
+TEST_F(ImportarSintegraReducoes, ASimplesNacionalCompanyGetsTheBasesTheSimplesUpdateGivesOverTheSameNotes) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FDestino);
+  TConexaoBanco& c = FDestino.Conexao();
+  c.ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 1");
+  for (const char* v : {"(1, 5102000, 1, 5, 1, 'TRUE')", "(1, 5405000, 1, 3, 3, 'TRUE')"})
+    c.ExecSQL(std::string("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                          "BDCODBASESN, BDPREPONDERANTE) values ") + v);
+  c.ExecSQL("insert into OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+            "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) values (1, 5102000, 1, 5, 1, 4, 2)");
+  // Two exits to a customer: one CFOP, and two CFOP on one note; then the fixture's readings.
+  auto w50 = [](int prNumero, const char* prCFOP, long long prValor) {
+    return "50" + std::string("98765432000198") + T("ISENTO", 14) + "20240305" + "SP" + "01" + T("1", 3) + N(prNumero, 6) +
+           prCFOP + "P" + N(prValor, 13) + N(0, 13) + N(0, 13) + N(0, 13) + N(prValor, 13) + N(0, 4) + "N";
+  };
+  std::vector<std::string> l = {FLinhas[0], w50(501, "5102", 30000), w50(502, "5102", 12000), w50(502, "5405", 8000)};
+  l.insert(l.end(), FLinhas.begin() + 1, FLinhas.begin() + 8);
+  std::string t;
+  for (const std::string& x : l) t += x + "\r\n";
+  const auto wArquivo = FPasta / "simples.txt";
+  Grava(wArquivo, t);
+  std::string s;
+  std::vector<std::string> wImportadas;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(ImportaEm(FDestino, wArquivo, s, "--natureza-60 5102 --natureza-st-60 5405 "), 0) << s;
+    ConfereLivros(FDestino);
+    if (wVez == 0) {
+      EXPECT_NE(s.find("documentos importados: 2;"), std::string::npos) << s;
+      wImportadas = LinhasSimples(FDestino);
+    } else {
+      EXPECT_NE(s.find("documentos importados: 0; já gravados: 2;"), std::string::npos) << s;
+      EXPECT_EQ(LinhasSimples(FDestino), wImportadas);
+    }
+  }
+  // Each exit item and each per-CFOP line of a reading has its row.
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAISN where BDCODEMP = 1"),
+            Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"));
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"), 3);
+  EXPECT_GT(Valor(FDestino, "select count(*) from OKA_EMP_TREDZSN where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAISN where BDCODEMP = 1 and BDCODBASESN = 3 and "
+                            "BDCODCONFSN = 3 and BDVLRBASE = 80"),
+            1);
+
+  // The Simples module's update of the month over the stored notes and readings gives the same rows.
+  TComponent wDono(nullptr);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEmp->SetValor(1);
+  auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
+  auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wIni->SetData(EncodeDate(2024, 3, 1));
+  wFim->SetData(EncodeDate(2024, 3, 31));
+  c.ExecSQL("delete from OKA_EMP_TMOVSAISN");
+  c.ExecSQL("delete from OKA_EMP_TREDZSN");
+  for (TAtualizacaoBasesSNPadraoMGR* m : std::initializer_list<TAtualizacaoBasesSNPadraoMGR*>{
+           TAtualizacaoBasesSNSaidaMGR::CreateMgr(nullptr), TAtualizacaoBasesSNReducaoZMGR::CreateMgr(nullptr)}) {
+    std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> u(m);
+    u->SetEditCodEmp(wEmp);
+    u->SetEditDataIni(wIni);
+    u->SetEditDataFin(wFim);
+    ASSERT_TRUE(u->Execute()) << u->GetErro();
+  }
+  EXPECT_EQ(LinhasSimples(FDestino), wImportadas);
+  ConfereLivros(FDestino);
+}
 
 // The same round trip by the screen: the import manager as the host's screen drives it (company,
 // period and file through its setters, every option a check box of the screen, the natures of the

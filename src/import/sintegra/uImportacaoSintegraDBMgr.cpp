@@ -6,6 +6,10 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <type_traits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "core/uClasses_YK.h"
@@ -273,13 +277,19 @@ void TImportacaoSintegraMgr::Aviso(const std::string& prMensagem) {
 
 void TImportacaoSintegraMgr::LeArquivo() {
   FLinhas.clear();
+  FQtdLinhas = 0;
   const std::string wArquivo = GetArquivo();
-  std::ifstream f(wArquivo, std::ios::binary);
+  std::ifstream f(wArquivo, std::ios::binary | std::ios::ate);
   if (!f) throw Exception("Arquivo não encontrado: " + wArquivo + ".");
-  std::stringstream s;
-  s << f.rdbuf();
+  // The bytes once, then the text once (the bytes go first): the file is held as its lines only.
+  std::string wBytes(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
+  f.seekg(0);
+  f.read(wBytes.data(), static_cast<std::streamsize>(wBytes.size()));
+  wBytes.resize(static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
   // UTF-8 when the bytes are valid UTF-8, else WIN1252.
-  const std::string wTexto = DecodeText(s.str(), teAuto);
+  std::string wTexto = DecodeText(wBytes, teAuto);
+  std::string().swap(wBytes);
+  FLinhas.reserve(static_cast<size_t>(std::count(wTexto.begin(), wTexto.end(), '\n')) + 1);
   for (size_t i = 0; i < wTexto.size();) {
     size_t j = wTexto.find('\n', i);
     if (j == std::string::npos) j = wTexto.size();
@@ -289,6 +299,34 @@ void TImportacaoSintegraMgr::LeArquivo() {
     i = j + 1;
   }
   while (!FLinhas.empty() && Trim(FLinhas.back()).empty()) FLinhas.pop_back();
+  FQtdLinhas = static_cast<int>(FLinhas.size());
+}
+
+void TImportacaoSintegraMgr::LiberaLeitura() {
+  // What finds lines and notes of the file: the file is read and every note written.
+  auto wLibera = [](auto& c) {
+    using T = std::decay_t<decltype(c)>;
+    T().swap(c);
+  };
+  wLibera(FLinhas);
+  wLibera(FLinhaLida);
+  wLibera(FLinhas5153DaNota);
+  wLibera(FUltima50DaNota);
+  wLibera(FNotasAbertas);
+  wLibera(FListaTotais);
+  wLibera(FListaRegistro50);
+  wLibera(FNotasRegistro50);
+  wLibera(FNotasRegistro76);
+  wLibera(FNotasDoPeriodo);
+  wLibera(FProdutosCodigo);
+  wLibera(FProdutosPorNota);
+  wLibera(FProdutosPorItem);
+  wLibera(FProdutosPorCabecalho);
+  wLibera(FProdutoGravado);
+#ifdef __GLIBC__
+  // The freed pages go back to the system before the review and the confirmation take theirs.
+  malloc_trim(0);
+#endif
 }
 
 bool TImportacaoSintegraMgr::ConfereEmpresa() {
@@ -413,13 +451,18 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FLancEntVarAliqICMSDAO = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(FLancamentoItemEntradaDAO, false, true);
   FLancamentoItemEntradaDAO->AddAggregateDAO(FLancEntVarAliqICMSDAO);
   FLancEntVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
-  // Exits sent to their session in packets keep their items' rates: the confirmation of the session
-  // does not carry rows by rate under the items yet.
-  if (!FSaidasNaSessao) {
-    FLancSaiVarAliqICMSDAO = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, false);
-    FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
-    FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
-  }
+  // The exits' rows by rate go to the session with their items when the exits go in packets.
+  FLancSaiVarAliqICMSDAO =
+      TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, FSaidasNaSessao);
+  FLancamentoItemSaidaDAO->AddAggregateDAO(FLancSaiVarAliqICMSDAO);
+  FLancSaiVarAliqICMSDAO->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  // The rows by rate of a run's items are the run's only: nothing stored is read under an item.
+  for (TDAOFactory* v : {FLancEntVarAliqICMSDAO, FLancSaiVarAliqICMSDAO})
+    if (!v->GetHugeFileForTpIntegracao()) {
+      TTextoSQL q("select first 0 * from ");
+      q.Identificador(v->GetTableName());
+      v->CommandText(q.Texto());
+    }
   if (FSaidasNaSessao) {
     FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
     if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
@@ -698,6 +741,7 @@ void TImportacaoSintegraMgr::Execute() {
       if (FReducaoZDAO) SetGTInicialMRC();
       // The last packet of exits goes to the session: the final steps and the review work there.
       CheckWrite();
+      LiberaLeitura();
     }
   } catch (const std::exception& e) {
     // Nothing of a failed run stays staged.
@@ -1301,7 +1345,11 @@ void TImportacaoSintegraMgr::QuebraAliquotasNota(int prMovimento, int prChave) {
   TImportacaoItemLancamentoEntSai* w = prMovimento == 1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
                                                         : FImportacaoItemLancamentoEntrada;
   if (!H || !w || H->IsEmpty()) return;
-  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return;
+  // The header just written is the current one: a search by another order than the writers' would
+  // sort every header of the run again, once a note.
+  if (!(TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmp && TDAOFactory::CampoInteiro(H, "BDCHAVE") == prChave) &&
+      !H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)}))
+    return;
   w->SetVarAliquotaICMS();
 }
 
@@ -1440,7 +1488,6 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   n.FCNPJ = TiraTodosSinais(FCNPJTer_Reg61);
   if (!GetLancarNF(1, 0, n.FDataEmissao)) return;
   if (NotaGravada(n, false)) return;
-  FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
   TImportacaoLancamentoSaida* w = FImportacaoLancamentoSaida;
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
@@ -1487,6 +1534,10 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   i->SetEspecieLay(EspecieModelo(n.FModelo));
   i->SetCNPJLay(TiraTodosSinais(FCNPJTer_Reg61));
   i->SetRegistro(true, true, false, false);
+  // The exit is complete with its one item: its breakdown by rate now, while it is at hand, then the
+  // packet may go as after the notes of register 50.
+  QuebraAliquotasNota(1, wChave);
+  CheckWriteLancamentoSaida(false);
 }
 
 // ---- Transport and communication notes (registers 70, 71, 76 and 77) -------------------------------
@@ -1776,6 +1827,12 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
   FCarregouProdutosAux = true;
   const int n = static_cast<int>(FLinhas.size());
   int wOrdemPro = 0;
+  // The rows of the run at most (the table never doubles past them).
+  {
+    int wFim = FIndice;
+    while (wFim < n && Tipo(FLinhas[static_cast<size_t>(wFim)]) == 54) ++wFim;
+    FProdutosAux.reserve(FProdutosAux.size() + static_cast<size_t>(wFim - FIndice));
+  }
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
     if (Trim(l).empty() || Tipo(l) != 54) break;

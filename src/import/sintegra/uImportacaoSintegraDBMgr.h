@@ -171,7 +171,7 @@ public:
   int GetAltCodTer() const { return FAltCodTer; }
 
   // What the run did.
-  int GetLinhasLidas() const { return static_cast<int>(FLinhas.size()); }
+  int GetLinhasLidas() const { return FQtdLinhas; }
   // The run stopped: the file is another company's, an error, an archived period (the finding says it).
   bool GetRecusado() const { return FRecusado; }
   bool GetCancelado() const { return FCancelado; }
@@ -383,6 +383,11 @@ private:
   std::unordered_map<std::string, int> FUltima50DaNota;
   std::unordered_map<std::string, std::vector<int>> FLinhas5153DaNota;
   std::vector<bool> FLinhaLida;
+  // The lines of the file (GetLinhasLidas), kept once the file is read and its lists freed.
+  int FQtdLinhas = 0;
+  // The lines and the lookups of the file's lines and notes freed, once the run has read the file
+  // and written every note (the review and the final steps need none of them).
+  void LiberaLeitura();
   std::unordered_set<std::string> FNotasAbertas;
   std::vector<bool> FProdutoGravado;
   // The exits' packets: notes since the last flush, the packet, the packets sent.

@@ -954,6 +954,12 @@ std::string Linha61(const std::string& prData, int prIni, int prFim, long long p
          Num(prBase, 13) + Num(prICMS, 12) + Num(0, 13) + Num(prTotal - prBase, 13) + Num(prAliq, 4) + " ";
 }
 
+std::map<std::string, std::vector<std::string>> RetratoSemMomento(TConexaoBanco& prConexao);
+std::string Diferencas(const std::map<std::string, std::vector<std::string>>& a,
+                       const std::map<std::string, std::vector<std::string>>& b);
+
+// The exits of register 61 go to their session in packets as those of register 50 do: sent a day at
+// a time or in one packet, they store the same rows, and a second run stores nothing more.
 TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndNature) {
   const std::vector<std::string> l = {Reg10(cEmpresa), Linha61("20240310", 1, 40, 10000, 10000, 1800, 1800),
                                       Linha61("20240311", 41, 90, 20000, 15000, 1800, 1200),
@@ -968,26 +974,57 @@ TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndN
   FOpcoes61.CodTer = 5;
   FOpcoes61.CodNat = 5102000;
   FConfirma = true;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    SCOPED_TRACE(wVez);
-    Importa(l);
-    EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
-    const auto r = FBanco.Conexao().ConsultaSQL(
-        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
-        "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
-        "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
-        "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
-    std::vector<std::string> w;
-    for (const auto& c : r) {
-      std::string x;
-      for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
-      w.push_back(x);
+  const std::string wOriginal = FBanco.Arquivo();
+  const std::string wCopia = (FPasta / "copia61.fdb").string();
+  FBanco.Conexao().Desconecta();
+  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  FBanco.Conexao().Conecta(wOriginal);
+  struct TCaminho {
+    int Pacote, Enviados;
+  };
+  // One packet at the end, or one a day.
+  const TCaminho wCaminhos[] = {{0, 1}, {1, 2}};
+  std::vector<std::map<std::string, std::vector<std::string>>> wRetratos;
+  for (const TCaminho& k : wCaminhos) {
+    SCOPED_TRACE("pacote " + std::to_string(k.Pacote));
+    if (k.Pacote == 1) {
+      FBanco.Conexao().Desconecta();
+      FBanco.Conexao().Conecta(wCopia);
     }
-    EXPECT_EQ(w, (std::vector<std::string>{"1 40 202403 5 5102000 10000 10000 1800 1800", "41 90 202403 5 5102000 20000 15000 1800 1200"}));
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    FAntesExecutar = [k](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(k.Pacote); };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(l);
+      EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+      ASSERT_TRUE(FImp->GetSaidasNaSessao());
+      if (wVez == 0) {
+        EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), k.Enviados);
+      }
+      const auto r = FBanco.Conexao().ConsultaSQL(
+          "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
+          "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
+          "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
+          "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
+      std::vector<std::string> w;
+      for (const auto& c : r) {
+        std::string x;
+        for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
+        w.push_back(x);
+      }
+      EXPECT_EQ(w, (std::vector<std::string>{"1 40 202403 5 5102000 10000 10000 1800 1800", "41 90 202403 5 5102000 20000 15000 1800 1200"}));
+      EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      if (wVez == 0)
+        wRetratos.push_back(RetratoSemMomento(FBanco.Conexao()));
+      else
+        EXPECT_EQ(Diferencas(wRetratos.back(), RetratoSemMomento(FBanco.Conexao())), "");
+    }
   }
+  EXPECT_EQ(Diferencas(wRetratos[0], wRetratos[1]), "");
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
 }
 
 // The staged inventory rows as "key ref product-text qty unit possession holder-flag link".
@@ -1826,10 +1863,46 @@ TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) 
     }
 }
 
-// Every entry whose CFOP comes at two rates gets its own rows by rate, not only the last note of the
-// file: two entries of different rates and a note of one rate after them that needs none; exits of
-// the same shape, sent in packets of one note and in one packet, keep their items as they were; a
-// second run stores nothing more.
+// The rows of the exit tables (every persistent column but those of the moment of the run) that
+// belong to the exits numbered prNumeros, by table.
+std::map<std::string, std::vector<std::string>> RetratoSaidas(TConexaoBanco& prConexao, const std::string& prNumeros) {
+  std::map<std::string, std::vector<std::string>> w;
+  for (const auto& [wTabela, wLinhas] : RetratoSemMomento(prConexao)) {
+    if (wTabela.rfind("OKA_EMP_TMOVSAI", 0) != 0) continue;
+    std::string wColunas;
+    bool wChave = false;
+    for (const auto& c : prConexao.ConsultaSQL(
+             "SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+             "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '" + wTabela +
+             "' AND F.RDB$FIELD_TYPE NOT IN (13, 35) AND F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION")) {
+      const std::string n = c[0].AsString();
+      if (n == "BDCHAVE") wChave = true;
+      if (n.find("HORA") != std::string::npos || n.find("DATALAN") != std::string::npos ||
+          n.find("DATAINCLU") != std::string::npos || n.find("DATACAD") != std::string::npos ||
+          n.find("DATAALT") != std::string::npos)
+        continue;
+      wColunas += (wColunas.empty() ? "" : ", ") + std::string("X.\"") + n + "\"";
+    }
+    if (!wChave) continue;
+    std::vector<std::string> v;
+    for (const auto& l : prConexao.ConsultaSQL("SELECT " + wColunas + " FROM " + wTabela +
+                                              " X WHERE EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI H WHERE H.BDCODEMP = "
+                                              "X.BDCODEMP AND H.BDCHAVE = X.BDCHAVE AND H.BDNUMDOCINI IN (" + prNumeros + "))")) {
+      std::string r;
+      for (const auto& c : l) r += (c.IsNull() ? std::string("null") : c.AsString()) + "|";
+      v.push_back(r);
+    }
+    std::sort(v.begin(), v.end());
+    if (!v.empty()) w[wTabela] = std::move(v);
+  }
+  return w;
+}
+
+// Every note whose CFOP comes at two rates gets its own rows by rate, not only the last note of the
+// file: two entries of different rates and a note of one rate after them that needs none, and exits
+// of the same shape. The exits are stored alike by every road: sent to their session in packets of
+// one note, in one packet, or held in memory (a file that also has a communication note); a second
+// run stores nothing more.
 TEST_F(ImportacaoSintegra, EveryNoteOfSeveralRatesGetsItsOwnRowsByRate) {
   auto wLinha = [](int prNum, const std::string& prCFOP, long long prBase, long long prAliq) {
     TLinha50 l;
@@ -1849,48 +1922,74 @@ TEST_F(ImportacaoSintegra, EveryNoteOfSeveralRatesGetsItsOwnRowsByRate) {
                                       wLinha(61, "5102", 40000, 1700), wLinha(61, "5102", 20000, 1200),
                                       wLinha(62, "5102", 9000, 1800),
                                       cReg90};
+  // The same file with a communication note (its exits are held in memory until the review).
+  std::vector<std::string> wComComunicacao = l;
+  wComComunicacao.insert(wComComunicacao.end() - 1, TLinha76().Texto());
   auto wPorAliquota = [&](const std::string& prMov) {
     return Linhas(FBanco, "select h.BDNUMDOCINI, v.BDORDEM, cast(v.BDALIQICMS * 100 as bigint), cast(v.BDBASEICMS * 100 as bigint), "
                           "cast(v.BDVLRICMS * 100 as bigint) from OKA_EMP_TMOV" + prMov + "VARALIQ v join OKA_EMP_TMOV" + prMov +
-                          " h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVE where v.BDCODEMP = 12 order by 1, 3");
+                          " h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVE where v.BDCODEMP = 12 and "
+                          "h.BDNUMDOCINI < 700 order by 1, 3");
   };
   auto wItens = [&](const std::string& prMov, const std::string& prItens) {
     return Linhas(FBanco, "select h.BDNUMDOCINI, cast(i.BDALIQICMS * 100 as bigint), cast(i.BDBASEICMS * 100 as bigint), "
                           "cast(i.BDVLRICMS * 100 as bigint) from OKA_EMP_TMOV" + prMov + prItens + " i join OKA_EMP_TMOV" + prMov +
-                          " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 12 order by 1");
+                          " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 12 and "
+                          "h.BDNUMDOCINI < 700 order by 1");
   };
   FConfirma = true;
   const std::string wOriginal = FBanco.Arquivo();
-  const std::string wCopia = (FPasta / "copia.fdb").string();
   FBanco.Conexao().Desconecta();
-  std::filesystem::copy_file(wOriginal, wCopia, std::filesystem::copy_options::overwrite_existing);
+  std::vector<std::string> wCopias;
+  for (const char* c : {"copia1.fdb", "copia2.fdb"}) {
+    wCopias.push_back((FPasta / c).string());
+    std::filesystem::copy_file(wOriginal, wCopias.back(), std::filesystem::copy_options::overwrite_existing);
+  }
   FBanco.Conexao().Conecta(wOriginal);
-  for (const int wPacote : {1, 0}) {
-    SCOPED_TRACE("pacote " + std::to_string(wPacote));
-    if (wPacote == 0) {
+  struct TCaminho {
+    const char* Nome;
+    int Pacote;
+    bool EmMemoria;
+  };
+  const TCaminho wCaminhos[] = {{"pacotes de uma nota", 1, false}, {"um pacote", 0, false}, {"em memória", 0, true}};
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> wRetratos;
+  for (size_t c = 0; c < std::size(wCaminhos); ++c) {
+    const TCaminho& k = wCaminhos[c];
+    SCOPED_TRACE(k.Nome);
+    if (c > 0) {
       FBanco.Conexao().Desconecta();
-      FBanco.Conexao().Conecta(wCopia);
+      FBanco.Conexao().Conecta(wCopias[c - 1]);
     }
-    FAntesExecutar = [wPacote](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(wPacote); };
+    FAntesExecutar = [k](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(k.Pacote); };
     for (int wVez = 0; wVez < 2; ++wVez) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
-      Importa(l, false);
+      Importa(k.EmMemoria ? wComComunicacao : l, false);
       if (wVez == 0) {
         ASSERT_TRUE(FRevisao) << UltimoDialogo();
+        EXPECT_EQ(FImp->GetSaidasNaSessao(), !k.EmMemoria);
       }
       EXPECT_EQ(wPorAliquota("ENT"), (std::vector<std::string>{"30 1 1200 10000 1200", "30 1 1800 5000 900",
                                                                "31 1 700 20000 1400", "31 1 1200 10000 1200"}));
       // A line of several rates carries none itself; a line of one rate keeps it.
       EXPECT_EQ(wItens("ENT", "ITENS"), (std::vector<std::string>{"30 0 15000 2100", "31 0 30000 2600", "32 1200 8000 960"}));
-      // The exits staged in their session keep the rate of their item (sums of the lines kept).
-      EXPECT_EQ(wPorAliquota("SAI"), std::vector<std::string>{});
-      EXPECT_EQ(wItens("SAI", "ITENS"), (std::vector<std::string>{"60 1800 40000 5800", "61 1700 60000 9200", "62 1800 9000 1620"}));
+      EXPECT_EQ(wPorAliquota("SAI"), (std::vector<std::string>{"60 1 400 10000 400", "60 1 1800 30000 5400",
+                                                               "61 1 1200 20000 2400", "61 1 1700 40000 6800"}));
+      EXPECT_EQ(wItens("SAI", "ITENS"), (std::vector<std::string>{"60 0 40000 5800", "61 0 60000 9200", "62 1800 9000 1620"}));
       EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_EQ(Conta("select count(*) from TMP_OKA_EMP_TMOVSAIVARALIQ_TEMP"), 0);
       EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
       const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
       EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      if (wVez == 0)
+        wRetratos[k.Nome] = RetratoSaidas(FBanco.Conexao(), "60, 61, 62");
+      else
+        EXPECT_EQ(Diferencas(wRetratos[k.Nome], RetratoSaidas(FBanco.Conexao(), "60, 61, 62")), "");
     }
   }
+  // Every column of the exits, their items and their rows by rate, alike by every road.
+  EXPECT_EQ(Diferencas(wRetratos["em memória"], wRetratos["pacotes de uma nota"]), "");
+  EXPECT_EQ(Diferencas(wRetratos["em memória"], wRetratos["um pacote"]), "");
+  EXPECT_TRUE(wRetratos["em memória"].count("OKA_EMP_TMOVSAIVARALIQ"));
   FBanco.Conexao().Desconecta();
   FBanco.Conexao().Conecta(wOriginal);
 }
