@@ -3,6 +3,7 @@
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -73,9 +74,10 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
 // days (a worksheet of several months evaluates its formulas month by month and adds them up).
 void MesDoContexto(const TContextoFormula& prContexto, const std::string& prNome, TDateTime& prIni, TDateTime& prFim) {
   const std::string& r = prContexto.Referencia;
-  const int wAno = r.size() == 6 ? StrToIntDef(r.substr(0, 4), 0) : 0, wMes = r.size() == 6 ? StrToIntDef(r.substr(4), 0) : 0;
-  if (TryEncodeDate(wAno, wMes, 1, prIni)) {
-    prFim = EncodeDate(wAno, wMes, DaysInAMonth(wAno, wMes));
+  const int wRef = r.size() == 6 ? StrToIntDef(r, 0) : 0;
+  if (wRef / 100 >= 1900 && wRef % 100 >= 1 && wRef % 100 <= 12) {
+    prIni = RefToFirstDay(wRef);
+    prFim = RefToLastDay(wRef);
     return;
   }
   prIni = DataContexto(prContexto.DataIni);
