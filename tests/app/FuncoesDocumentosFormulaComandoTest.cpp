@@ -35,6 +35,7 @@ std::string CancelamentoNFe(const std::string& prChave) {
 class FuncoesDocumentosFormula : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
+  teste::TBancoTeste* FB = &FBanco;  // the database of the path being run
   fs::path FPasta;
   int FArquivo = 0;
 
@@ -49,11 +50,18 @@ protected:
     fs::create_directories(p);
     std::ofstream(p / "doc.xml", std::ios::binary) << prTexto;
     std::string s;
-    ASSERT_EQ(teste::ExecutaEscrita(FBanco, "importar nfe --empresa " + std::to_string(prEmpresa) + " " +
+    ASSERT_EQ(teste::ExecutaEscrita(*FB, "importar nfe --empresa " + std::to_string(prEmpresa) + " " +
                                                 teste::EmAspasShell(p.string()),
                                     s),
               0)
         << s;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FB->Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FB->Conexao()));
+    const auto o = teste::OrfaosDocumentos(FB->Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
 
   // Company 1's March 2024 as its notes come:
@@ -100,12 +108,13 @@ protected:
   // The formula's value for a company and month as a worksheet asks the engine (monthly period).
   std::string Valor(const std::string& prFormula, int prEmpresa = 1, const std::string& prRef = "202403",
                     const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024") {
+    TConexaoBanco::DefineAtual(&FB->Conexao());
     TParserYK p(nullptr);
     return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, 12, "", "").AsCurrency().ToString('.');
   }
   std::string Texto(const std::string& prSQL) {
     std::string w;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+    for (const auto& l : FB->Conexao().ConsultaSQL(prSQL)) {
       for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
       w += ";";
     }
@@ -170,10 +179,56 @@ TEST_F(FuncoesDocumentosFormula, EachFunctionSumsTheAccountingValueOfItsMonthsIt
   EXPECT_EQ(Valor("VCS(5101,5102)", 2), "770");
   EXPECT_EQ(Valor("VLS(5101,5102)", 2), "700");
   EXPECT_EQ(Valor("VCSMOD(55)", 2), "770");
-  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  ConfereLivros();
+}
+
+// The sale of note 20 stored from its XML and from the company's SPED file (C100 with its C190
+// lines, as an own exit comes in the file): the functions give the same amounts.
+TEST_F(FuncoesDocumentosFormula, TheSameSaleStoredFromItsXmlOrFromTheSpedFileGivesTheSameAmounts) {
+  const std::vector<const char*> wFormulas = {"VCS(5101)", "VCS(5102)", "VLS(5101,5102)", "VCSMOD(55)", "VCE(1102)"};
+  std::vector<std::string> wPorCaminho[2];
+  for (int wCaminho = 0; wCaminho < 2; ++wCaminho) {
+    SCOPED_TRACE(wCaminho ? "SPED" : "XML");
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    wBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+    if (wCaminho == 0) {
+      TNota n;
+      n.Numero = 20;
+      n.Emit = cEmpresa;
+      n.Dest = cFornecedor;
+      n.ModFrete = 0;
+      n.Linhas = {{.CFOP = "5101", .Prod = 100000, .Frete = 5000, .IPI = 10000},
+                  {.CFOP = "5102", .Prod = 50000, .ST = 9000, .NCM = "84713012"}};
+      ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(n)));
+    } else {
+      const std::vector<std::string> l = {
+          std::string("|0000|017|0|01032024|31032024|EMPRESA|") + cEmpresa + "||SP|123|3550308||A|1|",
+          "|0001|0|",
+          std::string("|0150|F1|CLIENTE|1058|") + cFornecedor + "||111|3550308||RUA A|1||CENTRO|",
+          "|0990|3|",
+          "|C001|0|",
+          "|C100|1|0|F1|55|00|1|20|" + ChaveAcesso(cEmpresa, 20) +
+              "|05032024|05032024|1740,00|0|0|0|1500,00|0|50,00|0|0|1500,00|270,00|1000,00|90,00|100,00|0|0|0|0|",
+          "|C190|000|5101|18,00|1150,00|1000,00|180,00|0|0|0|100,00||",
+          "|C190|010|5102|18,00|590,00|500,00|90,00|1000,00|90,00|0|0||",
+          "|C990|5|",
+          "|9999|10|"};
+      const fs::path p = FPasta / "sped.txt";
+      {
+        std::ofstream o(p, std::ios::binary);
+        for (const std::string& x : l) o << x << "\r\n";
+      }
+      std::string s;
+      ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(p.string()), s), 0) << s;
+    }
+    for (const char* f : wFormulas) wPorCaminho[wCaminho].push_back(Valor(f));
+    ConfereLivros();
+  }
+  FB = &FBanco;
+  EXPECT_EQ(wPorCaminho[0], (std::vector<std::string>{"1150", "590", "1640", "1740", "0"}));
+  EXPECT_EQ(wPorCaminho[1], wPorCaminho[0]);
 }
 
 TEST_F(FuncoesDocumentosFormula, ACallWithoutCodesOrWithoutItsMonthIsAnErrorThatNamesTheFunction) {
