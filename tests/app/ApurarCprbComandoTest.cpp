@@ -40,6 +40,8 @@ protected:
   std::string FExclusao = "VALEXCATVBLOCOP(1202)";
   // The revenue formula of the branch revenue quadro and of the activity quadro.
   std::string FReceita = "VALFATATVBLOCOP(5102)";
+  // The branch revenue quadro's own formula when it differs from the activity's.
+  std::string FReceitaFilial;
   int FQuadroAtv = 20;
 
   void SetUp() override {
@@ -103,7 +105,7 @@ void ApurarCprbComando::Registros(const char* prAliquota, bool prReinf) {
          "BDDESCFORMBLOCOP, BDFORMULABLOCOP, BDCAMPOINATIVO) VALUES (1, " + std::to_string(q) + ", " + std::to_string(c) +
          ", " + std::to_string(c) + ", 'Campo', '" + f + "', '" + prInativo + "')");
   };
-  Formula(10, 1, FReceita);
+  Formula(10, 1, FReceitaFilial.empty() ? FReceita : FReceitaFilial);
   Formula(FQuadroAtv, 1, FReceita);
   Formula(FQuadroAtv, 2, prReinf ? "VALEXCATVBLOCOP(1202) + VALAJUSTECPRB(0)" : FExclusao);
   for (int c = 3; c <= (prReinf ? 6 : 5); ++c) Formula(FQuadroAtv, c, c == 3 && prReinf ? "VALAJUSTECPRB(1)" : "");
@@ -837,6 +839,69 @@ TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivit
   for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"})
     EXPECT_EQ(Texto(std::string("select count(*) from ") + t + " where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;") << t;
   EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = 2 or BDCODEMPFILIAL = 2"), "0;");
+  ConfereLivros();
+}
+
+// The branch revenue formula written as FAT(), the office's revenue formula being the sales of two
+// natures net of their IPI: the branch revenue is the month's accounting value of those sales less
+// the IPI (freight and ST in), the cancelled sale and the other company's out; the activity keeps its
+// own formula; a second run leaves the same rows.
+TEST_F(ApurarCprbComando, FatStandsForTheOfficesRevenueFormulaOfSalesNetOfIpi) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // Industries: they keep the IPI book (their registration's IPI configuration).
+  Exec("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+  TNota v;
+  v.Numero = 20;
+  v.Emit = cEmpresa;
+  v.Dest = cFornecedor;
+  v.ModFrete = 0;
+  v.Linhas = {{.CFOP = "5101", .Prod = 100000, .Frete = 5000, .IPI = 10000},
+              {.CFOP = "5102", .Prod = 50000, .ST = 9000, .NCM = "84713012"}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "s1", v));
+  TNota c = Venda(23, cEmpresa, 40000);
+  c.Linhas[0].IPI = 4000;
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "s3", c));
+  {
+    const auto p = FPasta / "canc";
+    std::filesystem::create_directories(p);
+    std::ofstream(p / "canc.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+           "<evento><infEvento><chNFe>" + ChaveAcesso(cEmpresa, 23) + "</chNFe><dhEvento>2024-03-20T09:00:00-03:00"
+           "</dhEvento><tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat>"
+           "</infEvento></retEvento></procEventoNFe>";
+    std::string s;
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  ASSERT_NO_FATAL_FAILURE(Importa(2, "s2", Venda(40, cOutra, 70000)));
+  FReceita = "VALFATATVBLOCOP(5101)";
+  FReceitaFilial = "FAT()";
+  FExclusao = "0";
+  Registros("4.5", false);
+  Exec("INSERT INTO TFORMULAFAT (BDCODFORMULAFAT, BDDESCRICAO, BDFORMULA) VALUES (1, 'Faturamento', "
+       "'VLS(5101,5102)')");
+  std::string s;
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+    // Branch revenue: 1150.00 - 100.00 + 590.00; the activity's 1000.00 at 4.5 %.
+    EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL order by 1, 2"),
+              "10|1|1640;20|1|1000;20|2|0;20|3|1000;20|4|4,5;20|5|45;");
+    EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR04 from OKA_EMP_TBLOCOPGER_CFOP "
+                    "order by 2"),
+              "1|1|5101000|22021000|1000|45;");
+    EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_NCONT order by 2"),
+              "1|1|5102000|84713012|500;");
+    EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), "1|1|60,9756;");
+  }
+  EXPECT_NE(s.find("Empresa 1, 03/2024: 1 atividade(s), CPRB 45,00."), std::string::npos) << s;
+  for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"})
+    EXPECT_EQ(Texto(std::string("select count(*) from ") + t + " where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;") << t;
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = 2 or BDCODEMPFILIAL = 2"), "0;");
+  ConfereLivros();
+  // The office's formula changed to a plain sum of the exits: the branch revenue follows.
+  Exec("UPDATE TFORMULAFAT SET BDFORMULA = 'VCS(5101, 5102)' WHERE BDCODFORMULAFAT = 1");
+  ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
+  EXPECT_EQ(Texto("select BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 10"), "1740;");
   ConfereLivros();
 }
 

@@ -47,6 +47,8 @@ struct TNota {
   int FinNFe = 1;  // 4 a return
   // The day of issue (and of the authorisation), AAAA-MM-DD.
   const char* Data = "2024-03-05";
+  // The day the goods left or came in (dhSaiEnt), AAAA-MM-DD; empty: not given.
+  const char* DataSaiEnt = "";
   // The issuer's city: its national code, name and state.
   const char* CMunEmit = "3550308";
   const char* XMunEmit = "São Paulo";
@@ -185,7 +187,8 @@ inline std::string TextoNota(const TNota& n) {
   const long long v = ValorNota(n);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
          "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>55</mod>"
-         "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>" + n.Data + "T10:00:00-03:00</dhEmi>"
+         "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>" + n.Data + "T10:00:00-03:00</dhEmi>" +
+         (*n.DataSaiEnt ? std::string("<dhSaiEnt>") + n.DataSaiEnt + "T08:00:00-03:00</dhSaiEnt>" : std::string()) +
          "<tpNF>" + std::to_string(n.TpNF) + "</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
          std::to_string(n.TpAmb) + "</tpAmb><finNFe>" + std::to_string(n.FinNFe) + "</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
          "</indFinal></ide>" + parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +

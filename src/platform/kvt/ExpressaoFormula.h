@@ -18,7 +18,10 @@
 // The engine registers its per-nature functions here too (NATENT('column'), NATSAI('column'): the
 // column of the entry or exit items of the period summed per nature of operation); a call leaves one
 // row per company, reference and nature in the engine (TParserFormulaKVT::FDAOMultiLan) and gives
-// their total.
+// their total. Its document functions give the accounting value of the month's items (the month of
+// the reference): VCS(5101, 5102) of the exits whose nature begins with one of the four-digit codes,
+// VLS(...) the same less the items' IPI, VCE(...) of the entries, VCSMOD(55, '1B') of the exits of
+// those document models; cancelled documents never count.
 // A field reference takes the value the engine holds for that field of the configuration (only in
 // a pass that allows references; elsewhere it is an error that names the field).
 

@@ -12,6 +12,7 @@
 #include "platform/kvt/ExpressaoFormula.h"
 #include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -1100,9 +1101,10 @@ void TGeracao::ValoresDetalhe() {
   if (wFat.find("FAT(") != std::string::npos) {
     std::string wTab = UpperCase(
         FCon.ValorSQL("select first 1 BDFORMULA from TFORMULAFAT order by BDCODFORMULAFAT").AsStringDef());
+    // The call closed by its ")": without it the codes of the call would never be read.
     if (const size_t v = wTab.find("VLS("); v != std::string::npos) {
       const size_t e = wTab.find(')', v);
-      wTab = wTab.substr(v, e == std::string::npos ? std::string::npos : e - v);
+      wTab = wTab.substr(v, e == std::string::npos ? std::string::npos : e - v + 1);
     }
     for (size_t p = wFat.find("FAT()"); p != std::string::npos; p = wFat.find("FAT()", p + wTab.size()))
       wFat.replace(p, 5, wTab);
@@ -1612,6 +1614,8 @@ TResultadoCPRB TGeracao::Executa() {
 
 void RegistraFuncoesFormulaBlocoP() {
   using namespace uGeracaoCPRB_;
+  // The engine's document functions (VLS, VCS...) of the revenue formula FAT() stands for.
+  TParserFormulaKVT::RegistraFuncoes();
   TRegistroFuncoesFormula::Registra("VALFATATVBLOCOP", ProdutosAtividade(false, "BDVLRITEM", "VALFATATVBLOCOP"));
   TRegistroFuncoesFormula::Registra("VALEXCATVBLOCOP", ProdutosAtividade(true, "BDVLRITEM", "VALEXCATVBLOCOP"));
   TRegistroFuncoesFormula::Registra("VALDESCATVBLOCOP", ProdutosAtividade(false, "BDVLRDESC", "VALDESCATVBLOCOP"));

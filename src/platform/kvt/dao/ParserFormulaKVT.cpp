@@ -1,7 +1,9 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 
 #include "platform/kvt/Numeric_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -22,6 +24,28 @@ TDateTime DataContexto(const std::string& prTexto) {
   return w;
 }
 
+// The items of the company's exits (entries) dated in the period, not cancelled, with a nature: the
+// "from ... where ..." every function over the documents' items shares (M the document, I the item).
+// Entries by their entry date, else their issue date; exits by prDataSaida: their exit date, else
+// their issue date (the per-nature rows), or their issue date (the book of exits).
+enum class TDataSaida { SaidaOuEmissao, Emissao };
+void ItensDoPeriodo(TTextoSQL& w, bool prEntrada, TDataSaida prDataSaida, TDateTime prIni, TDateTime prFim,
+                    int prEmpresa) {
+  if (prEntrada)
+    w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
+         "where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
+  else if (prDataSaida == TDataSaida::SaidaOuEmissao)
+    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
+         "where coalesce(M.BDDATASAIDA, M.BDDATAEMISSAO) between ";
+  else
+    w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
+         "where M.BDDATAEMISSAO between ";
+  w.Data(prIni);
+  w << " and ";
+  w.Data(prFim);
+  w << " and M.BDCODEMP = " << prEmpresa << " and M.BDDATACANC is null and I.BDCODNAT is not null";
+}
+
 // NATENT('column') / NATSAI('column'): the column of the entry (exit) items of the company's
 // documents dated in the period (entry or exit date, else issue date), not cancelled, summed per
 // nature, under the reference being evaluated.
@@ -40,18 +64,76 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
     w << StrToIntDef(prContexto.Referencia, 0) << " as integer) as BDREFLAN, cast(I.BDCODNAT as integer) as BDCODNAT, "
       << "sum(coalesce(I.";
     w.Identificador(wColuna) << ", 0)) as BDVALOR from ";
-    if (prEntrada)
-      w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
-           "where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
-    else
-      w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
-           "where coalesce(M.BDDATASAIDA, M.BDDATAEMISSAO) between ";
-    w.Data(wIni);
-    w << " and ";
-    w.Data(wFim);
-    w << " and M.BDCODEMP = " << prContexto.Empresa
-      << " and M.BDDATACANC is null and I.BDCODNAT is not null group by 1, 2, 3 order by 3";
+    ItensDoPeriodo(w, prEntrada, TDataSaida::SaidaOuEmissao, wIni, wFim, prContexto.Empresa);
+    w << " group by 1, 2, 3 order by 3";
     return w;
+  };
+}
+
+// The month a document function sums: the reference being evaluated (YYYYMM), else the period's
+// days (a worksheet of several months evaluates its formulas month by month and adds them up).
+void MesDoContexto(const TContextoFormula& prContexto, const std::string& prNome, TDateTime& prIni, TDateTime& prFim) {
+  const std::string& r = prContexto.Referencia;
+  const int wRef = r.size() == 6 ? StrToIntDef(r, 0) : 0;
+  if (wRef / 100 >= 1900 && wRef % 100 >= 1 && wRef % 100 <= 12) {
+    prIni = RefToFirstDay(wRef);
+    prFim = RefToLastDay(wRef);
+    return;
+  }
+  prIni = DataContexto(prContexto.DataIni);
+  prFim = DataContexto(prContexto.DataFim);
+  if (prIni.IsEmpty() || prFim.IsEmpty()) throw Exception("Fórmula inválida: " + prNome + " sem o mês da apuração.");
+}
+
+// The codes of a document function's call, as quoted texts: natures by their digits (5101, '5.101'),
+// document models as the models' table writes them ('55', '1B'; a number keeps two digits: 1 is '01').
+std::vector<std::string> CodigosDaChamada(const std::vector<Variant>& prArgs, const std::string& prNome,
+                                          bool prModelos) {
+  const std::string wErro = "Fórmula inválida: " + prNome +
+                            (prModelos ? " recebe os modelos de documento (55, '1B')."
+                                       : " recebe códigos de natureza de operação (5101, 5102).");
+  std::vector<std::string> w;
+  for (const Variant& a : prArgs) {
+    std::string c;
+    if (prModelos && a.TextPtr() != nullptr) {
+      c = UpperCase(Trim(*a.TextPtr()));
+    } else {
+      for (char x : a.AsStringDef())
+        if (x >= '0' && x <= '9') c += x;
+      if (prModelos && c.size() == 1) c = "0" + c;
+    }
+    if (c.empty()) throw Exception(wErro);
+    w.push_back(c);
+  }
+  if (w.empty()) throw Exception(wErro);
+  return w;
+}
+
+// VCS(natures...), VLS(natures...), VCE(natures...): the accounting value of the company's exit
+// (VCE: entry) items of the month whose nature of operation begins with one of the four-digit codes,
+// not cancelled; VLS less the items' IPI. VCSMOD(models...): the accounting value of the exit items of
+// the month whose document is of one of the models.
+TFuncaoFormula ValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, const char* prNome) {
+  return [=](const std::vector<Variant>& prArgs, const TContextoFormula& prContexto) -> Variant {
+    const std::vector<std::string> wCodigos = CodigosDaChamada(prArgs, prNome, prModelos);
+    TDateTime wIni, wFim;
+    MesDoContexto(prContexto, prNome, wIni, wFim);
+    TTextoSQL w("select sum(coalesce(I.BDVLRCONTAB, 0)");
+    if (prMenosIPI) w << " - coalesce(I.BDVLRIPI, 0)";
+    w << ") from ";
+    ItensDoPeriodo(w, prEntrada, TDataSaida::Emissao, wIni, wFim, prContexto.Empresa);
+    if (prModelos)
+      w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
+    else
+      w << " and substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) in (";
+    for (size_t i = 0; i < wCodigos.size(); ++i) {
+      if (i) w << ", ";
+      w.Literal(wCodigos[i]);
+    }
+    if (prModelos) w << ")";
+    w << ")";
+    const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+    return Variant(v.IsNull() ? Currency(0) : v.AsCurrency());
   };
 }
 
@@ -66,14 +148,22 @@ bool RegistraFuncoesModulo() {
   TRegistroFuncoesFormula::Registra("Arredonda", Arredonda);
   TParserFormulaKVT::RegistraFuncaoNatureza("NATENT", ItensPorNatureza(true));
   TParserFormulaKVT::RegistraFuncaoNatureza("NATSAI", ItensPorNatureza(false));
+  TRegistroFuncoesFormula::Registra("VCS", ValorContabil(false, false, false, "VCS"));
+  TRegistroFuncoesFormula::Registra("VLS", ValorContabil(false, true, false, "VLS"));
+  TRegistroFuncoesFormula::Registra("VCE", ValorContabil(true, false, false, "VCE"));
+  TRegistroFuncoesFormula::Registra("VCSMOD", ValorContabil(false, false, true, "VCSMOD"));
   return true;
 }
 
 }  // namespace ParserFormulaKVT_
 
-TParserFormulaKVT::TParserFormulaKVT(TComponent* prOwner) : TComponent(prOwner) {
+void TParserFormulaKVT::RegistraFuncoes() {
   static const bool wRegistradas = ParserFormulaKVT_::RegistraFuncoesModulo();
   (void)wRegistradas;
+}
+
+TParserFormulaKVT::TParserFormulaKVT(TComponent* prOwner) : TComponent(prOwner) {
+  RegistraFuncoes();
   FDAOFormulas = TSQLMGR::CreateMgr(this);
   FDAOFormulasSec = TSQLMGR::CreateMgr(this);
   FDAOMultiLan = TSQLMGR::CreateMgr(this);

@@ -50,6 +50,10 @@ public:
   // Registers a per-nature function under a name of the formula registry: a call evaluates to the
   // total of its rows for the company and reference, and leaves its rows in FDAOMultiLan.
   static void RegistraFuncaoNatureza(std::string_view prNome, TFuncaoFormulaNatureza prFuncao);
+  // Registers the engine's own functions (once per process; every engine does it when created):
+  // NATENT, NATSAI, Arredonda and the document functions VCS, VLS, VCE and VCSMOD. A run that
+  // evaluates formulas without an engine calls it first.
+  static void RegistraFuncoes();
   // Opens prSQL on FDAOMultiLan with its value column (used by the per-nature functions).
   void AbreMultiLan(const TTextoSQL& prSQL, const std::string& prCampoRetorno);
 

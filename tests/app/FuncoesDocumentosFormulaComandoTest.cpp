@@ -1,0 +1,259 @@
+// The formula engine's functions over the month's documents (VCS, VLS, VCE, VCSMOD) on notes a user
+// stores with "escrita importar nfe": sales of two natures with IPI, ST and freight, a sale under ST,
+// a sale issued on the month's last day that leaves the next, a note cancelled by its event, a sale
+// of the next month, a purchase, and the other company's sale.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ComandoTeste.h"
+#include "app/NFeTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace FuncoesDocumentosFormulaComandoTest_ {
+
+using namespace teste::nfe;
+namespace fs = std::filesystem;
+
+std::string CancelamentoNFe(const std::string& prChave) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<evento><infEvento><chNFe>" + prChave + "</chNFe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento>"
+         "<tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat></infEvento>"
+         "</retEvento></procEventoNFe>";
+}
+
+class FuncoesDocumentosFormula : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  teste::TBancoTeste* FB = &FBanco;  // the database of the path being run
+  fs::path FPasta;
+  int FArquivo = 0;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/fundocXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+
+  void Importa(int prEmpresa, const std::string& prTexto) {
+    const fs::path p = FPasta / ("a" + std::to_string(++FArquivo));
+    fs::create_directories(p);
+    std::ofstream(p / "doc.xml", std::ios::binary) << prTexto;
+    std::string s;
+    ASSERT_EQ(teste::ExecutaEscrita(*FB, "importar nfe --empresa " + std::to_string(prEmpresa) + " " +
+                                                teste::EmAspasShell(p.string()),
+                                    s),
+              0)
+        << s;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FB->Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FB->Conexao()));
+    const auto o = teste::OrfaosDocumentos(FB->Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // Company 1's March 2024 as its notes come:
+  //   20: 5101 goods 1000.00 with freight 50.00 and IPI 100.00; 5102 goods 500.00 with ST 90.00;
+  //   21: 5405 goods 200.00 with ST 36.00;
+  //   22: 5102 goods 300.00, issued on 31/03, leaving on 01/04 (a March exit by its issue);
+  //   23: 5102 goods 400.00 with IPI 40.00, cancelled by its event;
+  //   24: 5102 goods 800.00 issued in April;
+  //   a supplier's note: 5102 goods 600.00 with IPI 60.00 (the company's entry 1102).
+  // Company 2 sells 5102 goods 700.00 with IPI 70.00 in March.
+  void Notas() {
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    // Industries: both keep the IPI book (their registration's IPI configuration).
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+    auto Venda = [](int prNumero, const char* prEmit, std::vector<TLinhaNota> prLinhas) {
+      TNota n;
+      n.Numero = prNumero;
+      n.Emit = prEmit;
+      n.Dest = cFornecedor;
+      n.ModFrete = 0;
+      n.Linhas = std::move(prLinhas);
+      return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(Venda(20, cEmpresa,
+                                                       {{.CFOP = "5101", .Prod = 100000, .Frete = 5000, .IPI = 10000},
+                                                        {.CFOP = "5102", .Prod = 50000, .ST = 9000, .NCM = "84713012"}}))));
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(Venda(21, cEmpresa, {{.CFOP = "5405", .Prod = 20000, .ST = 3600}}))));
+    TNota n22 = Venda(22, cEmpresa, {{.CFOP = "5102", .Prod = 30000}});
+    n22.Data = "2024-03-31";
+    n22.DataSaiEnt = "2024-04-01";
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(n22)));
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(Venda(23, cEmpresa, {{.CFOP = "5102", .Prod = 40000, .IPI = 4000}}))));
+    ASSERT_NO_FATAL_FAILURE(Importa(1, CancelamentoNFe(ChaveAcesso(cEmpresa, 23))));
+    TNota n24 = Venda(24, cEmpresa, {{.CFOP = "5102", .Prod = 80000}});
+    n24.Data = "2024-04-10";
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(n24)));
+    TNota c;
+    c.Numero = 30;
+    c.Linhas = {{.CFOP = "5102", .Prod = 60000, .IPI = 6000}};
+    ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(c)));
+    ASSERT_NO_FATAL_FAILURE(Importa(2, TextoNota(Venda(40, cOutra, {{.CFOP = "5102", .Prod = 70000, .IPI = 7000}}))));
+  }
+
+  // The formula's value for a company and month as a worksheet asks the engine (monthly period).
+  std::string Valor(const std::string& prFormula, int prEmpresa = 1, const std::string& prRef = "202403",
+                    const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024") {
+    TConexaoBanco::DefineAtual(&FB->Conexao());
+    TParserYK p(nullptr);
+    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, 12, "", "").AsCurrency().ToString('.');
+  }
+  std::string Texto(const std::string& prSQL) {
+    std::string w;
+    for (const auto& l : FB->Conexao().ConsultaSQL(prSQL)) {
+      for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
+      w += ";";
+    }
+    return w;
+  }
+  std::string Erro(const std::string& prFormula) {
+    try {
+      Valor(prFormula);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return "sem erro";
+  }
+};
+
+TEST_F(FuncoesDocumentosFormula, EachFunctionSumsTheAccountingValueOfItsMonthsItemsByNatureOrModel) {
+  ASSERT_NO_FATAL_FAILURE(Notas());
+  // The books as the import wrote them: the accounting value of each item holds freight, IPI and ST.
+  EXPECT_EQ(Texto("select M.BDCODEMP, I.BDCODNAT, I.BDVLRCONTAB, I.BDVLRIPI from OKA_EMP_TMOVSAI M join "
+                  "OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE "
+                  "where M.BDDATACANC is null and M.BDDATAEMISSAO <= '2024-03-31' order by 1, 2, 3"),
+            "1|5101000|1150|100;1|5102000|300|0;1|5102000|590|0;1|5405000|236|0;2|5102000|770|70;");
+  struct {
+    const char* Formula;
+    const char* Valor;
+  } c[] = {
+      {"VCS(5101)", "1150"},
+      {"vcs(5101)", "1150"},
+      {"VCS('5.101')", "1150"},
+      // The March sales of both natures: the note issued on 31/03 is March's; the cancelled one
+      // and April's are out.
+      {"VCS(5101, 5102)", "2040"},
+      {"VCS(5101;5102)", "2040"},
+      {"VCS(5101,5102) + VCS(5405)", "2276"},
+      // Net of the items' IPI (ST stays in).
+      {"VLS(5101,5102)", "1940"},
+      {"VLS(5405)", "236"},
+      // The first four characters of the nature: a shorter or longer code matches nothing.
+      {"VCS(510)", "0"},
+      {"VCS(5101000)", "0"},
+      {"VCS(6102)", "0"},
+      // The entries: the purchase is the company's 1102; the exits' functions never see it.
+      {"VCE(1102)", "660"},
+      {"VCS(1102)", "0"},
+      {"VCE(5102)", "0"},
+      // The model of the document: every March exit is an NF-e.
+      {"VCSMOD(55)", "2276"},
+      {"VCSMOD('55', '65')", "2276"},
+      {"VCSMOD(65)", "0"},
+      {"VCSMOD('1B')", "0"},
+      // Arithmetic over them, as a worksheet writes it.
+      {"VLS(5101) + VCE(1102) * 2 - 10", "2360"},
+      {"VCS(5101) - VLS(5101)", "100"},
+  };
+  for (const auto& x : c) EXPECT_EQ(Valor(x.Formula), x.Valor) << x.Formula;
+  // April holds the note that left on 01/04 only as March's and the April sale.
+  EXPECT_EQ(Valor("VCS(5102)", 1, "202404", "01/04/2024", "30/04/2024"), "800");
+  // A worksheet of a quarter evaluates month by month: the function keeps to the reference's month.
+  EXPECT_EQ(Valor("VCS(5102)", 1, "202403", "01/03/2024", "30/06/2024"), "890");
+  EXPECT_EQ(Valor("VCS(5102)", 1, "202404", "01/03/2024", "30/06/2024"), "800");
+  // The other company sees its own sale alone.
+  EXPECT_EQ(Valor("VCS(5101,5102)", 2), "770");
+  EXPECT_EQ(Valor("VLS(5101,5102)", 2), "700");
+  EXPECT_EQ(Valor("VCSMOD(55)", 2), "770");
+  ConfereLivros();
+}
+
+// The sale of note 20 stored from its XML and from the company's SPED file (C100 with its C190
+// lines, as an own exit comes in the file): the functions give the same amounts.
+TEST_F(FuncoesDocumentosFormula, TheSameSaleStoredFromItsXmlOrFromTheSpedFileGivesTheSameAmounts) {
+  const std::vector<const char*> wFormulas = {"VCS(5101)", "VCS(5102)", "VLS(5101,5102)", "VCSMOD(55)", "VCE(1102)"};
+  std::vector<std::string> wPorCaminho[2];
+  for (int wCaminho = 0; wCaminho < 2; ++wCaminho) {
+    SCOPED_TRACE(wCaminho ? "SPED" : "XML");
+    teste::TBancoTeste wBanco;
+    FB = &wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    wBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+    if (wCaminho == 0) {
+      TNota n;
+      n.Numero = 20;
+      n.Emit = cEmpresa;
+      n.Dest = cFornecedor;
+      n.ModFrete = 0;
+      n.Linhas = {{.CFOP = "5101", .Prod = 100000, .Frete = 5000, .IPI = 10000},
+                  {.CFOP = "5102", .Prod = 50000, .ST = 9000, .NCM = "84713012"}};
+      ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(n)));
+    } else {
+      const std::vector<std::string> l = {
+          std::string("|0000|017|0|01032024|31032024|EMPRESA|") + cEmpresa + "||SP|123|3550308||A|1|",
+          "|0001|0|",
+          std::string("|0150|F1|CLIENTE|1058|") + cFornecedor + "||111|3550308||RUA A|1||CENTRO|",
+          "|0990|3|",
+          "|C001|0|",
+          "|C100|1|0|F1|55|00|1|20|" + ChaveAcesso(cEmpresa, 20) +
+              "|05032024|05032024|1740,00|0|0|0|1500,00|0|50,00|0|0|1500,00|270,00|1000,00|90,00|100,00|0|0|0|0|",
+          "|C190|000|5101|18,00|1150,00|1000,00|180,00|0|0|0|100,00||",
+          "|C190|010|5102|18,00|590,00|500,00|90,00|1000,00|90,00|0|0||",
+          "|C990|5|",
+          "|9999|10|"};
+      const fs::path p = FPasta / "sped.txt";
+      {
+        std::ofstream o(p, std::ios::binary);
+        for (const std::string& x : l) o << x << "\r\n";
+      }
+      std::string s;
+      ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(p.string()), s), 0) << s;
+    }
+    for (const char* f : wFormulas) wPorCaminho[wCaminho].push_back(Valor(f));
+    ConfereLivros();
+  }
+  FB = &FBanco;
+  EXPECT_EQ(wPorCaminho[0], (std::vector<std::string>{"1150", "590", "1640", "1740", "0"}));
+  EXPECT_EQ(wPorCaminho[1], wPorCaminho[0]);
+}
+
+TEST_F(FuncoesDocumentosFormula, ACallWithoutCodesOrWithoutItsMonthIsAnErrorThatNamesTheFunction) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  EXPECT_EQ(Erro("VCS()"), "Fórmula inválida: VCS recebe códigos de natureza de operação (5101, 5102).");
+  EXPECT_EQ(Erro("VLS(5101, 'x')"), "Fórmula inválida: VLS recebe códigos de natureza de operação (5101, 5102).");
+  EXPECT_EQ(Erro("VCSMOD('')"), "Fórmula inválida: VCSMOD recebe os modelos de documento (55, '1B').");
+  TParserYK p(nullptr);
+  try {
+    p.Execute("VCE(1102)", 1, "", "", "", 12, "", "");
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Fórmula inválida: VCE sem o mês da apuração.");
+  }
+  // With the worksheet's prefix, as a run reports it.
+  p.SetMensagemErroFormula("Quadro 4 Campo 2: ");
+  try {
+    p.Execute("VCS()", 1, "202403", "01/03/2024", "31/03/2024", 12, "", "");
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Quadro 4 Campo 2: Fórmula inválida: VCS recebe códigos de natureza de operação (5101, 5102).");
+  }
+  // A month without notes is 0.
+  EXPECT_EQ(Valor("VCS(5102) + VLS(5102) + VCE(1102) + VCSMOD(55)"), "0");
+}
+
+}  // namespace FuncoesDocumentosFormulaComandoTest_
+}  // namespace escrita
