@@ -119,6 +119,38 @@ inline std::map<std::string, long long> LinhasPorTabela(TConexaoBanco& prCon, in
   return w;
 }
 
+// A digest (FNV-1a) of the rows of company prEmpresa in each table named, read in a fixed order (by
+// every column that sorts), table name and column values in turn, a null apart from an empty text:
+// two builds that store the same rows print the same digest. Date-and-time and time columns are left
+// out (they tell when a row was written, not what it holds).
+inline unsigned long long ResumoTabelas(TConexaoBanco& prCon, int prEmpresa, const std::vector<std::string>& prTabelas) {
+  unsigned long long h = 1469598103934665603ULL;
+  auto wSoma = [&h](const std::string& prTexto) {
+    for (unsigned char c : prTexto) h = (h ^ c) * 1099511628211ULL;
+    h = (h ^ 0x1FU) * 1099511628211ULL;
+  };
+  for (const std::string& t : prTabelas) {
+    std::string wColunas, wOrdem;
+    for (const auto& c : prCon.ConsultaSQL(
+             "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+             "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '" + t +
+             "' AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION")) {
+      const int wTipo = c[1].AsInteger();
+      if (wTipo == 35 || wTipo == 13 || wTipo == 28 || wTipo == 29) continue;  // timestamp, time (with zones)
+      wColunas += (wColunas.empty() ? "" : ", ") + c[0].AsString();
+      if (wTipo != 261) wOrdem += (wOrdem.empty() ? "" : ", ") + c[0].AsString();
+    }
+    if (wColunas.empty()) continue;
+    wSoma(t);
+    prCon.PercorreSQL("SELECT " + wColunas + " FROM " + t + " WHERE BDCODEMP = " + std::to_string(prEmpresa) +
+                          (wOrdem.empty() ? "" : " ORDER BY " + wOrdem),
+                      [&](const std::vector<Variant>& prLinha) {
+                        for (const Variant& v : prLinha) wSoma(v.IsNull() ? std::string("\x01") : v.AsString());
+                      });
+  }
+  return h;
+}
+
 // The tables of prTabelas that grew from prAntes to prDepois (LinhasPorTabela), each after the tables
 // its foreign keys name, so that rows inserted in that order find their parents.
 inline std::vector<std::string> TabelasQueCresceram(TConexaoBanco& prCon, const std::map<std::string, long long>& prAntes,

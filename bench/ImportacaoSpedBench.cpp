@@ -5,8 +5,9 @@
 // the insert floor of the same run (the stored rows inserted again into a plain table, one statement
 // each, in one transaction, against the rows per second the imports stored, and their ratio) and the
 // growth of resident memory with each file (also its peak while the documents are read, before the
-// confirm, and the program's heap then); a growth of the large
-// file above the small one's by more than 32 MB fails the run.
+// confirm, and the program's heap then), and a digest of the company's rows in every table that holds
+// any after the runs (two builds that store the same rows print the same digest); a growth of the
+// large file above the small one's by more than 32 MB fails the run.
 //
 //   escrita_bench_importacao_sped [linhas=100000] [banco]
 
@@ -142,6 +143,11 @@ int main(int argc, char** argv) {
     const long long wSaidas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
     if (wSaidas != wDocsP + wDocsG)
       throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wDocsP + wDocsG) + " notas");
+    // What the two runs stored, as a digest of the company's rows in every table that holds any (read
+    // after the runs only: a look before would fill the database's cache and move the memory figures).
+    std::vector<std::string> wGravadas;
+    for (const auto& [t, n] : bench::LinhasPorTabela(wCon, 1)) wGravadas.push_back(t);
+    const unsigned long long wResumo = bench::ResumoTabelas(wCon, 1, wGravadas);
     // The insert floor: as many rows as the two runs stored (headers, items, C190 rows), inserted one
     // statement each into a plain table in one transaction.
     const long long wLinhasGravadas =
@@ -171,6 +177,7 @@ int main(int argc, char** argv) {
     bench::ImprimeRazao("importação (linhas gravadas por segundo)",
                         wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9),
                         wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
+    std::printf("linhas da empresa: %zu tabelas, resumo %016llx\n", wGravadas.size(), wResumo);
     std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande (na leitura dos "
                 "documentos +%.1f e +%.1f MB)\n",
                 wBase, p.Pico - wBase, g.Pico - wBase, p.Leitura - wBase, g.Leitura - wBase);

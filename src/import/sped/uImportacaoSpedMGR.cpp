@@ -422,13 +422,20 @@ void MarcaRetidos(TComponent* prDono, TRetidos& prMarca) {
 }  // namespace uImportacaoSpedMGR_
 
 void TImportacaoSpedMGR::MarcaInicioDocumento() {
-  FRetidosAntesDocumento.clear();
-  uImportacaoSpedMGR_::MarcaRetidos(this, FRetidosAntesDocumento);
+  const uint64_t wGeracao = TComponent::GeracaoPosse();
+  if (FRetidosAntesDocumento.empty() || wGeracao != FGeracaoMarcas) {
+    FRetidosAntesDocumento.clear();
+    uImportacaoSpedMGR_::MarcaRetidos(this, FRetidosAntesDocumento);
+    FGeracaoMarcas = wGeracao;
+  } else {
+    TDAOFactory::RenovaMarcas(FRetidosAntesDocumento);
+  }
+  FMarcaDocumento = !FRetidosAntesDocumento.empty();
 }
 
 void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem) {
   TDAOFactory::DesfazDesde(FRetidosAntesDocumento);
-  FRetidosAntesDocumento.clear();
+  FMarcaDocumento = false;
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   const std::string wChave = r ? TiraTodosSinais(r->FChaveNFE == "#" ? std::string() : r->FChaveNFE) : std::string();
   int wLinhaC100 = FLinhaAtual;
@@ -805,7 +812,7 @@ bool TImportacaoSpedMGR::LeParametroD300(const std::string& prDataIni) {
   return !r.empty() && !r[0][0].IsNull() && r[0][0].AsBoolean();
 }
 
-void TImportacaoSpedMGR::SetCamposLinha(const std::string& prLinha) { FArrCampos = SplitCamposLinha(prLinha); }
+void TImportacaoSpedMGR::SetCamposLinha(const std::string& prLinha) { SplitCamposLinhaEm(prLinha, FArrCampos); }
 
 // ---- The run -----------------------------------------------------------------------------------
 
@@ -943,11 +950,11 @@ void TImportacaoSpedMGR::Execute() {
                 // A C100 starts a document, its lines follow (C101 to C199); any other line ends it.
                 const std::string wRegistro = UpperCase(GetCampo(1));
                 if (wRegistro == "C100" && !FVerificaNotasLancadas) MarcaInicioDocumento();
-                else if (!wRegistro.starts_with("C1")) FRetidosAntesDocumento.clear();
+                else if (!wRegistro.starts_with("C1")) FMarcaDocumento = false;
                 wLida = SetDados(wContador, wAnterior, wAtual);
               } catch (const EDatabaseError& e) {
                 // A document the database refuses is left out whole; the run goes on.
-                if (FRetidosAntesDocumento.empty()) throw;
+                if (!FMarcaDocumento) throw;
                 RecusaDocumentoFalhaBanco(e.Message());
                 wAnterior.clear();
               }

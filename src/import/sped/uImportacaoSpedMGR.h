@@ -706,6 +706,11 @@ public:
   // The rows the run's managers held in memory before the current C100 (by manager and row id): a
   // document the database refuses leaves none of its rows (TDAOFactory::DesfazDesde).
   TRetidos FRetidosAntesDocumento;
+  // Whether the mark above stands for the document being read (a line that ends a document ends
+  // it), and the ownership state its objects were walked at: while no object was created or freed
+  // since, the next document renews the same marks instead of walking every object again.
+  bool FMarcaDocumento = false;
+  uint64_t FGeracaoMarcas = 0;
   // Takes the mark above (at a C100); after a refusal of the database while its document was being
   // written, takes its rows back, tells it and has its remaining lines skipped.
   void MarcaInicioDocumento();

@@ -1,12 +1,20 @@
 #include "platform/rtl/Component.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
+
+namespace Component_ {
+std::atomic<uint64_t> gGeracaoPosse{0};
+void MudaPosse() { gGeracaoPosse.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace Component_
+
+uint64_t TComponent::GeracaoPosse() { return Component_::gGeracaoPosse.load(std::memory_order_relaxed); }
 
 TComponent::TComponent(TComponent* prOwner) {
   if (prOwner) prOwner->InsertComponent(this);
@@ -57,6 +65,7 @@ void TComponent::InsertComponent(TComponent* prComponent) {
   if (!prComponent || prComponent->FOwner == this) return;
   if (prComponent->FOwner) prComponent->FOwner->RemoveComponent(prComponent);
   FComponents.push_back(prComponent);
+  Component_::MudaPosse();
   prComponent->FOwner = this;
   Notification(prComponent, opInsert);
 }
@@ -65,6 +74,7 @@ void TComponent::RemoveComponent(TComponent* prComponent) {
   auto it = std::find(FComponents.begin(), FComponents.end(), prComponent);
   if (it == FComponents.end()) return;
   FComponents.erase(it);
+  Component_::MudaPosse();
   prComponent->FOwner = nullptr;
   if (!FDestroying) Notification(prComponent, opRemove);
 }
@@ -91,6 +101,7 @@ void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* wComp = FComponents.back();
     FComponents.pop_back();
+    Component_::MudaPosse();
     wComp->FOwner = nullptr;
     delete wComp;
   }

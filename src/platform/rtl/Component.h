@@ -2,6 +2,7 @@
 // Components: an owner, a name, the list of what it owns, free notifications,
 // class names as behaviour and creation by class name.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
 
   // Frees the owned components, last created first.
   void DestroyComponents();
+  // Changes whenever any component, anywhere, gains or loses an owned component: a walk of a tree
+  // of components taken at one value still holds while the value is the same.
+  static uint64_t GeracaoPosse();
   bool Destroying() const { return FDestroying; }
 
 protected:

@@ -326,6 +326,10 @@ public:
   // The mark a document takes before its rows are written (MarcaRetidos.h): this object's own rows
   // only, so the caller marks each object of the run.
   void MarcaRetidos(TRetidos& prMarca);
+  // The same objects marked again, where they stand now (an object freed since keeps its old mark,
+  // which DesfazDesde skips): a mark kept from one document to the next, without walking the run's
+  // objects again while none was created or freed.
+  static void RenovaMarcas(TRetidos& prMarca);
   // Takes back what was done in memory since prMarca: a row being inserted or edited is cancelled,
   // and every row posted since and not yet written is dropped (none of it reaches the database).
   // Answers how many rows were dropped.

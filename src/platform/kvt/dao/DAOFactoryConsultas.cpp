@@ -200,6 +200,9 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
 bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
   auto wCampos = SeparaCampos(prCampos);
   size_t n = std::min(wCampos.size(), prValores.size());
+  // A value for every column: the search itself orders by them all and stands on the first row that
+  // matches (a view still in that order is kept, as a new sort would give it).
+  if (n == wCampos.size()) return SearchKey(prCampos, prValores);
   // Order by every column given, match the leading ones that have values.
   if (!FDados->Ativo) Open();
   FDados->Ordem = wCampos;

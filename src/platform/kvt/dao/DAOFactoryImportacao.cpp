@@ -235,6 +235,11 @@ void TDAOFactory::MarcaRetidos(TRetidos& prMarca) {
   prMarca.push_back({this, FDados->Vida, FDados->ProximoId});
 }
 
+void TDAOFactory::RenovaMarcas(TRetidos& prMarca) {
+  for (TRetido& m : prMarca)
+    if (!m.Vida.expired()) m.Ultimo = m.Objeto->FDados->ProximoId;
+}
+
 int TDAOFactory::DesfazDesde(const TRetidos& prMarca) {
   // The rows being inserted or edited first, the last marked first (children are created after
   // their parents), so that no cancel finds a child row open.

@@ -7,17 +7,28 @@ namespace escrita {
 
 std::vector<std::string> SplitCamposLinha(std::string_view prLinha, char prSeparador) {
   std::vector<std::string> w;
+  SplitCamposLinhaEm(prLinha, w, prSeparador);
+  return w;
+}
+
+void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string>& prCampos, char prSeparador) {
+  size_t n = 0;
+  auto wCampo = [&](std::string_view prTexto) {
+    if (n < prCampos.size()) prCampos[n].assign(prTexto);
+    else prCampos.emplace_back(prTexto);
+    ++n;
+  };
   size_t wInicio = 0;
   while (wInicio < prLinha.size()) {
     size_t wFim = prLinha.find(prSeparador, wInicio);
     if (wFim == std::string_view::npos) {
-      w.emplace_back(prLinha.substr(wInicio));
+      wCampo(prLinha.substr(wInicio));
       break;
     }
-    w.emplace_back(prLinha.substr(wInicio, wFim - wInicio));
+    wCampo(prLinha.substr(wInicio, wFim - wInicio));
     wInicio = wFim + 1;
   }
-  return w;
+  prCampos.resize(n);
 }
 
 TImportacao_Padrao_MGR::TImportacao_Padrao_MGR(TComponent* prOwner, const std::string& prDataModule,
@@ -44,7 +55,7 @@ void TImportacao_Padrao_MGR::Execute() {
 
 void TImportacao_Padrao_MGR::CriaDAONodos() {}
 
-void TImportacao_Padrao_MGR::SetArrCampos(const std::string& prLinha) { FArrCampos = SplitCamposLinha(prLinha); }
+void TImportacao_Padrao_MGR::SetArrCampos(const std::string& prLinha) { SplitCamposLinhaEm(prLinha, FArrCampos); }
 
 std::string TImportacao_Padrao_MGR::GetCampo(int prIndex) const {
   if (prIndex < 0 || prIndex >= static_cast<int>(FArrCampos.size())) return std::string();

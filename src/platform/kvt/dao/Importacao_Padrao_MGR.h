@@ -20,6 +20,9 @@ class TInconsistencias_KVT;
 // The fields of a line split at prSeparador. An empty remainder after the last separator gives
 // no field ("a|b|" is two fields), so a line that ends with a bar has no empty last field.
 std::vector<std::string> SplitCamposLinha(std::string_view prLinha, char prSeparador = '|');
+// The same fields into prCampos, whose texts are reused (one line after another allocates nothing once
+// the texts are long enough).
+void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string>& prCampos, char prSeparador = '|');
 
 // The files of an import, as the host's file chooser gives them.
 struct TArquivoImportacao {
