@@ -242,38 +242,6 @@ inline double InsercaoPiso(TConexaoBanco& prCon, const std::vector<std::string>&
   return s;
 }
 
-// A digest of the rows company prEmpresa holds in prTabelas: each row's values (all columns but the
-// moments a run stamps, the timestamp columns) as text, the rows of a table in sorted order, hashed
-// (FNV-1a) with the table names. Two builds that store the same rows from the same files in a new
-// database print the same digest.
-inline unsigned long long ResumoLinhas(TConexaoBanco& prCon, const std::vector<std::string>& prTabelas, int prEmpresa) {
-  unsigned long long h = 1469598103934665603ULL;
-  auto Soma = [&h](const std::string& t) {
-    for (const char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    h = (h ^ 0xFFu) * 1099511628211ULL;
-  };
-  std::vector<std::string> wOrdem(prTabelas);
-  std::sort(wOrdem.begin(), wOrdem.end());
-  for (const std::string& t : wOrdem) {
-    std::string wLista;
-    for (const auto& r : prCon.ConsultaSQL("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
-                                           "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '" + t +
-                                           "' AND F.RDB$FIELD_TYPE <> 35 ORDER BY RF.RDB$FIELD_POSITION"))
-      wLista += (wLista.empty() ? "" : ", ") + r[0].AsString();
-    if (wLista.empty()) continue;
-    std::vector<std::string> wLinhas;
-    for (const auto& l : prCon.ConsultaSQL("SELECT " + wLista + " FROM " + t + " WHERE BDCODEMP = " + std::to_string(prEmpresa))) {
-      std::string w;
-      for (const Variant& v : l) w += (v.IsNull() ? std::string("\\N") : v.AsString()) + "|";
-      wLinhas.push_back(std::move(w));
-    }
-    std::sort(wLinhas.begin(), wLinhas.end());
-    Soma(t);
-    for (const std::string& l : wLinhas) Soma(l);
-  }
-  return h;
-}
-
 // Seconds since prInicio.
 inline double Segundos(std::chrono::steady_clock::time_point prInicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();

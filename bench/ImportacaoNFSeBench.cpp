@@ -552,7 +552,7 @@ int main(int argc, char** argv) {
                 wNotas, wParticipantes, s, wTaxa, wMemAntes, bench::PicoMB());
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
-                bench::ResumoLinhas(wCon, wTabelas, 1));
+                bench::ResumoTabelas(wCon, 1, wTabelas));
     long long wLinhasPiso = 0;
     const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
     const double wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);

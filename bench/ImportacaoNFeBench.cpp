@@ -8,7 +8,7 @@
 // second and the peak resident memory. The floor of the same run: the notes parsed again and the
 // rows the import stored in the company's tables inserted again (for a second company), one prepared
 // INSERT per table in one transaction; the import's rate over the floor's is printed as the ratio.
-// A digest of the rows stored (bench::ResumoLinhas) lets two builds show they store the same rows.
+// A digest of the rows stored (bench::ResumoTabelas) lets two builds show they store the same rows.
 // With "tela" the run goes through the host's review screen
 // instead, confirmed by its handler without a screen (the entries kept in memory until the review).
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     // The floor: parsing again and the stored rows inserted again.
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
-                bench::ResumoLinhas(wCon, wTabelas, 1));
+                bench::ResumoTabelas(wCon, 1, wTabelas));
     for (int n = 1; n <= wNotas; ++n) wTextos.push_back(app::TextoNFeGerada("12345678000190", "11222333000181", n, 10));
     const auto tp = std::chrono::steady_clock::now();
     for (const auto& t : wTextos) {
