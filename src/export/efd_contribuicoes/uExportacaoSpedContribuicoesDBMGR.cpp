@@ -901,12 +901,13 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
     const int wDocs = wSCP ? prSelecao.FN("BDCODEMPSCP").AsInteger() : wCodigo;
     Rotulo("Exportando bloco C da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
     FStatus->ProcessMessages();
-    wAgr->SetDAOLancamentoEntrada(wDocs);
+    // The walk only moves forward, a document at a time: the rows come as it reaches them.
+    wAgr->SetDAOLancamentoEntrada(wDocs, true);
     wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCEnt;
     RoteiaDocumentos(wDocs, false);
     Rotulo("Exportando saídas da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
     FStatus->ProcessMessages();
-    wAgr->SetDAOLancamentoSaida(wDocs);
+    wAgr->SetDAOLancamentoSaida(wDocs, true);
     wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCSai;
     FBloco->BlocoC()->SetDadosBlocoM();
     RoteiaDocumentos(wDocs, true);
