@@ -213,8 +213,9 @@ public:
   // ";"-separated columns prColunasDocumento last changed value; without columns, the current row
   // alone). The columns of the current row, Next, Eof, IsEmpty and GetRecNo answer as usual; Prior
   // and SetRecNo move within the document's rows, First while the first document's are held. What
-  // needs rows let go or not read yet (Last, RecordCount, searches, sorting, editing, Open, a
-  // parent or children) raises EDatabaseError saying why. Outside an explicit transaction the query
+  // needs rows let go or not read yet (Last, RecordCount, searches, sorting, editing, Open, being
+  // another object's child) raises EDatabaseError saying why; children of the object follow its
+  // current row as usual. Outside an explicit transaction the query
   // reads in a read-only transaction of its own, ended with its last row (or Close); inside one it
   // reads in it, and that transaction's end before the last row makes the next read fail. For
   // queries that only read. Changing the mode closes the object.
