@@ -37,7 +37,7 @@ void TBloco9::GetReg9900() {
 
 void TBloco9::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  prListaPrincipal.Add(MontaLinha("9999", {std::to_string(prListaPrincipal.Count() + 1)}));
+  prListaPrincipal.Add(MontaLinha("9999", {std::to_string(FLinhasEmDisco + prListaPrincipal.Count() + 1)}));
 }
 
 void TBloco9::LimpaDados() {
@@ -45,6 +45,7 @@ void TBloco9::LimpaDados() {
     if (c) c->Clear();
   FContaRegistros->Clear();
   FListaBlocoPrinc->Clear();
+  FLinhasEmDisco = 0;
 }
 
 }  // namespace escrita::contribuicoes

@@ -15,6 +15,8 @@
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
+#include "export/sped_fiscal/uLinhasEmDisco.h"
+#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -139,7 +141,18 @@ TBlocoC::TBlocoC(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
 
 TBlocoC::~TBlocoC() = default;
 
+void TBlocoC::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
+  EnquadraBloco(prListaPrincipal, "C", FContaRegistros->GetQuantidadeReg("C010") > 0, [&] {
+    if (!FLinhasDisco) return;
+    if (!FArquivoEmDisco) throw Exception("As linhas do bloco C guardadas em disco ficaram sem o arquivo que as recebe.");
+    FArquivoEmDisco->Acrescenta(prListaPrincipal);
+    FArquivoEmDisco->Acrescenta(*FLinhasDisco);
+    FLinhasDisco.reset();
+  });
+}
+
 void TBlocoC::LimpaColecao() {
+  FLinhasDisco.reset();
   FBlocoC_RegC010 = std::make_unique<TListaObjetos>();
   FEmpresa = FChave = 0;
   FCNPJEmpComparar.clear();
@@ -956,6 +969,10 @@ void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
       ++wLidas;
       wUltima = q->FN("BDSEQ").AsInteger();
       FListaBlocoPrinc->Add(q->FN("BDLINHA").AsString());
+    }
+    if (FArquivoEmDisco) {
+      if (!FLinhasDisco) FLinhasDisco = std::make_unique<TLinhasEmDisco>();
+      FLinhasDisco->Acrescenta(*FListaBlocoPrinc);
     }
     if (wLidas < cPorLeitura) break;
   }

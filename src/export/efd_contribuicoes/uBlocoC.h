@@ -6,6 +6,10 @@
 
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 
+namespace escrita {
+class TLinhasEmDisco;
+}
+
 namespace escrita::contribuicoes {
 
 class TBlocoC_RegC010;
@@ -19,10 +23,13 @@ public:
   TBlocoC(TComponent* AOwner, TDaoAgregado* prDaoAgregado);
   ~TBlocoC() override;
 
-  // C001 (indicator 0 once an C010 was written), the writer's lines, C990.
-  void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override {
-    EnquadraBloco(prListaPrincipal, "C", FContaRegistros->GetQuantidadeReg("C010") > 0);
-  }
+  // C001 (indicator 0 once an C010 was written), the writer's lines, C990. Lines the writer moved to
+  // disk follow C001 there: the file list so far goes to the file's disk lines first, then them.
+  void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
+  // The lines of the file kept on disk by the driver (not owned; null: every line stays in memory).
+  // While given, the procedure's lines, and the writer's lines before them, go to disk as they are
+  // read (a period's product lines are never all in memory).
+  void SetArquivoEmDisco(TLinhasEmDisco* prArquivo) { FArquivoEmDisco = prArquivo; }
   // Empties what the writer gathered for the company.
   void LimpaColecao();
   // The establishment of the CNPJ (its digits are the key), made on first use with the company code
@@ -76,6 +83,8 @@ private:
   void ConfereChave(TDAOFactory& prDao, const std::string& prTipo, const std::string& prChave);
 
   TComponent* FBloco1 = nullptr;  // not owned
+  TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
+  std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;
   int FEmpresa = 0;
   int FChave = 0;

@@ -121,8 +121,10 @@ void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prReg
   FContaRegistros->SomaRegistro(prRegistro, false, 1);
 }
 
-void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento) {
+void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento,
+                                 const std::function<void()>& prAposAbertura) {
   AddLinha(prListaPrincipal, prBloco + "001", MontaLinha(prBloco + "001", {prTemMovimento ? "0" : "1"}));
+  if (prAposAbertura) prAposAbertura();
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
   AddLinha(prListaPrincipal, prBloco + "990",
            MontaLinha(prBloco + "990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));

@@ -7,6 +7,7 @@
 // Line format: "|" + register + "|" then each field followed by "|"; every line a writer appends
 // is counted once in its own counter under its register name.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -113,8 +114,10 @@ protected:
   // Appends prLinha to prLista and counts it under prRegistro in this writer's counter.
   void AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha);
   // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,
-  // then X990 with the block's line count; X001 and X990 are counted.
-  void EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento);
+  // then X990 with the block's line count; X001 and X990 are counted. prAposAbertura, when given,
+  // runs once X001 is in the list, before the writer's lines.
+  void EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento,
+                     const std::function<void()>& prAposAbertura = nullptr);
   // The driver's inconsistency list, found through the owner; nullptr without a driver.
   TInconsistencias_KVT* Inconsistencias() const;
   // The run identifier of the driver (empty without a driver).

@@ -132,7 +132,7 @@ void TDaoAgregado::SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp) {
   prDao.SetCompentencia(DateToRef(FDataIni));
 }
 
-void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp) {
+void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco) {
   auto* wDao = static_cast<TDaoLanEntrada*>(FDaoLanBlocoCEnt);
   if (!wDao) {
     wDao = TDaoLanEntrada::CreateMgr(this);
@@ -140,6 +140,7 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp) {
   }
   SetVariaveisDocumentos(*wDao, prCodEmp);
   const bool wVazio = ColunaParametro("BDCODCRIT") != 3 || ColunaParametro("BDINCTRIB") == 1;
+  wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_ENT"
                            : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_ENT");
   wDao->SetWhereEmp(FWhereEmp);
@@ -147,7 +148,7 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp) {
   wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
 }
 
-void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
+void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp, bool prSoAvanco) {
   auto* wDao = static_cast<TDaoLanSaida*>(FDaoLanBlocoCSai);
   if (!wDao) {
     wDao = TDaoLanSaida::CreateMgr(this);
@@ -155,6 +156,7 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
   }
   SetVariaveisDocumentos(*wDao, prCodEmp);
   const bool wVazio = ColunaParametro("BDCODCRIT") != 3;
+  wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_SAI"
                            : "select * FROM VW_EXP_SPED_CONTRIBUICOES_SAI");
   wDao->SetWhereEmp(FWhereEmp);

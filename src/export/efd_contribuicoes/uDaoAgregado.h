@@ -125,9 +125,11 @@ public:
   // The incoming (SetDAOLancamentoEntrada) and outgoing goods documents of the company code given
   // (or an SCP's code), one row per product line, with their complementary texts. Without the
   // separate-documents criterion (BDCODCRIT 3) they open with every column and no row; so do the
-  // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1).
-  void SetDAOLancamentoEntrada(int prCodEmp);
-  void SetDAOLancamentoSaida(int prCodEmp);
+  // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1). With prSoAvanco the rows are
+  // read as the walk advances, each document's rows held while it is under the cursor (the walk of
+  // the export: a period's product lines are never all in memory).
+  void SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco = false);
+  void SetDAOLancamentoSaida(int prCodEmp, bool prSoAvanco = false);
   // The service entries of the filter's companies (block A; uDaoAgregadoServicos.cpp), one row per
   // item, with their A110, A111, A120 and A170 datasets (TDaoLanBlocoA).
   void SetDAOLancamentoServico();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBloco.h"
@@ -26,6 +27,7 @@
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+#include "export/sped_fiscal/uLinhasEmDisco.h"
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/servidor/ExternalFile.h"
 #include "platform/enlace/StringListWriter.h"
@@ -264,6 +266,14 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
                                      "Configuração do plano referencial", true);
 
   FEmpAtu = wCod;
+  // The file's lines that can be millions (block C's procedure lines and the lines before them) are
+  // kept on disk, in file order, until the file is written.
+  TLinhasEmDisco wLinhasDisco;
+  struct TLargaDisco {
+    TBlocoC* C;
+    ~TLargaDisco() { C->SetArquivoEmDisco(nullptr); }
+  } wLargaDisco{FBloco->BlocoC()};
+  FBloco->BlocoC()->SetArquivoEmDisco(&wLinhasDisco);
   bool wRetificadora = Marcado(FRetificadora);
   FStatus->setPrimaryStatusLabel("Empresa: " + wEmp + " - Lançamentos de entrada e saída (Bloco C...), aguarde ...");
   FStatus->setSecondaryStatusLabel("");
@@ -546,15 +556,20 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   }
   Rotulo("Exportando Bloco 9, aguarde ...");
   FBloco->Bloco9()->GetReg9001();
+  FBloco->Bloco9()->SetLinhasEmDisco(wLinhasDisco.Count());
   FBloco->Bloco9()->SetDadosBlocoPrincipal(wArquivo);
 
   // Stage 24: the file, written whole under a temporary name or not at all.
   Rotulo("Salvando arquivo, aguarde ...", 12);
   FStatus->ProcessMessages();
-  if (wArquivo.Count() > 0) {
+  if (wArquivo.Count() + wLinhasDisco.Count() > 0) {
     FileName = GetNomeArquivo(".txt");
-    // The save check first (the folder exists); then the lines, written whole or not at all.
-    if (SalvarArquivo(nullptr, FileName, true) && SalvarArquivo(&wArquivo, FileName, true)) {
+    // The save check first (the folder exists); then the lines, those on disk first, written whole
+    // or not at all.
+    if (SalvarArquivo(nullptr, FileName, true) && SalvarArquivoPorPartes(FileName, [&](std::ostream& prSaida) {
+          wLinhasDisco.CopiaPara(prSaida);
+          wArquivo.SaveToStream(prSaida);
+        })) {
       ++prQtdArquivos;
       FArquivosGravados.push_back(FileName);
     }
@@ -910,12 +925,13 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
     const int wDocs = wSCP ? prSelecao.FN("BDCODEMPSCP").AsInteger() : wCodigo;
     Rotulo("Exportando bloco C da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
     FStatus->ProcessMessages();
-    wAgr->SetDAOLancamentoEntrada(wDocs);
+    // The walk only moves forward, a document at a time: the rows come as it reaches them.
+    wAgr->SetDAOLancamentoEntrada(wDocs, true);
     wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCEnt;
     RoteiaDocumentos(wDocs, false);
     Rotulo("Exportando saídas da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
     FStatus->ProcessMessages();
-    wAgr->SetDAOLancamentoSaida(wDocs);
+    wAgr->SetDAOLancamentoSaida(wDocs, true);
     wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCSai;
     FBloco->BlocoC()->SetDadosBlocoM();
     RoteiaDocumentos(wDocs, true);

@@ -70,8 +70,10 @@ public:
   void setDadosTMP_PLANOS_TPLA_ECF(const std::string& prAno);
   // Empties the accounts and the cost centres (between companies).
   void Limpa();
-  // Keeps until the run ends an account answered to a writer without being collected (no code).
-  void GuardaNaoColetada(std::unique_ptr<TCOD_CTA> prItem) { FNaoColetadas.push_back(std::move(prItem)); }
+  // Keeps, until the next one, an account answered to a writer without being collected (no code):
+  // the writers read it at once (its code as exported) and keep no pointer to it, so that a
+  // period's lines without account code hold one record, not one each.
+  void GuardaNaoColetada(std::unique_ptr<TCOD_CTA> prItem) { FNaoColetada = std::move(prItem); }
 
   const TListaObjetos& ListaCOD_CTA() const { return FListaCOD_CTA; }
   const TListaObjetos& ListaCOD_CCUS() const { return FListaCOD_CCUS; }
@@ -79,7 +81,7 @@ public:
 private:
   TListaObjetos FListaCOD_CTA;
   TListaObjetos FListaCOD_CCUS{false};
-  std::vector<std::unique_ptr<TCOD_CTA>> FNaoColetadas;
+  std::unique_ptr<TCOD_CTA> FNaoColetada;
 };
 
 }  // namespace escrita::contribuicoes

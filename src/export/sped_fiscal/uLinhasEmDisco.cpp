@@ -35,6 +35,20 @@ void TLinhasEmDisco::Acrescenta(TStringListWriter& prLinhas) {
   FQtd += wQtd;
 }
 
+void TLinhasEmDisco::Acrescenta(TLinhasEmDisco& prOutras) {
+  if (prOutras.FQtd == 0 || &prOutras == this) return;
+  if (std::fflush(prOutras.FArquivo) != 0 || std::fseek(prOutras.FArquivo, 0, SEEK_SET) != 0 ||
+      std::fseek(FArquivo, 0, SEEK_END) != 0)
+    throw Exception("Não foi possível ler o arquivo temporário da exportação.");
+  std::vector<char> wBloco(1 << 16);
+  size_t wLidos = 0;
+  while ((wLidos = std::fread(wBloco.data(), 1, wBloco.size(), prOutras.FArquivo)) > 0)
+    if (std::fwrite(wBloco.data(), 1, wLidos, FArquivo) != wLidos)
+      throw Exception("Não foi possível gravar o arquivo temporário da exportação: disco cheio ou sem acesso.");
+  if (std::ferror(prOutras.FArquivo)) throw Exception("Não foi possível ler o arquivo temporário da exportação.");
+  FQtd += prOutras.FQtd;
+}
+
 void TLinhasEmDisco::CopiaPara(std::ostream& prDestino) {
   if (std::fflush(FArquivo) != 0 || std::fseek(FArquivo, 0, SEEK_SET) != 0)
     throw Exception("Não foi possível ler o arquivo temporário da exportação.");

@@ -22,6 +22,8 @@ public:
   // Appends the writer's lines as it would save them (its code page, trailing blanks and line
   // break) and empties it; raises Exception when the disk refuses them.
   void Acrescenta(TStringListWriter& prLinhas);
+  // Appends every line another holds (which keeps them); raises Exception when the disk refuses them.
+  void Acrescenta(TLinhasEmDisco& prOutras);
   // The lines held.
   int Count() const { return FQtd; }
   // Writes every line held, in order, into prDestino (may be repeated).

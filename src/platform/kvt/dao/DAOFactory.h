@@ -178,7 +178,8 @@ public:
   bool Eof();
   bool Bof();
   int RecordCount();
-  bool IsEmpty() { return RecordCount() == 0; }
+  // No row (in the forward-only reading: the query gave none).
+  bool IsEmpty();
   int GetRecNo();  // 1-based, 0 without a current row
   void SetRecNo(int prRecNo);
 
@@ -205,6 +206,21 @@ public:
   void SetIndexFieldNamesProperty(const std::string& prCampos);
   // The ";"-separated columns the shown rows are sorted by (empty: insertion order).
   std::string GetIndexFieldNamesProperty() const;
+
+  // Forward-only reading, for a walk over a query too large to hold at once (a period's product
+  // lines): with prLiga the queries CommandText opens afterwards are read from the database as Next
+  // reaches their rows, and only the current document's rows are held (those read since the
+  // ";"-separated columns prColunasDocumento last changed value; without columns, the current row
+  // alone). The columns of the current row, Next, Eof, IsEmpty and GetRecNo answer as usual; Prior
+  // and SetRecNo move within the document's rows, First while the first document's are held. What
+  // needs rows let go or not read yet (Last, RecordCount, searches, sorting, editing, Open, being
+  // another object's child) raises EDatabaseError saying why; children of the object follow its
+  // current row as usual. Outside an explicit transaction the query
+  // reads in a read-only transaction of its own, ended with its last row (or Close); inside one it
+  // reads in it, and that transaction's end before the last row makes the next read fail. For
+  // queries that only read. Changing the mode closes the object.
+  void SetLeituraSoAvanco(bool prLiga, const std::string& prColunasDocumento = std::string());
+  bool GetLeituraSoAvanco() const;
 
   // Drops every row held in memory (nothing is written).
   void EmptyDataSetDao();

@@ -116,6 +116,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
 
 bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions,
                             bool /*prFlag*/) {
+  FDados->RecusaSeAvanco("buscar linhas");
   if (!FDados->Ativo) Open();
   const TCamposBusca& wBusca = FDados->CamposBusca(prCampos);
   const std::vector<std::string>& wCampos = wBusca.Nomes;
@@ -198,6 +199,7 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
 }
 
 bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
+  FDados->RecusaSeAvanco("buscar linhas");
   auto wCampos = SeparaCampos(prCampos);
   size_t n = std::min(wCampos.size(), prValores.size());
   // A value for every column: the search itself orders by them all and stands on the first row that
@@ -239,6 +241,7 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
 }
 
 bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
+  FDados->RecusaSeAvanco("buscar linhas");
   FDados->AtualizaVisao();
   TDadosDAO& d = *FDados;
   if (d.Eof || d.Visao.empty()) return false;
@@ -286,12 +289,17 @@ std::string TDAOFactory::GetIndexFieldNamesProperty() const {
 }
 
 void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
+  if (!prCampos.empty()) FDados->RecusaSeAvanco("ordenar as linhas");
   FDados->Ordem = SeparaCampos(prCampos);
   FDados->VisaoValida = false;
   FDados->EsqueceAssinatura();
 }
 
 void TDAOFactory::EmptyDataSetDao() {
+  if (FDados->Avanco) {
+    FDados->Avanco->Encerra(false);
+    FDados->Avanco->Descartadas = 0;
+  }
   FDados->Registros.clear();
   FDados->Excluidos.clear();
   FDados->Visao.clear();
@@ -372,6 +380,13 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
     wEscopo.Commit();
     return;
   }
+  if (FDados->Avanco) {
+    FDados->AbreAvanco(prSQL);
+    FCommandTextAberto = prSQL;
+    FDados->AbertoExplicito = true;
+    FState = sdBrowserDAO;
+    return;
+  }
   FDados->CarregaConsulta(prSQL, true);
   FCommandTextAberto = prSQL;
   FDados->AbertoExplicito = true;
@@ -381,6 +396,7 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
 }
 
 void TDAOFactory::AcrescentaConsulta(const std::string& prSQL) {
+  FDados->RecusaSeAvanco("acrescentar linhas de outra consulta");
   if (FState == sdInsertDAO || FState == sdEditDAO) Post();
   if (!FDados->Ativo) {
     CommandText(prSQL);

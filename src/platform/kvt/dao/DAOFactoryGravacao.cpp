@@ -444,6 +444,7 @@ void TDAOFactory::Post() {
 }
 
 void TDAOFactory::Delete() {
+  FDados->RecusaSeAvanco("excluir linhas");
   if (FState == sdInsertDAO) {
     Cancel();
     return;

@@ -269,6 +269,7 @@ int TDAOFactory::DesfazDesde(const TRetidos& prMarca) {
 }
 
 void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
+  FDados->RecusaSeAvanco("copiar as linhas para uma tabela de trabalho");
   FDados->AtualizaVisao();
   std::string wTmp = "TMP_" + FTableNamePhysicist;
   auto wMeta = MetaTabela(Conexao(), wTmp);

@@ -1180,6 +1180,7 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
 // ---- navigation -----------------------------------------------------------------------------
 
 void TDAOFactory::Open() {
+  FDados->RecusaSeAvanco("abrir a tabela inteira");
   FDados->GaranteEstrutura();
   auto wMeta = FDados->TabelaGravacao();
   if (!wMeta) throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados.");
@@ -1204,6 +1205,10 @@ void TDAOFactory::Open() {
 }
 
 void TDAOFactory::Close() {
+  if (FDados->Avanco) {
+    FDados->Avanco->Encerra(false);
+    FDados->Avanco->Descartadas = 0;
+  }
   FDados->LiberaComandos();
   FDados->Registros.clear();
   FDados->Excluidos.clear();
@@ -1220,6 +1225,8 @@ void TDAOFactory::Close() {
 bool TDAOFactory::Active() const { return FDados->Ativo; }
 
 void TDAOFactory::First() {
+  if (FDados->Avanco && FDados->Avanco->Descartadas > 0)
+    FDados->RecusaAvanco("as linhas dos documentos anteriores já foram descartadas", "voltar à primeira linha");
   FDados->AtualizaVisao();
   FDados->Pos = FDados->Visao.empty() ? -1 : 0;
   FDados->Bof = true;
@@ -1232,6 +1239,10 @@ void TDAOFactory::Next() {
   if (FDados->Pos + 1 < n) {
     ++FDados->Pos;
     FDados->Eof = false;
+  } else if (FDados->Avanco && !FDados->Eof && FDados->LeProximaAvanco()) {
+    // The row read is the last held (the first of its document when the others went).
+    FDados->Pos = static_cast<int>(FDados->Visao.size()) - 1;
+    FDados->Eof = false;
   } else {
     FDados->Eof = true;
   }
@@ -1240,6 +1251,8 @@ void TDAOFactory::Next() {
 
 void TDAOFactory::Prior() {
   FDados->AtualizaVisao();
+  if (FDados->Avanco && FDados->Pos <= 0 && FDados->Avanco->Descartadas > 0)
+    FDados->RecusaAvanco("as linhas dos documentos anteriores já foram descartadas", "voltar à linha anterior");
   if (FDados->Pos > 0) {
     --FDados->Pos;
     FDados->Bof = false;
@@ -1250,6 +1263,7 @@ void TDAOFactory::Prior() {
 }
 
 void TDAOFactory::Last() {
+  FDados->RecusaSeAvanco("ir à última linha");
   FDados->AtualizaVisao();
   FDados->Pos = static_cast<int>(FDados->Visao.size()) - 1;
   FDados->Eof = true;
@@ -1267,17 +1281,35 @@ bool TDAOFactory::Bof() {
 }
 
 int TDAOFactory::RecordCount() {
+  if (FDados->Avanco)
+    FDados->RecusaAvanco("as linhas da consulta são lidas à medida que o percurso avança", "contar as linhas");
   FDados->AtualizaVisao();
   return static_cast<int>(FDados->Visao.size());
 }
 
+bool TDAOFactory::IsEmpty() {
+  if (FDados->Avanco) return FDados->Avanco->Descartadas == 0 && FDados->Registros.empty();
+  return RecordCount() == 0;
+}
+
 int TDAOFactory::GetRecNo() {
   FDados->AtualizaVisao();
+  if (FDados->Avanco && FDados->Pos >= 0) return static_cast<int>(FDados->Avanco->Descartadas) + FDados->Pos + 1;
   return FDados->Pos + 1;
 }
 
 void TDAOFactory::SetRecNo(int prRecNo) {
   FDados->AtualizaVisao();
+  if (FDados->Avanco) {
+    // The number of a row held, counted from the query's first.
+    const int wDescartadas = static_cast<int>(FDados->Avanco->Descartadas);
+    if (prRecNo > wDescartadas && prRecNo <= wDescartadas + static_cast<int>(FDados->Visao.size())) {
+      prRecNo -= wDescartadas;
+    } else {
+      FDados->RecusaAvanco("a linha " + std::to_string(prRecNo) + " não está entre as do documento atual",
+                           "ir até ela");
+    }
+  }
   if (prRecNo < 1 || prRecNo > static_cast<int>(FDados->Visao.size())) return;
   FDados->Pos = prRecNo - 1;
   FDados->Eof = false;
@@ -1287,6 +1319,7 @@ void TDAOFactory::SetRecNo(int prRecNo) {
 // ---- editing --------------------------------------------------------------------------------
 
 void TDAOFactory::Append() {
+  FDados->RecusaSeAvanco("incluir linhas");
   if (FState == sdInsertDAO || FState == sdEditDAO) Post();
   FDados->GaranteEstrutura();
   if (!FDados->Estrutura)
@@ -1321,6 +1354,7 @@ void TDAOFactory::Append() {
 }
 
 void TDAOFactory::Edit() {
+  FDados->RecusaSeAvanco("alterar linhas");
   if (FState == sdInsertDAO || FState == sdEditDAO) return;
   FDados->AtualizaVisao();
   TRegistro* r = FDados->RegistroAtual();

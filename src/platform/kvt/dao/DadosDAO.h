@@ -98,6 +98,31 @@ struct TCamposBusca {
   std::vector<int> Indices;
 };
 
+// The open query of a forward-only reading (TDAOFactory::SetLeituraSoAvanco): its cursor, the
+// transaction it reads in, and how many of its rows were let go before the ones held.
+struct TLeituraAvanco {
+  std::vector<std::string> ColunasDocumento;  // as SeparaCampos gives them
+  std::vector<int> IndicesDocumento;          // their columns in the query
+  Firebird::IAttachment* Att = nullptr;
+  Firebird::ITransaction* Tra = nullptr;
+  bool TransacaoPropria = false;  // started for the query (else the connection's explicit one)
+  Firebird::IStatement* Stmt = nullptr;
+  Firebird::IMessageMetadata* Meta = nullptr;
+  Firebird::IResultSet* Cursor = nullptr;  // null once the last row was read (or the query failed)
+  std::vector<fb::TColuna> Colunas;
+  std::vector<int> Destino;  // result column -> dataset column
+  std::vector<unsigned char> Buffer;
+  std::string SQL;
+  uint64_t Numero = 0;        // of the query opened (the end of a transaction names the one it ends)
+  bool Interrompida = false;  // the explicit transaction ended before the last row
+  size_t Descartadas = 0;     // rows let go before the first one held
+  std::vector<std::unique_ptr<TRegistro>> Livres;  // rows let go, reused for the next ones
+
+  ~TLeituraAvanco();
+  // Releases the cursor and the statement, and ends the query's own transaction.
+  void Encerra(bool prConfirma);
+};
+
 struct TDadosDAO {
   explicit TDadosDAO(TDAOFactory* prDAO);
   ~TDadosDAO();
@@ -196,6 +221,18 @@ struct TDadosDAO {
   uint64_t VisaoUltimoId = 0;
   uint64_t VisaoGeracao = 0;
   bool VisaoPronta() const;
+
+  // The forward-only reading (null: every row of a query is held).
+  std::unique_ptr<TLeituraAvanco> Avanco;
+  void AbreAvanco(const std::string& prSQL);
+  // Reads the next row of the query after the ones held; a row of another document first lets the
+  // held ones go. False after the last row.
+  bool LeProximaAvanco();
+  // Raises the refusal of an operation the forward-only reading cannot answer.
+  [[noreturn]] void RecusaAvanco(const std::string& prMotivo, const std::string& prOQue) const;
+  void RecusaSeAvanco(const std::string& prOQue) const {
+    if (Avanco) RecusaAvanco("só as linhas do documento atual ficam na memória", prOQue);
+  }
 
   std::map<std::string, TComandoPreparado> Comandos;
   std::string MascaraGravacao;                        // work buffers of GravaRegistro
