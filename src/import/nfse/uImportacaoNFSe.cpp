@@ -4,6 +4,7 @@
 #include "core/uUtil_YK.h"
 #include "core/uYKTypesInfo.h"
 #include "import/framework/uImportacaoTransferencias.h"
+#include "import/nfse/uImportacaoNFSeFinos.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
@@ -285,7 +286,12 @@ std::string TImportacaoNFSeAutomaticoDBMgr::NomeClasseParser(TNFSeProvedores prL
 TImportacaoNFSeAutomaticoDBMgr* TImportacaoNFSeAutomaticoDBMgr::CreateMgr(TComponent* prOwner,
                                                                          TNFSeProvedores prLayoutISS) {
   auto* m = CriaDAO<TImportacaoNFSeAutomaticoDBMgr>(prOwner);
-  if (TObjNFSeImport* p = CriaObjNFSeImport(NomeClasseParser(prLayoutISS), prOwner)) m->SetObjNFSeImport(p);
+  if (TObjNFSeImport* p = CriaObjNFSeImport(NomeClasseParser(prLayoutISS), prOwner)) {
+    // The national layout writes a Brazilian party's city by its code alone: the state comes from
+    // the same look-up the layout's manager gives it (without one every such party is abroad).
+    if (prLayoutISS == tnfse_Nacional) p->FOnTrataCidade = &TImportacaoNFSeFinoMGR::VerificaUF;
+    m->SetObjNFSeImport(p);
+  }
   return m;
 }
 

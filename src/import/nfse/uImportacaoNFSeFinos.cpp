@@ -239,12 +239,17 @@ void TImportacaoNFSeFinoMGR::ValidaArquivo(const std::string& prArquivo) {
 std::string TImportacaoNFSeFinoMGR::VerificaUF(const std::string& /*prCidade*/, const std::string& /*prEstado*/,
                                                const std::string& prIBGE, std::string& /*prRetorno*/) {
   const std::string w = Trim(prIBGE);
-  if (w.empty() || w.size() > 9 || !ApenasDigitos(w) || !TConexaoBanco::TemAtual()) return {};
+  if (w.empty() || w.size() > 9 || !ApenasDigitos(w)) return {};
+  // A city the office's registry does not hold yet (the participant's registration adds it) is
+  // still of the state its code names: without it the party would be taken as abroad.
+  const std::string wDoCodigo = TCidadeMGR::SiglaUFCodigoIBGE(StrToIntDef(w, 0));
+  if (!TConexaoBanco::TemAtual()) return wDoCodigo;
   TConsultaPreparada q(TConexaoBanco::Atual(),
                        "select first 1 u.BDSIGLAUF from TCIDADE c join TUF u on u.BDCODUF = c.BDCODUF where "
                        "c.BDCODIBGE = ?");
   std::vector<std::vector<Variant>> r;
-  if (!q.Consulta({Variant(StrToIntDef(w, 0))}, r) || r.empty() || r[0][0].IsNull()) return {};
+  if (!q.Consulta({Variant(StrToIntDef(w, 0))}, r) || r.empty() || r[0][0].IsNull() || Trim(r[0][0].AsString()).empty())
+    return wDoCodigo;
   return Trim(r[0][0].AsString());
 }
 

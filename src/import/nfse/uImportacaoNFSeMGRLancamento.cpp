@@ -300,9 +300,12 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
         H.SetRegistroParcelamento(FCodEmp, FChaveUltimoLanc, Trim(n.wNrDocInicial));
       continue;
     }
-    // 3.-4. Taken or provided.
+    // 3.-4. Taken or provided. The participant's working values are the note's own: a note whose
+    // participant comes from the screen would otherwise take the state of the previous note's.
     FCODNATOPSER.clear();
     FUFLocPrest.clear();
+    wCodTer = wAltCodTer = wCodCidTer = 0;
+    wUFTerceiro.clear();
     const std::string wTomador = SoNumeros(n.wIdCliente), wPrestador = SoNumeros(n.wFornecedor);
     std::string wDocParticipante;
     if (wCNPJEmp != wTomador) {

@@ -1,5 +1,7 @@
 #include "platform/kvt/dao/CidadeMGR.h"
 
+#include <utility>
+
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -37,6 +39,17 @@ int TCidadeMGR::GetCodigoCidade(TConexaoBanco& prConexao, int prCodigo, const st
   }
   w << " ORDER BY C.BDCODCID";
   return wPrimeiro(w);
+}
+
+std::string TCidadeMGR::SiglaUFCodigoIBGE(int prCodigoIBGE) {
+  static constexpr std::pair<int, const char*> cUFs[] = {
+      {11, "RO"}, {12, "AC"}, {13, "AM"}, {14, "RR"}, {15, "PA"}, {16, "AP"}, {17, "TO"}, {21, "MA"}, {22, "PI"},
+      {23, "CE"}, {24, "RN"}, {25, "PB"}, {26, "PE"}, {27, "AL"}, {28, "SE"}, {29, "BA"}, {31, "MG"}, {32, "ES"},
+      {33, "RJ"}, {35, "SP"}, {41, "PR"}, {42, "SC"}, {43, "RS"}, {50, "MS"}, {51, "MT"}, {52, "GO"}, {53, "DF"}};
+  if (prCodigoIBGE < 1000000 || prCodigoIBGE > 9999999) return {};
+  for (const auto& [n, u] : cUFs)
+    if (n == prCodigoIBGE / 100000) return u;
+  return {};
 }
 
 }  // namespace escrita

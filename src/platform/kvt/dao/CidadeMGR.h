@@ -20,6 +20,10 @@ public:
   // else the one registered under prCodigo itself, else the first of the name (trimmed, any case)
   // in the state prUF (any state when empty); 0 when none. The texts reach the query as literals.
   static int GetCodigoCidade(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome, const std::string& prUF);
+  // The state of a city of the country by its national (IBGE) code of seven digits, from the code's
+  // first two digits ("RJ" for 3304557), whether or not the registry holds the city; "" for any
+  // other code (9999999, abroad, among them).
+  static std::string SiglaUFCodigoIBGE(int prCodigoIBGE);
 };
 
 }  // namespace escrita

@@ -135,13 +135,9 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   const std::string wNome = Trim(FNomeCidade).empty() ? "Município " + std::to_string(FCodCid) : Trim(FNomeCidade);
   int wUF = CodigoUF(0);
   if (wUF <= 0) {
-    static const std::map<int, const char*> cUFs = {
-        {11, "RO"}, {12, "AC"}, {13, "AM"}, {14, "RR"}, {15, "PA"}, {16, "AP"}, {17, "TO"}, {21, "MA"}, {22, "PI"},
-        {23, "CE"}, {24, "RN"}, {25, "PB"}, {26, "PE"}, {27, "AL"}, {28, "SE"}, {29, "BA"}, {31, "MG"}, {32, "ES"},
-        {33, "RJ"}, {35, "SP"}, {41, "PR"}, {42, "SC"}, {43, "RS"}, {50, "MS"}, {51, "MT"}, {52, "GO"}, {53, "DF"}};
-    if (auto it = cUFs.find(FCodCid / 100000); it != cUFs.end()) {
+    if (const std::string u = TCidadeMGR::SiglaUFCodigoIBGE(FCodCid); !u.empty()) {
       TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
-      q.Literal(it->second);
+      q.Literal(u);
       wUF = static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
     }
   }
