@@ -26,6 +26,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
@@ -384,6 +385,55 @@ TEST_F(ImportarSintegraComando, AnEntryOfTwoRatesTakesItsRowsByRateWithItWhenDel
   EXPECT_NE(s.find("documentos importados: 1; já gravados: 0;"), std::string::npos) << s;
   EXPECT_EQ(Valor(FDestino, wPorAliquota), 2);
   EXPECT_EQ(Valor(FDestino, wAliquotas), 1200 * 1000000LL + 1200 + 1800 * 1000000LL + 900);
+  ConfereLivros(FDestino);
+
+  // Replaced by an entry staged in the entries' import session that names it (as an import storing
+  // the note again stages it): the stored entry's rows by rate go with it.
+  const long long wChave = Valor(FDestino, "select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  const long long wTer = Valor(FDestino, "select BDCODTER from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  const long long wNat = Valor(FDestino, "select first 1 BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 1");
+  {
+    TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+    TConexaoBanco::DefineAtual(&FDestino.Conexao());
+    bool wGravou = false;
+    std::string wErro;
+    {
+      TComponent wSessao(nullptr);
+      auto* H = TLancamentoEntradaMGR::CreateMgr(&wSessao, false, true, true);
+      auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, false, true);
+      H->AddAggregateDAO(I);
+      H->ConfiguraSessao(100);
+      TDateTime d;
+      TryEncodeDate(2024, 3, 5, d);
+      H->Append();
+      H->FN("BDCODEMP").SetAsInteger(1);
+      H->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave) + 1000);
+      H->FN("BDEDITCHAVE").SetAsInteger(static_cast<int>(wChave));
+      H->FN("BDNUMDOCINI").SetAsString("30");
+      H->FN("BDDATAENTRADAENT").SetAsDateTime(d);
+      H->FN("BDDATAEMISSAO").SetAsDateTime(d);
+      H->FN("BDCODTER").SetAsInteger(static_cast<int>(wTer));
+      H->FN("BDCONDPGTO").SetAsInteger(0);
+      H->FN("BDCODSITNF").SetAsInteger(0);
+      H->FN("BDVALORNOTA").SetAsCurrency(Currency::Parse("150.00"));
+      H->Post();
+      I->Append();
+      I->FN("BDCODEMP").SetAsInteger(1);
+      I->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave) + 1000);
+      I->FN("BDORDEM").SetAsInteger(1);
+      I->FN("BDCODNAT").SetAsInteger(static_cast<int>(wNat));
+      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("150.00"));
+      I->Post();
+      H->DescarregaSessao();
+      wGravou = H->GravaTemporarioNaBase();
+      wErro = H->GetErroGravacao();
+    }
+    TConexaoBanco::DefineAtual(wAntes);
+    ASSERT_TRUE(wGravou) << wErro;
+  }
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVE = " + std::to_string(wChave)), 1);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor(FDestino, wPorAliquota), 0);
   ConfereLivros(FDestino);
 
   // A row by rate of an item that does not exist is named by the orphan check.
