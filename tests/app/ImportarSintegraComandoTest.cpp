@@ -18,12 +18,15 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
@@ -322,6 +325,125 @@ std::vector<std::string> Registros(const std::vector<std::string>& prLinhas, con
     w.push_back(l);
   }
   return w;
+}
+
+// An entry of two rates (one CFOP at 12% and 18% in two register 50 lines) imported by the command
+// keeps its rows by rate; a second run stores nothing more; deleted through the entries' manager
+// it leaves none of them behind, and imported again it gets them back once. A row by rate whose
+// item is gone is an orphan the documents' check names.
+TEST_F(ImportarSintegraComando, AnEntryOfTwoRatesTakesItsRowsByRateWithItWhenDeleted) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  auto l50 = [](long long prTotal, long long prBase, long long prICMS, const std::string& prAliq) {
+    return "50" + std::string(cFornecedor) + T("ISENTO", 14) + "20240305" + "SP" + "01" + T("1", 3) + N(30, 6) + "1102" +
+           "T" + N(prTotal, 13) + N(prBase, 13) + N(prICMS, 13) + N(0, 13) + N(0, 13) + prAliq + "N";
+  };
+  const std::string l10 = "10" + std::string(cEmpresa) + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" +
+                          N(0, 10) + "20240301" + "20240331" + "331";
+  const std::string l90 = "90" + std::string(cEmpresa) + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1";
+  const auto wArquivo = FPasta / "duas-aliquotas.txt";
+  Grava(wArquivo, l10 + "\r\n" + l50(10000, 10000, 1200, "1200") + "\r\n" + l50(5000, 5000, 900, "1800") + "\r\n" + l90 +
+                      "\r\n");
+  const std::string wPorAliquota =
+      "select count(*) from OKA_EMP_TMOVENTVARALIQ v where v.BDCODEMP = 1";
+  const std::string wAliquotas =
+      "select sum(cast(v.BDALIQICMS * 100 as bigint) * 1000000 + cast(v.BDVLRICMS * 100 as bigint)) from "
+      "OKA_EMP_TMOVENTVARALIQ v where v.BDCODEMP = 1";
+  std::string s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << s;
+    EXPECT_EQ(Valor(FDestino, wPorAliquota), 2) << s;
+    EXPECT_EQ(Valor(FDestino, wAliquotas), 1200 * 1000000LL + 1200 + 1800 * 1000000LL + 900);
+    ConfereLivros(FDestino);
+  }
+
+  // Deleted on the entries' screen: the entry goes with its items and their rows by rate.
+  {
+    TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+    TConexaoBanco::DefineAtual(&FDestino.Conexao());
+    {
+      TComponent wTela(nullptr);
+      auto* H = TLancamentoEntradaMGR::CreateMgr(&wTela, true, false);
+      H->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 1");
+      auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, false);
+      I->Inicializa();
+      I->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by BDORDEM");
+      H->First();
+      ASSERT_FALSE(H->Eof());
+      H->Delete();
+    }
+    TConexaoBanco::DefineAtual(wAntes);
+  }
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor(FDestino, wPorAliquota), 0);
+  ConfereLivros(FDestino);
+
+  // Imported again: stored once more, with its two rows.
+  ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 0;"), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, wPorAliquota), 2);
+  EXPECT_EQ(Valor(FDestino, wAliquotas), 1200 * 1000000LL + 1200 + 1800 * 1000000LL + 900);
+  ConfereLivros(FDestino);
+
+  // Replaced by an entry staged in the entries' import session that names it (as an import storing
+  // the note again stages it): the stored entry's rows by rate go with it.
+  const long long wChave = Valor(FDestino, "select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  const long long wTer = Valor(FDestino, "select BDCODTER from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  const long long wNat = Valor(FDestino, "select first 1 BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 1");
+  {
+    TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+    TConexaoBanco::DefineAtual(&FDestino.Conexao());
+    bool wGravou = false;
+    std::string wErro;
+    {
+      TComponent wSessao(nullptr);
+      auto* H = TLancamentoEntradaMGR::CreateMgr(&wSessao, false, true, true);
+      auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, false, true);
+      H->AddAggregateDAO(I);
+      H->ConfiguraSessao(100);
+      TDateTime d;
+      TryEncodeDate(2024, 3, 5, d);
+      H->Append();
+      H->FN("BDCODEMP").SetAsInteger(1);
+      H->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave) + 1000);
+      H->FN("BDEDITCHAVE").SetAsInteger(static_cast<int>(wChave));
+      H->FN("BDNUMDOCINI").SetAsString("30");
+      H->FN("BDDATAENTRADAENT").SetAsDateTime(d);
+      H->FN("BDDATAEMISSAO").SetAsDateTime(d);
+      H->FN("BDCODTER").SetAsInteger(static_cast<int>(wTer));
+      H->FN("BDCONDPGTO").SetAsInteger(0);
+      H->FN("BDCODSITNF").SetAsInteger(0);
+      H->FN("BDVALORNOTA").SetAsCurrency(Currency::Parse("150.00"));
+      H->Post();
+      I->Append();
+      I->FN("BDCODEMP").SetAsInteger(1);
+      I->FN("BDCHAVE").SetAsInteger(static_cast<int>(wChave) + 1000);
+      I->FN("BDORDEM").SetAsInteger(1);
+      I->FN("BDCODNAT").SetAsInteger(static_cast<int>(wNat));
+      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("150.00"));
+      I->Post();
+      H->DescarregaSessao();
+      wGravou = H->GravaTemporarioNaBase();
+      wErro = H->GetErroGravacao();
+    }
+    TConexaoBanco::DefineAtual(wAntes);
+    ASSERT_TRUE(wGravou) << wErro;
+  }
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCHAVE = " + std::to_string(wChave)), 1);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor(FDestino, wPorAliquota), 0);
+  ConfereLivros(FDestino);
+
+  // A row by rate of an item that does not exist is named by the orphan check.
+  FDestino.Conexao().ExecSQL("insert into OKA_EMP_TMOVENTVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS) "
+                             "values (1, 999999, 1, 1, 12)");
+  const auto o = teste::OrfaosDocumentos(FDestino.Conexao());
+  ASSERT_EQ(o.size(), 1u) << teste::DescreveOrfaos(o);
+  EXPECT_EQ(o.front().Tabela, "OKA_EMP_TMOVENTVARALIQ");
+  EXPECT_EQ(o.front().Pai, "OKA_EMP_TMOVENTITENS");
+  EXPECT_EQ(o.front().Linhas, 1);
 }
 
 class ImportarSintegraReducoes : public ImportarSintegraComando {

@@ -131,6 +131,11 @@ public:
   TOKA_BASE_TPLANOACOESAJUSTEMGR* GetDAOAcoesAjuste() const { return FDAOAcoesAjuste; }
   TListaTrocas* GetListaTrocas() const { return FListaTrocas; }
   TVarAliqICMSMGR* GetDAOVarAliqICMSAux() const { return FDAOVarAliqICMSAux; }
+  // With prAteQuebra the rate rows gathered for a document are kept until its breakdown
+  // (SetVarAliquotaICMS) takes them, whatever documents' lines come between (a file may interleave
+  // the lines of its notes); otherwise only the document at hand is held, and the lines of another
+  // one start afresh.
+  void SetAcumulaAteQuebra(bool prAteQuebra) { FAcumulaAteQuebra = prAteQuebra; }
 
   // ---- values of the record ----
   void SetAliqICMSLay(Currency v) { FAliqICMSLay = v; }
@@ -295,6 +300,8 @@ private:
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
   std::map<std::string, int> FDAOVarAliqICMSAuxCache;         // (line; rate) → record number
   int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
+  bool FAcumulaAteQuebra = false;                             // rows kept per document until its breakdown
+  void LiberaAcumulador(int prEmp, int prChave);              // drops a document's rows (and re-indexes the rest)
   TOKA_BASE_TTABMODELOLANMGR* FTABMODELOLANSql = nullptr;     // owned
   TOKA_BASE_TTABCSTICMSMGR* FDAOOKA_BASE_TTABCSTICMS = nullptr;  // owned
   TDAOFactory* FAcoesInco = nullptr;

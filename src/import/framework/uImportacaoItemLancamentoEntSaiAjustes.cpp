@@ -269,8 +269,9 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
                                  ";" + prAliq.ToFixed(4);
   // The lines of a document come together: once another document's begin, the accumulations of the
   // one before are never met again, and only the document at hand is held (a run no longer keeps
-  // one row per line of the whole file).
-  if (wEmp != FEmpVarAliqICMSAux || wChave != FChaveVarAliqICMSAux) {
+  // one row per line of the whole file). Held until the breakdown instead, each document's rows
+  // leave with it.
+  if (!FAcumulaAteQuebra && (wEmp != FEmpVarAliqICMSAux || wChave != FChaveVarAliqICMSAux)) {
     if (A->RecordCount() > 0) A->EmptyDataSetDao();
     FDAOVarAliqICMSAuxCache.clear();
     FEmpVarAliqICMSAux = wEmp;
@@ -349,6 +350,9 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
   TDAOFactory* H = GetDAOLancPadrao();
   if (A->IsEmpty() || !V || !H || H->IsEmpty()) return;
   const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE"_dao);
+  // Rows held per document: a document without rows of its own has nothing pending (its breakdown
+  // ran already, or its lines carried no rate).
+  if (FAcumulaAteQuebra && EntSaiAj::Linhas(A, wEmp, wChave).empty()) return;
   const Currency cCem(100);
   for (int wLinha : EntSaiAj::Linhas(I, wEmp, wChave)) {
     I->SetRecNo(wLinha);
@@ -463,6 +467,23 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
     Col("BDOUTRASICMS"_dao).SetAsCurrency(wOutrasLinha);
     I->Post();
   }
+  if (FAcumulaAteQuebra) LiberaAcumulador(wEmp, wChave);
+}
+
+void TImportacaoItemLancamentoEntSai::LiberaAcumulador(int prEmp, int prChave) {
+  TVarAliqICMSMGR* A = FDAOVarAliqICMSAux;
+  const std::vector<int> wLinhas = EntSaiAj::Linhas(A, prEmp, prChave);
+  for (auto r = wLinhas.rbegin(); r != wLinhas.rend(); ++r) {
+    A->SetRecNo(*r);
+    A->Delete();
+  }
+  // The rows left (of the documents still open) moved: their record numbers are taken again.
+  FDAOVarAliqICMSAuxCache.clear();
+  for (A->First(); !A->Eof(); A->Next())
+    FDAOVarAliqICMSAuxCache[std::to_string(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao)) + ";" +
+                            std::to_string(TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao)) + ";" +
+                            std::to_string(TDAOFactory::CampoInteiro(A, "BDORDEM"_dao)) + ";" +
+                            A->FieldByName("BDALIQICMS"_dao).AsCurrency().ToFixed(4)] = A->GetRecNo();
 }
 
 // ---- MG DAPI rows -------------------------------------------------------------------------------

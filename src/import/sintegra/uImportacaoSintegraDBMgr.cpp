@@ -490,11 +490,14 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
   FImportacaoItemLancamentoEntrada->SetSeqSintegra(true);
   FImportacaoItemLancamentoEntrada->SetDAOAcoesTroca(FDAOAcoesTroca);
+  // A note's lines may come interleaved with another's: its rate rows wait for the note to complete.
+  FImportacaoItemLancamentoEntrada->SetAcumulaAteQuebra(true);
   FImportacaoItemLancamentoSaida = new TImportacaoItemLancamentoSaida(this);
   FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
   FImportacaoItemLancamentoSaida->SetSeqSintegra(true);
   FImportacaoItemLancamentoSaida->SetDAOAcoesTroca(FDAOAcoesTroca);
+  FImportacaoItemLancamentoSaida->SetAcumulaAteQuebra(true);
 
   FImportacaoMovProEnt = new TImportacaoMovProEnt(this);
   FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));

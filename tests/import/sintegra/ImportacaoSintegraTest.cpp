@@ -1994,5 +1994,87 @@ TEST_F(ImportacaoSintegra, EveryNoteOfSeveralRatesGetsItsOwnRowsByRate) {
   FBanco.Conexao().Conecta(wOriginal);
 }
 
+// Two notes whose register 50 lines come interleaved (each CFOP at two rates, an entry pair and an
+// exit pair) are stored as the same notes written in order: every row of the database alike, the
+// rows by rate of the earlier lines included, by exits held in one packet and in packets of one
+// note; a second run stores nothing more.
+TEST_F(ImportacaoSintegra, InterleavedNotesOfSeveralRatesAreStoredAsTheSameNotesInOrder) {
+  auto wLinha = [](int prNum, const std::string& prCFOP, long long prBase, long long prAliq) {
+    TLinha50 l;
+    l.Numero = prNum;
+    l.CFOP = prCFOP;
+    if (prCFOP[0] == '5') l.CNPJ = "22333444000110";
+    l.Total = l.Base = prBase;
+    l.Aliq = prAliq;
+    l.ICMS = prBase * prAliq / 10000;
+    return l.Texto();
+  };
+  const std::string a1 = wLinha(40, "1102", 10000, 1200), a2 = wLinha(40, "1102", 5000, 1800);
+  const std::string b1 = wLinha(41, "1102", 20000, 700), b2 = wLinha(41, "1102", 10000, 1200);
+  const std::string c1 = wLinha(70, "5102", 30000, 1800), c2 = wLinha(70, "5102", 10000, 400);
+  const std::string d1 = wLinha(71, "5102", 40000, 1700), d2 = wLinha(71, "5102", 20000, 1200);
+  const std::vector<std::string> wEmOrdem = {Reg10(cEmpresa), a1, a2, b1, b2, c1, c2, d1, d2, cReg90};
+  const std::vector<std::string> wIntercaladas = {Reg10(cEmpresa), a1, b1, a2, b2, c1, d1, c2, d2, cReg90};
+  FConfirma = true;
+  const std::string wOriginal = FBanco.Arquivo();
+  struct TCaminho {
+    const char* Nome;
+    int Pacote;
+    bool Intercaladas;
+  };
+  const TCaminho wCaminhos[] = {{"em ordem, um pacote", 0, false},
+                                {"intercaladas, um pacote", 0, true},
+                                {"em ordem, pacotes de uma nota", 1, false},
+                                {"intercaladas, pacotes de uma nota", 1, true}};
+  FBanco.Conexao().Desconecta();
+  std::vector<std::string> wBancos;
+  for (size_t c = 0; c < std::size(wCaminhos); ++c) {
+    wBancos.push_back((FPasta / ("intercaladas" + std::to_string(c) + ".fdb")).string());
+    std::filesystem::copy_file(wOriginal, wBancos.back(), std::filesystem::copy_options::overwrite_existing);
+  }
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> wRetratos;
+  for (size_t c = 0; c < std::size(wCaminhos); ++c) {
+    const TCaminho& k = wCaminhos[c];
+    SCOPED_TRACE(k.Nome);
+    FBanco.Conexao().Desconecta();
+    FBanco.Conexao().Conecta(wBancos[c]);
+    FAntesExecutar = [k](TImportacaoSintegraMgr& m) { m.SetPacoteSaidas(k.Pacote); };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE("vez " + std::to_string(wVez));
+      Importa(k.Intercaladas ? wIntercaladas : wEmOrdem, false);
+      if (wVez == 0) {
+        ASSERT_TRUE(FRevisao) << UltimoDialogo();
+      }
+      for (const char* m : {"ENT", "SAI"})
+        EXPECT_EQ(Linhas(FBanco, std::string("select h.BDNUMDOCINI, cast(v.BDALIQICMS * 100 as bigint), "
+                                             "cast(v.BDBASEICMS * 100 as bigint), cast(v.BDVLRICMS * 100 as bigint) from "
+                                             "OKA_EMP_TMOV") + m + "VARALIQ v join OKA_EMP_TMOV" + m +
+                                     " h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVE where v.BDCODEMP = 12 "
+                                     "order by 1, 2"),
+                  std::string(m) == "ENT"
+                      ? (std::vector<std::string>{"40 1200 10000 1200", "40 1800 5000 900", "41 700 20000 1400",
+                                                  "41 1200 10000 1200"})
+                      : (std::vector<std::string>{"70 400 10000 400", "70 1800 30000 5400", "71 1200 20000 2400",
+                                                  "71 1700 40000 6800"}))
+            << m;
+      EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      if (wVez == 0) {
+        wRetratos[k.Nome] = RetratoSemMomento(FBanco.Conexao());
+      } else {
+        EXPECT_EQ(Diferencas(wRetratos[k.Nome], RetratoSemMomento(FBanco.Conexao())), "");
+      }
+    }
+  }
+  // Every row of every table, alike whatever the order of the lines.
+  EXPECT_EQ(Diferencas(wRetratos["em ordem, um pacote"], wRetratos["intercaladas, um pacote"]), "");
+  EXPECT_EQ(Diferencas(wRetratos["em ordem, pacotes de uma nota"], wRetratos["intercaladas, pacotes de uma nota"]), "");
+  EXPECT_EQ(Diferencas(wRetratos["em ordem, um pacote"], wRetratos["em ordem, pacotes de uma nota"]), "");
+  FBanco.Conexao().Desconecta();
+  FBanco.Conexao().Conecta(wOriginal);
+}
+
 }  // namespace ImportacaoSintegraTest_
 }  // namespace escrita
