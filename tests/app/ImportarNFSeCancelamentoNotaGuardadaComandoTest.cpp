@@ -89,9 +89,9 @@ const TCasoCancelamento cCasos[] = {
     {"AbrasfOwnReading",
      {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SC"},
      {"abrasf/cancelada-depois.xml"},
-     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|500.00|2|06/03/2024|500.00|0",
       "103|0|12.345.678/0001-95|800.00|2|10/03/2024|800.00|0"},
-     {"101|0|12.345.678/0001-95|1000.00|2|12/03/2024|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+     {"101|0|12.345.678/0001-95|1000.00|2|12/03/2024|1000.00|0", "102|0|12.345.678/0001-95|500.00|2|06/03/2024|500.00|0",
       "103|0|12.345.678/0001-95|800.00|2|10/03/2024|800.00|0"}},
     {"NationalEvent",
      {"Nacional", 62, 3509502, "", {"nacional/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SP"},
@@ -129,14 +129,14 @@ const TCasoCancelamento cCasos[] = {
     {"AbrasfOwnReadingZeroed",
      {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SC"},
      {"abrasf/cancelada-depois.xml"},
-     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+     {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0", "102|0|12.345.678/0001-95|0.00|2|06/03/2024|0.00|0",
       "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
-     {"101|0|12.345.678/0001-95|0.00|2|12/03/2024|0.00|0", "102|0|12.345.678/0001-95|500.00|0|-|500.00|0",
+     {"101|0|12.345.678/0001-95|0.00|2|12/03/2024|0.00|0", "102|0|12.345.678/0001-95|0.00|2|06/03/2024|0.00|0",
       "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
      true},
-    // The Abrasf notes through the parser's road (the shared road), confirmed without a screen (the
-    // parser reads 102's status 2 as a cancellation and gives its cancelled notes without values;
-    // 103 and 101 are cancelled at the dates of their cancellations, not at their issue dates).
+    // The Abrasf notes through the parser's road (the shared road), confirmed without a screen (102's
+    // status 2 is its cancellation, by either road; the parser gives its cancelled notes without
+    // values; 103 and 101 are cancelled at the dates of their cancellations, not at their issue dates).
     {"AbrasfSharedRoad",
      {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Abrasf, 0, {}, "SC"},
      {"abrasf/cancelada-depois.xml"},

@@ -66,6 +66,7 @@ struct TCasoLeiauteNFSe {
   // Company 4's entries where they differ from Entradas once its CNPJ is read as company 3's (a
   // file that names the other company's CNPJ as a third party).
   std::vector<std::string> Entradas4{};
+  bool RetemINSS = false;  // the companies withhold the INSS of the services they take
 };
 
 enum class TCaminhoNFSe { Comando, Gerente, Automatico };
@@ -107,6 +108,10 @@ inline void PreparaEmpresasNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k)
   C.ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = " + std::to_string(k.Leiaute) + " where BDCODCID = " +
             wMunicipio);
   if (*k.Inscricao) C.ExecSQL(std::string("update TEMPRESAS set BDIMEMP = '") + k.Inscricao + "' where BDCODEMP in (3, 4)");
+  for (int wCodigo : {3, 4})
+    if (k.RetemINSS)
+      C.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDRETINSS) values (" +
+                std::to_string(wCodigo) + ", 202001, 'TRUE') matching (BDCODEMP, BDREFERENCIA)");
   for (const auto& [wIBGE, wNome, wUF] : k.Cidades)
     C.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (" + std::to_string(wIBGE) + ", '" +
               wNome + "', " + std::to_string(wUF) + ", " + std::to_string(wIBGE) + ")");
@@ -153,8 +158,8 @@ inline std::vector<std::string> EntradasNFSe(TConexaoBanco& c, int prEmp) {
   return w;
 }
 
-// Every stored column of the company's service entries, their items and withholdings and their
-// participants, but the keys and the moment and user of the write: what two roads must store alike.
+// Every stored column of the company's service entries, their items, withholdings and INSS
+// deductions and their participants, but the keys and the moment and user of the write: what two roads must store alike.
 inline std::vector<std::string> LinhasCompletasNFSe(TConexaoBanco& c, int prEmp) {
   auto Texto = [](const std::vector<Variant>& l, size_t prDe) {
     std::string w;
@@ -177,6 +182,8 @@ inline std::vector<std::string> LinhasCompletasNFSe(TConexaoBanco& c, int prEmp)
       w.push_back("  item " + Texto(i, 2));
     for (const auto& r : c.ConsultaSQL("select * from OKA_EMP_TMOVSERRET where BDCODEMP = " + e + " and BDCHAVE = " + k))
       w.push_back("  retencoes " + Texto(r, 2));
+    for (const auto& d : c.ConsultaSQL("select * from OKA_EMP_TMOVSERDED where BDCODEMP = " + e + " and BDCHAVE = " + k))
+      w.push_back("  deducoes " + Texto(d, 2));
   }
   return w;
 }

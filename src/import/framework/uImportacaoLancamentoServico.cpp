@@ -369,6 +369,9 @@ void TImportacaoLancamentoServico::LancaDeducao() {
   using uImpLancServ_::Positivo;
   const bool wRetemINSS = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE";
   if (!wRetemINSS || !(Positivo(FVLRINSSLay) || Positivo(FVLRMATERIAISLay) || Positivo(FVLRSUBEMPREITEIRAS))) return;
+  // The header's own deductions manager does not post with it (the entry screen writes its
+  // deductions itself); a row staged here must reach the table with its entry.
+  if (!wDed->GetPostAggregate()) wDed->SetPostAggregate(true);
   TDAOFactory& d = *wDed;
   const bool wExiste = d.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
   if (wExiste)

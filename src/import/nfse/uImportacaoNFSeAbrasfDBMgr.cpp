@@ -760,8 +760,10 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
     PoeTexto("bdTIPONF", "2");
   } else {
     TXMLX_Node* wConf = N.Cancelamento ? X.PesquisaNode("ConfirmacaoCancelamento", N.Cancelamento) : nullptr;
+    // The note's status element is "StatusNfse" (2: cancelled), as the parsers of the layout read
+    // it; "tsStatusNfse", the name of its type, is still taken.
     if (X.GetIntegerXML("Status", N.Rps) == 2 || X.GetIntegerXML("Status", N.IdentificacaoRps) == 2 ||
-        X.GetIntegerXML("tsStatusNfse", N.InfNfse) == 2 || wConf) {
+        X.GetIntegerXML("tsStatusNfse", N.InfNfse) == 2 || X.GetIntegerXML("StatusNfse", N.InfNfse) == 2 || wConf) {
       PoeTexto("bdTIPONF", "2");
       Poe("bdCODSITNF", Variant(2));
       TDateTime w = FDataEmissao;

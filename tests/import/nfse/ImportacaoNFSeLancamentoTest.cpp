@@ -257,6 +257,13 @@ TEST_F(NFSeEstrada, EachWithholdingTakesTheRevenueCodeOfItsTaxType) {
   EXPECT_EQ(l[0][0].AsInt64Def(), 7);
   EXPECT_EQ(l[0][1].AsInt64Def(), 8);
   EXPECT_EQ(l[0][2].AsInt64Def(), 8);
+  // The deduction row reaches its table under the stored entry's key.
+  const auto d = Con().ConsultaSQL(
+      "select d.BDCODRECINSS, d.BDRETINSS from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERDED d on d.BDCODEMP = "
+      "s.BDCODEMP and d.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 and s.BDNUMDOCINI = '521'");
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0][0].AsInt64Def(), 9);
+  EXPECT_EQ(d[0][1].AsCurrency(), Currency(110));
   EXPECT_TRUE(LivrosConferem(Con()));
   const auto o = OrfaosDocumentos(Con());
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);

@@ -857,7 +857,14 @@ void BeloHorizonte(TObjNFSEImport_Abrasf& p, TXMLX_Node* e, TNF_SERV& n) {
       if (TXMLX_Node* s = Filho(Filho(e, "NfseSubstituicao"), "SubstituicaoNfse")) {
         n.wNFSeNova = Encurta15(TxtFilho(s, "NfseSubstituidora"));
       } else if (!Filho(e, "NfseSubstituicao")) {
-        n.pCancelaNFSe();
+        // Cancelled by its confirmation: its values go only when the company zeroes cancelled notes.
+        if (n.wSitucaoSped != "02") {
+          n.wSitDocumento = n.wSitTrib = "C";
+          n.wSitucaoSped = "02";
+          n.wSITDOCSPED = 2;
+          n.wTipoNFGISS = "2";
+        }
+        if (p.FZerarCanc) n.pCancelaNFSe();
         Cancelada();
       }
     }

@@ -336,7 +336,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
       n.wTipoNFGISS = "2";
       n.wSitDocumento = "C";
       n.wSitTrib = "C";
-      n.pCancelaNFSe();
+      if (FZerarCanc) n.pCancelaNFSe();
     } else {
       n.wSitucaoSped = "00";
       n.wSITDOCSPED = 0;

@@ -131,7 +131,8 @@ TEST(IpmNFSe, XmlNotesGiveARecordPerItemAndPerInstallment) {
   EXPECT_EQ(k->bdFONE, "4933221100");
   EXPECT_EQ(k->bdIE, "254123654");
 
-  // Cancelled by the provider's situation code 3 and by a lower-case "c".
+  // Cancelled by the provider's situation code 3 and by a lower-case "c"; without the zeroing
+  // option they keep their values.
   for (int wChave : {6, 7}) {
     const TNF_SERV& x = Registro(r, wChave);
     SCOPED_TRACE(x.wNrDocInicial);
@@ -140,8 +141,8 @@ TEST(IpmNFSe, XmlNotesGiveARecordPerItemAndPerInstallment) {
     EXPECT_EQ(x.wSitTrib, "C");
     EXPECT_EQ(x.wSitDocumento, "C");
     EXPECT_EQ(x.wTipoNFGISS, "2");
-    EXPECT_TRUE(x.wVlrContabil.IsZero());
-    EXPECT_TRUE(x.wBaseISSQN.IsZero());
+    EXPECT_FALSE(x.wVlrContabil.IsZero());
+    EXPECT_FALSE(x.wBaseISSQN.IsZero());
   }
   // Issued by the company to itself: taken, its own supplier; a service elsewhere is withheld there.
   const TNF_SERV& s = Registro(r, 8);
