@@ -22,6 +22,7 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -51,14 +52,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FPasta); }
   int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(*FB, prArgs, prSaida); }
   void Exec(const std::string& prSQL) { FB->Conexao().ExecSQL(prSQL); }
-  std::string Texto(const std::string& prSQL) {
-    std::string w;
-    for (const auto& l : FB->Conexao().ConsultaSQL(prSQL)) {
-      for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
-      w += ";";
-    }
-    return w;
-  }
+  std::string Texto(const std::string& prSQL) { return teste::TextoLinhas(FB->Conexao(), prSQL); }
   void Importa(int prEmpresa, const std::string& prNome, const TNota& n) {
     const auto p = FPasta / ("n" + std::to_string(reinterpret_cast<uintptr_t>(FB)) + std::to_string(prEmpresa) + prNome);
     std::filesystem::create_directories(p);

@@ -182,6 +182,34 @@ protected:
         << s;
     ConfereLivros();
   }
+  // The company's EFD Contribuições and NFS-e parameters and its withholding setup, then March as the
+  // later tests start from it: a sale of 1000.00 and two services of 2000.00 and 1000.00 withholding
+  // PIS, COFINS, CSLL and IR, imported by the commands and assessed.
+  void MarcoApurado(int prEmp) {
+    std::string s;
+    const std::string e = std::to_string(prEmp);
+    const char* wCNPJ = prEmp == 1 ? cEmpresa : cOutra;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
+                      " --especie NFSE --serie A --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    ParametrosRetencao(prEmp);
+    const fs::path wMarco = FPasta / ("marco" + e);
+    TNota v;
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = cFornecedor;
+    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
+    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico({201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600}));
+    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico({202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800}));
+    Importa(prEmp, "nfe", wMarco / "nfe");
+    Importa(prEmp, "nfse", wMarco / "nfse");
+    Apura(prEmp, "2024-03-01", "2024-03-31");
+  }
 };
 
 // March: a sale of 1000.00 at the basic rates (PIS 16.50, COFINS 76.00) and two services to the
@@ -343,28 +371,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
   wComTardia[8] = "|1700|01|032024|120,00|76,00|0,00|0,00|44,00|";
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
-    const std::string e = std::to_string(wEmp);
-    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão' --especie NFSE --serie A --leiaute 10"
-                      " --desde 202001",
-                      s),
-              0)
-        << s;
-    ParametrosRetencao(wEmp);
-    const fs::path wMarco = FPasta / ("marco" + e);
-    TNota v;
-    v.Numero = 101;
-    v.Emit = wCNPJ;
-    v.Dest = cFornecedor;
-    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
-    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
-    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico({201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600}));
-    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico({202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800}));
-    Importa(wEmp, "nfe", wMarco / "nfe");
-    Importa(wEmp, "nfse", wMarco / "nfse");
-    Apura(wEmp, "2024-03-01", "2024-03-31");
+    MarcoApurado(wEmp);
   }
   const fs::path wTardia = FPasta / "tardia";
   Grava(wTardia / "nfse-204.xml", TextoNotaServico({204, cEmpresa, "2024-03-25", 100000, 650, 3000, 1000, 4800}));
@@ -427,28 +434,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTh
       "|1700|01|032024|60,00|60,00|0,00|0,00|0,00|"};
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
-    const std::string e = std::to_string(wEmp);
-    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
-                      " --especie NFSE --serie A --leiaute 10 --desde 202001",
-                      s),
-              0)
-        << s;
-    ParametrosRetencao(wEmp);
-    const fs::path wMarco = FPasta / ("marco" + e);
-    TNota v;
-    v.Numero = 101;
-    v.Emit = wCNPJ;
-    v.Dest = cFornecedor;
-    v.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
-    Grava(wMarco / "nfe" / "venda-101.xml", TextoNota(v));
-    Grava(wMarco / "nfse" / "nfse-201.xml", TextoNotaServico({201, wCNPJ, "2024-03-08", 200000, 1300, 6000, 2000, 9600}));
-    Grava(wMarco / "nfse" / "nfse-202.xml", TextoNotaServico({202, wCNPJ, "2024-03-20", 100000, 650, 3000, 1000, 4800}));
-    Importa(wEmp, "nfe", wMarco / "nfe");
-    Importa(wEmp, "nfse", wMarco / "nfse");
-    Apura(wEmp, "2024-03-01", "2024-03-31");
+    MarcoApurado(wEmp);
     EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
   }
   // The second service of company 1 comes back cancelled.

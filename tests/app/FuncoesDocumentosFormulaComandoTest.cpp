@@ -15,6 +15,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -112,14 +113,7 @@ protected:
     TParserYK p(nullptr);
     return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, 12, "", "").AsCurrency().ToString('.');
   }
-  std::string Texto(const std::string& prSQL) {
-    std::string w;
-    for (const auto& l : FB->Conexao().ConsultaSQL(prSQL)) {
-      for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
-      w += ";";
-    }
-    return w;
-  }
+  std::string Texto(const std::string& prSQL) { return teste::TextoLinhas(FB->Conexao(), prSQL); }
   std::string Erro(const std::string& prFormula) {
     try {
       Valor(prFormula);

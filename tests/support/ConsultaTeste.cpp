@@ -33,6 +33,15 @@ std::vector<std::string> Coluna(const std::string& prSQL) {
   return w;
 }
 
+std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL) {
+  std::string w;
+  for (const auto& l : prConexao.ConsultaSQL(prSQL)) {
+    for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
+    w += ";";
+  }
+  return w;
+}
+
 std::map<std::string, std::vector<std::string>> RetratoBanco(TConexaoBanco& prConexao) {
   std::map<std::string, std::vector<std::string>> w;
   // Persistent tables only (relation type 0): the session and work tables are the connection's.

@@ -15,6 +15,9 @@ namespace escrita::teste {
 std::vector<std::string> Linhas(const std::string& prSQL);
 // The first column of every row.
 std::vector<std::string> Coluna(const std::string& prSQL);
+// Every row of prConexao's answer as one text: columns joined by "|" ("-" for a null), each row
+// ended by ";".
+std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL);
 
 // What every table of prConexao's database holds (the tables of the database, not the
 // connection-private ones), by table: its rows, each as the text of its columns, sorted. Two
