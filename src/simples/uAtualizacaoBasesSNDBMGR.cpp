@@ -11,6 +11,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 
@@ -488,6 +489,24 @@ bool TAtualizacaoBasesSNReducaoZMGR::Inicializa() {
   FCampoOrdem = "BDORDEMVARCFOP";
   FCampoChaveSN = "BDORDEMSNREDZ";
   return w;
+}
+
+void TAtualizacaoBasesSNPadraoMGR::ExecutaParaSessao(TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prEmpresa,
+                                                     TDateTime prIni, TDateTime prFim, int prSessao,
+                                                     TInconsistencias_KVT* prInconsistencias) {
+  std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> m(prAtualizacao);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(m.get());
+  wEmp->SetValor(prEmpresa);
+  auto* wIni = new TEdit_Date_Padrao_KVT(m.get());
+  auto* wFin = new TEdit_Date_Padrao_KVT(m.get());
+  wIni->SetData(prIni);
+  wFin->SetData(prFim);
+  m->SetEditCodEmp(wEmp);
+  m->SetEditDataIni(wIni);
+  m->SetEditDataFin(wFin);
+  m->SetSessaoImp(prSessao);
+  m->SetInconsistencias(prInconsistencias);
+  m->Execute();
 }
 
 }  // namespace escrita

@@ -53,6 +53,11 @@ public:
   bool GetHugeFileForTpIntegracao() const { return FHugeFile; }
   // Where a failure of the script goes in bulk-import mode (the import's inconsistency list).
   void SetInconsistencias(TInconsistencias_KVT* p) { FInconsistencias = p; }
+  // Runs prAtualizacao (freed here) over an import's session prSessao: the company and the run's
+  // dates as the update reads them, through edits of its own; failures of its script go to
+  // prInconsistencias.
+  static void ExecutaParaSessao(TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prEmpresa, TDateTime prIni,
+                                TDateTime prFim, int prSessao, TInconsistencias_KVT* prInconsistencias);
   // The database's text of the last failure, empty after a success.
   const std::string& GetErro() const { return FErro; }
   const TStringListSQL* GetScriptSL() const { return FScriptSL.get(); }

@@ -826,20 +826,8 @@ bool TImportacaoSintegraMgr::EmpresaOptanteSimples() {
 
 void TImportacaoSintegraMgr::CriaLancamentosSimplesNacional() {
   auto wAtualiza = [this](TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prSessao) {
-    std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> m(prAtualizacao);
-    // The company and the run's dates (the notes' month gives the company's activity and plan).
-    auto* wEmp = new TEdit_Codigo_Search_KVT(m.get());
-    wEmp->SetValor(FCodEmp);
-    auto* wIni = new TEdit_Date_Padrao_KVT(m.get());
-    auto* wFin = new TEdit_Date_Padrao_KVT(m.get());
-    wIni->SetData(GetDataIni());
-    wFin->SetData(GetDataFim());
-    m->SetEditCodEmp(wEmp);
-    m->SetEditDataIni(wIni);
-    m->SetEditDataFin(wFin);
-    m->SetSessaoImp(prSessao);
-    m->SetInconsistencias(FInconsistencias);
-    m->Execute();
+    TAtualizacaoBasesSNPadraoMGR::ExecutaParaSessao(prAtualizacao, FCodEmp, GetDataIni(), GetDataFim(), prSessao,
+                                                    FInconsistencias);
   };
   if (FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetHugeFileForTpIntegracao() && FLancamentoSaidaDAO->GetSessaoImp() > 0)
     wAtualiza(TAtualizacaoBasesSNSaidaMGR::CreateMgr(this, true), FLancamentoSaidaDAO->GetSessaoImp());

@@ -1183,20 +1183,8 @@ void TImportacaoSpedMGR::VerificaRegistroC195(int prOperacao, bool /*prFinal*/, 
 void TImportacaoSpedMGR::CriaLancamentosSimplesNacional() {
   if (FCodEmp <= 0) return;
   auto wAtualiza = [this](TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prSessao) {
-    std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> m(prAtualizacao);
-    // The company and the run's dates as the update reads them (its own edits, freed with it).
-    auto* wEmp = new TEdit_Codigo_Search_KVT(m.get());
-    wEmp->SetValor(FCodEmp);
-    auto* wIni = new TEdit_Date_Padrao_KVT(m.get());
-    auto* wFin = new TEdit_Date_Padrao_KVT(m.get());
-    wIni->SetData(GetDataIni());
-    wFin->SetData(GetDataFim());
-    m->SetEditCodEmp(wEmp);
-    m->SetEditDataIni(wIni);
-    m->SetEditDataFin(wFin);
-    m->SetSessaoImp(prSessao);
-    m->SetInconsistencias(GetInconsistenciasKVT());
-    m->Execute();
+    TAtualizacaoBasesSNPadraoMGR::ExecutaParaSessao(prAtualizacao, FCodEmp, GetDataIni(), GetDataFim(), prSessao,
+                                                    GetInconsistenciasKVT());
   };
   if (FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetSessaoImp() > 0)
     wAtualiza(TAtualizacaoBasesSNSaidaMGR::CreateMgr(this, true), FLancamentoSaidaDAO->GetSessaoImp());
