@@ -74,6 +74,17 @@ std::string TextoNotaServico(const TNotaServico& n) {
          "</CompNfse></ListaNfse></ConsultarNfseResposta>";
 }
 
+// March as `MarcoApurado` leaves it, in the file: its F600, M200/M210, M600/M610, 1300 and 1700.
+const std::vector<std::string> cMarcoApurado{
+    "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
+    "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
+    "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+    "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+    "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+    "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
+    "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
+    "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+
 class ApurarPisCofinsRetencoes : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -185,6 +196,15 @@ protected:
   // The company's EFD Contribuições and NFS-e parameters and its withholding setup, then March as the
   // later tests start from it: a sale of 1000.00 and two services of 2000.00 and 1000.00 withholding
   // PIS, COFINS, CSLL and IR, imported by the commands and assessed.
+  // Companies 1 and 2 in Salvador (BA) and the official tables the withholding tests read.
+  void DuasEmpresasDeSalvador() {
+    for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
+                          "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
+      std::string x;
+      ASSERT_EQ(Escrita(a, x), 0) << x;
+    }
+    TabelasOficiais();
+  }
   void MarcoApurado(int prEmp) {
     std::string s;
     const std::string e = std::to_string(prEmp);
@@ -349,29 +369,16 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
 // message naming 03/2024; the other company's file, without a late service, is as it was and says
 // nothing. March assessed again writes the same withholdings, now from the assessment, silently.
 TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOthersIsABalanceToDeduct) {
-  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
-                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
-    std::string x;
-    ASSERT_EQ(Escrita(a, x), 0) << x;
-  }
-  TabelasOficiais();
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasDeSalvador());
   std::string s;
-  const std::vector<std::string> cMarco{
-      "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
-      "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
-      "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-      "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
-      "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-      "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
-      "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
-      "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+  const std::vector<std::string>& cMarco = cMarcoApurado;
   std::vector<std::string> wComTardia = cMarco;
   wComTardia.insert(wComTardia.begin() + 2, "|F600|01|25032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|");
   wComTardia[7] = "|1300|01|032024|26,00|16,50|0,00|0,00|9,50|";
   wComTardia[8] = "|1700|01|032024|120,00|76,00|0,00|0,00|44,00|";
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
-    MarcoApurado(wEmp);
+    ASSERT_NO_FATAL_FAILURE(MarcoApurado(wEmp));
   }
   const fs::path wTardia = FPasta / "tardia";
   Grava(wTardia / "nfse-204.xml", TextoNotaServico({204, cEmpresa, "2024-03-25", 100000, 650, 3000, 1000, 4800}));
@@ -408,22 +415,9 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
 // replaces them with the one left: PIS 13.00 and COFINS 60.00 withheld and deducted, 3.50 and
 // 16.00 still to pay, nothing carried. A second assessment leaves the same; company 2 keeps its own.
 TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTheFileWhenTheMonthIsAssessedAgain) {
-  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf BA --municipio 2927408",
-                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf BA --municipio 2927408"}) {
-    std::string x;
-    ASSERT_EQ(Escrita(a, x), 0) << x;
-  }
-  TabelasOficiais();
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasDeSalvador());
   std::string s;
-  const std::vector<std::string> cMarco{
-      "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
-      "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
-      "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-      "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
-      "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-      "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
-      "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
-      "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+  const std::vector<std::string>& cMarco = cMarcoApurado;
   const std::vector<std::string> cSemASegunda{
       "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
       "|M200|16,50|0,00|0,00|16,50|13,00|0,00|3,50|0,00|0,00|0,00|0,00|3,50|",
@@ -434,7 +428,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTh
       "|1700|01|032024|60,00|60,00|0,00|0,00|0,00|"};
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
-    MarcoApurado(wEmp);
+    ASSERT_NO_FATAL_FAILURE(MarcoApurado(wEmp));
     EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
   }
   // The second service of company 1 comes back cancelled.
