@@ -12,6 +12,9 @@
 // set-based accounting replays them (TContabilizacaoTemp); the replay and the engine's own UPDATE
 // of the same session rows and columns are timed the same way, the first session must hold what the
 // plan wrote on the stored rows and the second must stay as it was staged.
+// Before each timed part the rows it works on are read once (the old record versions the step
+// before left are collected there, not inside the part), and each part prints, beside its time, the
+// pages it read and changed and those the database wrote.
 //
 //   escrita_bench_plano_itens [item rows] [database file]
 //
