@@ -30,6 +30,7 @@ std::string FixtureLeiaute(const std::string& prNome) { return std::string(ESCRI
 struct TResultadoLeiaute {
   std::vector<std::map<std::string, std::string>> Linhas;
   std::vector<std::string> Lancamentos;  // number|entry kind|situation|note value
+  std::vector<std::string> Datas;        // the entries' issue dates
   std::vector<std::string> Mensagens;
 };
 
@@ -77,6 +78,8 @@ TResultadoLeiaute ExecutaLeiaute(const std::vector<std::string>& prArquivos, int
       r.Lancamentos.push_back(L->CampoTexto("BDNUMDOCINI") + "|" + std::to_string(L->CampoInteiro("BDTIPLAN")) + "|" +
                               std::to_string(L->CampoInteiro("BDCODSITNF")) + "|" +
                               L->FieldByName("BDVALORNOTA").AsCurrency().ToFixed(2, '.'));
+  if (TLancamentoServicoMGR* L = m->GetDAOLancServ())
+    for (L->First(); !L->Eof(); L->Next()) r.Datas.push_back(CelulaLeiaute(L->FieldByName("BDDATAEMISSAO").AsVariant()));
   for (const auto& i : wLista.Itens()) r.Mensagens.push_back(i.FMensagem);
   return r;
 }
@@ -224,6 +227,13 @@ TEST_F(NFSeLeiautes, GinfesPrefixedAndPlainFilesGiveTheSameEntries) {
   EXPECT_TRUE(a.Mensagens.empty()) << a.Mensagens.front();
   const auto c = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4, Competencia(1));
   EXPECT_EQ(c.Lancamentos, a.Lancamentos);
+  // The date by the choice: the issue date, or the competence (a month: the parser's notes take its
+  // last day); without a choice, the issue date.
+  const auto d = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4);
+  EXPECT_EQ(a.Datas, std::vector<std::string>{"12/03/2024"});
+  EXPECT_EQ(c.Datas, std::vector<std::string>{"31/03/2024"});
+  EXPECT_EQ(d.Lancamentos, a.Lancamentos);
+  EXPECT_EQ(d.Datas, a.Datas);
 }
 
 TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {
