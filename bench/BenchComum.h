@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -268,6 +269,27 @@ inline double PicoMB() {
   rusage w{};
   getrusage(RUSAGE_SELF, &w);
   return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The peak of resident memory from now on: the kernel's high-water mark of the process is set back
+// to what it holds now (false where the kernel does not allow it).
+inline bool ZeraPico() {
+  FILE* f = std::fopen("/proc/self/clear_refs", "w");
+  if (!f) return false;
+  const bool w = std::fputs("5", f) >= 0;
+  return std::fclose(f) == 0 && w;
+}
+
+// The high-water mark of resident memory (since ZeraPico), in MB.
+inline double PicoDesdeZeroMB() {
+  double w = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char l[256];
+    while (std::fgets(l, sizeof l, f))
+      if (std::strncmp(l, "VmHWM:", 6) == 0) w = std::atof(l + 6) / 1024.0;
+    std::fclose(f);
+  }
+  return w;
 }
 
 // "razão <what> / piso: 0.42" (the job's rate over its floor's, measured in the same run).

@@ -65,29 +65,10 @@ constexpr int cEmpresa = 1;
 constexpr int cPlano = 1;
 constexpr int cRegras = 20;
 
+using bench::PicoDesdeZeroMB;
 using bench::PicoMB;
 using bench::Segundos;
-
-// The peak of resident memory from now on: the kernel's high-water mark of the process is set back
-// to what it holds now (false where the kernel does not allow it).
-bool ZeraPico() {
-  FILE* f = std::fopen("/proc/self/clear_refs", "w");
-  if (!f) return false;
-  const bool w = std::fputs("5", f) >= 0;
-  return std::fclose(f) == 0 && w;
-}
-
-// The high-water mark of resident memory (since ZeraPico), in MB.
-double PicoDesdeZeroMB() {
-  double w = 0;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char l[256];
-    while (std::fgets(l, sizeof l, f))
-      if (std::strncmp(l, "VmHWM:", 6) == 0) w = std::atof(l + 6) / 1024.0;
-    std::fclose(f);
-  }
-  return w;
-}
+using bench::ZeraPico;
 
 // The nature of rule i (1..20): one CFOP each.
 int Natureza(int i) { return (1100 + i) * 1000; }
