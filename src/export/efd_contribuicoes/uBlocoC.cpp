@@ -705,7 +705,11 @@ void TBlocoC::SetDadosBlocoM() {
   TDAOFactory* d = FDaoAgregado->FDaoLanBlocoCPadrao;
   auto* wSaida = dynamic_cast<TDaoLanSaida*>(d);
   TDAOFactory* q = wSaida ? wSaida->GetDaoBlocoM() : nullptr;
-  if (!wBlocoM || !q || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) return;
+  if (!q) return;
+  if (!wBlocoM || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) {
+    q->Close();  // read forward only: its cursor (and the transaction it reads in) would stay open
+    return;
+  }
   auto Texto = [](TDAOFactory& r, const char* c) { return r.FN(c).IsNull() ? std::string() : Trim(r.FN(c).AsString()); };
   for (q->First(); !q->Eof(); q->Next()) {
     const std::string wNat = Texto(*q, "BDNATREC");
