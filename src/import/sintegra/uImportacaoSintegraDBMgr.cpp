@@ -308,13 +308,13 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
     using T = std::decay_t<decltype(c)>;
     T().swap(c);
   };
+  wLibera(FListaRegistro50);
   wLibera(FLinhas);
   wLibera(FLinhaLida);
   wLibera(FLinhas5153DaNota);
   wLibera(FUltima50DaNota);
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
-  wLibera(FListaRegistro50);
   wLibera(FNotasRegistro50);
   wLibera(FNotasRegistro76);
   wLibera(FNotasDoPeriodo);
@@ -740,7 +740,12 @@ void TImportacaoSintegraMgr::Execute() {
         FImportacaoItemLancamentoEntrada->SetVarAliquotaICMS();
       if (FImportacaoItemLancamentoSaida && !FLancamentoSaidaDAO->IsEmpty())
         FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
-      SetTipoitem(FlistaCodprod);
+      {
+        std::vector<std::string> wCodigos;
+        wCodigos.reserve(FlistaCodprod.size());
+        for (const auto& c : FlistaCodprod) wCodigos.push_back(c.second);
+        SetTipoitem(wCodigos);
+      }
       if (FReducaoZDAO) SetGTInicialMRC();
       // The last packet of exits goes to the session: the final steps and the review work there.
       CheckWrite();
@@ -1355,9 +1360,11 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
     FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
   }
   GravaProdutosItens(wLinhas);
+  // The note is written: nothing reads its items' lookups or DAPI totals any more.
   for (int i : wLinhas) {
     const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
     FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+    FListaTotais.erase(IntToStr(r.Movimento) + IntToStr(r.Chave) + IntToStr(r.Ordem));
   }
 }
 
@@ -1940,7 +1947,10 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
       if (FEhDeMG) SetDapiProduto(*p, w, wItens, wDapiAnterior);
       w->SetRegistro(true, false, false);
       if (FEhDeMG) w->SetImportouDapiValoresNF(true);
-      FlistaCodprod.push_back(CodigoProdutoRegistro(p->CodProdArq) + "|" + IntToStr(p->CodNat));
+      {
+        const std::string wCodigo = CodigoProdutoRegistro(p->CodProdArq);
+        FlistaCodprod[Trim(wCodigo)] = wCodigo + "|" + IntToStr(p->CodNat);
+      }
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
                                    : static_cast<TDAOFactory*>(FImportacaoMovProSai->GetDAOMovProd());
