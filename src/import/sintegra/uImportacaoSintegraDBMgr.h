@@ -259,6 +259,8 @@ private:
   void SetRegistro50(const std::string& prLinha);
   void SetRegistro54();
   void EstagiaRegistro54();
+  // One line of the register 54 run staged: a product row, or the expense of the row staged last.
+  void EstagiaLinha54(const std::string& prLinha, int& prOrdemPro);
   void GravaRegistro54();
   bool GetLancarNF(int prIndOper, int prSitNF, TDateTime prDataEmissao) const;
   bool NotaGravada(const TNota& prNota, bool prEntrada);
