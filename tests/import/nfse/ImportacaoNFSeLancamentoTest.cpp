@@ -118,6 +118,20 @@ TCLIENTES_FORNECEDORES Pessoa(const std::string& prDoc, const std::string& prNom
   return p;
 }
 
+// The rows of a query, one text per row, columns joined by "|" ("-" for null, money with two places).
+std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : c.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i) w += "|";
+      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+    }
+    r.push_back(w);
+  }
+  return r;
+}
+
 class NFSeEstrada : public ::testing::Test {
 protected:
   std::unique_ptr<TBancoTeste> FBanco = std::make_unique<TBancoTeste>();
@@ -139,13 +153,15 @@ protected:
   void TearDown() override { FDono.reset(); }
 
   // A run of the test's layout over March 2024 without review (the scheduler's kind of run).
-  TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0) {
+  TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0,
+                               int prMes = 3) {
     auto* m = new TGerenteNFSeEstrada(FDono.get());
     m->Inicializa();
     if (prTipoISS > 0) m->SetTipoISS(prTipoISS);
     m->SetCodEmp(prEmp);
-    m->SetDataIni(EncodeDate(2024, 3, 1));
-    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetDataIni(EncodeDate(2024, prMes, 1));
+    static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    m->SetDataFim(EncodeDate(2024, prMes, cDias[prMes - 1]));
     m->setTipoImportacaoAutomatica(prTipo);
     m->FTipoImportacaoAutomatica = prTipo;
     m->SetArquivos({FBanco->Arquivo()});
@@ -345,10 +361,14 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   r.NotasDoParser = {b};
   TDADOS_CANCELAMENTO k;
   k.FDataCanc = "10/03/2024";
-  r.CancelamentosDoParser = {{"3524030000901", k}};
+  // An event whose key is SQL text finds no note (a key pasted into the query would find them all).
+  TDADOS_CANCELAMENTO x = k;
+  x.FArquivo = "g.xml";
+  r.CancelamentosDoParser = {{"3524030000901", k}, {"X' or '1'='1", x}};
   TGerenteNFSeEstrada* m = Executa();
-  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
-  EXPECT_FALSE(m->GravaEventosCancelamento());  // the event again: no second row
+  EXPECT_EQ(Mensagens(m), std::vector<std::string>{"Arquivo 'g.xml', evento de cancelamento chave 'X' or '1'='1': "
+                                                   "Nota com chave NFS-e não localizada."});
+  EXPECT_FALSE(m->GravaEventosCancelamento());  // the events again: no second row
   TLancamentoServicoMGR* C = m->GetDAOLancServCanc();
   ASSERT_EQ(C->RecordCount(), 1);
   C->First();
@@ -367,6 +387,92 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   EXPECT_EQ(L->CampoInteiro("BDCODCID"), 3550308);
   EXPECT_EQ(L->CampoTexto("BDNOMECID"), "São Paulo");
   EXPECT_EQ(L->CampoTexto("BDSIGLAUFTER"), "SP");
+}
+
+// A note of 100.00 with an ISS base of 80.00 and no exempt or other amount: the 20.00 outside the
+// base is booked by its nature's setting (0 or 2 other, 1 exempt, any other value neither), on the
+// staged item and on the stored one.
+TEST_F(NFSeEstrada, TheAmountOutsideTheIssBaseFollowsItsNaturesSetting) {
+  const struct {
+    int Ajuste;
+    const char* Numero;
+    const char* Outras;
+    const char* Isentas;
+  } cCasos[] = {{0, "971", "20,00", "0,00"}, {1, "972", "0,00", "20,00"}, {2, "973", "20,00", "0,00"}, {3, "974", "0,00", "0,00"}};
+  for (const auto& k : cCasos) {
+    Con().ExecSQL("UPDATE OKA_BASE_TNATOP SET BDLANEMISENTASOUTRASNAT = " + std::to_string(k.Ajuste) +
+                  " WHERE BDCODNAT = 2933000");
+    TNF_SERV a = NotaTomada(k.Numero, "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wBaseISSQN = Currency(80);
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    const auto l = Con().ConsultaSQL(
+        "select i.BDCODNAT, i.BDBCISSSER, i.BDOUTRASISSSER, i.BDISENTASISSSER from OKA_EMP_TMOVSER s join "
+        "OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 and "
+        "s.BDNUMDOCINI = '" + std::string(k.Numero) + "'");
+    ASSERT_EQ(l.size(), 1u) << k.Ajuste;
+    EXPECT_EQ(l[0][0].AsInt64Def(), 2933000);
+    EXPECT_EQ(l[0][1].AsCurrency(), Currency(80)) << k.Ajuste;
+    EXPECT_EQ(l[0][2].AsCurrency().ToFixed(2), k.Outras) << k.Ajuste;
+    EXPECT_EQ(l[0][3].AsCurrency().ToFixed(2), k.Isentas) << k.Ajuste;
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
+// A note stored in March comes back cancelled ("C") in April's run: the stored entry becomes
+// cancelled, without a message and without a second entry; the other company's entry of the same
+// number stays as it was.
+TEST_F(NFSeEstrada, ACancelledNoteOutsideThePeriodCancelsTheStoredEntrySilently) {
+  for (int wEmp : {1, 2}) {
+    TNF_SERV a = NotaTomada("991", "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = wEmp == 1 ? cEmpresa : "44.555.666/0001-99";
+    a.wChaveNFSe = "3524030000991";
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    EXPECT_TRUE(Mensagens(Executa(wEmp, tiaIntegracaoArquivosCliente)).empty());
+  }
+  TNF_SERV c = NotaTomada("991", "05/03/2024", Currency(100), cPrestador);
+  c.wIdCliente = cEmpresa;
+  c.wChaveNFSe = "3524030000991";
+  c.wSitTrib = "C";
+  RegistroNFSe().NotasDoParser = {c};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente, 0, 4);
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    EXPECT_EQ(Linhas(Con(), "select BDCODEMP, BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSER order by BDCODEMP"),
+              (std::vector<std::string>{"1|991|2", "2|991|0"}))
+        << "vez " << wVez;
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
+// The registry looked up by name takes the name as it is: "_" and "%" are no wildcards, a quote is
+// part of the name.
+TEST_F(NFSeEstrada, AParticipantLookedUpByNameMatchesThatNameOnly) {
+  for (const char* i : {"(48, 202401, 'Servicos ABXC')", "(49, 202401, 'Cem Por Cento Servicos')",
+                        "(50, 202401, 'Servicos O''Brien')"})
+    Con().ExecSQL(std::string("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) VALUES ") + i);
+  auto* m = new TGerenteNFSeEstrada(FDono.get());
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->Execute();  // the run's objects, without notes
+  const struct {
+    const char* Nome;
+    int Codigo;
+  } cCasos[] = {{"Servicos AB_C", 0}, {"Servicos ABXC", 48}, {"% Servicos", 0}, {"Servicos O'Brien", 50}};
+  for (const auto& k : cCasos) {
+    EXPECT_EQ(m->IsParticipanteExistente("", k.Nome), k.Codigo > 0) << k.Nome;
+    EXPECT_EQ(m->GetCodTerTrabalho(), k.Codigo) << k.Nome;
+  }
 }
 
 // A taken note's item of nature 1933000 whose entry is of a city abroad: the nature of a service
@@ -635,19 +741,6 @@ TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
 
 // ---- paths: the same fixture confirmed without a screen and through the review screen, again,
 // and for a second company
-
-std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
-  std::vector<std::string> r;
-  for (const auto& l : c.ConsultaSQL(prSQL)) {
-    std::string w;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (i) w += "|";
-      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-    }
-    r.push_back(w);
-  }
-  return r;
-}
 
 void Confere(TConexaoBanco& c) {
   EXPECT_TRUE(LivrosConferem(c));
