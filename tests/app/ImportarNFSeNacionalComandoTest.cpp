@@ -109,6 +109,19 @@ void PreparaEmpresas(teste::TBancoTeste& prBanco) {
                             " where BDCODCID = " + cMunicipio);
 }
 
+// The command-line arguments of the fixtures prNomes: company 3's files as the fixtures are; company
+// 4's, written in prPasta, the same notes and events naming its CNPJ (the access keys carry the
+// issuer's CNPJ, so an event still names company 4's note).
+void ArquivosDasEmpresas(const std::vector<std::string>& prNomes, const fs::path& prPasta, std::string& prArquivos3,
+                         std::string& prArquivos4) {
+  for (const std::string& a : prNomes) {
+    prArquivos3 += " " + teste::EmAspasShell(Fixture(a));
+    const fs::path p = prPasta / a;
+    std::ofstream(p, std::ios::binary) << StringReplace(Le(Fixture(a)), cCNPJ, cCNPJOutra, {rfReplaceAll});
+    prArquivos4 += " " + teste::EmAspasShell(p.string());
+  }
+}
+
 class ImportarNFSeNacionalComando : public ::testing::Test {
 protected:
   fs::path FPasta;
@@ -124,16 +137,9 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   std::string s;
   PreparaEmpresas(wBanco);
   TConexaoBanco& C = wBanco.Conexao();
-  // Company 3's files as the fixtures are; company 4's, the same notes and event naming its CNPJ
-  // (the access keys carry the issuer's CNPJ, so the event still names company 4's note).
   const std::vector<std::string> wNomes = {"emitida.xml", "tomada.xml", "evento-cancelamento.xml", "outra-empresa.xml"};
   std::string wArquivos3, wArquivos4;
-  for (const std::string& a : wNomes) {
-    wArquivos3 += " " + teste::EmAspasShell(Fixture(a));
-    const fs::path p = FPasta / a;
-    std::ofstream(p, std::ios::binary) << StringReplace(Le(Fixture(a)), cCNPJ, cCNPJOutra, {rfReplaceAll});
-    wArquivos4 += " " + teste::EmAspasShell(p.string());
-  }
+  ArquivosDasEmpresas(wNomes, FPasta, wArquivos3, wArquivos4);
   const std::vector<std::string> wEsperadas = {"101|0|12.345.678/0001-95|1000.00|2|-",
                                                "202|1|12.345.678/0001-95|500.00|0|10.00"};
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
@@ -196,12 +202,7 @@ TEST_F(ImportarNFSeNacionalComando, ATakerWithoutAddressIsRegisteredOnlyWhenItsC
     const fs::path wPasta = FPasta / std::to_string(&k - cCasos);
     fs::create_directories(wPasta);
     std::string wArquivos3, wArquivos4;
-    for (const std::string& a : wNomes) {
-      wArquivos3 += " " + teste::EmAspasShell(Fixture(a));
-      const fs::path p = wPasta / a;
-      std::ofstream(p, std::ios::binary) << StringReplace(Le(Fixture(a)), cCNPJ, cCNPJOutra, {rfReplaceAll});
-      wArquivos4 += " " + teste::EmAspasShell(p.string());
-    }
+    ArquivosDasEmpresas(wNomes, wPasta, wArquivos3, wArquivos4);
     auto Esperadas = [](const char* prParticipante) {
       return std::vector<std::string>{"101|0|12.345.678/0001-95|1000.00|2|-", "202|1|12.345.678/0001-95|500.00|0|10.00",
                                       std::string("303|0|") + prParticipante + "|300.00|0|-"};

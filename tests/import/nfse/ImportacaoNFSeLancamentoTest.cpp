@@ -568,49 +568,52 @@ TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountr
   EXPECT_EQ(m->GetPaisTerceiroTrabalho(), 9999);
 }
 
-// The national layout (62): the item's IBS is the municipal plus the state IBS, the part of the ISS
-// base outside the IBS/CBS base is not taxed, and the item gets its IBS/CBS row, which the
-// confirmation stores under the item.
+// The layouts of the consumption-tax reform (62, 66): the item's IBS is the municipal plus the
+// state IBS, the part of the ISS base outside the IBS/CBS base is not taxed, and the item gets its
+// IBS/CBS row, which the confirmation stores under the item.
 TEST_F(NFSeEstrada, NationalLayoutIBSCBSOfTheItemAndItsRow) {
   Con().ExecSQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '1', '0')");
-  TNF_SERV a = NotaTomada("921", "05/03/2024", Currency(100), cPrestador);
-  a.wIdCliente = cEmpresa;
-  a.wBaseISSQN = Currency(100);
-  a.wBCIBSCBS = Currency(80);
-  a.wIBSMunAliqAplicada = Currency::Parse("0.1");
-  a.wIBSUFAliqAplicada = Currency::Parse("0.9");
-  a.wIBSMunValor = Currency::Parse("0.08");
-  a.wIBSUFValor = Currency::Parse("0.72");
-  a.wCBSAliqAplicada = Currency::Parse("0.9");
-  a.wCBSValor = Currency::Parse("0.72");
-  a.wcClassTrib = "000001";
-  a.wLocalidade = 3550308;
-  RegistroNFSe().NotasDoParser = {a};
-  RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
-  Executa(1, tiaIntegracaoArquivosCliente, 62);
-  const auto wItem = Con().ConsultaSQL("select i.BDIBS_VALOR, i.BDIBS_NAOTRIBU, i.BDCBS_NAOTRIBU, i.BDORDEM from OKA_EMP_TMOVSERITENS i "
-                                       "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
-                                       "where s.BDNUMDOCINI = '921'");
-  ASSERT_EQ(wItem.size(), 1u);
-  EXPECT_EQ(wItem[0][0].AsCurrency(), Currency::Parse("0.80"));
-  EXPECT_EQ(wItem[0][1].AsCurrency(), Currency(20));
-  EXPECT_EQ(wItem[0][2].AsCurrency(), Currency(20));
-  const auto wLinha = Con().ConsultaSQL("select r.BDBASECALCULO, r.BDIBS_MUN_VALOR, r.BDIBS_UF_VALOR, r.BDCBS_VALOR, "
-                                        "r.BDLOCALIDADE, r.BDCCLASSTRIB, r.BDORDEM from OKA_EMP_TMOVSER_IBSCBS r "
-                                        "join OKA_EMP_TMOVSER s on s.BDCODEMP = r.BDCODEMP and s.BDCHAVE = r.BDCHAVE "
-                                        "where s.BDNUMDOCINI = '921'");
-  ASSERT_EQ(wLinha.size(), 1u);
-  EXPECT_EQ(wLinha[0][0].AsCurrency(), Currency(80));
-  EXPECT_EQ(wLinha[0][1].AsCurrency(), Currency::Parse("0.08"));
-  EXPECT_EQ(wLinha[0][2].AsCurrency(), Currency::Parse("0.72"));
-  EXPECT_EQ(wLinha[0][3].AsCurrency(), Currency::Parse("0.72"));
-  EXPECT_EQ(wLinha[0][4].AsInt64Def(), 3550308);
-  EXPECT_EQ(wLinha[0][5].AsInt64Def(), 1);
-  EXPECT_EQ(wLinha[0][6].AsInt64Def(), wItem[0][3].AsInt64Def());
-  EXPECT_TRUE(LivrosConferem(Con()));
-  const auto o = OrfaosDocumentos(Con());
-  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
-  EXPECT_EQ(Con().ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSER_IBSCBS_TEMP")[0][0].AsInt64Def(), 0);
+  for (auto [wLeiaute, wNumero] : {std::pair{62, "921"}, std::pair{66, "922"}}) {
+    SCOPED_TRACE(wLeiaute);
+    TNF_SERV a = NotaTomada(wNumero, "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wBaseISSQN = Currency(100);
+    a.wBCIBSCBS = Currency(80);
+    a.wIBSMunAliqAplicada = Currency::Parse("0.1");
+    a.wIBSUFAliqAplicada = Currency::Parse("0.9");
+    a.wIBSMunValor = Currency::Parse("0.08");
+    a.wIBSUFValor = Currency::Parse("0.72");
+    a.wCBSAliqAplicada = Currency::Parse("0.9");
+    a.wCBSValor = Currency::Parse("0.72");
+    a.wcClassTrib = "000001";
+    a.wLocalidade = 3550308;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    Executa(1, tiaIntegracaoArquivosCliente, wLeiaute);
+    const auto wItem = Con().ConsultaSQL("select i.BDIBS_VALOR, i.BDIBS_NAOTRIBU, i.BDCBS_NAOTRIBU, i.BDORDEM from OKA_EMP_TMOVSERITENS i "
+                                         "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
+                                         "where s.BDNUMDOCINI = '" + std::string(wNumero) + "'");
+    ASSERT_EQ(wItem.size(), 1u);
+    EXPECT_EQ(wItem[0][0].AsCurrency(), Currency::Parse("0.80"));
+    EXPECT_EQ(wItem[0][1].AsCurrency(), Currency(20));
+    EXPECT_EQ(wItem[0][2].AsCurrency(), Currency(20));
+    const auto wLinha = Con().ConsultaSQL("select r.BDBASECALCULO, r.BDIBS_MUN_VALOR, r.BDIBS_UF_VALOR, r.BDCBS_VALOR, "
+                                          "r.BDLOCALIDADE, r.BDCCLASSTRIB, r.BDORDEM from OKA_EMP_TMOVSER_IBSCBS r "
+                                          "join OKA_EMP_TMOVSER s on s.BDCODEMP = r.BDCODEMP and s.BDCHAVE = r.BDCHAVE "
+                                          "where s.BDNUMDOCINI = '" + std::string(wNumero) + "'");
+    ASSERT_EQ(wLinha.size(), 1u);
+    EXPECT_EQ(wLinha[0][0].AsCurrency(), Currency(80));
+    EXPECT_EQ(wLinha[0][1].AsCurrency(), Currency::Parse("0.08"));
+    EXPECT_EQ(wLinha[0][2].AsCurrency(), Currency::Parse("0.72"));
+    EXPECT_EQ(wLinha[0][3].AsCurrency(), Currency::Parse("0.72"));
+    EXPECT_EQ(wLinha[0][4].AsInt64Def(), 3550308);
+    EXPECT_EQ(wLinha[0][5].AsInt64Def(), 1);
+    EXPECT_EQ(wLinha[0][6].AsInt64Def(), wItem[0][3].AsInt64Def());
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSER_IBSCBS_TEMP")[0][0].AsInt64Def(), 0);
+  }
 }
 
 TEST_F(NFSeEstrada, PaymentConditionsIpmTakenNotesAndReplacedNotesCancelledAtTheEnd) {
