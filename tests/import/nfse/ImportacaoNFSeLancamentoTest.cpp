@@ -453,6 +453,44 @@ TEST_F(NFSeEstrada, ACancelledNoteOutsideThePeriodCancelsTheStoredEntrySilently)
   }
 }
 
+// The national layout (62): a participant the file gives without street, number (or number "0"),
+// district and CEP is registered from the note only when the company's import options ask for it;
+// otherwise the note keeps the participant registered with its document, or none (no participant
+// on the screen). Any part of an address makes it a participant with address.
+TEST_F(NFSeEstrada, ANationalParticipantWithoutAddressIsRegisteredOnlyWhenTheOptionsAsk) {
+  const struct {
+    const char *Endereco, *Bairro, *CEP;
+    bool Opcao, Registrado;  // the option, and the document's row in the registry of the months
+    int Participante;
+  } cCasos[] = {
+      {"", "", "", false, false, 0},        {",0", "", "", false, false, 0},
+      {"Rua A, 10", "", "", false, false, 47}, {",12", "", "", false, false, 47},
+      {"", "Centro", "", false, false, 47},  {"", "", "80000-000", false, false, 47},
+      {"", "", "", true, false, 47},         {"", "", "", false, true, 47},
+  };
+  int wNumero = 1001;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::string(k.Endereco) + "|" + k.Bairro + "|" + k.CEP + (k.Opcao ? "|opção" : ""));
+    Con().ExecSQL(k.Opcao ? "UPDATE OKA_BASE_TACOESINCONS SET BDCADPARTICIPANTEINCOMP = 'TRUE'"
+                          : "UPDATE OKA_BASE_TACOESINCONS SET BDCADPARTICIPANTEINCOMP = 'FALSE'");
+    if (k.Registrado)
+      Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (47, 202401, "
+                    "'12.345.678/0001-95', 'Prestador')");
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    TCLIENTES_FORNECEDORES p = Pessoa(cPrestador, "Prestador", "SP");
+    p.bdENDERECO = k.Endereco;
+    p.bdBAIRRO = k.Bairro;
+    p.bdCEP = k.CEP;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+    TLancamentoServicoMGR* L = Executa(1, tiaTrovo, 62)->GetDAOLancServ();
+    ASSERT_EQ(L->RecordCount(), 1);
+    L->First();
+    EXPECT_EQ(std::max(L->CampoInteiro("BDCODTER"), 0), k.Participante);
+  }
+}
+
 // The registry looked up by name takes the name as it is: "_" and "%" are no wildcards, a quote is
 // part of the name.
 TEST_F(NFSeEstrada, AParticipantLookedUpByNameMatchesThatNameOnly) {
