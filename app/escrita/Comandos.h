@@ -146,6 +146,9 @@ extern const char* const cFormatoData;
 // EUsoComando naming the option).
 TDateTime LeDataComando(const std::string& prOpcao, const std::string& prTexto, int prAnoMinimo = 1900);
 
+// "sim"/"não" of an option (absent: prPadrao; another value: EUsoComando naming the option).
+bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao);
+
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;
 // Connects prCon to the database of the options (--banco, else the default one), which must exist,

@@ -1002,6 +1002,9 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
     wTipoISS = std::stoi(l);
     wReferencia = MesAAAAMM(*wDesde, "--desde");
   }
+  // Without --participante-incompleto (-1) the plan keeps its choice.
+  const int wIncompleto =
+      prOpcoes.count("--participante-incompleto") ? (LeSimNao(prOpcoes, "--participante-incompleto", false) ? 1 : 0) : -1;
   const std::string wDocumento = prOpcoes.at("--participante");
   if (Digitos(wDocumento).size() != 11 && Digitos(wDocumento).size() != 14)
     throw EUsoComando("Participante inválido: \"" + wDocumento + "\" (informe o CNPJ, 14 dígitos, ou o CPF, 11).");
@@ -1043,6 +1046,12 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
       u << "NULL";
     else
       u.Literal(wSerie);
+  }
+  if (wIncompleto >= 0) {
+    if (wIncompleto == 1)
+      u << ", BDCADPARTICIPANTEINCOMP = 'TRUE'";
+    else
+      u << ", BDCADPARTICIPANTEINCOMP = 'FALSE'";
   }
   u << " WHERE BDCODPLANOINCONS = " << wPlano;
   wCon.ExecSQL(u.Texto());
@@ -1093,6 +1102,9 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
                                                std::to_string(wPlano));
   if (!wSerieGravada.IsNull() && !Trim(wSerieGravada.AsString()).empty())
     std::cout << ", série " << Trim(wSerieGravada.AsString());
+  if (wIncompleto >= 0)
+    std::cout << (wIncompleto == 1 ? ", participante sem endereço do leiaute nacional cadastrado como vem na nota"
+                               : ", participante sem endereço do leiaute nacional trocado pelo padrão");
   std::cout << ".";
   if (wNaturezas > 0) std::cout << " Naturezas de serviço cadastradas: " << wNaturezas << ".";
   if (wLeiaute)
@@ -1198,6 +1210,10 @@ TGrupoComandos ComandosEmpresa() {
                          {"--nome-participante", "Nome do participante, quando ainda não cadastrado"},
                          {"--especie", "Espécie dos lançamentos de serviço (por exemplo NFSE)", true},
                          {"--serie", "Série dos lançamentos de serviço (sem ela, a do plano fica; \"\" a tira)"},
+                         {"--participante-incompleto",
+                          "sim: o tomador ou prestador sem endereço de uma nota do leiaute nacional é cadastrado como "
+                          "vem na nota; não: a nota fica com o participante já cadastrado com o documento, ou com o "
+                          "padrão (sem a opção, a escolha do plano fica)"},
                          {"--leiaute", "Código do leiaute de NFS-e do município da empresa (10: Abrasf)"},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          wBanco},

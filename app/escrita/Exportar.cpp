@@ -61,6 +61,14 @@ std::string VerificaArquivoSaida(const std::string& prTexto) {
   return wSaida.string();
 }
 
+bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao) {
+  if (!prOpcoes.count(prOpcao)) return prPadrao;
+  const std::string v = AnsiUpperCase(Trim(prOpcoes.at(prOpcao)));
+  if (v == "S" || v == "SIM") return true;
+  if (v == "N" || v == "NAO" || v == "NÃO") return false;
+  throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + v + "\" (sim ou não).");
+}
+
 namespace exportar {
 
 // The export screen's controls, as the host hands them, owned by one component: the companies, the
@@ -288,15 +296,6 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
     std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": " << wGravados
               << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s).\n";
   return wGravados == wEmpresas.size() ? 0 : cSaidaErro;
-}
-
-// "sim"/"não" of an option (absent: prPadrao).
-bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao) {
-  if (!prOpcoes.count(prOpcao)) return prPadrao;
-  const std::string v = AnsiUpperCase(Trim(prOpcoes.at(prOpcao)));
-  if (v == "S" || v == "SIM") return true;
-  if (v == "N" || v == "NAO" || v == "NÃO") return false;
-  throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + v + "\" (sim ou não).");
 }
 
 // The folder of --pasta (default: the current one), which must exist.

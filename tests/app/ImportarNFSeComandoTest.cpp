@@ -349,6 +349,8 @@ TEST_F(ImportarNFSeComando, TheSetUpKeepsTheOfficesRowsAndRefusesBadCommandLines
       {"--codigo 3 --participante 52998224725 --nome-participante X --especie ESPECIEMUITOLONGA", 2, "Espécie inválida"},
       {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --serie ABCDEF", 2, "Série inválida"},
       {"--codigo 9 --participante 52998224725 --nome-participante X --especie NFSE", 1, "Empresa inexistente: 9"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --participante-incompleto talvez", 2,
+       "Valor de --participante-incompleto inválido"},
   };
   for (const TCaso& k : wCasos) {
     EXPECT_EQ(Escrita(std::string("empresa nfse ") + k.Args, s), k.Saida) << k.Args << "\n" << s;
@@ -394,6 +396,18 @@ TEST_F(ImportarNFSeComando, TheSetUpKeepsTheOfficesRowsAndRefusesBadCommandLines
   EXPECT_EQ(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").AsString(), "1");
   ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS --serie ''", s), 0) << s;
   EXPECT_TRUE(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").IsNull());
+  // The national layout's participants without address: registered as the notes give them once the
+  // company asks; a later set-up without the option keeps the choice.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS --participante-incompleto sim", s),
+            0)
+      << s;
+  EXPECT_NE(s.find("participante sem endereço do leiaute nacional cadastrado como vem na nota"), std::string::npos) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS", s), 0) << s;
+  EXPECT_EQ(c.ValorSQL("select BDCADPARTICIPANTEINCOMP from OKA_BASE_TACOESINCONS").AsString(), "TRUE");
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS --participante-incompleto não", s),
+            0)
+      << s;
+  EXPECT_EQ(c.ValorSQL("select BDCADPARTICIPANTEINCOMP from OKA_BASE_TACOESINCONS").AsString(), "FALSE");
 }
 
 }  // namespace ImportarNFSeComandoTest_

@@ -109,6 +109,19 @@ void PreparaEmpresas(teste::TBancoTeste& prBanco) {
                             " where BDCODCID = " + cMunicipio);
 }
 
+// The command-line arguments of the fixtures prNomes: company 3's files as the fixtures are; company
+// 4's, written in prPasta, the same notes and events naming its CNPJ (the access keys carry the
+// issuer's CNPJ, so an event still names company 4's note).
+void ArquivosDasEmpresas(const std::vector<std::string>& prNomes, const fs::path& prPasta, std::string& prArquivos3,
+                         std::string& prArquivos4) {
+  for (const std::string& a : prNomes) {
+    prArquivos3 += " " + teste::EmAspasShell(Fixture(a));
+    const fs::path p = prPasta / a;
+    std::ofstream(p, std::ios::binary) << StringReplace(Le(Fixture(a)), cCNPJ, cCNPJOutra, {rfReplaceAll});
+    prArquivos4 += " " + teste::EmAspasShell(p.string());
+  }
+}
+
 class ImportarNFSeNacionalComando : public ::testing::Test {
 protected:
   fs::path FPasta;
@@ -124,16 +137,9 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   std::string s;
   PreparaEmpresas(wBanco);
   TConexaoBanco& C = wBanco.Conexao();
-  // Company 3's files as the fixtures are; company 4's, the same notes and event naming its CNPJ
-  // (the access keys carry the issuer's CNPJ, so the event still names company 4's note).
   const std::vector<std::string> wNomes = {"emitida.xml", "tomada.xml", "evento-cancelamento.xml", "outra-empresa.xml"};
   std::string wArquivos3, wArquivos4;
-  for (const std::string& a : wNomes) {
-    wArquivos3 += " " + teste::EmAspasShell(Fixture(a));
-    const fs::path p = FPasta / a;
-    std::ofstream(p, std::ios::binary) << StringReplace(Le(Fixture(a)), cCNPJ, cCNPJOutra, {rfReplaceAll});
-    wArquivos4 += " " + teste::EmAspasShell(p.string());
-  }
+  ArquivosDasEmpresas(wNomes, FPasta, wArquivos3, wArquivos4);
   const std::vector<std::string> wEsperadas = {"101|0|12.345.678/0001-95|1000.00|2|-",
                                                "202|1|12.345.678/0001-95|500.00|0|10.00"};
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
@@ -152,6 +158,67 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   EXPECT_EQ(Entradas(C, 4), wEsperadas) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
+}
+
+// A note the company issued to a taker the file gives without address (its city only): by the
+// company's import option, the taker is registered as the note gives it, or the note takes the
+// participant registered already with that document, or the company's default participant. Each
+// company's own option (another company's choice never applies); the notes of the other files keep
+// their participants; a second run stores nothing twice; the ledger and orphan checks after each run.
+TEST_F(ImportarNFSeNacionalComando, ATakerWithoutAddressIsRegisteredOnlyWhenItsCompanyAsks) {
+  constexpr const char* cPadrao = "111.444.777-35";
+  constexpr const char* cTomador = "45.678.901/0001-75";
+  const struct {
+    const char* Nome;
+    const char* Opcao3;  // --participante-incompleto of each company ("": not given)
+    const char* Opcao4;
+    const char* Participante3;  // the participant of note 303 of each company
+    const char* Participante4;
+    int Cadastros;  // participants registered with the taker's document at the end
+  } cCasos[] = {
+      {"sem a opção", "", "", cPadrao, cPadrao, 0},
+      {"não", "não", "não", cPadrao, cPadrao, 0},
+      // Registered for company 3; company 4, which does not ask, finds it registered.
+      {"sim e depois não", "sim", "não", cTomador, cTomador, 1},
+      {"não e depois sim", "não", "sim", cPadrao, cTomador, 1},
+  };
+  const std::vector<std::string> wNomes = {"emitida.xml", "tomada.xml", "evento-cancelamento.xml",
+                                           "emitida-tomador-sem-endereco.xml"};
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    std::string s;
+    PreparaEmpresas(wBanco);
+    for (auto [wCodigo, wOpcao] : {std::pair{3, k.Opcao3}, std::pair{4, k.Opcao4}}) {
+      if (!*wOpcao) continue;
+      ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                      "empresa nfse --codigo " + std::to_string(wCodigo) + " --participante " + cPadrao +
+                                          " --especie NFSE --participante-incompleto " + wOpcao,
+                                      s),
+                0)
+          << s;
+    }
+    TConexaoBanco& C = wBanco.Conexao();
+    const fs::path wPasta = FPasta / std::to_string(&k - cCasos);
+    fs::create_directories(wPasta);
+    std::string wArquivos3, wArquivos4;
+    ArquivosDasEmpresas(wNomes, wPasta, wArquivos3, wArquivos4);
+    auto Esperadas = [](const char* prParticipante) {
+      return std::vector<std::string>{"101|0|12.345.678/0001-95|1000.00|2|-", "202|1|12.345.678/0001-95|500.00|0|10.00",
+                                      std::string("303|0|") + prParticipante + "|300.00|0|-"};
+    };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+      EXPECT_EQ(Entradas(C, 3), Esperadas(k.Participante3)) << "vez " << wVez << "\n" << s;
+      ConfereLivros(C);
+    }
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), 0) << s;
+    EXPECT_EQ(Entradas(C, 4), Esperadas(k.Participante4)) << s;
+    EXPECT_EQ(Entradas(C, 3), Esperadas(k.Participante3));
+    ConfereLivros(C);
+    EXPECT_EQ(C.ConsultaSQL("select count(*) from TTERCEIRO where BDCGCTER = '45.678.901/0001-75'")[0][0].AsInt64Def(),
+              k.Cadastros);
+  }
 }
 
 // A manager run in the program, as the scheduler runs it, then confirmed without screen as the

@@ -175,11 +175,15 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   Soma("BDISENTASISSSER", FISENTASISSSERLay);
   Soma("BDOUTRASISSSER", FOUTRASISSSERLay);
   Soma("BDACRECFINSER", FACRECFINSERLay);
-  // 11: what the ISS base leaves of the accounting value is exempt or other, by the nature.
+  // 11: what the ISS base leaves of the accounting value is exempt (nature setting 1) or other (0 or
+  // 2); a nature of any other setting books it as neither.
   const Currency wFora = Moeda("BDVLRCONTAB") - Moeda("BDBCISSSER");
   if (wFora > Currency() && !prImpTxtKVT) {
     const int wSplit = I->GetLancarIsentasOutrasNat(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
-    Poe(wSplit == 1 ? "BDISENTASISSSER" : "BDOUTRASISSSER", wFora);
+    if (wSplit == 1)
+      Poe("BDISENTASISSSER", wFora);
+    else if (wSplit == 0 || wSplit == 2)
+      Poe("BDOUTRASISSSER", wFora);
   }
   // 12, 13
   SetOrdemNatOpSer();

@@ -375,10 +375,12 @@ protected:
   // The note type of a note of the shared road (-1 when its text names none).
   int TipoNotaDoArquivo(const TNF_SERV& prNota, bool prCancelada);
   // The company's service import options at the run's first month (SP_GET_ACOES_INCONSISTENCIA):
-  // series, species, document-number and execution-date options; read once per run.
+  // series, species, document-number and execution-date options, and whether a national-layout
+  // participant without address is registered as the note gives it; read once per run.
   struct TOpcoesImportacaoServico {
     std::string Serie, Especie;
     int NumeroDocumento = -1, DataExecucao = -1;
+    bool CadastraParticipanteIncompleto = false;
   };
   const TOpcoesImportacaoServico& OpcoesImportacaoServico();
   // The NBS code of a classification without its dots (-1 when the registry has none), read once.

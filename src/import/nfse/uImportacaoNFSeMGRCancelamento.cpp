@@ -582,8 +582,9 @@ bool TImportacaoNFSeMGR::IsParticipanteExistente(const std::string& prDocumento,
   wCodTer = wCodigo;
   if (wCodigo > 0 && FImportacaoLancSer) {
     FImportacaoLancSer->SetAltCodTerLay(0);
-    FImportacaoLancSer->SetCNPJTerLay(q[0][0].AsString());
-    FImportacaoLancSer->SetNomeTerLay(q[0][2].AsString());
+    // A participant found by its name is often one registered without a document (abroad).
+    FImportacaoLancSer->SetCNPJTerLay(q[0][0].IsNull() ? std::string() : q[0][0].AsString());
+    FImportacaoLancSer->SetNomeTerLay(q[0][2].IsNull() ? std::string() : q[0][2].AsString());
   }
   return wCodigo > 0;
 }

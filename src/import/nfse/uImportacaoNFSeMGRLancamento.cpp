@@ -19,6 +19,7 @@
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/DadosEnderecamento.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -59,6 +60,17 @@ std::string UltimoDiaMes(const std::string& prTexto, bool prAnoPrimeiro) {
   if (a < 1 || !TryEncodeDate(a, m, 1, w)) return {};
   TryEncodeDate(a, m, DaysInAMonth(a, m), w);
   return FormatDateTime("yyyymmdd", w);
+}
+
+// A participant of the file without address: no street type, street or number (blank or "0"),
+// district or CEP.
+bool SemEnderecoNFSe(const TCLIENTES_FORNECEDORES& p) {
+  TDadosEnderecamento e;
+  e.SetDadosEnderecamentoNumero(p.bdENDERECO);
+  auto Vazio = [](const std::string& t) { return Trim(t).empty(); };
+  auto SemNumero = [&Vazio](const std::string& t) { return Vazio(t) || Trim(t) == "0"; };
+  return Vazio(e.FLogradouro) && Vazio(e.FEndereco) && SemNumero(e.FNumero) && Vazio(p.bdLOGRADOURO) &&
+         SemNumero(p.bdNUMERO) && Vazio(p.bdBAIRRO) && Vazio(p.bdCEP);
 }
 
 TDateTime DataDeTexto(const std::string& d) {
@@ -162,8 +174,8 @@ const TImportacaoNFSeMGR::TOpcoesImportacaoServico& TImportacaoNFSeMGR::OpcoesIm
   FOpcoesImportacaoLidas = true;
   const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
   const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select first 1 BDSERIESER, BDESPECIESER, BDNUMERODOCUMENTOSER, BDDATAEXECUCAOSER from "
-                                   "SP_GET_ACOES_INCONSISTENCIA(?, ?)",
+                                   "select first 1 BDSERIESER, BDESPECIESER, BDNUMERODOCUMENTOSER, BDDATAEXECUCAOSER, "
+                                   "BDCADPARTICIPANTEINCOMP from SP_GET_ACOES_INCONSISTENCIA(?, ?)",
                                    {Variant(FCodEmp), Variant(wRef)});
   if (!r.empty()) {
     const auto& l = r[0];
@@ -171,6 +183,7 @@ const TImportacaoNFSeMGR::TOpcoesImportacaoServico& TImportacaoNFSeMGR::OpcoesIm
     FOpcoesImportacao.Especie = l[1].IsNull() ? std::string() : Trim(l[1].AsString());
     FOpcoesImportacao.NumeroDocumento = l[2].IsNull() ? -1 : static_cast<int>(l[2].AsInt64Def());
     FOpcoesImportacao.DataExecucao = l[3].IsNull() ? -1 : static_cast<int>(l[3].AsInt64Def());
+    FOpcoesImportacao.CadastraParticipanteIncompleto = !l[4].IsNull() && UpperCase(Trim(l[4].AsString())) == "TRUE";
   }
   return FOpcoesImportacao;
 }
@@ -230,11 +243,13 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
 template <class TConsulta>
 int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, const std::string& prNumIni,
                         const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
-                        const std::string& prDocumento, int prCodTer = 0, int* prChave = nullptr) {
+                        const std::string& prDocumento, int prCodTer = 0, int* prChave = nullptr,
+                        bool prParticipanteDaTela = false) {
   const std::string wDoc = SoNumeros(prDocumento);
-  // A note whose counterpart has no document of its own (a party abroad, one not identified) was
-  // stored under the participant the run gave it: it is looked for under that participant.
-  const bool wPeloCodigo = !fCNPJ_CPF_Correto(wDoc) && prCodTer > 0;
+  // A note whose counterpart has no document of its own (a party abroad, one not identified), or
+  // one given the screen's participant instead of its own, was stored under the participant the run
+  // gave it: it is looked for under that participant.
+  const bool wPeloCodigo = (prParticipanteDaTela || !fCNPJ_CPF_Correto(wDoc)) && prCodTer > 0;
   if ((wDoc.empty() && !wPeloCodigo) || Trim(prNumIni).empty()) return -1;
   std::string wSQL =
       "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
@@ -458,8 +473,12 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       FUFLocPrest = wUF;
       H.SetUFTerLay(wUF);
     }
-    // 13. Participant.
+    // 13. Participant. A national-layout participant without address is not registered from the
+    // note unless the company's import options ask for it: the screen's participant serves, or the
+    // participant registered already with that document (or name).
     bool wTela = false;
+    const bool wSemEndereco = FTipoISS == 62 && wIndice >= 0 && SemEnderecoNFSe(prPessoas.Item(wIndice));
+    if (wSemEndereco && !OpcoesImportacaoServico().CadastraParticipanteIncompleto) wTela = true;
     if (!wAutomatica && wIndice < 0) wTela = true;
     if (wTela) {
       CarregaParticipanteTela(wCidade, wCodCid.empty());
@@ -484,6 +503,13 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
           CarregaParticipanteTela(wCidade, wCodCid.empty());
       }
     }
+    if (wSemEndereco && (!Trim(wDoc).empty() || !Trim(prPessoas.Item(wIndice).bdNOME).empty())) {
+      const int wAnterior = wCodTer;
+      if (IsParticipanteExistente(wDoc, prPessoas.Item(wIndice).bdNOME))
+        H.SetCodTerLay(wCodTer);
+      else
+        wCodTer = wAnterior;
+    }
     // 14. City still unset: the company's city, unless the note or its participant puts the
     // service in another state of the country (no city of it found): the item's nature follows
     // that state, and the company's city would contradict it (every such item told as of an
@@ -498,9 +524,10 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
         return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
       };
       int wChaveGravada = 0;
+      const bool wDaTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0 && H.GetCODTER_Lay() == FTerceiroTela->GetCodigo();
       const int wSitGravada =
           SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
-                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada);
+                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela);
       if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
         FChaveUltimoLanc = 0;
         ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));

@@ -19,6 +19,7 @@ using namespace DadosEnderecamento_;
 void TDadosEnderecamento::SetDadosEnderecamento(const std::string& prTexto) {
   const std::string w = Trim(prTexto);
   FLogradouro.clear();
+  FNumero.clear();
   FEndereco = w;
   const size_t p = w.find_first_of(" .");
   if (p == std::string::npos) return;
@@ -30,6 +31,12 @@ void TDadosEnderecamento::SetDadosEnderecamento(const std::string& prTexto) {
       FEndereco = Trim(w.substr(p + 1));
       return;
     }
+}
+
+void TDadosEnderecamento::SetDadosEnderecamentoNumero(const std::string& prTexto) {
+  const size_t p = prTexto.rfind(',');
+  SetDadosEnderecamento(p == std::string::npos ? prTexto : prTexto.substr(0, p));
+  if (p != std::string::npos) FNumero = Trim(prTexto.substr(p + 1));
 }
 
 void TDadosFoneFax::SetDadosFoneFax(const std::string& prTexto) {

@@ -9,7 +9,12 @@ namespace escrita {
 struct TDadosEnderecamento {
   std::string FLogradouro;
   std::string FEndereco;
+  std::string FNumero;
+  // FNumero stays empty: the whole text after the street type is the street.
   void SetDadosEnderecamento(const std::string& prTexto);
+  // The same for an address line that carries its number after its last comma ("Rua X, 100"): the
+  // number goes to FNumero, the text before the comma is split as above.
+  void SetDadosEnderecamentoNumero(const std::string& prTexto);
 };
 
 // A phone text split into its area code (the digits in brackets, or the first group of a text of

@@ -118,6 +118,20 @@ TCLIENTES_FORNECEDORES Pessoa(const std::string& prDoc, const std::string& prNom
   return p;
 }
 
+// The rows of a query, one text per row, columns joined by "|" ("-" for null, money with two places).
+std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : c.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i) w += "|";
+      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+    }
+    r.push_back(w);
+  }
+  return r;
+}
+
 class NFSeEstrada : public ::testing::Test {
 protected:
   std::unique_ptr<TBancoTeste> FBanco = std::make_unique<TBancoTeste>();
@@ -139,13 +153,15 @@ protected:
   void TearDown() override { FDono.reset(); }
 
   // A run of the test's layout over March 2024 without review (the scheduler's kind of run).
-  TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0) {
+  TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0,
+                               int prMes = 3) {
     auto* m = new TGerenteNFSeEstrada(FDono.get());
     m->Inicializa();
     if (prTipoISS > 0) m->SetTipoISS(prTipoISS);
     m->SetCodEmp(prEmp);
-    m->SetDataIni(EncodeDate(2024, 3, 1));
-    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetDataIni(EncodeDate(2024, prMes, 1));
+    static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    m->SetDataFim(EncodeDate(2024, prMes, cDias[prMes - 1]));
     m->setTipoImportacaoAutomatica(prTipo);
     m->FTipoImportacaoAutomatica = prTipo;
     m->SetArquivos({FBanco->Arquivo()});
@@ -345,10 +361,14 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   r.NotasDoParser = {b};
   TDADOS_CANCELAMENTO k;
   k.FDataCanc = "10/03/2024";
-  r.CancelamentosDoParser = {{"3524030000901", k}};
+  // An event whose key is SQL text finds no note (a key pasted into the query would find them all).
+  TDADOS_CANCELAMENTO x = k;
+  x.FArquivo = "g.xml";
+  r.CancelamentosDoParser = {{"3524030000901", k}, {"X' or '1'='1", x}};
   TGerenteNFSeEstrada* m = Executa();
-  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
-  EXPECT_FALSE(m->GravaEventosCancelamento());  // the event again: no second row
+  EXPECT_EQ(Mensagens(m), std::vector<std::string>{"Arquivo 'g.xml', evento de cancelamento chave 'X' or '1'='1': "
+                                                   "Nota com chave NFS-e não localizada."});
+  EXPECT_FALSE(m->GravaEventosCancelamento());  // the events again: no second row
   TLancamentoServicoMGR* C = m->GetDAOLancServCanc();
   ASSERT_EQ(C->RecordCount(), 1);
   C->First();
@@ -367,6 +387,130 @@ TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsPar
   EXPECT_EQ(L->CampoInteiro("BDCODCID"), 3550308);
   EXPECT_EQ(L->CampoTexto("BDNOMECID"), "São Paulo");
   EXPECT_EQ(L->CampoTexto("BDSIGLAUFTER"), "SP");
+}
+
+// A note of 100.00 with an ISS base of 80.00 and no exempt or other amount: the 20.00 outside the
+// base is booked by its nature's setting (0 or 2 other, 1 exempt, any other value neither), on the
+// staged item and on the stored one.
+TEST_F(NFSeEstrada, TheAmountOutsideTheIssBaseFollowsItsNaturesSetting) {
+  const struct {
+    int Ajuste;
+    const char* Numero;
+    const char* Outras;
+    const char* Isentas;
+  } cCasos[] = {{0, "971", "20,00", "0,00"}, {1, "972", "0,00", "20,00"}, {2, "973", "20,00", "0,00"}, {3, "974", "0,00", "0,00"}};
+  for (const auto& k : cCasos) {
+    Con().ExecSQL("UPDATE OKA_BASE_TNATOP SET BDLANEMISENTASOUTRASNAT = " + std::to_string(k.Ajuste) +
+                  " WHERE BDCODNAT = 2933000");
+    TNF_SERV a = NotaTomada(k.Numero, "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wBaseISSQN = Currency(80);
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    const auto l = Con().ConsultaSQL(
+        "select i.BDCODNAT, i.BDBCISSSER, i.BDOUTRASISSSER, i.BDISENTASISSSER from OKA_EMP_TMOVSER s join "
+        "OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 and "
+        "s.BDNUMDOCINI = '" + std::string(k.Numero) + "'");
+    ASSERT_EQ(l.size(), 1u) << k.Ajuste;
+    EXPECT_EQ(l[0][0].AsInt64Def(), 2933000);
+    EXPECT_EQ(l[0][1].AsCurrency(), Currency(80)) << k.Ajuste;
+    EXPECT_EQ(l[0][2].AsCurrency().ToFixed(2), k.Outras) << k.Ajuste;
+    EXPECT_EQ(l[0][3].AsCurrency().ToFixed(2), k.Isentas) << k.Ajuste;
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
+// A note stored in March comes back cancelled ("C") in April's run: the stored entry becomes
+// cancelled, without a message and without a second entry; the other company's entry of the same
+// number stays as it was.
+TEST_F(NFSeEstrada, ACancelledNoteOutsideThePeriodCancelsTheStoredEntrySilently) {
+  for (int wEmp : {1, 2}) {
+    TNF_SERV a = NotaTomada("991", "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = wEmp == 1 ? cEmpresa : "44.555.666/0001-99";
+    a.wChaveNFSe = "3524030000991";
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    EXPECT_TRUE(Mensagens(Executa(wEmp, tiaIntegracaoArquivosCliente)).empty());
+  }
+  TNF_SERV c = NotaTomada("991", "05/03/2024", Currency(100), cPrestador);
+  c.wIdCliente = cEmpresa;
+  c.wChaveNFSe = "3524030000991";
+  c.wSitTrib = "C";
+  RegistroNFSe().NotasDoParser = {c};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente, 0, 4);
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    EXPECT_EQ(Linhas(Con(), "select BDCODEMP, BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSER order by BDCODEMP"),
+              (std::vector<std::string>{"1|991|2", "2|991|0"}))
+        << "vez " << wVez;
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
+// The national layout (62): a participant the file gives without street, number (or number "0"),
+// district and CEP is registered from the note only when the company's import options ask for it;
+// otherwise the note keeps the participant registered with its document, or none (no participant
+// on the screen). Any part of an address makes it a participant with address.
+TEST_F(NFSeEstrada, ANationalParticipantWithoutAddressIsRegisteredOnlyWhenTheOptionsAsk) {
+  const struct {
+    const char *Endereco, *Bairro, *CEP;
+    bool Opcao, Registrado;  // the option, and the document's row in the registry of the months
+    int Participante;
+  } cCasos[] = {
+      {"", "", "", false, false, 0},        {",0", "", "", false, false, 0},
+      {"Rua A, 10", "", "", false, false, 47}, {",12", "", "", false, false, 47},
+      {"", "Centro", "", false, false, 47},  {"", "", "80000-000", false, false, 47},
+      {"", "", "", true, false, 47},         {"", "", "", false, true, 47},
+  };
+  int wNumero = 1001;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::string(k.Endereco) + "|" + k.Bairro + "|" + k.CEP + (k.Opcao ? "|opção" : ""));
+    Con().ExecSQL(k.Opcao ? "UPDATE OKA_BASE_TACOESINCONS SET BDCADPARTICIPANTEINCOMP = 'TRUE'"
+                          : "UPDATE OKA_BASE_TACOESINCONS SET BDCADPARTICIPANTEINCOMP = 'FALSE'");
+    if (k.Registrado)
+      Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (47, 202401, "
+                    "'12.345.678/0001-95', 'Prestador')");
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    TCLIENTES_FORNECEDORES p = Pessoa(cPrestador, "Prestador", "SP");
+    p.bdENDERECO = k.Endereco;
+    p.bdBAIRRO = k.Bairro;
+    p.bdCEP = k.CEP;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, p}};
+    TLancamentoServicoMGR* L = Executa(1, tiaTrovo, 62)->GetDAOLancServ();
+    ASSERT_EQ(L->RecordCount(), 1);
+    L->First();
+    EXPECT_EQ(std::max(L->CampoInteiro("BDCODTER"), 0), k.Participante);
+  }
+}
+
+// The registry looked up by name takes the name as it is: "_" and "%" are no wildcards, a quote is
+// part of the name.
+TEST_F(NFSeEstrada, AParticipantLookedUpByNameMatchesThatNameOnly) {
+  for (const char* i : {"(48, 202401, 'Servicos ABXC')", "(49, 202401, 'Cem Por Cento Servicos')",
+                        "(50, 202401, 'Servicos O''Brien')"})
+    Con().ExecSQL(std::string("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) VALUES ") + i);
+  auto* m = new TGerenteNFSeEstrada(FDono.get());
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->Execute();  // the run's objects, without notes
+  const struct {
+    const char* Nome;
+    int Codigo;
+  } cCasos[] = {{"Servicos AB_C", 0}, {"Servicos ABXC", 48}, {"% Servicos", 0}, {"Servicos O'Brien", 50}};
+  for (const auto& k : cCasos) {
+    EXPECT_EQ(m->IsParticipanteExistente("", k.Nome), k.Codigo > 0) << k.Nome;
+    EXPECT_EQ(m->GetCodTerTrabalho(), k.Codigo) << k.Nome;
+  }
 }
 
 // A taken note's item of nature 1933000 whose entry is of a city abroad: the nature of a service
@@ -462,49 +606,52 @@ TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountr
   EXPECT_EQ(m->GetPaisTerceiroTrabalho(), 9999);
 }
 
-// The national layout (62): the item's IBS is the municipal plus the state IBS, the part of the ISS
-// base outside the IBS/CBS base is not taxed, and the item gets its IBS/CBS row, which the
-// confirmation stores under the item.
+// The layouts of the consumption-tax reform (62, 66): the item's IBS is the municipal plus the
+// state IBS, the part of the ISS base outside the IBS/CBS base is not taxed, and the item gets its
+// IBS/CBS row, which the confirmation stores under the item.
 TEST_F(NFSeEstrada, NationalLayoutIBSCBSOfTheItemAndItsRow) {
   Con().ExecSQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '1', '0')");
-  TNF_SERV a = NotaTomada("921", "05/03/2024", Currency(100), cPrestador);
-  a.wIdCliente = cEmpresa;
-  a.wBaseISSQN = Currency(100);
-  a.wBCIBSCBS = Currency(80);
-  a.wIBSMunAliqAplicada = Currency::Parse("0.1");
-  a.wIBSUFAliqAplicada = Currency::Parse("0.9");
-  a.wIBSMunValor = Currency::Parse("0.08");
-  a.wIBSUFValor = Currency::Parse("0.72");
-  a.wCBSAliqAplicada = Currency::Parse("0.9");
-  a.wCBSValor = Currency::Parse("0.72");
-  a.wcClassTrib = "000001";
-  a.wLocalidade = 3550308;
-  RegistroNFSe().NotasDoParser = {a};
-  RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
-  Executa(1, tiaIntegracaoArquivosCliente, 62);
-  const auto wItem = Con().ConsultaSQL("select i.BDIBS_VALOR, i.BDIBS_NAOTRIBU, i.BDCBS_NAOTRIBU, i.BDORDEM from OKA_EMP_TMOVSERITENS i "
-                                       "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
-                                       "where s.BDNUMDOCINI = '921'");
-  ASSERT_EQ(wItem.size(), 1u);
-  EXPECT_EQ(wItem[0][0].AsCurrency(), Currency::Parse("0.80"));
-  EXPECT_EQ(wItem[0][1].AsCurrency(), Currency(20));
-  EXPECT_EQ(wItem[0][2].AsCurrency(), Currency(20));
-  const auto wLinha = Con().ConsultaSQL("select r.BDBASECALCULO, r.BDIBS_MUN_VALOR, r.BDIBS_UF_VALOR, r.BDCBS_VALOR, "
-                                        "r.BDLOCALIDADE, r.BDCCLASSTRIB, r.BDORDEM from OKA_EMP_TMOVSER_IBSCBS r "
-                                        "join OKA_EMP_TMOVSER s on s.BDCODEMP = r.BDCODEMP and s.BDCHAVE = r.BDCHAVE "
-                                        "where s.BDNUMDOCINI = '921'");
-  ASSERT_EQ(wLinha.size(), 1u);
-  EXPECT_EQ(wLinha[0][0].AsCurrency(), Currency(80));
-  EXPECT_EQ(wLinha[0][1].AsCurrency(), Currency::Parse("0.08"));
-  EXPECT_EQ(wLinha[0][2].AsCurrency(), Currency::Parse("0.72"));
-  EXPECT_EQ(wLinha[0][3].AsCurrency(), Currency::Parse("0.72"));
-  EXPECT_EQ(wLinha[0][4].AsInt64Def(), 3550308);
-  EXPECT_EQ(wLinha[0][5].AsInt64Def(), 1);
-  EXPECT_EQ(wLinha[0][6].AsInt64Def(), wItem[0][3].AsInt64Def());
-  EXPECT_TRUE(LivrosConferem(Con()));
-  const auto o = OrfaosDocumentos(Con());
-  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
-  EXPECT_EQ(Con().ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSER_IBSCBS_TEMP")[0][0].AsInt64Def(), 0);
+  for (auto [wLeiaute, wNumero] : {std::pair{62, "921"}, std::pair{66, "922"}}) {
+    SCOPED_TRACE(wLeiaute);
+    TNF_SERV a = NotaTomada(wNumero, "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wBaseISSQN = Currency(100);
+    a.wBCIBSCBS = Currency(80);
+    a.wIBSMunAliqAplicada = Currency::Parse("0.1");
+    a.wIBSUFAliqAplicada = Currency::Parse("0.9");
+    a.wIBSMunValor = Currency::Parse("0.08");
+    a.wIBSUFValor = Currency::Parse("0.72");
+    a.wCBSAliqAplicada = Currency::Parse("0.9");
+    a.wCBSValor = Currency::Parse("0.72");
+    a.wcClassTrib = "000001";
+    a.wLocalidade = 3550308;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    Executa(1, tiaIntegracaoArquivosCliente, wLeiaute);
+    const auto wItem = Con().ConsultaSQL("select i.BDIBS_VALOR, i.BDIBS_NAOTRIBU, i.BDCBS_NAOTRIBU, i.BDORDEM from OKA_EMP_TMOVSERITENS i "
+                                         "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
+                                         "where s.BDNUMDOCINI = '" + std::string(wNumero) + "'");
+    ASSERT_EQ(wItem.size(), 1u);
+    EXPECT_EQ(wItem[0][0].AsCurrency(), Currency::Parse("0.80"));
+    EXPECT_EQ(wItem[0][1].AsCurrency(), Currency(20));
+    EXPECT_EQ(wItem[0][2].AsCurrency(), Currency(20));
+    const auto wLinha = Con().ConsultaSQL("select r.BDBASECALCULO, r.BDIBS_MUN_VALOR, r.BDIBS_UF_VALOR, r.BDCBS_VALOR, "
+                                          "r.BDLOCALIDADE, r.BDCCLASSTRIB, r.BDORDEM from OKA_EMP_TMOVSER_IBSCBS r "
+                                          "join OKA_EMP_TMOVSER s on s.BDCODEMP = r.BDCODEMP and s.BDCHAVE = r.BDCHAVE "
+                                          "where s.BDNUMDOCINI = '" + std::string(wNumero) + "'");
+    ASSERT_EQ(wLinha.size(), 1u);
+    EXPECT_EQ(wLinha[0][0].AsCurrency(), Currency(80));
+    EXPECT_EQ(wLinha[0][1].AsCurrency(), Currency::Parse("0.08"));
+    EXPECT_EQ(wLinha[0][2].AsCurrency(), Currency::Parse("0.72"));
+    EXPECT_EQ(wLinha[0][3].AsCurrency(), Currency::Parse("0.72"));
+    EXPECT_EQ(wLinha[0][4].AsInt64Def(), 3550308);
+    EXPECT_EQ(wLinha[0][5].AsInt64Def(), 1);
+    EXPECT_EQ(wLinha[0][6].AsInt64Def(), wItem[0][3].AsInt64Def());
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+    EXPECT_EQ(Con().ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSER_IBSCBS_TEMP")[0][0].AsInt64Def(), 0);
+  }
 }
 
 TEST_F(NFSeEstrada, PaymentConditionsIpmTakenNotesAndReplacedNotesCancelledAtTheEnd) {
@@ -635,19 +782,6 @@ TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
 
 // ---- paths: the same fixture confirmed without a screen and through the review screen, again,
 // and for a second company
-
-std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
-  std::vector<std::string> r;
-  for (const auto& l : c.ConsultaSQL(prSQL)) {
-    std::string w;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (i) w += "|";
-      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-    }
-    r.push_back(w);
-  }
-  return r;
-}
 
 void Confere(TConexaoBanco& c) {
   EXPECT_TRUE(LivrosConferem(c));
