@@ -86,7 +86,10 @@ const std::vector<std::string> cEsperadas = {
     "501|0|0|4204202|SC|56.565.656/0001-06|4314902|RS|5933000|500.0000@2024-04-05,400.0000@2024-05-05",
     "502|1|0|4204202|SC|34.343.434/0001-06|-|-|1933000|-",
     "503|0|0|4205407|SC|23.232.323/0001-06|4205407|SC|5933000|-"};
-constexpr const char* cResumo = "Arquivos lidos: 7; notas importadas: 6; já gravadas: 0; ";
+// The one finding: 101's nature goes by its taker's state (another), its city is the company's.
+constexpr const char* cResumo =
+    "Arquivos lidos: 7; notas importadas: 6; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
+    "Item do lançamento de serviço: chave '1', ordem '1' com natureza de operação inválida!\n";
 
 class ImportarNFSeVariosArquivosComando : public ::testing::Test {
 protected:
@@ -105,9 +108,7 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   TConexaoBanco& C = wBanco.Conexao();
   const auto wArquivos3 = teste::ArquivosNFSe(k, 3, FPasta);
   std::string s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 3, wArquivos3);
-  EXPECT_EQ(s.rfind(cResumo, 0), 0u) << s;
-  EXPECT_NE(s.find("recusadas: 0\n"), std::string::npos) << s;
-  EXPECT_EQ(s.find("cidade não informada"), std::string::npos) << s;
+  EXPECT_EQ(s, cResumo);
   EXPECT_EQ(Cidades(C, 3), cEsperadas) << s;
   teste::ConfereLivrosNFSe(C);
   const auto wGravado3 = Gravado(C, 3);
@@ -118,8 +119,7 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   teste::ConfereLivrosNFSe(C);
   // Another company, its own files: the same entries; company 3's as they were.
   s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 4, teste::ArquivosNFSe(k, 4, FPasta / "4"));
-  EXPECT_EQ(s.rfind(cResumo, 0), 0u) << s;
-  EXPECT_NE(s.find("recusadas: 0\n"), std::string::npos) << s;
+  EXPECT_EQ(s, cResumo);
   EXPECT_EQ(Cidades(C, 4), cEsperadas) << s;
   EXPECT_EQ(Gravado(C, 3), wGravado3);
   teste::ConfereLivrosNFSe(C);
