@@ -1,8 +1,9 @@
-// "escrita importar nfse" over several files of two layouts (IPM and the national one) for a company
+// "escrita importar nfse" over several files of three layouts (IPM, national, Abrasf) for a company
 // whose city's link leaves the layout to each file's recognition: the dispatcher reads the files
 // one by one, each layout's manager on the first one's objects. Every note's participant lives in a
 // city new to the registry (the run registers it), and later files hold what the end of the run
-// applies to earlier ones (a cancellation event, a note whose city the run registered). Each entry's
+// applies to earlier ones (a cancellation event, a replacing note, a note whose city the run
+// registered). Each entry's
 // city, state, participant city, natures and installments; the same rows as each file imported in
 // a run of its own and as the layouts' own managers store; a second run changes nothing; another
 // company gets its own; the ledger and orphan checks after each run.
@@ -40,9 +41,12 @@ const std::vector<const char*> cNacional = {"varios-arquivos/c-nacional-emitida.
                                             "varios-arquivos/e-nacional-tomada.xml",
                                             "varios-arquivos/f-nacional-tomada-sem-local.xml"};
 
+const std::vector<const char*> cAbrasf = {"varios-arquivos/g-abrasf-emitida.xml", "varios-arquivos/h-abrasf-substituta.xml"};
+
 std::vector<const char*> Todos() {
   std::vector<const char*> w = cIPM;
   w.insert(w.end(), cNacional.begin(), cNacional.end());
+  w.insert(w.end(), cAbrasf.begin(), cAbrasf.end());
   return w;
 }
 
@@ -78,17 +82,20 @@ std::vector<std::string> Gravado(TConexaoBanco& c, int prEmp) {
 // the city a note before it registered; taken 222 without a place of service (the company's city),
 // from Florianópolis; IPM's issued 501 with its two installments, its taker in Porto Alegre, taken
 // 502, and issued 503 without a place of service: the city of its taker, new to the registry, in
-// the company's own state.
+// the company's own state; Abrasf's 700, cancelled (its values zeroed) by 701 of a later file,
+// which replaces it.
 const std::vector<std::string> cEsperadas = {
     "101|0|2|4204202|SC|78.787.878/0001-06|4106902|PR|6933000|-",
     "202|1|0|4106902|PR|90.909.090/0001-20|4106902|PR|2933000|-",
     "222|1|0|4204202|SC|12.121.212/0001-06|4205407|SC|1933000|-",
     "501|0|0|4204202|SC|56.565.656/0001-06|4314902|RS|5933000|500.0000@2024-04-05,400.0000@2024-05-05",
     "502|1|0|4204202|SC|34.343.434/0001-06|-|-|1933000|-",
-    "503|0|0|4205407|SC|23.232.323/0001-06|4205407|SC|5933000|-"};
+    "503|0|0|4205407|SC|23.232.323/0001-06|4205407|SC|5933000|-",
+    "700|0|2|4204202|SC|45.454.545/0001-06|4209102|SC|5933000|-",
+    "701|0|0|4204202|SC|45.454.545/0001-06|4209102|SC|5933000|-"};
 // The one finding: 101's nature goes by its taker's state (another), its city is the company's.
 constexpr const char* cResumo =
-    "Arquivos lidos: 7; notas importadas: 6; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
+    "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
     "Item do lançamento de serviço: chave '1', ordem '1' com natureza de operação inválida!\n";
 
 class ImportarNFSeVariosArquivosComando : public ::testing::Test {
@@ -124,12 +131,17 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   EXPECT_EQ(Gravado(C, 3), wGravado3);
   teste::ConfereLivrosNFSe(C);
 
-  // Each file in a run of its own stores the same rows.
+  // Each file in a run of its own stores the same rows (but the Abrasf pair: a replacing note
+  // cancels a note of its own run only).
   {
     SCOPED_TRACE("one file a run");
     teste::TBancoTeste b;
     teste::PreparaEmpresasNFSe(b, k);
-    for (const std::string& a : wArquivos3) teste::ImportaNFSe(b, k, TCaminhoNFSe::Comando, 3, {a});
+    std::vector<std::string> wSos = teste::ArquivosNFSe(Caso(cIPM), 3, FPasta);
+    const std::vector<std::string> wNacional = teste::ArquivosNFSe(Caso(cNacional), 3, FPasta);
+    wSos.insert(wSos.end(), wNacional.begin(), wNacional.end());
+    for (const std::string& a : wSos) teste::ImportaNFSe(b, k, TCaminhoNFSe::Comando, 3, {a});
+    teste::ImportaNFSe(b, k, TCaminhoNFSe::Comando, 3, teste::ArquivosNFSe(Caso(cAbrasf), 3, FPasta));
     EXPECT_EQ(Gravado(b.Conexao(), 3), wGravado3);
     teste::ConfereLivrosNFSe(b.Conexao());
   }
@@ -140,7 +152,8 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
     teste::TBancoTeste b;
     teste::PreparaEmpresasNFSe(b, k);
     for (auto [wGerente, wLeiaute, wArquivos] :
-         {std::tuple{"TImportacaoISSIPMDBMgr", 6, cIPM}, std::tuple{"TImportacaoNFSeNacionalDBMgr", 62, cNacional}}) {
+         {std::tuple{"TImportacaoISSIPMDBMgr", 6, cIPM}, std::tuple{"TImportacaoNFSeNacionalDBMgr", 62, cNacional},
+          std::tuple{"TImportacaoNFSeAbrasfDBMgr", 10, cAbrasf}}) {
       TCasoLeiauteNFSe g = Caso(wArquivos);
       g.Gerente = wGerente;
       g.Leiaute = wLeiaute;
