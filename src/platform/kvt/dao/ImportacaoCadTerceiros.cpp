@@ -31,6 +31,7 @@ struct TCadastroPendente {
   int CodigoNacional;
   int UF;
   std::string Insercao;
+  std::string Nome;  // a city's name as registered
 };
 
 // The rows kept, for one opening of one connection (another opening forgets them).
@@ -81,6 +82,32 @@ void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao) {
     w << p.Codigo;
     if (prConexao.ValorSQL(w.Texto()).AsInt64Def() == 0) prConexao.ExecSQL(p.Insercao);
   }
+}
+
+bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& prCidade) {
+  if (prCodCid <= 0) return false;
+  TTextoSQL w("SELECT C.BDCODCID, C.BDNOMCID, C.BDCODUF, U.BDSIGLAUF FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = "
+              "C.BDCODUF) WHERE C.BDCODCID = ");
+  w << prCodCid;
+  if (const auto r = prConexao.ConsultaSQL(w.Texto()); !r.empty()) {
+    prCidade.Codigo = prCodCid;
+    prCidade.Nome = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
+    prCidade.CodUF = r[0][2].IsNull() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+    prCidade.SiglaUF = r[0][3].IsNull() ? std::string() : Trim(r[0][3].AsString());
+    return true;
+  }
+  const TCadastroPendente* p = Pendente(prConexao, "TCIDADE", prCodCid, false);
+  if (!p) return false;
+  prCidade.Codigo = p->Codigo;
+  prCidade.Nome = p->Nome;
+  prCidade.CodUF = p->UF;
+  prCidade.SiglaUF.clear();
+  if (p->UF > 0) {
+    TTextoSQL u("SELECT BDSIGLAUF FROM TUF WHERE BDCODUF = ");
+    u << p->UF;
+    if (const Variant v = prConexao.ValorSQL(u.Texto()); !v.IsNull()) prCidade.SiglaUF = Trim(v.AsString());
+  }
+  return true;
 }
 
 void TImportacaoCadTerceiros::InicializaVariaveis() {
@@ -154,7 +181,7 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   else i << "NULL";
   i << ", " << FCodCid << ")";
   try {
-    Registra(c, {"TCIDADE", wCodigo, FCodCid, wUF, i.Texto()});
+    Registra(c, {"TCIDADE", wCodigo, FCodCid, wUF, i.Texto(), CortaTextoUtf8(wNome, 60)});
   } catch (const Exception&) {
     // Another run registered it meanwhile: its row is the city.
     return TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF);
@@ -176,7 +203,7 @@ int TImportacaoCadTerceiros::PaisDoNome() {
         i.Literal(Trim(FNomePais).empty() ? "País " + std::to_string(FCodPais) : CortaTextoUtf8(Trim(FNomePais), 60));
         i << ", " << FCodPais << ")";
         try {
-          Registra(c, {"TPAIS", FCodPais, FCodPais, 0, i.Texto()});
+          Registra(c, {"TPAIS", FCodPais, FCodPais, 0, i.Texto(), {}});
         } catch (const Exception&) {
           // Another run registered it meanwhile.
         }

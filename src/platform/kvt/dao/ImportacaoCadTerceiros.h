@@ -18,6 +18,18 @@ namespace escrita {
 // Writes the ones kept for prConexao's database (in its open transaction) and forgets them.
 void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao);
 
+// A city of the registry as the entries name it: its code, name and state (code and abbreviation).
+struct TCidadeRegistro {
+  int Codigo = 0;
+  std::string Nome;
+  int CodUF = 0;
+  std::string SiglaUF;
+};
+// The city whose registry code is prCodCid: a row of TCIDADE, else one a command's run registered
+// and keeps for its commit, which the entries of that run name as any other (their city, their
+// state, the nature their state asks for). False when neither knows it.
+bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& prCidade);
+
 class TImportacaoCadTerceiros : public TComponent {
   KVT_CLASS(TImportacaoCadTerceiros, TComponent)
 
