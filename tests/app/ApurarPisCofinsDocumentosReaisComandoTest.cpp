@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "app/NFeTeste.h"
-#include "app/RetencoesTeste.h"
-#include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
+#include "app/PisCofinsComandoTeste.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
@@ -26,7 +25,7 @@ namespace ApurarPisCofinsDocumentosReaisComandoTest_ {
 
 namespace fs = std::filesystem;
 using namespace teste::nfe;
-using namespace teste::retencoes;
+using namespace teste::piscofins;
 
 // The establishments of each company: the head office, its branch (both in Salvador, whose city
 // reads the Abrasf layout) and their codes.
@@ -164,7 +163,7 @@ const std::vector<std::string> cEsperado{
     "|1300|01|032024|19,50|19,50|0,00|0,00|0,00|",
     "|1700|01|032024|90,00|90,00|0,00|0,00|0,00|"};
 
-class ApurarPisCofinsDocumentosReais : public TRetencoesComando {
+class ApurarPisCofinsDocumentosReais : public TPisCofinsComando {
 protected:
   static std::vector<std::string> Apurado(const std::string& prArquivo) {
     return Registros(prArquivo, {"|A100|", "|A170|", "|C170|", "|F600|", "|M1", "|M2", "|M4", "|M5", "|M6", "|M8", "|1300|", "|1700|"});
@@ -212,19 +211,6 @@ protected:
         "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, BDCODUNIMED, BDCODCSTPISENT,"
         " BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT, BDCODCSTPISSAI, BDCODCSTCOFSAI, BDALIQPIS, BDALIQCOF) values (" +
         e + ", '10', 'Assessoria', 'Assessoria técnica', 'ASSES', 91, 50, 50, 1.65, 7.60, 1, 1, 1.65, 7.60)");
-  }
-  // The correlation of the supplier's CST 01 to the company's credit CST 50, as its screen saves it.
-  void CorrelacaoCST() {
-    auto wGrava = [&](TDAOFactory* C, const std::string& i) {
-      C->CommandText("select * from OKA_BASE_TCST" + i + "CORENTSAI");
-      C->Append();
-      C->FN("BDCODCST" + i + "ENT").SetAsInteger(50);
-      C->FN("BDCODCST" + i + "SAI").SetAsInteger(1);
-      C->Post();
-      C->CommitRetanning();
-    };
-    wGrava(TOKA_BASE_TCSTPISCORENTSAIMGR::CreateMgr(&FDono, true), "PIS");
-    wGrava(TOKA_BASE_TCSTCOFCORENTSAIMGR::CreateMgr(&FDono, true), "COF");
   }
   // The group's establishments and parameters by the commands; the branch is tied to its head
   // office in the register (the command line creates head offices only).
@@ -293,7 +279,7 @@ protected:
 
 TEST_F(ApurarPisCofinsDocumentosReais, AHeadOfficeAndItsBranchAssessedAndExportedToTheCentByTheirDocuments) {
   TabelasDoBlocoM();
-  CorrelacaoCST();
+  CorrelacaoCST({{50, 1}});
   std::string s;
   std::string wPrimeiro;
   std::vector<std::string> wLinhasPrimeira;

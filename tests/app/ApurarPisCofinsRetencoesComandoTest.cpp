@@ -19,7 +19,7 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
-#include "app/RetencoesTeste.h"
+#include "app/PisCofinsComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
@@ -30,7 +30,7 @@ namespace ApurarPisCofinsRetencoesComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste::nfe;
 
-using namespace teste::retencoes;
+using namespace teste::piscofins;
 
 // March as `MarcoApurado` leaves it, in the file: its F600, M200/M210, M600/M610, 1300 and 1700.
 const std::vector<std::string> cMarcoApurado{
@@ -43,7 +43,7 @@ const std::vector<std::string> cMarcoApurado{
     "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
     "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
 
-class ApurarPisCofinsRetencoes : public TRetencoesComando {
+class ApurarPisCofinsRetencoes : public TPisCofinsComando {
 protected:
   // The lines of F600, M200, M210, M600, M610, 1300 and 1700.
   static std::vector<std::string> Retencoes(const std::string& prArquivo) {

@@ -1,14 +1,15 @@
 #pragma once
-// The roads a user takes to withholdings at the source, for the command tests of the PIS/COFINS
-// assessment: service notes of the Abrasf layout (2.04) as the city's portal gives them, the
-// official code tables and the company's withholding parameters as their screens save them, the
-// commands run as processes and the file of a month read back.
+// The roads a user takes in the command tests of the PIS/COFINS assessment: service notes of the
+// Abrasf layout (2.04) as the city's portal gives them, the official code tables, the company's
+// withholding parameters and the office's CST correlation as their screens save them, the commands
+// run as processes and the file of a month read back.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,13 +17,14 @@
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
-namespace escrita::teste::retencoes {
+namespace escrita::teste::piscofins {
 
 // The federal body that takes the services and withholds (nature 01, revenue code 6190).
 inline constexpr const char* cOrgao = "00394460000141";
@@ -89,14 +91,14 @@ inline std::string Junta(const std::vector<std::string>& l) {
 }
 
 // A database copy and a folder of the test's own; the commands run as processes on it.
-class TRetencoesComando : public ::testing::Test {
+class TPisCofinsComando : public ::testing::Test {
 protected:
   TBancoTeste FBanco;
   std::filesystem::path FPasta;
   TComponent FDono{nullptr};
 
   void SetUp() override {
-    char wModelo[] = "/tmp/apurpcretXXXXXX";
+    char wModelo[] = "/tmp/apurpcXXXXXX";
     FPasta = mkdtemp(wModelo);
   }
   void TearDown() override {
@@ -149,6 +151,23 @@ protected:
     m->Post();
     m->CommitRetanning();
   }
+  // The correlation of the supplier's CST to the company's entry CST, as its screen saves it: each
+  // pair an entry CST and the exit CST it stands for (a taxed sale, 01, is a purchase with credit,
+  // 50), for PIS and for COFINS.
+  void CorrelacaoCST(std::initializer_list<std::pair<int, int>> prPares) {
+    auto wGrava = [&](TDAOFactory* C, const std::string& i) {
+      C->CommandText("select * from OKA_BASE_TCST" + i + "CORENTSAI");
+      for (auto [e, s] : prPares) {
+        C->Append();
+        C->FN("BDCODCST" + i + "ENT").SetAsInteger(e);
+        C->FN("BDCODCST" + i + "SAI").SetAsInteger(s);
+        C->Post();
+      }
+      C->CommitRetanning();
+    };
+    wGrava(TOKA_BASE_TCSTPISCORENTSAIMGR::CreateMgr(&FDono, true), "PIS");
+    wGrava(TOKA_BASE_TCSTCOFCORENTSAIMGR::CreateMgr(&FDono, true), "COF");
+  }
   // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida.
   std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida) {
     const std::filesystem::path wDestino = FPasta / ("efd" + std::to_string(prEmp) + prIni);
@@ -183,4 +202,4 @@ protected:
   }
 };
 
-}  // namespace escrita::teste::retencoes
+}  // namespace escrita::teste::piscofins
