@@ -332,5 +332,80 @@ TEST_F(ApurarPisCofinsDocumentosReais, AHeadOfficeAndItsBranchAssessedAndExporte
   ConfereLivros();
 }
 
+// The service lines the month's assessment counts, one company per case in one database (each
+// untouched by the others' notes): a service provided of 1000.00 at CST 01 is revenue (PIS 16.50,
+// COFINS 76.00); the same note given back cancelled by the portal is none; a service taken of
+// 1000.00 at CST 50 is a credit on a base of nature 03 (PIS 16.50, COFINS 76.00) that the month,
+// without revenue, carries whole. Assessed twice: the same block M.
+TEST_F(ApurarPisCofinsDocumentosReais, TheServiceLinesOfTheMonthAreRevenueOrCreditUnlessCancelled) {
+  TabelasDoBlocoM();
+  struct TCaso {
+    const char* Nome;
+    int Empresa;
+    const char* CNPJ;
+    bool Tomado, Cancelado;
+    std::vector<std::string> BlocoM;
+  };
+  const std::vector<TCaso> cCasos{
+      {"prestado", 1, cEmpresa, false, false,
+       {"|M200|16,50|0,00|0,00|16,50|0,00|0,00|16,50|0,00|0,00|0,00|0,00|16,50|",
+        "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
+        "|M600|76,00|0,00|0,00|76,00|0,00|0,00|76,00|0,00|0,00|0,00|0,00|76,00|",
+        "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|"}},
+      {"prestado e cancelado", 2, cOutra, false, true,
+       {"|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+        "|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"}},
+      {"tomado", 5, "11555888000145", true, false,
+       {"|M100|101|0|1000,00|1,6500|||16,50|0,00|0,00|0,00|16,50|1|0,00|16,50|",
+        "|M105|03|50|1000,00|0,00|1000,00|1000,00||0,00||",
+        "|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+        "|M500|101|0|1000,00|7,6000|||76,00|0,00|0,00|0,00|76,00|1|0,00|76,00|",
+        "|M505|03|50|1000,00|0,00|1000,00|1000,00||0,00||",
+        "|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"}}};
+  std::string s;
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    const std::string e = std::to_string(c.Empresa);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Servicos" + e + " --cnpj " + c.CNPJ +
+                          " --uf BA --municipio 2927408",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
+                      " --especie NFSE --serie A --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    ServicoDoCadastro(c.Empresa);
+    TNotaServico n{601, c.CNPJ, "2024-03-14", 100000, 0, 0, 0, 0};
+    if (c.Tomado) {
+      n.Prestador = cPrestador;
+      n.Tomador = c.CNPJ;
+      n.NomeTomador = "Tomadora";
+      n.MunTomador = "2927408";
+      n.UFTomador = "BA";
+    }
+    Grava(FPasta / ("servico" + e) / "nfse-601.xml", TextoNotaServico(n));
+    Importa(c.Empresa, "nfse", FPasta / ("servico" + e));
+    if (c.Cancelado) {
+      n.Cancelada = "2024-03-20";
+      Grava(FPasta / ("cancelada" + e) / "nfse-601.xml", TextoNotaServico(n));
+      Importa(c.Empresa, "nfse", FPasta / ("cancelada" + e));
+    }
+  }
+  for (int wVez : {1, 2})
+    for (const TCaso& c : cCasos) {
+      SCOPED_TRACE(std::string(c.Nome) + ", vez " + std::to_string(wVez));
+      Apura(c.Empresa, "2024-03-01", "2024-03-31");
+      const std::string wArquivo = Exporta(c.Empresa, "2024-03-01", "2024-03-31", s);
+      const auto wBlocoM = Registros(wArquivo, {"|M1", "|M2", "|M5", "|M6"});
+      EXPECT_EQ(wBlocoM, c.BlocoM) << Junta(wBlocoM);
+      EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+    }
+  ConfereLivros();
+}
+
 }  // namespace ApurarPisCofinsDocumentosReaisComandoTest_
 }  // namespace escrita

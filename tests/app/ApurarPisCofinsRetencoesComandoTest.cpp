@@ -288,16 +288,9 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTh
     EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
   }
   // The second service of company 1 comes back cancelled.
-  std::string wCancelada = TextoNotaServico({202, cEmpresa, "2024-03-20", 100000, 650, 3000, 1000, 4800});
-  const std::string cFim = "</Nfse></CompNfse>";
-  ASSERT_NE(wCancelada.find(cFim), std::string::npos);
-  wCancelada.replace(wCancelada.find(cFim), cFim.size(),
-                     "</Nfse><NfseCancelamento><Confirmacao><Pedido><InfPedidoCancelamento Id=\"canc202\">"
-                     "<IdentificacaoNfse><Numero>202</Numero><CpfCnpj><Cnpj>" + std::string(cEmpresa) +
-                         "</Cnpj></CpfCnpj><CodigoMunicipio>2927408</CodigoMunicipio></IdentificacaoNfse>"
-                         "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
-                         "<DataHora>2024-03-27T11:00:00</DataHora></Confirmacao></NfseCancelamento></CompNfse>");
-  Grava(FPasta / "cancelada" / "nfse-202.xml", wCancelada);
+  TNotaServico wCancelada{202, cEmpresa, "2024-03-20", 100000, 650, 3000, 1000, 4800};
+  wCancelada.Cancelada = "2024-03-27";
+  Grava(FPasta / "cancelada" / "nfse-202.xml", TextoNotaServico(wCancelada));
   Importa(1, "nfse", FPasta / "cancelada");
   ASSERT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVSER where BDCODEMP = 1 and BDNUMDOCINI = '202'"),
             std::vector<std::string>{"2"});

@@ -41,6 +41,8 @@ struct TNotaServico {
   const char* NomeTomador = "Ministério da Fazenda";
   const char* MunTomador = "5300108";
   const char* UFTomador = "DF";
+  // Given back by the portal cancelled by the provider on this day (AAAA-MM-DD); empty: in force.
+  const char* Cancelada = "";
 };
 
 inline std::string TextoNotaServico(const TNotaServico& n) {
@@ -68,7 +70,14 @@ inline std::string TextoNotaServico(const TNotaServico& n) {
          "Cívico-Administrativa</Bairro><CodigoMunicipio>" +
          n.MunTomador + "</CodigoMunicipio><Uf>" + n.UFTomador +
          "</Uf><Cep>70048900</Cep></Endereco></TomadorServico>"
-         "<OrgaoGerador><CodigoMunicipio>2927408</CodigoMunicipio><Uf>BA</Uf></OrgaoGerador></InfNfse></Nfse>"
+         "<OrgaoGerador><CodigoMunicipio>2927408</CodigoMunicipio><Uf>BA</Uf></OrgaoGerador></InfNfse></Nfse>" +
+         (*n.Cancelada ? "<NfseCancelamento><Confirmacao><Pedido><InfPedidoCancelamento Id=\"canc" +
+                             std::to_string(n.Numero) + "\"><IdentificacaoNfse><Numero>" + std::to_string(n.Numero) +
+                             "</Numero><CpfCnpj><Cnpj>" + n.Prestador +
+                             "</Cnpj></CpfCnpj><CodigoMunicipio>2927408</CodigoMunicipio></IdentificacaoNfse>"
+                             "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHora>" +
+                             n.Cancelada + "T11:00:00</DataHora></Confirmacao></NfseCancelamento>"
+                       : std::string()) +
          "</CompNfse></ListaNfse></ConsultarNfseResposta>";
 }
 
