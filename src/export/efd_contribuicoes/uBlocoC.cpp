@@ -9,6 +9,7 @@
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uDaoReducaoZ.h"
@@ -38,41 +39,13 @@ std::string Texto(TDAOFactory& d, const char* prCampo) {
   return f ? f->AsString() : std::string();
 }
 
-int Inteiro(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-
-Currency Moeda(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-std::string DataCampo(TDateTime prData) {
-  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
-}
-
-// A CST stored as a number in the layout's two digits; empty when not given.
-std::string Cst(TDAOFactory& d, const char* prCampo) {
-  const std::string w = Trim(Texto(d, prCampo));
-  if (w.empty()) return w;
-  const int n = StrToIntDef(w, -1);
-  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string DoisDigitos(const std::string& prTexto) {
-  return prTexto.size() >= 2 ? prTexto : std::string(2 - prTexto.size(), '0') + prTexto;
-}
-
-bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
-  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
-}
+using campos::Cst;
+using campos::Data;
+using campos::DataTxt;
+using campos::DoisDigitos;
+using campos::MesmoDocumento;
+inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
+inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
 // The PIS or COFINS of a utility row into its C501/C505 (C601/C605) under CST and rate: a new
 // entry takes the row's figures; an existing one adds the item value and, for product lines (each
@@ -639,7 +612,7 @@ void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
     const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
     if (h.COD_MOD != 2) continue;
     AddLinha(*FListaBlocoPrinc, "C380",
-             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataCampo(h.DT_DOC_INI), n::DataCampo(h.DT_DOC_FIN),
+             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataTxt(h.DT_DOC_INI), n::DataTxt(h.DT_DOC_FIN),
                                  IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DOC_CANC)}));
     auto wQuant = [](Currency v, bool prAliq) {
@@ -669,7 +642,7 @@ void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
     const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
     AddLinha(*FListaBlocoPrinc, "C395",
              MontaLinha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
-                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataCampo(h.DT_DOC),
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataTxt(h.DT_DOC),
                                  GetValor(Currency(h.VL_DOC))}));
     for (int j = 0; j < h.REG_C396.Count(); ++j) {
       const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
@@ -836,7 +809,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
       std::string wCRO = IntToStr(z.CRO);
       if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
       AddLinha(*FListaBlocoPrinc, "C405",
-               MontaLinha("C405", {n::DataCampo(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
+               MontaLinha("C405", {n::DataTxt(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
                                    GetValor(z.GT_FIN), GetValor(z.VL_BRT)}));
       for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, "C481"}, std::pair{&z.REG_C485, "C485"}})
         for (int k = 0; k < wLista->Count(); ++k) {
@@ -870,8 +843,8 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                                h.SER,
                                h.SUB,
                                IntToStr(h.NUM_DOC),
-                               n::DataCampo(h.DT_DOC),
-                               n::DataCampo(h.DT_ENT),
+                               n::DataTxt(h.DT_DOC),
+                               n::DataTxt(h.DT_ENT),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_ICMS),
                                h.COD_INF,
@@ -907,7 +880,7 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
     AddLinha(*FListaBlocoPrinc, "C600",
              MontaLinha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
                                  h.SER, h.SUB, h.COD_CONS > 0 ? n::DoisDigitos(IntToStr(h.COD_CONS)) : "",
-                                 IntToStr(h.QTD_CONS), "0", n::DataCampo(h.DT_DOC), GetValor(h.VL_DOC),
+                                 IntToStr(h.QTD_CONS), "0", n::DataTxt(h.DT_DOC), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESCONTO), "", GetValor(h.VL_FORN), GetValor(h.VL_SERV_NT),
                                  GetValor(h.VL_TERC), GetValor(h.VL_DA), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
                                  GetValor(h.VL_BC_ICMS_ST), GetValor(h.VL_ICMS_ST), GetValor(h.VL_PIS),

@@ -8,6 +8,7 @@
 
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
@@ -23,40 +24,17 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoD_ {
 
-std::string Texto(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int Inteiro(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-Currency Moeda(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-// A CST stored as a number, in the two digits of the layout; empty when not given.
-std::string Cst(TDAOFactory& d, const char* prCampo) {
-  const std::string w = Texto(d, prCampo);
-  if (w.empty()) return w;
-  const int n = StrToIntDef(w, -1);
-  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
-}
+using campos::Cst;
+using campos::Data;
+using campos::DataTxt;
+using campos::DoisDigitos;
+using campos::MesmoDocumento;
+using campos::Texto;
+inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
+inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
 // A date of a holder's key: dd/mm/yyyy written from the value, whatever the locale.
 std::string DataChave(TDateTime prData) { return FormatDateTime("dd/mm/yyyy", prData); }
-
-std::string DataCampo(TDateTime prData) {
-  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
-}
 
 std::string Inteiro(int prValor) { return std::to_string(prValor); }
 
@@ -64,14 +42,6 @@ std::string Inteiro(int prValor) { return std::to_string(prValor); }
 int Emitente(TDAOFactory& d) {
   TField* f = d.FindField("BDEMITENTE");
   return f && !f->IsNull() && f->AsInteger() == 0 ? 0 : 1;
-}
-
-std::string Modelo(const std::string& prModelo) {
-  return prModelo.size() >= 2 ? prModelo : std::string(2 - prModelo.size(), '0') + prModelo;
-}
-
-bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
-  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
 }
 
 // The processes the document under the cursor cites, into a holder list keyed by number and origin
@@ -738,13 +708,13 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
     std::vector<std::string> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
-                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::DoisDigitos(n::Inteiro(h.COD_SIT)),
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
-                               n::DataCampo(h.DT_DOC),
-                               n::DataCampo(h.DT_A_P),
+                               n::DataTxt(h.DT_DOC),
+                               n::DataTxt(h.DT_A_P),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_DESC),
                                GetValor(h.VL_SERV),
@@ -784,9 +754,9 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
   for (int i = 0; i < prEstab.Reg_D600.Count(); ++i) {
     const TBlocoD_RegD600& h = *prEstab.Reg_D600.Objeto<TBlocoD_RegD600>(i);
     AddLinha(*FListaBlocoPrinc, "D600",
-             MontaLinha("D600", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
-                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataCampo(h.DT_DOC_INI),
-                                 n::DataCampo(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
+             MontaLinha("D600", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataTxt(h.DT_DOC_INI),
+                                 n::DataTxt(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
                                  GetValor(h.VL_SERV), GetValor(h.VL_SERV_NT), GetValor(h.VL_TERC), GetValor(h.VL_DA),
                                  GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS), GetValor(h.VL_PIS),
                                  GetValor(h.VL_COFINS)}));
@@ -818,8 +788,8 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
     std::vector<std::string> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                wCancelado || h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
-                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::DoisDigitos(n::Inteiro(h.COD_SIT)),
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
@@ -828,7 +798,7 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
       c.resize(c.size() + 13);
     } else {
       for (const std::string& v :
-           {n::DataCampo(h.DT_DOC), n::DataCampo(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
+           {n::DataTxt(h.DT_DOC), n::DataTxt(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
             GetValor(h.VL_DESC), h.IND_FRT, GetValor(h.VL_SERV), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
             GetValor(h.VL_NT), h.COD_INF, h.COD_CTA})
         c.push_back(v);
@@ -861,9 +831,9 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
     std::string wCFOP = n::Inteiro(h.CFOP);
     wCFOP = (wCFOP + "0000").substr(0, 4);
     AddLinha(*FListaBlocoPrinc, "D200",
-             MontaLinha("D200", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                                 n::Modelo(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
-                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataCampo(h.DT_REF), GetValor(h.VL_DOC),
+             MontaLinha("D200", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                                 n::DoisDigitos(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
+                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataTxt(h.DT_REF), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESC)}));
     for (int j = 0; j < h.Reg_D201.Count(); ++j) {
       const auto& w = *h.Reg_D201.Objeto<TBlocoD_RegD201>(j);
@@ -971,7 +941,7 @@ void TBlocoD::GetRegD350(const TBlocoD_RegD010& prEstab) {
     std::string wCRO = n::Inteiro(h.CRO);
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
     AddLinha(*FListaBlocoPrinc, "D350",
-             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataCampo(h.DT_DOC), wCRO,
+             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataTxt(h.DT_DOC), wCRO,
                                  n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), GetValor(h.GT_FIN), GetValor(h.VL_BRT),
                                  h.CST_PIS, GetValor(h.VL_BC_PIS), GetValorAliquota(h.ALIQ_PIS),
                                  wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS, "0.000"),
