@@ -60,6 +60,53 @@ void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
   }
 }
 
+// The key of a document taken (D100, D500): two rows of the same day, participant, series,
+// sub-series, kind, number and model are one document.
+std::string ChaveDocumento(TDAOFactory& d) {
+  return DataChave(Data(d, "BDDATAEMISSAO")) + "|" + Texto(d, "BDCODTER") + "|" + Texto(d, "BDSERIE") + "|" +
+         Texto(d, "BDSUBSERIE") + "|" + Texto(d, "BDESPECIE") + "|" + Texto(d, "BDNUMDOCINI") + "|" +
+         Texto(d, "BDMODELO");
+}
+
+// The rows of a document come one per product line: an item (BDORDEM) counts at its first row only.
+class TItens {
+public:
+  bool Novo(int prOrdem) {
+    if (FTemOrdem && prOrdem == FOrdemAnterior) return false;
+    FTemOrdem = true;
+    FOrdemAnterior = prOrdem;
+    return true;
+  }
+
+private:
+  bool FTemOrdem = false;
+  int FOrdemAnterior = 0;
+};
+
+// The PIS or COFINS child of a document taken (D101/D105, D501/D505) under its key: a new one takes
+// the row's item value, base and value (prNovo fills the rest); an existing one adds the item value
+// and, the first time the document reaches it (prPrimeira), the document's base and value.
+template <class T, class FNovo>
+void SomaFilho(TListaObjetos& prLista, const std::string& prChave, bool prPrimeira, Currency prItem, Currency prBase,
+               Currency prValor, Currency T::*prCampoBase, Currency T::*prCampoValor, FNovo prNovo) {
+  const int j = prLista.IndexOf(prChave);
+  if (j < 0) {
+    auto w = std::make_unique<T>();
+    w->VL_ITEM = prItem;
+    (*w).*prCampoBase = prBase;
+    (*w).*prCampoValor = prValor;
+    prNovo(*w);
+    prLista.AddObject(prChave, std::move(w));
+    return;
+  }
+  auto* w = prLista.Objeto<T>(j);
+  w->VL_ITEM += prItem;
+  if (prPrimeira) {
+    (*w).*prCampoBase += prBase;
+    (*w).*prCampoValor += prValor;
+  }
+}
+
 // The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
 struct TLinhaD200 {
   TD201D205 Dados;
@@ -74,6 +121,25 @@ TBlocoD::TBlocoD(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
 }
 
 TBlocoD::~TBlocoD() = default;
+
+std::string TBlocoD::ContaDebito(TDAOFactory& d, const char* prReg) {
+  namespace n = uBlocoD_;
+  TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                              n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"), n::Texto(d, "BDCTALON"),
+                              prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+  return c ? c->CTALON : std::string();
+}
+
+void TBlocoD::Participante(TDAOFactory& d, int prEmp) {
+  if (auto* wBloco0 = static_cast<TBloco0*>(FBloco0))
+    wBloco0->SetSearchParticipante(prEmp, d, FDaoAgregado->GetCidadeIBGE(uBlocoD_::Inteiro(d, "BDCODCID"), false));
+}
+
+void TBlocoD::InfComplementar(TDAOFactory& d, int prEmp, const char* prCodigo, const char* prDescricao) {
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const std::string wInf = uBlocoD_::Texto(d, prCodigo);
+  if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(prEmp, wInf, uBlocoD_::Texto(d, prDescricao));
+}
 
 void TBlocoD::DestroyCollection() { FBlocoD_RegD010.reset(); }
 
@@ -105,27 +171,20 @@ void TBlocoD::SetDadosSai(bool prIs0900) { SetDadosD200(prIs0900); }
 void TBlocoD::SetDadosD100() {
   namespace n = uBlocoD_;
   TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
-  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   const int wEmp = d.FN("BDCODEMP").AsInteger();
   const int wChave = d.FN("BDCHAVE").AsInteger();
   TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
   const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(0);
   const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(n::Inteiro(d, "BDCODSITNF"));
-  bool wTemOrdem = false, wDocumentoSomado = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
+  bool wDocumentoSomado = false;
   std::set<std::string> wFilhosSomados;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     if (wSoComValores && n::Moeda(d, "BDVL_BC_PISD100") + n::Moeda(d, "BDVL_BC_COFD100") == Currency()) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
     FDaoAgregado->FTemProduto = true;
 
-    const std::string wChaveD100 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
-                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
-                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
-                                   n::Texto(d, "BDMODELO");
+    const std::string wChaveD100 = n::ChaveDocumento(d);
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
     const int i = wEstab->Reg_D100.IndexOf(wChaveD100);
@@ -155,15 +214,11 @@ void TBlocoD::SetDadosD100() {
       w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
       w->VL_NT = wNT;
       w->COD_INF = n::Texto(d, "BDCODINFCOMD100");
-      if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                      n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                      n::Texto(d, "BDCTALON"), "D100", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA")))
-        w->COD_CTA = c->CTALON;
+      w->COD_CTA = ContaDebito(d, "D100");
       h = w.get();
       wEstab->Reg_D100.AddObject(wChaveD100, std::move(w));
       wDocumentoSomado = true;
-      if (wBloco0)
-        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+      Participante(d, wEmp);
     } else {
       h = wEstab->Reg_D100.Objeto<TBlocoD_RegD100>(i);
       h->VL_DOC += wContab;
@@ -175,68 +230,37 @@ void TBlocoD::SetDadosD100() {
       wDocumentoSomado = true;
     }
     n::Processos<TBlocoD_RegD111>(d, wEmp, wChave, h->Reg_D111);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD100");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD100"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD100", "BDDESCINFCOMD100");
     if (wCancelado) continue;
 
     // D101 (PIS) and D105 (COFINS) by freight nature, credit base, rate and CST.
     const std::string wFrete = n::Texto(d, "BDCODEXPNATF"), wNatBC = n::Texto(d, "BDNAT_BC_CRED");
-    auto wConta = [&](const char* prReg) {
-      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
-      return c ? c->CTALON : std::string();
-    };
     // A document without PIS/COFINS data (no CST) has its D100 only.
     if (const std::string wCst = n::Cst(d, "BDCSTPISD100"); !wCst.empty()) {
       const Currency wAliq = n::Moeda(d, "BDALIQ_PISD100");
       const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      const int j = h->Reg_D101.IndexOf(k);
-      const bool wPrimeira = wFilhosSomados.insert("D101" + k).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD101>();
-        w->IND_NAT_FRT = wFrete;
-        w->NAT_BC_CRED = wNatBC;
-        w->ALIQ_PIS = wAliq;
-        w->CST_PIS = wCst;
-        w->VL_ITEM = wContab;
-        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD100");
-        w->VL_PIS = n::Moeda(d, "BDVLRPISD100");
-        w->COD_CTA = wConta("D101");
-        h->Reg_D101.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D101.Objeto<TBlocoD_RegD101>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD100");
-          w->VL_PIS += n::Moeda(d, "BDVLRPISD100");
-        }
-      }
+      n::SomaFilho(h->Reg_D101, k, wFilhosSomados.insert("D101" + k).second, wContab, n::Moeda(d, "BDVL_BC_PISD100"),
+                   n::Moeda(d, "BDVLRPISD100"), &TBlocoD_RegD101::VL_BC_PIS, &TBlocoD_RegD101::VL_PIS,
+                   [&](TBlocoD_RegD101& w) {
+                     w.IND_NAT_FRT = wFrete;
+                     w.NAT_BC_CRED = wNatBC;
+                     w.ALIQ_PIS = wAliq;
+                     w.CST_PIS = wCst;
+                     w.COD_CTA = ContaDebito(d, "D101");
+                   });
     }
     if (const std::string wCst = n::Cst(d, "BDCSTCOFD100"); !wCst.empty()) {
       const Currency wAliq = n::Moeda(d, "BDALIQ_COFD100");
       const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      const int j = h->Reg_D105.IndexOf(k);
-      const bool wPrimeira = wFilhosSomados.insert("D105" + k).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD105>();
-        w->IND_NAT_FRT = wFrete;
-        w->NAT_BC_CRED = wNatBC;
-        w->ALIQ_COFINS = wAliq;
-        w->CST_COFINS = wCst;
-        w->VL_ITEM = wContab;
-        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD100");
-        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD100");
-        w->COD_CTA = wConta("D105");
-        h->Reg_D105.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D105.Objeto<TBlocoD_RegD105>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD100");
-          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD100");
-        }
-      }
+      n::SomaFilho(h->Reg_D105, k, wFilhosSomados.insert("D105" + k).second, wContab, n::Moeda(d, "BDVL_BC_COFD100"),
+                   n::Moeda(d, "BDVLRCOFINSD100"), &TBlocoD_RegD105::VL_BC_COFINS, &TBlocoD_RegD105::VL_COFINS,
+                   [&](TBlocoD_RegD105& w) {
+                     w.IND_NAT_FRT = wFrete;
+                     w.NAT_BC_CRED = wNatBC;
+                     w.ALIQ_COFINS = wAliq;
+                     w.CST_COFINS = wCst;
+                     w.COD_CTA = ContaDebito(d, "D105");
+                   });
     }
   }
 }
@@ -261,16 +285,12 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
   std::vector<n::TLinhaD200> wLinhas;
   TBlocoD_RegD200* h = nullptr;
   Currency wSomaItens;
-  bool wTemOrdem = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     FDaoAgregado->FTemProduto = true;
     if (wSoComValores && n::Moeda(d, "BDVLRPISD200") + n::Moeda(d, "BDVLRCOFINSD200") == Currency()) continue;
     if (wCancelado) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
 
     const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
     const std::string wCFOP = GetConfCFOP(n::Inteiro(d, "BDCODNAT"));
@@ -410,25 +430,18 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
 void TBlocoD::SetDadosD500Ent() {
   namespace n = uBlocoD_;
   TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
-  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   const int wEmp = d.FN("BDCODEMP").AsInteger();
   const int wChave = d.FN("BDCHAVE").AsInteger();
   TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
   const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
-  bool wTemOrdem = false, wDocumentoSomado = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
+  bool wDocumentoSomado = false;
   std::set<std::string> wFilhosSomados;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     FDaoAgregado->FTemProduto = true;
     if (wSoComValores && n::Moeda(d, "BDVLRPISD500") + n::Moeda(d, "BDVLRCOFINSD500") == Currency()) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
-    const std::string wChaveD500 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
-                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
-                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
-                                   n::Texto(d, "BDMODELO");
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
+    const std::string wChaveD500 = n::ChaveDocumento(d);
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
     const int i = wEstab->Reg_D500.IndexOf(wChaveD500);
@@ -466,8 +479,7 @@ void TBlocoD::SetDadosD500Ent() {
       h = w.get();
       wEstab->Reg_D500.AddObject(wChaveD500, std::move(w));
       wDocumentoSomado = true;
-      if (wBloco0)
-        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+      Participante(d, wEmp);
     } else {
       h = wEstab->Reg_D500.Objeto<TBlocoD_RegD500>(i);
       h->VL_DOC += wContab;
@@ -485,59 +497,28 @@ void TBlocoD::SetDadosD500Ent() {
       wDocumentoSomado = true;
     }
     n::Processos<TBlocoD_RegD509>(d, wEmp, wChave, h->Reg_D509);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD500");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD500"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD500", "BDDESCINFCOMD500");
 
-    auto wConta = [&](const char* prReg) {
-      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
-      return c ? c->CTALON : std::string();
-    };
     const std::string wNatBC = n::Texto(d, "BDNAT_BC_CREDD500");
     if (const std::string wCst = n::Cst(d, "BDCSTPISD500"); !wCst.empty()) {
-      const int j = h->Reg_D501.IndexOf(wCst);
-      const bool wPrimeira = wFilhosSomados.insert("D501" + wCst).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD501>();
-        w->NAT_BC_CRED = wNatBC;
-        w->CST_PIS = wCst;
-        w->ALIQ_PIS = n::Moeda(d, "BDALIQ_PISD500");
-        w->VL_ITEM = wContab;
-        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD500");
-        w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
-        w->COD_CTA = wConta("D501");
-        h->Reg_D501.AddObject(wCst, std::move(w));
-      } else {
-        auto* w = h->Reg_D501.Objeto<TBlocoD_RegD501>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD500");
-          w->VL_PIS += n::Moeda(d, "BDVLRPISD500");
-        }
-      }
+      n::SomaFilho(h->Reg_D501, wCst, wFilhosSomados.insert("D501" + wCst).second, wContab,
+                   n::Moeda(d, "BDVL_BC_PISD500"), n::Moeda(d, "BDVLRPISD500"), &TBlocoD_RegD501::VL_BC_PIS,
+                   &TBlocoD_RegD501::VL_PIS, [&](TBlocoD_RegD501& w) {
+                     w.NAT_BC_CRED = wNatBC;
+                     w.CST_PIS = wCst;
+                     w.ALIQ_PIS = n::Moeda(d, "BDALIQ_PISD500");
+                     w.COD_CTA = ContaDebito(d, "D501");
+                   });
     }
     if (const std::string wCst = n::Cst(d, "BDCSTCOFD500"); !wCst.empty()) {
-      const int j = h->Reg_D505.IndexOf(wCst);
-      const bool wPrimeira = wFilhosSomados.insert("D505" + wCst).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD505>();
-        w->NAT_BC_CRED = wNatBC;
-        w->CST_COFINS = wCst;
-        w->ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFD500");
-        w->VL_ITEM = wContab;
-        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD500");
-        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
-        w->COD_CTA = wConta("D505");
-        h->Reg_D505.AddObject(wCst, std::move(w));
-      } else {
-        auto* w = h->Reg_D505.Objeto<TBlocoD_RegD505>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD500");
-          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
-        }
-      }
+      n::SomaFilho(h->Reg_D505, wCst, wFilhosSomados.insert("D505" + wCst).second, wContab,
+                   n::Moeda(d, "BDVL_BC_COFD500"), n::Moeda(d, "BDVLRCOFINSD500"), &TBlocoD_RegD505::VL_BC_COFINS,
+                   &TBlocoD_RegD505::VL_COFINS, [&](TBlocoD_RegD505& w) {
+                     w.NAT_BC_CRED = wNatBC;
+                     w.CST_COFINS = wCst;
+                     w.ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFD500");
+                     w.COD_CTA = ContaDebito(d, "D505");
+                   });
     }
   }
 }
@@ -629,8 +610,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
     }
     wPrimeira = false;
     n::Processos<TBlocoD_RegD609>(d, wEmp, wChave, h->Reg_D609);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD600");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD600"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD600", "BDDESCINFCOMD600");
     if (wBloco0) wBloco0->GetIndice0140(wEmp);
 
     // D601 (PIS) and D605 (COFINS) by classification, CST and rate.

@@ -60,6 +60,13 @@ private:
   void GetRegD350(const TBlocoD_RegD010& prEstab);
   void GetRegD500(const TBlocoD_RegD010& prEstab);
   void GetRegD600(const TBlocoD_RegD010& prEstab);
+  // The account of a document taken's row (its debit account) for the register, registered for
+  // 0500; empty when the row names none.
+  std::string ContaDebito(TDAOFactory& d, const char* prReg);
+  // The participant and the complementary information (its code and text columns) of the document
+  // under the cursor, into block 0.
+  void Participante(TDAOFactory& d, int prEmp);
+  void InfComplementar(TDAOFactory& d, int prEmp, const char* prCodigo, const char* prDescricao);
 
   std::unique_ptr<TListaObjetos> FBlocoD_RegD010;
   // The running sums of the D201/D205 parts of the outgoing document being read.
