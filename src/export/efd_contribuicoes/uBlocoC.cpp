@@ -39,11 +39,7 @@ std::string Texto(TDAOFactory& d, const char* prCampo) {
   return f ? f->AsString() : std::string();
 }
 
-using campos::Cst;
-using campos::Data;
-using campos::DataTxt;
-using campos::DoisDigitos;
-using campos::MesmoDocumento;
+using namespace campos;
 inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
 inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 

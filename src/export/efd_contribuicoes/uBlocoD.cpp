@@ -24,12 +24,7 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoD_ {
 
-using campos::Cst;
-using campos::Data;
-using campos::DataTxt;
-using campos::DoisDigitos;
-using campos::MesmoDocumento;
-using campos::Texto;
+using namespace campos;
 inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
 inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
@@ -83,29 +78,66 @@ private:
   int FOrdemAnterior = 0;
 };
 
-// The PIS or COFINS child of a document taken (D101/D105, D501/D505) under its key: a new one takes
-// the row's item value, base and value (prNovo fills the rest); an existing one adds the item value
-// and, the first time the document reaches it (prPrimeira), the document's base and value.
+// The columns of a row that give a PIS or COFINS child of a document taken (D101/D105, D501/D505),
+// and the child's fields they fill.
+struct TColunasFilho {
+  const char* Reg;
+  const char* Cst;
+  const char* Aliq;
+  const char* Base;
+  const char* Valor;
+};
+template <class T>
+struct TCamposFilho {
+  std::string T::*Cst;
+  Currency T::*Aliq;
+  Currency T::*Base;
+  Currency T::*Valor;
+};
+
+// The row into its PIS or COFINS child under the row's CST (a row without one has no child) and,
+// with prFrete, its freight nature, credit base and rate too (D101/D105). A new child takes the
+// row's figures (prNovo fills the rest with the register's name); an existing one adds the item value
+// and, the first time the document reaches it (prSomados: the children it reached), the document's
+// base and value.
 template <class T, class FNovo>
-void SomaFilho(TListaObjetos& prLista, const std::string& prChave, bool prPrimeira, Currency prItem, Currency prBase,
-               Currency prValor, Currency T::*prCampoBase, Currency T::*prCampoValor, FNovo prNovo) {
-  const int j = prLista.IndexOf(prChave);
+void SomaFilho(TDAOFactory& d, TListaObjetos& prLista, const TColunasFilho& c, const TCamposFilho<T>& m,
+               const std::string& prNatBC, const std::string* prFrete, Currency prItem,
+               std::set<std::string>& prSomados, FNovo prNovo) {
+  const std::string wCst = Cst(d, c.Cst);
+  if (wCst.empty()) return;
+  const Currency wAliq = Moeda(d, c.Aliq);
+  const std::string k =
+      prFrete ? *prFrete + "|" + prNatBC + "|" + TBlocoPadrao::GetValorAliquota(wAliq) + "|" + wCst : wCst;
+  const bool wPrimeira = prSomados.insert(c.Reg + k).second;
+  const int j = prLista.IndexOf(k);
   if (j < 0) {
     auto w = std::make_unique<T>();
+    (*w).*m.Cst = wCst;
+    (*w).*m.Aliq = wAliq;
+    w->NAT_BC_CRED = prNatBC;
     w->VL_ITEM = prItem;
-    (*w).*prCampoBase = prBase;
-    (*w).*prCampoValor = prValor;
-    prNovo(*w);
-    prLista.AddObject(prChave, std::move(w));
+    (*w).*m.Base = Moeda(d, c.Base);
+    (*w).*m.Valor = Moeda(d, c.Valor);
+    prNovo(*w, c.Reg);
+    prLista.AddObject(k, std::move(w));
     return;
   }
   auto* w = prLista.Objeto<T>(j);
   w->VL_ITEM += prItem;
-  if (prPrimeira) {
-    (*w).*prCampoBase += prBase;
-    (*w).*prCampoValor += prValor;
+  if (wPrimeira) {
+    (*w).*m.Base += Moeda(d, c.Base);
+    (*w).*m.Valor += Moeda(d, c.Valor);
   }
 }
+constexpr TCamposFilho<TBlocoD_RegD101> cD101{&TBlocoD_RegD101::CST_PIS, &TBlocoD_RegD101::ALIQ_PIS,
+                                              &TBlocoD_RegD101::VL_BC_PIS, &TBlocoD_RegD101::VL_PIS};
+constexpr TCamposFilho<TBlocoD_RegD105> cD105{&TBlocoD_RegD105::CST_COFINS, &TBlocoD_RegD105::ALIQ_COFINS,
+                                              &TBlocoD_RegD105::VL_BC_COFINS, &TBlocoD_RegD105::VL_COFINS};
+constexpr TCamposFilho<TBlocoD_RegD501> cD501{&TBlocoD_RegD501::CST_PIS, &TBlocoD_RegD501::ALIQ_PIS,
+                                              &TBlocoD_RegD501::VL_BC_PIS, &TBlocoD_RegD501::VL_PIS};
+constexpr TCamposFilho<TBlocoD_RegD505> cD505{&TBlocoD_RegD505::CST_COFINS, &TBlocoD_RegD505::ALIQ_COFINS,
+                                              &TBlocoD_RegD505::VL_BC_COFINS, &TBlocoD_RegD505::VL_COFINS};
 
 // The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
 struct TLinhaD200 {
@@ -236,32 +268,14 @@ void TBlocoD::SetDadosD100() {
     // D101 (PIS) and D105 (COFINS) by freight nature, credit base, rate and CST.
     const std::string wFrete = n::Texto(d, "BDCODEXPNATF"), wNatBC = n::Texto(d, "BDNAT_BC_CRED");
     // A document without PIS/COFINS data (no CST) has its D100 only.
-    if (const std::string wCst = n::Cst(d, "BDCSTPISD100"); !wCst.empty()) {
-      const Currency wAliq = n::Moeda(d, "BDALIQ_PISD100");
-      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      n::SomaFilho(h->Reg_D101, k, wFilhosSomados.insert("D101" + k).second, wContab, n::Moeda(d, "BDVL_BC_PISD100"),
-                   n::Moeda(d, "BDVLRPISD100"), &TBlocoD_RegD101::VL_BC_PIS, &TBlocoD_RegD101::VL_PIS,
-                   [&](TBlocoD_RegD101& w) {
-                     w.IND_NAT_FRT = wFrete;
-                     w.NAT_BC_CRED = wNatBC;
-                     w.ALIQ_PIS = wAliq;
-                     w.CST_PIS = wCst;
-                     w.COD_CTA = ContaDebito(d, "D101");
-                   });
-    }
-    if (const std::string wCst = n::Cst(d, "BDCSTCOFD100"); !wCst.empty()) {
-      const Currency wAliq = n::Moeda(d, "BDALIQ_COFD100");
-      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      n::SomaFilho(h->Reg_D105, k, wFilhosSomados.insert("D105" + k).second, wContab, n::Moeda(d, "BDVL_BC_COFD100"),
-                   n::Moeda(d, "BDVLRCOFINSD100"), &TBlocoD_RegD105::VL_BC_COFINS, &TBlocoD_RegD105::VL_COFINS,
-                   [&](TBlocoD_RegD105& w) {
-                     w.IND_NAT_FRT = wFrete;
-                     w.NAT_BC_CRED = wNatBC;
-                     w.ALIQ_COFINS = wAliq;
-                     w.CST_COFINS = wCst;
-                     w.COD_CTA = ContaDebito(d, "D105");
-                   });
-    }
+    auto wNovo = [&](auto& w, const char* prReg) {
+      w.IND_NAT_FRT = wFrete;
+      w.COD_CTA = ContaDebito(d, prReg);
+    };
+    n::SomaFilho(d, h->Reg_D101, {"D101", "BDCSTPISD100", "BDALIQ_PISD100", "BDVL_BC_PISD100", "BDVLRPISD100"},
+                 n::cD101, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
+    n::SomaFilho(d, h->Reg_D105, {"D105", "BDCSTCOFD100", "BDALIQ_COFD100", "BDVL_BC_COFD100", "BDVLRCOFINSD100"},
+                 n::cD105, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
   }
 }
 
@@ -500,26 +514,11 @@ void TBlocoD::SetDadosD500Ent() {
     InfComplementar(d, wEmp, "BDCODINFCOMD500", "BDDESCINFCOMD500");
 
     const std::string wNatBC = n::Texto(d, "BDNAT_BC_CREDD500");
-    if (const std::string wCst = n::Cst(d, "BDCSTPISD500"); !wCst.empty()) {
-      n::SomaFilho(h->Reg_D501, wCst, wFilhosSomados.insert("D501" + wCst).second, wContab,
-                   n::Moeda(d, "BDVL_BC_PISD500"), n::Moeda(d, "BDVLRPISD500"), &TBlocoD_RegD501::VL_BC_PIS,
-                   &TBlocoD_RegD501::VL_PIS, [&](TBlocoD_RegD501& w) {
-                     w.NAT_BC_CRED = wNatBC;
-                     w.CST_PIS = wCst;
-                     w.ALIQ_PIS = n::Moeda(d, "BDALIQ_PISD500");
-                     w.COD_CTA = ContaDebito(d, "D501");
-                   });
-    }
-    if (const std::string wCst = n::Cst(d, "BDCSTCOFD500"); !wCst.empty()) {
-      n::SomaFilho(h->Reg_D505, wCst, wFilhosSomados.insert("D505" + wCst).second, wContab,
-                   n::Moeda(d, "BDVL_BC_COFD500"), n::Moeda(d, "BDVLRCOFINSD500"), &TBlocoD_RegD505::VL_BC_COFINS,
-                   &TBlocoD_RegD505::VL_COFINS, [&](TBlocoD_RegD505& w) {
-                     w.NAT_BC_CRED = wNatBC;
-                     w.CST_COFINS = wCst;
-                     w.ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFD500");
-                     w.COD_CTA = ContaDebito(d, "D505");
-                   });
-    }
+    auto wNovo = [&](auto& w, const char* prReg) { w.COD_CTA = ContaDebito(d, prReg); };
+    n::SomaFilho(d, h->Reg_D501, {"D501", "BDCSTPISD500", "BDALIQ_PISD500", "BDVL_BC_PISD500", "BDVLRPISD500"},
+                 n::cD501, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
+    n::SomaFilho(d, h->Reg_D505, {"D505", "BDCSTCOFD500", "BDALIQ_COFD500", "BDVL_BC_COFD500", "BDVLRCOFINSD500"},
+                 n::cD505, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
   }
 }
 
