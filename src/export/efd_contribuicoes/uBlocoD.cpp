@@ -4,6 +4,7 @@
 #include "export/efd_contribuicoes/uBlocoD.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "export/efd_contribuicoes/uBloco0.h"
@@ -95,6 +96,33 @@ struct TCamposFilho {
   Currency T::*Valor;
 };
 
+// The PIS or COFINS child under its key: a new one takes the CST, rate, item value, base and value;
+// an existing one adds the item value and, with prSomaBase, the base and value. Answers the child and
+// whether it is new (the caller fills the rest).
+template <class T>
+std::pair<T*, bool> Filho(TListaObjetos& prLista, const std::string& prChave, const TCamposFilho<T>& m,
+                          const std::string& prCst, Currency prAliq, Currency prItem, Currency prBase,
+                          Currency prValor, bool prSomaBase) {
+  if (const int j = prLista.IndexOf(prChave); j >= 0) {
+    auto* w = prLista.Objeto<T>(j);
+    w->VL_ITEM += prItem;
+    if (prSomaBase) {
+      (*w).*m.Base += prBase;
+      (*w).*m.Valor += prValor;
+    }
+    return {w, false};
+  }
+  auto w = std::make_unique<T>();
+  T* p = w.get();
+  (*w).*m.Cst = prCst;
+  (*w).*m.Aliq = prAliq;
+  w->VL_ITEM = prItem;
+  (*w).*m.Base = prBase;
+  (*w).*m.Valor = prValor;
+  prLista.AddObject(prChave, std::move(w));
+  return {p, true};
+}
+
 // The row into its PIS or COFINS child under the row's CST (a row without one has no child) and,
 // with prFrete, its freight nature, credit base and rate too (D101/D105). A new child takes the
 // row's figures (prNovo fills the rest with the register's name); an existing one adds the item value
@@ -110,34 +138,16 @@ void SomaFilho(TDAOFactory& d, TListaObjetos& prLista, const TColunasFilho& c, c
   const std::string k =
       prFrete ? *prFrete + "|" + prNatBC + "|" + TBlocoPadrao::GetValorAliquota(wAliq) + "|" + wCst : wCst;
   const bool wPrimeira = prSomados.insert(c.Reg + k).second;
-  const int j = prLista.IndexOf(k);
-  if (j < 0) {
-    auto w = std::make_unique<T>();
-    (*w).*m.Cst = wCst;
-    (*w).*m.Aliq = wAliq;
-    w->NAT_BC_CRED = prNatBC;
-    w->VL_ITEM = prItem;
-    (*w).*m.Base = Moeda(d, c.Base);
-    (*w).*m.Valor = Moeda(d, c.Valor);
-    prNovo(*w, c.Reg);
-    prLista.AddObject(k, std::move(w));
-    return;
-  }
-  auto* w = prLista.Objeto<T>(j);
-  w->VL_ITEM += prItem;
-  if (wPrimeira) {
-    (*w).*m.Base += Moeda(d, c.Base);
-    (*w).*m.Valor += Moeda(d, c.Valor);
-  }
+  auto [w, wNovo] = Filho(prLista, k, m, wCst, wAliq, prItem, Moeda(d, c.Base), Moeda(d, c.Valor), wPrimeira);
+  if (!wNovo) return;
+  w->NAT_BC_CRED = prNatBC;
+  prNovo(*w, c.Reg);
 }
-constexpr TCamposFilho<TBlocoD_RegD101> cD101{&TBlocoD_RegD101::CST_PIS, &TBlocoD_RegD101::ALIQ_PIS,
-                                              &TBlocoD_RegD101::VL_BC_PIS, &TBlocoD_RegD101::VL_PIS};
-constexpr TCamposFilho<TBlocoD_RegD105> cD105{&TBlocoD_RegD105::CST_COFINS, &TBlocoD_RegD105::ALIQ_COFINS,
-                                              &TBlocoD_RegD105::VL_BC_COFINS, &TBlocoD_RegD105::VL_COFINS};
-constexpr TCamposFilho<TBlocoD_RegD501> cD501{&TBlocoD_RegD501::CST_PIS, &TBlocoD_RegD501::ALIQ_PIS,
-                                              &TBlocoD_RegD501::VL_BC_PIS, &TBlocoD_RegD501::VL_PIS};
-constexpr TCamposFilho<TBlocoD_RegD505> cD505{&TBlocoD_RegD505::CST_COFINS, &TBlocoD_RegD505::ALIQ_COFINS,
-                                              &TBlocoD_RegD505::VL_BC_COFINS, &TBlocoD_RegD505::VL_COFINS};
+// The PIS and the COFINS fields of a child (every block D child names them alike).
+template <class T>
+constexpr TCamposFilho<T> cPis{&T::CST_PIS, &T::ALIQ_PIS, &T::VL_BC_PIS, &T::VL_PIS};
+template <class T>
+constexpr TCamposFilho<T> cCofins{&T::CST_COFINS, &T::ALIQ_COFINS, &T::VL_BC_COFINS, &T::VL_COFINS};
 
 // The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
 struct TLinhaD200 {
@@ -273,9 +283,9 @@ void TBlocoD::SetDadosD100() {
       w.COD_CTA = ContaDebito(d, prReg);
     };
     n::SomaFilho(d, h->Reg_D101, {"D101", "BDCSTPISD100", "BDALIQ_PISD100", "BDVL_BC_PISD100", "BDVLRPISD100"},
-                 n::cD101, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
+                 n::cPis<TBlocoD_RegD101>, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
     n::SomaFilho(d, h->Reg_D105, {"D105", "BDCSTCOFD100", "BDALIQ_COFD100", "BDVL_BC_COFD100", "BDVLRCOFINSD100"},
-                 n::cD105, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
+                 n::cCofins<TBlocoD_RegD105>, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
   }
 }
 
@@ -394,48 +404,20 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
       wBaseCof -= FBC_COFINS_Aux - r.FVL_BC_COFD200;
       wCof -= FVLR_COFINS_Aux - r.FVLRCOFINSD200;
     }
-    {
-      const int j = h->Reg_D201.IndexOf(r.FCSTPISD200);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD201>();
-        w->CST_PIS = r.FCSTPISD200;
-        w->ALIQ_PIS = r.FALIQ_PISD200;
-        w->VL_ITEM = r.FVLRCONTAB;
-        w->VL_BC_PIS = wBasePis;
-        w->VL_PIS = wPis;
-        w->COD_CTA = wConta("D201", l.CodTpla);
-        h->Reg_D201.AddObject(r.FCSTPISD200, std::move(w));
-      } else {
-        auto* w = h->Reg_D201.Objeto<TBlocoD_RegD201>(j);
-        w->VL_ITEM += r.FVLRCONTAB;
-        w->VL_BC_PIS += wBasePis;
-        w->VL_PIS += wPis;
-        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D201", l.CodCta);
-      }
-      if (wBlocoM) wBlocoM->SetDadosM400(r.FCSTPISD200, r.FNATRECD200, r.FALIQ_PISD200, r.FVLRCONTAB);
-    }
-    {
-      const int j = h->Reg_D205.IndexOf(r.FCSTCOFD200);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD205>();
-        w->CST_COFINS = r.FCSTCOFD200;
-        w->ALIQ_COFINS = r.FALIQ_COFD200;
-        w->VL_ITEM = r.FVLRCONTAB;
-        w->VL_BC_COFINS = wBaseCof;
-        w->VL_COFINS = wCof;
-        w->COD_CTA = wConta("D205", l.CodCta);
-        h->Reg_D205.AddObject(r.FCSTCOFD200, std::move(w));
-      } else {
-        auto* w = h->Reg_D205.Objeto<TBlocoD_RegD205>(j);
-        w->VL_ITEM += r.FVLRCONTAB;
-        w->VL_BC_COFINS += wBaseCof;
-        w->VL_COFINS += wCof;
-        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D205", l.CodCta);
-      }
-      const int wCstCof = StrToIntDef(r.FCSTCOFD200, 0);
-      if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoD += r.FVLRCONTAB;
-      if (wBlocoM) wBlocoM->SetDadosM800(r.FCSTCOFD200, r.FNATRECD200, r.FALIQ_COFD200, r.FVLRCONTAB);
-    }
+    // A new D201 takes its account under the row's plan code; a D201 still without one, and every
+    // D205, under the row's account code.
+    if (auto [w, wNovo] = n::Filho(h->Reg_D201, r.FCSTPISD200, n::cPis<TBlocoD_RegD201>, r.FCSTPISD200,
+                                   r.FALIQ_PISD200, r.FVLRCONTAB, wBasePis, wPis, true);
+        wNovo || w->COD_CTA.empty())
+      w->COD_CTA = wConta("D201", wNovo ? l.CodTpla : l.CodCta);
+    if (wBlocoM) wBlocoM->SetDadosM400(r.FCSTPISD200, r.FNATRECD200, r.FALIQ_PISD200, r.FVLRCONTAB);
+    if (auto [w, wNovo] = n::Filho(h->Reg_D205, r.FCSTCOFD200, n::cCofins<TBlocoD_RegD205>, r.FCSTCOFD200,
+                                   r.FALIQ_COFD200, r.FVLRCONTAB, wBaseCof, wCof, true);
+        wNovo || w->COD_CTA.empty())
+      w->COD_CTA = wConta("D205", l.CodCta);
+    const int wCstCof = StrToIntDef(r.FCSTCOFD200, 0);
+    if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoD += r.FVLRCONTAB;
+    if (wBlocoM) wBlocoM->SetDadosM800(r.FCSTCOFD200, r.FNATRECD200, r.FALIQ_COFD200, r.FVLRCONTAB);
   }
 }
 
@@ -516,9 +498,9 @@ void TBlocoD::SetDadosD500Ent() {
     const std::string wNatBC = n::Texto(d, "BDNAT_BC_CREDD500");
     auto wNovo = [&](auto& w, const char* prReg) { w.COD_CTA = ContaDebito(d, prReg); };
     n::SomaFilho(d, h->Reg_D501, {"D501", "BDCSTPISD500", "BDALIQ_PISD500", "BDVL_BC_PISD500", "BDVLRPISD500"},
-                 n::cD501, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
+                 n::cPis<TBlocoD_RegD501>, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
     n::SomaFilho(d, h->Reg_D505, {"D505", "BDCSTCOFD500", "BDALIQ_COFD500", "BDVL_BC_COFD500", "BDVLRCOFINSD500"},
-                 n::cD505, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
+                 n::cCofins<TBlocoD_RegD505>, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
   }
 }
 
@@ -629,49 +611,24 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
                                   n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, prCodigo));
       return c ? c->CTALON : std::string();
     };
+    // A new D601/D605 takes its class and account; every row adds its discount.
     if (!wCstPis.empty()) {
-      const std::string k = wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis);
-      const int j = h->Reg_D601.IndexOf(k);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD601>();
+      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis),
+                                 n::cPis<TBlocoD_RegD601>, wCstPis, wAliqPis, wValor, wBasePis, wPis, true);
+      w->VL_DESC += wDescItem;
+      if (wNovo) {
         w->COD_CLASS = wClasse;
-        w->CST_PIS = wCstPis;
-        w->ALIQ_PIS = wAliqPis;
-        w->VL_ITEM = wValor;
-        w->VL_DESC = wDescItem;
-        w->VL_BC_PIS = wBasePis;
-        w->VL_PIS = wPis;
         w->COD_CTA = wConta("D601", "BDCODTPLA");
-        h->Reg_D601.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D601.Objeto<TBlocoD_RegD601>(j);
-        w->VL_ITEM += wValor;
-        w->VL_DESC += wDescItem;
-        w->VL_BC_PIS += wBasePis;
-        w->VL_PIS += wPis;
       }
       if (wBlocoM) wBlocoM->SetDadosM400(wCstPis, wNatRec, wAliqPis, wValor);
     }
     if (!wCstCof.empty()) {
-      const std::string k = wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof);
-      const int j = h->Reg_D605.IndexOf(k);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD605>();
+      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof),
+                                 n::cCofins<TBlocoD_RegD605>, wCstCof, wAliqCof, wValor, wBaseCof, wCof, true);
+      w->VL_DESC += wDescItem;
+      if (wNovo) {
         w->COD_CLASS = wClasse;
-        w->CST_COFINS = wCstCof;
-        w->ALIQ_COFINS = wAliqCof;
-        w->VL_ITEM = wValor;
-        w->VL_DESC = wDescItem;
-        w->VL_BC_COFINS = wBaseCof;
-        w->VL_COFINS = wCof;
         w->COD_CTA = wConta("D605", "BDCODCTA");
-        h->Reg_D605.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D605.Objeto<TBlocoD_RegD605>(j);
-        w->VL_ITEM += wValor;
-        w->VL_DESC += wDescItem;
-        w->VL_BC_COFINS += wBaseCof;
-        w->VL_COFINS += wCof;
       }
       const int wCst = StrToIntDef(wCstCof, 0);
       if (prIs0900 && wBloco0 && wCst >= 1 && wCst <= 9) wBloco0->FValorRecBrutaBlocoD += wValor;
