@@ -91,16 +91,8 @@ struct TCofUtil : TBlocoC_RegC605_C505 {
 
 // The processes the document cites, each once, into a C509/C609 list.
 void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
-  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
-  if (!wDoc) return;
-  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
-    const std::string k = wNum + "|" + wOrig;
-    if (prLista.IndexOf(k) >= 0) continue;
-    auto w = std::make_unique<TBlocoC_RegC609_C509>();
-    w->STR_NumProc = wNum;
-    w->STR_OrdemProc = wOrig;
-    prLista.AddObject(k, std::move(w));
-  }
+  if (auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d))
+    AnotaProcessos<TBlocoC_RegC609_C509>(wDoc->ProcessosDocumento(prEmp, prChave), prLista);
 }
 
 }  // namespace uBlocoC_
@@ -821,10 +813,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
                                      w.COD_CTA}));
         }
     }
-    for (int j = 0; j < h.REG_C489.Count(); ++j) {
-      const auto& w = *h.REG_C489.Objeto<TBlocoC_RegC489>(j);
-      if (!w.STR_NumProc.empty()) AddLinha(*FListaBlocoPrinc, "C489", MontaLinha("C489", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, "C489", true);
   }
 }
 
@@ -861,11 +850,7 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                MontaLinha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_C509.Count(); ++j) {
-      const auto& w = *h.Reg_C509.Objeto<TBlocoC_RegC609_C509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "C509", MontaLinha("C509", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, "C509", true);
   }
 }
 
@@ -893,11 +878,7 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
                MontaLinha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_C609.Count(); ++j) {
-      const auto& w = *h.Reg_C609.Objeto<TBlocoC_RegC609_C509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "C609", MontaLinha("C609", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, "C609", true);
   }
 }
 

@@ -44,16 +44,8 @@ int Emitente(TDAOFactory& d) {
 // (a process cited by several documents of one holder is listed once).
 template <class TProc>
 void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
-  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
-  if (!wDoc) return;
-  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
-    const std::string k = wNum + "|" + wOrig;
-    if (prLista.IndexOf(k) >= 0) continue;
-    auto w = std::make_unique<TProc>();
-    w->STR_NumProc = wNum;
-    w->STR_OrdemProc = wOrig;
-    prLista.AddObject(k, std::move(w));
-  }
+  if (auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d))
+    AnotaProcessos<TProc>(wDoc->ProcessosDocumento(prEmp, prChave), prLista);
 }
 
 // The key of a document taken (D100, D500): two rows of the same day, participant, series,
@@ -677,11 +669,7 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
                MontaLinha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D509.Count(); ++j) {
-      const auto& w = *h.Reg_D509.Objeto<TBlocoD_RegD509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "D509", MontaLinha("D509", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD509>(h.Reg_D509, "D509", true);
   }
 }
 
@@ -709,10 +697,7 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D609.Count(); ++j) {
-      const auto& w = *h.Reg_D609.Objeto<TBlocoD_RegD609>(j);
-      AddLinha(*FListaBlocoPrinc, "D609", MontaLinha("D609", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD609>(h.Reg_D609, "D609", false);
   }
 }
 
@@ -753,10 +738,7 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D111.Count(); ++j) {
-      const auto& w = *h.Reg_D111.Objeto<TBlocoD_RegD111>(j);
-      AddLinha(*FListaBlocoPrinc, "D111", MontaLinha("D111", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD111>(h.Reg_D111, "D111", false);
   }
 }
 
@@ -783,11 +765,7 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
                MontaLinha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D209.Count(); ++j) {
-      const auto& w = *h.Reg_D209.Objeto<TBlocoD_RegD209>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "D209", MontaLinha("D209", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD209>(h.Reg_D209, "D209", true);
   }
 }
 

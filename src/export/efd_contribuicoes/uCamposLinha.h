@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -57,6 +59,20 @@ inline std::string Cst(TDAOFactory& d, const char* prColuna) {
 // A code of the layout's two digits (model, situation): a shorter one takes leading zeros.
 inline std::string DoisDigitos(const std::string& prCodigo) {
   return prCodigo.size() >= 2 ? prCodigo : std::string(2 - prCodigo.size(), '0') + prCodigo;
+}
+
+// The processes a document cites (number and origin) into a holder's list of process records
+// (TProc: STR_NumProc, STR_OrdemProc), each once, in the order of number and origin.
+template <class TProc>
+void AnotaProcessos(const std::vector<std::pair<std::string, std::string>>& prProcessos, TListaObjetos& prLista) {
+  for (const auto& [wNum, wOrig] : prProcessos) {
+    const std::string k = wNum + "|" + wOrig;
+    if (prLista.IndexOf(k) >= 0) continue;
+    auto w = std::make_unique<TProc>();
+    w->STR_NumProc = wNum;
+    w->STR_OrdemProc = wOrig;
+    prLista.AddObject(k, std::move(w));
+  }
 }
 
 // The cursor still on a row of the document (company and key) being walked.
