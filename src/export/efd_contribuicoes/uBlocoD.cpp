@@ -177,8 +177,7 @@ void TBlocoD::InfComplementar(TDAOFactory& d, int prEmp, const char* prCodigo, c
 
 void TBlocoD::DestroyCollection() { FBlocoD_RegD010.reset(); }
 
-void TBlocoD::LimpaColecao() {
-  DestroyCollection();
+void TBlocoD::Cria() {
   FBlocoD_RegD010 = std::make_unique<TListaObjetos>();
   FListaLanD600.clear();
 }

@@ -26,8 +26,6 @@ public:
   ~TBlocoD() override;
 
   void DestroyCollection() override;
-  // The establishments made again empty (between companies).
-  void LimpaColecao() override;
   // The establishment of the CNPJ (its digits are the key), made on first use with the company code
   // when it is 0 or more; an existing one keeps its code.
   TBlocoD_RegD010* GetIndiceD010(const std::string& prCNPJ, int prCodEmp);
@@ -53,6 +51,8 @@ public:
   const TListaObjetos& GetBlocoD_RegD010() const { return *FBlocoD_RegD010; }
 
 private:
+  // The establishments made again empty (between companies).
+  void Cria() override;
   void SetDadosD100();
   void SetDadosD200(bool prIs0900);
   void GetRegD100(const TBlocoD_RegD010& prEstab);
