@@ -56,6 +56,42 @@ std::string ChaveDocumento(TDAOFactory& d) {
          Texto(d, "BDMODELO");
 }
 
+// The holder of a document taken (D100, D500) under its key. A new one takes the document's
+// identification (operation, issuer, participant, model, situation, series, sub-series, kind, number,
+// dates) and the row's document and service value, ICMS base and ICMS; an existing one adds those
+// values. Answers the holder and whether it is new (the caller fills the register's own fields).
+template <class T>
+std::pair<T*, bool> DocumentoTomado(TDAOFactory& d, TListaObjetos& prLista, const std::string& prChave,
+                                    Currency prContab) {
+  if (const int i = prLista.IndexOf(prChave); i >= 0) {
+    T* h = prLista.Objeto<T>(i);
+    h->VL_DOC += prContab;
+    h->VL_SERV += prContab;
+    h->VL_BC_ICMS += Moeda(d, "BDBASEICMS");
+    h->VL_ICMS += Moeda(d, "BDVLRICMS");
+    return {h, false};
+  }
+  auto w = std::make_unique<T>();
+  T* h = w.get();
+  w->IND_OPER = Inteiro(d, "BDIND_OPER");
+  w->IND_EMIT = Emitente(d);
+  w->COD_PART = Inteiro(d, "BDCODTER");
+  w->COD_MOD = Inteiro(d, "BDMODELO");
+  w->COD_MODSTR = Texto(d, "BDMODELOSTR");
+  w->COD_SIT = Inteiro(d, "BDCODSITNF");
+  w->SER = Texto(d, "BDSERIE");
+  w->SUB = Texto(d, "BDSUBSERIE");
+  w->ESP = Texto(d, "BDESPECIE");
+  w->NUM_DOC = StrToIntDef(Texto(d, "BDNUMDOCINI"), 0);
+  w->DT_DOC = Data(d, "BDDATAEMISSAO");
+  w->DT_A_P = Data(d, "BDDATAENTRADAENT");
+  w->VL_DOC = w->VL_SERV = prContab;
+  w->VL_BC_ICMS = Moeda(d, "BDBASEICMS");
+  w->VL_ICMS = Moeda(d, "BDVLRICMS");
+  prLista.AddObject(prChave, std::move(w));
+  return {h, true};
+}
+
 // The rows of a document come one per product line: an item (BDORDEM) counts at its first row only.
 class TItens {
 public:
@@ -217,47 +253,22 @@ void TBlocoD::SetDadosD100() {
     if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
     FDaoAgregado->FTemProduto = true;
 
-    const std::string wChaveD100 = n::ChaveDocumento(d);
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
-    const int i = wEstab->Reg_D100.IndexOf(wChaveD100);
-    TBlocoD_RegD100* h;
-    if (i < 0) {
-      auto w = std::make_unique<TBlocoD_RegD100>();
-      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
-      w->IND_EMIT = n::Emitente(d);
-      w->COD_PART = n::Inteiro(d, "BDCODTER");
-      w->COD_MOD = n::Inteiro(d, "BDMODELO");
-      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
-      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
-      w->SER = n::Texto(d, "BDSERIE");
-      w->SUB = n::Texto(d, "BDSUBSERIE");
-      w->ESP = n::Texto(d, "BDESPECIE");
-      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
-      w->CHV_CTE = Trim(TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTE")));
-      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
-      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
-      w->TP_CTe = n::Inteiro(d, "BDTIPOCTE");
-      w->CHV_CTE_REF = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTEREF"));
-      w->VL_DOC = w->VL_SERV = wContab;
-      w->VL_DESC = n::Moeda(d, "BDDESCONTONOTA");
-      w->IND_FRT = n::Texto(d, "BDINDFRETED100");
-      if (w->IND_FRT.empty()) w->IND_FRT = "0";
-      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
-      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
-      w->VL_NT = wNT;
-      w->COD_INF = n::Texto(d, "BDCODINFCOMD100");
-      w->COD_CTA = ContaDebito(d, "D100");
-      h = w.get();
-      wEstab->Reg_D100.AddObject(wChaveD100, std::move(w));
+    auto [h, wNovoDoc] = n::DocumentoTomado<TBlocoD_RegD100>(d, wEstab->Reg_D100, n::ChaveDocumento(d), wContab);
+    if (wNovoDoc) {
+      h->CHV_CTE = Trim(TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTE")));
+      h->TP_CTe = n::Inteiro(d, "BDTIPOCTE");
+      h->CHV_CTE_REF = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTEREF"));
+      h->VL_DESC = n::Moeda(d, "BDDESCONTONOTA");
+      h->IND_FRT = n::Texto(d, "BDINDFRETED100");
+      if (h->IND_FRT.empty()) h->IND_FRT = "0";
+      h->VL_NT = wNT;
+      h->COD_INF = n::Texto(d, "BDCODINFCOMD100");
+      h->COD_CTA = ContaDebito(d, "D100");
       wDocumentoSomado = true;
       Participante(d, wEmp);
     } else {
-      h = wEstab->Reg_D100.Objeto<TBlocoD_RegD100>(i);
-      h->VL_DOC += wContab;
-      h->VL_SERV += wContab;
-      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
-      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
       h->VL_NT += wNT;
       if (!wDocumentoSomado) h->VL_DESC += n::Moeda(d, "BDDESCONTONOTA");
       wDocumentoSomado = true;
@@ -428,55 +439,30 @@ void TBlocoD::SetDadosD500Ent() {
     FDaoAgregado->FTemProduto = true;
     if (wSoComValores && n::Moeda(d, "BDVLRPISD500") + n::Moeda(d, "BDVLRCOFINSD500") == Currency()) continue;
     if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
-    const std::string wChaveD500 = n::ChaveDocumento(d);
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
-    const int i = wEstab->Reg_D500.IndexOf(wChaveD500);
-    TBlocoD_RegD500* h;
-    if (i < 0) {
-      auto w = std::make_unique<TBlocoD_RegD500>();
-      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
-      w->IND_EMIT = n::Emitente(d);
-      w->COD_PART = n::Inteiro(d, "BDCODTER");
-      w->COD_MOD = n::Inteiro(d, "BDMODELO");
-      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
-      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
-      w->SER = n::Texto(d, "BDSERIE");
-      w->SUB = n::Texto(d, "BDSUBSERIE");
-      w->ESP = n::Texto(d, "BDESPECIE");
-      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
-      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
-      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
-      w->VL_DOC = w->VL_SERV = wContab;
-      w->VL_DESC = n::Moeda(d, "BDDESCONTO");
-      w->VL_SERV_NT = wNT;
-      w->VL_TERC = n::Moeda(d, "BDVLRCOBTERCD500");
-      w->VL_DA = n::Moeda(d, "BDVLROUTDESPD500");
-      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
-      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
-      w->COD_INF = n::Texto(d, "BDCODINFCOMD500");
-      w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
-      w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
-      w->CHV_DOC_E = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
+    auto [h, wNovoDoc] = n::DocumentoTomado<TBlocoD_RegD500>(d, wEstab->Reg_D500, n::ChaveDocumento(d), wContab);
+    if (wNovoDoc) {
+      h->VL_DESC = n::Moeda(d, "BDDESCONTO");
+      h->VL_SERV_NT = wNT;
+      h->VL_TERC = n::Moeda(d, "BDVLRCOBTERCD500");
+      h->VL_DA = n::Moeda(d, "BDVLROUTDESPD500");
+      h->COD_INF = n::Texto(d, "BDCODINFCOMD500");
+      h->VL_PIS = n::Moeda(d, "BDVLRPISD500");
+      h->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
+      h->CHV_DOC_E = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
       // An NFCom taken up to the end of June 2024 is declared under model 55.
-      if (w->COD_MOD == 62 && w->DT_A_P <= EncodeDate(2024, 6, 30)) {
-        w->COD_MOD = 55;
-        w->COD_MODSTR = "55";
+      if (h->COD_MOD == 62 && h->DT_A_P <= EncodeDate(2024, 6, 30)) {
+        h->COD_MOD = 55;
+        h->COD_MODSTR = "55";
       }
-      h = w.get();
-      wEstab->Reg_D500.AddObject(wChaveD500, std::move(w));
       wDocumentoSomado = true;
       Participante(d, wEmp);
     } else {
-      h = wEstab->Reg_D500.Objeto<TBlocoD_RegD500>(i);
-      h->VL_DOC += wContab;
-      h->VL_SERV += wContab;
       h->VL_DESC += n::Moeda(d, "BDDESCONTO");
       h->VL_SERV_NT += wNT;
       h->VL_TERC += n::Moeda(d, "BDVLRCOBTERCD500");
       h->VL_DA += n::Moeda(d, "BDVLROUTDESPD500");
-      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
-      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
       if (!wDocumentoSomado) {
         h->VL_PIS += n::Moeda(d, "BDVLRPISD500");
         h->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
