@@ -164,5 +164,62 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   }
 }
 
+// Abrasf's 720 is issued in Joinville, a city new to the registry that no participant brings (its
+// taker lives in Blumenau, new too), 721 in Londrina, new and of another state (the nature follows
+// it): the run registers them, and each entry is of its place of service, in its state, never the
+// company's city nor another city found by the code. 722's code is no city's (its check digit is
+// wrong): no city is registered for it, the entry is of the company's city. By the command (again,
+// then another company) and by the layout's own manager, which registers at once.
+TEST_F(ImportarNFSeVariosArquivosComando, ServiceCityNewToTheRegistryIsTheEntrysCity) {
+  const TCasoLeiauteNFSe k = Caso({"varios-arquivos/i-abrasf-servico-em-outra-cidade.xml"});
+  const std::vector<std::string> wEsperadas = {"720|0|0|4209102|SC|45.454.545/0001-06|4202404|SC|5933000|-",
+                                               "721|0|0|4113700|PR|45.454.545/0001-06|4202404|SC|6933000|-",
+                                               "722|0|0|4204202|SC|45.454.545/0001-06|4202404|SC|5933000|-"};
+  const std::vector<std::string> wCidadesRegistradas = {"4113700|4113700|PR", "4202404|4202404|SC",
+                                                        "4209102|4209102|SC"};
+  auto Registradas = [](TConexaoBanco& c) {
+    std::vector<std::string> w;
+    for (const auto& l : c.ConsultaSQL("select x.BDCODCID, x.BDCODIBGE, u.BDSIGLAUF from TCIDADE x left join TUF u on "
+                                       "u.BDCODUF = x.BDCODUF where x.BDCODIBGE in (4113700, 4202404, 4209102, 4209103) or "
+                                       "x.BDCODCID = 4209103 order by x.BDCODCID"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : Trim(l[2].AsString())));
+    return w;
+  };
+  teste::TBancoTeste wBanco;
+  teste::PreparaEmpresasNFSe(wBanco, k);
+  TConexaoBanco& C = wBanco.Conexao();
+  const auto wArquivos3 = teste::ArquivosNFSe(k, 3, FPasta);
+  std::string s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 3, wArquivos3);
+  EXPECT_NE(s.find("notas importadas: 3;"), std::string::npos) << s;
+  EXPECT_EQ(s.find("inválida"), std::string::npos) << s;
+  EXPECT_EQ(Cidades(C, 3), wEsperadas) << s;
+  EXPECT_EQ(Registradas(C), wCidadesRegistradas);
+  teste::ConfereLivrosNFSe(C);
+  const auto wGravado3 = Gravado(C, 3);
+  s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 3, wArquivos3);
+  EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
+  EXPECT_EQ(Gravado(C, 3), wGravado3) << s;
+  EXPECT_EQ(Registradas(C), wCidadesRegistradas);
+  teste::ConfereLivrosNFSe(C);
+  s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 4, teste::ArquivosNFSe(k, 4, FPasta / "4"));
+  EXPECT_EQ(Cidades(C, 4), wEsperadas) << s;
+  EXPECT_EQ(Gravado(C, 3), wGravado3);
+  EXPECT_EQ(Registradas(C), wCidadesRegistradas);
+  teste::ConfereLivrosNFSe(C);
+  {
+    SCOPED_TRACE("layout manager");
+    RegistraGerentesLeiauteNFSe();
+    teste::TBancoTeste b;
+    teste::PreparaEmpresasNFSe(b, k);
+    TCasoLeiauteNFSe g = k;
+    g.Gerente = "TImportacaoNFSeAbrasfDBMgr";
+    g.Leiaute = 10;
+    teste::ImportaNFSe(b, g, TCaminhoNFSe::Gerente, 3, teste::ArquivosNFSe(g, 3, FPasta));
+    EXPECT_EQ(Gravado(b.Conexao(), 3), wGravado3);
+    EXPECT_EQ(Registradas(b.Conexao()), wCidadesRegistradas);
+    teste::ConfereLivrosNFSe(b.Conexao());
+  }
+}
+
 }  // namespace ImportarNFSeVariosArquivosComandoTest_
 }  // namespace escrita

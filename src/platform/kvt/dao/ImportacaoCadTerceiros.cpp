@@ -110,6 +110,47 @@ bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& p
   return true;
 }
 
+int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
+                           const std::string& prSiglaUF) {
+  TConexaoBanco& c = prConexao;
+  if (prCodIBGE <= 0 && Trim(prNome).empty()) return 0;
+  // A document gives the city's national code: the registry may keep the city under another.
+  if (const int wCid = TCidadeMGR::GetCodigoCidade(c, prCodIBGE, prNome, prSiglaUF); wCid > 0) return wCid;
+  // A city this run registers already.
+  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", prCodIBGE, true)) return p->Codigo;
+  // A file that gives the code alone (the 0150 of a SPED file, a note's place of service) names the
+  // city by it until the registry is completed, in its state: the code's first two digits.
+  if (prCodIBGE < 1000000 || prCodIBGE >= 9999999) return 0;
+  const std::string wNome = Trim(prNome).empty() ? "Município " + std::to_string(prCodIBGE) : Trim(prNome);
+  auto CodigoDaSigla = [&c](const std::string& prSigla) {
+    if (prSigla.empty()) return 0;
+    TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+    q.Literal(prSigla);
+    return static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
+  };
+  int wUF = CodigoDaSigla(UpperCase(Trim(prSiglaUF)));
+  if (wUF <= 0) wUF = CodigoDaSigla(TCidadeMGR::SiglaUFCodigoIBGE(prCodIBGE));
+  TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
+  wLivre << prCodIBGE;
+  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", prCodIBGE, false)
+                          ? prCodIBGE
+                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+  TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
+  i << wCodigo << ", ";
+  i.Literal(CortaTextoUtf8(wNome, 60));
+  i << ", ";
+  if (wUF > 0) i << wUF;
+  else i << "NULL";
+  i << ", " << prCodIBGE << ")";
+  try {
+    Registra(c, {"TCIDADE", wCodigo, prCodIBGE, wUF, i.Texto(), CortaTextoUtf8(wNome, 60)});
+  } catch (const Exception&) {
+    // Another run registered it meanwhile: its row is the city.
+    return TCidadeMGR::GetCodigoCidade(c, prCodIBGE, prNome, prSiglaUF);
+  }
+  return wCodigo;
+}
+
 void TImportacaoCadTerceiros::InicializaVariaveis() {
   FRefEmp = 0;
   FCNPJ.clear();
@@ -148,45 +189,8 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
 
 int TImportacaoCadTerceiros::CidadeDoNome() {
   if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
-  // A document gives the city's national code: the registry may keep the city under another.
-  TConexaoBanco& c = FDAOTerceiro->Conexao();
-  if (const int wCid = TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF); wCid > 0) return wCid;
-  // A city this run registers already.
-  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", FCodCid, true)) return p->Codigo;
-  // A city the registry does not know yet, given by its national code (seven digits) and its name,
-  // is registered: the participant keeps its city (0150 COD_MUN). Its code is the national one
-  // when free, else a key above every stored code. 9999999 is abroad, no city.
-  // A file that gives the code alone (the 0150 of a SPED file) names the city by it until the
-  // registry is completed, in its state: the code's first two digits.
-  if (FCodCid < 1000000 || FCodCid >= 9999999) return 0;
-  const std::string wNome = Trim(FNomeCidade).empty() ? "Município " + std::to_string(FCodCid) : Trim(FNomeCidade);
-  int wUF = CodigoUF(0);
-  if (wUF <= 0) {
-    if (const std::string u = TCidadeMGR::SiglaUFCodigoIBGE(FCodCid); !u.empty()) {
-      TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
-      q.Literal(u);
-      wUF = static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
-    }
-  }
-  TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
-  wLivre << FCodCid;
-  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", FCodCid, false)
-                          ? FCodCid
-                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
-  TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
-  i << wCodigo << ", ";
-  i.Literal(CortaTextoUtf8(wNome, 60));
-  i << ", ";
-  if (wUF > 0) i << wUF;
-  else i << "NULL";
-  i << ", " << FCodCid << ")";
-  try {
-    Registra(c, {"TCIDADE", wCodigo, FCodCid, wUF, i.Texto(), CortaTextoUtf8(wNome, 60)});
-  } catch (const Exception&) {
-    // Another run registered it meanwhile: its row is the city.
-    return TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF);
-  }
-  return wCodigo;
+  // The participant keeps its city (0150 COD_MUN), registered when new.
+  return CidadeDoCodigoNacional(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF);
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {
