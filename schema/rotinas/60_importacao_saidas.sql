@@ -17,14 +17,26 @@ SET TERM ^ ;
 -- tables); null has it looked for here. The former rows are found by their document's key (the
 -- table's index), never by reading the whole stored table; a staged table without rows of the session
 -- has nothing to copy or empty, and costs one look.
+-- While the rows are inserted the transaction's context ESCRITA_COPIA_SESSAO names the table: the row
+-- triggers whose work the commit does once for the whole session skip them (the commit's caller does
+-- that work, SP_COMMIT_IMP_DOCUMENTOS); every other writer of the table fires them as before. PC100
+-- and PD100, given for a header table, are the tables whose ICMS sharing values (the recipient
+-- state's FCP and ICMS, the sender state's ICMS) a header staged without any of the three takes from
+-- the row of its final key: the C100 row's when it has any of them, else the D100 row's. PCABECALHO 1
+-- says the table is the documents' own, whose every consistent staged row of the session the caller
+-- mapped to its final key (TMP_COMMIT_IMP_SAIDA).
 CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER,
-  PMANTEM SMALLINT = 0, PEDITA SMALLINT = NULL)
+  PMANTEM SMALLINT = 0, PEDITA SMALLINT = NULL, PC100 VARCHAR(63) = NULL, PD100 VARCHAR(63) = NULL,
+  PCABECALHO SMALLINT = 0)
 AS
   DECLARE VARIABLE wColuna VARCHAR(63);
   DECLARE VARIABLE wColunas VARCHAR(8000) = '';
   DECLARE VARIABLE wOrigem VARCHAR(8000) = '';
   DECLARE VARIABLE wDe VARCHAR(1000);
   DECLARE VARIABLE wTem SMALLINT;
+  DECLARE VARIABLE wDifal SMALLINT;
+  DECLARE VARIABLE wSemS VARCHAR(200);
+  DECLARE VARIABLE wSemC100 VARCHAR(200);
 BEGIN
   IF (PEDITA IS NULL) THEN
     PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -38,6 +50,11 @@ BEGIN
   wTem = 0;
   EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ?') (PSESSAO) INTO :wTem;
   IF (COALESCE(wTem, 0) = 0) THEN EXIT;
+  -- The sharing values a header without its own takes from its C100 or D100 row (both keyed by the
+  -- document), read in the same statement instead of once per row by the header's trigger.
+  wDifal = IIF(COALESCE(PC100, '') <> '' AND COALESCE(PD100, '') <> '', 1, 0);
+  wSemS = 'S.BDVLR_FCP_UF_DEST IS NULL AND S.BDVLRICMS_UF_DEST IS NULL AND S.BDVLRICMS_UF_REM IS NULL';
+  wSemC100 = 'X1.BDVLR_FCP_UF_DEST IS NULL AND X1.BDVLRICMS_UF_DEST IS NULL AND X1.BDVLRICMS_UF_REM IS NULL';
   FOR SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F
       WHERE F.RDB$RELATION_NAME = :PTABELA AND F.RDB$VIEW_CONTEXT IS NULL
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS S WHERE S.RDB$RELATION_NAME = :PSESSAOTAB
@@ -48,14 +65,38 @@ BEGIN
   DO
   BEGIN
     wColunas = wColunas || IIF(wColunas = '', '', ', ') || wColuna;
-    wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') || IIF(wColuna = 'BDCHAVE', 'C.BDCHAVE', 'S.' || wColuna);
+    wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') ||
+      CASE
+        WHEN wColuna = 'BDCHAVE' THEN 'C.BDCHAVE'
+        WHEN wDifal = 1 AND wColuna IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM') THEN
+          'IIF(' || wSemS || ', IIF(' || wSemC100 || ', X2.' || wColuna || ', X1.' || wColuna || '), S.' || wColuna || ')'
+        ELSE 'S.' || wColuna
+      END;
   END
   wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
-        || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE) WHERE S.BDSESSAO = ' || PSESSAO
-        || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
+        || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
+  IF (wDifal = 1) THEN
+    wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = C.BDCHAVE)'
+          || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = C.BDCHAVE)';
+  wDe = wDe || ' WHERE S.BDSESSAO = ' || PSESSAO || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
   IF (wColunas <> '') THEN
+  BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_COPIA_SESSAO', PTABELA);
     EXECUTE STATEMENT 'INSERT INTO ' || PTABELA || ' (' || wColunas || ') SELECT ' || wOrigem || wDe;
-  IF (COALESCE(PMANTEM, 0) = 1) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_COPIA_SESSAO', NULL);
+    -- A refused copy leaves no table named for the rest of the transaction.
+    WHEN ANY DO
+    BEGIN
+      RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_COPIA_SESSAO', NULL);
+      EXCEPTION;
+    END
+  END
+  -- The documents' own staged rows: each consistent one is in the session's map (its caller put it
+  -- there), so those copied are the consistent ones, without a look in the map per row.
+  IF (COALESCE(PMANTEM, 0) = 1 AND PCABECALHO = 1) THEN
+    EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' S WHERE S.BDSESSAO = ' || PSESSAO
+      || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
+  ELSE IF (COALESCE(PMANTEM, 0) = 1) THEN
     EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' S WHERE S.BDSESSAO = ' || PSESSAO
       || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0 AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE '
       || 'C.BDSESSAO = S.BDSESSAO AND C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
@@ -86,15 +127,32 @@ AS
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
   DECLARE VARIABLE wProc VARCHAR(63);
   DECLARE VARIABLE wEditaOutra SMALLINT;
+  DECLARE VARIABLE wData VARCHAR(63);
+  DECLARE VARIABLE wIni DATE;
+  DECLARE VARIABLE wFim DATE;
+  DECLARE VARIABLE wC100 VARCHAR(63);
+  DECLARE VARIABLE wD100 VARCHAR(63);
+  DECLARE VARIABLE wDataDoc DATE;
+  DECLARE VARIABLE wEmpData INTEGER;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
     INTO :wCabecalho, :wCabecalhoSessao;
   IF (COALESCE(wCabecalho, '') = '' OR COALESCE(wCabecalhoSessao, '') = '') THEN EXIT;
   DELETE FROM TMP_ARVORE_EXCLUSAO;
-  FOR EXECUTE STATEMENT ('SELECT BDCODEMP, BDCHAVE, BDEDITCHAVE FROM ' || wCabecalhoSessao
-      || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0') (PSESSAO)
-      INTO :wCodEmp, :wChave, :wEdita
+  -- Exits and entries: the rows their headers' and items' triggers would note one by one for a
+  -- period re-accounting (SP_RECONTAB_TOCA, by the header's date) are noted once per company, by the
+  -- dates of the documents the session stores, and the headers take their ICMS sharing values from
+  -- their C100 or D100 row in the copy itself; those triggers skip the commit's copies.
+  wData = CASE PTIPO WHEN 'SAI' THEN 'BDDATAEMISSAO' WHEN 'ENT' THEN 'BDDATAENTRADAENT' END;
+  IF (wData IS NOT NULL) THEN
+  BEGIN
+    wC100 = 'OKA_EMP_TC100' || PTIPO;
+    wD100 = 'OKA_EMP_TD100' || PTIPO;
+  END
+  FOR EXECUTE STATEMENT ('SELECT BDCODEMP, BDCHAVE, BDEDITCHAVE, ' || COALESCE(wData, 'CAST(NULL AS DATE)') || ' FROM '
+      || wCabecalhoSessao || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0') (PSESSAO)
+      INTO :wCodEmp, :wChave, :wEdita, :wDataDoc
   DO
   BEGIN
     wFinal = COALESCE(wEdita, wChave);
@@ -107,9 +165,20 @@ BEGIN
     IF (wEdita IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TMP_ARVORE_EXCLUSAO A WHERE A.BDCODEMP = :wCodEmp
                                            AND A.BDCHAVE = :wEdita)) THEN
       INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) VALUES (:wCodEmp, :wEdita);
+    -- The documents' dates, per company (a session of one company makes one call).
+    IF (wCodEmp IS DISTINCT FROM wEmpData) THEN
+    BEGIN
+      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+      wEmpData = wCodEmp;
+      wIni = NULL;
+      wFim = NULL;
+    END
+    wIni = MINVALUE(COALESCE(wIni, wDataDoc), COALESCE(wDataDoc, wIni));
+    wFim = MAXVALUE(COALESCE(wFim, wDataDoc), COALESCE(wDataDoc, wFim));
   END
   EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
+  EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
   -- Whether a document replaces a stored one under another key than its staged one (looked for
   -- once, for every table).
   wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -126,7 +195,8 @@ BEGIN
     ELSE
       EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM, :wEditaOutra);
   END
-  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM, :wEditaOutra);
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM, :wEditaOutra,
+    :wC100, :wD100, 1);
 END^
 
 -- Commit of the staged exits of a session (the rule above for 'SAI'). The participants' and

@@ -1,0 +1,172 @@
+// What the row triggers of the exits' headers, items and C100/D100 rows do (the ICMS sharing values a
+// header without its own takes from its C100 or D100 row, the dates a period re-accounting must know
+// were written) is done by the commit of an import session once for the session: the exits it stores
+// must come out as the same exits written row by row by any other writer, in another company, and a
+// copy the commit refuses must leave the triggers of the transaction's later writes as they were.
+// On copies of the template database.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace copiasessaogatilhos_test {
+
+// One exit: key, date, its own sharing values (empty: none), and those of its C100 and D100 rows
+// (empty: no row).
+struct TSaidaCopia {
+  int Chave;
+  const char* Data;
+  const char* Propria;
+  const char* C100;
+  const char* D100;
+};
+
+// A header with its own values, one that takes its C100 row's, one whose C100 row has none and takes
+// the D100 row's, one without any; dates from January to March.
+const std::vector<TSaidaCopia> cSaidas = {
+    {701, "2024-02-10", "1.10, 2.20, 3.30", "9, 9, 9", ""},
+    {702, "2024-01-05", "", "4.40, 5.50, 6.60", "8, 8, 8"},
+    {703, "2024-03-20", "", "NULL, NULL, NULL", "7.70, 8.80, 9.90"},
+    {704, "2024-02-01", "", "", ""},
+};
+
+class CopiaSessaoGatilhos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    for (int e : {1, 2})
+      Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (" + std::to_string(e) + ", 'Empresa " +
+           std::to_string(e) + "')");
+  }
+
+  static std::string Valores(const char* prValores) {
+    return *prValores ? std::string(prValores) : std::string("NULL, NULL, NULL");
+  }
+
+  // The exits of company prEmp staged in session prSessao (the C100 and D100 rows with them).
+  void Encena(int prEmp, int prSessao) {
+    const std::string E = std::to_string(prEmp), S = std::to_string(prSessao);
+    for (const TSaidaCopia& s : cSaidas) {
+      const std::string K = std::to_string(s.Chave);
+      const std::string wCampos =
+          " (BDSESSAO, BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM";
+      if (*s.C100) Exec("INSERT INTO TMP_OKA_EMP_TC100SAI_TEMP" + wCampos + ") VALUES (" + S + ", " + E + ", " + K +
+                        ", " + s.C100 + ")");
+      if (*s.D100) Exec("INSERT INTO TMP_OKA_EMP_TD100SAI_TEMP" + wCampos + ") VALUES (" + S + ", " + E + ", " + K +
+                        ", " + s.D100 + ")");
+      Exec("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP" + wCampos + ", BDDATAEMISSAO, BDNUMDOCINI) VALUES (" + S + ", " + E +
+           ", " + K + ", " + Valores(s.Propria) + ", '" + s.Data + "', '" + K + "')");
+    }
+  }
+
+  // The same exits written row by row into company prEmp, as a screen or any other writer does.
+  void GravaLinhaALinha(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    for (const TSaidaCopia& s : cSaidas) {
+      const std::string K = std::to_string(s.Chave);
+      const std::string wCampos = " (BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM";
+      if (*s.C100) Exec("INSERT INTO OKA_EMP_TC100SAI" + wCampos + ") VALUES (" + E + ", " + K + ", " + s.C100 + ")");
+      if (*s.D100) Exec("INSERT INTO OKA_EMP_TD100SAI" + wCampos + ") VALUES (" + E + ", " + K + ", " + s.D100 + ")");
+      Exec("INSERT INTO OKA_EMP_TMOVSAI" + wCampos + ", BDDATAEMISSAO, BDNUMDOCINI) VALUES (" + E + ", " + K + ", " +
+           Valores(s.Propria) + ", '" + s.Data + "', '" + K + "')");
+    }
+  }
+
+  // Company prEmp's exits with their sharing values, C100 and D100 rows.
+  std::vector<std::string> Saidas(int prEmp) {
+    std::vector<std::string> w;
+    const std::string wValores = "COALESCE(CAST(%.BDVLR_FCP_UF_DEST AS VARCHAR(20)), '-') || '/' || "
+                                 "COALESCE(CAST(%.BDVLRICMS_UF_DEST AS VARCHAR(20)), '-') || '/' || "
+                                 "COALESCE(CAST(%.BDVLRICMS_UF_REM AS VARCHAR(20)), '-')";
+    const auto Com = [&](const std::string& a) {
+      std::string r = wValores;
+      for (size_t p = r.find('%'); p != std::string::npos; p = r.find('%')) r.replace(p, 1, a);
+      return r;
+    };
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             "SELECT H.BDCHAVE || ' ' || H.BDDATAEMISSAO || ' ' || TRIM(H.BDNUMDOCINI) || ' ' || " + Com("H") +
+             " || ' C100 ' || IIF(C.BDCHAVE IS NULL, 'sem', " + Com("C") + ") || ' D100 ' || IIF(D.BDCHAVE IS NULL, 'sem', " +
+             Com("D") + ") FROM OKA_EMP_TMOVSAI H LEFT JOIN OKA_EMP_TC100SAI C ON (C.BDCODEMP = H.BDCODEMP AND "
+             "C.BDCHAVE = H.BDCHAVE) LEFT JOIN OKA_EMP_TD100SAI D ON (D.BDCODEMP = H.BDCODEMP AND D.BDCHAVE = "
+             "H.BDCHAVE) WHERE H.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY H.BDCHAVE"))
+      w.push_back(r[0].AsString());
+    return w;
+  }
+
+  // The dates of company prEmp's exits the transaction noted for a period re-accounting.
+  std::string Tocados(int prEmp) {
+    const auto r = FBanco.Conexao().ConsultaSQL(
+        "SELECT BDDATAINI || ' a ' || BDDATAFIM FROM TMP_RECONTAB_TOCADOS WHERE BDTIPO = 'SAI' AND BDCODEMP = " +
+        std::to_string(prEmp));
+    return r.empty() ? std::string("nada") : r[0][0].AsString();
+  }
+
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+};
+
+TEST_F(CopiaSessaoGatilhos, TheCommitStoresTheExitsAsTheRowByRowWritersAndNotesTheirDates) {
+  TConexaoBanco& C = FBanco.Conexao();
+  // Company 2 by the row triggers, company 1 by the commit of a session (kept staged, as an unattended
+  // review keeps its inconsistent exits), each in a transaction of its own.
+  C.StartTransaction();
+  GravaLinhaALinha(2);
+  EXPECT_EQ(Tocados(2), "2024-01-05 a 2024-03-20");
+  C.Commit();
+  C.StartTransaction();
+  Encena(1, 41);
+  Exec("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(41, 0, 0, 1)");
+  EXPECT_EQ(Tocados(1), "2024-01-05 a 2024-03-20");
+  EXPECT_EQ(Tocados(2), "nada");
+  C.Commit();
+  const std::vector<std::string> wEsperadas = {
+      "701 2024-02-10 701 1.1000/2.2000/3.3000 C100 9.0000/9.0000/9.0000 D100 sem",
+      "702 2024-01-05 702 4.4000/5.5000/6.6000 C100 4.4000/5.5000/6.6000 D100 8.0000/8.0000/8.0000",
+      "703 2024-03-20 703 7.7000/8.8000/9.9000 C100 -/-/- D100 7.7000/8.8000/9.9000",
+      "704 2024-02-01 704 -/-/- C100 sem D100 sem"};
+  EXPECT_EQ(Saidas(2), wEsperadas);
+  EXPECT_EQ(Saidas(1), Saidas(2));
+  for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TC100SAI_TEMP", "TMP_OKA_EMP_TD100SAI_TEMP"})
+    EXPECT_EQ(C.ValorSQL(std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDSESSAO = 41").AsInt64Def(), 0) << t;
+  Confere();
+}
+
+TEST_F(CopiaSessaoGatilhos, ACopyTheCommitRefusesLeavesTheTriggersOfTheTransactionsLaterWrites) {
+  TConexaoBanco& C = FBanco.Conexao();
+  // Exit 702 is already stored in company 1, under the key the session stages it under without
+  // saying it edits it: the copy of the headers is refused.
+  Exec("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDNUMDOCINI) VALUES "
+       "(1, 702, '2023-12-01', 'X')");
+  C.StartTransaction();
+  Encena(1, 42);
+  EXPECT_ANY_THROW(Exec("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(42, 0, 0, 1)"));
+  EXPECT_EQ(Tocados(1), "nada");
+  // The transaction goes on: the same exits written row by row into company 2 take their values and
+  // note their dates through the triggers.
+  GravaLinhaALinha(2);
+  EXPECT_EQ(Tocados(2), "2024-01-05 a 2024-03-20");
+  C.Commit();
+  const std::vector<std::string> wGravadas = Saidas(2);
+  ASSERT_EQ(wGravadas.size(), 4u);
+  EXPECT_EQ(wGravadas[1],
+            "702 2024-01-05 702 4.4000/5.5000/6.6000 C100 4.4000/5.5000/6.6000 D100 8.0000/8.0000/8.0000");
+  EXPECT_EQ(wGravadas[2], "703 2024-03-20 703 7.7000/8.8000/9.9000 C100 -/-/- D100 7.7000/8.8000/9.9000");
+  // Nothing of the refused session was stored in company 1.
+  EXPECT_EQ(Saidas(1), std::vector<std::string>{"702 2023-12-01 X -/-/- C100 sem D100 sem"});
+}
+
+}  // namespace copiasessaogatilhos_test
