@@ -1,12 +1,14 @@
-// What the row triggers of the exits' headers, items and C100/D100 rows do (the ICMS sharing values a
-// header without its own takes from its C100 or D100 row, the dates a period re-accounting must know
-// were written) is done by the commit of an import session once for the session: the exits it stores
-// must come out as the same exits written row by row by any other writer, in another company, and a
-// copy the commit refuses must leave the triggers of the transaction's later writes as they were.
-// On copies of the template database.
+// What the row triggers of the exits' and entries' headers, items and C100/D100 rows do (the ICMS
+// sharing values a header without its own takes from its C100 or D100 row, the dates a period
+// re-accounting must know were written) is done by the commit of an import session once for the
+// session: the documents it stores must come out as the same documents written row by row by any
+// other writer, in another company, and a copy the commit refuses must leave the triggers of the
+// transaction's later writes as they were. Each case runs for exits and for entries, on copies of
+// the template database.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,9 @@ using namespace escrita;
 
 namespace copiasessaogatilhos_test {
 
-// One exit: key, date, its own sharing values (empty: none), and those of its C100 and D100 rows
+// One document: key, date, its own sharing values (empty: none), and those of its C100 and D100 rows
 // (empty: no row).
-struct TSaidaCopia {
+struct TDocumentoCopia {
   int Chave;
   const char* Data;
   const char* Propria;
@@ -31,16 +33,42 @@ struct TSaidaCopia {
 
 // A header with its own values, one that takes its C100 row's, one whose C100 row has none and takes
 // the D100 row's, one without any; dates from January to March.
-const std::vector<TSaidaCopia> cSaidas = {
+const std::vector<TDocumentoCopia> cDocumentos = {
     {701, "2024-02-10", "1.10, 2.20, 3.30", "9, 9, 9", ""},
     {702, "2024-01-05", "", "4.40, 5.50, 6.60", "8, 8, 8"},
     {703, "2024-03-20", "", "NULL, NULL, NULL", "7.70, 8.80, 9.90"},
     {704, "2024-02-01", "", "", ""},
 };
 
-class CopiaSessaoGatilhos : public ::testing::Test {
+// A kind of document: its stored and staged tables, the date its period is accounted by, the commit
+// of a session (the session's number and PMANTEM 1 follow).
+struct TTipoCopia {
+  const char* Tipo;
+  const char* Cabecalho;
+  const char* Data;
+  const char* Commit;
+};
+
+void PrintTo(const TTipoCopia& prTipo, std::ostream* prSaida) { *prSaida << prTipo.Tipo; }
+
+const TTipoCopia cTipos[] = {
+    {"SAI", "TMOVSAI", "BDDATAEMISSAO", "SP_COMMIT_IMP_SAIDA(%, 0, 0, 1)"},
+    {"ENT", "TMOVENT", "BDDATAENTRADAENT", "SP_COMMIT_IMP_ENTRADA(%, 1)"},
+};
+
+class CopiaSessaoGatilhos : public ::testing::TestWithParam<TTipoCopia> {
 protected:
   teste::TBancoTeste FBanco;
+  const TTipoCopia& T = GetParam();
+
+  std::string Tabela(const std::string& prNome) const { return "OKA_EMP_" + prNome; }
+  std::string Encenada(const std::string& prNome) const { return "TMP_OKA_EMP_" + prNome + "_TEMP"; }
+  std::string C100() const { return std::string("TC100") + T.Tipo; }
+  std::string D100() const { return std::string("TD100") + T.Tipo; }
+  std::string Commit(int prSessao) const {
+    std::string w = T.Commit;
+    return "EXECUTE PROCEDURE " + w.replace(w.find('%'), 1, std::to_string(prSessao));
+  }
 
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 
@@ -54,36 +82,36 @@ protected:
     return *prValores ? std::string(prValores) : std::string("NULL, NULL, NULL");
   }
 
-  // The exits of company prEmp staged in session prSessao (the C100 and D100 rows with them).
+  // The documents of company prEmp staged in session prSessao (the C100 and D100 rows with them).
   void Encena(int prEmp, int prSessao) {
     const std::string E = std::to_string(prEmp), S = std::to_string(prSessao);
-    for (const TSaidaCopia& s : cSaidas) {
+    for (const TDocumentoCopia& s : cDocumentos) {
       const std::string K = std::to_string(s.Chave);
       const std::string wCampos =
           " (BDSESSAO, BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM";
-      if (*s.C100) Exec("INSERT INTO TMP_OKA_EMP_TC100SAI_TEMP" + wCampos + ") VALUES (" + S + ", " + E + ", " + K +
-                        ", " + s.C100 + ")");
-      if (*s.D100) Exec("INSERT INTO TMP_OKA_EMP_TD100SAI_TEMP" + wCampos + ") VALUES (" + S + ", " + E + ", " + K +
-                        ", " + s.D100 + ")");
-      Exec("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP" + wCampos + ", BDDATAEMISSAO, BDNUMDOCINI) VALUES (" + S + ", " + E +
-           ", " + K + ", " + Valores(s.Propria) + ", '" + s.Data + "', '" + K + "')");
-    }
-  }
-
-  // The same exits written row by row into company prEmp, as a screen or any other writer does.
-  void GravaLinhaALinha(int prEmp) {
-    const std::string E = std::to_string(prEmp);
-    for (const TSaidaCopia& s : cSaidas) {
-      const std::string K = std::to_string(s.Chave);
-      const std::string wCampos = " (BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM";
-      if (*s.C100) Exec("INSERT INTO OKA_EMP_TC100SAI" + wCampos + ") VALUES (" + E + ", " + K + ", " + s.C100 + ")");
-      if (*s.D100) Exec("INSERT INTO OKA_EMP_TD100SAI" + wCampos + ") VALUES (" + E + ", " + K + ", " + s.D100 + ")");
-      Exec("INSERT INTO OKA_EMP_TMOVSAI" + wCampos + ", BDDATAEMISSAO, BDNUMDOCINI) VALUES (" + E + ", " + K + ", " +
+      const std::string wValores = ") VALUES (" + S + ", " + E + ", " + K + ", ";
+      if (*s.C100) Exec("INSERT INTO " + Encenada(C100()) + wCampos + wValores + s.C100 + ")");
+      if (*s.D100) Exec("INSERT INTO " + Encenada(D100()) + wCampos + wValores + s.D100 + ")");
+      Exec("INSERT INTO " + Encenada(T.Cabecalho) + wCampos + ", " + T.Data + ", BDNUMDOCINI" + wValores +
            Valores(s.Propria) + ", '" + s.Data + "', '" + K + "')");
     }
   }
 
-  // Company prEmp's exits with their sharing values, C100 and D100 rows.
+  // The same documents written row by row into company prEmp, as a screen or any other writer does.
+  void GravaLinhaALinha(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    for (const TDocumentoCopia& s : cDocumentos) {
+      const std::string K = std::to_string(s.Chave);
+      const std::string wCampos = " (BDCODEMP, BDCHAVE, BDVLR_FCP_UF_DEST, BDVLRICMS_UF_DEST, BDVLRICMS_UF_REM";
+      const std::string wValores = ") VALUES (" + E + ", " + K + ", ";
+      if (*s.C100) Exec("INSERT INTO " + Tabela(C100()) + wCampos + wValores + s.C100 + ")");
+      if (*s.D100) Exec("INSERT INTO " + Tabela(D100()) + wCampos + wValores + s.D100 + ")");
+      Exec("INSERT INTO " + Tabela(T.Cabecalho) + wCampos + ", " + T.Data + ", BDNUMDOCINI" + wValores +
+           Valores(s.Propria) + ", '" + s.Data + "', '" + K + "')");
+    }
+  }
+
+  // Company prEmp's documents with their sharing values, C100 and D100 rows.
   std::vector<std::string> Saidas(int prEmp) {
     std::vector<std::string> w;
     const std::string wValores = "COALESCE(CAST(%.BDVLR_FCP_UF_DEST AS VARCHAR(20)), '-') || '/' || "
@@ -95,20 +123,21 @@ protected:
       return r;
     };
     for (const auto& r : FBanco.Conexao().ConsultaSQL(
-             "SELECT H.BDCHAVE || ' ' || H.BDDATAEMISSAO || ' ' || TRIM(H.BDNUMDOCINI) || ' ' || " + Com("H") +
-             " || ' C100 ' || IIF(C.BDCHAVE IS NULL, 'sem', " + Com("C") + ") || ' D100 ' || IIF(D.BDCHAVE IS NULL, 'sem', " +
-             Com("D") + ") FROM OKA_EMP_TMOVSAI H LEFT JOIN OKA_EMP_TC100SAI C ON (C.BDCODEMP = H.BDCODEMP AND "
-             "C.BDCHAVE = H.BDCHAVE) LEFT JOIN OKA_EMP_TD100SAI D ON (D.BDCODEMP = H.BDCODEMP AND D.BDCHAVE = "
-             "H.BDCHAVE) WHERE H.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY H.BDCHAVE"))
+             "SELECT H.BDCHAVE || ' ' || H." + std::string(T.Data) + " || ' ' || TRIM(H.BDNUMDOCINI) || ' ' || " +
+             Com("H") + " || ' C100 ' || IIF(C.BDCHAVE IS NULL, 'sem', " + Com("C") +
+             ") || ' D100 ' || IIF(D.BDCHAVE IS NULL, 'sem', " + Com("D") + ") FROM " + Tabela(T.Cabecalho) + " H LEFT JOIN " + Tabela(C100()) +
+             " C ON (C.BDCODEMP = H.BDCODEMP AND C.BDCHAVE = H.BDCHAVE) LEFT JOIN " + Tabela(D100()) +
+             " D ON (D.BDCODEMP = H.BDCODEMP AND D.BDCHAVE = H.BDCHAVE) WHERE H.BDCODEMP = " +
+             std::to_string(prEmp) + " ORDER BY H.BDCHAVE"))
       w.push_back(r[0].AsString());
     return w;
   }
 
-  // The dates of company prEmp's exits the transaction noted for a period re-accounting.
+  // The dates of company prEmp's documents the transaction noted for a period re-accounting.
   std::string Tocados(int prEmp) {
     const auto r = FBanco.Conexao().ConsultaSQL(
-        "SELECT BDDATAINI || ' a ' || BDDATAFIM FROM TMP_RECONTAB_TOCADOS WHERE BDTIPO = 'SAI' AND BDCODEMP = " +
-        std::to_string(prEmp));
+        "SELECT BDDATAINI || ' a ' || BDDATAFIM FROM TMP_RECONTAB_TOCADOS WHERE BDTIPO = '" + std::string(T.Tipo) +
+        "' AND BDCODEMP = " + std::to_string(prEmp));
     return r.empty() ? std::string("nada") : r[0][0].AsString();
   }
 
@@ -119,17 +148,17 @@ protected:
   }
 };
 
-TEST_F(CopiaSessaoGatilhos, TheCommitStoresTheExitsAsTheRowByRowWritersAndNotesTheirDates) {
+TEST_P(CopiaSessaoGatilhos, TheCommitStoresTheDocumentsAsTheRowByRowWritersAndNotesTheirDates) {
   TConexaoBanco& C = FBanco.Conexao();
-  // Company 2 by the row triggers, company 1 by the commit of a session (kept staged, as an unattended
-  // review keeps its inconsistent exits), each in a transaction of its own.
+  // Company 2 by the row triggers, company 1 by the commit of a session (an unattended review's, that
+  // keeps its inconsistent documents staged), each in a transaction of its own.
   C.StartTransaction();
   GravaLinhaALinha(2);
   EXPECT_EQ(Tocados(2), "2024-01-05 a 2024-03-20");
   C.Commit();
   C.StartTransaction();
   Encena(1, 41);
-  Exec("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(41, 0, 0, 1)");
+  Exec(Commit(41));
   EXPECT_EQ(Tocados(1), "2024-01-05 a 2024-03-20");
   EXPECT_EQ(Tocados(2), "nada");
   C.Commit();
@@ -140,22 +169,22 @@ TEST_F(CopiaSessaoGatilhos, TheCommitStoresTheExitsAsTheRowByRowWritersAndNotesT
       "704 2024-02-01 704 -/-/- C100 sem D100 sem"};
   EXPECT_EQ(Saidas(2), wEsperadas);
   EXPECT_EQ(Saidas(1), Saidas(2));
-  for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TC100SAI_TEMP", "TMP_OKA_EMP_TD100SAI_TEMP"})
-    EXPECT_EQ(C.ValorSQL(std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDSESSAO = 41").AsInt64Def(), 0) << t;
+  for (const std::string& t : {Encenada(T.Cabecalho), Encenada(C100()), Encenada(D100())})
+    EXPECT_EQ(C.ValorSQL("SELECT COUNT(*) FROM " + t + " WHERE BDSESSAO = 41").AsInt64Def(), 0) << t;
   Confere();
 }
 
-TEST_F(CopiaSessaoGatilhos, ACopyTheCommitRefusesLeavesTheTriggersOfTheTransactionsLaterWrites) {
+TEST_P(CopiaSessaoGatilhos, ACopyTheCommitRefusesLeavesTheTriggersOfTheTransactionsLaterWrites) {
   TConexaoBanco& C = FBanco.Conexao();
-  // Exit 702 is already stored in company 1, under the key the session stages it under without
+  // Document 702 is already stored in company 1, under the key the session stages it under without
   // saying it edits it: the copy of the headers is refused.
-  Exec("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDDATAEMISSAO, BDNUMDOCINI) VALUES "
+  Exec("INSERT INTO " + Tabela(T.Cabecalho) + " (BDCODEMP, BDCHAVE, " + T.Data + ", BDNUMDOCINI) VALUES "
        "(1, 702, '2023-12-01', 'X')");
   C.StartTransaction();
   Encena(1, 42);
-  EXPECT_ANY_THROW(Exec("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(42, 0, 0, 1)"));
+  EXPECT_ANY_THROW(Exec(Commit(42)));
   EXPECT_EQ(Tocados(1), "nada");
-  // The transaction goes on: the same exits written row by row into company 2 take their values and
+  // The transaction goes on: the same documents written row by row into company 2 take their values and
   // note their dates through the triggers.
   GravaLinhaALinha(2);
   EXPECT_EQ(Tocados(2), "2024-01-05 a 2024-03-20");
@@ -168,5 +197,8 @@ TEST_F(CopiaSessaoGatilhos, ACopyTheCommitRefusesLeavesTheTriggersOfTheTransacti
   // Nothing of the refused session was stored in company 1.
   EXPECT_EQ(Saidas(1), std::vector<std::string>{"702 2023-12-01 X -/-/- C100 sem D100 sem"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ExitsAndEntries, CopiaSessaoGatilhos, ::testing::ValuesIn(cTipos),
+                         [](const ::testing::TestParamInfo<TTipoCopia>& i) { return std::string(i.param.Tipo); });
 
 }  // namespace copiasessaogatilhos_test
