@@ -154,6 +154,13 @@ TEST_F(ApurarPisCofinsVendasServicos, SalesOfSeveralCstsOfAHeadOfficeAndItsBranc
                 (std::vector<std::string>{std::to_string(g.Matriz) + "|701|0|3", std::to_string(g.Matriz) + "|702|0|2",
                                           std::to_string(g.Matriz) + "|703|2|2", std::to_string(g.Filial) + "|801|0|3",
                                           std::to_string(g.Filial) + "|802|0|1"}));
+      if (wVez == 1) {
+        // Before the month is assessed the file takes the revenue without contribution from the
+        // exit lines of each establishment as it reads them.
+        const std::string wAntes = Exporta(g.Matriz, "2024-03-01", "2024-03-31", s);
+        EXPECT_EQ(Registros(wAntes, {"|M4", "|M8"}), Registros(Junta(cVendas), {"|M4", "|M8"})) << Junta(BlocoM(wAntes));
+        EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wAntes), std::vector<std::string>{});
+      }
       Apura(g.Matriz, "2024-03-01", "2024-03-31");
       const std::string wArquivo = Exporta(g.Matriz, "2024-03-01", "2024-03-31", s);
       ConfereArquivo(wArquivo, cVendas);
