@@ -30,31 +30,19 @@ using namespace teste::piscofins;
 // The supplier of Feira de Santana, a city no other document of the database names.
 constexpr const char* cFornecedorNovo = "22333444000181";
 
-// A sale issued in Salvador.
-TNota Venda(const char* prEmit, int prNumero) {
-  TNota n;
-  n.Numero = prNumero;
-  n.Emit = prEmit;
-  n.Dest = cFornecedor;
-  n.CMunEmit = "2927408";
-  n.XMunEmit = "Salvador";
-  n.UFEmit = "BA";
-  return n;
-}
-
 // The month's NF-e of an establishment group, as their issuers wrote them.
 std::vector<TNota> NotasDoMes(const TGrupo& g) {
   std::vector<TNota> w;
   // Sale 101 to a contributor of São Paulo: a line under ST with its own freight, insurance, other
   // expenses, discount and IPI (PIS/COFINS base 1000.00 + 50.00 + 10.00 + 15.00 - 20.00 = 1055.00,
   // IPI and ST no revenue) and a zero-rated line (CST 06) of 300.00.
-  TNota a = Venda(g.CNPJMatriz, 101);
+  TNota a = VendaDeSalvador(g.CNPJMatriz, 101);
   a.Linhas = {{"6401", 100000, 5000, 1000, 1500, 2000, 10000, 9000, false, "01"},
               {"6102", 30000, 0, 0, 0, 0, 0, 0, false, "06"}};
   w.push_back(a);
   // Sale 102 to a final consumer of Rio de Janeiro outside the ICMS, freight on the note: base
   // 500.00 + 20.00; the destination state's 30.00 and its FCP 10.00 are ICMS, not revenue.
-  TNota b = Venda(g.CNPJMatriz, 102);
+  TNota b = VendaDeSalvador(g.CNPJMatriz, 102);
   b.Dest = "27865757000102";
   b.CMunDest = "3304557";
   b.XMunDest = "Rio de Janeiro";
@@ -65,7 +53,7 @@ std::vector<TNota> NotasDoMes(const TGrupo& g) {
   b.Linhas = {{"6108", 50000, 2000, 0, 0, 0, 0, 0, false, "01"}};
   w.push_back(b);
   // Export 103 to a buyer in China: 800.00 without incidence (CST 08).
-  TNota c = Venda(g.CNPJMatriz, 103);
+  TNota c = VendaDeSalvador(g.CNPJMatriz, 103);
   c.Dest = "";
   c.UFDest = "EX";
   c.Linhas = {{"7101", 80000, 0, 0, 0, 0, 0, 0, true, "08"}};
@@ -89,7 +77,7 @@ std::vector<TNota> NotasDoMes(const TGrupo& g) {
 
 // The branch's sale 301 of 400.00.
 TNota VendaDaFilial(const TGrupo& g) {
-  TNota n = Venda(g.CNPJFilial, 301);
+  TNota n = VendaDeSalvador(g.CNPJFilial, 301);
   n.Linhas = {{"6102", 40000, 0, 0, 0, 0, 0, 0, false, "01"}};
   return n;
 }

@@ -41,6 +41,18 @@ inline constexpr TGrupo cGrupos[] = {{1, 3, nfe::cEmpresa, "11222333000262"}, {2
 // The provider of the services the companies take.
 inline constexpr const char* cPrestador = "33444555000181";
 
+// A sale of prEmit issued in Salvador to the supplier of São Paulo.
+inline nfe::TNota VendaDeSalvador(const char* prEmit, int prNumero) {
+  nfe::TNota n;
+  n.Numero = prNumero;
+  n.Emit = prEmit;
+  n.Dest = nfe::cFornecedor;
+  n.CMunEmit = "2927408";
+  n.XMunEmit = "Salvador";
+  n.UFEmit = "BA";
+  return n;
+}
+
 // A service note of the Abrasf layout (2.04): the provider, the taker (by default the federal body
 // in Brasília), the service value, the ISS of the provider (not withheld) and the federal taxes the
 // taker withheld (in cents).
