@@ -21,6 +21,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ApurarPisCofinsComandoTest_ {
@@ -39,7 +40,7 @@ protected:
         FBanco.Conexao().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
   void SetUp() override {
-    FPasta = fs::temp_directory_path() / ("apurar_pis_cofins_" + std::to_string(::getpid()));
+    FPasta = escrita::teste::PastaDoProcesso() / "apurar_pis_cofins";
     fs::create_directories(FPasta);
     TConexaoBanco& c = FBanco.Conexao();
     // The official code tables the assessment names (a real database holds them whole).

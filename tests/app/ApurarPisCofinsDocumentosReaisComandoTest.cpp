@@ -27,31 +27,8 @@ namespace fs = std::filesystem;
 using namespace teste::nfe;
 using namespace teste::piscofins;
 
-// The establishments of each company: the head office, its branch (both in Salvador, whose city
-// reads the Abrasf layout) and their codes.
-struct TGrupo {
-  int Matriz, Filial;
-  const char* CNPJMatriz;
-  const char* CNPJFilial;
-};
-constexpr TGrupo cGrupos[] = {{1, 3, cEmpresa, "11222333000262"}, {2, 4, cOutra, "11444777000242"}};
-
-// The supplier of Feira de Santana, a city no other document of the database names, and the
-// provider of the service the company takes.
+// The supplier of Feira de Santana, a city no other document of the database names.
 constexpr const char* cFornecedorNovo = "22333444000181";
-constexpr const char* cPrestador = "33444555000181";
-
-// A sale issued in Salvador.
-TNota Venda(const char* prEmit, int prNumero) {
-  TNota n;
-  n.Numero = prNumero;
-  n.Emit = prEmit;
-  n.Dest = cFornecedor;
-  n.CMunEmit = "2927408";
-  n.XMunEmit = "Salvador";
-  n.UFEmit = "BA";
-  return n;
-}
 
 // The month's NF-e of an establishment group, as their issuers wrote them.
 std::vector<TNota> NotasDoMes(const TGrupo& g) {
@@ -59,13 +36,13 @@ std::vector<TNota> NotasDoMes(const TGrupo& g) {
   // Sale 101 to a contributor of São Paulo: a line under ST with its own freight, insurance, other
   // expenses, discount and IPI (PIS/COFINS base 1000.00 + 50.00 + 10.00 + 15.00 - 20.00 = 1055.00,
   // IPI and ST no revenue) and a zero-rated line (CST 06) of 300.00.
-  TNota a = Venda(g.CNPJMatriz, 101);
+  TNota a = VendaDeSalvador(g.CNPJMatriz, 101);
   a.Linhas = {{"6401", 100000, 5000, 1000, 1500, 2000, 10000, 9000, false, "01"},
               {"6102", 30000, 0, 0, 0, 0, 0, 0, false, "06"}};
   w.push_back(a);
   // Sale 102 to a final consumer of Rio de Janeiro outside the ICMS, freight on the note: base
   // 500.00 + 20.00; the destination state's 30.00 and its FCP 10.00 are ICMS, not revenue.
-  TNota b = Venda(g.CNPJMatriz, 102);
+  TNota b = VendaDeSalvador(g.CNPJMatriz, 102);
   b.Dest = "27865757000102";
   b.CMunDest = "3304557";
   b.XMunDest = "Rio de Janeiro";
@@ -76,7 +53,7 @@ std::vector<TNota> NotasDoMes(const TGrupo& g) {
   b.Linhas = {{"6108", 50000, 2000, 0, 0, 0, 0, 0, false, "01"}};
   w.push_back(b);
   // Export 103 to a buyer in China: 800.00 without incidence (CST 08).
-  TNota c = Venda(g.CNPJMatriz, 103);
+  TNota c = VendaDeSalvador(g.CNPJMatriz, 103);
   c.Dest = "";
   c.UFDest = "EX";
   c.Linhas = {{"7101", 80000, 0, 0, 0, 0, 0, 0, true, "08"}};
@@ -100,7 +77,7 @@ std::vector<TNota> NotasDoMes(const TGrupo& g) {
 
 // The branch's sale 301 of 400.00.
 TNota VendaDaFilial(const TGrupo& g) {
-  TNota n = Venda(g.CNPJFilial, 301);
+  TNota n = VendaDeSalvador(g.CNPJFilial, 301);
   n.Linhas = {{"6102", 40000, 0, 0, 0, 0, 0, 0, false, "01"}};
   return n;
 }
@@ -168,79 +145,6 @@ protected:
   static std::vector<std::string> Apurado(const std::string& prArquivo) {
     return Registros(prArquivo, {"|A100|", "|A170|", "|C170|", "|F600|", "|M1", "|M2", "|M4", "|M5", "|M6", "|M8", "|1300|", "|1700|"});
   }
-  // The codes of the assessment the stored rows name, beside the withholding tables: the credit
-  // nature 01 and type 101, the natures of revenue without contribution of the zero-rated sale and
-  // of the export.
-  void TabelasDoBlocoM() {
-    TabelasOficiais();
-    for (const char* s : {"insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')",
-                          "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (1, '01')",
-                          "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 101, '06')",
-                          "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (2, 201, '08')"})
-      FBanco.Conexao().ExecSQL(s);
-    // The office's registry of services: CST 01 and 50 under their official codes, the natures of
-    // the credit base under keys of its own (services used as inputs, 03) and service 7, whose
-    // product each establishment takes at CST 50 and provides at CST 01, both at 1.65 / 7.60.
-    for (int k : {1, 50}) {
-      const std::string v = std::to_string(k), t = (k < 10 ? "0" : "") + v;
-      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + v + ", '" +
-                               t + "') matching (BDCODCSTPIS)");
-      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + v + ", '" +
-                               t + "') matching (BDCODCSTCOF)");
-    }
-    for (const char* s :
-         {"insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (3, '03')",
-          "insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (13, 'Aquisição de"
-          " serviços utilizados como insumo', 3)",
-          "update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
-          " matching (BDCODUNIMED)",
-          "insert into TSERVICO (BDCODSER, BDSERVICO) values (7, 'Assessoria técnica')",
-          "insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) values (10, 'Assessoria técnica',"
-          " 'ASSESSORIA', 7)"})
-      FBanco.Conexao().ExecSQL(s);
-  }
-  // Activity 17.01 of the city of company prEmp is service 7, whose product prEmp takes and provides.
-  void ServicoDoCadastro(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    FBanco.Conexao().ExecSQL(
-        "insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, BDCONTABILIZAYK,"
-        " BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) select 500 + BDCODEMP, '17.01', 7, BDCODCID, 202001,"
-        " 'TRUE', 'TRUE', 'FALSE', 'FALSE' from TEMPRESAS t where BDCODEMP = " + e +
-        " and not exists (select 1 from TATVMUNICIPAL a where a.BDCODCID = t.BDCODCID and a.BDCODMUNATVM = '17.01')");
-    FBanco.Conexao().ExecSQL(
-        "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, BDCODUNIMED, BDCODCSTPISENT,"
-        " BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT, BDCODCSTPISSAI, BDCODCSTCOFSAI, BDALIQPIS, BDALIQCOF) values (" +
-        e + ", '10', 'Assessoria', 'Assessoria técnica', 'ASSES', 91, 50, 50, 1.65, 7.60, 1, 1, 1.65, 7.60)");
-  }
-  // The group's establishments and parameters by the commands; the branch is tied to its head
-  // office in the register (the command line creates head offices only).
-  void Estabelecimentos(const TGrupo& g) {
-    std::string s;
-    const std::string m = std::to_string(g.Matriz), f = std::to_string(g.Filial);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + m + " --nome Matriz" + m + " --cnpj " + g.CNPJMatriz +
-                          " --uf BA --municipio 2927408",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa criar --codigo " + f + " --nome Filial" + f + " --cnpj " + g.CNPJFilial +
-                          " --uf BA --municipio 2927408",
-                      s),
-              0)
-        << s;
-    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODMATRIZ = " + m + " where BDCODEMP = " + f);
-    for (const std::string& e : {m, f}) {
-      ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s),
-                0)
-          << s;
-      ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador "
-                        "padrão' --especie NFSE --serie A --leiaute 10 --desde 202001",
-                        s),
-                0)
-          << s;
-      ParametrosRetencao(std::stoi(e));
-      ServicoDoCadastro(std::stoi(e));
-    }
-  }
   // The group's documents of March, written and imported by establishment.
   void Documentos(const TGrupo& g) {
     const fs::path p = FPasta / ("docs" + std::to_string(g.Matriz));
@@ -264,16 +168,6 @@ protected:
     // product grid keeps them (an NF-e does not carry them).
     FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDCODNATREC = case BDCODCSTPIS when 6 then 1 else 2 end"
                              " where BDCODEMP = " + std::to_string(g.Matriz) + " and BDCODCSTPIS in (6, 8)");
-  }
-  // The rows the assessment stored for the group, as text.
-  std::vector<std::string> LinhasApuradas(int prMatriz) {
-    const std::string m = std::to_string(prMatriz);
-    std::vector<std::string> w;
-    for (const char* t : {"OKA_EMP_TBLOCOMGER", "OKA_EMP_TBLOCOM210_M610", "OKA_EMP_TBLOCOM105_M505",
-                          "OKA_EMP_TBLOCOMF600", "OKA_EMP_TBLOCOM1300_1700"})
-      w.push_back(std::string(t) + ": " +
-                  Linhas(std::string("select count(*) from ") + t + " where BDCODMATRIZ = " + m).front());
-    return w;
   }
 };
 

@@ -17,6 +17,7 @@
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaEfd.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 class ExportarEfdIcmsComando : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
-  fs::path FPasta = fs::temp_directory_path() / ("efd_icms_cli_" + std::to_string(::getpid()));
+  fs::path FPasta = escrita::teste::PastaDoProcesso() / "efd_icms_cli";
 
   void SetUp() override {
     fs::remove_all(FPasta);

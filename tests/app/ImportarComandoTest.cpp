@@ -20,6 +20,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ImportarComandoTest {
@@ -89,8 +90,8 @@ protected:
   std::string FSubcomando = "depara-cfop";
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
-  std::string FArquivo = (std::filesystem::temp_directory_path() /
-                          ("depara_cmd_" + std::to_string(::getpid()) + "_" +
+  std::string FArquivo = (escrita::teste::PastaDoProcesso() /
+                          (std::string("depara_cmd_") +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
                              .string();
 };

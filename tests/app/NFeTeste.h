@@ -213,5 +213,13 @@ inline std::string TextoNota(const TNota& n) {
          "</chNFe><dhRecbto>" + n.Data + "T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
+// The cancellation event of note prNumero of issuer prEmit as the portal gives it back registered
+// (status 135), on day prDia (AAAA-MM-DD).
+inline std::string TextoCancelamento(const char* prEmit, int prNumero, const char* prDia = "2024-03-20") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<evento><infEvento><chNFe>" + ChaveAcesso(prEmit, prNumero) + "</chNFe><dhEvento>" + prDia +
+         "T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento>"
+         "<cStat>135</cStat></infEvento></retEvento></procEventoNFe>";
+}
 
 }  // namespace escrita::teste::nfe

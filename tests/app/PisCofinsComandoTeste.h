@@ -29,6 +29,30 @@ namespace escrita::teste::piscofins {
 // The federal body that takes the services and withholds (nature 01, revenue code 6190).
 inline constexpr const char* cOrgao = "00394460000141";
 
+// The establishments of each company: the head office, its branch (both in Salvador, whose city
+// reads the Abrasf layout) and their codes.
+struct TGrupo {
+  int Matriz, Filial;
+  const char* CNPJMatriz;
+  const char* CNPJFilial;
+};
+inline constexpr TGrupo cGrupos[] = {{1, 3, nfe::cEmpresa, "11222333000262"}, {2, 4, nfe::cOutra, "11444777000242"}};
+
+// The provider of the services the companies take.
+inline constexpr const char* cPrestador = "33444555000181";
+
+// A sale of prEmit issued in Salvador to the supplier of São Paulo.
+inline nfe::TNota VendaDeSalvador(const char* prEmit, int prNumero) {
+  nfe::TNota n;
+  n.Numero = prNumero;
+  n.Emit = prEmit;
+  n.Dest = nfe::cFornecedor;
+  n.CMunEmit = "2927408";
+  n.XMunEmit = "Salvador";
+  n.UFEmit = "BA";
+  return n;
+}
+
 // A service note of the Abrasf layout (2.04): the provider, the taker (by default the federal body
 // in Brasília), the service value, the ISS of the provider (not withheld) and the federal taxes the
 // taker withheld (in cents).
@@ -176,6 +200,89 @@ protected:
     };
     wGrava(TOKA_BASE_TCSTPISCORENTSAIMGR::CreateMgr(&FDono, true), "PIS");
     wGrava(TOKA_BASE_TCSTCOFCORENTSAIMGR::CreateMgr(&FDono, true), "COF");
+  }
+  // The codes of the assessment the stored rows name, beside the withholding tables: the credit
+  // nature 01 and type 101, the natures of revenue without contribution of the zero-rated sale and
+  // of the export.
+  void TabelasDoBlocoM() {
+    TabelasOficiais();
+    for (const char* s : {"insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')",
+                          "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (1, '01')",
+                          "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 101, '06')",
+                          "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (2, 201, '08')"})
+      FBanco.Conexao().ExecSQL(s);
+    // The office's registry of services: CST 01 and 50 under their official codes, the natures of
+    // the credit base under keys of its own (services used as inputs, 03) and service 7, whose
+    // product each establishment takes at CST 50 and provides at CST 01, both at 1.65 / 7.60.
+    for (int k : {1, 50}) {
+      const std::string v = std::to_string(k), t = (k < 10 ? "0" : "") + v;
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + v + ", '" +
+                               t + "') matching (BDCODCSTPIS)");
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + v + ", '" +
+                               t + "') matching (BDCODCSTCOF)");
+    }
+    for (const char* s :
+         {"insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (3, '03')",
+          "insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (13, 'Aquisição de"
+          " serviços utilizados como insumo', 3)",
+          "update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+          " matching (BDCODUNIMED)",
+          "insert into TSERVICO (BDCODSER, BDSERVICO) values (7, 'Assessoria técnica')",
+          "insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) values (10, 'Assessoria técnica',"
+          " 'ASSESSORIA', 7)"})
+      FBanco.Conexao().ExecSQL(s);
+  }
+  // Activity 17.01 of the city of company prEmp is service 7, whose product prEmp takes and provides.
+  void ServicoDoCadastro(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    FBanco.Conexao().ExecSQL(
+        "insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODSER, BDCODCID, BDREFATVM, BDCONTABILIZAYK,"
+        " BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) select 500 + BDCODEMP, '17.01', 7, BDCODCID, 202001,"
+        " 'TRUE', 'TRUE', 'FALSE', 'FALSE' from TEMPRESAS t where BDCODEMP = " + e +
+        " and not exists (select 1 from TATVMUNICIPAL a where a.BDCODCID = t.BDCODCID and a.BDCODMUNATVM = '17.01')");
+    FBanco.Conexao().ExecSQL(
+        "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, BDCODUNIMED, BDCODCSTPISENT,"
+        " BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT, BDCODCSTPISSAI, BDCODCSTCOFSAI, BDALIQPIS, BDALIQCOF) values (" +
+        e + ", '10', 'Assessoria', 'Assessoria técnica', 'ASSES', 91, 50, 50, 1.65, 7.60, 1, 1, 1.65, 7.60)");
+  }
+  // The group's establishments and parameters by the commands; the branch is tied to its head
+  // office in the register (the command line creates head offices only).
+  void Estabelecimentos(const TGrupo& g) {
+    std::string s;
+    const std::string m = std::to_string(g.Matriz), f = std::to_string(g.Filial);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + m + " --nome Matriz" + m + " --cnpj " + g.CNPJMatriz +
+                          " --uf BA --municipio 2927408",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + f + " --nome Filial" + f + " --cnpj " + g.CNPJFilial +
+                          " --uf BA --municipio 2927408",
+                      s),
+              0)
+        << s;
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODMATRIZ = " + m + " where BDCODEMP = " + f);
+    for (const std::string& e : {m, f}) {
+      ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s),
+                0)
+          << s;
+      ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador "
+                        "padrão' --especie NFSE --serie A --leiaute 10 --desde 202001",
+                        s),
+                0)
+          << s;
+      ParametrosRetencao(std::stoi(e));
+      ServicoDoCadastro(std::stoi(e));
+    }
+  }
+  // How many rows of each table of the stored assessment the group has.
+  std::vector<std::string> LinhasApuradas(int prMatriz) {
+    const std::string m = std::to_string(prMatriz);
+    std::vector<std::string> w;
+    for (const char* t : {"OKA_EMP_TBLOCOMGER", "OKA_EMP_TBLOCOM210_M610", "OKA_EMP_TBLOCOM105_M505",
+                          "OKA_EMP_TBLOCOMF600", "OKA_EMP_TBLOCOM1300_1700"})
+      w.push_back(std::string(t) + ": " +
+                  Linhas(std::string("select count(*) from ") + t + " where BDCODMATRIZ = " + m).front());
+    return w;
   }
   // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida.
   std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida) {

@@ -21,6 +21,7 @@
 #include "platform/rtl/Encoding.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "support/CenarioLivros.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace teste {
@@ -139,9 +140,8 @@ void TTelaPlanoPeriodo::Liga(TPlanoTrocaLancamentosMGR& r, TTipoLancTroca prTipo
 
 TPastasLogPlano::TPastasLogPlano(const std::string& prNome) {
   namespace fs = std::filesystem;
-  const std::string wSufixo = prNome + "_" + std::to_string(::getpid());
-  FPrograma = fs::temp_directory_path() / (wSufixo + "_prog");
-  FDados = fs::temp_directory_path() / (wSufixo + "_dados");
+  FPrograma = escrita::teste::PastaDoProcesso() / (prNome + "_prog");
+  FDados = escrita::teste::PastaDoProcesso() / (prNome + "_dados");
   fs::remove_all(FPrograma);
   fs::remove_all(FDados);
   fs::create_directories(FPrograma);

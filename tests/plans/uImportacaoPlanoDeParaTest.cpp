@@ -24,6 +24,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 #include "PlanoTrocaTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ImportacaoPlanoDeParaTest {
@@ -94,8 +95,8 @@ protected:
 
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
-  std::string FArquivo = (std::filesystem::temp_directory_path() /
-                          ("depara_" + std::to_string(::getpid()) + "_" +
+  std::string FArquivo = (escrita::teste::PastaDoProcesso() /
+                          (std::string("depara_") +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
                              .string();
   TImportacaoPlanoDeParaMGR* FImportacao = nullptr;

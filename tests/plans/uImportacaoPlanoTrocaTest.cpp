@@ -28,6 +28,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 #include "PlanoTrocaTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ImportacaoPlanoTrocaTest {
@@ -168,8 +169,8 @@ protected:
 
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
-  std::string FArquivo = (std::filesystem::temp_directory_path() /
-                          ("plano_troca_" + std::to_string(::getpid()) + "_" +
+  std::string FArquivo = (escrita::teste::PastaDoProcesso() /
+                          (std::string("plano_troca_") +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
                              .string();
   TImportacaoPlanoTrocaMGR* FImportacao = nullptr;

@@ -28,6 +28,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "PlanoTrocaTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace uPlanoTrocaMGRTest {
@@ -467,8 +468,8 @@ TEST(PlanoTrocaPosicao, ChaveIndevidaRegistradaUmaVezEGravadaAoFinalizar) {
   TComponent wDono(nullptr);
   Linha(wDono, 60, 1, [](auto& m) { m.SetTIPOLAN(tltSaidas); m.SetESPECIE("NF"); });
   Linha(wDono, 60, 2, [](auto& m) { m.SetTIPOLAN(tltSaidas); });
-  const fs::path wDados = fs::temp_directory_path() / ("plano_troca_dados_" + std::to_string(::getpid()));
-  const fs::path wPrograma = fs::temp_directory_path() / ("plano_troca_prog_" + std::to_string(::getpid()));
+  const fs::path wDados = escrita::teste::PastaDoProcesso() / "plano_troca_dados";
+  const fs::path wPrograma = escrita::teste::PastaDoProcesso() / "plano_troca_prog";
   fs::remove_all(wDados);
   fs::create_directories(wPrograma);
   TAmbiente::SetPastaDados(wDados.string());

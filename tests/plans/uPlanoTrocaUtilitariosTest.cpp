@@ -35,6 +35,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace uPlanoTrocaUtilitariosTest {
@@ -341,8 +342,8 @@ class PlanoTrocaLog : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   TComponent FDono{nullptr};
-  fs::path FPrograma = fs::temp_directory_path() / ("plano_troca_log_prog_" + std::to_string(::getpid()));
-  fs::path FDados = fs::temp_directory_path() / ("plano_troca_log_dados_" + std::to_string(::getpid()));
+  fs::path FPrograma = escrita::teste::PastaDoProcesso() / "plano_troca_log_prog";
+  fs::path FDados = escrita::teste::PastaDoProcesso() / "plano_troca_log_dados";
 
   void SetUp() override {
     fs::remove_all(FPrograma);

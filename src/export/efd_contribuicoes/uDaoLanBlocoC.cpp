@@ -128,10 +128,12 @@ void TDaoLanSaida::SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int 
     << " and M.BDMODELO in (1, 4, 55, 65, 100) and coalesce(M.BDCODSITNF, 0) not in (2, 3, 4, 5)"
        " and M.BDDATAEMISSAO between ";
   w.Data(prDataIni) << " and ";
+  // A document with an item whose nature is not marked out of this file, as block C takes its
+  // lines: an item without a nature, or whose nature the registry does not hold, is not marked.
   w.Data(prDataFim)
-      << " and exists (select * from OKA_EMP_TMOVSAIITENS SI join OKA_BASE_TNATOP NAT on (NAT.BDCODNAT = SI.BDCODNAT"
-         " and (NAT.BDNAOEXPEFDCONT is null or trim(upper(NAT.BDNAOEXPEFDCONT)) = 'FALSE'))"
-         " where SI.BDCODEMP = M.BDCODEMP and SI.BDCHAVE = M.BDCHAVE)";
+      << " and exists (select * from OKA_EMP_TMOVSAIITENS SI left join OKA_BASE_TNATOP NAT on (NAT.BDCODNAT ="
+         " SI.BDCODNAT) where SI.BDCODEMP = M.BDCODEMP and SI.BDCHAVE = M.BDCHAVE and (NAT.BDNAOEXPEFDCONT is null"
+         " or trim(upper(NAT.BDNAOEXPEFDCONT)) = 'FALSE'))";
   if (prSoComValores)
     w << " and (select sum(cast(X.BDVLRPIS as numeric(15, 2)) + cast(X.BDVLRCOFINS as numeric(15, 2)))"
          " from OKA_EMP_TMOVPROSAI X where X.BDCODEMP = M.BDCODEMP and X.BDCHAVE = M.BDCHAVE) > 0";

@@ -18,6 +18,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(CancelamentoImportados, ServerReportHasEachLineOnceAndTheSessionRowsGo) {
 class CancelamentoArquivo : public CancelamentoImportados {
 protected:
   std::filesystem::path FPasta =
-      std::filesystem::temp_directory_path() / ("canc_inut_" + std::to_string(::getpid()) + "_" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      escrita::teste::PastaDoProcesso() / (std::string("canc_inut_") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string FAnterior = TAmbiente::GetPastaPrograma();
   TDAOFactory* FCds = nullptr;
 

@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 
@@ -270,7 +271,7 @@ TEST_F(BaixaExclusao_BEX, ExchangeOfPlanQueuesTheMoveOrSaysWhy) {
 }
 
 TEST_F(BaixaExclusao_BEX, FinancialLogIsKeptUnderTheDataFolder) {
-  const auto wPasta = std::filesystem::temp_directory_path() / ("bex_" + std::to_string(::getpid()));
+  const auto wPasta = escrita::teste::PastaDoProcesso() / "bex";
   std::filesystem::remove_all(wPasta);
   TAmbiente::SetPastaDados(wPasta.string());
   {

@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ class ImpC195Fixture_I122 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  fs::path FArquivo = fs::temp_directory_path() / ("observacoes_c195_" + std::to_string(::getpid()) + ".txt");
+  fs::path FArquivo = escrita::teste::PastaDoProcesso() / "observacoes_c195.txt";
   TRespondedorRoteiro FResp;
   std::unique_ptr<TInstalaRespondedor> FInst = std::make_unique<TInstalaRespondedor>(FResp);
   std::vector<TPedidoTela> FTelas;

@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ class ImpC197Fixture_I213 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  fs::path FArquivo = fs::temp_directory_path() / ("ajustes_c197_" + std::to_string(::getpid()) + ".txt");
+  fs::path FArquivo = escrita::teste::PastaDoProcesso() / "ajustes_c197.txt";
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 

@@ -23,6 +23,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/EstruturaEfdContribuicoes.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita::contribuicoes::teste_contribuicoes {
 
@@ -62,8 +63,8 @@ struct TTela {
 struct TPasta {
   fs::path Caminho;
   TPasta() {
-    Caminho = fs::temp_directory_path() / ("contribuicoes_teste_" + std::to_string(::getpid()) + "_" +
-                                           std::to_string(reinterpret_cast<uintptr_t>(this)));
+    Caminho = escrita::teste::PastaDoProcesso() / ("contribuicoes_teste_" +
+                                                     std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::remove_all(Caminho);
     fs::create_directories(Caminho);
   }

@@ -36,6 +36,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDimob.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace exportacao_imobiliaria_test {
@@ -65,7 +66,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  fs::path FPasta = fs::path(::testing::TempDir()) / ("imob_" + std::to_string(::getpid()));
+  fs::path FPasta = escrita::teste::PastaDoProcesso() / "imob";
   std::string FArquivo = (FPasta / "cadastro.csv").string();
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }

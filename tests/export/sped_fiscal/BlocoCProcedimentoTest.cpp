@@ -30,6 +30,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace BlocoCProcedimentoTest_ {
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 class BlocoCProcedimento : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
-  fs::path FPasta = fs::temp_directory_path() / ("bloco_c_proc_" + std::to_string(::getpid()));
+  fs::path FPasta = escrita::teste::PastaDoProcesso() / "bloco_c_proc";
   std::vector<std::string> FMensagens;
 
   void SetUp() override {

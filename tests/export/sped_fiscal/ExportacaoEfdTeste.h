@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 
@@ -52,7 +53,7 @@ class TExportacaoEfdTeste : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::filesystem::path FPasta = std::filesystem::temp_directory_path() / ("efd_blocos_" + std::to_string(::getpid()));
+  std::filesystem::path FPasta = escrita::teste::PastaDoProcesso() / "efd_blocos";
   std::vector<std::string> FMensagens;
 
   void SetUp() override {

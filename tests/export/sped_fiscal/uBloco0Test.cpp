@@ -35,6 +35,7 @@
 #include "entries/headers/Observacao.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace uBloco0Test_ {
@@ -414,7 +415,7 @@ TEST_F(Bloco0Empresa, ArquivoNaCodificacaoDoLeiaute) {
     m->SetTIPOEXPCODPART(0);
     m->Post();
   }
-  const fs::path wPasta = fs::temp_directory_path() / ("bloco0_" + std::to_string(::getpid()));
+  const fs::path wPasta = escrita::teste::PastaDoProcesso() / "bloco0";
   fs::remove_all(wPasta);
   fs::create_directories(wPasta);
   TRespondedorRoteiro wResp;

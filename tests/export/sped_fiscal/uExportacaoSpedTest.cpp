@@ -28,6 +28,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaEfd.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace uExportacaoSpedTest {
@@ -92,8 +93,8 @@ struct TTela {
 struct TPasta {
   fs::path Caminho;
   TPasta() {
-    Caminho = fs::temp_directory_path() / ("sped_teste_" + std::to_string(::getpid()) + "_" +
-                                           std::to_string(reinterpret_cast<uintptr_t>(this)));
+    Caminho = escrita::teste::PastaDoProcesso() / ("sped_teste_" +
+                                                     std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::remove_all(Caminho);
     fs::create_directories(Caminho);
   }

@@ -11,6 +11,7 @@
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ EFalhaBanco InstaladorFalhaDe(const std::vector<intptr_t>& prVetor, bool prCrian
 class InstaladorPasta : public ::testing::Test {
 protected:
   void SetUp() override {
-    FPasta = fs::path(::testing::TempDir()) / ("instalador-" + std::to_string(::getpid()));
+    FPasta = escrita::teste::PastaDoProcesso() / "instalador";
     fs::remove_all(FPasta);
     fs::create_directories(FPasta);
   }

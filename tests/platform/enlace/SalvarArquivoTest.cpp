@@ -14,6 +14,7 @@
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace SalvarArquivoTest {
@@ -28,7 +29,7 @@ std::string Le(const fs::path& prArquivo) {
 }
 
 struct TPastaTeste {
-  fs::path Caminho = fs::temp_directory_path() / ("salvar_arquivo_" + std::to_string(::getpid()));
+  fs::path Caminho = escrita::teste::PastaDoProcesso() / "salvar_arquivo";
   TPastaTeste() {
     fs::remove_all(Caminho);
     fs::create_directories(Caminho);

@@ -10,6 +10,7 @@
 
 #include "platform/enlace/StringListReader.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace {
@@ -118,8 +119,7 @@ TEST(StringListReader, AnExplicitEncodingIsHonoured) {
 struct TArquivoTeste {
   std::string Nome;
   explicit TArquivoTeste(const std::string& prBytes) {
-    Nome = (std::filesystem::temp_directory_path() /
-            ("leitor-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt"))
+    Nome = (escrita::teste::PastaDoProcesso() / ("leitor-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt"))
                .string();
     std::ofstream(Nome, std::ios::binary) << prBytes;
   }

@@ -8,6 +8,7 @@
 #include "platform/enlace/StringListWriter.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace {
@@ -82,7 +83,7 @@ TEST(StringListWriter, AppendsOtherWritersAndStringLists) {
 }
 
 TEST(StringListWriter, SaveToFileWritesAndEmptiesOrKeepsTheLinesOnFailure) {
-  const std::string wArquivo = testing::TempDir() + "/escritor.txt";
+  const std::string wArquivo = (escrita::teste::PastaDoProcesso() / "escritor.txt").string();
   TStringListWriter w;
   w.Add("|9999|2|");
   w.SaveToFile(wArquivo);
@@ -90,7 +91,7 @@ TEST(StringListWriter, SaveToFileWritesAndEmptiesOrKeepsTheLinesOnFailure) {
   EXPECT_EQ(w.Count(), 0);
 
   w.Add("linha");
-  EXPECT_THROW(w.SaveToFile(testing::TempDir() + "/nao/existe/x.txt"), Exception);
+  EXPECT_THROW(w.SaveToFile((escrita::teste::PastaDoProcesso() / "nao" / "existe" / "x.txt").string()), Exception);
   EXPECT_EQ(w.Count(), 1);
 }
 

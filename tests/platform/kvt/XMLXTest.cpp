@@ -12,6 +12,7 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 
@@ -178,8 +179,8 @@ namespace {
 
 // Writes a generated document to a file of the test's temporary folder and answers its path.
 std::string XMLXGravaTemporario(const std::string& prNome, const std::string& prBytes) {
-  // One name per process: shards and other builds' runs write their files side by side.
-  std::string wCaminho = ::testing::TempDir() + "xmlx-" + std::to_string(::getpid()) + "-" + prNome;
+  // The process's own folder: shards and other builds' runs write their files side by side.
+  std::string wCaminho = (escrita::teste::PastaDoProcesso() / ("xmlx-" + prNome)).string();
   std::ofstream(wCaminho, std::ios::binary) << prBytes;
   return wCaminho;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StringList.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace {
@@ -257,7 +258,7 @@ TEST(StringList, LoadsUtf8And1252FilesToTheSameText) {
 }
 
 TEST(StringList, SavesInTheChosenEncoding) {
-  const std::string wPasta = testing::TempDir();
+  const std::string wPasta = escrita::teste::PastaDoProcesso().string();
   TStringList w;
   w.LoadFromFile(Fixture("texto_utf8.txt"));
   w.SaveToFile(wPasta + "/sl_1252.txt", teWindows1252);

@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -340,7 +341,7 @@ namespace AbrasfDocumentoNFSeTest_ {
 // written by name only (mode 1), the state of a person written without one (mode 3) and, when the
 // parser takes the note's city from the service, its state and the entry's city code (modes 3, 0).
 TEST(AbrasfDocumento, TheAbrasfParserAsksTheCityLookUpByModeToo) {
-  const auto d = std::filesystem::temp_directory_path() / ("abrasf-cidades-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "abrasf-cidades";
   std::filesystem::create_directories(d);
   const std::string wArquivo = (d / "cidades.xml").string();
   std::ofstream(wArquivo, std::ios::binary)

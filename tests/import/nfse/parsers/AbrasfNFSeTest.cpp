@@ -14,6 +14,7 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -63,7 +64,7 @@ std::string XmlNota(const TNota& n) {
 
 // A file of the notes, written in the test's folder.
 std::string Arquivo(const std::string& prNome, const std::vector<TNota>& prNotas) {
-  const auto d = std::filesystem::temp_directory_path() / ("abrasf-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "abrasf";
   std::filesystem::create_directories(d);
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ConsultarNfseResposta><ListaNfse>";
   for (const TNota& n : prNotas) x += XmlNota(n);
@@ -334,7 +335,7 @@ TEST(NFSeAbrasfParser, InfNfseElementsOfOneHolderAreNotesOfTheirOwn) {
   const std::string wInfB = XmlNota(b).substr(XmlNota(b).find("<InfNfse>"));
   const std::string wSoInfB = wInfB.substr(0, wInfB.find("</InfNfse>") + 10);
   x.insert(x.find("</Nfse>"), wSoInfB);
-  const auto dir = std::filesystem::temp_directory_path() / ("abrasf-" + std::to_string(::getpid()));
+  const auto dir = escrita::teste::PastaDoProcesso() / "abrasf";
   std::filesystem::create_directories(dir);
   const std::string f = (dir / "duas.xml").string();
   std::ofstream(f, std::ios::binary) << "<?xml version=\"1.0\"?><Lista>" + x + "</Lista>";

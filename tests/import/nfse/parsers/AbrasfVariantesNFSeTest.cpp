@@ -11,6 +11,7 @@
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_Publica.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -32,7 +33,7 @@ std::string Inf(const std::string& prNumero, const std::string& prExtra = "", co
 }
 
 std::string Escreve(const std::string& prNome, const std::string& prCorpo) {
-  const auto d = std::filesystem::temp_directory_path() / ("abrasf-var-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "abrasf-var";
   std::filesystem::create_directories(d);
   const std::string p = (d / prNome).string();
   std::ofstream(p, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Resposta>" << prCorpo

@@ -12,6 +12,7 @@
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_CamboriuSC.h"
 #include "platform/kvt/Dialogos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita::teste {
 namespace CamboriuNFSeTest_ {
@@ -119,7 +120,7 @@ TEST(CamboriuNFSe, ArquivosRecusadosEArquivoDAusente) {
 }
 
 TEST(CamboriuNFSe, ArquivoDComAliquotaInvalidaRecusaANota) {
-  const fs::path d = fs::temp_directory_path() / ("camboriu_d_" + std::to_string(::getpid()));
+  const fs::path d = escrita::teste::PastaDoProcesso() / "camboriu_d";
   fs::create_directories(d);
   fs::copy_file(ArquivoNFSe("camboriu", "C0523.TXT"), d / "C0900.TXT", fs::copy_options::overwrite_existing);
   {

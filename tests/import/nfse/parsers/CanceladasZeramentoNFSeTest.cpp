@@ -11,6 +11,7 @@
 
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -50,7 +51,7 @@ TEST_P(CanceladasZeramento, TheCancelledNoteKeepsItsValuesUnlessZeroed) {
   const TCasoZeramento& k = GetParam();
   std::string wArquivo;
   if (*k.Complemento) {
-    const auto d = std::filesystem::temp_directory_path() / ("canczera-" + std::to_string(::getpid()));
+    const auto d = escrita::teste::PastaDoProcesso() / "canczera";
     std::filesystem::create_directories(d);
     wArquivo = (d / "bh.xml").string();
     std::ofstream(wArquivo, std::ios::binary) << cAbrasfConfirmada;

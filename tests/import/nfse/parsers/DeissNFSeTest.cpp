@@ -13,6 +13,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DEISS.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -52,7 +53,7 @@ std::string Curto(const std::string& prSituacao, const std::string& prPagamento)
 }
 
 std::string Escreve(const std::string& prNome, const std::string& prTexto) {
-  const auto d = std::filesystem::temp_directory_path() / ("deiss-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "deiss";
   std::filesystem::create_directories(d);
   const std::string p = (d / prNome).string();
   std::ofstream(p, std::ios::binary) << prTexto;

@@ -12,6 +12,7 @@
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_Ginfes.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -48,7 +49,7 @@ std::string XmlNota(const TNota& n) {
 }
 
 std::string Arquivo(const std::string& prNome, const std::vector<TNota>& prNotas) {
-  const auto d = std::filesystem::temp_directory_path() / ("ginfes-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "ginfes";
   std::filesystem::create_directories(d);
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ConsultarNfseResposta><ListaNfse>";
   for (const TNota& n : prNotas) x += XmlNota(n);

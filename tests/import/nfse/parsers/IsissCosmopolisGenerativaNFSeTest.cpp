@@ -10,6 +10,7 @@
 #include "NFSeLeituraDireta.h"
 #include "import/nfse/parsers/uObjNFSeImport_ISISSCosmopolisGenerativa.h"
 #include "platform/rtl/Encoding.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -73,7 +74,7 @@ TEST(NFSeISISS, TheAmountsOfALine) {
   // The first line of 2001 alone: IR, rate and ISS from fields 15 to 17.
   const std::string wLinha =
       "T2|2001|05/03/2024||CLIENTE|CNPJ|12345678000195|||||||1000,00|15,00|2,00|16,00||200,00|800,00||V1||15/03/2024";
-  const std::string wArquivo = ::testing::TempDir() + "isiss-uma.txt";
+  const std::string wArquivo = (escrita::teste::PastaDoProcesso() / "isiss-uma.txt").string();
   WriteFileBytes(wArquivo, wLinha + "\r\n");
   TComponent d(nullptr);
   auto* p = new TObjNFSEImport_ISISS(&d);

@@ -11,6 +11,7 @@
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_PortoVelho.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -37,7 +38,7 @@ void LePV(TLeituraNFSe& r, const std::vector<std::string>& prArquivos, bool prFa
 }
 
 std::string Escreve(const std::string& prNome, const std::string& prTexto) {
-  const auto d = std::filesystem::temp_directory_path() / ("portovelho-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "portovelho";
   std::filesystem::create_directories(d);
   const std::string p = (d / prNome).string();
   std::ofstream(p, std::ios::binary) << prTexto;

@@ -30,6 +30,7 @@
 #include "support/OrfaosDocumentos.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -235,7 +236,7 @@ TEST(PresconNFSe, TheManagersEntriesTakeThePlaceOfServiceAndTheCancelledNoteIsCa
     c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
               std::string(n).substr(0, 4) + "')");
   // The cancelled note without its cancellation date: only its situation says it.
-  const std::filesystem::path wArquivo = std::filesystem::path(wBanco.Arquivo()).parent_path() / "prescon-notas.xml";
+  const std::filesystem::path wArquivo = escrita::teste::PastaDoProcesso() / "prescon-notas.xml";
   {
     std::ifstream f(ArquivoNFSe("prescon", "notas.xml"), std::ios::binary);
     std::stringstream t;

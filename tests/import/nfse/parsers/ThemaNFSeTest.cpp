@@ -14,6 +14,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_Thema.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -243,7 +244,7 @@ TEST(ThemaNFSe, RecognitionAFileThatDoesNotLoadAndAFileOfAnotherCompany) {
   EXPECT_EQ(r.Parser->fListaCodIBGE_ISSLegal(), std::vector<std::string>{"4318705"});
 
   // A broken file is named with its reason and the next file is read.
-  const auto d = std::filesystem::temp_directory_path() / ("thema-" + std::to_string(::getpid()));
+  const auto d = escrita::teste::PastaDoProcesso() / "thema";
   std::filesystem::create_directories(d);
   const std::string wQuebrado = (d / "quebrado.xml").string();
   std::ofstream(wQuebrado, std::ios::binary) << "<?xml version=\"1.0\"?><Notas><Nota><numeroNota>1</numeroNota>";
