@@ -4,10 +4,11 @@
 // given) as "escrita importar sintegra" does: the file read, the product rows staged, the notes
 // written, the review confirmed without a screen. Prints the lines per second, the insert floor of
 // the same run (the rows the import stored inserted again, one statement each, in one transaction)
-// against the rows per second the import stored, their ratio, and the peak memory; then the same for
-// a file ten times larger in another company, and how much the peak grew: in all, and as the
-// program's heap per line added, beside the file's own bytes per line (the import holds the file's
-// lines for the whole run, so that it can go back to them; that much grows with the file by design).
+// against the rows per second the import stored, their ratio, a digest of the rows stored and the
+// peak memory; then the same for a file ten times larger in another company, and how much the peak
+// grew: in all, and as the program's heap per line added, beside the file's own bytes per line (the
+// import holds the file's lines for the whole run, so that it can go back to them; that much grows
+// with the file by design).
 // Each run's peak is its own (the system's high-water mark is brought down before each import, so
 // that the small run's floor does not count in the large run's peak), told apart as the program's
 // heap at its peak and the database engine's memory from its monitoring tables: what it holds at
@@ -172,6 +173,9 @@ int main(int argc, char** argv) {
       wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
                    std::to_string(c.Piso) + ", 'Piso', '" + c.MascaraPiso + "', 3550308, 26)");
       const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, c.Codigo));
+      // Two builds that store the same rows print the same digest.
+      std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelas));
       long long wGravadas = 0;
       const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
       std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; processador %.2f s)\n", wLidas, wNotas, s,
