@@ -1356,12 +1356,22 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
     FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
   }
   GravaProdutosItens(wLinhas);
-  // The note is written: nothing reads its items' lookups or DAPI totals any more.
+  // The note is written: nothing reads its items' lookups or DAPI totals any more. Without
+  // transport or communication documents in the file (whose readers may find a header the notes
+  // wrote) only the note's own register 50 lines write under its key, and all of them were read:
+  // the writers forget its orders too.
+  const bool wEsquece = FSaidasNaSessao;
+  TImportacaoMovProPadrao* wProdutos = wMov == 0 ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                                 : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
   for (int i : wLinhas) {
     const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
     FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
     FListaTotais.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+    if (wEsquece && wProdutos) wProdutos->EsqueceOrdemMovPro(r.Chave, r.Ordem);
   }
+  TImportacaoItemLancamentoPadrao* wItens = wMov == 0 ? static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoEntrada)
+                                                      : static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoSaida);
+  if (wEsquece && wItens) wItens->EsqueceSeqSintegra(FCodEmp, wChave);
 }
 
 // Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.
