@@ -465,7 +465,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
   // The register 50 lines in the order of the file, one an item (a CFOP of the note).
   struct TItem {
     int Nota;
-    int CFOP;  // of an exit; the entry (from another state) takes the same less 3000
+    int CFOP;  // of an exit; the entry takes the same less 3000
     long long Total;  // exempt (CST 040 on its product lines)
     std::vector<long long> Linhas;
     // A part taxed at 18% in a register 50 line of its own before the exempt one (another rate of
