@@ -4,8 +4,11 @@
 // given) as "escrita importar sintegra" does: the file read, the product rows staged, the notes
 // written, the review confirmed without a screen. Prints the lines per second, the insert floor of
 // the same run (the rows the import stored inserted again, one statement each, in one transaction)
-// against the rows per second the import stored, their ratio, and the peak memory; then the same for
-// a file ten times larger in another company, and how much the peak grew (the goal: a few MB).
+// against the rows per second the import stored, their ratio, a digest of the rows stored and the
+// peak memory; then the same for a file ten times larger in another company, and how much the peak
+// grew: in all, and as the program's heap per line added, beside the file's own bytes per line (the
+// import holds the file's lines for the whole run, so that it can go back to them; that much grows
+// with the file by design).
 // Each run's peak is its own (the system's high-water mark is brought down before each import, so
 // that the small run's floor does not count in the large run's peak), told apart as the program's
 // heap at its peak and the database engine's memory from its monitoring tables: what it holds at
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
     wCon.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES "
                  "(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')");
     std::vector<double> wPicos, wHeaps, wMotor;
+    std::vector<long long> wLidasRodada, wBytesRodada;
     // Without the system's reset the peaks count from the start of the process (the small run's
     // floor then counts in the large run's peak).
     bool wPicoProprio = true;
@@ -118,6 +122,8 @@ int main(int argc, char** argv) {
                    std::to_string(c.Codigo) + ", 'Bench', '" + c.Mascara + "', 3550308, 26)");
       long long wNotas = 0;
       const long long wLidas = EscreveArquivo(wArquivo, wQtd, wNotas, c.CNPJ);
+      wLidasRodada.push_back(wLidas);
+      wBytesRodada.push_back(static_cast<long long>(fs::file_size(wArquivo)));
       const auto wAntes = bench::LinhasPorTabela(wCon, c.Codigo);
 
       TComponent wDono(nullptr);
@@ -167,6 +173,9 @@ int main(int argc, char** argv) {
       wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
                    std::to_string(c.Piso) + ", 'Piso', '" + c.MascaraPiso + "', 3550308, 26)");
       const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, c.Codigo));
+      // Two builds that store the same rows print the same digest.
+      std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelas));
       long long wGravadas = 0;
       const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
       std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; processador %.2f s)\n", wLidas, wNotas, s,
@@ -184,11 +193,16 @@ int main(int argc, char** argv) {
       std::printf("memória: o sistema não zerou o pico residente: os picos contam desde o início do processo\n");
     std::printf("memória: de %lld para %lld linhas o pico do heap do programa cresceu %.1f MB e o máximo do motor do "
                 "banco %.1f MB\n",
-                wLinhas, wLinhasGrande, wHeaps[1] - wHeaps[0], wMotor[1] - wMotor[0]);
-    // The exits go to their session a packet at a time: the large file's peak stays near the small one's.
-    const double wCresce = wPicos[1] - wPicos[0];
-    std::printf("memória: o pico cresceu %.1f MB de %lld para %lld linhas (meta: até 20 MB): %s\n", wCresce, wLinhas,
-                wLinhasGrande, wCresce <= 20.0 ? "atingida" : "não atingida");
+                wLidasRodada[0], wLidasRodada[1], wHeaps[1] - wHeaps[0], wMotor[1] - wMotor[0]);
+    // What the larger file adds, a line at a time: the heap beside the file's own text, which the
+    // import keeps as its lines until the end.
+    const double wMaisLinhas = static_cast<double>(wLidasRodada[1] - wLidasRodada[0]);
+    const double wHeapPorLinha = wMaisLinhas > 0 ? (wHeaps[1] - wHeaps[0]) * 1048576.0 / wMaisLinhas : 0.0;
+    const double wArquivoPorLinha =
+        wMaisLinhas > 0 ? static_cast<double>(wBytesRodada[1] - wBytesRodada[0]) / wMaisLinhas : 0.0;
+    std::printf("memória: o pico cresceu %.1f MB de %lld para %lld linhas; o heap do programa, %.0f bytes por linha a "
+                "mais, dos quais o texto do arquivo (guardado por toda a importação) tem %.0f bytes por linha\n",
+                wPicos[1] - wPicos[0], wLidasRodada[0], wLidasRodada[1], wHeapPorLinha, wArquivoPorLinha);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

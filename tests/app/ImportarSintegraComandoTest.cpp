@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -445,6 +446,126 @@ TEST_F(ImportarSintegraComando, AnEntryOfTwoRatesTakesItsRowsByRateWithItWhenDel
   EXPECT_EQ(o.front().Tabela, "OKA_EMP_TMOVENTVARALIQ");
   EXPECT_EQ(o.front().Pai, "OKA_EMP_TMOVENTITENS");
   EXPECT_EQ(o.front().Linhas, 1);
+}
+
+// Companies of Minas Gerais declare the exempt and other amounts of every item in the state
+// declaration (DAPI) rows: from the item's product lines when they add up to the item (a row of the
+// lines' CST 040, DAPI type 1), else from the item itself (CST 090, type 8). A wholesale note (key 1
+// of the run) of twelve CFOP whose register 50 lines come on both sides of those of the notes after
+// it up to key 11, which is still open when the wholesale note is complete: the item of order 12 of
+// key 1 and the item of order 2 of key 11, and those of orders 11 and 1, are told apart although
+// their key and order written one after the other read the same; each item is judged by its own
+// lines. The same for the entries. Again: nothing doubles; another company of the state gets the
+// same rows, and the first keeps its own.
+TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsOwnProductLines) {
+  std::string s;
+  for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf MG --municipio 3106200",
+                        "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf MG --municipio 3106200"})
+    ASSERT_EQ(teste::ExecutaEscrita(FDestino, a, s), 0) << s;
+  // The register 50 lines in the order of the file, one an item (a CFOP of the note).
+  struct TItem {
+    int Nota;
+    int CFOP;  // of an exit; the entry takes the same less 3000
+    long long Total;  // exempt (CST 040 on its product lines)
+    std::vector<long long> Linhas;
+    // A part taxed at 18% in a register 50 line of its own before the exempt one (another rate of
+    // the same CFOP, one item), with its product line.
+    long long Tributado = 0;
+  };
+  const int cCFOPs[] = {5101, 5102, 5103, 5104, 5105, 5106, 5109, 5110, 5111, 5112, 5113, 5114};
+  std::vector<TItem> wItens;
+  for (int i = 0; i < 10; ++i) wItens.push_back({1, cCFOPs[i], 10000LL * (i + 1), {10000LL * (i + 1)}});
+  for (int n = 2; n <= 10; ++n) wItens.push_back({n, 5102, 1000LL * n, {1000LL * n}});
+  wItens.push_back({11, 5101, 8000, {8000}});    // key 11, order 1
+  wItens.push_back({11, 5102, 20000, {20000}});  // key 11, order 2
+  // Key 1, order 11: two lines that add up to its 1,100.00; order 12: lines of 1,000.00 of its
+  // 1,200.00, short by what key 11's order 2 holds. The wholesale note is complete here.
+  wItens.push_back({1, cCFOPs[10], 110000, {5000, 105000}});
+  wItens.push_back({1, cCFOPs[11], 120000, {100000}});
+  wItens.push_back({12, 5102, 5000, {2000, 2000}});  // lines short of the item: the item declares itself
+  wItens.push_back({11, 5103, 3000, {3000}});        // the last line of key 11
+  wItens.push_back({13, 5102, 5000, {5000}, 10000});  // the exempt lines count once, not once a rate
+  for (int c : cCFOPs)
+    for (int m : {c, c - 3000})
+      FDestino.Conexao().ExecSQL("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (" +
+                                 std::to_string(m * 1000) + ", 'NATUREZA " + std::to_string(m) + "') matching (BDCODNAT)");
+
+  // The file of a company: register 50 lines first, then the product lines of register 54.
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    std::string w50, w54;
+    for (bool wSaida : {false, true}) {
+      std::map<int, int> wItemNaNota;
+      for (const TItem& i : wItens) {
+        const std::string wCFOP = std::to_string(wSaida ? i.CFOP : i.CFOP - 3000);
+        const std::string wNumero = N(100 + i.Nota, 6);
+        auto l50 = [&](long long prTotal, long long prBase, long long prIsentas, long long prAliq) {
+          w50 += "50" + std::string(cFornecedor) + T("ISENTO", 14) + "20240305" + "MG" + "01" + T("1", 3) + wNumero + wCFOP +
+                 (wSaida ? "P" : "T") + N(prTotal, 13) + N(prBase, 13) + N(prBase * prAliq / 10000, 13) + N(prIsentas, 13) +
+                 N(0, 13) + N(prAliq, 4) + "N\r\n";
+        };
+        auto l54 = [&](const std::string& prCST, long long prValor, long long prBase, long long prAliq) {
+          w54 += "54" + std::string(cFornecedor) + "01" + T("1", 3) + wNumero + wCFOP + prCST + N(++wItemNaNota[i.Nota], 3) +
+                 T("P" + std::to_string(wItemNaNota[i.Nota]), 14) + N(1000, 11) + N(prValor, 12) + N(0, 12) + N(prBase, 12) +
+                 N(0, 12) + N(0, 12) + N(prAliq, 4) + "\r\n";
+        };
+        if (i.Tributado > 0) {
+          l50(i.Tributado, i.Tributado, 0, 1800);
+          l54("000", i.Tributado, i.Tributado, 1800);
+        }
+        l50(i.Total, 0, i.Total, 0);
+        for (long long v : i.Linhas) l54("040", v, 0, 0);
+      }
+    }
+    const std::string l10 = "10" + prCNPJ + std::string(14, ' ') + T("DEMO", 35) + T("BELO HORIZONTE", 30) + "MG" +
+                            N(0, 10) + "20240301" + "20240331" + "331";
+    const std::string l90 = "90" + prCNPJ + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1";
+    const auto p = FPasta / (prCNPJ + ".txt");
+    Grava(p, l10 + "\r\n" + w50 + w54 + l90 + "\r\n");
+    return p;
+  };
+  auto Reais = [](long long c) { return std::to_string(c / 100) + "." + N(c % 100, 2); };
+  // What each item should declare, by the sums of its lines: "note|CFOP|kind|DAPI type|value".
+  auto Esperado = [&](bool prSaida) {
+    std::vector<std::string> w;
+    for (const TItem& i : wItens) {
+      long long wLinhas = 0;
+      for (long long v : i.Linhas) wLinhas += v;
+      const bool wDasLinhas = wLinhas == i.Total;
+      w.push_back(std::to_string(100 + i.Nota) + "|" + std::to_string((prSaida ? i.CFOP : i.CFOP - 3000) * 1000) + "|" +
+                  (wDasLinhas ? "1|1|" : "1|8|") + Reais(wDasLinhas ? wLinhas : i.Total));
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  auto Declarado = [&](int prEmp, bool prSaida) {
+    const std::string m = prSaida ? "SAI" : "ENT";
+    std::vector<std::string> w;
+    for (const auto& r : FDestino.Conexao().ConsultaSQL(
+             "select trim(H.BDNUMDOCINI) || '|' || I.BDCODNAT || '|' || D.BDTIPOISEOUT || '|' || coalesce(D.BDCODTIPODAPI, 0) || "
+             "'|' || CAST(D.BDVALOR AS NUMERIC(18,2)) from OKA_EMP_TMOV" + m + "STDAPI D join OKA_EMP_TMOV" + m +
+             " H on H.BDCODEMP = D.BDCODEMP and H.BDCHAVE = D.BDCHAVE join OKA_EMP_TMOV" + m +
+             "ITENS I on I.BDCODEMP = D.BDCODEMP and I.BDCHAVE = D.BDCHAVE and I.BDORDEM = D.BDORDEM where D.BDCODEMP = " +
+             std::to_string(prEmp) + " order by 1"))
+      w.push_back(r[0].AsString());
+    return w;
+  };
+  const auto wArquivo1 = Arquivo(cEmpresa);
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(Importa(1, wArquivo1, s), 0) << s;
+    for (bool wSaida : {false, true}) {
+      SCOPED_TRACE(wSaida ? "saídas" : "entradas");
+      EXPECT_EQ(Declarado(1, wSaida), Esperado(wSaida));
+    }
+    ConfereLivros(FDestino);
+  }
+  ASSERT_EQ(Importa(2, Arquivo("11444777000161"), s), 0) << s;
+  for (bool wSaida : {false, true}) {
+    SCOPED_TRACE(wSaida ? "saídas" : "entradas");
+    EXPECT_EQ(Declarado(2, wSaida), Esperado(wSaida));
+    EXPECT_EQ(Declarado(1, wSaida), Esperado(wSaida));
+  }
+  ConfereLivros(FDestino);
 }
 
 class ImportarSintegraReducoes : public ImportarSintegraComando {

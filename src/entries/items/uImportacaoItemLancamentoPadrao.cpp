@@ -156,10 +156,14 @@ bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
 }
 
+std::string TImportacaoItemLancamentoPadrao::ChaveSeqSintegra(int prCodEmp, int prChave) {
+  return std::to_string(prCodEmp) + ";" + std::to_string(prChave);
+}
+
 void TImportacaoItemLancamentoPadrao::InsertKey() {
   FCacheChaves.Insere(ChaveCache());
   if (!FSeqSintegra) return;
-  const std::string wEntrada = std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay);
+  const std::string wEntrada = ChaveSeqSintegra(FCodEmpLay, FChaveLay);
   const int wOrdem = TDAOFactory::CampoInteiro(FDAOItem, "BDORDEM"_dao);
   auto it = FSLQtd.find(wEntrada);
   if (it == FSLQtd.end())
@@ -206,7 +210,7 @@ void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prA
   } else {
     if (FCodEmpLay != FCodEmpAnt || FChaveLay != FChaveAnt) FSeqOrdem = 0;
     if (FSeqSintegra) {
-      auto it = FSLQtd.find(std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay));
+      auto it = FSLQtd.find(ChaveSeqSintegra(FCodEmpLay, FChaveLay));
       if (it != FSLQtd.end()) FSeqOrdem = it->second;
     }
     ++FSeqOrdem;

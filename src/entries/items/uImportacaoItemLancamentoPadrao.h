@@ -141,6 +141,9 @@ public:
   virtual void SetValorNota(bool prAtuParcelamento);
   void InsertKey();
   void ClearCache() { FCacheChaves.Limpa(); }
+  // Forgets the last order of an entry the run will not write lines to again (a Sintegra note
+  // written whole), so that what the run keeps does not grow with the file.
+  void EsqueceSeqSintegra(int prCodEmp, int prChave) { FSLQtd.erase(ChaveSeqSintegra(prCodEmp, prChave)); }
   // Resolves the record's observation in the registry (by text for the company, in upper case,
   // then among the shared ones; else by code; else by the observations created in this import).
   void SetDadosObservacao();
@@ -245,6 +248,7 @@ protected:
   // writer's own, queried when the company changes.
   TDAOFactory* DadosEmpresaRegistro();
   TConjuntoChaves::TChave ChaveCache() const;
+  static std::string ChaveSeqSintegra(int prCodEmp, int prChave);
   // Positions the header manager on the record's entry; false without it.
   bool LocalizaCabecalho();
   // The first steps of SetRegistro: the document's and the company's data when they change, the

@@ -1182,13 +1182,14 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   for (int i : *wDaNota) {
     TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
     // Another line of the note and CFOP (another rate) finds the rows linked to the same item.
+    // Its value counts once in the item's DAPI totals, as the item counts the lines' amounts once.
     if (p.Chave != prChave || p.Ordem != wOrdem) {
       p.Chave = prChave;
       p.Ordem = wOrdem;
       wDoItem.push_back(i);
       FProdutosPorCabecalho[IntToStr(prEntrada ? 0 : 1) + "|" + IntToStr(prChave)].push_back(i);
+      SetListaTotaisDapi(prEntrada ? 0 : 1, prChave, wOrdem, p.Vlr, wBase);
     }
-    SetListaTotaisDapi(prEntrada ? "0" : "1", IntToStr(prChave), IntToStr(wOrdem), p.Vlr, wBase);
   }
 }
 
@@ -1212,10 +1213,9 @@ void TImportacaoSintegraMgr::SetDapiProduto(const TProdutoSintegra& p, TImportac
     E->SetValNTribSTLay(V("BDVALNTRIBST"));
     wSoma = wSoma + V("BDICMSRETENT") + V("BDVALNTRIBST");
   }
-  const std::string wMov = wEntrada ? "0" : "1";
-  const bool wProdutos = GetLancaDapiProdutos(wMov, IntToStr(p.Chave), IntToStr(p.Ordem), wSoma, V("BDVLRCONTAB"));
+  const bool wProdutos = GetLancaDapiProdutos(p.Movimento, p.Chave, p.Ordem, wSoma, V("BDVLRCONTAB"));
   w->SetImportaDapiProdutosSintegra(wProdutos);
-  const std::string wItemAtual = wMov + "|" + IntToStr(p.Chave) + "|" + IntToStr(p.Ordem);
+  const std::string wItemAtual = ChaveProdutoItem(p.Movimento, p.Chave, p.Ordem);
   if (wItemAtual == prItemAnterior) return;
   // The first product line of the item: the rows the item wrote give way to those of its lines.
   prItemAnterior = wItemAtual;
@@ -1229,20 +1229,16 @@ void TImportacaoSintegraMgr::SetDapiProduto(const TProdutoSintegra& p, TImportac
   w->SetImportouDapiValoresNF(false);
 }
 
-void TImportacaoSintegraMgr::SetListaTotaisDapi(const std::string& prMov, const std::string& prChave,
-                                                const std::string& prOrdem, Currency prVlrItem, Currency prBaseICMS) {
-  const std::string wChave = prMov + prChave + prOrdem;
-  auto it = FListaTotais.find(wChave);
-  if (it == FListaTotais.end())
-    FListaTotais.emplace(wChave, TTotaisNotaDapi{prVlrItem, prBaseICMS});
-  else
-    it->second.FvalorContabil = RoundCurrency(it->second.FvalorContabil + prVlrItem, 4);
+void TImportacaoSintegraMgr::SetListaTotaisDapi(int prMov, int prChave, int prOrdem, Currency prVlrItem,
+                                                Currency prBaseICMS) {
+  const auto [it, wNovo] =
+      FListaTotais.try_emplace(ChaveProdutoItem(prMov, prChave, prOrdem), TTotaisNotaDapi{prVlrItem, prBaseICMS});
+  if (!wNovo) it->second.FvalorContabil = RoundCurrency(it->second.FvalorContabil + prVlrItem, 4);
 }
 
-bool TImportacaoSintegraMgr::GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave,
-                                                  const std::string& prOrdem, Currency prVlrSomarVlrCont,
+bool TImportacaoSintegraMgr::GetLancaDapiProdutos(int prMov, int prChave, int prOrdem, Currency prVlrSomarVlrCont,
                                                   Currency prVlrComparar) const {
-  const auto it = FListaTotais.find(prMov + prChave + prOrdem);
+  const auto it = FListaTotais.find(ChaveProdutoItem(prMov, prChave, prOrdem));
   return it != FListaTotais.end() && prVlrComparar == it->second.FvalorContabil + prVlrSomarVlrCont;
 }
 
@@ -1360,12 +1356,22 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
     FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
   }
   GravaProdutosItens(wLinhas);
-  // The note is written: nothing reads its items' lookups or DAPI totals any more.
+  // The note is written: nothing reads its items' lookups or DAPI totals any more. Without
+  // transport or communication documents in the file (whose readers may find a header the notes
+  // wrote) only the note's own register 50 lines write under its key, and all of them were read:
+  // the writers forget its orders too.
+  const bool wEsquece = FSaidasNaSessao;
+  TImportacaoMovProPadrao* wProdutos = wMov == 0 ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                                 : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
   for (int i : wLinhas) {
     const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
     FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
-    FListaTotais.erase(IntToStr(r.Movimento) + IntToStr(r.Chave) + IntToStr(r.Ordem));
+    FListaTotais.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+    if (wEsquece && wProdutos) wProdutos->EsqueceOrdemMovPro(r.Chave, r.Ordem);
   }
+  TImportacaoItemLancamentoPadrao* wItens = wMov == 0 ? static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoEntrada)
+                                                      : static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoSaida);
+  if (wEsquece && wItens) wItens->EsqueceSeqSintegra(FCodEmp, wChave);
 }
 
 // Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.

@@ -236,14 +236,6 @@ public:
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
   int GetInventarioQtdZero() const { return FInventarioQtdZero; }
-  // The DAPI totals of a note's item (Minas Gerais): the value of its product rows (movement "0"
-  // entries, "1" exits, key and order as texts) summed, with the ICMS base the first row gave.
-  void SetListaTotaisDapi(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
-                          Currency prVlrItem, Currency prBaseICMS);
-  struct TTotaisNotaDapi {
-    Currency FvalorContabil, FValorBCIcms;
-  };
-  const std::map<std::string, TTotaisNotaDapi>& GetListaTotais() const { return FListaTotais; }
   // Sets the item type of the run's products (the registry rows of the file code) from the nature
   // of each "code|nature" text: the nature's item type, 1 when it has none, none for a nature not
   // registered. Run at the end of the reading with the codes and natures of the product lines.
@@ -472,12 +464,19 @@ private:
   // Everything the run made on this manager, freed in reverse order by the next run and at the end.
   std::vector<TComponent*> FObjetosRun;
   // DAPI of a company of Minas Gerais: the totals of the items, the company's state, and whether
-  // an item's product lines build its rows (they add up to the item).
-  std::map<std::string, TTotaisNotaDapi> FListaTotais;
+  // an item's product lines build its rows (they add up to the item). The totals are kept by item
+  // (ChaveProdutoItem: movement 0 entries, 1 exits, key and order, with separators: written one
+  // after the other, key 1's order 12 and key 11's order 2 would share one total).
+  struct TTotaisNotaDapi {
+    Currency FvalorContabil, FValorBCIcms;
+  };
+  std::unordered_map<std::string, TTotaisNotaDapi> FListaTotais;
   bool FEhDeMG = false;
+  // The value of an item's product rows summed, with the ICMS base the first row gave.
+  void SetListaTotaisDapi(int prMov, int prChave, int prOrdem, Currency prVlrItem, Currency prBaseICMS);
   void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);
-  bool GetLancaDapiProdutos(const std::string& prMov, const std::string& prChave, const std::string& prOrdem,
-                            Currency prVlrSomarVlrCont, Currency prVlrComparar) const;
+  // The item's product rows add up to it: its accounting value is their total plus prVlrSomarVlrCont.
+  bool GetLancaDapiProdutos(int prMov, int prChave, int prOrdem, Currency prVlrSomarVlrCont, Currency prVlrComparar) const;
 };
 
 }  // namespace escrita

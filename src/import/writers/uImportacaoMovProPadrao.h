@@ -148,6 +148,10 @@ public:
                                            const std::string& prCodProdArq) const;
   // The next product order of an item (1, 2, 3 ... in the order its lines are written).
   int GetOrdemMovPro(int prChave, int prOrdem);
+  // Forgets the product orders of an item the run will not write lines to again (the item of a
+  // Sintegra note written whole), so that what the run keeps does not grow with the file.
+  void EsqueceOrdemMovPro(int prChave, int prOrdem) { FListaOrdemProd.erase(ChaveOrdemMovPro(prChave, prOrdem)); }
+  static std::string ChaveOrdemMovPro(int prChave, int prOrdem);
   // The base writer never writes the ICMS CST: the side writers position their CST table.
   virtual bool GetSearchKeyTabCSTICMS() { return false; }
 

@@ -2076,5 +2076,89 @@ TEST_F(ImportacaoSintegra, InterleavedNotesOfSeveralRatesAreStoredAsTheSameNotes
   FBanco.Conexao().Conecta(wOriginal);
 }
 
+// The product lines of notes whose register 50 lines come interleaved (each CFOP at two rates, an
+// entry pair and an exit pair, three product lines an item) take the orders 1, 2 and 3 of their
+// item once each, and every row of the database is the same as when the notes come in order; a
+// second run stores nothing more.
+TEST_F(ImportacaoSintegra, ProductLinesOfInterleavedNotesTakeTheOrdersOfTheirItemOnce) {
+  auto wCNPJ = [](int prNum) { return prNum >= 70 ? std::string("22333444000110") : std::string(cFornecedor); };
+  auto wCFOP = [](int prNum) { return std::string(prNum >= 70 ? "5102" : "1102"); };
+  auto wLinha = [&](int prNum, long long prBase, long long prAliq) {
+    TLinha50 l;
+    l.Numero = prNum;
+    l.CFOP = wCFOP(prNum);
+    l.CNPJ = wCNPJ(prNum);
+    l.Total = l.Base = prBase;
+    l.Aliq = prAliq;
+    l.ICMS = prBase * prAliq / 10000;
+    return l.Texto();
+  };
+  const int cNotas[] = {40, 41, 70, 71};
+  std::vector<std::string> w54;
+  for (int n : cNotas)
+    for (int k = 1; k <= 3; ++k) {
+      TLinha54 p;
+      p.Numero = n;
+      p.CFOP = wCFOP(n);
+      p.CNPJ = wCNPJ(n);
+      p.Item = k;
+      p.Codigo = std::to_string(120 + k);
+      p.Valor = p.BC = 5000 * k;
+      w54.push_back(p.Texto());
+    }
+  const std::string a1 = wLinha(40, 10000, 1200), a2 = wLinha(40, 20000, 1800);
+  const std::string b1 = wLinha(41, 20000, 700), b2 = wLinha(41, 10000, 1200);
+  const std::string c1 = wLinha(70, 20000, 1800), c2 = wLinha(70, 10000, 400);
+  const std::string d1 = wLinha(71, 10000, 1700), d2 = wLinha(71, 20000, 1200);
+  auto wArquivo = [&](const std::vector<std::string>& prNotas) {
+    std::vector<std::string> w{Reg10(cEmpresa)};
+    w.insert(w.end(), prNotas.begin(), prNotas.end());
+    w.insert(w.end(), w54.begin(), w54.end());
+    w.push_back(cReg90);
+    return w;
+  };
+  std::vector<std::string> wOrdens;
+  for (int n : cNotas)
+    for (int k = 1; k <= 3; ++k) wOrdens.push_back(std::to_string(n) + " " + std::to_string(k) + " " + std::to_string(5000 * k));
+  FConfirma = true;
+  const std::string wOriginal = FBanco.Arquivo();
+  FBanco.Conexao().Desconecta();
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> wRetratos;
+  for (const bool wIntercaladas : {false, true}) {
+    SCOPED_TRACE(wIntercaladas ? "intercaladas" : "em ordem");
+    const std::string wBanco = (FPasta / (std::string(wIntercaladas ? "intercaladas" : "em-ordem") + ".fdb")).string();
+    std::filesystem::copy_file(wOriginal, wBanco, std::filesystem::copy_options::overwrite_existing);
+    FBanco.Conexao().Conecta(wBanco);
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE("vez " + std::to_string(wVez));
+      Importa(wArquivo(wIntercaladas ? std::vector<std::string>{a1, b1, a2, b2, c1, d1, c2, d2}
+                                     : std::vector<std::string>{a1, a2, b1, b2, c1, c2, d1, d2}));
+      if (wVez == 0) {
+        ASSERT_TRUE(FRevisao) << UltimoDialogo();
+      }
+      std::vector<std::string> wLidas;
+      for (const char* m : {"ENT", "SAI"})
+        for (const std::string& l : Linhas(FBanco, std::string("select h.BDNUMDOCINI, p.BDORDEMPRO, cast(p.BDVLRITEM * 100 as "
+                                                               "bigint) from OKA_EMP_TMOVPRO") +
+                                                       m + " p join OKA_EMP_TMOV" + m +
+                                                       " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where "
+                                                       "p.BDCODEMP = 12 order by 1, 2"))
+          wLidas.push_back(l);
+      EXPECT_EQ(wLidas, wOrdens);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      if (wVez == 0) {
+        wRetratos[wIntercaladas ? "intercaladas" : "em ordem"] = RetratoSemMomento(FBanco.Conexao());
+      } else {
+        EXPECT_EQ(Diferencas(wRetratos[wIntercaladas ? "intercaladas" : "em ordem"], RetratoSemMomento(FBanco.Conexao())), "");
+      }
+    }
+    FBanco.Conexao().Desconecta();
+  }
+  EXPECT_EQ(Diferencas(wRetratos["em ordem"], wRetratos["intercaladas"]), "");
+  FBanco.Conexao().Conecta(wOriginal);
+}
+
 }  // namespace ImportacaoSintegraTest_
 }  // namespace escrita
