@@ -428,7 +428,8 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
 
   TImportacaoCadTerceiros& r = *FImportacaoTerceiro;
   r.InicializaVariaveis();
-  r.SetCNPJ(wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  const std::string wMascara = wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc);
+  r.SetCNPJ(wMascara);
   r.SetRefEmp(GetRefMicro());
   std::string wNome = Trim(p.bdNOME);
   // Capture runs without a name: the registry's name of the document, asked once per run.
@@ -440,10 +441,114 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
       ++FConsultasNomeParticipante;
       const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(),
                               "select first 1 BDNOMETER from TTERCEIRO_REF where BDCGCTER = ? order by BDCODTER, BDREFEMP desc",
-                              {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc))});
+                              {Variant(wMascara)});
       if (!q.empty() && !Trim(q[0][0].AsString()).empty()) {
         wNome = Trim(q[0][0].AsString());
         FListaPart[wDoc] = wNome;
+      }
+    }
+  }
+  const std::string wClasse = UpperCase(ClassName());
+  const bool wPaisDoArquivo = wClasse == "TIMPORTNFSEFLORIANOPOLIS" || wClasse == "TIMPORTACAONFSELONDRINA";
+  // The participant is found or registered and its values read back.
+  auto wGrava = [&](const std::string& prNome, const std::string& prUF) {
+    if (wPaisDoArquivo && ApenasDigitos(Trim(p.bdPAIS)) && !Trim(p.bdPAIS).empty())
+      r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
+    if (r.GetCodPais() == 0 && MaiusculasNFSe(prUF) == "EX") r.SetCodPais(9999);
+    wCodTer = r.SetRegistro();
+    wAltCodTer = 1;
+    wNomeTer = prNome;
+    wUFTerceiro = prUF;
+    FCodPaisTerTrabalho = r.GetCodPais();
+    if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)})) {
+      wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+      if (TField* f = FDAOTerceiro->FindField("BDCODPAIS")) FCodPaisTerTrabalho = f->AsInteger();
+      if (FCodPaisTerTrabalho == 0 && MaiusculasNFSe(prUF) == "EX") {
+        FDAOTerceiro->Edit();
+        Poe(FDAOTerceiro, "BDCODPAIS", Variant(9999));
+        FDAOTerceiro->Post();
+        FCodPaisTerTrabalho = 9999;
+      }
+    }
+  };
+  // A registered participant's values, in the order of the columns of the two look-ups below.
+  auto wDoRegistro = [&](const std::vector<Variant>& l, const std::string& prCNPJ) {
+    auto T = [&l](size_t i) { return l[i].IsNull() ? std::string() : l[i].AsString(); };
+    r.SetCNPJ(prCNPJ);
+    r.SetRefEmp(GetRefMicro());
+    r.SetNome(T(0));
+    r.SetApelido(T(1));
+    r.SetLogradouro(T(2));
+    r.SetEndereco(T(3));
+    r.SetNumero(T(4));
+    r.SetComplemento(T(5));
+    r.SetBairro(T(6));
+    r.SetIM(T(7));
+    r.SetIE(T(8));
+    r.SetCEP(T(9));
+    r.SetSiglaUF(Trim(T(10)));
+    r.SetNomeCidade(Trim(T(11)));
+    r.SetCodCid(l[12].IsNull() ? 0 : static_cast<int>(l[12].AsInt64Def()));
+    r.SetEmail(Trim(T(13)));
+    r.SetDataCadastro(Date());
+    r.SetCodTipo(122);
+    wGrava(T(0), Trim(T(10)));
+  };
+  // Interactive runs of the layouts whose files name the participant poorly (no name, a document
+  // of zeros, or the office's own participant for every note) take it from the participants of
+  // the reference months, or from the screen's participant, before the note's own data.
+  if (FTipoImportacaoAutomatica == tiaNenhum) {
+    const std::string wDigitos = SoNumeros(prDocumento);
+    const bool wZeros = wDigitos.find_first_not_of('0') == std::string::npos;
+    const bool wConsulta = (wNome.empty() && !wMascara.empty() && (FTipoISS == 6 || FTipoISS == 21)) ||
+                           (!wMascara.empty() && FTipoISS == 63) || (wZeros && FTipoISS == 64) ||
+                           (FTipoISS == 21 && FTelaAutomatica);
+    if (wConsulta) {
+      // The office's participant for every note, as the registry writes documents (masked).
+      std::string wTelaAuto = Trim(FCNPJTerTelaAutomatica).empty() ? std::string("0") : Trim(FCNPJTerTelaAutomatica);
+      if (SoNumeros(wTelaAuto).size() == 11 || SoNumeros(wTelaAuto).size() == 14)
+        wTelaAuto = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wTelaAuto));
+      std::string wBusca = wMascara;
+      if (FTipoISS == 21 && wDoc.size() > SoNumeros(Trim(prDocumento)).size() && wMascara == "000.000.000-00") wBusca = "0";
+      if (FTelaAutomatica) wBusca = wTelaAuto;
+      // The months' registry holds name, document, nickname, IE and city; the address is the
+      // participant's own.
+      const auto q = ConsultaDaCorrida(
+          FDAOLancServ->Conexao(),
+          "select first 1 r.BDNOMETER, coalesce(r.BDAPELIDOTER, t.BDAPELIDOTER), t.BDLOGRTER, t.BDENDTER, t.BDNUMTER, "
+          "t.BDCOMPTER, t.BDBAITER, t.BDIMTER, coalesce(r.BDIETER, t.BDIETER), t.BDCEPTER, u.BDSIGLAUF, c.BDNOMCID, "
+          "c.BDCODCID, t.BDEMAILTER from TTERCEIRO_REF r left join TTERCEIRO t on t.BDCODTER = r.BDCODTER left join "
+          "TCIDADE c on c.BDCODCID = coalesce(r.BDCODCID, t.BDCODCID) left join TUF u on u.BDCODUF = c.BDCODUF "
+          "where r.BDCGCTER = ? order by r.BDCODTER, r.BDREFEMP desc",
+          {Variant(wBusca)});
+      if (!q.empty() && !q[0][0].IsNull() && !Trim(q[0][0].AsString()).empty() && FTipoISS != 64) {
+        wDoRegistro(q[0], FTelaAutomatica ? wTelaAuto : wMascara);
+        return;
+      }
+      const int wTela = FTerceiroTela ? FTerceiroTela->GetCodigo() : 0;
+      if (wTela > 0 && FTipoISS != 63) {
+        if (FImportacaoLancSer) FImportacaoLancSer->SetCodTerLay(wTela);
+        const auto s = ConsultaDaCorrida(
+            FDAOLancServ->Conexao(),
+            "select p.BDNOMETER, p.BDAPELIDOTER, t.BDLOGRTER, t.BDENDTER, t.BDNUMTER, t.BDCOMPTER, t.BDBAITER, "
+            "p.BDIMTER, p.BDIETER, p.BDCEPTER, p.BDSIGLAUF, p.BDNOMCID, p.BDCODCID, t.BDEMAILTER, p.BDCGCTER from "
+            "SP_CONSULTA_TERCEIROREF(?, ?) p left join TTERCEIRO t on t.BDCODTER = p.BDCODTER",
+            {Variant(GetRefMicro()), Variant(wTela)});
+        if (!s.empty() && !s[0][0].IsNull() && !Trim(s[0][0].AsString()).empty()) {
+          if (FImportacaoLancSer) {
+            FImportacaoLancSer->SetAltCodTerLay(0);
+            if (!s[0][12].IsNull()) FImportacaoLancSer->SetCODCIDLay(static_cast<int>(s[0][12].AsInt64Def()));
+            if (!s[0][10].IsNull()) FImportacaoLancSer->SetUFTerLay(Trim(s[0][10].AsString()));
+          }
+          wDoRegistro(s[0], s[0][14].IsNull() ? std::string() : s[0][14].AsString());
+          wAltCodTer = 0;
+          return;
+        }
+      } else if (FTipoISS != 63) {
+        // Neither registered nor chosen on the screen: the note is left without participant for
+        // the review to fill, rather than registering one the file does not name.
+        r.SetCNPJ(std::string());
+        wNome.clear();
       }
     }
   }
@@ -469,26 +574,7 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
   r.SetEmail(Trim(p.bdEMAIL));
   r.SetDataCadastro(Date());
   r.SetCodTipo(122);
-  const std::string wClasse = UpperCase(ClassName());
-  if ((wClasse == "TIMPORTNFSEFLORIANOPOLIS" || wClasse == "TIMPORTACAONFSELONDRINA") && ApenasDigitos(Trim(p.bdPAIS)) &&
-      !Trim(p.bdPAIS).empty())
-    r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
-  if (r.GetCodPais() == 0 && MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
-  wCodTer = r.SetRegistro();
-  wAltCodTer = 1;
-  wNomeTer = wNome;
-  wUFTerceiro = wUF;
-  FCodPaisTerTrabalho = r.GetCodPais();
-  if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)})) {
-    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
-    if (TField* f = FDAOTerceiro->FindField("BDCODPAIS")) FCodPaisTerTrabalho = f->AsInteger();
-    if (FCodPaisTerTrabalho == 0 && MaiusculasNFSe(wUF) == "EX") {
-      FDAOTerceiro->Edit();
-      Poe(FDAOTerceiro, "BDCODPAIS", Variant(9999));
-      FDAOTerceiro->Post();
-      FCodPaisTerTrabalho = 9999;
-    }
-  }
+  wGrava(wNome, wUF);
 }
 
 void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {

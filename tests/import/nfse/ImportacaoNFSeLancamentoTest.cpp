@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -118,6 +120,9 @@ TCLIENTES_FORNECEDORES Pessoa(const std::string& prDoc, const std::string& prNom
   return p;
 }
 
+// The ledger, link and orphan checks of the database.
+void Confere(TConexaoBanco& c);
+
 // The rows of a query, one text per row, columns joined by "|" ("-" for null, money with two places).
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
   std::vector<std::string> r;
@@ -154,10 +159,11 @@ protected:
 
   // A run of the test's layout over March 2024 without review (the scheduler's kind of run).
   TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0,
-                               int prMes = 3) {
+                               int prMes = 3, const std::function<void(TGerenteNFSeEstrada&)>& prOpcoes = {}) {
     auto* m = new TGerenteNFSeEstrada(FDono.get());
     m->Inicializa();
     if (prTipoISS > 0) m->SetTipoISS(prTipoISS);
+    if (prOpcoes) prOpcoes(*m);
     m->SetCodEmp(prEmp);
     m->SetDataIni(EncodeDate(2024, prMes, 1));
     static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -167,6 +173,36 @@ protected:
     m->SetArquivos({FBanco->Arquivo()});
     m->Execute();
     return m;
+  }
+
+  // The participant chosen on the screen: 46, "Escritorio", of another state's registration.
+  TEdit_Codigo_Search_KVT* Tela() {
+    auto* t = new TEdit_Codigo_Search_KVT(FDono.get());
+    t->SetTipoCodigo(42);
+    t->SetValor(46);
+    return t;
+  }
+  void RegistraEscritorioERegistrado() {
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Escritorio', "
+                  "'66.677.788/0001-83', '111', 3550308)");
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (60, 'Registrado', "
+                  "'33.344.455/0001-83', 3550308)");
+    Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (46, 202401, "
+                  "'66.677.788/0001-83', 'Escritorio')");
+    Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (60, 202401, "
+                  "'33.344.455/0001-83', 'Registrado')");
+  }
+  // The entry's participant: its code for 46, 47 and 60, "-" for none, else "novo:" and the name
+  // and document of the participant the run registered.
+  static std::string Participante(TGerenteNFSeEstrada* m) {
+    TLancamentoServicoMGR* L = m->GetDAOLancServ();
+    if (L->RecordCount() != 1) return "entradas: " + std::to_string(L->RecordCount());
+    L->First();
+    const int c = L->CampoInteiro("BDCODTER");
+    if (c <= 0) return "-";
+    if (c == 46 || c == 47 || c == 60) return std::to_string(c);
+    if (!m->GetDAOTerceiro()->SearchKey("BDCODTER", {Variant(c)})) return "?" + std::to_string(c);
+    return "novo:" + m->GetDAOTerceiro()->CampoTexto("BDNOMETER") + "|" + m->GetDAOTerceiro()->CampoTexto("BDCGCTER");
   }
 
   static std::vector<std::string> Mensagens(TImportacaoNFSeMGR* m) {
@@ -604,6 +640,145 @@ TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountr
   TGerenteNFSeEstrada* m = Executa(1, tiaPulvo);
   EXPECT_EQ(m->GetConsultasNomeParticipante(), 1);
   EXPECT_EQ(m->GetPaisTerceiroTrabalho(), 9999);
+}
+
+// Interactive runs of layouts 6 and 21 with a participant of no name, of layout 63 with any
+// document, and of layout 21 with the office's participant for every note, take the participant of
+// the registry of the months; when it is not there, the screen's (layout 63: the note's own), and
+// without one none, rather than one the file does not name. Other layouts, and named participants
+// of 6 and 21, keep the note's own. The same notes again give the same participants and register
+// none more.
+TEST_F(NFSeEstrada, InteractiveRunsOfSomeLayoutsTakeTheRegisteredParticipantOrTheScreens) {
+  RegistraEscritorioERegistrado();
+  constexpr const char* cRegistrado = "33.344.455/0001-83";
+  const struct {
+    int Leiaute;
+    const char *Documento, *Nome;
+    bool Tela, TelaAutomatica;
+    const char* Participante;
+  } cCasos[] = {
+      {6, cRegistrado, "", false, false, "60"},
+      {6, "71.717.171/0001-84", "", true, false, "46"},
+      {6, "72.727.272/0001-07", "", false, false, "-"},
+      {6, "73.737.373/0001-13", "Novo", true, false, "novo:Novo|73.737.373/0001-13"},
+      {21, "74.747.474/0001-38", "", true, false, "46"},
+      {21, "75.757.575/0001-52", "Novo", false, true, "60"},
+      {63, cRegistrado, "Outro Nome", false, false, "60"},
+      {63, "76.767.676/0001-77", "", true, false, "novo:|76.767.676/0001-77"},
+      {10, "77.777.777/0001-91", "", true, false, "novo:|77.777.777/0001-91"},
+  };
+  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});  // the review stays open
+  int wNumero = 1101;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Leiaute) + " " + k.Documento + " '" + k.Nome + "'" + (k.Tela ? " tela" : "") +
+                 (k.TelaAutomatica ? " automática" : ""));
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), k.Documento);
+    a.wIdCliente = cEmpresa;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{k.Documento, Pessoa(k.Documento, k.Nome, "SP")}};
+    auto wOpcoes = [this, &k, cRegistrado](TGerenteNFSeEstrada& m) {
+      if (k.Tela) m.SetTerceiroTela(Tela());
+      m.SetTelaAutomatica(k.TelaAutomatica);
+      if (k.TelaAutomatica) m.SetCNPJTerTelaAutomatica(SoNumeros(cRegistrado));
+    };
+    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+    const auto wParticipantes = Linhas(Con(), "select count(*) from TTERCEIRO");
+    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+    EXPECT_EQ(Linhas(Con(), "select count(*) from TTERCEIRO"), wParticipantes);
+  }
+  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+  Confere(Con());
+}
+
+// The screen's participant serves a note that names it (even with another registration in the
+// file), and a note whose participant has no document; without one chosen on the screen, a
+// participant abroad without document is registered by its name. Layout 11 keeps a provided
+// note's own participant when the file gives no taker document.
+TEST_F(NFSeEstrada, TheScreensParticipantServesTheNoteThatNamesItOrNamesNoDocument) {
+  RegistraEscritorioERegistrado();
+  const struct {
+    int Leiaute;
+    bool Prestada;  // the company provided the service (else took it)
+    const char *Documento, *Nome, *UF, *IE;
+    bool Tela;
+    const char* Participante;
+  } cCasos[] = {
+      {10, false, "66.677.788/0001-83", "Escritorio Filial", "SP", "999", true, "46"},
+      {10, false, "66.677.788/0001-83", "Escritorio Filial", "SP", "999", false, "novo:Escritorio Filial|66.677.788/0001-83"},
+      {10, false, "", "Sem Documento", "SC", "", true, "46"},
+      {10, true, "", "Foreign Services Ltd", "EX", "", false, "novo:Foreign Services Ltd|"},
+      {10, true, "", "Foreign Services Ltd", "EX", "", true, "46"},
+      {11, true, "", "Foreign Services Ltd", "EX", "", true, "novo:Foreign Services Ltd|"},
+  };
+  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});
+  int wNumero = 1201;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Leiaute) + (k.Prestada ? " prestada " : " tomada ") + k.Documento + " " + k.Nome +
+                 (k.Tela ? " tela" : ""));
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), k.Prestada ? cEmpresa : k.Documento);
+    a.wIdCliente = k.Prestada ? k.Documento : cEmpresa;
+    TCLIENTES_FORNECEDORES p = Pessoa(k.Documento, k.Nome, k.UF);
+    p.bdIE = k.IE;
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{k.Documento, p}};
+    auto wOpcoes = [this, &k](TGerenteNFSeEstrada& m) {
+      if (k.Tela) m.SetTerceiroTela(Tela());
+    };
+    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+  }
+  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+  Confere(Con());
+}
+
+// The layout road of a run without a person at the screen: a participant whose row gives no
+// address (no street type, street or number, "0" being none, and no district) is the one
+// registered already with that document, else the screen's; an interactive run, or a row with an
+// address, registers the row's.
+TEST_F(NFSeEstrada, LayoutRoadParticipantWithoutAddressOfAnAutomaticRunIsTheRegisteredOrTheScreens) {
+  RegistraEscritorioERegistrado();
+  const struct {
+    TTipoImportacaoAutomatica Tipo;
+    const char *Documento, *Endereco, *Bairro;
+    const char* Participante;
+  } cCasos[] = {
+      {tiaTrovo, "81.818.181/0001-60", "", "", "46"},
+      {tiaPulvo, "82.828.282/0001-84", ",0", "", "46"},
+      {tiaTrovo, "33.344.455/0001-83", "", "", "60"},
+      {tiaTrovo, "83.838.383/0001-07", "Rua A, 10", "", "novo:Prestador Linha|83.838.383/0001-07"},
+      {tiaTrovo, "84.848.484/0001-13", "", "Centro", "novo:Prestador Linha|84.848.484/0001-13"},
+      {tiaNenhum, "85.858.585/0001-38", "", "", "novo:Prestador Linha|85.858.585/0001-38"},
+  };
+  int wNumero = 1301;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::string(k.Documento) + " '" + k.Endereco + "' '" + k.Bairro + "'");
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      auto* m = new TGerenteNFSeEstrada(FDono.get());
+      m->Inicializa();
+      m->SetCodEmp(1);
+      m->SetDataIni(EncodeDate(2024, 3, 1));
+      m->SetDataFim(EncodeDate(2024, 3, 31));
+      m->SetTipoISS(10);
+      m->SetCNPJDoArquivo(cEmpresa);
+      m->setTipoImportacaoAutomatica(k.Tipo);
+      m->FTipoImportacaoAutomatica = k.Tipo;
+      m->SetTerceiroTela(Tela());
+      const std::string wNota = std::to_string(wNumero);
+      m->EscreveLinha([&k, &wNota](TClientDataSet& d) {
+        d.SetValue("bdCGCP", Variant(std::string(k.Documento)));
+        d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
+        d.SetValue("bdRAZAOSOCIALP", Variant(std::string("Prestador Linha")));
+        d.SetValue("bdUFP", Variant(std::string("SP")));
+        d.SetValue("bdENDERECOP", Variant(std::string(k.Endereco)));
+        d.SetValue("bdBAIRROP", Variant(std::string(k.Bairro)));
+        d.SetValue("bdNRDOCINI", Variant(wNota));
+        d.SetValue("bdDTEMISSAO", Variant(EncodeDate(2024, 3, 5)));
+        d.SetValue("bdVLRSERV", Variant(Currency(100)));
+      });
+      EXPECT_EQ(Participante(m), k.Participante) << "vez " << wVez;
+    }
+    ++wNumero;
+  }
+  Confere(Con());
 }
 
 // The layouts of the consumption-tax reform (62, 66): the item's IBS is the municipal plus the
