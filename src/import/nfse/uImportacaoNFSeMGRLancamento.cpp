@@ -944,19 +944,21 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
       H.SetCODCIDLay(wCodCidTer);
     }
   }
-  // Runs without a person at the screen: a participant whose row gives no address is the one
-  // registered already with that document (or name), else the screen's.
-  if (ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica)) {
-    const char* wEndereco = wTipoLanReg == 2 ? "bdENDERECOP" : "bdENDERECOT";
-    const char* wBairro = wTipoLanReg == 2 ? "bdBAIRROP" : "bdBAIRROT";
-    if (LinhaSemEnderecoNFSe(Texto(wEndereco), Texto(wBairro))) {
-      const int wAnterior = wCodTer;
-      if (IsParticipanteExistente(wDoc, wNomeTer)) {
-        H.SetCodTerLay(wCodTer);
-      } else {
-        wCodTer = wAnterior;
-        CarregaParticipanteTela(wCidade, wCidade < 1);
-      }
+  // Runs without a person at the screen: a participant whose row gives no address (no street
+  // type, street or number, "0" being none, and no district) is the one registered already with
+  // that document, or, without a usable document, with that name. Not found, the participant the
+  // row gave stays (registered now, it is found so by the next run); without one, the screen's.
+  if (ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica) &&
+      LinhaSemEnderecoNFSe(Texto(wTipoLanReg == 2 ? "bdENDERECOP" : "bdENDERECOT"),
+                           Texto(wTipoLanReg == 2 ? "bdBAIRROP" : "bdBAIRROT"))) {
+    const int wAnterior = wCodTer;
+    const std::string wNome =
+        !Trim(wNomeTer).empty() ? wNomeTer : Trim(Texto(wTipoLanReg == 2 ? "bdRAZAOSOCIALP" : "bdRAZAOSOCIALT"));
+    if ((!Trim(wDoc).empty() || !wNome.empty()) && IsParticipanteExistente(FCNPJCPF_OK ? wDoc : std::string(), wNome)) {
+      H.SetCodTerLay(wCodTer);
+    } else {
+      wCodTer = wAnterior;
+      if (wCodTer < 1) CarregaParticipanteTela(wCidade, wCidade < 1);
     }
   }
   if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());

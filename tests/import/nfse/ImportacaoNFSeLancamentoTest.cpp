@@ -205,6 +205,24 @@ protected:
     return "novo:" + m->GetDAOTerceiro()->CampoTexto("BDNOMETER") + "|" + m->GetDAOTerceiro()->CampoTexto("BDCGCTER");
   }
 
+  // One note of the fake parser with its participant record, run interactively (the review stays
+  // open) under the layout, with the screen's participant when asked and the office's participant
+  // for every note when given; the entry's participant.
+  std::string ParticipanteInterativo(int prLeiaute, const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa,
+                                     const std::string& prChave, bool prTela, const std::string& prTelaAutomatica = "") {
+    RegistroNFSe().NotasDoParser = {prNota};
+    RegistroNFSe().PessoasDoParser = {{prChave, prPessoa}};
+    TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});
+    auto wOpcoes = [this, prTela, &prTelaAutomatica](TGerenteNFSeEstrada& m) {
+      if (prTela) m.SetTerceiroTela(Tela());
+      m.SetTelaAutomatica(!prTelaAutomatica.empty());
+      m.SetCNPJTerTelaAutomatica(prTelaAutomatica);
+    };
+    const std::string w = Participante(Executa(1, tiaNenhum, prLeiaute, 3, wOpcoes));
+    TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+    return w;
+  }
+
   static std::vector<std::string> Mensagens(TImportacaoNFSeMGR* m) {
     std::vector<std::string> w;
     for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
@@ -667,26 +685,19 @@ TEST_F(NFSeEstrada, InteractiveRunsOfSomeLayoutsTakeTheRegisteredParticipantOrTh
       {63, "76.767.676/0001-77", "", true, false, "novo:|76.767.676/0001-77"},
       {10, "77.777.777/0001-91", "", true, false, "novo:|77.777.777/0001-91"},
   };
-  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});  // the review stays open
   int wNumero = 1101;
   for (const auto& k : cCasos) {
     SCOPED_TRACE(std::to_string(k.Leiaute) + " " + k.Documento + " '" + k.Nome + "'" + (k.Tela ? " tela" : "") +
                  (k.TelaAutomatica ? " automática" : ""));
     TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), k.Documento);
     a.wIdCliente = cEmpresa;
-    RegistroNFSe().NotasDoParser = {a};
-    RegistroNFSe().PessoasDoParser = {{k.Documento, Pessoa(k.Documento, k.Nome, "SP")}};
-    auto wOpcoes = [this, &k, cRegistrado](TGerenteNFSeEstrada& m) {
-      if (k.Tela) m.SetTerceiroTela(Tela());
-      m.SetTelaAutomatica(k.TelaAutomatica);
-      if (k.TelaAutomatica) m.SetCNPJTerTelaAutomatica(SoNumeros(cRegistrado));
-    };
-    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+    const std::string wAutomatica = k.TelaAutomatica ? SoNumeros(cRegistrado) : std::string();
+    const TCLIENTES_FORNECEDORES p = Pessoa(k.Documento, k.Nome, "SP");
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela, wAutomatica), k.Participante);
     const auto wParticipantes = Linhas(Con(), "select count(*) from TTERCEIRO");
-    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela, wAutomatica), k.Participante);
     EXPECT_EQ(Linhas(Con(), "select count(*) from TTERCEIRO"), wParticipantes);
   }
-  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
   Confere(Con());
 }
 
@@ -710,7 +721,6 @@ TEST_F(NFSeEstrada, TheScreensParticipantServesTheNoteThatNamesItOrNamesNoDocume
       {10, true, "", "Foreign Services Ltd", "EX", "", true, "46"},
       {11, true, "", "Foreign Services Ltd", "EX", "", true, "novo:Foreign Services Ltd|"},
   };
-  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});
   int wNumero = 1201;
   for (const auto& k : cCasos) {
     SCOPED_TRACE(std::to_string(k.Leiaute) + (k.Prestada ? " prestada " : " tomada ") + k.Documento + " " + k.Nome +
@@ -719,38 +729,36 @@ TEST_F(NFSeEstrada, TheScreensParticipantServesTheNoteThatNamesItOrNamesNoDocume
     a.wIdCliente = k.Prestada ? k.Documento : cEmpresa;
     TCLIENTES_FORNECEDORES p = Pessoa(k.Documento, k.Nome, k.UF);
     p.bdIE = k.IE;
-    RegistroNFSe().NotasDoParser = {a};
-    RegistroNFSe().PessoasDoParser = {{k.Documento, p}};
-    auto wOpcoes = [this, &k](TGerenteNFSeEstrada& m) {
-      if (k.Tela) m.SetTerceiroTela(Tela());
-    };
-    EXPECT_EQ(Participante(Executa(1, tiaNenhum, k.Leiaute, 3, wOpcoes)), k.Participante);
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela), k.Participante);
   }
-  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
   Confere(Con());
 }
 
 // The layout road of a run without a person at the screen: a participant whose row gives no
 // address (no street type, street or number, "0" being none, and no district) is the one
-// registered already with that document, else the screen's; an interactive run, or a row with an
-// address, registers the row's.
+// registered already with that document or, without a document, that name; else the row's own
+// when it gives one, and the screen's when it does not. An interactive run, or a row with an
+// address, does not look. The second run gives the same participants.
 TEST_F(NFSeEstrada, LayoutRoadParticipantWithoutAddressOfAnAutomaticRunIsTheRegisteredOrTheScreens) {
   RegistraEscritorioERegistrado();
   const struct {
     TTipoImportacaoAutomatica Tipo;
-    const char *Documento, *Endereco, *Bairro;
+    const char *Documento, *Nome, *Endereco, *Bairro;
     const char* Participante;
   } cCasos[] = {
-      {tiaTrovo, "81.818.181/0001-60", "", "", "46"},
-      {tiaPulvo, "82.828.282/0001-84", ",0", "", "46"},
-      {tiaTrovo, "33.344.455/0001-83", "", "", "60"},
-      {tiaTrovo, "83.838.383/0001-07", "Rua A, 10", "", "novo:Prestador Linha|83.838.383/0001-07"},
-      {tiaTrovo, "84.848.484/0001-13", "", "Centro", "novo:Prestador Linha|84.848.484/0001-13"},
-      {tiaNenhum, "85.858.585/0001-38", "", "", "novo:Prestador Linha|85.858.585/0001-38"},
+      {tiaTrovo, "", "Registrado", "", "", "60"},
+      {tiaPulvo, "", "Registrado", ",0", "", "60"},
+      {tiaTrovo, "", "Desconhecido", "", "", "46"},
+      {tiaTrovo, "", "Registrado", "Rua A, 10", "", "46"},
+      {tiaTrovo, "", "Registrado", "", "Centro", "46"},
+      {tiaNenhum, "", "Registrado", "", "", "46"},
+      {tiaTrovo, "33.344.455/0001-83", "Outro Nome", "", "", "60"},
+      {tiaTrovo, "81.818.181/0001-60", "Prestador Linha", "", "", "novo:Prestador Linha|81.818.181/0001-60"},
   };
   int wNumero = 1301;
   for (const auto& k : cCasos) {
-    SCOPED_TRACE(std::string(k.Documento) + " '" + k.Endereco + "' '" + k.Bairro + "'");
+    SCOPED_TRACE(std::string(k.Documento) + " " + k.Nome + " '" + k.Endereco + "' '" + k.Bairro + "' " +
+                 std::to_string(static_cast<int>(k.Tipo)));
     for (int wVez = 0; wVez < 2; ++wVez) {
       auto* m = new TGerenteNFSeEstrada(FDono.get());
       m->Inicializa();
@@ -766,7 +774,7 @@ TEST_F(NFSeEstrada, LayoutRoadParticipantWithoutAddressOfAnAutomaticRunIsTheRegi
       m->EscreveLinha([&k, &wNota](TClientDataSet& d) {
         d.SetValue("bdCGCP", Variant(std::string(k.Documento)));
         d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
-        d.SetValue("bdRAZAOSOCIALP", Variant(std::string("Prestador Linha")));
+        d.SetValue("bdRAZAOSOCIALP", Variant(std::string(k.Nome)));
         d.SetValue("bdUFP", Variant(std::string("SP")));
         d.SetValue("bdENDERECOP", Variant(std::string(k.Endereco)));
         d.SetValue("bdBAIRROP", Variant(std::string(k.Bairro)));
