@@ -223,6 +223,20 @@ protected:
     return w;
   }
 
+  // A manager of layout 10 for the layout road of company 1 over March 2024, in a run of the kind.
+  TGerenteNFSeEstrada* GerenteLeiaute(TTipoImportacaoAutomatica prTipo = tiaNenhuma) {
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoISS(10);
+    m->SetCNPJDoArquivo(cEmpresa);
+    m->setTipoImportacaoAutomatica(prTipo);
+    m->FTipoImportacaoAutomatica = prTipo;
+    return m;
+  }
+
   static std::vector<std::string> Mensagens(TImportacaoNFSeMGR* m) {
     std::vector<std::string> w;
     for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
@@ -760,15 +774,7 @@ TEST_F(NFSeEstrada, LayoutRoadParticipantWithoutAddressOfAnAutomaticRunIsTheRegi
     SCOPED_TRACE(std::string(k.Documento) + " " + k.Nome + " '" + k.Endereco + "' '" + k.Bairro + "' " +
                  std::to_string(static_cast<int>(k.Tipo)));
     for (int wVez = 0; wVez < 2; ++wVez) {
-      auto* m = new TGerenteNFSeEstrada(FDono.get());
-      m->Inicializa();
-      m->SetCodEmp(1);
-      m->SetDataIni(EncodeDate(2024, 3, 1));
-      m->SetDataFim(EncodeDate(2024, 3, 31));
-      m->SetTipoISS(10);
-      m->SetCNPJDoArquivo(cEmpresa);
-      m->setTipoImportacaoAutomatica(k.Tipo);
-      m->FTipoImportacaoAutomatica = k.Tipo;
+      TGerenteNFSeEstrada* m = GerenteLeiaute(k.Tipo);
       m->SetTerceiroTela(Tela());
       const std::string wNota = std::to_string(wNumero);
       m->EscreveLinha([&k, &wNota](TClientDataSet& d) {
@@ -921,13 +927,7 @@ TEST_F(NFSeEstrada, DmedRowOnlyForDeclarantCompanies) {
 }
 
 TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
-  auto* m = new TGerenteNFSeEstrada(FDono.get());
-  m->Inicializa();
-  m->SetCodEmp(1);
-  m->SetDataIni(EncodeDate(2024, 3, 1));
-  m->SetDataFim(EncodeDate(2024, 3, 31));
-  m->SetTipoISS(10);
-  m->SetCNPJDoArquivo(cEmpresa);
+  TGerenteNFSeEstrada* m = GerenteLeiaute();
   m->EscreveLinha([](TClientDataSet& d) {
     d.SetValue("bdCGCP", Variant(std::string(cPrestador)));
     d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
