@@ -16,6 +16,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -288,9 +289,9 @@ void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TI
     const int wCid = GetCODCID();
     if (GetDaoCidades() != nullptr && GetDaoCidades()->SearchKey("BDCODCID", {Variant(wCid)}))
       wUF = GetDaoCidades()->FieldByName("BDCODUF").AsInteger();
-    else if (const Variant u = Conexao().ValorSQL("select BDCODUF from TCIDADE where BDCODCID = " + IntToStr(wCid));
-             !VarIsNull(u))
-      wUF = static_cast<int>(u.AsInt64());
+    else if (TCidadeRegistro c; CidadeDoRegistro(Conexao(), wCid, c))
+      // Also a city the import registered and a command's run keeps for its commit.
+      wUF = c.CodUF;
     wMesmaUF = wUF == GetCODUFEmp();
   }
   const char wEsperado = NaturezaServicoEsperada(wEX, wTomado, wMesmaUF);

@@ -22,6 +22,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
@@ -293,9 +294,10 @@ void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, 
     TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
                 "E.BDCODCID WHERE E.BDCODEMP = ");
     e << prEmp;
-    TTextoSQL c("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
-    c << prCodCid;
-    wMesmaUF = Conexao().ValorSQL(c.Texto()).AsInt64Def() == Conexao().ValorSQL(e.Texto()).AsInt64Def();
+    // The entry's city may be one the import registered, kept for the commit of a command's run.
+    TCidadeRegistro c;
+    const int wUFCidade = CidadeDoRegistro(Conexao(), prCodCid, c) ? c.CodUF : 0;
+    wMesmaUF = wUFCidade == Conexao().ValorSQL(e.Texto()).AsInt64Def();
   }
   const char wEsperado = NaturezaServicoEsperada(prExterior, prTomado, wMesmaUF);
   TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();

@@ -450,12 +450,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
     s << wRef << ", " << FCodEmp << ",NULL)";
     FDAOEmpresaSQL->CommandText(s.Texto(), eaOpen);
   }
-  if (!FCidadeSql) {
-    FCidadeSql = TCidadeMGR::CreateMgr(this);
-    FCidadeSql->CommandText("select c.bdCODCID, c.BDCODIBGE, c.bdnomcid, c.bdcodfed, u.bdsiglauf, (C.BDCODIBGE/10) "
-                            "BDCODIBGESIAP, BDCODDMS from TCIDADE c, TUF u where (c.bdcoduf = u.bdcoduf)",
-                            eaOpen);
-  }
+  AbreCidades();
   FDAOLancServ = TLancamentoServicoMGR::CreateMgr(this, false, true);
   FDAOLancServ->SetDAONotasExistentes(Variant(FCodEmp), "");
   if (FTipoImportacaoAutomatica == tiaPulvo) FDAOLancServ->SetIsPulvoKVT(true);
@@ -556,6 +551,14 @@ void TImportacaoNFSeMGR::SetAggregates() {
   FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
 }
 
+void TImportacaoNFSeMGR::AbreCidades() {
+  if (FCidadeSql) return;
+  FCidadeSql = TCidadeMGR::CreateMgr(this);
+  FCidadeSql->CommandText("select c.bdCODCID, c.BDCODIBGE, c.bdnomcid, c.bdcodfed, u.bdsiglauf, (C.BDCODIBGE/10) "
+                          "BDCODIBGESIAP, BDCODDMS from TCIDADE c, TUF u where (c.bdcoduf = u.bdcoduf)",
+                          eaOpen);
+}
+
 void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   if (&prOutro == this) return;
   if (!FObjetosEmprestados) {
@@ -600,6 +603,8 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FDataFim = prOutro.FDataFim;
   FCodIBGE_Emp = prOutro.FCodIBGE_Emp;
   wUFEmp = prOutro.wUFEmp;
+  // Its own list of cities: the notes' cities are sought in it as in the first manager's.
+  AbreCidades();
   CriaDAONodosISS();
   SetAggregatesISS();
 }

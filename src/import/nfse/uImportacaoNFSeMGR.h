@@ -198,6 +198,10 @@ public:
   // The data-access objects and writers of prOutro (the first manager of a recognition pass) are
   // used by this one, which only borrows them.
   void TomaObjetosDe(TImportacaoNFSeMGR& prOutro);
+  // The end of a dispatcher's pass: the final data (installments, replaced notes, cities and
+  // natures, cancellation events) of every file the pass handed this manager, which its runs of
+  // one file each leave to this call.
+  void FimDaPassagem() { SetDadosFinais(); }
   // The company's CNPJ (BDCNPJEMP of the company query), without punctuation when asked.
   std::string CNPJEmpresa(bool prSemPontuacao) const;
 
@@ -302,6 +306,8 @@ protected:
   virtual void SetListaDAODependentes() {}
   virtual void SetListaDAOInconsistencias() {}
   virtual void SetDadosFinais();
+  // Opens the run's list of cities (FCidadeSql) when it is not open.
+  void AbreCidades();
   // The framework's steps over the session's temporary tables, run before the final data when the
   // run asks whether there is something to import (nothing in the base: NFS-e rows are staged in
   // memory).

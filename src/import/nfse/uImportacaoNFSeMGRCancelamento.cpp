@@ -132,8 +132,11 @@ int TImportacaoNFSeMGR::GetCFOP() {
 
 std::string TImportacaoNFSeMGR::UFCidadeLancamento() {
   const int wCidade = FImportacaoLancSer ? FImportacaoLancSer->GetCODCIDLay() : -1;
-  if (wCidade <= 0 || !FCidadeSql || !FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)})) return {};
-  return Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+  if (wCidade <= 0) return {};
+  if (FCidadeSql && FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)})) return Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+  // A city registered after the run's list was read (by a participant of this run).
+  TCidadeRegistro c;
+  return FDAOLancServ && CidadeDoRegistro(FDAOLancServ->Conexao(), wCidade, c) ? c.SiglaUF : std::string();
 }
 
 bool TImportacaoNFSeMGR::ServicoEmOutroEstado() const {
@@ -152,7 +155,14 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
     const auto r = ConsultaDaCorrida(c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF "
                                "where c.BDCODCID = ?",
                             {Variant(prCodCid)});
-    if (r.empty()) return false;
+    if (r.empty()) {
+      // A city this run registered: a command's run keeps it for its commit.
+      TCidadeRegistro x;
+      if (!CidadeDoRegistro(c, prCodCid, x)) return false;
+      prNome = x.Nome;
+      prUF = x.SiglaUF;
+      return true;
+    }
     prNome = r[0][0].AsString();
     prUF = r[0][1].AsString();
     return true;

@@ -165,8 +165,10 @@ void TImportacaoNFSeMGR::Execute() {
 
   FMensagens = wMensagensAntes;
   if (FImportacaoLancSerItens) FImportacaoLancSerItens->CheckWriteProduto(true);
-  // The run's installments, replaced notes and cancellation events, before the review.
-  SetDadosFinais();
+  // The run's installments, replaced notes and cancellation events, before the review; a file of a
+  // dispatcher's pass leaves them to the end of the pass (FimDaPassagem), when the pass's later
+  // files, which may cancel, replace or complete this file's notes, are read too.
+  if (!FArquivoIndividual) SetDadosFinais();
   if (!wCaptura && FTipoImportacaoAutomatica != tiaTrovo && !FArquivoIndividual) {
     ChamaProcessoTreeView();
     TInconsistencias_KVT* i = GetInconsistenciasKVT();

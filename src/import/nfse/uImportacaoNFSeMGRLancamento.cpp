@@ -27,6 +27,7 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
@@ -235,6 +236,23 @@ int TImportacaoNFSeMGR::TipoNotaDoArquivo(const TNF_SERV& prNota, bool prCancela
 }
 
 namespace uImportacaoNFSeMGRLancamento_ {
+// The city of the place of service a note gives by a national code the registry lacks: a valid
+// code of the country (seven digits, its check digit, a state's first two) is the city, registered
+// as a participant's new city is (kept for the commit in a command's run); the entry is of that
+// city and its state, not of the company's. Other codes (a municipal layout's own, a typing error)
+// name no city: 0. prCidade has the city's state.
+int CidadeNovaDoLocal(TConexaoBanco& prConexao, const std::string& prCodigo, const std::string& prNome,
+                      TCidadeRegistro& prCidade) {
+  const std::string w = Trim(prCodigo);
+  if (w.size() != 7 || !ApenasDigitos(w) || fDigitoValidadorIBGE(w.substr(0, 6)) != w) return 0;
+  const int wIBGE = StrToIntDef(w, 0);
+  const std::string wUF = TCidadeMGR::SiglaUFCodigoIBGE(wIBGE);
+  if (wUF.empty()) return 0;
+  const int c = CidadeDoCodigoNacional(prConexao, wIBGE, prNome, wUF);
+  if (c <= 0 || !CidadeDoRegistro(prConexao, c, prCidade)) return 0;
+  return c;
+}
+
 // The revenue code registered for the code of the file and the tax type (-1 when none).
 int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int prTipoImposto) {
   const std::string w = Trim(prCodigo);
@@ -484,6 +502,9 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
           (FTipoISS == 10 && FCidadeSql->SearchKey("BDCODDMS", {Variant(std::string(7 - std::min<size_t>(7, wCodCid.size()), '0') + wCodCid)}))) {
         wCidade = FCidadeSql->CampoInteiro("BDCODCID");
         wUF = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      } else if (TCidadeRegistro c; CidadeNovaDoLocal(FDAOLancServ->Conexao(), wCodCid, n.wNomeCidNota, c) > 0) {
+        wCidade = c.Codigo;
+        wUF = c.SiglaUF;
       }
     } else if (wCodCid.empty() && !Trim(n.wNomeCidNota).empty()) {
       const int c = TCidadeMGR::GetCodigoCidade(FDAOLancServ->Conexao(), 0, Trim(n.wNomeCidNota), Trim(n.wUFNota));
@@ -928,6 +949,10 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v})) {
       wCidade = FCidadeSql->CampoInteiro("BDCODCID");
       FUFLocPrest = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      H.SetCODCIDLay(wCidade);
+    } else if (TCidadeRegistro c; CidadeNovaDoLocal(FDAOLancServ->Conexao(), wCodNota, std::string(), c) > 0) {
+      wCidade = c.Codigo;
+      FUFLocPrest = c.SiglaUF;
       H.SetCODCIDLay(wCidade);
     }
   }

@@ -507,6 +507,8 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
     }
   }
   FArquivoReconhecimento.clear();
+  // Every manager's final data once all files are read, each over the notes of its own files.
+  for (TImportacaoNFSeMGR* m : FInstancias) m->FimDaPassagem();
   AddLogPulvo("Fim For wListaArquivos");
   if (FTipoImportacaoAutomatica == tiaTrovo) {
     // The scheduler's run (the command line's too) has no screen: the facade reviews the pass

@@ -31,6 +31,7 @@ struct TCadastroPendente {
   int CodigoNacional;
   int UF;
   std::string Insercao;
+  std::string Nome;  // a city's name as registered
 };
 
 // The rows kept, for one opening of one connection (another opening forgets them).
@@ -83,6 +84,73 @@ void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao) {
   }
 }
 
+bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& prCidade) {
+  if (prCodCid <= 0) return false;
+  TTextoSQL w("SELECT C.BDCODCID, C.BDNOMCID, C.BDCODUF, U.BDSIGLAUF FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = "
+              "C.BDCODUF) WHERE C.BDCODCID = ");
+  w << prCodCid;
+  if (const auto r = prConexao.ConsultaSQL(w.Texto()); !r.empty()) {
+    prCidade.Codigo = prCodCid;
+    prCidade.Nome = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
+    prCidade.CodUF = r[0][2].IsNull() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+    prCidade.SiglaUF = r[0][3].IsNull() ? std::string() : Trim(r[0][3].AsString());
+    return true;
+  }
+  const TCadastroPendente* p = Pendente(prConexao, "TCIDADE", prCodCid, false);
+  if (!p) return false;
+  prCidade.Codigo = p->Codigo;
+  prCidade.Nome = p->Nome;
+  prCidade.CodUF = p->UF;
+  prCidade.SiglaUF.clear();
+  if (p->UF > 0) {
+    TTextoSQL u("SELECT BDSIGLAUF FROM TUF WHERE BDCODUF = ");
+    u << p->UF;
+    if (const Variant v = prConexao.ValorSQL(u.Texto()); !v.IsNull()) prCidade.SiglaUF = Trim(v.AsString());
+  }
+  return true;
+}
+
+int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
+                           const std::string& prSiglaUF) {
+  TConexaoBanco& c = prConexao;
+  if (prCodIBGE <= 0 && Trim(prNome).empty()) return 0;
+  // A document gives the city's national code: the registry may keep the city under another.
+  if (const int wCid = TCidadeMGR::GetCodigoCidade(c, prCodIBGE, prNome, prSiglaUF); wCid > 0) return wCid;
+  // A city this run registers already.
+  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", prCodIBGE, true)) return p->Codigo;
+  // A file that gives the code alone (the 0150 of a SPED file, a note's place of service) names the
+  // city by it until the registry is completed, in its state: the code's first two digits.
+  if (prCodIBGE < 1000000 || prCodIBGE >= 9999999) return 0;
+  const std::string wNome = Trim(prNome).empty() ? "Município " + std::to_string(prCodIBGE) : Trim(prNome);
+  auto CodigoDaSigla = [&c](const std::string& prSigla) {
+    if (prSigla.empty()) return 0;
+    TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+    q.Literal(prSigla);
+    return static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
+  };
+  int wUF = CodigoDaSigla(UpperCase(Trim(prSiglaUF)));
+  if (wUF <= 0) wUF = CodigoDaSigla(TCidadeMGR::SiglaUFCodigoIBGE(prCodIBGE));
+  TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
+  wLivre << prCodIBGE;
+  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", prCodIBGE, false)
+                          ? prCodIBGE
+                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+  TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
+  i << wCodigo << ", ";
+  i.Literal(CortaTextoUtf8(wNome, 60));
+  i << ", ";
+  if (wUF > 0) i << wUF;
+  else i << "NULL";
+  i << ", " << prCodIBGE << ")";
+  try {
+    Registra(c, {"TCIDADE", wCodigo, prCodIBGE, wUF, i.Texto(), CortaTextoUtf8(wNome, 60)});
+  } catch (const Exception&) {
+    // Another run registered it meanwhile: its row is the city.
+    return TCidadeMGR::GetCodigoCidade(c, prCodIBGE, prNome, prSiglaUF);
+  }
+  return wCodigo;
+}
+
 void TImportacaoCadTerceiros::InicializaVariaveis() {
   FRefEmp = 0;
   FCNPJ.clear();
@@ -121,45 +189,8 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
 
 int TImportacaoCadTerceiros::CidadeDoNome() {
   if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
-  // A document gives the city's national code: the registry may keep the city under another.
-  TConexaoBanco& c = FDAOTerceiro->Conexao();
-  if (const int wCid = TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF); wCid > 0) return wCid;
-  // A city this run registers already.
-  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", FCodCid, true)) return p->Codigo;
-  // A city the registry does not know yet, given by its national code (seven digits) and its name,
-  // is registered: the participant keeps its city (0150 COD_MUN). Its code is the national one
-  // when free, else a key above every stored code. 9999999 is abroad, no city.
-  // A file that gives the code alone (the 0150 of a SPED file) names the city by it until the
-  // registry is completed, in its state: the code's first two digits.
-  if (FCodCid < 1000000 || FCodCid >= 9999999) return 0;
-  const std::string wNome = Trim(FNomeCidade).empty() ? "Município " + std::to_string(FCodCid) : Trim(FNomeCidade);
-  int wUF = CodigoUF(0);
-  if (wUF <= 0) {
-    if (const std::string u = TCidadeMGR::SiglaUFCodigoIBGE(FCodCid); !u.empty()) {
-      TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
-      q.Literal(u);
-      wUF = static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
-    }
-  }
-  TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
-  wLivre << FCodCid;
-  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", FCodCid, false)
-                          ? FCodCid
-                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
-  TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
-  i << wCodigo << ", ";
-  i.Literal(CortaTextoUtf8(wNome, 60));
-  i << ", ";
-  if (wUF > 0) i << wUF;
-  else i << "NULL";
-  i << ", " << FCodCid << ")";
-  try {
-    Registra(c, {"TCIDADE", wCodigo, FCodCid, wUF, i.Texto()});
-  } catch (const Exception&) {
-    // Another run registered it meanwhile: its row is the city.
-    return TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF);
-  }
-  return wCodigo;
+  // The participant keeps its city (0150 COD_MUN), registered when new.
+  return CidadeDoCodigoNacional(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF);
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {
@@ -176,7 +207,7 @@ int TImportacaoCadTerceiros::PaisDoNome() {
         i.Literal(Trim(FNomePais).empty() ? "País " + std::to_string(FCodPais) : CortaTextoUtf8(Trim(FNomePais), 60));
         i << ", " << FCodPais << ")";
         try {
-          Registra(c, {"TPAIS", FCodPais, FCodPais, 0, i.Texto()});
+          Registra(c, {"TPAIS", FCodPais, FCodPais, 0, i.Texto(), {}});
         } catch (const Exception&) {
           // Another run registered it meanwhile.
         }

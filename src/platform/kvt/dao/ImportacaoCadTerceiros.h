@@ -18,6 +18,26 @@ namespace escrita {
 // Writes the ones kept for prConexao's database (in its open transaction) and forgets them.
 void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao);
 
+// A city of the registry as the entries name it: its code, name and state (code and abbreviation).
+struct TCidadeRegistro {
+  int Codigo = 0;
+  std::string Nome;
+  int CodUF = 0;
+  std::string SiglaUF;
+};
+// The city whose registry code is prCodCid: a row of TCIDADE, else one a command's run registered
+// and keeps for its commit, which the entries of that run name as any other (their city, their
+// state, the nature their state asks for). False when neither knows it.
+bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& prCidade);
+// The registry code of the city of national (IBGE) code prCodIBGE: the registry's (by that code,
+// else by prNome in prSiglaUF), one this run registers already, else the city registered now (kept
+// for the review's commit in a command's run) under prNome, else "Município <code>", in prSiglaUF,
+// else the state of the code's first two digits. Its code is the national one when free, else a
+// key above every stored code. 0 when nothing names the city, or the code is no city of the
+// country's (not seven digits; 9999999 is abroad).
+int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
+                           const std::string& prSiglaUF);
+
 class TImportacaoCadTerceiros : public TComponent {
   KVT_CLASS(TImportacaoCadTerceiros, TComponent)
 
