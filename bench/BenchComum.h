@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -268,6 +271,86 @@ inline double PicoMB() {
   rusage w{};
   getrusage(RUSAGE_SELF, &w);
   return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The peak of resident memory from now on: the kernel's high-water mark of the process is set back
+// to what it holds now (false where the kernel does not allow it).
+inline bool ZeraPico() {
+  FILE* f = std::fopen("/proc/self/clear_refs", "w");
+  if (!f) return false;
+  const bool w = std::fputs("5", f) >= 0;
+  return std::fclose(f) == 0 && w;
+}
+
+// The high-water mark of resident memory (since ZeraPico), in MB.
+inline double PicoDesdeZeroMB() {
+  double w = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char l[256];
+    while (std::fgets(l, sizeof l, f))
+      if (std::strncmp(l, "VmHWM:", 6) == 0) w = std::atof(l + 6) / 1024.0;
+    std::fclose(f);
+  }
+  return w;
+}
+
+// The most heap in use (HeapMB) while the object lives, read every 50 ms by a thread of its own: the
+// program's own allocations at their peak, apart from the database engine's memory. Reading the
+// heap locks it, so it is read seldom enough not to slow the work measured (a peak shorter than the
+// interval may be missed).
+class TPicoHeap {
+public:
+  TPicoHeap() : FPico(HeapMB()), FAmostrador([this] {
+      while (!FFim.load()) {
+        Amostra();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }) {}
+  ~TPicoHeap() { Para(); }
+  TPicoHeap(const TPicoHeap&) = delete;
+  TPicoHeap& operator=(const TPicoHeap&) = delete;
+  // Stops reading and answers the peak, in MB.
+  double Para() {
+    if (FAmostrador.joinable()) {
+      FFim = true;
+      FAmostrador.join();
+      Amostra();
+    }
+    return FPico.load();
+  }
+
+private:
+  void Amostra() {
+    const double h = HeapMB();
+    double p = FPico.load();
+    while (h > p && !FPico.compare_exchange_weak(p, h)) {
+    }
+  }
+  std::atomic<double> FPico;
+  std::atomic<bool> FFim{false};
+  std::thread FAmostrador;
+};
+
+// The embedded engine's memory for the database of prCon (its page cache, sorts and the pools of
+// every attachment), from its own monitoring tables: what it holds now and the most it held, in MB,
+// and the size of its page cache (pages × page size), which bounds the cache whatever the database.
+struct TMemoriaMotor {
+  double AlocadaMB = 0, PicoMB = 0, CacheMB = 0;
+};
+inline TMemoriaMotor MemoriaMotor(TConexaoBanco& prCon) {
+  TMemoriaMotor w;
+  // The monitoring tables are a snapshot of the transaction that reads them: a transaction of its own.
+  prCon.StartTransaction();
+  const auto r = prCon.ConsultaSQL(
+      "select u.MON$MEMORY_ALLOCATED, u.MON$MAX_MEMORY_ALLOCATED, d.MON$PAGE_BUFFERS * d.MON$PAGE_SIZE "
+      "from MON$DATABASE d join MON$MEMORY_USAGE u on u.MON$STAT_ID = d.MON$STAT_ID");
+  prCon.Commit();
+  if (!r.empty()) {
+    w.AlocadaMB = static_cast<double>(r[0][0].AsInt64Def()) / 1048576.0;
+    w.PicoMB = static_cast<double>(r[0][1].AsInt64Def()) / 1048576.0;
+    w.CacheMB = static_cast<double>(r[0][2].AsInt64Def()) / 1048576.0;
+  }
+  return w;
 }
 
 // "razão <what> / piso: 0.42" (the job's rate over its floor's, measured in the same run).

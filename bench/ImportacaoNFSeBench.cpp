@@ -9,7 +9,10 @@
 // same run: the rows the import stored in the company's tables inserted again (for a second
 // company), one prepared INSERT per table in one transaction; the import's rate over the floor's is
 // printed as the ratio, with a digest of the rows stored (two builds that store the same rows print
-// the same digest).
+// the same digest). Memory in N: after it, a quarter as many notes of a third company are imported
+// the same way; the peak resident memory each import reaches over the memory it started from (the
+// freed memory given back to the system before each) is printed, and the goal is the full import's
+// peak no higher than the quarter's (flat in N).
 //
 // Then the national files, one note each, read by their parser against the same files only loaded
 // (goals: 10,000 notes/s and half the floor's rate), and the heap a file adds to the run against
@@ -509,7 +512,9 @@ int main(int argc, char** argv) {
           "empresa criar --codigo 2 --nome 'Bench piso' --cnpj 11444777000161 --uf BA --municipio 2927408",
           "empresa nfse --codigo 1 --participante 52998224725 --nome-participante Padrão --especie NFSE --serie A "
           "--leiaute 10 --desde 202001",
-          "empresa nfse --codigo 2 --participante 52998224725 --especie NFSE --serie A"}) {
+          "empresa nfse --codigo 2 --participante 52998224725 --especie NFSE --serie A",
+          "empresa criar --codigo 9 --nome 'Bench quarto' --cnpj 11222333000262 --uf BA --municipio 2927408",
+          "empresa nfse --codigo 9 --participante 52998224725 --especie NFSE --serie A"}) {
       const std::string c = std::string("'") + ESCRITA_EXECUTAVEL + "' " + a + " --banco '" + wBanco + "' >/dev/null";
       if (std::system(c.c_str()) != 0) throw Exception("falhou: escrita " + a);
     }
@@ -529,27 +534,44 @@ int main(int argc, char** argv) {
     const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     std::error_code e;
     fs::create_directories(wPasta, e);
-    std::vector<std::string> wArquivos;
-    for (int n = 1; n <= wNotas; ++n) {
-      wArquivos.push_back((wPasta / ("s" + std::to_string(n) + ".xml")).string());
-      std::ofstream(wArquivos.back(), std::ios::binary)
-          << app::TextoNFSeGerada("12345678000195", "11222333000181", "Bench", 2927408, n);
-    }
+    // The notes taken by a company, files prPrefixo<n>.xml.
+    auto Notas = [&](int prQtd, const char* prPrefixo, const char* prTomador) {
+      std::vector<std::string> w;
+      for (int n = 1; n <= prQtd; ++n) {
+        w.push_back((wPasta / (prPrefixo + std::to_string(n) + ".xml")).string());
+        std::ofstream(w.back(), std::ios::binary) << app::TextoNFSeGerada("12345678000195", prTomador, "Bench", 2927408, n);
+      }
+      return w;
+    };
+    // Imports the files into the company as the command does; answers the peak of resident memory
+    // over the memory the import started from (freed memory given back to the system first), in MB,
+    // or -1 where the kernel does not let the peak be set back.
+    auto Importa = [](int prEmpresa, const std::vector<std::string>& prArquivos) {
+      ::malloc_trim(0);
+      const double wAntes = bench::MemoriaMB();
+      const bool wZerou = bench::ZeraPico();
+      {
+        TComponent wDono(nullptr);
+        auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+        f->FCodEmp = prEmpresa;
+        for (const auto& a : prArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+        f->IniciaProcesso();
+      }
+      return wZerou ? bench::PicoDesdeZeroMB() - wAntes : -1.0;
+    };
+    const std::vector<std::string> wArquivos = Notas(wNotas, "s", "11222333000181");
     const double wMemAntes = bench::MemoriaMB();
-    TComponent wDono(nullptr);
-    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
-    f->FCodEmp = 1;
-    for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
     const auto t = std::chrono::steady_clock::now();
-    f->IniciaProcesso();
+    const double wPicoN = Importa(1, wArquivos);
     const double s = bench::Segundos(t);
     const double wTaxa = wNotas / (s > 0 ? s : 1e-9);
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def();
     if (wGravadas != wNotas)
       throw Exception("importadas " + std::to_string(wGravadas) + " de " + std::to_string(wNotas) + " notas");
-    std::printf("importação: %d notas (cadastro com mais %d participantes) em %.2f s (%.0f notas/s); memória residente"
-                " %.1f MB antes, pico %.1f MB\n",
-                wNotas, wParticipantes, s, wTaxa, wMemAntes, bench::PicoMB());
+    std::printf("importação: %d notas (cadastro com mais %d participantes) em %.2f s (%.0f notas/s; meta 1000 notas/s: "
+                "%s); memória residente %.1f MB antes, pico %.1f MB\n",
+                wNotas, wParticipantes, s, wTaxa, wTaxa >= 1000 ? "atingida" : "não atingida nesta execução", wMemAntes,
+                bench::PicoMB());
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
                 bench::ResumoTabelas(wCon, 1, wTabelas));
@@ -559,6 +581,18 @@ int main(int argc, char** argv) {
     std::printf("piso: %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n", wLinhasPiso,
                 wTabelas.size(), sPiso, wTaxaPiso);
     bench::ImprimeRazao("importação", wTaxa, wTaxaPiso);
+    std::printf("meta: a importação ao menos um terço do piso: %s\n",
+                wTaxa * 3 >= wTaxaPiso ? "atingida" : "não atingida nesta execução");
+    // The same import with a quarter of the notes, for a company of its own (company 1's rows stay).
+    const int wQuarto = std::max(1, wNotas / 4);
+    const double wPicoQuarto = Importa(9, Notas(wQuarto, "q", "11222333000262"));
+    std::printf("memória da importação: pico +%.1f MB com %d notas, +%.1f MB com %d (%.2f KB a mais por nota a mais); "
+                "meta: plana em N (o pico com N notas não passa de 10%% acima do pico com N/4): %s\n",
+                wPicoQuarto, wQuarto, wPicoN, wNotas,
+                wNotas > wQuarto ? (wPicoN - wPicoQuarto) * 1024.0 / (wNotas - wQuarto) : 0.0,
+                wPicoN < 0 || wPicoQuarto < 0 ? "não medida (o sistema não deixa zerar o pico)"
+                : wPicoN <= wPicoQuarto * 1.1 + 1.0 ? "atingida"
+                                                    : "não atingida nesta execução");
     LeituraIPM(wPasta, wNotas, false);
     LeituraIPM(wPasta, wNotas, true);
     TConexaoBanco::DefineAtual(nullptr);

@@ -12,6 +12,9 @@
 // set-based accounting replays them (TContabilizacaoTemp); the replay and the engine's own UPDATE
 // of the same session rows and columns are timed the same way, the first session must hold what the
 // plan wrote on the stored rows and the second must stay as it was staged.
+// Before each timed part the rows it works on are read once (the old record versions the step
+// before left are collected there, not inside the part), and each part prints, beside its time, the
+// pages it read and changed and those the database wrote.
 //
 //   escrita_bench_plano_itens [item rows] [database file]
 //
@@ -62,29 +65,10 @@ constexpr int cEmpresa = 1;
 constexpr int cPlano = 1;
 constexpr int cRegras = 20;
 
+using bench::PicoDesdeZeroMB;
 using bench::PicoMB;
 using bench::Segundos;
-
-// The peak of resident memory from now on: the kernel's high-water mark of the process is set back
-// to what it holds now (false where the kernel does not allow it).
-bool ZeraPico() {
-  FILE* f = std::fopen("/proc/self/clear_refs", "w");
-  if (!f) return false;
-  const bool w = std::fputs("5", f) >= 0;
-  return std::fclose(f) == 0 && w;
-}
-
-// The high-water mark of resident memory (since ZeraPico), in MB.
-double PicoDesdeZeroMB() {
-  double w = 0;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char l[256];
-    while (std::fgets(l, sizeof l, f))
-      if (std::strncmp(l, "VmHWM:", 6) == 0) w = std::atof(l + 6) / 1024.0;
-    std::fclose(f);
-  }
-  return w;
-}
+using bench::ZeraPico;
 
 // The nature of rule i (1..20): one CFOP each.
 int Natureza(int i) { return (1100 + i) * 1000; }
@@ -178,6 +162,46 @@ std::string EstadoSessao(TConexaoBanco& c, int prSessao) {
                     "TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = " + std::to_string(prSessao))
       .AsString();
 }
+
+// The old versions of the rows that the step before left (the run's writes, a restore's) are
+// collected by reading the rows once, before a timed part: the first statement that reads them
+// would otherwise pay for that garbage inside its own time (the plan's first statement did, the
+// engine's UPDATE after it did not), whichever of the two it was. The stored entries and items, or
+// with prSessao above 0 the staged items of that import session.
+void Varre(TConexaoBanco& c, int prSessao = 0) {
+  if (prSessao > 0) {
+    c.ValorSQL("select count(*) from TMP_OKA_EMP_TMOVENTITENS_TEMP where BDSESSAO = " + std::to_string(prSessao));
+    return;
+  }
+  c.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  c.ValorSQL("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1");
+}
+
+// The pages this connection has read from the cache (fetches) and changed (marks) so far, and those
+// the database has written: the work of a part, independent of the machine's load.
+struct TPaginas {
+  int64_t Lidas = 0, Alteradas = 0, Gravadas = 0;
+  TPaginas operator-(const TPaginas& o) const { return {Lidas - o.Lidas, Alteradas - o.Alteradas, Gravadas - o.Gravadas}; }
+};
+TPaginas Paginas() {
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  const auto r = c.ConsultaSQL(
+      "select a.MON$PAGE_FETCHES, a.MON$PAGE_MARKS, d.MON$PAGE_WRITES from MON$ATTACHMENTS t join MON$IO_STATS a on "
+      "a.MON$STAT_ID = t.MON$STAT_ID cross join MON$DATABASE b join MON$IO_STATS d on d.MON$STAT_ID = b.MON$STAT_ID "
+      "where t.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+  if (r.empty()) return {};
+  return {r[0][0].AsInt64Def(), r[0][1].AsInt64Def(), r[0][2].AsInt64Def()};
+}
+std::string TextoPaginas(const TPaginas& p) {
+  return std::to_string(p.Lidas) + " lidas, " + std::to_string(p.Alteradas) + " alteradas, " +
+         std::to_string(p.Gravadas) + " gravadas";
+}
+
+// A timed part: its seconds and pages.
+struct TParte {
+  double Segundos = 0;
+  TPaginas Paginas;
+};
 
 struct TMedida {
   double Execucao = 0;  // the whole run
@@ -296,10 +320,25 @@ TMedida Executa(const std::string& prConsulta) {
   return w;
 }
 
+// prScript executed in one transaction on the run's connection (its work tables are there), after
+// the sweep of the rows it works on (Varre): its time and pages.
+TParte Cronometra(const std::vector<std::string>& prScript, int prSessao) {
+  Varre(TConexaoBanco::Atual(), prSessao);
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  TParte w;
+  const TPaginas p0 = Paginas();
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string e = q->Executa_Script(prScript);
+  w.Segundos = Segundos(t0);
+  w.Paginas = Paginas() - p0;
+  if (!e.empty()) throw Exception(e);
+  return w;
+}
+
 // The engine's own update of the same rows and columns, with the same values (the exempt and other
 // amounts by the nature's launch setting, as the plan writes them): one statement per rule, one
 // transaction. The stored items, or with prSessao above 0 the items of that import session.
-double Motor(int prSessao = 0) {
+TParte Motor(int prSessao = 0) {
   const std::string cNat =
       "coalesce((select nat.bdlanemisentasoutrasnat from oka_base_tnatop nat where nat.bdcodnat = i.bdcodnat), 0)";
   const std::string cResto = "then i.bdvlrcontab - coalesce(i.bdoutrosimp, 0) - i.bdvlrcontab else 0 end)";
@@ -312,15 +351,12 @@ double Motor(int prSessao = 0) {
                 cNat + " = 2 " + cResto +
                 ", i.BDVLRICMS = cast(i.BDVLRCONTAB * 12 / 100 as numeric(15,2)) where " + wSessao +
                 "i.BDCODEMP = 1 and i.BDCODNAT = " + std::to_string(Natureza(i)));
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  const auto t0 = std::chrono::steady_clock::now();
-  const std::string e = q->Executa_Script(w);
-  if (!e.empty()) throw Exception(e);
-  return Segundos(t0);
+  return Cronometra(w, prSessao);
 }
 
-// The run's statements executed alone, on the run's connection (its work tables are there).
-double SoScript(const std::vector<std::string>& prScript) {
+// The run's statements executed alone, on the stored items or on the items of import session
+// prSessao (above 0).
+TParte SoScript(const std::vector<std::string>& prScript, int prSessao = 0) {
   if (std::getenv("ESCRITA_BENCH_DETALHE")) {
     TConexaoBanco& c = TConexaoBanco::Atual();
     c.StartTransaction();
@@ -331,11 +367,7 @@ double SoScript(const std::vector<std::string>& prScript) {
     }
     c.Commit();
   }
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  const auto t0 = std::chrono::steady_clock::now();
-  const std::string e = q->Executa_Script(prScript);
-  if (!e.empty()) throw Exception(e);
-  return Segundos(t0);
+  return Cronometra(prScript, prSessao);
 }
 
 }  // namespace
@@ -356,16 +388,20 @@ int main(int argc, char** argv) {
     // The statements of the rules (the first is the run's competence call).
     std::printf("instruções executadas: %zu (%d regras)\n", m.Script.size(), cRegras);
     Restaura(wCon);
-    const double wScript = SoScript(m.Script);
+    const TParte wPScript = SoScript(m.Script);
+    const double wScript = wPScript.Segundos;
     if (Resumo(wCon) != wPlanoGravou) throw Exception("O script executado de novo gravou outras linhas.");
     Restaura(wCon);
-    const double wMotor = Motor();
+    const TParte wPMotor = Motor();
+    const double wMotor = wPMotor.Segundos;
     if (Resumo(wCon) != wPlanoGravou)
       throw Exception("O UPDATE do motor gravou outras linhas: " + Resumo(wCon) + " contra " + wPlanoGravou + ".");
     std::printf("execução do plano: %.2f s (construção das instruções %.3f s, leitura e correspondência %.2f s)\n",
                 m.Execucao, m.Construcao, m.Execucao - wScript - m.Construcao);
     std::printf("instruções do plano sozinhas: %.3f s; UPDATE do motor: %.3f s; razão motor/plano: %.2f\n", wScript,
                 wMotor, wScript > 0 ? wMotor / wScript : 0.0);
+    std::printf("páginas do plano: %s; do motor: %s\n", TextoPaginas(wPScript.Paginas).c_str(),
+                TextoPaginas(wPMotor.Paginas).c_str());
     std::printf("linhas gravadas (quantidade/soma CST/alíquota/base/valor/isentas/outras): %s\n", wPlanoGravou.c_str());
 
     // The replay on an import session, a second session beside it.
@@ -379,20 +415,24 @@ int main(int argc, char** argv) {
         wReproducao.push_back(std::move(r));
     if (std::getenv("ESCRITA_BENCH_REPRODUCAO"))
       for (const auto& l : wReproducao) std::printf("%s\n", l.c_str());
-    const double wReplay = SoScript(wReproducao);
+    const TParte wPReplay = SoScript(wReproducao, cSessao);
+    const double wReplay = wPReplay.Segundos;
     if (ResumoSessao(wCon, cSessao) != wPlanoGravou)
       throw Exception("A reexecução no lote gravou outras linhas: " + ResumoSessao(wCon, cSessao) + " contra " +
                       wPlanoGravou + ".");
     if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha)
       throw Exception("A reexecução no lote mudou as linhas do outro lote.");
     RestauraSessao(wCon, cSessao);
-    const double wMotorSessao = Motor(cSessao);
+    const TParte wPMotorSessao = Motor(cSessao);
+    const double wMotorSessao = wPMotorSessao.Segundos;
     if (ResumoSessao(wCon, cSessao) != wPlanoGravou)
       throw Exception("O UPDATE do motor no lote gravou outras linhas: " + ResumoSessao(wCon, cSessao) + ".");
     if (EstadoSessao(wCon, cSessaoVizinha) != wVizinha) throw Exception("O UPDATE do motor mudou o outro lote.");
     std::printf("reexecução no lote: %zu instruções, %.3f s; UPDATE do motor no lote: %.3f s; razão motor/plano: "
                 "%.2f; outro lote intacto\n",
                 wReproducao.size(), wReplay, wMotorSessao, wReplay > 0 ? wMotorSessao / wReplay : 0.0);
+    std::printf("páginas da reexecução no lote: %s; do motor no lote: %s\n", TextoPaginas(wPReplay.Paginas).c_str(),
+                TextoPaginas(wPMotorSessao.Paginas).c_str());
     if (m.PicoExecucao >= 0)
       std::printf("memória da aplicação do plano: %.1f MB antes, pico %.1f MB (%d linhas por bloco)\n",
                   m.MemoriaAntes, m.PicoExecucao, m.LinhasPorBloco);

@@ -6,6 +6,11 @@
 // the same run (the rows the import stored inserted again, one statement each, in one transaction)
 // against the rows per second the import stored, their ratio, and the peak memory; then the same for
 // a file ten times larger in another company, and how much the peak grew (the goal: a few MB).
+// Each run's peak is its own (the system's high-water mark is brought down before each import, so
+// that the small run's floor does not count in the large run's peak), told apart as the program's
+// heap at its peak and the database engine's memory from its monitoring tables: what it holds at
+// the end and the most it held since the database opened (its page cache, bounded by its number of
+// buffers, and its sorts and temporary data in memory, bounded by its temporary cache limit).
 //
 //   escrita_bench_importacao_sintegra [linhas=6000] [banco] [linhas da segunda rodada=10 x linhas]
 
@@ -13,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,7 +107,10 @@ int main(int argc, char** argv) {
     // The nature of the file's notes, registered as in a company's database.
     wCon.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES "
                  "(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')");
-    std::vector<double> wPicos;
+    std::vector<double> wPicos, wHeaps, wMotor;
+    // Without the system's reset the peaks count from the start of the process (the small run's
+    // floor then counts in the large run's peak).
+    bool wPicoProprio = true;
     for (size_t e = 0; e < 2; ++e) {
       const TEmpresaBench& c = cEmpresas[e];
       const long long wQtd = e == 0 ? wLinhas : wLinhasGrande;
@@ -134,9 +143,18 @@ int main(int argc, char** argv) {
       std::vector<std::string> wRetidas;
       TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
                                   ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas));
+      wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      std::unique_ptr<bench::TPicoHeap> wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t0 = std::chrono::steady_clock::now();
+      const std::clock_t c0 = std::clock();
       w->Execute();
       const double s = bench::Segundos(t0);
+      const double sCPU = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+      wHeaps.push_back(wHeap->Para());
+      wHeap.reset();
+      wPicos.push_back(bench::PicoDesdeZeroMB());
+      const bench::TMemoriaMotor wMem = bench::MemoriaMotor(wCon);
+      wMotor.push_back(wMem.PicoMB);
       TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
       if (w->GetLinhasLidas() != wLidas)
         throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
@@ -144,7 +162,6 @@ int main(int argc, char** argv) {
           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
       if (wSaidas != wNotas)
         throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wNotas) + " notas");
-      wPicos.push_back(bench::PicoMB());
 
       // The floor: the rows the import stored, inserted again for another company.
       wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
@@ -152,15 +169,22 @@ int main(int argc, char** argv) {
       const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, c.Codigo));
       long long wGravadas = 0;
       const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
-      std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", wLidas, wNotas, s,
-                  wLidas / (s > 0 ? s : 1e-9));
+      std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; processador %.2f s)\n", wLidas, wNotas, s,
+                  wLidas / (s > 0 ? s : 1e-9), sCPU);
       std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; "
                   "a importação gravou %.0f linhas/s)\n",
                   wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
       bench::ImprimeRazao("importação (linhas gravadas por segundo)", wGravadas / (s > 0 ? s : 1e-9),
                           wGravadas / (sPiso > 0 ? sPiso : 1e-9));
-      std::printf("memória: pico %.1f MB depois de %lld linhas\n", wPicos.back(), wLidas);
+      std::printf("memória: pico %.1f MB na importação de %lld linhas (heap do programa: pico %.1f MB; motor do banco: "
+                  "%.1f MB alocados ao fim, no máximo %.1f MB desde que o banco abriu, cache de páginas de até %.1f MB)\n",
+                  wPicos.back(), wLidas, wHeaps.back(), wMem.AlocadaMB, wMem.PicoMB, wMem.CacheMB);
     }
+    if (!wPicoProprio)
+      std::printf("memória: o sistema não zerou o pico residente: os picos contam desde o início do processo\n");
+    std::printf("memória: de %lld para %lld linhas o pico do heap do programa cresceu %.1f MB e o máximo do motor do "
+                "banco %.1f MB\n",
+                wLinhas, wLinhasGrande, wHeaps[1] - wHeaps[0], wMotor[1] - wMotor[0]);
     // The exits go to their session a packet at a time: the large file's peak stays near the small one's.
     const double wCresce = wPicos[1] - wPicos[0];
     std::printf("memória: o pico cresceu %.1f MB de %lld para %lld linhas (meta: até 20 MB): %s\n", wCresce, wLinhas,

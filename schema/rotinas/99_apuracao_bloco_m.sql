@@ -73,6 +73,43 @@ BEGIN
   RETURN '13';
 END^
 
+-- The service lines (register A170 rows) of head office PCODEMP and its branches from PINI to PFIM,
+-- as block A writes them: the notes provided (PTIPLAN 0, by issue date) or taken (1, by the service
+-- date, the execution date under the general parameter), not cancelled, denied or voided, with an
+-- item of a nature this file takes. Each line with its PIS and COFINS CST (official codes), rates,
+-- value, bases and nature of revenue, and the nature of its credit base (official table 4.3.7;
+-- a taken service without one is a service used as an input, 03).
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_SERVICOS (PCODEMP INTEGER, PINI DATE, PFIM DATE, PTIPLAN INTEGER)
+RETURNS (BDCODEMP INTEGER, BDCHAVE INTEGER, BDORDEM INTEGER, BDNUM_ITEM INTEGER, BDCSTPIS VARCHAR(3),
+         BDCSTCOF VARCHAR(3), BDALIQPIS NUMERIC(18,4), BDALIQCOF NUMERIC(18,4), BDVALOR NUMERIC(18,4),
+         BDBCPIS NUMERIC(18,4), BDBCCOF NUMERIC(18,4), BDCODNATREC INTEGER, BDCODCSTPIS INTEGER,
+         BDCODCSTCOF INTEGER, BDNAT VARCHAR(2))
+AS
+BEGIN
+  FOR SELECT S.BDCODEMP, S.BDCHAVE, A.BDORDEM, A.BDNUM_ITEM,
+             TRIM(COALESCE(CP.BDCSTPIS, LPAD(A.BDCODCSTPIS, 2, '0'))), TRIM(COALESCE(CC.BDCSTCOF, LPAD(A.BDCODCSTCOF, 2, '0'))),
+             COALESCE(A.BDALIQ_PIS, 0), COALESCE(A.BDALIQ_COFINS, 0), COALESCE(A.BDVL_ITEM, 0),
+             COALESCE(A.BDVL_BC_PIS, 0), COALESCE(A.BDVL_BC_COFINS, 0), A.BDCODNATREC, A.BDCODCSTPIS, A.BDCODCSTCOF,
+             COALESCE(LPAD(CAST(NB.BDNAT_BC_CRED_EXP AS VARCHAR(2)), 2, '0'), '03')
+      FROM OKA_EMP_TMOVSER S
+      JOIN TEMPRESAS E ON (E.BDCODEMP = S.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
+      JOIN OKA_EMP_TA170 A ON (A.BDCODEMP = S.BDCODEMP AND A.BDCHAVE = S.BDCHAVE)
+      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = A.BDCODCSTPIS)
+      LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = A.BDCODCSTCOF)
+      LEFT JOIN OKA_BASE_TAB_BC_CRED NB ON (NB.BDNAT_BC_CRED = A.BDNAT_BC_CRED)
+      WHERE S.BDTIPLAN = :PTIPLAN
+        AND IIF(S.BDTIPLAN = 1 AND (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG) IS NOT NULL
+                AND (S.BDDATAEMISSAO IS NULL OR S.BDDATAEMISSAO >= (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)),
+                S.BDDT_EXE_SERV, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
+        AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+        AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVSERITENS I JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = I.BDCODNAT)
+                    WHERE I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE
+                      AND (N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE'))
+      INTO :BDCODEMP, :BDCHAVE, :BDORDEM, :BDNUM_ITEM, :BDCSTPIS, :BDCSTCOF, :BDALIQPIS, :BDALIQCOF, :BDVALOR,
+           :BDBCPIS, :BDBCCOF, :BDCODNATREC, :BDCODCSTPIS, :BDCODCSTCOF, :BDNAT
+  DO SUSPEND;
+END^
+
 -- The month's gross revenue (line values) of the exits of head office PCODEMP and its branches from
 -- PINI to PFIM (cancelled, denied and voided documents left out), by the kinds of register 0111:
 -- exports (CFOP 7xxx), taxed in the home market (PIS CST 01 to 03, 05 with a rate) and not taxed
@@ -96,6 +133,8 @@ BEGIN
       LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
       WHERE COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
         AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+      UNION ALL
+      SELECT V.BDCSTPIS, V.BDALIQPIS, V.BDVALOR, 0 FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :PINI, :PFIM, 0) V
       INTO :WCST, :WALIQ, :WVALOR, :WCFOP
   DO BEGIN
     IF (WCFOP / 1000 = 7 AND WCST IN ('01', '02', '03', '04', '05', '06', '07', '08', '09')) THEN
@@ -325,22 +364,24 @@ END^
 --   the reference, a rectifying run the rectifying one (SP_APURACAO_BLOCOM_EXCLUIR);
 -- - the incidence is the company's EFD Contribuições parameters' in force at the reference
 --   (BDINCTRIB 0 non-cumulative, 1 cumulative, 2 both); without parameters the run is refused;
--- - contribution (M210/M610, quadros 19/37): the product lines of exits with CST 01 or 02, per
+-- - contribution (M210/M610, quadros 19/37): the product lines of exits and the service lines of the
+--   services provided (SP_APURACAO_BLOCOM_SERVICOS) with CST 01 or 02, per
 --   social-contribution code and rate: non-cumulative incidence 01 at the basic rate (PIS 1.65,
 --   COFINS 7.60) and 02 at any other; cumulative 51 at the basic rate (0.65, 3.00) and 52 at any
 --   other; both incidences by the rate (the basic rate of either regime, otherwise 02); gross
 --   revenue = the lines' values, base = their PIS/COFINS bases, contribution = base x rate / 100 in
 --   cents, no adjustments, contribution of the period = contribution;
 -- - credits (M100/M105, M500/M505, quadros 11/29), non-cumulative incidences only: the product lines
---   of entries with a credit CST, per credit type and rate, detailed per nature of the base by the
---   item's CFOP (FN_BLOCOM_NATUREZA_CREDITO) and CST (total base, its part tied to cumulative
+--   of entries and the service lines of the services taken with a credit CST, per credit type and
+--   rate, detailed per nature of the base by the item's CFOP (FN_BLOCOM_NATUREZA_CREDITO; a service
+--   line by its own nature) and CST (total base, its part tied to cumulative
 --   revenue, the non-cumulative rest, the part of the credit type). CST 50, 51 or 52: the whole
 --   base under types 1xx, 2xx or 3xx (taxed home market, not taxed, exports; the basic rate gives
 --   x01, any other x02). CST 60 to 62, presumed credits: likewise, x06 at an agroindustry rate of
 --   official table 4.3.9, x07 at any other. CST 53 to 56 and 63 to 66, credits of several kinds of
 --   revenue: per CST, nature and rate, the base apportioned by the month's gross revenue of its
 --   kinds (register 0111's values in TMP_OKA_EMP_TBLOCOM_0110_TEMP when the run handed them, else
---   the month's exit lines, SP_APURACAO_BLOCOM_RECEITAS_MES), with the cumulative revenue under
+--   the month's exit and provided service lines, SP_APURACAO_BLOCOM_RECEITAS_MES), with the cumulative revenue under
 --   both incidences, whose part takes no credit; each part in cents, the rounding rest on the last
 --   kind with revenue. Credit = base x rate / 100 in cents; the credits are discounted from the
 --   non-cumulative contribution in credit-type and rate order, up to it (indicator 0 when the
@@ -412,6 +453,7 @@ AS
   DECLARE VARIABLE WDOCCHAVE INTEGER;
   DECLARE VARIABLE WDOCORDEM INTEGER;
   DECLARE VARIABLE WDOCORDEMPRO INTEGER;
+  DECLARE VARIABLE WDOCTP INTEGER;
   DECLARE VARIABLE WCONTNC NUMERIC(18,2);
   DECLARE VARIABLE WCONTCUM NUMERIC(18,2);
   DECLARE VARIABLE WRESTANTE NUMERIC(18,2);
@@ -535,6 +577,7 @@ BEGIN
                COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0), COALESCE(P.BDVLRITEM, 0),
                COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0), P.BDCODNATREC,
                P.BDCODCSTPIS, P.BDCODCSTCOF
+               , 2
         FROM OKA_EMP_TMOVSAI S
         JOIN TEMPRESAS E ON (E.BDCODEMP = S.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
         JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
@@ -542,9 +585,15 @@ BEGIN
         LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
         WHERE COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
           AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
-        ORDER BY S.BDCODEMP, S.BDCHAVE, P.BDORDEM, P.BDORDEMPRO
+        -- The services provided: their revenue is the company's as that of its goods.
+        UNION ALL
+        SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
+               IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), V.BDVALOR, IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF),
+               V.BDCODNATREC, V.BDCODCSTPIS, V.BDCODCSTCOF, 3
+        FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :WINI, :WFIM, 0) V
+        ORDER BY 12, 1, 2, 3, 4
         INTO :WDOCEMP, :WDOCCHAVE, :WDOCORDEM, :WDOCORDEMPRO, :WCST, :WALIQ, :WVALOR, :WBASE, :WNATREC,
-             :WCODCSTPIS, :WCODCSTCOF
+             :WCODCSTPIS, :WCODCSTCOF, :WDOCTP
     DO BEGIN
       WCODCST = IIF(WTRIBUTO = 0, WCODCSTPIS, WCODCSTCOF);
       IF (WCST IN ('01', '02')) THEN
@@ -555,7 +604,7 @@ BEGIN
         IF (WVERIFICA = 1 AND ((WINC = 0 AND WALIQ = WBASICACUM) OR (WINC = 1 AND WALIQ = WBASICANC))) THEN
           INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA, BDCODBLOCOM,
               BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M210', 'M610'), 2, :WDOCCHAVE,
+            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M210', 'M610'), :WDOCTP, :WDOCCHAVE,
                     :WDOCORDEM, :WDOCORDEMPRO, 7, :WTXTINC || '¨' || REPLACE(CAST(:WALIQ AS VARCHAR(20)), '.', ','));
         WCODINT = (SELECT FIRST 1 BDCODCSOCIAL FROM OKA_BASE_TTABCSOCIAL_4_3_5 WHERE TRIM(BDCODCSOCIALEXP) = :WCOD);
         IF (WCODINT IS NULL) THEN
@@ -583,7 +632,7 @@ BEGIN
         IF (WVERIFICA = 1) THEN
           INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA, BDCODBLOCOM,
               BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M210', 'M610'), 2, :WDOCCHAVE,
+            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M210', 'M610'), :WDOCTP, :WDOCCHAVE,
                     :WDOCORDEM, :WDOCORDEMPRO, 1, :WCST);
       END
       ELSE IF (WCST IN ('04', '06', '07', '08', '09')) THEN
@@ -623,7 +672,7 @@ BEGIN
         IF (WVERIFICA = 1 AND WNATREC IS NULL) THEN
           INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA, BDCODBLOCOM,
               BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M410', 'M810'), 2, :WDOCCHAVE,
+            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M410', 'M810'), :WDOCTP, :WDOCCHAVE,
                     :WDOCORDEM, :WDOCORDEMPRO, 11, :WCST);
       END
     END
@@ -646,7 +695,7 @@ BEGIN
                COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0),
                COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0),
                FN_BLOCOM_NATUREZA_CREDITO(I.BDCODNAT),
-               P.BDCODCSTPIS, P.BDCODCSTCOF
+               P.BDCODCSTPIS, P.BDCODCSTCOF, 1
         FROM OKA_EMP_TMOVENT M
         JOIN TEMPRESAS E ON (E.BDCODEMP = M.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
         JOIN OKA_EMP_TMOVPROENT P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
@@ -655,8 +704,15 @@ BEGIN
         LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
         WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
           AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
-        ORDER BY M.BDCODEMP, M.BDCHAVE, P.BDORDEM, P.BDORDEMPRO
-        INTO :WDOCEMP, :WDOCCHAVE, :WDOCORDEM, :WDOCORDEMPRO, :WCST, :WALIQ, :WBASE, :WNAT, :WCODCSTPIS, :WCODCSTCOF
+        -- The services taken: their credit is the company's as that of its purchases.
+        UNION ALL
+        SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
+               IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF), V.BDNAT,
+               V.BDCODCSTPIS, V.BDCODCSTCOF, 3
+        FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :WINI, :WFIM, 1) V
+        ORDER BY 11, 1, 2, 3, 4
+        INTO :WDOCEMP, :WDOCCHAVE, :WDOCORDEM, :WDOCORDEMPRO, :WCST, :WALIQ, :WBASE, :WNAT, :WCODCSTPIS, :WCODCSTCOF,
+             :WDOCTP
     DO BEGIN
       IF (WCST IN ('50', '51', '52', '53', '54', '55', '56', '60', '61', '62', '63', '64', '65', '66')) THEN
       BEGIN
@@ -665,7 +721,7 @@ BEGIN
           IF (WVERIFICA = 1) THEN
             INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA,
                 BDCODBLOCOM, BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-              VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), 1, :WDOCCHAVE,
+              VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), :WDOCTP, :WDOCCHAVE,
                       :WDOCORDEM, :WDOCORDEMPRO, 6, :WTXTINC || '¨' || :WCST);
         END
         ELSE IF (WCST IN ('50', '51', '52')) THEN
@@ -679,7 +735,7 @@ BEGIN
                                       :WRECEXP, :WRECCUM) R) <= 0) THEN
           INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA,
               BDCODBLOCOM, BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), 1, :WDOCCHAVE,
+            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), :WDOCTP, :WDOCCHAVE,
                     :WDOCORDEM, :WDOCORDEMPRO, 5, :WCST);
       END
     END
@@ -689,23 +745,27 @@ BEGIN
     -- then 06 at an agroindustry rate of official table 4.3.9 for a presumed credit, 07 at any other,
     -- 01 at the basic rate for the others, 02 at any other.
     IF (WINC <> 1) THEN
-    FOR SELECT TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
-                             LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) WCST,
-               IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF) WCODCST,
-               COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0) WALIQ,
-               FN_BLOCOM_NATUREZA_CREDITO(I.BDCODNAT) WNAT,
-               SUM(COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0))
-        FROM OKA_EMP_TMOVENT M
-        JOIN TEMPRESAS E ON (E.BDCODEMP = M.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
-        JOIN OKA_EMP_TMOVPROENT P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
-        LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
-        LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
-        LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
-        WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
-          AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
-          AND TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
-                            LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0')))
-              IN ('53', '54', '55', '56', '60', '61', '62', '63', '64', '65', '66')
+    FOR SELECT L.WCST, L.WCODCST, L.WALIQ, L.WNAT, SUM(L.WBASE)
+        FROM (SELECT TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
+                                   LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) WCST,
+                     IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF) WCODCST,
+                     COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0) WALIQ,
+                     FN_BLOCOM_NATUREZA_CREDITO(I.BDCODNAT) WNAT,
+                     COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0) WBASE
+              FROM OKA_EMP_TMOVENT M
+              JOIN TEMPRESAS E ON (E.BDCODEMP = M.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
+              JOIN OKA_EMP_TMOVPROENT P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
+              LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE
+                                                   AND I.BDORDEM = P.BDORDEM)
+              LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
+              LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
+              WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
+                AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+              UNION ALL
+              SELECT IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF), IIF(:WTRIBUTO = 0, V.BDCODCSTPIS, V.BDCODCSTCOF),
+                     IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), V.BDNAT, IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF)
+              FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :WINI, :WFIM, 1) V) L
+        WHERE L.WCST IN ('53', '54', '55', '56', '60', '61', '62', '63', '64', '65', '66')
         GROUP BY 1, 2, 3, 4
         ORDER BY 1, 3, 4
         INTO :WCST, :WCODCST, :WALIQ, :WNAT, :WBASE

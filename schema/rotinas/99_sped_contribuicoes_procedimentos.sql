@@ -170,6 +170,16 @@ AS
   DECLARE VARIABLE WPISIMP NUMERIC(18, 4);
   DECLARE VARIABLE WCOFIMP NUMERIC(18, 4);
   DECLARE VARIABLE WDRAW VARCHAR(20);
+  -- The situation codes of the last C170 and their texts: a period's lines repeat a few codes, each
+  -- looked up in its table once while it repeats.
+  DECLARE VARIABLE M_CSTICMS INTEGER;
+  DECLARE VARIABLE T_CSTICMS VARCHAR(3);
+  DECLARE VARIABLE M_CSTIPI INTEGER;
+  DECLARE VARIABLE T_CSTIPI VARCHAR(2);
+  DECLARE VARIABLE M_CSTPIS INTEGER;
+  DECLARE VARIABLE T_CSTPIS VARCHAR(2);
+  DECLARE VARIABLE M_CSTCOF INTEGER;
+  DECLARE VARIABLE T_CSTCOF VARCHAR(2);
 BEGIN
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED_INCO T WHERE T.BDID = :A INTO :WSEQINCO;
@@ -392,23 +402,43 @@ BEGIN
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
           G_CTA = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+          IF (T_CSTICMS IS NULL OR L_CST IS DISTINCT FROM M_CSTICMS) THEN
+          BEGIN
+            M_CSTICMS = L_CST;
+            T_CSTICMS = SPED_CST_ICMS(L_CST);
+          END
+          IF (T_CSTIPI IS NULL OR L_CSTIPI IS DISTINCT FROM M_CSTIPI) THEN
+          BEGIN
+            M_CSTIPI = L_CSTIPI;
+            T_CSTIPI = SPED_CST_IPI(L_CSTIPI);
+          END
+          IF (T_CSTPIS IS NULL OR L_CSTPIS IS DISTINCT FROM M_CSTPIS) THEN
+          BEGIN
+            M_CSTPIS = L_CSTPIS;
+            T_CSTPIS = SPED_CST_PIS(L_CSTPIS);
+          END
+          IF (T_CSTCOF IS NULL OR L_CSTCOF IS DISTINCT FROM M_CSTCOF) THEN
+          BEGIN
+            M_CSTCOF = L_CSTCOF;
+            T_CSTCOF = SPED_CST_PIS(L_CSTCOF);
+          END
           WNUMITEM = WNUMITEM + 1;
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '||' ||
                    REPLACE(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)), '.', ',') || '|' || COALESCE(WUNID, '') || '|' ||
                    REPLACE(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) || '|' ||
                            CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || SPED_CST_ICMS(L_CST) || '|' ||
+                   IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || T_CSTICMS || '|' ||
                    COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') || '|' ||
                    REPLACE(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) || '|' ||
                            CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)) || '|' ||
                            CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)), '.', ',') ||
-                   '||' || SPED_CST_IPI(L_CSTIPI) || '||' ||
+                   '||' || T_CSTIPI || '||' ||
                    REPLACE(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) || '|' ||
                            CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   SPED_CST_PIS(L_CSTPIS) || '|' ||
+                   T_CSTPIS || '|' ||
                    REPLACE(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) || '|||' ||
                            CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   SPED_CST_PIS(L_CSTCOF) || '|' ||
+                   T_CSTCOF || '|' ||
                    REPLACE(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) || '|||' ||
                            CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
                    SPED_TEXTO(G_CTA) || '|';

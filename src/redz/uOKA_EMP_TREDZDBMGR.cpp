@@ -574,8 +574,10 @@ bool TOKA_EMP_TREDZMGR::GravaTemporarioNaBase() {
                         std::to_string(wUltimaTransacao) + ")");
     }
   }
-  // The C480 data of the ECF items first: the readings' commit removes the staged readings.
+  // The C480 data of the ECF items and the cost-centre lines of the per-CFOP lines (an import's
+  // automatic plan stages them) first: the readings' commit removes the staged readings.
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ_C480(" + s + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ_CC(" + s + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_REDZ(" + s + ")");
   // Rolled back whole on failure: the session stays staged and the failure is reported.
   return Executa_ScriptGravacao(wScript);

@@ -18,7 +18,7 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
-#include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
+#include "app/PisCofinsComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
@@ -32,41 +32,10 @@ namespace ApurarPisCofinsDocumentosComandoTest_ {
 
 namespace fs = std::filesystem;
 using namespace teste::nfe;
+using teste::piscofins::Junta;
 
-class ApurarPisCofinsDocumentos : public ::testing::Test {
+class ApurarPisCofinsDocumentos : public teste::piscofins::TPisCofinsComando {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-  TComponent FDono{nullptr};
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/apurpcdocXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  void Grava(const fs::path& p, const std::string& prTexto) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
-  }
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
-  }
   // The official code tables the assessment names (a real database holds them whole).
   void TabelasOficiais() {
     for (const char* s : {"insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')",
@@ -80,49 +49,13 @@ protected:
                           "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (13, '13')"})
       FBanco.Conexao().ExecSQL(s);
   }
-  // The correlation of the supplier's CST to the company's entry CST, as its screen saves it: a
-  // taxed sale (01) is a purchase with credit (50), a single-phase resale (04) one without (70).
-  void CorrelacaoCST() {
-    auto wGrava = [&](TDAOFactory* C, const std::string& i) {
-      C->CommandText("select * from OKA_BASE_TCST" + i + "CORENTSAI");
-      for (auto [e, s] : {std::pair{50, 1}, std::pair{70, 4}}) {
-        C->Append();
-        C->FN("BDCODCST" + i + "ENT").SetAsInteger(e);
-        C->FN("BDCODCST" + i + "SAI").SetAsInteger(s);
-        C->Post();
-      }
-      C->CommitRetanning();
-    };
-    wGrava(TOKA_BASE_TCSTPISCORENTSAIMGR::CreateMgr(&FDono, true), "PIS");
-    wGrava(TOKA_BASE_TCSTCOFCORENTSAIMGR::CreateMgr(&FDono, true), "COF");
-  }
-  std::string Exporta(int prEmp, const std::string& prPeriodo) {
+  // The file of March of company prEmp.
+  std::string Exporta(int prEmp) {
     std::string s;
-    const fs::path wDestino = FPasta / ("efd" + std::to_string(prEmp));
-    fs::create_directories(wDestino);
-    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) + prPeriodo + " --pasta " +
-                          teste::EmAspasShell(wDestino.string()),
-                      s),
-              0)
-        << s;
-    std::ifstream f(wDestino / ("SPED_CONTRIBUICOES_00000" + std::to_string(prEmp) + "_032024.txt"), std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
+    return TPisCofinsComando::Exporta(prEmp, "2024-03-01", "2024-03-31", s);
   }
   static std::vector<std::string> BlocoM(const std::string& prArquivo) {
-    std::vector<std::string> w;
-    std::istringstream e(prArquivo);
-    for (std::string l; std::getline(e, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      if (l.rfind("|M", 0) == 0) w.push_back(l);
-    }
-    return w;
-  }
-  static std::string Junta(const std::vector<std::string>& l) {
-    std::string w;
-    for (const auto& x : l) w += x + "\n";
-    return w;
+    return teste::piscofins::Registros(prArquivo, {"|M"});
   }
 };
 
@@ -219,7 +152,7 @@ const std::vector<std::string> cBlocoM{
 TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutRulesToTheCent) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   TabelasOficiais();
-  CorrelacaoCST();
+  CorrelacaoCST({{50, 1}, {70, 4}});
   // The natures of revenue of the zero-rated (CST 06) and single-phase (CST 04) sales.
   for (const char* c : {"insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 101, '06')",
                         "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (2, 201, '04')"})
@@ -260,7 +193,7 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
       }
       EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + e + wPeriodo, s), 0) << s;
       EXPECT_EQ(s.find("sem natureza da receita"), std::string::npos) << s;
-      const std::string wArquivo = Exporta(wEmp, wPeriodo);
+      const std::string wArquivo = Exporta(wEmp);
       EXPECT_EQ(BlocoM(wArquivo), cBlocoM) << Junta(BlocoM(wArquivo));
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
@@ -309,7 +242,7 @@ std::vector<std::string> ArquivoSpedCompras() {
 TEST_F(ApurarPisCofinsDocumentos, PurchasesFromTheirNFeAndFromASpedFileGiveTheSameCredits) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   TabelasOficiais();
-  CorrelacaoCST();
+  CorrelacaoCST({{50, 1}, {70, 4}});
   std::string s;
   for (const char* e : {"1", "2"})
     ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e +
@@ -342,7 +275,7 @@ TEST_F(ApurarPisCofinsDocumentos, PurchasesFromTheirNFeAndFromASpedFileGiveTheSa
   std::vector<std::string> wBlocos[2];
   for (int wEmp : {1, 2}) {
     EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + std::to_string(wEmp) + wPeriodo, s), 0) << s;
-    const std::string wArquivo = Exporta(wEmp, wPeriodo);
+    const std::string wArquivo = Exporta(wEmp);
     wBlocos[wEmp - 1] = BlocoM(wArquivo);
     EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
   }

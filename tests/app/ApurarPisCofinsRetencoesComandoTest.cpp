@@ -19,13 +19,9 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
-#include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/DAOFactory.h"
+#include "app/PisCofinsComandoTeste.h"
 #include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfdContribuicoes.h"
-#include "support/OrfaosDocumentos.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
 namespace escrita {
@@ -34,45 +30,7 @@ namespace ApurarPisCofinsRetencoesComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste::nfe;
 
-// The federal body that takes the services and withholds (nature 01, revenue code 6190).
-constexpr const char* cOrgao = "00394460000141";
-
-// A service note of the Abrasf layout (2.04) as the city's portal gives it: the provider, the
-// federal body as taker in Brasília, the service value, the ISS of the provider (not withheld) and
-// the federal taxes the body withheld (in cents).
-struct TNotaServico {
-  int Numero = 1;
-  const char* Prestador = cEmpresa;
-  const char* Data = "2024-03-08";
-  long long Servicos = 0, PIS = 0, COFINS = 0, CSLL = 0, IR = 0;
-};
-
-std::string TextoNotaServico(const TNotaServico& n) {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                     "<ConsultarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse>"
-                     "<Nfse versao=\"2.04\"><InfNfse Id=\"nfse") +
-         std::to_string(n.Numero) + "\"><Numero>" + std::to_string(n.Numero) +
-         "</Numero><CodigoVerificacao>RT" + std::to_string(n.Numero) + "</CodigoVerificacao><DataEmissao>" + n.Data +
-         "T09:30:00</DataEmissao><Competencia>" + n.Data + "</Competencia><Servico><Valores><ValorServicos>" +
-         Dinheiro(n.Servicos) + "</ValorServicos><ValorDeducoes>0.00</ValorDeducoes><ValorPis>" + Dinheiro(n.PIS) +
-         "</ValorPis><ValorCofins>" + Dinheiro(n.COFINS) + "</ValorCofins><ValorInss>0.00</ValorInss><ValorIr>" +
-         Dinheiro(n.IR) + "</ValorIr><ValorCsll>" + Dinheiro(n.CSLL) +
-         "</ValorCsll><IssRetido>2</IssRetido><ValorIss>" + Dinheiro(n.Servicos / 20) + "</ValorIss><BaseCalculo>" +
-         Dinheiro(n.Servicos) +
-         "</BaseCalculo><Aliquota>5.00</Aliquota></Valores><ItemListaServico>1701</ItemListaServico>"
-         "<CodigoTributacaoMunicipio>170100</CodigoTributacaoMunicipio><Discriminacao>Assessoria técnica ao órgão"
-         "</Discriminacao><CodigoMunicipio>2927408</CodigoMunicipio></Servico><PrestadorServico>"
-         "<IdentificacaoPrestador><Cnpj>" +
-         n.Prestador +
-         "</Cnpj><InscricaoMunicipal>12345</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Prestadora"
-         "</RazaoSocial></PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
-         cOrgao +
-         "</Cnpj></CpfCnpj></IdentificacaoTomador><RazaoSocial>Ministério da Fazenda</RazaoSocial><Endereco>"
-         "<Endereco>Esplanada dos Ministérios</Endereco><Numero>6</Numero><Bairro>Zona Cívico-Administrativa</Bairro>"
-         "<CodigoMunicipio>5300108</CodigoMunicipio><Uf>DF</Uf><Cep>70048900</Cep></Endereco></TomadorServico>"
-         "<OrgaoGerador><CodigoMunicipio>2927408</CodigoMunicipio><Uf>BA</Uf></OrgaoGerador></InfNfse></Nfse>"
-         "</CompNfse></ListaNfse></ConsultarNfseResposta>";
-}
+using namespace teste::piscofins;
 
 // March as `MarcoApurado` leaves it, in the file: its F600, M200/M210, M600/M610, 1300 and 1700.
 const std::vector<std::string> cMarcoApurado{
@@ -85,113 +43,11 @@ const std::vector<std::string> cMarcoApurado{
     "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
     "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
 
-class ApurarPisCofinsRetencoes : public ::testing::Test {
+class ApurarPisCofinsRetencoes : public TPisCofinsComando {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-  TComponent FDono{nullptr};
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/apurpcretXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  void Grava(const fs::path& p, const std::string& prTexto) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
-  }
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
-  }
-  // The official code tables the assessment and the file name (a real database holds them whole):
-  // the contribution code 01, the withholding nature 01 and the revenue code 6190 of withholdings
-  // by federal bodies.
-  void TabelasOficiais() {
-    for (const char* s : {"update or insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')"
-                          " matching (BDCODCSOCIAL)",
-                          "update or insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1,"
-                          " 'Retenção por órgãos, autarquias e fundações federais', '01') matching (BDCODIND_NAT_RET)",
-                          "update or insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (6190,"
-                          " 'Retenção por órgãos públicos federais', '6190') matching (BDCODREC)"})
-      FBanco.Conexao().ExecSQL(s);
-  }
-  // The company's withholding parameters as their screen saves them: PIS, COFINS and CSLL under
-  // code 6190, nature 01 (federal bodies).
-  void ParametrosRetencao(int prEmp) {
-    auto* m = TOKA_INT_TRETENCAOMGR::CreateMgr(&FDono, true);
-    m->CommandText("select * from OKA_INT_TRETENCAO where BDCODEMP = " + std::to_string(prEmp));
-    m->Append();
-    m->FN("BDCODEMP").SetAsInteger(prEmp);
-    m->FN("BDCODIGO").SetAsInteger(prEmp);
-    m->FN("BDREFERENCIA").SetAsInteger(202401);
-    for (const char* c : {"BDCODRECPIS", "BDCODRECCOFINS", "BDCODRECCSLL"}) m->FN(c).SetAsInteger(6190);
-    m->FN("BDCODIND_NAT_RET").SetAsInteger(1);
-    m->Post();
-    m->CommitRetanning();
-  }
-  // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida.
-  std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida) {
-    const fs::path wDestino = FPasta / ("efd" + std::to_string(prEmp) + prIni);
-    fs::create_directories(wDestino);
-    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) + " --inicio " + prIni +
-                          " --fim " + prFim + " --pasta " + teste::EmAspasShell(wDestino.string()),
-                      prSaida),
-              0)
-        << prSaida;
-    std::ifstream f(wDestino / ("SPED_CONTRIBUICOES_00000" + std::to_string(prEmp) + "_" + prIni.substr(5, 2) +
-                                prIni.substr(0, 4) + ".txt"),
-                    std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
-  }
   // The lines of F600, M200, M210, M600, M610, 1300 and 1700.
   static std::vector<std::string> Retencoes(const std::string& prArquivo) {
-    std::vector<std::string> w;
-    std::istringstream e(prArquivo);
-    for (std::string l; std::getline(e, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      for (const char* r : {"|F600|", "|M200|", "|M210|", "|M600|", "|M610|", "|1300|", "|1700|"})
-        if (l.rfind(r, 0) == 0) w.push_back(l);
-    }
-    return w;
-  }
-  static std::string Junta(const std::vector<std::string>& l) {
-    std::string w;
-    for (const auto& x : l) w += x + "\n";
-    return w;
-  }
-  void Importa(int prEmp, const std::string& prComando, const fs::path& prPasta) {
-    std::string s;
-    EXPECT_EQ(Escrita("importar " + prComando + " --empresa " + std::to_string(prEmp) + " " +
-                          teste::EmAspasShell(prPasta.string()),
-                      s),
-              0)
-        << s;
-    ConfereLivros();
-  }
-  void Apura(int prEmp, const std::string& prIni, const std::string& prFim) {
-    std::string s;
-    EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + std::to_string(prEmp) + " --inicio " + prIni + " --fim " + prFim, s),
-              0)
-        << s;
-    ConfereLivros();
+    return Registros(prArquivo, {"|F600|", "|M200|", "|M210|", "|M600|", "|M610|", "|1300|", "|1700|"});
   }
   // The company's EFD Contribuições and NFS-e parameters and its withholding setup, then March as the
   // later tests start from it: a sale of 1000.00 and two services of 2000.00 and 1000.00 withholding
@@ -432,16 +288,9 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTh
     EXPECT_EQ(Retencoes(Exporta(wEmp, "2024-03-01", "2024-03-31", s)), cMarco);
   }
   // The second service of company 1 comes back cancelled.
-  std::string wCancelada = TextoNotaServico({202, cEmpresa, "2024-03-20", 100000, 650, 3000, 1000, 4800});
-  const std::string cFim = "</Nfse></CompNfse>";
-  ASSERT_NE(wCancelada.find(cFim), std::string::npos);
-  wCancelada.replace(wCancelada.find(cFim), cFim.size(),
-                     "</Nfse><NfseCancelamento><Confirmacao><Pedido><InfPedidoCancelamento Id=\"canc202\">"
-                     "<IdentificacaoNfse><Numero>202</Numero><CpfCnpj><Cnpj>" + std::string(cEmpresa) +
-                         "</Cnpj></CpfCnpj><CodigoMunicipio>2927408</CodigoMunicipio></IdentificacaoNfse>"
-                         "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
-                         "<DataHora>2024-03-27T11:00:00</DataHora></Confirmacao></NfseCancelamento></CompNfse>");
-  Grava(FPasta / "cancelada" / "nfse-202.xml", wCancelada);
+  TNotaServico wCancelada{202, cEmpresa, "2024-03-20", 100000, 650, 3000, 1000, 4800};
+  wCancelada.Cancelada = "2024-03-27";
+  Grava(FPasta / "cancelada" / "nfse-202.xml", TextoNotaServico(wCancelada));
   Importa(1, "nfse", FPasta / "cancelada");
   ASSERT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVSER where BDCODEMP = 1 and BDNUMDOCINI = '202'"),
             std::vector<std::string>{"2"});

@@ -16,6 +16,7 @@
 
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -178,6 +179,36 @@ TEST_F(ImportarNFSeComando, AnotherCompanyKeepsItsOwnAndAStoppedRunStoresNothing
   EXPECT_EQ(Escrita("importar nfse --empresa 3 --inicio 2024-04-01 --fim 2024-03-01 " + teste::EmAspasShell(a.string()), s), 2)
       << s;
   EXPECT_EQ(Escrita("importar nfse --empresa 3", s), 2) << s;
+}
+
+// The office's plan takes the competence as the entries' date (its option on the import screen):
+// the notes are stored on the first day of their competence, a note whose competence is no month
+// refuses its file with the reason and the exit code 1, the other files' notes stored; again,
+// nothing more.
+TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyItsFile) {
+  Empresas();
+  std::string s;
+  const fs::path wNotas = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 2 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  std::string wRuim = Le(wNotas / "nfse-1.xml");
+  wRuim.replace(wRuim.find("<Numero>1</Numero>"), 18, "<Numero>9</Numero>");
+  wRuim.replace(wRuim.find("<Competencia>2024-03-01</Competencia>"), 37, "<Competencia>2024-13</Competencia>");
+  Grava(wNotas / "x-competencia.xml", wRuim);
+  FBanco.Conexao().ExecSQL("UPDATE OKA_BASE_TACOESINCONS SET BDDTEMISSAOSER = 1 WHERE BDCODPLANOINCONS = (SELECT "
+                           "BDCODPLANOINCONS FROM TEMPRESAS WHERE BDCODEMP = 3)");
+  for (const char* wLinha : {"Arquivos lidos: 3; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 1",
+                             "Arquivos lidos: 3; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 1"}) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
+    EXPECT_EQ(s.substr(0, s.find('\n')), wLinha) << s;
+    EXPECT_NE(s.find("Erro ao extrair dados: Competência inválida: '2024-13'"), std::string::npos) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDNUMDOCINI = 9"), 0);
+    const auto wDatas = FBanco.Conexao().ConsultaSQL(
+        "select BDNUMDOCINI, BDDATAEMISSAO from OKA_EMP_TMOVSER where BDCODEMP = 3 order by BDNUMDOCINI");
+    ASSERT_EQ(wDatas.size(), 2u);
+    for (const auto& l : wDatas) EXPECT_EQ(FormatDateTime("dd/mm/yyyy", l[1].AsDateTime()), "01/03/2024") << l[0].AsString();
+    EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), 0);
+    ConfereLivros();
+  }
 }
 
 // Runs "escrita <prArgs> --banco <prBanco>" and answers its exit code, its output in prSaida.

@@ -322,6 +322,29 @@ TEST_F(InterrupcaoComando, TheSintegraImportStoresNothingWhereverItIsInterrupted
   ConfereLivros();
 }
 
+// The NFS-e import of a company of a city linked to the Abrasf layout, set up by the command line:
+// Ctrl-C at any checkpoint and a kill at any of them leave every stored row as it was; run whole
+// afterwards it stores each note once, and again nothing more.
+TEST_F(InterrupcaoComando, TheNFSeImportStoresNothingWhereverItIsInterruptedOrKilled) {
+  std::string s;
+  for (const char* a : {"empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf BA --municipio 2927408",
+                        "empresa nfse --codigo 3 --participante 52998224725 --nome-participante 'Tomador padrão' "
+                        "--especie NFSE --serie A --leiaute 10 --desde 202001"})
+    ASSERT_EQ(Escrita(a, s), 0) << a << "\n" << s;
+  const fs::path wNotas = FPasta / "nfse";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 4 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  const std::string wArgs = "importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string());
+  InterrompeEmTresPontos(wArgs, "confirmacao", cNadaGravado, wNotas);
+  MataEmTresPontos(wArgs);
+  ASSERT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_EQ(s, "Arquivos lidos: 4; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0\n");
+  ASSERT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 4; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0");
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3"), 4);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = 3"), 4);
+  ConfereLivros();
+}
+
 TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveNothing) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");

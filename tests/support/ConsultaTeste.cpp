@@ -42,6 +42,19 @@ std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL) {
   return w;
 }
 
+std::vector<std::string> LinhasComoTexto(TConexaoBanco& prConexao, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : prConexao.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i) w += "|";
+      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+    }
+    r.push_back(std::move(w));
+  }
+  return r;
+}
+
 std::map<std::string, std::vector<std::string>> RetratoBanco(TConexaoBanco& prConexao) {
   std::map<std::string, std::vector<std::string>> w;
   // Persistent tables only (relation type 0): the session and work tables are the connection's.

@@ -19,6 +19,9 @@ std::vector<std::string> Coluna(const std::string& prSQL);
 // ended by ";".
 std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL);
 
+// The rows of a query, one text per row: columns joined by "|", "-" for a null, money with two places.
+std::vector<std::string> LinhasComoTexto(TConexaoBanco& prConexao, const std::string& prSQL);
+
 // What every table of prConexao's database holds (the tables of the database, not the
 // connection-private ones), by table: its rows, each as the text of its columns, sorted. Two
 // pictures are equal when no row was added, removed or changed in between.

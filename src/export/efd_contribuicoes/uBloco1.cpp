@@ -53,8 +53,7 @@ void TBloco1::DestroyCollection() {
 }
 
 void TBloco1::LimpaColecao() {
-  DestroyCollection();
-  Cria();
+  TBlocoMemory::LimpaColecao();
   FRetencoesNaoDeduzidas = false;
   FRetidoNaoDeduzido.clear();
 }

@@ -76,7 +76,7 @@ public:
   TListaObjetos& Lista1500() { return *FLista1500; }
 
 private:
-  void Cria();
+  void Cria() override;
   void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   void Retencao(TDAOFactory& prDaoLanc, bool prPIS);
   void GetSetM1100_M1500(bool prPIS, bool prRetificadora);

@@ -4,6 +4,7 @@
 
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoA.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
@@ -18,20 +19,9 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoA_ {
 
-std::string Texto(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int Inteiro(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-Currency Moeda(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
+using campos::Texto;
+inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
+inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
 std::string Data(TDAOFactory& d, const char* prCampo) {
   TField* f = d.FindField(prCampo);
@@ -44,15 +34,13 @@ bool Parametro(TDaoAgregado& prAgr, const char* prColuna) {
   return f && UpperCase(Trim(f->AsString())) == "TRUE";
 }
 
-bool MesmaEntrada(TDAOFactory& d, int prEmp, int prChave) {
-  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
-}
+using campos::MesmoDocumento;
 
 // The child rows of an entry (the child ordered by company and key).
 template <class F>
 void Filhos(TDAOFactory* prDao, int prEmp, int prChave, F prFaz) {
   if (!prDao || !prDao->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(prChave)})) return;
-  for (; MesmaEntrada(*prDao, prEmp, prChave); prDao->Next()) prFaz(*prDao);
+  for (; MesmoDocumento(*prDao, prEmp, prChave); prDao->Next()) prFaz(*prDao);
 }
 
 }  // namespace uBlocoA_
@@ -100,7 +88,7 @@ void TBlocoA::GetRegA100(bool prIs0900) {
   const std::string wCNPJ = n::Texto(d, "BDCNPJEMP");
   const int wPrimeiraLinha = d.GetRecNo();
   std::vector<int> wNaturezas;
-  for (; n::MesmaEntrada(d, wEmp, wChave); d.Next()) {
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     wNaturezas.push_back(n::Inteiro(d, "BDCODNAT"));
     if (wCancelado) continue;
     wDoc_ += n::Moeda(d, "BDVALORNOTA");

@@ -9,6 +9,7 @@
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uDaoReducaoZ.h"
@@ -38,41 +39,9 @@ std::string Texto(TDAOFactory& d, const char* prCampo) {
   return f ? f->AsString() : std::string();
 }
 
-int Inteiro(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-
-Currency Moeda(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-std::string DataCampo(TDateTime prData) {
-  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
-}
-
-// A CST stored as a number in the layout's two digits; empty when not given.
-std::string Cst(TDAOFactory& d, const char* prCampo) {
-  const std::string w = Trim(Texto(d, prCampo));
-  if (w.empty()) return w;
-  const int n = StrToIntDef(w, -1);
-  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string DoisDigitos(const std::string& prTexto) {
-  return prTexto.size() >= 2 ? prTexto : std::string(2 - prTexto.size(), '0') + prTexto;
-}
-
-bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
-  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
-}
+using namespace campos;
+inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
+inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
 // The PIS or COFINS of a utility row into its C501/C505 (C601/C605) under CST and rate: a new
 // entry takes the row's figures; an existing one adds the item value and, for product lines (each
@@ -122,16 +91,8 @@ struct TCofUtil : TBlocoC_RegC605_C505 {
 
 // The processes the document cites, each once, into a C509/C609 list.
 void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
-  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
-  if (!wDoc) return;
-  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
-    const std::string k = wNum + "|" + wOrig;
-    if (prLista.IndexOf(k) >= 0) continue;
-    auto w = std::make_unique<TBlocoC_RegC609_C509>();
-    w->STR_NumProc = wNum;
-    w->STR_OrdemProc = wOrig;
-    prLista.AddObject(k, std::move(w));
-  }
+  if (auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d))
+    AnotaProcessos<TBlocoC_RegC609_C509>(wDoc->ProcessosDocumento(prEmp, prChave), prLista);
 }
 
 }  // namespace uBlocoC_
@@ -639,7 +600,7 @@ void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
     const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
     if (h.COD_MOD != 2) continue;
     AddLinha(*FListaBlocoPrinc, "C380",
-             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataCampo(h.DT_DOC_INI), n::DataCampo(h.DT_DOC_FIN),
+             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataTxt(h.DT_DOC_INI), n::DataTxt(h.DT_DOC_FIN),
                                  IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DOC_CANC)}));
     auto wQuant = [](Currency v, bool prAliq) {
@@ -669,7 +630,7 @@ void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
     const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
     AddLinha(*FListaBlocoPrinc, "C395",
              MontaLinha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
-                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataCampo(h.DT_DOC),
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataTxt(h.DT_DOC),
                                  GetValor(Currency(h.VL_DOC))}));
     for (int j = 0; j < h.REG_C396.Count(); ++j) {
       const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
@@ -705,7 +666,11 @@ void TBlocoC::SetDadosBlocoM() {
   TDAOFactory* d = FDaoAgregado->FDaoLanBlocoCPadrao;
   auto* wSaida = dynamic_cast<TDaoLanSaida*>(d);
   TDAOFactory* q = wSaida ? wSaida->GetDaoBlocoM() : nullptr;
-  if (!wBlocoM || !q || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) return;
+  if (!q) return;
+  if (!wBlocoM || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) {
+    q->Close();  // read forward only: its cursor (and the transaction it reads in) would stay open
+    return;
+  }
   auto Texto = [](TDAOFactory& r, const char* c) { return r.FN(c).IsNull() ? std::string() : Trim(r.FN(c).AsString()); };
   for (q->First(); !q->Eof(); q->Next()) {
     const std::string wNat = Texto(*q, "BDNATREC");
@@ -836,7 +801,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
       std::string wCRO = IntToStr(z.CRO);
       if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
       AddLinha(*FListaBlocoPrinc, "C405",
-               MontaLinha("C405", {n::DataCampo(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
+               MontaLinha("C405", {n::DataTxt(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
                                    GetValor(z.GT_FIN), GetValor(z.VL_BRT)}));
       for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, "C481"}, std::pair{&z.REG_C485, "C485"}})
         for (int k = 0; k < wLista->Count(); ++k) {
@@ -852,10 +817,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
                                      w.COD_CTA}));
         }
     }
-    for (int j = 0; j < h.REG_C489.Count(); ++j) {
-      const auto& w = *h.REG_C489.Objeto<TBlocoC_RegC489>(j);
-      if (!w.STR_NumProc.empty()) AddLinha(*FListaBlocoPrinc, "C489", MontaLinha("C489", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, "C489", true);
   }
 }
 
@@ -870,8 +832,8 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                                h.SER,
                                h.SUB,
                                IntToStr(h.NUM_DOC),
-                               n::DataCampo(h.DT_DOC),
-                               n::DataCampo(h.DT_ENT),
+                               n::DataTxt(h.DT_DOC),
+                               n::DataTxt(h.DT_ENT),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_ICMS),
                                h.COD_INF,
@@ -892,11 +854,7 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                MontaLinha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_C509.Count(); ++j) {
-      const auto& w = *h.Reg_C509.Objeto<TBlocoC_RegC609_C509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "C509", MontaLinha("C509", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, "C509", true);
   }
 }
 
@@ -907,7 +865,7 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
     AddLinha(*FListaBlocoPrinc, "C600",
              MontaLinha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
                                  h.SER, h.SUB, h.COD_CONS > 0 ? n::DoisDigitos(IntToStr(h.COD_CONS)) : "",
-                                 IntToStr(h.QTD_CONS), "0", n::DataCampo(h.DT_DOC), GetValor(h.VL_DOC),
+                                 IntToStr(h.QTD_CONS), "0", n::DataTxt(h.DT_DOC), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESCONTO), "", GetValor(h.VL_FORN), GetValor(h.VL_SERV_NT),
                                  GetValor(h.VL_TERC), GetValor(h.VL_DA), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
                                  GetValor(h.VL_BC_ICMS_ST), GetValor(h.VL_ICMS_ST), GetValor(h.VL_PIS),
@@ -924,11 +882,7 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
                MontaLinha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_C609.Count(); ++j) {
-      const auto& w = *h.Reg_C609.Objeto<TBlocoC_RegC609_C509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "C609", MontaLinha("C609", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, "C609", true);
   }
 }
 

@@ -4,10 +4,12 @@
 #include "export/efd_contribuicoes/uBlocoD.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
@@ -23,40 +25,12 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoD_ {
 
-std::string Texto(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int Inteiro(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-Currency Moeda(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-// A CST stored as a number, in the two digits of the layout; empty when not given.
-std::string Cst(TDAOFactory& d, const char* prCampo) {
-  const std::string w = Texto(d, prCampo);
-  if (w.empty()) return w;
-  const int n = StrToIntDef(w, -1);
-  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
-}
+using namespace campos;
+inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
+inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
 // A date of a holder's key: dd/mm/yyyy written from the value, whatever the locale.
 std::string DataChave(TDateTime prData) { return FormatDateTime("dd/mm/yyyy", prData); }
-
-std::string DataCampo(TDateTime prData) {
-  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
-}
 
 std::string Inteiro(int prValor) { return std::to_string(prValor); }
 
@@ -66,29 +40,142 @@ int Emitente(TDAOFactory& d) {
   return f && !f->IsNull() && f->AsInteger() == 0 ? 0 : 1;
 }
 
-std::string Modelo(const std::string& prModelo) {
-  return prModelo.size() >= 2 ? prModelo : std::string(2 - prModelo.size(), '0') + prModelo;
-}
-
-bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
-  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
-}
-
 // The processes the document under the cursor cites, into a holder list keyed by number and origin
 // (a process cited by several documents of one holder is listed once).
 template <class TProc>
 void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
-  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
-  if (!wDoc) return;
-  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
-    const std::string k = wNum + "|" + wOrig;
-    if (prLista.IndexOf(k) >= 0) continue;
-    auto w = std::make_unique<TProc>();
-    w->STR_NumProc = wNum;
-    w->STR_OrdemProc = wOrig;
-    prLista.AddObject(k, std::move(w));
-  }
+  if (auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d))
+    AnotaProcessos<TProc>(wDoc->ProcessosDocumento(prEmp, prChave), prLista);
 }
+
+// The key of a document taken (D100, D500): two rows of the same day, participant, series,
+// sub-series, kind, number and model are one document.
+std::string ChaveDocumento(TDAOFactory& d) {
+  return DataChave(Data(d, "BDDATAEMISSAO")) + "|" + Texto(d, "BDCODTER") + "|" + Texto(d, "BDSERIE") + "|" +
+         Texto(d, "BDSUBSERIE") + "|" + Texto(d, "BDESPECIE") + "|" + Texto(d, "BDNUMDOCINI") + "|" +
+         Texto(d, "BDMODELO");
+}
+
+// The holder of a document taken (D100, D500) under its key. A new one takes the document's
+// identification (operation, issuer, participant, model, situation, series, sub-series, kind, number,
+// dates) and the row's document and service value, ICMS base and ICMS; an existing one adds those
+// values. Answers the holder and whether it is new (the caller fills the register's own fields).
+template <class T>
+std::pair<T*, bool> DocumentoTomado(TDAOFactory& d, TListaObjetos& prLista, const std::string& prChave,
+                                    Currency prContab) {
+  if (const int i = prLista.IndexOf(prChave); i >= 0) {
+    T* h = prLista.Objeto<T>(i);
+    h->VL_DOC += prContab;
+    h->VL_SERV += prContab;
+    h->VL_BC_ICMS += Moeda(d, "BDBASEICMS");
+    h->VL_ICMS += Moeda(d, "BDVLRICMS");
+    return {h, false};
+  }
+  auto w = std::make_unique<T>();
+  T* h = w.get();
+  w->IND_OPER = Inteiro(d, "BDIND_OPER");
+  w->IND_EMIT = Emitente(d);
+  w->COD_PART = Inteiro(d, "BDCODTER");
+  w->COD_MOD = Inteiro(d, "BDMODELO");
+  w->COD_MODSTR = Texto(d, "BDMODELOSTR");
+  w->COD_SIT = Inteiro(d, "BDCODSITNF");
+  w->SER = Texto(d, "BDSERIE");
+  w->SUB = Texto(d, "BDSUBSERIE");
+  w->ESP = Texto(d, "BDESPECIE");
+  w->NUM_DOC = StrToIntDef(Texto(d, "BDNUMDOCINI"), 0);
+  w->DT_DOC = Data(d, "BDDATAEMISSAO");
+  w->DT_A_P = Data(d, "BDDATAENTRADAENT");
+  w->VL_DOC = w->VL_SERV = prContab;
+  w->VL_BC_ICMS = Moeda(d, "BDBASEICMS");
+  w->VL_ICMS = Moeda(d, "BDVLRICMS");
+  prLista.AddObject(prChave, std::move(w));
+  return {h, true};
+}
+
+// The rows of a document come one per product line: an item (BDORDEM) counts at its first row only.
+class TItens {
+public:
+  bool Novo(int prOrdem) {
+    if (FTemOrdem && prOrdem == FOrdemAnterior) return false;
+    FTemOrdem = true;
+    FOrdemAnterior = prOrdem;
+    return true;
+  }
+
+private:
+  bool FTemOrdem = false;
+  int FOrdemAnterior = 0;
+};
+
+// The columns of a row that give a PIS or COFINS child of a document taken (D101/D105, D501/D505),
+// and the child's fields they fill.
+struct TColunasFilho {
+  const char* Reg;
+  const char* Cst;
+  const char* Aliq;
+  const char* Base;
+  const char* Valor;
+};
+template <class T>
+struct TCamposFilho {
+  std::string T::*Cst;
+  Currency T::*Aliq;
+  Currency T::*Base;
+  Currency T::*Valor;
+};
+
+// The PIS or COFINS child under its key: a new one takes the CST, rate, item value, base and value;
+// an existing one adds the item value and, with prSomaBase, the base and value. Answers the child and
+// whether it is new (the caller fills the rest).
+template <class T>
+std::pair<T*, bool> Filho(TListaObjetos& prLista, const std::string& prChave, const TCamposFilho<T>& m,
+                          const std::string& prCst, Currency prAliq, Currency prItem, Currency prBase,
+                          Currency prValor, bool prSomaBase) {
+  if (const int j = prLista.IndexOf(prChave); j >= 0) {
+    auto* w = prLista.Objeto<T>(j);
+    w->VL_ITEM += prItem;
+    if (prSomaBase) {
+      (*w).*m.Base += prBase;
+      (*w).*m.Valor += prValor;
+    }
+    return {w, false};
+  }
+  auto w = std::make_unique<T>();
+  T* p = w.get();
+  (*w).*m.Cst = prCst;
+  (*w).*m.Aliq = prAliq;
+  w->VL_ITEM = prItem;
+  (*w).*m.Base = prBase;
+  (*w).*m.Valor = prValor;
+  prLista.AddObject(prChave, std::move(w));
+  return {p, true};
+}
+
+// The row into its PIS or COFINS child under the row's CST (a row without one has no child) and,
+// with prFrete, its freight nature, credit base and rate too (D101/D105). A new child takes the
+// row's figures (prNovo fills the rest with the register's name); an existing one adds the item value
+// and, the first time the document reaches it (prSomados: the children it reached), the document's
+// base and value.
+template <class T, class FNovo>
+void SomaFilho(TDAOFactory& d, TListaObjetos& prLista, const TColunasFilho& c, const TCamposFilho<T>& m,
+               const std::string& prNatBC, const std::string* prFrete, Currency prItem,
+               std::set<std::string>& prSomados, FNovo prNovo) {
+  const std::string wCst = Cst(d, c.Cst);
+  if (wCst.empty()) return;
+  const Currency wAliq = Moeda(d, c.Aliq);
+  const std::string k =
+      prFrete ? *prFrete + "|" + prNatBC + "|" + TBlocoPadrao::GetValorAliquota(wAliq) + "|" + wCst : wCst;
+  const bool wPrimeira = prSomados.insert(c.Reg + k).second;
+  auto [w, wNovo] = Filho(prLista, k, m, wCst, wAliq, prItem, Moeda(d, c.Base), Moeda(d, c.Valor), wPrimeira);
+  if (!wNovo) return;
+  w->NAT_BC_CRED = prNatBC;
+  prNovo(*w, c.Reg);
+}
+// The PIS and the COFINS fields of a child (every block D child names them alike).
+template <class T>
+constexpr TCamposFilho<T> cPis{&T::CST_PIS, &T::ALIQ_PIS, &T::VL_BC_PIS, &T::VL_PIS};
+template <class T>
+constexpr TCamposFilho<T> cCofins{&T::CST_COFINS, &T::ALIQ_COFINS, &T::VL_BC_COFINS, &T::VL_COFINS};
 
 // The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
 struct TLinhaD200 {
@@ -105,10 +192,28 @@ TBlocoD::TBlocoD(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
 
 TBlocoD::~TBlocoD() = default;
 
+std::string TBlocoD::ContaDebito(TDAOFactory& d, const char* prReg) {
+  namespace n = uBlocoD_;
+  TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                              n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"), n::Texto(d, "BDCTALON"),
+                              prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+  return c ? c->CTALON : std::string();
+}
+
+void TBlocoD::Participante(TDAOFactory& d, int prEmp) {
+  if (auto* wBloco0 = static_cast<TBloco0*>(FBloco0))
+    wBloco0->SetSearchParticipante(prEmp, d, FDaoAgregado->GetCidadeIBGE(uBlocoD_::Inteiro(d, "BDCODCID"), false));
+}
+
+void TBlocoD::InfComplementar(TDAOFactory& d, int prEmp, const char* prCodigo, const char* prDescricao) {
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const std::string wInf = uBlocoD_::Texto(d, prCodigo);
+  if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(prEmp, wInf, uBlocoD_::Texto(d, prDescricao));
+}
+
 void TBlocoD::DestroyCollection() { FBlocoD_RegD010.reset(); }
 
-void TBlocoD::LimpaColecao() {
-  DestroyCollection();
+void TBlocoD::Cria() {
   FBlocoD_RegD010 = std::make_unique<TListaObjetos>();
   FListaLanD600.clear();
 }
@@ -135,139 +240,54 @@ void TBlocoD::SetDadosSai(bool prIs0900) { SetDadosD200(prIs0900); }
 void TBlocoD::SetDadosD100() {
   namespace n = uBlocoD_;
   TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
-  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   const int wEmp = d.FN("BDCODEMP").AsInteger();
   const int wChave = d.FN("BDCHAVE").AsInteger();
   TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
   const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(0);
   const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(n::Inteiro(d, "BDCODSITNF"));
-  bool wTemOrdem = false, wDocumentoSomado = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
+  bool wDocumentoSomado = false;
   std::set<std::string> wFilhosSomados;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     if (wSoComValores && n::Moeda(d, "BDVL_BC_PISD100") + n::Moeda(d, "BDVL_BC_COFD100") == Currency()) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
     FDaoAgregado->FTemProduto = true;
 
-    const std::string wChaveD100 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
-                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
-                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
-                                   n::Texto(d, "BDMODELO");
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
-    const int i = wEstab->Reg_D100.IndexOf(wChaveD100);
-    TBlocoD_RegD100* h;
-    if (i < 0) {
-      auto w = std::make_unique<TBlocoD_RegD100>();
-      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
-      w->IND_EMIT = n::Emitente(d);
-      w->COD_PART = n::Inteiro(d, "BDCODTER");
-      w->COD_MOD = n::Inteiro(d, "BDMODELO");
-      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
-      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
-      w->SER = n::Texto(d, "BDSERIE");
-      w->SUB = n::Texto(d, "BDSUBSERIE");
-      w->ESP = n::Texto(d, "BDESPECIE");
-      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
-      w->CHV_CTE = Trim(TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTE")));
-      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
-      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
-      w->TP_CTe = n::Inteiro(d, "BDTIPOCTE");
-      w->CHV_CTE_REF = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTEREF"));
-      w->VL_DOC = w->VL_SERV = wContab;
-      w->VL_DESC = n::Moeda(d, "BDDESCONTONOTA");
-      w->IND_FRT = n::Texto(d, "BDINDFRETED100");
-      if (w->IND_FRT.empty()) w->IND_FRT = "0";
-      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
-      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
-      w->VL_NT = wNT;
-      w->COD_INF = n::Texto(d, "BDCODINFCOMD100");
-      if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                      n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                      n::Texto(d, "BDCTALON"), "D100", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA")))
-        w->COD_CTA = c->CTALON;
-      h = w.get();
-      wEstab->Reg_D100.AddObject(wChaveD100, std::move(w));
+    auto [h, wNovoDoc] = n::DocumentoTomado<TBlocoD_RegD100>(d, wEstab->Reg_D100, n::ChaveDocumento(d), wContab);
+    if (wNovoDoc) {
+      h->CHV_CTE = Trim(TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTE")));
+      h->TP_CTe = n::Inteiro(d, "BDTIPOCTE");
+      h->CHV_CTE_REF = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTEREF"));
+      h->VL_DESC = n::Moeda(d, "BDDESCONTONOTA");
+      h->IND_FRT = n::Texto(d, "BDINDFRETED100");
+      if (h->IND_FRT.empty()) h->IND_FRT = "0";
+      h->VL_NT = wNT;
+      h->COD_INF = n::Texto(d, "BDCODINFCOMD100");
+      h->COD_CTA = ContaDebito(d, "D100");
       wDocumentoSomado = true;
-      if (wBloco0)
-        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+      Participante(d, wEmp);
     } else {
-      h = wEstab->Reg_D100.Objeto<TBlocoD_RegD100>(i);
-      h->VL_DOC += wContab;
-      h->VL_SERV += wContab;
-      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
-      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
       h->VL_NT += wNT;
       if (!wDocumentoSomado) h->VL_DESC += n::Moeda(d, "BDDESCONTONOTA");
       wDocumentoSomado = true;
     }
     n::Processos<TBlocoD_RegD111>(d, wEmp, wChave, h->Reg_D111);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD100");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD100"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD100", "BDDESCINFCOMD100");
     if (wCancelado) continue;
 
     // D101 (PIS) and D105 (COFINS) by freight nature, credit base, rate and CST.
     const std::string wFrete = n::Texto(d, "BDCODEXPNATF"), wNatBC = n::Texto(d, "BDNAT_BC_CRED");
-    auto wConta = [&](const char* prReg) {
-      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
-      return c ? c->CTALON : std::string();
-    };
     // A document without PIS/COFINS data (no CST) has its D100 only.
-    if (const std::string wCst = n::Cst(d, "BDCSTPISD100"); !wCst.empty()) {
-      const Currency wAliq = n::Moeda(d, "BDALIQ_PISD100");
-      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      const int j = h->Reg_D101.IndexOf(k);
-      const bool wPrimeira = wFilhosSomados.insert("D101" + k).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD101>();
-        w->IND_NAT_FRT = wFrete;
-        w->NAT_BC_CRED = wNatBC;
-        w->ALIQ_PIS = wAliq;
-        w->CST_PIS = wCst;
-        w->VL_ITEM = wContab;
-        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD100");
-        w->VL_PIS = n::Moeda(d, "BDVLRPISD100");
-        w->COD_CTA = wConta("D101");
-        h->Reg_D101.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D101.Objeto<TBlocoD_RegD101>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD100");
-          w->VL_PIS += n::Moeda(d, "BDVLRPISD100");
-        }
-      }
-    }
-    if (const std::string wCst = n::Cst(d, "BDCSTCOFD100"); !wCst.empty()) {
-      const Currency wAliq = n::Moeda(d, "BDALIQ_COFD100");
-      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
-      const int j = h->Reg_D105.IndexOf(k);
-      const bool wPrimeira = wFilhosSomados.insert("D105" + k).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD105>();
-        w->IND_NAT_FRT = wFrete;
-        w->NAT_BC_CRED = wNatBC;
-        w->ALIQ_COFINS = wAliq;
-        w->CST_COFINS = wCst;
-        w->VL_ITEM = wContab;
-        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD100");
-        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD100");
-        w->COD_CTA = wConta("D105");
-        h->Reg_D105.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D105.Objeto<TBlocoD_RegD105>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD100");
-          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD100");
-        }
-      }
-    }
+    auto wNovo = [&](auto& w, const char* prReg) {
+      w.IND_NAT_FRT = wFrete;
+      w.COD_CTA = ContaDebito(d, prReg);
+    };
+    n::SomaFilho(d, h->Reg_D101, {"D101", "BDCSTPISD100", "BDALIQ_PISD100", "BDVL_BC_PISD100", "BDVLRPISD100"},
+                 n::cPis<TBlocoD_RegD101>, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
+    n::SomaFilho(d, h->Reg_D105, {"D105", "BDCSTCOFD100", "BDALIQ_COFD100", "BDVL_BC_COFD100", "BDVLRCOFINSD100"},
+                 n::cCofins<TBlocoD_RegD105>, wNatBC, &wFrete, wContab, wFilhosSomados, wNovo);
   }
 }
 
@@ -291,16 +311,12 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
   std::vector<n::TLinhaD200> wLinhas;
   TBlocoD_RegD200* h = nullptr;
   Currency wSomaItens;
-  bool wTemOrdem = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     FDaoAgregado->FTemProduto = true;
     if (wSoComValores && n::Moeda(d, "BDVLRPISD200") + n::Moeda(d, "BDVLRCOFINSD200") == Currency()) continue;
     if (wCancelado) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
 
     const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
     const std::string wCFOP = GetConfCFOP(n::Inteiro(d, "BDCODNAT"));
@@ -390,48 +406,20 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
       wBaseCof -= FBC_COFINS_Aux - r.FVL_BC_COFD200;
       wCof -= FVLR_COFINS_Aux - r.FVLRCOFINSD200;
     }
-    {
-      const int j = h->Reg_D201.IndexOf(r.FCSTPISD200);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD201>();
-        w->CST_PIS = r.FCSTPISD200;
-        w->ALIQ_PIS = r.FALIQ_PISD200;
-        w->VL_ITEM = r.FVLRCONTAB;
-        w->VL_BC_PIS = wBasePis;
-        w->VL_PIS = wPis;
-        w->COD_CTA = wConta("D201", l.CodTpla);
-        h->Reg_D201.AddObject(r.FCSTPISD200, std::move(w));
-      } else {
-        auto* w = h->Reg_D201.Objeto<TBlocoD_RegD201>(j);
-        w->VL_ITEM += r.FVLRCONTAB;
-        w->VL_BC_PIS += wBasePis;
-        w->VL_PIS += wPis;
-        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D201", l.CodCta);
-      }
-      if (wBlocoM) wBlocoM->SetDadosM400(r.FCSTPISD200, r.FNATRECD200, r.FALIQ_PISD200, r.FVLRCONTAB);
-    }
-    {
-      const int j = h->Reg_D205.IndexOf(r.FCSTCOFD200);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD205>();
-        w->CST_COFINS = r.FCSTCOFD200;
-        w->ALIQ_COFINS = r.FALIQ_COFD200;
-        w->VL_ITEM = r.FVLRCONTAB;
-        w->VL_BC_COFINS = wBaseCof;
-        w->VL_COFINS = wCof;
-        w->COD_CTA = wConta("D205", l.CodCta);
-        h->Reg_D205.AddObject(r.FCSTCOFD200, std::move(w));
-      } else {
-        auto* w = h->Reg_D205.Objeto<TBlocoD_RegD205>(j);
-        w->VL_ITEM += r.FVLRCONTAB;
-        w->VL_BC_COFINS += wBaseCof;
-        w->VL_COFINS += wCof;
-        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D205", l.CodCta);
-      }
-      const int wCstCof = StrToIntDef(r.FCSTCOFD200, 0);
-      if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoD += r.FVLRCONTAB;
-      if (wBlocoM) wBlocoM->SetDadosM800(r.FCSTCOFD200, r.FNATRECD200, r.FALIQ_COFD200, r.FVLRCONTAB);
-    }
+    // A new D201 takes its account under the row's plan code; a D201 still without one, and every
+    // D205, under the row's account code.
+    if (auto [w, wNovo] = n::Filho(h->Reg_D201, r.FCSTPISD200, n::cPis<TBlocoD_RegD201>, r.FCSTPISD200,
+                                   r.FALIQ_PISD200, r.FVLRCONTAB, wBasePis, wPis, true);
+        wNovo || w->COD_CTA.empty())
+      w->COD_CTA = wConta("D201", wNovo ? l.CodTpla : l.CodCta);
+    if (wBlocoM) wBlocoM->SetDadosM400(r.FCSTPISD200, r.FNATRECD200, r.FALIQ_PISD200, r.FVLRCONTAB);
+    if (auto [w, wNovo] = n::Filho(h->Reg_D205, r.FCSTCOFD200, n::cCofins<TBlocoD_RegD205>, r.FCSTCOFD200,
+                                   r.FALIQ_COFD200, r.FVLRCONTAB, wBaseCof, wCof, true);
+        wNovo || w->COD_CTA.empty())
+      w->COD_CTA = wConta("D205", l.CodCta);
+    const int wCstCof = StrToIntDef(r.FCSTCOFD200, 0);
+    if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoD += r.FVLRCONTAB;
+    if (wBlocoM) wBlocoM->SetDadosM800(r.FCSTCOFD200, r.FNATRECD200, r.FALIQ_COFD200, r.FVLRCONTAB);
   }
 }
 
@@ -440,74 +428,41 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
 void TBlocoD::SetDadosD500Ent() {
   namespace n = uBlocoD_;
   TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
-  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   const int wEmp = d.FN("BDCODEMP").AsInteger();
   const int wChave = d.FN("BDCHAVE").AsInteger();
   TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
   const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
-  bool wTemOrdem = false, wDocumentoSomado = false;
-  int wOrdemAnterior = 0;
+  n::TItens wItens;
+  bool wDocumentoSomado = false;
   std::set<std::string> wFilhosSomados;
   for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
     FDaoAgregado->FTemProduto = true;
     if (wSoComValores && n::Moeda(d, "BDVLRPISD500") + n::Moeda(d, "BDVLRCOFINSD500") == Currency()) continue;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
-    wTemOrdem = true;
-    wOrdemAnterior = wOrdem;
-    const std::string wChaveD500 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
-                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
-                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
-                                   n::Texto(d, "BDMODELO");
+    if (!wItens.Novo(n::Inteiro(d, "BDORDEM"))) continue;
     const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
     const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
-    const int i = wEstab->Reg_D500.IndexOf(wChaveD500);
-    TBlocoD_RegD500* h;
-    if (i < 0) {
-      auto w = std::make_unique<TBlocoD_RegD500>();
-      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
-      w->IND_EMIT = n::Emitente(d);
-      w->COD_PART = n::Inteiro(d, "BDCODTER");
-      w->COD_MOD = n::Inteiro(d, "BDMODELO");
-      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
-      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
-      w->SER = n::Texto(d, "BDSERIE");
-      w->SUB = n::Texto(d, "BDSUBSERIE");
-      w->ESP = n::Texto(d, "BDESPECIE");
-      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
-      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
-      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
-      w->VL_DOC = w->VL_SERV = wContab;
-      w->VL_DESC = n::Moeda(d, "BDDESCONTO");
-      w->VL_SERV_NT = wNT;
-      w->VL_TERC = n::Moeda(d, "BDVLRCOBTERCD500");
-      w->VL_DA = n::Moeda(d, "BDVLROUTDESPD500");
-      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
-      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
-      w->COD_INF = n::Texto(d, "BDCODINFCOMD500");
-      w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
-      w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
-      w->CHV_DOC_E = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
+    auto [h, wNovoDoc] = n::DocumentoTomado<TBlocoD_RegD500>(d, wEstab->Reg_D500, n::ChaveDocumento(d), wContab);
+    if (wNovoDoc) {
+      h->VL_DESC = n::Moeda(d, "BDDESCONTO");
+      h->VL_SERV_NT = wNT;
+      h->VL_TERC = n::Moeda(d, "BDVLRCOBTERCD500");
+      h->VL_DA = n::Moeda(d, "BDVLROUTDESPD500");
+      h->COD_INF = n::Texto(d, "BDCODINFCOMD500");
+      h->VL_PIS = n::Moeda(d, "BDVLRPISD500");
+      h->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
+      h->CHV_DOC_E = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
       // An NFCom taken up to the end of June 2024 is declared under model 55.
-      if (w->COD_MOD == 62 && w->DT_A_P <= EncodeDate(2024, 6, 30)) {
-        w->COD_MOD = 55;
-        w->COD_MODSTR = "55";
+      if (h->COD_MOD == 62 && h->DT_A_P <= EncodeDate(2024, 6, 30)) {
+        h->COD_MOD = 55;
+        h->COD_MODSTR = "55";
       }
-      h = w.get();
-      wEstab->Reg_D500.AddObject(wChaveD500, std::move(w));
       wDocumentoSomado = true;
-      if (wBloco0)
-        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+      Participante(d, wEmp);
     } else {
-      h = wEstab->Reg_D500.Objeto<TBlocoD_RegD500>(i);
-      h->VL_DOC += wContab;
-      h->VL_SERV += wContab;
       h->VL_DESC += n::Moeda(d, "BDDESCONTO");
       h->VL_SERV_NT += wNT;
       h->VL_TERC += n::Moeda(d, "BDVLRCOBTERCD500");
       h->VL_DA += n::Moeda(d, "BDVLROUTDESPD500");
-      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
-      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
       if (!wDocumentoSomado) {
         h->VL_PIS += n::Moeda(d, "BDVLRPISD500");
         h->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
@@ -515,60 +470,14 @@ void TBlocoD::SetDadosD500Ent() {
       wDocumentoSomado = true;
     }
     n::Processos<TBlocoD_RegD509>(d, wEmp, wChave, h->Reg_D509);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD500");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD500"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD500", "BDDESCINFCOMD500");
 
-    auto wConta = [&](const char* prReg) {
-      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
-                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
-                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
-      return c ? c->CTALON : std::string();
-    };
     const std::string wNatBC = n::Texto(d, "BDNAT_BC_CREDD500");
-    if (const std::string wCst = n::Cst(d, "BDCSTPISD500"); !wCst.empty()) {
-      const int j = h->Reg_D501.IndexOf(wCst);
-      const bool wPrimeira = wFilhosSomados.insert("D501" + wCst).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD501>();
-        w->NAT_BC_CRED = wNatBC;
-        w->CST_PIS = wCst;
-        w->ALIQ_PIS = n::Moeda(d, "BDALIQ_PISD500");
-        w->VL_ITEM = wContab;
-        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD500");
-        w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
-        w->COD_CTA = wConta("D501");
-        h->Reg_D501.AddObject(wCst, std::move(w));
-      } else {
-        auto* w = h->Reg_D501.Objeto<TBlocoD_RegD501>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD500");
-          w->VL_PIS += n::Moeda(d, "BDVLRPISD500");
-        }
-      }
-    }
-    if (const std::string wCst = n::Cst(d, "BDCSTCOFD500"); !wCst.empty()) {
-      const int j = h->Reg_D505.IndexOf(wCst);
-      const bool wPrimeira = wFilhosSomados.insert("D505" + wCst).second;
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD505>();
-        w->NAT_BC_CRED = wNatBC;
-        w->CST_COFINS = wCst;
-        w->ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFD500");
-        w->VL_ITEM = wContab;
-        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD500");
-        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
-        w->COD_CTA = wConta("D505");
-        h->Reg_D505.AddObject(wCst, std::move(w));
-      } else {
-        auto* w = h->Reg_D505.Objeto<TBlocoD_RegD505>(j);
-        w->VL_ITEM += wContab;
-        if (wPrimeira) {
-          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD500");
-          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
-        }
-      }
-    }
+    auto wNovo = [&](auto& w, const char* prReg) { w.COD_CTA = ContaDebito(d, prReg); };
+    n::SomaFilho(d, h->Reg_D501, {"D501", "BDCSTPISD500", "BDALIQ_PISD500", "BDVL_BC_PISD500", "BDVLRPISD500"},
+                 n::cPis<TBlocoD_RegD501>, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
+    n::SomaFilho(d, h->Reg_D505, {"D505", "BDCSTCOFD500", "BDALIQ_COFD500", "BDVL_BC_COFD500", "BDVLRCOFINSD500"},
+                 n::cCofins<TBlocoD_RegD505>, wNatBC, nullptr, wContab, wFilhosSomados, wNovo);
   }
 }
 
@@ -659,8 +568,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
     }
     wPrimeira = false;
     n::Processos<TBlocoD_RegD609>(d, wEmp, wChave, h->Reg_D609);
-    const std::string wInf = n::Texto(d, "BDCODINFCOMD600");
-    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD600"));
+    InfComplementar(d, wEmp, "BDCODINFCOMD600", "BDDESCINFCOMD600");
     if (wBloco0) wBloco0->GetIndice0140(wEmp);
 
     // D601 (PIS) and D605 (COFINS) by classification, CST and rate.
@@ -680,49 +588,24 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
                                   n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, prCodigo));
       return c ? c->CTALON : std::string();
     };
+    // A new D601/D605 takes its class and account; every row adds its discount.
     if (!wCstPis.empty()) {
-      const std::string k = wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis);
-      const int j = h->Reg_D601.IndexOf(k);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD601>();
+      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis),
+                                 n::cPis<TBlocoD_RegD601>, wCstPis, wAliqPis, wValor, wBasePis, wPis, true);
+      w->VL_DESC += wDescItem;
+      if (wNovo) {
         w->COD_CLASS = wClasse;
-        w->CST_PIS = wCstPis;
-        w->ALIQ_PIS = wAliqPis;
-        w->VL_ITEM = wValor;
-        w->VL_DESC = wDescItem;
-        w->VL_BC_PIS = wBasePis;
-        w->VL_PIS = wPis;
         w->COD_CTA = wConta("D601", "BDCODTPLA");
-        h->Reg_D601.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D601.Objeto<TBlocoD_RegD601>(j);
-        w->VL_ITEM += wValor;
-        w->VL_DESC += wDescItem;
-        w->VL_BC_PIS += wBasePis;
-        w->VL_PIS += wPis;
       }
       if (wBlocoM) wBlocoM->SetDadosM400(wCstPis, wNatRec, wAliqPis, wValor);
     }
     if (!wCstCof.empty()) {
-      const std::string k = wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof);
-      const int j = h->Reg_D605.IndexOf(k);
-      if (j < 0) {
-        auto w = std::make_unique<TBlocoD_RegD605>();
+      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof),
+                                 n::cCofins<TBlocoD_RegD605>, wCstCof, wAliqCof, wValor, wBaseCof, wCof, true);
+      w->VL_DESC += wDescItem;
+      if (wNovo) {
         w->COD_CLASS = wClasse;
-        w->CST_COFINS = wCstCof;
-        w->ALIQ_COFINS = wAliqCof;
-        w->VL_ITEM = wValor;
-        w->VL_DESC = wDescItem;
-        w->VL_BC_COFINS = wBaseCof;
-        w->VL_COFINS = wCof;
         w->COD_CTA = wConta("D605", "BDCODCTA");
-        h->Reg_D605.AddObject(k, std::move(w));
-      } else {
-        auto* w = h->Reg_D605.Objeto<TBlocoD_RegD605>(j);
-        w->VL_ITEM += wValor;
-        w->VL_DESC += wDescItem;
-        w->VL_BC_COFINS += wBaseCof;
-        w->VL_COFINS += wCof;
       }
       const int wCst = StrToIntDef(wCstCof, 0);
       if (prIs0900 && wBloco0 && wCst >= 1 && wCst <= 9) wBloco0->FValorRecBrutaBlocoD += wValor;
@@ -738,13 +621,13 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
     std::vector<std::string> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
-                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::DoisDigitos(n::Inteiro(h.COD_SIT)),
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
-                               n::DataCampo(h.DT_DOC),
-                               n::DataCampo(h.DT_A_P),
+                               n::DataTxt(h.DT_DOC),
+                               n::DataTxt(h.DT_A_P),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_DESC),
                                GetValor(h.VL_SERV),
@@ -771,11 +654,7 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
                MontaLinha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D509.Count(); ++j) {
-      const auto& w = *h.Reg_D509.Objeto<TBlocoD_RegD509>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "D509", MontaLinha("D509", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD509>(h.Reg_D509, "D509", true);
   }
 }
 
@@ -784,9 +663,9 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
   for (int i = 0; i < prEstab.Reg_D600.Count(); ++i) {
     const TBlocoD_RegD600& h = *prEstab.Reg_D600.Objeto<TBlocoD_RegD600>(i);
     AddLinha(*FListaBlocoPrinc, "D600",
-             MontaLinha("D600", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
-                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataCampo(h.DT_DOC_INI),
-                                 n::DataCampo(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
+             MontaLinha("D600", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataTxt(h.DT_DOC_INI),
+                                 n::DataTxt(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
                                  GetValor(h.VL_SERV), GetValor(h.VL_SERV_NT), GetValor(h.VL_TERC), GetValor(h.VL_DA),
                                  GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS), GetValor(h.VL_PIS),
                                  GetValor(h.VL_COFINS)}));
@@ -803,10 +682,7 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D609.Count(); ++j) {
-      const auto& w = *h.Reg_D609.Objeto<TBlocoD_RegD609>(j);
-      AddLinha(*FListaBlocoPrinc, "D609", MontaLinha("D609", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD609>(h.Reg_D609, "D609", false);
   }
 }
 
@@ -818,8 +694,8 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
     std::vector<std::string> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                wCancelado || h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
-                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::DoisDigitos(n::Inteiro(h.COD_SIT)),
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
@@ -828,7 +704,7 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
       c.resize(c.size() + 13);
     } else {
       for (const std::string& v :
-           {n::DataCampo(h.DT_DOC), n::DataCampo(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
+           {n::DataTxt(h.DT_DOC), n::DataTxt(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
             GetValor(h.VL_DESC), h.IND_FRT, GetValor(h.VL_SERV), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
             GetValor(h.VL_NT), h.COD_INF, h.COD_CTA})
         c.push_back(v);
@@ -847,10 +723,7 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D111.Count(); ++j) {
-      const auto& w = *h.Reg_D111.Objeto<TBlocoD_RegD111>(j);
-      AddLinha(*FListaBlocoPrinc, "D111", MontaLinha("D111", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD111>(h.Reg_D111, "D111", false);
   }
 }
 
@@ -861,9 +734,9 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
     std::string wCFOP = n::Inteiro(h.CFOP);
     wCFOP = (wCFOP + "0000").substr(0, 4);
     AddLinha(*FListaBlocoPrinc, "D200",
-             MontaLinha("D200", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
-                                 n::Modelo(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
-                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataCampo(h.DT_REF), GetValor(h.VL_DOC),
+             MontaLinha("D200", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                                 n::DoisDigitos(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
+                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataTxt(h.DT_REF), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESC)}));
     for (int j = 0; j < h.Reg_D201.Count(); ++j) {
       const auto& w = *h.Reg_D201.Objeto<TBlocoD_RegD201>(j);
@@ -877,11 +750,7 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
                MontaLinha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    for (int j = 0; j < h.Reg_D209.Count(); ++j) {
-      const auto& w = *h.Reg_D209.Objeto<TBlocoD_RegD209>(j);
-      if (!w.STR_NumProc.empty())
-        AddLinha(*FListaBlocoPrinc, "D209", MontaLinha("D209", {w.STR_NumProc, w.STR_OrdemProc}));
-    }
+    AddLinhasProcessos<TBlocoD_RegD209>(h.Reg_D209, "D209", true);
   }
 }
 
@@ -971,7 +840,7 @@ void TBlocoD::GetRegD350(const TBlocoD_RegD010& prEstab) {
     std::string wCRO = n::Inteiro(h.CRO);
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
     AddLinha(*FListaBlocoPrinc, "D350",
-             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataCampo(h.DT_DOC), wCRO,
+             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataTxt(h.DT_DOC), wCRO,
                                  n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), GetValor(h.GT_FIN), GetValor(h.VL_BRT),
                                  h.CST_PIS, GetValor(h.VL_BC_PIS), GetValorAliquota(h.ALIQ_PIS),
                                  wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS, "0.000"),

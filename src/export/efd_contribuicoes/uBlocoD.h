@@ -26,8 +26,6 @@ public:
   ~TBlocoD() override;
 
   void DestroyCollection() override;
-  // The establishments made again empty (between companies).
-  void LimpaColecao() override;
   // The establishment of the CNPJ (its digits are the key), made on first use with the company code
   // when it is 0 or more; an existing one keeps its code.
   TBlocoD_RegD010* GetIndiceD010(const std::string& prCNPJ, int prCodEmp);
@@ -53,6 +51,8 @@ public:
   const TListaObjetos& GetBlocoD_RegD010() const { return *FBlocoD_RegD010; }
 
 private:
+  // The establishments made again empty (between companies).
+  void Cria() override;
   void SetDadosD100();
   void SetDadosD200(bool prIs0900);
   void GetRegD100(const TBlocoD_RegD010& prEstab);
@@ -60,6 +60,13 @@ private:
   void GetRegD350(const TBlocoD_RegD010& prEstab);
   void GetRegD500(const TBlocoD_RegD010& prEstab);
   void GetRegD600(const TBlocoD_RegD010& prEstab);
+  // The account of a document taken's row (its debit account) for the register, registered for
+  // 0500; empty when the row names none.
+  std::string ContaDebito(TDAOFactory& d, const char* prReg);
+  // The participant and the complementary information (its code and text columns) of the document
+  // under the cursor, into block 0.
+  void Participante(TDAOFactory& d, int prEmp);
+  void InfComplementar(TDAOFactory& d, int prEmp, const char* prCodigo, const char* prDescricao);
 
   std::unique_ptr<TListaObjetos> FBlocoD_RegD010;
   // The running sums of the D201/D205 parts of the outgoing document being read.

@@ -65,11 +65,6 @@ void TBlocoF::Cria() {
 
 void TBlocoF::DestroyCollection() { FListaF010.reset(); }
 
-void TBlocoF::LimpaColecao() {
-  DestroyCollection();
-  Cria();
-}
-
 TBlocoF_RegF010& TBlocoF::F010(const std::string& prCNPJ) {
   int i = FListaF010->IndexOf(prCNPJ);
   if (i < 0) {

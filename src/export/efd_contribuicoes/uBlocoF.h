@@ -25,7 +25,6 @@ public:
   ~TBlocoF() override;
 
   void DestroyCollection() override;
-  void LimpaColecao() override;
   // The block 1 writer this block feeds (not owned).
   void SetBloco1(TComponent* prValor) { FBloco1 = prValor; }
   TComponent* GetBloco1() const { return FBloco1; }
@@ -84,7 +83,7 @@ public:
   static std::string SetTiraPaip(const std::string& prStr);
 
 private:
-  void Cria();
+  void Cria() override;
   TBlocoF_RegF010& F010(const std::string& prCNPJ);
   // The option of the export screen to take the ICMS out of the bases.
   bool ExclusaoICMS() const;

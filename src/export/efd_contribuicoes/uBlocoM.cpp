@@ -52,8 +52,7 @@ void TBlocoM::DestroyCollection() {
 }
 
 void TBlocoM::LimpaColecao() {
-  DestroyCollection();
-  Cria();
+  TBlocoMemory::LimpaColecao();
   FApuracaoArmazenada = false;
 }
 

@@ -63,7 +63,7 @@ public:
   const TListaObjetos& ListaM800() const { return *FListaM800; }
 
 private:
-  void Cria();
+  void Cria() override;
   void SetDadosM205_605(TDAOFactory* prDao, TListaObjetos& prLista, bool prPIS);
   void SetDadosM400_800(const std::string& prCST, const std::string& prNATREC, Currency prAliq,
                         Currency prValorRegistro, bool prPIS);

@@ -24,7 +24,10 @@ public:
   // Frees the writer's collections; empty in the base.
   virtual void DestroyCollection() {}
   // Frees the collections and makes them again empty (between companies).
-  virtual void LimpaColecao() { DestroyCollection(); }
+  virtual void LimpaColecao() {
+    DestroyCollection();
+    Cria();
+  }
   // X001 with indicator 0 when the writer counted an X010, else 1; its lines; X990.
   void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
   void SetTipoRegistro(const std::string& prRegistro) { FREG = prRegistro; }
@@ -59,6 +62,9 @@ public:
   bool ControleCredito(const std::string& prCodEmp);
 
 protected:
+  // Makes the writer's collections, empty (the writers call it when built); nothing in the base.
+  virtual void Cria() {}
+
   std::string FREG;  // the block letter
   std::vector<int> FFilterEmp;
   TDateTime FDataIni;

@@ -27,10 +27,6 @@ public:
     FListaP200.reset();
     FVARIACAO_RECEITA.reset();
   }
-  void LimpaColecao() override {
-    DestroyCollection();
-    Cria();
-  }
 
   // The establishments and activities (P010/P100) from the generated branch rows (prFilial: type 73
   // the establishment's total revenue, other types the activity's values by field number).
@@ -59,7 +55,7 @@ private:
   // The companies whose adjustments were already written under a P200.
   std::vector<int> FEmpresasComAjuste;
 
-  void Cria() {
+  void Cria() override {
     FTotFatMatrizFilial = Currency();
     FEmpresasComAjuste.clear();
     FListaP010 = std::make_unique<TListaObjetos>();

@@ -113,6 +113,17 @@ protected:
   void AddLinha();
   // Appends prLinha to prLista and counts it under prRegistro in this writer's counter.
   void AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha);
+  // The lines of the processes a holder cites (its list of records with STR_NumProc and
+  // STR_OrdemProc), number and origin, under the register; with prSoComNumero a process without
+  // number gives no line.
+  template <class TProc, class TLista>
+  void AddLinhasProcessos(const TLista& prLista, const std::string& prRegistro, bool prSoComNumero) {
+    for (int j = 0; j < prLista.Count(); ++j) {
+      const auto& w = *prLista.template Objeto<TProc>(j);
+      if (prSoComNumero && w.STR_NumProc.empty()) continue;
+      AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
   // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,
   // then X990 with the block's line count; X001 and X990 are counted. prAposAbertura, when given,
   // runs once X001 is in the list, before the writer's lines.

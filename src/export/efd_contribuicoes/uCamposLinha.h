@@ -1,11 +1,13 @@
 #pragma once
-// What the block writers of blocks F, I, P and 1 read of the current row of a dataset, and the
-// shared pieces of their lines: a missing column or a null value reads as empty, 0 or no date.
+// What the block writers (blocks A, C, D, F, I, P and 1) read of the current row of a dataset, and
+// the shared pieces of their lines: a missing column or a null value reads as empty, 0 or no date.
 // Included only by the writers' units.
 
 #include <cctype>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -18,7 +20,7 @@ namespace escrita::contribuicoes::campos {
 
 inline std::string Texto(TDAOFactory& d, const char* prColuna) {
   TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
 // The column as an integer; 0 when it is not one.
@@ -27,18 +29,56 @@ inline int Inteiro(TDAOFactory& d, const char* prColuna) {
   return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
 }
 
+// A numeric column read as the integer it holds (codes, situations, orders).
+inline int Numero(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
 inline Currency Valor(TDAOFactory& d, const char* prColuna) {
   TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
 }
 
 inline TDateTime Data(TDAOFactory& d, const char* prColuna) {
   TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsDateTime() : TDateTime();
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
 }
 
 // ddmmyyyy; empty for no date.
 inline std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
+
+// A CST stored as a number, in the two digits of the layout; empty when not given.
+inline std::string Cst(TDAOFactory& d, const char* prColuna) {
+  const std::string w = Texto(d, prColuna);
+  if (w.empty()) return w;
+  const int n = StrToIntDef(w, -1);
+  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// A code of the layout's two digits (model, situation): a shorter one takes leading zeros.
+inline std::string DoisDigitos(const std::string& prCodigo) {
+  return prCodigo.size() >= 2 ? prCodigo : std::string(2 - prCodigo.size(), '0') + prCodigo;
+}
+
+// The processes a document cites (number and origin) into a holder's list of process records
+// (TProc: STR_NumProc, STR_OrdemProc), each once, in the order of number and origin.
+template <class TProc>
+void AnotaProcessos(const std::vector<std::pair<std::string, std::string>>& prProcessos, TListaObjetos& prLista) {
+  for (const auto& [wNum, wOrig] : prProcessos) {
+    const std::string k = wNum + "|" + wOrig;
+    if (prLista.IndexOf(k) >= 0) continue;
+    auto w = std::make_unique<TProc>();
+    w->STR_NumProc = wNum;
+    w->STR_OrdemProc = wOrig;
+    prLista.AddObject(k, std::move(w));
+  }
+}
+
+// The cursor still on a row of the document (company and key) being walked.
+inline bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
+  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
+}
 
 // The holder under the key, created when absent (prNovo tells which).
 template <class T>

@@ -156,8 +156,10 @@ public:
   // BDCODSAIDA, unit); a reading without product lines gives one row with them null. Ordered by
   // head office, company, machine number, date and reading. Without the separate-documents
   // criterion (BDCODCRIT 3) it opens with its columns and no row. Then opens the processes the
-  // readings cite.
-  void SetDAOLancamentoRedZ();
+  // readings cite. With prSoAvanco the rows are read forward only, one at a time, as the walk
+  // reaches them (TDAOFactory::SetLeituraSoAvanco, no document columns: the walk reads the current
+  // row alone).
+  void SetDAOLancamentoRedZ(bool prSoAvanco = false);
 
   // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
   // The RET totals of the start month of the current company filter: per head office, total,

@@ -77,7 +77,7 @@ void Parte(TTextoSQL& w, bool prPis, const TTextoSQL& prOrigem, const TTextoSQL&
 
 }  // namespace uDaoAgregadoReducaoZ_
 
-void TDaoAgregado::SetDAOLancamentoRedZ() {
+void TDaoAgregado::SetDAOLancamentoRedZ(bool prSoAvanco) {
   namespace n = uDaoAgregadoReducaoZ_;
   auto* wDao = static_cast<TDaoReducaoZ*>(FDaoReducaoZ);
   if (!wDao) {
@@ -175,6 +175,7 @@ void TDaoAgregado::SetDAOLancamentoRedZ() {
   // every run.
   w << " order by 2, z.BDCODEMP, m.BDNRMAQ, z.BDDATAREDZ, z.BDCHAVE, a.BDTIPO, a.BDCSTPIS, a.BDCSTCOF, a.BDCODPROD,"
        " a.BDALIQ_PIS, a.BDALIQ_COFINS, a.BDNATREC, a.BDORIGEM";
+  wDao->SetLeituraSoAvanco(prSoAvanco);
   wDao->CommandText(w.Texto());
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoComplementar(FDataFim, FDataIni);

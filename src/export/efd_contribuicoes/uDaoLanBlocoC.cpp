@@ -115,7 +115,10 @@ void TDaoLanSaida::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni
 }
 
 void TDaoLanSaida::SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int prCodEmp, bool prSoComValores) {
-  if (!FDaoBlocoM) FDaoBlocoM = TSQLMGR::CreateMgr(this);
+  if (!FDaoBlocoM) {
+    FDaoBlocoM = TSQLMGR::CreateMgr(this);
+    FDaoBlocoM->SetLeituraSoAvanco(true);
+  }
   TTextoSQL w(
       "select coalesce(cst.BDCSTPIS, lpad(PRO.BDCODCSTPIS, 2, '0')) BDCSTPIS, NATREC.BDNATREC, PRO.BDALIQPIS,"
       " PRO.BDVLRITEM, coalesce(csc.BDCSTCOF, lpad(PRO.BDCODCSTCOF, 2, '0')) BDCSTCOF, PRO.BDALIQCOFINS"

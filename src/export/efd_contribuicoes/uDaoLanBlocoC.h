@@ -71,7 +71,9 @@ public:
   // Opens the block M source of company prCodEmp: one row per product line of its active exits of
   // models 1, 4, 55, 65 and 100 issued in the period that have an item whose nature goes to this
   // file (with prSoComValores, only documents whose lines carry PIS or COFINS). Columns BDCSTPIS,
-  // BDNATREC, BDALIQPIS, BDVLRITEM, BDCSTCOF, BDALIQCOFINS (the CST as its two-digit code).
+  // BDNATREC, BDALIQPIS, BDVLRITEM, BDCSTCOF, BDALIQCOFINS (the CST as its two-digit code). Read
+  // forward only, a row at a time (TDAOFactory::SetLeituraSoAvanco): its one reader walks it once
+  // from the first row, and an establishment's exits may have hundreds of thousands of lines.
   void SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int prCodEmp, bool prSoComValores);
   TDAOFactory* GetDaoBlocoM() const { return FDaoBlocoM; }
 

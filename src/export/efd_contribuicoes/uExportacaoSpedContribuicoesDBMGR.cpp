@@ -977,7 +977,8 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaReducaoZ() {
   TDaoAgregado* wAgr = FBloco->DaoAgregado();
   Rotulo("Exportando reduções Z, aguarde ...");
   FStatus->ProcessMessages();
-  wAgr->SetDAOLancamentoRedZ();
+  // One pass forward, each row on its own: a period's product groups are not held at once.
+  wAgr->SetDAOLancamentoRedZ(true);
   TDAOFactory& d = *wAgr->FDaoReducaoZ;
   const bool wIs0900 = Marcado(FckCompRecPer);
   int wLidas = 0;

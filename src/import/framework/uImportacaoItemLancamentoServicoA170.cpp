@@ -186,6 +186,9 @@ bool TImportacaoItemLancamentoServico::ExisteProdutoUmAUm() {
           break;
         }
     if (!wAchou) q->Last();
+    // The product chosen may already be the company's (its link joined): its CST and rates hold,
+    // whatever exit code the link was given.
+    FExisteVinculoProduto = !TextoA170(q, "BDCODPRODVINC").empty();
     return true;
   }
   return wPadrao();

@@ -591,17 +591,6 @@ bool TXMLImportNFe::RaizNoNamespace(const TXMLX_Node* prRaiz) const {
   return prRaiz->FNamespaceURI == NamespaceDaRaiz(prRaiz->TagNameUpper());
 }
 
-namespace uXMLImportNFe_ {
-// Marks the rows held in memory by every manager among prDono's components, at any depth.
-void MarcaRetidosDaExecucao(TComponent* prDono, TRetidos& prMarca) {
-  for (int i = 0; i < prDono->ComponentCount(); ++i) {
-    TComponent* c = prDono->Components(i);
-    if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
-    MarcaRetidosDaExecucao(c, prMarca);
-  }
-}
-}  // namespace uXMLImportNFe_
-
 bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   const TArquivoXMLImportacao& wArq = FListaArquivos[prIndice];
   ++FArquivosLidos;
@@ -615,8 +604,9 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     if (FQtdNotas > 0) FStatus->setPrimaryStatusProgress(FArquivosLidos * 100 / FQtdNotas);
   }
   AddLogProcesso("Carregando o arquivo: " + std::to_string(prIndice));
-  // What the run holds in memory before the note: a note that fails leaves none of its rows.
-  TRetidos wAntesDaNota;
+  // What the run holds in memory before the note (taken when its rows begin): a note that fails
+  // leaves none of its rows.
+  bool wMarcada = false;
   try {
     // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
     {
@@ -707,7 +697,8 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     if (wRaiz) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
-      MarcaRetidosDaExecucao(this, wAntesDaNota);
+      TDAOFactory::MarcaDocumento(this, FRetidosAntesNota, FGeracaoMarcas);
+      wMarcada = !FRetidosAntesNota.empty();
       SetDados();
       MarcaObservacoesGeradasNota();
       SetDadosSpedNota();
@@ -725,7 +716,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     nlohmann::json j;
     j["Arquivo"] = FNomeArquivo;
     // The note's rows go back out of the run, whatever failed; a later copy of it may be stored.
-    const bool wDesfez = !wAntesDaNota.empty() && TDAOFactory::DesfazDesde(wAntesDaNota) > 0;
+    const bool wDesfez = wMarcada && TDAOFactory::DesfazDesde(FRetidosAntesNota) > 0;
     std::string wChave;
     if (FNodeNF_InfNfe)
       if (const TXMLX_Node* a = FNodeNF_InfNfe->AttributeByName("Id")) wChave = SoNumeros(a->FValue);

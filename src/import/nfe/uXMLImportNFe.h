@@ -23,6 +23,7 @@
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/XMLXImport.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/rtl/Currency.h"
 
 namespace escrita {
@@ -688,6 +689,10 @@ private:
   // The access keys of the notes this run took to store, each with the file that brought it: a
   // copy of a note in another file of the same run is told and not read again.
   std::map<std::string, std::string> FNotasDaExecucao;
+  // The mark of the rows held before the note being read, kept from one note to the next and
+  // renewed in place while no manager of the run was created or freed.
+  TRetidos FRetidosAntesNota;
+  uint64_t FGeracaoMarcas = 0;
 
   // Counters of the run.
   int FArquivosLidos = 0;

@@ -308,13 +308,13 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
     using T = std::decay_t<decltype(c)>;
     T().swap(c);
   };
+  wLibera(FListaRegistro50);
   wLibera(FLinhas);
   wLibera(FLinhaLida);
   wLibera(FLinhas5153DaNota);
   wLibera(FUltima50DaNota);
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
-  wLibera(FListaRegistro50);
   wLibera(FNotasRegistro50);
   wLibera(FNotasRegistro76);
   wLibera(FNotasDoPeriodo);
@@ -740,7 +740,12 @@ void TImportacaoSintegraMgr::Execute() {
         FImportacaoItemLancamentoEntrada->SetVarAliquotaICMS();
       if (FImportacaoItemLancamentoSaida && !FLancamentoSaidaDAO->IsEmpty())
         FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
-      SetTipoitem(FlistaCodprod);
+      {
+        std::vector<std::string> wCodigos;
+        wCodigos.reserve(FlistaCodprod.size());
+        for (const auto& c : FlistaCodprod) wCodigos.push_back(c.second);
+        SetTipoitem(wCodigos);
+      }
       if (FReducaoZDAO) SetGTInicialMRC();
       // The last packet of exits goes to the session: the final steps and the review work there.
       CheckWrite();
@@ -1355,9 +1360,11 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
     FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
   }
   GravaProdutosItens(wLinhas);
+  // The note is written: nothing reads its items' lookups or DAPI totals any more.
   for (int i : wLinhas) {
     const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
     FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+    FListaTotais.erase(IntToStr(r.Movimento) + IntToStr(r.Chave) + IntToStr(r.Ordem));
   }
 }
 
@@ -1814,6 +1821,46 @@ void TImportacaoSintegraMgr::SetRegistro54() {
   }
 }
 
+void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPro) {
+  const std::string wCFOP = GetCampoTXT(l, 28, 31);
+  const bool wSaida = Saida(wCFOP);
+  const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
+  if (!FProdutosAux.empty() && wItem >= 991 && wItem <= 999) {
+    TProdutoSintegra& u = FProdutosAux.back();
+    const Currency v = Valor(GetCampoTXT(l, 75, 86));
+    if (wItem == 991) u.Frete = v;
+    else if (wItem == 992) u.Seguro = v;
+    else if (wItem == 999) u.DespAcess = v;
+    return;
+  }
+  if (!GetCheckBoxChecked(wSaida ? FEditckSaida : FEditckEntrada)) return;
+  TProdutoSintegra p;
+  p.Movimento = wSaida ? 1 : 0;
+  p.OrdemPro = ++prOrdemPro;
+  p.Linha = FIndice + 1;
+  p.CNPJ = GetCampoTXT(l, 3, 16);
+  p.Modelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18));
+  p.Serie = GetCampoTXT(l, 19, 21);
+  p.NumDoc = Inteiro(GetCampoTXT(l, 22, 27));
+  p.CodNat = Natureza(wCFOP);
+  p.CST = GetCampoTXT(l, 32, 34);
+  // A code that is not a number keeps its text; its number is 0.
+  p.CodProdArq = GetCampoTXT(l, 38, 51);
+  p.CodProd = ProdutoDoCodigo(p.CodProdArq);
+  p.Qtd = Quantidade(GetCampoTXT(l, 52, 62));
+  p.Vlr = Valor(GetCampoTXT(l, 63, 74));
+  p.Desc = Valor(GetCampoTXT(l, 75, 86));
+  p.BCICMS = Valor(GetCampoTXT(l, 87, 98));
+  p.BCST = Valor(GetCampoTXT(l, 99, 110));
+  p.VlrIPI = Valor(GetCampoTXT(l, 111, 122));
+  // The layout's one rate is the ICMS rate (the export writes the line's); a line with an ST base
+  // also takes it as its ST rate.
+  const Currency wAliq = Valor(GetCampoTXT(l, 123, 126));
+  p.AliqICMS = wAliq;
+  if (p.BCST.Raw() > 0) p.AliqST = wAliq;
+  FProdutosAux.push_back(std::move(p));
+}
+
 void TImportacaoSintegraMgr::EstagiaRegistro54() {
   FCarregouProdutosAux = true;
   const int n = static_cast<int>(FLinhas.size());
@@ -1824,46 +1871,17 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
     while (wFim < n && Tipo(FLinhas[static_cast<size_t>(wFim)]) == 54) ++wFim;
     FProdutosAux.reserve(FProdutosAux.size() + static_cast<size_t>(wFim - FIndice));
   }
+  // A line staged, only its type is read again (the loop passes over the run by it): the rest of it
+  // is let go, so that the file's product lines are held once, as rows.
+  auto wLibera = [this](int prIndice) {
+    std::string wTipo("54");
+    FLinhas[static_cast<size_t>(prIndice)].swap(wTipo);
+  };
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
     if (Trim(l).empty() || Tipo(l) != 54) break;
-    const std::string wCFOP = GetCampoTXT(l, 28, 31);
-    const bool wSaida = Saida(wCFOP);
-    const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
-    if (!FProdutosAux.empty() && wItem >= 991 && wItem <= 999) {
-      TProdutoSintegra& u = FProdutosAux.back();
-      const Currency v = Valor(GetCampoTXT(l, 75, 86));
-      if (wItem == 991) u.Frete = v;
-      else if (wItem == 992) u.Seguro = v;
-      else if (wItem == 999) u.DespAcess = v;
-      continue;
-    }
-    if (!GetCheckBoxChecked(wSaida ? FEditckSaida : FEditckEntrada)) continue;
-    TProdutoSintegra p;
-    p.Movimento = wSaida ? 1 : 0;
-    p.OrdemPro = ++wOrdemPro;
-    p.Linha = FIndice + 1;
-    p.CNPJ = GetCampoTXT(l, 3, 16);
-    p.Modelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18));
-    p.Serie = GetCampoTXT(l, 19, 21);
-    p.NumDoc = Inteiro(GetCampoTXT(l, 22, 27));
-    p.CodNat = Natureza(wCFOP);
-    p.CST = GetCampoTXT(l, 32, 34);
-    // A code that is not a number keeps its text; its number is 0.
-    p.CodProdArq = GetCampoTXT(l, 38, 51);
-    p.CodProd = ProdutoDoCodigo(p.CodProdArq);
-    p.Qtd = Quantidade(GetCampoTXT(l, 52, 62));
-    p.Vlr = Valor(GetCampoTXT(l, 63, 74));
-    p.Desc = Valor(GetCampoTXT(l, 75, 86));
-    p.BCICMS = Valor(GetCampoTXT(l, 87, 98));
-    p.BCST = Valor(GetCampoTXT(l, 99, 110));
-    p.VlrIPI = Valor(GetCampoTXT(l, 111, 122));
-    // The layout's one rate is the ICMS rate (the export writes the line's); a line with an ST base
-    // also takes it as its ST rate.
-    const Currency wAliq = Valor(GetCampoTXT(l, 123, 126));
-    p.AliqICMS = wAliq;
-    if (p.BCST.Raw() > 0) p.AliqST = wAliq;
-    FProdutosAux.push_back(std::move(p));
+    EstagiaLinha54(l, wOrdemPro);
+    wLibera(FIndice);
   }
   FProdutoGravado.assign(FProdutosAux.size(), false);
   for (size_t i = 0; i < FProdutosAux.size(); ++i) {
@@ -1940,7 +1958,10 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
       if (FEhDeMG) SetDapiProduto(*p, w, wItens, wDapiAnterior);
       w->SetRegistro(true, false, false);
       if (FEhDeMG) w->SetImportouDapiValoresNF(true);
-      FlistaCodprod.push_back(CodigoProdutoRegistro(p->CodProdArq) + "|" + IntToStr(p->CodNat));
+      {
+        const std::string wCodigo = CodigoProdutoRegistro(p->CodProdArq);
+        FlistaCodprod[Trim(wCodigo)] = wCodigo + "|" + IntToStr(p->CodNat);
+      }
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
                                    : static_cast<TDAOFactory*>(FImportacaoMovProSai->GetDAOMovProd());

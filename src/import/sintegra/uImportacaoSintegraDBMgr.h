@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -81,6 +82,29 @@ struct TOpcoesRegistro61 {
   std::string NomTer, UFTer;
 };
 
+// A text field of a fixed-width line, of at most N characters, kept inside its row: a file holds
+// tens of thousands of register 54 rows, each with four of them, and a text of its own each would
+// double what the rows take.
+template <size_t N>
+class TCampoLinha {
+public:
+  TCampoLinha() = default;
+  TCampoLinha(const std::string& prTexto) { *this = prTexto; }
+  TCampoLinha& operator=(const std::string& prTexto) {
+    FTamanho = static_cast<unsigned char>(prTexto.size() < N ? prTexto.size() : N);
+    prTexto.copy(FTexto, FTamanho);
+    return *this;
+  }
+  operator std::string() const { return std::string(FTexto, FTamanho); }
+  std::string_view Texto() const { return std::string_view(FTexto, FTamanho); }
+  bool empty() const { return FTamanho == 0; }
+  friend bool operator==(const TCampoLinha& a, std::string_view b) { return a.Texto() == b; }
+
+private:
+  char FTexto[N] = {};
+  unsigned char FTamanho = 0;
+};
+
 // A product row of register 54 held for the notes of register 50 (never stored as it is).
 struct TProdutoSintegra {
   int Movimento = 0;  // 0 entry, 1 exit
@@ -88,8 +112,10 @@ struct TProdutoSintegra {
   int OrdemPro = 0;          // running number in the file
   int Linha = 0;             // 1-based line of the file
   int Modelo = 0, NumDoc = 0, CodNat = 0;
-  std::string CNPJ, Serie, CST;
-  std::string CodProdArq;  // the code as the file writes it
+  // The fields of the line's positions 3-16, 19-21 and 32-34, trimmed.
+  TCampoLinha<14> CNPJ;
+  TCampoLinha<3> Serie, CST;
+  TCampoLinha<14> CodProdArq;  // the code as the file writes it (positions 38-51)
   int CodProd = 0;         // the registry's product of the code, else its number (0 when none)
   double Qtd = 0;
   Currency Vlr, Desc, BCICMS, BCST, VlrIPI, AliqICMS, AliqST, Frete, Seguro, DespAcess;
@@ -233,6 +259,8 @@ private:
   void SetRegistro50(const std::string& prLinha);
   void SetRegistro54();
   void EstagiaRegistro54();
+  // One line of the register 54 run staged: a product row, or the expense of the row staged last.
+  void EstagiaLinha54(const std::string& prLinha, int& prOrdemPro);
   void GravaRegistro54();
   bool GetLancarNF(int prIndOper, int prSitNF, TDateTime prDataEmissao) const;
   bool NotaGravada(const TNota& prNota, bool prEntrada);
@@ -310,11 +338,12 @@ private:
   TCheckBox_Padrao_KVT* FEditckInventario = nullptr;
   TCheckBox_Padrao_KVT* FEditckProdutos = nullptr;
   // Inventory rows and links of the run (both from 0 each run), the pre-pass done, register 74 in
-  // the file, the file codes with the natures of their product lines, the products register 75
-  // resolved by file code.
+  // the file, the file codes with the natures of their product lines (the "code|nature" text of the
+  // last product line of each code, which is the one the item type follows: one a code, however
+  // many product lines the file has), the products register 75 resolved by file code.
   int FSeqLancInventario = 0, FOrdVincProInv = 0, FInventarioQtdZero = 0;
   bool FSetouProduto = false, FExisteReg74 = false;
-  std::vector<std::string> FlistaCodprod;
+  std::map<std::string, std::string> FlistaCodprod;
   std::map<std::string, int> FProdutosRegistro75;
   TOKA_EMP_TMOVINVMGR* FLancInventarioDAO = nullptr;
   TCADPRO_VINCMGR* FCadProVincDAO = nullptr;
@@ -397,7 +426,8 @@ private:
   // The Simples Nacional bases of the session's exits and readings (a company that opts for it).
   bool EmpresaOptanteSimples();
   void CriaLancamentosSimplesNacional();
-  std::unordered_set<std::string> FListaRegistro50;
+  // The register 50 lines already imported: views of the file's lines, which live as long as them.
+  std::unordered_set<std::string_view> FListaRegistro50;
   std::unordered_set<std::string> FNotasGravadas;
   // The company's stored notes dated inside the run's period, by direction ("E"/"S"), model,
   // series, number, date and document, read once a run at the first note (NotaGravada).

@@ -411,25 +411,8 @@ std::string TImportacaoSpedMGR::GetChaveSpedLan() const {
          "#";
 }
 
-namespace uImportacaoSpedMGR_ {
-void MarcaRetidos(TComponent* prDono, TRetidos& prMarca) {
-  for (int i = 0; i < prDono->ComponentCount(); ++i) {
-    TComponent* c = prDono->Components(i);
-    if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
-    MarcaRetidos(c, prMarca);
-  }
-}
-}  // namespace uImportacaoSpedMGR_
-
 void TImportacaoSpedMGR::MarcaInicioDocumento() {
-  const uint64_t wGeracao = TComponent::GeracaoPosse();
-  if (FRetidosAntesDocumento.empty() || wGeracao != FGeracaoMarcas) {
-    FRetidosAntesDocumento.clear();
-    uImportacaoSpedMGR_::MarcaRetidos(this, FRetidosAntesDocumento);
-    FGeracaoMarcas = wGeracao;
-  } else {
-    TDAOFactory::RenovaMarcas(FRetidosAntesDocumento);
-  }
+  TDAOFactory::MarcaDocumento(this, FRetidosAntesDocumento, FGeracaoMarcas);
   FMarcaDocumento = !FRetidosAntesDocumento.empty();
 }
 

@@ -184,6 +184,47 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
   ConfereLivros();
 }
 
+// The rows come by document key, item and product line whatever the order the documents and lines
+// were stored in (the later key first, an item's second line before its first), held or read
+// forward only, entries and exits alike.
+TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOrder) {
+  TCenarioLivros c(FBanco.Conexao());
+  using L = std::vector<std::tuple<int, int, int, int>>;
+  for (const bool wSaida : {false, true}) {
+    SCOPED_TRACE(wSaida ? "saídas" : "entradas");
+    const int wPrimeira = wSaida ? 60 : 50;
+    for (const int wChave : {wPrimeira + 4, wPrimeira + 3}) {
+      auto d = wSaida ? TCenarioLivros::SaidaPadrao() : TCenarioLivros::DocumentoPadrao();
+      d.Modelo = 55;
+      d.Chave = wChave;
+      d.Numero = std::to_string(wChave);
+      c.Grava(d);
+    }
+    Produtos(wSaida, wPrimeira + 4, {{2, 2, 10, 50, 50, "1.65", "7.60"}, {2, 1, 10, 50, 50, "1.65", "7.60"},
+                                     {1, 1, 10, 50, 50, "1.65", "7.60"}});
+    Produtos(wSaida, wPrimeira + 3, {{1, 2, 10, 70, 70, "0", "0"}, {1, 1, 10, 70, 70, "0", "0"}});
+  }
+  ConfereLivros();
+  Parametros(7, 3, 0);
+  for (const bool wSaida : {false, true})
+    for (const bool wSoAvanco : {false, true}) {
+      SCOPED_TRACE(std::string(wSaida ? "saídas" : "entradas") + (wSoAvanco ? ", só para a frente" : ""));
+      TDaoAgregado& d = Fonte();
+      const int k = wSaida ? 60 : 50;
+      TDAOFactory* w;
+      if (wSaida) {
+        d.SetDAOLancamentoSaida(7, wSoAvanco);
+        w = d.FDaoLanBlocoCSai;
+      } else {
+        d.SetDAOLancamentoEntrada(7, wSoAvanco);
+        w = d.FDaoLanBlocoCEnt;
+      }
+      EXPECT_EQ(Linhas(*w), (L{{7, k + 3, 1, 1}, {7, k + 3, 1, 2}, {7, k + 3, 2, -1}, {7, k + 4, 1, 1},
+                               {7, k + 4, 2, 1}, {7, k + 4, 2, 2}}));
+    }
+  ConfereLivros();
+}
+
 // The complementary texts of the period's documents, searched by company and key.
 TEST_F(ContribuicoesDocumentos, ComplementaryTextsOfThePeriod) {
   TCenarioLivros c(FBanco.Conexao());

@@ -26,6 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ConsultaTeste.h"
 
 using namespace escrita;
 
@@ -140,16 +141,7 @@ protected:
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (size_t i = 0; i < l.size(); ++i) {
-        if (i) w += "|";
-        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-      }
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasComoTexto(FBanco.Conexao(), prSQL);
   }
 };
 

@@ -101,7 +101,7 @@ TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 
       std::map<std::string, std::string> l;
       for (const char* c : {"bdNRDOCINI", "bdDTEMISSAO", "bdVLRSERV", "BDDESCONTO", "bdALIQISS", "bdVLRISS", "bdVLRRETISS",
                             "bdBASEISS", "bdCGCP", "bdTIPOCGCP", "bdCGCT", "bdTIPOCGCT", "bdCODATIV", "bdCODTRIBMUN",
-                            "bdCODSITNF", "bdTIPONF", "bdDATACANC", "bdCODIBGECIDNOTA", "bdNOMCIDP", "bdUFP"})
+                            "bdCODSITNF", "bdTIPONF", "bdDATACANC", "bdCODIBGECIDNOTA", "bdNOMCIDP", "bdUFP", "bdIDCNAE"})
         l[c] = TextoCelula(d->Value(c));
       r.Linhas.push_back(l);
     }
@@ -268,6 +268,54 @@ TEST_F(NFSeAbrasf, CityRulesOfTheNumber) {
   EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "12345");
   ASSERT_EQ(r.Lancamentos.size(), 2u);
   EXPECT_EQ(r.Lancamentos[0].substr(0, 10), "202412345|");  // its first 4 and last 5 characters
+}
+
+// Curitiba takes the activity from the city's activity registry, searched by the note's code and
+// CNAE themselves: a code that matches no row, a text shaped as a filter included, finds nothing.
+TEST_F(NFSeAbrasf, CuritibaActivityFromTheRegistryByTheNotesCodeAndCnae) {
+  Prepara(4106902);
+  Con().ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDIDCNAE, BDCODCID, BDREFATVM) VALUES "
+                "(1, '01.07', '1234-5/67', 4106902, 202001)");
+  Con().ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDIDCNAE, BDCODCID, BDREFATVM) VALUES "
+                "(2, '01.07', '7654-3/21', 4106902, 202001)");
+  Con().ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDIDCNAE, BDCODCID, BDREFATVM) VALUES "
+                "(3, '14.01', '4321-0/99', 4106902, 202001)");
+  // The same codes of another city are not Curitiba's.
+  Con().ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDIDCNAE, BDCODCID, BDREFATVM) VALUES "
+                "(4, '17.01', '1111-1/11', 4203907, 202001)");
+  struct TCaso {
+    const char* Codigo;
+    const char* Cnae;
+    const char* Atividade;
+    const char* IdCnae;
+  };
+  const TCaso wCasos[] = {
+      {"0107", "76.543.21", "01.07", "7654-3/21"},   // both match: the row of both, the CNAE in its form
+      {"0107", "9999999", "01.07", "1234-5/67"},     // the pair matches nothing: the code's first row
+      {"", "4321099", "14.01", "4321-0/99"},         // the CNAE alone
+      {"1701", "1111111", "", ""},                   // another city's row
+      {"0107' or '1'='1", "", "", ""},              // a text shaped as a filter is only a value
+  };
+  int n = 900;
+  for (const TCaso& c : wCasos) {
+    std::string f = Nota("ativ" + std::to_string(n), std::to_string(n), "<ValorServicos>10</ValorServicos>");
+    std::string t;
+    {
+      std::ifstream i(f);
+      t.assign(std::istreambuf_iterator<char>(i), {});
+    }
+    t = StringReplace(t, "<ItemListaServico>0107</ItemListaServico>",
+                      std::string("<ItemListaServico>") + c.Codigo + "</ItemListaServico><CodigoCnae>" + c.Cnae +
+                          "</CodigoCnae>",
+                      {});
+    std::ofstream(f) << t;
+    ++n;
+    const TResultado r = Executa({f});
+    ASSERT_EQ(r.Linhas.size(), 1u) << c.Codigo;
+    EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), c.Atividade) << c.Codigo << " " << c.Cnae;
+    EXPECT_EQ(r.Linhas[0].at("bdIDCNAE"), c.IdCnae) << c.Codigo << " " << c.Cnae;
+    EXPECT_EQ(r.Lancamentos.size(), 1u) << c.Codigo;
+  }
 }
 
 // Through the front end and the review screen (confirmed as the screen would), twice: the second run

@@ -32,6 +32,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ConsultaTeste.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -125,16 +126,7 @@ void Confere(TConexaoBanco& c);
 
 // The rows of a query, one text per row, columns joined by "|" ("-" for null, money with two places).
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
-  std::vector<std::string> r;
-  for (const auto& l : c.ConsultaSQL(prSQL)) {
-    std::string w;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (i) w += "|";
-      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-    }
-    r.push_back(w);
-  }
-  return r;
+  return teste::LinhasComoTexto(c, prSQL);
 }
 
 class NFSeEstrada : public ::testing::Test {

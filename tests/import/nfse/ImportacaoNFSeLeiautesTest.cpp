@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,7 @@ std::string FixtureLeiaute(const std::string& prNome) { return std::string(ESCRI
 struct TResultadoLeiaute {
   std::vector<std::map<std::string, std::string>> Linhas;
   std::vector<std::string> Lancamentos;  // number|entry kind|situation|note value
+  std::vector<std::string> Datas;        // the entries' issue dates
   std::vector<std::string> Mensagens;
 };
 
@@ -39,9 +41,10 @@ std::string CelulaLeiaute(const Variant& v) {
   return v.AsString();
 }
 
-// Runs a manager of company 1 over one file; prConfigura sets its options.
+// Runs a manager of company 1 over the files of one run (in capture runs, the documents' texts);
+// prConfigura sets its options.
 template <class TMgr>
-TResultadoLeiaute ExecutaLeiaute(const std::string& prArquivo, int prTipoISS,
+TResultadoLeiaute ExecutaLeiaute(const std::vector<std::string>& prArquivos, int prTipoISS,
                                  const std::function<void(TMgr&, TComponent&)>& prConfigura = nullptr) {
   RegistraGerentesLeiauteNFSe();
   TComponent wDono(nullptr);
@@ -56,7 +59,8 @@ TResultadoLeiaute ExecutaLeiaute(const std::string& prArquivo, int prTipoISS,
   m->setTipoImportacaoAutomatica(tiaTrovo);
   m->FTipoImportacaoAutomatica = tiaTrovo;
   if (prConfigura) prConfigura(*m, wDono);
-  TListaArquivosNFSe wArquivos{{prArquivo, 0}};
+  TListaArquivosNFSe wArquivos;
+  for (const auto& a : prArquivos) wArquivos.push_back({a, 0});
   m->SetListaArquivos(&wArquivos);
   m->Execute();
   TResultadoLeiaute r;
@@ -74,8 +78,21 @@ TResultadoLeiaute ExecutaLeiaute(const std::string& prArquivo, int prTipoISS,
       r.Lancamentos.push_back(L->CampoTexto("BDNUMDOCINI") + "|" + std::to_string(L->CampoInteiro("BDTIPLAN")) + "|" +
                               std::to_string(L->CampoInteiro("BDCODSITNF")) + "|" +
                               L->FieldByName("BDVALORNOTA").AsCurrency().ToFixed(2, '.'));
+  if (TLancamentoServicoMGR* L = m->GetDAOLancServ())
+    for (L->First(); !L->Eof(); L->Next()) r.Datas.push_back(CelulaLeiaute(L->FieldByName("BDDATAEMISSAO").AsVariant()));
   for (const auto& i : wLista.Itens()) r.Mensagens.push_back(i.FMensagem);
   return r;
+}
+
+template <class TMgr>
+TResultadoLeiaute ExecutaLeiaute(const std::string& prArquivo, int prTipoISS,
+                                 const std::function<void(TMgr&, TComponent&)>& prConfigura = nullptr) {
+  return ExecutaLeiaute<TMgr>(std::vector<std::string>{prArquivo}, prTipoISS, prConfigura);
+}
+
+std::string TextoDe(const std::string& prArquivo) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 class NFSeLeiautes : public ::testing::Test {
@@ -140,6 +157,29 @@ TEST_F(NFSeLeiautes, JoinvilleBatchSingleNoteNumbersAndScreenParticipant) {
   EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"77|1|0|40.00"});
 }
 
+// The city of the service comes from the counterpart's city name in the city table; the name is a
+// value of the query, so a name with an apostrophe finds its city too.
+TEST_F(NFSeLeiautes, JoinvilleCityOfTheServiceByTheCounterpartsCityName) {
+  FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3545803, "
+                           "'Santa Bárbara d''Oeste', 26, 3545803)");
+  const std::pair<const char*, const char*> wCasos[] = {
+      {"Joinville", "4209102"}, {"Santa Bárbara d'Oeste", "3545803"}, {"Cidade Nenhuma", "-"}};
+  const std::string f = FBanco.Arquivo() + ".joinville-cidade.xml";
+  for (const auto& [wCidade, wIBGE] : wCasos) {
+    std::ofstream(f, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<lote><prestador><documento>11.222.333/0001-81</documento>"
+           "</prestador><NOTA><numero>1300</numero><data_emissao>2024-03-05</data_emissao><servico>0107</servico>"
+           "<valor_total>10.00</valor_total><tomador><documento>12.345.678/0001-95</documento><nome>T</nome><cidade>"
+        << wCidade << "</cidade><estado>SP</estado></tomador></NOTA></lote>\n";
+    const auto r = ExecutaLeiaute<TImportacaoNFSeJoinvilleDBMgr>(f, 14);
+    ASSERT_EQ(r.Linhas.size(), 1u) << wCidade;
+    EXPECT_EQ(r.Linhas[0].at("bdCODIBGECIDNOTA"), wIBGE) << wCidade;
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"1300|0|0|10.00"}) << wCidade;
+    EXPECT_TRUE(r.Mensagens.empty()) << wCidade << ": " << r.Mensagens.front();
+  }
+  std::remove(f.c_str());
+}
+
 TEST_F(NFSeLeiautes, BethaDiscountWithheldIssCancellationAndCompetence) {
   auto Competencia = [](int prItem) {
     return [prItem](TImportacaoNFSeBethaDBMgr& m, TComponent& d) {
@@ -187,6 +227,13 @@ TEST_F(NFSeLeiautes, GinfesPrefixedAndPlainFilesGiveTheSameEntries) {
   EXPECT_TRUE(a.Mensagens.empty()) << a.Mensagens.front();
   const auto c = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4, Competencia(1));
   EXPECT_EQ(c.Lancamentos, a.Lancamentos);
+  // The date by the choice: the issue date, or the competence (a month: the parser's notes take its
+  // last day); without a choice, the issue date.
+  const auto d = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4);
+  EXPECT_EQ(a.Datas, std::vector<std::string>{"12/03/2024"});
+  EXPECT_EQ(c.Datas, std::vector<std::string>{"31/03/2024"});
+  EXPECT_EQ(d.Lancamentos, a.Lancamentos);
+  EXPECT_EQ(d.Datas, a.Datas);
 }
 
 TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {
@@ -209,6 +256,46 @@ TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeri
   EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"701|1|0|90.00"});
   EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 702, Data emissão: 09/04/2024 - Data de emissão fora do "
                                                   "filtro informado."});
+}
+
+// One run over several Simpliss documents: each is read in its own layout (a file of the newer
+// layout does not leave the next one read as newer), every note of both XML layouts is checked
+// against the period, and a capture run reads each document of its list, not the first one again.
+TEST_F(NFSeLeiautes, SimplissEachDocumentOfARunReadInItsOwnLayout) {
+  const std::string wNovo =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NotasFiscais><NotaFiscal><NfeCabecario><numeroNota>801</numeroNota>"
+      "<dataEmissao>2024-03-12</dataEmissao></NfeCabecario><DadosPrestador><documento>12345678000195</documento>"
+      "</DadosPrestador><DadosTomador><documento>11222333000181</documento></DadosTomador><DetalhesServico>"
+      "<codigo>0107</codigo><valorServico>9.00</valorServico></DetalhesServico></NotaFiscal><NotaFiscal><NfeCabecario>"
+      "<numeroNota>802</numeroNota><dataEmissao>2024-04-02</dataEmissao></NfeCabecario><DadosPrestador><documento>"
+      "12345678000195</documento></DadosPrestador><DadosTomador><documento>11222333000181</documento></DadosTomador>"
+      "<DetalhesServico><codigo>0107</codigo><valorServico>8.00</valorServico></DetalhesServico></NotaFiscal>"
+      "</NotasFiscais>\n";
+  const std::string wArquivoNovo = FBanco.Arquivo() + ".simpliss-novo.xml";
+  std::ofstream(wArquivoNovo, std::ios::binary) << wNovo;
+  const std::string wAntigo = FixtureLeiaute("simpliss/ambos.xml");
+  const std::vector<std::string> wFora{
+      "Nota número: 802, Data emissão: 02/04/2024 - Data de emissão fora do filtro informado.",
+      "Nota número: 702, Data emissão: 09/04/2024 - Data de emissão fora do filtro informado."};
+  auto Captura = [](TImportacaoNFSeSimplISSDBMgr& m, TComponent&) {
+    m.setTipoImportacaoAutomatica(tiaPulvo);
+    m.FTipoImportacaoAutomatica = tiaPulvo;
+  };
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Entradas;
+    std::function<void(TImportacaoNFSeSimplISSDBMgr&, TComponent&)> Configura;
+  };
+  for (const TCaso& c : {TCaso{"arquivos", {wArquivoNovo, wAntigo}, nullptr},
+                         TCaso{"captura", {wNovo, TextoDe(wAntigo)}, Captura}}) {
+    const auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(c.Entradas, 17, c.Configura);
+    EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"801|1|0|9.00", "701|1|0|90.00"})) << c.Nome;
+    EXPECT_EQ(r.Mensagens, wFora) << c.Nome;
+    // The last document's rows: its note of the older layout, with that layout's activity code.
+    ASSERT_EQ(r.Linhas.size(), 1u) << c.Nome;
+    EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "00107") << c.Nome;
+  }
+  std::remove(wArquivoNovo.c_str());
 }
 
 TEST_F(NFSeLeiautes, EissAddsUpTheItemLinesAndTellsANoteWithoutItsClosingLine) {

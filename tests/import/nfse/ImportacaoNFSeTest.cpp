@@ -34,6 +34,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ConsultaTeste.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -45,16 +46,7 @@ constexpr const char* cIPM = "TImportacaoISSIPMDBMgr";
 constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
 
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
-  std::vector<std::string> r;
-  for (const auto& l : c.ConsultaSQL(prSQL)) {
-    std::string w;
-    for (size_t i = 0; i < l.size(); ++i) {
-      if (i) w += "|";
-      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-    }
-    r.push_back(w);
-  }
-  return r;
+  return teste::LinhasComoTexto(c, prSQL);
 }
 
 void Confere(TConexaoBanco& c) {

@@ -32,6 +32,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ConsultaTeste.h"
 
 using namespace escrita;
 
@@ -169,16 +170,7 @@ protected:
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (size_t i = 0; i < l.size(); ++i) {
-        if (i) w += "|";
-        w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
-      }
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasComoTexto(FBanco.Conexao(), prSQL);
   }
 
   // A CFOP plan with its rows (de, para, movement, participant, CST, NCM, filter count), as the

@@ -346,6 +346,10 @@ public:
   // which DesfazDesde skips): a mark kept from one document to the next, without walking the run's
   // objects again while none was created or freed.
   static void RenovaMarcas(TRetidos& prMarca);
+  // The mark of a document of a run whose managers are prDono's components, at any depth: taken
+  // afresh when prMarca is empty or a component was created or freed since prGeracao (which then
+  // becomes the present generation), else renewed in place.
+  static void MarcaDocumento(TComponent* prDono, TRetidos& prMarca, uint64_t& prGeracao);
   // Takes back what was done in memory since prMarca: a row being inserted or edited is cancelled,
   // and every row posted since and not yet written is dropped (none of it reaches the database).
   // Answers how many rows were dropped.

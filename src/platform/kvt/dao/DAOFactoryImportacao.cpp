@@ -240,6 +240,27 @@ void TDAOFactory::RenovaMarcas(TRetidos& prMarca) {
     if (!m.Vida.expired()) m.Ultimo = m.Objeto->FDados->ProximoId;
 }
 
+namespace DAOFactoryImportacao_ {
+void MarcaComponentes(TComponent* prDono, TRetidos& prMarca) {
+  for (int i = 0; i < prDono->ComponentCount(); ++i) {
+    TComponent* c = prDono->Components(i);
+    if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
+    MarcaComponentes(c, prMarca);
+  }
+}
+}  // namespace DAOFactoryImportacao_
+
+void TDAOFactory::MarcaDocumento(TComponent* prDono, TRetidos& prMarca, uint64_t& prGeracao) {
+  const uint64_t wGeracao = TComponent::GeracaoPosse();
+  if (!prMarca.empty() && wGeracao == prGeracao) {
+    RenovaMarcas(prMarca);
+    return;
+  }
+  prMarca.clear();
+  DAOFactoryImportacao_::MarcaComponentes(prDono, prMarca);
+  prGeracao = wGeracao;
+}
+
 int TDAOFactory::DesfazDesde(const TRetidos& prMarca) {
   // The rows being inserted or edited first, the last marked first (children are created after
   // their parents), so that no cancel finds a child row open.

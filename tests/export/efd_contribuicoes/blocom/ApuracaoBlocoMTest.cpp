@@ -1018,7 +1018,8 @@ TEST_F(ApuracaoBlocoM, EachProblemCodeBecomesItsKindOfMessage) {
                         " 'Conta #Replace1# sem #Replace2#.')",
                         "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (23, 'Sem #Replace1#.')",
                         "insert into TINCONSISTENCIAS_BLOCOM (BDCODINC, BDDESCRICAO) values (33, 'Confira.')",
-                        "insert into TTIPOLAN_BLOCOM (BDCODTP, BDDESCRICAO) values (3, 'Serviço')"})
+                        "update or insert into TTIPOLAN_BLOCOM (BDCODTP, BDDESCRICAO) values (3, 'Serviço')"
+                        " matching (BDCODTP)"})
     C().ExecSQL(x);
   auto Linha = [&](int prRef, int prCod, const std::string& prValores, int prTp = 0) {
     C().ExecSQL("insert into OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODBLOCOM, BDCODTP,"
