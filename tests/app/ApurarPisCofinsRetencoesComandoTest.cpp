@@ -144,15 +144,7 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
                      " (r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE) where s.BDCODEMP = " + e + " order by 1"),
               (std::vector<std::string>{"201|13|60|20|96|6190|6190|1", "202|6,5|30|10|48|6190|6190|1"}));
 
-    const std::vector<std::string> cMarco{
-        "|F600|01|08032024|2000,00|73,00|6190|0|00394460000141|13,00|60,00|0|",
-        "|F600|01|20032024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|",
-        "|M200|16,50|0,00|0,00|16,50|16,50|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-        "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|",
-        "|M600|76,00|0,00|0,00|76,00|76,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
-        "|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|",
-        "|1300|01|032024|19,50|16,50|0,00|0,00|3,00|",
-        "|1700|01|032024|90,00|76,00|0,00|0,00|14,00|"};
+    const std::vector<std::string>& cMarco = cMarcoApurado;
     // Assessed, exported; assessed and exported again, the notes imported again in between.
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("março, vez " + std::to_string(wVez));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/CentrosCustoLeiturasTeste.h"
 #include "app/NFeTeste.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -568,49 +569,6 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
 }
 
 
-// A company's automatic cost-centre plan from January 2024 on, over its cost-centre plan prCentros
-// (analytic accounts 71, 72 and 73): the readings' per-CFOP lines of nature 5405000 apportioned 60/40
-// between 71 and 72, every other line of a reading whole to 73.
-void PlanoCentrosCusto(TConexaoBanco& c, int prEmp, int prPlano, int prCentros) {
-  const std::string e = std::to_string(prEmp), p = std::to_string(prPlano), k = std::to_string(prCentros);
-  for (const char* t : {"71, 'VENDAS ST', 1", "72, 'VENDAS ST FILIAL', 1", "73, 'VENDAS', 1"})
-    c.ExecSQL("update or insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (" + k + ", " + t +
-              ") matching (BDCODCENTRO, BDCODTPCC)");
-  c.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (" + e + ", 202401, " + k +
-            ") matching (BDCODEMP, BDREFEMP)");
-  c.ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + e + ", 202401, " +
-            p + ") matching (BDCODEMP, BDREFEMP)");
-  c.ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (" + p +
-            ", 'Reduções Z', " + k + ")");
-  c.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDCODNATFIL, BDREDZFIL) values (" + p +
-            ", 1, 5405000, 'TRUE')");
-  c.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDREDZFIL) values (" + p + ", 2, 'TRUE')");
-  for (const char* a : {"1, 1, 71, 60", "1, 2, 72, 40", "2, 1, 73, 100"})
-    c.ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, BDPERCENT, "
-              "BDLANCACONFORMEMOV, BDCODCENTRO) values (" + p + ", " + a + ", 'TRUE', " + k + ")");
-}
-
-// The cost-centre lines of the stored readings of company prEmp, each "day|nature of its per-CFOP
-// line|line's value|account|value|side", sorted; and the per-CFOP lines whose cost centres do not add
-// up to their value.
-std::vector<std::string> CentrosCustoLeituras(teste::TBancoTeste& prBanco, int prEmp) {
-  std::vector<std::string> w;
-  for (const auto& r : prBanco.Conexao().ConsultaSQL(
-           "select extract(day from z.BDDATAREDZ), v.BDCODNAT, v.BDVLRCONTAB, c.BDCODTPCC, c.BDVALOR, c.BDDEBCRED "
-           "from OKA_EMP_TMOVCCREDZ c join OKA_EMP_TREDZVARCFOP v on v.BDCODEMP = c.BDCODEMP and v.BDCHAVE = c.BDCHAVE and "
-           "v.BDORDEMVARCFOP = c.BDORDEMVARCFOP join OKA_EMP_TREDZ z on z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE "
-           "where c.BDCODEMP = " + std::to_string(prEmp)))
-    w.push_back(r[0].AsString() + "|" + r[1].AsString() + "|" + r[2].AsCurrency().ToFixed(2, '.') + "|" + r[3].AsString() +
-                "|" + r[4].AsCurrency().ToFixed(2, '.') + "|" + (r[5].IsNull() ? std::string("null") : r[5].AsString()));
-  for (const auto& r : prBanco.Conexao().ConsultaSQL(
-           "select v.BDCHAVE, v.BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP v where v.BDCODEMP = " + std::to_string(prEmp) +
-           " and v.BDVLRCONTAB > 0 and v.BDVLRCONTAB is distinct from (select sum(c.BDVALOR) from OKA_EMP_TMOVCCREDZ c "
-           "where c.BDCODEMP = v.BDCODEMP and c.BDCHAVE = v.BDCHAVE and c.BDORDEMVARCFOP = v.BDORDEMVARCFOP)"))
-    w.push_back("linha sem a soma dos centros: " + r[0].AsString() + "/" + r[1].AsString());
-  std::sort(w.begin(), w.end());
-  return w;
-}
-
 // The company's automatic cost-centre plan, applied by the command at the end of the run to the
 // readings' per-CFOP lines, gives the stored lines their cost centres (each line's adding up to it);
 // a second run stores them once, in place of the first's; another company with a plan of its own
@@ -618,7 +576,7 @@ std::vector<std::string> CentrosCustoLeituras(teste::TBancoTeste& prBanco, int p
 TEST_F(ImportarSintegraReducoes, TheCompanysCostCentrePlanGivesTheStoredReadingsTheirCostCentres) {
   ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
   Naturezas(FDestino);
-  PlanoCentrosCusto(FDestino.Conexao(), 1, 3, 5);
+  teste::PlanoCentrosCustoLeituras(FDestino.Conexao(), 1, 3, 5);
   // The 5th: the line of rate 18% and the one of its exempt and not taxed totalisers (50.00 each) whole
   // to 73, the ST line 60/40; the 6th: its line of rate 12% whole to 73. Credit side (an exit's).
   const std::vector<std::string> cEsperadas = {"5|5102000|100.00|73|100.00|1", "5|5102000|300.00|73|300.00|1",
@@ -629,12 +587,12 @@ TEST_F(ImportarSintegraReducoes, TheCompanysCostCentrePlanGivesTheStoredReadings
     SCOPED_TRACE(wVez);
     ASSERT_EQ(ImportaEm(FDestino, FArquivo, s, "--natureza-60 5102 --natureza-st-60 5405 --sem-inventario "), 0) << s;
     EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1"), 2);
-    EXPECT_EQ(CentrosCustoLeituras(FDestino, 1), cEsperadas) << s;
+    EXPECT_EQ(teste::CentrosCustoLeituras(FDestino, 1), cEsperadas) << s;
     ConfereLivros(FDestino);
   }
 
   // Company 2's file (its CNPJ in register 10) and a plan of its own that sends the ST line whole to 72.
-  PlanoCentrosCusto(FDestino.Conexao(), 2, 4, 6);
+  teste::PlanoCentrosCustoLeituras(FDestino.Conexao(), 2, 4, 6);
   FDestino.Conexao().ExecSQL("update OKA_BASE_TPLANOACOESCCAUTO set BDPERCENT = 100, BDCODTPCC = 72 where BDCODPLANOCCAUTO = 4 "
                              "and BDCHAVE = 1 and BDORDEM = 1");
   FDestino.Conexao().ExecSQL("delete from OKA_BASE_TPLANOACOESCCAUTO where BDCODPLANOCCAUTO = 4 and BDCHAVE = 1 and BDORDEM = 2");
@@ -651,11 +609,11 @@ TEST_F(ImportarSintegraReducoes, TheCompanysCostCentrePlanGivesTheStoredReadings
                                   s),
             0)
       << s;
-  EXPECT_EQ(CentrosCustoLeituras(FDestino, 2),
+  EXPECT_EQ(teste::CentrosCustoLeituras(FDestino, 2),
             (std::vector<std::string>{"5|5102000|100.00|73|100.00|1", "5|5102000|300.00|73|300.00|1",
                                       "5|5405000|150.00|72|150.00|1", "6|5102000|300.00|73|300.00|1"}))
       << s;
-  EXPECT_EQ(CentrosCustoLeituras(FDestino, 1), cEsperadas);
+  EXPECT_EQ(teste::CentrosCustoLeituras(FDestino, 1), cEsperadas);
   ConfereLivros(FDestino);
 }
 

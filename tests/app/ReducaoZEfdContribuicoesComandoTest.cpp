@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CentrosCustoLeiturasTeste.h"
 #include "app/ComandoTeste.h"
 #include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -278,6 +279,37 @@ TEST_F(ReducaoZEfdContribuicoesComando, AnItemWithoutPisSituationGivesNoC481NorB
             (std::vector<std::string>{"|C481|01|150,00|150,00|1,6500|||2,48|P1||",
                                       "|C485|01|150,00|150,00|7,6000|||11,40|P1||"}))
       << wArquivo;
+  ConfereLivros();
+}
+
+// The company's automatic cost-centre plan, applied by "escrita importar sped" at the end of the run
+// to the readings' per-CFOP lines (C490, D390), gives the stored lines their cost centres, each line's
+// adding up to it: the substitution lines 60/40, every other line whole; a second import stores them
+// once, in place of the first's; company 2, without a plan, gets none.
+TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsTakeTheCompanysCostCentrePlanOnceWhateverTheRuns) {
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  teste::PlanoCentrosCustoLeituras(FBanco.Conexao(), 1, 3, 5);
+  const std::vector<std::string> cEsperadas = {"5|5102000|150.00|73|150.00|1", "5|5405000|100.00|71|60.00|1",
+                                               "5|5405000|100.00|72|40.00|1", "6|5102000|200.00|73|200.00|1",
+                                               "6|5405000|30.00|71|18.00|1",  "6|5405000|30.00|72|12.00|1",
+                                               "7|5357000|120.00|73|120.00|1"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(cSped);
+    EXPECT_EQ(teste::CentrosCustoLeituras(FBanco, 1), cEsperadas);
+    EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVCCREDZ_TEMP").AsInteger(), 0);
+    ConfereLivros();
+  }
+  std::string s, t;
+  for (const std::string& l : cSped)
+    t += (l.rfind("|0000|", 0) == 0 ? std::string("|0000|017|0|01032024|31032024|OUTRA|11444777000161||SP|123|3550308||B|1|")
+                                     : l) + "\r\n";
+  const fs::path p = FPasta / "outra.txt";
+  std::ofstream(p, std::ios::binary) << t;
+  ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 2").AsInteger(), 3);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVCCREDZ where BDCODEMP = 2").AsInteger(), 0);
+  EXPECT_EQ(teste::CentrosCustoLeituras(FBanco, 1), cEsperadas);
   ConfereLivros();
 }
 
