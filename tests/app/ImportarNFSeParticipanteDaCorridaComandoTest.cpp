@@ -96,5 +96,39 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteWithoutAddressTakesThePartyAnEarl
   EXPECT_EQ(t.Empresa4, c.Empresa4);
 }
 
+// The city's export (recognised for a company whose city links no layout): taken 61 is of Joinville,
+// a city new to the registry given by code and name, which the run registers; taken 62 names the
+// same place of service by name alone: it is of the city 61 registered (the run's, held for its
+// commit in a command's run), as the layout's manager, which registers the city at once, gives it,
+// not of the company's city. Twice, then another company, by the command and by the manager.
+TEST_F(ImportarNFSeParticipanteDaCorrida, APlaceOfServiceNamedByNameIsTheCityAnEarlierNoteRegistered) {
+  TCasoLeiauteNFSe k{"Jaraguá do Sul",
+                     0,
+                     4208203,
+                     "",
+                     {"jaraguadosul/tomadas-local-por-nome.csv"},
+                     {"61|1|01.234.567/0001-95|500.00|0|10.00|-|-|1", "62|1|01.234.567/0001-95|500.00|0|10.00|-|-|1"},
+                     "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+                     "TImportacaoNFSeJaraguaDoSul",
+                     tnfse_JaraguaDoSul,
+                     0,
+                     {{3550308, "São Paulo", 26}, {4208906, "Jaraguá do Sul", 24}},
+                     "SC"};
+  RegistraGerentesLeiauteNFSe();
+  const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / "comando");
+  const TGravadoCaminhoNFSe g = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Gerente, FPasta / "gerente");
+  EXPECT_EQ(c.Empresa3, g.Empresa3);
+  EXPECT_EQ(c.Empresa4, g.Empresa4);
+  // The entries' city (the 21st column of the harness's note line): Joinville, registered under its code.
+  std::vector<std::string> wCidades;
+  for (const std::string& l : c.Empresa3) {
+    if (l.rfind("nota ", 0) != 0) continue;
+    size_t i = 5;
+    for (int n = 0; n < 20; ++n) i = l.find('|', i) + 1;
+    wCidades.push_back(l.substr(i, l.find('|', i) - i));
+  }
+  EXPECT_EQ(wCidades, (std::vector<std::string>{"4209102", "4209102"}));
+}
+
 }  // namespace ImportarNFSeParticipanteDaCorridaComandoTest_
 }  // namespace escrita
