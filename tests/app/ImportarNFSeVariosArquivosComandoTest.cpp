@@ -3,9 +3,9 @@
 // one by one, each layout's manager on the first one's objects. Every note's participant lives in a
 // city new to the registry (the run registers it), and later files hold what the end of the run
 // applies to earlier ones (a cancellation event, a replacing note, a note whose city the run
-// registered). Each entry's
-// city, state, participant city, natures and installments; the same rows as each file imported in
-// a run of its own and as the layouts' own managers store; a second run changes nothing; another
+// registered). Each entry's city, state, participant city, natures and installments; the same rows
+// as each file imported in a run of its own and as the layouts' own managers store (but a note
+// whose provider only the unattended command registers); a second run changes nothing; another
 // company gets its own; the ledger and orphan checks after each run.
 
 #include <gtest/gtest.h>
@@ -145,7 +145,24 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
     EXPECT_EQ(Gravado(b.Conexao(), 3), wGravado3);
     teste::ConfereLivrosNFSe(b.Conexao());
   }
-  // So do the layouts' own managers, each over its layout's files.
+  // So do the layouts' own managers, each over its layout's files, but for IPM's taken 502: its
+  // provider comes by document alone (no name), unknown to the registry of the months, and the
+  // layout's manager runs at the screen, whose frame names no participant: the note is left without
+  // one for the review to fill, and the provider is not registered. The command runs unattended, as
+  // the scheduler's runs do, and registers the provider from the note.
+  std::vector<std::string> wDosGerentes = wGravado3;
+  int wSemParticipante = 0;
+  for (std::string& l : wDosGerentes) {
+    if (l.rfind("nota 34.343.434/0001-06|-|-|", 0) == 0) {
+      l = "nota -|-|-|" + l.substr(std::string("nota 34.343.434/0001-06|-|-|").size());
+      ++wSemParticipante;
+    } else if (l == "502|1|0|4204202|SC|34.343.434/0001-06|-|-|1933000|-") {
+      l = "502|1|0|4204202|SC|-|-|-|1933000|-";
+      ++wSemParticipante;
+    }
+  }
+  EXPECT_EQ(wSemParticipante, 2);
+  EXPECT_EQ(C.ValorSQL("select count(*) from TTERCEIRO where BDCGCTER = '34.343.434/0001-06'").AsInt64Def(), 1);
   {
     SCOPED_TRACE("layout managers");
     RegistraGerentesLeiauteNFSe();
@@ -159,7 +176,8 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
       g.Leiaute = wLeiaute;
       teste::ImportaNFSe(b, g, TCaminhoNFSe::Gerente, 3, teste::ArquivosNFSe(g, 3, FPasta));
     }
-    EXPECT_EQ(Gravado(b.Conexao(), 3), wGravado3);
+    EXPECT_EQ(Gravado(b.Conexao(), 3), wDosGerentes);
+    EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from TTERCEIRO where BDCGCTER = '34.343.434/0001-06'").AsInt64Def(), 0);
     teste::ConfereLivrosNFSe(b.Conexao());
   }
 }

@@ -69,13 +69,16 @@ struct TCasoLeiauteNFSe {
   bool RetemINSS = false;  // the companies withhold the INSS of the services they take
 };
 
-enum class TCaminhoNFSe { Comando, Gerente, Automatico };
+// Tela: the import screen, its front end over the layout dispatcher (the company's service
+// defaults on its hidden options, its participant among them), its review confirmed on the screen.
+enum class TCaminhoNFSe { Comando, Gerente, Automatico, Tela };
 
 inline const char* NomeCaminhoNFSe(TCaminhoNFSe prCaminho) {
   switch (prCaminho) {
     case TCaminhoNFSe::Comando: return "escrita importar nfse";
     case TCaminhoNFSe::Gerente: return "layout manager";
     case TCaminhoNFSe::Automatico: return "automatic importer";
+    case TCaminhoNFSe::Tela: return "import screen";
   }
   return "";
 }
@@ -212,7 +215,20 @@ inline std::string ImportaNFSe(TBancoTeste& prBanco, const TCasoLeiauteNFSe& k, 
   TInstalaRespondedor wInstala(wRoteiro);
   std::vector<std::string> wRetidas;
   TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
-  {
+  if (prCaminho == TCaminhoNFSe::Tela) {
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+    f->FCodEmp = prEmp;
+    for (const std::string& a : prArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+    try {
+      f->IniciaProcesso();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << NomeCaminhoNFSe(prCaminho) << ": " << e.what();
+    }
+    if (const TInconsistencias_KVT* l = f->GetInconsistencias())
+      for (const auto& i : l->Itens()) s += i.FMensagem + "\n";
+    for (const std::string& l : wRoteiro.ListasMostradas()) s += l + "\n";
+  } else {
     TComponent wDono(nullptr);
     TImportacaoNFSeMGR* m = nullptr;
     TTipoImportacaoAutomatica wTipo = tiaNenhum;

@@ -429,6 +429,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDAOTerceiroRef = nullptr;
   FListaPart.clear();
   FDicPart.clear();
+  FParticipantesDaCorrida.clear();
   FListaDadosParcelamento.clear();
   FChaveListaParcelamento = 0;
   FChaveUltimoLanc = 0;

@@ -270,6 +270,16 @@ public:
   // The participant registered with that document (or, without one, that name): its code in
   // wCodTer (cached for the run); true when one exists.
   bool IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome);
+  // The participant of the registry of the months with the document prDocumento (masked, as the
+  // registry keeps it) or, without one, the name prNome, as the registry answers once the run is
+  // committed: a stored row of TTERCEIRO_REF, or a participant this run registered and holds for the
+  // commit, whichever comes first in the order (prPorCodigo: the lowest code, then the newest month;
+  // else the newest month). Its columns, in this order: name, nickname, street type, street, number,
+  // complement, district, IM, IE, CEP, state, city name, city code, e-mail, code, document, month,
+  // and 1 for a participant of the run (0 for a stored one). Empty when none. prSoDaCorrida: the
+  // participants this run registered only.
+  std::vector<Variant> ParticipanteDoRegistro(const std::string& prDocumento, const std::string& prNome,
+                                              bool prPorCodigo, bool prSoDaCorrida = false);
   int GetCodTerTrabalho() const { return wCodTer; }
   const std::string& GetUFTerceiroTrabalho() const { return wUFTerceiro; }
   int GetPaisTerceiroTrabalho() const { return FCodPaisTerTrabalho; }
@@ -507,6 +517,8 @@ protected:
   // Per-run caches: names by document (capture runs), participant codes by document or name.
   std::map<std::string, std::string> FListaPart;
   std::map<std::string, int> FDicPart;
+  // The codes of FDicPart that name participants this run registered (not yet stored).
+  std::set<int> FParticipantesDaCorrida;
   int FConsultasNomeParticipante = 0;
   std::vector<std::pair<std::string, TDadosParcelamentoNFS>> FListaDadosParcelamento;
   int FChaveListaParcelamento = 0;

@@ -438,7 +438,8 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
 
   TImportacaoCadTerceiros& r = *FImportacaoTerceiro;
   r.InicializaVariaveis();
-  r.SetCNPJ(wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  const std::string wMascara = wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc);
+  r.SetCNPJ(wMascara);
   r.SetRefEmp(GetRefMicro());
   std::string wNome = Trim(p.bdNOME);
   // Capture runs without a name: the registry's name of the document, asked once per run.
@@ -448,12 +449,107 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
       wNome = it->second;
     } else {
       ++FConsultasNomeParticipante;
-      const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                              "select first 1 BDNOMETER from TTERCEIRO_REF where BDCGCTER = ? order by BDCODTER, BDREFEMP desc",
-                              {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc))});
-      if (!q.empty() && !Trim(q[0][0].AsString()).empty()) {
-        wNome = Trim(q[0][0].AsString());
+      const auto q = ParticipanteDoRegistro(wMascara, std::string(), true);
+      if (!q.empty() && !q[0].IsNull() && !Trim(q[0].AsString()).empty()) {
+        wNome = Trim(q[0].AsString());
         FListaPart[wDoc] = wNome;
+      }
+    }
+  }
+  const std::string wClasse = UpperCase(ClassName());
+  const bool wPaisDoArquivo = wClasse == "TIMPORTNFSEFLORIANOPOLIS" || wClasse == "TIMPORTACAONFSELONDRINA";
+  // The participant is found or registered and its values read back.
+  auto wGrava = [&](const std::string& prNome, const std::string& prUF) {
+    if (wPaisDoArquivo && ApenasDigitos(Trim(p.bdPAIS)) && !Trim(p.bdPAIS).empty())
+      r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
+    if (r.GetCodPais() == 0 && MaiusculasNFSe(prUF) == "EX") r.SetCodPais(9999);
+    wCodTer = r.SetRegistro();
+    wAltCodTer = 1;
+    wNomeTer = prNome;
+    wUFTerceiro = prUF;
+    FCodPaisTerTrabalho = r.GetCodPais();
+    if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)})) {
+      wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+      if (TField* f = FDAOTerceiro->FindField("BDCODPAIS")) FCodPaisTerTrabalho = f->AsInteger();
+      if (FCodPaisTerTrabalho == 0 && MaiusculasNFSe(prUF) == "EX") {
+        FDAOTerceiro->Edit();
+        Poe(FDAOTerceiro, "BDCODPAIS", Variant(9999));
+        FDAOTerceiro->Post();
+        FCodPaisTerTrabalho = 9999;
+      }
+    }
+  };
+  // A registered participant's values, in the order of the columns of the two look-ups below.
+  auto wDoRegistro = [&](const std::vector<Variant>& l, const std::string& prCNPJ) {
+    auto T = [&l](size_t i) { return l[i].IsNull() ? std::string() : l[i].AsString(); };
+    r.SetCNPJ(prCNPJ);
+    r.SetRefEmp(GetRefMicro());
+    r.SetNome(T(0));
+    r.SetApelido(T(1));
+    r.SetLogradouro(T(2));
+    r.SetEndereco(T(3));
+    r.SetNumero(T(4));
+    r.SetComplemento(T(5));
+    r.SetBairro(T(6));
+    r.SetIM(T(7));
+    r.SetIE(T(8));
+    r.SetCEP(T(9));
+    r.SetSiglaUF(Trim(T(10)));
+    r.SetNomeCidade(Trim(T(11)));
+    r.SetCodCid(l[12].IsNull() ? 0 : static_cast<int>(l[12].AsInt64Def()));
+    r.SetEmail(Trim(T(13)));
+    r.SetDataCadastro(Date());
+    r.SetCodTipo(122);
+    wGrava(T(0), Trim(T(10)));
+  };
+  // Interactive runs of the layouts whose files name the participant poorly (no name, a document
+  // of zeros, or the office's own participant for every note) take it from the participants of
+  // the reference months, or from the screen's participant, before the note's own data.
+  if (FTipoImportacaoAutomatica == tiaNenhum) {
+    const std::string wDigitos = SoNumeros(prDocumento);
+    const bool wZeros = wDigitos.find_first_not_of('0') == std::string::npos;
+    const bool wConsulta = (wNome.empty() && !wMascara.empty() && (FTipoISS == 6 || FTipoISS == 21)) ||
+                           (!wMascara.empty() && FTipoISS == 63) || (wZeros && FTipoISS == 64) ||
+                           (FTipoISS == 21 && FTelaAutomatica);
+    if (wConsulta) {
+      // The office's participant for every note, as the registry writes documents (masked).
+      std::string wTelaAuto = Trim(FCNPJTerTelaAutomatica).empty() ? std::string("0") : Trim(FCNPJTerTelaAutomatica);
+      if (SoNumeros(wTelaAuto).size() == 11 || SoNumeros(wTelaAuto).size() == 14)
+        wTelaAuto = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wTelaAuto));
+      std::string wBusca = wMascara;
+      if (FTipoISS == 21 && wDoc.size() > SoNumeros(Trim(prDocumento)).size() && wMascara == "000.000.000-00") wBusca = "0";
+      if (FTelaAutomatica) wBusca = wTelaAuto;
+      // The months' registry holds name, document, nickname, IE and city; the address is the
+      // participant's own.
+      const auto q = wBusca.empty() ? std::vector<Variant>() : ParticipanteDoRegistro(wBusca, std::string(), true);
+      if (!q.empty() && !q[0].IsNull() && !Trim(q[0].AsString()).empty() && FTipoISS != 64) {
+        wDoRegistro(q, FTelaAutomatica ? wTelaAuto : wMascara);
+        return;
+      }
+      const int wTela = FTerceiroTela ? FTerceiroTela->GetCodigo() : 0;
+      if (wTela > 0 && FTipoISS != 63) {
+        if (FImportacaoLancSer) FImportacaoLancSer->SetCodTerLay(wTela);
+        const auto s = ConsultaDaCorrida(
+            FDAOLancServ->Conexao(),
+            "select p.BDNOMETER, p.BDAPELIDOTER, t.BDLOGRTER, t.BDENDTER, t.BDNUMTER, t.BDCOMPTER, t.BDBAITER, "
+            "p.BDIMTER, p.BDIETER, p.BDCEPTER, p.BDSIGLAUF, p.BDNOMCID, p.BDCODCID, t.BDEMAILTER, p.BDCGCTER from "
+            "SP_CONSULTA_TERCEIROREF(?, ?) p left join TTERCEIRO t on t.BDCODTER = p.BDCODTER",
+            {Variant(GetRefMicro()), Variant(wTela)});
+        if (!s.empty() && !s[0][0].IsNull() && !Trim(s[0][0].AsString()).empty()) {
+          if (FImportacaoLancSer) {
+            FImportacaoLancSer->SetAltCodTerLay(0);
+            if (!s[0][12].IsNull()) FImportacaoLancSer->SetCODCIDLay(static_cast<int>(s[0][12].AsInt64Def()));
+            if (!s[0][10].IsNull()) FImportacaoLancSer->SetUFTerLay(Trim(s[0][10].AsString()));
+          }
+          wDoRegistro(s[0], s[0][14].IsNull() ? std::string() : s[0][14].AsString());
+          wAltCodTer = 0;
+          return;
+        }
+      } else if (FTipoISS != 63) {
+        // Neither registered nor chosen on the screen: the note is left without participant for
+        // the review to fill, rather than registering one the file does not name.
+        r.SetCNPJ(std::string());
+        wNome.clear();
       }
     }
   }
@@ -479,26 +575,7 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
   r.SetEmail(Trim(p.bdEMAIL));
   r.SetDataCadastro(Date());
   r.SetCodTipo(122);
-  const std::string wClasse = UpperCase(ClassName());
-  if ((wClasse == "TIMPORTNFSEFLORIANOPOLIS" || wClasse == "TIMPORTACAONFSELONDRINA") && ApenasDigitos(Trim(p.bdPAIS)) &&
-      !Trim(p.bdPAIS).empty())
-    r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
-  if (r.GetCodPais() == 0 && MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
-  wCodTer = r.SetRegistro();
-  wAltCodTer = 1;
-  wNomeTer = wNome;
-  wUFTerceiro = wUF;
-  FCodPaisTerTrabalho = r.GetCodPais();
-  if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)})) {
-    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
-    if (TField* f = FDAOTerceiro->FindField("BDCODPAIS")) FCodPaisTerTrabalho = f->AsInteger();
-    if (FCodPaisTerTrabalho == 0 && MaiusculasNFSe(wUF) == "EX") {
-      FDAOTerceiro->Edit();
-      Poe(FDAOTerceiro, "BDCODPAIS", Variant(9999));
-      FDAOTerceiro->Post();
-      FCodPaisTerTrabalho = 9999;
-    }
-  }
+  wGrava(wNome, wUF);
 }
 
 void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
@@ -571,30 +648,86 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
     wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
 }
 
+std::vector<Variant> TImportacaoNFSeMGR::ParticipanteDoRegistro(const std::string& prDocumento, const std::string& prNome,
+                                                                bool prPorCodigo, bool prSoDaCorrida) {
+  constexpr size_t cCodigo = 14, cMes = 16;
+  const std::string wDoc = Trim(prDocumento), wNome = Trim(prNome);
+  if (wDoc.empty() && wNome.empty()) return {};
+  // Whether row a comes before row b in the registry's order.
+  auto Antes = [prPorCodigo](const std::vector<Variant>& a, const std::vector<Variant>& b) {
+    const int64_t ca = a[cCodigo].AsInt64Def(), cb = b[cCodigo].AsInt64Def();
+    const int64_t ma = a[cMes].AsInt64Def(), mb = b[cMes].AsInt64Def();
+    return prPorCodigo ? (ca != cb ? ca < cb : ma > mb) : ma > mb;
+  };
+  std::vector<Variant> w;
+  if (!prSoDaCorrida && FDAOLancServ) {
+    const std::string wSQL =
+        "select first 1 r.BDNOMETER, coalesce(r.BDAPELIDOTER, t.BDAPELIDOTER), t.BDLOGRTER, t.BDENDTER, t.BDNUMTER, "
+        "t.BDCOMPTER, t.BDBAITER, t.BDIMTER, coalesce(r.BDIETER, t.BDIETER), t.BDCEPTER, u.BDSIGLAUF, c.BDNOMCID, "
+        "c.BDCODCID, t.BDEMAILTER, r.BDCODTER, r.BDCGCTER, r.BDREFEMP, 0 from TTERCEIRO_REF r left join TTERCEIRO t on "
+        "t.BDCODTER = r.BDCODTER left join TCIDADE c on c.BDCODCID = coalesce(r.BDCODCID, t.BDCODCID) left join TUF u "
+        "on u.BDCODUF = c.BDCODUF where " +
+        std::string(!wDoc.empty() ? "r.BDCGCTER = ?" : "r.BDNOMETER like ? escape '!'") + " order by " +
+        (prPorCodigo ? "r.BDCODTER, r.BDREFEMP desc" : "r.BDREFEMP desc");
+    const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), wSQL,
+                                     {!wDoc.empty() ? Variant(wDoc) : Variant(PadraoLikeLiteral(wNome))});
+    if (!q.empty()) w = q[0];
+  }
+  // The participants this run registered are held in the registry's manager until the commit
+  // (a command's run commits them with its documents): they answer as their rows will.
+  TDAOFactory* t = FDAOTerceiro;
+  if (!t || t->GetQtdPendentes() == 0) return w;
+  const int wAtual = t->Eof() ? 0 : t->CampoInteiro("BDCODTER");
+  auto T = [t](const char* c) {
+    TField* f = t->FindField(c);
+    return f && !f->IsNull() ? Variant(f->AsString()) : Variant();
+  };
+  const int wColuna = t->FieldByName(!wDoc.empty() ? "BDCGCTER" : "BDNOMETER").Index();
+  for (t->First(); !t->Eof(); t->Next()) {
+    if (!wDoc.empty() ? !t->AvancaAteTexto(wColuna, wDoc) : false) break;
+    if (!t->GetRegistroInserido()) continue;
+    if (wDoc.empty() && Trim(TDAOFactory::CampoTexto(t, "BDNOMETER")) != wNome) continue;
+    const int wCid = t->CampoInteiro("BDCODCID");
+    TCidadeRegistro wCidade;
+    const bool wTemCidade = CidadeDoRegistro(t->Conexao(), wCid, wCidade);
+    TField* wMes = t->FindField("BDREFEMP");
+    std::vector<Variant> p = {T("BDNOMETER"), T("BDAPELIDOTER"), T("BDLOGRTER"), T("BDENDTER"), T("BDNUMTER"),
+                              T("BDCOMPTER"), T("BDBAITER"), T("BDIMTER"), T("BDIETER"), T("BDCEPTER"),
+                              wTemCidade ? Variant(wCidade.SiglaUF) : Variant(), wTemCidade ? Variant(wCidade.Nome) : Variant(),
+                              wTemCidade ? Variant(wCid) : Variant(), T("BDEMAILTER"), Variant(t->CampoInteiro("BDCODTER")),
+                              T("BDCGCTER"),
+                              Variant(wMes && !wMes->IsNull() ? wMes->AsInteger() : GetRefMicro()),
+                              Variant(1)};
+    if (w.empty() || Antes(p, w)) w = std::move(p);
+  }
+  if (wAtual > 0) t->SearchKey("BDCODTER", {Variant(wAtual)});
+  return w;
+}
+
 bool TImportacaoNFSeMGR::IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome) {
   const std::string wDoc = Trim(prDocumento);
   const std::string wChave = !wDoc.empty() ? wDoc : Trim(prNome);
+  // The header finds a stored participant by its code (alternative code 0), one this run
+  // registered in the run's registry (1).
   auto it = FDicPart.find(wChave);
-  if (it != FDicPart.end()) {
+  if (it != FDicPart.end() && it->second >= 1) {
     wCodTer = it->second;
-    if (wCodTer >= 1 && FImportacaoLancSer) FImportacaoLancSer->SetAltCodTerLay(0);
-    return wCodTer >= 1;
+    if (FImportacaoLancSer) FImportacaoLancSer->SetAltCodTerLay(FParticipantesDaCorrida.count(wCodTer) ? 1 : 0);
+    return true;
   }
-  const std::string wSQL =
-      "select first 1 r.BDCGCTER, r.BDCODTER, r.BDNOMETER, r.BDCODCID, c.BDNOMCID, c.BDCODUF, u.BDSIGLAUF "
-      "from TTERCEIRO_REF r left join TCIDADE c on c.BDCODCID = r.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where " +
-      std::string(!wDoc.empty() ? "r.BDCGCTER = ?" : "r.BDNOMETER like ? escape '!'") + " order by r.BDREFEMP desc";
-  const Variant wValor = !wDoc.empty() ? Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wDoc)))
-                                       : Variant(PadraoLikeLiteral(wChave));
-  const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), wSQL, {wValor});
-  const int wCodigo = q.empty() ? 0 : static_cast<int>(q[0][1].AsInt64Def());
+  // A key the stored registry did not know may name a participant this run registered since.
+  const std::string wMascara = wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wDoc));
+  const auto q = ParticipanteDoRegistro(wMascara, wChave, false, it != FDicPart.end());
+  const int wCodigo = q.empty() ? 0 : static_cast<int>(q[14].AsInt64Def());
   FDicPart[wChave] = wCodigo;
   wCodTer = wCodigo;
+  const bool wDaCorrida = wCodigo > 0 && q[17].AsInt64Def() == 1;
+  if (wDaCorrida) FParticipantesDaCorrida.insert(wCodigo);
   if (wCodigo > 0 && FImportacaoLancSer) {
-    FImportacaoLancSer->SetAltCodTerLay(0);
+    FImportacaoLancSer->SetAltCodTerLay(wDaCorrida ? 1 : 0);
     // A participant found by its name is often one registered without a document (abroad).
-    FImportacaoLancSer->SetCNPJTerLay(q[0][0].IsNull() ? std::string() : q[0][0].AsString());
-    FImportacaoLancSer->SetNomeTerLay(q[0][2].IsNull() ? std::string() : q[0][2].AsString());
+    FImportacaoLancSer->SetCNPJTerLay(q[15].IsNull() ? std::string() : q[15].AsString());
+    FImportacaoLancSer->SetNomeTerLay(q[0].IsNull() ? std::string() : q[0].AsString());
   }
   return wCodigo > 0;
 }

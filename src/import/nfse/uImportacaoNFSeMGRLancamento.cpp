@@ -65,13 +65,24 @@ std::string UltimoDiaMes(const std::string& prTexto, bool prAnoPrimeiro) {
 
 // A participant of the file without address: no street type, street or number (blank or "0"),
 // district or CEP.
-bool SemEnderecoNFSe(const TCLIENTES_FORNECEDORES& p) {
+bool VazioNFSe(const std::string& t) { return Trim(t).empty(); }
+bool SemNumeroNFSe(const std::string& t) { return VazioNFSe(t) || Trim(t) == "0"; }
+
+// An address line and district that give no street type, street or number ("0" is none).
+bool LinhaSemEnderecoNFSe(const std::string& prLinha, const std::string& prBairro) {
   TDadosEnderecamento e;
-  e.SetDadosEnderecamentoNumero(p.bdENDERECO);
-  auto Vazio = [](const std::string& t) { return Trim(t).empty(); };
-  auto SemNumero = [&Vazio](const std::string& t) { return Vazio(t) || Trim(t) == "0"; };
-  return Vazio(e.FLogradouro) && Vazio(e.FEndereco) && SemNumero(e.FNumero) && Vazio(p.bdLOGRADOURO) &&
-         SemNumero(p.bdNUMERO) && Vazio(p.bdBAIRRO) && Vazio(p.bdCEP);
+  e.SetDadosEnderecamentoNumero(prLinha);
+  return VazioNFSe(e.FLogradouro) && VazioNFSe(e.FEndereco) && SemNumeroNFSe(e.FNumero) && VazioNFSe(prBairro);
+}
+
+bool SemEnderecoNFSe(const TCLIENTES_FORNECEDORES& p) {
+  return LinhaSemEnderecoNFSe(p.bdENDERECO, p.bdBAIRRO) && VazioNFSe(p.bdLOGRADOURO) && SemNumeroNFSe(p.bdNUMERO) &&
+         VazioNFSe(p.bdCEP);
+}
+
+// The runs without a person at the screen: the capture service, the scheduler and the client files.
+bool ExecucaoAutomaticaNFSe(TTipoImportacaoAutomatica prTipo) {
+  return prTipo == tiaPulvo || prTipo == tiaTrovo || prTipo == tiaIntegracaoArquivosCliente;
 }
 
 TDateTime DataDeTexto(const std::string& d) {
@@ -121,8 +132,7 @@ int CondicaoPagamento(const std::string& prCondicao, bool& prDada) {
 }  // namespace uImportacaoNFSeMGRLancamento_
 
 bool TImportacaoNFSeMGR::IsNotaCancelada(TNF_SERV& prNota) {
-  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
-                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const bool wAutomatica = ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica);
   auto wCancela = [&](const std::string& prSituacao) {
     const std::string s = Trim(prSituacao);
     if (!Trim(prNota.wDtAnulacao).empty() || s == "C") return true;
@@ -307,8 +317,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     FDaoCodRec = TCodigoReceitaMGR::CreateMgr(this);
     FDaoCodRec->CarregaCodigos();
   }
-  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
-                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const bool wAutomatica = ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica);
   const std::string wCNPJEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
   TImportacaoLancamentoServico& H = *FImportacaoLancSer;
   // A note read as one record per item: each record's withholdings add to its entry's.
@@ -354,8 +363,24 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (Trim(prPessoas.Chave(k)) == Trim(wDocParticipante) ||
           (SoNumeros(prPessoas.Chave(k)) == SoNumeros(wDocParticipante) && !SoNumeros(wDocParticipante).empty()))
         wIndice = k;
+    // The screen's participant serves when the note names it, and when the note names no
+    // participant document at all (without one chosen on the screen the note's record is kept:
+    // a participant abroad is known by its name alone).
+    const int wCodTela = FTerceiroTela ? FTerceiroTela->GetCodigo() : 0;
+    std::string wDocTela;
+    if (wCodTela > 0) {
+      const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
+                                       {Variant(wCodTela)});
+      if (!q.empty() && !q[0][0].IsNull()) wDocTela = q[0][0].AsString();
+    }
+    bool wTela = wCodTela > 0 && !SoNumeros(wDocTela).empty() && SoNumeros(wDocTela) == SoNumeros(wDocParticipante);
     std::string wDoc = wDocParticipante;
-    if (FTipoImportacaoAutomatica == tiaPulvo && UpperCase(Trim(n.wUFNota)) == "EX") wDoc.clear();
+    if (!Trim(wDocParticipante).empty() || wTela) {
+      if (FTipoImportacaoAutomatica == tiaPulvo && UpperCase(Trim(n.wUFNota)) == "EX") wDoc.clear();
+    } else if (wCodTela > 0) {
+      wDoc = wDocTela;
+      wTela = true;
+    }
     // 5. Client-notes mode.
     if (FImportacaoClientes && !NumeroDocumentoValido(n.wNrDocInicial)) continue;
     // 6.-7. The note date and the period.
@@ -497,7 +522,12 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     // 13. Participant. A national-layout participant without address is not registered from the
     // note unless the company's import options ask for it: the screen's participant serves, or the
     // participant registered already with that document (or name).
-    bool wTela = false;
+    // Layouts 11 and 49 name a taker without document (abroad) by the note's own record: it is
+    // registered by its name, not under the screen participant's document.
+    if (wTela && wIndice >= 0 && Trim(n.wIdCliente).empty() && (FTipoISS == 11 || (FTipoISS == 49 && n.wTerceiroEx))) {
+      wTela = false;
+      wDoc = wDocParticipante;
+    }
     const bool wSemEndereco = FTipoISS == 62 && wIndice >= 0 && SemEnderecoNFSe(prPessoas.Item(wIndice));
     if (wSemEndereco && !OpcoesImportacaoServico().CadastraParticipanteIncompleto) wTela = true;
     if (!wAutomatica && wIndice < 0) wTela = true;
@@ -660,8 +690,7 @@ std::string TImportacaoNFSeMGR::GetAtividadeBHLeiaute(const std::string& prCodig
 void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   TImportacaoItemLancamentoServico& I = *FImportacaoLancSerItens;
   TImportacaoLancamentoServico& H = *FImportacaoLancSer;
-  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
-                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const bool wAutomatica = ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica);
   const int wNat = GetCFOP();
   I.InicializaVariaveis();
   I.SetCodEmpLay(FCodEmp);
@@ -938,6 +967,23 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     if ((wCodNota.empty() && wCodCidTer > 0) || wCodNota == "0") {
       wCidade = wCodCidTer;
       H.SetCODCIDLay(wCodCidTer);
+    }
+  }
+  // Runs without a person at the screen: a participant whose row gives no address (no street
+  // type, street or number, "0" being none, and no district) is the one registered already with
+  // that document, or, without a usable document, with that name. Not found, the participant the
+  // row gave stays (registered now, it is found so by the next run); without one, the screen's.
+  if (ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica) &&
+      LinhaSemEnderecoNFSe(Texto(wTipoLanReg == 2 ? "bdENDERECOP" : "bdENDERECOT"),
+                           Texto(wTipoLanReg == 2 ? "bdBAIRROP" : "bdBAIRROT"))) {
+    const int wAnterior = wCodTer;
+    const std::string wNome =
+        !Trim(wNomeTer).empty() ? wNomeTer : Trim(Texto(wTipoLanReg == 2 ? "bdRAZAOSOCIALP" : "bdRAZAOSOCIALT"));
+    if ((!Trim(wDoc).empty() || !wNome.empty()) && IsParticipanteExistente(FCNPJCPF_OK ? wDoc : std::string(), wNome)) {
+      H.SetCodTerLay(wCodTer);
+    } else {
+      wCodTer = wAnterior;
+      if (wCodTer < 1) CarregaParticipanteTela(wCidade, wCidade < 1);
     }
   }
   if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -119,6 +121,9 @@ TCLIENTES_FORNECEDORES Pessoa(const std::string& prDoc, const std::string& prNom
   return p;
 }
 
+// The ledger, link and orphan checks of the database.
+void Confere(TConexaoBanco& c);
+
 // The rows of a query, one text per row, columns joined by "|" ("-" for null, money with two places).
 std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
   return teste::LinhasComoTexto(c, prSQL);
@@ -146,10 +151,11 @@ protected:
 
   // A run of the test's layout over March 2024 without review (the scheduler's kind of run).
   TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo, int prTipoISS = 0,
-                               int prMes = 3) {
+                               int prMes = 3, const std::function<void(TGerenteNFSeEstrada&)>& prOpcoes = {}) {
     auto* m = new TGerenteNFSeEstrada(FDono.get());
     m->Inicializa();
     if (prTipoISS > 0) m->SetTipoISS(prTipoISS);
+    if (prOpcoes) prOpcoes(*m);
     m->SetCodEmp(prEmp);
     m->SetDataIni(EncodeDate(2024, prMes, 1));
     static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -158,6 +164,68 @@ protected:
     m->FTipoImportacaoAutomatica = prTipo;
     m->SetArquivos({FBanco->Arquivo()});
     m->Execute();
+    return m;
+  }
+
+  // The participant chosen on the screen: 46, "Escritorio", of another state's registration.
+  TEdit_Codigo_Search_KVT* Tela() {
+    auto* t = new TEdit_Codigo_Search_KVT(FDono.get());
+    t->SetTipoCodigo(42);
+    t->SetValor(46);
+    return t;
+  }
+  void RegistraEscritorioERegistrado() {
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Escritorio', "
+                  "'66.677.788/0001-83', '111', 3550308)");
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (60, 'Registrado', "
+                  "'33.344.455/0001-83', 3550308)");
+    Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (46, 202401, "
+                  "'66.677.788/0001-83', 'Escritorio')");
+    Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (60, 202401, "
+                  "'33.344.455/0001-83', 'Registrado')");
+  }
+  // The entry's participant: its code for 46, 47 and 60, "-" for none, else "novo:" and the name
+  // and document of the participant the run registered.
+  static std::string Participante(TGerenteNFSeEstrada* m) {
+    TLancamentoServicoMGR* L = m->GetDAOLancServ();
+    if (L->RecordCount() != 1) return "entradas: " + std::to_string(L->RecordCount());
+    L->First();
+    const int c = L->CampoInteiro("BDCODTER");
+    if (c <= 0) return "-";
+    if (c == 46 || c == 47 || c == 60) return std::to_string(c);
+    if (!m->GetDAOTerceiro()->SearchKey("BDCODTER", {Variant(c)})) return "?" + std::to_string(c);
+    return "novo:" + m->GetDAOTerceiro()->CampoTexto("BDNOMETER") + "|" + m->GetDAOTerceiro()->CampoTexto("BDCGCTER");
+  }
+
+  // One note of the fake parser with its participant record, run interactively (the review stays
+  // open) under the layout, with the screen's participant when asked and the office's participant
+  // for every note when given; the entry's participant.
+  std::string ParticipanteInterativo(int prLeiaute, const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa,
+                                     const std::string& prChave, bool prTela, const std::string& prTelaAutomatica = "") {
+    RegistroNFSe().NotasDoParser = {prNota};
+    RegistroNFSe().PessoasDoParser = {{prChave, prPessoa}};
+    TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});
+    auto wOpcoes = [this, prTela, &prTelaAutomatica](TGerenteNFSeEstrada& m) {
+      if (prTela) m.SetTerceiroTela(Tela());
+      m.SetTelaAutomatica(!prTelaAutomatica.empty());
+      m.SetCNPJTerTelaAutomatica(prTelaAutomatica);
+    };
+    const std::string w = Participante(Executa(1, tiaNenhum, prLeiaute, 3, wOpcoes));
+    TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+    return w;
+  }
+
+  // A manager of layout 10 for the layout road of company 1 over March 2024, in a run of the kind.
+  TGerenteNFSeEstrada* GerenteLeiaute(TTipoImportacaoAutomatica prTipo = tiaNenhuma) {
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoISS(10);
+    m->SetCNPJDoArquivo(cEmpresa);
+    m->setTipoImportacaoAutomatica(prTipo);
+    m->FTipoImportacaoAutomatica = prTipo;
     return m;
   }
 
@@ -598,6 +666,127 @@ TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountr
   EXPECT_EQ(m->GetPaisTerceiroTrabalho(), 9999);
 }
 
+// Interactive runs of layouts 6 and 21 with a participant of no name, of layout 63 with any
+// document, and of layout 21 with the office's participant for every note, take the participant of
+// the registry of the months; when it is not there, the screen's (layout 63: the note's own), and
+// without one none, rather than one the file does not name. Other layouts, and named participants
+// of 6 and 21, keep the note's own. The same notes again give the same participants and register
+// none more.
+TEST_F(NFSeEstrada, InteractiveRunsOfSomeLayoutsTakeTheRegisteredParticipantOrTheScreens) {
+  RegistraEscritorioERegistrado();
+  constexpr const char* cRegistrado = "33.344.455/0001-83";
+  const struct {
+    int Leiaute;
+    const char *Documento, *Nome;
+    bool Tela, TelaAutomatica;
+    const char* Participante;
+  } cCasos[] = {
+      {6, cRegistrado, "", false, false, "60"},
+      {6, "71.717.171/0001-84", "", true, false, "46"},
+      {6, "72.727.272/0001-07", "", false, false, "-"},
+      {6, "73.737.373/0001-13", "Novo", true, false, "novo:Novo|73.737.373/0001-13"},
+      {21, "74.747.474/0001-38", "", true, false, "46"},
+      {21, "75.757.575/0001-52", "Novo", false, true, "60"},
+      {63, cRegistrado, "Outro Nome", false, false, "60"},
+      {63, "76.767.676/0001-77", "", true, false, "novo:|76.767.676/0001-77"},
+      {10, "77.777.777/0001-91", "", true, false, "novo:|77.777.777/0001-91"},
+  };
+  int wNumero = 1101;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Leiaute) + " " + k.Documento + " '" + k.Nome + "'" + (k.Tela ? " tela" : "") +
+                 (k.TelaAutomatica ? " automática" : ""));
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), k.Documento);
+    a.wIdCliente = cEmpresa;
+    const std::string wAutomatica = k.TelaAutomatica ? SoNumeros(cRegistrado) : std::string();
+    const TCLIENTES_FORNECEDORES p = Pessoa(k.Documento, k.Nome, "SP");
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela, wAutomatica), k.Participante);
+    const auto wParticipantes = Linhas(Con(), "select count(*) from TTERCEIRO");
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela, wAutomatica), k.Participante);
+    EXPECT_EQ(Linhas(Con(), "select count(*) from TTERCEIRO"), wParticipantes);
+  }
+  Confere(Con());
+}
+
+// The screen's participant serves a note that names it (even with another registration in the
+// file), and a note whose participant has no document; without one chosen on the screen, a
+// participant abroad without document is registered by its name. Layout 11 keeps a provided
+// note's own participant when the file gives no taker document.
+TEST_F(NFSeEstrada, TheScreensParticipantServesTheNoteThatNamesItOrNamesNoDocument) {
+  RegistraEscritorioERegistrado();
+  const struct {
+    int Leiaute;
+    bool Prestada;  // the company provided the service (else took it)
+    const char *Documento, *Nome, *UF, *IE;
+    bool Tela;
+    const char* Participante;
+  } cCasos[] = {
+      {10, false, "66.677.788/0001-83", "Escritorio Filial", "SP", "999", true, "46"},
+      {10, false, "66.677.788/0001-83", "Escritorio Filial", "SP", "999", false, "novo:Escritorio Filial|66.677.788/0001-83"},
+      {10, false, "", "Sem Documento", "SC", "", true, "46"},
+      {10, true, "", "Foreign Services Ltd", "EX", "", false, "novo:Foreign Services Ltd|"},
+      {10, true, "", "Foreign Services Ltd", "EX", "", true, "46"},
+      {11, true, "", "Foreign Services Ltd", "EX", "", true, "novo:Foreign Services Ltd|"},
+  };
+  int wNumero = 1201;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::to_string(k.Leiaute) + (k.Prestada ? " prestada " : " tomada ") + k.Documento + " " + k.Nome +
+                 (k.Tela ? " tela" : ""));
+    TNF_SERV a = NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), k.Prestada ? cEmpresa : k.Documento);
+    a.wIdCliente = k.Prestada ? k.Documento : cEmpresa;
+    TCLIENTES_FORNECEDORES p = Pessoa(k.Documento, k.Nome, k.UF);
+    p.bdIE = k.IE;
+    EXPECT_EQ(ParticipanteInterativo(k.Leiaute, a, p, k.Documento, k.Tela), k.Participante);
+  }
+  Confere(Con());
+}
+
+// The layout road of a run without a person at the screen: a participant whose row gives no
+// address (no street type, street or number, "0" being none, and no district) is the one
+// registered already with that document or, without a document, that name; else the row's own
+// when it gives one, and the screen's when it does not. An interactive run, or a row with an
+// address, does not look. The second run gives the same participants.
+TEST_F(NFSeEstrada, LayoutRoadParticipantWithoutAddressOfAnAutomaticRunIsTheRegisteredOrTheScreens) {
+  RegistraEscritorioERegistrado();
+  const struct {
+    TTipoImportacaoAutomatica Tipo;
+    const char *Documento, *Nome, *Endereco, *Bairro;
+    const char* Participante;
+  } cCasos[] = {
+      {tiaTrovo, "", "Registrado", "", "", "60"},
+      {tiaPulvo, "", "Registrado", ",0", "", "60"},
+      {tiaTrovo, "", "Desconhecido", "", "", "46"},
+      {tiaTrovo, "", "Registrado", "Rua A, 10", "", "46"},
+      {tiaTrovo, "", "Registrado", "", "Centro", "46"},
+      {tiaNenhum, "", "Registrado", "", "", "46"},
+      {tiaTrovo, "33.344.455/0001-83", "Outro Nome", "", "", "60"},
+      {tiaTrovo, "81.818.181/0001-60", "Prestador Linha", "", "", "novo:Prestador Linha|81.818.181/0001-60"},
+  };
+  int wNumero = 1301;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(std::string(k.Documento) + " " + k.Nome + " '" + k.Endereco + "' '" + k.Bairro + "' " +
+                 std::to_string(static_cast<int>(k.Tipo)));
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      TGerenteNFSeEstrada* m = GerenteLeiaute(k.Tipo);
+      m->SetTerceiroTela(Tela());
+      const std::string wNota = std::to_string(wNumero);
+      m->EscreveLinha([&k, &wNota](TClientDataSet& d) {
+        d.SetValue("bdCGCP", Variant(std::string(k.Documento)));
+        d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
+        d.SetValue("bdRAZAOSOCIALP", Variant(std::string(k.Nome)));
+        d.SetValue("bdUFP", Variant(std::string("SP")));
+        d.SetValue("bdENDERECOP", Variant(std::string(k.Endereco)));
+        d.SetValue("bdBAIRROP", Variant(std::string(k.Bairro)));
+        d.SetValue("bdNRDOCINI", Variant(wNota));
+        d.SetValue("bdDTEMISSAO", Variant(EncodeDate(2024, 3, 5)));
+        d.SetValue("bdVLRSERV", Variant(Currency(100)));
+      });
+      EXPECT_EQ(Participante(m), k.Participante) << "vez " << wVez;
+    }
+    ++wNumero;
+  }
+  Confere(Con());
+}
+
 // The layouts of the consumption-tax reform (62, 66): the item's IBS is the municipal plus the
 // state IBS, the part of the ISS base outside the IBS/CBS base is not taxed, and the item gets its
 // IBS/CBS row, which the confirmation stores under the item.
@@ -730,13 +919,7 @@ TEST_F(NFSeEstrada, DmedRowOnlyForDeclarantCompanies) {
 }
 
 TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
-  auto* m = new TGerenteNFSeEstrada(FDono.get());
-  m->Inicializa();
-  m->SetCodEmp(1);
-  m->SetDataIni(EncodeDate(2024, 3, 1));
-  m->SetDataFim(EncodeDate(2024, 3, 31));
-  m->SetTipoISS(10);
-  m->SetCNPJDoArquivo(cEmpresa);
+  TGerenteNFSeEstrada* m = GerenteLeiaute();
   m->EscreveLinha([](TClientDataSet& d) {
     d.SetValue("bdCGCP", Variant(std::string(cPrestador)));
     d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -28,17 +29,20 @@ int TCidadeMGR::GetCodigoCidade(TConexaoBanco& prConexao, int prCodigo, const st
     p << prCodigo;
     if (const int c = wPrimeiro(p)) return c;
   }
-  if (Trim(prNome).empty()) return 0;
-  TTextoSQL w(
-      "SELECT FIRST 1 C.BDCODCID FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE "
-      "UPPER(TRIM(C.BDNOMCID)) = ");
-  w.Literal(AnsiUpperCase(Trim(prNome)));
-  if (!Trim(prUF).empty()) {
-    w << " AND U.BDSIGLAUF = ";
-    w.Literal(UpperCase(Trim(prUF)));
+  if (!Trim(prNome).empty()) {
+    TTextoSQL w(
+        "SELECT FIRST 1 C.BDCODCID FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE "
+        "UPPER(TRIM(C.BDNOMCID)) = ");
+    w.Literal(AnsiUpperCase(Trim(prNome)));
+    if (!Trim(prUF).empty()) {
+      w << " AND U.BDSIGLAUF = ";
+      w.Literal(UpperCase(Trim(prUF)));
+    }
+    w << " ORDER BY C.BDCODCID";
+    if (const int c = wPrimeiro(w)) return c;
   }
-  w << " ORDER BY C.BDCODCID";
-  return wPrimeiro(w);
+  // A city a command's run registered and keeps for its commit is the city its documents name.
+  return CidadePendenteImportacao(prConexao, prCodigo, prNome, prUF);
 }
 
 std::string TCidadeMGR::SiglaUFCodigoIBGE(int prCodigoIBGE) {

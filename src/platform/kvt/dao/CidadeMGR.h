@@ -18,7 +18,8 @@ public:
   static TCidadeMGR* CreateMgr(TComponent* prOwner, bool prCad = false);
   // The registry's code of a city of a document: the city whose national (IBGE) code is prCodigo,
   // else the one registered under prCodigo itself, else the first of the name (trimmed, any case)
-  // in the state prUF (any state when empty); 0 when none. The texts reach the query as literals.
+  // in the state prUF (any state when empty), else a city a command's run registered and keeps for
+  // its commit (CidadePendenteImportacao); 0 when none. The texts reach the query as literals.
   static int GetCodigoCidade(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome, const std::string& prUF);
   // The state of a city of the country by its national (IBGE) code of seven digits, from the code's
   // first two digits ("RJ" for 3304557), whether or not the registry holds the city; "" for any

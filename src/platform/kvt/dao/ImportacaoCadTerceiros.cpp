@@ -110,14 +110,38 @@ bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& p
   return true;
 }
 
+int CidadePendenteImportacao(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome,
+                             const std::string& prSiglaUF) {
+  if (PendentesDe(prConexao).empty()) return 0;
+  if (prCodigo > 0) {
+    if (const TCadastroPendente* p = Pendente(prConexao, "TCIDADE", prCodigo, true)) return p->Codigo;
+    if (const TCadastroPendente* p = Pendente(prConexao, "TCIDADE", prCodigo, false)) return p->Codigo;
+  }
+  const std::string wNome = AnsiUpperCase(Trim(prNome));
+  if (wNome.empty()) return 0;
+  int wUF = 0;
+  if (const std::string wSigla = UpperCase(Trim(prSiglaUF)); !wSigla.empty()) {
+    TTextoSQL w("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+    w.Literal(wSigla);
+    wUF = static_cast<int>(prConexao.ValorSQL(w.Texto()).AsInt64Def());
+    if (wUF <= 0) return 0;
+  }
+  // The first of the name in the registry's order (by code), as its query gives it.
+  int wCodigo = 0;
+  for (const TCadastroPendente& p : PendentesDe(prConexao))
+    if (std::string(p.Tabela) == "TCIDADE" && AnsiUpperCase(Trim(p.Nome)) == wNome && (wUF == 0 || p.UF == wUF) &&
+        (wCodigo == 0 || p.Codigo < wCodigo))
+      wCodigo = p.Codigo;
+  return wCodigo;
+}
+
 int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
                            const std::string& prSiglaUF) {
   TConexaoBanco& c = prConexao;
   if (prCodIBGE <= 0 && Trim(prNome).empty()) return 0;
-  // A document gives the city's national code: the registry may keep the city under another.
+  // A document gives the city's national code: the registry may keep the city under another (one
+  // this run registers already among them).
   if (const int wCid = TCidadeMGR::GetCodigoCidade(c, prCodIBGE, prNome, prSiglaUF); wCid > 0) return wCid;
-  // A city this run registers already.
-  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", prCodIBGE, true)) return p->Codigo;
   // A file that gives the code alone (the 0150 of a SPED file, a note's place of service) names the
   // city by it until the registry is completed, in its state: the code's first two digits.
   if (prCodIBGE < 1000000 || prCodIBGE >= 9999999) return 0;

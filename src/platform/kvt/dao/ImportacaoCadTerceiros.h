@@ -29,6 +29,11 @@ struct TCidadeRegistro {
 // and keeps for its commit, which the entries of that run name as any other (their city, their
 // state, the nature their state asks for). False when neither knows it.
 bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& prCidade);
+// A city a command's run registered and keeps for its commit, as the registry will answer for it:
+// its code when its national (IBGE) code is prCodigo, else when its code is prCodigo, else when its
+// name is prNome (trimmed, any case) in the state prSiglaUF (any state when empty); 0 when none.
+int CidadePendenteImportacao(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome,
+                             const std::string& prSiglaUF);
 // The registry code of the city of national (IBGE) code prCodIBGE: the registry's (by that code,
 // else by prNome in prSiglaUF), one this run registers already, else the city registered now (kept
 // for the review's commit in a command's run) under prNome, else "Município <code>", in prSiglaUF,
