@@ -2,11 +2,15 @@
 // key and by the parser's cancellation events, the small readers of the layouts, and the other
 // party of each note as a participant. File values reach SQL only as bound values.
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParSerDBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -146,6 +150,26 @@ bool TImportacaoNFSeMGR::ServicoEmOutroEstado() const {
 
 void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
   if (!FDAOLancServ || !FDAOLancServItens) return;
+  // The entries held in memory, then those flushed before, a packet at a time: back in memory,
+  // completed as the ones held are, and the packet held flushed first (the last stays in memory, as
+  // a run of one packet keeps all its entries there).
+  std::vector<std::pair<int, int>> wDescarregadas;
+  if (ServicosNaSessao()) {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp;
+    wDescarregadas = FDAOLancServ->ChavesNaSessao(c);
+  }
+  AtualizaCidadeLancamentoMemoria();
+  const size_t wTamanho = static_cast<size_t>(std::max(1, FPacoteServicosNaSessao));
+  for (size_t i = 0; i < wDescarregadas.size(); i += wTamanho) {
+    FDAOLancServ->DescarregaSessao();
+    FDAOLancServ->RecuperaDaSessao(std::vector<std::pair<int, int>>(
+        wDescarregadas.begin() + static_cast<long>(i), wDescarregadas.begin() + static_cast<long>(std::min(wDescarregadas.size(), i + wTamanho))));
+    AtualizaCidadeLancamentoMemoria();
+  }
+}
+
+void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria() {
   const std::string wUFEmpresa = MaiusculasNFSe(FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()
                                                 ? FDAOEmpresaSQL->CampoTexto("BDSIGLAUF")
                                                 : wUFEmp);
@@ -221,6 +245,11 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
 
 bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {
   if (!FDAOLancServ || Trim(prChaveNFSe).empty()) return false;
+  {
+    TTextoSQL c("BDCHAVENFE = ");
+    c.Literal(prChaveNFSe);
+    RecuperaServicos(c);
+  }
   if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
   const int wEmp = FDAOLancServ->CampoInteiro("BDCODEMP"), wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
   FDAOLancServ->Edit();
