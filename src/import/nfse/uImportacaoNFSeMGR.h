@@ -545,8 +545,9 @@ private:
   // commit copies) and the payroll product, whose links the review makes on rows in memory, is not
   // installed; a child a layout adds later (a borrowing manager of a pass) is staged with them.
   void ConfiguraSessaoServicos();
-  // The cities and natures of the run's entries (AtualizaCidadeLancamento) of the rows in memory.
-  void AtualizaCidadeLancamentoMemoria();
+  // The cities and natures of the run's entries (AtualizaCidadeLancamento) of the rows in memory,
+  // the company being of the state prUFEmpresa.
+  void AtualizaCidadeLancamentoMemoria(const std::string& prUFEmpresa);
   // The run confirms without a screen: client-file runs, partner runs of origin toapContaAzul.
   bool ConfirmaSemTelaNaRevisao() const;
 
