@@ -206,6 +206,27 @@ public:
   // accounting posts them; other on-line rows stay): the flush between two documents when a packet
   // is full.
   void DescarregaSessao();
+  // Whether the service entries can be staged: every descendant that may hold rows of the import
+  // (the managers in integration mode that post with their parent; the status history only the
+  // payroll product's links write) has a table the services commit copies, so that nothing of an
+  // entry would stay in memory under a staged header (the confirmation refuses such a run).
+  bool DescendentesCopiadosNaSessao();
+  // A child added after ConfiguraSessao (the withholdings or a layout's complement of a note that
+  // first needs them) staged under the same session, it and its descendants, when its table is one
+  // the services commit copies.
+  void PoeNaSessao(TDAOFactory* prFilho);
+  // The staged headers held in memory and those flushed to the session.
+  int QtdEncenados();
+  // The staged headers of the session (company, key) that meet prCondicao (a condition on the
+  // columns of the session's header table, without the session's), in key order.
+  std::vector<std::pair<int, int>> ChavesNaSessao(const TTextoSQL& prCondicao);
+  // Drops the staged entry (company, key) with its staged rows from the session.
+  void RetiraDaSessao(int prEmp, int prChave);
+  // Brings the flushed entries (company, key) back into memory, each header with every staged
+  // descendant row, as they were written, and removes them from the session: a run that changes a
+  // note it wrote before (a later record of it, its cancellation, the final data) changes the rows
+  // in memory, and they go to the session again with the next packet.
+  void RecuperaDaSessao(const std::vector<std::pair<int, int>>& prChaves);
   // The new staged service entries of the session (those that edit no stored entry) take the
   // server's keys, company by company; their staged trees follow them.
   void ChaveiaSessao();
@@ -289,8 +310,6 @@ private:
                             int prCodCid, const std::vector<std::pair<int, std::string>>& prItens);
   TLancamentoItemServicoMGR* GetItensServico();
   void RegistraLancamentosRepetidos(const std::string& prSQL);
-  // Drops the staged entry (company, key) with its staged rows from the session.
-  void RetiraDaSessao(int prEmp, int prChave);
   // An entry to import as the payroll's search of a stored note sees it.
   struct TNotaServicoImportada {
     int FEmpresa = 0, FTipLan = 0;

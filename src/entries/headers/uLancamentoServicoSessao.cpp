@@ -2,6 +2,7 @@
 // staged in their session tables and flushed between documents, checked there, keyed by the server
 // and committed from the session (SP_COMMIT_IMP_SERVICO) with their accounting.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,9 @@ void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
   }
 }
 
+// The keys of one "IN" list of the statements over the session.
+constexpr size_t cLoteChavesSessao = 1000;
+
 }  // namespace uLancamentoServicoSessao_
 
 using namespace uLancamentoServicoSessao_;
@@ -96,6 +100,96 @@ void TLancamentoServicoMGR::DescarregaSessao() {
   }
   wOnLine(this);
   pLimparDao();
+}
+
+bool TLancamentoServicoMGR::DescendentesCopiadosNaSessao() {
+  const std::set<std::string> wCopiadas = sessao_documentos::TabelasCopiadas(this, "SER");
+  std::function<bool(TDAOFactory*)> wCopiados = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      // The rows the import stages are those of the managers in integration mode (a table-mode one,
+      // the stored notes looked up, writes nothing); the status history holds rows only of the
+      // payroll product's links.
+      if (!f || !f->GetPostAggregate() || f->GetTypePost() != tpIntegracao || f == FOKA_EMP_TMOVSTATUS) continue;
+      if (!wCopiadas.count(UpperCase(f->GetTableNamePhysicist())) || !wCopiados(f)) return false;
+    }
+    return true;
+  };
+  return wCopiados(this);
+}
+
+void TLancamentoServicoMGR::PoeNaSessao(TDAOFactory* prFilho) {
+  if (!FHugeFileForTpIntegracao || !prFilho || prFilho->GetHugeFileForTpIntegracao()) return;
+  sessao_documentos::ColocaNaSessao(prFilho, sessao_documentos::TabelasCopiadas(this, "SER"), GetSessaoImp());
+}
+
+int TLancamentoServicoMGR::QtdEncenados() {
+  int n = RecordCount();
+  if (FHugeFileForTpIntegracao && GetSessaoImp() > 0) {
+    TTextoSQL w("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
+    w << GetSessaoImp();
+    n += static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
+  }
+  return n;
+}
+
+std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesNaSessao(const TTextoSQL& prCondicao) {
+  std::vector<std::pair<int, int>> w;
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return w;
+  TTextoSQL q("SELECT BDCODEMP, BDCHAVE FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
+  q << GetSessaoImp() << " AND (" << prCondicao << ") ORDER BY BDCODEMP, BDCHAVE";
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) w.emplace_back(l[0].AsInteger(), l[1].AsInteger());
+  return w;
+}
+
+void TLancamentoServicoMGR::RecuperaDaSessao(const std::vector<std::pair<int, int>>& prChaves) {
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0 || prChaves.empty()) return;
+  if (GetState() == sdInsertDAO || GetState() == sdEditDAO) Post();
+  std::map<int, std::vector<int>> wPorEmpresa;
+  for (const auto& [e, k] : prChaves) wPorEmpresa[e].push_back(k);
+  // The headers first, then their descendants from the top: each row comes back under its parent.
+  std::vector<TDAOFactory*> wTabelas{this};
+  const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
+  for (auto f = wFilhos.rbegin(); f != wFilhos.rend(); ++f)
+    if ((*f)->FindField("BDCODEMP") && (*f)->FindField("BDCHAVE")) wTabelas.push_back(*f);
+  for (TDAOFactory* f : wTabelas) {
+    // The columns of the session table the manager has (a manager may have more: columns it reads
+    // from other tables, which the flush does not write).
+    TTextoSQL t("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ");
+    t.Literal(UpperCase(f->GetTableName()));
+    std::set<std::string> wDaSessao;
+    for (const auto& l : Conexao().ConsultaSQL(t.Texto())) wDaSessao.insert(UpperCase(l[0].AsString()));
+    std::vector<int> wCampos;
+    TTextoSQL wColunas("SELECT ");
+    for (int i = 0; i < f->FieldCount(); ++i) {
+      if (!wDaSessao.count(UpperCase(f->NomeCampo(i)))) continue;
+      if (!wCampos.empty()) wColunas << ", ";
+      wColunas.Identificador(f->NomeCampo(i));
+      wCampos.push_back(i);
+    }
+    if (wCampos.empty()) continue;
+    wColunas << " FROM ";
+    wColunas.Identificador(f->GetTableName()) << " WHERE BDSESSAO = " << GetSessaoImp();
+    const bool wOrdem = f->FindField("BDORDEM") != nullptr;
+    for (const auto& [wEmp, wChaves] : wPorEmpresa)
+      for (size_t wInicio = 0; wInicio < wChaves.size(); wInicio += cLoteChavesSessao) {
+        TTextoSQL wOnde(" AND BDCODEMP = ");
+        wOnde << wEmp << " AND BDCHAVE IN (";
+        for (size_t i = wInicio; i < std::min(wChaves.size(), wInicio + cLoteChavesSessao); ++i)
+          (i > wInicio ? wOnde << ", " : wOnde) << wChaves[i];
+        wOnde << ")";
+        TTextoSQL q(wColunas);
+        q << wOnde << " ORDER BY BDCHAVE";
+        if (wOrdem) q << ", BDORDEM";
+        for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+          f->Append();
+          for (size_t i = 0; i < wCampos.size() && i < l.size(); ++i) f->SetValorCampo(wCampos[i], l[i]);
+          f->Post();
+        }
+        TTextoSQL d("DELETE FROM ");
+        d.Identificador(f->GetTableName()) << " WHERE BDSESSAO = " << GetSessaoImp() << wOnde;
+        Conexao().ExecSQL(d.Texto());
+      }
+  }
 }
 
 void TLancamentoServicoMGR::ChaveiaSessao() {

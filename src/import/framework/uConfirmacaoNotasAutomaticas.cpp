@@ -567,7 +567,13 @@ void TUtilImportacao_Padrao_YK_Treeview::ConfirmarNotasTrovo() {
         case 8:
         case 9:
         case 18: d.Arquivo = c.WP_NOMEARQUIVOSPED; break;
-        case 10: DoRegistro(n, d, false); break;
+        case 10:
+          // Staged service entries (an NFS-e run's, flushed in packets) are read where they wait.
+          if (wStaged)
+            CabecalhoSessao(n, n->GetSessaoImp(), r.Condicao, d, wChave, false);
+          else
+            DoRegistro(n, d, false);
+          break;
         case 11:
         case 16:
           DadosAjuste(n, d);

@@ -5,6 +5,7 @@
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -248,6 +249,8 @@ TDAOFactory* TImportacaoItemLancamentoServico::RetencaoDoCabecalho() {
     R = TRetencaoServicoMGR::CreateMgr(Owner() ? Owner() : this, false, true);
     R->SetName("spRetencao");
     H->AddAggregateDAO(R);
+    // Under staged entries the withholdings are staged too (the commit copies them).
+    if (auto* S = dynamic_cast<TLancamentoServicoMGR*>(H)) S->PoeNaSessao(R);
   }
   TRetencaoServicoMGR::AbreSomenteImportados(R);
   return R;

@@ -229,8 +229,9 @@ protected:
   // Whether the header is edited rather than appended: prEditar (the caller is on the row to edit),
   // or else the kind's ExisteRegistro.
   virtual bool LancamentoExistente(bool prEditar);
-  // Whether the entry manager works on the import-session tables.
-  bool ModoLote() const;
+  // Whether the entry manager works on the import-session tables the bulk way (participants linked
+  // by document and installments made by the database at the commit).
+  virtual bool ModoLote() const;
   // The current value of a column of the written row, or the empty value when absent.
   TField* Campo(const char* prCampo) const;
   // Writes a column when the row has it.

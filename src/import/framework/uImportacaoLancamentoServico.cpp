@@ -4,6 +4,7 @@
 #include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
@@ -131,7 +132,19 @@ bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
   return FDAOLancPadrao->SearchKey(wCampos, wValores);
 }
 
+void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
+  auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
+  if (!s || !s->GetHugeFileForTpIntegracao() || FNumDocIniLay.IsNull()) return;
+  // Only a number the run wrote already: the keys of every note written stay in memory.
+  if (!FListNome.count(KeyNome()) && !FListCNPJ.count(KeyCNPJ(false, false))) return;
+  TTextoSQL c("BDCODEMP = ");
+  c << FCodEmpLay << " AND BDNUMDOCINI = ";
+  c.Literal(FNumDocIniLay.AsString());
+  s->RecuperaDaSessao(s->ChavesNaSessao(c));
+}
+
 bool TImportacaoLancamentoServico::ExisteRegistro() {
+  if (FPacoteSessao > 0) RecuperaNotaDaSessao();
   TLancamentoPadraoMGR* l = GetDAOLancamento();
   if (l) l->SetLancDuplicadoImp(false);
   bool wRepetido = false;
@@ -182,6 +195,10 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     FVLRINSSLay = Currency(-1);
   }
   FNotaRetencoes = wNota;
+  // Between two notes: a full packet of staged entries goes to the session.
+  if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
+      FPacoteSessao > 0 && s && s->GetHugeFileForTpIntegracao() && s->RecordCount() >= FPacoteSessao)
+    s->DescarregaSessao();
 
   TImportacaoLancamentoPadrao::SetRegistro(prSegundaPassada, prEditar);
   if (!FGravou) return;
@@ -270,6 +287,8 @@ void TImportacaoLancamentoServico::LancaRetencao() {
     r = TRetencaoServicoMGR::CreateMgr(wDono, false, true);
     r->SetName("spRetencao");
     h->AddAggregateDAO(r);
+    // Under staged entries the withholdings are staged too (the commit copies them).
+    if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(h)) s->PoeNaSessao(r);
   }
   TRetencaoServicoMGR::AbreSomenteImportados(r);
   using uImpLancServ_::Positivo;
@@ -360,6 +379,7 @@ void TImportacaoLancamentoServico::LancaDeducao() {
   if (!wDed) {
     wDed = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(wDono, false, true);
     h->AddAggregateDAO(wDed);
+    if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(h)) s->PoeNaSessao(wDed);
   }
   if (!FDeducoes) {
     FDeducoes = TOKA_BASE_TTAB6_TIPOSERMGR::CreateMgr(this, false);

@@ -76,6 +76,16 @@ public:
   void SetNatrendCOFINS(int v) { FNatrendCOFINS = v; }
   void SetNatrendCSLL(int v) { FNatrendCSLL = v; }
   void SetNatrendIRRF(int v) { FNatrendIRRF = v; }
+  // A run whose staged entries go to the import session in packets of prPacote notes (the NFS-e
+  // import; 0: none): before a note is written the full packet is flushed, and a note of the run
+  // flushed already comes back into memory before the note is sought, so that a later record of it
+  // changes it as it changes one still held.
+  void SetPacoteSessao(int prPacote) { FPacoteSessao = prPacote; }
+
+protected:
+  // A run that flushes its staged entries in packets itself (SetPacoteSessao) writes them as it
+  // writes entries held in memory: only where they wait for the review differs.
+  bool ModoLote() const override { return FPacoteSessao == 0 && TImportacaoLancamentoPadrao::ModoLote(); }
 
 private:
   std::string KeyCNPJ(bool prSerie, bool prEspecie) const;
@@ -99,6 +109,9 @@ private:
   Currency FVLRMATERIAISLay = Currency(-1);
   Currency FVLRSUBEMPREITEIRAS = Currency(-1);
   std::set<std::string> FListNome, FListCNPJ, FListCodAtivMun;
+  int FPacoteSessao = 0;
+  // The run's flushed entries of the note's number, back into memory (SetPacoteSessao).
+  void RecuperaNotaDaSessao();
   std::string FDESCCIDLay;
   std::string FModeloLay = "#";
   int FModeloLancamento = 0;

@@ -9,6 +9,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/parsers/uObjNFSeImport_PortoVelho.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
 #include "import/nfse/uRegistroLeiautesTextoNFSe.h"
@@ -798,7 +799,13 @@ void TImportacaoNFSeAbrasfDBMgr::SetDadosFinais() {
   // Notes replaced by notes of this run: cancelled, with their values zeroed.
   for (const std::string& c : FNotasSubstituidas) {
     int64_t wNumero = 0;
-    if (!TryStrToInt64(c, wNumero) || !FDAOLancServ->SearchKey("BDNUMDOCINI", {Variant(wNumero)})) continue;
+    if (!TryStrToInt64(c, wNumero)) continue;
+    {
+      TTextoSQL w("BDNUMDOCINI = ");
+      w.Literal(std::to_string(wNumero));
+      RecuperaServicos(w);
+    }
+    if (!FDAOLancServ->SearchKey("BDNUMDOCINI", {Variant(wNumero)})) continue;
     const int wChave = FDAOLancServ->CampoInteiro("BDCHAVE"), wEmp = FDAOLancServ->CampoInteiro("BDCODEMP");
     FDAOLancServ->Edit();
     FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);

@@ -26,6 +26,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -37,6 +38,7 @@
 #include "platform/rtl/StrUtils.h"
 
 #include <fstream>
+#include <functional>
 
 namespace escrita {
 
@@ -608,6 +610,39 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   AbreCidades();
   CriaDAONodosISS();
   SetAggregatesISS();
+  // The complements this layout added under the borrowed entries are staged with them.
+  ConfiguraSessaoServicos();
+}
+
+bool TImportacaoNFSeMGR::ServicosNaSessao() const { return FDAOLancServ && FDAOLancServ->GetHugeFileForTpIntegracao(); }
+
+void TImportacaoNFSeMGR::ConfiguraSessaoServicos() {
+  if (!FDAOLancServ || !FImportacaoLancSer) return;
+  if (ServicosNaSessao()) {
+    std::function<void(TDAOFactory*)> wNovos = [&](TDAOFactory* prPai) {
+      for (TDAOFactory* f : prPai->GetAggregates()) {
+        if (!f) continue;
+        FDAOLancServ->PoeNaSessao(f);
+        wNovos(f);
+      }
+    };
+    wNovos(FDAOLancServ);
+    return;
+  }
+  // The accounting of the session's commit does not post the entries as the on-line accounting of
+  // the entries held in memory does (withholdings, accounts the plan lacks): the entries of a company
+  // with an on-line plan stay in memory.
+  const bool wComPlano = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODPLANOONLINE") &&
+                         FDAOEmpresaSQL->CampoInteiro("BDCODPLANOONLINE") > 0;
+  if (FPacoteServicosNaSessao <= 0 || FDAOLancServ->RecordCount() > 0 || (WP_SISTEMAS() & cSistemaFolha) != 0 ||
+      wComPlano || !FDAOLancServ->DescendentesCopiadosNaSessao())
+    return;
+  FDAOLancServ->ConfiguraSessao(FPacoteServicosNaSessao);
+  FImportacaoLancSer->SetPacoteSessao(FPacoteServicosNaSessao);
+}
+
+void TImportacaoNFSeMGR::RecuperaServicos(const TTextoSQL& prCondicao) {
+  if (ServicosNaSessao()) FDAOLancServ->RecuperaDaSessao(FDAOLancServ->ChavesNaSessao(prCondicao));
 }
 
 std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
@@ -629,11 +664,21 @@ TImportacaoNFSeMGR::TNotasAntes TImportacaoNFSeMGR::ChavesEncenadas() {
   if (!FDAOLancServ) return w;
   for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next())
     w.Chaves.insert(FDAOLancServ->CampoInteiro("BDCHAVE"));
+  TTextoSQL c("BDCODEMP = ");
+  c << FCodEmp;
+  for (const auto& [e, k] : FDAOLancServ->ChavesNaSessao(c)) w.Chaves.insert(k);
   return w;
 }
 
 void TImportacaoNFSeMGR::DescartaNotasDesde(const TNotasAntes& prAntes) {
   if (!FDAOLancServ) return;
+  // The file's notes flushed to the session already leave it with their rows.
+  {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp;
+    for (const auto& [e, k] : FDAOLancServ->ChavesNaSessao(c))
+      if (!prAntes.Contem(k)) FDAOLancServ->RetiraDaSessao(e, k);
+  }
   std::set<int> wNovas;
   FDAOLancServ->First();
   while (!FDAOLancServ->Eof()) {

@@ -60,6 +60,7 @@ class TImportacaoCadTerceiros;
 class TXMLImportISS;
 class TConsultaPreparada;
 class TConexaoBanco;
+class TTextoSQL;
 
 // The origin of partner files of a run.
 enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
@@ -180,6 +181,13 @@ public:
   int GetCODTIPOISS() const { return FCODTIPOISS; }
   int GetCodTipoISSExp() const { return FCodTipoISSExp; }
   int GetCodIBGE_Emp() const { return FCodIBGE_Emp; }
+  // The service entries of a run go to the import session in packets of that many notes as the
+  // files are read (0: held in memory until the review confirms them): the size the managers made
+  // from now on take, answering the one set before.
+  static constexpr int cPacoteServicosNaSessao = 200;
+  static int SetPacoteServicosNaSessao(int prPacote) { return std::exchange(sPacoteServicosNaSessao, prPacote); }
+  // Whether the run's service entries are staged in the import session.
+  bool ServicosNaSessao() const;
   // Transfer notes imported for the taker company.
   void SetLanAutoNFSETomador(bool prValor) { FLanAutoNFSETomador = prValor; }
   bool GetLanAutoNFSETomador() const { return FLanAutoNFSETomador; }
@@ -318,6 +326,9 @@ protected:
   virtual void SetDadosFinais();
   // Opens the run's list of cities (FCidadeSql) when it is not open.
   void AbreCidades();
+  // The flushed entries of the run that meet prCondicao (on the session's header table) back in
+  // memory, where the run changes them (nothing without a session).
+  void RecuperaServicos(const TTextoSQL& prCondicao);
   // The framework's steps over the session's temporary tables, run before the final data when the
   // run asks whether there is something to import (nothing in the base: NFS-e rows are staged in
   // memory).
@@ -541,10 +552,20 @@ private:
   TNotasAntes ChavesEncenadas();
   // Screenless confirmation through the review utility created by name.
   void ConfirmaSemTela();
+  // The run's service entries staged in the import session, flushed in packets by the header writer
+  // between notes, when nothing of them would stay in memory (every child table is one the services
+  // commit copies) and the payroll product, whose links the review makes on rows in memory, is not
+  // installed; a child a layout adds later (a borrowing manager of a pass) is staged with them.
+  void ConfiguraSessaoServicos();
+  // The cities and natures of the run's entries (AtualizaCidadeLancamento) of the rows in memory,
+  // the company being of the state prUFEmpresa.
+  void AtualizaCidadeLancamentoMemoria(const std::string& prUFEmpresa);
   // The run confirms without a screen: client-file runs, partner runs of origin toapContaAzul.
   bool ConfirmaSemTelaNaRevisao() const;
 
   TInconsistencias_KVT* FInconsistenciasKVT = nullptr;  // handed
+  static inline int sPacoteServicosNaSessao = cPacoteServicosNaSessao;
+  int FPacoteServicosNaSessao = sPacoteServicosNaSessao;
   TListaArquivosNFSe FListaArquivosPropria;
   // The run's prepared queries by connection and text (Execute fills and empties them).
   std::map<std::pair<const TConexaoBanco*, std::string>, std::shared_ptr<TConsultaPreparada>> FConsultasCorrida;

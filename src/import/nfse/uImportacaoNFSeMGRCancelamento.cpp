@@ -2,11 +2,15 @@
 // key and by the parser's cancellation events, the small readers of the layouts, and the other
 // party of each note as a participant. File values reach SQL only as bound values.
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParSerDBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -149,6 +153,35 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
   const std::string wUFEmpresa = MaiusculasNFSe(FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()
                                                 ? FDAOEmpresaSQL->CampoTexto("BDSIGLAUF")
                                                 : wUFEmp);
+  // The entries held in memory, then those flushed before that the completion may change, a packet
+  // at a time: back in memory, completed as the ones held are, the packet held flushed first (the
+  // last stays in memory, as a run of one packet keeps all its entries there). An entry with a
+  // participant whose city is of the company's state and whose first item has a nature keeps them
+  // (nothing to bring back).
+  std::vector<std::pair<int, int>> wDescarregadas;
+  if (ServicosNaSessao()) {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp << " AND COALESCE(BDCODTER, 0) > 0 AND NOT (COALESCE(BDCODCID, 0) > 0 AND COALESCE((SELECT "
+                    "UPPER(TRIM(U.BDSIGLAUF)) FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE C.BDCODCID = "
+                    "TMP_OKA_EMP_TMOVSER_TEMP.BDCODCID), '') = ";
+    c.Literal(wUFEmpresa) << " AND COALESCE((SELECT FIRST 1 I.BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I WHERE "
+                             "I.BDSESSAO = TMP_OKA_EMP_TMOVSER_TEMP.BDSESSAO AND I.BDCODEMP = "
+                             "TMP_OKA_EMP_TMOVSER_TEMP.BDCODEMP AND I.BDCHAVE = TMP_OKA_EMP_TMOVSER_TEMP.BDCHAVE ORDER BY "
+                             "I.BDORDEM), 0) > 0)";
+    wDescarregadas = FDAOLancServ->ChavesNaSessao(c);
+  }
+  AtualizaCidadeLancamentoMemoria(wUFEmpresa);
+  const size_t wTamanho = static_cast<size_t>(std::max(1, FPacoteServicosNaSessao));
+  for (size_t i = 0; i < wDescarregadas.size(); i += wTamanho) {
+    FDAOLancServ->DescarregaSessao();
+    FDAOLancServ->RecuperaDaSessao(std::vector<std::pair<int, int>>(
+        wDescarregadas.begin() + static_cast<long>(i),
+        wDescarregadas.begin() + static_cast<long>(std::min(wDescarregadas.size(), i + wTamanho))));
+    AtualizaCidadeLancamentoMemoria(wUFEmpresa);
+  }
+}
+
+void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria(const std::string& prUFEmpresa) {
   TConexaoBanco& c = FDAOLancServ->Conexao();
   // The cities of the entries' participants, by code.
   auto wCidade = [this, &c](int prCodCid, std::string& prNome, std::string& prUF) {
@@ -205,10 +238,10 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
       const int wNat = FDAOLancServItens->CampoInteiro("BDCODNAT");
       if (wPrimeiro) {
         wPrimeiro = false;
-        wMantem = MaiusculasNFSe(wUF) == wUFEmpresa && wNat > 0;
+        wMantem = MaiusculasNFSe(wUF) == prUFEmpresa && wNat > 0;
       }
       if (wMantem) break;
-      int wNova = RegraCFOP(wNat, wTipo, wUFEmpresa, wUF);
+      int wNova = RegraCFOP(wNat, wTipo, prUFEmpresa, wUF);
       if (!NaturezaExiste(FDAOLancServItens, wNova)) wNova = 0;
       FDAOLancServItens->Edit();
       FDAOLancServItens->FieldByName("BDCODNAT").SetAsInteger(wNova);
@@ -221,6 +254,11 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
 
 bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {
   if (!FDAOLancServ || Trim(prChaveNFSe).empty()) return false;
+  {
+    TTextoSQL c("BDCHAVENFE = ");
+    c.Literal(prChaveNFSe);
+    RecuperaServicos(c);
+  }
   if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
   const int wEmp = FDAOLancServ->CampoInteiro("BDCODEMP"), wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
   FDAOLancServ->Edit();

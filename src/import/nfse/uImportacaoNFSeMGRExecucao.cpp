@@ -118,6 +118,7 @@ void TImportacaoNFSeMGR::Execute() {
   std::vector<std::string>* wMensagensAntes = FMensagens;
   FMensagens = &wMensagens;
   if (FCriaNodos) CriaDAONodos();
+  ConfiguraSessaoServicos();
   PreencheListaDao();
   if (!FListaArquivos) FListaArquivos = &FListaArquivosPropria;
   TRestauraLista wRestaura(*FListaArquivos);
@@ -287,7 +288,7 @@ void TImportacaoNFSeMGR::ChamaProcessoTreeView() {
     ConfirmaSemTela();
     return;
   }
-  const bool wLinhas = (FDAOLancServ && FDAOLancServ->RecordCount() > 0) ||
+  const bool wLinhas = (FDAOLancServ && FDAOLancServ->QtdEncenados() > 0) ||
                        (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0);
   if (!wLinhas) {
     // What the run found (notes the company already has, refused files) is shown even when there
@@ -338,7 +339,7 @@ bool TImportacaoNFSeMGR::ExisteRegistroParaImportar() {
   CarregaRegistrosDaosHugeFile();
   SetDadosFinais();
   PreencheListaDao();
-  return FDAOLancServ && (FDAOLancServ->RecordCount() > 0 ||
+  return FDAOLancServ && (FDAOLancServ->QtdEncenados() > 0 ||
                           (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0));
 }
 

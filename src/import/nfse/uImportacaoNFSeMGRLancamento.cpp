@@ -614,6 +614,12 @@ void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
   const std::string wFim = !Trim(prNota.wNrDocFinal).empty() ? Trim(prNota.wNrDocFinal) : Trim(prNota.wNrDocInicial);
   const std::vector<Variant> wChave{Variant(FCodEmp), Variant(Trim(prNota.wNrDocInicial)), Variant(wFim),
                                     Variant(prNota.wChaveNFSe)};
+  {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp << " AND BDNUMDOCINI = ";
+    c.Literal(Trim(prNota.wNrDocInicial));
+    RecuperaServicos(c);
+  }
   // An entry of this run.
   if (FDAOLancServ->SearchKey("BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE", wChave)) {
     FDAOLancServ->Edit();
@@ -1193,6 +1199,10 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
     // The installments a layout called back for its notes (the company's plan is the entry
     // managers' own).
     if (!FListaDadosParcelamento.empty()) {
+      // The installments go to the run's entries wherever they are: the flushed ones come back.
+      TTextoSQL c("BDCODEMP = ");
+      c << FCodEmp;
+      RecuperaServicos(c);
       TStringListImportacao wLista;
       for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next()) {
         if (FDAOLancServ->CampoInteiro("BDCODEMP") != FCodEmp || FDAOLancServ->CampoInteiro("BDCODSITNF") == 2) continue;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "NFSeDuplos.h"
@@ -24,6 +25,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ControlesPadrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConsultaTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -73,8 +75,10 @@ std::string TextoCelula(const Variant& v) {
   return v.AsString();
 }
 
-// Runs the Abrasf manager of company 1 over the files, as the scheduler would (nothing confirmed).
-TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 0) {
+// Runs the Abrasf manager of company 1 over the files, as the scheduler would (nothing confirmed);
+// prDepois sees the manager when the run is over.
+TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 0,
+                   const std::function<void(TImportacaoNFSeAbrasfDBMgr&)>& prDepois = {}) {
   RegistraGerentesLeiauteNFSe();
   TComponent wDono(nullptr);
   auto* m = TImportacaoNFSeAbrasfDBMgr::CreateMgr(&wDono);
@@ -95,6 +99,7 @@ TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 
   for (const auto& a : prArquivos) wArquivos.push_back({a, 0});
   m->SetListaArquivos(&wArquivos);
   m->Execute();
+  if (prDepois) prDepois(*m);
   TResultado r;
   if (TClientDataSet* d = m->GetCdsFieldsImp())
     for (d->First(); !d->Eof(); d->Next()) {
@@ -351,6 +356,92 @@ TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
   EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
   const auto o = OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
+// The managers made while it lives stage their service entries in packets of prPacote notes.
+class TPacoteSessao {
+public:
+  explicit TPacoteSessao(int prPacote) : FAntes(TImportacaoNFSeMGR::SetPacoteServicosNaSessao(prPacote)) {}
+  ~TPacoteSessao() { TImportacaoNFSeMGR::SetPacoteServicosNaSessao(FAntes); }
+
+private:
+  int FAntes;
+};
+
+// Files of one run that come back to notes read before: two notes, five more, a later file with
+// note 12 again, a note that replaces 40 and note 41 again, cancelled.
+std::vector<std::string> ArquivosQueVoltamANotas(const std::string& prPasta) {
+  std::vector<std::string> w{Fixture("lista-consulta.xml")};
+  auto wNota = [&](const std::string& prNome, const std::string& prNumero, const std::string& prValor,
+                   const std::string& prDentro = "", const std::string& prFora = "") {
+    const std::string f = prPasta + "." + prNome + ".xml";
+    std::ofstream(f) << "<CompNfse>" << prFora << "<Nfse><InfNfse><Numero>" << prNumero
+                     << "</Numero><DataEmissao>2024-03-05</DataEmissao>" << prDentro
+                     << "<Servico><Valores><ValorServicos>" << prValor
+                     << "</ValorServicos><BaseCalculo>" << prValor
+                     << "</BaseCalculo></Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
+                        "<IdentificacaoPrestador><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj></IdentificacaoPrestador>"
+                        "<RazaoSocial>P</RazaoSocial></PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj>"
+                        "<Cnpj>11222333000181</Cnpj></CpfCnpj></IdentificacaoTomador></TomadorServico></InfNfse></Nfse>"
+                        "</CompNfse>";
+    w.push_back(f);
+  };
+  for (int n = 40; n <= 44; ++n) wNota("n" + std::to_string(n), std::to_string(n), std::to_string(n + 60) + ".00");
+  wNota("n12", "12", "300.00");
+  wNota("n45", "45", "100.00", "<NfseSubstituida>40</NfseSubstituida>");
+  wNota("n41c", "41", "101.00", "",
+        "<NfseCancelamento><Confirmacao><DataHoraCancelamento>2024-03-20T09:00:00</DataHoraCancelamento>"
+        "</Confirmacao></NfseCancelamento>");
+  return w;
+}
+
+// Eight notes read in packets of two: the manager holds a packet of their entries when the files
+// are read (and the note the final data cancels, 40, which 45 replaces), the import session the
+// others, each note once however often its files name it.
+TEST_F(NFSeAbrasf, ARunHoldsAPacketOfItsEntriesAndTheSessionTheOthers) {
+  Prepara(4203907);
+  const std::vector<std::string> wArquivos = ArquivosQueVoltamANotas(FBanco.Arquivo());
+  for (size_t i = 1; i < wArquivos.size(); ++i) FArquivos.push_back(wArquivos[i]);
+  const TPacoteSessao wPacote(2);
+  int wEmMemoria = -1, wEncenados = -1;
+  Executa(wArquivos, 0, [&](TImportacaoNFSeAbrasfDBMgr& m) {
+    wEmMemoria = m.GetDAOLancServ()->RecordCount();
+    wEncenados = m.GetDAOLancServ()->QtdEncenados();
+  });
+  EXPECT_LE(wEmMemoria, 3);
+  EXPECT_EQ(wEncenados, 8);
+}
+
+// The same files imported unattended (as the scheduler and "escrita importar nfse" do) with the
+// entries in packets of two and held in memory store the same rows, whatever the notes the later
+// files bring back; imported again, nothing more; the books agree.
+TEST(NFSeAbrasfSessao, EntriesStagedInPacketsStoreTheRowsOfEntriesHeldInMemory) {
+  auto wImporta = [](int prPacote) {
+    TBancoTeste b;
+    PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+    RegistraGerentesLeiauteNFSe();
+    const std::vector<std::string> wArquivos = ArquivosQueVoltamANotas(b.Arquivo());
+    const TPacoteSessao wPacote(prPacote);
+    for (int i = 0; i < 2; ++i) {
+      TComponent wDono(nullptr);
+      auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+      f->FCodEmp = 1;
+      f->SetDataIni(EncodeDate(2024, 3, 1));
+      f->SetDataFim(EncodeDate(2024, 3, 31));
+      for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+      f->IniciaProcesso();
+    }
+    for (size_t i = 1; i < wArquivos.size(); ++i) std::remove(wArquivos[i].c_str());
+    EXPECT_TRUE(LivrosConferem(b.Conexao())) << prPacote;
+    const auto o = OrfaosDocumentos(b.Conexao());
+    EXPECT_TRUE(o.empty()) << prPacote << ": " << DescreveOrfaos(o);
+    EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def(), 8)
+        << prPacote;
+    return RetratoBanco(b.Conexao());
+  };
+  const auto wEmMemoria = wImporta(0);
+  EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(2)), "");
+  EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(1)), "");
 }
 
 TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
