@@ -1061,14 +1061,18 @@ const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
   return r ? &r->Valores[prIndex] : nullptr;
 }
 
-void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
+void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) { SetValorCampo(prIndex, Variant(prValor)); }
+
+// The value is moved into the row: a value already of the column's kind is stored as it comes
+// (no second copy of a text per field written).
+void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
   if (FState != sdInsertDAO && FState != sdEditDAO)
     throw EDatabaseError("A tabela " + FTableName + " não está em inclusão ou edição: a coluna " +
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
-  Variant wValor = FDados->Normaliza(prIndex, prValor);
+  Variant wValor = FDados->Normaliza(prIndex, std::move(prValor));
   r->GuardaOriginais();
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
@@ -1083,9 +1087,37 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
-Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
+Variant TDadosDAO::Normaliza(int prIndex, Variant v) {
   if (v.IsNull()) return v;
   const TCampoDAO& c = Campos[prIndex];
+  // A value already of the column's kind (and, for a text, of Windows-1252 characters within the
+  // column's size) is the value stored: returned as it came, not built again.
+  switch (c.Tipo) {
+    case ftString:
+    case ftMemo:
+      if (const std::string* t = v.TextPtr(); t && SomenteAscii(*t) &&
+                                              (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)))
+        return v;
+      break;
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint:
+      if (v.VarType() == TVarType::Integer) {
+        const int64_t w = v.AsInt64();
+        if (c.Tipo == ftLargeint || (c.Tipo == ftInteger && w >= -2147483648LL && w <= 2147483647LL) ||
+            (w >= -32768 && w <= 32767))
+          return v;
+      }
+      break;
+    case ftCurrency:
+      if (v.VarType() == TVarType::Currency) return v;
+      break;
+    case ftFloat:
+      if (v.VarType() == TVarType::Float) return v;
+      break;
+    default:
+      break;
+  }
   auto wNome = [&]() { return DAO->FTableNamePhysicist + "." + c.Nome; };
   auto wErroTipo = [&](const std::string& prTipo) -> Variant {
     throw EConvertError("Valor inválido para a coluna " + wNome() + ": '" + v.AsStringDef() + "' não é " + prTipo + ".");
