@@ -163,13 +163,20 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
       wAte = FDados->Visao.size();
     }
   }
-  // The texts sought, each made once (in capitals when the case is ignored), not once per row read.
-  std::vector<std::string> wProcurados(n);
-  std::vector<bool> wProcuradoFeito(n, false);
+  // The texts sought: a text value is compared as it is; in capitals (the case ignored) or from
+  // another kind, each is made once per search, not once per row read.
+  std::vector<std::string> wProcurados;  // made at the first need
+  std::vector<char> wFeitos;
   auto wProcurado = [&](size_t k) -> const std::string& {
-    if (!wProcuradoFeito[k]) {
-      wProcurados[k] = wSemCaixa ? AnsiUpperCase(prValores[k].AsString()) : prValores[k].AsString();
-      wProcuradoFeito[k] = true;
+    const Variant& b = prValores[k];
+    if (const std::string* t = b.TextPtr(); t && !wSemCaixa) return *t;
+    if (wFeitos.empty()) {
+      wProcurados.resize(n);
+      wFeitos.assign(n, 0);
+    }
+    if (!wFeitos[k]) {
+      wProcurados[k] = wSemCaixa ? AnsiUpperCase(b.AsString()) : b.AsString();
+      wFeitos[k] = 1;
     }
     return wProcurados[k];
   };

@@ -1061,18 +1061,49 @@ const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
   return r ? &r->Valores[prIndex] : nullptr;
 }
 
-void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) { SetValorCampo(prIndex, Variant(prValor)); }
+namespace DAOFactoryRegistros_ {
+// A value already as the column stores it: of the column's kind and, for a text, of Windows-1252
+// characters (ASCII) within the column's size, for an integer within the column's range. Such a
+// value needs no normalising: it is put in the row as it comes.
+bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
+  switch (c.Tipo) {
+    case ftString:
+    case ftMemo: {
+      const std::string* t = v.TextPtr();
+      return t && (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)) && SomenteAscii(*t);
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
+      if (v.VarType() != TVarType::Integer) return false;
+      if (c.Tipo == ftLargeint) return true;
+      const int64_t w = v.AsInt64();
+      return c.Tipo == ftInteger ? w >= -2147483648LL && w <= 2147483647LL : w >= -32768 && w <= 32767;
+    }
+    case ftCurrency: return v.VarType() == TVarType::Currency;
+    case ftFloat: return v.VarType() == TVarType::Float;
+    default: return false;
+  }
+}
+}  // namespace DAOFactoryRegistros_
 
-// The value is moved into the row: a value already of the column's kind is stored as it comes
-// (no second copy of a text per field written).
-void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
+void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (FState != sdInsertDAO && FState != sdEditDAO)
     throw EDatabaseError("A tabela " + FTableName + " não está em inclusão ou edição: a coluna " +
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
-  Variant wValor = FDados->Normaliza(prIndex, std::move(prValor));
+  // A row being appended (or one with no children) has nothing to pass on: the value goes straight
+  // into its cell when it is already as the column keeps it.
+  const bool wSemFilhos = FAggregateDAO.empty() || FState == sdInsertDAO;
+  if (wSemFilhos && !prValor.IsNull() && DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+    r->GuardaOriginais();
+    r->Valores[prIndex] = prValor;
+    FDados->LigacaoMudou(*r, prIndex);
+    return;
+  }
+  Variant wValor = FDados->Normaliza(prIndex, prValor);
   r->GuardaOriginais();
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
@@ -1087,37 +1118,24 @@ void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
-Variant TDadosDAO::Normaliza(int prIndex, Variant v) {
+// A value made for the field (a TField setter's): moved into the cell, not copied, when it is
+// already as the column keeps it.
+void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
+  TRegistro* r = FState == sdInsertDAO || FState == sdEditDAO ? FDados->RegistroAtual() : nullptr;
+  if (!r || !(FAggregateDAO.empty() || FState == sdInsertDAO) || prValor.IsNull() ||
+      !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+    SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
+    return;
+  }
+  if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
+  r->GuardaOriginais();
+  r->Valores[prIndex] = std::move(prValor);
+  FDados->LigacaoMudou(*r, prIndex);
+}
+
+Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
   if (v.IsNull()) return v;
   const TCampoDAO& c = Campos[prIndex];
-  // A value already of the column's kind (and, for a text, of Windows-1252 characters within the
-  // column's size) is the value stored: returned as it came, not built again.
-  switch (c.Tipo) {
-    case ftString:
-    case ftMemo:
-      if (const std::string* t = v.TextPtr(); t && SomenteAscii(*t) &&
-                                              (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)))
-        return v;
-      break;
-    case ftSmallint:
-    case ftInteger:
-    case ftLargeint:
-      if (v.VarType() == TVarType::Integer) {
-        const int64_t w = v.AsInt64();
-        if (c.Tipo == ftLargeint || (c.Tipo == ftInteger && w >= -2147483648LL && w <= 2147483647LL) ||
-            (w >= -32768 && w <= 32767))
-          return v;
-      }
-      break;
-    case ftCurrency:
-      if (v.VarType() == TVarType::Currency) return v;
-      break;
-    case ftFloat:
-      if (v.VarType() == TVarType::Float) return v;
-      break;
-    default:
-      break;
-  }
   auto wNome = [&]() { return DAO->FTableNamePhysicist + "." + c.Nome; };
   auto wErroTipo = [&](const std::string& prTipo) -> Variant {
     throw EConvertError("Valor inválido para a coluna " + wNome() + ": '" + v.AsStringDef() + "' não é " + prTipo + ".");

@@ -304,7 +304,7 @@ struct TDadosDAO {
 
   static std::string LiteralSQL(const Variant& v);
   void CarregaConsulta(const std::string& prSQL, bool prSubstitui);
-  Variant Normaliza(int prIndex, Variant v);
+  Variant Normaliza(int prIndex, const Variant& v);
 
   TComandoPreparado& Prepara(const std::string& prChave, const std::string& prSQL);
   // Executes c with the values pointed at, one for each parameter.
