@@ -421,8 +421,9 @@ std::string AssinaturaValores(const std::vector<Variant>& prValores) {
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
+  const std::vector<int>& wColunas = ColunasDaLigacao();
   for (size_t k = 0; k < Ligacao.size(); ++k) {
-    int i = IndiceCampo(Ligacao[k]);
+    const int i = wColunas[k];
     if (i < 0) continue;
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
@@ -630,9 +631,7 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
 }
 
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
-  std::vector<int> wColunas;
-  wColunas.reserve(Ligacao.size());
-  for (const auto& c : Ligacao) wColunas.push_back(IndiceCampo(c));
+  const std::vector<int>& wColunas = ColunasDaLigacao();
   if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
       (IndiceAte > 0 && Registros[IndiceAte - 1]->Id != IndiceUltimoId)) {
     DescartaIndiceLigacao();
@@ -762,13 +761,26 @@ int CompareVariant(const Variant& a, const Variant& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-std::vector<int> TDadosDAO::ColunasOrdem() const {
-  std::vector<int> wIdx;
+const std::vector<int>& TDadosDAO::ColunasDaLigacao() const {
+  if (ColunasLigacaoGeracao == GeracaoCampos && GeracaoCampos != 0 && ColunasLigacaoDe == Ligacao)
+    return ColunasLigacaoIndices;
+  ColunasLigacaoIndices.clear();
+  for (const auto& c : Ligacao) ColunasLigacaoIndices.push_back(IndiceCampo(c));
+  ColunasLigacaoDe = Ligacao;
+  ColunasLigacaoGeracao = GeracaoCampos;
+  return ColunasLigacaoIndices;
+}
+
+const std::vector<int>& TDadosDAO::ColunasOrdem() const {
+  if (ColunasOrdemGeracao == GeracaoCampos && GeracaoCampos != 0 && ColunasOrdemDe == Ordem) return ColunasOrdemIndices;
+  ColunasOrdemIndices.clear();
   for (const auto& c : Ordem) {
     int i = IndiceCampo(c);
-    if (i >= 0) wIdx.push_back(i);
+    if (i >= 0) ColunasOrdemIndices.push_back(i);
   }
-  return wIdx;
+  ColunasOrdemDe = Ordem;
+  ColunasOrdemGeracao = GeracaoCampos;
+  return ColunasOrdemIndices;
 }
 
 bool TDadosDAO::AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const {
@@ -795,7 +807,7 @@ bool TDadosDAO::AcrescentaVisaoOrdenada() {
   if (OrdenadaSuja || Ordem.empty() || Ordem != OrdenadaOrdem || OrdenadaAte == 0 || OrdenadaAte > Registros.size() ||
       Registros[OrdenadaAte - 1]->Id != OrdenadaUltimoId || VisaoOrdenada.size() != OrdenadaAte)
     return false;
-  const std::vector<int> wIdx = ColunasOrdem();
+  const std::vector<int>& wIdx = ColunasOrdem();
   if (wIdx != OrdenadaColunas) return false;
   try {
     if (!OrdenadaMudadas.empty()) {
@@ -834,7 +846,7 @@ bool TDadosDAO::AcrescentaVisaoOrdenada() {
 
 void TDadosDAO::OrdenaVisao() {
   if (Ordem.empty()) return;
-  const std::vector<int> wIdx = ColunasOrdem();
+  const std::vector<int>& wIdx = ColunasOrdem();
   auto wAntes = [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); };
   // Rows held in their order (as rows appended by key) need no sort: it would leave them as they are.
   if (std::is_sorted(Visao.begin(), Visao.end(), wAntes)) return;
