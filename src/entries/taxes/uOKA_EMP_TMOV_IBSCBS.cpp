@@ -158,6 +158,14 @@ void TImportacaoMovIBSCBS::SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(TOKA_EMP_T
 }
 
 void TImportacaoMovIBSCBS::InicianizaVariaveis() {
+  // Every property has its entry from the first call (the constructor's), and only properties do:
+  // a line's reset sets the entries in place instead of looking each name up again.
+  if (!FInteiros.empty() || !FMoedas.empty() || !FTextos.empty()) {
+    for (auto& e : FInteiros) e.second = 0;
+    for (auto& e : FMoedas) e.second = Currency(0);
+    for (auto& e : FTextos) e.second.clear();
+    return;
+  }
   for (const auto& p : Propriedades()) switch (p.Tipo) {
       case tvIBSCBSInteiro: FInteiros[p.Nome] = 0; break;
       case tvIBSCBSMoeda: FMoedas[p.Nome] = Currency(0); break;

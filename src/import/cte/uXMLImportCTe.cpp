@@ -421,18 +421,14 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
   FEscritosIBSCBS.clear();
   FChavesCargaDoc.clear();
   try {
-    {
-      std::ifstream wTeste(FNomeArquivo, std::ios::binary);
-      if (!wTeste || std::filesystem::is_directory(FNomeArquivo)) {
-        GetInconsistenciasKVT()->Add_Atencao(
-            NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", ciNenhum,
-            nullptr);
-        return true;
-      }
-    }
     TXMLX_Doc* wDoc = XMLDoc();
     wDoc->SetIgnoreDecode(FTipoImportacaoAutomatica == tiaPulvo);
-    wDoc->LoadFromFile(FNomeArquivo);
+    if (!wDoc->LoadFromFileSeAbrir(FNomeArquivo)) {
+      GetInconsistenciasKVT()->Add_Atencao(
+          NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", ciNenhum,
+          nullptr);
+      return true;
+    }
     auto wPrimeiro = [wDoc](const char* prNome) -> TXMLX_Node* {
       auto l = wDoc->GetListNodes(prNome);
       return l.empty() ? nullptr : l.front();

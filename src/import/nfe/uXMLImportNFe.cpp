@@ -609,17 +609,13 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   bool wMarcada = false;
   try {
     // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
-    {
-      std::ifstream wTeste(FNomeArquivo, std::ios::binary);
-      if (!wTeste || std::filesystem::is_directory(FNomeArquivo)) {
-        Atencao(NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", false,
-                false);
-        return true;
-      }
-    }
     TXMLX_Doc* wDoc = XMLDoc();
     wDoc->SetIgnoreDecode(FTipoImportacaoAutomatica == tiaPulvo);
-    wDoc->LoadFromFile(FNomeArquivo);
+    if (!wDoc->LoadFromFileSeAbrir(FNomeArquivo)) {
+      Atencao(NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", false,
+              false);
+      return true;
+    }
     // The first element of each name the file is told by, found in one walk of the document.
     const TPrimeirosElementos wPrimeiros(wDoc->FNode);
     auto wPrimeiro = [&](const char* prNome) -> TXMLX_Node* { return wPrimeiros.De(prNome, *wDoc); };

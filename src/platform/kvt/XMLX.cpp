@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -765,14 +766,27 @@ void TXMLX_Doc::LoadFromFile(const std::string& prArquivoOuTexto, bool prConteud
   FMemoria.reset();
   std::ifstream wArquivo(prArquivoOuTexto, std::ios::binary);
   if (!wArquivo) throw Exception("Não foi possível abrir o arquivo XML " + prArquivoOuTexto);
+  CarregaArquivoAberto(wArquivo, prArquivoOuTexto);
+}
+
+bool TXMLX_Doc::LoadFromFileSeAbrir(const std::string& prArquivo) {
+  std::ifstream wArquivo(prArquivo, std::ios::binary);
+  if (!wArquivo || std::filesystem::is_directory(prArquivo)) return false;
+  FNode = nullptr;
+  FMemoria.reset();
+  CarregaArquivoAberto(wArquivo, prArquivo);
+  return true;
+}
+
+void TXMLX_Doc::CarregaArquivoAberto(std::istream& prArquivo, const std::string& prNome) {
   std::string wBloco(xmlx::cBloco, '\0');
   Carrega(
       [&]() -> std::string_view {
-        wArquivo.read(wBloco.data(), static_cast<std::streamsize>(wBloco.size()));
-        if (wArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prArquivoOuTexto);
-        return std::string_view(wBloco.data(), static_cast<size_t>(wArquivo.gcount()));
+        prArquivo.read(wBloco.data(), static_cast<std::streamsize>(wBloco.size()));
+        if (prArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prNome);
+        return std::string_view(wBloco.data(), static_cast<size_t>(prArquivo.gcount()));
       },
-      prArquivoOuTexto, false);
+      prNome, false);
 }
 
 void TXMLX_Doc::LoadFromText(std::string_view prTexto) {

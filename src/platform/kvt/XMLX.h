@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <span>
 #include <string>
@@ -105,6 +106,10 @@ public:
   // too many attributes or a byte-order mark against its declaration raises Exception naming the
   // file (and the line); the document is then empty.
   void LoadFromFile(const std::string& prArquivoOuTexto, bool prConteudo = false);
+  // The file loaded as LoadFromFile does, opened once: false (nothing raised, the document as it
+  // was) when it cannot be opened or is a folder, for callers that tell a missing file apart from
+  // a malformed one.
+  bool LoadFromFileSeAbrir(const std::string& prArquivo);
   void LoadFromText(std::string_view prTexto);
   void LoadFromStringList(const TStrings& prLinhas);
 
@@ -123,6 +128,7 @@ public:
 private:
   // Reads the document from the blocks prProximoBloco hands out (an empty block ends it).
   void Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem, bool prTextoUtf8);
+  void CarregaArquivoAberto(std::istream& prArquivo, const std::string& prNome);
 
   // The nodes, their lists and the namespace texts of the loaded document, freed together.
   std::unique_ptr<TXMLX_Memoria> FMemoria;

@@ -197,6 +197,10 @@ bool Variant::AsBoolean() const {
 
 bool Variant::operator==(const Variant& o) const {
   const TVarType a = VarType(), b = o.VarType();
+  // Two integers or two amounts (the keys and links a dataset compares at every read) compare as
+  // they are: the same answer as on the common scale below.
+  if (a == b && a == TVarType::Integer) return *std::get_if<int64_t>(&FData) == *std::get_if<int64_t>(&o.FData);
+  if (a == b && a == TVarType::Currency) return std::get_if<Currency>(&FData)->Raw() == std::get_if<Currency>(&o.FData)->Raw();
   if (IsNumeric(a) && IsNumeric(b)) {
     if (a == TVarType::Float || b == TVarType::Float) return AsFloat() == o.AsFloat();
     // Integers and currency compare exactly on the 10,000 scale.

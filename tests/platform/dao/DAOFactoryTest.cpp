@@ -401,6 +401,64 @@ TEST_F(DAOTest, ValuesThatDoNotFitNameTableAndColumn) {
   EXPECT_THROW(d->FN("BDSERIE").SetAsString("A"), EDatabaseError);
 }
 
+// A value given already of its column's kind goes into the row as it is, within the column's
+// limits only: an integer beyond an INTEGER column's range and a text beyond its size are refused
+// as any other value, the values at the limits kept exactly.
+TEST_F(DAOTest, ValuesOfTheColumnsKindKeepItsLimits) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  d->Append();
+  d->FN("BDCODEMP").SetAsInteger(1);
+  d->FN("BDCHAVE").SetAsInteger(1);
+  EXPECT_THROW(d->FN("BDCODTER").SetAsLargeInt(2147483648LL), Exception);
+  EXPECT_THROW(d->FN("BDCODTER").SetAsVariant(Variant(-2147483649LL)), Exception);
+  EXPECT_THROW(d->FN("BDSERIE").SetAsVariant(Variant(std::string("123456"))), Exception);
+  d->FN("BDCODTER").SetAsLargeInt(2147483647LL);
+  d->FN("BDSERIE").SetAsVariant(Variant(std::string("12345")));
+  d->FN("BDVALORNOTA").SetAsVariant(Variant(Currency::FromRaw(-1)));
+  d->Post();
+  const auto wLinha = FBanco.Conexao().ConsultaSQL("SELECT BDCODTER, BDSERIE, BDVALORNOTA FROM OKA_EMP_TMOVENT");
+  ASSERT_EQ(wLinha.size(), 1u);
+  EXPECT_EQ(wLinha[0][0].AsInt64(), 2147483647LL);
+  EXPECT_EQ(wLinha[0][1].AsString(), "12345");
+  EXPECT_EQ(wLinha[0][2].AsCurrency(), Currency::FromRaw(-1));
+}
+
+// A row the object wrote is the row as stored, whether its Post wrote it or the flush of what the
+// object held: edited afterwards (a column, then its key), each change is written to that stored
+// row, found by the key it was stored under.
+TEST_F(DAOTest, ARowWrittenAndEditedAgainIsUpdatedUnderItsStoredKey) {
+  for (TTypePost wTipo : {tpTable, tpIntegracao}) {
+    SCOPED_TRACE(wTipo == tpTable ? "gravada no Post" : "gravada na descarga");
+    FBanco.Conexao().ExecSQL("DELETE FROM OKA_EMP_TMOVENT");
+    std::unique_ptr<TDAOFactory> d(Entradas(nullptr, wTipo));
+    if (wTipo == tpIntegracao) d->CommandText("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = -1");
+    auto wGrava = [&] {
+      if (wTipo == tpIntegracao) d->CommitRetanning();
+    };
+    GravaEntrada(d.get(), 1, 10, "A", Currency(7));
+    GravaEntrada(d.get(), 1, 11, "B", Currency(8));
+    wGrava();
+    ASSERT_TRUE(d->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+    d->Edit();
+    d->FN("BDSERIE").SetAsString("C");
+    d->Post();
+    wGrava();
+    ASSERT_TRUE(d->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+    d->Edit();
+    d->FN("BDCHAVE").SetAsInteger(12);
+    d->Post();
+    wGrava();
+    const auto wLinhas =
+        FBanco.Conexao().ConsultaSQL("SELECT BDCHAVE, BDSERIE, BDVALORNOTA FROM OKA_EMP_TMOVENT ORDER BY BDCHAVE");
+    ASSERT_EQ(wLinhas.size(), 2u);
+    EXPECT_EQ(wLinhas[0][0].AsInt64(), 11);
+    EXPECT_EQ(wLinhas[0][1].AsString(), "B");
+    EXPECT_EQ(wLinhas[1][0].AsInt64(), 12);
+    EXPECT_EQ(wLinhas[1][1].AsString(), "C");
+    EXPECT_EQ(wLinhas[1][2].AsCurrency(), Currency(7));
+  }
+}
+
 TEST_F(DAOTest, HugeFileStagesOnlySessionRowsAndConfirms) {
   struct TCaso {
     const char* Tabela;

@@ -485,6 +485,7 @@ public:
   // The current row's value in place (no copy), valid until the object changes; null without a row.
   const Variant* ValorCampoAtual(int prIndex);
   void SetValorCampo(int prIndex, const Variant& prValor);
+  void SetValorCampo(int prIndex, Variant&& prValor);
   const std::string& NomeCampo(int prIndex);
   TFieldType TipoCampo(int prIndex);
   int TamanhoCampo(int prIndex);

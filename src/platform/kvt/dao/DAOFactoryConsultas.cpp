@@ -163,22 +163,38 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
       wAte = FDados->Visao.size();
     }
   }
+  // The texts sought: a text value is compared as it is; in capitals (the case ignored) or from
+  // another kind, each is made once per search, not once per row read.
+  std::vector<std::string> wProcurados;  // made at the first need
+  std::vector<char> wFeitos;
+  auto wProcurado = [&](size_t k) -> const std::string& {
+    const Variant& b = prValores[k];
+    if (const std::string* t = b.TextPtr(); t && !wSemCaixa) return *t;
+    if (wFeitos.empty()) {
+      wProcurados.resize(n);
+      wFeitos.assign(n, 0);
+    }
+    if (!wFeitos[k]) {
+      wProcurados[k] = wSemCaixa ? AnsiUpperCase(b.AsString()) : b.AsString();
+      wFeitos[k] = 1;
+    }
+    return wProcurados[k];
+  };
   for (size_t p = wDe; p < wAte; ++p) {
     const TRegistro& r = *FDados->Registros[FDados->Visao[p]];
     bool wCasa = true;
     for (size_t k = 0; k < n && wCasa; ++k) {
       const Variant& a = r.Valores[wIdx[k]];
-      Variant b = prValores[k];
+      const Variant& b = prValores[k];
       if (a.IsNull() || b.IsNull()) {
         wCasa = a.IsNull() && b.IsNull();
         continue;
       }
-      if (a.VarType() == TVarType::String) {
-        std::string x = a.AsString(), y = b.AsString();
-        if (wSemCaixa) {
-          x = AnsiUpperCase(x);
-          y = AnsiUpperCase(y);
-        }
+      if (const std::string* t = a.TextPtr()) {
+        const std::string& y = wProcurado(k);
+        std::string wMaiusc;
+        if (wSemCaixa) wMaiusc = AnsiUpperCase(*t);
+        const std::string& x = wSemCaixa ? wMaiusc : *t;
         wCasa = wParcial && k + 1 == n ? x.rfind(y, 0) == 0 : x == y;
       } else {
         try {

@@ -256,7 +256,9 @@ void TDadosDAO::GravaLinhaPendente(TRegistro& r) {
     tDiario->Marcas.push_back({Vida, this, r.Id, r.Estado, r.Estado == erAlterado ? r.ValoresOriginais() : std::vector<Variant>{}});
   r.Pendente = false;
   r.Estado = erGravado;
-  r.Originais = r.Valores;
+  // The row as written is the row as stored: its values are its originals (no copy of every value;
+  // a later change keeps them first, GuardaOriginais).
+  r.Originais.clear();
 }
 
 void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
@@ -438,7 +440,7 @@ void TDAOFactory::Post() {
     }
     r->Pendente = false;
     r->Estado = erGravado;
-    r->Originais = r->Valores;
+    r->Originais.clear();  // its values are its originals now
   }
   FDados->VisaoValida = FParent == nullptr && FDados->Ordem.empty() ? FDados->VisaoValida : false;
 }

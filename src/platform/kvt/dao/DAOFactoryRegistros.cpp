@@ -421,8 +421,9 @@ std::string AssinaturaValores(const std::vector<Variant>& prValores) {
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
+  const std::vector<int>& wColunas = ColunasDaLigacao();
   for (size_t k = 0; k < Ligacao.size(); ++k) {
-    int i = IndiceCampo(Ligacao[k]);
+    const int i = wColunas[k];
     if (i < 0) continue;
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
@@ -630,9 +631,7 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
 }
 
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
-  std::vector<int> wColunas;
-  wColunas.reserve(Ligacao.size());
-  for (const auto& c : Ligacao) wColunas.push_back(IndiceCampo(c));
+  const std::vector<int>& wColunas = ColunasDaLigacao();
   if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
       (IndiceAte > 0 && Registros[IndiceAte - 1]->Id != IndiceUltimoId)) {
     DescartaIndiceLigacao();
@@ -762,13 +761,26 @@ int CompareVariant(const Variant& a, const Variant& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-std::vector<int> TDadosDAO::ColunasOrdem() const {
-  std::vector<int> wIdx;
+const std::vector<int>& TDadosDAO::ColunasDaLigacao() const {
+  if (ColunasLigacaoGeracao == GeracaoCampos && GeracaoCampos != 0 && ColunasLigacaoDe == Ligacao)
+    return ColunasLigacaoIndices;
+  ColunasLigacaoIndices.clear();
+  for (const auto& c : Ligacao) ColunasLigacaoIndices.push_back(IndiceCampo(c));
+  ColunasLigacaoDe = Ligacao;
+  ColunasLigacaoGeracao = GeracaoCampos;
+  return ColunasLigacaoIndices;
+}
+
+const std::vector<int>& TDadosDAO::ColunasOrdem() const {
+  if (ColunasOrdemGeracao == GeracaoCampos && GeracaoCampos != 0 && ColunasOrdemDe == Ordem) return ColunasOrdemIndices;
+  ColunasOrdemIndices.clear();
   for (const auto& c : Ordem) {
     int i = IndiceCampo(c);
-    if (i >= 0) wIdx.push_back(i);
+    if (i >= 0) ColunasOrdemIndices.push_back(i);
   }
-  return wIdx;
+  ColunasOrdemDe = Ordem;
+  ColunasOrdemGeracao = GeracaoCampos;
+  return ColunasOrdemIndices;
 }
 
 bool TDadosDAO::AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const {
@@ -795,7 +807,7 @@ bool TDadosDAO::AcrescentaVisaoOrdenada() {
   if (OrdenadaSuja || Ordem.empty() || Ordem != OrdenadaOrdem || OrdenadaAte == 0 || OrdenadaAte > Registros.size() ||
       Registros[OrdenadaAte - 1]->Id != OrdenadaUltimoId || VisaoOrdenada.size() != OrdenadaAte)
     return false;
-  const std::vector<int> wIdx = ColunasOrdem();
+  const std::vector<int>& wIdx = ColunasOrdem();
   if (wIdx != OrdenadaColunas) return false;
   try {
     if (!OrdenadaMudadas.empty()) {
@@ -834,7 +846,7 @@ bool TDadosDAO::AcrescentaVisaoOrdenada() {
 
 void TDadosDAO::OrdenaVisao() {
   if (Ordem.empty()) return;
-  const std::vector<int> wIdx = ColunasOrdem();
+  const std::vector<int>& wIdx = ColunasOrdem();
   auto wAntes = [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); };
   // Rows held in their order (as rows appended by key) need no sort: it would leave them as they are.
   if (std::is_sorted(Visao.begin(), Visao.end(), wAntes)) return;
@@ -1061,6 +1073,32 @@ const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
   return r ? &r->Valores[prIndex] : nullptr;
 }
 
+namespace DAOFactoryRegistros_ {
+// A value already as the column stores it: of the column's kind and, for a text, of Windows-1252
+// characters (ASCII) within the column's size, for an integer within the column's range. Such a
+// value needs no normalising: it is put in the row as it comes.
+bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
+  switch (c.Tipo) {
+    case ftString:
+    case ftMemo: {
+      const std::string* t = v.TextPtr();
+      return t && (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)) && SomenteAscii(*t);
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
+      if (v.VarType() != TVarType::Integer) return false;
+      if (c.Tipo == ftLargeint) return true;
+      const int64_t w = v.AsInt64();
+      return c.Tipo == ftInteger ? w >= -2147483648LL && w <= 2147483647LL : w >= -32768 && w <= 32767;
+    }
+    case ftCurrency: return v.VarType() == TVarType::Currency;
+    case ftFloat: return v.VarType() == TVarType::Float;
+    default: return false;
+  }
+}
+}  // namespace DAOFactoryRegistros_
+
 void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (FState != sdInsertDAO && FState != sdEditDAO)
     throw EDatabaseError("A tabela " + FTableName + " não está em inclusão ou edição: a coluna " +
@@ -1068,6 +1106,15 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
+  // A row being appended (or one with no children) has nothing to pass on: the value goes straight
+  // into its cell when it is already as the column keeps it.
+  const bool wSemFilhos = FAggregateDAO.empty() || FState == sdInsertDAO;
+  if (wSemFilhos && !prValor.IsNull() && DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+    r->GuardaOriginais();
+    r->Valores[prIndex] = prValor;
+    FDados->LigacaoMudou(*r, prIndex);
+    return;
+  }
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   r->GuardaOriginais();
   if (FAggregateDAO.empty()) {
@@ -1081,6 +1128,21 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   // its own, and the rows of another row that has them are not its children.
   if (FState == sdInsertDAO) return;
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
+}
+
+// A value made for the field (a TField setter's): moved into the cell, not copied, when it is
+// already as the column keeps it.
+void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
+  TRegistro* r = FState == sdInsertDAO || FState == sdEditDAO ? FDados->RegistroAtual() : nullptr;
+  if (!r || !(FAggregateDAO.empty() || FState == sdInsertDAO) || prValor.IsNull() ||
+      !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+    SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
+    return;
+  }
+  if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
+  r->GuardaOriginais();
+  r->Valores[prIndex] = std::move(prValor);
+  FDados->LigacaoMudou(*r, prIndex);
 }
 
 Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {

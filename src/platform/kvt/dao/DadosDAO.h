@@ -294,7 +294,17 @@ struct TDadosDAO {
   void ReconstroiVisaoSimples();
   void AtualizaVisao();
   void OrdenaVisao();
-  std::vector<int> ColunasOrdem() const;
+  // The columns of Ordem, found once per order and definition of the columns (a view rebuilt per
+  // parent row asks for them again and again); valid until the next call.
+  const std::vector<int>& ColunasOrdem() const;
+  mutable std::vector<std::string> ColunasOrdemDe;
+  mutable std::vector<int> ColunasOrdemIndices;
+  mutable uint64_t ColunasOrdemGeracao = 0;
+  // The columns of Ligacao in its order (-1 for a name the object lacks), kept the same way.
+  const std::vector<int>& ColunasDaLigacao() const;
+  mutable std::vector<std::string> ColunasLigacaoDe;
+  mutable std::vector<int> ColunasLigacaoIndices;
+  mutable uint64_t ColunasLigacaoGeracao = 0;
   bool AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const;
   // The view of every row from the last sorted one and the rows appended since; false when it
   // cannot be (the caller sorts every row).
