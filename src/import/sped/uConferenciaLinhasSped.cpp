@@ -23,8 +23,11 @@ struct TRegistroLeiaute {
   std::vector<const char*> Campos;
 };
 
-const std::map<std::string, TRegistroLeiaute>& Layout() {
-  static const std::map<std::string, TRegistroLeiaute> w{
+// Looked up by the register's text as the line holds it (no copy per line).
+using TLeiaute = std::map<std::string, TRegistroLeiaute, std::less<>>;
+
+const TLeiaute& Layout() {
+  static const TLeiaute w{
       {"0000", {0, "", {{2009, 15}}, {"COD_VER:N", "COD_FIN:", "DT_INI:D", "DT_FIN:D", "NOME:", "CNPJ:N", "CPF:N",
                                       "UF:", "IE:", "COD_MUN:N", "IM:", "SUFRAMA:", "IND_PERFIL:", "IND_ATIV:N"}}},
       {"0001", {1, "0000", {{2009, 2}}, {"IND_MOV:N"}}},
@@ -268,9 +271,9 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
   return w;
 }
 
-// The fields of a line between its bars (field 0 is the register); false when it does not begin and
-// end with a bar.
-bool CamposLinha(const std::string& prTexto, std::vector<std::string>& prCampos) {
+// The fields of a line between its bars (field 0 is the register), as views of the line; false
+// when it does not begin and end with a bar.
+bool CamposLinha(std::string_view prTexto, std::vector<std::string_view>& prCampos) {
   prCampos.clear();
   if (prTexto.size() < 2 || prTexto.front() != '|' || prTexto.back() != '|') return false;
   size_t i = 1;
@@ -282,11 +285,17 @@ bool CamposLinha(const std::string& prTexto, std::vector<std::string>& prCampos)
   return true;
 }
 
+// The number of the digits (all digits, checked before).
+int Digitos(std::string_view t) {
+  int w = 0;
+  for (char c : t) w = w * 10 + (c - '0');
+  return w;
+}
 
 // yyyymmdd of a ddmmyyyy date that exists; 0 otherwise.
-int DataValida(const std::string& t) {
+int DataValida(std::string_view t) {
   if (t.size() != 8 || !ApenasDigitos(t)) return 0;
-  const int d = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(2, 2)), a = std::stoi(t.substr(4, 4));
+  const int d = Digitos(t.substr(0, 2)), m = Digitos(t.substr(2, 2)), a = Digitos(t.substr(4, 4));
   static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (a < 1900 || m < 1 || m > 12 || d < 1 || d > cDias[m - 1]) return 0;
   if (m == 2 && d == 29 && !((a % 4 == 0 && a % 100 != 0) || a % 400 == 0)) return 0;
@@ -296,17 +305,29 @@ int DataValida(const std::string& t) {
 // The reason an amount field cannot be read (empty when it can): digits with an optional decimal
 // comma, no sign, at most 15 digits before the comma (what an amount of the database holds). The
 // decimals beyond the layout's are the handlers' to round.
-std::string MotivoValor(const std::string& t) {
+const char* MotivoValor(std::string_view t) {
   if (!t.empty() && t[0] == '-') {
-    const std::string r = t.substr(1);
-    if (ApenasDigitos(r.substr(0, r.find(','))) ) return "Valor negativo, que o leiaute não admite,";
+    const std::string_view r = t.substr(1);
+    if (ApenasDigitos(r.substr(0, r.find(',')))) return "Valor negativo, que o leiaute não admite,";
   }
   const size_t v = t.find(',');
-  const std::string wInteira = t.substr(0, v), wDecimais = v == std::string::npos ? std::string() : t.substr(v + 1);
-  if (!ApenasDigitos(wInteira) || (v != std::string::npos && !ApenasDigitos(wDecimais)))
+  const std::string_view wInteira = t.substr(0, v),
+                         wDecimais = v == std::string_view::npos ? std::string_view() : t.substr(v + 1);
+  if (!ApenasDigitos(wInteira) || (v != std::string_view::npos && !ApenasDigitos(wDecimais)))
     return "Número ilegível";
   if (wInteira.size() > 15) return "Valor acima do limite";
-  return std::string();
+  return "";
+}
+
+// Digits, with the dots a CFOP may be written with ("1.102"), at least one digit.
+bool CFOPLegivel(std::string_view t) {
+  bool wDigito = false;
+  for (char c : t) {
+    if (c == '.') continue;
+    if (c < '0' || c > '9') return false;
+    wDigito = true;
+  }
+  return wDigito;
 }
 
 int CamposDoPeriodo(const TRegistroLeiaute& prReg, int prPeriodo) {
@@ -318,15 +339,15 @@ int CamposDoPeriodo(const TRegistroLeiaute& prReg, int prPeriodo) {
 
 // The register of level 2 a register belongs to (itself for level 2); empty for levels 0 and 1 and
 // for registers outside the layout.
-std::string RegistroDocumento(const std::string& prRegistro) {
-  std::string w = prRegistro;
+std::string_view RegistroDocumento(std::string_view prRegistro) {
+  std::string_view w = prRegistro;
   for (int i = 0; i < 8; ++i) {
     auto it = Layout().find(w);
-    if (it == Layout().end() || it->second.Nivel < 2) return std::string();
-    if (it->second.Nivel == 2) return w;
+    if (it == Layout().end() || it->second.Nivel < 2) return std::string_view();
+    if (it->second.Nivel == 2) return it->first;
     w = it->second.Pai;
   }
-  return std::string();
+  return std::string_view();
 }
 
 }  // namespace uConferenciaLinhasSped_
@@ -345,7 +366,7 @@ void TConferenciaLinhasSped::Recusa(int prLinha, const std::string& prRegistro, 
   // Block 0, block 9, the opening and closing lines and the frame belong to the whole file.
   const std::string wDoc = prRegistro.empty() || prRegistro[0] == '0' || prRegistro[0] == '9'
                                ? std::string()
-                               : RegistroDocumento(prRegistro);
+                               : std::string(RegistroDocumento(prRegistro));
   if (wDoc.empty() || !FLayoutIcms || prArquivo) {
     if (!FArquivoRecusado) FMensagemArquivo = w + ": o arquivo não foi importado.";
     FArquivoRecusado = true;
@@ -372,18 +393,26 @@ void TConferenciaLinhasSped::FechaDocumento(int prUltima) {
 
 void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
   if (LinhaEmBranco(prTexto)) return;
-  std::string t = prTexto;
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
-  std::vector<std::string> c;
+  // Every line of the file passes here: its fields are views of it, held in a list kept from line
+  // to line, and the texts of a finding are written only when there is one.
+  std::string_view t = prTexto;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  std::vector<std::string_view>& c = FCampos;
   const bool wMoldura = CamposLinha(t, c);
   // The register of a line cut short still places it in its document.
-  const std::string wReg =
-      !c.empty() ? c[0] : t.size() > 1 && t[0] == '|' ? t.substr(1, t.find('|', 1) == std::string::npos ? 4 : t.find('|', 1) - 1) : std::string();
+  const std::string_view wRegVista =
+      !c.empty() ? c[0]
+      : t.size() > 1 && t[0] == '|'
+          ? t.substr(1, t.find('|', 1) == std::string_view::npos ? 4 : t.find('|', 1) - 1)
+          : std::string_view();
+  FRegistro.assign(wRegVista);
+  const std::string& wReg = FRegistro;
   // The document a line belongs to: a register of level 2 opens one and a register of another block
   // or of a lower level closes it.
-  const std::string wDoc = RegistroDocumento(wReg);
-  if (!wReg.empty() && (Layout().count(wReg) || wReg.size() == 4)) {
-    const auto it = Layout().find(wReg);
+  const std::string_view wDoc = RegistroDocumento(wReg);
+  const auto wLeiaute = Layout().find(wRegVista);
+  if (!wReg.empty() && (wLeiaute != Layout().end() || wReg.size() == 4)) {
+    const auto it = wLeiaute;
     const bool wAbre = it != Layout().end() && it->second.Nivel == 2;
     if (wAbre || (it != Layout().end() && it->second.Nivel < 2) || (!wDoc.empty() && wDoc != FRegistroDoc) ||
         (!FRegistroDoc.empty() && wReg[0] != FRegistroDoc[0]))
@@ -398,7 +427,7 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     Recusa(prNumero, wReg, "", "Linha depois do registro 9999");
     return;
   }
-  if (t.find('\0') != std::string::npos) {
+  if (t.find('\0') != std::string_view::npos) {
     Recusa(prNumero, wReg, "", "Caractere nulo");
     return;
   }
@@ -419,8 +448,8 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     const int a = c.size() > wIni ? DataValida(c[wIni]) : 0, b = c.size() > wFim ? DataValida(c[wFim]) : 0;
     if (a == 0 || b == 0 || b < a || a / 100 != b / 100) {
       Recusa(prNumero, wReg, FLayoutIcms ? "DT_INI/DT_FIN (4 e 5)" : "DT_INI/DT_FIN (6 e 7)",
-             "Período do arquivo inválido '" + (c.size() > wIni ? c[wIni] : std::string()) + "' a '" +
-                 (c.size() > wFim ? c[wFim] : std::string()) + "'");
+             "Período do arquivo inválido '" + std::string(c.size() > wIni ? c[wIni] : std::string_view()) +
+                 "' a '" + std::string(c.size() > wFim ? c[wFim] : std::string_view()) + "'");
       return;
     }
     FPeriodo = a / 100;
@@ -428,9 +457,8 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
   }
   if (wReg == "9999") FViu9999 = true;
   if (!FLayoutIcms) return;
-  const auto it = Layout().find(wReg);
-  if (it == Layout().end()) return;
-  const TRegistroLeiaute& r = it->second;
+  if (wLeiaute == Layout().end()) return;
+  const TRegistroLeiaute& r = wLeiaute->second;
   const int wEsperados = CamposDoPeriodo(r, FPeriodo);
   if (wEsperados < 0 && (wReg[0] == 'C' || wReg[0] == 'D')) {
     Recusa(prNumero, wReg, "", "Registro que o leiaute do período não tem");
@@ -446,20 +474,17 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     return;
   }
   for (size_t i = 0; i < r.Campos.size() && i + 1 < c.size(); ++i) {
-    const std::string wDef = r.Campos[i];
+    const std::string_view wDef = r.Campos[i];
     const size_t p = wDef.find(':');
-    const std::string wNome = wDef.substr(0, p), wTipo = wDef.substr(p + 1);
-    const std::string& v = c[i + 1];
+    const std::string_view wNome = wDef.substr(0, p), wTipo = wDef.substr(p + 1);
+    const std::string_view v = c[i + 1];
     if (v.empty() || wTipo.empty()) continue;
-    const std::string wCampo = wNome + " (" + std::to_string(i + 2) + ")";
-    std::string wMotivo;
+    const char* wMotivo = "";
     if (wTipo == "N") {
       if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
     } else if (wTipo == "F") {
       // A CFOP written with its dot ("1.102") is read by its digits.
-      std::string d = v;
-      d.erase(std::remove(d.begin(), d.end(), '.'), d.end());
-      if (!ApenasDigitos(d)) wMotivo = "Número ilegível";
+      if (!CFOPLegivel(v)) wMotivo = "Número ilegível";
     } else if (wTipo[0] == 'V') {
       wMotivo = MotivoValor(v);
     } else {
@@ -469,8 +494,9 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
       else if (wTipo == "P" && d > FDataFim)
         wMotivo = "Data posterior ao fim do período do arquivo";
     }
-    if (!wMotivo.empty()) {
-      Recusa(prNumero, wReg, wCampo, wMotivo + " '" + v + "'");
+    if (*wMotivo != '\0') {
+      Recusa(prNumero, wReg, std::string(wNome) + " (" + std::to_string(i + 2) + ")",
+             std::string(wMotivo) + " '" + std::string(v) + "'");
       return;
     }
   }

@@ -11,6 +11,7 @@
 // import skips those that end the file and stops at one before its end.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace escrita {
@@ -58,6 +59,9 @@ private:
   bool FDocRecusado = false;
   std::string FMensagemDoc;
   std::vector<TRecusaLinhaSped> FRecusas;  // in the order of their lines
+  // The line being read: its fields (views of it) and its register, kept from line to line.
+  std::vector<std::string_view> FCampos;
+  std::string FRegistro;
 };
 
 }  // namespace escrita

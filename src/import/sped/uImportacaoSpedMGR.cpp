@@ -912,7 +912,8 @@ void TImportacaoSpedMGR::Execute() {
                 FSLArquivo.Next();
                 break;
               }
-              const std::string wLinha = FSLArquivo.GetStr();
+              // The reader's own line: read only before the handlers, which may move the reader.
+              const std::string& wLinha = FSLArquivo.GetStr();
               FLinhaAtual = wContador;
               // The blank lines that end the file, and the lines of a document whose reading failed
               // (told above), are skipped; a blank line before the end stops the reading below.

@@ -160,9 +160,10 @@ bool TStringListReader::LeLinhaEm(int64_t prPos) {
     FAtual.clear();
     return false;
   }
-  std::string wBytes;
-  FProxima = FArquivo->LeLinha(prPos, wBytes);
-  FAtual = Decodifica(wBytes);
+  // The bytes go straight into the current line, whose room serves line after line: valid UTF-8 is
+  // the line as it stands, and only the other encodings are decoded into a new text.
+  FProxima = FArquivo->LeLinha(prPos, FAtual);
+  if (FEncoding != teUTF8 || !IsValidUtf8(FAtual)) FAtual = Decodifica(FAtual);
   return true;
 }
 
