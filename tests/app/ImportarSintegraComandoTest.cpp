@@ -575,10 +575,14 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
 // twelve to it (5102), numbered alike: the run stores the 24 notes as they are, none out of place
 // (an in-state purchase is an entry of 1xxx); the second run stores nothing and counts the 24
 // notes stored before, the entries and the exits each, one "já está lançado" line each; another
-// company gets its own 24. The supplier's in-state purchase by "escrita importar nfe" is taken
-// the same way. The books and the documents' links checked after every run.
+// company gets its own 24, and so does a third registered with its state and no city. The
+// supplier's in-state purchase by "escrita importar nfe" is taken the same way. The books and the
+// documents' links checked after every run.
 TEST_F(ImportarSintegraComando, EntriesAndExitsOfAnInStateSupplierAreEachCountedOnEveryRun) {
   ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  const char* cSemCidade = "11555888000145";
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(FDestino, std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cSemCidade + " --uf SP", s), 0) << s;
   for (const char* n : {"(1102000, 'COMPRA PARA COMERCIALIZAÇÃO')", "(5102000, 'VENDA DE MERCADORIA')"})
     FDestino.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
                                " matching (BDCODNAT)");
@@ -599,9 +603,8 @@ TEST_F(ImportarSintegraComando, EntriesAndExitsOfAnInStateSupplierAreEachCounted
     for (size_t p = prSaida.find(prTexto); p != std::string::npos; p = prSaida.find(prTexto, p + 1)) ++c;
     return c;
   };
-  std::string s;
-  for (int wEmp : {1, 2}) {
-    const auto wArquivo = Arquivo(wEmp == 1 ? cEmpresa : cOutra);
+  for (int wEmp : {1, 2, 3}) {
+    const auto wArquivo = Arquivo(wEmp == 1 ? cEmpresa : wEmp == 2 ? cOutra : cSemCidade);
     const std::string e = std::to_string(wEmp);
     struct TVez {
       const char* Resumo;
