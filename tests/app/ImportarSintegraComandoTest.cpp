@@ -465,7 +465,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
   // The register 50 lines in the order of the file, one an item (a CFOP of the note).
   struct TItem {
     int Nota;
-    int CFOP;  // of an exit; the entry takes the same less 3000
+    int CFOP;  // of an exit; the entry (bought in the state, as the exit is sold in it) the same less 4000
     long long Total;  // exempt (CST 040 on its product lines)
     std::vector<long long> Linhas;
     // A part taxed at 18% in a register 50 line of its own before the exempt one (another rate of
@@ -486,7 +486,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
   wItens.push_back({11, 5103, 3000, {3000}});        // the last line of key 11
   wItens.push_back({13, 5102, 5000, {5000}, 10000});  // the exempt lines count once, not once a rate
   for (int c : cCFOPs)
-    for (int m : {c, c - 3000})
+    for (int m : {c, c - 4000})
       FDestino.Conexao().ExecSQL("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (" +
                                  std::to_string(m * 1000) + ", 'NATUREZA " + std::to_string(m) + "') matching (BDCODNAT)");
 
@@ -496,7 +496,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
     for (bool wSaida : {false, true}) {
       std::map<int, int> wItemNaNota;
       for (const TItem& i : wItens) {
-        const std::string wCFOP = std::to_string(wSaida ? i.CFOP : i.CFOP - 3000);
+        const std::string wCFOP = std::to_string(wSaida ? i.CFOP : i.CFOP - 4000);
         const std::string wNumero = N(100 + i.Nota, 6);
         auto l50 = [&](long long prTotal, long long prBase, long long prIsentas, long long prAliq) {
           w50 += "50" + std::string(cFornecedor) + T("ISENTO", 14) + "20240305" + "MG" + "01" + T("1", 3) + wNumero + wCFOP +
@@ -531,7 +531,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
       long long wLinhas = 0;
       for (long long v : i.Linhas) wLinhas += v;
       const bool wDasLinhas = wLinhas == i.Total;
-      w.push_back(std::to_string(100 + i.Nota) + "|" + std::to_string((prSaida ? i.CFOP : i.CFOP - 3000) * 1000) + "|" +
+      w.push_back(std::to_string(100 + i.Nota) + "|" + std::to_string((prSaida ? i.CFOP : i.CFOP - 4000) * 1000) + "|" +
                   (wDasLinhas ? "1|1|" : "1|8|") + Reais(wDasLinhas ? wLinhas : i.Total));
     }
     std::sort(w.begin(), w.end());
@@ -553,6 +553,8 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
   for (int wVez : {1, 2}) {
     SCOPED_TRACE(wVez);
     ASSERT_EQ(Importa(1, wArquivo1, s), 0) << s;
+    // The supplier is of the company's state: its entries are in-state (1xxx), none out of place.
+    EXPECT_EQ(s.find("natureza de operação inválida"), std::string::npos) << s;
     for (bool wSaida : {false, true}) {
       SCOPED_TRACE(wSaida ? "saídas" : "entradas");
       EXPECT_EQ(Declarado(1, wSaida), Esperado(wSaida));
@@ -560,11 +562,83 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
     ConfereLivros(FDestino);
   }
   ASSERT_EQ(Importa(2, Arquivo("11444777000161"), s), 0) << s;
+  EXPECT_EQ(s.find("natureza de operação inválida"), std::string::npos) << s;
   for (bool wSaida : {false, true}) {
     SCOPED_TRACE(wSaida ? "saídas" : "entradas");
     EXPECT_EQ(Declarado(2, wSaida), Esperado(wSaida));
     EXPECT_EQ(Declarado(1, wSaida), Esperado(wSaida));
   }
+  ConfereLivros(FDestino);
+}
+
+// A company of São Paulo buys twelve notes from a supplier of its state (CFOP 1102) and sells
+// twelve to it (5102), numbered alike: the run stores the 24 notes as they are, none out of place
+// (an in-state purchase is an entry of 1xxx); the second run stores nothing and counts the 24
+// notes stored before, the entries and the exits each, one "já está lançado" line each; another
+// company gets its own 24, and so does a third registered with its state and no city. The
+// supplier's in-state purchase by "escrita importar nfe" is taken the same way. The books and the
+// documents' links checked after every run.
+TEST_F(ImportarSintegraComando, EntriesAndExitsOfAnInStateSupplierAreEachCountedOnEveryRun) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  const char* cSemCidade = "11555888000145";
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(FDestino, std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cSemCidade + " --uf SP", s), 0) << s;
+  for (const char* n : {"(1102000, 'COMPRA PARA COMERCIALIZAÇÃO')", "(5102000, 'VENDA DE MERCADORIA')"})
+    FDestino.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                               " matching (BDCODNAT)");
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    std::string w50;
+    for (const char* wCFOP : {"1102", "5102"})
+      for (int n = 1; n <= 12; ++n)
+        w50 += "50" + std::string(cFornecedor) + T("ISENTO", 14) + "20240305" + "SP" + "01" + T("1", 3) + N(200 + n, 6) +
+               wCFOP + (wCFOP[0] == '1' ? "T" : "P") + N(10000LL * n, 13) + N(10000LL * n, 13) + N(1800LL * n, 13) +
+               N(0, 13) + N(0, 13) + N(1800, 4) + "N\r\n";
+    const auto p = FPasta / (prCNPJ + "-24.txt");
+    Grava(p, "10" + prCNPJ + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" + N(0, 10) + "20240301" +
+                 "20240331" + "331\r\n" + w50 + "90" + prCNPJ + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1\r\n");
+    return p;
+  };
+  auto Linhas = [](const std::string& prSaida, const std::string& prTexto) {
+    size_t c = 0;
+    for (size_t p = prSaida.find(prTexto); p != std::string::npos; p = prSaida.find(prTexto, p + 1)) ++c;
+    return c;
+  };
+  for (int wEmp : {1, 2, 3}) {
+    const auto wArquivo = Arquivo(wEmp == 1 ? cEmpresa : wEmp == 2 ? cOutra : cSemCidade);
+    const std::string e = std::to_string(wEmp);
+    struct TVez {
+      const char* Resumo;
+      size_t JaLancados;
+    };
+    for (const TVez& v : {TVez{"documentos importados: 24; já gravados: 0; inconsistentes: 0; recusados: 0", 0},
+                          TVez{"documentos importados: 0; já gravados: 24; inconsistentes: 0; recusados: 0", 24}}) {
+      SCOPED_TRACE("empresa " + e + ": " + v.Resumo);
+      ASSERT_EQ(Importa(wEmp, wArquivo, s), 0) << s;
+      EXPECT_NE(s.find(v.Resumo), std::string::npos) << s;
+      EXPECT_EQ(Linhas(s, "já está lançado na empresa"), v.JaLancados) << s;
+      EXPECT_EQ(Linhas(s, "natureza de operação inválida"), 0u) << s;
+      for (const char* m : {"ENT", "SAI"}) {
+        EXPECT_EQ(Valor(FDestino, std::string("select count(*) from OKA_EMP_TMOV") + m + " where BDCODEMP = " + e), 12) << m;
+        EXPECT_EQ(Valor(FDestino, std::string("select cast(sum(BDVLRCONTAB) * 100 as bigint) from OKA_EMP_TMOV") + m +
+                                      "ITENS where BDCODEMP = " + e),
+                  10000LL * 78)
+            << m;
+      }
+      ConfereLivros(FDestino);
+    }
+  }
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENTITENS where BDCODNAT <> 1102000"), 0);
+
+  // The same supplier's in-state purchase by the NF-e import: an entry of 1102, no finding.
+  TNota wCompra;
+  wCompra.Numero = 300;
+  wCompra.Linhas = {{.CFOP = "5102", .Prod = 40000}};
+  Grava(FPasta / "nfe" / "e300.xml", TextoNota(wCompra));
+  ASSERT_EQ(teste::ExecutaEscrita(FDestino, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 0; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENTITENS I join OKA_EMP_TMOVENT H on H.BDCODEMP = I.BDCODEMP "
+                            "and H.BDCHAVE = I.BDCHAVE where H.BDCODEMP = 1 and H.BDNUMDOCINI = '300' and I.BDCODNAT = 1102000"),
+            1);
   ConfereLivros(FDestino);
 }
 

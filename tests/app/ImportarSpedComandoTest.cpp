@@ -174,6 +174,11 @@ TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTw
                  ArquivoSped(prCNPJ, {"|C100|0|1|F1|01|00|1|77||08032024|08032024|80,00|0|0|0|80,00|9|0|0|0|80,00|"
                                       "14,40|0|0|0|0|0|0|0|",
                                       "|C190|000|1102|18,00|80,00|80,00|14,40|0|0|0|0||",
+                                      // An own exit to the same party, of the same model, series,
+                                      // number and date as the purchase above: another document.
+                                      "|C100|1|0|F1|01|00|1|77||08032024|08032024|90,00|0|0|0|90,00|9|0|0|0|90,00|"
+                                      "16,20|0|0|0|0|0|0|0|",
+                                      "|C190|000|5102|18,00|90,00|90,00|16,20|0|0|0|0||",
                                       "|C500|0|1|F1|06|00|1||01|123|05032024|06032024|250,00|0|250,00|0|0|0|200,00|"
                                       "36,00|0|0||0|0|1|01|",
                                       "|C590|000|1253|18,00|200,00|200,00|36,00|0|0|0||",
@@ -185,27 +190,27 @@ TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTw
            Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmp));
   };
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
-  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
-  EXPECT_EQ(Documentos(1), 4);
+  EXPECT_NE(s.find("documentos importados: 5; "), std::string::npos) << s;
+  EXPECT_EQ(Documentos(1), 5);
   // The bill's two analytical lines of one CFOP both stay.
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 2) << s;
   EXPECT_EQ(Valor("select cast(sum(BDVLROPERACAO) as integer) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 250) << s;
   ConfereLivros();
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
-  EXPECT_NE(s.find("documentos importados: 0; já gravados: 4; "), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 5; "), std::string::npos) << s;
   EXPECT_NE(s.find("Documento modelo 06, série 1, número 123, de 05/03/2024, não importado: o mesmo já está lançado na "
                    "empresa."),
             std::string::npos)
       << s;
-  EXPECT_EQ(Documentos(1), 4);
+  EXPECT_EQ(Documentos(1), 5);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 2);
   ConfereLivros();
   // Another company's same documents are its own.
   EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(Arquivo("empresa2.txt", "11444777000161")), s), 0)
       << s;
-  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
-  EXPECT_EQ(Documentos(2), 4);
-  EXPECT_EQ(Documentos(1), 4);
+  EXPECT_NE(s.find("documentos importados: 5; "), std::string::npos) << s;
+  EXPECT_EQ(Documentos(2), 5);
+  EXPECT_EQ(Documentos(1), 5);
   ConfereLivros();
 }
 

@@ -58,10 +58,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   auto wUFEmpresa = [&](int prEmp) {
     auto i = wUFEmpresas.find(prEmp);
     if (i != wUFEmpresas.end()) return i->second;
-    TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
-                "E.BDCODCID WHERE E.BDCODEMP = ");
-    e << prEmp;
-    return wUFEmpresas[prEmp] = static_cast<int>(Conexao().ValorSQL(e.Texto()).AsInt64Def());
+    return wUFEmpresas[prEmp] = UFDaEmpresa(Conexao(), prEmp);
   };
   // Each staged header with its staged lines (a header without lines comes once, its line null).
   TTextoSQL q(

@@ -445,6 +445,13 @@ std::string TLancamentoPadraoMGR::GetChaveSped() {
 
 // ---- check of a header row --------------------------------------------------------------------
 
+int TLancamentoPadraoMGR::UFDaEmpresa(TConexaoBanco& prConexao, int prEmp) {
+  TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
+              "E.BDCODCID WHERE E.BDCODEMP = ");
+  e << prEmp;
+  return static_cast<int>(prConexao.ValorSQL(e.Texto()).AsInt64Def());
+}
+
 void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   TLancamentoPadrao::GetInconsistenciaRegistroDAO(prLista);
   if (prLista) FQtdRegInconsDAOAtu = prLista->Count();
@@ -454,7 +461,12 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
 
   ChecaBloqueioPeriodo(prLista);
 
-  if (FDaoEmpresas && FDaoCidades) {
+  // The company's state, which the natures of the lines are checked against. A run that did not load
+  // the existing notes (an import whose own reader finds the notes stored before) has no company
+  // and city lookups: the state is read from the registry, never left unknown.
+  if (!FDaoEmpresas || !FDaoCidades) {
+    FCODUFEmp = UFDaEmpresa(Conexao(), GetCODEMP());
+  } else {
     if (FDaoEmpresas->SearchKeyPos("bdCODEMP", {Variant(GetCODEMP())})) {
       TField* wCidade = FDaoEmpresas->FindField("BDCODCID");
       int wCodCid = wCidade ? wCidade->AsInteger() : 0;

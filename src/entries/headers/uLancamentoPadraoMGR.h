@@ -234,6 +234,8 @@ public:
   int GetQtdRegInconsDAOAtu() const { return FQtdRegInconsDAOAtu; }
   int GetCODUFTer() const { return FCODUFTer; }
   int GetCODUFEmp() const { return FCODUFEmp; }
+  // The state of company prEmp as registered: its city's, else the one it is registered in (0: none).
+  static int UFDaEmpresa(TConexaoBanco& prConexao, int prEmp);
   TLancamentoPadraoMGR* GetDAONotasExistentes() const { return FDAONotasExistentes; }
   TDAOFactory* GetDaoCidades() const { return FDaoCidades; }
   TDAOFactory* GetDaoEmpresas() const { return FDaoEmpresas; }

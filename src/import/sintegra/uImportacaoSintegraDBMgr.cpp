@@ -1028,11 +1028,14 @@ bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
   if (!wGravada) return false;
   const std::string wChave = std::string(prEntrada ? "E|" : "S|") + prNota.FModelo + "|" + prNota.FSerie + "|" +
                              IntToStr(prNota.FNrDocIni) + "|" + prNota.FDtEmissao + "|" + wDoc;
+  // The finding carries the note's key with its direction: an entry and an exit of the same model,
+  // series, number, date and participant read the same message, yet are two documents stored.
   if (FNotasGravadas.insert(wChave).second)
     FInconsistencias->Add_Atencao("Documento modelo " + prNota.FModelo +
-                                  (prNota.FSerie.empty() || prNota.FSerie == "#" ? std::string() : ", série " + prNota.FSerie) +
-                                  ", número " + IntToStr(prNota.FNrDocIni) + ", de " + prNota.FDtEmissao +
-                                  ", não importado: o mesmo já está lançado na empresa.");
+                                      (prNota.FSerie.empty() || prNota.FSerie == "#" ? std::string() : ", série " + prNota.FSerie) +
+                                      ", número " + IntToStr(prNota.FNrDocIni) + ", de " + prNota.FDtEmissao +
+                                      ", não importado: o mesmo já está lançado na empresa.",
+                                  false, wChave);
   return true;
 }
 

@@ -140,9 +140,14 @@ bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields&
   else
     q << " AND BDCODTER IS NULL";
   if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  // The finding carries the document's key with its direction: an entry and an exit of the same
+  // model, series, number, date and participant read the same message, yet are two documents stored.
+  const std::string wChave = std::string(r.FIndOper == 0 ? "E|" : "S|") + wModelo + "|" + wSerie + "|" +
+                             IntToStr(r.FNumDocIni) + "|" + DateToStr(r.FDataEmissao) + "|" + IntToStr(prCodTer);
   FInconsistencias->Add_Atencao("Documento modelo " + wModelo + (wSerie.empty() ? std::string() : ", série " + wSerie) +
-                                ", número " + IntToStr(r.FNumDocIni) + ", de " + DateToStr(r.FDataEmissao) +
-                                ", não importado: o mesmo já está lançado na empresa.");
+                                    ", número " + IntToStr(r.FNumDocIni) + ", de " + DateToStr(r.FDataEmissao) +
+                                    ", não importado: o mesmo já está lançado na empresa.",
+                                false, wChave);
   return true;
 }
 
