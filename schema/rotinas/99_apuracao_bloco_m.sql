@@ -85,16 +85,14 @@ BEGIN
                   'FALSE') <> 'TRUE';
 END^
 
--- Whether an exit line of a document of model PMODELO, of an item of nature PCODNAT, is one the
--- goods documents of the file (C100/C170) carry: models 1, 4, 55, 65 and 100, those the exit lines
--- of block M are fed from; its period is the document's issue date (DT_DOC), not the
--- day the goods left, and the document neither cancelled, denied nor voided.
-CREATE OR ALTER FUNCTION FN_BLOCOM_SAIDA_NO_ARQUIVO (PMODELO INTEGER, PSITUACAO INTEGER, PCODNAT INTEGER)
-RETURNS BOOLEAN
+-- Whether a product line of a goods document in situation PSITUACAO, of an item of nature PCODNAT,
+-- is one the documents of the file carry with its values: the document neither cancelled, denied
+-- nor voided, the item of a nature the file takes. The month of an exit is its issue date (DT_DOC
+-- of C100), not the day the goods left; that of an entry its entry date, as the file takes them.
+CREATE OR ALTER FUNCTION FN_BLOCOM_LINHA_NO_ARQUIVO (PSITUACAO INTEGER, PCODNAT INTEGER) RETURNS BOOLEAN
 AS
 BEGIN
-  RETURN PMODELO IN (1, 4, 55, 65, 100) AND COALESCE(PSITUACAO, 0) NOT IN (2, 3, 4, 5)
-         AND FN_EFDCONT_NATUREZA_NO_ARQUIVO(PCODNAT);
+  RETURN COALESCE(PSITUACAO, 0) NOT IN (2, 3, 4, 5) AND FN_EFDCONT_NATUREZA_NO_ARQUIVO(PCODNAT);
 END^
 
 -- The service lines (register A170 rows) of head office PCODEMP and its branches from PINI to PFIM,
@@ -156,7 +154,7 @@ BEGIN
       LEFT JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
       LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
       WHERE S.BDDATAEMISSAO BETWEEN :PINI AND :PFIM
-        AND FN_BLOCOM_SAIDA_NO_ARQUIVO(S.BDMODELO, S.BDCODSITNF, I.BDCODNAT)
+        AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
       UNION ALL
       SELECT V.BDCSTPIS, V.BDALIQPIS, V.BDVALOR, 0 FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :PINI, :PFIM, 0) V
       INTO :WCST, :WALIQ, :WVALOR, :WCFOP
@@ -214,7 +212,7 @@ BEGIN
                      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
                      LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
                      WHERE S.BDCODEMP = :PCODEMP AND S.BDDATAEMISSAO BETWEEN :PINI AND :PFIM
-                       AND FN_BLOCOM_SAIDA_NO_ARQUIVO(S.BDMODELO, S.BDCODSITNF, I.BDCODNAT)
+                       AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
                        AND TRIM(COALESCE(IIF(:PTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
                                          LPAD(IIF(:PTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) IN ('01', '02')), 0);
   SUSPEND;
@@ -612,7 +610,7 @@ BEGIN
         LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
         -- The exit lines block C of the file shows for the month, no other.
         WHERE S.BDDATAEMISSAO BETWEEN :WINI AND :WFIM
-          AND FN_BLOCOM_SAIDA_NO_ARQUIVO(S.BDMODELO, S.BDCODSITNF, I.BDCODNAT)
+          AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
         -- The services provided: their revenue is the company's as that of its goods.
         UNION ALL
         SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
@@ -733,7 +731,7 @@ BEGIN
         -- The entry lines of the month as the file's documents take them: by the entry date, of an
         -- item of a nature the file takes.
         WHERE M.BDDATAENTRADAENT BETWEEN :WINI AND :WFIM
-          AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5) AND FN_EFDCONT_NATUREZA_NO_ARQUIVO(I.BDCODNAT)
+          AND FN_BLOCOM_LINHA_NO_ARQUIVO(M.BDCODSITNF, I.BDCODNAT)
         -- The services taken: their credit is the company's as that of its purchases.
         UNION ALL
         SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
@@ -790,7 +788,7 @@ BEGIN
               LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
               LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
               WHERE M.BDDATAENTRADAENT BETWEEN :WINI AND :WFIM
-                AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5) AND FN_EFDCONT_NATUREZA_NO_ARQUIVO(I.BDCODNAT)
+                AND FN_BLOCOM_LINHA_NO_ARQUIVO(M.BDCODSITNF, I.BDCODNAT)
               UNION ALL
               SELECT IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF), IIF(:WTRIBUTO = 0, V.BDCODCSTPIS, V.BDCODCSTCOF),
                      IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), V.BDNAT, IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF)

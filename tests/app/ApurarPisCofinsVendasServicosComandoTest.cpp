@@ -55,6 +55,26 @@ TNotaServico ServicoAoCliente(int prNumero, const char* prPrestador, const char*
 
 class ApurarPisCofinsVendasServicos : public TPisCofinsComando {
 protected:
+  // Marks not to go to the EFD Contribuições, as the natures' screen saves it, the nature of the items
+  // of note prNumero of company prEmp on side prLado ("SAI" exits, "ENT" entries).
+  void NaturezaForaDoArquivo(int prEmp, int prNumero, const std::string& prLado) {
+    const std::vector<std::string> n =
+        Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOV" + prLado + "ITENS i join OKA_EMP_TMOV" + prLado +
+               " d on (d.BDCODEMP = i.BDCODEMP and d.BDCHAVE = i.BDCHAVE) where d.BDCODEMP = " + std::to_string(prEmp) +
+               " and d.BDNUMDOCINI = " + std::to_string(prNumero));
+    ASSERT_EQ(n.size(), 1u);
+    auto* w = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    w->SelectNaturezaOperacao(std::stoi(n.front()));
+    if (w->IsEmpty()) {
+      w->Append();
+      w->SetCODNAT(std::stoi(n.front()));
+    } else {
+      w->Edit();
+    }
+    w->SetNAOEXPEFDCONT("TRUE");
+    w->Post();
+    w->CommitRetanning();
+  }
   // The registers of block M, of F600 and of 1300/1700 of a file, in its order.
   static std::vector<std::string> BlocoM(const std::string& prArquivo) {
     return Registros(prArquivo, {"|F600|", "|M1", "|M2", "|M4", "|M5", "|M6", "|M8", "|1300|", "|1700|"});
@@ -297,6 +317,8 @@ long long Centavos(const std::string& prValor) {
 //   March: C170 of 711 alone, base 1000.00; M210 1000.00, PIS 1.65 % = 16.50, COFINS 7.60 % = 76.00.
 //   April: C170 of 713 alone, base 300.00; M210 300.00, PIS 4.95, COFINS 22.80.
 //   712 in neither month, in no C100 and no M210.
+// The purchase 714 of 12/03, 200.00 at the supplier's CST 01 (a credit, CST 50, by the office's
+// correlation), is of a nature marked so too: no C100 of it and no credit (M100) in either month.
 struct TMesSaidas {
   const char* Ini;
   const char* Fim;
@@ -307,6 +329,7 @@ struct TMesSaidas {
 
 TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNaturesOfBlockC) {
   TabelasDoBlocoM();
+  CorrelacaoCST({{50, 1}});
   const TMesSaidas cMeses[] = {{"2024-03-01", "2024-03-31", {"711"}, 100000, "16,50", "76,00"},
                                {"2024-04-01", "2024-04-30", {"713"}, 30000, "4,95", "22,80"}};
   std::string s;
@@ -324,6 +347,12 @@ TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNature
     b.Linhas.push_back({"5949", 50000, 0, 0, 0, 0, 0, 0, false, "01"});
     TNota c = Venda(g.CNPJMatriz, 713, {{30000, "01"}});
     c.Data = "2024-04-02";
+    TNota d;
+    d.Numero = 714;
+    d.Dest = g.CNPJMatriz;
+    d.Data = "2024-03-12";
+    d.Linhas = {{"5102", 20000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(p / "nfe-714.xml", TextoNota(d));
     Grava(p / "nfe-711.xml", TextoNota(a));
     Grava(p / "nfe-712.xml", TextoNota(b));
     Grava(p / "nfe-713.xml", TextoNota(c));
@@ -333,22 +362,8 @@ TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNature
       EXPECT_EQ(Linhas("select BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA from OKA_EMP_TMOVSAI where BDCODEMP = " +
                        std::to_string(g.Matriz) + " and BDNUMDOCINI = 711"),
                 (std::vector<std::string>{"711|31/03/2024|01/04/2024"}));
-      // The nature of 712's item marked as its screen saves it.
-      const std::vector<std::string> n = Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI"
-                                                " s on (s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE) where"
-                                                " s.BDCODEMP = " + std::to_string(g.Matriz) + " and s.BDNUMDOCINI = 712");
-      ASSERT_EQ(n.size(), 1u);
-      auto* wNat = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
-      wNat->SelectNaturezaOperacao(std::stoi(n.front()));
-      if (wNat->IsEmpty()) {
-        wNat->Append();
-        wNat->SetCODNAT(std::stoi(n.front()));
-      } else {
-        wNat->Edit();
-      }
-      wNat->SetNAOEXPEFDCONT("TRUE");
-      wNat->Post();
-      wNat->CommitRetanning();
+      ASSERT_NO_FATAL_FAILURE(NaturezaForaDoArquivo(g.Matriz, 712, "SAI"));
+      ASSERT_NO_FATAL_FAILURE(NaturezaForaDoArquivo(g.Matriz, 714, "ENT"));
       for (int m = 0; m < 2; ++m) {
         const TMesSaidas& x = cMeses[m];
         SCOPED_TRACE(x.Ini);
@@ -360,6 +375,7 @@ TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNature
         long long wBasesC170 = 0;
         for (const auto& c170 : Campos(wArquivo, "|C170|")) wBasesC170 += Centavos(c170.at(26));
         EXPECT_EQ(wBasesC170, x.Base);
+        EXPECT_EQ(Registros(wArquivo, {"|M100|", "|M500|"}), std::vector<std::string>{});
         const auto m210 = Campos(wArquivo, "|M210|");
         ASSERT_EQ(m210.size(), 1u) << Junta(Registros(wArquivo, {"|M2"}));
         EXPECT_EQ(Centavos(m210.front().at(4)), wBasesC170);
