@@ -74,15 +74,16 @@ BEGIN
 END^
 
 -- Whether the lines of an item of nature PCODNAT go to the EFD Contribuições: an item without a
--- nature, of a nature the registry does not hold, or whose nature is not marked out of the file
--- (BDNAOEXPEFDCONT 'TRUE', as the nature's screen saves it) goes; the documents of block C take
+-- nature, of a nature the registry does not hold, or whose mark BDNAOEXPEFDCONT (saved 'TRUE' or
+-- 'FALSE' by the nature's screen) is empty of a value or 'FALSE'; the documents of block C take
 -- their lines so, and the assessment counts the same lines the file shows.
 CREATE OR ALTER FUNCTION FN_EFDCONT_NATUREZA_NO_ARQUIVO (PCODNAT INTEGER) RETURNS BOOLEAN
 AS
+  DECLARE VARIABLE WMARCA VARCHAR(5);
 BEGIN
   IF (PCODNAT IS NULL) THEN RETURN TRUE;
-  RETURN COALESCE((SELECT UPPER(TRIM(N.BDNAOEXPEFDCONT)) FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :PCODNAT),
-                  'FALSE') <> 'TRUE';
+  SELECT N.BDNAOEXPEFDCONT FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :PCODNAT INTO :WMARCA;
+  RETURN WMARCA IS NULL OR UPPER(TRIM(WMARCA)) = 'FALSE';
 END^
 
 -- Whether a product line of a goods document in situation PSITUACAO, of an item of nature PCODNAT,
