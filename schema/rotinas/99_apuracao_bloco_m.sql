@@ -73,6 +73,29 @@ BEGIN
   RETURN '13';
 END^
 
+-- Whether the lines of an item of nature PCODNAT go to the EFD Contribuições: an item without a
+-- nature, of a nature the registry does not hold, or whose mark BDNAOEXPEFDCONT (saved 'TRUE' or
+-- 'FALSE' by the nature's screen) is empty of a value or 'FALSE'; the documents of block C take
+-- their lines so, and the assessment counts the same lines the file shows.
+CREATE OR ALTER FUNCTION FN_EFDCONT_NATUREZA_NO_ARQUIVO (PCODNAT INTEGER) RETURNS BOOLEAN
+AS
+  DECLARE VARIABLE WMARCA VARCHAR(5);
+BEGIN
+  IF (PCODNAT IS NULL) THEN RETURN TRUE;
+  SELECT N.BDNAOEXPEFDCONT FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :PCODNAT INTO :WMARCA;
+  RETURN WMARCA IS NULL OR UPPER(TRIM(WMARCA)) = 'FALSE';
+END^
+
+-- Whether a product line of a goods document in situation PSITUACAO, of an item of nature PCODNAT,
+-- is one the documents of the file carry with its values: the document neither cancelled, denied
+-- nor voided, the item of a nature the file takes. The month of an exit is its issue date (DT_DOC
+-- of C100), not the day the goods left; that of an entry its entry date, as the file takes them.
+CREATE OR ALTER FUNCTION FN_BLOCOM_LINHA_NO_ARQUIVO (PSITUACAO INTEGER, PCODNAT INTEGER) RETURNS BOOLEAN
+AS
+BEGIN
+  RETURN COALESCE(PSITUACAO, 0) NOT IN (2, 3, 4, 5) AND FN_EFDCONT_NATUREZA_NO_ARQUIVO(PCODNAT);
+END^
+
 -- The service lines (register A170 rows) of head office PCODEMP and its branches from PINI to PFIM,
 -- as block A writes them: the notes provided (PTIPLAN 0, by issue date) or taken (1, by the service
 -- date, the execution date under the general parameter), not cancelled, denied or voided, with an
@@ -131,8 +154,8 @@ BEGIN
       JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
       LEFT JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
       LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
-      WHERE COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
-        AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+      WHERE S.BDDATAEMISSAO BETWEEN :PINI AND :PFIM
+        AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
       UNION ALL
       SELECT V.BDCSTPIS, V.BDALIQPIS, V.BDVALOR, 0 FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :PINI, :PFIM, 0) V
       INTO :WCST, :WALIQ, :WVALOR, :WCFOP
@@ -185,10 +208,12 @@ BEGIN
                                              COALESCE(P.BDBCCOFINS, 0) * COALESCE(P.BDALIQCOFINS, 0)) AS DOUBLE PRECISION))
                      FROM OKA_EMP_TMOVSAI S
                      JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
+                     LEFT JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE
+                                                          AND I.BDORDEM = P.BDORDEM)
                      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
                      LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
-                     WHERE S.BDCODEMP = :PCODEMP AND COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
-                       AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+                     WHERE S.BDCODEMP = :PCODEMP AND S.BDDATAEMISSAO BETWEEN :PINI AND :PFIM
+                       AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
                        AND TRIM(COALESCE(IIF(:PTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
                                          LPAD(IIF(:PTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) IN ('01', '02')), 0);
   SUSPEND;
@@ -581,10 +606,12 @@ BEGIN
         FROM OKA_EMP_TMOVSAI S
         JOIN TEMPRESAS E ON (E.BDCODEMP = S.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
         JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
+        LEFT JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
         LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
         LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
-        WHERE COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
-          AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+        -- The exit lines block C of the file shows for the month, no other.
+        WHERE S.BDDATAEMISSAO BETWEEN :WINI AND :WFIM
+          AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
         -- The services provided: their revenue is the company's as that of its goods.
         UNION ALL
         SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
@@ -702,8 +729,10 @@ BEGIN
         LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
         LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
         LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
-        WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
-          AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+        -- The entry lines of the month as the file's documents take them: by the entry date, of an
+        -- item of a nature the file takes.
+        WHERE M.BDDATAENTRADAENT BETWEEN :WINI AND :WFIM
+          AND FN_BLOCOM_LINHA_NO_ARQUIVO(M.BDCODSITNF, I.BDCODNAT)
         -- The services taken: their credit is the company's as that of its purchases.
         UNION ALL
         SELECT V.BDCODEMP, V.BDCHAVE, V.BDORDEM, V.BDNUM_ITEM, IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF),
@@ -759,8 +788,8 @@ BEGIN
                                                    AND I.BDORDEM = P.BDORDEM)
               LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
               LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
-              WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
-                AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+              WHERE M.BDDATAENTRADAENT BETWEEN :WINI AND :WFIM
+                AND FN_BLOCOM_LINHA_NO_ARQUIVO(M.BDCODSITNF, I.BDCODNAT)
               UNION ALL
               SELECT IIF(:WTRIBUTO = 0, V.BDCSTPIS, V.BDCSTCOF), IIF(:WTRIBUTO = 0, V.BDCODCSTPIS, V.BDCODCSTCOF),
                      IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), V.BDNAT, IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF)

@@ -18,6 +18,7 @@
 
 #include "app/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
@@ -54,6 +55,26 @@ TNotaServico ServicoAoCliente(int prNumero, const char* prPrestador, const char*
 
 class ApurarPisCofinsVendasServicos : public TPisCofinsComando {
 protected:
+  // Marks not to go to the EFD Contribuições, as the natures' screen saves it, the nature of the items
+  // of note prNumero of company prEmp on side prLado ("SAI" exits, "ENT" entries).
+  void NaturezaForaDoArquivo(int prEmp, int prNumero, const std::string& prLado) {
+    const std::vector<std::string> n =
+        Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOV" + prLado + "ITENS i join OKA_EMP_TMOV" + prLado +
+               " d on (d.BDCODEMP = i.BDCODEMP and d.BDCHAVE = i.BDCHAVE) where d.BDCODEMP = " + std::to_string(prEmp) +
+               " and d.BDNUMDOCINI = " + std::to_string(prNumero));
+    ASSERT_EQ(n.size(), 1u);
+    auto* w = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    w->SelectNaturezaOperacao(std::stoi(n.front()));
+    if (w->IsEmpty()) {
+      w->Append();
+      w->SetCODNAT(std::stoi(n.front()));
+    } else {
+      w->Edit();
+    }
+    w->SetNAOEXPEFDCONT("TRUE");
+    w->Post();
+    w->CommitRetanning();
+  }
   // The registers of block M, of F600 and of 1300/1700 of a file, in its order.
   static std::vector<std::string> BlocoM(const std::string& prArquivo) {
     return Registros(prArquivo, {"|F600|", "|M1", "|M2", "|M4", "|M5", "|M6", "|M8", "|1300|", "|1700|"});
@@ -259,6 +280,132 @@ TEST_F(ApurarPisCofinsVendasServicos, AMonthAssessedAgainAfterAServiceIsCancelle
   EXPECT_EQ(LinhasApuradas(cGrupos[1].Matriz), wOutra);
   EXPECT_EQ(Lancamentos(cGrupos[1].Matriz), wLancamentosOutra);
   EXPECT_EQ(Exporta(cGrupos[1].Matriz, "2024-03-01", "2024-03-31", s), wArquivoOutra);
+  ConfereLivros();
+}
+
+// The fields of the lines of a file starting with prRegistro, split at the bars (field 1 the register).
+std::vector<std::vector<std::string>> Campos(const std::string& prArquivo, const std::string& prRegistro) {
+  std::vector<std::vector<std::string>> w;
+  for (const std::string& l : Registros(prArquivo, {prRegistro})) {
+    std::vector<std::string> c;
+    std::string f;
+    for (char x : l) {
+      if (x == '|') {
+        c.push_back(f);
+        f.clear();
+      } else {
+        f += x;
+      }
+    }
+    w.push_back(c);
+  }
+  return w;
+}
+
+// A value of the file ("1000,00") in cents.
+long long Centavos(const std::string& prValor) {
+  std::string w;
+  for (char x : prValor)
+    if (x != ',') w += x;
+  return std::stoll(w);
+}
+
+// The head office's exits of March and April: 711 issued on 31/03 and dispatched on 01/04, 1000.00
+// taxed (CST 01, CFOP 5102); 712 issued on 20/03, 500.00 taxed of CFOP 5949, whose nature is then
+// marked not to go to the EFD Contribuições; 713 issued on 02/04, 300.00 taxed. The file takes an
+// exit by its issue date (C100's DT_DOC), so:
+//   March: C170 of 711 alone, base 1000.00; M210 1000.00, PIS 1.65 % = 16.50, COFINS 7.60 % = 76.00.
+//   April: C170 of 713 alone, base 300.00; M210 300.00, PIS 4.95, COFINS 22.80.
+//   712 in neither month, in no C100 and no M210.
+// The purchase 714 of 12/03, 200.00 at the supplier's CST 01 (a credit, CST 50, by the office's
+// correlation), is of a nature marked so too: no C100 of it and no credit (M100) in either month.
+struct TMesSaidas {
+  const char* Ini;
+  const char* Fim;
+  std::vector<std::string> Notas;  // NUM_DOC of the month's C100
+  long long Base;                  // in cents
+  std::string PIS, COFINS;
+};
+
+TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNaturesOfBlockC) {
+  TabelasDoBlocoM();
+  CorrelacaoCST({{50, 1}});
+  const TMesSaidas cMeses[] = {{"2024-03-01", "2024-03-31", {"711"}, 100000, "16,50", "76,00"},
+                               {"2024-04-01", "2024-04-30", {"713"}, 30000, "4,95", "22,80"}};
+  std::string s;
+  std::vector<std::string> wApuradas;
+  std::string wArquivosPrimeira[2];
+  for (const TGrupo& g : cGrupos) {
+    SCOPED_TRACE("empresa " + std::to_string(g.Matriz));
+    ASSERT_NO_FATAL_FAILURE(Estabelecimentos(g));
+    const fs::path p = FPasta / ("saidas" + std::to_string(g.Matriz));
+    TNota a = Venda(g.CNPJMatriz, 711, {{100000, "01"}});
+    a.Data = "2024-03-31";
+    a.DataSaiEnt = "2024-04-01";
+    TNota b = VendaDeSalvador(g.CNPJMatriz, 712);
+    b.Data = "2024-03-20";
+    b.Linhas.push_back({"5949", 50000, 0, 0, 0, 0, 0, 0, false, "01"});
+    TNota c = Venda(g.CNPJMatriz, 713, {{30000, "01"}});
+    c.Data = "2024-04-02";
+    TNota d;
+    d.Numero = 714;
+    d.Dest = g.CNPJMatriz;
+    d.Data = "2024-03-12";
+    d.Linhas = {{"5102", 20000, 0, 0, 0, 0, 0, 0, false, "01"}};
+    Grava(p / "nfe-714.xml", TextoNota(d));
+    Grava(p / "nfe-711.xml", TextoNota(a));
+    Grava(p / "nfe-712.xml", TextoNota(b));
+    Grava(p / "nfe-713.xml", TextoNota(c));
+    for (int wVez : {1, 2}) {
+      SCOPED_TRACE("vez " + std::to_string(wVez));
+      Importa(g.Matriz, "nfe", p);
+      EXPECT_EQ(Linhas("select BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA from OKA_EMP_TMOVSAI where BDCODEMP = " +
+                       std::to_string(g.Matriz) + " and BDNUMDOCINI = 711"),
+                (std::vector<std::string>{"711|31/03/2024|01/04/2024"}));
+      ASSERT_NO_FATAL_FAILURE(NaturezaForaDoArquivo(g.Matriz, 712, "SAI"));
+      ASSERT_NO_FATAL_FAILURE(NaturezaForaDoArquivo(g.Matriz, 714, "ENT"));
+      for (int m = 0; m < 2; ++m) {
+        const TMesSaidas& x = cMeses[m];
+        SCOPED_TRACE(x.Ini);
+        Apura(g.Matriz, x.Ini, x.Fim);
+        const std::string wArquivo = Exporta(g.Matriz, x.Ini, x.Fim, s);
+        std::vector<std::string> wNotas;
+        for (const auto& c100 : Campos(wArquivo, "|C100|")) wNotas.push_back(c100.at(8));
+        EXPECT_EQ(wNotas, x.Notas) << Junta(Registros(wArquivo, {"|C1"}));
+        long long wBasesC170 = 0;
+        for (const auto& c170 : Campos(wArquivo, "|C170|")) wBasesC170 += Centavos(c170.at(26));
+        EXPECT_EQ(wBasesC170, x.Base);
+        EXPECT_EQ(Registros(wArquivo, {"|M100|", "|M500|"}), std::vector<std::string>{});
+        const auto m210 = Campos(wArquivo, "|M210|");
+        ASSERT_EQ(m210.size(), 1u) << Junta(Registros(wArquivo, {"|M2"}));
+        EXPECT_EQ(Centavos(m210.front().at(4)), wBasesC170);
+        const std::string v = Dinheiro(x.Base);
+        const std::string b2 = v.substr(0, v.size() - 3) + "," + v.substr(v.size() - 2);
+        EXPECT_EQ(Registros(wArquivo, {"|M210|", "|M610|"}),
+                  (std::vector<std::string>{"|M210|01|" + b2 + "|" + b2 + "|0,00|0,00|" + b2 + "|1,6500|0,000||" + x.PIS +
+                                                "|0,00|0,00|0,00|0,00|" + x.PIS + "|",
+                                            "|M610|01|" + b2 + "|" + b2 + "|0,00|0,00|" + b2 + "|7,6000|0,000||" +
+                                                x.COFINS + "|0,00|0,00|0,00|0,00|" + x.COFINS + "|"}));
+        EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+        EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+        ConfereLivros();
+        if (g.Matriz == 1 && wVez == 1) {
+          wArquivosPrimeira[m] = wArquivo;
+          if (m == 1) wApuradas = LinhasApuradas(1);
+        }
+        if (g.Matriz == 1 && wVez == 2) {
+          // Read and assessed again: the rows of both months as they were and the same file.
+          EXPECT_EQ(LinhasApuradas(1), wApuradas);
+          EXPECT_EQ(wArquivo, wArquivosPrimeira[m]);
+        }
+      }
+    }
+  }
+  // The second company's documents left the first's rows and both its files as they were.
+  EXPECT_EQ(LinhasApuradas(1), wApuradas);
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_EQ(Exporta(1, cMeses[m].Ini, cMeses[m].Fim, s), wArquivosPrimeira[m]);
+  }
   ConfereLivros();
 }
 
