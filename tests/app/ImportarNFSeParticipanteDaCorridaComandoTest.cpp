@@ -96,6 +96,44 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteWithoutAddressTakesThePartyAnEarl
   EXPECT_EQ(t.Empresa4, c.Empresa4);
 }
 
+// A note stored under the company's default participant (its taker, without address, unknown to the
+// registry and not registered from the note) is the same note once a later file registered the
+// taker: national 303 alone stores it under the default participant; 304's file registers the
+// taker; 303's file again is told already stored and stores nothing (one entry of 303, still under
+// the default participant). By the command, for company 3 and then company 4 (whose 303 takes the
+// taker company 3's run registered, the registry being the office's); the ledger and orphan checks
+// after each run.
+TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteStoredUnderTheDefaultParticipantIsNotStoredAgainOnceItsPartyIsKnown) {
+  const TCasoLeiauteNFSe k{"reconhecimento",
+                           0,
+                           3509502,
+                           "",
+                           {"nacional/emitida-tomador-sem-endereco.xml", "nacional/emitida-tomador-com-endereco.xml"},
+                           {"303|0|111.444.777-35|300.00|0|7.50|-|-|1", "304|0|45.678.901/0001-75|400.00|0|10.00|-|-|1"},
+                           ""};
+  TBancoTeste b;
+  PreparaEmpresasNFSe(b, k);
+  for (int wEmpresa : {3, 4}) {
+    SCOPED_TRACE("company " + std::to_string(wEmpresa));
+    const auto a = ArquivosNFSe(k, wEmpresa, FPasta / std::to_string(wEmpresa));
+    ASSERT_EQ(a.size(), 2u);
+    ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[0]});
+    ConfereLivrosNFSe(b.Conexao());
+    ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[1]});
+    ConfereLivrosNFSe(b.Conexao());
+    const std::vector<std::string> wAntes = LinhasCompletasNFSe(b.Conexao(), wEmpresa);
+    const std::string s = ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[0]});
+    EXPECT_NE(s.find("notas importadas: 0; já gravadas: 1;"), std::string::npos) << s;
+    std::vector<std::string> wEntradas = EntradasNFSe(b.Conexao(), wEmpresa);
+    for (std::string& e : wEntradas) e = StringReplace(e, cCNPJNFSeOutraPontuado, cCNPJNFSePontuado, {rfReplaceAll});
+    std::vector<std::string> wEsperado = k.Entradas;
+    if (wEmpresa == 4) wEsperado[0] = StringReplace(wEsperado[0], "111.444.777-35", cParticipante, {});
+    EXPECT_EQ(wEntradas, wEsperado) << s;
+    EXPECT_EQ(LinhasCompletasNFSe(b.Conexao(), wEmpresa), wAntes) << s;
+    ConfereLivrosNFSe(b.Conexao());
+  }
+}
+
 // The city's export (recognised for a company whose city links no layout): taken 61 is of Joinville,
 // a city new to the registry given by code and name, which the run registers; taken 62 names the
 // same place of service by name alone: it is of the city 61 registered (the run's, held for its
