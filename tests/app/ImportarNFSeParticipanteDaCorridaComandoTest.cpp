@@ -135,42 +135,72 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteStoredUnderTheDefaultParticipantI
 }
 
 // A company whose city is linked to one layout (all the run's files read into one list of
-// participants): IPM's provided 101 names its taker with address, 105 of a later file of the same
-// run names the same taker without address (no street, district, CEP): the record keeps what the
-// first file gave, so both notes take that taker and it is registered with its address. Twice
-// (nothing stored again), then another company; by the command and by the layout's manager.
+// participants): a later file of the run names a party an earlier file gave with address, now
+// without it. The record keeps what the earlier file gave: both notes take that party (the national
+// layout would give a party without address the company's default participant) and it is
+// registered with its address. Twice (nothing stored again), then another company; by the command
+// and by the layout's manager. IPM: provided 101 with its taker's address, 105 without; national:
+// 304 with, 303 without.
 TEST_F(ImportarNFSeParticipanteDaCorrida, ALaterFileNamingAPartyWithLessDataKeepsWhatAnEarlierFileGave) {
-  const TCasoLeiauteNFSe k{"IPM",
-                           6,
-                           4204202,
-                           "",
-                           {"ipm/emitida.xml", "ipm/emitida-tomador-sem-endereco.xml"},
-                           {"101|0|12.345.678/0001-95|900.00|0|21.60|12.00|15.00|1", "105|0|12.345.678/0001-95|400.00|0|12.00|12.00|-|1"},
-                           "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
-                           "TImportacaoISSIPMDBMgr",
-                           tnfse_Desconhecido,
-                           0,
-                           {},
-                           "SC"};
+  const struct {
+    TCasoLeiauteNFSe Caso;
+    const char* Documento;  // the party both files name
+    const char* Rua;        // a word of its street, as the first file gives it
+    const char* Bairro;
+    const char* CEP;
+  } cCasos[] = {
+      {{"IPM",
+        6,
+        4204202,
+        "",
+        {"ipm/emitida.xml", "ipm/emitida-tomador-sem-endereco.xml"},
+        {"101|0|12.345.678/0001-95|900.00|0|21.60|12.00|15.00|1", "105|0|12.345.678/0001-95|400.00|0|12.00|12.00|-|1"},
+        "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+        "TImportacaoISSIPMDBMgr",
+        tnfse_Desconhecido,
+        0,
+        {},
+        "SC"},
+       "12.345.678/0001-95",
+       "Palmeiras",
+       "Centro",
+       "89801000"},
+      {{"nacional",
+        62,
+        3509502,
+        "",
+        {"nacional/emitida-tomador-com-endereco.xml", "nacional/emitida-tomador-sem-endereco.xml"},
+        {"303|0|45.678.901/0001-75|300.00|0|7.50|-|-|1", "304|0|45.678.901/0001-75|400.00|0|10.00|-|-|1"},
+        "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+        "TImportacaoNFSeNacionalDBMgr"},
+       cParticipante,
+       "Paulista",
+       "Bela Vista",
+       "01310100"},
+  };
   RegistraGerentesLeiauteNFSe();
-  const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / "comando");
-  const TGravadoCaminhoNFSe g = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Gerente, FPasta / "gerente");
-  EXPECT_EQ(c.Empresa3, g.Empresa3);
-  EXPECT_EQ(c.Empresa4, g.Empresa4);
-  // The taker as registered by each road: its address from the first file.
-  for (TCaminhoNFSe wCaminho : {TCaminhoNFSe::Comando, TCaminhoNFSe::Gerente}) {
-    SCOPED_TRACE(NomeCaminhoNFSe(wCaminho));
-    TBancoTeste b;
-    PreparaEmpresasNFSe(b, k);
-    ImportaNFSe(b, k, wCaminho, 3, ArquivosNFSe(k, 3, FPasta));
-    const auto r = b.Conexao().ConsultaSQL(
-        "select BDENDTER, BDBAITER, BDCEPTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'");
-    ASSERT_EQ(r.size(), 1u);
-    auto Texto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
-    EXPECT_NE(Texto(r[0][0]).find("Palmeiras"), std::string::npos) << Texto(r[0][0]);
-    EXPECT_EQ(Texto(r[0][1]), "Centro");
-    EXPECT_EQ(SoNumeros(Texto(r[0][2])), "89801000");
-    ConfereLivrosNFSe(b.Conexao());
+  for (const auto& e : cCasos) {
+    const TCasoLeiauteNFSe& k = e.Caso;
+    SCOPED_TRACE(k.Nome);
+    const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / k.Nome / "comando");
+    const TGravadoCaminhoNFSe g = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Gerente, FPasta / k.Nome / "gerente");
+    EXPECT_EQ(c.Empresa3, g.Empresa3);
+    EXPECT_EQ(c.Empresa4, g.Empresa4);
+    // The party as registered by each road: its address from the first file.
+    for (TCaminhoNFSe wCaminho : {TCaminhoNFSe::Comando, TCaminhoNFSe::Gerente}) {
+      SCOPED_TRACE(NomeCaminhoNFSe(wCaminho));
+      TBancoTeste b;
+      PreparaEmpresasNFSe(b, k);
+      ImportaNFSe(b, k, wCaminho, 3, ArquivosNFSe(k, 3, FPasta / k.Nome));
+      const auto r = b.Conexao().ConsultaSQL(
+          std::string("select BDENDTER, BDBAITER, BDCEPTER from TTERCEIRO where BDCGCTER = '") + e.Documento + "'");
+      ASSERT_EQ(r.size(), 1u);
+      auto Texto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
+      EXPECT_NE(Texto(r[0][0]).find(e.Rua), std::string::npos) << Texto(r[0][0]);
+      EXPECT_EQ(Texto(r[0][1]), e.Bairro);
+      EXPECT_EQ(SoNumeros(Texto(r[0][2])), e.CEP);
+      ConfereLivrosNFSe(b.Conexao());
+    }
   }
 }
 
