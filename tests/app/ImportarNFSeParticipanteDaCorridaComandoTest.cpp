@@ -96,6 +96,114 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteWithoutAddressTakesThePartyAnEarl
   EXPECT_EQ(t.Empresa4, c.Empresa4);
 }
 
+// A note stored under the company's default participant (its taker, without address, unknown to the
+// registry and not registered from the note) is the same note once a later file registered the
+// taker: national 303 alone stores it under the default participant; 304's file registers the
+// taker; 303's file again is told already stored and stores nothing (one entry of 303, still under
+// the default participant). By the command, for company 3 and then company 4 (whose 303 takes the
+// taker company 3's run registered, the registry being the office's); the ledger and orphan checks
+// after each run.
+TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteStoredUnderTheDefaultParticipantIsNotStoredAgainOnceItsPartyIsKnown) {
+  const TCasoLeiauteNFSe k{"reconhecimento",
+                           0,
+                           3509502,
+                           "",
+                           {"nacional/emitida-tomador-sem-endereco.xml", "nacional/emitida-tomador-com-endereco.xml"},
+                           {"303|0|111.444.777-35|300.00|0|7.50|-|-|1", "304|0|45.678.901/0001-75|400.00|0|10.00|-|-|1"},
+                           ""};
+  TBancoTeste b;
+  PreparaEmpresasNFSe(b, k);
+  for (int wEmpresa : {3, 4}) {
+    SCOPED_TRACE("company " + std::to_string(wEmpresa));
+    const auto a = ArquivosNFSe(k, wEmpresa, FPasta / std::to_string(wEmpresa));
+    ASSERT_EQ(a.size(), 2u);
+    ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[0]});
+    ConfereLivrosNFSe(b.Conexao());
+    ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[1]});
+    ConfereLivrosNFSe(b.Conexao());
+    const std::vector<std::string> wAntes = LinhasCompletasNFSe(b.Conexao(), wEmpresa);
+    const std::string s = ImportaNFSe(b, k, TCaminhoNFSe::Comando, wEmpresa, {a[0]});
+    EXPECT_NE(s.find("notas importadas: 0; já gravadas: 1;"), std::string::npos) << s;
+    std::vector<std::string> wEntradas = EntradasNFSe(b.Conexao(), wEmpresa);
+    for (std::string& e : wEntradas) e = StringReplace(e, cCNPJNFSeOutraPontuado, cCNPJNFSePontuado, {rfReplaceAll});
+    std::vector<std::string> wEsperado = k.Entradas;
+    if (wEmpresa == 4) wEsperado[0] = StringReplace(wEsperado[0], "111.444.777-35", cParticipante, {});
+    EXPECT_EQ(wEntradas, wEsperado) << s;
+    EXPECT_EQ(LinhasCompletasNFSe(b.Conexao(), wEmpresa), wAntes) << s;
+    ConfereLivrosNFSe(b.Conexao());
+  }
+}
+
+// A company whose city is linked to one layout (all the run's files read into one list of
+// participants): a later file of the run names a party an earlier file gave with address, now
+// without it. The record keeps what the earlier file gave: both notes take that party (the national
+// layout would give a party without address the company's default participant) and it is
+// registered with its address. Twice (nothing stored again), then another company; by the command
+// and by the layout's manager. IPM: provided 101 with its taker's address, 105 without; national:
+// 304 with, 303 without.
+TEST_F(ImportarNFSeParticipanteDaCorrida, ALaterFileNamingAPartyWithLessDataKeepsWhatAnEarlierFileGave) {
+  const struct {
+    TCasoLeiauteNFSe Caso;
+    const char* Documento;  // the party both files name
+    const char* Rua;        // a word of its street, as the first file gives it
+    const char* Bairro;
+    const char* CEP;
+  } cCasos[] = {
+      {{"IPM",
+        6,
+        4204202,
+        "",
+        {"ipm/emitida.xml", "ipm/emitida-tomador-sem-endereco.xml"},
+        {"101|0|12.345.678/0001-95|900.00|0|21.60|12.00|15.00|1", "105|0|12.345.678/0001-95|400.00|0|12.00|12.00|-|1"},
+        "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+        "TImportacaoISSIPMDBMgr",
+        tnfse_Desconhecido,
+        0,
+        {},
+        "SC"},
+       "12.345.678/0001-95",
+       "Palmeiras",
+       "Centro",
+       "89801000"},
+      {{"nacional",
+        62,
+        3509502,
+        "",
+        {"nacional/emitida-tomador-com-endereco.xml", "nacional/emitida-tomador-sem-endereco.xml"},
+        {"303|0|45.678.901/0001-75|300.00|0|7.50|-|-|1", "304|0|45.678.901/0001-75|400.00|0|10.00|-|-|1"},
+        "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+        "TImportacaoNFSeNacionalDBMgr"},
+       cParticipante,
+       "Paulista",
+       "Bela Vista",
+       "01310100"},
+  };
+  RegistraGerentesLeiauteNFSe();
+  for (const auto& e : cCasos) {
+    const TCasoLeiauteNFSe& k = e.Caso;
+    SCOPED_TRACE(k.Nome);
+    const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / k.Nome / "comando");
+    const TGravadoCaminhoNFSe g = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Gerente, FPasta / k.Nome / "gerente");
+    EXPECT_EQ(c.Empresa3, g.Empresa3);
+    EXPECT_EQ(c.Empresa4, g.Empresa4);
+    // The party as registered by each road: its address from the first file.
+    for (TCaminhoNFSe wCaminho : {TCaminhoNFSe::Comando, TCaminhoNFSe::Gerente}) {
+      SCOPED_TRACE(NomeCaminhoNFSe(wCaminho));
+      TBancoTeste b;
+      PreparaEmpresasNFSe(b, k);
+      ImportaNFSe(b, k, wCaminho, 3, ArquivosNFSe(k, 3, FPasta / k.Nome));
+      const auto r = b.Conexao().ConsultaSQL(
+          std::string("select BDENDTER, BDBAITER, BDCEPTER from TTERCEIRO where BDCGCTER = '") + e.Documento + "'");
+      ASSERT_EQ(r.size(), 1u);
+      auto Texto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
+      EXPECT_NE(Texto(r[0][0]).find(e.Rua), std::string::npos) << Texto(r[0][0]);
+      EXPECT_EQ(Texto(r[0][1]), e.Bairro);
+      EXPECT_EQ(SoNumeros(Texto(r[0][2])), e.CEP);
+      ConfereLivrosNFSe(b.Conexao());
+    }
+  }
+}
+
 // The city's export (recognised for a company whose city links no layout): taken 61 is of Joinville,
 // a city new to the registry given by code and name, which the run registers; taken 62 names the
 // same place of service by name alone: it is of the city 61 registered (the run's, held for its

@@ -168,17 +168,21 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
     RegistraGerentesLeiauteNFSe();
     teste::TBancoTeste b;
     teste::PreparaEmpresasNFSe(b, k);
-    for (auto [wGerente, wLeiaute, wArquivos] :
-         {std::tuple{"TImportacaoISSIPMDBMgr", 6, cIPM}, std::tuple{"TImportacaoNFSeNacionalDBMgr", 62, cNacional},
-          std::tuple{"TImportacaoNFSeAbrasfDBMgr", 10, cAbrasf}}) {
-      TCasoLeiauteNFSe g = Caso(wArquivos);
-      g.Gerente = wGerente;
-      g.Leiaute = wLeiaute;
-      teste::ImportaNFSe(b, g, TCaminhoNFSe::Gerente, 3, teste::ArquivosNFSe(g, 3, FPasta));
+    // Twice: the second pass stores nothing, the note left without participant included.
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE(wVez == 0 ? "first pass" : "second pass");
+      for (auto [wGerente, wLeiaute, wArquivos] :
+           {std::tuple{"TImportacaoISSIPMDBMgr", 6, cIPM}, std::tuple{"TImportacaoNFSeNacionalDBMgr", 62, cNacional},
+            std::tuple{"TImportacaoNFSeAbrasfDBMgr", 10, cAbrasf}}) {
+        TCasoLeiauteNFSe g = Caso(wArquivos);
+        g.Gerente = wGerente;
+        g.Leiaute = wLeiaute;
+        teste::ImportaNFSe(b, g, TCaminhoNFSe::Gerente, 3, teste::ArquivosNFSe(g, 3, FPasta));
+      }
+      EXPECT_EQ(Gravado(b.Conexao(), 3), wDosGerentes);
+      EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from TTERCEIRO where BDCGCTER = '34.343.434/0001-06'").AsInt64Def(), 0);
+      teste::ConfereLivrosNFSe(b.Conexao());
     }
-    EXPECT_EQ(Gravado(b.Conexao(), 3), wDosGerentes);
-    EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from TTERCEIRO where BDCGCTER = '34.343.434/0001-06'").AsInt64Def(), 0);
-    teste::ConfereLivrosNFSe(b.Conexao());
   }
 }
 

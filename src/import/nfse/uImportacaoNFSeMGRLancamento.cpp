@@ -272,15 +272,21 @@ template <class TConsulta>
 int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, const std::string& prNumIni,
                         const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
                         const std::string& prDocumento, int prCodTer = 0, int* prChave = nullptr,
-                        bool prParticipanteDaTela = false) {
+                        bool prParticipanteDaTela = false, int prCodTerTela = 0, bool prSemParticipante = false) {
   const std::string wDoc = SoNumeros(prDocumento);
   // A note whose counterpart has no document of its own (a party abroad, one not identified), or
   // one given the screen's participant instead of its own, was stored under the participant the run
   // gave it: it is looked for under that participant.
   const bool wPeloCodigo = (prParticipanteDaTela || !fCNPJ_CPF_Correto(wDoc)) && prCodTer > 0;
-  if ((wDoc.empty() && !wPeloCodigo) || Trim(prNumIni).empty()) return -1;
+  // A note stored under the screen's participant (its party then unknown to the registry, or
+  // without data) is the same note once a later file or run registered the party: it is found
+  // under either, or the books would hold it twice.
+  const bool wPelaTela = prCodTerTela > 0 && !(wPeloCodigo && prCodTer == prCodTerTela);
+  // A note the run leaves without participant (its party neither in the registry nor given by the
+  // screen) was stored so the first time: it is found among the notes stored without participant.
+  if ((wDoc.empty() && !wPeloCodigo && !prSemParticipante) || Trim(prNumIni).empty()) return -1;
   std::string wSQL =
-      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
+      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S LEFT JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
       "WHERE S.BDCODEMP = ? AND S.BDTIPLAN = ? AND S.BDNUMDOCINI = ? AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ? "
       "AND COALESCE(TRIM(S.BDSERIE), '') = ?";
   // Texts as the stored rows hold them (characters the database's code page lacks replaced).
@@ -293,13 +299,17 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
   } else {
     wSQL += " AND S.BDDATAEMISSAO IS NULL";  // a note without a date is stored without one
   }
+  const char* wSemParticipante = prSemParticipante ? " OR S.BDCODTER IS NULL" : "";
   if (wPeloCodigo) {
-    wSQL += " AND S.BDCODTER = ?";
+    wSQL += std::string(" AND (S.BDCODTER = ?") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + wSemParticipante + ")";
     wValores.emplace_back(prCodTer);
+  } else if (wDoc.empty()) {
+    wSQL += std::string(" AND (S.BDCODTER IS NULL") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + ")";
   } else {
-    wSQL += " AND T.BDCGCTER = ?";
+    wSQL += std::string(" AND (T.BDCGCTER = ?") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + wSemParticipante + ")";
     wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
   }
+  if (wPelaTela) wValores.emplace_back(prCodTerTela);
   // A text longer than its column matches no stored note: the query gives no row.
   const std::vector<std::vector<Variant>> r = prConsulta(wSQL, wValores);
   if (prChave) *prChave = r.empty() || r[0].size() < 2 ? 0 : static_cast<int>(r[0][1].AsInt64Def());
@@ -578,7 +588,8 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       const bool wDaTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0 && H.GetCODTER_Lay() == FTerceiroTela->GetCodigo();
       const int wSitGravada =
           SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
-                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela);
+                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela,
+                              FTerceiroTela ? FTerceiroTela->GetCodigo() : 0, H.GetCODTER_Lay() <= 0);
       if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
         FChaveUltimoLanc = 0;
         ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));
@@ -918,7 +929,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     int wChaveGravada = 0;
     const int wSitGravada = SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
                                                 wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc, 0,
-                                                &wChaveGravada);
+                                                &wChaveGravada, false, FTerceiroTela ? FTerceiroTela->GetCodigo() : 0);
     if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
         !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
       FChaveUltimoLanc = 0;

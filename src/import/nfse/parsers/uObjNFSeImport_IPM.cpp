@@ -231,6 +231,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
 
     std::string wDirecao;
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChavePessoa);
+    const TCLIENTES_FORNECEDORES wAnterior = p;  // what an earlier note or file of the run gave
     p.bdPARTICIPANTE = p.bdCNPJCPF = wChavePessoa;
     p.bdTIPOPESSOA = wChavePessoa.size() == 14 ? 0 : 1;
     if (wPrestada) {
@@ -263,6 +264,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
       wDirecao = "IPM_R";
       p.bdEHFORNECEDOR = true;
     }
+    p.CompletaCom(wAnterior);
     n.wTipoLancSP = n.wTipoLancISSQN = wDirecao;
     n.wIdCliente = wPrestada ? wChavePessoa : wTomador;
     n.wFornecedor = wPrestada ? wPrestador : wChavePessoa;
@@ -584,6 +586,7 @@ void TObjNFSEImport_IPM::pTrataRegistro30(std::string L, TListaNotasNFSe& prNota
   std::string wChave = wTipo == "J" || wTipo == "0" ? C(6, 14) : RightStr(Trim(C(6, 14)), 11);
   if (DocumentoVazio(wChave)) wChave = ID_Cliente;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChave);
+  const TCLIENTES_FORNECEDORES wAnterior = p;  // what an earlier note or file of the run gave
   p.bdPARTICIPANTE = p.bdCNPJCPF = wChave;
   p.bdTIPOPESSOA = Length(wChave) == 14 ? 0 : 1;
   if (n->wTipoLancISSQN == "E")
@@ -604,6 +607,7 @@ void TObjNFSEImport_IPM::pTrataRegistro30(std::string L, TListaNotasNFSe& prNota
   p.bdPAIS = "Brasil";
   p.bdIE = "ISENTO";
   p.bdENQFEDERAL = "2";
+  p.CompletaCom(wAnterior);
   n->wUFNota = n->wUFForneceddor = p.bdUF;
 }
 

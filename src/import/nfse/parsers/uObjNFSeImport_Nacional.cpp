@@ -409,6 +409,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   } else {
     const std::string wChavePessoa = wEmitida ? wCNPJAux : wCNPJ;
     TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wChavePessoa);
+    const TCLIENTES_FORNECEDORES wAnterior = c;  // what an earlier note or file of the run gave
     c.bdPARTICIPANTE = wChavePessoa;
     c.bdEHCLIENTE = wCNPJ == FCNPJEmpresa;
     c.bdEHFORNECEDOR = !c.bdEHCLIENTE;
@@ -431,10 +432,11 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
       std::string wRetorno;
       c.bdUF = FOnTrataCidade("", "", c.bdCODCID, wRetorno);
     }
-    n.wUFNota = c.bdUF;
     c.bdFONE = TextoNac(p, "fone");
     c.bdEMAIL = TextoNac(p, "email");
     c.bdPAIS = c.bdUF == "EX" ? "Exterior" : "Brasil";
+    c.CompletaCom(wAnterior);
+    n.wUFNota = c.bdUF;
     if (n.wUFNota.empty()) {
       n.wUFNota = "EX";
       if ((wEmitida && Trim(n.wIdCliente).empty()) || (!wEmitida && Trim(n.wFornecedor).empty())) c.bdUF = "EX";

@@ -260,4 +260,15 @@ std::string TCLIENTES_FORNECEDORES::fReturnObjectToJSon() const {
   return NF_SERV_::ObjetoJSON(*this, CamposCLIENTES_FORNECEDORES());
 }
 
+void TCLIENTES_FORNECEDORES::CompletaCom(const TCLIENTES_FORNECEDORES& prAnterior) {
+  auto Vazio = [](const std::string& t) { return t.find_first_not_of(" ,\t") == std::string::npos; };
+  for (const TCampoCLIENTES_FORNECEDORES& c : CamposCLIENTES_FORNECEDORES()) {
+    if (auto* m = std::get_if<std::string TCLIENTES_FORNECEDORES::*>(&c.Membro)) {
+      if (Vazio(this->**m) && !Vazio(prAnterior.**m)) this->**m = prAnterior.**m;
+    } else if (auto* b = std::get_if<bool TCLIENTES_FORNECEDORES::*>(&c.Membro)) {
+      this->**b = this->**b || prAnterior.**b;  // a client of one note and supplier of another is both
+    }
+  }
+}
+
 }  // namespace escrita

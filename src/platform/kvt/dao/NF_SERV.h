@@ -238,6 +238,10 @@ struct TCLIENTES_FORNECEDORES {
   std::string bdCONTA;
   // The person's JSON object as text: one member per field (CamposCLIENTES_FORNECEDORES).
   std::string fReturnObjectToJSon() const;
+  // A later record of the same person (another note or file of the run) that leaves a text blank
+  // (only spaces or the separators of an empty address) keeps what the earlier record gave: the
+  // person is registered with the fullest data the run read, not with the last note's.
+  void CompletaCom(const TCLIENTES_FORNECEDORES& prAnterior);
 };
 
 // The fields of each record with the name their JSON member takes, in declared order: the one list
