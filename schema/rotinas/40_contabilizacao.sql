@@ -134,8 +134,9 @@ BEGIN
   IF (wT = 'SER') THEN
   BEGIN
     -- Services: the ISS, the income tax and the other withholdings of the item, and its revenue
-    -- code, are those of the staged item, as the accounting of the item held in memory reads them
-    -- (a new entry has no stored item; an entry staged over a stored one brings its own values).
+    -- code, are those of the staged item, as the accounting of the item held in memory reads them (a
+    -- new entry an import stages has no stored item); the copy of stored entries for a set-wise
+    -- accounting leaves them empty, and they are those of the stored item it names.
     INSERT INTO TMP_PRECONTAB_ITEM_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCONDPGTO,
       BDCODSCP, BDCONTABILIZA, BDNATNAOCONTAB, BDDEVOL, BDVLRCONTAB, BDDESCONTO, BDVLRICMS, BDVLRST, BDVLRIPI,
       BDVLRPIS, BDVLRCOFINS, BDFCPRETIDO, BDVLRFCP, BDVLRICMSCONC, BDDIFAL, BDANTECIP, BDVLRISS, BDVLRIRSER,
@@ -145,10 +146,14 @@ BEGIN
         IIF(COALESCE(UPPER(TRIM(N.BDCONTABILIZA)), 'TRUE') = 'TRUE', 1, 0),
         IIF(N.BDCODNAT IS NOT NULL AND COALESCE(UPPER(TRIM(N.BDCONTABILIZA)), 'TRUE') <> 'TRUE', 1, 0), 0,
         COALESCE(I.BDVLRCONTAB, 0), COALESCE(I.BDDESCONTO, 0), 0, 0, 0, COALESCE(I.BDVLRPIS, 0), COALESCE(I.BDVLRCOFINS, 0),
-        0, 0, 0, 0, 0, COALESCE(I.BDVLRISSSER, 0), COALESCE(I.BDVLRIRSER, 0), COALESCE(I.BDVLROUTRASRET, 0),
-        IIF(TRIM(I.BDCODREC) SIMILAR TO '[0-9]{1,9}', CAST(TRIM(I.BDCODREC) AS INTEGER), NULL)
+        0, 0, 0, 0, 0, COALESCE(I.BDVLRISSSER, S.BDVLRISSSER, 0), COALESCE(I.BDVLRIRSER, S.BDVLRIRSER, 0),
+        COALESCE(I.BDVLROUTRASRET, S.BDVLROUTRASRET, 0),
+        IIF(TRIM(COALESCE(I.BDCODREC, S.BDCODREC)) SIMILAR TO '[0-9]{1,9}',
+          CAST(TRIM(COALESCE(I.BDCODREC, S.BDCODREC)) AS INTEGER), NULL)
         FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I JOIN TMP_OKA_EMP_TMOVSER_TEMP C ON (C.BDSESSAO = I.BDSESSAO
           AND C.BDCODEMP = I.BDCODEMP AND C.BDCHAVE = I.BDCHAVE)
+        LEFT JOIN OKA_EMP_TMOVSERITENS S ON (S.BDCODEMP = I.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE
+          AND S.BDORDEM = I.BDORDEM)
         LEFT JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = CAST(I.BDCODNAT AS INTEGER))
        WHERE I.BDSESSAO = :PSESSAO;
     INSERT INTO TMP_PRECONTAB_CAB_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE, BDCODTER,
