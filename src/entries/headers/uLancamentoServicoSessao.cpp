@@ -13,6 +13,7 @@
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -73,6 +74,13 @@ void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
   // staged, it must be there before any row is (its structure moves onto the session table below).
   if (!TUtilImportacao_Padrao_Treeview::GetDAOAgregado(this, "TOKA_EMP_TMOVSERDEDMGR"))
     AddAggregateDAO(TOKA_EMP_TMOVSERDEDMGR::CreateMgr(this, false, true));
+  // So do they add the withholdings' manager when a document first has PIS, COFINS, CSLL, IR or ISS
+  // withheld: added later it would stay in memory, and the confirmation would refuse the session.
+  if (!TUtilImportacao_Padrao_Treeview::GetDAOAgregado(this, "TRetencaoServicoMGR")) {
+    TRetencaoServicoMGR* r = TRetencaoServicoMGR::CreateMgr(this, false, true);
+    r->SetName("spRetencao");
+    AddAggregateDAO(r);
+  }
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);

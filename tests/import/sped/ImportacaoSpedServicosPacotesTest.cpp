@@ -549,6 +549,87 @@ TEST_F(ImportacaoSpedServicosSessao, ModelNinetyNineDocumentsStagedStoreTheRowsO
   ConfereSessaoComoMemoria(false, 20, 0);
 }
 
+// Services rendered and taken with PIS and COFINS withheld and with ISS, for a company whose plan
+// accounts each withholding and the ISS of each nature: the runs that stage their services in the
+// import session post, by every kind of run and twice, what the run holding them in memory posts,
+// and both post what the notes' figures give.
+TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsTheRunInMemory) {
+  // Document 201 rendered to F2: 1000.00 with PIS 6.50 and COFINS 30.00 withheld and ISS 50.00;
+  // document 202 taken from F2: 2000.00 with PIS 13.00 and COFINS 60.00 withheld and ISS 100.00.
+  auto wA100 = [](const std::string& prOper, int prNum, const std::string& prValor, const std::string& prPIS,
+                  const std::string& prCOFINS, const std::string& prISS) {
+    std::string l = A100(prOper, "F2", prNum, "05032024", prValor, "0", "0", "0", prISS);
+    // The withheld PIS and COFINS are the two fields before the ISS.
+    const size_t wISS = l.rfind('|', l.size() - 2);
+    const size_t wCOF = l.rfind('|', wISS - 1);
+    const size_t wPIS = l.rfind('|', wCOF - 1);
+    return l.substr(0, wPIS + 1) + prPIS + "|" + prCOFINS + l.substr(wISS);
+  };
+  auto wArquivo = [&](const TEmpresaPacotes& e) {
+    std::vector<std::string> w = {"|A001|0|", std::string("|A010|") + e.FCNPJ + "|"};
+    w.push_back(wA100("1", 201, "1000,00", "6,50", "30,00", "50,00"));
+    w.push_back("|A170|1|S1|Consultoria prestada|1000,00|0,00|01|0|50|1000,00|0|0|50|1000,00|0|0||");
+    w.push_back(wA100("0", 202, "2000,00", "13,00", "60,00", "100,00"));
+    w.push_back("|A170|1|S1|Consultoria tomada|2000,00|0,00|01|0|50|2000,00|0|0|50|2000,00|0|0||");
+    w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
+    return Grava(ArquivoContribuicoes(e.FCNPJ, w));
+  };
+  const TEmpresaPacotes cMemoria{6, "55666777000181"};
+  CriaEmpresa(cMemoria);
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  for (const TEmpresaPacotes& e : cEmpresas) ComPlanoDeContas(e.FCodigo);
+  ComPlanoDeContas(cMemoria.FCodigo);
+  // The withholdings: recoverable on a service rendered (debit), payable on one taken (credit); the
+  // ISS of each nature: expense against payable (rendered), recoverable against payable (taken).
+  int wChave = 100;
+  auto wConta = [&](const std::string& prFormula, int prDebito, int prCredito) {
+    SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+        "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + prFormula + "', " +
+        std::to_string(prDebito) + ", " + std::to_string(prCredito) + ", '05.001.000000002.A00000111')");
+  };
+  wConta("SEREMIRETPIS", 1160, 0);
+  wConta("SEREMIRETCOFINS", 1170, 0);
+  wConta("SERRECRETPIS", 0, 2160);
+  wConta("SERRECCOFINS", 0, 2170);
+  wConta("NATVISS(5933000)", 3120, 2120);
+  wConta("NATVISS(1933000)", 1180, 2180);
+  // Each account's debits and credits from the notes' figures: the value on its side, the net
+  // (value less the withholdings) on the other, each withholding on the side of the net, the ISS on
+  // both sides of its accounts.
+  // Rendered: 1000.00 - 6.50 - 30.00 = 963.50 received; taken: 2000.00 - 13.00 - 60.00 = 1927.00 paid.
+  const std::vector<std::string> wEsperado = {
+      "1130|963,5|0", "1160|6,5|0", "1170|30|0",   "1180|100|0",  "2110|0|1927", "2120|0|50",
+      "2160|0|13",    "2170|0|60",  "2180|0|100", "3110|0|1000", "3120|50|0",   "4110|2000|0"};
+  auto wPorConta = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("SELECT C, CAST(SUM(D) AS NUMERIC(18,2)), CAST(SUM(K) AS NUMERIC(18,2)) FROM (SELECT BDDEBITO C, "
+                  "BDVALOR D, 0 K FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDDEBITO, 0) > 0 "
+                  "UNION ALL SELECT BDCREDITO, 0, BDVALOR FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e +
+                  " AND COALESCE(BDCREDITO, 0) > 0) GROUP BY C ORDER BY C");
+  };
+  // The runs name the species of the service entries ("NFSE"): an entry without one is a finding,
+  // and an entry with a finding posts nothing.
+  FPacoteServicos = 0;
+  Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), true, true);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), 2);
+  ConfereLivros("in memory");
+  EXPECT_TRUE(FMensagens.empty()) << ::testing::PrintToString(FMensagens);
+  const std::vector<std::string> wLancamentos = Lancamentos(cMemoria.FCodigo);
+  EXPECT_EQ(wPorConta(cMemoria.FCodigo), wEsperado) << "in memory";
+  FPacoteServicos = 10;
+  CadaExecucao(
+      wArquivo, [&](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), 2) << c;
+        EXPECT_EQ(Lancamentos(e), wLancamentos) << c << Diferencas(wLancamentos, Lancamentos(e));
+        EXPECT_EQ(wPorConta(e), wEsperado) << c;
+      });
+}
+
 // With the payroll product installed, the review links a service entry held in memory to the
 // payroll's stored note it matches: the run keeps its services in memory (none staged when the
 // review opens) and stores the rows of a run without that product, twice, in another company too.
