@@ -101,11 +101,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int 
   return w;
 }
 
-// The current reference March 2024 for the life of the object.
-struct TReferenciaMarco {
-  TReferenciaMarco() { TAmbiente::SetReferenciaAtual(202403); }
-  ~TReferenciaMarco() { TAmbiente::SetReferenciaAtual(0); }
-};
+using TReferenciaMarco = teste::TReferenciaMarcoSped;
 
 // The payroll product installed for the life of the object, when asked.
 struct TFolhaInstalada {

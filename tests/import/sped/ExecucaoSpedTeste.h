@@ -24,6 +24,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
@@ -38,6 +39,13 @@
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::teste {
+
+// The current reference March 2024 for the life of the object, as the host's session keeps it (the
+// on-line plan in force is read at the current reference).
+struct TReferenciaMarcoSped {
+  TReferenciaMarcoSped() { TAmbiente::SetReferenciaAtual(202403); }
+  ~TReferenciaMarcoSped() { TAmbiente::SetReferenciaAtual(0); }
+};
 
 // The class name under which the SPED import asks for its review screen.
 inline constexpr const char* cTelaRevisaoSped = "TfrImportacaoSpedTreeView";

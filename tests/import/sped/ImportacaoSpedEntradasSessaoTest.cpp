@@ -454,10 +454,7 @@ TEST_F(ImportacaoSpedEntradasSessao, ManyEntriesStagedInPacketsAreStoredAsInMemo
 // what the staged entries post through their session's accounting: every run, each into its own
 // company, twice (a second run posts nothing again), with the ledger and orphan checks after each.
 TEST_F(ImportacaoSpedEntradasSessao, EntriesKeptInMemoryPostWhatTheStagedEntriesPost) {
-  struct TReferencia {
-    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-  } wReferencia;
+  const teste::TReferenciaMarcoSped wReferencia;
   PlanoDeContas();
   ComparaComMemoria();
   const auto wMemoria = Lancamentos(cMemoria.FCodigo);

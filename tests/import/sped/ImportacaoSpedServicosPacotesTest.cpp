@@ -481,6 +481,14 @@ protected:
           (wTomado ? "4110, 2110" : "1130, 3110") + ", '05.001.000000002.A00000111')");
     }
   }
+  // The company whose run is held in memory, created, and every company of the runs with the plan.
+  TEmpresaPacotes EmpresasComPlanoDeContas() {
+    const TEmpresaPacotes wMemoria{6, "55666777000181"};
+    CriaEmpresa(wMemoria);
+    for (const TEmpresaPacotes& e : cEmpresas) ComPlanoDeContas(e.FCodigo);
+    ComPlanoDeContas(wMemoria.FCodigo);
+    return wMemoria;
+  }
   // The postings of a company: debit, credit and value, sorted.
   std::vector<std::string> Lancamentos(int prEmp) {
     auto w = Linhas("SELECT COALESCE(BDDEBITO, 0), COALESCE(BDCREDITO, 0), CAST(BDVALOR AS NUMERIC(18,2)) FROM "
@@ -493,19 +501,12 @@ protected:
   // expected (0: not counted).
   void ConfereSessaoComoMemoria(bool prContribuicoes, int prServicos, int prA170) {
     constexpr int cPacote = 10;
-    const TEmpresaPacotes cMemoria{6, "55666777000181"};
-    CriaEmpresa(cMemoria);
+    const teste::TReferenciaMarcoSped wReferencia;
+    const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
     auto wArquivo = [&](const TEmpresaPacotes& e) {
       return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
                                    : ArquivoModelo99(e.FCNPJ, prServicos, 0));
     };
-    // The on-line plan in force at the current reference, as the host's session keeps it.
-    struct TReferencia {
-      TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-      ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-    } wReferencia;
-    for (const TEmpresaPacotes& e : cEmpresas) ComPlanoDeContas(e.FCodigo);
-    ComPlanoDeContas(cMemoria.FCodigo);
     FPacoteServicos = 0;
     Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
     const auto wMemoria = Guardados(cMemoria.FCodigo);
@@ -574,14 +575,8 @@ TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsT
     w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
     return Grava(ArquivoContribuicoes(e.FCNPJ, w));
   };
-  const TEmpresaPacotes cMemoria{6, "55666777000181"};
-  CriaEmpresa(cMemoria);
-  struct TReferencia {
-    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-  } wReferencia;
-  for (const TEmpresaPacotes& e : cEmpresas) ComPlanoDeContas(e.FCodigo);
-  ComPlanoDeContas(cMemoria.FCodigo);
+  const teste::TReferenciaMarcoSped wReferencia;
+  const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
   // The withholdings: recoverable on a service rendered (debit), payable on one taken (credit); the
   // ISS of each nature: expense against payable (rendered), recoverable against payable (taken).
   int wChave = 100;
