@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "app/ComandoTeste.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -52,13 +53,7 @@ protected:
   }
   // Rows of a query, values joined by "|" (null "-").
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }
   // Every stored entry of the database: header, its product and item lines summed, its installments.
   std::vector<std::string> Guardado() {

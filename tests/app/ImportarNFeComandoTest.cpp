@@ -17,6 +17,7 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "app/ComandoTeste.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -91,18 +92,12 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   for (const char* f : {"h1-truncada.xml", "h2-namespace.xml", "h3-sem-det.xml", "h4-digito.xml", "h5-outra-empresa"})
     EXPECT_NE(s.find(f), std::string::npos) << f << "\n" << s;
   auto Guardado = [&]() {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(
-             "select h.BDCODEMP, h.BDNUMDOCINI, h.BDVALORNOTA, (select count(*) from OKA_EMP_TMOVPROENT p where "
-             "p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(p.BDVLRITEM) from OKA_EMP_TMOVPROENT p "
-             "where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(i.BDVLRCONTAB) from "
-             "OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h "
-             "order by 1, 2")) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasTextoColunas(FBanco.Conexao(),
+        "select h.BDCODEMP, h.BDNUMDOCINI, h.BDVALORNOTA, (select count(*) from OKA_EMP_TMOVPROENT p where "
+        "p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(p.BDVLRITEM) from OKA_EMP_TMOVPROENT p "
+        "where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(i.BDVLRCONTAB) from "
+        "OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h "
+        "order by 1, 2");
   };
   const auto wGuardado = Guardado();
   ASSERT_EQ(wGuardado.size(), 3u);

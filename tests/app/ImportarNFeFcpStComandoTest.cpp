@@ -20,6 +20,7 @@
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -135,13 +136,7 @@ protected:
     std::ofstream(p, std::ios::binary) << prTexto;
   }
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }
   void ConfereLivros(const std::string& prOnde) {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prOnde;

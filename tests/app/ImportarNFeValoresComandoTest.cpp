@@ -34,6 +34,7 @@
 #include "app/NFeTeste.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/uEditData.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/Desassistido.h"
 #include "support/ConferenciaLivros.h"
@@ -63,13 +64,7 @@ protected:
     std::ofstream(p, std::ios::binary) << prTexto;
   }
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));

@@ -20,6 +20,7 @@
 #include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -150,13 +151,7 @@ protected:
     EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
   }
   std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-      r.push_back(w);
-    }
-    return r;
+    return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }
   // The official code tables the assessment and the file name (a real database holds them whole):
   // the contribution code 01, the withholding nature 01 and the revenue code 6190 of withholdings

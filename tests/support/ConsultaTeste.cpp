@@ -42,6 +42,16 @@ std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL) {
   return w;
 }
 
+std::vector<std::string> LinhasTextoColunas(TConexaoBanco& prConexao, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : prConexao.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
+    r.push_back(std::move(w));
+  }
+  return r;
+}
+
 std::vector<std::string> LinhasComoTexto(TConexaoBanco& prConexao, const std::string& prSQL) {
   std::vector<std::string> r;
   for (const auto& l : prConexao.ConsultaSQL(prSQL)) {

@@ -19,6 +19,9 @@ std::vector<std::string> Coluna(const std::string& prSQL);
 // ended by ";".
 std::string TextoLinhas(TConexaoBanco& prConexao, const std::string& prSQL);
 
+// The rows of a query, one text per row: each column's own text joined by "|", "-" for a null.
+std::vector<std::string> LinhasTextoColunas(TConexaoBanco& prConexao, const std::string& prSQL);
+
 // The rows of a query, one text per row: columns joined by "|", "-" for a null, money with two places.
 std::vector<std::string> LinhasComoTexto(TConexaoBanco& prConexao, const std::string& prSQL);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ConsultaTeste.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -59,12 +60,7 @@ inline void ConfereLivrosRegistros(TConexaoBanco& prCon) {
 
 // One text per row of prSelect, its columns joined by "|" (null as "-"), sorted.
 inline std::vector<std::string> LinhasRegistros(TConexaoBanco& prCon, const std::string& prSelect) {
-  std::vector<std::string> r;
-  for (const auto& l : prCon.ConsultaSQL(prSelect)) {
-    std::string w;
-    for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
-    r.push_back(w);
-  }
+  std::vector<std::string> r = teste::LinhasTextoColunas(prCon, prSelect);
   std::sort(r.begin(), r.end());
   return r;
 }
