@@ -348,3 +348,37 @@ TEST_F(VisaoOrdenadaTest, SortedViewAndKeySearchFollowManyEditsOfTheSortColumnBe
     Confere("linha acrescentada depois das trocas");
   }
 }
+
+// A child sorted by a column of its own: a row's sort column written in place (the row posted, or
+// still in edit) moves it within its parent's view, and a search by that column finds it by the
+// value it holds now, never by the one it held.
+TEST_F(VisaoFilhosTest, ASortedChildFollowsItsSortColumnWrittenInPlace) {
+  Pai(10);
+  Pai(20);
+  for (int s : {300, 100, 200}) Filho(10, s);
+  Filho(20, 150);
+  FFilho->SetIndexFieldNamesProperty("BDCODSTATUSLAN");
+  struct TCaso {
+    int De, Para;
+    bool Posta;  // posted before the search, else searched while the row is in edit
+    std::vector<int> Ordem;
+  };
+  for (const TCaso& k : std::vector<TCaso>{{100, 400, true, {200, 300, 400}},
+                                          {300, 50, false, {50, 200, 400}},
+                                          {200, 500, true, {50, 400, 500}},
+                                          {400, 10, false, {10, 50, 500}}}) {
+    ASSERT_TRUE(VaiAoPai(10));
+    ASSERT_TRUE(FFilho->SearchKey("BDCODSTATUSLAN", {Variant(k.De)})) << k.De;
+    FFilho->Edit();
+    FFilho->FN("BDCODSTATUSLAN").SetAsInteger(k.Para);
+    if (k.Posta) FFilho->Post();
+    EXPECT_FALSE(FFilho->SearchKey("BDCODSTATUSLAN", {Variant(k.De)})) << k.De << " -> " << k.Para;
+    ASSERT_TRUE(FFilho->SearchKey("BDCODSTATUSLAN", {Variant(k.Para)})) << k.De << " -> " << k.Para;
+    if (!k.Posta) FFilho->Post();
+    std::vector<int> w;
+    for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) w.push_back(FFilho->FN("BDCODSTATUSLAN").AsInteger());
+    EXPECT_EQ(w, k.Ordem) << k.De << " -> " << k.Para;
+    ASSERT_TRUE(VaiAoPai(20));
+    EXPECT_EQ(Mostrados(), std::vector<int>{150});
+  }
+}

@@ -299,7 +299,11 @@ bool TDadosDAO::TemPendentes() const {
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
-  const std::string wCampo = Maiusc(Campos[prCampo].Nome);
+  // Column names are upper case as the database gives them: copied only when not.
+  const std::string& wNome = Campos[prCampo].Nome;
+  const bool wMaiuscula = std::none_of(wNome.begin(), wNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const std::string wCopia = wMaiuscula ? std::string() : Maiusc(wNome);
+  const std::string& wCampo = wMaiuscula ? wNome : wCopia;
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();

@@ -543,6 +543,7 @@ const std::vector<size_t>* TDadosDAO::LinhasDoTexto(int prColuna, const std::str
   if (DAO->FParent || Visao.size() != Registros.size() || prColuna < 0 ||
       static_cast<size_t>(prColuna) >= Campos.size())
     return nullptr;
+  Vigia(prColuna);
   TIndiceTexto* x = nullptr;
   for (TIndiceTexto& c : IndicesTexto)
     if (c.Coluna == prColuna) x = &c;
@@ -592,7 +593,7 @@ int TDadosDAO::PosicaoNaVisao(size_t prLinha) {
   return static_cast<int>(InversaVisao[prLinha]);
 }
 
-void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
+void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLinha) {
   // A row appended after a text index goes in at the next search; a row in it changed: built again.
   for (TIndiceTexto& x : IndicesTexto)
     if (x.Ate > 0 && (prCampo < 0 || prCampo == x.Coluna) &&
@@ -636,6 +637,7 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
       (IndiceAte > 0 && Registros[IndiceAte - 1]->Id != IndiceUltimoId)) {
     DescartaIndiceLigacao();
     IndiceColunas = wColunas;
+    Vigia(IndiceColunas);
   }
   std::vector<const Variant*> wValores(wColunas.size(), nullptr);
   for (size_t k = 0; k < wColunas.size() && k < prValores.size(); ++k)
@@ -702,6 +704,7 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   VisaoValida = true;
   VisaoEmOrdem = true;
   VisaoColunas = ColunasOrdem();
+  Vigia(VisaoColunas);
   VisaoLinhas = Registros.size();
   VisaoUltimoId = Registros.empty() ? 0 : Registros.back()->Id;
   VisaoTamanho = Visao.size();
@@ -724,7 +727,7 @@ bool TDadosDAO::VisaoPronta() const {
          VisaoTamanho == Visao.size() && (Registros.empty() ? 0 : Registros.back()->Id) == VisaoUltimoId;
 }
 
-void TDadosDAO::AtualizaVisao() {
+void TDadosDAO::AtualizaVisaoSeMudou() {
   if (DAO->FParent) {
     SincronizaComPai();
     if (DAO->FParent) return;
@@ -798,6 +801,7 @@ void TDadosDAO::GuardaVisaoOrdenada() {
   VisaoOrdenada = Visao;
   OrdenadaOrdem = Ordem;
   OrdenadaColunas = ColunasOrdem();
+  Vigia(OrdenadaColunas);
   OrdenadaAte = Registros.size();
   OrdenadaUltimoId = Registros.back()->Id;
   OrdenadaSuja = false;
@@ -1109,13 +1113,14 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   // A row being appended (or one with no children) has nothing to pass on: the value goes straight
   // into its cell when it is already as the column keeps it.
   const bool wSemFilhos = FAggregateDAO.empty() || FState == sdInsertDAO;
-  if (wSemFilhos && !prValor.IsNull() && DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+  const bool wComoGuarda = !prValor.IsNull() && DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor);
+  if (wSemFilhos && wComoGuarda) {
     r->GuardaOriginais();
     r->Valores[prIndex] = prValor;
     FDados->LigacaoMudou(*r, prIndex);
     return;
   }
-  Variant wValor = FDados->Normaliza(prIndex, prValor);
+  Variant wValor = wComoGuarda ? prValor : FDados->Normaliza(prIndex, prValor);
   r->GuardaOriginais();
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);

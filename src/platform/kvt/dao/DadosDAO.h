@@ -283,7 +283,25 @@ struct TDadosDAO {
   int PosicaoNaVisao(size_t prLinha);
   std::vector<size_t> InversaVisao;
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
-  void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
+  void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX) {
+    // A column no view or index was built on (most of a line's columns): nothing to pass on.
+    if (prCampo >= 0 && (static_cast<size_t>(prCampo) >= ColunasVigiadas.size() || !ColunasVigiadas[prCampo])) return;
+    LigacaoMudouVigiada(r, prCampo, prLinha);
+  }
+  void LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLinha);
+  // The columns some view or index of the object was built on (the view's order, the link index,
+  // the sorted view, a text index): a write in place of any other column leaves them all as they
+  // are. The marks only gather, whatever the lists hold later, so that they cover every column a
+  // list was ever built on; each list marks its columns where it takes them.
+  std::vector<uint8_t> ColunasVigiadas;
+  void Vigia(int prColuna) {
+    if (prColuna < 0) return;
+    if (static_cast<size_t>(prColuna) >= ColunasVigiadas.size()) ColunasVigiadas.resize(static_cast<size_t>(prColuna) + 1, 0);
+    ColunasVigiadas[static_cast<size_t>(prColuna)] = 1;
+  }
+  void Vigia(const std::vector<int>& prColunas) {
+    for (int c : prColunas) Vigia(c);
+  }
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
   // The parent's current row holds the link values the view was built for (read in place; the
@@ -292,7 +310,13 @@ struct TDadosDAO {
   void CarregaFilhos(const std::vector<Variant>& prValores);
   void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void ReconstroiVisaoSimples();
-  void AtualizaVisao();
+  // The view as it must be seen now: a child's follows its parent's current row, another's is
+  // rebuilt when it no longer holds (asked at every field read: the common case answered here).
+  void AtualizaVisao() {
+    if (VisaoValida && !DAO->FParent) return;
+    AtualizaVisaoSeMudou();
+  }
+  void AtualizaVisaoSeMudou();
   void OrdenaVisao();
   // The columns of Ordem, found once per order and definition of the columns (a view rebuilt per
   // parent row asks for them again and again); valid until the next call.
