@@ -231,9 +231,17 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   if (FCHAVE >= 0) D->SetCHAVE(Variant(FCHAVE));
   if (FORDEM >= 0) D->SetORDEM(Variant(FORDEM));
   if (FORDEMHIST >= 0) D->SetORDEMHIST(Variant(FORDEMHIST));
+  // The value columns by handle: each found once per definition of the destination's columns, not
+  // by its name at every line.
+  static const std::vector<TColunaDAO> cColunas = [] {
+    std::vector<TColunaDAO> w;
+    w.reserve(cQtdValores);
+    for (const char* c : cColunasValores) w.emplace_back(std::string_view(c));
+    return w;
+  }();
   const Currency wNaoInformado(-1);
   for (int i = 0; i < cQtdValores; ++i)
-    if (*Valores(i) > wNaoInformado) D->FieldByName(cColunasValores[i]).SetAsCurrency(*Valores(i));
+    if (*Valores(i) > wNaoInformado) D->FieldByName(cColunas[static_cast<size_t>(i)]).SetAsCurrency(*Valores(i));
   if (FCODNAT > 0) D->FieldByName("BDCODNAT").SetAsInteger(FCODNAT);
   if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA" : "BDCODPRODARQ").SetAsString(FCodProdArq);
   if (wDado(FDescProd)) D->FieldByName("BDDESCPROD").SetAsString(FDescProd);

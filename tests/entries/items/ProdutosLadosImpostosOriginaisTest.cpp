@@ -440,3 +440,56 @@ TEST_F(ProdutosLadosFixture, TheConsultationOfOriginalTaxesOpensWithCompanyEntry
   EXPECT_EQ(wPedidos[0].FObjetos[1].FInteiro, 1234);
   EXPECT_EQ(wPedidos[0].FObjetos[2].FComponente, I);
 }
+
+// Lines of the entries' table and of the exits' session table written in turn, each amount its own
+// value: every amount given lands in its own column of each, line after line.
+TEST_F(ProdutosLadosFixture, WritersOfTheEntriesTableAndTheExitsSessionInTurnPutEachAmountInItsOwnColumn) {
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* E = static_cast<TOKA_EMP_TMOVPROENTIMPORIMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR"));
+  ASSERT_NE(E, nullptr);
+  I->RemoveAggregateDAO(E);
+  auto* S = TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(FDono.get(), true, true, true);
+  S->SetSessaoImp(45);
+  TImportacaoImpostoOriginalEntrada WE(FDono.get());
+  WE.SetDAOImpOri(E);
+  TImportacaoImpostoOriginalSaida WS(FDono.get());
+  WS.SetDAOImpOri(S);
+  using TSetter = void (TImportacaoImpostoOriginal::*)(Currency);
+  struct TValor {
+    TSetter Poe;
+    const char* Coluna;
+    int Centavos;  // of the first line; each line adds one real
+  };
+  const std::vector<TValor> wValores = {{&TImportacaoImpostoOriginal::SetBCICMSLay, "BDBCICMS", 111},
+                                        {&TImportacaoImpostoOriginal::SetALIQIMCSSTRETLay, "BDALIQIMCSSTRET", 222},
+                                        {&TImportacaoImpostoOriginal::SetVLRFCPLay, "BDVLRFCP", 333},
+                                        {&TImportacaoImpostoOriginal::SetBCIPILay, "BDBCIPI", 444},
+                                        {&TImportacaoImpostoOriginal::SetVLRCOFINSLay, "BDVLRCOFINS", 555},
+                                        {&TImportacaoImpostoOriginal::SetVLRISSQNLay, "BDVLRISSQN", 666}};
+  auto wEsperado = [](const TValor& v, int prLinha, bool prSaida) {
+    return Currency::FromRaw((v.Centavos + 100 * prLinha + (prSaida ? 5000 : 0)) * 100LL);
+  };
+  for (int k = 1; k <= 3; ++k)
+    for (TImportacaoImpostoOriginal* W : {static_cast<TImportacaoImpostoOriginal*>(&WE), static_cast<TImportacaoImpostoOriginal*>(&WS)}) {
+      W->InicializaVariaveis();
+      W->SetCODEMPLay(1);
+      W->SetCHAVELay(80);
+      W->SetORDEMLay(1);
+      W->SetORDEMHISTLay(k);
+      for (const TValor& v : wValores) (W->*v.Poe)(wEsperado(v, k, W == &WS));
+      W->SetRegistro();
+    }
+  E->CommitRetanning();
+  S->CommitRetanning();
+  std::string wColunas;
+  for (const TValor& v : wValores) wColunas += std::string(wColunas.empty() ? "" : ", ") + v.Coluna;
+  for (const auto& [wTabela, wSaida] : {std::pair<std::string, bool>{"OKA_EMP_TMOVPROENTIMPORI where BDCODEMP = 1 and BDCHAVE = 80", false},
+                                        {"TMP_OKA_EMP_TMOVSAIIMPORI_TEMP where BDSESSAO = 45", true}}) {
+    const auto r = Con().ConsultaSQL("select " + wColunas + " from " + wTabela + " order by BDORDEMHIST");
+    ASSERT_EQ(r.size(), 3u) << wTabela;
+    for (size_t k = 0; k < r.size(); ++k)
+      for (size_t c = 0; c < wValores.size(); ++c)
+        EXPECT_EQ(r[k][c].AsCurrency(), wEsperado(wValores[c], static_cast<int>(k) + 1, wSaida))
+            << wTabela << ": linha " << k + 1 << ", " << wValores[c].Coluna;
+  }
+}
