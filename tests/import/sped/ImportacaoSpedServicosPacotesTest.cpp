@@ -138,9 +138,11 @@ std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const s
   return w;
 }
 
-// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents).
+// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents, of
+// CFOP prCFOP).
 std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std::string& prPart, int prNum,
-                                           const std::string& prData, const std::vector<int>& prLinhas) {
+                                           const std::string& prData, const std::vector<int>& prLinhas,
+                                           const std::string& prCFOP) {
   int wTotal = 0;
   for (int v : prLinhas) wTotal += v;
   std::vector<std::string> w = {teste::LinhaSpedTeste(
@@ -158,7 +160,7 @@ std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std:
     f[7] = "0";
     f[8] = "1";
     f[9] = "090";
-    f[10] = prOper == "1" ? "5933" : "1933";
+    f[10] = prCFOP;
     f[12] = f[13] = f[14] = "0";
     f[24] = f[30] = "50";
     f[25] = f[31] = Valor(prLinhas[i]);
@@ -186,7 +188,9 @@ std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocume
     std::vector<int> wLinhas;
     for (int i = 0; i <= n % 3; ++i) wLinhas.push_back(2000 + n * 311 + i * 57);
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
-    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024", wLinhas))
+    // Taken from the provider of Rio de Janeiro (interstate), rendered to São Paulo's.
+    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024",
+                                                  wLinhas, n % 2 ? "2933" : "5933"))
       w.push_back(l);
   };
   for (int n = 1; n <= prDocumentos; ++n) wDocumento(n);
@@ -243,7 +247,8 @@ protected:
   // A run of the file into a company, of one of three kinds: attended (the key check first, the
   // review confirming without a screen), the command's run without anyone to answer, or the
   // scheduler's (its run, then the review without a screen as the scheduler confirms). With
-  // prModelo99 model 99 is taken as services (species "NFSE"). The documents kept back are listed.
+  // prModelo99 model 99 is taken as services; with it or FEspecieServicos the service entries get
+  // species "NFSE" (without one each is told and posts nothing). The documents kept back are listed.
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
                bool prModelo99 = false) {
     auto wEspecie = std::make_unique<TEdit>(nullptr);
@@ -252,13 +257,13 @@ protected:
                                     [&](TImportacaoSpedMGR& prI) {
                                       FImportador = &prI;
                                       prI.SetPacoteServicosNaSessao(FPacoteServicos);
-                                      if (!prModelo99) return;
-                                      prI.SetConsideraMod99(true);
-                                      prI.SetEditServicoEspecie(wEspecie.get());
+                                      if (prModelo99 || FEspecieServicos) prI.SetEditServicoEspecie(wEspecie.get());
+                                      if (prModelo99) prI.SetConsideraMod99(true);
                                     });
     FImportador = nullptr;
   }
 
+  bool FEspecieServicos = false;
   // The findings of the last attended or scheduler run (the command's run keeps its own).
   std::vector<std::string> FMensagens;
 
@@ -481,6 +486,35 @@ protected:
           (wTomado ? "4110, 2110" : "1130, 3110") + ", '05.001.000000002.A00000111')");
     }
   }
+  // Plan 1 also posts each service nature of the files bought or sold in instalments (the same
+  // revenue and expense as in cash, against customers and suppliers in instalments), the ISS of
+  // each nature by either condition, each on accounts of its own (taken: recoverable against
+  // payable; rendered: expense against payable), and the value of the other documents of both types
+  // with their PIS and COFINS (acquisitions: expense against suppliers, the credits recoverable;
+  // revenues: customers against revenue, the contributions payable).
+  void ComContasPrazoISSEDemais() {
+    int wChave = 200;
+    auto wConta = [&](const std::string& prFormula, int prDebito, int prCredito) {
+      SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+          "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + prFormula + "', " +
+          std::to_string(prDebito) + ", " + std::to_string(prCredito) + ", '05.001.000000002.A00000111')");
+    };
+    for (int n : {1933000, 2933000, 3933000, 5933000, 6933000, 7933000}) {
+      const bool wTomado = n < 5000000;
+      const std::string c = "(" + std::to_string(n) + ")";
+      wConta("NATPLAN" + c, wTomado ? 4110 : 1135, wTomado ? 2115 : 3110);
+      wConta("NATVISS" + c, wTomado ? 1180 : 3120, wTomado ? 2180 : 2120);
+      wConta("NATPISS" + c, wTomado ? 1185 : 3125, wTomado ? 2185 : 2125);
+    }
+    for (const std::string t : {"(5)", "(6)"}) {
+      wConta("DEMDOCVOPAQUIOPE" + t, 4120, 2110);
+      wConta("DEMDOCVOPAQUIPIS" + t, 1140, 4140);
+      wConta("DEMDOCVOPAQUICOF" + t, 1150, 4150);
+      wConta("DEMDOCVOPRECOPE" + t, 1130, 3130);
+      wConta("DEMDOCVOPRECPIS" + t, 3140, 2140);
+      wConta("DEMDOCVOPRECCOF" + t, 3150, 2150);
+    }
+  }
   // The company whose run is held in memory, created, and every company of the runs with the plan.
   TEmpresaPacotes EmpresasComPlanoDeContas() {
     const TEmpresaPacotes wMemoria{6, "55666777000181"};
@@ -503,6 +537,8 @@ protected:
     constexpr int cPacote = 10;
     const teste::TReferenciaMarcoSped wReferencia;
     const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
+    ComContasPrazoISSEDemais();
+    FEspecieServicos = true;
     auto wArquivo = [&](const TEmpresaPacotes& e) {
       return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
                                    : ArquivoModelo99(e.FCNPJ, prServicos, 0));
@@ -514,6 +550,12 @@ protected:
     // The staged runs post through the session's accounting what the run held in memory posts: an
     // entry with any finding gets no postings by either path.
     const std::vector<std::string> wLancamentos = Lancamentos(cMemoria.FCodigo);
+    // Each service entry of the file posts its accounting value there (revenue credited, expense
+    // debited), so that the staged runs' postings are compared with postings.
+    const std::string m = std::to_string(cMemoria.FCodigo);
+    EXPECT_EQ(Linhas("SELECT CAST(SUM(BDVALOR) AS NUMERIC(18,2)) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + m +
+                     " AND (BDCREDITO = 3110 OR BDDEBITO = 4110)"),
+              Linhas("SELECT CAST(SUM(BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSERITENS WHERE BDCODEMP = " + m));
     ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
     FPacoteServicos = cPacote;
     int wExecucao = 0;
