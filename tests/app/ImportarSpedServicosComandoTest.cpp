@@ -132,13 +132,7 @@ protected:
     return r;
   }
   // The postings of a company, account by account: the account, its debits and its credits.
-  std::vector<std::string> PorConta(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    return Linhas("SELECT C, CAST(SUM(D) AS NUMERIC(18,2)), CAST(SUM(K) AS NUMERIC(18,2)) FROM (SELECT BDDEBITO C, "
-                  "BDVALOR D, 0 K FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDDEBITO, 0) > 0 "
-                  "UNION ALL SELECT BDCREDITO, 0, BDVALOR FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e +
-                  " AND COALESCE(BDCREDITO, 0) > 0) GROUP BY C ORDER BY C");
-  }
+  std::vector<std::string> PorConta(int prEmp) { return Linhas(teste::ConsultaPostagensPorConta(prEmp)); }
   // Company prEmp posts on line under plan 1, as the office configures it: the value of each service
   // nature of the file by its payment condition (rendered in cash: customers against revenue; taken
   // in instalments: expense against suppliers), the

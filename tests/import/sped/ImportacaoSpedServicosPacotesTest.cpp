@@ -544,13 +544,7 @@ protected:
     return w;
   }
   // The postings of a company account by account: the account, its debits and its credits.
-  std::vector<std::string> PorConta(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    return Linhas("SELECT C, CAST(SUM(D) AS NUMERIC(18,2)), CAST(SUM(K) AS NUMERIC(18,2)) FROM (SELECT BDDEBITO C, "
-                  "BDVALOR D, 0 K FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDDEBITO, 0) > 0 "
-                  "UNION ALL SELECT BDCREDITO, 0, BDVALOR FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e +
-                  " AND COALESCE(BDCREDITO, 0) > 0) GROUP BY C ORDER BY C");
-  }
+  std::vector<std::string> PorConta(int prEmp) { return Linhas(teste::ConsultaPostagensPorConta(prEmp)); }
   // prContribuicoes: an EFD Contribuições file of prServicos A100 documents (with 30 F100 rows),
   // else an EFD ICMS/IPI file of prServicos model-99 documents taken as services; prA170 A170 rows
   // expected (0: not counted).
