@@ -512,6 +512,7 @@ AS
   DECLARE VARIABLE wContabDesc SMALLINT;
   DECLARE VARIABLE wFormDesc VARCHAR(60);
   DECLARE VARIABLE wZerado SMALLINT;
+  DECLARE VARIABLE wValorServe SMALLINT;
   DECLARE VARIABLE wISS NUMERIC(18,4); DECLARE VARIABLE wPIS NUMERIC(18,4); DECLARE VARIABLE wCOFINS NUMERIC(18,4);
   DECLARE VARIABLE wOutras NUMERIC(18,4);
   DECLARE VARIABLE wL CHAR(1);
@@ -634,8 +635,13 @@ BEGIN
           SUSPEND;
         END
 
-        -- The withholdings, each on its own list, on the side of what is received or paid.
-        IF (wZerado = 0) THEN
+        -- The withholdings, each on its own list, on the side of what is received or paid; none
+        -- without the list of the note's value (both accounts): nothing of it is posted then, and
+        -- its withholdings alone would leave the transaction unbalanced.
+        SELECT TEM, DEBITO, CREDITO FROM SP_PRE_CONTAB_LISTA(:PPLANO, 'NAT' || COALESCE(:wLv, '') || 'LAN(' || :CODNAT || ')',
+          :REFERENCIA) INTO :wTem, :DEBITO, :CREDITO;
+        wValorServe = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
+        IF (wZerado = 0 AND wValorServe = 1) THEN
         BEGIN
           i = 1;
           WHILE (i <= 10) DO

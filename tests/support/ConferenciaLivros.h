@@ -48,4 +48,14 @@ std::vector<std::string> FalhasDonosVinculos(TConexaoBanco& prConexao);
 ::testing::AssertionResult LivrosConferem(TConexaoBanco& prConexao);
 ::testing::AssertionResult VinculosTemDono(TConexaoBanco& prConexao);
 
+// The query of a company's postings account by account, for tests that compare them with the
+// figures of the documents: the account, the sum of its debits and the sum of its credits (two
+// places), one row per account in its order.
+inline std::string ConsultaPostagensPorConta(int prEmp) {
+  const std::string e = std::to_string(prEmp);
+  return "SELECT C, CAST(SUM(D) AS NUMERIC(18,2)), CAST(SUM(K) AS NUMERIC(18,2)) FROM (SELECT BDDEBITO C, BDVALOR D, 0 K "
+         "FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDDEBITO, 0) > 0 UNION ALL SELECT BDCREDITO, 0, "
+         "BDVALOR FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDCREDITO, 0) > 0) GROUP BY C ORDER BY C";
+}
+
 }  // namespace escrita::teste

@@ -239,8 +239,8 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
                 "COALESCE(H.BDSIGLAUFTER, (SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF "
-                "WHERE C.BDCODCID = H.BDCODCID)), COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
-                "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
+                "WHERE C.BDCODCID = H.BDCODCID)), COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE, "
+                "COALESCE(TRIM(H.BDCNPJ), '') FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
@@ -278,7 +278,9 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (!wIniNulo && !wFimNulo && TryStrToInt64(Trim(wIni), wNumIni) && TryStrToInt64(Trim(wFim), wNumFim) &&
           wNumIni > wNumFim)
         Msg("número do documento final não pode ser menor que o número do documento inicial.");
-      if (wCodTer == 0) Msg("participante não informado.");
+      // A participant first met in the file is registered by the commit and linked by its document
+      // then (the header in memory holds its provisional code): it is informed.
+      if (wCodTer == 0 && l[16].AsString().empty()) Msg("participante não informado.");
       if (wIniNulo || wFimNulo) Msg("número do documento não informado.");
       if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");

@@ -292,7 +292,9 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
     }
     if (!wNadaRetido)
       for (int i = 0; i < 10; ++i) {
-        if (wValores[i] > Currency()) {
+        // Without the list of the note's value nothing of it is posted: its withholdings alone
+        // would leave the transaction unbalanced.
+        if (wValores[i] > Currency() && wPrincipal) {
           const auto& p = cRetencoesServ[i];
           ADDOnlineMov(wLadoLiquido, &*wContasRet[i], wValores[i], FDataLan, "", wItem, e ? p.HistEmi : p.HistRec,
                        true);

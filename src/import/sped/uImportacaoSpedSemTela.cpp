@@ -9,9 +9,13 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DateTime_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -99,6 +103,21 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
   }
   ESCRITA_OPCOES_SPED(ESCRITA_OPCAO_SEM_TELA)
 #undef ESCRITA_OPCAO_SEM_TELA
+  // The species of the service entries (block A, model 99 taken as services) is the one the
+  // company's service-note defaults name, as the attended run takes the one typed on its screen: an
+  // entry without species is inconsistent and posts nothing.
+  {
+    TTextoSQL q("SELECT FIRST 1 TRIM(BDESPECIESER) FROM SP_GET_ACOES_INCONSISTENCIA(");
+    const TDateTime wInicio = FIni.IsEmpty() ? wIni : FIni;
+    q << FCodEmp << ", " << TDateTime_KVT::GetAnoMes(wInicio) << ")";
+    const Variant wEspecie = TConexaoBanco::Atual().ValorSQL(q.Texto());
+    if (!wEspecie.IsNull() && !wEspecie.AsString().empty()) {
+      auto* e = new TEdit(nullptr);
+      FOpcoes.emplace_back(e);
+      e->SetText(wEspecie.AsString());
+      w->SetEditServicoEspecie(e);
+    }
+  }
   w->SetInconsistenciaKVT(new TInconsistencias_KVT(w));
   if (FStatus) w->SetProgressBar(FStatus);
   if (FAntesDeLer) FAntesDeLer(*w);

@@ -40,10 +40,11 @@ enum TTipoExecucao { teAssistida, teComando, teAgendador };
 const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
 
 // An A100 line: kind (0 taken, 1 rendered), participant, number, date, value, payment indicator,
-// then PIS, COFINS and ISS.
+// then PIS, COFINS and ISS, and the PIS and COFINS withheld.
 std::string A100(const std::string& prOper, const std::string& prPart, int prNum, const std::string& prData,
                  const std::string& prValor, const std::string& prPgto, const std::string& prPIS,
-                 const std::string& prCOFINS, const std::string& prISS) {
+                 const std::string& prCOFINS, const std::string& prISS, const std::string& prPISRetido = "",
+                 const std::string& prCOFINSRetido = "") {
   std::vector<std::string> f(22);
   f[1] = "A100";
   f[2] = prOper;
@@ -59,6 +60,8 @@ std::string A100(const std::string& prOper, const std::string& prPart, int prNum
   f[15] = prValor;
   f[16] = prPIS;
   f[18] = prCOFINS;
+  f[19] = prPISRetido;
+  f[20] = prCOFINSRetido;
   f[21] = prISS;
   std::string l;
   for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + f[i];
@@ -138,9 +141,11 @@ std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const s
   return w;
 }
 
-// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents).
+// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents, of
+// CFOP prCFOP).
 std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std::string& prPart, int prNum,
-                                           const std::string& prData, const std::vector<int>& prLinhas) {
+                                           const std::string& prData, const std::vector<int>& prLinhas,
+                                           const std::string& prCFOP) {
   int wTotal = 0;
   for (int v : prLinhas) wTotal += v;
   std::vector<std::string> w = {teste::LinhaSpedTeste(
@@ -158,7 +163,7 @@ std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std:
     f[7] = "0";
     f[8] = "1";
     f[9] = "090";
-    f[10] = prOper == "1" ? "5933" : "1933";
+    f[10] = prCFOP;
     f[12] = f[13] = f[14] = "0";
     f[24] = f[30] = "50";
     f[25] = f[31] = Valor(prLinhas[i]);
@@ -186,7 +191,9 @@ std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocume
     std::vector<int> wLinhas;
     for (int i = 0; i <= n % 3; ++i) wLinhas.push_back(2000 + n * 311 + i * 57);
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
-    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024", wLinhas))
+    // Taken from the provider of Rio de Janeiro (interstate), rendered to São Paulo's.
+    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024",
+                                                  wLinhas, n % 2 ? "2933" : "5933"))
       w.push_back(l);
   };
   for (int n = 1; n <= prDocumentos; ++n) wDocumento(n);
@@ -243,7 +250,8 @@ protected:
   // A run of the file into a company, of one of three kinds: attended (the key check first, the
   // review confirming without a screen), the command's run without anyone to answer, or the
   // scheduler's (its run, then the review without a screen as the scheduler confirms). With
-  // prModelo99 model 99 is taken as services (species "NFSE"). The documents kept back are listed.
+  // prModelo99 model 99 is taken as services; with it or FEspecieServicos the service entries get
+  // species "NFSE" (without one each is told and posts nothing). The documents kept back are listed.
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
                bool prModelo99 = false) {
     auto wEspecie = std::make_unique<TEdit>(nullptr);
@@ -252,13 +260,13 @@ protected:
                                     [&](TImportacaoSpedMGR& prI) {
                                       FImportador = &prI;
                                       prI.SetPacoteServicosNaSessao(FPacoteServicos);
-                                      if (!prModelo99) return;
-                                      prI.SetConsideraMod99(true);
-                                      prI.SetEditServicoEspecie(wEspecie.get());
+                                      if (prModelo99 || FEspecieServicos) prI.SetEditServicoEspecie(wEspecie.get());
+                                      if (prModelo99) prI.SetConsideraMod99(true);
                                     });
     FImportador = nullptr;
   }
 
+  bool FEspecieServicos = false;
   // The findings of the last attended or scheduler run (the command's run keeps its own).
   std::vector<std::string> FMensagens;
 
@@ -481,6 +489,45 @@ protected:
           (wTomado ? "4110, 2110" : "1130, 3110") + ", '05.001.000000002.A00000111')");
     }
   }
+  // A list of plan 1: its formula and its debit and credit accounts (0: none), each under a key of
+  // its own.
+  int FChaveLista = 100;
+  void ListaDoPlano(const std::string& prFormula, int prDebito, int prCredito) {
+    SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+        "BDCLASSIFBUSCA) VALUES (" + std::to_string(++FChaveLista) + ", 1, '" + prFormula + "', " +
+        std::to_string(prDebito) + ", " + std::to_string(prCredito) + ", '05.001.000000002.A00000111')");
+  }
+  // The withholdings of services: recoverable on a service rendered (debit), payable on one taken
+  // (credit).
+  void ComContasRetencoes() {
+    ListaDoPlano("SEREMIRETPIS", 1160, 0);
+    ListaDoPlano("SEREMIRETCOFINS", 1170, 0);
+    ListaDoPlano("SERRECRETPIS", 0, 2160);
+    ListaDoPlano("SERRECCOFINS", 0, 2170);
+  }
+  // Plan 1 also posts each service nature of the files bought or sold in instalments (the same
+  // revenue and expense as in cash, against customers and suppliers in instalments), the ISS of
+  // each nature by either condition, each on accounts of its own (taken: recoverable against
+  // payable; rendered: expense against payable), and the value of the other documents of both types
+  // with their PIS and COFINS (acquisitions: expense against suppliers, the credits recoverable;
+  // revenues: customers against revenue, the contributions payable).
+  void ComContasPrazoISSEDemais() {
+    for (int n : {1933000, 2933000, 3933000, 5933000, 6933000, 7933000}) {
+      const bool wTomado = n < 5000000;
+      const std::string c = "(" + std::to_string(n) + ")";
+      ListaDoPlano("NATPLAN" + c, wTomado ? 4110 : 1135, wTomado ? 2115 : 3110);
+      ListaDoPlano("NATVISS" + c, wTomado ? 1180 : 3120, wTomado ? 2180 : 2120);
+      ListaDoPlano("NATPISS" + c, wTomado ? 1185 : 3125, wTomado ? 2185 : 2125);
+    }
+    for (const std::string t : {"(5)", "(6)"}) {
+      ListaDoPlano("DEMDOCVOPAQUIOPE" + t, 4120, 2110);
+      ListaDoPlano("DEMDOCVOPAQUIPIS" + t, 1140, 4140);
+      ListaDoPlano("DEMDOCVOPAQUICOF" + t, 1150, 4150);
+      ListaDoPlano("DEMDOCVOPRECOPE" + t, 1130, 3130);
+      ListaDoPlano("DEMDOCVOPRECPIS" + t, 3140, 2140);
+      ListaDoPlano("DEMDOCVOPRECCOF" + t, 3150, 2150);
+    }
+  }
   // The company whose run is held in memory, created, and every company of the runs with the plan.
   TEmpresaPacotes EmpresasComPlanoDeContas() {
     const TEmpresaPacotes wMemoria{6, "55666777000181"};
@@ -496,6 +543,8 @@ protected:
     std::sort(w.begin(), w.end());
     return w;
   }
+  // The postings of a company account by account: the account, its debits and its credits.
+  std::vector<std::string> PorConta(int prEmp) { return Linhas(teste::ConsultaPostagensPorConta(prEmp)); }
   // prContribuicoes: an EFD Contribuições file of prServicos A100 documents (with 30 F100 rows),
   // else an EFD ICMS/IPI file of prServicos model-99 documents taken as services; prA170 A170 rows
   // expected (0: not counted).
@@ -503,6 +552,8 @@ protected:
     constexpr int cPacote = 10;
     const teste::TReferenciaMarcoSped wReferencia;
     const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
+    ComContasPrazoISSEDemais();
+    FEspecieServicos = true;
     auto wArquivo = [&](const TEmpresaPacotes& e) {
       return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
                                    : ArquivoModelo99(e.FCNPJ, prServicos, 0));
@@ -514,6 +565,12 @@ protected:
     // The staged runs post through the session's accounting what the run held in memory posts: an
     // entry with any finding gets no postings by either path.
     const std::vector<std::string> wLancamentos = Lancamentos(cMemoria.FCodigo);
+    // Each service entry of the file posts its accounting value there (revenue credited, expense
+    // debited), so that the staged runs' postings are compared with postings.
+    const std::string m = std::to_string(cMemoria.FCodigo);
+    EXPECT_EQ(Linhas("SELECT CAST(SUM(BDVALOR) AS NUMERIC(18,2)) FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + m +
+                     " AND (BDCREDITO = 3110 OR BDDEBITO = 4110)"),
+              Linhas("SELECT CAST(SUM(BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSERITENS WHERE BDCODEMP = " + m));
     ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
     FPacoteServicos = cPacote;
     int wExecucao = 0;
@@ -559,12 +616,7 @@ TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsT
   // document 202 taken from F2: 2000.00 with PIS 13.00 and COFINS 60.00 withheld and ISS 100.00.
   auto wA100 = [](const std::string& prOper, int prNum, const std::string& prValor, const std::string& prPIS,
                   const std::string& prCOFINS, const std::string& prISS) {
-    std::string l = A100(prOper, "F2", prNum, "05032024", prValor, "0", "0", "0", prISS);
-    // The withheld PIS and COFINS are the two fields before the ISS.
-    const size_t wISS = l.rfind('|', l.size() - 2);
-    const size_t wCOF = l.rfind('|', wISS - 1);
-    const size_t wPIS = l.rfind('|', wCOF - 1);
-    return l.substr(0, wPIS + 1) + prPIS + "|" + prCOFINS + l.substr(wISS);
+    return A100(prOper, "F2", prNum, "05032024", prValor, "0", "0", "0", prISS, prPIS, prCOFINS);
   };
   auto wArquivo = [&](const TEmpresaPacotes& e) {
     std::vector<std::string> w = {"|A001|0|", std::string("|A010|") + e.FCNPJ + "|"};
@@ -579,18 +631,9 @@ TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsT
   const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
   // The withholdings: recoverable on a service rendered (debit), payable on one taken (credit); the
   // ISS of each nature: expense against payable (rendered), recoverable against payable (taken).
-  int wChave = 100;
-  auto wConta = [&](const std::string& prFormula, int prDebito, int prCredito) {
-    SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-        "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + prFormula + "', " +
-        std::to_string(prDebito) + ", " + std::to_string(prCredito) + ", '05.001.000000002.A00000111')");
-  };
-  wConta("SEREMIRETPIS", 1160, 0);
-  wConta("SEREMIRETCOFINS", 1170, 0);
-  wConta("SERRECRETPIS", 0, 2160);
-  wConta("SERRECCOFINS", 0, 2170);
-  wConta("NATVISS(5933000)", 3120, 2120);
-  wConta("NATVISS(1933000)", 1180, 2180);
+  ComContasRetencoes();
+  ListaDoPlano("NATVISS(5933000)", 3120, 2120);
+  ListaDoPlano("NATVISS(1933000)", 1180, 2180);
   // Each account's debits and credits from the notes' figures: the value on its side, the net
   // (value less the withholdings) on the other, each withholding on the side of the net, the ISS on
   // both sides of its accounts.
@@ -598,13 +641,6 @@ TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsT
   const std::vector<std::string> wEsperado = {
       "1130|963,5|0", "1160|6,5|0", "1170|30|0",   "1180|100|0",  "2110|0|1927", "2120|0|50",
       "2160|0|13",    "2170|0|60",  "2180|0|100", "3110|0|1000", "3120|50|0",   "4110|2000|0"};
-  auto wPorConta = [&](int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    return Linhas("SELECT C, CAST(SUM(D) AS NUMERIC(18,2)), CAST(SUM(K) AS NUMERIC(18,2)) FROM (SELECT BDDEBITO C, "
-                  "BDVALOR D, 0 K FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e + " AND COALESCE(BDDEBITO, 0) > 0 "
-                  "UNION ALL SELECT BDCREDITO, 0, BDVALOR FROM QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + e +
-                  " AND COALESCE(BDCREDITO, 0) > 0) GROUP BY C ORDER BY C");
-  };
   // The runs name the species of the service entries ("NFSE"): an entry without one is a finding,
   // and an entry with a finding posts nothing.
   FPacoteServicos = 0;
@@ -614,14 +650,50 @@ TEST_F(ImportacaoSpedServicosSessao, ServicesWithWithholdingsAndISSStagedPostAsT
   ConfereLivros("in memory");
   EXPECT_TRUE(FMensagens.empty()) << ::testing::PrintToString(FMensagens);
   const std::vector<std::string> wLancamentos = Lancamentos(cMemoria.FCodigo);
-  EXPECT_EQ(wPorConta(cMemoria.FCodigo), wEsperado) << "in memory";
+  EXPECT_EQ(PorConta(cMemoria.FCodigo), wEsperado) << "in memory";
   FPacoteServicos = 10;
   CadaExecucao(
       wArquivo, [&](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true, true); },
       [&](int e, const std::string& c) {
         EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), 2) << c;
         EXPECT_EQ(Lancamentos(e), wLancamentos) << c << Diferencas(wLancamentos, Lancamentos(e));
-        EXPECT_EQ(wPorConta(e), wEsperado) << c;
+        EXPECT_EQ(PorConta(e), wEsperado) << c;
+      });
+}
+
+// A service taken in instalments whose nature the plan posts in cash only, with PIS and COFINS
+// withheld (whose lists the plan has), beside one rendered in cash with its withholdings: the taken
+// one posts nothing, neither its value nor its withholdings alone (which would leave the books
+// unbalanced), by the run holding the services in memory and by every staged run, twice; the
+// rendered one posts whole.
+TEST_F(ImportacaoSpedServicosSessao, AServiceWhoseValueHasNoListPostsNoneOfItsWithholdings) {
+  auto wArquivo = [&](const TEmpresaPacotes& e) {
+    std::vector<std::string> w = {"|A001|0|", std::string("|A010|") + e.FCNPJ + "|",
+                                  A100("1", "F2", 201, "05032024", "1000,00", "0", "0", "0", "0", "6,50", "30,00"),
+                                  "|A170|1|S1|Consultoria prestada|1000,00|0,00|01|0|50|1000,00|0|0|50|1000,00|0|0||",
+                                  A100("0", "F2", 202, "06032024", "2000,00", "1", "0", "0", "0", "13,00", "60,00"),
+                                  "|A170|1|S1|Consultoria tomada|2000,00|0,00|01|0|50|2000,00|0|0|50|2000,00|0|0||"};
+    w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
+    return Grava(ArquivoContribuicoes(e.FCNPJ, w));
+  };
+  const teste::TReferenciaMarcoSped wReferencia;
+  const TEmpresaPacotes cMemoria = EmpresasComPlanoDeContas();
+  ComContasRetencoes();
+  // Rendered: 1000.00 - 6.50 - 30.00 = 963.50 received.
+  const std::vector<std::string> wEsperado = {"1130|963,5|0", "1160|6,5|0", "1170|30|0", "3110|0|1000"};
+  FEspecieServicos = true;
+  FPacoteServicos = 0;
+  Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), true);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), 2);
+  EXPECT_EQ(PorConta(cMemoria.FCodigo), wEsperado) << "in memory";
+  ConfereLivros("in memory");
+  FPacoteServicos = 10;
+  CadaExecucao(
+      wArquivo, [&](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), 2) << c;
+        EXPECT_EQ(PorConta(e), wEsperado) << c;
       });
 }
 
