@@ -448,9 +448,13 @@ TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushes
     // A new pass frees the writers of the one before and leaves the review list without them.
     w->CriaDAONodos();
     const auto wNova = w->GetListaDAOImportacao();
-    EXPECT_EQ(std::count(wNova.begin(), wNova.end(), w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
-              1);
-    EXPECT_EQ(std::count(wNova.begin(), wNova.end(), k290), 0);
+    TDAOFactory* wK290Nova = w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
+    EXPECT_EQ(std::count(wNova.begin(), wNova.end(), wK290Nova), 1);
+    // The freed writer's address may be the new one's (the allocator reuses it): the list's size
+    // tells a left-over entry of the pass before then.
+    if (wK290Nova != k290) {
+      EXPECT_EQ(std::count(wNova.begin(), wNova.end(), k290), 0);
+    }
     EXPECT_EQ(wNova.size(), wLista.size());
   }
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
