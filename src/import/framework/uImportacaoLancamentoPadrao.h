@@ -232,6 +232,9 @@ protected:
   // Whether the entry manager works on the import-session tables the bulk way (participants linked
   // by document and installments made by the database at the commit).
   virtual bool ModoLote() const;
+  // Before the writer's first new document: a header staged in an import session is numbered after
+  // the last key handed out for its table (the keys its confirm will most likely give), else from 1.
+  void IniciaSeqChave(TDAOFactory& prDAO);
   // The current value of a column of the written row, or the empty value when absent.
   TField* Campo(const char* prCampo) const;
   // Writes a column when the row has it.
@@ -273,6 +276,7 @@ protected:
   int FChaveLancamento = 0;
   int FCodEmpAnt = -1;
   int FSeqChave = 0;
+  bool FSeqChaveIniciada = false;  // whether the first new document's numbering was decided
   int FCodTer = 0;
   int FCodCid = -1;
   std::string FNomeTer, FCNPJTer, FUFTer;
