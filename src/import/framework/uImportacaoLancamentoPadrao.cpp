@@ -478,7 +478,7 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
 
 void TImportacaoLancamentoPadrao::IniciaSeqChave(TDAOFactory& prDAO) {
   FSeqChaveIniciada = true;
-  if (!prDAO.GetHugeFileForTpIntegracao() || prDAO.GetSessaoImp() <= 0) return;
+  if (!FChavesPrevistas || !prDAO.GetHugeFileForTpIntegracao() || prDAO.GetSessaoImp() <= 0) return;
   // A staged document is numbered after the last key the server has handed out for its table: the
   // confirm gives the run's new documents, in the order of their staged keys, the block that comes
   // next, so in the usual run (no other run took keys of the table in between, no staged document
