@@ -107,7 +107,8 @@ protected:
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportador->FLancamentoEntradaDAO),
                            static_cast<TDAOFactory*>(FImportador->FLancamentoSaidaDAO)}) {
       if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0) continue;
-      // The packet still in memory goes to the session, as the review's check sends it.
+      // The rows flushed to the session, then the packet still in memory (the review's check sends it
+      // to the session under the keys it holds).
       const std::string t = d->ClassNameIs("TLancamentoEntradaMGR") ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
       for (const auto& r : Con().ConsultaSQL("SELECT TRIM(BDNUMDOCINI), BDCHAVE FROM TMP_" + t + "_TEMP WHERE BDSESSAO = " +
                                              std::to_string(d->GetSessaoImp())))
