@@ -65,8 +65,23 @@ DECLARE VARIABLE wAnterior INTEGER;
 DECLARE VARIABLE wEmOrdem BOOLEAN = TRUE;
 DECLARE VARIABLE wSobe BOOLEAN = FALSE;
 DECLARE VARIABLE wDesce BOOLEAN = FALSE;
+DECLARE VARIABLE wQtd INTEGER;
+DECLARE VARIABLE wMenor INTEGER;
+DECLARE VARIABLE wMaior INTEGER;
+DECLARE VARIABLE wFora INTEGER;
 BEGIN
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
+  -- The import stages its new documents under the keys the server is expected to hand out next
+  -- (the keys it handed out so far plus each document's rank): when the new ones are exactly
+  -- PPRIMEIRA, PPRIMEIRA + 1, ... (their keys are distinct, so that is their count between the two
+  -- ends) and every edit is staged under its stored document's key, every staged key is already
+  -- final and nothing moves; one look instead of the key map and a statement per table.
+  EXECUTE STATEMENT ('SELECT SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)), MIN(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)),'
+      || ' MAX(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)), SUM(IIF(BDEDITCHAVE IS NOT NULL AND BDEDITCHAVE <> BDCHAVE, 1, 0))'
+      || ' FROM ' || PCABECALHO || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
+    INTO :wQtd, :wMenor, :wMaior, :wFora;
+  IF (COALESCE(wFora, 0) = 0 AND (COALESCE(wQtd, 0) = 0 OR (wMenor = PPRIMEIRA AND wMaior = PPRIMEIRA + wQtd - 1))) THEN
+    EXIT;
   wNova = PPRIMEIRA;
   FOR EXECUTE STATEMENT ('SELECT BDCHAVE, BDEDITCHAVE FROM ' || PCABECALHO
       || ' WHERE BDSESSAO = ? AND BDCODEMP = ? ORDER BY BDCHAVE') (PSESSAO, PCODEMP)
@@ -88,6 +103,7 @@ BEGIN
   -- meet but keep their order and all move one way (a block of provisional keys that overlaps the
   -- server's), each table still moves in one statement, in the order that frees a key first.
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA WHERE BDANTIGA = BDNOVA;
+  IF (NOT EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA)) THEN EXIT;
   wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
       ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
   IF (wDireto = 0 AND wEmOrdem AND NOT (wSobe AND wDesce)) THEN wDireto = IIF(wSobe, 2, 3);

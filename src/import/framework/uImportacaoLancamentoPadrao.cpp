@@ -1,6 +1,7 @@
 #include "import/framework/uImportacaoLancamentoPadrao.h"
 
 #include <chrono>
+#include <limits>
 
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -11,6 +12,7 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/enlace/TipoMovimento.h"
+#include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -474,6 +476,24 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
 
 // ---- the header -------------------------------------------------------------------------------------
 
+void TImportacaoLancamentoPadrao::IniciaSeqChave(TDAOFactory& prDAO) {
+  FSeqChaveIniciada = true;
+  if (!FChavesPrevistas || !prDAO.GetHugeFileForTpIntegracao() || prDAO.GetSessaoImp() <= 0) return;
+  // A staged document is numbered after the last key the server has handed out for its table: the
+  // confirm gives the run's new documents, in the order of their staged keys, the block that comes
+  // next, so in the usual run (no other run took keys of the table in between, no staged document
+  // was dropped) each one is staged under the key it is stored under and the confirm moves no row.
+  // The confirm still reserves that block and re-keys whatever it finds elsewhere, so the stored
+  // keys are the same as when the run is numbered from 1.
+  std::string wTabela = prDAO.GetTableName();
+  if (StartsText("TMP_", wTabela) && EndsText("_TEMP", wTabela)) wTabela = wTabela.substr(4, wTabela.size() - 9);
+  const TChaveTabela* wChave = ProcuraChaveTabela(wTabela);
+  if (!wChave || !SameText(wChave->Tabela, wTabela) || !SameText(wChave->CampoChave, "BDCHAVE")) return;
+  const int64_t wUltima = UltimaChaveReservada(prDAO.Conexao(), wChave->Nome);
+  // Room for the run's documents below the largest key.
+  if (wUltima > 0 && wUltima < std::numeric_limits<int>::max() / 2) FSeqChave = static_cast<int>(wUltima);
+}
+
 void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEditar) {
   FGravou = false;
   TDAOFactory* d = FDAOLancPadrao;
@@ -499,6 +519,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     FStateDAOGerado = sdEditDAO;
   } else {
     if (!prSegundaPassada && l) l->SetExisteLancamento(false);
+    if (!FSeqChaveIniciada) IniciaSeqChave(*d);
     ++FSeqChave;
     d->Append();
     FChaveLancamento = FIDPulvo != 0 ? FIDPulvo : FSeqChave;

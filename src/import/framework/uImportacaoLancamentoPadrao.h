@@ -77,6 +77,11 @@ public:
   ~TImportacaoLancamentoPadrao() override;
   // The last provisional key handed to a new header (each new one takes the next).
   int GetSeqChave() const { return FSeqChave; }
+  // Whether a header staged in an import session is numbered after the last key the server handed
+  // out for its table (the keys the confirm will most likely give, so that it has nothing to move)
+  // rather than from 1. Off by default: an import whose findings or checks name the staged keys as
+  // 1, 2 ... keeps them.
+  void SetChavesPrevistas(bool prPrevistas) { FChavesPrevistas = prPrevistas; }
 
   // ---- the cycle of a header --------------------------------------------------------------------
   // Applied by the kinds after their header columns: with the general switch that zeroes cancelled
@@ -232,6 +237,10 @@ protected:
   // Whether the entry manager works on the import-session tables the bulk way (participants linked
   // by document and installments made by the database at the commit).
   virtual bool ModoLote() const;
+  // Before the writer's first new document: with SetChavesPrevistas, a header staged in an import
+  // session is numbered after the last key handed out for its table (the keys its confirm will most
+  // likely give); else from 1.
+  void IniciaSeqChave(TDAOFactory& prDAO);
   // The current value of a column of the written row, or the empty value when absent.
   TField* Campo(const char* prCampo) const;
   // Writes a column when the row has it.
@@ -273,6 +282,8 @@ protected:
   int FChaveLancamento = 0;
   int FCodEmpAnt = -1;
   int FSeqChave = 0;
+  bool FSeqChaveIniciada = false;  // whether the first new document's numbering was decided
+  bool FChavesPrevistas = false;
   int FCodTer = 0;
   int FCodCid = -1;
   std::string FNomeTer, FCNPJTer, FUFTer;

@@ -156,6 +156,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoLancamentoServico->SetDAOLancamento(FLancamentoServicoDAO);
   FImportacaoLancamentoServico->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoLancamentoServico->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoLancamentoServico->SetChavesPrevistas(true);
   FImportacaoItemLancamentoServico = Guarda(new TImportacaoItemLancamentoServico(this));
   FImportacaoItemLancamentoServico->SetDAOItem(FLancamentoItemServicoDAO);
   FImportacaoItemLancamentoServico->SetDAOLancPadrao(FLancamentoServicoDAO);

@@ -256,7 +256,10 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoLancamentoEntrada->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoLancamentoEntrada->SetDAOMovPar(FMovParEntDAO);
   FImportacaoLancamentoEntrada->SetInconsistencias(GetInconsistenciasKVT());
+  // Staged entries and exits under the keys their confirm will most likely give them.
+  FImportacaoLancamentoEntrada->SetChavesPrevistas(true);
   FImportacaoLancamentoSaida = Guarda(new TImportacaoLancamentoSaida(this));
+  FImportacaoLancamentoSaida->SetChavesPrevistas(true);
   FImportacaoLancamentoSaida->SetDAOLancamento(FLancamentoSaidaDAO);
   FImportacaoLancamentoSaida->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoLancamentoSaida->SetDAOMovPar(FMovParSaiDAO);

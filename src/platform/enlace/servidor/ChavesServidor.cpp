@@ -287,4 +287,11 @@ int64_t ReservaChaves(TConexaoBanco& prConexao, std::string_view prNome, int prE
   }
 }
 
+int64_t UltimaChaveReservada(TConexaoBanco& prConexao, std::string_view prNome) {
+  const TChaveTabela* wChave = ProcuraChaveTabela(prNome);
+  if (!wChave) throw EDatabaseError("Método de chave desconhecido no servidor: GetChave_" + std::string(prNome) + ".");
+  // GEN_ID with an increment of 0 reads the sequence without moving it.
+  return prConexao.GenId(NomeSequenciaChave(wChave->Nome), 0);
+}
+
 }  // namespace escrita

@@ -40,4 +40,10 @@ std::string NomeSequenciaChave(std::string_view prNome);
 // A quantity below 1 or an unknown key name raises an exception.
 int64_t ReservaChaves(TConexaoBanco& prConexao, std::string_view prNome, int prEmpresa, int prQuantidade);
 
+// The last key of the named key handed out so far on any connection (0 before the first), reserving
+// none. The next block starts right after it unless another connection reserves first (or stored
+// keys lag behind the sequence, which moves the block above them): a forecast, never a reservation.
+// An unknown key name raises an exception.
+int64_t UltimaChaveReservada(TConexaoBanco& prConexao, std::string_view prNome);
+
 }  // namespace escrita
