@@ -156,4 +156,17 @@ private:
 // provider participant and the nature of taken services.
 void PreparaBancoNFSe(TConexaoBanco& prConexao, int prIBGE, int prLayout, bool prComPadroesServico = true);
 
+// The managers made while it lives stage their service entries in packets of prPacote notes (0:
+// held in memory).
+class TPacoteSessao {
+public:
+  explicit TPacoteSessao(int prPacote) : FAntes(TImportacaoNFSeMGR::SetPacoteServicosNaSessao(prPacote)) {}
+  ~TPacoteSessao() { TImportacaoNFSeMGR::SetPacoteServicosNaSessao(FAntes); }
+  TPacoteSessao(const TPacoteSessao&) = delete;
+  TPacoteSessao& operator=(const TPacoteSessao&) = delete;
+
+private:
+  int FAntes;
+};
+
 }  // namespace escrita::teste
