@@ -325,33 +325,22 @@ TRunParcelas ImportaParcelas(int prPacote) {
   const TPacoteSessao wPacote(prPacote);
   TRespondedorRoteiro wRoteiro;
   TInstalaRespondedor wInstala(wRoteiro);
-  std::vector<std::string> wRetidas;
   TRunParcelas w;
-  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas);
-  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [&](const TPedidoTela& prPedido) {
-    for (TComponent* d : prPedido.FListaDAO)
-      if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(d); s && w.Encenados == 0) {
-        for (s->First(); !s->Eof(); s->Next()) w.NaMemoria.push_back(s->CampoTexto("BDNUMDOCINI"));
-        std::sort(w.NaMemoria.begin(), w.NaMemoria.end());
-        w.Encenados = s->QtdEncenados();
-      }
-    wConfirma(prPedido);
+  TRevisaoNFSeSemTela wRevisao([&w](TLancamentoServicoMGR& prServicos) {
+    if (w.Encenados > 0) return;
+    for (prServicos.First(); !prServicos.Eof(); prServicos.Next())
+      w.NaMemoria.push_back(prServicos.CampoTexto("BDNUMDOCINI"));
+    std::sort(w.NaMemoria.begin(), w.NaMemoria.end());
+    w.Encenados = prServicos.QtdEncenados();
   });
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez == 0 ? "first run" : "second run");
-    TComponent wDono(nullptr);
-    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    f->FCodEmp = 1;
-    f->SetDataIni(EncodeDate(2024, 3, 1));
-    f->SetDataFim(EncodeDate(2024, 3, 31));
-    f->FDiretorioArquivos = {{std::string(ESCRITA_FIXTURES_DIR) + "/nfse/unecont/parcelas.xml", nullptr, 0}};
-    f->IniciaProcesso();
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+    ImportaNFSeMarcoPelaRevisao(1, {std::string(ESCRITA_FIXTURES_DIR) + "/nfse/unecont/parcelas.xml"});
+    EXPECT_TRUE(wRevisao.Retidas().empty()) << wRevisao.Retidas().front();
     EXPECT_TRUE(LivrosConferem(c));
     const auto o = OrfaosDocumentos(c);
     EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
   }
-  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
   w.Retrato = RetratoBanco(c);
   w.Parcelas = LinhasTextoColunas(
       c, "select s.BDNUMDOCINI, p.BDPARCELAPAR, p.BDDATAVENCTOPAR, p.BDVALORPAR from OKA_EMP_TMOVSERPAR p join "

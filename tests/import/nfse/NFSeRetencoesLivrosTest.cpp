@@ -147,24 +147,13 @@ TRunPlano ImportaComPacote(int prPacote) {
   const TPacoteSessao wPacote(prPacote);
   TRespondedorRoteiro wRoteiro;
   TInstalaRespondedor wInstala(wRoteiro);
-  std::vector<std::string> wRetidas;
   TRunPlano w;
-  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas);
-  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [&](const TPedidoTela& prPedido) {
-    for (TComponent* d : prPedido.FListaDAO)
-      if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(d)) w.Encenou = w.Encenou || s->GetHugeFileForTpIntegracao();
-    wConfirma(prPedido);
-  });
+  TRevisaoNFSeSemTela wRevisao(
+      [&w](TLancamentoServicoMGR& prServicos) { w.Encenou = w.Encenou || prServicos.GetHugeFileForTpIntegracao(); });
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez == 0 ? "first run" : "second run");
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    i->FCodEmp = TCenarioLivros::cEmpresa;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    for (const auto& a : wArquivos) i->FDiretorioArquivos.push_back({a, nullptr, 0});
-    i->IniciaProcesso();
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+    ImportaNFSeMarcoPelaRevisao(TCenarioLivros::cEmpresa, wArquivos);
+    EXPECT_TRUE(wRevisao.Retidas().empty()) << wRevisao.Retidas().front();
     EXPECT_TRUE(LivrosConferem(c));
     EXPECT_TRUE(VinculosTemDono(c));
     const auto o = OrfaosDocumentos(c);
@@ -178,7 +167,6 @@ TRunPlano ImportaComPacote(int prPacote) {
   }
   for (const char* t : {"QNAB_EMPRESAS_TLAN", "TOL_OKA_EMP_TMOVSER", "TOL_UPDATE_CONTA"}) w.Retrato.erase(t);
   w.Postagens = LinhasTextoColunas(c, cPostagens);
-  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
   std::filesystem::remove_all(wPasta);
   w.Lancamentos = wCenario.Lancamentos();
   w.Retencoes = LinhasTextoColunas(
