@@ -14,6 +14,7 @@
 namespace escrita {
 class TConexaoBanco;
 class TInconsistencias_KVT;
+struct TItemInconsistencia;
 struct TDateTime;
 }
 
@@ -122,6 +123,9 @@ private:
 void FimDaImportacao(bool prGravou);
 // A finding that says its document was stored before (by an earlier run): no refusal, it is there.
 bool JaGravado(const std::string& prMensagem);
+// The line of a finding as a command tells it: on one line, after the name of the file it came from
+// ("notas.xml: ...") unless the message names that file already.
+std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem);
 
 // The end of an unattended document import: the one-line summary ("prLidos: n; documentos
 // importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per

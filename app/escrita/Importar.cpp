@@ -230,6 +230,16 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
   return "M|" + prItem.FMensagem;
 }
 
+std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem) {
+  std::string wLinha = StringReplace(prItem.FMensagem, "\n", " ", {rfReplaceAll});
+  if (prItem.FJSON && prItem.FJSON->is_object() && prItem.FJSON->contains("Arquivo") &&
+      (*prItem.FJSON)["Arquivo"].is_string()) {
+    const std::string a = std::filesystem::path((*prItem.FJSON)["Arquivo"].get<std::string>()).filename().string();
+    if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
+  }
+  return wLinha;
+}
+
 // The end of an unattended document import: the one-line summary, then one line per finding (with
 // the file it came from, unless the message names it). Already stored: each document an earlier run
 // stored; refused: each finding that kept its document out; inconsistent: each other document with
@@ -248,12 +258,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
         ++wRecusados;
       else if (!Aplicado(it.FMensagem))
         wInconsistentes.insert(DocumentoDaOcorrencia(it));
-      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
-      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
-        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
-        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
-      }
-      wLinhas.push_back(wLinha);
+      wLinhas.push_back(LinhaDaOcorrencia(it));
     }
   // A document stored before and told again with other findings counts once, as stored.
   for (const std::string& d : wJaGravados) wInconsistentes.erase(d);

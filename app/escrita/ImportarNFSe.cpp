@@ -77,7 +77,7 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
         ++wRecusadas;
       else
         wInconsistentes.insert(!Trim(it.FChaveDocumento).empty() ? Trim(it.FChaveDocumento) : it.FMensagem);
-      wLinhas.push_back(StringReplace(StringReplace(it.FMensagem, "\r", " ", {rfReplaceAll}), "\n", " ", {rfReplaceAll}));
+      wLinhas.push_back(StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
     }
   std::cout << "Arquivos lidos: " << prArquivos << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
             << "; inconsistentes: " << wInconsistentes.size() << "; recusadas: " << wRecusadas << "\n";

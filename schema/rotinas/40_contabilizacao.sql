@@ -457,6 +457,35 @@ BEGIN
   SUSPEND;
 END^
 
+-- The list of withholding PI of a service entry (issued: PE 1; the order of the withholdings: PIS,
+-- COFINS, CSLL, INSS, ISS, IR, special retirement 15/20/25, others), refined by the revenue code
+-- PCODREC where that list is configured, with its accounts at reference PREF; SERVE 1 when it has
+-- the account of the side of what is received or paid (debit for issued, credit for received).
+CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_RET_SER (PPLANO INTEGER, PE SMALLINT, PI INTEGER, PCODREC INTEGER,
+  PREF INTEGER)
+RETURNS (FORMULA VARCHAR(60), TIPOHIST INTEGER, SERVE SMALLINT, DEBITO INTEGER, CREDITO INTEGER,
+         HISTORICO INTEGER, COMPL VARCHAR(250))
+AS
+  DECLARE VARIABLE wTem SMALLINT;
+BEGIN
+  IF (PE = 1) THEN
+    FORMULA = DECODE(PI, 1, 'SEREMIRETPIS', 2, 'SEREMIRETCOFINS', 3, 'SEREMIRETCS', 4, 'SEREMIRET11INSS',
+      5, 'SEREMIRETISS', 6, 'SEREMIRETIRRF', 7, 'SEREMTRETAPOSESP15', 8, 'SEREMTRETAPOSESP20',
+      9, 'SEREMTRETAPOSESP25', 'SEREMIOUTRASRET');
+  ELSE
+    FORMULA = DECODE(PI, 1, 'SERRECRETPIS', 2, 'SERRECCOFINS', 3, 'SERRECRETCS', 4, 'SERRECRET11INSS',
+      5, 'SERRECRETISS', 6, 'SERRECRETIRRF', 7, 'SERRECRETAPOSESP15', 8, 'SERRECRETAPOSESP20',
+      9, 'SERRECRETAPOSESP25', 'SERRECOUTRASRET');
+  IF (PI IN (1, 2, 3, 4, 6)) THEN
+    SELECT FORMULA FROM SP_PRE_CONTAB_FORMULA_RET(:PPLANO, :FORMULA, :PCODREC, :PREF) INTO :FORMULA;
+  TIPOHIST = 404 + 2 * (PI - 1) + IIF(PE = 1, 0, 1);
+  wTem = 0; DEBITO = 0; CREDITO = 0; HISTORICO = NULL; COMPL = NULL;
+  SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :PREF)
+    INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
+  SERVE = IIF(wTem = 1 AND IIF(PE = 1, DEBITO, CREDITO) > 0, 1, 0);
+  SUSPEND;
+END^
+
 -- The postings of the session's service entries (issued, BDTIPLAN 0: the value on the credit side
 -- and what is received on the debit side; received: the other way round), same columns as
 -- SP_PRE_CONTAB_POSTAGENS. The discount by header and the INSS and special-retirement withholdings
@@ -513,6 +542,10 @@ AS
   DECLARE VARIABLE wFormDesc VARCHAR(60);
   DECLARE VARIABLE wZerado SMALLINT;
   DECLARE VARIABLE wValorServe SMALLINT;
+  DECLARE VARIABLE wNadaRetido SMALLINT;
+  DECLARE VARIABLE wParte NUMERIC(18,4);
+  DECLARE VARIABLE wCodRecI INTEGER;
+  DECLARE VARIABLE wServe SMALLINT;
   DECLARE VARIABLE wISS NUMERIC(18,4); DECLARE VARIABLE wPIS NUMERIC(18,4); DECLARE VARIABLE wCOFINS NUMERIC(18,4);
   DECLARE VARIABLE wOutras NUMERIC(18,4);
   DECLARE VARIABLE wL CHAR(1);
@@ -607,9 +640,25 @@ BEGIN
             :REFERENCIA) INTO :wTem, :DEBITO, :CREDITO;
           IF (wTem = 1 AND IIF(wE = 1, DEBITO, CREDITO) > 0) THEN R10 = wOutras;
         END
-        wZerado = IIF(R1 = 0 AND R2 = 0 AND R3 = 0 AND R4 = 0 AND R5 = 0 AND R6 = 0 AND R7 = 0 AND R8 = 0 AND R9 = 0
-                      AND R10 = 0, 1, 0);
-        wSomaRet = R1 + R2 + R3 + R4 + R5 + R6 + R7 + R8 + R9 + R10;
+        -- A withholding is taken from what is received or paid only where its list has the account of
+        -- that side, as the accounting of the item held in memory posts it; without one the note posts
+        -- gross on both sides for it (the transaction balances), and the missing account is told.
+        wNadaRetido = IIF(R1 = 0 AND R2 = 0 AND R3 = 0 AND R4 = 0 AND R5 = 0 AND R6 = 0 AND R7 = 0 AND R8 = 0
+                          AND R9 = 0 AND R10 = 0, 1, 0);
+        wSomaRet = R10;
+        i = 1;
+        WHILE (wNadaRetido = 0 AND i <= 9) DO
+        BEGIN
+          wParte = DECODE(i, 1, R1, 2, R2, 3, R3, 4, R6, 5, R5, 6, R4, 7, R7, 8, R8, R9);
+          IF (wParte > 0) THEN
+          BEGIN
+            wCodRecI = DECODE(i, 1, wCodRecPIS, 2, wCodRecCOF, 3, wCodRecCS, 4, wCodRecINSS, 6, wCodRec, NULL);
+            SELECT SERVE FROM SP_PRE_CONTAB_RET_SER(:PPLANO, :wE, :i, :wCodRecI, :REFERENCIA) INTO :wServe;
+            IF (wServe = 1) THEN wSomaRet = wSomaRet + wParte;
+          END
+          i = i + 1;
+        END
+        wZerado = IIF(wSomaRet = 0, 1, 0);
 
         -- The discount: by header once per entry, by item with each; when its list has the account
         -- of its side.
@@ -641,7 +690,7 @@ BEGIN
         SELECT TEM, DEBITO, CREDITO FROM SP_PRE_CONTAB_LISTA(:PPLANO, 'NAT' || COALESCE(:wLv, '') || 'LAN(' || :CODNAT || ')',
           :REFERENCIA) INTO :wTem, :DEBITO, :CREDITO;
         wValorServe = IIF(wTem = 1 AND DEBITO > 0 AND CREDITO > 0, 1, 0);
-        IF (wZerado = 0 AND wValorServe = 1) THEN
+        IF (wNadaRetido = 0 AND wValorServe = 1) THEN
         BEGIN
           i = 1;
           WHILE (i <= 10) DO
@@ -651,22 +700,10 @@ BEGIN
             BEGIN
               LADO = wLadoLiq; PORSCP = 1;
               FAMILIA = IIF(i IN (4, 7, 8, 9), 'I', 'V');
-              IF (wE = 1) THEN
-                FORMULA = DECODE(i, 1, 'SEREMIRETPIS', 2, 'SEREMIRETCOFINS', 3, 'SEREMIRETCS', 4, 'SEREMIRET11INSS',
-                  5, 'SEREMIRETISS', 6, 'SEREMIRETIRRF', 7, 'SEREMTRETAPOSESP15', 8, 'SEREMTRETAPOSESP20',
-                  9, 'SEREMTRETAPOSESP25', 'SEREMIOUTRASRET');
-              ELSE
-                FORMULA = DECODE(i, 1, 'SERRECRETPIS', 2, 'SERRECCOFINS', 3, 'SERRECRETCS', 4, 'SERRECRET11INSS',
-                  5, 'SERRECRETISS', 6, 'SERRECRETIRRF', 7, 'SERRECRETAPOSESP15', 8, 'SERRECRETAPOSESP20',
-                  9, 'SERRECRETAPOSESP25', 'SERRECOUTRASRET');
-              IF (i IN (1, 2, 3, 4, 6)) THEN
-                SELECT FORMULA FROM SP_PRE_CONTAB_FORMULA_RET(:PPLANO, :FORMULA,
-                  DECODE(:i, 1, :wCodRecPIS, 2, :wCodRecCOF, 3, :wCodRecCS, 4, :wCodRecINSS, :wCodRec), :REFERENCIA)
-                  INTO :FORMULA;
-              TIPOHIST = 404 + 2 * (i - 1) + IIF(wE = 1, 0, 1);
-              SELECT TEM, DEBITO, CREDITO, HISTORICO, COMPL FROM SP_PRE_CONTAB_LISTA(:PPLANO, :FORMULA, :REFERENCIA)
-                INTO :wTem, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
-              SERVE = IIF(wTem = 1 AND IIF(LADO = 'D', DEBITO, CREDITO) > 0, 1, 0);
+              wCodRecI = DECODE(i, 1, wCodRecPIS, 2, wCodRecCOF, 3, wCodRecCS, 4, wCodRecINSS, 6, wCodRec, NULL);
+              SELECT FORMULA, TIPOHIST, SERVE, DEBITO, CREDITO, HISTORICO, COMPL
+                FROM SP_PRE_CONTAB_RET_SER(:PPLANO, :wE, :i, :wCodRecI, :REFERENCIA)
+                INTO :FORMULA, :TIPOHIST, :SERVE, :DEBITO, :CREDITO, :HISTORICO, :COMPL;
               AVISA = IIF(i = 10, 0, 1);
               SUSPEND;
             END

@@ -200,7 +200,9 @@ TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyI
                              "Arquivos lidos: 3; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 1"}) {
     ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
     EXPECT_EQ(s.substr(0, s.find('\n')), wLinha) << s;
-    EXPECT_NE(s.find("Erro ao extrair dados: Competência inválida: '2024-13'"), std::string::npos) << s;
+    // The refusal names the file it is about, as the command's other lines of a file do.
+    EXPECT_NE(s.find("\nx-competencia.xml: Erro ao extrair dados: Competência inválida: '2024-13'\n"), std::string::npos)
+        << s;
     EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDNUMDOCINI = 9"), 0);
     const auto wDatas = FBanco.Conexao().ConsultaSQL(
         "select BDNUMDOCINI, BDDATAEMISSAO from OKA_EMP_TMOVSER where BDCODEMP = 3 order by BDNUMDOCINI");

@@ -629,13 +629,8 @@ void TImportacaoNFSeMGR::ConfiguraSessaoServicos() {
     wNovos(FDAOLancServ);
     return;
   }
-  // The accounting of the session's commit does not post the entries as the on-line accounting of
-  // the entries held in memory does (withholdings, accounts the plan lacks): the entries of a company
-  // with an on-line plan stay in memory.
-  const bool wComPlano = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODPLANOONLINE") &&
-                         FDAOEmpresaSQL->CampoInteiro("BDCODPLANOONLINE") > 0;
   if (FPacoteServicosNaSessao <= 0 || FDAOLancServ->RecordCount() > 0 || (WP_SISTEMAS() & cSistemaFolha) != 0 ||
-      wComPlano || !FDAOLancServ->DescendentesCopiadosNaSessao())
+      !FDAOLancServ->DescendentesCopiadosNaSessao())
     return;
   FDAOLancServ->ConfiguraSessao(FPacoteServicosNaSessao);
   FImportacaoLancSer->SetPacoteSessao(FPacoteServicosNaSessao);

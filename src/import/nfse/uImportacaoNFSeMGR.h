@@ -557,6 +557,12 @@ private:
   // commit copies) and the payroll product, whose links the review makes on rows in memory, is not
   // installed; a child a layout adds later (a borrowing manager of a pass) is staged with them.
   void ConfiguraSessaoServicos();
+  // The error of a file that could not be read ("Erro ao extrair dados: " + prMotivo), carrying the
+  // file (empty: none, as for captured documents, which are no files) as its extra data.
+  void ErroExtracao(const std::string& prMotivo, const std::string& prArquivo);
+  // The flushed entries of the run the final installments apply to, back into memory: those the
+  // installment records name and those of condition 1 a plan gives installments to.
+  void RecuperaServicosComParcelas();
   // The cities and natures of the run's entries (AtualizaCidadeLancamento) of the rows in memory,
   // the company being of the state prUFEmpresa.
   void AtualizaCidadeLancamentoMemoria(const std::string& prUFEmpresa);

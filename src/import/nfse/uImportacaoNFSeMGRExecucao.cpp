@@ -217,7 +217,11 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
       }
     }
   } catch (const std::exception& e) {
-    GetInconsistenciasKVT()->Add_Erro(std::string("Erro ao extrair dados: ") + e.what());
+    // The file the parser was reading (the only one of the run when it does not tell).
+    std::string wArquivo = FObjNFSeImport->GetArquivoAtual();
+    if (wArquivo.empty() && FListaArquivos && FListaArquivos->size() == 1) wArquivo = FListaArquivos->front().FTexto;
+    if (wArquivo.empty()) wArquivo = FNomeArquivo;
+    ErroExtracao(e.what(), wCaptura ? std::string() : wArquivo);
     // Without a review nobody would see that the file was read in part: none of its notes stays.
     if (wSemTela) DescartaNotasDesde(wAntes);
   }
@@ -226,6 +230,15 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
     if (FMensagens)
       for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
   }
+}
+
+void TImportacaoNFSeMGR::ErroExtracao(const std::string& prMotivo, const std::string& prArquivo) {
+  // The file goes with the finding (its extra data), so that a list of findings of many files tells
+  // which one could not be read; the message keeps its own words.
+  nlohmann::json j;
+  if (!prArquivo.empty()) j["Arquivo"] = prArquivo;
+  GetInconsistenciasKVT()->Add_Erro("Erro ao extrair dados: " + prMotivo, false, std::string(), ciNenhum,
+                                    prArquivo.empty() ? nullptr : &j);
 }
 
 void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -271,7 +284,7 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
       FCodIBGE_Emp = 0;
       SetRegistroCds();
     } catch (const std::exception& e) {
-      GetInconsistenciasKVT()->Add_Erro(std::string("Erro ao extrair dados: ") + e.what());
+      ErroExtracao(e.what(), wCaptura ? std::string() : Trim(a.FTexto));
       if (wSemTela) DescartaNotasDesde(wAntes);
     }
   }

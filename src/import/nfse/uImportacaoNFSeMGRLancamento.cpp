@@ -1202,6 +1202,42 @@ int TImportacaoNFSeMGR::CidadeEmpresa() {
   return FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoInteiro("BDCODCID") : 0;
 }
 
+void TImportacaoNFSeMGR::RecuperaServicosComParcelas() {
+  if (!ServicosNaSessao()) return;
+  std::set<std::string> wNumeros;
+  for (const auto& [k, r] : FListaDadosParcelamento)
+    if (!Trim(r.NumeroDoc).empty()) wNumeros.insert(Trim(r.NumeroDoc));
+  const bool wPlanoEmpresa = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                             UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDLANCAPARCELAAUTO"))) == "TRUE" &&
+                             TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODIGOPLA") > 0;
+  auto wCondicao = [&]() {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp << " AND COALESCE(BDCODSITNF, 0) <> 2 AND (";
+    return c;
+  };
+  // The condition-1 entries a plan gives installments to, in one statement.
+  {
+    TTextoSQL c = wCondicao();
+    c << "BDCONDPGTO = 1";
+    if (!wPlanoEmpresa) c << " AND COALESCE(BDCODIGOPLAPLANOTROCA, 0) > 0";
+    c << ")";
+    RecuperaServicos(c);
+  }
+  // The named notes, a bounded list of numbers per statement.
+  constexpr size_t cLote = 500;
+  auto it = wNumeros.begin();
+  while (it != wNumeros.end()) {
+    TTextoSQL c = wCondicao();
+    c << "BDNUMDOCINI IN (";
+    for (size_t n = 0; n < cLote && it != wNumeros.end(); ++n, ++it) {
+      if (n > 0) c << ", ";
+      c.Literal(*it);
+    }
+    c << "))";
+    RecuperaServicos(c);
+  }
+}
+
 void TImportacaoNFSeMGR::SetDadosFinais() {
   // Once per run (the review and the facade's question both end the run).
   if (FDadosFinaisFeitos) return;
@@ -1210,10 +1246,10 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
     // The installments a layout called back for its notes (the company's plan is the entry
     // managers' own).
     if (!FListaDadosParcelamento.empty()) {
-      // The installments go to the run's entries wherever they are: the flushed ones come back.
-      TTextoSQL c("BDCODEMP = ");
-      c << FCodEmp;
-      RecuperaServicos(c);
+      // The installments go to the run's entries wherever they are: of the flushed ones only those
+      // that take installments here come back (the notes the records name, and those of condition 1
+      // the plan of the company or of the entry gives installments); the others stay staged.
+      RecuperaServicosComParcelas();
       TStringListImportacao wLista;
       for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next()) {
         if (FDAOLancServ->CampoInteiro("BDCODEMP") != FCodEmp || FDAOLancServ->CampoInteiro("BDCODSITNF") == 2) continue;
@@ -1221,6 +1257,15 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
         h.CODEMP = FCodEmp;
         h.CHAVE = FDAOLancServ->CampoInteiro("BDCHAVE");
         h.NUMDOC = FDAOLancServ->CampoTexto("BDNUMDOCINI");
+        // The records of a note are keyed by its number, its participant's document and name as the
+        // file gives them: the entry takes the key of the record of its number and participant.
+        const std::string wDoc = SoNumeros(FDAOLancServ->CampoTexto("BDCNPJ"));
+        for (const auto& [k, r] : FListaDadosParcelamento)
+          if (Trim(r.NumeroDoc) == Trim(h.NUMDOC) && (r.CNPJ.empty() || r.CNPJ == wDoc)) {
+            h.CNPJ = r.CNPJ;
+            h.NOMETER = UpperCase(Trim(r.NomeTerc));
+            break;
+          }
         h.VALORNOTA = FDAOLancServ->CampoMoeda("BDVALORNOTA");
         h.DATA = FDAOLancServ->FieldByName("BDDATAEMISSAO").AsDateTime();
         wLista.AddLancamento(h);

@@ -358,16 +358,6 @@ TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
-// The managers made while it lives stage their service entries in packets of prPacote notes.
-class TPacoteSessao {
-public:
-  explicit TPacoteSessao(int prPacote) : FAntes(TImportacaoNFSeMGR::SetPacoteServicosNaSessao(prPacote)) {}
-  ~TPacoteSessao() { TImportacaoNFSeMGR::SetPacoteServicosNaSessao(FAntes); }
-
-private:
-  int FAntes;
-};
-
 // Files of one run that come back to notes read before: two notes, five more, a later file with
 // note 12 again, a note that replaces 40 and note 41 again, cancelled.
 std::vector<std::string> ArquivosQueVoltamANotas(const std::string& prPasta) {

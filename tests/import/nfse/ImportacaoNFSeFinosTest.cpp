@@ -5,24 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeComplementos.h"
+#include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/ControlesPadrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -287,6 +296,74 @@ TEST_F(NFSeFinosBanco, DispatcherOptionsReachTheParsers) {
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->GetImportacaoClientes());
   EXPECT_EQ(p->GetInscMun(), "12.345-6");
+}
+
+// What a run of the UneCont file with installments left: the database, the installment rows, and,
+// when the review opened, the numbers of the entries held in memory and the entries staged.
+struct TRunParcelas {
+  std::map<std::string, std::vector<std::string>> Retrato;
+  std::vector<std::string> Parcelas;
+  std::vector<std::string> NaMemoria;
+  int Encenados = 0;
+};
+
+// Five notes issued by the company (layout 66, UneCont), two of them with their installments in
+// the file (901: two, 904: three), imported through the review with the service entries in packets
+// of prPacote (0: held in memory), twice.
+TRunParcelas ImportaParcelas(int prPacote) {
+  SCOPED_TRACE("packet " + std::to_string(prPacote));
+  TBancoTeste b;
+  TConexaoBanco& c = b.Conexao();
+  PreparaBancoNFSe(c, 3550308, 66);
+  // A company of São Paulo with the natures of services provided in the state: the completion of
+  // cities and natures has nothing to change (no flushed entry comes back for it).
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODUF = 26 WHERE BDCODEMP = 1");
+  for (const char* n : {"5933000", "6933000"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+              std::string(n).substr(0, 4) + "')");
+  RegistraGerentesLeiauteNFSe();
+  const TPacoteSessao wPacote(prPacote);
+  TRespondedorRoteiro wRoteiro;
+  TInstalaRespondedor wInstala(wRoteiro);
+  TRunParcelas w;
+  TRevisaoNFSeSemTela wRevisao([&w](TLancamentoServicoMGR& prServicos) {
+    if (w.Encenados > 0) return;
+    for (prServicos.First(); !prServicos.Eof(); prServicos.Next())
+      w.NaMemoria.push_back(prServicos.CampoTexto("BDNUMDOCINI"));
+    std::sort(w.NaMemoria.begin(), w.NaMemoria.end());
+    w.Encenados = prServicos.QtdEncenados();
+  });
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez == 0 ? "first run" : "second run");
+    ImportaNFSeMarcoPelaRevisao(1, {std::string(ESCRITA_FIXTURES_DIR) + "/nfse/unecont/parcelas.xml"});
+    EXPECT_TRUE(wRevisao.Retidas().empty()) << wRevisao.Retidas().front();
+    EXPECT_TRUE(LivrosConferem(c));
+    const auto o = OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+  w.Retrato = RetratoBanco(c);
+  w.Parcelas = LinhasTextoColunas(
+      c, "select s.BDNUMDOCINI, p.BDPARCELAPAR, p.BDDATAVENCTOPAR, p.BDVALORPAR from OKA_EMP_TMOVSERPAR p join "
+         "OKA_EMP_TMOVSER s on s.BDCODEMP = p.BDCODEMP and s.BDCHAVE = p.BDCHAVE order by 1, 2");
+  return w;
+}
+
+// The installments of the file reach the notes they name (the records are keyed by the note's
+// number, participant document and name); staged in packets of two, without bringing the other
+// staged entries back into memory, and the rows are those of the run in memory.
+TEST(NFSeUneContSessao, InstallmentsReachTheirStagedNotesAndTheOthersStayStaged) {
+  const TRunParcelas wMemoria = ImportaParcelas(0);
+  const TRunParcelas wSessao = ImportaParcelas(2);
+  EXPECT_EQ(DiferencasRetrato(wMemoria.Retrato, wSessao.Retrato), "");
+  EXPECT_EQ(wSessao.Parcelas, wMemoria.Parcelas);
+  // Each note's installments as the file gives them.
+  EXPECT_EQ(wMemoria.Parcelas,
+            (std::vector<std::string>{"901|1|05/04/2024|300", "901|2|05/05/2024|300", "904|1|10/04/2024|300",
+                                      "904|2|10/05/2024|300", "904|3|10/06/2024|300"}));
+  // Notes 902 and 903, flushed with their packets and named by no installment record, stayed staged;
+  // 901 and 904 came back for their installments, 905 is the packet held.
+  EXPECT_EQ(wSessao.NaMemoria, (std::vector<std::string>{"901", "904", "905"}));
+  EXPECT_EQ(wSessao.Encenados, 5);
 }
 
 }  // namespace ImportacaoNFSeFinosTest_

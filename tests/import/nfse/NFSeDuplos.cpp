@@ -3,9 +3,12 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
 #include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -241,6 +244,28 @@ TReconhecedorTeste::TReconhecedorTeste(std::vector<std::pair<std::string, TNFSeP
 }
 
 TReconhecedorTeste::~TReconhecedorTeste() { TProcessaNFSe::SetReconhecedor(FAnterior); }
+
+TRevisaoNFSeSemTela::TRevisaoNFSeSemTela(std::function<void(TLancamentoServicoMGR&)> prAoAbrir) {
+  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &FRetidas);
+  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [wConfirma, prAoAbrir](const TPedidoTela& prPedido) {
+    if (prAoAbrir)
+      for (TComponent* d : prPedido.FListaDAO)
+        if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(d)) prAoAbrir(*s);
+    wConfirma(prPedido);
+  });
+}
+
+TRevisaoNFSeSemTela::~TRevisaoNFSeSemTela() { TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView"); }
+
+void ImportaNFSeMarcoPelaRevisao(int prEmp, const std::vector<std::string>& prArquivos) {
+  TComponent wDono(nullptr);
+  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+  f->FCodEmp = prEmp;
+  f->SetDataIni(EncodeDate(2024, 3, 1));
+  f->SetDataFim(EncodeDate(2024, 3, 31));
+  for (const auto& a : prArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+  f->IniciaProcesso();
+}
 
 void PreparaBancoNFSe(TConexaoBanco& c, int prIBGE, int prLayout, bool prComPadroesServico) {
   for (auto [cid, nome, uf, ibge] : {std::tuple{3550308, "São Paulo", 26, 3550308}, {4202404, "Blumenau", 24, 4202404},

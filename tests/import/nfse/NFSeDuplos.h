@@ -156,4 +156,36 @@ private:
 // provider participant and the nature of taken services.
 void PreparaBancoNFSe(TConexaoBanco& prConexao, int prIBGE, int prLayout, bool prComPadroesServico = true);
 
+// While it lives, the NFS-e review is confirmed without a screen, as the host's screen would confirm
+// it; prAoAbrir, when given, sees the run's service entries manager as the review opens.
+class TRevisaoNFSeSemTela {
+public:
+  explicit TRevisaoNFSeSemTela(std::function<void(TLancamentoServicoMGR&)> prAoAbrir = nullptr);
+  ~TRevisaoNFSeSemTela();
+  TRevisaoNFSeSemTela(const TRevisaoNFSeSemTela&) = delete;
+  TRevisaoNFSeSemTela& operator=(const TRevisaoNFSeSemTela&) = delete;
+  // The lines the confirmations kept back (none when every row was written).
+  const std::vector<std::string>& Retidas() const { return FRetidas; }
+
+private:
+  std::vector<std::string> FRetidas;
+};
+
+// The files imported into company prEmp for March 2024 through the import front end, with its
+// review, as the import screen runs them.
+void ImportaNFSeMarcoPelaRevisao(int prEmp, const std::vector<std::string>& prArquivos);
+
+// The managers made while it lives stage their service entries in packets of prPacote notes (0:
+// held in memory).
+class TPacoteSessao {
+public:
+  explicit TPacoteSessao(int prPacote) : FAntes(TImportacaoNFSeMGR::SetPacoteServicosNaSessao(prPacote)) {}
+  ~TPacoteSessao() { TImportacaoNFSeMGR::SetPacoteServicosNaSessao(FAntes); }
+  TPacoteSessao(const TPacoteSessao&) = delete;
+  TPacoteSessao& operator=(const TPacoteSessao&) = delete;
+
+private:
+  int FAntes;
+};
+
 }  // namespace escrita::teste
