@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -21,6 +22,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -344,6 +346,53 @@ TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckGivesTheFindingsOfTheChec
     const auto wSessao = TExecucaoServico(wDono.get(), d, true, "", false, nullptr, true, false).Verifica(true);
     EXPECT_EQ(wSessao, wMemoria);
     EXPECT_EQ(wSessao.size(), k.Esperadas) << ::testing::PrintToString(wSessao);
+  }
+}
+
+// With the inconsistency actions adjusting natures, the check of a staged entry adjusts the natures
+// of its staged items the check of the same row in memory adjusts, item by item, and reports none:
+// every item of the other direction, or only the second.
+TEST(ImportacaoServicosSessao, TheStagedItemNatureAdjustmentChangesTheItemsTheCheckInMemoryChanges) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  wBanco.Conexao().ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " +
+                           std::to_string(TCenarioLivros::cParticipante));
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDSERAJUCFOP) VALUES (1, 'TRUE')");
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  struct TCaso {
+    const char* Nome;
+    std::vector<size_t> OutraDirecao;  // the items (by position) given the nature of a rendered service
+  };
+  for (const TCaso& k : {TCaso{"every item", {0, 1}}, TCaso{"the second item", {1}}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    for (size_t i : k.OutraDirecao) d.Itens[i].Natureza = TCenarioLivros::ServicoPrestadoPadrao().Itens[0].Natureza;
+    // Each item's order and nature once the check ran: in memory, and in the session table.
+    std::vector<std::string> wNaturezas[2];
+    for (const bool wNaSessao : {false, true}) {
+      TExecucaoServico x(wDono.get(), d, wNaSessao);
+      auto* wAcoes = TOKA_BASE_TACOESINCONSMGR::CreateMgr(x.H, false);
+      wAcoes->CommandText("select * from OKA_BASE_TACOESINCONS");
+      x.H->SetOKA_BASE_TACOESINCONSMGR(wAcoes);
+      EXPECT_TRUE(x.Verifica(true).empty()) << ::testing::PrintToString(x.Verifica(true));
+      std::vector<std::string>& w = wNaturezas[wNaSessao];
+      if (wNaSessao) {
+        TTextoSQL q("SELECT BDORDEM, BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP WHERE BDSESSAO = ");
+        q << x.H->GetSessaoImp() << " ORDER BY BDORDEM";
+        for (const auto& l : wBanco.Conexao().ConsultaSQL(q.Texto()))
+          w.push_back(l[0].AsString() + ":" + l[1].AsString());
+      } else {
+        for (x.I->First(); !x.I->Eof(); x.I->Next())
+          w.push_back(x.I->FN("BDORDEM").AsString() + ":" + x.I->FN("BDCODNAT").AsString());
+      }
+    }
+    EXPECT_EQ(wNaturezas[1], wNaturezas[0]);
+    // The adjusted items have the nature of the entry's direction again.
+    std::vector<std::string> wEsperadas;
+    for (const auto& i : d.Itens)
+      wEsperadas.push_back(std::to_string(i.Ordem) + ":" + std::to_string(TCenarioLivros::ServicoTomadoPadrao().Itens[0].Natureza));
+    EXPECT_EQ(wNaturezas[0], wEsperadas);
   }
 }
 
