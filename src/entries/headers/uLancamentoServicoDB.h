@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
@@ -304,10 +305,21 @@ private:
   // whose nature has another. Shared by the check of a row in memory and that of staged rows.
   static char NaturezaServicoEsperada(bool prExterior, bool prTomado, bool prMesmaUF);
   static std::string MensagemNaturezaInvalida(int prChave, int prOrdem);
+  // What the nature check of the staged entries reads once for the whole session: the state of each
+  // company and of each city (the same for every entry of theirs), and the natures it adjusts,
+  // written together after the check (company, adjusted nature, item order: the entries' keys).
+  struct TNaturezasSessao {
+    std::map<int, int64_t> UFEmpresas;
+    std::map<int, int> UFCidades;
+    std::map<std::tuple<int, int64_t, int>, std::vector<int>> Ajustes;
+  };
   // The nature check of a staged entry's staged items (order, nature; the rule of ChecaCFOPItem):
-  // a nature the inconsistency actions adjust is adjusted in the session table.
+  // a nature the inconsistency actions adjust is adjusted in the session table (by
+  // AjustaNaturezasSessao, after the check of every entry).
   void ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado, bool prExterior,
-                            int prCodCid, const std::vector<std::pair<int, std::string>>& prItens);
+                            int prCodCid, const std::vector<std::pair<int, std::string>>& prItens,
+                            TNaturezasSessao& prSessao);
+  void AjustaNaturezasSessao(const TNaturezasSessao& prSessao);
   TLancamentoItemServicoMGR* GetItensServico();
   void RegistraLancamentosRepetidos(const std::string& prSQL);
   // An entry to import as the payroll's search of a stored note sees it.

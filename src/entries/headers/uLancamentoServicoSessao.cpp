@@ -250,6 +250,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // The period locks are read once for the whole check, not once per staged header.
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     const int wInicio = prLista->Count();
+    TNaturezasSessao wNaturezas;
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());
@@ -320,8 +321,10 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       }
       ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
                            !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
-                           static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second);
+                           static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second,
+                           wNaturezas);
     }
+    AjustaNaturezasSessao(wNaturezas);
     // Every message above names its entry by the staged header's key. A repeated entry keeps its
     // postings: the commit replaces the stored entry it names with it, postings included.
     for (size_t n = static_cast<size_t>(wInicio); n < prLista->Itens().size(); ++n) {
@@ -382,7 +385,8 @@ void TLancamentoServicoMGR::RetiraDaSessao(int prEmp, int prChave) {
 
 void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado,
                                                  bool prExterior, int prCodCid,
-                                                 const std::vector<std::pair<int, std::string>>& prItens) {
+                                                 const std::vector<std::pair<int, std::string>>& prItens,
+                                                 TNaturezasSessao& prSessao) {
   const TListaPK wPK{{"BDCODEMP", Variant(prEmp)}, {"BDCHAVE", Variant(prChave)}};
   if (prItens.empty()) {
     prLista->Add_Atencao("Lançamento de serviço - chave " + QuotedStr(IntToStr(prChave)) +
@@ -395,13 +399,20 @@ void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, 
   bool wMesmaUF = false;
   if (!prExterior) {
     // The company's state: its city's, else the one it is registered in.
-    TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
-                "E.BDCODCID WHERE E.BDCODEMP = ");
-    e << prEmp;
+    auto e = prSessao.UFEmpresas.find(prEmp);
+    if (e == prSessao.UFEmpresas.end()) {
+      TTextoSQL q("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
+                  "E.BDCODCID WHERE E.BDCODEMP = ");
+      q << prEmp;
+      e = prSessao.UFEmpresas.emplace(prEmp, Conexao().ValorSQL(q.Texto()).AsInt64Def()).first;
+    }
     // The entry's city may be one the import registered, kept for the commit of a command's run.
-    TCidadeRegistro c;
-    const int wUFCidade = CidadeDoRegistro(Conexao(), prCodCid, c) ? c.CodUF : 0;
-    wMesmaUF = wUFCidade == Conexao().ValorSQL(e.Texto()).AsInt64Def();
+    auto c = prSessao.UFCidades.find(prCodCid);
+    if (c == prSessao.UFCidades.end()) {
+      TCidadeRegistro r;
+      c = prSessao.UFCidades.emplace(prCodCid, CidadeDoRegistro(Conexao(), prCodCid, r) ? r.CodUF : 0).first;
+    }
+    wMesmaUF = c->second == e->second;
   }
   const char wEsperado = NaturezaServicoEsperada(prExterior, prTomado, wMesmaUF);
   TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();
@@ -411,13 +422,26 @@ void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, 
     if (!wNat.empty() && wNat[0] == wEsperado) continue;
     int64_t wAjustada = 0;
     if (wAjusta && !wNat.empty() && TryStrToInt64(std::string(1, wEsperado) + wNat.substr(1), wAjustada)) {
-      TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSERITENS_TEMP SET BDCODNAT = ");
-      u << wAjustada << " WHERE BDSESSAO = " << GetSessaoImp()
-        << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave << " AND BDORDEM = " << wOrdem;
-      Conexao().ExecSQL(u.Texto());
+      prSessao.Ajustes[{prEmp, wAjustada, wOrdem}].push_back(prChave);
       continue;
     }
     prLista->Add_Atencao(MensagemNaturezaInvalida(prChave, wOrdem), false, &wPK);
+  }
+}
+
+void TLancamentoServicoMGR::AjustaNaturezasSessao(const TNaturezasSessao& prSessao) {
+  // One statement per adjusted nature and item order, over the keys of the entries it applies to.
+  for (const auto& [k, wChaves] : prSessao.Ajustes) {
+    const auto& [wEmp, wNatureza, wOrdem] = k;
+    for (size_t wInicio = 0; wInicio < wChaves.size(); wInicio += cLoteChavesSessao) {
+      TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSERITENS_TEMP SET BDCODNAT = ");
+      u << wNatureza << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << wEmp
+        << " AND BDORDEM = " << wOrdem << " AND BDCHAVE IN (";
+      for (size_t i = wInicio; i < std::min(wChaves.size(), wInicio + cLoteChavesSessao); ++i)
+        (i > wInicio ? u << ", " : u) << wChaves[i];
+      u << ")";
+      Conexao().ExecSQL(u.Texto());
+    }
   }
 }
 

@@ -136,7 +136,9 @@ void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
   auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
   if (!s || !s->GetHugeFileForTpIntegracao() || FNumDocIniLay.IsNull()) return;
   // Only a number the run wrote already: the keys of every note written stay in memory.
-  if (!FListNome.count(KeyNome()) && !FListCNPJ.count(KeyCNPJ(false, false))) return;
+  if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome())) &&
+      !FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(false, false))))
+    return;
   TTextoSQL c("BDCODEMP = ");
   c << FCodEmpLay << " AND BDNUMDOCINI = ";
   c.Literal(FNumDocIniLay.AsString());
@@ -150,25 +152,25 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
   bool wRepetido = false;
   // A foreign participant: by its name.
   if (FCodPaisTer != 0 && FCodPaisTer != FCodBrasil) {
-    if (!FListNome.count(KeyNome())) return false;
+    if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome()))) return false;
     return FDAOLancPadrao->SearchKey("BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;BDSERIE;BDESPECIE;BDNOMETER",
                                      {Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                       InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
                                       Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
                                       Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FNomeTer)});
   }
-  bool wAchou = FListCNPJ.count(KeyCNPJ(true, true)) && Procura(true, true);
+  bool wAchou = FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(true, true))) && Procura(true, true);
   if (FVariasAtividades && !Trim(FCodAtivMun).empty()) {
     const std::string wChave = KeyCNPJ(true, true) + ";" + Trim(FCodAtivMun);
-    if (FListCodAtivMun.count(wChave))
+    if (FListCodAtivMun.Contem(TConjuntoChaves::Texto(wChave)))
       wRepetido = true;
     else
-      FListCodAtivMun.insert(wChave);
+      FListCodAtivMun.Insere(TConjuntoChaves::Texto(wChave));
   }
   if (!wAchou) {
     const std::pair<bool, bool> wRelaxados[] = {{false, true}, {true, false}, {false, false}};
     for (auto [s, e] : wRelaxados) {
-      if (!FListCNPJ.count(KeyCNPJ(s, e))) continue;
+      if (!FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(s, e)))) continue;
       wAchou = Procura(s, e);
       wRepetido = wAchou;
       if (wAchou) break;
@@ -272,11 +274,11 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
   }
   // 13. Post and the run keys.
   d->Post();
-  FListNome.insert(KeyNome());
-  FListCNPJ.insert(KeyCNPJ(true, true));
-  FListCNPJ.insert(KeyCNPJ(false, true));
-  FListCNPJ.insert(KeyCNPJ(true, false));
-  FListCNPJ.insert(KeyCNPJ(false, false));
+  FListNome.Insere(TConjuntoChaves::Texto(KeyNome()));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(true, true)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(false, true)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(true, false)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(false, false)));
 }
 
 void TImportacaoLancamentoServico::LancaRetencao() {

@@ -9,10 +9,10 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "import/framework/uImportacaoLancamentoPadrao.h"
+#include "platform/rtl/ConjuntoChaves.h"
 
 namespace escrita {
 
@@ -108,7 +108,9 @@ private:
   Currency FVLRINSSLay = Currency(-1);
   Currency FVLRMATERIAISLay = Currency(-1);
   Currency FVLRSUBEMPREITEIRAS = Currency(-1);
-  std::set<std::string> FListNome, FListCNPJ, FListCodAtivMun;
+  // The keys of every note the run wrote (by name, by document, by activity), kept flat: they grow
+  // with the run, which holds only a packet of its entries in memory.
+  TConjuntoChaves FListNome, FListCNPJ, FListCodAtivMun;
   int FPacoteSessao = 0;
   // The run's flushed entries of the note's number, back into memory (SetPacoteSessao).
   void RecuperaNotaDaSessao();

@@ -39,6 +39,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace escrita {
 
@@ -386,6 +387,15 @@ void TImportacaoNFSeMGR::SetTagData(const std::string& prValor) {
 // ---- data access
 
 void TImportacaoNFSeMGR::DefineCdsFieldsImp() {
+  // Every file of the run starts from an empty dataset of the same columns: the one of the file
+  // before, emptied, when nothing changed its structure (defining 80 columns again for each file of a
+  // run of one note per file costs more than reading the note).
+  const TClientDataSet* c = FCdsFieldsImp;
+  if (c && c->Active() && c->FieldCount() == static_cast<int>(std::size(cColunasImp)) &&
+      c->GetIndexFieldNames().empty() && !c->GetMasterSource() && c->GetMasterFields().empty() && !c->LogChanges()) {
+    FCdsFieldsImp->EmptyDataSet();
+    return;
+  }
   delete FCdsFieldsImp;
   FCdsFieldsImp = new TClientDataSet(this);
   for (const auto& c : cColunasImp) FCdsFieldsImp->AddFieldDef(c.Nome, c.Tipo, c.Tamanho);

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -21,6 +23,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -72,6 +75,43 @@ struct TExecucaoServico {
       H->AddAggregateDAO(A110);
     }
     if (prNaSessao) H->ConfiguraSessao(100);
+    const int wProvisoria = Documento(prDoc, prNumeroFinal, prLinhas, prComoOEscritor);
+    if (A110) {
+      A110->Append();
+      A110->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      A110->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      A110->FN("BDORDEMA110").SetAsInteger(1);
+      A110->FN("BDTXT_COMPL").SetAsString("Complemento");
+      A110->Post();
+    }
+    if (prINSS) {
+      TDAOFactory* D = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVSERDEDMGR");
+      if (!D) {
+        D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FDono, false, true);
+        H->AddAggregateDAO(D);
+      }
+      D->Append();
+      D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      D->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      D->FN("BDVLRBASEINSS").SetAsCurrency(Total(prDoc));
+      D->FN("BDALIQINSS").SetAsCurrency(Currency::Parse("11"));
+      D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prINSS));
+      D->Post();
+    }
+    if (prNaSessao && prDescarrega) H->DescarregaSessao();
+  }
+
+  // The value of the document: the sum of its items.
+  static Currency Total(const TDocumentoCenario& prDoc) {
+    Currency w;
+    for (const auto& i : prDoc.Itens) w += Currency::Parse(i.Valor);
+    return w;
+  }
+
+  // Writes a document of the run (header and items, with prLinhas their A170 lines) under its
+  // provisional key, which it answers; prCidade: the city the writer gives the header.
+  int Documento(const TDocumentoCenario& prDoc, const std::string& prNumeroFinal = "", bool prLinhas = false,
+                bool prComoOEscritor = true, int prCidade = 3550308) {
     const int wProvisoria = prDoc.Chave + 1000;
     H->Append();
     H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
@@ -84,13 +124,11 @@ struct TExecucaoServico {
     H->FN("BDDT_EXE_SERV").SetAsDateTime(prDoc.Data);
     H->FN("BDCONDPGTO").SetAsInteger(0);
     H->FN("BDCODSITNF").SetAsInteger(prDoc.Situacao);
-    Currency wTotal;
-    for (const auto& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
-    H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+    H->FN("BDVALORNOTA").SetAsCurrency(Total(prDoc));
     H->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
     if (prComoOEscritor) {
       H->FN("BDESPECIE").SetAsString("NFSE");
-      H->FN("BDCODCID").SetAsInteger(3550308);
+      H->FN("BDCODCID").SetAsInteger(prCidade);
     }
     H->Post();
     for (const auto& i : prDoc.Itens) {
@@ -117,29 +155,7 @@ struct TExecucaoServico {
         A->Post();
       }
     }
-    if (A110) {
-      A110->Append();
-      A110->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
-      A110->FN("BDCHAVE").SetAsInteger(wProvisoria);
-      A110->FN("BDORDEMA110").SetAsInteger(1);
-      A110->FN("BDTXT_COMPL").SetAsString("Complemento");
-      A110->Post();
-    }
-    if (prINSS) {
-      TDAOFactory* D = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVSERDEDMGR");
-      if (!D) {
-        D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FDono, false, true);
-        H->AddAggregateDAO(D);
-      }
-      D->Append();
-      D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
-      D->FN("BDCHAVE").SetAsInteger(wProvisoria);
-      D->FN("BDVLRBASEINSS").SetAsCurrency(wTotal);
-      D->FN("BDALIQINSS").SetAsCurrency(Currency::Parse("11"));
-      D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prINSS));
-      D->Post();
-    }
-    if (prNaSessao && prDescarrega) H->DescarregaSessao();
+    return wProvisoria;
   }
 
   // The header findings of the check of the run (memory or session), in order; prItens: the
@@ -344,6 +360,97 @@ TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckGivesTheFindingsOfTheChec
     const auto wSessao = TExecucaoServico(wDono.get(), d, true, "", false, nullptr, true, false).Verifica(true);
     EXPECT_EQ(wSessao, wMemoria);
     EXPECT_EQ(wSessao.size(), k.Esperadas) << ::testing::PrintToString(wSessao);
+  }
+}
+
+// Entries of one run in cities of the company's state and of another state are checked each by its
+// own city, staged as in memory: the same findings, on the entry of the other state only.
+TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckTakesTheStateOfEachEntrysCity) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " + std::to_string(TCenarioLivros::cParticipante));
+  // A company of São Paulo; Rio de Janeiro registered in its state.
+  for (const char* c : {"3550308, 'São Paulo', 26", "3304557, 'Rio de Janeiro', 19"})
+    C.ExecSQL(std::string("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) VALUES (") + c +
+              ") MATCHING (BDCODCID)");
+  C.ExecSQL("UPDATE TEMPRESAS SET BDCODCID = 3550308 WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  // Services taken in the company's city and in Rio de Janeiro, each with the nature of a service
+  // taken in the company's state; the cities alternate, so that each entry follows one of the
+  // other city.
+  const int cCidades[] = {3550308, 3304557, 3550308, 3304557};
+  std::vector<std::string> wAchados[2];
+  for (const bool wNaSessao : {false, true}) {
+    TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    TExecucaoServico x(wDono.get(), d, wNaSessao, "", false, nullptr, false);
+    for (size_t n = 1; n < std::size(cCidades); ++n) {
+      TDocumentoCenario o = d;
+      o.Chave = d.Chave + static_cast<int>(n);
+      o.Numero = std::to_string(o.Chave);
+      x.Documento(o, "", false, true, cCidades[n]);
+    }
+    if (wNaSessao) x.H->DescarregaSessao();
+    wAchados[wNaSessao] = x.Verifica(true);
+  }
+  EXPECT_EQ(wAchados[1], wAchados[0]);
+  // Every item of the entries of Rio de Janeiro, none of the company's city.
+  std::vector<std::string> wEsperados;
+  for (size_t n = 0; n < std::size(cCidades); ++n)
+    if (cCidades[n] != 3550308)
+      for (const auto& i : TCenarioLivros::ServicoTomadoPadrao().Itens)
+        wEsperados.push_back("Item do lançamento de serviço: chave '" +
+                             std::to_string(TCenarioLivros::ServicoTomadoPadrao().Chave + 1000 + static_cast<int>(n)) +
+                             "', ordem '" + std::to_string(i.Ordem) + "' com natureza de operação inválida!");
+  EXPECT_EQ(wAchados[0], wEsperados);
+}
+
+// With the inconsistency actions adjusting natures, the check of a staged entry adjusts the natures
+// of its staged items the check of the same row in memory adjusts, item by item, and reports none:
+// every item of the other direction, or only the second.
+TEST(ImportacaoServicosSessao, TheStagedItemNatureAdjustmentChangesTheItemsTheCheckInMemoryChanges) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  wBanco.Conexao().ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " +
+                           std::to_string(TCenarioLivros::cParticipante));
+  wBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDSERAJUCFOP) VALUES (1, 'TRUE')");
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  struct TCaso {
+    const char* Nome;
+    std::vector<size_t> OutraDirecao;  // the items (by position) given the nature of a rendered service
+  };
+  for (const TCaso& k : {TCaso{"every item", {0, 1}}, TCaso{"the second item", {1}}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    for (size_t i : k.OutraDirecao) d.Itens[i].Natureza = TCenarioLivros::ServicoPrestadoPadrao().Itens[0].Natureza;
+    // Each item's order and nature once the check ran: in memory, and in the session table.
+    std::vector<std::string> wNaturezas[2];
+    for (const bool wNaSessao : {false, true}) {
+      TExecucaoServico x(wDono.get(), d, wNaSessao);
+      auto* wAcoes = TOKA_BASE_TACOESINCONSMGR::CreateMgr(x.H, false);
+      wAcoes->CommandText("select * from OKA_BASE_TACOESINCONS");
+      x.H->SetOKA_BASE_TACOESINCONSMGR(wAcoes);
+      EXPECT_TRUE(x.Verifica(true).empty()) << ::testing::PrintToString(x.Verifica(true));
+      std::vector<std::string>& w = wNaturezas[wNaSessao];
+      if (wNaSessao) {
+        TTextoSQL q("SELECT BDORDEM, BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP WHERE BDSESSAO = ");
+        q << x.H->GetSessaoImp() << " ORDER BY BDORDEM";
+        for (const auto& l : wBanco.Conexao().ConsultaSQL(q.Texto()))
+          w.push_back(l[0].AsString() + ":" + l[1].AsString());
+      } else {
+        for (x.I->First(); !x.I->Eof(); x.I->Next())
+          w.push_back(x.I->FN("BDORDEM").AsString() + ":" + x.I->FN("BDCODNAT").AsString());
+      }
+    }
+    EXPECT_EQ(wNaturezas[1], wNaturezas[0]);
+    // The adjusted items have the nature of the entry's direction again.
+    std::vector<std::string> wEsperadas;
+    for (const auto& i : d.Itens)
+      wEsperadas.push_back(std::to_string(i.Ordem) + ":" +
+                           std::to_string(TCenarioLivros::ServicoTomadoPadrao().Itens[0].Natureza));
+    EXPECT_EQ(wNaturezas[0], wEsperadas);
   }
 }
 
