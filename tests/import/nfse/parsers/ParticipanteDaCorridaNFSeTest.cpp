@@ -60,6 +60,40 @@ const TCasoPessoaNFSe cCasos[] = {
     // Layout A: 123 with the taker's address, 131 of another file with its address elements empty.
     {"TObjNFSeImport_DSFNET", "dsf", "leiaute-a.xml", "leiaute-a-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Barao de Jaguara, 42", "", "13015000", "Campinas", "6291", "", InscricaoDSF},
+    // 10 with its taker's address and contact, 19 of another file without either.
+    {"TObjNFSEImport_NFSeBrasil", "nfsebrasil", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Avenida Paulista,200", "Bela Vista", "01310-100", "", "3550308", "SP"},
+    // 77 with its taker's street, district and CEP, 78 of another file naming its city alone.
+    {"TObjNFSeImport_SIGP", "sigp", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua XV, 100",
+     "Centro", "80000000", "Curitiba", "", "PR"},
+    // 55 with its taker's address, 58 of another file without it.
+    {"TObjNFSeImport_Prescon", "prescon", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Av. Norte, 1", "Cambuí", "13025000", "Campinas", "", "SP"},
+    // 1 with its taker's street, city and CEP, 9 of another file without them.
+    {"TObjNFSeImport_QualitySistemas", "qualitysistemas", "emitida.xml", "emitida-tomador-sem-endereco.xml",
+     cCNPJOutroNFSe, "Rua Q", "", "90000000", "Porto Alegre", "", ""},
+    // Taken 7 with its provider's street and state, 17 of another file without them.
+    {"TObjNFSEImport_ISS_eNOTA", "iss_enota", "notas.xml", "notas-prestador-sem-endereco.xml", "12.345.678/0001-95",
+     "Rua A, 5", "", "", "", "", "SC"},
+    // 501 with its taker's address group and e-mail, 509 of another file without them.
+    {"TObjNFSEImport_Blumenau", "blumenau", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "R XV DE NOVEMBRO 42", "CENTRO", "89010000", "", "4202404", "SC"},
+    // 101 with its taker's street, city and CEP, 109 of another file with its state alone.
+    {"TObjNFSEImport_SMART4SIS", "smart4sis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua das Flores, 10", "", "89201000", "Joinville", "", "SC"},
+    // 21 with its taker's address group, 29 of another file without it.
+    {"TObjNFSEImport_TRIBUTOSMUNICIPAIS", "tributosmunicipais", "notas.xml", "notas-tomador-sem-endereco.xml",
+     cCNPJOutroNFSe, "Rua B, 7", "", "", "Joinville", "", "SC"},
+    // 31 with its taker's address (32 and 33 of its file without), 39 of another file without.
+    {"TObjNFSeImport_Jales", "jales", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua Sete, 70",
+     "Centro", "15700000", "Jales", "", "SP"},
+    // 31 with its taker's address group, 39 of another file without it.
+    {"TObjNFSEImport_ISS_EL", "issel", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua C, 3", "",
+     "", "Vila Velha", "", "ES"},
+    {"TObjNFSEImport_METROPOLISWEB", "metropolis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua D, 9", "", "", "", "", "SP"},
+    {"TObjNFSEImport_BelemPA", "belem", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua G", "",
+     "", "Belem", "1501402", "PA"},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
