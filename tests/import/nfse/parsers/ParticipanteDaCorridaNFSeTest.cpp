@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "NFSeLeituraDireta.h"
 #include "NFSeLeituraTeste.h"
+#include "import/nfse/parsers/uObjNFSeImport_ISISSCosmopolisGenerativa.h"
+#include "import/nfse/parsers/uObjNFSeImport_NFSeBrasilFloripaXMLX.h"
+#include "import/nfse/parsers/uObjNFSeImport_PontaGrossaVitoria.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 
 using namespace escrita;
@@ -29,7 +33,13 @@ struct TCasoPessoaNFSe {
   const char* CodCidade;  // by code
   const char* UF;
   void (*Ajusta)(TObjNFSeImport&) = nullptr;  // the layout's own settings
+  TObjNFSeImport* (*Cria)(TComponent*) = nullptr;  // a reader the host constructs itself
 };
+
+template <class T>
+TObjNFSeImport* CriaLeitor(TComponent* prDono) {
+  return new T(prDono);
+}
 
 // The DSF layout reads the company's notes by its municipal registration.
 void InscricaoDSF(TObjNFSeImport& p) {
@@ -94,6 +104,20 @@ const TCasoPessoaNFSe cCasos[] = {
      "Rua D, 9", "", "", "", "", "SP"},
     {"TObjNFSEImport_BelemPA", "belem", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua G", "",
      "", "Belem", "1501402", "PA"},
+    // 30 with its taker's address and contact, 39 of another file without them.
+    {"TObjNFSeImport_ARISS", "ariss", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Avenida Paulista, 200", "Bela Vista", "01310100", "São Paulo", "", "SP"},
+    // 4001 with its taker's address group, 4009 of another file without it.
+    {"TObjNFSeImport_SimpleSystem", "simplesystem", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua Dez, 5", "Cambuí", "13025000", "Campinas", "", "SP"},
+    // Readers the host constructs: 501 with its taker's address and contact, 509 without them.
+    {"TObjNFSEImport_PontaGrossaPR", "pontagrossa", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua Balduíno,45", "Centro", "84010000", "", "", "PR", nullptr, CriaLeitor<TObjNFSEImport_PontaGrossaPR>},
+    {"TObjNFSEImport_NFSeBrasil_XMLX", "nfsebrasil_xmlx", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Avenida Paulista,200", "Bela Vista", "01310-100", "", "3550308", "SP", nullptr,
+     CriaLeitor<TObjNFSEImport_NFSeBrasil_XMLX>},
+    {"TObjNFSEImport_Cosmopolis", "cosmopolis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua Sete,77", "Centro", "13150000", "Cosmópolis", "", "SP", nullptr, CriaLeitor<TObjNFSEImport_Cosmopolis>},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
@@ -106,11 +130,18 @@ TEST(ParticipanteDaCorridaNFSe, APartyNamedAgainWithoutAddressKeepsTheAddressAnE
          {std::vector<std::string>{wCompleto, wPobre}, std::vector<std::string>{wPobre, wCompleto}}) {
       SCOPED_TRACE(std::string(k.Classe) + ": " + wArquivos[0] + " then " + wArquivos[1]);
       TLeituraNFSe r;
-      LeNFSe(r, k.Classe, wArquivos, cCNPJEmpresaNFSe, [&k](TObjNFSeImport& o) {
-        if (k.Ajusta) k.Ajusta(o);
-      });
-      EXPECT_TRUE(r.Incons.empty()) << r.Incons[0];
-      const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca(k.Chave);
+      TLeituraHost h;
+      TComponent wDono(nullptr);
+      if (k.Cria) {
+        h.Le(*k.Cria(&wDono), wArquivos);
+        ASSERT_TRUE(h.Valido);
+      } else {
+        LeNFSe(r, k.Classe, wArquivos, cCNPJEmpresaNFSe, [&k](TObjNFSeImport& o) {
+          if (k.Ajusta) k.Ajusta(o);
+        });
+        EXPECT_TRUE(r.Incons.empty()) << r.Incons[0];
+      }
+      const TCLIENTES_FORNECEDORES* p = (k.Cria ? h.Pessoas : r.Pessoas).Busca(k.Chave);
       ASSERT_NE(p, nullptr);
       EXPECT_EQ(p->bdENDERECO, k.Endereco);
       EXPECT_EQ(p->bdBAIRRO, k.Bairro);
