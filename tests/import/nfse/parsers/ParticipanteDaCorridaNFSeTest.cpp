@@ -85,7 +85,7 @@ const TCasoPessoaNFSe cCasos[] = {
     // Taken 7 with its provider's street and state, 17 of another file without them.
     {"TObjNFSEImport_ISS_eNOTA", "iss_enota", "notas.xml", "notas-prestador-sem-endereco.xml", "12.345.678/0001-95",
      "Rua A, 5", "", "", "", "", "SC"},
-    // 501 with its taker's address group and e-mail, 509 of another file without them.
+    // 501 with its taker's address group and e-mail, 509 of another file whose group names the city alone.
     {"TObjNFSEImport_Blumenau", "blumenau", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "R XV DE NOVEMBRO 42", "CENTRO", "89010000", "", "4202404", "SC"},
     // 101 with its taker's street, city and CEP, 109 of another file with its state alone.
@@ -97,11 +97,13 @@ const TCasoPessoaNFSe cCasos[] = {
     // 31 with its taker's address (32 and 33 of its file without), 39 of another file without.
     {"TObjNFSeImport_Jales", "jales", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua Sete, 70",
      "Centro", "15700000", "Jales", "", "SP"},
-    // 31 with its taker's address group, 39 of another file without it.
+    // 31 with its taker's address group, 39 of another file with the group empty.
     {"TObjNFSEImport_ISS_EL", "issel", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua C, 3", "",
      "", "Vila Velha", "", "ES"},
+    // 41 with its taker's address group, 49 of another file with the group empty.
     {"TObjNFSEImport_METROPOLISWEB", "metropolis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua D, 9", "", "", "", "", "SP"},
+    // 111 with its taker's address group, 119 of another file without it.
     {"TObjNFSEImport_BelemPA", "belem", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe, "Rua G", "",
      "", "Belem", "1501402", "PA"},
     // 30 with its taker's address and contact, 39 of another file without them.
@@ -110,12 +112,15 @@ const TCasoPessoaNFSe cCasos[] = {
     // 4001 with its taker's address group, 4009 of another file without it.
     {"TObjNFSeImport_SimpleSystem", "simplesystem", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Dez, 5", "Cambuí", "13025000", "Campinas", "", "SP"},
-    // Readers the host constructs: 501 with its taker's address and contact, 509 without them.
+    // Readers the host constructs: 501 with its taker's address and contact, 509 with the address group
+    // empty and no contact.
     {"TObjNFSEImport_PontaGrossaPR", "pontagrossa", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Balduíno,45", "Centro", "84010000", "", "", "PR", nullptr, CriaLeitor<TObjNFSEImport_PontaGrossaPR>},
+    // 10 with its taker's address and contact, 19 with the address group empty and no contact.
     {"TObjNFSEImport_NFSeBrasil_XMLX", "nfsebrasil_xmlx", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Avenida Paulista,200", "Bela Vista", "01310-100", "", "3550308", "SP", nullptr,
      CriaLeitor<TObjNFSEImport_NFSeBrasil_XMLX>},
+    // 801 with its taker's address, 809 of another file without it.
     {"TObjNFSEImport_Cosmopolis", "cosmopolis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Sete,77", "Centro", "13150000", "Cosmópolis", "", "SP", nullptr, CriaLeitor<TObjNFSEImport_Cosmopolis>},
     // 1501 with the taker's address, 1509 of another file without it.
