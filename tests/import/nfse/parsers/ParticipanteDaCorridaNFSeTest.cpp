@@ -123,6 +123,13 @@ const TCasoPessoaNFSe cCasos[] = {
     // 801 with its taker's address, 809 of another file without it.
     {"TObjNFSEImport_Cosmopolis", "cosmopolis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Sete,77", "Centro", "13150000", "Cosmópolis", "", "SP", nullptr, CriaLeitor<TObjNFSEImport_Cosmopolis>},
+    // Florianópolis: 500 with its taker's address, municipality, CEP and contact, 509 of another file
+    // without them; by the layout's parser and by the reader the host constructs.
+    {"TObjNFSeImport_ISSFloripa", "florianopolis", "ns.xml", "ns-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Rua Felipe", "Centro", "88010000", "", "4205407", "SC"},
+    {"TObjNFSEImport_Floripa_XMLX", "florianopolis_xmlx", "estruturada.xml", "estruturada-tomador-sem-endereco.xml",
+     cCNPJOutroNFSe, "Rua Felipe Schmidt", "Centro", "88010000", "", "4205407", "SC", nullptr,
+     CriaLeitor<TObjNFSEImport_Floripa_XMLX>},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
