@@ -130,6 +130,9 @@ const TCasoPessoaNFSe cCasos[] = {
     {"TObjNFSEImport_Floripa_XMLX", "florianopolis_xmlx", "estruturada.xml", "estruturada-tomador-sem-endereco.xml",
      cCNPJOutroNFSe, "Rua Felipe Schmidt", "Centro", "88010000", "", "4205407", "SC", nullptr,
      CriaLeitor<TObjNFSEImport_Floripa_XMLX>},
+    // NotaControl's own export: 501 with its customer's address, 509 of another file without it.
+    {"TObjNFSeImport_NotaControl", "notacontrol", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
+     "Avenida Brasil,200", "Centro", "13201000", "Jundiaí", "", "SP"},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
