@@ -133,6 +133,9 @@ const TCasoPessoaNFSe cCasos[] = {
     // NotaControl's own export: 501 with its customer's address, 509 of another file without it.
     {"TObjNFSeImport_NotaControl", "notacontrol", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Avenida Brasil,200", "Centro", "13201000", "Jundiaí", "", "SP"},
+    // The city's export: issued 50 with its taker's address columns, 59 of another file with them empty.
+    {"TObjNFSEImport_JaraguaDoSul", "jaraguadosul", "emitida.csv", "emitida-tomador-sem-endereco.csv", cCNPJOutroNFSe,
+     "Rua das Flores, 200", "Centro", "89251000", "São Paulo", "3550308", "SP"},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
