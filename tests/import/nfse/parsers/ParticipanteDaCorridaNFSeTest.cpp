@@ -136,6 +136,9 @@ const TCasoPessoaNFSe cCasos[] = {
     // The city's export: issued 50 with its taker's address columns, 59 of another file with them empty.
     {"TObjNFSEImport_JaraguaDoSul", "jaraguadosul", "emitida.csv", "emitida-tomador-sem-endereco.csv", cCNPJOutroNFSe,
      "Rua das Flores, 200", "Centro", "89251000", "São Paulo", "3550308", "SP"},
+    // Fixed-width records: 101 with its taker's address fields, 109 of another file with them blank.
+    {"TObjNFSEImport_TIPLAN", "tiplan", "emitida.txt", "emitida-tomador-sem-endereco.txt", cCNPJOutroNFSe,
+     "AV ATLANTICA, 1500", "COPACABANA", "22021000", "RIO DE JANEIRO", "", "RJ"},
     // 1501 with the taker's address, 1509 of another file without it.
     {"TObjNFSEImport_Thema", "thema", "emitida.xml", "emitida-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua Independencia, 900", "Centro", "93010000", "Sao Leopoldo", "4318705", "RS"},
