@@ -140,7 +140,8 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ANoteStoredUnderTheDefaultParticipantI
 // layout would give a party without address the company's default participant) and it is
 // registered with its address. Twice (nothing stored again), then another company; by the command
 // and by the layout's manager. IPM: provided 101 with its taker's address, 105 without; national:
-// 304 with, 303 without.
+// 304 with, 303 without; NFSe Giap: 20 to 22 with, 23 of a later file with the taker's address
+// fields left empty.
 TEST_F(ImportarNFSeParticipanteDaCorrida, ALaterFileNamingAPartyWithLessDataKeepsWhatAnEarlierFileGave) {
   const struct {
     TCasoLeiauteNFSe Caso;
@@ -174,6 +175,23 @@ TEST_F(ImportarNFSeParticipanteDaCorrida, ALaterFileNamingAPartyWithLessDataKeep
         "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
         "TImportacaoNFSeNacionalDBMgr"},
        cParticipante,
+       "Paulista",
+       "Bela Vista",
+       "01310100"},
+      {{"NFSeGiap",
+        34,
+        4208203,
+        "",
+        {"nfsegiap/emitida.xml", "nfsegiap/emitida-tomador-sem-endereco.xml"},
+        {"20|0|12.345.678/0001-95|1000.00|0|50.00|-|15.00|1", "21|0|12.345.678/0001-95|1000.00|0|50.00|50.00|15.00|1",
+         "22|0|12.345.678/0001-95|1000.00|2|50.00|-|15.00|1", "23|0|12.345.678/0001-95|1000.00|0|50.00|-|15.00|1"},
+        "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+        "TImportacaoNFSeGiapDBMgr",
+        tnfse_NFSeGiap,
+        0,
+        {{3550308, "São Paulo", 26}, {4208906, "Jaraguá do Sul", 24}},
+        "SC"},
+       "12.345.678/0001-95",
        "Paulista",
        "Bela Vista",
        "01310100"},

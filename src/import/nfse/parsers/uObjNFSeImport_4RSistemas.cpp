@@ -94,6 +94,7 @@ void TObjNFSeImport_4RSistemas::pAdicionaNotaTXT(const std::string& L, TListaNot
   prNotas.Obtem(C(23, 10) + "_" + wDocPrestador) = std::move(n);
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdPARTICIPANTE = wOutro;
   p.bdTIPOPESSOA = Length(wOutro) == 14 ? 0 : 1;
@@ -109,6 +110,7 @@ void TObjNFSeImport_4RSistemas::pAdicionaNotaTXT(const std::string& L, TListaNot
     p.bdBAIRRO = Trim(C(1590, 60));
     p.bdCOMPLEMENTO = Trim(C(1650, 60));
   }
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_4RSistemas_ {

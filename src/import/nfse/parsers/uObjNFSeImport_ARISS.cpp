@@ -95,6 +95,7 @@ void TObjNFSeImport_ARISS::pAdicionaNotaXMLX(TXMLX_Node* N, TListaNotasNFSe& prN
 
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wTerceiroComoLido);
   if (!p) p = &prPessoas.Obtem(wDocTerceiro);
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   p->bdPARTICIPANTE = p->bdCNPJCPF = wDocTerceiro;
   p->bdTIPOPESSOA = Length(wDocTerceiro) == 14 ? 0 : 1;
   if (wEmitida) {
@@ -115,6 +116,7 @@ void TObjNFSeImport_ARISS::pAdicionaNotaXMLX(TXMLX_Node* N, TListaNotasNFSe& prN
     p->bdNOME = K ? K->GetNodeValueByName_Str("RAZAO_CONTRIBUINTE") : std::string();
     p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
   }
+  p->CompletaCom(wAnterior);
   prNotas.Obtem(wChave) = std::move(n);
 }
 

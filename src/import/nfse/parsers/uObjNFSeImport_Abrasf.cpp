@@ -596,6 +596,7 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
   TCLIENTES_FORNECEDORES* wPessoa = nullptr;
   if (wAddPessoa && !wDocPart.empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     const bool wJaExistia = !p.bdNOME.empty() || !p.bdCNPJCPF.empty();
     wPessoa = &p;
     TXMLX_Node* P = wDir == "R" ? PrimeiroDe(N, {"PrestadorServico", "Prestador", "DadosPrestador", "IdentificacaoPrestador"})
@@ -685,6 +686,7 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
         n.wUFNota = p.bdUF;
       }
     }
+    p.CompletaCom(wAnterior);
   }
   // 25. The note's city from the service's municipality, for the senders that ask for it.
   if (prSender && prSender->FOnTrataCidade && (wNotaControl || (wAbrasf && wAbrasf->wObterCidadeNota))) {

@@ -288,6 +288,7 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
   // 24. The other party.
   if (wAddPessoa && !wDocPart.empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     TXMLX_Node* E = nullptr;
     if (wDir == "R") {
       p.bdEHFORNECEDOR = true;
@@ -347,6 +348,7 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
         n.wUFNota = p.bdUF;
       }
     }
+    p.CompletaCom(wAnterior);
   }
   // 28. The caller's complement.
   if (O.Complemento) O.Complemento(N, prNotas, prPessoas, prCanceladas, n);

@@ -186,6 +186,7 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   }
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wTomador);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdEHCLIENTE = true;
   p.bdPARTICIPANTE = p.bdCNPJCPF = wTomador;
   p.bdNOME = CampoBarueri(L, 108, 100);
@@ -200,6 +201,7 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   p.bdEMAIL = CampoBarueri(L, 477, 152);
   p.bdIE = "ISENTO";
   p.bdTIPOPESSOA = wTomador.size() == 14 ? 0 : 1;
+  p.CompletaCom(wAnterior);
 }
 
 void TObjNFSEImport_Barueri::pRegistro3(const std::string& L, TListaNotasNFSe& prNotas) {
@@ -322,6 +324,7 @@ void TObjNFSEImport_Barueri::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   const std::string wCidade = TextoFilhoXML(E, "Cidade"), wNome = TextoFilhoXML(wParte, "RazaoSocial");
   if (wChave.empty() || wCidade.empty() || wNome.empty()) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChave);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdNOME = wNome;
   p.bdAPELIDO = Copy(wNome, 1, 20);
@@ -334,6 +337,7 @@ void TObjNFSEImport_Barueri::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   p.bdCEP = TextoFilhoXML(E, "Cep");
   p.bdEMAIL = TextoFilhoXML(wParte->GetChildByName("Contato"), "Email");
   p.bdTIPOPESSOA = p.bdPARTICIPANTE.size() == 14 ? 0 : 1;
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_Barueri_ {

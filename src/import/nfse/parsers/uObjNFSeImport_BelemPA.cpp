@@ -116,6 +116,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
   // Only the company's notes (a note without taker whose provider is not the company is not).
   if (wLado != SoNumeros(FCNPJEmpresa)) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContraparte);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdPARTICIPANTE = wLado;
   p.bdEHCLIENTE = wEmitida;
   p.bdEHFORNECEDOR = !wEmitida;
@@ -135,6 +136,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
   p.bdNOMCID = StrBelem(G, "endereco/descricaoMunicipio");
   p.bdUF = StrBelem(G, "endereco/codigoEstado");
   if (FOnBuscaUF) p.bdUF = FOnBuscaUF(p.bdUF);
+  p.CompletaCom(wAnterior);
 
   TNF_SERV& n = prNotas.Obtem(FNotaAtual);
   n.wTipoLancSP = wEmitida ? "E" : "R";

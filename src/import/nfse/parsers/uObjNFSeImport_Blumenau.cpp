@@ -196,6 +196,7 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaTXT(const std::string& L, TListaNotas
   if (wDoc.empty()) return;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDoc);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   auto Pessoa = [&](int prIM, int prNome, int prRua, int prCompl, int prBairro, int prCidade, int prUF, int prCEP,
                     int prEmail) {
     if (prIM) p.bdIM = Trim(C(prIM, 15));
@@ -227,6 +228,7 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaTXT(const std::string& L, TListaNotas
     }
   }
   p.bdCNPJCPF = p.bdPARTICIPANTE = wDoc;
+  p.CompletaCom(wAnterior);
   n.wUFNota = p.bdUF;
   p.bdTIPOPESSOA = TipoPessoaTextoBL(p);
 }
@@ -358,6 +360,7 @@ void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNota
   if (FTrataNFTS && FOnTrataNFTS) FOnTrataNFTS(n, E, wNumero, FCodEmpresa);
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdPARTICIPANTE = p.bdCNPJCPF = wOutro;
   p.bdTIPOPESSOA = Length(wOutro) == 14 ? 0 : 1;
   TXMLX_Node* wEndereco = nullptr;
@@ -395,6 +398,7 @@ void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNota
     p.bdCEP = A("CEP");
     n.wCodCidNota = p.bdCODCID;
   }
+  p.CompletaCom(wAnterior);
   if (!wEmitida && FOnTrataCidade && n.wCodCidNota == "0" && !p.bdNOMCID.empty()) {
     std::string wRetorno;
     n.wCodCidNota = FOnTrataCidade(p.bdNOMCID, p.bdUF, "0", wRetorno);

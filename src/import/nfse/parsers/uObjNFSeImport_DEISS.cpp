@@ -307,6 +307,7 @@ void TObjNFSeImport_DEISS::GetInformacoesArquivoXML(TXMLX_Node* N, TListaNotasNF
   const std::string wCidade = TxtDs(wParte, wE ? "municipio" : "Municipio"), wNome = TxtDs(wParte, "Nome");
   if (wDoc.empty() || wCidade.empty() || wNome.empty()) return;
   TCLIENTES_FORNECEDORES& P = prPessoas.Obtem(wDoc);
+  const TCLIENTES_FORNECEDORES wAnterior = P;
   (wE ? P.bdEHCLIENTE : P.bdEHFORNECEDOR) = true;
   P.bdNOME = wNome;
   P.bdAPELIDO = Copy(wNome, 1, 20);
@@ -318,6 +319,7 @@ void TObjNFSeImport_DEISS::GetInformacoesArquivoXML(TXMLX_Node* N, TListaNotasNF
   P.bdUF = TxtDs(wParte, "UF");
   P.bdEMAIL = TxtDs(wParte, wE ? "email_tomador" : "Email");
   P.bdTIPOPESSOA = P.bdPARTICIPANTE.size() == 14 ? 0 : 1;
+  P.CompletaCom(wAnterior);
 }
 
 }  // namespace escrita

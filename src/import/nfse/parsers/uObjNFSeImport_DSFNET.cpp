@@ -169,6 +169,7 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   // The other party.
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
   if (!p) p = &prPessoas.Obtem(wContra);
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
   p->bdNOME = T("RazaoSocial" + P);
   p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
@@ -184,6 +185,7 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   p->bdIM = T("InscricaoMunicipal" + P);
   p->bdEMAIL = T("Email" + P);
   p->bdFONE = T("DDD" + P) + T("Telefone" + P);
+  p->CompletaCom(wAnterior);
   if (wUltima) Fim(*wUltima, *p);
 }
 
@@ -277,6 +279,7 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   }
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
   if (!p) p = &prPessoas.Obtem(wContra);
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
   if (wEmitida && Trim(wLado).empty() && !FCliDiversosCNPJ.empty()) {
     p->bdUF = FCliDiversosUF;
@@ -298,6 +301,7 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     p->bdEMAIL = T(P + "_EMAIL");
     p->bdFONE = T(P + "_DDD_TELEFONE") + T(P + "_TELEFONE");
   }
+  p->CompletaCom(wAnterior);
   if (wUltima) Fim(*wUltima, *p);
 }
 
@@ -366,6 +370,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
   }
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdEHCLIENTE = true;
   p.bdPARTICIPANTE = p.bdCNPJCPF = wContra;
   p.bdTIPOPESSOA = Length(wContra) == 14 ? 0 : 1;
@@ -388,6 +393,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   p.bdEMAIL = T("EmailTomador");
   p.bdFONE = T("DDDTomador") + T("TelefoneTomador");
   if (Length(wContra) == 14) p.bdIM = T("InscricaoMunicipalTomador");
+  p.CompletaCom(wAnterior);
   Fim(n, p);
 }
 

@@ -152,6 +152,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaCSV(const std::string& prLinha, TList
 
   auto P = [&](size_t k) { return Trim(fDecodificaUtf8NFSe(C(k))); };
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChave);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdPARTICIPANTE = p.bdCNPJCPF = wChave;
   p.bdTIPOPESSOA = wChave.size() == 14 ? 0 : 1;
   p.bdEHCLIENTE = true;
@@ -166,6 +167,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaCSV(const std::string& prLinha, TList
   p.bdIM.clear();
   p.bdFONE.clear();
   p.bdIE = "ISENTO";
+  p.CompletaCom(wAnterior);
 }
 
 // ---- XML report
@@ -250,6 +252,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   }
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocTerceiro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdNOME = TextoFilhoXML(wTerceiro, "Nome");
   p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
@@ -273,6 +276,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
     p.bdCODCID = "9999999";
     p.bdUF = "EX";
   }
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_EGOVERNE_ {

@@ -177,6 +177,7 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
   const std::string wNome = T(wNota, wEmitida ? "RazaoSocialTomador" : "RazaoSocialPrestador");
   if (wDocumento.empty() || wCidade.empty() || wNome.empty()) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdNOME = wNome;
   p.bdAPELIDO = Copy(wNome, 1, 20);
@@ -188,6 +189,7 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
     p.bdCEP = T(wNota, "CEPTomador");
   }
   p.bdTIPOPESSOA = Length(p.bdPARTICIPANTE) == 14 ? 0 : 1;
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_EddyData_ {

@@ -184,6 +184,7 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   prNotas.Obtem(FNotaAtual + "_" + wPrestador + "_" + wTomador) = std::move(n);
 
   TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = c;
   if (wEmitida) {
     if ((wSituacao != "C" && !FClienteNotaCanc.empty()) || !FClienteCancTodas) {
       c.bdEHCLIENTE = true;
@@ -198,6 +199,7 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
     const TXMLX_Node* p = PrimeiroBetha(prNode, "PrestadorServico");
     PreenchePessoaBetha(c, p ? p : PrimeiroBetha(prNode, "Prestador"), wOutro);
   }
+  c.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_Fly_Betha_ {

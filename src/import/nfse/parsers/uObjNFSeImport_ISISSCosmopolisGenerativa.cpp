@@ -199,6 +199,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
     p.bdUF = Trim(S(k, "uf"));
     r.wUFNota = p.bdUF;
     if (FOnTrataCidade) r.wCodCidNota = p.bdCODCID = CidadeHost(FOnTrataCidade, p.bdNOMCID);
+    if (const TCLIENTES_FORNECEDORES* e = prPessoas.Busca(wChavePessoa)) p.CompletaCom(*e);
   }
   if (r.wSitucaoSped == "01") r.wSitucaoSped = "02";  // flagged cancelled
   if (FZerarCanc && r.wSitucaoSped == "02") {

@@ -101,6 +101,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wEmitida ? wTomador : wPrestador);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   const bool wDoTomador = wEmitida && T;
@@ -124,6 +125,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
     p.bdEMAIL = StrEL(C, "Email");
   }
   p.bdNOME = StrEL(G, "RazaoSocial");
+  p.CompletaCom(wAnterior);
 }
 
 void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -167,6 +169,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
   const std::string wDocumento = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   const bool wDoTomador = wEmitida && T;
@@ -196,6 +199,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
     p->bdFONE = StrEL(C, "Telefone");
     p->bdEMAIL = StrEL(C, "Email");
   }
+  p->CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_ISSEL_ {

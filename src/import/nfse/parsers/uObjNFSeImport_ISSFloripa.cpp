@@ -153,6 +153,7 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
 
   // The other party, found or new, filled again.
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wEstrangeiro && !wNS ? wApelido : wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   if (wNS) {
     const TXMLX_Node* E = fCataNode(C, "ns2:Endereco");
     const TXMLX_Node* K = fCataNode(C, "ns2:Contato");
@@ -185,6 +186,7 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
     p.bdCODCID = "9999999";
     p.bdUF = "EX";
   }
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_ISSFloripa_ {

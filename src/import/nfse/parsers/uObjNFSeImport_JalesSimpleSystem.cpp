@@ -163,6 +163,7 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
   }
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(l.Outro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   auto Pessoa = [&p](const TXMLX_Node* g, const std::string& prDoc, bool prCliente) {
     p.bdCNPJCPF = prDoc;
     p.bdEHCLIENTE = prCliente;
@@ -184,6 +185,7 @@ void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNota
     Pessoa(tom, wCNPJTomador, true);
   else if (prest)
     Pessoa(prest, wCNPJPrestador, false);
+  p.CompletaCom(wAnterior);
   prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);
 }
 
@@ -247,6 +249,7 @@ void TObjNFSeImport_SimpleSystem::pAdicionaNotaXML(TXMLX_Node* x, TListaNotasNFS
   n.wFornecedor = wCNPJPrest;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(l.Outro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   auto Pessoa = [&p](const TXMLX_Node* g, const std::string& prDoc, bool prCliente) {
     TXMLX_Node* a = AbaixoJales(g, "endereco");
     p.bdCNPJCPF = prDoc;
@@ -270,6 +273,7 @@ void TObjNFSeImport_SimpleSystem::pAdicionaNotaXML(TXMLX_Node* x, TListaNotasNFS
     Pessoa(dest, wCNPJTomad, true);
   else if (emi)
     Pessoa(emi, wCNPJPrest, false);
+  p.CompletaCom(wAnterior);
   prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);
 }
 

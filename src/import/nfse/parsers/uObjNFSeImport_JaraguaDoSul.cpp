@@ -100,6 +100,7 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
     // Under the document the note names (a CNPJ written with 13 digits is the note's 14), so that
     // the entry finds its participant.
     p = &prPessoas.Obtem(DocumentoJaragua(wColunaDoc));
+    const TCLIENTES_FORNECEDORES wAnterior = *p;
     p->bdBAIRRO = K(g);
     p->bdCEP = K(g + 1);
     p->bdNOMCID = K(g + 2);
@@ -117,6 +118,7 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
     p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
     p->bdEHCLIENTE = wEmitida;
     p->bdEHFORNECEDOR = !wEmitida;
+    p->CompletaCom(wAnterior);
   }
   if (SoNumeros(wColunaDoc).empty()) (wEmitida ? n.wIdCliente : n.wFornecedor) = TiraTodosSinais(FCliDiversosCNPJ);
   if (AliqRedISS == 0 && n.wVlrContabil > Currency() && n.wVlrContabil != n.wBaseISSQN)

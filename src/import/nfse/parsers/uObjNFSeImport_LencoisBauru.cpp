@@ -139,6 +139,7 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wCNPJ);
+  const TCLIENTES_FORNECEDORES wAnterior = c;
   c.bdEHCLIENTE = wEmitida;
   c.bdEHFORNECEDOR = !wEmitida;
   c.bdCNPJCPF = wEmitida ? wCNPJTomad : wCNPJPrest;
@@ -160,6 +161,7 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   if (wDoTomador) c.bdEMAIL = StrLB(t, "Email");
   c.bdPAIS = "1058";
   CompletaEnderecoLB(c, StrLB(e, "Numero"));
+  c.CompletaCom(wAnterior);
 }
 
 void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -213,6 +215,7 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wCNPJ);
+  const TCLIENTES_FORNECEDORES wAnterior = c;
   c.bdEHCLIENTE = wEmitida;
   c.bdEHFORNECEDOR = !wEmitida;
   if (wExterior) {
@@ -237,6 +240,7 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   c.bdFONE = StrLB(N, wEmitida ? "TelefoneTomador" : "TelefonePrestador");
   c.bdPAIS = "1058";
   CompletaEnderecoLB(c, StrLB(e, "NumeroEndereco"));
+  c.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_LencoisBauru_ {

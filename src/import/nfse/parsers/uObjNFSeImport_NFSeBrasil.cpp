@@ -107,6 +107,7 @@ void TObjNFSEImport_NFSeBrasil::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
         std::move(n);
 
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     const TXMLX_Node* E = fCataNode(C, "endereco");
     const TXMLX_Node* T = fCataNode(C, "contato");
     p.bdNOME = fStringXML(C, "razao_social");
@@ -123,6 +124,7 @@ void TObjNFSEImport_NFSeBrasil::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
     p.bdUF = fStringXML(E, "uf");
     p.bdEMAIL = fStringXML(T, "email");
     p.bdFONE = fStringXML(T, "telefone");
+    p.CompletaCom(wAnterior);
   }
 }
 

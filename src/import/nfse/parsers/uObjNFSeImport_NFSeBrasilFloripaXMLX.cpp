@@ -184,6 +184,7 @@ void TObjNFSEImport_NFSeBrasil_XMLX::pAdicionaNotaXML(TXMLX_Node* prNode, TLista
       p.bdEMAIL = FilhoBF(c, "email");
       p.bdFONE = FilhoBF(c, "telefone");
     }
+    if (const TCLIENTES_FORNECEDORES* e = prPessoas.Busca(ter)) p.CompletaCom(*e);
     (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
     n.wTipoLancSP = wKind;
     n.wUFNota = p.bdUF;
@@ -360,6 +361,7 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     p.bdCODCID = "9999999";
     p.bdUF = "EX";
   }
+  if (const TCLIENTES_FORNECEDORES* e = prPessoas.Busca(wChaveFinal)) p.CompletaCom(*e);
   // A party of both kinds keeps both roles.
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   wPend.Entrega(prNotas);

@@ -141,6 +141,7 @@ void TObjNFSeImport_NFSeGiap::GetInformacoesArquivoXML(TXMLX_Node* prNota, TList
   if (wDiversos) return;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdNOME = fStringXML(G, "razaoSocial");
   p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
@@ -160,6 +161,7 @@ void TObjNFSeImport_NFSeGiap::GetInformacoesArquivoXML(TXMLX_Node* prNota, TList
   }
   p.bdPARTICIPANTE = p.bdCNPJCPF = wDocumento;
   p.bdTIPOPESSOA = Length(wDocumento) == 14 ? 0 : 1;
+  p.CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_NFSeGiap_ {

@@ -192,6 +192,7 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
   }
   // 5. The other party, from the customer block in both directions.
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   p.bdNOME = Txt(N, "ClienteNomeRazaoSocial");
   p.bdAPELIDO = Copy(Txt(N, "ClienteNomeFantasia"), 1, 20);
@@ -210,6 +211,7 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
   p.bdCEP = Txt(N, "ClienteCEP");
   p.bdEMAIL = Txt(N, "ClienteEmail");
   p.bdIE = p.bdTIPOPESSOA == 0 ? Txt(N, "ClienteInscricaoEstadual") : std::string("ISENTO");
+  p.CompletaCom(wAnterior);
 }
 
 void TObjNFSeImport_NotaControl::pAdicionaNotaTXT(const std::string& prLinha, TListaNotasNFSe& prNotas,

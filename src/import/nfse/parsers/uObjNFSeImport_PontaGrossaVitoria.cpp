@@ -160,6 +160,7 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
     r.wIdCliente = FCNPJEmpresa;
   }
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCNPJ);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   const bool wEmitida = wTipo == "E";
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   TXMLX_Node* g = wEmitida ? tom : prest;
@@ -187,6 +188,7 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
     p.bdFONE = TxtPG(c, "Telefone");
     p.bdEMAIL = TxtPG(c, "Email");
   }
+  p.CompletaCom(wAnterior);
 }
 
 // ---- Vitória

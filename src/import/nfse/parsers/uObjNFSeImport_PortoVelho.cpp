@@ -147,9 +147,11 @@ void TObjNFSeImport_PortoVelho::SetParticipante(TXMLX_Node* prTomador, TListaPes
   const std::string wDoc =
       prTipo == tnEmitida ? TxtPV(prTomador, "Documento") : TxtPV(FilhoPV(prNota, "Prestador"), "NumeroDocumento");
   TCLIENTES_FORNECEDORES& P = prPessoas.Obtem(wDoc);
+  const TCLIENTES_FORNECEDORES wAnterior = P;
   P.bdCNPJCPF = wDoc;
   if (prTipo != tnEmitida) {
     P.bdIM = TxtPV(prNota, "Inscricao");
+    P.CompletaCom(wAnterior);
     return;
   }
   P.bdNOME = TxtPV(prTomador, "Nome");
@@ -160,6 +162,7 @@ void TObjNFSeImport_PortoVelho::SetParticipante(TXMLX_Node* prTomador, TListaPes
   P.bdUF = TxtPV(prTomador, "Uf");
   P.bdCEP = TxtPV(prTomador, "Cep");
   P.bdCODCID = TxtPV(prTomador, "CodigoMunicipioIbge");
+  P.CompletaCom(wAnterior);
 }
 
 }  // namespace escrita

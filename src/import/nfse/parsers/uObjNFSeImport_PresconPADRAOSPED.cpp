@@ -160,6 +160,7 @@ void TObjNFSeImport_Prescon::GetInformacoesArquivoXMLX(TXMLX_Node* N, TListaNota
   const std::string wDocumento = TextoPrescon(wNoPessoa, "documento");
   TCLIENTES_FORNECEDORES* c = prPessoas.Busca(wDocumento);
   if (!c) c = &prPessoas.Obtem(TiraTodosSinais(wDocumento));
+  const TCLIENTES_FORNECEDORES wAnterior = *c;
   auto S = [&](const char* prNome) { return TextoPrescon(wNoPessoa, prNome); };
   c->bdNOME = S("razaoSocial");
   c->bdAPELIDO = Copy(c->bdNOME, 1, 20);
@@ -183,6 +184,7 @@ void TObjNFSeImport_Prescon::GetInformacoesArquivoXMLX(TXMLX_Node* N, TListaNota
     c->bdEHCLIENTE = false;
     c->bdEHFORNECEDOR = true;
   }
+  c->CompletaCom(wAnterior);
 }
 
 // ---- PADRAOSPED
@@ -243,6 +245,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   const std::string wChave = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* c = prPessoas.Busca(wChave);
   if (!c) c = &prPessoas.Obtem(wChave);
+  const TCLIENTES_FORNECEDORES wAnterior = *c;
   const TXMLX_Node* wLado = wEmitida && T ? T : P;
   if (!wLado) return;
   auto L = [&](const char* prNome) { return wLado->GetNodeValueByName_Str(prNome); };
@@ -258,6 +261,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   c->bdENDERECO = L("Endereco");
   if (!c->bdENDERECO.empty() && !L("NumeroEndereco").empty()) c->bdENDERECO += ", " + L("NumeroEndereco");
   c->bdCOMPLEMENTO = L("Complemento");
+  c->CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_PresconPADRAOSPED_ {

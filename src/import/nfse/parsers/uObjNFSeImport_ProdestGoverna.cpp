@@ -151,6 +151,7 @@ void TObjNFSeImport_PRODEST_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   const std::string wCNPJ = TiraTodosSinais(StrPG(n, "ClienteCNPJCPF"));
   if (!wCNPJ.empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCNPJ);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     p.bdEHCLIENTE = true;
     p.bdCNPJCPF = wCNPJ;
     p.bdTIPOPESSOA = wCNPJ.size() == 14 ? 0 : 1;
@@ -169,6 +170,7 @@ void TObjNFSeImport_PRODEST_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     p.bdIM = StrPG(n, "ClienteInscricaoMunicipal");
     p.bdPAIS = StrPG(n, "ClientePais");
     p.bdFAX = StrPG(n, "ClienteFax");
+    p.CompletaCom(wAnterior);
   }
   w.wTipoLancSP = "E";
   w.wIdCliente = wCNPJ;
@@ -277,6 +279,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(w);
   if (wCNPJ.empty()) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCNPJ);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   const bool wCliente = wTipo == "E";
   (wCliente ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
   const std::string s = wCliente ? "Tmd" : "Ptd";
@@ -295,6 +298,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   p.bdIE = SoNumeros(T("tsInsEst"));
   if (p.bdIE.empty()) p.bdIE = "ISENTO";
   p.bdIM = SoNumeros(T("tsInsMun"));
+  p.CompletaCom(wAnterior);
 }
 
 // ---- the own layout

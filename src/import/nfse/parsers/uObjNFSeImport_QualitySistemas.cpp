@@ -106,6 +106,7 @@ void TObjNFSeImport_QualitySistemas::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
 
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wOutro);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wOutro));
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
   p->bdNOME = PrimeiroQS(wParte, "RAZAO_SOCIAL");
   p->bdAPELIDO = Copy(PrimeiroQS(wParte, "NOME_FANTASIA"), 1, 20);
@@ -119,6 +120,7 @@ void TObjNFSeImport_QualitySistemas::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
   p->bdIM = PrimeiroQS(wParte, "INSCRICAO_MUNICIPAL");
   p->bdEMAIL = PrimeiroQS(wParte, "EMAIL");
   p->bdFONE = PrimeiroQS(wParte, "TELEFONE");
+  p->CompletaCom(wAnterior);
   prNotas.Obtem(wNumero + "_" + FCNPJEmpresa + "_" + wOutro) = std::move(w);
 }
 

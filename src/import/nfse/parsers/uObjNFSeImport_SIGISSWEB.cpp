@@ -218,6 +218,7 @@ void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaTXT(const std::string& prLinha, 
   prNotas.Obtem(w.wFornecedor + "_" + w.wNrDocInicial) = w;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wParte);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   (wTomada ? p.bdEHFORNECEDOR : p.bdEHCLIENTE) = true;
   p.bdPARTICIPANTE = wParte;
   p.bdCNPJCPF = wCNPJCPF;
@@ -231,6 +232,7 @@ void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaTXT(const std::string& prLinha, 
     std::string wRetorno = "1";
     FOnTrataCidade(p.bdNOMCID, p.bdUF, "0", wRetorno);
   }
+  p.CompletaCom(wAnterior);
 }
 
 void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,

@@ -91,6 +91,7 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
     }
     TNF_SERV w;
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     auto Pessoa = [&p](const TXMLX_Node* g, const std::string& prDoc) {
       p.bdCNPJCPF = prDoc;
       p.bdNOME = p.bdAPELIDO = TxtSigp(g, "nomeRazao");
@@ -111,6 +112,7 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
       Pessoa(wPrest, TxtSigp(wPrest, "Cnpj"));
     else if (wEmitida && wTom)
       Pessoa(wTom, TxtSigp(wTom, "cpfCnpj"));
+    p.CompletaCom(wAnterior);
     TXMLX_Node* wMun = FilhoSigp(n, "municipioTributacao");
     w.wNomeCidNota = TxtSigp(wMun, "nome");
     w.wUFNota = TxtSigp(wMun, "uf");

@@ -133,6 +133,7 @@ void TObjNFSEImport_SMART4SIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
     if (wChave.empty()) wChave = T->GetNodeValueByName_Str("NOMERAZAO");
     n.wIdCliente = wChave;
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChave);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     const std::string wEstado = T->GetNodeValueByName_Str("ESTADO");
     p.bdUF = SiglaEstado(wEstado);
     p.bdCEP = SoNumeros(T->GetNodeValueByName_Str("CEP"));
@@ -145,6 +146,7 @@ void TObjNFSEImport_SMART4SIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
     const std::string wPrefixo = T->GetNodeValueByName_Str("PREFIXO");
     p.bdENDERECO = (wPrefixo.empty() ? std::string() : wPrefixo + " ") + T->GetNodeValueByName_Str("LOGRADOURO") +
                    ", " + T->GetNodeValueByName_Str("NUMERO");
+    p.CompletaCom(wAnterior);
   }
   Currency wValor, wDesconto;
   if (const TXMLX_Node* S = N->GetChildByName("SERVICOS")) {
@@ -198,6 +200,7 @@ void TObjNFSEImport_ISS_eNOTA::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   auto C = [&](const char* prSufixo) { return V(wPrefixo + prSufixo); };
   p.bdIM = C("_inscrmunicipal");
   p.bdIE = C("_inscrestadual");
@@ -214,6 +217,7 @@ void TObjNFSEImport_ISS_eNOTA::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
     if (!C("_numero").empty()) p.bdENDERECO += ", " + C("_numero");
     if (!C("_complemento").empty()) p.bdENDERECO += ", " + C("_complemento");
   }
+  p.CompletaCom(wAnterior);
 }
 
 void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -258,6 +262,7 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
   const std::string wDocumento = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));
+  const TCLIENTES_FORNECEDORES wAnterior = *p;
   prNotas.Obtem(n.wNrDocInicial) = std::move(n);
 
   auto Preenche = [p](const TXMLX_Node* G, const char* prNome, const char* prDoc, const char* prEndereco) {
@@ -277,6 +282,7 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
     Preenche(T, "tomador", "docTomador", "enderecoTomador");
   else if (P)
     Preenche(P, "prestador", "docPrestador", "enderecoPrestador");
+  p->CompletaCom(wAnterior);
 }
 
 namespace uObjNFSeImport_SMART4SIS_ {

@@ -139,6 +139,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   const std::string wChave = SoNumeros(wTomador);
   // The taker's data of its latest note.
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChave);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdEHCLIENTE = true;
   p.bdEHFORNECEDOR = false;
   p.bdCNPJCPF = wChave;
@@ -155,6 +156,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   p.bdFONE = fStringXML(T, "esto_telefone");
   p.bdEMAIL = fStringXML(T, "esto_endemail");
   p.bdPAIS = fStringXML(T, "enes__codpais");
+  p.CompletaCom(wAnterior);
 
   TNF_SERV& n = prNotas.Obtem(FNotaAtual);
   n.wCondicao = "V";

@@ -119,6 +119,7 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     if (wFisica) (wEmitida ? n.wIdCliente : n.wFornecedor) = wContraparte;
     TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraparte);
     if (!p) p = &prPessoas.Obtem(wContraparte);
+    const TCLIENTES_FORNECEDORES wAnterior = *p;
     p->bdNOME = V("NFS_E_TOM_NOME_RSO");
     p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
     p->bdPARTICIPANTE = p->bdCNPJCPF = wContraparte;
@@ -140,6 +141,7 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     p->bdIE = "ISENTO";
     p->bdEMAIL = V("NFS_E_TOM_E_MAIL");
     p->bdFONE = V("NFS_E_TOM_FONE_FAX_01");
+    p->CompletaCom(wAnterior);
     n.wNomeCidNota = p->bdNOMCID;
     n.wUFNota = p->bdUF;
   }

@@ -270,6 +270,7 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
     wUFParte = FCliDiversosUF;
   } else if (!wParte.empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wParte);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     p.bdCNPJCPF = wParte;
     p.bdTIPOPESSOA = Length(TiraTodosSinais(wParte)) == 11 ? 1 : 0;
     p.bdNOME = T(P + "_RAZAO_SOCIAL");
@@ -285,6 +286,7 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
     p.bdCODCID = T(P + "_ENDERECO_ES_MUNICIPIO");
     p.bdNOMCID.clear();
     Bandeiras(p, wEmitida);
+    p.CompletaCom(wAnterior);
     wUFParte = p.bdUF;
   }
 
@@ -380,6 +382,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, T
     wUFParte = FCliDiversosUF;
   } else if (!Trim(wDoc).empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDoc);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     p.bdCNPJCPF = wDoc;
     p.bdTIPOPESSOA = TipoPessoa(wDoc);
     if (wParte.ComDados) {
@@ -395,6 +398,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, T
       p.bdENQFEDERAL = Campo(l, 11);
     }
     Bandeiras(p, wParte.Emitida);
+    p.CompletaCom(wAnterior);
     wUFParte = p.bdUF;
   }
 
@@ -455,6 +459,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, T
     wUFParte = FCliDiversosUF;
   } else if (!Trim(wDoc).empty()) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDoc);
+    const TCLIENTES_FORNECEDORES wAnterior = p;
     p.bdCNPJCPF = wDoc;
     p.bdTIPOPESSOA = TipoPessoa(wDoc);
     if (wParte.ComDados) {
@@ -471,6 +476,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, T
       p.bdENQFEDERAL = Campo(l, 11);
     }
     Bandeiras(p, wParte.Emitida);
+    p.CompletaCom(wAnterior);
     wUFParte = p.bdUF;
   }
 

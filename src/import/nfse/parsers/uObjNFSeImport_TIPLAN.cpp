@@ -109,6 +109,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   const std::string wOutro = wEmitida ? wTomador : wPrestador;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdCNPJCPF = wOutro;
   // The address: street type, street (its trailing blanks dropped) and number.
   auto Endereco = [&](int prTipo, int prRua, int prNumero, bool prPrestador) {
@@ -153,6 +154,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
     p.bdPAIS = T(872, 4);
     p.bdEMAIL = T(1213, 80);
   }
+  p.CompletaCom(wAnterior);
   TNF_SERV& r = prNotas.Obtem(wNumero);
   r = std::move(n);
 }

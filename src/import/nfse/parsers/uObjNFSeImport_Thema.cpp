@@ -95,6 +95,7 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
 
   // 4. The other party, written again when it was already in the list.
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   const char* s = wEmitida ? "Tomador" : "Prestador";
   auto T = [&](const std::string& prCampo) { return TxtThema(N, prCampo + s); };
   // The person's own document gives its kind (a company's CNPJ, a person's CPF).
@@ -118,6 +119,7 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
     p.bdFONE = T("telefone");
     if (Length(p.bdFONE) == 8) p.bdFONE = "00" + p.bdFONE;
   }
+  p.CompletaCom(wAnterior);
 
   // 5. The note, keyed by provider and number: two providers' note of one number stay two notes.
   TNF_SERV& n = prNotas.Obtem((wEmitida ? std::string() : SoNumeros(wDocPrest)) + "_" + wNumero);

@@ -70,6 +70,7 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
   // A key met again: the later element's fields are written into the record already there.
   TNF_SERV& r = prNotas.Obtem(TxtUne(n, "NumeroNFe") + TxtUne(n, "CodigoVerificador") + wDocPart);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
+  const TCLIENTES_FORNECEDORES wAnterior = p;
   if (!wEmitida) {
     p.bdCNPJCPF = TxtUne(prest, "CnpjCpf");
     p.bdNOME = TxtUne(prest, "RazaoSocialNome");
@@ -87,6 +88,7 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
     p.bdUF = TxtUne(tom, "UfId");
     p.bdIM = TxtUne(tom, "InscricaoMunicipal");
   }
+  p.CompletaCom(wAnterior);
 
   r.wFornecedor = wDocPrest;
   r.wIdCliente = wDocTom;

@@ -113,8 +113,8 @@ TEST(NFSeAbrasfParser, IssuedAndTakenNotesOfTheFixtures) {
   EXPECT_EQ(p->bdTIPOPESSOA, 0);
   EXPECT_EQ(p->bdNOME, "Tomador Servicos Ltda");
   EXPECT_EQ(p->bdCODCID, "3550308");  // five digits and the state's code in front
-  // The later notes of the same taker write the person again: its address stays, its phone goes.
-  EXPECT_EQ(p->bdFONE, "");
+  // The later notes of the same taker name it without address or contact: what the first gave stays.
+  EXPECT_EQ(p->bdFONE, "1133334444");
   // StatusNfse 2: cancelled, zero values, no annulment date.
   const TNF_SERV& c = r.Nota("102");
   EXPECT_EQ(c.wSitucaoSped, "02");
