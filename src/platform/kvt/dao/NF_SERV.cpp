@@ -262,9 +262,14 @@ std::string TCLIENTES_FORNECEDORES::fReturnObjectToJSon() const {
 
 void TCLIENTES_FORNECEDORES::CompletaCom(const TCLIENTES_FORNECEDORES& prAnterior) {
   auto Vazio = [](const std::string& t) { return t.find_first_not_of(" ,\t") == std::string::npos; };
+  // A city code of zeros is the readers' "no city found": a code an earlier note gave stays.
+  auto SemCidade = [](const std::string& t) { return t.find_first_not_of(" 0") == std::string::npos; };
   for (const TCampoCLIENTES_FORNECEDORES& c : CamposCLIENTES_FORNECEDORES()) {
     if (auto* m = std::get_if<std::string TCLIENTES_FORNECEDORES::*>(&c.Membro)) {
-      if (Vazio(this->**m) && !Vazio(prAnterior.**m)) this->**m = prAnterior.**m;
+      const std::string &wAgora = this->**m, &wAntes = prAnterior.**m;
+      if ((Vazio(wAgora) && !Vazio(wAntes)) ||
+          (*m == &TCLIENTES_FORNECEDORES::bdCODCID && SemCidade(wAgora) && !SemCidade(wAntes)))
+        this->**m = wAntes;
     } else if (auto* b = std::get_if<bool TCLIENTES_FORNECEDORES::*>(&c.Membro)) {
       this->**b = this->**b || prAnterior.**b;  // a client of one note and supplier of another is both
     }

@@ -240,7 +240,8 @@ struct TCLIENTES_FORNECEDORES {
   std::string fReturnObjectToJSon() const;
   // A later record of the same person (another note or file of the run) that leaves a text blank
   // (only spaces or the separators of an empty address) keeps what the earlier record gave: the
-  // person is registered with the fullest data the run read, not with the last note's.
+  // person is registered with the fullest data the run read, not with the last note's. A city code
+  // of zeros (no city found) keeps an earlier code too.
   void CompletaCom(const TCLIENTES_FORNECEDORES& prAnterior);
 };
 

@@ -88,6 +88,10 @@ const TCasoPessoaNFSe cCasos[] = {
     // 501 with its taker's address group and e-mail, 509 of another file whose group names the city alone.
     {"TObjNFSEImport_Blumenau", "blumenau", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "R XV DE NOVEMBRO 42", "CENTRO", "89010000", "", "4202404", "SC"},
+    // 510 of another file naming the taker with an empty address group: its city comes as code "0"
+    // (none), which must not take the place of the code the first note gave.
+    {"TObjNFSEImport_Blumenau", "blumenau", "notas.xml", "notas-tomador-sem-cidade.xml", cCNPJOutroNFSe,
+     "R XV DE NOVEMBRO 42", "CENTRO", "89010000", "", "4202404", "SC"},
     // 101 with its taker's street, city and CEP, 109 of another file with its state alone.
     {"TObjNFSEImport_SMART4SIS", "smart4sis", "notas.xml", "notas-tomador-sem-endereco.xml", cCNPJOutroNFSe,
      "Rua das Flores, 10", "", "89201000", "Joinville", "", "SC"},
