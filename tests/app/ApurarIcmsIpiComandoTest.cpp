@@ -51,19 +51,13 @@ std::vector<std::string> Campos(const std::string& prLinha) {
   return w;
 }
 
-class ApurarIcmsIpiComando : public ::testing::Test {
+class ApurarIcmsIpiComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
   void SetUp() override {
-    char wModelo[] = "/tmp/apurarXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
   }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   double Valor(const std::string& prSQL) {
     const Variant v = FBanco.Conexao().ValorSQL(prSQL);
     return v.IsNull() ? 0.0 : v.AsFloat();

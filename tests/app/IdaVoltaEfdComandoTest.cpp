@@ -133,16 +133,10 @@ std::vector<std::string> EstoqueEInventario(const std::vector<std::string>& prLi
   return w;
 }
 
-class IdaVoltaEfdComando : public ::testing::Test {
+class IdaVoltaEfdComando : public teste::TPastaTeste {
 protected:
   teste::TBancoTeste FOrigem, FDestino;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/idavoltaXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   // The company in a database: registered by the command, its SPED parameters and its assessment
   // configuration.
