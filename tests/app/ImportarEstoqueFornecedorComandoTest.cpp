@@ -18,17 +18,8 @@
 namespace escrita {
 namespace ImportarEstoqueFornecedorComandoTest_ {
 
-class ImportarEstoqueFornecedorComando : public ::testing::Test {
+class ImportarEstoqueFornecedorComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/k200cmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
     const auto p = FPasta / prNome;
     std::ofstream o(p, std::ios::binary);

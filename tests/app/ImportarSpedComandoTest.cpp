@@ -44,16 +44,8 @@ std::vector<std::string> ArquivoSped(const std::string& prCNPJ, const std::vecto
   return w;
 }
 
-class ImportarSpedComando : public ::testing::Test {
+class ImportarSpedComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/spedcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) {
     return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
@@ -64,7 +56,6 @@ protected:
     for (const std::string& l : prLinhas) o << l << "\r\n";
     return p.string();
   }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   // The stored rows of a company: item lines (side, nature, accounting value) and C190 rows of exits
   // (rate, operation value).
   std::vector<std::string> Linhas(int prEmp) {

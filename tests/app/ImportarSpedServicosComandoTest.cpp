@@ -83,24 +83,14 @@ std::vector<std::string> ArquivoServicos(const std::string& prCNPJ) {
   return w;
 }
 
-class ImportarSpedServicosComando : public ::testing::Test {
+class ImportarSpedServicosComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/spedsrvXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
     const auto p = FPasta / prNome;
     std::ofstream o(p, std::ios::binary);
     for (const std::string& l : prLinhas) o << l << "\r\n";
     return p.string();
   }
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasComoTexto(FBanco.Conexao(), prSQL); }
   void ConfereLivros(const std::string& prCaso) {
     SCOPED_TRACE(prCaso);
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
