@@ -78,12 +78,6 @@ protected:
     if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
   }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
-  }
   // An E111 adjustment as its screen saves it: the order from the server.
   void GravaE111(int prEmpresa, int prCodigo, int prReferencia, double prValor) {
     std::unique_ptr<TOKA_EMP_TAJUICMSE111MGR> m(TOKA_EMP_TAJUICMSE111MGR::CreateMGR(nullptr, true));
@@ -278,7 +272,7 @@ void ApurarIcmsIpiComando::MesImportado() {
                            "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
   FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
                            "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
-  const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
+  const std::string wArq = GravaLinhas("marco.txt", ArquivoSpedMes("11222333000181"));
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);
   ConfereLivros();

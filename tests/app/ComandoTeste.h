@@ -100,13 +100,15 @@ protected:
     if (prCaminho.has_parent_path()) std::filesystem::create_directories(prCaminho.parent_path());
     std::ofstream(prCaminho, std::ios::binary) << prBytes;
   }
-  // The lines in prCaminho, each ended by prFim (the "\r\n" of the files the offices receive unless
-  // said otherwise).
-  static void GravaLinhas(const std::filesystem::path& prCaminho, const std::vector<std::string>& prLinhas,
-                          const std::string& prFim = "\r\n") {
+  // The lines in the file prNome of the test's folder, each ended by prFim (the "\r\n" of the files
+  // the offices receive unless said otherwise); answers the file's path.
+  std::string GravaLinhas(const std::string& prNome, const std::vector<std::string>& prLinhas,
+                          const std::string& prFim = "\r\n") const {
     std::string w;
     for (const auto& l : prLinhas) w += l + prFim;
-    Grava(prCaminho, w);
+    const auto p = FPasta / prNome;
+    Grava(p, w);
+    return p.string();
   }
 };
 

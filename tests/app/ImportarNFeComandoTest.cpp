@@ -28,9 +28,6 @@ namespace ImportarNFeComandoTest_ {
 class ImportarNFeComando : public teste::TComandoTeste {
 protected:
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
