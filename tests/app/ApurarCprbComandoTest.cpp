@@ -32,11 +32,9 @@ namespace ApurarCprbComandoTest_ {
 
 using namespace teste::nfe;
 
-class ApurarCprbComando : public ::testing::Test {
+class ApurarCprbComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
   teste::TBancoTeste* FB = &FBanco;  // the database of the scenario being built
-  std::filesystem::path FPasta;
   // The exclusions formula of the activity quadro in block P mode, and the activity quadro's code.
   std::string FExclusao = "VALEXCATVBLOCOP(1202)";
   // The revenue formula of the branch revenue quadro and of the activity quadro.
@@ -45,11 +43,6 @@ protected:
   std::string FReceitaFilial;
   int FQuadroAtv = 20;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/cprbcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
   int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(*FB, prArgs, prSaida); }
   void Exec(const std::string& prSQL) { FB->Conexao().ExecSQL(prSQL); }
   std::string Texto(const std::string& prSQL) { return teste::TextoLinhas(FB->Conexao(), prSQL); }

@@ -51,19 +51,13 @@ std::vector<std::string> Campos(const std::string& prLinha) {
   return w;
 }
 
-class ApurarIcmsIpiComando : public ::testing::Test {
+class ApurarIcmsIpiComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
   void SetUp() override {
-    char wModelo[] = "/tmp/apurarXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
   }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   double Valor(const std::string& prSQL) {
     const Variant v = FBanco.Conexao().ValorSQL(prSQL);
     return v.IsNull() ? 0.0 : v.AsFloat();
@@ -83,12 +77,6 @@ protected:
     m->SetREFERENCIA(prReferencia);
     if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
-  }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
   }
   // An E111 adjustment as its screen saves it: the order from the server.
   void GravaE111(int prEmpresa, int prCodigo, int prReferencia, double prValor) {
@@ -284,7 +272,7 @@ void ApurarIcmsIpiComando::MesImportado() {
                            "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
   FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
                            "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
-  const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
+  const std::string wArq = GravaLinhas("marco.txt", ArquivoSpedMes("11222333000181"));
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);
   ConfereLivros();

@@ -29,19 +29,14 @@ namespace ApurarPisCofinsComandoTest_ {
 namespace fs = std::filesystem;
 using teste::TCenarioLivros;
 
-class ApurarPisCofinsComando : public ::testing::Test {
+class ApurarPisCofinsComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
     return static_cast<int>(
         FBanco.Conexao().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
   void SetUp() override {
-    FPasta = escrita::teste::PastaDoProcesso() / "apurar_pis_cofins";
-    fs::create_directories(FPasta);
+    TComandoTeste::SetUp();
     TConexaoBanco& c = FBanco.Conexao();
     // The official code tables the assessment names (a real database holds them whole).
     for (const char* s : {"insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')",
@@ -63,8 +58,7 @@ protected:
               std::to_string(wSai.Chave) + ", 1, 1, 1, 1, 1000, 1000, 1.65, 1000, 7.60)");
   }
   void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
+    TComandoTeste::TearDown();
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);

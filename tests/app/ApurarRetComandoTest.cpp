@@ -19,12 +19,10 @@
 namespace escrita {
 namespace ApurarRetComandoTest_ {
 
-class ApurarRetComando : public ::testing::Test {
+class ApurarRetComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
   teste::TOperacoesRET FOp{FBanco.Conexao()};
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   std::string Linhas(const std::string& prSQL) {
     std::string w;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {

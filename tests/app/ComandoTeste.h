@@ -2,14 +2,22 @@
 // The command-line host as the app tests run it: the program of the build on a test's database,
 // its standard output and errors read back, its exit code answered.
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ConsultaTeste.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita::teste {
 
@@ -70,5 +78,49 @@ inline int ApuraMesComando(TBancoTeste& prBanco, int prEmpresa, const std::strin
                         "apurar icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio + " --fim " + prFim,
                         prSaida);
 }
+
+// A test's own scratch folder: a fresh one per test under the folder of the test program, removed
+// when the test ends (and with the program's folder if the test never gets to its end).
+class TPastaTeste : public ::testing::Test {
+protected:
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    std::string wModelo = (PastaDoProcesso() / "testeXXXXXX").string();
+    if (!::mkdtemp(wModelo.data())) throw std::runtime_error("não foi possível criar a pasta " + wModelo);
+    FPasta = wModelo;
+  }
+  void TearDown() override {
+    std::error_code e;
+    std::filesystem::remove_all(FPasta, e);
+  }
+
+  // The bytes as given in prCaminho, its folders created when missing.
+  static void Grava(const std::filesystem::path& prCaminho, const std::string& prBytes) {
+    if (prCaminho.has_parent_path()) std::filesystem::create_directories(prCaminho.parent_path());
+    std::ofstream(prCaminho, std::ios::binary) << prBytes;
+  }
+  // The lines in the file prNome of the test's folder, each ended by prFim (the "\r\n" of the files
+  // the offices receive unless said otherwise); answers the file's path.
+  std::string GravaLinhas(const std::string& prNome, const std::vector<std::string>& prLinhas,
+                          const std::string& prFim = "\r\n") const {
+    std::string w;
+    for (const auto& l : prLinhas) w += l + prFim;
+    const auto p = FPasta / prNome;
+    Grava(p, w);
+    return p.string();
+  }
+};
+
+// A command-line test: its scratch folder, a copy of the template database, the program run on it
+// and the database read back.
+class TComandoTeste : public TPastaTeste {
+protected:
+  TBancoTeste FBanco;
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return ExecutaEscrita(FBanco, prArgs, prSaida); }
+  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return LinhasComoTexto(FBanco.Conexao(), prSQL); }
+};
 
 }  // namespace escrita::teste

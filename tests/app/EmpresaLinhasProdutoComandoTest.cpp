@@ -70,16 +70,8 @@ std::string NotaTresCST(const std::string& prNota) {
   return w;
 }
 
-class EmpresaLinhasProdutoComando : public ::testing::Test {
+class EmpresaLinhasProdutoComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/emplinXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   static int Escrita(teste::TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
     return teste::ExecutaEscrita(prBanco, prArgs, prSaida);

@@ -32,17 +32,8 @@ namespace fs = std::filesystem;
 
 const char* const cFilial = "11222333000262";
 
-class ExportarBlocoP : public ::testing::Test {
+class ExportarBlocoP : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/blocopcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
   void Importa(int prEmpresa, const std::string& prNome, const TNota& n) {
     const auto p = FPasta / ("n" + std::to_string(prEmpresa) + prNome);

@@ -35,17 +35,8 @@ namespace ExportarEfdContribuicoesComandoTest_ {
 
 namespace fs = std::filesystem;
 
-class ExportarEfdContribuicoesComando : public ::testing::Test {
+class ExportarEfdContribuicoesComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/efdcontribXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   // The bytes of a file; an exported file is checked against the layout on every read.
   std::string Le(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -25,20 +25,8 @@ namespace ExportarEfdIcmsComandoTest_ {
 
 namespace fs = std::filesystem;
 
-class ExportarEfdIcmsComando : public ::testing::Test {
+class ExportarEfdIcmsComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta = escrita::teste::PastaDoProcesso() / "efd_icms_cli";
-
-  void SetUp() override {
-    fs::remove_all(FPasta);
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-
   // Runs the command line on the test's database (the test's connection lets go of the file
   // meanwhile) and answers its exit code.
   int Escrita(const std::vector<std::string>& prArgs, std::string* prSaida) {

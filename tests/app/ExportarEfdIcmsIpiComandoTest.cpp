@@ -31,25 +31,20 @@
 namespace escrita {
 namespace ExportarEfdIcmsIpiComandoTest_ {
 
-class ExportarEfdIcmsIpiComando : public ::testing::Test {
+class ExportarEfdIcmsIpiComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
   const mode_t FMascara = 027;
   mode_t FMascaraAnterior = 0;
 
   void SetUp() override {
-    char wModelo[] = "/tmp/efdipiXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     // The commands inherit it: a mask other than the usual one shows the files follow it.
     FMascaraAnterior = ::umask(FMascara);
   }
   void TearDown() override {
     ::umask(FMascaraAnterior);
-    std::filesystem::remove_all(FPasta);
+    TComandoTeste::TearDown();
   }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) { return Escrita(FBanco, prArgs, prSaida); }
   // The command on the database of prBanco (the test's own connection released meanwhile).

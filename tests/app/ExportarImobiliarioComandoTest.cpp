@@ -27,15 +27,11 @@
 namespace escrita {
 namespace ExportarImobiliarioComandoTest_ {
 
-class ExportarImobiliarioComando : public ::testing::Test {
+class ExportarImobiliarioComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
   void SetUp() override {
-    char wModelo[] = "/tmp/imobcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     // The city with its federal revenue code, as an office's city registry holds it.
     Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODFED) values (10, 'São Paulo', 26, 3550308, "
          "7107)");
@@ -73,11 +69,7 @@ protected:
     o->SetVLRINCIALVENDA(Currency(1200));
     o->Post();
   }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;

@@ -29,26 +29,13 @@ namespace ExportarSintegraComandoTest_ {
 using namespace teste::nfe;
 using teste::CampoSintegra;
 
-class ExportarSintegraComando : public ::testing::Test {
+class ExportarSintegraComando : public teste::TComandoTeste {
  protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/sintcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override {
     std::error_code e;
     std::filesystem::permissions(FPasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
-    std::filesystem::remove_all(FPasta, e);
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
+    TComandoTeste::TearDown();
   }
   static std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -33,18 +33,11 @@ std::string CancelamentoNFe(const std::string& prChave) {
          "</retEvento></procEventoNFe>";
 }
 
-class FuncoesDocumentosFormula : public ::testing::Test {
+class FuncoesDocumentosFormula : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
   teste::TBancoTeste* FB = &FBanco;  // the database of the path being run
-  fs::path FPasta;
   int FArquivo = 0;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/fundocXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
 
   void Importa(int prEmpresa, const std::string& prTexto) {
     const fs::path p = FPasta / ("a" + std::to_string(++FArquivo));

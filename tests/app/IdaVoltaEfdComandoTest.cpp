@@ -133,16 +133,10 @@ std::vector<std::string> EstoqueEInventario(const std::vector<std::string>& prLi
   return w;
 }
 
-class IdaVoltaEfdComando : public ::testing::Test {
+class IdaVoltaEfdComando : public teste::TPastaTeste {
 protected:
   teste::TBancoTeste FOrigem, FDestino;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/idavoltaXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   // The company in a database: registered by the command, its SPED parameters and its assessment
   // configuration.
@@ -157,12 +151,6 @@ protected:
         << s;
     prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
     ASSERT_EQ(teste::ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
-  }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
   }
   std::string Importa(teste::TBancoTeste& prBanco, const std::string& prArquivo) {
     std::string s;
@@ -223,7 +211,7 @@ protected:
 TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   Empresa(FOrigem);
   Empresa(FDestino);
-  Importa(FOrigem, Grava("arquivo.txt", Arquivo()));
+  Importa(FOrigem, GravaLinhas("arquivo.txt", Arquivo()));
   ASSERT_EQ(Documentos(FOrigem), 8);
   const std::vector<std::string> wPrimeiro = Exporta(FOrigem, "primeiro.txt");
   std::string wTexto;
@@ -296,7 +284,7 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
                           "LEFT JOIN TTERCEIRO T ON T.BDCODTER = I.BDCODTER")
                 .AsStringDef(),
             "1:0:;3:2:FORNECEDOR UM");
-  const std::string wArqPrimeiro = Grava("primeiro-lido.txt", wPrimeiro);
+  const std::string wArqPrimeiro = GravaLinhas("primeiro-lido.txt", wPrimeiro);
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
   EXPECT_NE(s.find("documentos importados: 8; "), std::string::npos) << s;

@@ -202,16 +202,13 @@ std::vector<TNota> Notas(const char* prCNPJ) {
   return w;
 }
 
-class ImportacaoNFeRetrato : public ::testing::Test {
+class ImportacaoNFeRetrato : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::filesystem::path FPasta;
   int FArquivo = 0;
 
   void SetUp() override {
-    char wModelo[] = "/tmp/nferetratoXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     TPackagesUtil::RemoveTodasTelas();
     TAmbiente::SetReferenciaAtual(202403);
     ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
@@ -223,7 +220,7 @@ protected:
   }
   void TearDown() override {
     TPackagesUtil::RemoveTodasTelas();
-    std::filesystem::remove_all(FPasta);
+    TComandoTeste::TearDown();
   }
 
   void ConfereLivros(const std::string& prQuando) {
@@ -416,7 +413,7 @@ TEST_F(ImportacaoNFeRetrato, EachLinesFCPRetainedByStIsTakenOnceByItsItemLine) {
       std::vector<std::string> wItens;
       for (const auto& l : FBanco.Conexao().ConsultaSQL(q)) {
         std::string r;
-        for (size_t c = 1; c < l.size(); ++c) r += (c > 1 ? "|" : "") + Valor(l[c]);
+        for (size_t c = 1; c < l.size(); ++c) r += (c > 1 ? "|" : "") + ImportacaoNFeRetratoTest_::Valor(l[c]);
         wItens.push_back(r);
       }
       ASSERT_EQ(wItens.size(), 2u) << wLado << " vez " << wVez;

@@ -25,22 +25,9 @@ namespace ImportarCTeComandoTest_ {
 using teste::cte::ChaveComando;
 using teste::cte::CTeComando;
 
-class ImportarCTeComando : public ::testing::Test {
+class ImportarCTeComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/ctecmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));

@@ -17,10 +17,11 @@
 namespace escrita {
 namespace ImportarContagemComandoTest_ {
 
-TEST(ImportarContagemComando, DocumentsImportedAreTheRunsOwnNotTheGrowthOfTheCompanysEntries) {
+class ImportarContagemComando : public teste::TPastaTeste {};
+
+TEST_F(ImportarContagemComando, DocumentsImportedAreTheRunsOwnNotTheGrowthOfTheCompanysEntries) {
   teste::TBancoTeste wBanco;
-  char wModelo[] = "/tmp/contagemXXXXXX";
-  const std::filesystem::path wPasta = mkdtemp(wModelo);
+  const std::filesystem::path& wPasta = FPasta;
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
   ASSERT_EQ(teste::ExecutaEscrita(wBanco, "gerar nfe --empresa 1 --quantidade 3 --pasta " +
@@ -54,7 +55,6 @@ TEST(ImportarContagemComando, DocumentsImportedAreTheRunsOwnNotTheGrowthOfTheCom
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfe --empresa 1 " + teste::EmAspasShell((wPasta / "n").string()), s), 0)
       << s;
   EXPECT_NE(s.find("documentos importados: 0; já gravados: 3;"), std::string::npos) << s;
-  std::filesystem::remove_all(wPasta);
 }
 
 }  // namespace ImportarContagemComandoTest_

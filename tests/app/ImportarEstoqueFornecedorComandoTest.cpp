@@ -18,23 +18,8 @@
 namespace escrita {
 namespace ImportarEstoqueFornecedorComandoTest_ {
 
-class ImportarEstoqueFornecedorComando : public ::testing::Test {
+class ImportarEstoqueFornecedorComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/k200cmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
-  }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
 };
 
@@ -44,7 +29,7 @@ TEST_F(ImportarEstoqueFornecedorComando, StockAndSupplierCodesAreStoredForTheCom
   FBanco.Conexao().ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '701', 'P', 'P1')");
   FBanco.Conexao().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'F', "
                            "'12.345.678/0001-95', 'ISENTO', 3550308)");
-  const std::string wK200 = Grava("k200.txt", {"20240131,P1,3.5,0,,,", "20240131,P1,1"});
+  const std::string wK200 = GravaLinhas("k200.txt", {"20240131,P1,3.5,0,,,", "20240131,P1,1"});
   EXPECT_EQ(Escrita("importar k200 --empresa 1 --inicio 01/01/2024 --fim 31/01/2024 " + teste::EmAspasShell(wK200), s), 0)
       << s;
   EXPECT_NE(s.find("Linhas gravadas: 1;"), std::string::npos) << s;
@@ -52,10 +37,10 @@ TEST_F(ImportarEstoqueFornecedorComando, StockAndSupplierCodesAreStoredForTheCom
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = 1 AND BDREFLAN = 202401 AND BDCODPROD = 701"), 1);
 
   const std::string wLinha = "|X|11222333000181|P1|12345678000195|ISENTO|F|F-10|Descrição|";
-  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + teste::EmAspasShell(Grava("c.txt", {wLinha})), s), 0) << s;
+  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + teste::EmAspasShell(GravaLinhas("c.txt", {wLinha})), s), 0) << s;
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_PART WHERE BDCODPROD = 701 AND BDCODTER = 45 AND BDCODENTRADA = 'F-10'"), 1);
   const std::string wOutra = "|X|11444777000161|P1|12345678000195|ISENTO|F|F-11|Descrição|";
-  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + teste::EmAspasShell(Grava("o.txt", {wOutra})), s), 1) << s;
+  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + teste::EmAspasShell(GravaLinhas("o.txt", {wOutra})), s), 1) << s;
   EXPECT_NE(s.find("Arquivo não pertence a empresa selecionada"), std::string::npos) << s;
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_PART"), 1);
   EXPECT_EQ(Escrita("importar k200 --empresa x " + teste::EmAspasShell(wK200), s), 2) << s;

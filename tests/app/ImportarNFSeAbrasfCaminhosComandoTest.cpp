@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 
 namespace escrita {
@@ -20,13 +21,8 @@ namespace ImportarNFSeAbrasfCaminhosComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste;
 
-class ImportarNFSeAbrasfCaminhos : public ::testing::Test {
+class ImportarNFSeAbrasfCaminhos : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseabrasfcamXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

@@ -64,13 +64,8 @@ void ConfereLivros(TConexaoBanco& c) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
-class ImportarNFSeBarueriComando : public ::testing::Test {
+class ImportarNFSeBarueriComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsebarueriXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

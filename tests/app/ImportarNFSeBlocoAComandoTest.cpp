@@ -37,17 +37,8 @@ std::string NotaIPM(const std::string& prNumero, const std::string& prPrestador,
          ";Rua das Flores;10;;Centro;Caçador;SC;89500000\r\n";
 }
 
-class ImportarNFSeBlocoAComando : public ::testing::Test {
+class ImportarNFSeBlocoAComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseblocoaXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));

@@ -25,14 +25,8 @@ namespace fs = std::filesystem;
 using teste::TCaminhoNFSe;
 using teste::TCasoLeiauteNFSe;
 
-class ImportarNFSeLeiautesBase : public ::testing::Test {
+class ImportarNFSeLeiautesBase : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseleiautesbaseXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 
 namespace escrita {
@@ -47,15 +48,8 @@ struct TCasoCancelamento {
   TCaminhoNFSe Caminho = TCaminhoNFSe::Comando;
 };
 
-class ImportarNFSeCancelamentoNotaGuardada : public ::testing::TestWithParam<TCasoCancelamento> {
-protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsecancguardXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-};
+class ImportarNFSeCancelamentoNotaGuardada : public teste::TPastaTeste,
+                                             public ::testing::WithParamInterface<TCasoCancelamento> {};
 
 TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNothingIsDoubled) {
   const TCasoCancelamento& k = GetParam();

@@ -27,26 +27,15 @@ namespace ImportarNFSeComandoTest_ {
 
 namespace fs = std::filesystem;
 
-class ImportarNFSeComando : public ::testing::Test {
+class ImportarNFSeComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsecmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   std::string Le(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
   }
-  void Grava(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
 
   // Companies 3 and 4 of Salvador, created by the command line, with what the import reads of the
   // office's configuration set by it too: the city's link to the Abrasf layout, each company's plan

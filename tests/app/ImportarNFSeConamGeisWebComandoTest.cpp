@@ -52,14 +52,8 @@ std::string Le(const std::string& p) {
   return s.str();
 }
 
-class ImportarNFSeConamGeisWebComando : public ::testing::Test {
+class ImportarNFSeConamGeisWebComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseconamgeisXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

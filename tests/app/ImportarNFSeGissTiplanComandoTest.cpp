@@ -112,14 +112,8 @@ const std::vector<TCasoLeiaute>& Casos() {
   return w;
 }
 
-class ImportarNFSeGissTiplanComando : public ::testing::Test {
+class ImportarNFSeGissTiplanComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsegisstiplanXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
   // Companies 3 and 4 of one city, linked to the case's layout, with the service defaults.
   static void PreparaEmpresas(teste::TBancoTeste& prBanco, const TCasoLeiaute& k) {
     std::string s;

@@ -33,18 +33,8 @@ std::string NotaIPM(const std::string& prNumero, const std::string& prPrestador,
          ";Rua das Flores;10;;Centro;Caçador;SC;89500000\r\n";
 }
 
-class ImportarNFSeIPMComando : public ::testing::Test {
+class ImportarNFSeIPMComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseipmcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   std::string Arquivo(const std::string& prNome, const std::string& prTexto) {
     const fs::path p = FPasta / prNome;
     std::ofstream(p, std::ios::binary) << prTexto;

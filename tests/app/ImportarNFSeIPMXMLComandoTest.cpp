@@ -28,18 +28,8 @@ std::string Fixture(const std::string& prNome) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-class ImportarNFSeIPMXMLComando : public ::testing::Test {
+class ImportarNFSeIPMXMLComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseipmxmlXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   // The fixture with the company's CNPJ replaced by prCNPJ (punctuated as the files write it).
   std::string Arquivo(const std::string& prFixture, const std::string& prNome, const std::string& prCNPJ) {
     const fs::path p = FPasta / prNome;

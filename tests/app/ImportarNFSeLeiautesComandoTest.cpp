@@ -26,14 +26,8 @@ namespace fs = std::filesystem;
 using teste::TCaminhoNFSe;
 using teste::TCasoLeiauteNFSe;
 
-class ImportarNFSeLeiautesComando : public ::testing::Test {
+class ImportarNFSeLeiautesComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseleiautesXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

@@ -24,22 +24,17 @@ namespace ImportarNFSeLeituraComandoTest_ {
 
 namespace fs = std::filesystem;
 
-class ImportarNFSeLeituraComando : public ::testing::Test {
+class ImportarNFSeLeituraComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
   std::string FGinfes;
 
   void SetUp() override {
-    char wModelo[] = "/tmp/nfseleituraXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TComandoTeste::SetUp();
     FGinfes = Le(std::string(ESCRITA_FIXTURES_DIR) + "/nfse/servico/ginfes-abrasf.xml");
     std::string s;
     ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3518701", s), 0) << s;
   }
-  void TearDown() override { fs::remove_all(FPasta); }
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   static std::string Le(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;

@@ -122,13 +122,8 @@ void ArquivosDasEmpresas(const std::vector<std::string>& prNomes, const fs::path
   }
 }
 
-class ImportarNFSeNacionalComando : public ::testing::Test {
+class ImportarNFSeNacionalComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsenacionalcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "import/nfse/uImportacaoNFSe.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -78,12 +79,10 @@ teste::TCasoLeiauteNFSe Caso(std::vector<const char*> prArquivos, std::vector<st
                                  .Provedor = tnfse_Nacional};
 }
 
-class ImportarNFSeNaturezaComando : public ::testing::Test {
+class ImportarNFSeNaturezaComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
   void SetUp() override {
-    char wModelo[] = "/tmp/nfsenaturezaXXXXXX";
-    FPasta = mkdtemp(wModelo);
+    TPastaTeste::SetUp();
     RegistraGerentesLeiauteNFSe();
   }
   void TearDown() override { fs::remove_all(FPasta); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 
@@ -20,13 +21,8 @@ namespace ImportarNFSeParticipanteDaCorridaComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste;
 
-class ImportarNFSeParticipanteDaCorrida : public ::testing::Test {
+class ImportarNFSeParticipanteDaCorrida : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsepartcorridaXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

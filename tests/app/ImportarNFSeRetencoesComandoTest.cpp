@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 
 namespace escrita {
@@ -49,13 +50,8 @@ const TCasoLeiauteNFSe cCaso{"AbrasfTakenConstruction",
                              {},
                              true};
 
-class ImportarNFSeRetencoes : public ::testing::Test {
+class ImportarNFSeRetencoes : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfseretencoesXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

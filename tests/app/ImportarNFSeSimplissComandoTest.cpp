@@ -23,18 +23,8 @@ namespace ImportarNFSeSimplissComandoTest_ {
 
 namespace fs = std::filesystem;
 
-class ImportarNFSeSimplissComando : public ::testing::Test {
+class ImportarNFSeSimplissComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsesimplisscmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   // The fixture copied into the run's folder.
   std::string Arquivo(const std::string& prFixture) {
     const fs::path p = FPasta / prFixture;

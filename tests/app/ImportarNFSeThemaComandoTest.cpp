@@ -23,13 +23,8 @@ namespace fs = std::filesystem;
 using teste::TCaminhoNFSe;
 using teste::TCasoLeiauteNFSe;
 
-class ImportarNFSeThemaComando : public ::testing::Test {
+class ImportarNFSeThemaComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsethemaXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -98,13 +99,8 @@ constexpr const char* cResumo =
     "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
     "Item do lançamento de serviço: chave '1', ordem '1' com natureza de operação inválida!\n";
 
-class ImportarNFSeVariosArquivosComando : public ::testing::Test {
+class ImportarNFSeVariosArquivosComando : public teste::TPastaTeste {
 protected:
-  fs::path FPasta;
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfsevariosXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
   void TearDown() override { fs::remove_all(FPasta); }
 };
 

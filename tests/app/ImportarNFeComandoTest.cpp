@@ -25,28 +25,15 @@
 namespace escrita {
 namespace ImportarNFeComandoTest_ {
 
-class ImportarNFeComando : public ::testing::Test {
+class ImportarNFeComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfecmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
   }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   // Companies 1 and 2, created by the command line, keeping product lines of entries and exits.
   void DuasEmpresas() { ASSERT_EQ(teste::DuasEmpresasComando(FBanco), ""); }
   void ConfereLivros() {

@@ -47,22 +47,9 @@ namespace ImportarNFeValoresComandoTest_ {
 
 using namespace teste::nfe;
 
-class ImportarNFeValoresComando : public ::testing::Test {
+class ImportarNFeValoresComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/nfevalXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
-  }
   std::vector<std::string> Linhas(const std::string& prSQL) {
     return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }

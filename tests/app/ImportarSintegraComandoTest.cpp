@@ -44,24 +44,11 @@ namespace ImportarSintegraComandoTest_ {
 
 using namespace teste::nfe;
 
-class ImportarSintegraComando : public ::testing::Test {
+class ImportarSintegraComando : public teste::TPastaTeste {
  protected:
   teste::TBancoTeste FOrigem;
   teste::TBancoTeste FDestino;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/sintimpXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override {
-    std::error_code e;
-    std::filesystem::remove_all(FPasta, e);
-  }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
-  }
   static void ConfereLivros(teste::TBancoTeste& prBanco) {
     EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));

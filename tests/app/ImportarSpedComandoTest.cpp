@@ -44,27 +44,9 @@ std::vector<std::string> ArquivoSped(const std::string& prCNPJ, const std::vecto
   return w;
 }
 
-class ImportarSpedComando : public ::testing::Test {
+class ImportarSpedComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/spedcmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
-  }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
-  }
-  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   // The stored rows of a company: item lines (side, nature, accounting value) and C190 rows of exits
   // (rate, operation value).
   std::vector<std::string> Linhas(int prEmp) {
@@ -93,7 +75,7 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   const std::vector<std::string> wEsperadas = {"C190|18|300", "E|1102000|120", "S|5102000|300"};
-  const std::string wArq = Grava("empresa1.txt", ArquivoSped("11222333000181"));
+  const std::string wArq = GravaLinhas("empresa1.txt", ArquivoSped("11222333000181"));
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 2; "), std::string::npos) << s;
   // The company was given: the review knows it, and the developer is not told it is missing.
@@ -110,7 +92,7 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0);
   // The second company's own file, with a line out of place: the line is told with its number and
   // the exit code says so; the documents are stored as the first company's.
-  const std::string wOutra = Grava("empresa2.txt", ArquivoSped("11444777000161", {"|D410|55|1|1|1|01032024|10,00|0|0|0|"}));
+  const std::string wOutra = GravaLinhas("empresa2.txt", ArquivoSped("11444777000161", {"|D410|55|1|1|1|01032024|10,00|0|0|0|"}));
   EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(wOutra), s), 1) << s;
   EXPECT_NE(s.find("na linha 12"), std::string::npos) << s;
   EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
@@ -136,7 +118,7 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   auto Arquivo = [&](const std::string& prNome, const std::string& prCNPJ) {
-    return Grava(prNome, ArquivoSped(prCNPJ, {"|C100|1|0|F1|55|00|1|30|35240311222333000181550010000000301000000030|"
+    return GravaLinhas(prNome, ArquivoSped(prCNPJ, {"|C100|1|0|F1|55|00|1|30|35240311222333000181550010000000301000000030|"
                                               "08032024|08032024|0|0|5,00|0|0|9|0|0|0|0|0|0|0|0|0|0|0|0|",
                                               "|C190|000|5102|0|40,00|0|0|0|0|0|0||"}));
   };
@@ -170,7 +152,7 @@ TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTw
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   auto Arquivo = [&](const std::string& prNome, const std::string& prCNPJ) {
-    return Grava(prNome,
+    return GravaLinhas(prNome,
                  ArquivoSped(prCNPJ, {"|C100|0|1|F1|01|00|1|77||08032024|08032024|80,00|0|0|0|80,00|9|0|0|0|80,00|"
                                       "14,40|0|0|0|0|0|0|0|",
                                       "|C190|000|1102|18,00|80,00|80,00|14,40|0|0|0|0||",
@@ -219,7 +201,7 @@ TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTw
 TEST_F(ImportarSpedComando, ADocumentWithoutParticipantDoesNotTakeThePreviousDocumentsOne) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  const std::string wArq = Grava(
+  const std::string wArq = GravaLinhas(
       "cancelada.txt",
       ArquivoSped("11222333000181",
                   {"|C100|1|0||55|02|1|21|35240311222333000181550010000000211000000021|" + std::string(20, '|')}));

@@ -83,24 +83,8 @@ std::vector<std::string> ArquivoServicos(const std::string& prCNPJ) {
   return w;
 }
 
-class ImportarSpedServicosComando : public ::testing::Test {
+class ImportarSpedServicosComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/spedsrvXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
-  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
-    const auto p = FPasta / prNome;
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
-  }
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasComoTexto(FBanco.Conexao(), prSQL); }
   void ConfereLivros(const std::string& prCaso) {
     SCOPED_TRACE(prCaso);
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
@@ -200,7 +184,7 @@ TEST_F(ImportarSpedServicosComando, ServicesWithWithholdingsAndISSAreStoredAndPo
       "1130|963,50|0,00",  "1160|6,50|0,00",   "1170|30,00|0,00", "1180|75,00|0,00",
       "2110|0,00|1445,25", "2120|0,00|50,00",  "2160|0,00|9,75",  "2170|0,00|45,00",
       "2180|0,00|75,00",   "3110|0,00|1000,00", "3120|50,00|0,00", "4110|1500,00|0,00"};
-  const std::string wArq1 = Grava("empresa1.txt", ArquivoServicos("11222333000181"));
+  const std::string wArq1 = GravaLinhas("empresa1.txt", ArquivoServicos("11222333000181"));
   for (int wRun = 1; wRun <= 2; ++wRun) {
     const std::string c = "company 1, run " + std::to_string(wRun);
     EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq1), s), 0) << c << s;
@@ -219,7 +203,7 @@ TEST_F(ImportarSpedServicosComando, ServicesWithWithholdingsAndISSAreStoredAndPo
   }
   // Another company's file: its own rows and postings, the first company's as they were.
   EXPECT_EQ(Escrita("importar sped --empresa 2 " +
-                        teste::EmAspasShell(Grava("empresa2.txt", ArquivoServicos("11444777000161"))),
+                        teste::EmAspasShell(GravaLinhas("empresa2.txt", ArquivoServicos("11444777000161"))),
                     s),
             0)
       << s;

@@ -104,18 +104,9 @@ std::vector<std::string> ArquivoSintegra() {
               n(10, 8) + std::string(55, ' ') + "1"};
 }
 
-class InterrupcaoComando : public ::testing::Test {
+class InterrupcaoComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/interrompeXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
 
   // Runs "escrita <prArgs>" on the database file prBanco with the test hook ESCRITA_TESTE_INTERROMPE
   // set to prPonto.

@@ -21,17 +21,8 @@
 namespace escrita {
 namespace LancamentosComandoTest_ {
 
-class LancamentosComando : public ::testing::Test {
+class LancamentosComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::filesystem::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/lancmdXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   static std::vector<std::string> Linhas(const std::string& prTexto) {
     std::vector<std::string> w;
     std::istringstream s(prTexto);

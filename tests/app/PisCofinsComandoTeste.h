@@ -125,25 +125,10 @@ inline std::string Junta(const std::vector<std::string>& l) {
 }
 
 // A database copy and a folder of the test's own; the commands run as processes on it.
-class TPisCofinsComando : public ::testing::Test {
+class TPisCofinsComando : public teste::TComandoTeste {
 protected:
-  TBancoTeste FBanco;
-  std::filesystem::path FPasta;
   TComponent FDono{nullptr};
 
-  void SetUp() override {
-    char wModelo[] = "/tmp/apurpcXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override {
-    std::error_code e;
-    std::filesystem::remove_all(FPasta, e);
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return ExecutaEscrita(FBanco, prArgs, prSaida); }
-  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << prTexto;
-  }
   void ConfereLivros() {
     EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(VinculosTemDono(FBanco.Conexao()));

@@ -78,17 +78,8 @@ const std::vector<std::string> cSped = {
     "|9990|2|",
     "|9999|43|"};
 
-class ReducaoZEfdContribuicoesComando : public ::testing::Test {
+class ReducaoZEfdContribuicoesComando : public teste::TComandoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta;
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/redzcontribXXXXXX";
-    FPasta = mkdtemp(wModelo);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
