@@ -70,6 +70,13 @@ struct TStringListReader::TArquivoStream {
   ~TArquivoStream() {
     if (FArq) std::fclose(FArq);
   }
+  // Opens the file; answers its size. A file that cannot be read raises Exception.
+  int64_t Abre(const std::string& prNome) {
+    FArq = std::fopen(prNome.c_str(), "rb");
+    if (!FArq) throw Exception("Não foi possível abrir o arquivo " + prNome + ".");
+    std::fseek(FArq, 0, SEEK_END);
+    return std::ftell(FArq);
+  }
   bool Carrega(int64_t prPos) {
     if (std::fseek(FArq, static_cast<long>(prPos), SEEK_SET) != 0) return false;
     FBloco.resize(StringListReader_::cTamanhoBloco);
@@ -132,10 +139,7 @@ std::string TStringListReader::Decodifica(std::string_view prBytes) const {
 void TStringListReader::OpenFile(const std::string& prFileName, TTextEncoding prEncoding) {
   Clear();
   auto wArq = std::make_unique<TArquivoStream>();
-  wArq->FArq = std::fopen(prFileName.c_str(), "rb");
-  if (!wArq->FArq) throw Exception("Não foi possível abrir o arquivo " + prFileName + ".");
-  std::fseek(wArq->FArq, 0, SEEK_END);
-  const int64_t wTamanho = std::ftell(wArq->FArq);
+  const int64_t wTamanho = wArq->Abre(prFileName);
   const int64_t wAlterado = StringListReader_::Alterado(prFileName);
   std::string wInicio;
   for (int64_t i = 0; i < 3 && i < wTamanho; ++i) wInicio.push_back(static_cast<char>(wArq->Byte(i)));
@@ -181,10 +185,7 @@ void TStringListReader::OpenFileAs(const std::string& prFileName, const TStringL
   const int wQtd = prOutro.FQtdLinhas;
   Clear();
   auto wArq = std::make_unique<TArquivoStream>();
-  wArq->FArq = std::fopen(prFileName.c_str(), "rb");
-  if (!wArq->FArq) throw Exception("Não foi possível abrir o arquivo " + prFileName + ".");
-  std::fseek(wArq->FArq, 0, SEEK_END);
-  const int64_t wTamanho = std::ftell(wArq->FArq);
+  const int64_t wTamanho = wArq->Abre(prFileName);
   const int64_t wAlterado = StringListReader_::Alterado(prFileName);
   if (wTamanho != wTamanhoOutro || wAlterado == 0 || wAlterado != wAlteradoOutro) {
     // Not the bytes the other reader counted: counted again.
