@@ -847,7 +847,9 @@ void TImportacaoSpedMGR::Execute() {
     TImportacao_Padrao_MGR::Execute();
     if (!wLista) {
       TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
-      if (!GetArquivo().empty()) FSLArquivoAux.OpenFile(GetArquivo());
+      // The second reader walks the same file: the count of its lines and its encoding, found by
+      // the first one's reading, are not read through again.
+      if (!GetArquivo().empty()) FSLArquivoAux.OpenFileAs(GetArquivo(), FSLArquivo);
     }
     FSLArquivo.First();
     FSLArquivoAux.First();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 
@@ -49,6 +50,14 @@ TTextEncoding Codificacao(bool prBom, TTextEncoding prPedida, bool prBytesValido
   return prPedida;
 }
 
+// The file's time of change (nanoseconds of its clock), 0 when it cannot be read.
+int64_t Alterado(const std::string& prNome) {
+  std::error_code e;
+  const auto t = std::filesystem::last_write_time(prNome, e);
+  if (e) return 0;
+  return static_cast<int64_t>(t.time_since_epoch().count());
+}
+
 }  // namespace StringListReader_
 
 // A file read in blocks: the line at an offset, and the offset after it.
@@ -60,6 +69,13 @@ struct TStringListReader::TArquivoStream {
 
   ~TArquivoStream() {
     if (FArq) std::fclose(FArq);
+  }
+  // Opens the file; answers its size. A file that cannot be read raises Exception.
+  int64_t Abre(const std::string& prNome) {
+    FArq = std::fopen(prNome.c_str(), "rb");
+    if (!FArq) throw Exception("Não foi possível abrir o arquivo " + prNome + ".");
+    std::fseek(FArq, 0, SEEK_END);
+    return std::ftell(FArq);
   }
   bool Carrega(int64_t prPos) {
     if (std::fseek(FArq, static_cast<long>(prPos), SEEK_SET) != 0) return false;
@@ -103,6 +119,9 @@ TStringListReader::~TStringListReader() = default;
 
 void TStringListReader::FechaArquivo() {
   FArquivo.reset();
+  FNome.clear();
+  FPedida = teAuto;
+  FAlterado = 0;
   FTamanho = FPos = FProxima = FInicio = 0;
   FQtdLinhas = 0;
   FAnteriores.clear();
@@ -120,10 +139,8 @@ std::string TStringListReader::Decodifica(std::string_view prBytes) const {
 void TStringListReader::OpenFile(const std::string& prFileName, TTextEncoding prEncoding) {
   Clear();
   auto wArq = std::make_unique<TArquivoStream>();
-  wArq->FArq = std::fopen(prFileName.c_str(), "rb");
-  if (!wArq->FArq) throw Exception("Não foi possível abrir o arquivo " + prFileName + ".");
-  std::fseek(wArq->FArq, 0, SEEK_END);
-  const int64_t wTamanho = std::ftell(wArq->FArq);
+  const int64_t wTamanho = wArq->Abre(prFileName);
+  const int64_t wAlterado = StringListReader_::Alterado(prFileName);
   std::string wInicio;
   for (int64_t i = 0; i < 3 && i < wTamanho; ++i) wInicio.push_back(static_cast<char>(wArq->Byte(i)));
   const bool wBom = HasUtf8Bom(wInicio);
@@ -148,8 +165,42 @@ void TStringListReader::OpenFile(const std::string& prFileName, TTextEncoding pr
   bool wValidUtf8 = false;
   FEncoding = StringListReader_::Codificacao(wBom, prEncoding, wValido, wValidUtf8);
   FArquivo = std::move(wArq);
+  FNome = prFileName;
+  FPedida = prEncoding;
+  FAlterado = wAlterado;
   FTamanho = wTamanho;
   FQtdLinhas = wQtd;
+  First();
+}
+
+void TStringListReader::OpenFileAs(const std::string& prFileName, const TStringListReader& prOutro,
+                                   TTextEncoding prEncoding) {
+  if (!prOutro.GetStreamed() || prOutro.FNome != prFileName || prOutro.FPedida != prEncoding) {
+    OpenFile(prFileName, prEncoding);
+    return;
+  }
+  // Taken before this reader is cleared (it may be prOutro itself).
+  const int64_t wTamanhoOutro = prOutro.FTamanho, wAlteradoOutro = prOutro.FAlterado, wInicio = prOutro.FInicio;
+  const TTextEncoding wEncoding = prOutro.FEncoding;
+  const int wQtd = prOutro.FQtdLinhas;
+  Clear();
+  auto wArq = std::make_unique<TArquivoStream>();
+  const int64_t wTamanho = wArq->Abre(prFileName);
+  const int64_t wAlterado = StringListReader_::Alterado(prFileName);
+  if (wTamanho != wTamanhoOutro || wAlterado == 0 || wAlterado != wAlteradoOutro) {
+    // Not the bytes the other reader counted: counted again.
+    wArq.reset();
+    OpenFile(prFileName, prEncoding);
+    return;
+  }
+  FEncoding = wEncoding;
+  FInicio = wInicio;
+  FQtdLinhas = wQtd;
+  FArquivo = std::move(wArq);
+  FNome = prFileName;
+  FPedida = prEncoding;
+  FAlterado = wAlterado;
+  FTamanho = wTamanho;
   First();
 }
 

@@ -35,6 +35,11 @@ public:
   // encoding (by the same rules as LoadFromFile); a UTF-16 file is loaded whole instead. A file
   // that cannot be read raises Exception.
   void OpenFile(const std::string& prFileName, TTextEncoding prEncoding = teAuto);
+  // OpenFile for a second walker of the file prOutro has open in streamed mode (the same name and
+  // encoding asked for): prOutro's line count and encoding serve, so the file is not read through
+  // again to find them. Any other file, one changed since prOutro opened it (another size or time
+  // of change), or a reader not streamed, is opened by OpenFile.
+  void OpenFileAs(const std::string& prFileName, const TStringListReader& prOutro, TTextEncoding prEncoding = teAuto);
   bool GetStreamed() const { return FArquivo != nullptr; }
   // Bytes of the file and the offset of the current line (streamed mode; 0 otherwise).
   int64_t GetFileSize() const { return FTamanho; }
@@ -73,6 +78,10 @@ private:
   TTextEncoding FEncoding = teUTF8;
   // Streamed mode.
   std::unique_ptr<TArquivoStream> FArquivo;
+  // The file open in streamed mode, the encoding asked for and its time of change when opened.
+  std::string FNome;
+  TTextEncoding FPedida = teAuto;
+  int64_t FAlterado = 0;
   int64_t FTamanho = 0;
   int64_t FPos = 0;      // offset of the current line
   int64_t FProxima = 0;  // offset of the line after it

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,55 @@ TEST(StringListReader, StreamedModeReadsWhatTheLoadReads) {
   wLeitor.OpenFile(wUtf16.Nome);
   EXPECT_EQ(Walk(wLeitor), (std::vector<std::string>{"A", "B"}));
   EXPECT_THROW(wLeitor.OpenFile(Fixture("nao_existe.txt")), Exception);
+}
+
+// A second walker of a file another reader has open reads what a reader of its own reads, without
+// counting the lines again; a file changed since (grown, or rewritten to the same size in another
+// encoding) is counted and decoded afresh.
+TEST(StringListReader, ASecondWalkerReadsTheSameFile) {
+  const std::string cCasos[] = {
+      "l1\r\nl2\nl3\rl4", "", "\xEF\xBB\xBF" "com marca\r\nAção\r\n", "Pre\xE7o\n\x93nota\x94\n",
+  };
+  for (const std::string& c : cCasos) {
+    TArquivoTeste f(c);
+    TStringListReader wPrimeiro, wSegundo, wProprio;
+    wPrimeiro.OpenFile(f.Nome);
+    wPrimeiro.Next();
+    wSegundo.OpenFileAs(f.Nome, wPrimeiro);
+    wProprio.OpenFile(f.Nome);
+    EXPECT_TRUE(wSegundo.GetStreamed());
+    EXPECT_EQ(Walk(wSegundo), Walk(wProprio)) << c;
+    EXPECT_EQ(wSegundo.GetCount(), wProprio.GetCount()) << c;
+    EXPECT_EQ(wSegundo.Encoding(), wProprio.Encoding()) << c;
+    // The reader opened again over itself (the next pass of a run) starts from the first line.
+    wPrimeiro.OpenFileAs(f.Nome, wPrimeiro);
+    EXPECT_EQ(Walk(wPrimeiro), Walk(wProprio)) << c;
+    EXPECT_EQ(wPrimeiro.GetCount(), wProprio.GetCount()) << c;
+  }
+
+  TArquivoTeste f("|A|s\xC3\xA3o|\r\n|B|\r\n");
+  TStringListReader wPrimeiro, wSegundo;
+  wPrimeiro.OpenFile(f.Nome);
+  std::ofstream(f.Nome, std::ios::binary | std::ios::app) << "|C|\r\n";
+  wSegundo.OpenFileAs(f.Nome, wPrimeiro);
+  EXPECT_EQ(wSegundo.GetCount(), 3);
+  EXPECT_EQ(Walk(wSegundo), (std::vector<std::string>{"|A|são|", "|B|", "|C|"}));
+  // The same size, another time of change: a Windows-1252 byte now, the file is read as such.
+  wPrimeiro.OpenFile(f.Nome);
+  const auto wAntes = std::filesystem::last_write_time(f.Nome);
+  std::ofstream(f.Nome, std::ios::binary) << "|A|s\xE3o\xE7|\r\n|B|\r\n|D|\r\n";
+  std::filesystem::last_write_time(f.Nome, wAntes + std::chrono::seconds(2));
+  ASSERT_EQ(std::filesystem::file_size(f.Nome), static_cast<uintmax_t>(wPrimeiro.GetFileSize()));
+  wSegundo.OpenFileAs(f.Nome, wPrimeiro);
+  EXPECT_EQ(wSegundo.Encoding(), teWindows1252);
+  EXPECT_EQ(Walk(wSegundo), (std::vector<std::string>{"|A|são\xC3\xA7|", "|B|", "|D|"}));
+  // Another file, or another encoding asked for, is opened on its own.
+  TArquivoTeste g("|X|\r\n");
+  wSegundo.OpenFileAs(g.Nome, wPrimeiro);
+  EXPECT_EQ(Walk(wSegundo), (std::vector<std::string>{"|X|"}));
+  wSegundo.OpenFileAs(f.Nome, wPrimeiro, teISO88591);
+  EXPECT_EQ(wSegundo.Encoding(), teISO88591);
+  EXPECT_THROW(wSegundo.OpenFileAs(Fixture("nao_existe.txt"), wPrimeiro), Exception);
 }
 
 TEST(StringListReader, StreamedModeStepsBackAndSeeksByText) {

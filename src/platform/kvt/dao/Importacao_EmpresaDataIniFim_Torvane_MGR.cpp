@@ -28,7 +28,9 @@ void TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute() {
   if (wArquivo.empty()) return;
   std::error_code wErro;
   if (!std::filesystem::is_regular_file(wArquivo, wErro)) throw Exception("Arquivo não encontrado: " + wArquivo);
-  FSLArquivo.OpenFile(wArquivo);
+  // A pass after another over the same file, unchanged, keeps the count of its lines and its
+  // encoding: the file is not read through again to find them.
+  FSLArquivo.OpenFileAs(wArquivo, FSLArquivo);
 }
 
 void TImportacao_EmpresaDataIniFim_Torvane_MGR::SetDonoExecucao(TComponent* prDono) {
