@@ -119,10 +119,6 @@ CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_DOCUMENTOS (PTIPO VARCHAR(10), PSESSAO I
 AS
   DECLARE VARIABLE wCabecalho VARCHAR(63);
   DECLARE VARIABLE wCabecalhoSessao VARCHAR(63);
-  DECLARE VARIABLE wCodEmp INTEGER;
-  DECLARE VARIABLE wChave INTEGER;
-  DECLARE VARIABLE wEdita INTEGER;
-  DECLARE VARIABLE wFinal INTEGER;
   DECLARE VARIABLE wTabela VARCHAR(63);
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
   DECLARE VARIABLE wProc VARCHAR(63);
@@ -132,7 +128,6 @@ AS
   DECLARE VARIABLE wFim DATE;
   DECLARE VARIABLE wC100 VARCHAR(63);
   DECLARE VARIABLE wD100 VARCHAR(63);
-  DECLARE VARIABLE wDataDoc DATE;
   DECLARE VARIABLE wEmpData INTEGER;
 BEGIN
   wCabecalho = NULL;
@@ -150,35 +145,51 @@ BEGIN
     wC100 = 'OKA_EMP_TC100' || PTIPO;
     wD100 = 'OKA_EMP_TD100' || PTIPO;
   END
-  FOR EXECUTE STATEMENT ('SELECT BDCODEMP, BDCHAVE, BDEDITCHAVE, ' || COALESCE(wData, 'CAST(NULL AS DATE)') || ' FROM '
-      || wCabecalhoSessao || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0') (PSESSAO)
-      INTO :wCodEmp, :wChave, :wEdita, :wDataDoc
-  DO
+  -- The session's map (staged key, final key) of its consistent documents, in one statement; a
+  -- document mapped by an earlier call of the same transaction keeps its row. The ticket rows staged
+  -- with the exits take their document's final key here, once for the session, instead of through
+  -- the map's row trigger (which every other writer of the map still fires).
   BEGIN
-    wFinal = COALESCE(wEdita, wChave);
-    IF (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :wCodEmp
-                    AND C.BDCHAVESESSAO = :wChave)) THEN
-      INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
-        VALUES (:PSESSAO, :wCodEmp, :wChave, :wFinal);
-    -- A document that edits a stored one replaces it whatever the key it was staged under (its
-    -- stored key itself, once the session is keyed).
-    IF (wEdita IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TMP_ARVORE_EXCLUSAO A WHERE A.BDCODEMP = :wCodEmp
-                                           AND A.BDCHAVE = :wEdita)) THEN
-      INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) VALUES (:wCodEmp, :wEdita);
-    -- The documents' dates, per company (a session of one company makes one call).
-    IF (wCodEmp IS DISTINCT FROM wEmpData) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
+    EXECUTE STATEMENT ('INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
+        || 'SELECT S.BDSESSAO, S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE) FROM ' || wCabecalhoSessao
+        || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM '
+        || 'TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = S.BDSESSAO AND C.BDCODEMP = S.BDCODEMP '
+        || 'AND C.BDCHAVESESSAO = S.BDCHAVE)') (PSESSAO);
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', NULL);
+    -- A refused map leaves the context unset for the rest of the transaction.
+    WHEN ANY DO
     BEGIN
-      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
-      wEmpData = wCodEmp;
-      wIni = NULL;
-      wFim = NULL;
+      RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', NULL);
+      EXCEPTION;
     END
-    wIni = MINVALUE(COALESCE(wIni, wDataDoc), COALESCE(wDataDoc, wIni));
-    wFim = MAXVALUE(COALESCE(wFim, wDataDoc), COALESCE(wDataDoc, wFim));
   END
+  UPDATE TMP_OKA_EMP_TD400SAI_TEMP T SET T.BDEDITCHAVE = (SELECT C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C
+      WHERE C.BDSESSAO = T.BDSESSAO AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE)
+    WHERE T.BDSESSAO = :PSESSAO AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = T.BDSESSAO
+      AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE);
+  UPDATE TMP_OKA_EMP_TD411SAI_TEMP T SET T.BDEDITCHAVE = (SELECT C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C
+      WHERE C.BDSESSAO = T.BDSESSAO AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE)
+    WHERE T.BDSESSAO = :PSESSAO AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = T.BDSESSAO
+      AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE);
+  UPDATE TMP_OKA_EMP_TD420SAI_TEMP T SET T.BDEDITCHAVE = (SELECT C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C
+      WHERE C.BDSESSAO = T.BDSESSAO AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE)
+    WHERE T.BDSESSAO = :PSESSAO AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = T.BDSESSAO
+      AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE);
+  -- A document that edits a stored one replaces it whatever the key it was staged under (its
+  -- stored key itself, once the session is keyed).
+  EXECUTE STATEMENT ('INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) SELECT DISTINCT S.BDCODEMP, S.BDEDITCHAVE FROM '
+      || wCabecalhoSessao || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 '
+      || 'AND S.BDEDITCHAVE IS NOT NULL') (PSESSAO);
+  -- The documents' dates, per company.
+  IF (wData IS NOT NULL) THEN
+    FOR EXECUTE STATEMENT ('SELECT BDCODEMP, MIN(' || wData || '), MAX(' || wData || ') FROM ' || wCabecalhoSessao
+        || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0 GROUP BY BDCODEMP') (PSESSAO)
+        INTO :wEmpData, :wIni, :wFim
+    DO
+      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
   EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
-  EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
   -- Whether a document replaces a stored one under another key than its staged one (looked for
   -- once, for every table).
   wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
