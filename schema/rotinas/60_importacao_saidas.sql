@@ -104,6 +104,20 @@ BEGIN
     EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
 END^
 
+-- The consistent staged documents of session PSESSAO in the staged header table PCABECALHO (its
+-- name is data: the registry's, TDOCUMENTO_TIPOS), each with the key it is stored under (the stored
+-- document it edits, else its staged key) and the stored document it edits, if any.
+CREATE OR ALTER PROCEDURE SP_DOCUMENTOS_CONSISTENTES_SESSAO (PSESSAO INTEGER, PCABECALHO VARCHAR(63))
+RETURNS (BDCODEMP INTEGER, BDCHAVESESSAO INTEGER, BDCHAVE INTEGER, BDEDITCHAVE INTEGER)
+AS
+BEGIN
+  FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE), S.BDEDITCHAVE FROM '
+      || PCABECALHO || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0') (PSESSAO)
+      INTO :BDCODEMP, :BDCHAVESESSAO, :BDCHAVE, :BDEDITCHAVE
+  DO
+    SUSPEND;
+END^
+
 -- Commit of the staged documents of a session of the registry's kind PTIPO ('SAI' exits, 'ENT'
 -- entries; TDOCUMENTO_TIPOS names the kind's stored and staged header tables): the consistent
 -- documents (BDINCONSISTENTE not set) are copied, each under its final key (BDEDITCHAVE names the
@@ -151,11 +165,11 @@ BEGIN
   -- the map's row trigger (which every other writer of the map still fires).
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
-    EXECUTE STATEMENT ('INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
-        || 'SELECT S.BDSESSAO, S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE) FROM ' || wCabecalhoSessao
-        || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM '
-        || 'TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = S.BDSESSAO AND C.BDCODEMP = S.BDCODEMP '
-        || 'AND C.BDCHAVESESSAO = S.BDCHAVE)') (PSESSAO);
+    INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+      SELECT :PSESSAO, D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE
+        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao) D
+       WHERE NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                           AND C.BDCODEMP = D.BDCODEMP AND C.BDCHAVESESSAO = D.BDCHAVESESSAO);
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', NULL);
     -- A refused map leaves the context unset for the rest of the transaction.
     WHEN ANY DO
@@ -178,9 +192,9 @@ BEGIN
       AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE);
   -- A document that edits a stored one replaces it whatever the key it was staged under (its
   -- stored key itself, once the session is keyed).
-  EXECUTE STATEMENT ('INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) SELECT DISTINCT S.BDCODEMP, S.BDEDITCHAVE FROM '
-      || wCabecalhoSessao || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 '
-      || 'AND S.BDEDITCHAVE IS NOT NULL') (PSESSAO);
+  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
+    SELECT DISTINCT D.BDCODEMP, D.BDEDITCHAVE FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao) D
+     WHERE D.BDEDITCHAVE IS NOT NULL;
   -- The documents' dates, per company.
   IF (wData IS NOT NULL) THEN
     FOR EXECUTE STATEMENT ('SELECT BDCODEMP, MIN(' || wData || '), MAX(' || wData || ') FROM ' || wCabecalhoSessao
