@@ -353,6 +353,86 @@ inline TMemoriaMotor MemoriaMotor(TConexaoBanco& prCon) {
   return w;
 }
 
+// The engine's own counts of the record operations of prCon's attachment since it opened, per table
+// (reads by index and in full, inserts, updates, deletes, and the versions it backed out, purged or
+// expunged): where the database's part of a job goes, next to its floor's.
+struct TOperacoesTabela {
+  long long Indice = 0, Sequencial = 0, Inseridas = 0, Alteradas = 0, Apagadas = 0, Versoes = 0;
+  long long Total() const { return Indice + Sequencial + Inseridas + Alteradas + Apagadas + Versoes; }
+};
+inline std::map<std::string, TOperacoesTabela> OperacoesPorTabela(TConexaoBanco& prCon) {
+  static const unsigned char cItens[] = {isc_info_read_idx_count, isc_info_read_seq_count, isc_info_insert_count,
+                                         isc_info_update_count,   isc_info_delete_count,   isc_info_backout_count,
+                                         isc_info_purge_count,    isc_info_expunge_count};
+  std::map<int, TOperacoesTabela> wPorId;
+  std::vector<unsigned char> wBuf(1 << 16);
+  for (;;) {
+    fb::TStatus wSt;
+    prCon.Attachment()->getInfo(wSt.Get(), sizeof cItens, cItens, static_cast<unsigned>(wBuf.size()), wBuf.data());
+    bool wTruncada = false;
+    for (size_t i = 0; i < wBuf.size() && wBuf[i] != isc_info_end;) {
+      const unsigned char wItem = wBuf[i];
+      if (wItem == isc_info_truncated) {
+        wTruncada = true;
+        break;
+      }
+      const size_t n = wBuf[i + 1] | (wBuf[i + 2] << 8);
+      for (size_t k = i + 3; k + 6 <= i + 3 + n; k += 6) {
+        const int wId = wBuf[k] | (wBuf[k + 1] << 8);
+        const long long v = static_cast<long long>(static_cast<uint32_t>(wBuf[k + 2] | (wBuf[k + 3] << 8) |
+                                                                         (wBuf[k + 4] << 16) | (wBuf[k + 5] << 24)));
+        auto& o = wPorId[wId];
+        switch (wItem) {
+          case isc_info_read_idx_count: o.Indice += v; break;
+          case isc_info_read_seq_count: o.Sequencial += v; break;
+          case isc_info_insert_count: o.Inseridas += v; break;
+          case isc_info_update_count: o.Alteradas += v; break;
+          case isc_info_delete_count: o.Apagadas += v; break;
+          default: o.Versoes += v; break;
+        }
+      }
+      i += 3 + n;
+    }
+    if (!wTruncada) break;
+    wPorId.clear();
+    wBuf.resize(wBuf.size() * 4);
+  }
+  std::map<std::string, TOperacoesTabela> w;
+  if (wPorId.empty()) return w;
+  for (const auto& r : prCon.ConsultaSQL("select RDB$RELATION_ID, trim(RDB$RELATION_NAME) from RDB$RELATIONS")) {
+    const auto i = wPorId.find(static_cast<int>(r[0].AsInt64Def()));
+    if (i != wPorId.end()) w[r[1].AsString()] = i->second;
+  }
+  return w;
+}
+
+// Prints what the database did for prOQue between two counts of OperacoesPorTabela: one line of
+// totals and, with ESCRITA_BENCH_TABELAS set, the prMaximo tables with the most operations.
+inline void ImprimeOperacoes(const char* prOQue, const std::map<std::string, TOperacoesTabela>& prAntes,
+                             const std::map<std::string, TOperacoesTabela>& prDepois, size_t prMaximo = 20) {
+  std::vector<std::pair<std::string, TOperacoesTabela>> wDif;
+  TOperacoesTabela t;
+  for (const auto& [n, d] : prDepois) {
+    TOperacoesTabela a;
+    if (const auto i = prAntes.find(n); i != prAntes.end()) a = i->second;
+    TOperacoesTabela x{d.Indice - a.Indice,       d.Sequencial - a.Sequencial, d.Inseridas - a.Inseridas,
+                       d.Alteradas - a.Alteradas, d.Apagadas - a.Apagadas,     d.Versoes - a.Versoes};
+    if (x.Total() == 0) continue;
+    t.Indice += x.Indice, t.Sequencial += x.Sequencial, t.Inseridas += x.Inseridas, t.Alteradas += x.Alteradas,
+        t.Apagadas += x.Apagadas, t.Versoes += x.Versoes;
+    wDif.emplace_back(n, x);
+  }
+  std::printf("operações do banco (%s): %lld lidas por índice, %lld lidas em sequência, %lld inseridas, %lld "
+              "alteradas, %lld apagadas, %lld versões desfeitas ou limpas\n",
+              prOQue, t.Indice, t.Sequencial, t.Inseridas, t.Alteradas, t.Apagadas, t.Versoes);
+  if (!std::getenv("ESCRITA_BENCH_TABELAS")) return;
+  std::sort(wDif.begin(), wDif.end(), [](const auto& a, const auto& b) { return a.second.Total() > b.second.Total(); });
+  if (wDif.size() > prMaximo) wDif.resize(prMaximo);
+  for (const auto& [n, x] : wDif)
+    std::printf("  %-40s índice %9lld sequência %9lld inseridas %8lld alteradas %8lld apagadas %8lld versões %8lld\n",
+                n.c_str(), x.Indice, x.Sequencial, x.Inseridas, x.Alteradas, x.Apagadas, x.Versoes);
+}
+
 // "razão <what> / piso: 0.42" (the job's rate over its floor's, measured in the same run).
 inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
   std::printf("razão %s / piso: %.2f\n", prOQue, prTaxaPiso > 0 ? prTaxa / prTaxaPiso : 0.0);

@@ -514,7 +514,9 @@ int main(int argc, char** argv) {
           "--leiaute 10 --desde 202001",
           "empresa nfse --codigo 2 --participante 52998224725 --especie NFSE --serie A",
           "empresa criar --codigo 9 --nome 'Bench quarto' --cnpj 11222333000262 --uf BA --municipio 2927408",
-          "empresa nfse --codigo 9 --participante 52998224725 --especie NFSE --serie A"}) {
+          "empresa nfse --codigo 9 --participante 52998224725 --especie NFSE --serie A",
+          "empresa criar --codigo 8 --nome 'Bench memória' --cnpj 11222333000343 --uf BA --municipio 2927408",
+          "empresa nfse --codigo 8 --participante 52998224725 --especie NFSE --serie A"}) {
       const std::string c = std::string("'") + ESCRITA_EXECUTAVEL + "' " + a + " --banco '" + wBanco + "' >/dev/null";
       if (std::system(c.c_str()) != 0) throw Exception("falhou: escrita " + a);
     }
@@ -561,9 +563,11 @@ int main(int argc, char** argv) {
     };
     const std::vector<std::string> wArquivos = Notas(wNotas, "s", "11222333000181");
     const double wMemAntes = bench::MemoriaMB();
+    const auto wOperacoesAntes = bench::OperacoesPorTabela(wCon);
     const auto t = std::chrono::steady_clock::now();
-    const double wPicoN = Importa(1, wArquivos);
+    const double wPicoPrimeira = Importa(1, wArquivos);
     const double s = bench::Segundos(t);
+    const auto wOperacoesDepois = bench::OperacoesPorTabela(wCon);
     const double wTaxa = wNotas / (s > 0 ? s : 1e-9);
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def();
     if (wGravadas != wNotas)
@@ -576,16 +580,24 @@ int main(int argc, char** argv) {
     std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
                 bench::ResumoTabelas(wCon, 1, wTabelas));
     long long wLinhasPiso = 0;
+    const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
     const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
+    bench::ImprimeOperacoes("importação", wOperacoesAntes, wOperacoesDepois);
+    bench::ImprimeOperacoes("piso", wOperacoesPiso, bench::OperacoesPorTabela(wCon));
     const double wTaxaPiso = wNotas / (sPiso > 0 ? sPiso : 1e-9);
     std::printf("piso: %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n", wLinhasPiso,
                 wTabelas.size(), sPiso, wTaxaPiso);
     bench::ImprimeRazao("importação", wTaxa, wTaxaPiso);
     std::printf("meta: a importação ao menos um terço do piso: %s\n",
                 wTaxa * 3 >= wTaxaPiso ? "atingida" : "não atingida nesta execução");
-    // The same import with a quarter of the notes, for a company of its own (company 1's rows stay).
+    // Memory flat in N: the same import with a quarter of the notes and then with all of them, each for a
+    // company of its own (company 1's rows stay). Both after the timed run: the first import of a
+    // process also pays once for what any later one reuses — the program's code paged in, the engine's
+    // compiled routines and triggers and its metadata (about 25 MB) — which is not memory per note.
     const int wQuarto = std::max(1, wNotas / 4);
     const double wPicoQuarto = Importa(9, Notas(wQuarto, "q", "11222333000262"));
+    const double wPicoN = Importa(8, Notas(wNotas, "m", "11222333000343"));
+    std::printf("memória da primeira importação do processo: pico +%.1f MB com %d notas\n", wPicoPrimeira, wNotas);
     std::printf("memória da importação: pico +%.1f MB com %d notas, +%.1f MB com %d (%.2f KB a mais por nota a mais); "
                 "meta: plana em N (o pico com N notas não passa de 10%% acima do pico com N/4): %s\n",
                 wPicoQuarto, wQuarto, wPicoN, wNotas,

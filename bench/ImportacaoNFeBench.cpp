@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
       TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
                                   ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wRetidos));
     double wTaxa = 0;
+    std::pair<std::map<std::string, bench::TOperacoesTabela>, std::map<std::string, bench::TOperacoesTabela>> wOperacoes;
     auto Importa = [&](const fs::path& prPasta, int prQtd) {
       std::vector<std::string> wArquivos;
       for (const auto& a : fs::directory_iterator(prPasta)) wArquivos.push_back(a.path().string());
@@ -123,10 +124,12 @@ int main(int argc, char** argv) {
       f->FTipoImportacaoAutomatica = tiaTrovo;
       f->FChamarTreeview = wTela;
       for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
+      const auto o = bench::OperacoesPorTabela(wCon);
       const auto t = std::chrono::steady_clock::now();
       const double c = SegundosCPU();
       f->IniciaProcesso();
       const double s = Segundos(t), sc = SegundosCPU() - c;
+      wOperacoes = {o, bench::OperacoesPorTabela(wCon)};
       wTaxa = prQtd / (s > 0 ? s : 1e-9);
       std::printf("importação%s: %d notas em %.2f s (%.0f notas/s; processador %.2f s, %.0f notas/s); memória residente "
                   "(pico) %.1f MB\n",
@@ -149,8 +152,11 @@ int main(int argc, char** argv) {
     }
     const double sParse = Segundos(tp);
     long long wLinhasPiso = 0;
+    const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
     const double sInsercao = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
     const double sPiso = sParse + sInsercao;
+    bench::ImprimeOperacoes("importação", wOperacoes.first, wOperacoes.second);
+    bench::ImprimeOperacoes("piso", wOperacoesPiso, bench::OperacoesPorTabela(wCon));
     std::printf("piso: %d notas lidas de novo e %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n",
                 wNotas, wLinhasPiso, wTabelas.size(), sPiso, wNotas / (sPiso > 0 ? sPiso : 1e-9));
     bench::ImprimeRazao("importação", wTaxa, wNotas / (sPiso > 0 ? sPiso : 1e-9));

@@ -139,7 +139,9 @@ int main(int argc, char** argv) {
     const long long wLinhasG = EscreveArquivo(wGrande, wLinhas, wDocsP + 1, wDocsG);
     const double wBase = ResidenteMB(), wHeapBase = HeapMB();
     const TMedida p = Importa(wPequeno, wLinhasP, wDocsP);
+    const auto wOperacoesAntes = bench::OperacoesPorTabela(wCon);
     const TMedida g = Importa(wGrande, wLinhasG, wDocsG);
+    const auto wOperacoesDepois = bench::OperacoesPorTabela(wCon);
     const long long wSaidas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
     if (wSaidas != wDocsP + wDocsG)
       throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wDocsP + wDocsG) + " notas");
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
         wSaidas + wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1").AsInt64Def() +
         wCon.ValorSQL("select count(*) from OKA_EMP_TC190SAI where BDCODEMP = 1").AsInt64Def();
     wCon.ExecSQL("CREATE TABLE BENCH_PISO (BDCODEMP INTEGER, BDCHAVE INTEGER, BDVALOR NUMERIC(18, 4), BDTEXTO VARCHAR(60))");
+    const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
     const auto t0 = std::chrono::steady_clock::now();
     {
       TEscopoTransacao wTr(wCon);
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
       wTr.Commit();
     }
     const double sPiso = Segundos(t0);
+    bench::ImprimeOperacoes("importação do arquivo grande", wOperacoesAntes, wOperacoesDepois);
+    bench::ImprimeOperacoes("piso", wOperacoesPiso, bench::OperacoesPorTabela(wCon));
     std::printf("arquivo pequeno: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", p.Linhas, p.Documentos,
                 p.Segundos, p.Linhas / (p.Segundos > 0 ? p.Segundos : 1e-9));
     std::printf("arquivo grande: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; meta 100000)\n", g.Linhas,
