@@ -106,14 +106,18 @@ END^
 
 -- The consistent staged documents of session PSESSAO in the staged header table PCABECALHO (its
 -- name is data: the registry's, TDOCUMENTO_TIPOS), each with the key it is stored under (the stored
--- document it edits, else its staged key) and the stored document it edits, if any.
-CREATE OR ALTER PROCEDURE SP_DOCUMENTOS_CONSISTENTES_SESSAO (PSESSAO INTEGER, PCABECALHO VARCHAR(63))
-RETURNS (BDCODEMP INTEGER, BDCHAVESESSAO INTEGER, BDCHAVE INTEGER, BDEDITCHAVE INTEGER)
+-- document it edits, else its staged key), the stored document it edits, if any, and the date of its
+-- column PDATA (none without it), by company and staged key (the header's index).
+CREATE OR ALTER PROCEDURE SP_DOCUMENTOS_CONSISTENTES_SESSAO (PSESSAO INTEGER, PCABECALHO VARCHAR(63),
+  PDATA VARCHAR(63) = NULL)
+RETURNS (BDCODEMP INTEGER, BDCHAVESESSAO INTEGER, BDCHAVE INTEGER, BDEDITCHAVE INTEGER, BDDATA DATE)
 AS
 BEGIN
-  FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE), S.BDEDITCHAVE FROM '
-      || PCABECALHO || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0') (PSESSAO)
-      INTO :BDCODEMP, :BDCHAVESESSAO, :BDCHAVE, :BDEDITCHAVE
+  FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE), S.BDEDITCHAVE, '
+      || IIF(COALESCE(PDATA, '') = '', 'CAST(NULL AS DATE)', 'S.' || PDATA) || ' FROM '
+      || PCABECALHO || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0'
+      || ' ORDER BY S.BDSESSAO, S.BDCODEMP, S.BDCHAVE') (PSESSAO)
+      INTO :BDCODEMP, :BDCHAVESESSAO, :BDCHAVE, :BDEDITCHAVE, :BDDATA
   DO
     SUSPEND;
 END^
@@ -143,6 +147,12 @@ AS
   DECLARE VARIABLE wC100 VARCHAR(63);
   DECLARE VARIABLE wD100 VARCHAR(63);
   DECLARE VARIABLE wEmpData INTEGER;
+  DECLARE VARIABLE wEmp INTEGER;
+  DECLARE VARIABLE wChaveSessao INTEGER;
+  DECLARE VARIABLE wChave INTEGER;
+  DECLARE VARIABLE wEditada INTEGER;
+  DECLARE VARIABLE wDia DATE;
+  DECLARE VARIABLE wEdita SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -159,17 +169,40 @@ BEGIN
     wC100 = 'OKA_EMP_TC100' || PTIPO;
     wD100 = 'OKA_EMP_TD100' || PTIPO;
   END
-  -- The session's map (staged key, final key) of its consistent documents, in one statement; a
-  -- document mapped by an earlier call of the same transaction keeps its row. The ticket rows staged
-  -- with the exits take their document's final key here, once for the session, instead of through
-  -- the map's row trigger (which every other writer of the map still fires).
+  -- One pass over the session's consistent documents, by company: each one's row of the session's
+  -- map (staged key, final key; a document mapped by an earlier call of the same transaction keeps
+  -- its row), whether any replaces a stored one, and each company's first and last dates. The ticket
+  -- rows staged with the exits take their document's final key below, once for the session, instead
+  -- of through the map's row trigger (which every other writer of the map still fires).
+  wEdita = 0;
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
-    INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
-      SELECT :PSESSAO, D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE
-        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao) D
-       WHERE NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
-                           AND C.BDCODEMP = D.BDCODEMP AND C.BDCHAVESESSAO = D.BDCHAVESESSAO);
+    FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA
+        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao, :wData) D
+        INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia
+    DO
+    BEGIN
+      IF (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                        AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
+        INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+          VALUES (:PSESSAO, :wEmp, :wChaveSessao, :wChave);
+      IF (wEditada IS NOT NULL) THEN wEdita = 1;
+      IF (wEmpData IS DISTINCT FROM wEmp) THEN
+      BEGIN
+        IF (wEmpData IS NOT NULL) THEN
+          EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+        wEmpData = wEmp;
+        wIni = NULL;
+        wFim = NULL;
+      END
+      IF (wDia IS NOT NULL) THEN
+      BEGIN
+        IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
+        IF (wFim IS NULL OR wDia > wFim) THEN wFim = wDia;
+      END
+    END
+    IF (wEmpData IS NOT NULL) THEN
+      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', NULL);
     -- A refused map leaves the context unset for the rest of the transaction.
     WHEN ANY DO
@@ -191,17 +224,11 @@ BEGIN
     WHERE T.BDSESSAO = :PSESSAO AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = T.BDSESSAO
       AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVESESSAO = T.BDCHAVE);
   -- A document that edits a stored one replaces it whatever the key it was staged under (its
-  -- stored key itself, once the session is keyed).
-  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
-    SELECT DISTINCT D.BDCODEMP, D.BDEDITCHAVE FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao) D
-     WHERE D.BDEDITCHAVE IS NOT NULL;
-  -- The documents' dates, per company.
-  IF (wData IS NOT NULL) THEN
-    FOR EXECUTE STATEMENT ('SELECT BDCODEMP, MIN(' || wData || '), MAX(' || wData || ') FROM ' || wCabecalhoSessao
-        || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0 GROUP BY BDCODEMP') (PSESSAO)
-        INTO :wEmpData, :wIni, :wFim
-    DO
-      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+  -- stored key itself, once the session is keyed); a session of new documents only has none.
+  IF (wEdita = 1) THEN
+    INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
+      SELECT DISTINCT D.BDCODEMP, D.BDEDITCHAVE FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao) D
+       WHERE D.BDEDITCHAVE IS NOT NULL;
   EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
   -- Whether a document replaces a stored one under another key than its staged one (looked for

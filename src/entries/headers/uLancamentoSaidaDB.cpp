@@ -291,9 +291,12 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
   // An exit of a locked period (by its issue day, as one held in memory) stays out of the commit.
   RetemBloqueadosSessao(prLista, "BDDATAEMISSAO");
   const std::string S = std::to_string(GetSessaoImp());
-  // The pre-accounting procedures take the whole session under one company's plan.
-  if (saida::Inteiro(Conexao(),
-                     "select count(distinct BDCODEMP) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S) > 1)
+  // The pre-accounting procedures take the whole session under one company's plan. A second company
+  // is one above the session's first: two looks by the header's index (session, company), instead of
+  // reading every staged exit.
+  if (saida::Inteiro(Conexao(), "select first 1 1 from TMP_OKA_EMP_TMOVSAI_TEMP A where A.BDSESSAO = " + S +
+                                    " and A.BDCODEMP > (select first 1 B.BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP B "
+                                    "where B.BDSESSAO = " + S + " order by B.BDSESSAO, B.BDCODEMP)") > 0)
     prLista->Add_Erro("Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
   // The account findings of the check, as the set-wise accounting reports them.
   const std::string wAchados = fGetSQLInconsistencias(GetSessaoImp(), wEmp, Owner());
