@@ -153,6 +153,7 @@ AS
   DECLARE VARIABLE wEditada INTEGER;
   DECLARE VARIABLE wDia DATE;
   DECLARE VARIABLE wEdita SMALLINT;
+  DECLARE VARIABLE wMapeada SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -174,7 +175,10 @@ BEGIN
   -- its row), whether any replaces a stored one, and each company's first and last dates. The ticket
   -- rows staged with the exits take their document's final key below, once for the session, instead
   -- of through the map's row trigger (which every other writer of the map still fires).
+  -- A session without rows in the map yet (the first call of the transaction) needs no look per
+  -- document for one.
   wEdita = 0;
+  wMapeada = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO), 1, 0);
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
     FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA
@@ -182,8 +186,8 @@ BEGIN
         INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia
     DO
     BEGIN
-      IF (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
-                        AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
+      IF (wMapeada = 0 OR NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                                        AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
         INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
           VALUES (:PSESSAO, :wEmp, :wChaveSessao, :wChave);
       IF (wEditada IS NOT NULL) THEN wEdita = 1;

@@ -105,12 +105,10 @@ std::vector<std::pair<int, int>> ChavesFinaisSessao(TDAOFactory* prDAO, const ch
 }
 
 void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript) {
+  // By document and, for a foreign participant, by name, in one pass over the staged headers.
   TTextoSQL d("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO(");
-  d.Literal(prCabecalhoSessao) << ", 'BDCODTER', 'BDCNPJ', " << prSessao << ")";
+  d.Literal(prCabecalhoSessao) << ", 'BDCODTER', 'BDCNPJ', " << prSessao << ", 1)";
   prScript.push_back(d.Texto());
-  TTextoSQL e("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO(");
-  e.Literal(prCabecalhoSessao) << ", " << prSessao << ")";
-  prScript.push_back(e.Texto());
 }
 
 void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std::vector<std::string>& prScript) {

@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
@@ -73,7 +74,7 @@ protected:
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 
   void SetUp() override {
-    for (int e : {1, 2})
+    for (int e : {1, 2, 3})
       Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (" + std::to_string(e) + ", 'Empresa " +
            std::to_string(e) + "')");
   }
@@ -171,6 +172,47 @@ TEST_P(CopiaSessaoGatilhos, TheCommitStoresTheDocumentsAsTheRowByRowWritersAndNo
   EXPECT_EQ(Saidas(1), Saidas(2));
   for (const std::string& t : {Encenada(T.Cabecalho), Encenada(C100()), Encenada(D100())})
     EXPECT_EQ(C.ValorSQL("SELECT COUNT(*) FROM " + t + " WHERE BDSESSAO = 41").AsInt64Def(), 0) << t;
+  Confere();
+}
+
+// One session of two companies (an office's run over several files), each with an inconsistent
+// document the unattended review keeps staged: each company notes its own stored documents' dates,
+// never the other company's nor the held document's; the held documents stay staged with their
+// C100 and D100 rows, and the stored ones are those the row by row writers store.
+TEST_P(CopiaSessaoGatilhos, ASessionOfTwoCompaniesNotesEachCompanysOwnDatesAndKeepsTheHeldDocumentsStaged) {
+  TConexaoBanco& C = FBanco.Conexao();
+  C.StartTransaction();
+  Encena(1, 43);
+  Encena(2, 43);
+  // Company 1's January document and company 2's March one are held.
+  Exec("UPDATE " + Encenada(T.Cabecalho) + " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = 43 AND ((BDCODEMP = 1 AND "
+       "BDCHAVE = 702) OR (BDCODEMP = 2 AND BDCHAVE = 703))");
+  Exec(Commit(43));
+  EXPECT_EQ(Tocados(1), "2024-02-01 a 2024-03-20");
+  EXPECT_EQ(Tocados(2), "2024-01-05 a 2024-02-10");
+  C.Commit();
+  const auto Chaves = [&](const std::string& prTabela, const std::string& prOnde) {
+    std::vector<std::string> w;
+    for (const auto& r : C.ConsultaSQL("SELECT BDCODEMP || '/' || BDCHAVE FROM " + prTabela + " WHERE " + prOnde +
+                                       " ORDER BY BDCODEMP, BDCHAVE"))
+      w.push_back(r[0].AsString());
+    return w;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Chaves(Tabela(T.Cabecalho), "1 = 1"), (V{"1/701", "1/703", "1/704", "2/701", "2/702", "2/704"}));
+  EXPECT_EQ(Chaves(Encenada(T.Cabecalho), "BDSESSAO = 43"), (V{"1/702", "2/703"}));
+  EXPECT_EQ(Chaves(Encenada(C100()), "BDSESSAO = 43"), (V{"1/702", "2/703"}));
+  EXPECT_EQ(Chaves(Encenada(D100()), "BDSESSAO = 43"), (V{"1/702", "2/703"}));
+  // The documents stored by the session are those the row by row writers store.
+  C.StartTransaction();
+  GravaLinhaALinha(3);
+  C.Commit();
+  const V wLinhaALinha = Saidas(3);
+  for (const auto& [wEmp, wRetida] : {std::pair{1, 1u}, std::pair{2, 2u}}) {
+    V wEsperadas = wLinhaALinha;
+    wEsperadas.erase(wEsperadas.begin() + wRetida);
+    EXPECT_EQ(Saidas(wEmp), wEsperadas) << wEmp;
+  }
   Confere();
 }
 
