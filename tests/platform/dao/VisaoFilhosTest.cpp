@@ -13,6 +13,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -381,4 +383,80 @@ TEST_F(VisaoFilhosTest, ASortedChildFollowsItsSortColumnWrittenInPlace) {
     ASSERT_TRUE(VaiAoPai(20));
     EXPECT_EQ(Mostrados(), std::vector<int>{150});
   }
+}
+
+// Parents and children appended and then let go with the objects emptied, before any write, and
+// again after a write: the rows appended next hold only the values given to them (every other
+// column null, shown and stored), each parent shows and writes only its own children, and what a
+// write left stored is not written again.
+TEST_F(GravacaoFilhosTest, RowsAppendedAfterTheObjectsWereEmptiedHoldOnlyTheirOwnValues) {
+  auto wRodada = [&](int prBase, bool prDescarta) {
+    for (int k = 1; k <= 6; ++k) {
+      Pai(prBase + k);
+      FPai->Edit();
+      FPai->FN("BDSERIE").SetAsString("ZZ");
+      FPai->FN("BDCODTER").SetAsInteger(77);
+      FPai->Post();
+    }
+    for (int k = 1; k <= 6; ++k)
+      for (int j = 0; j < k % 3 + 1; ++j) {
+        Filho(prBase + k, prBase * 10 + k * 10 + j);
+        FFilho->Edit();
+        FFilho->FN("BDJUSTIFICATIVA").SetAsString("DESCARTADA");
+        FFilho->FN("BDCODTIPO").SetAsInteger(77);
+        FFilho->Post();
+      }
+    if (!prDescarta) return;
+    FFilho->EmptyDataSetDao();
+    FPai->EmptyDataSetDao();
+    FEsperado.clear();
+  };
+  // Rows let go before any write, and the rows appended in their place.
+  wRodada(100, true);
+  for (int k = 1; k <= 5; ++k) Pai(k * 10);
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 0; j < k % 4; ++j) Filho(k * 10, k * 100 + j);
+  auto wConfereNulos = [&](const char* prPasso) {
+    for (FPai->First(); !FPai->Eof(); FPai->Next()) {
+      EXPECT_TRUE(FPai->FN("BDSERIE").IsNull()) << prPasso << ": pai " << FPai->FN("BDCHAVE").AsInteger();
+      EXPECT_TRUE(FPai->FN("BDCODTER").IsNull()) << prPasso << ": pai " << FPai->FN("BDCHAVE").AsInteger();
+      for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) {
+        EXPECT_TRUE(FFilho->FN("BDJUSTIFICATIVA").IsNull()) << prPasso << ": filho " << FFilho->FN("BDCODSTATUSLAN").AsInteger();
+        EXPECT_TRUE(FFilho->FN("BDCODTIPO").IsNull()) << prPasso << ": filho " << FFilho->FN("BDCODSTATUSLAN").AsInteger();
+      }
+    }
+  };
+  EXPECT_EQ(FPai->RecordCount(), 5);
+  wConfereNulos("depois de esvaziar");
+  ConfereTodos("depois de esvaziar");
+  auto wEsperadoPrimeira = FEsperado;
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(wEsperadoPrimeira));
+  // Written rows let go, more rows appended and let go unwritten, then the last ones.
+  FFilho->EmptyDataSetDao();
+  FPai->EmptyDataSetDao();
+  FEsperado.clear();
+  wRodada(200, true);
+  Pai(60);
+  Filho(60, 6001);
+  Filho(60, 6002);
+  Pai(70);
+  Filho(70, 7001);
+  wConfereNulos("depois da gravação");
+  ConfereTodos("depois da gravação");
+  EXPECT_EQ(FPai->GetQtdPendentes(), 2);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 3);
+  FPai->CommitRetanningConsistentes();
+  auto wEsperado = Esperados(wEsperadoPrimeira);
+  wEsperado[60] = {6001, 6002};
+  wEsperado[70] = {7001};
+  EXPECT_EQ(Gravados(1), wEsperado);
+  TConexaoBanco& c = FBanco.Conexao();
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDSERIE IS NOT NULL OR BDCODTER IS NOT NULL").empty());
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENTSTATUS WHERE BDJUSTIFICATIVA IS NOT NULL OR BDCODTIPO IS NOT NULL")
+                  .empty());
+  EXPECT_EQ(FPai->GetQtdPendentes(), 0);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -244,6 +245,25 @@ void TComandoPreparado::Libera() {
     }
     Stmt = nullptr;
   }
+}
+
+void TDadosDAO::GuardaLivres() {
+  for (auto& r : Registros) {
+    if (Livres.size() >= cMaxLivres) break;
+    if (!r) continue;
+    for (Variant& v : r->Valores) v = Variant();
+    r->Originais.clear();
+    r->Estado = erGravado;
+    r->Pendente = false;
+    Livres.push_back(std::move(r));
+  }
+}
+
+std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
+  if (Livres.empty()) return std::make_unique<TRegistro>();
+  std::unique_ptr<TRegistro> r = std::move(Livres.back());
+  Livres.pop_back();
+  return r;
 }
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
@@ -521,8 +541,13 @@ bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::
     if (!v) continue;
     switch (v->VarType()) {
       case TVarType::Null: prChave += '\x01'; break;
-      case TVarType::Integer:
-      case TVarType::String: prChave += v->AsString(); break;
+      case TVarType::Integer: {
+        // The digits AsString gives, written in place (a key is made for every row indexed).
+        char wDigitos[24];
+        prChave.append(wDigitos, std::to_chars(wDigitos, wDigitos + sizeof wDigitos, v->AsInt64()).ptr);
+        break;
+      }
+      case TVarType::String: prChave += *v->TextPtr(); break;
       default: return false;
     }
     prChave += '\x02';
@@ -639,13 +664,16 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
     IndiceColunas = wColunas;
     Vigia(IndiceColunas);
   }
-  std::vector<const Variant*> wValores(wColunas.size(), nullptr);
+  // Work buffers kept by the object: a view of one parent row is looked up for every parent row
+  // read or written.
+  std::vector<const Variant*>& wValores = BuscaLigacaoValores;
+  wValores.assign(wColunas.size(), nullptr);
   for (size_t k = 0; k < wColunas.size() && k < prValores.size(); ++k)
     if (wColunas[k] >= 0) wValores[k] = &prValores[k];
-  std::string wChave;
+  std::string& wChave = BuscaLigacaoChave;
   if (!ChaveLigacao(wValores, wChave)) return false;
   // The rows appended since the last view go in.
-  std::string wChaveLinha;
+  std::string& wChaveLinha = BuscaLigacaoChaveLinha;
   for (; IndiceAte < Registros.size(); ++IndiceAte) {
     const TRegistro& r = *Registros[IndiceAte];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
@@ -1392,7 +1420,7 @@ void TDAOFactory::Append() {
   if (!FDados->Estrutura)
     throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados: não é possível incluir registros.");
   FDados->AtualizaVisao();
-  auto r = std::make_unique<TRegistro>();
+  std::unique_ptr<TRegistro> r = FDados->LinhaNova();
   r->Id = ++FDados->ProximoId;
   r->Valores.resize(FDados->Campos.size());
   r->Originais.resize(FDados->Campos.size());
