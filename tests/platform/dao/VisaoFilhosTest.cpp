@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -457,6 +460,74 @@ TEST_F(GravacaoFilhosTest, RowsAppendedAfterTheObjectsWereEmptiedHoldOnlyTheirOw
                   .empty());
   EXPECT_EQ(FPai->GetQtdPendentes(), 0);
   EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// Accented texts written into a text column by every way a value reaches a row (an appended row, a
+// parent row in edit with its children, a value given as a variant): the characters the code page
+// defines are kept as they are within the column's size counted in characters, the others become
+// their closest Latin form, a text too long is refused; the stored text is the one shown.
+TEST_F(GravacaoFilhosTest, AccentedTextsAreKeptConvertedOrRefusedAlikeByEveryWayOfWriting) {
+  struct TCaso {
+    const char* Texto;
+    bool Mantido;  // shown and stored as given, else as Utf8SomenteWin1252 gives it
+    bool Recusado;
+  };
+  const std::vector<TCaso> cCasos = {{"ação", true, false},       {"ÇÃOÉ€", true, false}, {"ÇÃOÉÍ", true, false},
+                                     {"ÇÃOÉÍÚ", true, true},      {"őŐ", false, false},    {"a\u0081b", false, false},
+                                     {"Łódź", false, false},       {"ÀÉÎõü", true, false}};
+  enum TModo { mInclusao, mEdicaoComFilhos, mVariante };
+  int wChave = 0;
+  std::map<int, std::string> wEsperados;
+  for (TModo m : {mInclusao, mEdicaoComFilhos, mVariante})
+    for (const TCaso& k : cCasos) {
+      const std::string wTexto = k.Texto;
+      const std::string wEsperado = k.Mantido ? wTexto : Utf8SomenteWin1252(wTexto);
+      if (!k.Mantido) { EXPECT_NE(wEsperado, wTexto) << wTexto; }
+      Pai(++wChave);
+      Filho(wChave, wChave * 10);
+      ASSERT_TRUE(VaiAoPai(wChave));
+      FPai->Edit();
+      auto wEscreve = [&] {
+        if (m == mInclusao) {
+          // In the appended row itself, before it is posted.
+          FPai->Cancel();
+          FPai->Append();
+          FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+          FPai->FN("BDCHAVE").SetAsInteger(wChave + 1000);
+          FPai->FN("BDSERIE").SetAsString(wTexto);
+        } else if (m == mEdicaoComFilhos) {
+          FPai->FN("BDSERIE").SetAsString(wTexto);
+        } else {
+          FPai->FN("BDSERIE").SetAsVariant(Variant(wTexto));
+        }
+      };
+      if (k.Recusado) {
+        try {
+          wEscreve();
+          ADD_FAILURE() << "aceito: " << wTexto;
+        } catch (const Exception& e) {
+          EXPECT_NE(std::string(e.what()).find("Valor longo demais para a coluna OKA_EMP_TMOVENT.BDSERIE"), std::string::npos)
+              << e.what();
+        }
+        FPai->Cancel();
+        continue;
+      }
+      wEscreve();
+      EXPECT_EQ(FPai->FN("BDSERIE").AsString(), wEsperado) << wTexto << " modo " << m;
+      const int wGuardada = FPai->FN("BDCHAVE").AsInteger();
+      FPai->Post();
+      if (m == mInclusao) FEsperado[wGuardada];
+      wEsperados[wGuardada] = wEsperado;
+    }
+  FPai->CommitRetanningConsistentes();
+  std::map<int, std::string> wGravados;
+  TConexaoBanco& c = FBanco.Conexao();
+  for (const auto& l : c.ConsultaSQL("SELECT BDCHAVE, BDSERIE FROM OKA_EMP_TMOVENT WHERE BDSERIE IS NOT NULL"))
+    wGravados[static_cast<int>(l[0].AsInt64())] = l[1].AsString();
+  EXPECT_EQ(wGravados, wEsperados);
+  EXPECT_EQ(Gravados(FEmpresa), Esperados(FEsperado));
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }

@@ -1106,15 +1106,19 @@ const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
 }
 
 namespace DAOFactoryRegistros_ {
-// A value already as the column stores it: of the column's kind and, for a text, of Windows-1252
-// characters (ASCII) within the column's size, for an integer within the column's range. Such a
+// A value already as the column stores it: of the column's kind and, for a text, of characters
+// Windows-1252 defines within the column's size, for an integer within the column's range. Such a
 // value needs no normalising: it is put in the row as it comes.
 bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
   switch (c.Tipo) {
     case ftString:
     case ftMemo: {
       const std::string* t = v.TextPtr();
-      return t && (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)) && SomenteAscii(*t);
+      if (!t) return false;
+      if (SomenteAscii(*t)) return c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres);
+      // Accented text the code page holds (most descriptions and names) is stored as it comes; the
+      // column's size counts its characters.
+      return Utf8JaWin1252(*t) && (c.Caracteres <= 0 || Utf8Length(*t) <= c.Caracteres);
     }
     case ftSmallint:
     case ftInteger:
@@ -1199,7 +1203,7 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
         s = v.AsString();
       // Only characters Windows-1252 can hold (others become their closest Latin form, else "?").
       const bool wAscii = SomenteAscii(s);
-      if (!wAscii) s = Utf8SomenteWin1252(s);
+      if (!wAscii && !Utf8JaWin1252(s)) s = Utf8SomenteWin1252(s);
       if (c.Caracteres > 0) {
         int wTam = wAscii ? static_cast<int>(s.size()) : Utf8Length(s);
         if (wTam > c.Caracteres)
