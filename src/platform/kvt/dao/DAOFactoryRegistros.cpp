@@ -1171,15 +1171,21 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
 // already as the column keeps it.
 void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
   TRegistro* r = FState == sdInsertDAO || FState == sdEditDAO ? FDados->RegistroAtual() : nullptr;
-  if (!r || !(FAggregateDAO.empty() || FState == sdInsertDAO) || prValor.IsNull() ||
-      !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+  if (!r || prValor.IsNull() || !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
     SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
     return;
   }
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   r->GuardaOriginais();
-  r->Valores[prIndex] = std::move(prValor);
+  if (FAggregateDAO.empty() || FState == sdInsertDAO) {
+    r->Valores[prIndex] = std::move(prValor);
+    FDados->LigacaoMudou(*r, prIndex);
+    return;
+  }
+  // A row with children, in edit: a changed value passes on to the children that hang on it.
+  Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(prValor));
   FDados->LigacaoMudou(*r, prIndex);
+  if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
 Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
