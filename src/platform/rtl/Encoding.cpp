@@ -383,8 +383,10 @@ bool AlreadyWin1252(std::string_view prUtf8) {
 
 }  // namespace
 
+bool Utf8JaWin1252(std::string_view prUtf8) { return IsAscii(prUtf8) || AlreadyWin1252(prUtf8); }
+
 std::string Utf8SomenteWin1252(std::string_view prUtf8) {
-  if (IsAscii(prUtf8) || AlreadyWin1252(prUtf8)) return std::string(prUtf8);
+  if (Utf8JaWin1252(prUtf8)) return std::string(prUtf8);
   return Win1252ToUtf8(ToSingleByte(prUtf8, [](char32_t c) {
     if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return -1;
     return Win1252Byte(c);

@@ -56,6 +56,8 @@ std::string Win1252ToUtf8(std::string_view prBytes);
 // every other character (the five code points the code page leaves undefined included) becomes its
 // closest Latin form, else "?".
 std::string Utf8SomenteWin1252(std::string_view prUtf8);
+// Whether Utf8SomenteWin1252 gives the text back as it is: every character one Windows-1252 defines.
+bool Utf8JaWin1252(std::string_view prUtf8);
 std::string Utf8ToLatin1(std::string_view prUtf8);
 std::string Latin1ToUtf8(std::string_view prBytes);
 

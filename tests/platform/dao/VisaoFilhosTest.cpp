@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -381,4 +386,148 @@ TEST_F(VisaoFilhosTest, ASortedChildFollowsItsSortColumnWrittenInPlace) {
     ASSERT_TRUE(VaiAoPai(20));
     EXPECT_EQ(Mostrados(), std::vector<int>{150});
   }
+}
+
+// Parents and children appended and then let go with the objects emptied, before any write, and
+// again after a write: the rows appended next hold only the values given to them (every other
+// column null, shown and stored), each parent shows and writes only its own children, and what a
+// write left stored is not written again.
+TEST_F(GravacaoFilhosTest, RowsAppendedAfterTheObjectsWereEmptiedHoldOnlyTheirOwnValues) {
+  auto wRodada = [&](int prBase, bool prDescarta) {
+    for (int k = 1; k <= 6; ++k) {
+      Pai(prBase + k);
+      FPai->Edit();
+      FPai->FN("BDSERIE").SetAsString("ZZ");
+      FPai->FN("BDCODTER").SetAsInteger(77);
+      FPai->Post();
+    }
+    for (int k = 1; k <= 6; ++k)
+      for (int j = 0; j < k % 3 + 1; ++j) {
+        Filho(prBase + k, prBase * 10 + k * 10 + j);
+        FFilho->Edit();
+        FFilho->FN("BDJUSTIFICATIVA").SetAsString("DESCARTADA");
+        FFilho->FN("BDCODTIPO").SetAsInteger(77);
+        FFilho->Post();
+      }
+    if (!prDescarta) return;
+    FFilho->EmptyDataSetDao();
+    FPai->EmptyDataSetDao();
+    FEsperado.clear();
+  };
+  // Rows let go before any write, and the rows appended in their place.
+  wRodada(100, true);
+  for (int k = 1; k <= 5; ++k) Pai(k * 10);
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 0; j < k % 4; ++j) Filho(k * 10, k * 100 + j);
+  auto wConfereNulos = [&](const char* prPasso) {
+    for (FPai->First(); !FPai->Eof(); FPai->Next()) {
+      EXPECT_TRUE(FPai->FN("BDSERIE").IsNull()) << prPasso << ": pai " << FPai->FN("BDCHAVE").AsInteger();
+      EXPECT_TRUE(FPai->FN("BDCODTER").IsNull()) << prPasso << ": pai " << FPai->FN("BDCHAVE").AsInteger();
+      for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) {
+        EXPECT_TRUE(FFilho->FN("BDJUSTIFICATIVA").IsNull()) << prPasso << ": filho " << FFilho->FN("BDCODSTATUSLAN").AsInteger();
+        EXPECT_TRUE(FFilho->FN("BDCODTIPO").IsNull()) << prPasso << ": filho " << FFilho->FN("BDCODSTATUSLAN").AsInteger();
+      }
+    }
+  };
+  EXPECT_EQ(FPai->RecordCount(), 5);
+  wConfereNulos("depois de esvaziar");
+  ConfereTodos("depois de esvaziar");
+  auto wEsperadoPrimeira = FEsperado;
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(wEsperadoPrimeira));
+  // Written rows let go, more rows appended and let go unwritten, then the last ones.
+  FFilho->EmptyDataSetDao();
+  FPai->EmptyDataSetDao();
+  FEsperado.clear();
+  wRodada(200, true);
+  Pai(60);
+  Filho(60, 6001);
+  Filho(60, 6002);
+  Pai(70);
+  Filho(70, 7001);
+  wConfereNulos("depois da gravação");
+  ConfereTodos("depois da gravação");
+  EXPECT_EQ(FPai->GetQtdPendentes(), 2);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 3);
+  FPai->CommitRetanningConsistentes();
+  auto wEsperado = Esperados(wEsperadoPrimeira);
+  wEsperado[60] = {6001, 6002};
+  wEsperado[70] = {7001};
+  EXPECT_EQ(Gravados(1), wEsperado);
+  TConexaoBanco& c = FBanco.Conexao();
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDSERIE IS NOT NULL OR BDCODTER IS NOT NULL").empty());
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENTSTATUS WHERE BDJUSTIFICATIVA IS NOT NULL OR BDCODTIPO IS NOT NULL")
+                  .empty());
+  EXPECT_EQ(FPai->GetQtdPendentes(), 0);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// Accented texts written into a text column by every way a value reaches a row (an appended row, a
+// parent row in edit with its children, a value given as a variant): the characters the code page
+// defines are kept as they are within the column's size counted in characters, the others become
+// their closest Latin form, a text too long is refused; the stored text is the one shown.
+TEST_F(GravacaoFilhosTest, AccentedTextsAreKeptConvertedOrRefusedAlikeByEveryWayOfWriting) {
+  struct TCaso {
+    const char* Texto;
+    bool Mantido;  // shown and stored as given, else as Utf8SomenteWin1252 gives it
+    bool Recusado;
+  };
+  const std::vector<TCaso> cCasos = {{"ação", true, false},       {"ÇÃOÉ€", true, false}, {"ÇÃOÉÍ", true, false},
+                                     {"ÇÃOÉÍÚ", true, true},      {"őŐ", false, false},    {"a\u0081b", false, false},
+                                     {"Łódź", false, false},       {"ÀÉÎõü", true, false}};
+  enum TModo { mInclusao, mEdicaoComFilhos, mVariante };
+  int wChave = 0;
+  std::map<int, std::string> wEsperados;
+  for (TModo m : {mInclusao, mEdicaoComFilhos, mVariante})
+    for (const TCaso& k : cCasos) {
+      const std::string wTexto = k.Texto;
+      const std::string wEsperado = k.Mantido ? wTexto : Utf8SomenteWin1252(wTexto);
+      if (!k.Mantido) { EXPECT_NE(wEsperado, wTexto) << wTexto; }
+      Pai(++wChave);
+      Filho(wChave, wChave * 10);
+      ASSERT_TRUE(VaiAoPai(wChave));
+      FPai->Edit();
+      auto wEscreve = [&] {
+        if (m == mInclusao) {
+          // In the appended row itself, before it is posted.
+          FPai->Cancel();
+          FPai->Append();
+          FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+          FPai->FN("BDCHAVE").SetAsInteger(wChave + 1000);
+          FPai->FN("BDSERIE").SetAsString(wTexto);
+        } else if (m == mEdicaoComFilhos) {
+          FPai->FN("BDSERIE").SetAsString(wTexto);
+        } else {
+          FPai->FN("BDSERIE").SetAsVariant(Variant(wTexto));
+        }
+      };
+      if (k.Recusado) {
+        try {
+          wEscreve();
+          ADD_FAILURE() << "aceito: " << wTexto;
+        } catch (const Exception& e) {
+          EXPECT_NE(std::string(e.what()).find("Valor longo demais para a coluna OKA_EMP_TMOVENT.BDSERIE"), std::string::npos)
+              << e.what();
+        }
+        FPai->Cancel();
+        continue;
+      }
+      wEscreve();
+      EXPECT_EQ(FPai->FN("BDSERIE").AsString(), wEsperado) << wTexto << " modo " << m;
+      const int wGuardada = FPai->FN("BDCHAVE").AsInteger();
+      FPai->Post();
+      if (m == mInclusao) FEsperado[wGuardada];
+      wEsperados[wGuardada] = wEsperado;
+    }
+  FPai->CommitRetanningConsistentes();
+  std::map<int, std::string> wGravados;
+  TConexaoBanco& c = FBanco.Conexao();
+  for (const auto& l : c.ConsultaSQL("SELECT BDCHAVE, BDSERIE FROM OKA_EMP_TMOVENT WHERE BDSERIE IS NOT NULL"))
+    wGravados[static_cast<int>(l[0].AsInt64())] = l[1].AsString();
+  EXPECT_EQ(wGravados, wEsperados);
+  EXPECT_EQ(Gravados(FEmpresa), Esperados(FEsperado));
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }

@@ -216,7 +216,8 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
 
 bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
   FDados->RecusaSeAvanco("buscar linhas");
-  auto wCampos = SeparaCampos(prCampos);
+  // The columns as the last searches parsed them (a copy: the searches below parse others).
+  const std::vector<std::string> wCampos = FDados->CamposBusca(prCampos).Nomes;
   size_t n = std::min(wCampos.size(), prValores.size());
   // A value for every column: the search itself orders by them all and stands on the first row that
   // matches (a view still in that order is kept, as a new sort would give it).
@@ -316,6 +317,7 @@ void TDAOFactory::EmptyDataSetDao() {
     FDados->Avanco->Encerra(false);
     FDados->Avanco->Descartadas = 0;
   }
+  FDados->GuardaLivres();
   FDados->Registros.clear();
   FDados->Excluidos.clear();
   FDados->Visao.clear();

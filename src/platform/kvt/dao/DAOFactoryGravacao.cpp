@@ -279,10 +279,14 @@ void TDadosDAO::GravaFilhos(const TRegistro& r) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent || d.Ligacao.empty()) continue;
-    std::vector<Variant> wValores;
-    for (const auto& c : d.Ligacao) {
-      int i = IndiceCampo(c);
-      wValores.push_back(i >= 0 ? r.Valores[i] : Variant());
+    // The link's columns in this object as the child last found them (under these columns), else
+    // by their names.
+    const bool wColunasValidas =
+        d.PaiDasColunas == this && d.GeracaoLigacaoPai == GeracaoCampos && d.ColunasLigacaoPai.size() == d.Ligacao.size();
+    std::vector<Variant> wValores(d.Ligacao.size());
+    for (size_t k = 0; k < d.Ligacao.size(); ++k) {
+      const int i = wColunasValidas ? d.ColunasLigacaoPai[k] : IndiceCampo(d.Ligacao[k]);
+      if (i >= 0) wValores[k] = r.Valores[static_cast<size_t>(i)];
     }
     d.GravaPendentes(&wValores);
   }
@@ -308,6 +312,12 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent) continue;
+    // Most columns written are no link column of the child: its link's columns in this object,
+    // found when it last read this object's row under these columns, tell it without the names
+    // (a column's name is the name of that column only).
+    if (d.PaiDasColunas == this && d.GeracaoLigacaoPai == GeracaoCampos && d.ColunasLigacaoPai.size() == d.Ligacao.size() &&
+        std::find(d.ColunasLigacaoPai.begin(), d.ColunasLigacaoPai.end(), prCampo) == d.ColunasLigacaoPai.end())
+      continue;
     auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), wCampo);
     if (it == d.Ligacao.end()) continue;
     std::vector<Variant> wAntigos;

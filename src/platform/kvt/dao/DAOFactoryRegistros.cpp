@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -244,6 +245,25 @@ void TComandoPreparado::Libera() {
     }
     Stmt = nullptr;
   }
+}
+
+void TDadosDAO::GuardaLivres() {
+  for (auto& r : Registros) {
+    if (Livres.size() >= cMaxLivres) break;
+    if (!r) continue;
+    for (Variant& v : r->Valores) v = Variant();
+    r->Originais.clear();
+    r->Estado = erGravado;
+    r->Pendente = false;
+    Livres.push_back(std::move(r));
+  }
+}
+
+std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
+  if (Livres.empty()) return std::make_unique<TRegistro>();
+  std::unique_ptr<TRegistro> r = std::move(Livres.back());
+  Livres.pop_back();
+  return r;
 }
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
@@ -521,8 +541,13 @@ bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::
     if (!v) continue;
     switch (v->VarType()) {
       case TVarType::Null: prChave += '\x01'; break;
-      case TVarType::Integer:
-      case TVarType::String: prChave += v->AsString(); break;
+      case TVarType::Integer: {
+        // The digits AsString gives, written in place (a key is made for every row indexed).
+        char wDigitos[24];
+        prChave.append(wDigitos, std::to_chars(wDigitos, wDigitos + sizeof wDigitos, v->AsInt64()).ptr);
+        break;
+      }
+      case TVarType::String: prChave += *v->TextPtr(); break;
       default: return false;
     }
     prChave += '\x02';
@@ -639,13 +664,16 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
     IndiceColunas = wColunas;
     Vigia(IndiceColunas);
   }
-  std::vector<const Variant*> wValores(wColunas.size(), nullptr);
+  // Work buffers kept by the object: a view of one parent row is looked up for every parent row
+  // read or written.
+  std::vector<const Variant*>& wValores = BuscaLigacaoValores;
+  wValores.assign(wColunas.size(), nullptr);
   for (size_t k = 0; k < wColunas.size() && k < prValores.size(); ++k)
     if (wColunas[k] >= 0) wValores[k] = &prValores[k];
-  std::string wChave;
+  std::string& wChave = BuscaLigacaoChave;
   if (!ChaveLigacao(wValores, wChave)) return false;
   // The rows appended since the last view go in.
-  std::string wChaveLinha;
+  std::string& wChaveLinha = BuscaLigacaoChaveLinha;
   for (; IndiceAte < Registros.size(); ++IndiceAte) {
     const TRegistro& r = *Registros[IndiceAte];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
@@ -1078,15 +1106,19 @@ const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
 }
 
 namespace DAOFactoryRegistros_ {
-// A value already as the column stores it: of the column's kind and, for a text, of Windows-1252
-// characters (ASCII) within the column's size, for an integer within the column's range. Such a
+// A value already as the column stores it: of the column's kind and, for a text, of characters
+// Windows-1252 defines within the column's size, for an integer within the column's range. Such a
 // value needs no normalising: it is put in the row as it comes.
 bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
   switch (c.Tipo) {
     case ftString:
     case ftMemo: {
       const std::string* t = v.TextPtr();
-      return t && (c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres)) && SomenteAscii(*t);
+      if (!t) return false;
+      if (SomenteAscii(*t)) return c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres);
+      // Accented text the code page holds (most descriptions and names) is stored as it comes; the
+      // column's size counts its characters.
+      return Utf8JaWin1252(*t) && (c.Caracteres <= 0 || Utf8Length(*t) <= c.Caracteres);
     }
     case ftSmallint:
     case ftInteger:
@@ -1139,15 +1171,21 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
 // already as the column keeps it.
 void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
   TRegistro* r = FState == sdInsertDAO || FState == sdEditDAO ? FDados->RegistroAtual() : nullptr;
-  if (!r || !(FAggregateDAO.empty() || FState == sdInsertDAO) || prValor.IsNull() ||
-      !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+  if (!r || prValor.IsNull() || !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
     SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
     return;
   }
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   r->GuardaOriginais();
-  r->Valores[prIndex] = std::move(prValor);
+  if (FAggregateDAO.empty() || FState == sdInsertDAO) {
+    r->Valores[prIndex] = std::move(prValor);
+    FDados->LigacaoMudou(*r, prIndex);
+    return;
+  }
+  // A row with children, in edit: a changed value passes on to the children that hang on it.
+  Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(prValor));
   FDados->LigacaoMudou(*r, prIndex);
+  if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
 Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
@@ -1171,7 +1209,7 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
         s = v.AsString();
       // Only characters Windows-1252 can hold (others become their closest Latin form, else "?").
       const bool wAscii = SomenteAscii(s);
-      if (!wAscii) s = Utf8SomenteWin1252(s);
+      if (!wAscii && !Utf8JaWin1252(s)) s = Utf8SomenteWin1252(s);
       if (c.Caracteres > 0) {
         int wTam = wAscii ? static_cast<int>(s.size()) : Utf8Length(s);
         if (wTam > c.Caracteres)
@@ -1392,7 +1430,7 @@ void TDAOFactory::Append() {
   if (!FDados->Estrutura)
     throw EDatabaseError("A tabela " + FTableName + " não existe no banco de dados: não é possível incluir registros.");
   FDados->AtualizaVisao();
-  auto r = std::make_unique<TRegistro>();
+  std::unique_ptr<TRegistro> r = FDados->LinhaNova();
   r->Id = ++FDados->ProximoId;
   r->Valores.resize(FDados->Campos.size());
   r->Originais.resize(FDados->Campos.size());

@@ -146,6 +146,15 @@ struct TDadosDAO {
   bool AbertoExplicito = false;
   std::vector<std::unique_ptr<TRegistro>> Registros;
   std::vector<std::unique_ptr<TRegistro>> Excluidos;
+  // Rows let go by an emptying of the object, every value null and no originals, kept (a few
+  // hundred at most) for the rows appended next: a packet of an import empties its objects and
+  // fills them again with as many rows, and a row made anew costs its blocks of values each time.
+  std::vector<std::unique_ptr<TRegistro>> Livres;
+  static constexpr size_t cMaxLivres = 256;
+  // Rows are about to be let go: the first of them, emptied, go to Livres.
+  void GuardaLivres();
+  // A row with no values set (from Livres when there is one), for Append to fill.
+  std::unique_ptr<TRegistro> LinhaNova();
   std::vector<size_t> Visao;
   int Pos = -1;
   bool Eof = true;
@@ -241,7 +250,7 @@ struct TDadosDAO {
   int IndiceCampo(std::string_view prNome) const;
   // The columns of a search, parsed once while the columns stay (the few texts last searched by).
   const TCamposBusca& CamposBusca(const std::string& prCampos);
-  std::array<TCamposBusca, 4> Buscas;
+  std::array<TCamposBusca, 8> Buscas;
   size_t ProximaBusca = 0;
   // The columns are about to be defined again: names looked up before no longer hold.
   void CamposMudam();
@@ -260,6 +269,9 @@ struct TDadosDAO {
   // The rows whose link columns hold prValores, in their order, through the index; false (nothing
   // found) when a value is of a kind the index does not hold, for the caller to read every row.
   bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
+  std::vector<const Variant*> BuscaLigacaoValores;  // work buffers of LinhasDaLigacao
+  std::string BuscaLigacaoChave;
+  std::string BuscaLigacaoChaveLinha;
   void DescartaIndiceLigacao();
   // The rows of a column by their text, for searches of a text through the rows (AvancaAteTexto):
   // rows [0, Ate) are in it, the last of them with the id UltimoId; a null reads as the empty text,
