@@ -779,12 +779,14 @@ bool TXMLX_Doc::LoadFromFileSeAbrir(const std::string& prArquivo) {
 }
 
 void TXMLX_Doc::CarregaArquivoAberto(std::istream& prArquivo, const std::string& prNome) {
-  std::string wBloco(xmlx::cBloco, '\0');
+  // Each read writes the block before it is looked at (only the bytes read are handed on), so it is
+  // not cleared first: a note is a few kilobytes, and clearing the whole block cost more than reading it.
+  const std::unique_ptr<char[]> wBloco = std::make_unique_for_overwrite<char[]>(xmlx::cBloco);
   Carrega(
       [&]() -> std::string_view {
-        prArquivo.read(wBloco.data(), static_cast<std::streamsize>(wBloco.size()));
+        prArquivo.read(wBloco.get(), static_cast<std::streamsize>(xmlx::cBloco));
         if (prArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prNome);
-        return std::string_view(wBloco.data(), static_cast<size_t>(prArquivo.gcount()));
+        return std::string_view(wBloco.get(), static_cast<size_t>(prArquivo.gcount()));
       },
       prNome, false);
 }
