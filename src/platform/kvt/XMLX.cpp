@@ -170,6 +170,21 @@ TXMLX_Node* TXMLX_Node::GetChildByName(std::string_view prName) const {
 
 TXMLX_Node* TXMLX_Node::GetFirstNodeName(std::string_view prName) const { return Primeiro(*this, NomeLocal(prName)); }
 
+void TXMLX_Node::GetFirstNodesByNames(std::span<const std::string_view> prNames, std::span<TXMLX_Node*> prAchados) const {
+  const size_t wQtd = std::min(prNames.size(), prAchados.size());
+  std::fill(prAchados.begin(), prAchados.end(), nullptr);
+  size_t wFaltam = wQtd;
+  if (wFaltam == 0) return;
+  PercorreDescendentes(*this, [&](TXMLX_Node* wFilho) {
+    for (size_t i = 0; i < wQtd; ++i)
+      if (!prAchados[i] && MesmoNome(*wFilho, NomeLocal(prNames[i]), true)) {
+        prAchados[i] = wFilho;
+        --wFaltam;
+      }
+    return wFaltam > 0;
+  });
+}
+
 std::vector<TXMLX_Node*> TXMLX_Node::GetListNodes(std::string_view prName, bool prIgnoraCase) const {
   std::vector<TXMLX_Node*> wLista;
   Coleta(*this, NomeLocal(prName), prIgnoraCase, wLista);
