@@ -173,11 +173,14 @@ TXMLX_Node* TXMLX_Node::GetFirstNodeName(std::string_view prName) const { return
 void TXMLX_Node::GetFirstNodesByNames(std::span<const std::string_view> prNames, std::span<TXMLX_Node*> prAchados) const {
   const size_t wQtd = std::min(prNames.size(), prAchados.size());
   std::fill(prAchados.begin(), prAchados.end(), nullptr);
+  if (wQtd == 0) return;
+  // The local names once, not per node: most nodes differ from every name in length alone.
+  std::vector<std::string_view> wNomes(wQtd);
+  for (size_t i = 0; i < wQtd; ++i) wNomes[i] = NomeLocal(prNames[i]);
   size_t wFaltam = wQtd;
-  if (wFaltam == 0) return;
   PercorreDescendentes(*this, [&](TXMLX_Node* wFilho) {
     for (size_t i = 0; i < wQtd; ++i)
-      if (!prAchados[i] && MesmoNome(*wFilho, NomeLocal(prNames[i]), true)) {
+      if (!prAchados[i] && MesmoNome(*wFilho, wNomes[i], true)) {
         prAchados[i] = wFilho;
         --wFaltam;
       }
