@@ -93,7 +93,10 @@ std::string NamespaceDaRaiz(const std::string& prTagUpper) {
 class TPrimeirosElementos {
 public:
   explicit TPrimeirosElementos(TXMLX_Node* prRaiz) {
-    if (prRaiz) Visita(*prRaiz);
+    if (!prRaiz) return;
+    prRaiz->GetFirstNodesByNames(cNomes, FAchados);
+    for (size_t i = 0; i < std::size(cNomes); ++i)
+      if (SameText(prRaiz->FTagName, cNomes[i])) FAchados[i] = prRaiz;
   }
   TXMLX_Node* De(std::string_view prNome, const TXMLX_Doc& prDoc) const {
     for (size_t i = 0; i < std::size(cNomes); ++i)
@@ -107,18 +110,6 @@ private:
       "avulsa",      "protNFe", "retInutNFe", "evento",  "procCancNFe", "procEventoNFe", "retEventoNFCom", "procInutNFe", "inutNFe",
       "retEvento",   "infNF3e", "gSub",       "infNFe",  "infNFCom",    "ide",           "NFeProc",        "infEvento"};
   std::array<TXMLX_Node*, std::size(cNomes)> FAchados{};
-  size_t FFaltam = std::size(cNomes);
-  void Visita(TXMLX_Node& prNo) {
-    for (size_t i = 0; i < std::size(cNomes); ++i)
-      if (!FAchados[i] && prNo.FTagName.size() == cNomes[i].size() && SameText(prNo.FTagName, cNomes[i])) {
-        FAchados[i] = &prNo;
-        --FFaltam;
-      }
-    for (TXMLX_Node* f : prNo.Children()) {
-      if (FFaltam == 0) return;
-      Visita(*f);
-    }
-  }
 };
 
 }  // namespace uXMLImportNFe_

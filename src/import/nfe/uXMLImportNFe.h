@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -487,6 +488,15 @@ public:
   // Final step of a run, after the cancellations: Funrural values still to compute from their note
   // and the item writers' closing of the company (exits, then entries).
   void FinalizaComplementos();
+
+  // The first element of that name below the note root (any depth, document order). The groups
+  // several steps ask for are found in one walk when SetDados begins and kept while it runs, for
+  // that root only; any other name, root or moment searches the document.
+  TXMLX_Node* GrupoDaNota(std::string_view prNome) const;
+  static constexpr std::string_view cGruposDaNota[] = {"ide",  "emit",     "dest", "det", "NFdet",  "total",
+                                                       "transp", "cobr", "cobranca", "pag", "infAdic"};
+  const TXMLX_Node* FGruposDaNotaRaiz = nullptr;  // the root FGruposDaNota were found under; nullptr: none kept
+  TXMLX_Node* FGruposDaNota[std::size(cGruposDaNota)] = {};
 
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;

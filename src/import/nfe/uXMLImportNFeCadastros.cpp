@@ -198,7 +198,7 @@ void TXMLImportNFe::CriaDAOComplementos() {
 void TXMLImportNFe::SetDadosGRF(bool prSaida) {
   auto* w = static_cast<TEscritoresGRFNFe*>(FEscritoresGRF);
   if (!w || FChaveNota <= 0 || GetIndPag() != 1 || GetUFEmpresa() != "SP" || !FExisteComb) return;
-  const TXMLX_Node* wTransp = PesquisaNodeDoc(FNodeNF_InfNfe, "transp");
+  const TXMLX_Node* wTransp = GrupoDaNota("transp");
   if (!wTransp) return;
   const TXMLX_Node* wTransporta = PesquisaNodeDoc(wTransp, "transporta");
   // The portal spells the vehicle group "veicTransp".

@@ -205,8 +205,8 @@ std::string TXMLImportNFe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz, bo
     }
     // A substituting NF3e cancels the note it substitutes.
     if (FNodeNF_InfNfe && SameText(FNodeNF_InfNfe->FTagName, "infNF3e"))
-      if (const TXMLX_Node* g = PesquisaNodeDoc(FNodeNF_InfNfe, "gSub")) {
-        const TXMLX_Node* ide = PesquisaNodeDoc(FNodeNF_InfNfe, "ide");
+      if (const TXMLX_Node* g = GrupoDaNota("gSub")) {
+        const TXMLX_Node* ide = GrupoDaNota("ide");
         if (TextoDoNo(ide, "finNF3e") == "2") {
           wChave = TextoDoNo(g, "chNF3e");
           wMomento = MomentoDoNo(ide, "dhEmi");

@@ -251,6 +251,14 @@ bool TXMLImportNFe::EmissaoPropria() {
          Texto(FNodeNF_ide, "mod") == "55" && Texto(FNodeNF_ide, "tpNF") == "1" && FLancEntEmissaoPropria;
 }
 
+TXMLX_Node* TXMLImportNFe::GrupoDaNota(std::string_view prNome) const {
+  if (!FNodeNF_InfNfe) return nullptr;
+  if (FGruposDaNotaRaiz == FNodeNF_InfNfe)
+    for (size_t i = 0; i < std::size(cGruposDaNota); ++i)
+      if (cGruposDaNota[i] == prNome) return FGruposDaNota[i];
+  return FNodeNF_InfNfe->GetFirstNodeName(prNome);
+}
+
 void TXMLImportNFe::SetDados() {
   FAltCodTer = 1;
   FTipoNFe = tnNenhum;
@@ -263,11 +271,18 @@ void TXMLImportNFe::SetDados() {
   FExisteComb = false;
   AddLogProcesso("SetDados");
   if (!FCDSProdutos || !FCDSTotais) CriaDataSets();
-  // Nodes of the note.
-  FNodeNF_ide = PesquisaNodeDoc(FNodeNF_InfNfe, "ide");
-  FNodeNF_emit = PesquisaNodeDoc(FNodeNF_InfNfe, "emit");
-  FNodeNF_dest = PesquisaNodeDoc(FNodeNF_InfNfe, "dest");
-  const bool wSemItens = !PesquisaNodeDoc(FNodeNF_InfNfe, "det") && !PesquisaNodeDoc(FNodeNF_InfNfe, "NFdet");
+  // Nodes of the note: its groups found in one walk (the ones after the items would each cost a walk
+  // of the whole note, several times per note), kept until the note is set.
+  struct TGruposAteOFim {
+    TXMLImportNFe* I;
+    ~TGruposAteOFim() { I->FGruposDaNotaRaiz = nullptr; }
+  } wGruposAteOFim{this};
+  if (FNodeNF_InfNfe) FNodeNF_InfNfe->GetFirstNodesByNames(cGruposDaNota, FGruposDaNota);
+  FGruposDaNotaRaiz = FNodeNF_InfNfe;
+  FNodeNF_ide = GrupoDaNota("ide");
+  FNodeNF_emit = GrupoDaNota("emit");
+  FNodeNF_dest = GrupoDaNota("dest");
+  const bool wSemItens = !GrupoDaNota("det") && !GrupoDaNota("NFdet");
   // A note lacking one of its groups is refused whole: nothing is written under an empty key.
   for (const auto& [wNo, wGrupo] : {std::pair{FNodeNF_ide, "ide"}, std::pair{FNodeNF_emit, "emit"},
                                     std::pair<TXMLX_Node*, const char*>{wSemItens ? nullptr : FNodeNF_InfNfe, "det"}})
@@ -387,13 +402,13 @@ int TXMLImportNFe::GetIndPag() {
     if (const TXMLX_Node* i = FNodeNF_ide ? FNodeNF_ide->GetFirstNodeName("indPag") : nullptr) {
       FIndPag = StrToIntDef(Trim(i->FValue), 0);
     } else {
-      const TXMLX_Node* c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobr");
+      const TXMLX_Node* c = GrupoDaNota("cobr");
       const TXMLX_Node* f = PesquisaNodeDoc(c, "fat");
       if (f && f->ChildCount() > 0) {
         FIndPag = 1;
       } else {
         FIndPag = 0;
-        if (const TXMLX_Node* pag = PesquisaNodeDoc(FNodeNF_InfNfe, "pag"))
+        if (const TXMLX_Node* pag = GrupoDaNota("pag"))
           if (const TXMLX_Node* dp = PesquisaNodeDoc(pag, "detPag")) FIndPag = StrToIntDef(Texto(dp, "indPag"), 0);
       }
     }
@@ -408,7 +423,7 @@ int TXMLImportNFe::GetConsumidorFinal() {
 }
 
 void TXMLImportNFe::Retencoes(TImportacaoLancamentoPadrao* prCab, bool prEntrada) {
-  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  const TXMLX_Node* T = GrupoDaNota("total");
   if (const TXMLX_Node* r = T ? T->GetChildByName("retTrib") : nullptr) {
     if (prEntrada) {
       FBaseFunRural = Moeda(r, "vBCRetPrev");
@@ -458,7 +473,7 @@ void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTim
   FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
   prCab->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
   // The freight mode as the note codes it (the C100 freight indicator of the same codes).
-  if (const TXMLX_Node* t = PesquisaNodeDoc(FNodeNF_InfNfe, "transp")) {
+  if (const TXMLX_Node* t = GrupoDaNota("transp")) {
     const std::string m = Trim(Texto(t, "modFrete"));
     if (m.size() == 1 && std::string("012349").find(m[0]) != std::string::npos) prCab->SetCIFFOBLay(m[0] - '0');
   }
@@ -581,7 +596,7 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
 void TXMLImportNFe::SetDadosTotalNF() {
   LimpaCDS(FCDSTotais);
   FCDSTotais->Append();
-  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  const TXMLX_Node* T = GrupoDaNota("total");
   const TXMLX_Node* I = T ? T->GetChildByName("ICMSTot") : nullptr;
   if (I) {
     const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
@@ -604,8 +619,8 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
   if (!M || FCodEmp <= 0 || FChaveNota <= 0) return;
   if (FLancaParcelaAuto && !FManterParcelas) return;
   if (GetIndPag() != 1) return;
-  const TXMLX_Node* c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobr");
-  if (!c) c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobranca");
+  const TXMLX_Node* c = GrupoDaNota("cobr");
+  if (!c) c = GrupoDaNota("cobranca");
   if (!c) return;
   int n = 0;
   for (const TXMLX_Node* wFilho : c->Children()) {

@@ -142,7 +142,7 @@ void TXMLImportNFe::SetDadosSpedNota() {
       if (d && d->GetSessaoImp() == 0) d->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
   if (wEntrada) SetDadosFunRural();
   SetDadosC100(wEntrada ? static_cast<TImportacaoC100Padrao*>(ImportacaoC100Ent) : ImportacaoC100Sai);
-  if (PesquisaNodeDoc(FNodeNF_InfNfe, "infAdic"))
+  if (GrupoDaNota("infAdic"))
     SetDadosC110(wEntrada ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(InfComEntDAO) : InfComSaiDAO);
   if (!wEntrada || !FCDSProdutos) return;
   // The import declaration of the note's first product that has one, with the note's PIS and COFINS.
@@ -161,9 +161,9 @@ void TXMLImportNFe::SetDadosSpedNota() {
 
 void TXMLImportNFe::SetDadosC100(TImportacaoC100Padrao* W) {
   if (!W) return;
-  const TXMLX_Node* wTransp = PesquisaNodeDoc(FNodeNF_InfNfe, "transp");
+  const TXMLX_Node* wTransp = GrupoDaNota("transp");
   const std::string wModFrete = TextoFilhoXML(wTransp, "modFrete");
-  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  const TXMLX_Node* T = GrupoDaNota("total");
   const TXMLX_Node* I = T ? PesquisaNodeDoc(T, "ICMSTot") : nullptr;
   if (!I) return;
   W->InicializaVariaveis();
@@ -183,7 +183,7 @@ void TXMLImportNFe::SetDadosC100(TImportacaoC100Padrao* W) {
 void TXMLImportNFe::SetDadosDifal(TObject* prObjImportacao) {
   auto* W = dynamic_cast<TImportacaoC100Padrao*>(prObjImportacao);
   if (!W) return;
-  const TXMLX_Node* T = PesquisaNodeDoc(FNodeNF_InfNfe, "total");
+  const TXMLX_Node* T = GrupoDaNota("total");
   const TXMLX_Node* I = T ? PesquisaNodeDoc(T, "ICMSTot") : nullptr;
   if (!I) return;
   const Currency wFCP = MoedaNo(I, "vFCPUFDest"), wDest = MoedaNo(I, "vICMSUFDest"), wRem = MoedaNo(I, "vICMSUFRemet");
@@ -199,7 +199,7 @@ void TXMLImportNFe::SetDadosDifal(TObject* prObjImportacao) {
 
 void TXMLImportNFe::SetDifalTotalNota(bool prEntrada) {
   FvlrDifalTotal = Currency();
-  const TXMLX_Node* T = FNodeNF_InfNfe ? PesquisaNodeDoc(FNodeNF_InfNfe, "total") : nullptr;
+  const TXMLX_Node* T = FNodeNF_InfNfe ? GrupoDaNota("total") : nullptr;
   const TXMLX_Node* I = T ? PesquisaNodeDoc(T, "ICMSTot") : nullptr;
   if (!I) return;
   const Currency v = MoedaNo(I, prEntrada ? "vICMSUFRemet" : "vICMSUFDest");
@@ -227,7 +227,7 @@ void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {
   TLancamentoPadraoMGR* H = wEntrada ? static_cast<TLancamentoPadraoMGR*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;
   // A header stored before the import keeps its own complementary information.
   if (!H || H->GetExisteLancamento()) return;
-  const TXMLX_Node* N = PesquisaNodeDoc(FNodeNF_InfNfe, "infAdic");
+  const TXMLX_Node* N = GrupoDaNota("infAdic");
   if (!N) return;
   if (const TXMLX_Node* F = N->GetChildByName("infAdFisco"))
     if (!Trim(SoAlfanumericos(F->FValue)).empty()) N = F;

@@ -170,6 +170,24 @@ TXMLX_Node* TXMLX_Node::GetChildByName(std::string_view prName) const {
 
 TXMLX_Node* TXMLX_Node::GetFirstNodeName(std::string_view prName) const { return Primeiro(*this, NomeLocal(prName)); }
 
+void TXMLX_Node::GetFirstNodesByNames(std::span<const std::string_view> prNames, std::span<TXMLX_Node*> prAchados) const {
+  const size_t wQtd = std::min(prNames.size(), prAchados.size());
+  std::fill(prAchados.begin(), prAchados.end(), nullptr);
+  if (wQtd == 0) return;
+  // The local names once, not per node: most nodes differ from every name in length alone.
+  std::vector<std::string_view> wNomes(wQtd);
+  for (size_t i = 0; i < wQtd; ++i) wNomes[i] = NomeLocal(prNames[i]);
+  size_t wFaltam = wQtd;
+  PercorreDescendentes(*this, [&](TXMLX_Node* wFilho) {
+    for (size_t i = 0; i < wQtd; ++i)
+      if (!prAchados[i] && MesmoNome(*wFilho, wNomes[i], true)) {
+        prAchados[i] = wFilho;
+        --wFaltam;
+      }
+    return wFaltam > 0;
+  });
+}
+
 std::vector<TXMLX_Node*> TXMLX_Node::GetListNodes(std::string_view prName, bool prIgnoraCase) const {
   std::vector<TXMLX_Node*> wLista;
   Coleta(*this, NomeLocal(prName), prIgnoraCase, wLista);
@@ -779,12 +797,14 @@ bool TXMLX_Doc::LoadFromFileSeAbrir(const std::string& prArquivo) {
 }
 
 void TXMLX_Doc::CarregaArquivoAberto(std::istream& prArquivo, const std::string& prNome) {
-  std::string wBloco(xmlx::cBloco, '\0');
+  // Each read writes the block before it is looked at (only the bytes read are handed on), so it is
+  // not cleared first: a note is a few kilobytes, and clearing the whole block cost more than reading it.
+  const std::unique_ptr<char[]> wBloco = std::make_unique_for_overwrite<char[]>(xmlx::cBloco);
   Carrega(
       [&]() -> std::string_view {
-        prArquivo.read(wBloco.data(), static_cast<std::streamsize>(wBloco.size()));
+        prArquivo.read(wBloco.get(), static_cast<std::streamsize>(xmlx::cBloco));
         if (prArquivo.bad()) throw Exception("Não foi possível ler o arquivo XML " + prNome);
-        return std::string_view(wBloco.data(), static_cast<size_t>(prArquivo.gcount()));
+        return std::string_view(wBloco.get(), static_cast<size_t>(prArquivo.gcount()));
       },
       prNome, false);
 }

@@ -64,6 +64,10 @@ public:
   TXMLX_Node* GetChildByName(std::string_view prName) const;
   // The first element of that name below this one at any depth (document order), or nullptr.
   TXMLX_Node* GetFirstNodeName(std::string_view prName) const;
+  // The first element of each of those names below this one, as GetFirstNodeName finds it one name
+  // at a time, all in one walk (for a document asked the same groups again and again); nullptr where
+  // a name is not found. prAchados holds one place per name.
+  void GetFirstNodesByNames(std::span<const std::string_view> prNames, std::span<TXMLX_Node*> prAchados) const;
   // The elements of that name below this one, in document order.
   std::vector<TXMLX_Node*> GetListNodes(std::string_view prName, bool prIgnoraCase = true) const;
   // The attribute of that name (its text in FValue), or nullptr.

@@ -385,7 +385,13 @@ std::string DupeString(std::string_view prText, int prCount) {
 
 // --- blanks and case
 
-std::string Trim(std::string_view prText) { return TrimRight(TrimLeft(prText)); }
+std::string Trim(std::string_view prText) {
+  // Both ends found first, so the text is copied once (it is trimmed for every value read).
+  size_t i = 0, n = prText.size();
+  while (i < n && IsBlank(prText[i])) ++i;
+  while (n > i && IsBlank(prText[n - 1])) --n;
+  return std::string(prText.substr(i, n - i));
+}
 
 std::string TrimLeft(std::string_view prText) {
   size_t i = 0;

@@ -123,6 +123,33 @@ TEST(XMLX, UndeclaredPrefixIsReadAndFoundByLocalName) {
   EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Hierarquico_Str("Nota/Valor"), "10.50");
 }
 
+// The one-walk lookup answers for each name what the one-name search answers: the first in
+// document order at any depth (a deeper one before a later shallower one), the root itself left
+// out, names matched ignoring case and prefix, and nothing for an absent name.
+TEST(XMLX, FirstNodesByNamesInOneWalkAreTheOnesTheSearchByNameFinds) {
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText(
+      "<infNFe><ide><total id=\"fundo\"/></ide><det><prod><vProd>1</vProd></prod></det>"
+      "<total id=\"raso\"><ICMSTot/></total><TRANSP id=\"t\"/><infNFe id=\"dentro\"/><pag><detPag/></pag></infNFe>");
+  ASSERT_TRUE(wDoc.Active());
+  const std::string_view cNomes[] = {"total", "transp", "cobr", "ICMSTot", "nfe:pag", "infNFe", "detpag", "vProd"};
+  TXMLX_Node* wAchados[std::size(cNomes)];
+  wDoc.FNode->GetFirstNodesByNames(cNomes, wAchados);
+  for (size_t i = 0; i < std::size(cNomes); ++i) {
+    EXPECT_EQ(wAchados[i], wDoc.FNode->GetFirstNodeName(cNomes[i])) << cNomes[i];
+  }
+  ASSERT_NE(wAchados[0], nullptr);
+  EXPECT_EQ(wAchados[0]->AttributeByName("id")->FValue, "fundo");
+  EXPECT_EQ(wAchados[2], nullptr);
+  ASSERT_NE(wAchados[5], nullptr);
+  EXPECT_EQ(wAchados[5]->AttributeByName("id")->FValue, "dentro");
+  // Places beyond the names are left empty; a node without children finds nothing.
+  TXMLX_Node* wMais[2] = {wDoc.FNode, wDoc.FNode};
+  wAchados[5]->GetFirstNodesByNames(std::span<const std::string_view>(cNomes, 1), wMais);
+  EXPECT_EQ(wMais[0], nullptr);
+  EXPECT_EQ(wMais[1], nullptr);
+}
+
 TEST_F(XMLXNFe, PathsAndFirstNotNull) {
   EXPECT_EQ(FDoc.FNode->GetNodeValueByName_Hierarquico_Str("NFe/infNFe/emit/enderEmit/xLgr"), "Rua São João");
   // xFant is empty: the next name gives the value.

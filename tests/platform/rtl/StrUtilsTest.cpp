@@ -49,6 +49,10 @@ TEST(StrUtils, TrimRemovesSpacesAndControlCharacters) {
   EXPECT_EQ(TrimRight("  ação  "), "  ação");
   EXPECT_EQ(Trim("   "), "");
   EXPECT_EQ(Trim("\xC2\xA0x"), "\xC2\xA0x");  // a no-break space is not a blank
+  // Both ends at once: nothing, one byte, blanks on one side only, control bytes.
+  for (const auto& [wTexto, wEsperado] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+           {"", ""}, {"x", "x"}, {" x", "x"}, {"x ", "x"}, {"\x01x\x1F y\x7F\x1F", "x\x1F y\x7F"}, {"\n", ""}})
+    EXPECT_EQ(Trim(wTexto), wEsperado) << wTexto;
 }
 
 TEST(StrUtils, UpperCaseIsAsciiOnlyAnsiUpperCaseAlsoAccents) {
