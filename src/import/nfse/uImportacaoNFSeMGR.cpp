@@ -247,6 +247,27 @@ std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaDaCorrida(TConexao
   return r;
 }
 
+void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocumento) {
+  if (!FDAOTerceiro || !FDocumentosTerceiroCarregados) return;
+  // A participant without a document (abroad) is known by its name among all those without one.
+  const std::string wDoc = Trim(prDocumento);
+  const std::string wChave = wDoc.empty() || wDoc == "#" ? std::string() : prDocumento;
+  if (!FDocumentosTerceiroCarregados->insert(wChave).second) return;
+  // Every stored row of the document, in the order of their codes (the order the registrar's walk
+  // meets them in the whole registry), joins the rows held; the run's own rows, found or created
+  // before, stay as they are. The database's comparison (trailing blanks aside) is never stricter
+  // than the walk's.
+  TTextoSQL s("select * from TTERCEIRO where ");
+  if (wChave.empty()) {
+    s << "BDCGCTER is null or trim(BDCGCTER) = '' or trim(BDCGCTER) = '#'";
+  } else {
+    s << "BDCGCTER = ";
+    s.Literal(wChave);
+  }
+  s << " order by BDCODTER";
+  FDAOTerceiro->AcrescentaConsulta(s.Texto());
+}
+
 bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
   if (!FCdsFieldsImp || !FTerceiroTela || FTerceiroTela->GetCodigo() <= 0 || !FDAOLancServ) return false;
   const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
@@ -448,7 +469,10 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDadosFinaisFeitos = false;
   // Participants, staged until the review; their per-reference rows below them.
   FDAOTerceiro = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
-  FDAOTerceiro->CommandText("select * from TTERCEIRO");
+  // The registry holds only the participants the notes name, brought in by document as the run
+  // meets them (CarregaTerceirosDoDocumento): its cost follows the file, not the office's registry.
+  FDAOTerceiro->CommandText("select * from TTERCEIRO where 1 = 0");
+  FDocumentosTerceiroCarregados = std::make_shared<std::set<std::string>>();
   FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true);
   FDAOTerceiro->AddAggregateDAO(FDAOTerceiroRef);
   FDAOTerceiroRef->SetMasterFields("BDCODTER");
@@ -586,6 +610,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FObjetosEmprestados = true;
   FDAOTerceiro = prOutro.FDAOTerceiro;
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
+  FDocumentosTerceiroCarregados = prOutro.FDocumentosTerceiroCarregados;
   FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
   FBHISS = prOutro.FBHISS;
   FSaoJoseDosCampos = prOutro.FSaoJoseDosCampos;

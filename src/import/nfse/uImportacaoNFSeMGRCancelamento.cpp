@@ -501,7 +501,9 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
     if (wPaisDoArquivo && ApenasDigitos(Trim(p.bdPAIS)) && !Trim(p.bdPAIS).empty())
       r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
     if (r.GetCodPais() == 0 && MaiusculasNFSe(prUF) == "EX") r.SetCodPais(9999);
-    wCodTer = r.SetRegistro();
+    CarregaTerceirosDoDocumento(r.GetCNPJ());
+    CarregaTerceirosDoDocumento(r.GetCNPJ());
+  wCodTer = r.SetRegistro();
     wAltCodTer = 1;
     wNomeTer = prNome;
     wUFTerceiro = prUF;
@@ -677,6 +679,7 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
   r.SetCodTipo(wTipo > 0 ? wTipo : 122);
   if (MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
+  CarregaTerceirosDoDocumento(r.GetCNPJ());
   wCodTer = r.SetRegistro();
   wAltCodTer = 1;
   wNomeTer = wNome;

@@ -1084,4 +1084,93 @@ TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
   EXPECT_EQ(ExecutaCaminho(pTela, {1, 1}), w);
 }
 
+// The participants the notes of two companies name, confirmed by either path, company 1 twice: one
+// stored with other data than the note's (it keeps its own), one of two stored rows of a document
+// chosen by its state registration, a new one named by two notes of a run (registered once, then
+// found by the other runs), one abroad stored without a document and found by its name. Per run:
+// the entries' numbers and participants, and the registry.
+std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho) {
+  constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  constexpr const char* cOutrosDados = "77.788.899/0001-83";
+  constexpr const char* cDuasFiliais = "22.211.100/0001-08";
+  constexpr const char* cNovo = "33.344.455/0001-83";
+  constexpr const char* cExterior = "Foreign Services Ltd";
+  TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  PreparaBancoNFSe(c, 4106902, 10);
+  for (const char* i : {"(47, 'Prestador', '12.345.678/0001-95', NULL)", "(70, 'Nome Antigo', '77.788.899/0001-83', NULL)",
+                        "(80, 'Filial Um', '22.211.100/0001-08', '111')", "(81, 'Filial Dois', '22.211.100/0001-08', '222')",
+                        "(90, 'Foreign Services Ltd', NULL, NULL)"})
+    c.ExecSQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES ") + i);
+  LimpaRegistroNFSe();
+  RegistraGerenteEstrada(cAbrasf);
+  TRespondedorRoteiro wRoteiro;
+  TInstalaRespondedor wInstala(wRoteiro);
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+  const std::string f = wBanco.Arquivo() + ".nota.xml";
+  std::ofstream(f) << "<x/>";
+  std::vector<std::vector<std::string>> wEtapas;
+  for (int wEmp : {1, 2, 1}) {
+    std::vector<TNF_SERV> wNotas;
+    int wNumero = 701;
+    for (const char* d : {cPrestador, cOutrosDados, cDuasFiliais, cNovo, cNovo, cExterior}) {
+      wNotas.push_back(NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), d));
+      wNotas.back().wIdCliente = wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99";
+    }
+    TCLIENTES_FORNECEDORES wFilial = Pessoa(cDuasFiliais, "Filial", "SP");
+    wFilial.bdIE = "222";
+    RegistroNFSe().NotasDoParser = wNotas;
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
+                                      {cOutrosDados, Pessoa(cOutrosDados, "Nome Novo", "PR")},
+                                      {cDuasFiliais, wFilial},
+                                      {cNovo, Pessoa(cNovo, "Prestador Novo", "SP")},
+                                      {cExterior, Pessoa("", cExterior, "EX")}};
+    TComponent wDono(nullptr);
+    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
+    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+    i->FCodEmp = wEmp;
+    i->SetDataIni(EncodeDate(2024, 3, 1));
+    i->SetDataFim(EncodeDate(2024, 3, 31));
+    i->FDiretorioArquivos = {{f, nullptr, 0}};
+    i->IniciaProcesso();
+    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+    Confere(c);
+    std::vector<std::string> w =
+        Linhas(c, "select s.BDCODEMP, s.BDNUMDOCINI, s.BDCODTER from OKA_EMP_TMOVSER s order by s.BDCODEMP, s.BDNUMDOCINI");
+    for (const std::string& t : Linhas(c, "select BDCODTER, BDNOMETER, BDCGCTER, BDIETER from TTERCEIRO order by BDCODTER"))
+      w.push_back(t);
+    wEtapas.push_back(w);
+  }
+  std::remove(f.c_str());
+  TPackagesUtil::RemoveTela(cTela);
+  RemoveGerente(cAbrasf);
+  return wEtapas;
+}
+
+TEST(NFSeEstradaCaminhos, ParticipantsAreFoundByTheirStoredRowsAndRegisteredOnceByEitherPath) {
+  const auto w = ParticipantesPorCaminho(pTrabalhador);
+  ASSERT_EQ(w.size(), 3u);
+  // The one participant the runs registered: the notes 704 and 705 of each company name it.
+  ASSERT_EQ(w[0].size(), 6u + 7u) << ::testing::PrintToString(w[0]);
+  const std::string wNovo = w[0][3].substr(w[0][3].rfind('|') + 1);
+  EXPECT_GT(std::stoi(wNovo), 90);
+  const std::vector<std::string> wEntradas{"1|701|47", "1|702|70", "1|703|81", "1|704|" + wNovo, "1|705|" + wNovo, "1|706|90"};
+  EXPECT_EQ(std::vector<std::string>(w[0].begin(), w[0].begin() + 6), wEntradas);
+  const std::vector<std::string> wRegistro{"45|Prestador|12.345.678/0001-90|-", "47|Prestador|12.345.678/0001-95|-", "70|Nome Antigo|77.788.899/0001-83|-",
+                                           "80|Filial Um|22.211.100/0001-08|111", "81|Filial Dois|22.211.100/0001-08|222",
+                                           "90|Foreign Services Ltd|-|-", wNovo + "|Prestador Novo|33.344.455/0001-83|ISENTO"};
+  EXPECT_EQ(std::vector<std::string>(w[0].begin() + 6, w[0].end()), wRegistro);
+  ASSERT_EQ(w[1].size(), 12u + 7u) << ::testing::PrintToString(w[1]);
+  // Company 2 finds the same participants, the one company 1's run registered too; company 1's
+  // notes imported again leave its entries and the registry as they were.
+  std::vector<std::string> wSegunda = wEntradas;
+  for (const std::string& e : wEntradas) wSegunda.push_back("2" + e.substr(1));
+  wSegunda.insert(wSegunda.end(), wRegistro.begin(), wRegistro.end());
+  EXPECT_EQ(w[1], wSegunda);
+  EXPECT_EQ(w[2], w[1]);
+  EXPECT_EQ(ParticipantesPorCaminho(pTela), w);
+}
+
 }  // namespace ImportacaoNFSeLancamentoTest_
