@@ -247,6 +247,25 @@ std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaDaCorrida(TConexao
   return r;
 }
 
+std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaFixaDaCorrida(TConexaoBanco& prConexao,
+                                                                             const std::string& prSQL,
+                                                                             const std::vector<Variant>& prValores) {
+  if (!FEmCorrida) return ConsultaDaCorrida(prConexao, prSQL, prValores);
+  // The values by type and text after the statement, which holds no separator of its own.
+  std::string wChave = prSQL;
+  for (const Variant& v : prValores) {
+    wChave += '\x1f';
+    wChave += std::to_string(static_cast<int>(v.VarType()));
+    wChave += ':';
+    if (!v.IsNull()) wChave += v.AsString();
+  }
+  const auto wChaveMapa = std::make_pair(static_cast<const TConexaoBanco*>(&prConexao), std::move(wChave));
+  if (auto it = FRespostasCorrida.find(wChaveMapa); it != FRespostasCorrida.end()) return it->second;
+  auto r = ConsultaDaCorrida(prConexao, prSQL, prValores);
+  FRespostasCorrida.emplace(wChaveMapa, r);
+  return r;
+}
+
 void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocumento) {
   if (!FDAOTerceiro || !FDocumentosTerceiroCarregados) return;
   // A participant without a document (abroad) is known by its name among all those without one.
@@ -270,10 +289,10 @@ void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocume
 
 bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
   if (!FCdsFieldsImp || !FTerceiroTela || FTerceiroTela->GetCodigo() <= 0 || !FDAOLancServ) return false;
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
-                                   "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
-                                   {Variant(FTerceiroTela->GetCodigo())});
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+                                       "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
+                                       "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
+                                       {Variant(FTerceiroTela->GetCodigo())});
   if (r.empty()) return false;
   TClientDataSet& d = *FCdsFieldsImp;
   const std::string l(1, prLado);

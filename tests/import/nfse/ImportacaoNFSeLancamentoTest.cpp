@@ -295,6 +295,35 @@ TEST_F(NFSeEstrada, SharedRoadSidesPeriodPaymentWithholdingsAndItem) {
   EXPECT_EQ(I->CampoMoeda("BDALIQREDISSSER"), Currency::Parse("0.099"));
 }
 
+// A manager run again answers from the database as it stands at that run: the company's IR rate
+// (the base of a note that gives only the IR value) changed between two runs of one manager.
+TEST_F(NFSeEstrada, ARunAgainReadsTheCompanysSettingsAsTheyStandThen) {
+  TComponent wDono(nullptr);
+  auto* m = new TGerenteNFSeEstrada(&wDono);
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  m->SetArquivos({FBanco->Arquivo()});
+  std::vector<std::string> wBases;
+  for (const char* wTaxa : {"1.5", "3"}) {
+    Con().ExecSQL(std::string("UPDATE TEMPRESAS SET BDALIQIRRF = ") + wTaxa);
+    TNF_SERV a = NotaTomada(std::string("52") + wTaxa[0], "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wValorIRRF = Currency(15);
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    m->Execute();
+    TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+    ASSERT_EQ(I->RecordCount(), 1);
+    I->First();
+    wBases.push_back(I->CampoMoeda("BDALIQIRSER").ToString() + "|" + I->CampoMoeda("BDBCIRSER").ToString());
+  }
+  EXPECT_EQ(wBases, (std::vector<std::string>{"1,5|1000", "3|500"}));
+}
+
 // One code of the file, "1708", registered for three taxes: each withholding takes the code of its
 // own tax type: IR 2 on the item, PIS and COFINS 11 on the withholdings (as confirmed), INSS 14 on
 // the INSS deduction row of a company that withholds INSS (as the run hands it to the confirmation).
