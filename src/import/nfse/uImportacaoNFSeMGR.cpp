@@ -272,10 +272,10 @@ void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocume
   const std::string wDoc = Trim(prDocumento);
   const std::string wChave = wDoc.empty() || wDoc == "#" ? std::string() : prDocumento;
   if (!FDocumentosTerceiroCarregados->insert(wChave).second) return;
-  // Every stored row of the document, in the order of their codes (the order the registrar's walk
-  // meets them in the whole registry), joins the rows held; the run's own rows, found or created
-  // before, stay as they are. The database's comparison (trailing blanks aside) is never stricter
-  // than the walk's.
+  // Every stored row of the document joins the rows held, through the document's index; the run's
+  // own rows, found or created before, stay as they are, and the registrar meets them in the order
+  // it would in the whole registry. The database's comparison (trailing blanks aside) is never
+  // stricter than the registrar's.
   TTextoSQL s("select * from TTERCEIRO where ");
   if (wChave.empty()) {
     s << "BDCGCTER is null or trim(BDCGCTER) = '' or trim(BDCGCTER) = '#'";
@@ -283,7 +283,6 @@ void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocume
     s << "BDCGCTER = ";
     s.Literal(wChave);
   }
-  s << " order by BDCODTER";
   FDAOTerceiro->AcrescentaConsulta(s.Texto());
 }
 
