@@ -1019,42 +1019,65 @@ std::vector<TNF_SERV> TresNotas(const std::string& prTomador) {
 
 enum TCaminho { pTrabalhador, pTela };
 
+// A database of a company of the city, the test's layout manager, the review screen that confirms
+// without showing itself, and the file the fake parser reads; undone at the end.
+struct TCenarioCaminho {
+  static constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
+  static constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  TBancoTeste Banco;
+  TRespondedorRoteiro Roteiro;
+  std::unique_ptr<TInstalaRespondedor> Instala;
+  std::vector<std::string> Retidas;
+  std::string Arquivo;
+
+  explicit TCenarioCaminho(int prIBGE) {
+    if (prIBGE == 3106200)
+      Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
+    PreparaBancoNFSe(Con(), prIBGE, 10);
+    LimpaRegistroNFSe();
+    RegistraGerenteEstrada(cAbrasf);
+    Instala = std::make_unique<TInstalaRespondedor>(Roteiro);
+    TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &Retidas));
+    Arquivo = Banco.Arquivo() + ".nota.xml";
+    std::ofstream(Arquivo) << "<x/>";
+  }
+  ~TCenarioCaminho() {
+    std::remove(Arquivo.c_str());
+    TPackagesUtil::RemoveTela(cTela);
+    RemoveGerente(cAbrasf);
+  }
+  TConexaoBanco& Con() { return Banco.Conexao(); }
+
+  // Imports the fake parser's notes into the company over March 2024 by the path, then runs the
+  // ledger, link and orphan checks.
+  void Importa(TCaminho prCaminho, int prEmp) {
+    TComponent wDono(nullptr);
+    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
+    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+    i->FCodEmp = prEmp;
+    i->SetDataIni(EncodeDate(2024, 3, 1));
+    i->SetDataFim(EncodeDate(2024, 3, 31));
+    i->FDiretorioArquivos = {{Arquivo, nullptr, 0}};
+    i->IniciaProcesso();
+    EXPECT_TRUE(Retidas.empty()) << Retidas.front();
+    Confere(Con());
+  }
+};
+
 // Imports the fixture for each company of prEmpresas in turn, by the client-file worker (confirmed
 // without a screen) or through the review screen; the stored rows after each import.
 std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas,
                                                      int prIBGE = 4106902,
                                                      std::vector<std::string>* prComplementos = nullptr) {
-  constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
-  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
-  TBancoTeste wBanco;
-  TConexaoBanco& c = wBanco.Conexao();
-  if (prIBGE == 3106200)
-    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
-  PreparaBancoNFSe(c, prIBGE, 10);
+  TCenarioCaminho wCenario(prIBGE);
+  TConexaoBanco& c = wCenario.Con();
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
             "'12.345.678/0001-95', 3550308)");
-  LimpaRegistroNFSe();
-  RegistraGerenteEstrada(cAbrasf);
-  TRespondedorRoteiro wRoteiro;
-  TInstalaRespondedor wInstala(wRoteiro);
-  std::vector<std::string> wRetidas;
-  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
-  const std::string f = wBanco.Arquivo() + ".nota.xml";
-  std::ofstream(f) << "<x/>";
   std::vector<std::vector<std::string>> wEtapas;
   for (int wEmp : prEmpresas) {
     RegistroNFSe().NotasDoParser = TresNotas(wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99");
     RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
-    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
-    i->FCodEmp = wEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{f, nullptr, 0}};
-    i->IniciaProcesso();
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
-    Confere(c);
+    wCenario.Importa(prCaminho, wEmp);
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERITENS_TEMP"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERPAR_TEMP"), std::vector<std::string>{"0"});
@@ -1070,9 +1093,6 @@ std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const s
                                 "b.BDCODSITEX, b.BDCODMOTNRET, b.BDTIPORECISSQN, b.BDCODMOTCAN from OKA_EMP_TMOVSERBHISS b "
                                 "join OKA_EMP_TMOVSER s on s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE "
                                 "order by s.BDCODEMP, s.BDNUMDOCINI");
-  std::remove(f.c_str());
-  TPackagesUtil::RemoveTela(cTela);
-  RemoveGerente(cAbrasf);
   return wEtapas;
 }
 
@@ -1119,27 +1139,16 @@ TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
 // found by the other runs), one abroad stored without a document and found by its name. Per run:
 // the entries' numbers and participants, and the registry.
 std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho) {
-  constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
-  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
   constexpr const char* cOutrosDados = "77.788.899/0001-83";
   constexpr const char* cDuasFiliais = "22.211.100/0001-08";
   constexpr const char* cNovo = "33.344.455/0001-83";
   constexpr const char* cExterior = "Foreign Services Ltd";
-  TBancoTeste wBanco;
-  TConexaoBanco& c = wBanco.Conexao();
-  PreparaBancoNFSe(c, 4106902, 10);
+  TCenarioCaminho wCenario(4106902);
+  TConexaoBanco& c = wCenario.Con();
   for (const char* i : {"(47, 'Prestador', '12.345.678/0001-95', NULL)", "(70, 'Nome Antigo', '77.788.899/0001-83', NULL)",
                         "(80, 'Filial Um', '22.211.100/0001-08', '111')", "(81, 'Filial Dois', '22.211.100/0001-08', '222')",
                         "(90, 'Foreign Services Ltd', NULL, NULL)"})
     c.ExecSQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES ") + i);
-  LimpaRegistroNFSe();
-  RegistraGerenteEstrada(cAbrasf);
-  TRespondedorRoteiro wRoteiro;
-  TInstalaRespondedor wInstala(wRoteiro);
-  std::vector<std::string> wRetidas;
-  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
-  const std::string f = wBanco.Arquivo() + ".nota.xml";
-  std::ofstream(f) << "<x/>";
   std::vector<std::vector<std::string>> wEtapas;
   for (int wEmp : {1, 2, 1}) {
     std::vector<TNF_SERV> wNotas;
@@ -1156,25 +1165,13 @@ std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho
                                       {cDuasFiliais, wFilial},
                                       {cNovo, Pessoa(cNovo, "Prestador Novo", "SP")},
                                       {cExterior, Pessoa("", cExterior, "EX")}};
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
-    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
-    i->FCodEmp = wEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{f, nullptr, 0}};
-    i->IniciaProcesso();
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
-    Confere(c);
+    wCenario.Importa(prCaminho, wEmp);
     std::vector<std::string> w =
         Linhas(c, "select s.BDCODEMP, s.BDNUMDOCINI, s.BDCODTER from OKA_EMP_TMOVSER s order by s.BDCODEMP, s.BDNUMDOCINI");
     for (const std::string& t : Linhas(c, "select BDCODTER, BDNOMETER, BDCGCTER, BDIETER from TTERCEIRO order by BDCODTER"))
       w.push_back(t);
     wEtapas.push_back(w);
   }
-  std::remove(f.c_str());
-  TPackagesUtil::RemoveTela(cTela);
-  RemoveGerente(cAbrasf);
   return wEtapas;
 }
 
