@@ -298,15 +298,7 @@ TEST_F(NFSeEstrada, SharedRoadSidesPeriodPaymentWithholdingsAndItem) {
 // A manager run again answers from the database as it stands at that run: the company's IR rate
 // (the base of a note that gives only the IR value) changed between two runs of one manager.
 TEST_F(NFSeEstrada, ARunAgainReadsTheCompanysSettingsAsTheyStandThen) {
-  TComponent wDono(nullptr);
-  auto* m = new TGerenteNFSeEstrada(&wDono);
-  m->Inicializa();
-  m->SetCodEmp(1);
-  m->SetDataIni(EncodeDate(2024, 3, 1));
-  m->SetDataFim(EncodeDate(2024, 3, 31));
-  m->setTipoImportacaoAutomatica(tiaTrovo);
-  m->FTipoImportacaoAutomatica = tiaTrovo;
-  m->SetArquivos({FBanco->Arquivo()});
+  TGerenteNFSeEstrada* m = nullptr;
   std::vector<std::string> wBases;
   for (const char* wTaxa : {"1.5", "3"}) {
     Con().ExecSQL(std::string("UPDATE TEMPRESAS SET BDALIQIRRF = ") + wTaxa);
@@ -315,7 +307,11 @@ TEST_F(NFSeEstrada, ARunAgainReadsTheCompanysSettingsAsTheyStandThen) {
     a.wValorIRRF = Currency(15);
     RegistroNFSe().NotasDoParser = {a};
     RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
-    m->Execute();
+    if (m) {
+      m->Execute();
+    } else {
+      m = Executa();
+    }
     TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
     ASSERT_EQ(I->RecordCount(), 1);
     I->First();
