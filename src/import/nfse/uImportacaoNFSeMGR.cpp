@@ -247,12 +247,51 @@ std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaDaCorrida(TConexao
   return r;
 }
 
+std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaFixaDaCorrida(TConexaoBanco& prConexao,
+                                                                             const std::string& prSQL,
+                                                                             const std::vector<Variant>& prValores) {
+  if (!FEmCorrida) return ConsultaDaCorrida(prConexao, prSQL, prValores);
+  // The values by type and text after the statement, which holds no separator of its own.
+  std::string wChave = prSQL;
+  for (const Variant& v : prValores) {
+    wChave += '\x1f';
+    wChave += std::to_string(static_cast<int>(v.VarType()));
+    wChave += ':';
+    if (!v.IsNull()) wChave += v.AsString();
+  }
+  const auto wChaveMapa = std::make_pair(static_cast<const TConexaoBanco*>(&prConexao), std::move(wChave));
+  if (auto it = FRespostasCorrida.find(wChaveMapa); it != FRespostasCorrida.end()) return it->second;
+  auto r = ConsultaDaCorrida(prConexao, prSQL, prValores);
+  FRespostasCorrida.emplace(wChaveMapa, r);
+  return r;
+}
+
+void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocumento) {
+  if (!FDAOTerceiro || !FDocumentosTerceiroCarregados) return;
+  // A participant without a document (abroad) is known by its name among all those without one.
+  const std::string wDoc = Trim(prDocumento);
+  const std::string wChave = wDoc.empty() || wDoc == "#" ? std::string() : prDocumento;
+  if (!FDocumentosTerceiroCarregados->insert(wChave).second) return;
+  // Every stored row of the document joins the rows held, through the document's index; the run's
+  // own rows, found or created before, stay as they are, and the registrar meets them in the order
+  // it would in the whole registry. The database's comparison (trailing blanks aside) is never
+  // stricter than the registrar's.
+  TTextoSQL s("select * from TTERCEIRO where ");
+  if (wChave.empty()) {
+    s << "BDCGCTER is null or trim(BDCGCTER) = '' or trim(BDCGCTER) = '#'";
+  } else {
+    s << "BDCGCTER = ";
+    s.Literal(wChave);
+  }
+  FDAOTerceiro->AcrescentaConsulta(s.Texto());
+}
+
 bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
   if (!FCdsFieldsImp || !FTerceiroTela || FTerceiroTela->GetCodigo() <= 0 || !FDAOLancServ) return false;
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
-                                   "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
-                                   {Variant(FTerceiroTela->GetCodigo())});
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+                                       "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
+                                       "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
+                                       {Variant(FTerceiroTela->GetCodigo())});
   if (r.empty()) return false;
   TClientDataSet& d = *FCdsFieldsImp;
   const std::string l(1, prLado);
@@ -448,7 +487,10 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDadosFinaisFeitos = false;
   // Participants, staged until the review; their per-reference rows below them.
   FDAOTerceiro = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
-  FDAOTerceiro->CommandText("select * from TTERCEIRO");
+  // The registry holds only the participants the notes name, brought in by document as the run
+  // meets them (CarregaTerceirosDoDocumento): its cost follows the file, not the office's registry.
+  FDAOTerceiro->CommandText("select * from TTERCEIRO where 1 = 0");
+  FDocumentosTerceiroCarregados = std::make_shared<std::set<std::string>>();
   FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true);
   FDAOTerceiro->AddAggregateDAO(FDAOTerceiroRef);
   FDAOTerceiroRef->SetMasterFields("BDCODTER");
@@ -586,6 +628,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FObjetosEmprestados = true;
   FDAOTerceiro = prOutro.FDAOTerceiro;
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
+  FDocumentosTerceiroCarregados = prOutro.FDocumentosTerceiroCarregados;
   FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
   FBHISS = prOutro.FBHISS;
   FSaoJoseDosCampos = prOutro.FSaoJoseDosCampos;

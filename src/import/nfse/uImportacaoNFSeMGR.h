@@ -530,6 +530,9 @@ protected:
   std::map<std::string, int> FDicPart;
   // The codes of FDicPart that name participants this run registered (not yet stored).
   std::set<int> FParticipantesDaCorrida;
+  // The documents whose stored participants the registry already holds ("" for those without a
+  // document), shared with the managers that borrow the registry.
+  std::shared_ptr<std::set<std::string>> FDocumentosTerceiroCarregados;
   int FConsultasNomeParticipante = 0;
   std::vector<std::pair<std::string, TDadosParcelamentoNFS>> FListaDadosParcelamento;
   int FChaveListaParcelamento = 0;
@@ -575,6 +578,9 @@ private:
   TListaArquivosNFSe FListaArquivosPropria;
   // The run's prepared queries by connection and text (Execute fills and empties them).
   std::map<std::pair<const TConexaoBanco*, std::string>, std::shared_ptr<TConsultaPreparada>> FConsultasCorrida;
+  // The run's answers of ConsultaFixaDaCorrida by connection, text and values (dropped with the
+  // prepared queries).
+  std::map<std::pair<const TConexaoBanco*, std::string>, std::vector<std::vector<Variant>>> FRespostasCorrida;
   bool FEmCorrida = false;
 
 protected:
@@ -582,6 +588,14 @@ protected:
   // prepared once and kept for the run, outside a run prepared for the call.
   std::vector<std::vector<Variant>> ConsultaDaCorrida(TConexaoBanco& prConexao, const std::string& prSQL,
                                                       const std::vector<Variant>& prValores);
+  // As ConsultaDaCorrida, answered once per run for each set of values: for the stored rows the
+  // run only reads (the company's settings, the participant chosen on the screen), which nothing
+  // the run does changes before its confirmation.
+  std::vector<std::vector<Variant>> ConsultaFixaDaCorrida(TConexaoBanco& prConexao, const std::string& prSQL,
+                                                          const std::vector<Variant>& prValores);
+  // Brings the stored participants of a masked document (of none: those without a document) into
+  // the registry the registrar searches, once per run.
+  void CarregaTerceirosDoDocumento(const std::string& prDocumento);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

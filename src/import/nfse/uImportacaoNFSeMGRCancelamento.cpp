@@ -185,9 +185,9 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria(const std::string& prUF
   TConexaoBanco& c = FDAOLancServ->Conexao();
   // The cities of the entries' participants, by code.
   auto wCidade = [this, &c](int prCodCid, std::string& prNome, std::string& prUF) {
-    const auto r = ConsultaDaCorrida(c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF "
-                               "where c.BDCODCID = ?",
-                            {Variant(prCodCid)});
+    const auto r = ConsultaFixaDaCorrida(
+        c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF where c.BDCODCID = ?",
+        {Variant(prCodCid)});
     if (r.empty()) {
       // A city this run registered: a command's run keeps it for its commit.
       TCidadeRegistro x;
@@ -208,7 +208,7 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria(const std::string& prUF
       if (FDAOTerceiro && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTerLanc)}))
         wCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
       else {
-        const auto r = ConsultaDaCorrida(c, "select BDCODCID from TTERCEIRO where BDCODTER = ?", {Variant(wCodTerLanc)});
+        const auto r = ConsultaFixaDaCorrida(c, "select BDCODCID from TTERCEIRO where BDCODTER = ?", {Variant(wCodTerLanc)});
         if (!r.empty()) wCidTer = static_cast<int>(r[0][0].AsInt64Def());
       }
     }
@@ -501,7 +501,9 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
     if (wPaisDoArquivo && ApenasDigitos(Trim(p.bdPAIS)) && !Trim(p.bdPAIS).empty())
       r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
     if (r.GetCodPais() == 0 && MaiusculasNFSe(prUF) == "EX") r.SetCodPais(9999);
-    wCodTer = r.SetRegistro();
+    CarregaTerceirosDoDocumento(r.GetCNPJ());
+    CarregaTerceirosDoDocumento(r.GetCNPJ());
+  wCodTer = r.SetRegistro();
     wAltCodTer = 1;
     wNomeTer = prNome;
     wUFTerceiro = prUF;
@@ -647,8 +649,8 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
     wDoc.clear();
   }
   if (FTerceiroTela && FTerceiroTela->GetCodigo() > 0) {
-    const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
-                            {Variant(FTerceiroTela->GetCodigo())});
+    const auto q = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
+                                         {Variant(FTerceiroTela->GetCodigo())});
     if (!q.empty() && !SoNumeros(q[0][0].AsString()).empty() && SoNumeros(q[0][0].AsString()) == SoNumeros(T("bdCGC")))
       wValido = false;
   }
@@ -677,6 +679,7 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
   r.SetCodTipo(wTipo > 0 ? wTipo : 122);
   if (MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
+  CarregaTerceirosDoDocumento(r.GetCNPJ());
   wCodTer = r.SetRegistro();
   wAltCodTer = 1;
   wNomeTer = wNome;

@@ -106,10 +106,16 @@ void TImportacaoNFSeMGR::Execute() {
     bool Antes;
     ~TFimCorrida() {
       M.FEmCorrida = Antes;
-      if (!Antes) M.FConsultasCorrida.clear();
+      if (!Antes) {
+        M.FConsultasCorrida.clear();
+        M.FRespostasCorrida.clear();
+      }
     }
   } wFimCorrida{*this, FEmCorrida};
-  if (!FEmCorrida) FConsultasCorrida.clear();
+  if (!FEmCorrida) {
+    FConsultasCorrida.clear();
+    FRespostasCorrida.clear();
+  }
   FEmCorrida = true;
   const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
   const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;

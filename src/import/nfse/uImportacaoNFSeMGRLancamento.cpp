@@ -379,8 +379,8 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     const int wCodTela = FTerceiroTela ? FTerceiroTela->GetCodigo() : 0;
     std::string wDocTela;
     if (wCodTela > 0) {
-      const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
-                                       {Variant(wCodTela)});
+      const auto q = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
+                                           {Variant(wCodTela)});
       if (!q.empty() && !q[0][0].IsNull()) wDocTela = q[0][0].AsString();
     }
     bool wTela = wCodTela > 0 && !SoNumeros(wDocTela).empty() && SoNumeros(wDocTela) == SoNumeros(wDocParticipante);
@@ -655,10 +655,10 @@ void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidade
   H.SetCodTerLay(wCodTer);
   H.SetAltCodTerLay(0);
   if (!prSemCidadeNota) return;
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select t.BDCODCID, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
-                                   "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
-                                   {Variant(wCodTer)});
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+                                       "select t.BDCODCID, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
+                                       "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
+                                       {Variant(wCodTer)});
   if (!r.empty()) {
     if (!r[0][0].IsNull() && r[0][0].AsInt64Def() > 0) {
       prCidade = static_cast<int>(r[0][0].AsInt64Def());
@@ -859,8 +859,8 @@ void TImportacaoNFSeMGR::EscreveIBSCBS(const TNF_SERV& n) {
 }
 
 Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDALIQIRRF from TEMPRESAS where BDCODEMP = ?",
-                                   {Variant(FCodEmp)});
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(), "select BDALIQIRRF from TEMPRESAS where BDCODEMP = ?",
+                                       {Variant(FCodEmp)});
   if (r.empty() || r[0][0].IsNull()) return Currency();
   return r[0][0].AsCurrency();
 }
@@ -1179,8 +1179,8 @@ bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {
 
 void TImportacaoNFSeMGR::SetDadosDMED(const std::string& prDocumento) {
   if (!FDMED || FChaveUltimoLanc <= 0 || !FDAOLancServ) return;
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?", {Variant(FCodEmp)});
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+                                       "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?", {Variant(FCodEmp)});
   if (r.empty() || r[0][0].IsNull() || r[0][0].AsInt64Def() <= 0) return;
   const std::string wCPF = SoNumeros(Trim(prDocumento));
   if (wCPF.size() != 11 || !TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wCPF)) return;

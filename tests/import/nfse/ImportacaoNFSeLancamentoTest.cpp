@@ -295,6 +295,31 @@ TEST_F(NFSeEstrada, SharedRoadSidesPeriodPaymentWithholdingsAndItem) {
   EXPECT_EQ(I->CampoMoeda("BDALIQREDISSSER"), Currency::Parse("0.099"));
 }
 
+// A manager run again answers from the database as it stands at that run: the company's IR rate
+// (the base of a note that gives only the IR value) changed between two runs of one manager.
+TEST_F(NFSeEstrada, ARunAgainReadsTheCompanysSettingsAsTheyStandThen) {
+  TGerenteNFSeEstrada* m = nullptr;
+  std::vector<std::string> wBases;
+  for (const char* wTaxa : {"1.5", "3"}) {
+    Con().ExecSQL(std::string("UPDATE TEMPRESAS SET BDALIQIRRF = ") + wTaxa);
+    TNF_SERV a = NotaTomada(std::string("52") + wTaxa[0], "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = cEmpresa;
+    a.wValorIRRF = Currency(15);
+    RegistroNFSe().NotasDoParser = {a};
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    if (m) {
+      m->Execute();
+    } else {
+      m = Executa();
+    }
+    TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+    ASSERT_EQ(I->RecordCount(), 1);
+    I->First();
+    wBases.push_back(I->CampoMoeda("BDALIQIRSER").ToString() + "|" + I->CampoMoeda("BDBCIRSER").ToString());
+  }
+  EXPECT_EQ(wBases, (std::vector<std::string>{"1,5|1000", "3|500"}));
+}
+
 // One code of the file, "1708", registered for three taxes: each withholding takes the code of its
 // own tax type: IR 2 on the item, PIS and COFINS 11 on the withholdings (as confirmed), INSS 14 on
 // the INSS deduction row of a company that withholds INSS (as the run hands it to the confirmation).
@@ -990,42 +1015,65 @@ std::vector<TNF_SERV> TresNotas(const std::string& prTomador) {
 
 enum TCaminho { pTrabalhador, pTela };
 
+// A database of a company of the city, the test's layout manager, the review screen that confirms
+// without showing itself, and the file the fake parser reads; undone at the end.
+struct TCenarioCaminho {
+  static constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
+  static constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  TBancoTeste Banco;
+  TRespondedorRoteiro Roteiro;
+  std::unique_ptr<TInstalaRespondedor> Instala;
+  std::vector<std::string> Retidas;
+  std::string Arquivo;
+
+  explicit TCenarioCaminho(int prIBGE) {
+    if (prIBGE == 3106200)
+      Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
+    PreparaBancoNFSe(Con(), prIBGE, 10);
+    LimpaRegistroNFSe();
+    RegistraGerenteEstrada(cAbrasf);
+    Instala = std::make_unique<TInstalaRespondedor>(Roteiro);
+    TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &Retidas));
+    Arquivo = Banco.Arquivo() + ".nota.xml";
+    std::ofstream(Arquivo) << "<x/>";
+  }
+  ~TCenarioCaminho() {
+    std::remove(Arquivo.c_str());
+    TPackagesUtil::RemoveTela(cTela);
+    RemoveGerente(cAbrasf);
+  }
+  TConexaoBanco& Con() { return Banco.Conexao(); }
+
+  // Imports the fake parser's notes into the company over March 2024 by the path, then runs the
+  // ledger, link and orphan checks.
+  void Importa(TCaminho prCaminho, int prEmp) {
+    TComponent wDono(nullptr);
+    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
+    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+    i->FCodEmp = prEmp;
+    i->SetDataIni(EncodeDate(2024, 3, 1));
+    i->SetDataFim(EncodeDate(2024, 3, 31));
+    i->FDiretorioArquivos = {{Arquivo, nullptr, 0}};
+    i->IniciaProcesso();
+    EXPECT_TRUE(Retidas.empty()) << Retidas.front();
+    Confere(Con());
+  }
+};
+
 // Imports the fixture for each company of prEmpresas in turn, by the client-file worker (confirmed
 // without a screen) or through the review screen; the stored rows after each import.
 std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas,
                                                      int prIBGE = 4106902,
                                                      std::vector<std::string>* prComplementos = nullptr) {
-  constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
-  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
-  TBancoTeste wBanco;
-  TConexaoBanco& c = wBanco.Conexao();
-  if (prIBGE == 3106200)
-    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
-  PreparaBancoNFSe(c, prIBGE, 10);
+  TCenarioCaminho wCenario(prIBGE);
+  TConexaoBanco& c = wCenario.Con();
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
             "'12.345.678/0001-95', 3550308)");
-  LimpaRegistroNFSe();
-  RegistraGerenteEstrada(cAbrasf);
-  TRespondedorRoteiro wRoteiro;
-  TInstalaRespondedor wInstala(wRoteiro);
-  std::vector<std::string> wRetidas;
-  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
-  const std::string f = wBanco.Arquivo() + ".nota.xml";
-  std::ofstream(f) << "<x/>";
   std::vector<std::vector<std::string>> wEtapas;
   for (int wEmp : prEmpresas) {
     RegistroNFSe().NotasDoParser = TresNotas(wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99");
     RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
-    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
-    i->FCodEmp = wEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{f, nullptr, 0}};
-    i->IniciaProcesso();
-    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
-    Confere(c);
+    wCenario.Importa(prCaminho, wEmp);
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERITENS_TEMP"), std::vector<std::string>{"0"});
     EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERPAR_TEMP"), std::vector<std::string>{"0"});
@@ -1041,9 +1089,6 @@ std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const s
                                 "b.BDCODSITEX, b.BDCODMOTNRET, b.BDTIPORECISSQN, b.BDCODMOTCAN from OKA_EMP_TMOVSERBHISS b "
                                 "join OKA_EMP_TMOVSER s on s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE "
                                 "order by s.BDCODEMP, s.BDNUMDOCINI");
-  std::remove(f.c_str());
-  TPackagesUtil::RemoveTela(cTela);
-  RemoveGerente(cAbrasf);
   return wEtapas;
 }
 
@@ -1082,6 +1127,72 @@ TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
   EXPECT_EQ(w[0], cEmpresa1);
   EXPECT_EQ(w[1], w[0]);
   EXPECT_EQ(ExecutaCaminho(pTela, {1, 1}), w);
+}
+
+// The participants the notes of two companies name, confirmed by either path, company 1 twice: one
+// stored with other data than the note's (it keeps its own), one of two stored rows of a document
+// chosen by its state registration, a new one named by two notes of a run (registered once, then
+// found by the other runs), one abroad stored without a document and found by its name. Per run:
+// the entries' numbers and participants, and the registry.
+std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho) {
+  constexpr const char* cOutrosDados = "77.788.899/0001-83";
+  constexpr const char* cDuasFiliais = "22.211.100/0001-08";
+  constexpr const char* cNovo = "33.344.455/0001-83";
+  constexpr const char* cExterior = "Foreign Services Ltd";
+  TCenarioCaminho wCenario(4106902);
+  TConexaoBanco& c = wCenario.Con();
+  for (const char* i : {"(47, 'Prestador', '12.345.678/0001-95', NULL)", "(70, 'Nome Antigo', '77.788.899/0001-83', NULL)",
+                        "(80, 'Filial Um', '22.211.100/0001-08', '111')", "(81, 'Filial Dois', '22.211.100/0001-08', '222')",
+                        "(90, 'Foreign Services Ltd', NULL, NULL)"})
+    c.ExecSQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES ") + i);
+  std::vector<std::vector<std::string>> wEtapas;
+  for (int wEmp : {1, 2, 1}) {
+    std::vector<TNF_SERV> wNotas;
+    int wNumero = 701;
+    for (const char* d : {cPrestador, cOutrosDados, cDuasFiliais, cNovo, cNovo, cExterior}) {
+      wNotas.push_back(NotaTomada(std::to_string(wNumero++), "05/03/2024", Currency(100), d));
+      wNotas.back().wIdCliente = wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99";
+    }
+    TCLIENTES_FORNECEDORES wFilial = Pessoa(cDuasFiliais, "Filial", "SP");
+    wFilial.bdIE = "222";
+    RegistroNFSe().NotasDoParser = wNotas;
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
+                                      {cOutrosDados, Pessoa(cOutrosDados, "Nome Novo", "PR")},
+                                      {cDuasFiliais, wFilial},
+                                      {cNovo, Pessoa(cNovo, "Prestador Novo", "SP")},
+                                      {cExterior, Pessoa("", cExterior, "EX")}};
+    wCenario.Importa(prCaminho, wEmp);
+    std::vector<std::string> w =
+        Linhas(c, "select s.BDCODEMP, s.BDNUMDOCINI, s.BDCODTER from OKA_EMP_TMOVSER s order by s.BDCODEMP, s.BDNUMDOCINI");
+    for (const std::string& t : Linhas(c, "select BDCODTER, BDNOMETER, BDCGCTER, BDIETER from TTERCEIRO order by BDCODTER"))
+      w.push_back(t);
+    wEtapas.push_back(w);
+  }
+  return wEtapas;
+}
+
+TEST(NFSeEstradaCaminhos, ParticipantsAreFoundByTheirStoredRowsAndRegisteredOnceByEitherPath) {
+  const auto w = ParticipantesPorCaminho(pTrabalhador);
+  ASSERT_EQ(w.size(), 3u);
+  // The one participant the runs registered: the notes 704 and 705 of each company name it.
+  ASSERT_EQ(w[0].size(), 6u + 7u) << ::testing::PrintToString(w[0]);
+  const std::string wNovo = w[0][3].substr(w[0][3].rfind('|') + 1);
+  EXPECT_GT(std::stoi(wNovo), 90);
+  const std::vector<std::string> wEntradas{"1|701|47", "1|702|70", "1|703|81", "1|704|" + wNovo, "1|705|" + wNovo, "1|706|90"};
+  EXPECT_EQ(std::vector<std::string>(w[0].begin(), w[0].begin() + 6), wEntradas);
+  const std::vector<std::string> wRegistro{"45|Prestador|12.345.678/0001-90|-", "47|Prestador|12.345.678/0001-95|-", "70|Nome Antigo|77.788.899/0001-83|-",
+                                           "80|Filial Um|22.211.100/0001-08|111", "81|Filial Dois|22.211.100/0001-08|222",
+                                           "90|Foreign Services Ltd|-|-", wNovo + "|Prestador Novo|33.344.455/0001-83|ISENTO"};
+  EXPECT_EQ(std::vector<std::string>(w[0].begin() + 6, w[0].end()), wRegistro);
+  ASSERT_EQ(w[1].size(), 12u + 7u) << ::testing::PrintToString(w[1]);
+  // Company 2 finds the same participants, the one company 1's run registered too; company 1's
+  // notes imported again leave its entries and the registry as they were.
+  std::vector<std::string> wSegunda = wEntradas;
+  for (const std::string& e : wEntradas) wSegunda.push_back("2" + e.substr(1));
+  wSegunda.insert(wSegunda.end(), wRegistro.begin(), wRegistro.end());
+  EXPECT_EQ(w[1], wSegunda);
+  EXPECT_EQ(w[2], w[1]);
+  EXPECT_EQ(ParticipantesPorCaminho(pTela), w);
 }
 
 }  // namespace ImportacaoNFSeLancamentoTest_
