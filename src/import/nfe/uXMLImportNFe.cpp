@@ -562,11 +562,15 @@ void TXMLImportNFe::ImportaArquivos() {
   if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaArquivos.size());
   AddLogPulvo("Iniciou loop com XMLs, passando de arquivo a arquivo");
   FCancelado = false;
-  for (size_t i = 0; i < FListaArquivos.size(); ++i)
-    if (!ImportaArquivo(i)) {
-      FCancelado = FStatus && FStatus->getCancel();
-      break;
-    }
+  {
+    // The next files are read while one is stored; the reading stops with the loop, however it ends.
+    const TLeituraDaExecucao wLeitura(*this);
+    for (size_t i = 0; i < FListaArquivos.size(); ++i)
+      if (!ImportaArquivo(i)) {
+        FCancelado = FStatus && FStatus->getCancel();
+        break;
+      }
+  }
   AddLogPulvo("Finalizou loop com XMLs");
   // A cancelled run stages nothing more for the review (its facade confirms nothing).
   if (FSomenteLeitura || FCancelado) return;
@@ -602,7 +606,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
     TXMLX_Doc* wDoc = XMLDoc();
     wDoc->SetIgnoreDecode(FTipoImportacaoAutomatica == tiaPulvo);
-    if (!wDoc->LoadFromFileSeAbrir(FNomeArquivo)) {
+    if (!CarregaArquivoDaLista(prIndice)) {
       Atencao(NomeSemPasta() + ": arquivo não encontrado, verifique se o existe ou está acessível.", false, "", false,
               false);
       return true;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 
@@ -772,8 +773,20 @@ struct TLiberaCtxt {
 
 }  // namespace
 
+void IniciaLeitorXML() {
+  // The library builds its tables (encodings, the dictionaries' lock, the error defaults) on first
+  // use without a lock of its own: two threads reading their first documents at once would race.
+  static std::once_flag wUmaVez;
+  std::call_once(wUmaVez, [] { xmlInitParser(); });
+}
+
 TXMLX_Doc::TXMLX_Doc() = default;
 TXMLX_Doc::~TXMLX_Doc() = default;
+
+void TXMLX_Doc::TrocaConteudo(TXMLX_Doc& prOutro) noexcept {
+  std::swap(FNode, prOutro.FNode);
+  std::swap(FMemoria, prOutro.FMemoria);
+}
 
 void TXMLX_Doc::LoadFromFile(const std::string& prArquivoOuTexto, bool prConteudo) {
   if (prConteudo) {
@@ -846,6 +859,7 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
                         bool prTextoUtf8) {
   FNode = nullptr;
   FMemoria.reset();
+  IniciaLeitorXML();
 
   std::string_view wPrimeiro = prProximoBloco();
   xmlx::VerificaMarca(wPrimeiro, prOrigem, prTextoUtf8);

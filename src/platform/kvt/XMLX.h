@@ -97,6 +97,10 @@ private:
 // The trimmed text of prNode's direct child of that name; empty without node or child.
 std::string TextoFilhoXML(const TXMLX_Node* prNode, std::string_view prNome);
 
+// Sets up the XML library's process-wide tables, once for the process (every load calls it). A
+// thread that starts another to read documents beside it calls it first.
+void IniciaLeitorXML();
+
 class TXMLX_Doc {
 public:
   TXMLX_Doc();
@@ -121,6 +125,10 @@ public:
   // is kept for the callers that set it.
   void SetIgnoreDecode(bool prIgnora) { FIgnoreDecode = prIgnora; }
   bool GetIgnoreDecode() const { return FIgnoreDecode; }
+
+  // Exchanges what the two documents hold (root and nodes; not the decoding switch): a document
+  // read elsewhere becomes this one, every node of it still valid, and this one's goes to prOutro.
+  void TrocaConteudo(TXMLX_Doc& prOutro) noexcept;
 
   bool Active() const { return FNode != nullptr; }
   // The elements of that name in document order, the root included.

@@ -2,6 +2,10 @@
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/kvt/XMLXLeituraAntecipada.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace escrita {
 
@@ -33,5 +37,24 @@ TXMLX_Doc* TXMLXImport::XMLDoc() {
 }
 
 void TXMLXImport::LiberaXMLDoc() { FXMLDoc.reset(); }
+
+TXMLXImport::TLeituraDaExecucao::TLeituraDaExecucao(TXMLXImport& prImportador) : FImportador(prImportador) {
+  FImportador.FLeitura.reset();
+  // One file has nothing to read ahead.
+  if (FImportador.FListaArquivos.size() < 2) return;
+  if (const char* w = std::getenv("ESCRITA_XML_LEITURA_ANTECIPADA"); w && std::strcmp(w, "0") == 0) return;
+  std::vector<std::string> wCaminhos;
+  wCaminhos.reserve(FImportador.FListaArquivos.size());
+  for (const TArquivoXMLImportacao& a : FImportador.FListaArquivos) wCaminhos.push_back(a.FCaminho);
+  FImportador.FLeitura = std::make_unique<TXMLX_LeituraAntecipada>(std::move(wCaminhos));
+}
+
+TXMLXImport::TLeituraDaExecucao::~TLeituraDaExecucao() { FImportador.FLeitura.reset(); }
+
+bool TXMLXImport::CarregaArquivoDaLista(size_t prIndice) {
+  TXMLX_Doc* wDoc = XMLDoc();
+  if (FLeitura) return FLeitura->Carrega(prIndice, *wDoc);
+  return wDoc->LoadFromFileSeAbrir(FListaArquivos[prIndice].FCaminho);
+}
 
 }  // namespace escrita

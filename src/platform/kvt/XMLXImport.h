@@ -15,6 +15,7 @@
 namespace escrita {
 
 class TXMLX_Doc;
+class TXMLX_LeituraAntecipada;
 class TXMLX_Node;
 class TInconsistencias_KVT;
 class TfrStatusProcesso;
@@ -67,6 +68,23 @@ protected:
   TXMLX_Doc* XMLDoc();
   void LiberaXMLDoc();
 
+  // The files of the list read ahead while the run works on one of them, from its creation until
+  // it goes out of scope (its thread is then stopped and joined). Not with a single file, nor with
+  // ESCRITA_XML_LEITURA_ANTECIPADA set to 0 (each file is then read at its turn).
+  class TLeituraDaExecucao {
+  public:
+    explicit TLeituraDaExecucao(TXMLXImport& prImportador);
+    ~TLeituraDaExecucao();
+    TLeituraDaExecucao(const TLeituraDaExecucao&) = delete;
+    TLeituraDaExecucao& operator=(const TLeituraDaExecucao&) = delete;
+
+  private:
+    TXMLXImport& FImportador;
+  };
+  // File prIndice of the list loaded into XMLDoc() as XMLDoc()->LoadFromFileSeAbrir loads it (false:
+  // it does not open; a file that does not read raises), taken from the read-ahead when one is on.
+  bool CarregaArquivoDaLista(size_t prIndice);
+
   std::vector<TArquivoXMLImportacao> FListaArquivos;
   bool FSomenteLeitura = false;
   bool FCriaNodos = true;
@@ -79,6 +97,7 @@ private:
   TInconsistencias_KVT* FInconsistencias = nullptr;
   TInconsistencias_KVT* FInconsistenciasProprias = nullptr;
   std::unique_ptr<TXMLX_Doc> FXMLDoc;
+  std::unique_ptr<TXMLX_LeituraAntecipada> FLeitura;
   std::vector<std::string> FLogProcesso;
 };
 

@@ -1,0 +1,140 @@
+#include "platform/kvt/XMLXLeituraAntecipada.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/kvt/XMLX.h"
+
+namespace escrita {
+
+namespace XMLXLeituraAntecipada_ {
+
+std::atomic<int> gEmCurso{0};
+
+// What the thread made of one file.
+struct TLido {
+  size_t Indice = 0;
+  bool Abriu = false;
+  std::unique_ptr<TXMLX_Doc> Doc;  // the file's document (empty when it did not read)
+  std::exception_ptr Erro;         // what reading it raised
+};
+
+}  // namespace XMLXLeituraAntecipada_
+
+using namespace XMLXLeituraAntecipada_;
+
+struct TXMLX_LeituraAntecipada::TEstado {
+  std::vector<std::string> Arquivos;
+  size_t AFrente = 2;
+  std::mutex Trava;
+  std::condition_variable Mudou;
+  std::deque<TLido> Prontos;  // in the order of the list
+  size_t Pedido = 0;          // the first file the run may still take
+  bool Parar = false;
+  bool Terminou = false;      // the thread read its last file (or stopped)
+  std::thread Linha;
+};
+
+TXMLX_LeituraAntecipada::TXMLX_LeituraAntecipada(std::vector<std::string> prArquivos, size_t prAFrente)
+    : F(std::make_unique<TEstado>()) {
+  F->Arquivos = std::move(prArquivos);
+  F->AFrente = prAFrente == 0 ? 1 : prAFrente;
+  // The XML library's process-wide tables are set up here, before a second thread can read.
+  IniciaLeitorXML();
+  // The thread takes no signal: an interruption (Ctrl-C) reaches the run's thread as it always did.
+  sigset_t wTodos, wAntes;
+  sigfillset(&wTodos);
+  pthread_sigmask(SIG_SETMASK, &wTodos, &wAntes);
+  try {
+    F->Linha = std::thread([this] { Trabalha(); });
+    ++gEmCurso;
+  } catch (const std::system_error&) {
+    // No thread to spare: each file is read at its turn.
+    F->Terminou = true;
+  }
+  pthread_sigmask(SIG_SETMASK, &wAntes, nullptr);
+}
+
+TXMLX_LeituraAntecipada::~TXMLX_LeituraAntecipada() {
+  {
+    std::lock_guard<std::mutex> g(F->Trava);
+    F->Parar = true;
+  }
+  F->Mudou.notify_all();
+  if (F->Linha.joinable()) {
+    F->Linha.join();
+    --gEmCurso;
+  }
+}
+
+int TXMLX_LeituraAntecipada::EmCurso() { return gEmCurso.load(); }
+
+void TXMLX_LeituraAntecipada::Trabalha() {
+  size_t wProximo = 0;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> g(F->Trava);
+      // Room ahead of the run, or the order to stop.
+      F->Mudou.wait(g, [&] { return F->Parar || F->Prontos.size() < F->AFrente; });
+      if (wProximo < F->Pedido) wProximo = F->Pedido;  // files the run passed by are not read
+      if (F->Parar || wProximo >= F->Arquivos.size()) {
+        F->Terminou = true;
+        F->Mudou.notify_all();
+        return;
+      }
+    }
+    TLido wLido;
+    wLido.Indice = wProximo;
+    try {
+      wLido.Doc = std::make_unique<TXMLX_Doc>();
+      wLido.Abriu = wLido.Doc->LoadFromFileSeAbrir(F->Arquivos[wProximo]);
+    } catch (...) {
+      // Answered at the file's turn, as the run would have met it.
+      wLido.Abriu = true;
+      wLido.Erro = std::current_exception();
+    }
+    ++wProximo;
+    {
+      std::lock_guard<std::mutex> g(F->Trava);
+      if (wLido.Indice >= F->Pedido) F->Prontos.push_back(std::move(wLido));
+    }
+    F->Mudou.notify_all();
+  }
+}
+
+bool TXMLX_LeituraAntecipada::Carrega(size_t prIndice, TXMLX_Doc& prDoc) {
+  TLido wLido;
+  bool wAchou = false;
+  {
+    std::unique_lock<std::mutex> g(F->Trava);
+    if (prIndice >= F->Pedido && prIndice < F->Arquivos.size()) {
+      F->Pedido = prIndice;
+      // Files the run passed by are dropped; the thread may read on.
+      while (!F->Prontos.empty() && F->Prontos.front().Indice < prIndice) F->Prontos.pop_front();
+      F->Mudou.notify_all();
+      F->Mudou.wait(g, [&] { return (!F->Prontos.empty() && F->Prontos.front().Indice >= prIndice) || F->Terminou; });
+      if (!F->Prontos.empty() && F->Prontos.front().Indice == prIndice) {
+        wLido = std::move(F->Prontos.front());
+        F->Prontos.pop_front();
+        wAchou = true;
+      }
+      F->Pedido = prIndice + 1;
+    }
+  }
+  F->Mudou.notify_all();
+  if (!wAchou) return prIndice < F->Arquivos.size() && prDoc.LoadFromFileSeAbrir(F->Arquivos[prIndice]);
+  if (!wLido.Abriu) return false;
+  // The run's document takes the file's; what it held goes with wLido, as a load there would free it.
+  if (wLido.Doc) prDoc.TrocaConteudo(*wLido.Doc);
+  if (wLido.Erro) std::rethrow_exception(wLido.Erro);
+  return true;
+}
+
+}  // namespace escrita
