@@ -77,6 +77,17 @@ TXMLX_LeituraAntecipada::~TXMLX_LeituraAntecipada() {
 int TXMLX_LeituraAntecipada::EmCurso() { return gEmCurso.load(); }
 
 void TXMLX_LeituraAntecipada::Trabalha() {
+  try {
+    Le();
+  } catch (...) {
+    // Nothing may leave the thread (the process would end): the run reads the rest itself.
+    std::lock_guard<std::mutex> g(F->Trava);
+    F->Terminou = true;
+  }
+  F->Mudou.notify_all();
+}
+
+void TXMLX_LeituraAntecipada::Le() {
   size_t wProximo = 0;
   for (;;) {
     {

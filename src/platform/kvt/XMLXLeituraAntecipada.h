@@ -40,6 +40,7 @@ public:
 private:
   struct TEstado;
   void Trabalha();
+  void Le();
   std::unique_ptr<TEstado> F;
 };
 
