@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -530,4 +531,90 @@ TEST_F(GravacaoFilhosTest, AccentedTextsAreKeptConvertedOrRefusedAlikeByEveryWay
   EXPECT_EQ(Gravados(FEmpresa), Esperados(FEsperado));
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// The child's rows read right after each way its parent's current row, or the link values of that
+// row, can change: the child is read first at every step, so that what it showed for the row
+// before is what a stale view would show again.
+TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValuesChange) {
+  for (int k : {10, 20, 30, 40}) Pai(k);
+  for (int k : {10, 20, 30})
+    for (int j = 1; j <= k / 10; ++j) Filho(k, k * 10 + j);
+  auto wChavePai = [&]() { return FPai->FN("BDCHAVE").AsInteger(); };
+  auto wConfere = [&](const std::string& prPasso) {
+    const int k = wChavePai();
+    std::vector<int> wEsperados = FEsperado.count(k) ? FEsperado[k] : std::vector<int>{};
+    std::sort(wEsperados.begin(), wEsperados.end());
+    EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(wEsperados.size())) << prPasso << ": pai " << k;
+    if (!wEsperados.empty()) { EXPECT_EQ(FFilho->FN("BDCHAVE").AsInteger(), k) << prPasso; }
+    EXPECT_EQ(Mostrados(), wEsperados) << prPasso << ": pai " << k;
+  };
+  struct TPasso {
+    const char* Nome;
+    std::function<void()> Faz;
+  };
+  const std::vector<TPasso> wPassos = {
+      {"First", [&] { FPai->First(); }},
+      {"Next", [&] { FPai->Next(); }},
+      {"Next outra vez", [&] { FPai->Next(); }},
+      {"Prior", [&] { FPai->Prior(); }},
+      {"Last", [&] { FPai->Last(); }},
+      {"SearchKey", [&] { ASSERT_TRUE(VaiAoPai(20)); }},
+      {"SearchKeyPos", [&] { ASSERT_TRUE(FPai->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FEmpresa), Variant(30)})); }},
+      {"SetRecNo", [&] { FPai->SetRecNo(1); }},
+      {"SetRecNo adiante", [&] { FPai->SetRecNo(3); }},
+      {"Append", [&] { FPai->Append(); }},
+      {"chave do incluído", [&] {
+         FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+         FPai->FN("BDCHAVE").SetAsInteger(20);
+       }},
+      {"chave do incluído trocada", [&] { FPai->FN("BDCHAVE").SetAsInteger(50); }},
+      {"Cancel do incluído", [&] { FPai->Cancel(); }},
+      {"Insert e Post", [&] {
+         FPai->Insert();
+         FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+         FPai->FN("BDCHAVE").SetAsInteger(60);
+         FPai->Post();
+         FEsperado[60];
+       }},
+      {"filho do novo pai", [&] { Filho(60, 601); }},
+      {"volta ao pai com filhos", [&] { ASSERT_TRUE(VaiAoPai(30)); }},
+      {"chave do pai editada", [&] {
+         FPai->Edit();
+         FPai->FN("BDCHAVE").SetAsInteger(35);
+         FPai->Post();
+         FEsperado[35] = FEsperado[30];
+         FEsperado.erase(30);
+       }},
+      {"chave do pai editada e cancelada", [&] {
+         FPai->Edit();
+         FPai->FN("BDCHAVE").SetAsInteger(36);
+         FPai->Cancel();
+       }},
+      {"pai excluído", [&] {
+         ASSERT_TRUE(VaiAoPai(40));
+         FPai->Delete();
+         FEsperado.erase(40);
+       }},
+      {"pai esvaziado", [&] {
+         FFilho->EmptyDataSetDao();
+         FPai->EmptyDataSetDao();
+       }},
+      {"pais incluídos de novo", [&] {
+         FEsperado.clear();
+         for (int k : {10, 20}) Pai(k);
+         Filho(20, 901);
+         Filho(10, 902);
+         Filho(10, 903);
+       }},
+      {"First depois de esvaziado", [&] { FPai->First(); }},
+      {"Next depois de esvaziado", [&] { FPai->Next(); }},
+  };
+  wConfere("início");
+  for (const TPasso& p : wPassos) {
+    p.Faz();
+    wConfere(p.Nome);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
