@@ -618,3 +618,67 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValues
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
+
+// Three levels (header, product lines, a line's ST detail): the detail follows the line its own
+// parent shows, as the header and then the line move, and as a line's key is edited in place.
+TEST(VisaoNetosTest, AGrandchildFollowsTheLineItsParentShowsAtEveryMove) {
+  teste::TBancoTeste wBanco;
+  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
+  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
+  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
+                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  // The detail of each line carries a base that names its note and line.
+  std::map<std::pair<int, int>, double> wBases;
+  for (int k : {10, 20}) {
+    wNota->Append();
+    wNota->FN("BDCODEMP").SetAsInteger(1);
+    wNota->FN("BDCHAVE").SetAsInteger(k);
+    wNota->Post();
+    for (int o : {1, 2, 3}) {
+      wLinha->Append();
+      wLinha->FN("BDORDEM").SetAsInteger(1);
+      wLinha->FN("BDORDEMPRO").SetAsInteger(o);
+      wLinha->Post();
+      wDetalhe->Append();
+      wDetalhe->FN("BDBASECALCRET").SetAsFloat(k * 100 + o);
+      wDetalhe->Post();
+      wBases[{k, o}] = k * 100 + o;
+    }
+  }
+  auto wConfere = [&](const std::string& prPasso) {
+    const std::pair<int, int> wChave{wNota->FN("BDCHAVE").AsInteger(), wLinha->FN("BDORDEMPRO").AsInteger()};
+    ASSERT_EQ(wDetalhe->RecordCount(), 1) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDCHAVE").AsInteger(), wChave.first) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDORDEMPRO").AsInteger(), wChave.second) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDBASECALCRET").AsFloat(), wBases[wChave]) << prPasso;
+  };
+  wConfere("última linha incluída");
+  wLinha->First();
+  wConfere("First da linha");
+  wLinha->Next();
+  wConfere("Next da linha");
+  wLinha->SetRecNo(3);
+  wConfere("SetRecNo da linha");
+  ASSERT_TRUE(wNota->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  wConfere("outra nota");
+  wLinha->Last();
+  wConfere("Last da linha da outra nota");
+  wNota->Next();
+  wConfere("Next da nota");
+  wLinha->Prior();
+  wConfere("Prior da linha");
+  const int wEditada = wLinha->FN("BDORDEMPRO").AsInteger();
+  wBases[{20, 7}] = wBases[{20, wEditada}];
+  wLinha->Edit();
+  wLinha->FN("BDORDEMPRO").SetAsInteger(7);
+  wConfere("chave da linha em edição");
+  wLinha->Post();
+  wBases.erase({20, wEditada});
+  wConfere("chave da linha trocada");
+  wLinha->First();
+  wConfere("First depois da troca");
+  wLinha->Last();
+  wConfere("Last depois da troca");
+}
