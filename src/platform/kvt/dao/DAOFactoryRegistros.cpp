@@ -277,12 +277,16 @@ std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
   if (int i; MemoNomes.Procura(prNome, i)) return i;
+  const int i = IndiceCampoNoIndice(prNome);
+  MemoNomes.Guarda(prNome, i);
+  return i;
+}
+
+int TDadosDAO::IndiceCampoNoIndice(std::string_view prNome) const {
   // Names are nearly always written in upper case: only others are copied to be upper-cased.
   bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
-  const int i = it == Indice.end() ? -1 : it->second;
-  MemoNomes.Guarda(prNome, i);
-  return i;
+  return it == Indice.end() ? -1 : it->second;
 }
 
 const TCamposBusca& TDadosDAO::CamposBusca(const std::string& prCampos) {

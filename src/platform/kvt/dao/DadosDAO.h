@@ -248,6 +248,9 @@ struct TDadosDAO {
   std::vector<const Variant*> ParametrosGravacao;
 
   int IndiceCampo(std::string_view prNome) const;
+  // The same from the index alone, for a name whose text lives only for the call (the columns of
+  // a query's answer): kept in the memo it would only push out the names the code asks for.
+  int IndiceCampoNoIndice(std::string_view prNome) const;
   // The columns of a search, parsed once while the columns stay (the few texts last searched by).
   const TCamposBusca& CamposBusca(const std::string& prCampos);
   std::array<TCamposBusca, 8> Buscas;
