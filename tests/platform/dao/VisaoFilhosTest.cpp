@@ -682,3 +682,33 @@ TEST(VisaoNetosTest, AGrandchildFollowsTheLineItsParentShowsAtEveryMove) {
   wLinha->Last();
   wConfere("Last depois da troca");
 }
+
+// A write rolled back with the transaction it joined: the rows are pending again and every parent
+// still shows its own children, read right after the parent moves; written again, each parent takes
+// exactly its own.
+TEST_F(GravacaoFilhosTest, AfterAWriteRolledBackEachParentStillShowsAndWritesItsOwnChildren) {
+  for (int k = 1; k <= 5; ++k) Pai(k * 10);
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 0; j < k % 3 + 1; ++j) Filho(k * 10, k * 100 + j);
+  ASSERT_TRUE(VaiAoPai(30));
+  EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(FEsperado[30].size()));
+  {
+    TEscopoTransacao t(FBanco.Conexao());
+    FPai->CommitRetanningConsistentes();
+  }
+  EXPECT_TRUE(Gravados(1).empty());
+  EXPECT_EQ(FPai->GetQtdPendentes(), 5);
+  for (int k : {30, 10, 50, 20, 40}) {
+    ASSERT_TRUE(VaiAoPai(k));
+    EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(FEsperado[k].size())) << "pai " << k;
+    if (!FEsperado[k].empty()) { EXPECT_EQ(FFilho->FN("BDCHAVE").AsInteger(), k) << "pai " << k; }
+  }
+  ConfereTodos("depois da gravação desfeita");
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(FEsperado));
+  EXPECT_EQ(FPai->GetQtdPendentes(), 0);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+  TConexaoBanco& c = FBanco.Conexao();
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
