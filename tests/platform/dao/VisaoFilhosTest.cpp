@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -528,6 +529,186 @@ TEST_F(GravacaoFilhosTest, AccentedTextsAreKeptConvertedOrRefusedAlikeByEveryWay
     wGravados[static_cast<int>(l[0].AsInt64())] = l[1].AsString();
   EXPECT_EQ(wGravados, wEsperados);
   EXPECT_EQ(Gravados(FEmpresa), Esperados(FEsperado));
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
+// The child's rows read right after each way its parent's current row, or the link values of that
+// row, can change: the child is read first at every step, so that what it showed for the row
+// before is what a stale view would show again.
+TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValuesChange) {
+  for (int k : {10, 20, 30, 40}) Pai(k);
+  for (int k : {10, 20, 30})
+    for (int j = 1; j <= k / 10; ++j) Filho(k, k * 10 + j);
+  auto wChavePai = [&]() { return FPai->FN("BDCHAVE").AsInteger(); };
+  auto wConfere = [&](const std::string& prPasso) {
+    const int k = wChavePai();
+    std::vector<int> wEsperados = FEsperado.count(k) ? FEsperado[k] : std::vector<int>{};
+    std::sort(wEsperados.begin(), wEsperados.end());
+    EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(wEsperados.size())) << prPasso << ": pai " << k;
+    if (!wEsperados.empty()) { EXPECT_EQ(FFilho->FN("BDCHAVE").AsInteger(), k) << prPasso; }
+    EXPECT_EQ(Mostrados(), wEsperados) << prPasso << ": pai " << k;
+  };
+  struct TPasso {
+    const char* Nome;
+    std::function<void()> Faz;
+  };
+  const std::vector<TPasso> wPassos = {
+      {"First", [&] { FPai->First(); }},
+      {"Next", [&] { FPai->Next(); }},
+      {"Next outra vez", [&] { FPai->Next(); }},
+      {"Prior", [&] { FPai->Prior(); }},
+      {"Last", [&] { FPai->Last(); }},
+      {"SearchKey", [&] { ASSERT_TRUE(VaiAoPai(20)); }},
+      {"SearchKeyPos", [&] { ASSERT_TRUE(FPai->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FEmpresa), Variant(30)})); }},
+      {"SetRecNo", [&] { FPai->SetRecNo(1); }},
+      {"SetRecNo adiante", [&] { FPai->SetRecNo(3); }},
+      {"Append", [&] { FPai->Append(); }},
+      {"chave do incluído", [&] {
+         FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+         FPai->FN("BDCHAVE").SetAsInteger(20);
+       }},
+      {"chave do incluído trocada", [&] { FPai->FN("BDCHAVE").SetAsInteger(50); }},
+      {"Cancel do incluído", [&] { FPai->Cancel(); }},
+      {"Insert e Post", [&] {
+         FPai->Insert();
+         FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+         FPai->FN("BDCHAVE").SetAsInteger(60);
+         FPai->Post();
+         FEsperado[60];
+       }},
+      {"filho do novo pai", [&] { Filho(60, 601); }},
+      {"volta ao pai com filhos", [&] { ASSERT_TRUE(VaiAoPai(30)); }},
+      {"chave do pai editada", [&] {
+         FPai->Edit();
+         FPai->FN("BDCHAVE").SetAsInteger(35);
+         FPai->Post();
+         FEsperado[35] = FEsperado[30];
+         FEsperado.erase(30);
+       }},
+      {"chave do pai editada e cancelada", [&] {
+         FPai->Edit();
+         FPai->FN("BDCHAVE").SetAsInteger(36);
+         FPai->Cancel();
+       }},
+      {"pai excluído", [&] {
+         ASSERT_TRUE(VaiAoPai(40));
+         FPai->Delete();
+         FEsperado.erase(40);
+       }},
+      {"pai esvaziado", [&] {
+         FFilho->EmptyDataSetDao();
+         FPai->EmptyDataSetDao();
+       }},
+      {"pais incluídos de novo", [&] {
+         FEsperado.clear();
+         for (int k : {10, 20}) Pai(k);
+         Filho(20, 901);
+         Filho(10, 902);
+         Filho(10, 903);
+       }},
+      {"First depois de esvaziado", [&] { FPai->First(); }},
+      {"Next depois de esvaziado", [&] { FPai->Next(); }},
+  };
+  wConfere("início");
+  for (const TPasso& p : wPassos) {
+    p.Faz();
+    wConfere(p.Nome);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}
+
+// Three levels (header, product lines, a line's ST detail): the detail follows the line its own
+// parent shows, as the header and then the line move, and as a line's key is edited in place.
+TEST(VisaoNetosTest, AGrandchildFollowsTheLineItsParentShowsAtEveryMove) {
+  teste::TBancoTeste wBanco;
+  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
+  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
+  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
+                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  // The detail of each line carries a base that names its note and line.
+  std::map<std::pair<int, int>, double> wBases;
+  for (int k : {10, 20}) {
+    wNota->Append();
+    wNota->FN("BDCODEMP").SetAsInteger(1);
+    wNota->FN("BDCHAVE").SetAsInteger(k);
+    wNota->Post();
+    for (int o : {1, 2, 3}) {
+      wLinha->Append();
+      wLinha->FN("BDORDEM").SetAsInteger(1);
+      wLinha->FN("BDORDEMPRO").SetAsInteger(o);
+      wLinha->Post();
+      wDetalhe->Append();
+      wDetalhe->FN("BDBASECALCRET").SetAsFloat(k * 100 + o);
+      wDetalhe->Post();
+      wBases[{k, o}] = k * 100 + o;
+    }
+  }
+  auto wConfere = [&](const std::string& prPasso) {
+    const std::pair<int, int> wChave{wNota->FN("BDCHAVE").AsInteger(), wLinha->FN("BDORDEMPRO").AsInteger()};
+    ASSERT_EQ(wDetalhe->RecordCount(), 1) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDCHAVE").AsInteger(), wChave.first) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDORDEMPRO").AsInteger(), wChave.second) << prPasso;
+    EXPECT_EQ(wDetalhe->FN("BDBASECALCRET").AsFloat(), wBases[wChave]) << prPasso;
+  };
+  wConfere("última linha incluída");
+  wLinha->First();
+  wConfere("First da linha");
+  wLinha->Next();
+  wConfere("Next da linha");
+  wLinha->SetRecNo(3);
+  wConfere("SetRecNo da linha");
+  ASSERT_TRUE(wNota->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  wConfere("outra nota");
+  wLinha->Last();
+  wConfere("Last da linha da outra nota");
+  wNota->Next();
+  wConfere("Next da nota");
+  wLinha->Prior();
+  wConfere("Prior da linha");
+  const int wEditada = wLinha->FN("BDORDEMPRO").AsInteger();
+  wBases[{20, 7}] = wBases[{20, wEditada}];
+  wLinha->Edit();
+  wLinha->FN("BDORDEMPRO").SetAsInteger(7);
+  wConfere("chave da linha em edição");
+  wLinha->Post();
+  wBases.erase({20, wEditada});
+  wConfere("chave da linha trocada");
+  wLinha->First();
+  wConfere("First depois da troca");
+  wLinha->Last();
+  wConfere("Last depois da troca");
+}
+
+// A write rolled back with the transaction it joined: the rows are pending again and every parent
+// still shows its own children, read right after the parent moves; written again, each parent takes
+// exactly its own.
+TEST_F(GravacaoFilhosTest, AfterAWriteRolledBackEachParentStillShowsAndWritesItsOwnChildren) {
+  for (int k = 1; k <= 5; ++k) Pai(k * 10);
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 0; j < k % 3 + 1; ++j) Filho(k * 10, k * 100 + j);
+  ASSERT_TRUE(VaiAoPai(30));
+  EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(FEsperado[30].size()));
+  {
+    TEscopoTransacao t(FBanco.Conexao());
+    FPai->CommitRetanningConsistentes();
+  }
+  EXPECT_TRUE(Gravados(1).empty());
+  EXPECT_EQ(FPai->GetQtdPendentes(), 5);
+  for (int k : {30, 10, 50, 20, 40}) {
+    ASSERT_TRUE(VaiAoPai(k));
+    EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(FEsperado[k].size())) << "pai " << k;
+    if (!FEsperado[k].empty()) { EXPECT_EQ(FFilho->FN("BDCHAVE").AsInteger(), k) << "pai " << k; }
+  }
+  ConfereTodos("depois da gravação desfeita");
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(FEsperado));
+  EXPECT_EQ(FPai->GetQtdPendentes(), 0);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+  TConexaoBanco& c = FBanco.Conexao();
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }

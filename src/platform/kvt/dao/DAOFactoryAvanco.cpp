@@ -154,7 +154,7 @@ void TDadosDAO::AbreAvanco(const std::string& prSQL) {
     auto wTabela = TabelaGravacao();
     DefineCampos(a.Colunas, wTabela.get());
     a.Destino.clear();
-    for (const auto& c : a.Colunas) a.Destino.push_back(IndiceCampo(c.Nome));
+    for (const auto& c : a.Colunas) a.Destino.push_back(IndiceCampoNoIndice(c.Nome));
     a.IndicesDocumento.clear();
     for (const auto& c : a.ColunasDocumento) {
       const int i = IndiceCampo(c);

@@ -82,7 +82,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
             DescartaIndiceLigacao();
           }
           wDestino.clear();
-          for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
+          for (const auto& c : prCols) wDestino.push_back(IndiceCampoNoIndice(c.Nome));
         },
         [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
           auto r = std::make_unique<TRegistro>();

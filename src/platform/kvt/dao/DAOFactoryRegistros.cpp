@@ -222,7 +222,15 @@ void LimpaCacheMetadados() {
 // TDadosDAO: rows, view, statements
 // ============================================================================================
 
-TDadosDAO::TDadosDAO(TDAOFactory* prDAO) : DAO(prDAO) {}
+namespace DAOFactoryRegistros_ {
+// The starts of the counts of writes in place, one per object, 2^32 apart: two objects (one freed,
+// another made where it was) never show the same count.
+std::atomic<uint64_t> gInicioEscritas{0};
+}  // namespace DAOFactoryRegistros_
+
+TDadosDAO::TDadosDAO(TDAOFactory* prDAO)
+    : DAO(prDAO),
+      EscritasNoLugar(DAOFactoryRegistros_::gInicioEscritas.fetch_add(uint64_t{1} << 32, std::memory_order_relaxed)) {}
 
 TDadosDAO::~TDadosDAO() { LiberaComandos(); }
 
@@ -251,6 +259,7 @@ void TDadosDAO::GuardaLivres() {
   for (auto& r : Registros) {
     if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
+    ++EscritasNoLugar;
     for (Variant& v : r->Valores) v = Variant();
     r->Originais.clear();
     r->Estado = erGravado;
@@ -268,12 +277,16 @@ std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
   if (int i; MemoNomes.Procura(prNome, i)) return i;
+  const int i = IndiceCampoNoIndice(prNome);
+  MemoNomes.Guarda(prNome, i);
+  return i;
+}
+
+int TDadosDAO::IndiceCampoNoIndice(std::string_view prNome) const {
   // Names are nearly always written in upper case: only others are copied to be upper-cased.
   bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
-  const int i = it == Indice.end() ? -1 : it->second;
-  MemoNomes.Guarda(prNome, i);
-  return i;
+  return it == Indice.end() ? -1 : it->second;
 }
 
 const TCamposBusca& TDadosDAO::CamposBusca(const std::string& prCampos) {
@@ -372,6 +385,7 @@ void TDadosDAO::ResolveLigacao() {
   LigacaoResolvida = true;
   Ligacao.clear();
   PaiDasColunas = nullptr;  // the parent's columns of the link are looked up again
+  PaiVisto = nullptr;
   TDAOFactory* wPai = DAO->FParent;
   if (!wPai) return;
   GaranteEstrutura();
@@ -407,6 +421,7 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   if (!r) return false;
   // The parent's columns of the link are looked up by name once per definition of its columns.
   if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
+    PaiVisto = nullptr;
     ColunasLigacaoPai.clear();
     for (const auto& c : Ligacao) ColunasLigacaoPai.push_back(p.IndiceCampo(c));
     PaiDasColunas = &p;
@@ -421,12 +436,14 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
 }
 
 void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  PaiVisto = nullptr;
   AssinaturaDeValores = prFiltrar && prTemLinha;
   AssinaturaPai = !prFiltrar ? std::string("*") : (prTemLinha ? AssinaturaValores(prValores) : std::string("-"));
   if (AssinaturaDeValores) ValoresAssinados = prValores;
 }
 
 void TDadosDAO::EsqueceAssinatura() {
+  PaiVisto = nullptr;
   AssinaturaPai.clear();
   AssinaturaDeValores = false;
 }
@@ -485,9 +502,25 @@ bool TDadosDAO::PaiComoAssinado() const {
   return true;
 }
 
+void TDadosDAO::LembraPai() {
+  if (!PaiComoAssinado()) {
+    PaiVisto = nullptr;
+    return;
+  }
+  const TDadosDAO& p = *DAO->FParent->FDados;
+  PaiVisto = &p;
+  IdPaiVisto = p.Registros[p.Visao[static_cast<size_t>(p.Pos)]]->Id;
+  EscritasPaiVistas = p.EscritasNoLugar;
+}
+
 void TDadosDAO::SincronizaComPai() {
   if (!DAO->FParent) return;
-  if (PaiComoAssinado()) return;
+  if (PaiComoVisto()) return;
+  if (PaiComoAssinado()) {
+    LembraPai();
+    return;
+  }
+  PaiVisto = nullptr;
   std::vector<Variant>& wValores = ValoresPaiLidos;
   bool wFiltrar = false;
   bool wTemLinha = ValoresPai(wValores, wFiltrar);
@@ -1526,6 +1559,7 @@ bool TDadosDAO::MudouDesdeEdicao(const TRegistro& r) {
 }
 
 void TDadosDAO::DesfazEdicao(TRegistro& r) {
+  ++EscritasNoLugar;
   r.GuardaOriginais();
   if (!CopiaInteira && r.Id == CopiaId) {
     for (const auto& [i, v] : EditAntigos)
@@ -1548,7 +1582,20 @@ void TDAOFactory::Cancel() {
     Last();
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
+    // A key written during the edit went on to the children that hang on it: undone, it goes back
+    // to them, column by column as it came, or they stay under a key no row of this object has.
+    std::vector<Variant> wEditados;
+    if (!FAggregateDAO.empty()) wEditados = r->Valores;
     FDados->DesfazEdicao(*r);
+    if (!wEditados.empty() && wEditados.size() == r->Valores.size()) {
+      std::vector<Variant> wDesfeitos = r->Valores;
+      r->Valores = wEditados;
+      for (size_t i = 0; i < wDesfeitos.size(); ++i) {
+        if (wEditados[i] == wDesfeitos[i]) continue;
+        r->Valores[i] = wDesfeitos[i];
+        FDados->PropagaLigacao(static_cast<int>(i), wEditados[i], wDesfeitos[i]);
+      }
+    }
     FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {

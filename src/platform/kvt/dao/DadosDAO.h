@@ -248,6 +248,9 @@ struct TDadosDAO {
   std::vector<const Variant*> ParametrosGravacao;
 
   int IndiceCampo(std::string_view prNome) const;
+  // The same from the index alone, for a name whose text lives only for the call (the columns of
+  // a query's answer): kept in the memo it would only push out the names the code asks for.
+  int IndiceCampoNoIndice(std::string_view prNome) const;
   // The columns of a search, parsed once while the columns stay (the few texts last searched by).
   const TCamposBusca& CamposBusca(const std::string& prCampos);
   std::array<TCamposBusca, 8> Buscas;
@@ -296,6 +299,7 @@ struct TDadosDAO {
   std::vector<size_t> InversaVisao;
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX) {
+    ++EscritasNoLugar;  // every column: a child's link may be any of them
     // A column no view or index was built on (most of a line's columns): nothing to pass on.
     if (prCampo >= 0 && (static_cast<size_t>(prCampo) >= ColunasVigiadas.size() || !ColunasVigiadas[prCampo])) return;
     LigacaoMudouVigiada(r, prCampo, prLinha);
@@ -316,6 +320,32 @@ struct TDadosDAO {
   }
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
+  // Writes in place into the rows held (LigacaoMudou, an edit undone), numbered from a start no
+  // other object has: with the id of the parent's current row (ids are never given twice by one
+  // object), what tells a child that the parent row its view was built for, and its link values,
+  // are as the child last checked them, without reading the values. A move of the parent's
+  // position, a view of it rebuilt, rows appended, removed or read again all change the row the
+  // parent shows, so they need no count of their own.
+  uint64_t EscritasNoLugar;
+  // The parent as this child last found it as signed (PaiComoAssinado): the object, the id of its
+  // current row and its count of writes then (PaiVisto null: nothing known).
+  const TDadosDAO* PaiVisto = nullptr;
+  uint64_t IdPaiVisto = 0;
+  uint64_t EscritasPaiVistas = 0;
+  // The parent shows the row and values this child's view was last checked against.
+  bool PaiComoVisto() const {
+    if (!PaiVisto || !VisaoValida || !AssinaturaDeValores || !LigacaoResolvida || LigacaoSuspensa) return false;
+    const TDAOFactory* wPai = DAO->FParent;
+    if (!wPai) return false;
+    const TDadosDAO& p = *wPai->FDados;
+    if (&p != PaiVisto || p.EscritasNoLugar != EscritasPaiVistas || !p.Ativo || p.GeracaoCampos != GeracaoLigacaoPai)
+      return false;
+    if (p.Pos < 0 || static_cast<size_t>(p.Pos) >= p.Visao.size()) return false;
+    const size_t wLinha = p.Visao[static_cast<size_t>(p.Pos)];
+    return wLinha < p.Registros.size() && p.Registros[wLinha]->Id == IdPaiVisto;
+  }
+  // Records the parent as it is now when it is as signed, else forgets it.
+  void LembraPai();
   // The parent's current row holds the link values the view was built for (read in place; the
   // first test of SincronizaComPai, without copying the values).
   bool PaiComoAssinado() const;
@@ -325,7 +355,7 @@ struct TDadosDAO {
   // The view as it must be seen now: a child's follows its parent's current row, another's is
   // rebuilt when it no longer holds (asked at every field read: the common case answered here).
   void AtualizaVisao() {
-    if (VisaoValida && !DAO->FParent) return;
+    if (VisaoValida && (!DAO->FParent || PaiComoVisto())) return;
     AtualizaVisaoSeMudou();
   }
   void AtualizaVisaoSeMudou();
