@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
@@ -135,6 +137,19 @@ protected:
     FProd->SetCodNatLay(prNat);
     FProd->SetVlrItemLay(M(prValor));
     FProd->SetQtdItemLay(1);
+  }
+
+  // The office's own rows of the PIS and COFINS registries (key, CST), in place of the rows of
+  // those CSTs the registries held.
+  void CSTsPISCOFINS(std::initializer_list<std::pair<int, const char*>> prLinhas) {
+    for (const char* t : {"PIS", "COF"}) {
+      const std::string c(t);
+      for (const auto& l : prLinhas)
+        SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " = '" + l.second + "'");
+      for (const auto& l : prLinhas)
+        SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (" +
+            std::to_string(l.first) + ", '" + l.second + "')");
+    }
   }
 
   // The original-tax row written with the last line (company|order|history|nature|IPI CST).
@@ -433,12 +448,10 @@ TEST_F(ImportacaoLinhasProdutoEscrita, ATransportDocumentFindsOrAttachesItsD100O
 TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAndTheReturnedIPI) {
   // CST registries, the correlations 50 -> 00 (IPI), 01 -> 50 (PIS, COFINS), the credit base 01.
   SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (5, '50')");
+  // An office's rows of 01 and 50 under keys of its own (kept when the official rows came).
+  CSTsPISCOFINS({{11, "01"}, {15, "50"}});
   for (const char* t : {"PIS", "COF"}) {
     const std::string c(t);
-    // An office's rows of 01 and 50 under keys of its own (kept when the official rows came).
-    SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " IN ('01', '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (11, '01')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (15, '50')");
     SQL("INSERT INTO OKA_BASE_TCST" + c + "CORENTSAI (BDCODCST" + c + "ENT, BDCODCST" + c + "SAI) VALUES (15, 11)");
   }
   SQL("INSERT INTO OKA_BASE_TCSTIPICORENTSAI (BDCODCSTIPIENT, BDCODCSTIPISAI) VALUES (4, 5)");
@@ -506,12 +519,7 @@ TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTs
 // included), on the original row when above 00 in either company; in two runs and two companies.
 TEST_F(ImportacaoLinhasProdutoEscrita, EachLineAndItsOriginalRowTakeTheCodesOfItsOwnCSTs) {
   SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (6, '49')");
-  for (const char* t : {"PIS", "COF"}) {
-    const std::string c(t);
-    SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " IN ('70', '73')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (21, '70')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (23, '73')");
-  }
+  CSTsPISCOFINS({{21, "70"}, {23, "73"}});
   const auto wCodICMS = [&](const char* prCST) {
     return Linhas(std::string("select BDCODCSTICMS from OKA_BASE_TTABCSTICMS where BDCSTICMS = '") + prCST + "'")
         .at(0);
