@@ -145,7 +145,6 @@ TConjuntoChaves::TChave TImportacaoItemLancamentoPadrao::ChaveCache() const {
 
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   TLancamentoItemPadraoMGR* I = FDAOItem;
-  const std::vector<Variant> wChave{Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCodNatLay)};
   if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == FCodEmpLay &&
       TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao) == FChaveLay &&
       TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao) == FCodNatLay)
@@ -153,7 +152,7 @@ bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   // Once the run has written lines, only those are looked for: a line stored before is not the
   // line of this record.
   if (!FCacheChaves.Vazio() && !FCacheChaves.Contem(ChaveCache())) return false;
-  return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
+  return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCodNatLay)});
 }
 
 std::string TImportacaoItemLancamentoPadrao::ChaveSeqSintegra(int prCodEmp, int prChave) {

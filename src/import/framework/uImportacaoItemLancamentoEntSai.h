@@ -8,9 +8,11 @@
 // month, the CFOP conversion plan, the state adjustment-code plan of the company's state and the
 // adjustment plan, each once per writer.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
@@ -298,7 +300,10 @@ private:
   bool FPlanoCFOPDaEmpresa = false;
   TListaTrocas* FListaTrocas = nullptr;                       // owned
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
-  std::map<std::string, int> FDAOVarAliqICMSAuxCache;         // (line; rate) → record number
+  // (company, entry, line order, rate as its raw fixed-point units) → record number: the numbers
+  // themselves are the key, so no text is built per line to find its accumulation.
+  using TChaveAcumulador = std::tuple<int, int, int, int64_t>;
+  std::map<TChaveAcumulador, int> FDAOVarAliqICMSAuxCache;
   int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
   bool FAcumulaAteQuebra = false;                             // rows kept per document until its breakdown
   void LiberaAcumulador(int prEmp, int prChave);              // drops a document's rows (and re-indexes the rest)

@@ -265,8 +265,7 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
             wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
-  const std::string wChaveAcum = std::to_string(wEmp) + ";" + std::to_string(wChave) + ";" + std::to_string(wOrdem) +
-                                 ";" + prAliq.ToFixed(4);
+  const TChaveAcumulador wChaveAcum{wEmp, wChave, wOrdem, prAliq.Raw()};
   // The lines of a document come together: once another document's begin, the accumulations of the
   // one before are never met again, and only the document at hand is held (a run no longer keeps
   // one row per line of the whole file). Held until the breakdown instead, each document's rows
@@ -337,10 +336,10 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
     if (wDest == 2) wSoma("BDOUTRASICMS", wFora);
   }
   A->Post();
-  const std::string wChaveAcum = std::to_string(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao)) + ";" +
-                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao)) + ";" +
-                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDORDEM"_dao)) + ";" + wAliqChave.ToFixed(4);
-  FDAOVarAliqICMSAuxCache[wChaveAcum] = A->GetRecNo();
+  FDAOVarAliqICMSAuxCache[TChaveAcumulador{TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao),
+                                            TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao),
+                                            TDAOFactory::CampoInteiro(A, "BDORDEM"_dao), wAliqChave.Raw()}] =
+      A->GetRecNo();
 }
 
 void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
@@ -480,10 +479,10 @@ void TImportacaoItemLancamentoEntSai::LiberaAcumulador(int prEmp, int prChave) {
   // The rows left (of the documents still open) moved: their record numbers are taken again.
   FDAOVarAliqICMSAuxCache.clear();
   for (A->First(); !A->Eof(); A->Next())
-    FDAOVarAliqICMSAuxCache[std::to_string(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao)) + ";" +
-                            std::to_string(TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao)) + ";" +
-                            std::to_string(TDAOFactory::CampoInteiro(A, "BDORDEM"_dao)) + ";" +
-                            A->FieldByName("BDALIQICMS"_dao).AsCurrency().ToFixed(4)] = A->GetRecNo();
+    FDAOVarAliqICMSAuxCache[TChaveAcumulador{TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao),
+                                            TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao),
+                                            TDAOFactory::CampoInteiro(A, "BDORDEM"_dao),
+                                            A->FieldByName("BDALIQICMS"_dao).AsCurrency().Raw()}] = A->GetRecNo();
 }
 
 // ---- MG DAPI rows -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
@@ -184,7 +185,7 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   if (!I) return;
   // Per item line (company, key, nature): the previous product line's values and the running base.
-  std::map<std::string, TCamposAliq_IBS_CBS_IS> wAnteriores;
+  std::map<std::tuple<int, int, int>, TCamposAliq_IBS_CBS_IS> wAnteriores;
   const Currency Z;
   for (const TCamposAliq_IBS_CBS_IS& c : prLinhas) {
     // The lines of an entry are those of its header.
@@ -193,8 +194,7 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
     if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
                       {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
       continue;
-    const std::string wChave = std::to_string(c.FCodEmp) + "|" + std::to_string(c.FChave) + "|" + std::to_string(c.FCodNat);
-    TCamposAliq_IBS_CBS_IS& a = wAnteriores[wChave];  // first time: zeros
+    TCamposAliq_IBS_CBS_IS& a = wAnteriores[{c.FCodEmp, c.FChave, c.FCodNat}];  // first time: zeros
     I->Edit();
     auto wZera = [&](const char* prCampo) {
       if (TField* f = I->FindField(prCampo)) f->SetAsCurrency(Z);

@@ -206,6 +206,7 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   CarregaEmpresa(prAplicaPlanos);
   P->Append();
   FNovaLinha = true;
+  BuscaCSTsDaLinha();
   if (!FProcessoTrocaCFOP)
     SetDadosImpostoOriginal(false);
   else
@@ -236,21 +237,18 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   if (TextoMovPro(FCONTACTALay) && FDAOConta->Active() && FDAOConta->SearchKey("BDCONTACTA", {Variant(FCONTACTALay)}))
     wPoe("BDCODCTA"_dao, Variant(FDAOConta->CampoInteiro("BDCODCTA"_dao)));
   // COFINS and PIS CSTs: the table's code of the row holding the CST, and the CST.
-  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const TColunaDAO& cCod) {
-    if (!TextoMovPro(v) || !T->Active() || !T->SearchKey(cCST, {Variant(v)})) return;
-    wPoe(cCod, Variant(T->CampoInteiro(cCod.Nome())));
+  auto wCST = [&](const TCSTDaLinha& c, const std::string& v, const char* cCST, const TColunaDAO& cCod) {
+    if (!c.Achou) return;
+    wPoe(cCod, Variant(c.Codigo));
     wPoe(cCST, Variant(v));
   };
-  wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao);
-  if (GetSearchKeyTabCSTICMS()) {
-    wPoe("BDCODCSTICMS"_dao, Variant(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao)));
-    wPoe("BDCSTICMS"_dao, Variant(FCSTICMSLay));
-  }
-  wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao);
+  wCST(FCSTsDaLinha.COF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao);
+  wCST(FCSTsDaLinha.ICMS, FCSTICMSLay, "BDCSTICMS", "BDCODCSTICMS"_dao);
+  wCST(FCSTsDaLinha.PIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao);
   // IPI only for a company with an IPI configuration; its CST 0 is a CST like the others here.
   if (TDAOFactory* E = GetEmpresa(); E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0) {
-    if (FCSTIPILay >= 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))})) {
-      wPoe("BDCODCSTIPI"_dao, Variant(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao)));
+    if (FCSTIPILay >= 0 && FCSTsDaLinha.IPI.Achou) {
+      wPoe("BDCODCSTIPI"_dao, Variant(FCSTsDaLinha.IPI.Codigo));
       wPoe("BDCODEXPCSTIPI"_dao, Variant(FCSTIPILay));
     }
     wMoeda("BDBCIPI"_dao, FBCIPILay);
@@ -408,6 +406,31 @@ void TImportacaoMovProPadrao::LigaImpostoOriginalDoItem() {
     }
 }
 
+void TImportacaoMovProPadrao::BuscaCSTsDaLinha() {
+  using namespace uImportacaoMovProPadrao_;
+  FCSTsDaLinha = TCSTsDaLinha();
+  auto wBusca = [](TDAOFactory* T, const std::string& v, const char* cCST, const TColunaDAO& cCod, TCSTDaLinha& c) {
+    if (!TextoMovPro(v) || !T->Active() || !T->SearchKey(cCST, {Variant(v)})) return;
+    c.Achou = true;
+    c.Codigo = T->CampoInteiro(cCod);
+  };
+  wBusca(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao, FCSTsDaLinha.COF);
+  if (GetSearchKeyTabCSTICMS()) {
+    FCSTsDaLinha.ICMS.Achou = true;
+    FCSTsDaLinha.ICMS.Codigo = FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao);
+  }
+  wBusca(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao, FCSTsDaLinha.PIS);
+  // The IPI registry is read for the line of a company with an IPI configuration (where CST 0
+  // counts) and for the original-tax row (a CST above 0).
+  TDAOFactory* E = GetEmpresa();
+  const bool wConfIPI = E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0;
+  if ((FCSTIPILay > 0 || (wConfIPI && FCSTIPILay >= 0)) && FDAOCSTIPI->Active() &&
+      FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))})) {
+    FCSTsDaLinha.IPI.Achou = true;
+    FCSTsDaLinha.IPI.Codigo = FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao);
+  }
+}
+
 void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   using namespace uImportacaoMovProPadrao_;
   TImportacaoImpostoOriginal* R = FImpostoOriginal.get();
@@ -460,21 +483,17 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   R->SetCNPJTerLay(FCNPJTerLay);
   R->SetIETerLay(FIETerLay);
   R->SetNomeTerLay(FNomeTerLay);
-  if (TextoMovProOri(FCSTICMSLay) && GetSearchKeyTabCSTICMS())
-    R->SetCODCSTICMSLay(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao));
+  if (TextoMovProOri(FCSTICMSLay) && FCSTsDaLinha.ICMS.Achou) R->SetCODCSTICMSLay(FCSTsDaLinha.ICMS.Codigo);
   R->SetBCFCPLay(FBCFCP);
   R->SetALQFCPLay(FValor_SetALQFCPLAY);
   R->SetVLRFCPLay(FValor_SetVLRFCPLay);
   if (FNCM > 0) R->SetNCMPRODLay(FNCM);
   if (FCodUniMed > 0) R->SetCODUNIMEDLay(FCodUniMed);
   if (TextoMovProOri(FApeUniMed)) R->SetAPEUNIMEDLay(FApeUniMed);
-  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const char* cCod) {
-    return TextoMovProOri(v) && T->Active() && T->SearchKey(cCST, {Variant(v)}) ? T->CampoInteiro(cCod) : 0;
-  };
-  if (int c = wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS")) R->SetCODCSTPISLay(c);
-  if (int c = wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF")) R->SetCODCSTCOFLay(c);
-  if (FCSTIPILay > 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))}))
-    R->SetCODCSTIPILay(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao));
+  auto wCST = [&](const TCSTDaLinha& c, const std::string& v) { return TextoMovProOri(v) && c.Achou ? c.Codigo : 0; };
+  if (int c = wCST(FCSTsDaLinha.PIS, FCSTPISLay)) R->SetCODCSTPISLay(c);
+  if (int c = wCST(FCSTsDaLinha.COF, FCSTCOFLay)) R->SetCODCSTCOFLay(c);
+  if (FCSTIPILay > 0 && FCSTsDaLinha.IPI.Achou) R->SetCODCSTIPILay(FCSTsDaLinha.IPI.Codigo);
   if (FOrdemProOrigLay >= 0) R->SetORDEMPROORIGLay(FOrdemProOrigLay);
 }
 

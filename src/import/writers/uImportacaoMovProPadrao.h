@@ -437,6 +437,17 @@ protected:
   void IsentasOutrasDapi(bool prSaida);
   // Hands the original-tax record the item manager's original-tax manager when it has none.
   void LigaImpostoOriginalDoItem();
+  // The registry codes of the line's CSTs: the line and its original-tax row both take them, so
+  // each registry is searched once per line (BuscaCSTsDaLinha, when the line is appended).
+  struct TCSTDaLinha {
+    bool Achou = false;
+    int Codigo = 0;
+  };
+  struct TCSTsDaLinha {
+    TCSTDaLinha ICMS, PIS, COF, IPI;
+  };
+  TCSTsDaLinha FCSTsDaLinha;
+  void BuscaCSTsDaLinha();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
   TLancamentoPadraoMGR* Cabecalho() const;
   // The entry item writer the line hands its item to, or nullptr.

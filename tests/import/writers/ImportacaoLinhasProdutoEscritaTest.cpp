@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
@@ -135,6 +137,19 @@ protected:
     FProd->SetCodNatLay(prNat);
     FProd->SetVlrItemLay(M(prValor));
     FProd->SetQtdItemLay(1);
+  }
+
+  // The office's own rows of the PIS and COFINS registries (key, CST), in place of the rows of
+  // those CSTs the registries held.
+  void CSTsPISCOFINS(std::initializer_list<std::pair<int, const char*>> prLinhas) {
+    for (const char* t : {"PIS", "COF"}) {
+      const std::string c(t);
+      for (const auto& l : prLinhas)
+        SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " = '" + l.second + "'");
+      for (const auto& l : prLinhas)
+        SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (" +
+            std::to_string(l.first) + ", '" + l.second + "')");
+    }
   }
 
   // The original-tax row written with the last line (company|order|history|nature|IPI CST).
@@ -433,12 +448,10 @@ TEST_F(ImportacaoLinhasProdutoEscrita, ATransportDocumentFindsOrAttachesItsD100O
 TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAndTheReturnedIPI) {
   // CST registries, the correlations 50 -> 00 (IPI), 01 -> 50 (PIS, COFINS), the credit base 01.
   SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (5, '50')");
+  // An office's rows of 01 and 50 under keys of its own (kept when the official rows came).
+  CSTsPISCOFINS({{11, "01"}, {15, "50"}});
   for (const char* t : {"PIS", "COF"}) {
     const std::string c(t);
-    // An office's rows of 01 and 50 under keys of its own (kept when the official rows came).
-    SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " IN ('01', '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (11, '01')");
-    SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (15, '50')");
     SQL("INSERT INTO OKA_BASE_TCST" + c + "CORENTSAI (BDCODCST" + c + "ENT, BDCODCST" + c + "SAI) VALUES (15, 11)");
   }
   SQL("INSERT INTO OKA_BASE_TCSTIPICORENTSAI (BDCODCSTIPIENT, BDCODCSTIPISAI) VALUES (4, 5)");
@@ -498,6 +511,74 @@ TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTs
   EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDVLRMONOST, i.BDVLRMONOCONTAB from OKA_EMP_TMOVENTITENS i join "
                    "OKA_EMP_TMOVENT m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
             wEsperado);
+}
+
+// Lines of one note with different CSTs, one after the other: each line and its original-tax row
+// take the registry codes of the line's own CSTs, a line without CSTs takes none of the previous
+// line's, and the IPI CST goes on the line of a company with an IPI configuration only (CST 00
+// included), on the original row when above 00 in either company; in two runs and two companies.
+TEST_F(ImportacaoLinhasProdutoEscrita, EachLineAndItsOriginalRowTakeTheCodesOfItsOwnCSTs) {
+  SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (6, '49')");
+  CSTsPISCOFINS({{21, "70"}, {23, "73"}});
+  const auto wCodICMS = [&](const char* prCST) {
+    return Linhas(std::string("select BDCODCSTICMS from OKA_BASE_TTABCSTICMS where BDCSTICMS = '") + prCST + "'")
+        .at(0);
+  };
+  const std::string c000 = wCodICMS("000"), c020 = wCodICMS("020");
+  const struct {
+    const char* ICMS;
+    const char* PIS;
+    const char* COF;
+    int IPI;
+  } cLinhas[] = {{"00", "70", "73", 49}, {"20", "73", "70", 0}, {"#", "#", "#", -1}, {"00", "70", "70", 49}};
+  std::vector<std::string> wOriginais;
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 880);
+      for (const auto& l : cLinhas) {
+        Linha(wEmp, k, 5102000, "100");
+        FProd->SetCSTICMSLay(l.ICMS);
+        FProd->SetCSTPISLay(l.PIS);
+        FProd->SetCSTCOFLay(l.COF);
+        FProd->SetCSTIPILay(l.IPI);
+        FProd->SetRegistro(false, true, false);
+        for (int i = 0; i < I->ComponentCount(); ++i)
+          if (auto* d = dynamic_cast<TOKA_EMP_TMOVPROPADRAOIMPORIMGR*>(I->Components(i)); d && !d->IsEmpty()) {
+            d->Last();
+            wOriginais.push_back(d->CampoTexto("BDCODEMP") + "|" + d->CampoTexto("BDCODCSTICMS") + "|" +
+                                 d->CampoTexto("BDCODCSTPIS") + "|" + d->CampoTexto("BDCODCSTCOF") + "|" +
+                                 d->CampoTexto("BDCODCSTIPI"));
+          }
+      }
+    }
+    EXPECT_TRUE(FRoteiro.Dialogos().empty());
+    Confirma();
+  }
+  std::vector<std::string> wRun;
+  for (int wEmp : {1, 3}) {
+    // The line's IPI codes only in the company with an IPI configuration.
+    const std::string e = std::to_string(wEmp) + "|";
+    const bool wIPI = wEmp == 1;
+    wRun.push_back(e + "1|" + c000 + "|21|23|" + (wIPI ? "6" : "-"));
+    wRun.push_back(e + "2|" + c020 + "|23|21|" + (wIPI ? "4" : "-"));
+    wRun.push_back(e + "3|-|-|-|-");
+    wRun.push_back(e + "4|" + c000 + "|21|21|" + (wIPI ? "6" : "-"));
+  }
+  std::vector<std::string> wEsperado = wRun;
+  wEsperado.insert(wEsperado.end(), wRun.begin(), wRun.end());
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEMPRO, BDCODCSTICMS, BDCODCSTPIS, BDCODCSTCOF, BDCODCSTIPI "
+                   "from OKA_EMP_TMOVPROENT order by BDCHAVE, BDCODEMP, BDORDEMPRO"),
+            wEsperado);
+  std::vector<std::string> wOriginaisRun;
+  for (int wEmp : {1, 3}) {
+    const std::string e = std::to_string(wEmp) + "|";
+    for (const std::string& l : {c000 + "|21|23|6", c020 + "|23|21|", std::string("|||"), c000 + "|21|21|6"})
+      wOriginaisRun.push_back(e + l);
+  }
+  std::vector<std::string> wOriginaisEsperados = wOriginaisRun;
+  wOriginaisEsperados.insert(wOriginaisEsperados.end(), wOriginaisRun.begin(), wOriginaisRun.end());
+  EXPECT_EQ(wOriginais, wOriginaisEsperados);
 }
 
 TEST_F(ImportacaoLinhasProdutoEscrita, TheDifferentialIsWrittenPerItemButNotForAZeroedCancelledDocument) {
