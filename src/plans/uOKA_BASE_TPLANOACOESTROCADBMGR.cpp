@@ -252,8 +252,17 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDAOAcoesExistentes(int prCodEmp, int prRe
       wWhereListas << " T.BDCODPLATROCA IN(" << wPlanos << ") ";
   }
   FDAOAcoesExistentes->First();
-  FDAOAcoesExistentes->GetParticipantes()->loadActions(SQLAcoesExistentes(prReferencia, wWhereListas, FCodPlaTroca));
-  FDAOAcoesExistentes->GetNCM()->loadActions(SQLAcoesExistentes(prReferencia, wWhereListas, FCodPlaTroca));
+  // A company without plan rows (most of an office's) has nothing to apply: its lists and sums stay
+  // closed instead of running the plan's query again under each of them (and, without a plan to
+  // restrict to, reading the sums of every company's plans). A row read later from its table
+  // counts its own lists.
+  const bool wSemLinhas = FDAOAcoesExistentes->IsEmpty();
+  for (TOKA_BASE_TPLANOACOESTROCA_F11MGR* l : {FDAOAcoesExistentes->GetParticipantes(), FDAOAcoesExistentes->GetNCM()})
+    if (wSemLinhas) {
+      l->Close();
+    } else {
+      l->loadActions(SQLAcoesExistentes(prReferencia, wWhereListas, FCodPlaTroca));
+    }
 
   if (!FListaCamposTerProd) {
     FListaCamposTerProd = NovaLista(false, false);
@@ -264,8 +273,9 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDAOAcoesExistentes(int prCodEmp, int prRe
 
   TComponent* wDono = Owner() ? Owner() : this;
   TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta();
-  FDAOSubtracaoBC = TOKA_BASE_TSUBTRACAOBCMGR::GetDAOSubtracaoBC(wDono, wLista, FCodPlaTroca, wWhereListas);
-  FDAOSomaBC = TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(wDono, wLista, FCodPlaTroca, wWhereListas);
+  FDAOSubtracaoBC = wSemLinhas ? nullptr
+                               : TOKA_BASE_TSUBTRACAOBCMGR::GetDAOSubtracaoBC(wDono, wLista, FCodPlaTroca, wWhereListas);
+  FDAOSomaBC = wSemLinhas ? nullptr : TOKA_BASE_TSOMABCMGR::GetDAOSomaBC(wDono, wLista, FCodPlaTroca, wWhereListas);
   FDAONatOpe = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(wDono, wLista, {});
   if (FDAONatOpe && FDAONatOpe->IsEmpty() && FDAONatOpe->GetDAONaturezaOperacaoExistentes())
     FDAONatOpe = FDAONatOpe->GetDAONaturezaOperacaoExistentes();

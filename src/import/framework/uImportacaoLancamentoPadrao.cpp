@@ -387,8 +387,31 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
       if (FCodTerLay > 0) {
         w << " BDCODTER = " << FCodTerLay;
       } else {
-        w << " bdCGCTER = ";
-        w.Literal(FCNPJTerLay);
+        // The view's document (the reference row's, else the registry's) has no index: the codes
+        // holding the document in either registry come first through theirs, and the view is read
+        // for those codes only (once per document, as the statement was kept before).
+        if (!FDocumentoNaBaseLido || FDocumentoNaBase != FCNPJTerLay) {
+          TTextoSQL c("select BDCODTER from TTERCEIRO where BDCGCTER = ");
+          c.Literal(FCNPJTerLay);
+          c << " union select BDCODTER from TTERCEIRO_REF where BDCGCTER = ";
+          c.Literal(FCNPJTerLay);
+          FCodigosDocumentoNaBase.clear();
+          for (const auto& r : FDAOTerceiroNaBase->Conexao().ConsultaSQL(c.Texto()))
+            FCodigosDocumentoNaBase.push_back(r[0].AsInteger());
+          FDocumentoNaBase = FCNPJTerLay;
+          FDocumentoNaBaseLido = true;
+        }
+        if (FCodigosDocumentoNaBase.empty()) {
+          w << " 1 = 0";
+        } else {
+          w << " BDCODTER in (";
+          for (size_t i = 0; i < FCodigosDocumentoNaBase.size(); ++i) {
+            if (i > 0) w << ",";
+            w << FCodigosDocumentoNaBase[i];
+          }
+          w << ") and bdCGCTER = ";
+          w.Literal(FCNPJTerLay);
+        }
       }
       if (w.Texto() != FDAOTerceiroNaBase->GetCommandText()) FDAOTerceiroNaBase->CommandText(w.Texto());
       TDAOFactory* t = FDAOTerceiroNaBase;

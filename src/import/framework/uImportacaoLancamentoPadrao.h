@@ -275,6 +275,10 @@ protected:
   TOKA_INT_TRETENCAOMGR* wDAOConfRetencao = nullptr;
   TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;
   TTERCEIROMGR* FDAOTerceiroNaBase = nullptr;
+  // The last document looked up in the registry and the codes of the participants holding it.
+  std::string FDocumentoNaBase;
+  std::vector<int> FCodigosDocumentoNaBase;
+  bool FDocumentoNaBaseLido = false;
   TPlano_PagamentoMGR* FDAOPlanoPagamento = nullptr;
   bool FPlanoAcoesProprio = false;
   int FDAOIntEmpCodEmp = -1, FDAOIntEmpRef = -1;

@@ -207,6 +207,29 @@ TEST_F(ImportacaoItensServico, AnExistingCTeHeaderWritesNothingAnotherTypeIsWrit
 
 // The city's activities as importers meet them: codes with and without punctuation, leading zeros,
 // the versions of one code by reference, the CNAE alone, another city's registry.
+// The participant of a note is found by the document the file gives as of the note's reference:
+// the document of its latest reference row when it has one (the registry's own document no longer
+// names it then), else the registry's; a document the registry does not know finds nobody. The
+// second run finds the same.
+TEST_F(ImportacaoItensServico, TheFilesDocumentFindsTheParticipantAsOfTheNotesReference) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (48, 'Antigo', '11.222.333/0001-81', "
+      "3550308)");
+  SQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (48, 202401, '55.666.777/0001-99', "
+      "'Novo nome')");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (49, 'Sem referencia', "
+      "'22.333.444/0001-05', 3550308)");
+  for (int wRun = 0; wRun < 2; ++wRun) {
+    NovaExecucao();
+    int n = 1400 + wRun * 10;
+    for (const char* d : {"55.666.777/0001-99", "22.333.444/0001-05", "11.222.333/0001-81", "77.888.999/0001-00"})
+      Linha(1, Nota(1, n++, -1, d), 1933000, 7, "10", {}, false);
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, coalesce(BDCODTER, 0) from OKA_EMP_TMOVSER order by BDCHAVE"),
+            (std::vector<std::string>{"1400|48", "1401|49", "1402|0", "1403|0", "1410|48", "1411|49", "1412|0",
+                                      "1413|0"}));
+}
+
 class ImportacaoItensServicoAtividade : public ImportacaoItensServico {
 protected:
   void SetUp() override {
@@ -598,6 +621,40 @@ TEST_F(ImportacaoItensServicoAtividade, ExchangePlansRunOnLinesWithoutAServicePr
   EXPECT_EQ(Linhas("select BDCODEMP, BDCODATVM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVSERITENS "
                    "order by BDCHAVE, BDCODEMP, BDORDEM"),
             wEsperado);
+}
+
+// The same writers serve a company without plans before and after one with a plan whose row is
+// limited to one activity; in the first run no company has a plan, the plan is created before the
+// second. Only the second run's line of that activity, of the company with the plan, changes.
+TEST_F(ImportacaoItensServicoAtividade, APlanCreatedBetweenRunsAppliesOnlyToItsCompanyAndActivity) {
+  auto Corrida = [&] {
+    NovaExecucao();
+    Linha(3, Nota(3, 1300), 1933000, 7, "10", {}, true);
+    const int k = Nota(1, 1301);
+    Linha(1, k, 1933000, 7, "20", {}, true);
+    Linha(1, k, 1933000, 8, "30", {}, true);
+    Linha(3, Nota(3, 1302), 1933000, 7, "40", {}, true);
+    Confirma();
+  };
+  Corrida();
+  auto* P = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+  P->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+  P->Append();
+  P->SetCODPLATROCA(32);
+  P->SetCHAVE(1);
+  P->SetTIPOLAN(tltServicos);
+  P->FieldByName("BDCODATVM").SetAsInteger(7);
+  P->FieldByName("BDCODNATLANCACAO").SetAsInteger(2933000);
+  P->AtualizaQtdFiltro();
+  P->Post();
+  SQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 32, 200001, 0)");
+  Corrida();
+  EXPECT_EQ(Linhas("select S.BDCODEMP, S.BDNUMDOCINI, I.BDCODATVM, I.BDCODNAT, I.BDVLRCONTAB from OKA_EMP_TMOVSER S "
+                   "join OKA_EMP_TMOVSERITENS I on I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = S.BDCHAVE "
+                   "order by S.BDCHAVE, S.BDCODEMP, I.BDORDEM"),
+            (std::vector<std::string>{"3|1300|7|1933000|10,00", "1|1301|7|1933000|20,00", "1|1301|8|1933000|30,00",
+                                      "3|1302|7|1933000|40,00", "3|1300|7|1933000|10,00", "1|1301|7|2933000|20,00",
+                                      "1|1301|8|1933000|30,00", "3|1302|7|1933000|40,00"}));
 }
 
 TEST_F(ImportacaoItensServicoAtividade, CNAEAndCodeTogetherLayoutTypesAndACitysOwnMask) {

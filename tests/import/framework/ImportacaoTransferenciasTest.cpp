@@ -156,4 +156,31 @@ TEST_F(ImportacaoTransferencias, ADetectorKeepsItsCompaniesWhenANewerOneRereadsT
   fs::remove_all(wPasta);
 }
 
+// The office's registry holds many other participants: each company's participant is found by its
+// document compared without case (a letter typed in lower case in the registry), and building the
+// list reads no participant by walking the whole registry (one walk per company before).
+TEST_F(ImportacaoTransferencias, CompanyParticipantsAreFoundByTheirDocumentWithoutWalkingTheRegistry) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) VALUES (6, 'Letras', 'AB.CDE.FGH/0001-22')");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (72, 'Letras', 'ab.cde.fgh/0001-22')");
+  SQL("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO TTERCEIRO (BDCODTER, "
+      "BDNOMETER, BDCGCTER) VALUES (1000 + :I, 'Outro', LPAD(CAST(900000000 + :I AS VARCHAR(14)), 14, '0')); "
+      "I = I + 1; END END");
+  auto LidasEmSequencia = [this] {
+    return FBanco.Conexao()
+        .ValorSQL("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS), 0) FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON "
+                  "R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                  "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME = 'TTERCEIRO'")
+        .AsInt64Def();
+  };
+  const long long wAntes = LidasEmSequencia();
+  auto* t = new TImportacaoTransferencias(FDono.get());
+  const long long wDepois = LidasEmSequencia();
+  const TListaCNPJEmpresas& l = t->GetListaCNPJEmpresas();
+  ASSERT_EQ(l.Count(), 4);
+  EXPECT_EQ(l.GetItem(l.IndiceDe("AB.CDE.FGH/0001-22", "", true)).Codter, 72);
+  EXPECT_EQ(l.GetItem(l.IndiceDe("11.111.111/0001-11", "100", false)).Codter, 71);
+  EXPECT_EQ(l.GetItem(l.IndiceDe("22.222.222/0001-22", "200", false)).Codter, 0);
+  EXPECT_EQ(wDepois - wAntes, 0);
+}
+
 }  // namespace ImportacaoTransferenciasTest_
