@@ -36,6 +36,9 @@ struct TXMLX_LeituraAntecipada::TEstado {
   std::mutex Trava;
   std::condition_variable Mudou;
   std::deque<TLido> Prontos;  // in the order of the list
+  // Documents the run is done with, freed by the thread that read them: the memory goes back where
+  // it came from, and the run does not spend its time on it.
+  std::vector<std::unique_ptr<TXMLX_Doc>> Usados;
   size_t Pedido = 0;          // the first file the run may still take
   bool Parar = false;
   bool Terminou = false;      // the thread read its last file (or stopped)
@@ -90,10 +93,12 @@ void TXMLX_LeituraAntecipada::Trabalha() {
 void TXMLX_LeituraAntecipada::Le() {
   size_t wProximo = 0;
   for (;;) {
+    std::vector<std::unique_ptr<TXMLX_Doc>> wUsados;
     {
       std::unique_lock<std::mutex> g(F->Trava);
       // Room ahead of the run, or the order to stop.
       F->Mudou.wait(g, [&] { return F->Parar || F->Prontos.size() < F->AFrente; });
+      wUsados.swap(F->Usados);
       if (wProximo < F->Pedido) wProximo = F->Pedido;  // files the run passed by are not read
       if (F->Parar || wProximo >= F->Arquivos.size()) {
         F->Terminou = true;
@@ -101,6 +106,7 @@ void TXMLX_LeituraAntecipada::Le() {
         return;
       }
     }
+    wUsados.clear();
     TLido wLido;
     wLido.Indice = wProximo;
     try {
@@ -142,8 +148,13 @@ bool TXMLX_LeituraAntecipada::Carrega(size_t prIndice, TXMLX_Doc& prDoc) {
   F->Mudou.notify_all();
   if (!wAchou) return prIndice < F->Arquivos.size() && prDoc.LoadFromFileSeAbrir(F->Arquivos[prIndice]);
   if (!wLido.Abriu) return false;
-  // The run's document takes the file's; what it held goes with wLido, as a load there would free it.
-  if (wLido.Doc) prDoc.TrocaConteudo(*wLido.Doc);
+  // The run's document takes the file's; what it held is no longer reachable by the run (a load
+  // there would free it) and goes to the reading thread to be freed.
+  if (wLido.Doc) {
+    prDoc.TrocaConteudo(*wLido.Doc);
+    std::lock_guard<std::mutex> g(F->Trava);
+    if (!F->Terminou) F->Usados.push_back(std::move(wLido.Doc));
+  }
   if (wLido.Erro) std::rethrow_exception(wLido.Erro);
   return true;
 }
