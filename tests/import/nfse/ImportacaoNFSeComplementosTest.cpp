@@ -112,13 +112,7 @@ protected:
     const std::string wTomador = prEmp == 1 ? cEmpresa1 : cEmpresa2;
     for (TNF_SERV& n : RegistroNFSe().NotasDoParser)
       if (n.wIdCliente.empty()) n.wIdCliente = wTomador;
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    i->FCodEmp = prEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{FArquivo, nullptr, 0}};
-    i->IniciaProcesso();
+    ImportaNFSeMarcoPelaRevisao(prEmp, {FArquivo});
     EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
     Confere(Con());
   }

@@ -1047,14 +1047,7 @@ struct TCenarioCaminho {
   // Imports the fake parser's notes into the company over March 2024 by the path, then runs the
   // ledger, link and orphan checks.
   void Importa(TCaminho prCaminho, int prEmp) {
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
-    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
-    i->FCodEmp = prEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{Arquivo, nullptr, 0}};
-    i->IniciaProcesso();
+    ImportaNFSeMarco(prEmp, {Arquivo}, prCaminho == pTela, false, prCaminho == pTrabalhador);
     EXPECT_TRUE(Retidas.empty()) << Retidas.front();
     Confere(Con());
   }

@@ -475,14 +475,7 @@ TEST(ImportacaoNFSeCaminhos, SameRowsByEveryPath) {
     const std::string f = wBanco.Arquivo() + ".nota.xml";
     std::ofstream(f) << "<x/>";
     for (int wEmp : {1, 2}) {
-      TComponent wDono(nullptr);
-      auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, prCaminho == pAgendador, prCaminho == pTela, 0);
-      if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
-      i->FCodEmp = wEmp;
-      i->SetDataIni(EncodeDate(2024, 3, 1));
-      i->SetDataFim(EncodeDate(2024, 3, 31));
-      i->FDiretorioArquivos = {{f, nullptr, 0}};
-      i->IniciaProcesso();
+      ImportaNFSeMarco(wEmp, {f}, prCaminho == pTela, prCaminho == pAgendador, prCaminho == pTrabalhador);
       EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
     }
     std::remove(f.c_str());

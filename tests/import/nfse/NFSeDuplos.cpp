@@ -258,8 +258,14 @@ TRevisaoNFSeSemTela::TRevisaoNFSeSemTela(std::function<void(TLancamentoServicoMG
 TRevisaoNFSeSemTela::~TRevisaoNFSeSemTela() { TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView"); }
 
 void ImportaNFSeMarcoPelaRevisao(int prEmp, const std::vector<std::string>& prArquivos) {
+  ImportaNFSeMarco(prEmp, prArquivos, true);
+}
+
+void ImportaNFSeMarco(int prEmp, const std::vector<std::string>& prArquivos, bool prTela, bool prAgendador,
+                      bool prTrabalhador) {
   TComponent wDono(nullptr);
-  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, prAgendador, prTela, 0);
+  if (prTrabalhador) f->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
   f->FCodEmp = prEmp;
   f->SetDataIni(EncodeDate(2024, 3, 1));
   f->SetDataFim(EncodeDate(2024, 3, 31));

@@ -174,6 +174,10 @@ private:
 // The files imported into company prEmp for March 2024 through the import front end, with its
 // review, as the import screen runs them.
 void ImportaNFSeMarcoPelaRevisao(int prEmp, const std::vector<std::string>& prArquivos);
+// The same by any road of the front end: the screen's (prTela), the scheduler's (prAgendador), the
+// worker's of client files (prTrabalhador: an unattended run), or none of them.
+void ImportaNFSeMarco(int prEmp, const std::vector<std::string>& prArquivos, bool prTela, bool prAgendador = false,
+                      bool prTrabalhador = false);
 
 // The managers made while it lives stage their service entries in packets of prPacote notes (0:
 // held in memory).

@@ -70,13 +70,7 @@ TEST(NFSeRetencoesLivros, NotesWithIRAndPISWithheldOnAPlanWithoutTheirAccountsBa
   std::vector<std::string> wAntes;
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez == 0 ? "first run" : "second run");
-    TComponent wDono(nullptr);
-    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    i->FCodEmp = cEmp;
-    i->SetDataIni(EncodeDate(2024, 3, 1));
-    i->SetDataFim(EncodeDate(2024, 3, 31));
-    i->FDiretorioArquivos = {{wArquivo, nullptr, 0}};
-    i->IniciaProcesso();
+    ImportaNFSeMarcoPelaRevisao(cEmp, {wArquivo});
     EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
     // The withheld amounts reached the entries.
     EXPECT_EQ(LinhasTextoColunas(c, "select s.BDNUMDOCINI, s.BDTIPLAN, i.BDVLRCONTAB, i.BDVLRIRSER from OKA_EMP_TMOVSER s join "
