@@ -143,6 +143,13 @@ TConjuntoChaves::TChave TImportacaoItemLancamentoPadrao::ChaveCache() const {
                                   static_cast<uint32_t>(FCodNatLay));
 }
 
+bool NaLinhaDoCodigo(TDAOFactory* prDAO, const TColunaDAO& prColuna, int prCodigo) {
+  if (!prDAO) return false;
+  if (prDAO->Active() && !prDAO->IsEmpty() && !prDAO->Eof() && TDAOFactory::CampoInteiro(prDAO, prColuna) == prCodigo)
+    return true;
+  return prDAO->SearchKey(std::string(prColuna.Nome()), {Variant(prCodigo)});
+}
+
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == FCodEmpLay &&

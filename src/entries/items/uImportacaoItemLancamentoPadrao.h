@@ -60,6 +60,11 @@ private:
   int FCarregamentos = 0;
 };
 
+// prDAO on the row holding prCodigo in prColuna: the current row when it already holds it (the
+// lines of a note ask for the same nature, participant and company line after line), else the
+// first row the search finds. False when no row holds it.
+bool NaLinhaDoCodigo(TDAOFactory* prDAO, const TColunaDAO& prColuna, int prCodigo);
+
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
 

@@ -1,6 +1,7 @@
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -148,7 +149,7 @@ bool TOKA_EMP_TMOVPADRAOSNMGR::GetParametrizadoEnqFedSimplesNacional(int prCodEm
                                                                      TDateTime prDataLan) {
   if (!FDAOEmpresas || !FDAOEmpresas->Active()) return false;
   const bool w2018 = YearOf(prDataLan) >= 2018;
-  if (!FDAOEmpresas->SearchKey("BDCODEMP", {Variant(prCodEmp)})) return false;
+  if (!NaLinhaDoCodigo(FDAOEmpresas, "BDCODEMP"_dao, prCodEmp)) return false;
   const int wEnq = FDAOEmpresas->FieldByName("BDCODENQFED").AsInteger();
   if (wEnq != 1 && wEnq != 2) return false;
 
@@ -180,7 +181,7 @@ bool TOKA_EMP_TMOVPADRAOSNMGR::GetParametrizadoEnqFedSimplesNacional(int prCodEm
   // The natures manager's list of existing natures.
   TDAOFactory* wNat = FDAONaturezaOperacao ? FDAONaturezaOperacao->GetDAONaturezaOperacaoExistentes() : nullptr;
   if (!wNat || !wNat->Active()) return false;
-  if (!wNat->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
+  if (!NaLinhaDoCodigo(wNat, "BDCODNAT"_dao, prCodNat)) return false;
   if (Marcado(wNat, "BDNAOLEVARSN")) return false;
   if (!FDAOConfNatOpeSNExistentes || !FDAOConfNatOpeSNExistentes->Active()) return false;
   return FDAOConfNatOpeSNExistentes->SearchKey("BDCODNAT;BDPREPONDERANTE", {Variant(prCodNat), Variant("TRUE")});

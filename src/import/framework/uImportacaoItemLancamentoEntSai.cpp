@@ -220,11 +220,8 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {
     p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
     p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
-  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (I->FindField("BDCODNATORIGINAL"_dao) && N) {
-    const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao);
-    if (N->SearchKey("BDCODNAT", {Variant(wNat)})) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
-  }
+  if (I->FindField("BDCODNATORIGINAL"_dao))
+    if (const std::string* c = ClasseNatureza(TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao))) p->sCLASSNAT = *c;
   FParametroTrocaCFOP = std::move(p);
 }
 
@@ -248,8 +245,7 @@ void TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(TParametroFil
   }
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   prParametro.SetiCODNAT(wNat);
-  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
-    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao));
+  if (const std::string* c = ClasseNatureza(wNat)) prParametro.SetsCLASSNAT(*c);
   const Currency wValor = Moeda("BDVLRCONTAB"_dao);
   prParametro.SetcVlrIgualA(wValor);
   prParametro.SetcVlrMenorQue(wValor);
@@ -284,25 +280,44 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
   p->iMODELO = wModelo;
   p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   if (TField* f = I->FindField("BDALIQICMS"_dao)) p->cALIQICMS = f->AsCurrency();
-  if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(p->iCODNAT)}))
-    p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
+  if (const std::string* c = ClasseNatureza(p->iCODNAT)) p->sCLASSNAT = *c;
   if (TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF"_dao);
   if (wCab) {
     p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE"_dao);
     p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE"_dao);
     p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ"_dao);
     p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER"_dao);
-    auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
-    TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
-    if (T && T->Active() && !T->IsEmpty() &&
-        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
-      p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT"_dao);
+    p->iCODUFMOV = UFParticipanteCabecalho();
   }
   const std::string wCST = Trim(FCSTICMSLay);
-  p->iCODCSTICMSFIL = wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})
-                          ? TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"_dao)
-                          : 0;
+  const int wCodCST = wCST != "#" ? CodigoCSTICMS(wCST) : -1;
+  p->iCODCSTICMSFIL = wCodCST >= 0 ? wCodCST : 0;
   FParametroTrocaCATSP = std::move(p);
+}
+
+const std::string* TImportacaoItemLancamentoEntSai::ClasseNatureza(int prCodNat) {
+  TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
+  if (!NaLinhaDoCodigo(N, "BDCODNAT"_dao, prCodNat)) return nullptr;
+  FClasseNatureza = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
+  return &FClasseNatureza;
+}
+
+int TImportacaoItemLancamentoEntSai::UFParticipanteCabecalho() {
+  TDAOFactory* H = GetDAOLancPadrao();
+  auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+  TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
+  if (!T || !T->Active() || T->IsEmpty() || !NaLinhaDoCodigo(T, "BDCODTER"_dao, TDAOFactory::CampoInteiro(H, "BDCODTER"_dao)))
+    return 0;
+  return TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT"_dao);
+}
+
+int TImportacaoItemLancamentoEntSai::CodigoCSTICMS(const std::string& prCST) {
+  if (auto it = FCodigosCSTICMS.find(prCST); it != FCodigosCSTICMS.end()) return it->second;
+  const int wCodigo = FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(prCST)})
+                          ? TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"_dao)
+                          : -1;
+  FCodigosCSTICMS.emplace(prCST, wCodigo);
+  return wCodigo;
 }
 
 // ---- the record ---------------------------------------------------------------------------------
@@ -390,7 +405,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
     // through the nature's activity.
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
     int wQ48 = 0;
-    if (N && N->SearchKey("BDCODNAT", {Variant(wNat)})) {
+    if (N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat)) {
       if (TField* q = N->FindField("BDCODEXPQ48"_dao)) {
         wQ48 = q->IsNull() ? 0 : StrToIntDef(Trim(q->AsString()), 0);
       } else {
@@ -433,8 +448,8 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   if (Dado(FOutrosImpLay)) Soma("BDOUTROSIMP"_dao, FOutrosImpLay);
   // 11: the tax situation, when the table knows it.
   const std::string wCST = Trim(FCSTICMSLay);
-  if (wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})) {
-    Col("BDCODCSTICMS"_dao).SetAsInteger(TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"_dao));
+  if (const int wCodCST = wCST != "#" ? CodigoCSTICMS(wCST) : -1; wCodCST >= 0) {
+    Col("BDCODCSTICMS"_dao).SetAsInteger(wCodCST);
     if (TField* f = I->FindField("BDCSTICMS"_dao)) f->SetAsString(wCST);
   }
   // 12-14: the document's data repeated on the line.

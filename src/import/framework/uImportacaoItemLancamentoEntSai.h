@@ -282,6 +282,15 @@ protected:
 
 private:
   int LocalizaAcumulador(Currency prAliq);
+  // The classification of a nature (nullptr when the natures manager does not hold it).
+  const std::string* ClasseNatureza(int prCodNat);
+  // The table's code of an ICMS CST (-1 when the table does not hold it).
+  int CodigoCSTICMS(const std::string& prCST);
+  // The participant's state of the header (0 when the participant is not found).
+  int UFParticipanteCabecalho();
+  std::string FClasseNatureza;
+  // The CST table is read once by the writer and never again: its codes by CST for the writer's life.
+  std::map<std::string, int, std::less<>> FCodigosCSTICMS;
   void ReconciliaDapiLinha();
   bool DapiDaEmpresa();
 
@@ -329,8 +338,9 @@ private:
        FProcessoTrocaCFOP = false, FDestacaValoresST = false;
   TTipoIsentasOutras FLancarEmIsenOut = tiNenhum;
   int FLancarEm = 0;
-  // Identifiers handed to the item manager's running FCP-ST total: one per item line, one per record.
-  std::map<std::string, int> FIdLinhasFCP;
+  // Identifiers handed to the item manager's running FCP-ST total: one per item line (company, entry,
+  // line order), one per record.
+  std::map<std::tuple<int, int, int>, int> FIdLinhasFCP;
   int FIdProdutoFCP = 0;
   int FDadosDoRegistro = 0;  // which of the document's values the current record gave
   // The company's standard reductions of the ICMS base read from its registry, by company and column

@@ -57,8 +57,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
       wRetSP = TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUTO"_dao) + TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUIDO"_dao);
     Currency wFCP;
     if (TDAOFactory* P = I->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"); P && I->InheritsFrom("TLancamentoItemEntSaiMGR")) {
-      const std::string wLinha = std::to_string(wEmp) + ";" + std::to_string(wChave) + ";" + std::to_string(wOrdem);
-      auto [it, wNova] = FIdLinhasFCP.emplace(wLinha, static_cast<int>(FIdLinhasFCP.size()) + 1);
+      auto [it, wNova] = FIdLinhasFCP.emplace(std::make_tuple(wEmp, wChave, wOrdem), static_cast<int>(FIdLinhasFCP.size()) + 1);
       (void)wNova;
       ++FIdProdutoFCP;
       wFCP = static_cast<TLancamentoItemEntSaiMGR*>(I)->GetTotalFCPST(wSP ? Currency() : GetVlrFCPRetLay(),
@@ -163,7 +162,7 @@ void TImportacaoItemLancamentoEntSai::DestacaValoresST() {
   const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  FDestacaValoresST = (wNat > 0 && N && N->SearchKey("BDCODNAT", {Variant(wNat)}) &&
+  FDestacaValoresST = (wNat > 0 && N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat) &&
                        !N->FieldByName("BDSUBSTRIBNAT"_dao).AsBoolean()) ||
                       (E && !TSimplesNacional_Util::ImportarValoresICMSST(E));
   if (FDestacaValoresST)
@@ -181,7 +180,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteValoresICMS_SN() {
   if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
   const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean())
+  if (N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean())
     Col("BDREDBCICMS"_dao).SetAsCurrency(N->FieldByName("BDREDBCICMSNAT"_dao).AsCurrency());
   for (const char* c : {"BDBASEICMS", "BDALIQICMS", "BDVLRICMS"}) Col(c).SetAsCurrency(Currency());
 }

@@ -64,7 +64,7 @@ void TImportacaoItemLancamentoEntSai::ReducaoEmpresaLinha(const char* prColuna) 
   if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"_dao))) == "TRUE") return;
   const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean()) return;
+  if (N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean()) return;
   if (TField* f = E->FindField(prColuna)) Col("BDREDBCICMS"_dao).SetAsCurrency(f->AsCurrency());
 }
 

@@ -88,7 +88,7 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
   if (Moeda("BDVLRST"_dao) > Currency() && NaturezaComSubstituicao(wNatFinal)) {
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
     const int wCodDapi =
-        N && N->SearchKey("BDCODNAT", {Variant(wNatFinal)}) ? TDAOFactory::CampoInteiro(N, "BDCODOPDAPI"_dao) : 0;
+        N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNatFinal) ? TDAOFactory::CampoInteiro(N, "BDCODOPDAPI"_dao) : 0;
     if (wCodDapi == 4) {
       Col("BDICMSRETENT"_dao).SetAsCurrency(Currency());
     } else {

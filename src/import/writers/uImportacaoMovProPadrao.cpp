@@ -211,8 +211,10 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
     SetDadosImpostoOriginal(false);
   else
     SetDadosImpostoOriginalTrocada(FOrdemProOrigLay, false);
-  auto wPoe = [&](const auto& c, const Variant& v) {
-    if (TField* f = P->FindField(c)) f->SetAsVariant(v);
+  // The value made for the cell goes into it (moved, not copied): the same check against the
+  // column and the same conversion as a field's setter.
+  auto wPoe = [&](const auto& c, Variant v) {
+    if (TField* f = P->FindField(c)) P->SetValorCampo(f->Index(), std::move(v));
   };
   auto wMoeda = [&](const auto& c, Currency v) {
     if (DadoMovPro(v)) wPoe(c, Variant(v));

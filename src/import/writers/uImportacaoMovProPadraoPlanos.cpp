@@ -158,7 +158,7 @@ TImportacaoItemLancamentoEntSai* TImportacaoMovProPadrao::ItemEntSai() const {
 
 TDAOFactory* TImportacaoMovProPadrao::Natureza(int prCodNat) const {
   TNaturezaOperacaoMGR* N = FImportacaoItemPadrao ? FImportacaoItemPadrao->GetDAONaturezaOperacao() : nullptr;
-  if (!N || prCodNat <= 0 || !N->SearchKey("BDCODNAT", {Variant(prCodNat)})) return nullptr;
+  if (!N || prCodNat <= 0 || !NaLinhaDoCodigo(N, "BDCODNAT"_dao, prCodNat)) return nullptr;
   return N;
 }
 

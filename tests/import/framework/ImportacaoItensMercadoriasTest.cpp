@@ -1091,6 +1091,78 @@ TEST_F(ImportacaoItensMercadorias, TheFilterValuesOfTheWrittenLineForThePlans) {
   Confirma();
 }
 
+// The state-plan filter of each line carries that line's nature class and CST code and its
+// company's state: lines of several natures and CSTs on one note, notes of other companies, and a
+// nature whose class changed before a second run, each read as the line has it.
+TEST_F(ImportacaoItensMercadorias, TheStatePlanFilterOfEachLineFollowsItsNatureCSTAndCompany) {
+  auto wCodigoCST = [&](const char* prCST) {
+    return static_cast<int>(FBanco.Conexao()
+                                .ValorSQL(std::string("SELECT BDCODCSTICMS FROM OKA_BASE_TTABCSTICMS WHERE BDCSTICMS = '") +
+                                          prCST + "'")
+                                .AsInt64Def());
+  };
+  struct TCaso {
+    int Emp, Nota, Nat;
+    const char* CST;     // as the file gives it ("#": none)
+    const char* Classe;  // the nature's class the filter must carry
+    int CodigoCST;       // the table's code (0: none)
+    int UFEmp;
+  };
+  const int c000 = wCodigoCST("000"), c060 = wCodigoCST("060"), c010 = wCodigoCST("010");
+  ASSERT_GT(c000, 0);
+  ASSERT_GT(c010, 0);
+  ASSERT_NE(c000, c060);
+  const TCaso cPrimeira[] = {
+      // One note, natures and CSTs changing line after line (a CST back again, one not given, one
+      // the table does not have).
+      {1, 1700, 5102000, "00", "5102", c000, 26},
+      {1, 1700, 5405000, "60", "5405", c060, 26},
+      {1, 1700, 5102000, "60", "5102", c060, 26},
+      {1, 1700, 6102000, "#", "6102", 0, 26},
+      {1, 1700, 5405000, "999", "5405", 0, 26},
+      {1, 1700, 5102000, "00", "5102", c000, 26},
+      // Another note of the company, then notes of other companies (other states).
+      {1, 1701, 1403000, "10", "1403", c010, 26},
+      {3, 1702, 5102000, "60", "5102", c060, 24},
+      {4, 1703, 5405000, "00", "5405", c000, 16},
+      {1, 1704, 5102000, "10", "5102", c010, 26},
+  };
+  auto wRoda = [&](const TCaso* prCasos, size_t prQtd) {
+    std::map<std::pair<int, int>, int> wChaves;
+    for (size_t i = 0; i < prQtd; ++i) {
+      const TCaso& c = prCasos[i];
+      SCOPED_TRACE(std::to_string(i) + ": nota " + std::to_string(c.Nota) + " natureza " + std::to_string(c.Nat) +
+                   " CST " + c.CST);
+      auto it = wChaves.find({c.Emp, c.Nota});
+      if (it == wChaves.end()) it = wChaves.emplace(std::make_pair(c.Emp, c.Nota), Cabecalho(c.Emp, c.Nota)).first;
+      Linha(c.Emp, it->second, c.Nat, "100", [&](auto& w) { w.SetCSTICMSLay(c.CST); });
+      FItem->AplicaAcoesCAT();
+      const TParametroFiltroTrocaCAT* p = FItem->GetParametroTrocaCATSP();
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->iCODNAT, c.Nat);
+      EXPECT_EQ(p->sCLASSNAT, c.Classe);
+      EXPECT_EQ(p->iCODCSTICMSFIL, c.CodigoCST);
+      EXPECT_EQ(p->iCODUFEMP, c.UFEmp);
+      // The line written keeps the CST code the filter read.
+      if (c.CodigoCST > 0) {
+        EXPECT_EQ(I->FN("BDCODCSTICMS").AsInteger(), c.CodigoCST);
+      }
+    }
+    Confirma();
+  };
+  NovaExecucao();
+  wRoda(cPrimeira, std::size(cPrimeira));
+  // The registry changed between two runs: the next run reads the nature's class as it is now.
+  SQL("UPDATE OKA_BASE_TNATOP SET BDCLASSIFICACAO = '5949' WHERE BDCODNAT = 5102000");
+  const TCaso cSegunda[] = {
+      {1, 1800, 5405000, "00", "5405", c000, 26},
+      {1, 1800, 5102000, "60", "5949", c060, 26},
+      {3, 1801, 5102000, "00", "5949", c000, 24},
+  };
+  NovaExecucao();
+  wRoda(cSegunda, std::size(cSegunda));
+}
+
 }  // namespace ImportacaoItensMercadoriasTest_
 
 namespace ImportacaoItensMercadoriasTest_ {
