@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <clocale>
@@ -27,6 +28,17 @@ struct TConexaoInterna {
   ITransaction* Transacao = nullptr;  // explicit transaction
   int Nivel = 0;
   uint64_t Abertura = 0;
+  uint64_t Preparados = 0;  // GeracaoPreparados
+  // MantemPreparados: by object, while it lives.
+  std::map<const void*, std::pair<std::weak_ptr<void>, std::function<void()>>> Mantidos;
+  size_t LimiteMantidos = 64;  // the entries of objects gone are dropped when the map reaches it
+  void LargaMantidos() {
+    auto w = std::move(Mantidos);
+    Mantidos.clear();
+    LimiteMantidos = 64;
+    for (auto& [k, m] : w)
+      if (!m.first.expired()) m.second();
+  }
   std::vector<std::function<void(bool)>> AoTerminar;
   // Read-only, read committed: kept open for the prepared queries outside an explicit transaction
   // while any of them lives (each statement in it reads what is committed when it runs).
@@ -192,6 +204,7 @@ void TConexaoBanco::Conecta(const std::string& prBanco) {
   Desconecta();
   FInterna->Att = AbreBanco(prBanco, false);
   FInterna->Abertura = ++Conexao_::GAberturas;
+  FInterna->Preparados = ++Conexao_::GAberturas;
   FBanco = prBanco;
 }
 
@@ -199,6 +212,7 @@ void TConexaoBanco::CriaBanco(const std::string& prBanco, bool prEscritaForcada,
   Desconecta();
   FInterna->Att = AbreBanco(prBanco, true, prEscritaForcada ? -1 : 0, 0, prTamanhoPagina > 0 ? prTamanhoPagina : kTamanhoPaginaBanco);
   FInterna->Abertura = ++Conexao_::GAberturas;
+  FInterna->Preparados = ++Conexao_::GAberturas;
   FBanco = prBanco;
 }
 
@@ -226,6 +240,8 @@ void TConexaoBanco::ConfiguraBancoDescartavel(const std::string& prBanco, int pr
 
 void TConexaoBanco::ApagaBanco() {
   Attachment();
+  FInterna->LargaMantidos();
+  FInterna->Preparados = ++Conexao_::GAberturas;
   FInterna->EncerraConsultas(true);
   fb::TStatus wSt;
   if (FInterna->Transacao) {
@@ -249,6 +265,8 @@ void TConexaoBanco::ApagaBanco() {
 void TConexaoBanco::Desconecta() {
   // Before the attachment goes: each frees its statement.
   FInterna->LargaRepetidas();
+  FInterna->LargaMantidos();
+  FInterna->Preparados = ++Conexao_::GAberturas;
   if (!FInterna->Att) return;
   // The database refuses to close an attachment with a transaction open.
   FInterna->EncerraConsultas(true);
@@ -275,6 +293,17 @@ void TConexaoBanco::Desconecta() {
 bool TConexaoBanco::Conectado() const { return FInterna->Att != nullptr; }
 
 uint64_t TConexaoBanco::Abertura() const { return FInterna->Abertura; }
+
+uint64_t TConexaoBanco::GeracaoPreparados() const { return FInterna->Preparados; }
+
+void TConexaoBanco::MantemPreparados(const std::shared_ptr<void>& prDono, std::function<void()> prLargar) {
+  auto& m = FInterna->Mantidos;
+  if (m.size() >= FInterna->LimiteMantidos) {
+    std::erase_if(m, [](const auto& e) { return e.second.first.expired(); });
+    FInterna->LimiteMantidos = std::max<size_t>(64, 2 * m.size());
+  }
+  m[prDono.get()] = {prDono, std::move(prLargar)};
+}
 
 IAttachment* TConexaoBanco::Attachment() {
   if (!FInterna->Att) throw EDatabaseError("A conexão com o banco de dados não está aberta.");
@@ -386,7 +415,12 @@ bool MudaEstrutura(const std::string& prSQL) {
 
 void TConexaoBanco::ExecSQL(const std::string& prSQL) {
   // A kept prepared query would hold the tables it reads: let them go before the structure changes.
-  if (!FInterna->Repetidas.empty() && Conexao_::MudaEstrutura(prSQL)) FInterna->LargaRepetidas();
+  // Statements kept elsewhere are prepared again on their next use, for the structure after it.
+  if (Conexao_::MudaEstrutura(prSQL)) {
+    FInterna->LargaRepetidas();
+    FInterna->LargaMantidos();
+    FInterna->Preparados = ++Conexao_::GAberturas;
+  }
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();
   NaTransacao(*this, [&](ITransaction* prTra) {

@@ -55,6 +55,16 @@ public:
   // Changes each time the connection opens a database (what was prepared on an earlier opening
   // went with it).
   uint64_t Abertura() const;
+  // Changes whenever what was prepared on this connection may no longer fit the database: at each
+  // opening and after each statement that changes the structure (CREATE, ALTER, DROP, RECREATE).
+  // No two connections of the process ever show the same value: a statement kept under one value
+  // belongs to one connection, one opening and one structure.
+  uint64_t GeracaoPreparados() const;
+  // Statements an object (alive while prDono is) prepared on this connection and keeps between the
+  // rows it writes: prLargar lets them go. The connection runs it before a statement that changes
+  // the structure (a kept statement holds its table: the database refuses to drop a table in use)
+  // and before the database closes. A later call for the same object replaces the earlier one.
+  void MantemPreparados(const std::shared_ptr<void>& prDono, std::function<void()> prLargar);
   const std::string& Banco() const { return FBanco; }
 
   // Explicit transaction spanning several operations; while open, every statement of this

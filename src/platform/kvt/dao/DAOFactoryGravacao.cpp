@@ -27,7 +27,15 @@ using dao::TrimStr;
 
 // ---- writing --------------------------------------------------------------------------------
 
+void TDadosDAO::ValidaComandos() {
+  const uint64_t wGeracao = DAO->Conexao().GeracaoPreparados();
+  if (wGeracao == GeracaoComandos) return;
+  LiberaComandos();
+  GeracaoComandos = wGeracao;
+}
+
 TComandoPreparado& TDadosDAO::Prepara(const std::string& prChave, const std::string& prSQL) {
+  ValidaComandos();
   auto it = Comandos.find(prChave);
   if (it != Comandos.end()) return it->second;
   TConexaoBanco& wCon = DAO->Conexao();
@@ -44,26 +52,43 @@ TComandoPreparado& TDadosDAO::Prepara(const std::string& prChave, const std::str
     c.Libera();
     fb::RelancaErro(e, wSQL);
   }
+  // The connection lets them go when the structure changes or the database closes.
+  if (Comandos.empty()) wCon.MantemPreparados(Vida, [this] { LiberaComandos(); });
   return Comandos.emplace(prChave, std::move(c)).first->second;
 }
 
-void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores) {
-  TConexaoBanco& wCon = DAO->Conexao();
-  IAttachment* wAtt = wCon.Attachment();
-  ITransaction* wTra = wCon.TransacaoAberta();
-  for (size_t k = 0; k < c.Colunas.size(); ++k) {
-    try {
-      fb::EscreveValor(c.Colunas[k], *prValores[k], c.Buffer.data(), wAtt, wTra);
-    } catch (const FbException& e) {
-      fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
-    }
-  }
-  fb::TStatus wSt;
+namespace DAOFactoryGravacao_ {
+// Writes each parameter's value (prValor(k) for the k-th) into the statement's message, in the
+// form its metadata gave once, and executes it in the connection's open transaction.
+template <class TValor>
+void EscreveEExecuta(TComandoPreparado& c, TConexaoBanco& prCon, const std::string& prTabela, const TValor& prValor) {
+  IAttachment* wAtt = prCon.Attachment();
+  ITransaction* wTra = prCon.TransacaoAberta();
+  unsigned char* wMensagem = c.Buffer.data();
   try {
-    c.Stmt->execute(wSt.Get(), wTra, c.Meta, c.Buffer.data(), nullptr, nullptr);
+    for (size_t k = 0; k < c.Colunas.size(); ++k) fb::EscreveValor(c.Colunas[k], prValor(k), wMensagem, wAtt, wTra);
   } catch (const FbException& e) {
-    fb::RelancaErro(e, "", DAO->FTableNamePhysicist);
+    fb::RelancaErro(e, "", prTabela);
   }
+  // One status for every row the thread writes: each call of the engine clears what the last left.
+  thread_local fb::TStatus tSt;
+  try {
+    c.Stmt->execute(tSt.Get(), wTra, c.Meta, wMensagem, nullptr, nullptr);
+  } catch (const FbException& e) {
+    fb::RelancaErro(e, "", prTabela);
+  }
+}
+}  // namespace DAOFactoryGravacao_
+
+void TDadosDAO::Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores) {
+  DAOFactoryGravacao_::EscreveEExecuta(c, DAO->Conexao(), DAO->FTableNamePhysicist,
+                                       [&](size_t k) -> const Variant& { return *prValores[k]; });
+}
+
+void TDadosDAO::ExecutaLinha(TComandoPreparado& c, const std::vector<Variant>& prValores) {
+  DAOFactoryGravacao_::EscreveEExecuta(c, DAO->Conexao(), DAO->FTableNamePhysicist, [&](size_t k) -> const Variant& {
+    return prValores[static_cast<size_t>(c.Posicoes[k])];
+  });
 }
 
 const std::string& TDadosDAO::NomeTabelaEscrita() {
@@ -107,31 +132,46 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
   const std::string& wTabela = NomeTabelaEscrita();
   if (GravaComoAtualizacao(r)) return;
   if (r.Estado == erInserido) {
-    // The statement is prepared once per set of columns given (the mask), then only executed;
-    // the values are written from the row itself.
-    std::string& wMascara = MascaraGravacao;
-    wMascara.assign(Campos.size() + 1, '0');
-    wMascara[0] = 'I';
-    std::vector<const Variant*>& wValores = ParametrosGravacao;
-    wValores.clear();
-    for (size_t i = 0; i < Campos.size(); ++i) {
-      if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
-      wMascara[i + 1] = '1';
-      wValores.push_back(&r.Valores[i]);
-    }
-    if (wValores.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
-    auto it = Comandos.find(wMascara);
-    if (it == Comandos.end()) {
-      std::string wColunas, wParams;
+    ValidaComandos();
+    // The insert names the columns the row gives (those not null: a column left out takes its
+    // default): the statement of the last row when this one gives the same columns, else the one
+    // prepared for them, once. The values are written from the row itself.
+    auto wMesmasColunas = [&](const TComandoPreparado& c) {
+      size_t k = 0;
       for (size_t i = 0; i < Campos.size(); ++i) {
-        if (wMascara[i + 1] != '1') continue;
-        wColunas += (wColunas.empty() ? "" : ", ") + Campos[i].Nome;
-        wParams += wParams.empty() ? "?" : ", ?";
+        if (!Campos[i].Gravavel) continue;
+        const bool wNoComando = k < c.Posicoes.size() && static_cast<size_t>(c.Posicoes[k]) == i;
+        if (r.Valores[i].IsNull() == wNoComando) return false;
+        if (wNoComando) ++k;
       }
-      Executa(Prepara(wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")"), wValores);
-    } else {
-      Executa(it->second, wValores);
+      return k == c.Posicoes.size();
+    };
+    TComandoPreparado* c = UltimaInsercao;
+    if (!c || !wMesmasColunas(*c)) {
+      std::string& wMascara = MascaraGravacao;
+      wMascara.assign(Campos.size() + 1, '0');
+      wMascara[0] = 'I';
+      std::vector<int> wPosicoes;
+      for (size_t i = 0; i < Campos.size(); ++i) {
+        if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
+        wMascara[i + 1] = '1';
+        wPosicoes.push_back(static_cast<int>(i));
+      }
+      if (wPosicoes.empty()) throw EDatabaseError("Registro sem valores para gravar na tabela " + DAO->FTableName + ".");
+      if (auto it = Comandos.find(wMascara); it != Comandos.end()) {
+        c = &it->second;
+      } else {
+        std::string wColunas, wParams;
+        for (int i : wPosicoes) {
+          wColunas += (wColunas.empty() ? "" : ", ") + Campos[static_cast<size_t>(i)].Nome;
+          wParams += wParams.empty() ? "?" : ", ?";
+        }
+        c = &Prepara(wMascara, "INSERT INTO " + wTabela + " (" + wColunas + ") VALUES (" + wParams + ")");
+        c->Posicoes = std::move(wPosicoes);
+      }
+      UltimaInsercao = c;
     }
+    ExecutaLinha(*c, r.Valores);
   } else if (r.Estado == erAlterado) {
     auto wPK = ChaveEscrita();
     if (wPK.empty())

@@ -237,6 +237,7 @@ TDadosDAO::~TDadosDAO() { LiberaComandos(); }
 void TDadosDAO::LiberaComandos() {
   for (auto& [k, c] : Comandos) c.Libera();
   Comandos.clear();
+  UltimaInsercao = nullptr;
 }
 
 void TComandoPreparado::Libera() {

@@ -85,6 +85,8 @@ struct TComandoPreparado {
   Firebird::IMessageMetadata* Meta = nullptr;
   std::vector<fb::TColuna> Colunas;
   std::vector<unsigned char> Buffer;
+  // An insert of a row's values: the row's column each parameter takes, in order.
+  std::vector<int> Posicoes;
   void Libera();
 };
 
@@ -244,8 +246,9 @@ struct TDadosDAO {
   }
 
   std::map<std::string, TComandoPreparado> Comandos;
-  std::string MascaraGravacao;                        // work buffers of GravaRegistro
-  std::vector<const Variant*> ParametrosGravacao;
+  uint64_t GeracaoComandos = 0;                 // the connection's GeracaoPreparados they belong to
+  TComandoPreparado* UltimaInsercao = nullptr;  // the insert of the last row written (in Comandos)
+  std::string MascaraGravacao;                  // work buffer of GravaRegistro
 
   int IndiceCampo(std::string_view prNome) const;
   // The same from the index alone, for a name whose text lives only for the call (the columns of
@@ -385,6 +388,10 @@ struct TDadosDAO {
   TComandoPreparado& Prepara(const std::string& prChave, const std::string& prSQL);
   // Executes c with the values pointed at, one for each parameter.
   void Executa(TComandoPreparado& c, const std::vector<const Variant*>& prValores);
+  // Executes an insert with the values of the row's columns its Posicoes name.
+  void ExecutaLinha(TComandoPreparado& c, const std::vector<Variant>& prValores);
+  // Lets the statements go when they were prepared under another connection, opening or structure.
+  void ValidaComandos();
   void LiberaComandos();
   const std::string& NomeTabelaEscrita();
   void GravaRegistro(TRegistro& r);
