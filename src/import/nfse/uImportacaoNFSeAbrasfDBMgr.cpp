@@ -131,6 +131,11 @@ void TImportacaoNFSeAbrasfDBMgr::CriaObjNFSePorCidade() {
 
 // ---- the file
 
+// The files are loaded as they are (capture runs read texts; one city's files are edited first).
+bool TImportacaoNFSeAbrasfDBMgr::LeArquivosXMLAdiante() const {
+  return FTipoImportacaoAutomatica != tiaPulvo && FCODIBGEEmp != 4316907;
+}
+
 void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   if (!FXMLImportISS) SetXMLImportISS(new TXMLImportISSAbrasf(this));
   TXMLImportISS& X = *FXMLImportISS;
@@ -150,7 +155,7 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
     s << f.rdbuf();
     CarregaXMLDoc(SemBr(s.str()));
   } else {
-    X.CarregaArquivo(prArquivo);
+    CarregaArquivoXML(X.Documento(), prArquivo);
   }
   // The note groups; the document stands above its root element.
   TXMLX_Doc& D = X.Documento();

@@ -57,6 +57,7 @@ protected:
   void SetDadosFinais() override;
   void GetDadosXML() override;
   void ValidaArquivo(const std::string& prArquivo) override;
+  bool LeArquivosXMLAdiante() const override;
   std::string GetTipoNF(const std::string& prTipo) override;
   void SetNodosXML() override;
   void SetDadosISS() override;

@@ -275,15 +275,26 @@ void TImportacaoNFSeMGR::CarregaTerceirosDoDocumento(const std::string& prDocume
   // Every stored row of the document joins the rows held, through the document's index; the run's
   // own rows, found or created before, stay as they are, and the registrar meets them in the order
   // it would in the whole registry. The database's comparison (trailing blanks aside) is never
-  // stricter than the registrar's.
-  TTextoSQL s("select * from TTERCEIRO where ");
+  // stricter than the registrar's. No document: null, blank or "#" after the blanks are trimmed,
+  // told apart through the document's index (the engine compares without trailing blanks, so only
+  // a leading blank needs the trim, on the few rows that begin with one).
+  TTextoSQL wCondicao("");
   if (wChave.empty()) {
-    s << "BDCGCTER is null or trim(BDCGCTER) = '' or trim(BDCGCTER) = '#'";
+    wCondicao << "T.BDCGCTER is null or T.BDCGCTER = '' or T.BDCGCTER = '#' or (T.BDCGCTER starting with ' ' and "
+                 "trim(T.BDCGCTER) in ('', '#'))";
   } else {
-    s << "BDCGCTER = ";
-    s.Literal(wChave);
+    wCondicao << "T.BDCGCTER = ";
+    wCondicao.Literal(wChave);
   }
+  TTextoSQL s("select * from TTERCEIRO T where ");
+  s << wCondicao;
   FDAOTerceiro->AcrescentaConsulta(s.Texto());
+  // Their months' rows with them: the participants through the document's index, then their rows
+  // through the key ("+ 0" keeps the engine from walking the whole months' table instead).
+  if (!FDAOTerceiroRef) return;
+  TTextoSQL r("select R.* from TTERCEIRO T join TTERCEIRO_REF R on R.BDCODTER = T.BDCODTER + 0 where ");
+  r << wCondicao;
+  FDAOTerceiroRef->AcrescentaConsulta(r.Texto());
 }
 
 bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
@@ -489,9 +500,11 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDAOTerceiro = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
   // The registry holds only the participants the notes name, brought in by document as the run
   // meets them (CarregaTerceirosDoDocumento): its cost follows the file, not the office's registry.
-  FDAOTerceiro->CommandText("select * from TTERCEIRO where 1 = 0");
+  // "first 0", not a false condition, which the engine would test on every row of the registry.
+  FDAOTerceiro->CommandText("select first 0 * from TTERCEIRO");
   FDocumentosTerceiroCarregados = std::make_shared<std::set<std::string>>();
-  FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true);
+  // Their months' rows likewise, with the participants of each document.
+  FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true, true);
   FDAOTerceiro->AddAggregateDAO(FDAOTerceiroRef);
   FDAOTerceiroRef->SetMasterFields("BDCODTER");
   FImportacaoTerceiro = new TImportacaoCadTerceiros(this);

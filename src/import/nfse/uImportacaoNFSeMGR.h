@@ -30,6 +30,8 @@
 namespace escrita {
 
 class TOKA_EMP_TA170MGR;
+class TXMLX_Doc;
+class TXMLX_LeituraAntecipada;
 class TClientDataSet;
 class TEmpresasMGR;
 class TCidadeMGR;
@@ -107,6 +109,13 @@ public:
   // ---- checks ----------------------------------------------------------------------------
   // The file belongs to the company (FCNPJEmp holds the CNPJ the reader found in it).
   virtual void ValidaArquivo(const std::string& prArquivo);
+  // Whether the layout loads each file of the list as an XML document at its turn (ValidaArquivo
+  // through CarregaArquivoXML), so the next files can be read while one is stored.
+  virtual bool LeArquivosXMLAdiante() const { return false; }
+  // Loads file prArquivo, the run's current one, into prDoc as TXMLX_Doc::LoadFromFile does (the
+  // same messages for a file that does not open or does not read), taken from the read-ahead when
+  // the run has one.
+  void CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo);
   // The note date (yyyymmdd) is inside the run's period; sets FRegistroOK.
   void VerificaDataValida(const std::string& prData);
   // Whether a note number is one of the client list (FListaNumDoc); every number without a list.
@@ -434,6 +443,9 @@ protected:
   bool FIgnoraData = false;
   TListaArquivosNFSe* FListaArquivos = nullptr;  // handed
   int FArquivoAtual = -1;
+  // The run's read-ahead of its files (owned by the file loop; null outside it) and the paths it reads.
+  TXMLX_LeituraAntecipada* FLeituraAdiante = nullptr;
+  std::vector<std::string> FArquivosAdiante;
   int FQuantidadeNotas = 0;
   TListaPessoasNFSe* FListaPessoas = nullptr;  // handed
   TListaNotasNFSe* FListaNotas = nullptr;      // handed

@@ -502,8 +502,7 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
       r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
     if (r.GetCodPais() == 0 && MaiusculasNFSe(prUF) == "EX") r.SetCodPais(9999);
     CarregaTerceirosDoDocumento(r.GetCNPJ());
-    CarregaTerceirosDoDocumento(r.GetCNPJ());
-  wCodTer = r.SetRegistro();
+    wCodTer = r.SetRegistro();
     wAltCodTer = 1;
     wNomeTer = prNome;
     wUFTerceiro = prUF;

@@ -15,6 +15,8 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/XMLXLeituraAntecipada.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -266,6 +268,20 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
     return;
   }
   const int wQtd = static_cast<int>(FListaArquivos->size());
+  // The next files are read while one is stored; the reading stops with the loop, however it ends.
+  std::unique_ptr<TXMLX_LeituraAntecipada> wLeitura;
+  struct TFimLeitura {
+    TImportacaoNFSeMGR& M;
+    ~TFimLeitura() {
+      M.FLeituraAdiante = nullptr;
+      M.FArquivosAdiante.clear();
+    }
+  } wFimLeitura{*this};
+  if (wQtd >= 2 && !wCaptura && LeArquivosXMLAdiante() && TXMLX_LeituraAntecipada::Ligada()) {
+    for (const TArquivoNFSe& a : *FListaArquivos) FArquivosAdiante.push_back(Trim(a.FTexto));
+    wLeitura = std::make_unique<TXMLX_LeituraAntecipada>(FArquivosAdiante);
+    FLeituraAdiante = wLeitura.get();
+  }
   for (int i = 0; i < wQtd; ++i) {
     FArquivoAtual = i;
     const TArquivoNFSe& a = (*FListaArquivos)[static_cast<size_t>(i)];
@@ -294,6 +310,15 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
       if (wSemTela) DescartaNotasDesde(wAntes);
     }
   }
+}
+
+void TImportacaoNFSeMGR::CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo) {
+  const size_t i = static_cast<size_t>(FArquivoAtual);
+  if (FLeituraAdiante && FArquivoAtual >= 0 && i < FArquivosAdiante.size() && FArquivosAdiante[i] == prArquivo &&
+      FLeituraAdiante->Carrega(i, prDoc))
+    return;
+  // Without the read-ahead, or a file that does not open: loaded here, with the reader's own message.
+  prDoc.LoadFromFile(prArquivo);
 }
 
 // ---- review

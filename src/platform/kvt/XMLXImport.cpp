@@ -4,8 +4,6 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/XMLXLeituraAntecipada.h"
 
-#include <cstdlib>
-#include <cstring>
 
 namespace escrita {
 
@@ -42,7 +40,7 @@ TXMLXImport::TLeituraDaExecucao::TLeituraDaExecucao(TXMLXImport& prImportador) :
   FImportador.FLeitura.reset();
   // One file has nothing to read ahead.
   if (FImportador.FListaArquivos.size() < 2) return;
-  if (const char* w = std::getenv("ESCRITA_XML_LEITURA_ANTECIPADA"); w && std::strcmp(w, "0") == 0) return;
+  if (!TXMLX_LeituraAntecipada::Ligada()) return;
   std::vector<std::string> wCaminhos;
   wCaminhos.reserve(FImportador.FListaArquivos.size());
   for (const TArquivoXMLImportacao& a : FImportador.FListaArquivos) wCaminhos.push_back(a.FCaminho);

@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -78,6 +80,11 @@ TXMLX_LeituraAntecipada::~TXMLX_LeituraAntecipada() {
 }
 
 int TXMLX_LeituraAntecipada::EmCurso() { return gEmCurso.load(); }
+
+bool TXMLX_LeituraAntecipada::Ligada() {
+  const char* w = std::getenv("ESCRITA_XML_LEITURA_ANTECIPADA");
+  return !(w && std::strcmp(w, "0") == 0);
+}
 
 void TXMLX_LeituraAntecipada::Trabalha() {
   try {

@@ -36,6 +36,8 @@ public:
   // Read-aheads whose thread has been started and not yet joined, in the whole process (a run that
   // has returned leaves none).
   static int EmCurso();
+  // Whether runs read ahead: yes, unless ESCRITA_XML_LEITURA_ANTECIPADA is "0".
+  static bool Ligada();
 
 private:
   struct TEstado;

@@ -17,6 +17,7 @@
 #include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -1125,9 +1126,13 @@ TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
 // The participants the notes of two companies name, confirmed by either path, company 1 twice: one
 // stored with other data than the note's (it keeps its own), one of two stored rows of a document
 // chosen by its state registration, a new one named by two notes of a run (registered once, then
-// found by the other runs), one abroad stored without a document and found by its name. Per run:
-// the entries' numbers and participants, and the registry.
-std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho) {
+// found by the other runs), one abroad stored without a document and found by its name; months'
+// rows stored for some of them and for one the notes do not name; and, as an office's registry
+// does, many other participants with their months' rows. Per run: the entries' numbers and
+// participants, and the registry (the others aside); in prMeses (when given) the months' rows (the
+// others aside) and the rows of the registry's two tables the run read by walking them.
+std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho,
+                                                              std::vector<std::vector<std::string>>* prMeses = nullptr) {
   constexpr const char* cOutrosDados = "77.788.899/0001-83";
   constexpr const char* cDuasFiliais = "22.211.100/0001-08";
   constexpr const char* cNovo = "33.344.455/0001-83";
@@ -1138,6 +1143,21 @@ std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho
                         "(80, 'Filial Um', '22.211.100/0001-08', '111')", "(81, 'Filial Dois', '22.211.100/0001-08', '222')",
                         "(90, 'Foreign Services Ltd', NULL, NULL)"})
     c.ExecSQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) VALUES ") + i);
+  for (const char* i : {"(45, 202401, '12.345.678/0001-90', 'Prestador')", "(47, 202312, '12.345.678/0001-95', 'Prestador')",
+                        "(47, 202402, '12.345.678/0001-95', 'Prestador')", "(70, 202401, '77.788.899/0001-83', 'Nome Antigo')",
+                        "(90, 202401, NULL, 'Foreign Services Ltd')"})
+    c.ExecSQL(std::string("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES ") + i);
+  c.ExecSQL("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN INSERT INTO TTERCEIRO (BDCODTER, "
+            "BDNOMETER, BDCGCTER) VALUES (100000 + :I, 'Outro', LPAD(CAST(900000000 + :I AS VARCHAR(14)), 14, '0')); "
+            "INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER) VALUES (100000 + :I, 202401, 'Outro'); "
+            "I = I + 1; END END");
+  auto wLidasEmSequencia = [&c] {
+    return c.ValorSQL("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS), 0) FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON "
+                      "R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                      "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME IN ('TTERCEIRO', "
+                      "'TTERCEIRO_REF')")
+        .AsInt64Def();
+  };
   std::vector<std::vector<std::string>> wEtapas;
   for (int wEmp : {1, 2, 1}) {
     std::vector<TNF_SERV> wNotas;
@@ -1154,12 +1174,20 @@ std::vector<std::vector<std::string>> ParticipantesPorCaminho(TCaminho prCaminho
                                       {cDuasFiliais, wFilial},
                                       {cNovo, Pessoa(cNovo, "Prestador Novo", "SP")},
                                       {cExterior, Pessoa("", cExterior, "EX")}};
+    const long long wAntes = wLidasEmSequencia();
     wCenario.Importa(prCaminho, wEmp);
+    const long long wLidas = wLidasEmSequencia() - wAntes;
     std::vector<std::string> w =
         Linhas(c, "select s.BDCODEMP, s.BDNUMDOCINI, s.BDCODTER from OKA_EMP_TMOVSER s order by s.BDCODEMP, s.BDNUMDOCINI");
-    for (const std::string& t : Linhas(c, "select BDCODTER, BDNOMETER, BDCGCTER, BDIETER from TTERCEIRO order by BDCODTER"))
+    for (const std::string& t : Linhas(c, "select BDCODTER, BDNOMETER, BDCGCTER, BDIETER from TTERCEIRO where BDNOMETER "
+                                          "<> 'Outro' order by BDCODTER"))
       w.push_back(t);
     wEtapas.push_back(w);
+    if (prMeses) {
+      prMeses->push_back(Linhas(c, "select BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER from TTERCEIRO_REF where BDNOMETER "
+                                   "<> 'Outro' order by BDCODTER, BDREFEMP"));
+      prMeses->back().push_back("lidas em sequência: " + std::to_string(wLidas));
+    }
   }
   return wEtapas;
 }
@@ -1186,6 +1214,29 @@ TEST(NFSeEstradaCaminhos, ParticipantsAreFoundByTheirStoredRowsAndRegisteredOnce
   EXPECT_EQ(w[1], wSegunda);
   EXPECT_EQ(w[2], w[1]);
   EXPECT_EQ(ParticipantesPorCaminho(pTela), w);
+}
+
+// The months' rows of the registry after each run: the stored ones as they were (those of the
+// participants the notes name and of one they do not), and one row for the participant the first
+// run registered (of the run's current month), by either path; no run walks the registry's tables (those of the notes are read
+// through the document's index, those abroad without a document included).
+TEST(NFSeEstradaCaminhos, StoredMonthsRowsOfParticipantsStayAndTheNewOneGetsOne) {
+  std::vector<std::vector<std::string>> wMeses;
+  const auto w = ParticipantesPorCaminho(pTrabalhador, &wMeses);
+  ASSERT_EQ(w.size(), 3u);
+  ASSERT_EQ(wMeses.size(), 3u);
+  const std::string wNovo = w[0][3].substr(w[0][3].rfind('|') + 1);
+  const std::vector<std::string> wEsperado{"45|202401|Prestador|12.345.678/0001-90", "47|202312|Prestador|12.345.678/0001-95",
+                                           "47|202402|Prestador|12.345.678/0001-95", "70|202401|Nome Antigo|77.788.899/0001-83",
+                                           "90|202401|Foreign Services Ltd|-", wNovo + "|" + std::to_string(TAmbiente::GetReferenciaAtual()) +
+                                               "|Prestador Novo|33.344.455/0001-83",
+                                           "lidas em sequência: 0"};
+  EXPECT_EQ(wMeses[0], wEsperado);
+  EXPECT_EQ(wMeses[1], wMeses[0]);
+  EXPECT_EQ(wMeses[2], wMeses[0]);
+  std::vector<std::vector<std::string>> wMesesTela;
+  EXPECT_EQ(ParticipantesPorCaminho(pTela, &wMesesTela), w);
+  EXPECT_EQ(wMesesTela, wMeses);
 }
 
 }  // namespace ImportacaoNFSeLancamentoTest_

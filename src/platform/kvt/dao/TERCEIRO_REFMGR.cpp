@@ -2,10 +2,11 @@
 
 namespace escrita {
 
-TTERCEIRO_REFMGR* TTERCEIRO_REFMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+TTERCEIRO_REFMGR* TTERCEIRO_REFMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao, bool prSemLinhas) {
   auto* w = TDAOFactory::CriaDAO<TTERCEIRO_REFMGR>(prOwner, prCad ? "dmKVT" : "dmKVTConsulta", "tbTERCEIRO_REF",
                                                    "TTERCEIRO_REF", 0, prIntegracao ? tpIntegracao : tpTable, "");
-  if (prIntegracao) w->CommandText("select * from TTERCEIRO_REF");
+  // "first 0": no row, without the engine testing a condition on every row of the table.
+  if (prIntegracao) w->CommandText(prSemLinhas ? "select first 0 * from TTERCEIRO_REF" : "select * from TTERCEIRO_REF");
   return w;
 }
 

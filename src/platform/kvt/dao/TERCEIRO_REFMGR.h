@@ -12,8 +12,10 @@ class TTERCEIRO_REFMGR : public TDAOFactory {
 public:
   using TDAOFactory::TDAOFactory;
   // Dataset "tbTERCEIRO_REF" on "dmKVT" (prCad) or "dmKVTConsulta"; rows posted in import mode with
-  // prIntegracao (every stored row loaded), else written to the table.
-  static TTERCEIRO_REFMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false);
+  // prIntegracao (every stored row loaded, or none with prSemLinhas: the caller brings in the rows
+  // of the participants it holds), else written to the table.
+  static TTERCEIRO_REFMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
+                                     bool prSemLinhas = false);
 };
 
 }  // namespace escrita
