@@ -176,8 +176,11 @@ BEGIN
   -- rows staged with the exits take their document's final key below, once for the session, instead
   -- of through the map's row trigger (which every other writer of the map still fires).
   -- A session without rows in the map yet (the first call of the transaction) needs no look per
-  -- document for one.
+  -- document for one; its map is then exactly the rows this pass writes, so the pass also tells
+  -- whether a document is stored under another key than its staged one, without reading the map
+  -- again.
   wEdita = 0;
+  wEditaOutra = 0;
   wMapeada = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO), 1, 0);
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
@@ -190,6 +193,7 @@ BEGIN
                                         AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
         INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
           VALUES (:PSESSAO, :wEmp, :wChaveSessao, :wChave);
+      IF (wChave <> wChaveSessao) THEN wEditaOutra = 1;
       IF (wEditada IS NOT NULL) THEN wEdita = 1;
       IF (wEmpData IS DISTINCT FROM wEmp) THEN
       BEGIN
@@ -235,10 +239,11 @@ BEGIN
        WHERE D.BDEDITCHAVE IS NOT NULL;
   EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
-  -- Whether a document replaces a stored one under another key than its staged one (looked for
-  -- once, for every table).
-  wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
-                            AND C.BDCHAVE <> C.BDCHAVESESSAO), 1, 0);
+  -- Whether a document replaces a stored one under another key than its staged one (known from the
+  -- pass when it wrote the whole map, else looked for once, for every table).
+  IF (wMapeada = 1) THEN
+    wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                              AND C.BDCHAVE <> C.BDCHAVESESSAO), 1, 0);
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
         AND (COALESCE(TRIM(BDTABELASESSAO), '') <> '' OR COALESCE(TRIM(BDPROCEDIMENTO), '') <> '')

@@ -20,8 +20,16 @@ AS
   DECLARE VARIABLE wDimeSC INTEGER;
   DECLARE VARIABLE wForma INTEGER;
 BEGIN
-  SELECT MIN(BDCODEMP), COUNT(DISTINCT BDCODEMP) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = :PSESSAO
-    INTO :wEmp, :wQtd;
+  -- The session's company and whether another one is staged with it: two looks by the header's key
+  -- (session, company, key), instead of reading every staged exit. The second starts at the next
+  -- code: the engine takes a "greater than" on the key's second column as "from" the code on, and
+  -- would read every exit of the first company.
+  wEmp = NULL;
+  SELECT FIRST 1 H.BDCODEMP FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :PSESSAO
+    ORDER BY H.BDSESSAO, H.BDCODEMP INTO :wEmp;
+  IF (wEmp IS NULL) THEN EXIT;
+  wQtd = IIF(EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :PSESSAO
+                     AND H.BDCODEMP >= :wEmp + 1), 2, 1);
   IF (wQtd <> 1) THEN EXIT;
   DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = :PSESSAO;
   DELETE FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = :PSESSAO AND BDCODINCONSISTENCIA IN (27, 712, 713);

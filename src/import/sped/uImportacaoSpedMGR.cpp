@@ -622,19 +622,28 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
   TConexaoBanco& C = TConexaoBanco::Atual();
   FChavesNFeDuplicada.clear();
   try {
+    // The work table empties with the check's transaction; inside a caller's transaction it may
+    // still hold an earlier check's keys.
+    const bool wExterna = C.InTransaction();
     TEscopoTransacao wTransacao(C);
+    if (wExterna) C.ExecSQL("DELETE FROM TMP_CHAVES_VERIFICADAS_SPED");
     {
       // The file's keys through one insert prepared once, each key a bound value, written in packets
       // inside the check's transaction: the object holds one packet of them, not a second copy of
       // every key of the file.
       constexpr size_t cPacoteChaves = 1000;
       std::unique_ptr<TDAOFactory> T(
-          TDAOFactory::CriaDAO<TDAOFactory>(nullptr, "", "", "TMP_OKA_EMP_TCHAVESNFE", 0, tpIntegracao, ""));
-      T->CommandText("SELECT FIRST 0 BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE");
+          TDAOFactory::CriaDAO<TDAOFactory>(nullptr, "", "", "TMP_CHAVES_VERIFICADAS_SPED", 0, tpIntegracao, ""));
+      T->CommandText("SELECT FIRST 0 BDCHAVENFE, BDCHAVEDIGITOS, BDCODEMP FROM TMP_CHAVES_VERIFICADAS_SPED");
       size_t wNoPacote = 0;
       for (const std::string& k : FChavesInsercao) {
+        // Entries and exits keep the key's digits: the key without its mask's '-', '.' and '/'.
+        std::string wDigitos;
+        for (char c : k)
+          if (c != '-' && c != '.' && c != '/') wDigitos += c;
         T->Append();
         T->FieldByName("BDCHAVENFE").SetAsString(k);
+        T->FieldByName("BDCHAVEDIGITOS").SetAsString(wDigitos);
         T->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
         T->Post();
         if (++wNoPacote == cPacoteChaves) {
@@ -645,15 +654,13 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
       }
       T->CommitRetanning();
     }
-    // Entries and exits keep the key's digits; the work table holds it masked.
-    C.ExecSQL(
-        "DELETE FROM TMP_OKA_EMP_TCHAVESNFE T WHERE NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE "
-        "S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), "
-        "'.', ''), '/', ''))) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND "
-        "E.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), '.', ''), '/', '')))");
-    for (const auto& r : C.ConsultaSQL("SELECT BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE"))
+    // Only the keys found are read back: the others stay for the transaction's end to clear.
+    for (const auto& r : C.ConsultaSQL(
+             "SELECT T.BDCHAVENFE FROM TMP_CHAVES_VERIFICADAS_SPED T WHERE EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S "
+             "WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, T.BDCHAVEDIGITOS)) OR EXISTS (SELECT 1 "
+             "FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND E.BDCHAVENFE IN (T.BDCHAVENFE, "
+             "T.BDCHAVEDIGITOS))"))
       FChavesNFeDuplicada.insert(TChaveNFE::GetMask(r[0].AsString()));
-    C.ExecSQL("DELETE FROM TMP_OKA_EMP_TCHAVESNFE");
     wTransacao.Commit();
   } catch (const std::exception& e) {
     // A check that did not run found nothing: the run stops instead of importing the keys again.

@@ -184,6 +184,28 @@ TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaV
   Confere();
 }
 
+// A session confirmed without keying: an exit that edits a stored one staged under another key than
+// the stored one's, next to an edit under its stored key and a new exit. The confirm's pass over the
+// session, which writes its whole map, tells that a document moves to another key: the stored
+// exits' former rows leave before the session's are copied. The same file again edits them all.
+TEST_F(ChavesSessaoSaidas, SessaoNaoChaveadaComEdicaoSobOutraChaveGuardaCadaUmaUmaVez) {
+  for (int e : {1, 2}) Importa(e, {{500, Variant(), "10", {100, 50}}, {501, Variant(), "11", {30}}});
+  const std::string wOutra = Saidas(2);
+  ASSERT_EQ(Saidas(1), "500 nº10: 1:100/100 2:50/50 lanç 150 | 501 nº11: 1:30/30 lanç 30");
+  Confere();
+  const std::string wDepois = "500 nº10: 1:90/90 lanç 90 | 501 nº11: 1:40/40 2:5/5 lanç 45 | 902 nº12: 1:7/7 lanç 7";
+  const std::vector<std::vector<TSaidaImportada>> wArquivos = {
+      {{900, Variant(500), "10", {90}}, {501, Variant(501), "11", {40, 5}}, {902, Variant(), "12", {7}}},
+      {{900, Variant(500), "10", {90}}, {901, Variant(501), "11", {40, 5}}, {903, Variant(902), "12", {7}}}};
+  for (size_t wVez = 0; wVez < wArquivos.size(); ++wVez) {
+    SCOPED_TRACE("vez " + std::to_string(wVez + 1));
+    Importa(1, wArquivos[wVez]);
+    EXPECT_EQ(Saidas(1), wDepois);
+    EXPECT_EQ(Saidas(2), wOutra);
+    Confere();
+  }
+}
+
 // Every staged key of the session is another document's final key: new exits issued the staged keys
 // of the ones after them, edited exits staged under each other's stored keys (a chain that closes),
 // while company 2 holds a session staged under the same keys, keyed and confirmed only afterwards.

@@ -334,7 +334,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsExactlyTheStoredKeysAndTellsAMalf
     std::vector<std::string> wAvisos;
     for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
       if (t.find("Chave de acesso inválida") != std::string::npos) wAvisos.push_back(t);
-    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TCHAVESNFE").AsInteger(), 0);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_CHAVES_VERIFICADAS_SPED").AsInteger(), 0);
     return std::make_pair(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()),
                           wAvisos.size());
   };
@@ -389,7 +389,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyOfALaterPacket) {
   w->Execute();
   EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()),
             std::vector<std::string>{TChaveNFE::GetMask(Chave(2345))});
-  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TCHAVESNFE").AsInteger(), 0);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_CHAVES_VERIFICADAS_SPED").AsInteger(), 0);
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 1);
   ConfereLivros();
 }
@@ -399,7 +399,7 @@ TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothin
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),
                                 C190("000", "5102", "18,00", "100,00", "100,00"), "|C990|4|", "|9999|9|"}));
   // The work table is gone: the check cannot run.
-  SQL("DROP TABLE TMP_OKA_EMP_TCHAVESNFE");
+  SQL("DROP TABLE TMP_CHAVES_VERIFICADAS_SPED");
   // A scheduler run: the failure goes to the findings instead of a dialog.
   w->setTipoImportacaoAutomatica(tiaTrovo);
   w->SetVerificaNotasLancadas(true);

@@ -461,7 +461,7 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
   w->Execute();
   EXPECT_TRUE(FLidos.empty());  // only keys are collected
   EXPECT_EQ(w->FChavesNFeDuplicada, (std::set<std::string>{TChaveNFE::GetMask(k1)}));
-  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TCHAVESNFE").AsInteger(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_CHAVES_VERIFICADAS_SPED").AsInteger(), 0);
   EXPECT_TRUE(w->GetChaveDuplicada(k1));
   EXPECT_FALSE(w->GetChaveDuplicada(k3));
   EXPECT_EQ(Mensagens(w).back(), "Chave: " + TChaveNFE::GetMask(k1) + " não importada, a mesma já se encontra na base!");
@@ -489,6 +489,51 @@ TEST_F(ImportacaoSped, TheKeyCheckKeepsAQuotedKeyOneValue) {
   EXPECT_TRUE(w->FChavesNFeDuplicada.empty());
   EXPECT_EQ(FBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TEMPRESAS").AsInteger(), 4);
   delete w;
+}
+
+// A key the file writes with its mask is found among the stored digits, and a check run inside a
+// caller's transaction finds only its own keys, not those an earlier check of that transaction left.
+TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallersTransaction) {
+  const std::string k = "35240311222333000181550010000001231000001230";
+  const std::string wMascarada = TChaveNFE::GetMask(k);
+  ASSERT_NE(wMascarada, k);
+  {
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
+    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCHAVE = 1");
+    S->Append();
+    S->FN("BDCODEMP").SetAsInteger(1);
+    S->FN("BDCHAVE").SetAsInteger(1);
+    S->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    S->FN("BDCHAVENFE").SetAsString(k);
+    S->Post();
+  }
+  struct TCaso {
+    bool Externa;
+    std::vector<std::string> Primeira, Segunda;
+    std::set<std::string> AchadasPrimeira, AchadasSegunda;
+  };
+  const std::string wOutra = "35240311222333000181550010000009991000009990";
+  const std::vector<TCaso> wCasos = {
+      {false, {wMascarada}, {wOutra}, {wMascarada}, {}},
+      {true, {wMascarada}, {wOutra}, {wMascarada}, {}},
+      {true, {k, wOutra}, {wMascarada}, {wMascarada}, {wMascarada}},
+  };
+  TConexaoBanco& C = FBanco.Conexao();
+  for (const TCaso& c : wCasos) {
+    if (c.Externa) C.StartTransaction();
+    auto Verifica = [&](const std::vector<std::string>& prChaves) {
+      auto* w = Importador("");
+      for (const std::string& x : prChaves) w->InsereChavesTemp(x);
+      w->VerificaChavesLancadas();
+      std::set<std::string> wAchadas = w->FChavesNFeDuplicada;
+      delete w;
+      return wAchadas;
+    };
+    EXPECT_EQ(Verifica(c.Primeira), c.AchadasPrimeira) << c.Externa;
+    EXPECT_EQ(Verifica(c.Segunda), c.AchadasSegunda) << c.Externa;
+    if (c.Externa) C.Commit();
+    EXPECT_EQ(C.ValorSQL("SELECT COUNT(*) FROM TMP_CHAVES_VERIFICADAS_SPED").AsInteger(), 0) << c.Externa;
+  }
 }
 
 TEST_F(ImportacaoSped, WhetherADocumentIsImported) {
