@@ -226,22 +226,20 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // The header checks of a row in memory (the common ones, then the services'), over the staged
   // headers: a row of a locked period gets only that message.
   if (prLista) {
-    // The staged items of each staged entry, in order.
-    std::map<std::pair<int, int>, std::vector<std::pair<int, std::string>>> wItens;
-    TTextoSQL qi("SELECT I.BDCODEMP, I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I WHERE "
-                 "I.BDSESSAO = ");
-    qi << GetSessaoImp() << " ORDER BY I.BDCODEMP, I.BDCHAVE, I.BDORDEM";
-    for (const auto& l : Conexao().ConsultaSQL(qi.Texto()))
-      wItens[{l[0].AsInteger(), l[1].AsInteger()}].emplace_back(static_cast<int>(l[2].AsInt64Def()),
-                                                                 l[3].IsNull() ? std::string() : l[3].AsString());
+    // Each staged header with its staged items, in order (a header without items comes once, its
+    // item null), read row by row as the database sorts them: the check keeps one entry at a time,
+    // never the session's rows, which grow with the notes of the run.
     // The participant's state as the review gives it to the rows in memory (the file's, set on the
     // headers the run still holds): a staged header without it has its city's.
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
                 "COALESCE(H.BDSIGLAUFTER, (SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF "
                 "WHERE C.BDCODCID = H.BDCODCID)), COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE, "
-                "COALESCE(TRIM(H.BDCNPJ), '') FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
-    q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+                "COALESCE(TRIM(H.BDCNPJ), ''), I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSER_TEMP H "
+                "LEFT JOIN TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
+                "I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = ");
+    q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE, I.BDORDEM";
+    constexpr size_t cColunasCabecalho = 17;
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
     CarregaLancamentosRepetidos();
@@ -251,7 +249,8 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     const int wInicio = prLista->Count();
     TNaturezasSessao wNaturezas;
-    for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    // The checks of one staged header (its columns) with its items (order, nature).
+    auto wChecaCabecalho = [&](const std::vector<Variant>& l, const std::vector<std::pair<int, std::string>>& prItens) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());
       auto Msg = [&](const std::string& prTexto) {
@@ -269,7 +268,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
         Msg("participante não existente na base ou inconsistente!");
       if (l[10].IsNull() || Trim(l[10].AsString()).empty()) Msg("espécie não informado.");
-      if (wBloqueado) continue;
+      if (wBloqueado) return;
       const bool wIniNulo = l[2].IsNull(), wFimNulo = l[3].IsNull();
       const std::string wIni = wIniNulo ? std::string() : l[2].AsString();
       const std::string wFim = wFimNulo ? std::string() : l[3].AsString();
@@ -286,10 +285,9 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
       if (l[7].AsInt64Def() == 0) Msg("cidade não informada ou não encontrada na base.");
-      const auto i = wItens.find({l[0].AsInteger(), l[1].AsInteger()});
       // Repetitions are looked for in an entry with items (as the check of a row in memory does, item
       // by item); a repeated one, or one set aside, has no nature check.
-      if (i != wItens.end()) {
+      if (!prItens.empty()) {
         auto wTexto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
         const int wSitLinha = static_cast<int>(l[6].AsInt64Def());
         const TNotaServicoImportada wNota{l[0].AsInteger(),
@@ -310,20 +308,36 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
         if (wRep == TRepeticaoServico::rsRepetido) {
           prLista->Add_Atencao(cMensagemRepetido + DescricaoRepetido(wTexto(l[10]), wTexto(l[14]), wIni, wFim, wCodTer),
                                false, &wPK, ciRegistroDuplicado);
-          continue;
+          return;
         }
         if (wRep == TRepeticaoServico::rsCanceladoGuardado) {
           // Set aside (the row in memory is marked so, neither written nor held): it leaves the
           // session with its staged rows, so that nothing of it waits for a later run.
           RetiraDaSessao(l[0].AsInteger(), l[1].AsInteger());
-          continue;
+          return;
         }
       }
       ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
                            !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
-                           static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second,
-                           wNaturezas);
-    }
+                           static_cast<int>(l[7].AsInt64Def()), prItens, wNaturezas);
+    };
+    // The header being read and its items; it is checked once the rows of the next one begin (or
+    // the rows end), so that its items are all known.
+    std::vector<Variant> wCabecalho;
+    std::vector<std::pair<int, std::string>> wItensCabecalho;
+    Conexao().PercorreSQL(q.Texto(), [&](const std::vector<Variant>& l) {
+      if (wCabecalho.empty() || l[0].AsInteger() != wCabecalho[0].AsInteger() ||
+          l[1].AsInteger() != wCabecalho[1].AsInteger()) {
+        if (!wCabecalho.empty()) wChecaCabecalho(wCabecalho, wItensCabecalho);
+        wCabecalho.assign(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(cColunasCabecalho));
+        wItensCabecalho.clear();
+      }
+      if (!l[cColunasCabecalho].IsNull())
+        wItensCabecalho.emplace_back(static_cast<int>(l[cColunasCabecalho + 1].AsInt64Def()),
+                                     l[cColunasCabecalho + 2].IsNull() ? std::string()
+                                                                       : l[cColunasCabecalho + 2].AsString());
+    });
+    if (!wCabecalho.empty()) wChecaCabecalho(wCabecalho, wItensCabecalho);
     AjustaNaturezasSessao(wNaturezas);
     // Every message above names its entry by the staged header's key. A repeated entry keeps its
     // postings: the commit replaces the stored entry it names with it, postings included.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -432,6 +433,84 @@ TEST(NFSeAbrasfSessao, EntriesStagedInPacketsStoreTheRowsOfEntriesHeldInMemory) 
   const auto wEmMemoria = wImporta(0);
   EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(2)), "");
   EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(1)), "");
+}
+
+// Two companies, each importing twice through the front end and its review (confirmed as the screen
+// would): company 1 the files that come back to notes (a replaced note, a cancelled one), company 2
+// notes of its own (one without a number, one cancelled) after one of company 1's (refused). The
+// entries staged in packets of two, or of one, are checked in the session: their findings and the
+// documents left out are those of the entries held in memory, and so are the rows stored; the books
+// agree.
+TEST(NFSeAbrasfSessao, FindingsOfStagedEntriesAreThoseOfEntriesHeldInMemory) {
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  auto wImporta = [&](int prPacote) {
+    TBancoTeste b;
+    PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+    RegistraGerentesLeiauteNFSe();
+    std::vector<std::string> wDaPrimeira = ArquivosQueVoltamANotas(b.Arquivo());
+    std::vector<std::string> wDaSegunda{wDaPrimeira[2]};
+    for (const char* n : {"50", "51", "0", "52"}) {
+      const std::string f = b.Arquivo() + ".e2-" + n + ".xml";
+      const char* wCancelamento = std::string(n) != "52" ? ""
+                                  : "<NfseCancelamento><Confirmacao><DataHoraCancelamento>2024-03-20T09:00:00"
+                                    "</DataHoraCancelamento></Confirmacao></NfseCancelamento>";
+      std::ofstream(f) << "<CompNfse>" << wCancelamento << "<Nfse><InfNfse><Numero>" << n
+                       << "</Numero><DataEmissao>2024-03-07</DataEmissao><Servico><Valores><ValorServicos>250.00"
+                          "</ValorServicos><BaseCalculo>250.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>5.00"
+                          "</ValorIss></Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
+                          "<IdentificacaoPrestador><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
+                          "</IdentificacaoPrestador><RazaoSocial>P</RazaoSocial></PrestadorServico><TomadorServico>"
+                          "<IdentificacaoTomador><CpfCnpj><Cnpj>44555666000199</Cnpj></CpfCnpj></IdentificacaoTomador>"
+                          "</TomadorServico></InfNfse></Nfse></CompNfse>";
+      wDaSegunda.push_back(f);
+    }
+    const TPacoteSessao wPacote(prPacote);
+    std::vector<std::string> wRetidas, wVisto;
+    // The review confirms; what its check found is seen as the screen would show it.
+    const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas);
+    TPackagesUtil::RegistraTela(cTela, [&](const TPedidoTela& prPedido) {
+      wConfirma(prPedido);
+      for (const TObjetoTela& o : prPedido.FObjetos)
+        if (auto* L = dynamic_cast<TInconsistencias_KVT*>(o.FComponente ? o.FComponente : o.FObjeto))
+          for (const auto& i : L->Itens()) wVisto.push_back("revisão: " + i.FMensagem);
+    });
+    for (int wEmpresa : {1, 2})
+      for (int i = 0; i < 2; ++i) {
+        TRespondedorRoteiro wRoteiro;
+        TInstalaRespondedor wInstala(wRoteiro);
+        TComponent wDono(nullptr);
+        auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+        f->FCodEmp = wEmpresa;
+        f->SetDataIni(EncodeDate(2024, 3, 1));
+        f->SetDataFim(EncodeDate(2024, 3, 31));
+        for (const auto& a : wEmpresa == 1 ? wDaPrimeira : wDaSegunda) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+        f->IniciaProcesso();
+        for (const std::string& l : wRoteiro.ListasMostradas()) wVisto.push_back(l);
+        for (const std::string& l : wRetidas) wVisto.push_back("retida: " + l);
+        wRetidas.clear();
+      }
+    TPackagesUtil::RemoveTela(cTela);
+    for (size_t i = 1; i < wDaPrimeira.size(); ++i) std::remove(wDaPrimeira[i].c_str());
+    for (size_t i = 1; i < wDaSegunda.size(); ++i) std::remove(wDaSegunda[i].c_str());
+    EXPECT_TRUE(LivrosConferem(b.Conexao())) << prPacote;
+    const auto o = OrfaosDocumentos(b.Conexao());
+    EXPECT_TRUE(o.empty()) << prPacote << ": " << DescreveOrfaos(o);
+    return std::pair{wVisto, RetratoBanco(b.Conexao())};
+  };
+  const auto [wVistoMemoria, wRetratoMemoria] = wImporta(0);
+  // The review's own checks had something to say: the cancelled note taken, the note without a
+  // number (and, imported again, the same entry stored), the refused file.
+  for (const char* m : {"nota de serviço com situação cancelada/denegada/inutilizada!",
+                        "número do documento não informado.", "Lançamento de serviço existente:",
+                        "não pertence a esta empresa"})
+    EXPECT_TRUE(std::any_of(wVistoMemoria.begin(), wVistoMemoria.end(),
+                            [&](const std::string& l) { return l.find(m) != std::string::npos; }))
+        << m;
+  for (int wPacote : {2, 1}) {
+    const auto [wVisto, wRetrato] = wImporta(wPacote);
+    EXPECT_EQ(wVisto, wVistoMemoria) << wPacote;
+    EXPECT_EQ(DiferencasRetrato(wRetratoMemoria, wRetrato), "") << wPacote;
+  }
 }
 
 TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
