@@ -419,20 +419,30 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = true;
   TRegistro* r = p.RegistroAtual();
   if (!r) return false;
-  // The parent's columns of the link are looked up by name once per definition of its columns.
-  if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
-    PaiVisto = nullptr;
-    ColunasLigacaoPai.clear();
-    for (const auto& c : Ligacao) ColunasLigacaoPai.push_back(p.IndiceCampo(c));
-    PaiDasColunas = &p;
-    GeracaoLigacaoPai = p.GeracaoCampos;
-  }
-  prValores.resize(ColunasLigacaoPai.size());
-  for (size_t k = 0; k < ColunasLigacaoPai.size(); ++k) {
-    const int i = ColunasLigacaoPai[k];
+  const std::vector<int>& wColunas = ColunasNoPai(p);
+  prValores.resize(wColunas.size());
+  for (size_t k = 0; k < wColunas.size(); ++k) {
+    const int i = wColunas[k];
     prValores[k] = i >= 0 ? r->Valores[i] : Variant();
   }
   return true;
+}
+
+const std::vector<int>& TDadosDAO::ColunasNoPai(TDadosDAO& p) {
+  if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
+    PaiVisto = nullptr;
+    ColunasLigacaoPai.clear();
+    for (const auto& c : Ligacao) {
+      const int i = p.IndiceCampo(c);
+      ColunasLigacaoPai.push_back(i);
+      if (i < 0) continue;
+      if (static_cast<size_t>(i) >= p.ColunasDosFilhos.size()) p.ColunasDosFilhos.resize(static_cast<size_t>(i) + 1, 0);
+      p.ColunasDosFilhos[static_cast<size_t>(i)] = 1;
+    }
+    PaiDasColunas = &p;
+    GeracaoLigacaoPai = p.GeracaoCampos;
+  }
+  return ColunasLigacaoPai;
 }
 
 void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
@@ -503,10 +513,6 @@ bool TDadosDAO::PaiComoAssinado() const {
 }
 
 void TDadosDAO::LembraPai() {
-  if (!PaiComoAssinado()) {
-    PaiVisto = nullptr;
-    return;
-  }
   const TDadosDAO& p = *DAO->FParent->FDados;
   PaiVisto = &p;
   IdPaiVisto = p.Registros[p.Visao[static_cast<size_t>(p.Pos)]]->Id;
@@ -1470,13 +1476,13 @@ void TDAOFactory::Append() {
   r->Estado = erInserido;
   // A child row takes its parent's key.
   if (FParent) {
-    std::vector<Variant> wValores;
+    std::vector<Variant>& wValores = FDados->ValoresPaiLidos;
     bool wFiltrar = false;
-    if (FDados->ValoresPai(wValores, wFiltrar) && wFiltrar)
-      for (size_t k = 0; k < FDados->Ligacao.size(); ++k) {
-        int i = FDados->IndiceCampo(FDados->Ligacao[k]);
-        if (i >= 0) r->Valores[i] = wValores[k];
-      }
+    if (FDados->ValoresPai(wValores, wFiltrar) && wFiltrar) {
+      const std::vector<int>& wColunas = FDados->ColunasDaLigacao();
+      for (size_t k = 0; k < wColunas.size() && k < wValores.size(); ++k)
+        if (const int i = wColunas[k]; i >= 0) r->Valores[static_cast<size_t>(i)] = wValores[k];
+    }
   }
   if (FHugeFileForTpIntegracao && FSessao != 0) {
     int i = FDados->IndiceCampo("BDSESSAO");

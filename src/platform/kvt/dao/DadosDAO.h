@@ -195,6 +195,9 @@ struct TDadosDAO {
   std::vector<int> ColunasLigacaoPai;
   const TDadosDAO* PaiDasColunas = nullptr;
   uint64_t GeracaoLigacaoPai = 0;
+  // The columns of parent p that hold the link (ColunasLigacaoPai, -1 for a name p lacks), found by
+  // their names once per definition of p's columns; p marks them as columns a child hangs on.
+  const std::vector<int>& ColunasNoPai(TDadosDAO& p);
   std::set<std::string> ChavesCarregadas;
   // The rows by the text of their link values, so that a child's view of one parent row reads the
   // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
@@ -299,7 +302,9 @@ struct TDadosDAO {
   std::vector<size_t> InversaVisao;
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX) {
-    ++EscritasNoLugar;  // every column: a child's link may be any of them
+    // Only a column some child hangs on can change what a child's view was built for.
+    if (prCampo < 0 || (static_cast<size_t>(prCampo) < ColunasDosFilhos.size() && ColunasDosFilhos[prCampo]))
+      ++EscritasNoLugar;
     // A column no view or index was built on (most of a line's columns): nothing to pass on.
     if (prCampo >= 0 && (static_cast<size_t>(prCampo) >= ColunasVigiadas.size() || !ColunasVigiadas[prCampo])) return;
     LigacaoMudouVigiada(r, prCampo, prLinha);
@@ -318,12 +323,18 @@ struct TDadosDAO {
   void Vigia(const std::vector<int>& prColunas) {
     for (int c : prColunas) Vigia(c);
   }
+  // The columns of this object some child's link was ever found in (ColunasNoPai): as
+  // ColunasVigiadas, the marks only gather. A child's memo of this object's row (PaiVisto) is only
+  // kept once its link's columns were found here, so every column it can depend on is marked by
+  // then.
+  std::vector<uint8_t> ColunasDosFilhos;
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
-  // Writes in place into the rows held (LigacaoMudou, an edit undone), numbered from a start no
-  // other object has: with the id of the parent's current row (ids are never given twice by one
-  // object), what tells a child that the parent row its view was built for, and its link values,
-  // are as the child last checked them, without reading the values. A move of the parent's
+  // Writes in place into the rows held of a column a child hangs on (LigacaoMudou), an edit undone
+  // or rows let go, numbered from a start no other object has: with the id of the parent's current
+  // row (ids are never given twice by one object), what tells a child that the parent row its view
+  // was built for, and its link values, are as the child last checked them, without reading the
+  // values. A move of the parent's
   // position, a view of it rebuilt, rows appended, removed or read again all change the row the
   // parent shows, so they need no count of their own.
   uint64_t EscritasNoLugar;
@@ -344,7 +355,7 @@ struct TDadosDAO {
     const size_t wLinha = p.Visao[static_cast<size_t>(p.Pos)];
     return wLinha < p.Registros.size() && p.Registros[wLinha]->Id == IdPaiVisto;
   }
-  // Records the parent as it is now when it is as signed, else forgets it.
+  // Records the parent as it is now (PaiComoAssinado just answered yes).
   void LembraPai();
   // The parent's current row holds the link values the view was built for (read in place; the
   // first test of SincronizaComPai, without copying the values).
