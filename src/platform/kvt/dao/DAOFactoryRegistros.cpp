@@ -468,9 +468,13 @@ std::string AssinaturaValores(const std::vector<Variant>& prValores) {
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
-  const std::vector<int>& wColunas = ColunasDaLigacao();
-  for (size_t k = 0; k < Ligacao.size(); ++k) {
-    const int i = wColunas[k];
+  return CasaLigacao(r, prValores, ColunasDaLigacao());
+}
+
+bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores,
+                            const std::vector<int>& prColunas) const {
+  for (size_t k = 0; k < prColunas.size(); ++k) {
+    const int i = prColunas[k];
     if (i < 0) continue;
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
@@ -742,7 +746,7 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
   }
   // A row indexed under a value it no longer holds is left out here.
   prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
-                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores); }),
+                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores, wColunas); }),
                  prLinhas.end());
   return true;
 }
@@ -761,8 +765,9 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
     wOrdenada = true;
   } else if (!(prFiltrar && !prTemLinha)) {
+    const std::vector<int>* wColunas = prFiltrar ? &ColunasDaLigacao() : nullptr;
     for (size_t i = 0; i < Registros.size(); ++i)
-      if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
+      if (!wColunas || CasaLigacao(*Registros[i], prValores, *wColunas)) Visao.push_back(i);
   }
   if (!wOrdenada) {
     OrdenaVisao();

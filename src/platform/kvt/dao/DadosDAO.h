@@ -272,6 +272,8 @@ struct TDadosDAO {
   void Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void EsqueceAssinatura();
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
+  // The same with the link's columns (ColunasDaLigacao) found once by a caller that reads many rows.
+  bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores, const std::vector<int>& prColunas) const;
   // The rows whose link columns hold prValores, in their order, through the index; false (nothing
   // found) when a value is of a kind the index does not hold, for the caller to read every row.
   bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
