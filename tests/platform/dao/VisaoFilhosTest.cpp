@@ -845,3 +845,54 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsTheColumnsItHangsOnAmongWritesOfTheParen
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
+
+// Three levels: a line appended to a note, its detail read while the line is still without its
+// number, then the line's other columns and its number written in place: the detail shows the rows
+// of the number the line takes (those of an earlier line of the same number), and none again
+// when the number changes to one no detail has.
+TEST(VisaoNetosTest, AGrandchildFollowsTheNumberANewLineTakesAmongWritesOfItsOtherColumns) {
+  teste::TBancoTeste wBanco;
+  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
+  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
+  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
+                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  wNota->Append();
+  wNota->FN("BDCODEMP").SetAsInteger(1);
+  wNota->FN("BDCHAVE").SetAsInteger(10);
+  wNota->Post();
+  for (int o : {1, 2}) {
+    wLinha->Append();
+    wLinha->FN("BDORDEM").SetAsInteger(1);
+    wLinha->FN("BDORDEMPRO").SetAsInteger(o);
+    wLinha->Post();
+    wDetalhe->Append();
+    wDetalhe->FN("BDBASECALCRET").SetAsFloat(100 + o);
+    wDetalhe->Post();
+  }
+  auto wConfere = [&](const std::string& prPasso, int prBase) {
+    const int wEsperados = prBase ? 1 : 0;
+    EXPECT_EQ(wDetalhe->IsEmpty(), wEsperados == 0) << prPasso;
+    ASSERT_EQ(wDetalhe->RecordCount(), wEsperados) << prPasso;
+    if (prBase) { EXPECT_EQ(wDetalhe->FN("BDBASECALCRET").AsFloat(), prBase) << prPasso; }
+    // Read once more, so that the next step starts from a view already seen for this line.
+    wDetalhe->RecordCount();
+  };
+  wLinha->Append();
+  wConfere("linha incluída", 0);
+  wLinha->FN("BDVLRICMS").SetAsFloat(3);
+  wConfere("valor do ICMS da linha", 0);
+  wLinha->FN("BDORDEM").SetAsInteger(1);
+  wConfere("ordem da linha", 0);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(2);
+  wConfere("número de uma linha com detalhe", 102);
+  wLinha->FN("BDVLRITEM").SetAsFloat(5);
+  wConfere("valor da linha", 102);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(9);
+  wConfere("número sem detalhe", 0);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(1);
+  wConfere("número da primeira linha", 101);
+  wLinha->Cancel();
+  wConfere("inclusão cancelada", 102);
+}
