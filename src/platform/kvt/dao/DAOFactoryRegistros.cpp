@@ -428,20 +428,16 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   return true;
 }
 
-const std::vector<int>& TDadosDAO::ColunasNoPai(TDadosDAO& p) {
-  if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
-    PaiVisto = nullptr;
-    ColunasLigacaoPai.clear();
-    for (const auto& c : Ligacao) {
-      const int i = p.IndiceCampo(c);
-      ColunasLigacaoPai.push_back(i);
-      if (i < 0) continue;
-      if (static_cast<size_t>(i) >= p.ColunasDosFilhos.size()) p.ColunasDosFilhos.resize(static_cast<size_t>(i) + 1, 0);
-      p.ColunasDosFilhos[static_cast<size_t>(i)] = 1;
-    }
-    PaiDasColunas = &p;
-    GeracaoLigacaoPai = p.GeracaoCampos;
+const std::vector<int>& TDadosDAO::AchaColunasNoPai(TDadosDAO& p) {
+  PaiVisto = nullptr;
+  ColunasLigacaoPai.clear();
+  for (const auto& c : Ligacao) {
+    const int i = p.IndiceCampo(c);
+    ColunasLigacaoPai.push_back(i);
+    p.Marca(i, cDosFilhos);
   }
+  PaiDasColunas = &p;
+  GeracaoLigacaoPai = p.GeracaoCampos;
   return ColunasLigacaoPai;
 }
 
