@@ -299,3 +299,59 @@ TEST_F(NomesCamposDAOTest, AColumnHandleFollowsEachObjectsColumnsAsTheNameDoes) 
   }
   EXPECT_EQ(TDAOFactory::CampoInteiro(nullptr, cTer), 0);
 }
+
+// A value written into a row of an in-memory dataset is kept as its column's kind, whatever kind
+// it came as, by name or by handle, into a new row and into one being edited; a value of the
+// column's kind (or a null) is kept as it came, a text into a cell that held a longer one too.
+TEST(NomesCamposTest, ClientDataSetKeepsEachValueAsItsColumnsKindWhateverKindItCameAs) {
+  TClientDataSet d(nullptr);
+  d.AddFieldDef("BDINT", ftInteger);
+  d.AddFieldDef("BDREAL", ftFloat);
+  d.AddFieldDef("BDMOEDA", ftCurrency);
+  d.AddFieldDef("BDTEXTO", ftString, 40);
+  d.AddFieldDef("BDDATA", ftDate);
+  d.CreateDataSet();
+  static const cds::TColunaFixa<TClientDataSet> cTexto("BDTEXTO");
+  struct TCaso {
+    const char* Coluna;
+    Variant Valor;
+    TVarType Tipo;
+    std::string Texto;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"BDINT", Variant(7), TVarType::Integer, "7"},
+      {"BDINT", Variant(std::string("42")), TVarType::Integer, "42"},
+      {"BDINT", Variant(3.0), TVarType::Integer, "3"},
+      {"BDINT", Variant(), TVarType::Null, ""},
+      {"BDREAL", Variant(2.5), TVarType::Float, Variant(2.5).AsString()},
+      {"BDREAL", Variant(4), TVarType::Float, Variant(4.0).AsString()},
+      {"BDMOEDA", Variant(Currency::Parse("12,34")), TVarType::Currency, "12,34"},
+      {"BDMOEDA", Variant(5), TVarType::Currency, Currency(5).ToString(',')},
+      {"BDTEXTO", Variant(std::string("um texto bem mais comprido que os outros")), TVarType::String,
+       "um texto bem mais comprido que os outros"},
+      {"BDTEXTO", Variant(std::string("curto")), TVarType::String, "curto"},
+      {"BDTEXTO", Variant(15), TVarType::String, "15"},
+      {"BDTEXTO", Variant(), TVarType::Null, ""},
+      {"BDDATA", Variant(TDateTime(45000.0)), TVarType::DateTime, Variant(TDateTime(45000.0)).AsString()},
+  };
+  for (bool wEdita : {false, true}) {
+    if (wEdita) {
+      d.First();
+      d.Edit();
+    } else {
+      d.Append();
+    }
+    for (const TCaso& c : cCasos) {
+      const std::string wPasso = std::string(c.Coluna) + " <- " + c.Valor.AsStringDef() + (wEdita ? " (edição)" : "");
+      if (std::strcmp(c.Coluna, "BDTEXTO") == 0)
+        d.SetValue(cTexto, c.Valor);
+      else
+        d.SetValue(c.Coluna, c.Valor);
+      const Variant v = d.Value(c.Coluna);
+      EXPECT_EQ(v.VarType(), c.Tipo) << wPasso;
+      EXPECT_EQ(v.AsStringDef(), c.Texto) << wPasso;
+    }
+    d.Post();
+  }
+  EXPECT_EQ(d.RecordCount(), 1);
+}

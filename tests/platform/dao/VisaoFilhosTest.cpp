@@ -712,3 +712,187 @@ TEST_F(GravacaoFilhosTest, AfterAWriteRolledBackEachParentStillShowsAndWritesIts
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }
+
+// A child hung on its parent by the key, then by another column both carry (the type), then by
+// the key again: a write of a column of the parent's row the child does not hang on, in an insert
+// or an edit, leaves the child's view as it was, and a write of one it hangs on (under the link
+// given first or one given later) takes the view to the column's new value; after every step the
+// view holds exactly the rows whose link columns hold the parent's values.
+TEST_F(VisaoFilhosTest, ChildViewFollowsTheColumnsItHangsOnAmongWritesOfTheParentsOtherColumns) {
+  std::vector<std::string> wLigacao = {"BDCODEMP", "BDCHAVE"};
+  auto wPai = [&](int prChave, int prTipo) {
+    FPai->Append();
+    FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+    FPai->FN("BDCHAVE").SetAsInteger(prChave);
+    FPai->FN("BDCODTIPO").SetAsInteger(prTipo);
+    FPai->Post();
+  };
+  // A child of the parent's current row carries both its key and its type, whatever the link.
+  auto wFilho = [&](int prStatus) {
+    FFilho->Append();
+    FFilho->FN("BDCODEMP").SetAsInteger(FEmpresa);
+    FFilho->FN("BDCHAVE").SetAsVariant(FPai->FN("BDCHAVE").AsVariant());
+    FFilho->FN("BDCODTIPO").SetAsVariant(FPai->FN("BDCODTIPO").AsVariant());
+    FFilho->FN("BDCODSTATUSLAN").SetAsInteger(prStatus);
+    FFilho->Post();
+  };
+  auto wLiga = [&](const std::vector<std::string>& prColunas) {
+    wLigacao = prColunas;
+    FFilho->SetMasterFields(prColunas[0] + ";" + prColunas[1]);
+  };
+  for (int k : {10, 20, 30}) {
+    wPai(k, k == 20 ? 2 : 1);
+    for (int j = 1; j <= k / 10; ++j) wFilho(k * 10 + j);
+  }
+  // Every row held, the link suspended, whose link columns hold the parent's current values (a
+  // null matches a null only).
+  auto wDaLeituraToda = [&]() {
+    std::vector<std::string> wPaiValores;
+    for (const std::string& c : wLigacao) {
+      Variant v = FPai->FN(c).AsVariant();
+      wPaiValores.push_back(v.IsNull() ? std::string("\x01") : v.AsString());
+    }
+    std::vector<int> w;
+    FFilho->SetLigacaoMestreSuspensa(true);
+    for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) {
+      bool wCasa = true;
+      for (size_t k = 0; k < wLigacao.size(); ++k) {
+        Variant v = FFilho->FN(wLigacao[k]).AsVariant();
+        if ((v.IsNull() ? std::string("\x01") : v.AsString()) != wPaiValores[k]) wCasa = false;
+      }
+      if (wCasa) w.push_back(FFilho->FN("BDCODSTATUSLAN").AsInteger());
+    }
+    FFilho->SetLigacaoMestreSuspensa(false);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  auto wConfere = [&](const std::string& prPasso) {
+    // The view first, as the step left it; then what a full reading gives.
+    const bool wVazio = FFilho->IsEmpty();
+    const int wContados = FFilho->RecordCount();
+    std::vector<int> wVistos;
+    for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) wVistos.push_back(FFilho->FN("BDCODSTATUSLAN").AsInteger());
+    std::sort(wVistos.begin(), wVistos.end());
+    const std::vector<int> wEsperados = wDaLeituraToda();
+    EXPECT_EQ(wVistos, wEsperados) << prPasso;
+    EXPECT_EQ(wContados, static_cast<int>(wEsperados.size())) << prPasso;
+    EXPECT_EQ(wVazio, wEsperados.empty()) << prPasso;
+    // The view of the parent's row built again (the link was suspended) and read once more, so
+    // that the next step starts from a view already seen for this row.
+    FFilho->RecordCount();
+    FFilho->IsEmpty();
+  };
+  struct TPasso {
+    const char* Nome;
+    std::function<void()> Faz;
+  };
+  const std::vector<TPasso> wPassos = {
+      {"pai 10", [&] { ASSERT_TRUE(VaiAoPai(10)); }},
+      {"outra coluna do pai em edição", [&] {
+         FPai->Edit();
+         FPai->FN("BDCODUSU").SetAsInteger(7);
+       }},
+      {"tipo do pai em edição (não é da ligação)", [&] { FPai->FN("BDCODTIPO").SetAsInteger(2); }},
+      {"chave do pai em edição", [&] { FPai->FN("BDCHAVE").SetAsInteger(15); }},
+      {"Post do pai", [&] { FPai->Post(); }},
+      {"ligação pelo tipo", [&] { wLiga({"BDCODEMP", "BDCODTIPO"}); }},
+      {"pai 30", [&] { ASSERT_TRUE(VaiAoPai(30)); }},
+      {"outras colunas do pai em edição", [&] {
+         FPai->Edit();
+         FPai->FN("BDCODUSU").SetAsInteger(8);
+         FPai->FN("BDCHAVE").SetAsInteger(35);
+       }},
+      {"tipo do pai em edição", [&] { FPai->FN("BDCODTIPO").SetAsInteger(3); }},
+      {"Cancel do pai", [&] { FPai->Cancel(); }},
+      {"pai incluído", [&] {
+         FPai->Append();
+         FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+       }},
+      {"outras colunas do incluído", [&] {
+         FPai->FN("BDCHAVE").SetAsInteger(40);
+         FPai->FN("BDCODUSU").SetAsInteger(9);
+       }},
+      {"tipo do incluído", [&] { FPai->FN("BDCODTIPO").SetAsInteger(1); }},
+      {"tipo do incluído trocado", [&] { FPai->FN("BDCODTIPO").SetAsInteger(2); }},
+      {"Post do incluído", [&] { FPai->Post(); }},
+      {"filho do incluído", [&] { wFilho(401); }},
+      {"pai 20", [&] { ASSERT_TRUE(VaiAoPai(20)); }},
+      {"ligação pela chave de novo", [&] { wLiga({"BDCODEMP", "BDCHAVE"}); }},
+      {"tipo do pai em edição (não é mais da ligação)", [&] {
+         FPai->Edit();
+         FPai->FN("BDCODTIPO").SetAsInteger(1);
+       }},
+      {"chave do pai em edição, de novo", [&] { FPai->FN("BDCHAVE").SetAsInteger(25); }},
+      {"Post do pai, de novo", [&] { FPai->Post(); }},
+      {"esvaziados e incluídos de novo", [&] {
+         FFilho->EmptyDataSetDao();
+         FPai->EmptyDataSetDao();
+         wPai(10, 1);
+         wFilho(101);
+         wPai(20, 1);
+       }},
+      {"chave do último incluído em edição", [&] {
+         FPai->Edit();
+         FPai->FN("BDCHAVE").SetAsInteger(10);
+       }},
+      {"Post do último incluído", [&] { FPai->Post(); }},
+  };
+  wConfere("início");
+  for (const TPasso& p : wPassos) {
+    p.Faz();
+    wConfere(p.Nome);
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}
+
+// Three levels: a line appended to a note, its detail read while the line is still without its
+// number, then the line's other columns and its number written in place: the detail shows the rows
+// of the number the line takes (those of an earlier line of the same number), and none again
+// when the number changes to one no detail has.
+TEST(VisaoNetosTest, AGrandchildFollowsTheNumberANewLineTakesAmongWritesOfItsOtherColumns) {
+  teste::TBancoTeste wBanco;
+  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
+  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
+  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
+                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  wNota->Append();
+  wNota->FN("BDCODEMP").SetAsInteger(1);
+  wNota->FN("BDCHAVE").SetAsInteger(10);
+  wNota->Post();
+  for (int o : {1, 2}) {
+    wLinha->Append();
+    wLinha->FN("BDORDEM").SetAsInteger(1);
+    wLinha->FN("BDORDEMPRO").SetAsInteger(o);
+    wLinha->Post();
+    wDetalhe->Append();
+    wDetalhe->FN("BDBASECALCRET").SetAsFloat(100 + o);
+    wDetalhe->Post();
+  }
+  auto wConfere = [&](const std::string& prPasso, int prBase) {
+    const int wEsperados = prBase ? 1 : 0;
+    EXPECT_EQ(wDetalhe->IsEmpty(), wEsperados == 0) << prPasso;
+    ASSERT_EQ(wDetalhe->RecordCount(), wEsperados) << prPasso;
+    if (prBase) { EXPECT_EQ(wDetalhe->FN("BDBASECALCRET").AsFloat(), prBase) << prPasso; }
+    // Read once more, so that the next step starts from a view already seen for this line.
+    wDetalhe->RecordCount();
+  };
+  wLinha->Append();
+  wConfere("linha incluída", 0);
+  wLinha->FN("BDVLRICMS").SetAsFloat(3);
+  wConfere("valor do ICMS da linha", 0);
+  wLinha->FN("BDORDEM").SetAsInteger(1);
+  wConfere("ordem da linha", 0);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(2);
+  wConfere("número de uma linha com detalhe", 102);
+  wLinha->FN("BDVLRITEM").SetAsFloat(5);
+  wConfere("valor da linha", 102);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(9);
+  wConfere("número sem detalhe", 0);
+  wLinha->FN("BDORDEMPRO").SetAsInteger(1);
+  wConfere("número da primeira linha", 101);
+  wLinha->Cancel();
+  wConfere("inclusão cancelada", 102);
+}

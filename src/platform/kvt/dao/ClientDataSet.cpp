@@ -90,7 +90,7 @@ int TClientDataSet::IndiceCampo(const TColunaCDS& prColuna) const {
   return i;
 }
 
-int TClientDataSet::ColunaObrigatoria(const TColunaCDS& prColuna) const {
+int TClientDataSet::ColunaObrigatoriaPeloNome(const TColunaCDS& prColuna) const {
   const int i = IndiceCampo(prColuna);
   if (i < 0) return CampoObrigatorio(prColuna.Nome());  // the same message as by name
   return i;
@@ -254,9 +254,28 @@ Variant TClientDataSet::Normaliza(int prCampo, const Variant& prValor) const {
   }
 }
 
+bool TClientDataSet::JaNormal(int prCampo, const Variant& prValor) const {
+  switch (FCampos[static_cast<size_t>(prCampo)].Tipo) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: return prValor.VarType() == TVarType::Integer || prValor.IsNull();
+    case ftFloat: return prValor.VarType() == TVarType::Float || prValor.IsNull();
+    case ftCurrency: return prValor.VarType() == TVarType::Currency || prValor.IsNull();
+    case ftString:
+    case ftMemo: return prValor.VarType() == TVarType::String || prValor.IsNull();
+    default: return true;
+  }
+}
+
 void TClientDataSet::PoeValor(int prCampo, const Variant& prValor) {
   if (!FEditando) throw Exception("Conjunto de dados " + Name() + " não está em edição.");
-  (*FEditando)[static_cast<size_t>(prCampo)] = Normaliza(prCampo, prValor);
+  Variant& wCelula = (*FEditando)[static_cast<size_t>(prCampo)];
+  // A value already of the column's kind is copied into the cell as it is (a text into the cell's
+  // own buffer), not made again first.
+  if (JaNormal(prCampo, prValor))
+    wCelula = prValor;
+  else
+    wCelula = Normaliza(prCampo, prValor);
 }
 
 void TClientDataSet::SetValue(std::string_view prCampo, const Variant& prValor) { PoeValor(CampoObrigatorio(prCampo), prValor); }

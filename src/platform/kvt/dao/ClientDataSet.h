@@ -148,7 +148,12 @@ private:
   int IndiceCampo(std::string_view prNome) const;
   int IndiceCampo(const TColunaCDS& prColuna) const;
   int CampoObrigatorio(std::string_view prNome) const;
-  int ColunaObrigatoria(const TColunaCDS& prColuna) const;
+  // A handle met before under these columns answers in place (read for every value of every row).
+  int ColunaObrigatoria(const TColunaCDS& prColuna) const {
+    const int i = prColuna.Guardado(FColunasNumero);
+    return i >= 0 ? i : ColunaObrigatoriaPeloNome(prColuna);
+  }
+  int ColunaObrigatoriaPeloNome(const TColunaCDS& prColuna) const;
   void RenovaNumeroColunas();
   // The current row's value of a column (Null without a row), read in place.
   const Variant& Celula(int prCampo) const;
@@ -158,6 +163,8 @@ private:
   static double RealDe(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }
   const std::vector<Variant>* LinhaAtual() const;
   Variant Normaliza(int prCampo, const Variant& prValor) const;
+  // prValor is already as Normaliza would leave it (null, or of the column's kind).
+  bool JaNormal(int prCampo, const Variant& prValor) const;
   bool MenorPeloIndice(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
   bool MesmaChave(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
   void Ordena();

@@ -4,6 +4,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 #include <unordered_map>
@@ -128,8 +129,17 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
     FDados->Ordem = wCampos;
     FDados->VisaoValida = false;
   }
-  // A copy: the view brought up to date below may search this object by other columns.
-  const std::vector<int> wIdx(wBusca.Indices.begin(), wBusca.Indices.begin() + static_cast<long>(n));
+  // A copy: the view brought up to date below may search this object by other columns. A key has
+  // a few columns: they are copied on the stack, with no block asked for at every search.
+  std::array<int, 8> wIdxCurto{};
+  std::vector<int> wIdxLongo;
+  const int* wIdx = wIdxCurto.data();
+  if (n <= wIdxCurto.size()) {
+    std::copy_n(wBusca.Indices.begin(), n, wIdxCurto.begin());
+  } else {
+    wIdxLongo.assign(wBusca.Indices.begin(), wBusca.Indices.begin() + static_cast<long>(n));
+    wIdx = wIdxLongo.data();
+  }
   // A child follows its parent's row first; then a view still sorted by these columns over the same
   // rows is the one a new sort would give, and is kept, its place set as the new one would be.
   FDados->AtualizaVisao();

@@ -319,15 +319,10 @@ void TDadosDAO::GravaFilhos(const TRegistro& r) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent || d.Ligacao.empty()) continue;
-    // The link's columns in this object as the child last found them (under these columns), else
-    // by their names.
-    const bool wColunasValidas =
-        d.PaiDasColunas == this && d.GeracaoLigacaoPai == GeracaoCampos && d.ColunasLigacaoPai.size() == d.Ligacao.size();
-    std::vector<Variant> wValores(d.Ligacao.size());
-    for (size_t k = 0; k < d.Ligacao.size(); ++k) {
-      const int i = wColunasValidas ? d.ColunasLigacaoPai[k] : IndiceCampo(d.Ligacao[k]);
-      if (i >= 0) wValores[k] = r.Valores[static_cast<size_t>(i)];
-    }
+    const std::vector<int>& wColunas = d.ColunasNoPai(*this);
+    std::vector<Variant> wValores(wColunas.size());
+    for (size_t k = 0; k < wColunas.size(); ++k)
+      if (const int i = wColunas[k]; i >= 0) wValores[k] = r.Valores[static_cast<size_t>(i)];
     d.GravaPendentes(&wValores);
   }
 }
@@ -343,31 +338,20 @@ bool TDadosDAO::TemPendentes() const {
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
-  // Column names are upper case as the database gives them: copied only when not.
-  const std::string& wNome = Campos[prCampo].Nome;
-  const bool wMaiuscula = std::none_of(wNome.begin(), wNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  const std::string wCopia = wMaiuscula ? std::string() : Maiusc(wNome);
-  const std::string& wCampo = wMaiuscula ? wNome : wCopia;
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent) continue;
-    // Most columns written are no link column of the child: its link's columns in this object,
-    // found when it last read this object's row under these columns, tell it without the names
-    // (a column's name is the name of that column only).
-    if (d.PaiDasColunas == this && d.GeracaoLigacaoPai == GeracaoCampos && d.ColunasLigacaoPai.size() == d.Ligacao.size() &&
-        std::find(d.ColunasLigacaoPai.begin(), d.ColunasLigacaoPai.end(), prCampo) == d.ColunasLigacaoPai.end())
-      continue;
-    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), wCampo);
-    if (it == d.Ligacao.end()) continue;
+    // Most columns written are no link column of the child: its link's columns in this object
+    // tell it without the names (a column's name is the name of that column only).
+    const std::vector<int>& wNoPai = d.ColunasNoPai(*this);
+    auto it = std::find(wNoPai.begin(), wNoPai.end(), prCampo);
+    if (it == wNoPai.end()) continue;
     std::vector<Variant> wAntigos;
-    for (const auto& c : d.Ligacao) {
-      int i = IndiceCampo(c);
-      Variant v = i >= 0 ? wPaiRow->Valores[i] : Variant();
-      if (i == prCampo) v = prAntigo;
-      wAntigos.push_back(v);
-    }
-    int wIdxFilho = d.IndiceCampo(*it);
+    wAntigos.reserve(wNoPai.size());
+    for (const int i : wNoPai) wAntigos.push_back(i == prCampo ? prAntigo : i >= 0 ? wPaiRow->Valores[i] : Variant());
+    const int wIdxFilho = d.ColunasDaLigacao()[static_cast<size_t>(it - wNoPai.begin())];
+    if (wIdxFilho < 0) continue;
     // The children of the old key, through their index when it holds such values.
     std::vector<size_t> wLinhas;
     if (!d.LinhasDaLigacao(wAntigos, wLinhas))

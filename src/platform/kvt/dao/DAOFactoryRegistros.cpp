@@ -420,20 +420,26 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = true;
   TRegistro* r = p.RegistroAtual();
   if (!r) return false;
-  // The parent's columns of the link are looked up by name once per definition of its columns.
-  if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
-    PaiVisto = nullptr;
-    ColunasLigacaoPai.clear();
-    for (const auto& c : Ligacao) ColunasLigacaoPai.push_back(p.IndiceCampo(c));
-    PaiDasColunas = &p;
-    GeracaoLigacaoPai = p.GeracaoCampos;
-  }
-  prValores.resize(ColunasLigacaoPai.size());
-  for (size_t k = 0; k < ColunasLigacaoPai.size(); ++k) {
-    const int i = ColunasLigacaoPai[k];
+  const std::vector<int>& wColunas = ColunasNoPai(p);
+  prValores.resize(wColunas.size());
+  for (size_t k = 0; k < wColunas.size(); ++k) {
+    const int i = wColunas[k];
     prValores[k] = i >= 0 ? r->Valores[i] : Variant();
   }
   return true;
+}
+
+const std::vector<int>& TDadosDAO::AchaColunasNoPai(TDadosDAO& p) {
+  PaiVisto = nullptr;
+  ColunasLigacaoPai.clear();
+  for (const auto& c : Ligacao) {
+    const int i = p.IndiceCampo(c);
+    ColunasLigacaoPai.push_back(i);
+    p.Marca(i, cDosFilhos);
+  }
+  PaiDasColunas = &p;
+  GeracaoLigacaoPai = p.GeracaoCampos;
+  return ColunasLigacaoPai;
 }
 
 void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
@@ -459,9 +465,13 @@ std::string AssinaturaValores(const std::vector<Variant>& prValores) {
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
-  const std::vector<int>& wColunas = ColunasDaLigacao();
-  for (size_t k = 0; k < Ligacao.size(); ++k) {
-    const int i = wColunas[k];
+  return CasaLigacao(r, prValores, ColunasDaLigacao());
+}
+
+bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores,
+                            const std::vector<int>& prColunas) const {
+  for (size_t k = 0; k < prColunas.size(); ++k) {
+    const int i = prColunas[k];
     if (i < 0) continue;
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
@@ -504,10 +514,6 @@ bool TDadosDAO::PaiComoAssinado() const {
 }
 
 void TDadosDAO::LembraPai() {
-  if (!PaiComoAssinado()) {
-    PaiVisto = nullptr;
-    return;
-  }
   const TDadosDAO& p = *DAO->FParent->FDados;
   PaiVisto = &p;
   IdPaiVisto = p.Registros[p.Visao[static_cast<size_t>(p.Pos)]]->Id;
@@ -737,7 +743,7 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
   }
   // A row indexed under a value it no longer holds is left out here.
   prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
-                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores); }),
+                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores, wColunas); }),
                  prLinhas.end());
   return true;
 }
@@ -756,8 +762,9 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
     wOrdenada = true;
   } else if (!(prFiltrar && !prTemLinha)) {
+    const std::vector<int>* wColunas = prFiltrar ? &ColunasDaLigacao() : nullptr;
     for (size_t i = 0; i < Registros.size(); ++i)
-      if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
+      if (!wColunas || CasaLigacao(*Registros[i], prValores, *wColunas)) Visao.push_back(i);
   }
   if (!wOrdenada) {
     OrdenaVisao();
@@ -1471,13 +1478,13 @@ void TDAOFactory::Append() {
   r->Estado = erInserido;
   // A child row takes its parent's key.
   if (FParent) {
-    std::vector<Variant> wValores;
+    std::vector<Variant>& wValores = FDados->ValoresPaiLidos;
     bool wFiltrar = false;
-    if (FDados->ValoresPai(wValores, wFiltrar) && wFiltrar)
-      for (size_t k = 0; k < FDados->Ligacao.size(); ++k) {
-        int i = FDados->IndiceCampo(FDados->Ligacao[k]);
-        if (i >= 0) r->Valores[i] = wValores[k];
-      }
+    if (FDados->ValoresPai(wValores, wFiltrar) && wFiltrar) {
+      const std::vector<int>& wColunas = FDados->ColunasDaLigacao();
+      for (size_t k = 0; k < wColunas.size() && k < wValores.size(); ++k)
+        if (const int i = wColunas[k]; i >= 0) r->Valores[static_cast<size_t>(i)] = wValores[k];
+    }
   }
   if (FHugeFileForTpIntegracao && FSessao != 0) {
     int i = FDados->IndiceCampo("BDSESSAO");

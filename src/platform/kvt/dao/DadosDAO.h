@@ -197,6 +197,15 @@ struct TDadosDAO {
   std::vector<int> ColunasLigacaoPai;
   const TDadosDAO* PaiDasColunas = nullptr;
   uint64_t GeracaoLigacaoPai = 0;
+  // The columns of parent p that hold the link (ColunasLigacaoPai, -1 for a name p lacks), found by
+  // their names once per definition of p's columns; p marks them as columns a child hangs on.
+  // Asked for every child at every write of a parent's key: the common case answered here.
+  const std::vector<int>& ColunasNoPai(TDadosDAO& p) {
+    if (PaiDasColunas == &p && GeracaoLigacaoPai == p.GeracaoCampos && ColunasLigacaoPai.size() == Ligacao.size())
+      return ColunasLigacaoPai;
+    return AchaColunasNoPai(p);
+  }
+  const std::vector<int>& AchaColunasNoPai(TDadosDAO& p);
   std::set<std::string> ChavesCarregadas;
   // The rows by the text of their link values, so that a child's view of one parent row reads the
   // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
@@ -272,6 +281,8 @@ struct TDadosDAO {
   void Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void EsqueceAssinatura();
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
+  // The same with the link's columns (ColunasDaLigacao) found once by a caller that reads many rows.
+  bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores, const std::vector<int>& prColunas) const;
   // The rows whose link columns hold prValores, in their order, through the index; false (nothing
   // found) when a value is of a kind the index does not hold, for the caller to read every row.
   bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
@@ -301,32 +312,43 @@ struct TDadosDAO {
   int PosicaoNaVisao(size_t prLinha);
   std::vector<size_t> InversaVisao;
   // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
+  // One look at the column's marks (asked at every write of every column): only a column some
+  // child hangs on can change what a child's view was built for, and a column no view or index
+  // was built on (most of a line's columns) has nothing to pass on.
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX) {
-    ++EscritasNoLugar;  // every column: a child's link may be any of them
-    // A column no view or index was built on (most of a line's columns): nothing to pass on.
-    if (prCampo >= 0 && (static_cast<size_t>(prCampo) >= ColunasVigiadas.size() || !ColunasVigiadas[prCampo])) return;
-    LigacaoMudouVigiada(r, prCampo, prLinha);
+    const uint8_t wMarcas = prCampo < 0 ? static_cast<uint8_t>(cVigiada | cDosFilhos)
+                            : static_cast<size_t>(prCampo) < MarcasColunas.size() ? MarcasColunas[static_cast<size_t>(prCampo)]
+                                                                                  : uint8_t{0};
+    if (wMarcas & cDosFilhos) ++EscritasNoLugar;
+    if (wMarcas & cVigiada) LigacaoMudouVigiada(r, prCampo, prLinha);
   }
   void LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLinha);
-  // The columns some view or index of the object was built on (the view's order, the link index,
-  // the sorted view, a text index): a write in place of any other column leaves them all as they
-  // are. The marks only gather, whatever the lists hold later, so that they cover every column a
-  // list was ever built on; each list marks its columns where it takes them.
-  std::vector<uint8_t> ColunasVigiadas;
-  void Vigia(int prColuna) {
+  // The marks of each column. cVigiada: some view or index of the object was built on it (the
+  // view's order, the link index, the sorted view, a text index), and a write in place of any
+  // other column leaves them all as they are; each list marks its columns where it takes them.
+  // cDosFilhos: some child's link was found in it (ColunasNoPai); a child's memo of this object's
+  // row (PaiVisto) is only kept once its link's columns were found here, so every column it can
+  // depend on is marked by then. The marks only gather, whatever the lists and links hold later,
+  // so that they cover every column one was ever built on.
+  static constexpr uint8_t cVigiada = 1;
+  static constexpr uint8_t cDosFilhos = 2;
+  std::vector<uint8_t> MarcasColunas;
+  void Marca(int prColuna, uint8_t prMarca) {
     if (prColuna < 0) return;
-    if (static_cast<size_t>(prColuna) >= ColunasVigiadas.size()) ColunasVigiadas.resize(static_cast<size_t>(prColuna) + 1, 0);
-    ColunasVigiadas[static_cast<size_t>(prColuna)] = 1;
+    if (static_cast<size_t>(prColuna) >= MarcasColunas.size()) MarcasColunas.resize(static_cast<size_t>(prColuna) + 1, 0);
+    MarcasColunas[static_cast<size_t>(prColuna)] |= prMarca;
   }
+  void Vigia(int prColuna) { Marca(prColuna, cVigiada); }
   void Vigia(const std::vector<int>& prColunas) {
     for (int c : prColunas) Vigia(c);
   }
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
-  // Writes in place into the rows held (LigacaoMudou, an edit undone), numbered from a start no
-  // other object has: with the id of the parent's current row (ids are never given twice by one
-  // object), what tells a child that the parent row its view was built for, and its link values,
-  // are as the child last checked them, without reading the values. A move of the parent's
+  // Writes in place into the rows held of a column a child hangs on (LigacaoMudou), an edit undone
+  // or rows let go, numbered from a start no other object has: with the id of the parent's current
+  // row (ids are never given twice by one object), what tells a child that the parent row its view
+  // was built for, and its link values, are as the child last checked them, without reading the
+  // values. A move of the parent's
   // position, a view of it rebuilt, rows appended, removed or read again all change the row the
   // parent shows, so they need no count of their own.
   uint64_t EscritasNoLugar;
@@ -347,7 +369,7 @@ struct TDadosDAO {
     const size_t wLinha = p.Visao[static_cast<size_t>(p.Pos)];
     return wLinha < p.Registros.size() && p.Registros[wLinha]->Id == IdPaiVisto;
   }
-  // Records the parent as it is now when it is as signed, else forgets it.
+  // Records the parent as it is now (PaiComoAssinado just answered yes).
   void LembraPai();
   // The parent's current row holds the link values the view was built for (read in place; the
   // first test of SincronizaComPai, without copying the values).
