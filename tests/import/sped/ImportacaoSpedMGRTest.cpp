@@ -87,6 +87,19 @@ protected:
 
   std::string Arquivo(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
+  // An exit of 5 March 2024 stored through the exits' manager under key 1 of the company, with its
+  // access key.
+  void GravaSaidaComChave(int prEmpresa, const std::string& prChaveNFe) {
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
+    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmpresa) + " and BDCHAVE = 1");
+    S->Append();
+    S->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    S->FN("BDCHAVE").SetAsInteger(1);
+    S->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    S->FN("BDCHAVENFE").SetAsString(prChaveNFe);
+    S->Post();
+  }
+
   TCheckBox_Padrao_KVT* Caixa(bool prMarcada) {
     FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));
     FCaixas.back()->SetChecked(prMarcada);
@@ -445,14 +458,7 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
     E->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 5));
     E->FN("BDCHAVENFE").SetAsString(k1);
     E->Post();
-    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
-    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 4 and BDCHAVE = 1");
-    S->Append();
-    S->FN("BDCODEMP").SetAsInteger(4);
-    S->FN("BDCHAVE").SetAsInteger(1);
-    S->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    S->FN("BDCHAVENFE").SetAsString(k2);
-    S->Post();
+    GravaSaidaComChave(4, k2);
   }
   auto* w = Importador(Arquivo({Abertura(), "|C100|0|1|F1|55|00|1|1|" + k1 + "|", "|C100|0|1|F1|55|00|1|2||",
                                 "|D100|0|1|F1|57|00|1||3|" + k3 + "|", "|C800|59|00|1|05032024|1|1|1|1|1|" + k2 + "|",
@@ -498,14 +504,7 @@ TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallers
   const std::string wMascarada = TChaveNFE::GetMask(k);
   ASSERT_NE(wMascarada, k);
   {
-    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
-    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCHAVE = 1");
-    S->Append();
-    S->FN("BDCODEMP").SetAsInteger(1);
-    S->FN("BDCHAVE").SetAsInteger(1);
-    S->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    S->FN("BDCHAVENFE").SetAsString(k);
-    S->Post();
+    GravaSaidaComChave(1, k);
   }
   struct TCaso {
     bool Externa;

@@ -619,16 +619,26 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValues
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
 
+namespace VisaoFilhosTest_ {
+// Three levels in memory: an entry, its product lines, a line's ST detail (owned by the entry).
+struct TNotaLinhaDetalhe {
+  std::unique_ptr<TDAOFactory> Nota{TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                        "OKA_EMP_TMOVENT", 0, tpMemory, "")};
+  TDAOFactory* Linha = TDAOFactory::Create(Nota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
+                                           "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
+  TDAOFactory* Detalhe = TDAOFactory::Create(Linha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
+                                             "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+};
+}  // namespace VisaoFilhosTest_
+
 // Three levels (header, product lines, a line's ST detail): the detail follows the line its own
 // parent shows, as the header and then the line move, and as a line's key is edited in place.
 TEST(VisaoNetosTest, AGrandchildFollowsTheLineItsParentShowsAtEveryMove) {
   teste::TBancoTeste wBanco;
-  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
-                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
-  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
-                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
-  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
-                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  TNotaLinhaDetalhe wNiveis;
+  std::unique_ptr<TDAOFactory>& wNota = wNiveis.Nota;
+  TDAOFactory* wLinha = wNiveis.Linha;
+  TDAOFactory* wDetalhe = wNiveis.Detalhe;
   // The detail of each line carries a base that names its note and line.
   std::map<std::pair<int, int>, double> wBases;
   for (int k : {10, 20}) {
@@ -852,12 +862,10 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsTheColumnsItHangsOnAmongWritesOfTheParen
 // when the number changes to one no detail has.
 TEST(VisaoNetosTest, AGrandchildFollowsTheNumberANewLineTakesAmongWritesOfItsOtherColumns) {
   teste::TBancoTeste wBanco;
-  std::unique_ptr<TDAOFactory> wNota(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
-                                                         "OKA_EMP_TMOVENT", 0, tpMemory, ""));
-  TDAOFactory* wLinha = TDAOFactory::Create(wNota.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENT",
-                                            "OKA_EMP_TMOVPROENT", 0, tpMemory, "");
-  TDAOFactory* wDetalhe = TDAOFactory::Create(wLinha, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVPROENTGRF",
-                                              "OKA_EMP_TMOVPROENTGRF", 0, tpMemory, "");
+  TNotaLinhaDetalhe wNiveis;
+  std::unique_ptr<TDAOFactory>& wNota = wNiveis.Nota;
+  TDAOFactory* wLinha = wNiveis.Linha;
+  TDAOFactory* wDetalhe = wNiveis.Detalhe;
   wNota->Append();
   wNota->FN("BDCODEMP").SetAsInteger(1);
   wNota->FN("BDCHAVE").SetAsInteger(10);
