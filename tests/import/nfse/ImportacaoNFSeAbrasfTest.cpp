@@ -436,7 +436,9 @@ TEST(NFSeAbrasfSessao, EntriesStagedInPacketsStoreTheRowsOfEntriesHeldInMemory) 
 
 // A note the provider wrote without a number (0) beside a numbered one, imported twice into each of
 // two companies by every road of the front end: the second run finds both stored and keeps each of
-// them once; every road, entries held in memory or staged in packets, stores the same rows.
+// them once (the screen's run, with nothing else to confirm, tells so), while another provider's
+// note without a number that the second company's second run brings is a note of its own; every
+// road, entries held in memory or staged in packets, stores the same rows.
 TEST(NFSeAbrasfSemNumero, ANoteWithoutANumberImportedAgainIsStoredOnce) {
   enum TCaminho { pTela, pTrabalhador, pAgendador };
   auto wExecuta = [](TCaminho prCaminho, int prPacote = 0) {
@@ -446,43 +448,53 @@ TEST(NFSeAbrasfSemNumero, ANoteWithoutANumberImportedAgainIsStoredOnce) {
     const TRevisaoNFSeSemTela wRevisao;
     const TPacoteSessao wPacote(prPacote);
     const std::string f = b.Arquivo() + ".semnumero.xml";
-    auto wNota = [](const std::string& prNumero, const std::string& prValor, const std::string& prTomador) {
+    auto wNota = [](const std::string& prNumero, const std::string& prValor, const std::string& prTomador,
+                    const std::string& prPrestador = "12345678000195") {
       return "<CompNfse><Nfse><InfNfse><Numero>" + prNumero +
              "</Numero><DataEmissao>2024-03-05</DataEmissao><Servico><Valores><ValorServicos>" + prValor +
              "</ValorServicos><BaseCalculo>" + prValor +
              "</BaseCalculo></Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
-             "<IdentificacaoPrestador><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj></IdentificacaoPrestador>"
-             "<RazaoSocial>P</RazaoSocial></PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
+             "<IdentificacaoPrestador><CpfCnpj><Cnpj>" +
+             prPrestador +
+             "</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial></PrestadorServico>"
+             "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
              prTomador + "</Cnpj></CpfCnpj></IdentificacaoTomador></TomadorServico></InfNfse></Nfse></CompNfse>";
     };
     for (auto [wEmp, wTomador] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000199"}}) {
-      std::ofstream(f) << "<ConsultarNfseResposta><ListaNfse>" << wNota("0", "150.00", wTomador)
-                       << wNota("7", "80.00", wTomador) << "</ListaNfse></ConsultarNfseResposta>";
       for (int i = 0; i < 2; ++i) {
+        const bool wNovo = wEmp == 2 && i == 1;
+        std::ofstream(f) << "<ConsultarNfseResposta><ListaNfse>" << wNota("0", "150.00", wTomador)
+                         << wNota("7", "80.00", wTomador)
+                         << (wNovo ? wNota("0", "60.00", wTomador, "11444777000161") : std::string())
+                         << "</ListaNfse></ConsultarNfseResposta>";
         TRespondedorRoteiro wRoteiro;
         TInstalaRespondedor wInstala(wRoteiro);
         ImportaNFSeMarco(wEmp, {f}, prCaminho == pTela, prCaminho == pAgendador, prCaminho == pTrabalhador);
         const std::string wDe = std::to_string(wEmp) + "/" + std::to_string(prCaminho) + "/" +
                                 std::to_string(prPacote) + "/" + std::to_string(i);
-        // The screen's second run tells the user both notes were stored before.
-        if (prCaminho == pTela && i == 1) {
+        // The screen's second run tells the user each of the two notes was stored before, once.
+        if (prCaminho == pTela && i == 1 && !wNovo) {
           const std::string wLista = wRoteiro.ListasMostradas().empty() ? "" : wRoteiro.ListasMostradas()[0];
           for (const char* n : {"Nota número: 0,", "Nota número: 7,"}) {
-            EXPECT_NE(wLista.find(std::string(n) + " Data emissão: 05/03/2024 - Nota não importada: já lançada na empresa."),
-                      std::string::npos)
-                << wDe << ": " << wLista;
+            const std::string wLinha =
+                std::string(n) + " Data emissão: 05/03/2024 - Nota não importada: já lançada na empresa.";
+            const size_t p = wLista.find(wLinha);
+            EXPECT_NE(p, std::string::npos) << wDe << ": " << wLista;
+            if (p != std::string::npos) {
+              EXPECT_EQ(wLista.find(wLinha, p + 1), std::string::npos) << wDe << ": " << wLista;
+            }
           }
         }
         EXPECT_TRUE(wRevisao.Retidas().empty()) << wDe << ": " << wRevisao.Retidas().front();
         EXPECT_EQ(b.Conexao()
                       .ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(wEmp))
                       .AsInt64Def(),
-                  2)
+                  wNovo ? 3 : 2)
             << wDe;
         EXPECT_EQ(b.Conexao()
                       .ValorSQL("select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = " + std::to_string(wEmp))
                       .AsInt64Def(),
-                  2)
+                  wNovo ? 3 : 2)
             << wDe;
         EXPECT_TRUE(LivrosConferem(b.Conexao())) << wDe;
         const auto o = OrfaosDocumentos(b.Conexao());
