@@ -145,6 +145,10 @@ void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
   s->RecuperaDaSessao(s->ChavesNaSessao(c));
 }
 
+bool TImportacaoLancamentoServico::NumeroGuardado(const std::string& prNumero) {
+  return InteiroVariant(Variant(Trim(prNumero))) > 0;
+}
+
 bool TImportacaoLancamentoServico::ExisteRegistro() {
   if (FPacoteSessao > 0) RecuperaNotaDaSessao();
   TLancamentoPadraoMGR* l = GetDAOLancamento();

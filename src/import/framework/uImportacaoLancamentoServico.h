@@ -32,6 +32,9 @@ public:
   void SetRegistro(bool prSegundaPassada, bool prEditar) override;
   // Appends the file's installment of the entry when installments are kept.
   void SetRegistroParcelamento(int prCodEmp, int prChave, const std::string& prDuplicata);
+  // Whether the header is stored with this document number: only a positive whole number is; a note
+  // numbered 0, or with no number, is stored without one ("número do documento não informado.").
+  static bool NumeroGuardado(const std::string& prNumero);
 
   void SetCODCIDLay(int v) { FCODCIDLay = v; }
   int GetCODCIDLay() const { return FCODCIDLay; }

@@ -284,15 +284,34 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
   const bool wPelaTela = prCodTerTela > 0 && !(wPeloCodigo && prCodTer == prCodTerTela);
   // A note the run leaves without participant (its party neither in the registry nor given by the
   // screen) was stored so the first time: it is found among the notes stored without participant.
-  if ((wDoc.empty() && !wPeloCodigo && !prSemParticipante) || Trim(prNumIni).empty()) return -1;
-  std::string wSQL =
-      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S LEFT JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
-      "WHERE S.BDCODEMP = ? AND S.BDTIPLAN = ? AND S.BDNUMDOCINI = ? AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ? "
-      "AND COALESCE(TRIM(S.BDSERIE), '') = ?";
+  if (wDoc.empty() && !wPeloCodigo && !prSemParticipante) return -1;
+  // The numbers as the header writer stored them: a note numbered 0 (or with no number) was stored
+  // without one, and is found among the stored notes without a number, or each import of it would
+  // add it to the books again.
+  const std::string wIni = Trim(prNumIni), wFim = Trim(prNumFim).empty() ? wIni : Trim(prNumFim);
+  const bool wIniGuardado = TImportacaoLancamentoServico::NumeroGuardado(wIni);
+  const bool wFimGuardado = TImportacaoLancamentoServico::NumeroGuardado(wFim);
   // Texts as the stored rows hold them (characters the database's code page lacks replaced).
   auto wTexto = [](const std::string& t) { return Variant(Utf8SomenteWin1252(Trim(t))); };
-  std::vector<Variant> wValores{Variant(prCodEmp), Variant(prTipLan), wTexto(prNumIni),
-                                wTexto(Trim(prNumFim).empty() ? prNumIni : prNumFim), wTexto(prSerie)};
+  std::vector<Variant> wValores{Variant(prCodEmp), Variant(prTipLan)};
+  std::string wSQL =
+      "SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0), S.BDCHAVE FROM OKA_EMP_TMOVSER S LEFT JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
+      "WHERE S.BDCODEMP = ? AND S.BDTIPLAN = ? AND ";
+  if (wIniGuardado) {
+    wSQL += "S.BDNUMDOCINI = ?";
+    wValores.push_back(wTexto(wIni));
+  } else {
+    wSQL += "S.BDNUMDOCINI IS NULL";
+  }
+  // The last number the writer stored: its own, else the first's (none when neither was stored).
+  if (wFimGuardado || wIniGuardado) {
+    wSQL += " AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ?";
+    wValores.push_back(wTexto(wFimGuardado ? wFim : wIni));
+  } else {
+    wSQL += " AND S.BDNUMDOCFIM IS NULL";
+  }
+  wSQL += " AND COALESCE(TRIM(S.BDSERIE), '') = ?";
+  wValores.push_back(wTexto(prSerie));
   if (prEmissao.Value > 0) {
     wSQL += " AND S.BDDATAEMISSAO = ?";
     wValores.emplace_back(DateOf(prEmissao));

@@ -513,6 +513,86 @@ TEST(NFSeAbrasfSessao, FindingsOfStagedEntriesAreThoseOfEntriesHeldInMemory) {
   }
 }
 
+// A note the provider wrote without a number (0) beside a numbered one, imported twice into each of
+// two companies by every road of the front end: the second run finds both stored and keeps each of
+// them once (the screen's run, with nothing else to confirm, tells so), while another provider's
+// note without a number that the second company's second run brings is a note of its own; every
+// road, entries held in memory or staged in packets, stores the same rows.
+TEST(NFSeAbrasfSemNumero, ANoteWithoutANumberImportedAgainIsStoredOnce) {
+  enum TCaminho { pTela, pTrabalhador, pAgendador };
+  auto wExecuta = [](TCaminho prCaminho, int prPacote = 0) {
+    TBancoTeste b;
+    PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+    RegistraGerentesLeiauteNFSe();
+    const TRevisaoNFSeSemTela wRevisao;
+    const TPacoteSessao wPacote(prPacote);
+    const std::string f = b.Arquivo() + ".semnumero.xml";
+    auto wNota = [](const std::string& prNumero, const std::string& prValor, const std::string& prTomador,
+                    const std::string& prPrestador = "12345678000195") {
+      return "<CompNfse><Nfse><InfNfse><Numero>" + prNumero +
+             "</Numero><DataEmissao>2024-03-05</DataEmissao><Servico><Valores><ValorServicos>" + prValor +
+             "</ValorServicos><BaseCalculo>" + prValor +
+             "</BaseCalculo></Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
+             "<IdentificacaoPrestador><CpfCnpj><Cnpj>" +
+             prPrestador +
+             "</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial></PrestadorServico>"
+             "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
+             prTomador + "</Cnpj></CpfCnpj></IdentificacaoTomador></TomadorServico></InfNfse></Nfse></CompNfse>";
+    };
+    for (auto [wEmp, wTomador] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000199"}}) {
+      for (int i = 0; i < 2; ++i) {
+        const bool wNovo = wEmp == 2 && i == 1;
+        std::ofstream(f) << "<ConsultarNfseResposta><ListaNfse>" << wNota("0", "150.00", wTomador)
+                         << wNota("7", "80.00", wTomador)
+                         << (wNovo ? wNota("0", "60.00", wTomador, "11444777000161") : std::string())
+                         << "</ListaNfse></ConsultarNfseResposta>";
+        TRespondedorRoteiro wRoteiro;
+        TInstalaRespondedor wInstala(wRoteiro);
+        ImportaNFSeMarco(wEmp, {f}, prCaminho == pTela, prCaminho == pAgendador, prCaminho == pTrabalhador);
+        const std::string wDe = std::to_string(wEmp) + "/" + std::to_string(prCaminho) + "/" +
+                                std::to_string(prPacote) + "/" + std::to_string(i);
+        // The screen's second run tells the user each of the two notes was stored before, once.
+        if (prCaminho == pTela && i == 1 && !wNovo) {
+          const std::string wLista = wRoteiro.ListasMostradas().empty() ? "" : wRoteiro.ListasMostradas()[0];
+          for (const char* n : {"Nota número: 0,", "Nota número: 7,"}) {
+            const std::string wLinha =
+                std::string(n) + " Data emissão: 05/03/2024 - Nota não importada: já lançada na empresa.";
+            const size_t p = wLista.find(wLinha);
+            EXPECT_NE(p, std::string::npos) << wDe << ": " << wLista;
+            if (p != std::string::npos) {
+              EXPECT_EQ(wLista.find(wLinha, p + 1), std::string::npos) << wDe << ": " << wLista;
+            }
+          }
+        }
+        EXPECT_TRUE(wRevisao.Retidas().empty()) << wDe << ": " << wRevisao.Retidas().front();
+        EXPECT_EQ(b.Conexao()
+                      .ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(wEmp))
+                      .AsInt64Def(),
+                  wNovo ? 3 : 2)
+            << wDe;
+        EXPECT_EQ(b.Conexao()
+                      .ValorSQL("select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = " + std::to_string(wEmp))
+                      .AsInt64Def(),
+                  wNovo ? 3 : 2)
+            << wDe;
+        EXPECT_TRUE(LivrosConferem(b.Conexao())) << wDe;
+        const auto o = OrfaosDocumentos(b.Conexao());
+        EXPECT_TRUE(o.empty()) << wDe << ": " << DescreveOrfaos(o);
+      }
+    }
+    std::remove(f.c_str());
+    // The service entries and what hangs on them (the scheduler's road also keeps its own run log).
+    auto wRetrato = RetratoBanco(b.Conexao());
+    std::erase_if(wRetrato, [](const auto& t) { return t.first.rfind("OKA_EMP_TMOVSER", 0) != 0; });
+    return wRetrato;
+  };
+  const auto wTela = wExecuta(pTela);
+  EXPECT_EQ(DiferencasRetrato(wTela, wExecuta(pTrabalhador)), "");
+  EXPECT_EQ(DiferencasRetrato(wTela, wExecuta(pAgendador)), "");
+  EXPECT_EQ(DiferencasRetrato(wTela, wExecuta(pTela, 1)), "");
+  EXPECT_EQ(DiferencasRetrato(wTela, wExecuta(pAgendador, 1)), "");
+}
+
 TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
   Prepara(1100205);
   TComponent wDono(nullptr);
