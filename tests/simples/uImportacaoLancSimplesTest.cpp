@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +264,69 @@ TEST(ZeroEsquerdaAtvm_T104, OneDigitBeforeThePointGetsAZero) {
   const std::pair<const char*, const char*> casos[] = {
       {"1.05", "01.05"}, {"12.05", "12.05"}, {"0.5", "0.5"}, {"105", "105"}, {"", ""}, {"7.", "07."}};
   for (const auto& [de, para] : casos) EXPECT_EQ(TImportacaoLancSimples::ZeroEsquerdaAtvm(de), para) << de;
+}
+
+}  // namespace
+
+namespace {
+
+// One writer and one row manager serve the items of a run, whatever company each item is of: the
+// rows of two Simples Nacional companies with their own plans, their items interleaved in one run,
+// are those each company gets when run alone, on both sides of 2018.
+TEST_F(LinhasSN_T101, ItemsOfSeveralCompaniesInOneRunTakeEachCompanysOwnPlan) {
+  // Company 6: commerce, plan 3, its own configuration of the same nature with other tax types.
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODENQFED, BDCOMERCIO, BDCODPLANOCONFSN) "
+      "VALUES (6, 'F', 100, 2, 'TRUE', 3)");
+  SQL("INSERT INTO OKA_BASE_TPLANOCONFSN (BDCODPLANOCONFSN, BDDESCPLANO) VALUES (3, 'Plano 3')");
+  Nat(3, 5102, 1, 5, 2, "TRUE");
+  SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+      "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (3, 5102, 1, 5, 1, 4, 3)");
+  struct TItem {
+    int Emp, Chave;
+    double Valor;
+  };
+  const std::vector<TItem> cItens = {{1, 7, 10.01}, {6, 7, 20.02}, {1, 8, 30.03}, {6, 9, 40.04}};
+  // Each row as company|key|order|base|configuration|plan|ICMS tax type|base value.
+  auto Grava = [&](TOKA_EMP_TMOVPADRAOSNMGR* m, int prAno, int prSoEmp) {
+    TImportacaoLancSimples w;
+    w.SetDAOLancSimplesNacional(m);
+    for (const auto& i : cItens) {
+      if (prSoEmp && i.Emp != prSoEmp) continue;
+      w.SetCodEmpLay(i.Emp);
+      w.SetChaveLay(i.Chave);
+      w.SetOrdemLay(1);
+      w.SetChaveSNLay(1);
+      w.SetVlrBaseLay(i.Valor);
+      w.SetCodNatLay(5102);
+      w.SetDataLan(EncodeDate(prAno, 5, 10));
+      w.SetRegistro(true, false);
+    }
+    std::vector<std::string> r;
+    for (m->First(); !m->Eof(); m->Next()) {
+      std::string l;
+      for (const char* c : {"BDCODEMP", "BDCHAVE", "BDORDEM", "BDCODBASESN", "BDCODCONFSN", "BDCODPLANOCONFSN",
+                            "BDCODTIPOIMPICMS"})
+        l += m->FieldByName(c).AsString() + "|";
+      r.push_back(l + m->FieldByName("BDVLRBASE").AsCurrency().ToFixed(2));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  // A manager as an import creates it: opened on the run's consultation list, nothing loaded yet.
+  auto Novo = [&] {
+    auto* m = TOKA_EMP_TMOVSAISNMGR::CreateMgr(FDono.get(), true, false);
+    m->SetObjListaDaoConsulta(FLista);
+    m->Open();
+    return m;
+  };
+  for (int wAno : {2019, 2017}) {
+    const auto wSo1 = Grava(Novo(), wAno, 1), wSo6 = Grava(Novo(), wAno, 6);
+    EXPECT_EQ(wSo1, (std::vector<std::string>{"1|7|1|1|3|2|2|10,01", "1|8|1|1|3|2|2|30,03"})) << wAno;
+    EXPECT_EQ(wSo6, (std::vector<std::string>{"6|7|1|2|5|3|3|20,02", "6|9|1|2|5|3|3|40,04"})) << wAno;
+    std::vector<std::string> wSozinhas = wSo1;
+    wSozinhas.insert(wSozinhas.end(), wSo6.begin(), wSo6.end());
+    EXPECT_EQ(Grava(Novo(), wAno, 0), wSozinhas) << wAno;
+  }
 }
 
 }  // namespace

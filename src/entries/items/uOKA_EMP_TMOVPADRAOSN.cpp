@@ -86,6 +86,7 @@ void TOKA_EMP_TMOVPADRAOSNMGR::SetDAOSimplesNacionalExistentes(const Variant& pr
   if (!FDAOEmpresas) FDAOEmpresas = TSQLMGR::CreateMgr(this);
 
   const int wEmpresa = prCODEMP.IsNull() ? 0 : prCODEMP.AsInteger();
+  FEmpresaCarregada = wEmpresa;
   FDAOEmpresas->CommandText(
       "Select bdCODEMP,bdCNPJEMP,bdNOMEMP,bdCODCID,bdCODENQFED,bdCOMERCIO,bdINDUSTRIA,bdSERVICO,bdANEXOIII,bdANEXOIV,"
       "bdANEXOV,bdANEXOVI,bdANEXOIII_2018,bdANEXOIV_2018,bdANEXOV_2018,BDCODPLANOCONFSN from SP_CONSULTAEMPRESAS_SIS(" +
@@ -137,10 +138,10 @@ void TOKA_EMP_TMOVPADRAOSNMGR::SetDAOSimplesNacionalExistentes(const Variant& pr
 
 void TOKA_EMP_TMOVPADRAOSNMGR::AtualizaDaoSimplesNacionalExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere,
                                                                      int prAno) {
-  if (Aspas2018(prAno) != Aspas2018(FAno)) {
-    FAno = prAno;
-    SetDAOSimplesNacionalExistentes(prCODEMP, prWhere);
-  }
+  const bool wOutroLado = Aspas2018(prAno) != Aspas2018(FAno);
+  if (wOutroLado) FAno = prAno;
+  const int wEmpresa = prCODEMP.IsNull() ? 0 : prCODEMP.AsInteger();
+  if (wOutroLado || wEmpresa != FEmpresaCarregada) SetDAOSimplesNacionalExistentes(prCODEMP, prWhere);
 }
 
 bool TOKA_EMP_TMOVPADRAOSNMGR::GetParametrizadoEnqFedSimplesNacional(int prCodEmp, int prCodNat,

@@ -77,7 +77,9 @@ public:
   // municipal activity of its plan (plan 1 when it names none) and the plan row. prWhere (a
   // condition written by the program) restricts the existing rows of the service manager only.
   virtual void SetDAOSimplesNacionalExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere = TTextoSQL());
-  // Reloads only when prAno falls on the other side of 2018 than the loaded data.
+  // Reloads when prCODEMP is not the company loaded (one import run may hand items of several
+  // companies, each with its own enrolment and plan) or prAno falls on the other side of 2018 than
+  // the loaded data.
   virtual void AtualizaDaoSimplesNacionalExistentes(const Variant& prCODEMP, const TTextoSQL& prWhere, int prAno);
   // Whether the company's plan holds a configuration that applies to the item.
   bool GetParametrizadoEnqFedSimplesNacional(int prCodEmp, int prCodNat, TTipoLancamentoYK prTipoLanc, int prCodCid,
@@ -140,6 +142,8 @@ private:
   TCustomEdit* FEditNat = nullptr;
   TEdit_Date_Padrao_KVT* FEditDataLan = nullptr;
   int FAno = 0;
+  // The company whose data is loaded (-1: none yet).
+  int FEmpresaCarregada = -1;
   bool FAnexoIII = false;
   bool FAnexoIV = false;
   bool FAnexoV = false;

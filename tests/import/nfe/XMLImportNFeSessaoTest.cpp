@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -1492,6 +1493,57 @@ TEST_F(XMLImportNFeSessao, EntriesTheHostsScreenKeepsInMemoryPostWhatTheStagedEn
     EXPECT_EQ(m, s) << ::testing::PrintToString(m);
     EXPECT_EQ(s, wSessao);
     EXPECT_TRUE(wLinhasRevisao.empty()) << ::testing::PrintToString(wLinhasRevisao);
+    ConfereLivros();
+  }
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// Two Simples Nacional companies with their own plans import their exits one after the other in one
+// process, on both sides of 2018: each item's Simples Nacional row follows its own company's plan,
+// as when the company is the only one imported, also when the run's first note is of a year before
+// 2018; a second run changes nothing.
+TEST_F(XMLImportNFeSessao, SimplesNacionalRowsOfEachCompanyFollowItsOwnPlan) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDCODPLANOCONFSN = 2 WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 2, BDCOMERCIO = 'TRUE', BDCODPLANOCONFSN = 3 WHERE BDCODEMP = 2");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) VALUES (5102000, 'Venda') MATCHING (BDCODNAT)");
+  for (const auto& [wPlano, wConf, wBase, wTipo] : std::vector<std::array<int, 4>>{{2, 3, 1, 2}, {3, 5, 2, 3}}) {
+    SQL("INSERT INTO OKA_BASE_TPLANOCONFSN (BDCODPLANOCONFSN, BDDESCPLANO) VALUES (" + std::to_string(wPlano) +
+        ", 'Plano')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (" + std::to_string(wPlano) + ", 5102000, 1, " + std::to_string(wConf) + ", " +
+        std::to_string(wBase) + ", 'TRUE')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+        "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (" + std::to_string(wPlano) + ", 5102000, 1, " +
+        std::to_string(wConf) + ", 1, 4, " + std::to_string(wTipo) + ")");
+  }
+  // The exit of the company on a day of the year given.
+  auto Saida = [&](int prEmp, int prNumero, const std::string& prAno) {
+    std::string n = Nota(prEmp == 1 ? cEmpresa : cOutra, cFornecedor, prNumero);
+    for (const char* d : {"<dhEmi>2024", "<dhRecbto>2024"}) {
+      const auto p = n.find(d) + std::string(d).size() - 4;
+      n.replace(p, 4, prAno);
+    }
+    return n;
+  };
+  auto Linhas_SN = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, s.BDCODCONFSN, s.BDCODPLANOCONFSN, "
+                  "s.BDCODTIPOIMPICMS, s.BDVLRBASE from OKA_EMP_TMOVSAISN s join OKA_EMP_TMOVSAI h on "
+                  "h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  };
+  const std::vector<std::string> cEsperado[] = {
+      {"801|1|1|3|2|2|100,00", "802|1|1|3|2|2|100,00"},
+      {"801|1|2|5|3|3|100,00", "802|1|2|5|3|3|100,00"},
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    for (int wEmp : {1, 2}) {
+      teste::TExecucaoDesassistida wDesassistida;
+      ASSERT_NE(Importa(wEmp, {Saida(wEmp, 801, "2017"), Saida(wEmp, 802, "2024")}), nullptr);
+    }
+    for (int wEmp : {1, 2}) EXPECT_EQ(Linhas_SN(wEmp), cEsperado[wEmp - 1]) << "empresa " << wEmp << ", vez " << wVez;
     ConfereLivros();
   }
 }
