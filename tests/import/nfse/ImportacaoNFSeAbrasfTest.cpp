@@ -499,10 +499,10 @@ TEST(NFSeAbrasfSessao, FindingsOfStagedEntriesAreThoseOfEntriesHeldInMemory) {
   };
   const auto [wVistoMemoria, wRetratoMemoria] = wImporta(0);
   // The review's own checks had something to say: the cancelled note taken, the note without a
-  // number (and, imported again, the same entry stored), the refused file.
+  // number, the refused file; and the note without a number, imported again, found already stored.
   for (const char* m : {"nota de serviço com situação cancelada/denegada/inutilizada!",
-                        "número do documento não informado.", "Lançamento de serviço existente:",
-                        "não pertence a esta empresa"})
+                        "número do documento não informado.", "não pertence a esta empresa",
+                        "Nota número: 0, Data emissão: 07/03/2024 - Nota não importada: já lançada na empresa."})
     EXPECT_TRUE(std::any_of(wVistoMemoria.begin(), wVistoMemoria.end(),
                             [&](const std::string& l) { return l.find(m) != std::string::npos; }))
         << m;
