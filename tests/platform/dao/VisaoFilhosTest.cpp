@@ -98,6 +98,22 @@ protected:
     }
   }
 
+  struct TPasso {
+    const char* Nome;
+    std::function<void()> Faz;
+  };
+
+  // Checks the start, each step after it is done, then the books and the orphans.
+  void PercorrePassos(const std::vector<TPasso>& prPassos, const std::function<void(const std::string&)>& prConfere) {
+    prConfere("início");
+    for (const TPasso& p : prPassos) {
+      p.Faz();
+      prConfere(p.Nome);
+    }
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+  }
+
   // Moves the child row with status prStatus of parent prDe to parent prPara by its link column.
   void MoveFilho(int prDe, int prStatus, int prPara) {
     ASSERT_TRUE(VaiAoPai(prDe));
@@ -549,10 +565,6 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValues
     if (!wEsperados.empty()) { EXPECT_EQ(FFilho->FN("BDCHAVE").AsInteger(), k) << prPasso; }
     EXPECT_EQ(Mostrados(), wEsperados) << prPasso << ": pai " << k;
   };
-  struct TPasso {
-    const char* Nome;
-    std::function<void()> Faz;
-  };
   const std::vector<TPasso> wPassos = {
       {"First", [&] { FPai->First(); }},
       {"Next", [&] { FPai->Next(); }},
@@ -610,13 +622,7 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValues
       {"First depois de esvaziado", [&] { FPai->First(); }},
       {"Next depois de esvaziado", [&] { FPai->Next(); }},
   };
-  wConfere("início");
-  for (const TPasso& p : wPassos) {
-    p.Faz();
-    wConfere(p.Nome);
-  }
-  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+  PercorrePassos(wPassos, wConfere);
 }
 
 namespace VisaoFilhosTest_ {
@@ -792,10 +798,6 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsTheColumnsItHangsOnAmongWritesOfTheParen
     FFilho->RecordCount();
     FFilho->IsEmpty();
   };
-  struct TPasso {
-    const char* Nome;
-    std::function<void()> Faz;
-  };
   const std::vector<TPasso> wPassos = {
       {"pai 10", [&] { ASSERT_TRUE(VaiAoPai(10)); }},
       {"outra coluna do pai em edição", [&] {
@@ -847,13 +849,7 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsTheColumnsItHangsOnAmongWritesOfTheParen
        }},
       {"Post do último incluído", [&] { FPai->Post(); }},
   };
-  wConfere("início");
-  for (const TPasso& p : wPassos) {
-    p.Faz();
-    wConfere(p.Nome);
-  }
-  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+  PercorrePassos(wPassos, wConfere);
 }
 
 // Three levels: a line appended to a note, its detail read while the line is still without its
