@@ -122,9 +122,9 @@ void TImportacaoLancamentoPadrao::Notification(TComponent* prComponent, TOperati
 
 bool TImportacaoLancamentoPadrao::Dado(const std::string& v) { return Trim(v) != "#"; }
 
-int TImportacaoLancamentoPadrao::InteiroVariant(const Variant& v) {
+int64_t TImportacaoLancamentoPadrao::InteiroVariant(const Variant& v) {
   if (v.IsNull()) return -1;
-  return StrToIntDef(Trim(v.AsString()), -1);
+  return StrToInt64Def(Trim(v.AsString()), -1);
 }
 
 int TImportacaoLancamentoPadrao::ReferenciaData(TDateTime prData) {
@@ -570,7 +570,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     if (InteiroVariant(FNumDocFimLay) > 0) Escreve("BDNUMDOCFIM", FNumDocFimLay);
     if (TField* fFim = Campo("BDNUMDOCFIM"))
       if (TField* fIni = Campo("BDNUMDOCINI"))
-        if (StrToIntDef(Trim(fFim->AsString()), 0) == 0 && StrToIntDef(Trim(fIni->AsString()), 0) > 0)
+        if (StrToInt64Def(Trim(fFim->AsString()), 0) == 0 && StrToInt64Def(Trim(fIni->AsString()), 0) > 0)
           fFim->SetAsString(fIni->AsString());
     if (DataDada(FDataEmissaoLay)) Escreve("BDDATAEMISSAO", Variant(FDataEmissaoLay));
     if (Dado(FEspecieLay)) Escreve("BDESPECIE", Variant(FEspecieLay));

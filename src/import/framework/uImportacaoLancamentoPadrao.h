@@ -11,6 +11,7 @@
 // Unset markers: integers and document numbers -1, currency -1.0000 (a value counts as set when it is
 // above -1.0000), dates -1 (set when above 0), texts "#" (compared after trimming).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -258,7 +259,9 @@ protected:
   static bool Dado(Currency v) { return v.Raw() > -10000; }
   static bool Dado(const std::string& v);
   static bool DataDada(TDateTime v) { return v.Value > 0; }
-  static int InteiroVariant(const Variant& v);
+  // A document number as a whole number: NFS-e numbers reach 15 digits (year and sequence), so
+  // 64 bits; -1 when it is none (empty, not a number).
+  static int64_t InteiroVariant(const Variant& v);
 
   // References (not owned).
   TDAOFactory* FDAOLancPadrao = nullptr;

@@ -268,7 +268,7 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const 
   d.Append();
   d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD(prData)));
   d.SetValue("bdSERIE", Variant(T(40, 44)));
-  const std::string wNumero = std::to_string(leiaute_texto::Inteiro(T(2, 16)));
+  const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(T(2, 16)));
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
   d.SetValue("bdCHAVENFE", Variant(T(31, 38)));

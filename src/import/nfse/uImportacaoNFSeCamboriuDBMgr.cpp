@@ -139,7 +139,7 @@ void TImportacaoNFSeCamboriuDBMgr::criaDataSetItens() {
   delete FCdsItens;
   FCdsItens = new TClientDataSet(this);
   FCdsItens->AddFieldDef("bdCGC", ftString, 14);
-  FCdsItens->AddFieldDef("bdNRDOC", ftInteger);
+  FCdsItens->AddFieldDef("bdNRDOC", ftLargeint);
   FCdsItens->AddFieldDef("bdSERIE", ftString, 5);
   FCdsItens->AddFieldDef("bdDTEMISSAO", ftDate);
   FCdsItens->AddFieldDef("bdORDEM", ftInteger);
@@ -165,7 +165,7 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
     if (Trim(l).empty()) continue;
     const std::vector<std::string> c = leiaute_texto::Campos(l, ';');
     auto F = [&c](size_t i) { return CampoCamboriu(c, i); };
-    const std::vector<Variant> wChave{Variant(F(1)), Variant(leiaute_texto::Inteiro(F(2))), Variant(F(3).substr(0, 5)),
+    const std::vector<Variant> wChave{Variant(F(1)), Variant(static_cast<long long>(leiaute_texto::NumeroNota(F(2)))), Variant(F(3).substr(0, 5)),
                                       Variant(leiaute_texto::DataDMA(F(4))), Variant(F(6))};
     if (FCdsItens->FindKey(wChave)) {
       FCdsItens->Edit();
@@ -247,9 +247,9 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
     const std::string wCGC = F(1), wSerie = F(3).substr(0, 5);
-    const int wNumero = leiaute_texto::Inteiro(F(2));
+    const int64_t wNumero = leiaute_texto::NumeroNota(F(2));
     if (!FCdsItens->Locate("bdCGC;bdNRDOC;bdSERIE;bdDTEMISSAO",
-                           {Variant(wCGC), Variant(wNumero), Variant(wSerie), Variant(wData)}))
+                           {Variant(wCGC), Variant(static_cast<long long>(wNumero)), Variant(wSerie), Variant(wData)}))
       continue;
     // The taker's state follows the further e-mail fields after field 15.
     size_t wEmails = 0;
@@ -258,7 +258,7 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
     bool wEmInsercao = false;
     FValorRetISS = Currency();
     auto MesmaNota = [&]() {
-      return !FCdsItens->Eof() && FCdsItens->AsString("bdCGC") == wCGC && FCdsItens->AsInteger("bdNRDOC") == wNumero &&
+      return !FCdsItens->Eof() && FCdsItens->AsString("bdCGC") == wCGC && FCdsItens->Value("bdNRDOC").AsInt64() == wNumero &&
              FCdsItens->AsString("bdSERIE") == wSerie && FCdsItens->Value("bdDTEMISSAO").AsDateTime().Value == wData.Value;
     };
     while (MesmaNota()) {

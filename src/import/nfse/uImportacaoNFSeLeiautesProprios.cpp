@@ -770,8 +770,8 @@ void TImportacaoNFSeEISSDBMgr::GetDadosTXT() {
       n.Aberta = true;
       n.Serie = GetCampoTXT(l, 3);
       n.TipoNota = GetCampoTXT(l, 4);
-      int wNum = 0;
-      if (!TryStrToInt(GetCampoTXT(l, 6), wNum)) throw EConvertError("'" + GetCampoTXT(l, 6) + "' não é um número de nota válido");
+      int64_t wNum = 0;  // 15-digit numbers (year and sequence) go beyond 32 bits
+      if (!TryStrToInt64(GetCampoTXT(l, 6), wNum)) throw EConvertError("'" + GetCampoTXT(l, 6) + "' não é um número de nota válido");
       n.NumDoc = std::to_string(wNum);
       n.DataEmissao = wData;
       n.CNPJ = DocSemSinais(GetCampoTXT(l, 8));

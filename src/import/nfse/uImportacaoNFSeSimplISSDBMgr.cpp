@@ -1,6 +1,7 @@
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
 
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"
@@ -92,7 +93,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
     return;
   }
   d.Append();
-  const std::string wNumero = std::to_string(InteiroSimplISS(F(2)));
+  const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(F(2)));
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
   d.SetValue("bdSERIE", Variant(Trim(F(3)).substr(0, 5)));
@@ -234,7 +235,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
   if (!FLayoutNovo) {
     auto T = [&](const char* n) { return TextoFilhoXML(prNota, n); };
     auto V = [&](const char* n) { return StrToFloatValue(T(n)); };
-    const std::string wNumero = std::to_string(InteiroSimplISS(T("NUMERO")));
+    const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(T("NUMERO")));
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
     d.SetValue("bdSERIE", Variant(T("SERIE").substr(0, 5)));
@@ -308,7 +309,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     TXMLX_Node* o = prNota->GetChildByName("Totais");
     auto S = [&X](const char* n, TXMLX_Node* e) { return Trim(X.GetStringXML(n, e)); };
     auto V = [&](const char* n, TXMLX_Node* e) { return StrToFloatValue(S(n, e)); };
-    const std::string wNumero = std::to_string(InteiroSimplISS(S("numeroNota", c)));
+    const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(S("numeroNota", c)));
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
     d.SetValue("bdCHAVENFE", Variant(S("codigoAutenticacao", c)));

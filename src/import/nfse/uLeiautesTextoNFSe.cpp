@@ -46,6 +46,14 @@ int Inteiro(const std::string& prTexto, int prVazio) {
   return w;
 }
 
+int64_t NumeroNota(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return 0;
+  int64_t w = 0;
+  if (!TryStrToInt64(t, w)) throw EConvertError("'" + t + "' não é um número inteiro válido");
+  return w;
+}
+
 TDateTime DataAAAAMMDD(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   TDateTime w;

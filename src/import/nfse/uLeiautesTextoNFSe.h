@@ -3,6 +3,7 @@
 // Taubaté, Blumenau, Camboriú): fields of a separated line, amounts in each layout's form, dates,
 // CEPs and the address split into the import record's columns.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ Currency ValorCentesimos(const std::string& prTexto);
 Currency ValorTexto(const std::string& prTexto);
 // An integer of the file: empty gives prVazio; anything but digits (with a sign) raises EConvertError.
 int Inteiro(const std::string& prTexto, int prVazio = 0);
+// A note number of the file, as Inteiro but in 64 bits: the cities number notes with up to 15
+// digits (the year and a zero-padded sequence), beyond the 32 bits of Inteiro.
+int64_t NumeroNota(const std::string& prTexto);
 // Eight digits YYYYMMDD as a date; an invalid date raises EConvertError.
 TDateTime DataAAAAMMDD(const std::string& prTexto);
 // A date written dd/mm/yyyy; an invalid one raises EConvertError.
