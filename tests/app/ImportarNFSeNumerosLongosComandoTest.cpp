@@ -113,5 +113,47 @@ TEST_F(ImportarNFSeNumerosLongos, AReplacementBetweenLongNumbersCancelsTheReplac
   EXPECT_EQ(g.Empresa4, c.Empresa4);
 }
 
+// The text layouts read by their own managers (SimplISS, EISS) read the number as a number: a
+// 15-digit one whole, by the command and by the layout's manager alike (before, beyond 32 bits the
+// reading of the file stopped with a conversion error).
+TEST_F(ImportarNFSeNumerosLongos, TextLayoutsReadA15DigitNumberWhole) {
+  const std::vector<TCasoLeiauteNFSe> wCasos{
+      {"SimplISS",
+       17,
+       4203907,
+       "",
+       {"simpliss-leitor/numeros-longos.txt"},
+       {"202400000000101|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1",
+        "202400000000107|0|12.345.678/0001-95|1234.56|0|24.69|-|-|1"},
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+       "TImportacaoNFSeSimplISSDBMgr",
+       tnfse_Desconhecido,
+       0,
+       {},
+       "SC"},
+      {"EISS",
+       5,
+       4203907,
+       "",
+       {"eiss/numeros-longos.txt"},
+       {"202400000000010|0|12.345.678/0001-95|1234.50|0|24.69|-|-|1",
+        "202400000000011|0|12.345.678/0001-95|50.00|0|1.00|-|-|1"},
+       // (The office's template has no nature for the items: each entry is told for it.)
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0",
+       "TImportacaoNFSeEISSDBMgr",
+       tnfse_Desconhecido,
+       0,
+       {},
+       "SC"},
+  };
+  for (const TCasoLeiauteNFSe& k : wCasos) {
+    SCOPED_TRACE(k.Nome);
+    const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / k.Nome / "comando");
+    const TGravadoCaminhoNFSe g = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Gerente, FPasta / k.Nome / "gerente");
+    EXPECT_EQ(g.Empresa3, c.Empresa3);
+    EXPECT_EQ(g.Empresa4, c.Empresa4);
+  }
+}
+
 }  // namespace ImportarNFSeNumerosLongosComandoTest_
 }  // namespace escrita

@@ -485,6 +485,49 @@ TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDe
                                                   "\" com os detalhes da nota!"});
 }
 
+// Numbers of 15 digits (the year and a zero-padded sequence) are read whole by the text layouts:
+// Blumenau's positions 2-16 and Camboriú's number field, whose detail lines are matched to their
+// header by it. Two such notes stay two entries, each with its own number; one beside them at
+// 2147483647 is unchanged.
+TEST_F(NFSeTextos, BlumenauReadsFifteenDigitNumbersWhole) {
+  Prepara(4202404, 9);
+  TComponent wDono(nullptr);
+  auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+  b->Inicializa();
+  const auto r = ExecutaTexto(*b, wDono,
+                              {Arquivo("longos.txt", {"1" + std::string(30, ' '), LinhaBlumenau("202400000000123", "1500", "2"),
+                                                      LinhaBlumenau("202400000000124", "1500", "2"),
+                                                      LinhaBlumenau("2147483647", "1500", "2"), "9 trailer"})},
+                              9);
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"202400000000123|0|0|500.00", "202400000000124|0|0|500.00",
+                                                     "2147483647|0|0|500.00"}))
+      << (r.Mensagens.empty() ? std::string() : r.Mensagens.front());
+}
+
+TEST_F(NFSeTextos, CamboriuMatchesTheDetailsOfFifteenDigitNumbersToTheirNote) {
+  Prepara(4203907, 15);
+  Arquivo("D0002.txt", {DetalheCamboriu("202400000000123", 1, "0101", "10000", "200"),
+                        DetalheCamboriu("202400000000124", 1, "0101", "8000", "160"),
+                        DetalheCamboriu("202400000000124", 2, "702", "2000", "40")});
+  const std::string wCabecalhos = Arquivo(
+      "C0002.txt", {CabecalhoCamboriu("202400000000123", "T", "S"), CabecalhoCamboriu("202400000000124", "R", "N")});
+  TComponent wDono(nullptr);
+  // The manager's own reading: created while the layout's reader is not registered.
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
+  auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+  RegisterComponentClass<TObjNFSeImport_CamboriuSC>();
+  m->Inicializa();
+  const auto r = ExecutaTexto(*m, wDono, {wCabecalhos}, 15);
+  ASSERT_EQ(r.Linhas.size(), 3u) << (r.Mensagens.empty() ? std::string() : r.Mensagens.front());
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "202400000000123");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "100.00");
+  EXPECT_EQ(r.Linhas[1].at("bdNRDOCINI"), "202400000000124");
+  EXPECT_EQ(r.Linhas[1].at("bdVLRSERV"), "80.00");
+  EXPECT_EQ(r.Linhas[2].at("bdNRDOCINI"), "202400000000124");
+  EXPECT_EQ(r.Linhas[2].at("bdCODATIV"), "7.02");
+  EXPECT_EQ(r.Lancamentos.size(), 2u);
+}
+
 TEST_F(NFSeTextos, CamboriuParserNotesGetTheirComplementRowToo) {
   Prepara(4203907, 15);
   LimpaRegistroNFSe();
