@@ -3,6 +3,7 @@
 // key values), classified by the node's class, and recorded with the document and the file it
 // concerns.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ int CodigoFallback(TDAOFactory* prDAO, bool prAceitaExportacao) {
 struct TDocumento {
   std::string Arquivo;
   TDateTime Data;
-  int Numero = 0;
+  int64_t Numero = 0;  // an NFS-e number reaches 15 digits (year and sequence)
   std::string Serie;
   std::string NomeTer;
   int CodTer = 0;
@@ -222,7 +223,7 @@ bool CabecalhoSessao(TDAOFactory* prDAO, int prSessao, const TTextoSQL& prCondic
   if (wLinhas.empty()) return false;
   const auto& r = wLinhas.front();
   prDoc.Data = r[0].IsNull() ? TDateTime() : r[0].AsDateTime();
-  prDoc.Numero = static_cast<int>(r[1].AsInt64Def());
+  prDoc.Numero = r[1].AsInt64Def();
   prDoc.Serie = r[2].AsStringDef();
   prChaveNFe = r[3].AsStringDef();
   if (prComParticipante) {
@@ -234,7 +235,7 @@ bool CabecalhoSessao(TDAOFactory* prDAO, int prSessao, const TTextoSQL& prCondic
 
 void DoRegistro(TDAOFactory* prDAO, TDocumento& prDoc, bool prComParticipante) {
   prDoc.Data = prDAO->FieldByName("BDDATAEMISSAO").AsDateTime();
-  prDoc.Numero = prDAO->FieldByName("BDNUMDOCINI").AsInteger();
+  prDoc.Numero = prDAO->FieldByName("BDNUMDOCINI").AsLargeInt();
   prDoc.Serie = prDAO->FieldByName("BDSERIE").AsString();
   if (prComParticipante) {
     if (TField* f = prDAO->FindField("BDNOMETER")) prDoc.NomeTer = f->AsString();
@@ -257,7 +258,7 @@ void DadosAjuste(TDAOFactory* prDAO, TDocumento& prDoc) {
   else if (c == "TOKA_EMP_TAJUICMSE113MGR") wNum = "BDNUMDOC", wSerie = "BDSERIE";
   else if (c == "TOKA_EMP_TAJUICMSE115MGR") wNum = "BDORDEME115";
   else if (c == "TOKA_EMP_TAJUICMSE116MGR") wNum = "BDORDEME116250", wSerie = "BDNRPROC";
-  if (wNum) prDoc.Numero = StrToIntDef(CampoTexto(prDAO, wNum), 0);
+  if (wNum) prDoc.Numero = StrToInt64Def(CampoTexto(prDAO, wNum), 0);
   if (wSerie) prDoc.Serie = CampoTexto(prDAO, wSerie);
 }
 

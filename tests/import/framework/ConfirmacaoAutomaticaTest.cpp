@@ -261,6 +261,31 @@ TEST_F(ConfirmacaoAutomatica, PartnerServiceNotesGoOnThePartnerListUnlessTheyAlr
   fs::remove_all(wPasta);
 }
 
+// The inconsistency of a service note numbered beyond 32 bits (an NFS-e number of 15 digits, the
+// year and a sequence) is recorded under its whole number.
+TEST_F(ConfirmacaoAutomatica, AServiceNoteNumberedBeyond32BitsIsRecordedUnderItsWholeNumber) {
+  Arquivo(1, 1, 7, "/cli/nfse.xml", "");
+  auto* S = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+  S->SetDescricaoTreeViewImportacao(nodo::cServicos);
+  Linha(S, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(21)}, {"BDNUMDOCINI", Variant("202400000000123")},
+            {"BDTIPLAN", Variant(0)}});
+  auto* wFacade = new TImportacaoPadraoYK(FDono.get());
+  wFacade->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+  wFacade->FContexto.CodEmpIntegracaoArquivos = 1;
+  wFacade->FContexto.LoteIntegracaoArquivos = 7;
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(FDono.get());
+  u->SetImportacaoPadrao(wFacade);
+  u->SetListaDAO({S});
+  const nlohmann::json j = {{"Arquivo", "/cli/nfse.xml"}};
+  TInconsistencias_KVT* l = u->GetInconsistencias();
+  const TListaPK k{{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(21)}};
+  l->Add_Erro("Atividade municipal não encontrada", false, &k, ciNenhum, &j);
+  l->MarcaDescricaoNodo(0, nodo::cServicos);
+  u->confirmaNotasIntegracaoArquivosClientes();
+  EXPECT_EQ(Linhas("select BDNUMDOC, BDMOVIMENTO, BDINCONSISTENCIA from TINTEGRACAO_ARQ_CLIENTE_INCONS"),
+            std::vector<std::string>{"202400000000123|3|Atividade municipal não encontrada"});
+}
+
 // The review of a partner's client-file run whose check finds its two service notes inconsistent:
 // note 10 exists already, note 11 lacks its municipal activity.
 class TRevisaoParceiro : public TUtilImportacao_Padrao_YK_Treeview {
@@ -430,6 +455,23 @@ TEST_F(ConfirmacaoAgendador, ItemsAreNumberedWithinTheRunWhichIsMarkedAndAFailur
   EXPECT_ANY_THROW(u2->ConfirmarNotasTrovo());
   EXPECT_EQ(Valor("select count(*) from PZN_EMP_TCONF_TORVANEA where BDORDEMAGENDAMENTO = 2"), 0);
   EXPECT_EQ(Linhas(kStatus), (std::vector<std::string>{"1|2", "2|0"}));
+}
+
+TEST_F(ConfirmacaoAgendador, AServiceNoteNumberedBeyond32BitsIsRecordedUnderItsWholeNumber) {
+  auto* S = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+  S->SetDescricaoTreeViewImportacao(nodo::cServicos);
+  Linha(S, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(12)}, {"BDNUMDOCINI", Variant("202400000000124")},
+            {"BDSERIE", Variant("A")}, {"BDDATAEMISSAO", Variant(EncodeDate(2024, 4, 3))}, {"BDTIPLAN", Variant(1)}});
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(FDono.get());
+  u->SetListaDAO({S});
+  u->SetContexto(Contexto());
+  TInconsistencias_KVT* l = u->GetInconsistencias();
+  const TListaPK k{{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(12)}};
+  l->Add_Erro("Atividade municipal não encontrada", false, &k);
+  l->MarcaDescricaoNodo(0, nodo::cServicos);
+  u->ConfirmarNotasTrovo();
+  EXPECT_EQ(Linhas(kRegistros),
+            std::vector<std::string>{"1|1||10|202400000000124|A|03/04/2024|Atividade municipal não encontrada"});
 }
 
 TEST_F(ConfirmacaoAgendador, TheCaptureServiceConfirmationGoesToTheModulesFacadeOnly) {
