@@ -38,20 +38,24 @@ Currency ValorTexto(const std::string& prTexto) {
   return Currency::TryParse(Trim(prTexto), w) ? w : Currency();
 }
 
-int Inteiro(const std::string& prTexto, int prVazio) {
+namespace uLeiautesTextoNFSe_ {
+// An integer field of the file in T (int, or int64_t for note numbers), read by prLe.
+template <class T>
+T InteiroCampo(const std::string& prTexto, T prVazio, bool (*prLe)(std::string_view, T&)) {
   const std::string t = Trim(prTexto);
   if (t.empty()) return prVazio;
-  int w = 0;
-  if (!TryStrToInt(t, w)) throw EConvertError("'" + t + "' não é um número inteiro válido");
+  T w = 0;
+  if (!prLe(t, w)) throw EConvertError("'" + t + "' não é um número inteiro válido");
   return w;
+}
+}  // namespace uLeiautesTextoNFSe_
+
+int Inteiro(const std::string& prTexto, int prVazio) {
+  return uLeiautesTextoNFSe_::InteiroCampo<int>(prTexto, prVazio, TryStrToInt);
 }
 
 int64_t NumeroNota(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return 0;
-  int64_t w = 0;
-  if (!TryStrToInt64(t, w)) throw EConvertError("'" + t + "' não é um número inteiro válido");
-  return w;
+  return uLeiautesTextoNFSe_::InteiroCampo<int64_t>(prTexto, 0, TryStrToInt64);
 }
 
 TDateTime DataAAAAMMDD(const std::string& prTexto) {
