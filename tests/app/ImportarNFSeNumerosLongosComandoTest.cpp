@@ -113,11 +113,26 @@ TEST_F(ImportarNFSeNumerosLongos, AReplacementBetweenLongNumbersCancelsTheReplac
   EXPECT_EQ(g.Empresa4, c.Empresa4);
 }
 
-// The text layouts read by their own managers (SimplISS, EISS) read the number as a number: a
-// 15-digit one whole, by the command and by the layout's manager alike (before, beyond 32 bits the
-// reading of the file stopped with a conversion error).
-TEST_F(ImportarNFSeNumerosLongos, TextLayoutsReadA15DigitNumberWhole) {
+// Other layouts' long numbers, by the command and by the layout's manager alike: the text layouts
+// read by their own managers (SimplISS, EISS) read the number as a number, a 15-digit one whole
+// (before, beyond 32 bits the reading of the file stopped with a conversion error); the national
+// NFS-e's 13-digit numbers are stored whole, one entry per note.
+TEST_F(ImportarNFSeNumerosLongos, OtherLayoutsStoreALongNumberWhole) {
   const std::vector<TCasoLeiauteNFSe> wCasos{
+      {"Nacional",
+       62,
+       3509502,
+       "",
+       {"nacional/numero-longo-1.xml", "nacional/numero-longo-2.xml"},
+       {"2403000000123|0|12.345.678/0001-95|1000.00|0|25.00|-|15.00|1",
+        "2403000000124|0|12.345.678/0001-95|1000.00|0|25.00|-|15.00|1"},
+       // (The office's template has no nature for the items: each entry is told for it.)
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0",
+       "TImportacaoNFSeNacionalDBMgr",
+       tnfse_Desconhecido,
+       0,
+       {},
+       "SP"},
       {"SimplISS",
        17,
        4203907,
