@@ -104,6 +104,23 @@ std::vector<std::pair<int, int>> ChavesFinaisSessao(TDAOFactory* prDAO, const ch
   return r;
 }
 
+TEmpresasSessao EmpresasSessao(TConexaoBanco& prCon, const char* prTabelaSessao, int prSessao) {
+  TEmpresasSessao r;
+  TTextoSQL p("SELECT FIRST 1 BDCODEMP FROM ");
+  p.Identificador(prTabelaSessao) << " WHERE BDSESSAO = " << prSessao << " ORDER BY BDSESSAO, BDCODEMP";
+  const Variant wPrimeira = prCon.ValorSQL(p.Texto());
+  if (wPrimeira.IsNull()) return r;
+  r.Primeira = wPrimeira.AsInteger();
+  // From the code after the first company's, as a value: the engine bounds no index range by a
+  // subquery, and reads a "greater than" on the key's second column as "from" that code on, through
+  // every header of the first company.
+  TTextoSQL o("SELECT FIRST 1 1 FROM ");
+  o.Identificador(prTabelaSessao) << " WHERE BDSESSAO = " << prSessao << " AND BDCODEMP >= " << (*r.Primeira + 1)
+                                  << " ORDER BY BDSESSAO, BDCODEMP";
+  r.Outra = !prCon.ValorSQL(o.Texto()).IsNull();
+  return r;
+}
+
 void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript) {
   // By document and, for a foreign participant, by name, in one pass over the staged headers.
   TTextoSQL d("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO(");

@@ -4,6 +4,7 @@
 // flush writes, and the server's keys for the staged headers.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 namespace escrita {
 
+class TConexaoBanco;
 class TDAOFactory;
 
 namespace sessao_documentos {
@@ -53,6 +55,16 @@ void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao,
 std::vector<std::pair<int, int>> ChavesFinaisSessao(TDAOFactory* prDAO, const char* prTabelaSessao, int prSessao,
                                                     int prEmp, int prPrimeira,
                                                     std::set<int>* prInconsistentes = nullptr);
+
+// The companies of the staged headers of session prSessao in prTabelaSessao (keyed by session, company
+// and key): the lowest one, none for an empty session, and whether another one follows it. Two looks
+// along the key instead of reading every staged header: the pre-accounting of a session takes one
+// company's plan, so only "one or more" matters.
+struct TEmpresasSessao {
+  std::optional<int> Primeira;
+  bool Outra = false;
+};
+TEmpresasSessao EmpresasSessao(TConexaoBanco& prCon, const char* prTabelaSessao, int prSessao);
 
 // Appended to a session commit's script: before the kind's commit, the staged headers of
 // prCabecalhoSessao take the participants registered by then (by their document; the foreign ones by

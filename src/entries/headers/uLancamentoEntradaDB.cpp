@@ -677,11 +677,10 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   DescarregaSessao();
   ChecaItensSessao(prLista);
   const std::string S = std::to_string(GetSessaoImp());
-  const auto wEmpresas =
-      Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S);
-  if (wEmpresas.empty()) return;
+  const auto wEmpresas = sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVENT_TEMP", GetSessaoImp());
+  if (!wEmpresas.Primeira) return;
   // The pre-accounting procedures take the whole session under one company's plan.
-  if (wEmpresas.size() > 1) {
+  if (wEmpresas.Outra) {
     if (prLista)
       prLista->Add_Erro("Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não "
                         "gerada.");
@@ -691,12 +690,12 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // of it (as for the entries held in memory).
   {
     TTextoSQL wPlano("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(");
-    wPlano << GetRefMicro() << ", " << wEmpresas[0][0].AsInteger() << ", NULL) SP";
+    wPlano << GetRefMicro() << ", " << *wEmpresas.Primeira << ", NULL) SP";
     const Variant v = Conexao().ValorSQL(wPlano.Texto());
     if (v.IsNull() || v.AsInt64Def() <= 0) return;
   }
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
+  wEmpresa->SetValor(*wEmpresas.Primeira);
   // A check run again builds the rows anew.
   std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
   TContabilizacaoTemp::ValidaContasTemp(wScript, "ENT", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);

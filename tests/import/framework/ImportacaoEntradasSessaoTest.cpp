@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -491,6 +493,56 @@ TEST_F(ImportacaoEntradasSessao, APacketThatFailsToBeWrittenLeavesNothingInTheSe
   ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
   EXPECT_EQ(Guardados(2), Guardados(1));
   ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, EntriesOfMoreThanOneCompanyInOneSessionAreToldOnceAndStillStoredWhole) {
+  // The companies of the notes staged in one session, in the order the run brings them; the session's
+  // pre-accounting takes one company's plan, so a second company, wherever it comes, is told.
+  struct TCaso {
+    const char* Nome;
+    std::vector<int> Empresas;
+  };
+  const TCaso wCasos[] = {
+      {"uma empresa", {1, 1, 1}},
+      {"outra empresa só", {3}},
+      {"segunda empresa no fim", {1, 1, 3}},
+      {"empresa menor depois", {3, 3, 1}},
+      {"intercaladas", {2, 3, 2}},
+  };
+  auto wAvisos = [](const TInconsistencias_KVT& prLista) {
+    int n = 0;
+    for (const auto& i : prLista.Itens())
+      if (i.FMensagem == "Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não gerada.")
+        ++n;
+    return n;
+  };
+  int wNumero = 700;
+  std::map<int, int64_t> wEsperadas;
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    NovaExecucao(2);
+    auto* wLista = new TInconsistencias_KVT(FExecucao);
+    for (int e : c.Empresas) {
+      Nota(e, {++wNumero, "21.50", 2});
+      ++wEsperadas[e];
+    }
+    H->DescarregaSessao(wLista);
+    H->GetInconsistenciaHugeFile(wLista);
+    const bool wVarias = std::set<int>(c.Empresas.begin(), c.Empresas.end()).size() > 1;
+    EXPECT_EQ(wAvisos(*wLista), wVarias ? 1 : 0);
+    auto* u = new TUtilImportacao_Padrao_YK_Treeview(FExecucao);
+    u->SetSemTela(true);
+    u->SetListaDAO({H});
+    ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 0);
+    for (const auto& [e, n] : wEsperadas)
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(e)), n) << e;
+    ConfereLivros();
+  }
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_
