@@ -7,12 +7,31 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
 namespace ImportacaoCadProdutos_ {
 bool TextoDado(const std::string& v) { return !Trim(v).empty() && Trim(v) != "#"; }
 bool MoedaDada(Currency v) { return v > Currency(-1); }
+
+// Blanks (bytes up to the space) cut off as Trim does, without a copy.
+std::string_view TrimVista(std::string_view v) {
+  while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ') v.remove_prefix(1);
+  while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ') v.remove_suffix(1);
+  return v;
+}
+
+// The current row's text of a column, trimmed, read in place when the cell holds text (a walk of the
+// registry reads it on every row); any other value as the field gives it.
+std::string_view TextoDaCelula(TDAOFactory* prDAO, TField* prCampo, std::string& prOutro) {
+  if (!prCampo) return {};
+  const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
+  if (!v || v->IsNull()) return {};
+  if (const std::string* t = v->TextPtr()) return TrimVista(*t);
+  prOutro = prCampo->AsString();
+  return TrimVista(prOutro);
+}
 }  // namespace ImportacaoCadProdutos_
 
 using namespace ImportacaoCadProdutos_;
@@ -36,9 +55,14 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
 int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
   TDAOFactory* P = FDAOProduto;
   const std::string wCodigo = Trim(FCodProdLay);
+  // Every product the registry holds is met for every line: the columns are found once and each
+  // row's code compared where it lies, trimmed without a copy.
+  TField* wEmp = P->FindField("BDCODEMP"_dao);
+  TField* wSaida = P->FindField("BDCODSAIDA"_dao);
+  std::string wOutro;
   for (P->First(); !P->Eof(); P->Next())
-    if (TDAOFactory::CampoInteiro(P, "BDCODEMP") == FCodEmpLay && Trim(TDAOFactory::CampoTexto(P, "BDCODSAIDA")) == wCodigo)
-      return TDAOFactory::CampoInteiro(P, "BDCODPROD");
+    if ((wEmp ? wEmp->AsInteger() : 0) == FCodEmpLay && TextoDaCelula(P, wSaida, wOutro) == wCodigo)
+      return TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
   if (!prProdutoUmAUm) return 0;
   // The file's code reaches the statement only as a quoted literal.
   TTextoSQL s("SELECT FIRST 1 P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
@@ -60,6 +84,9 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   // The link's own code stands while it means the same official code (tables may hold several
   // codes of one official code).
   const int wAtual = FDAOProduto->FindField(prColunaLink) ? TDAOFactory::CampoInteiro(FDAOProduto, prColunaLink) : 0;
+  // Asked by what the statement depends on: the statement is written only the first time.
+  TChaveCodigoTabela wChave{prTabela, prCodigo, prOficial, Trim(prCST), wAtual};
+  if (auto it = FCodigosTabela.find(wChave); it != FCodigosTabela.end()) return it->second;
   TTextoSQL s("SELECT FIRST 1 T.");
   s.Identificador(prCodigo);
   s << " FROM ";
@@ -67,15 +94,14 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   s << " T WHERE T.";
   s.Identificador(prOficial);
   s << " = ";
-  s.Literal(Trim(prCST));
+  s.Literal(wChave.Oficial);
   s << " ORDER BY CASE WHEN T.";
   s.Identificador(prCodigo);
   s << " = " << wAtual << " THEN 0 ELSE 1 END, T.";
   s.Identificador(prCodigo);
-  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
   const int r = v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
-  FCodigosTabela.emplace(s.Texto(), r);
+  FCodigosTabela.emplace(std::move(wChave), r);
   return r;
 }
 
@@ -84,9 +110,11 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
   // (six characters, as the NF-e layout allows a unit and the registry keeps it)
   const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 6);
   if (!U || !TextoDado(wSigla)) return -1;
+  // (ASCII letters folded, as the registry's abbreviations are compared)
+  TField* wApelido = U->FindField("BDAPEUNIMED"_dao);
+  std::string wOutro;
   for (U->First(); !U->Eof(); U->Next()) {
-    if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == UpperCase(wSigla))
-      return TDAOFactory::CampoInteiro(U, "BDCODUNIMED");
+    if (SameText(TextoDaCelula(U, wApelido, wOutro), wSigla)) return TDAOFactory::CampoInteiro(U, "BDCODUNIMED"_dao);
   }
   TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(U.BDAPEUNIMED) = ");
   s.Literal(UpperCase(wSigla));
@@ -106,15 +134,15 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
 int TImportacaoCadProdutos::TipoServicoDoItem() {
   const std::string wTipo = Trim(FTipoItemLay);
   if (!TextoDado(wTipo) || wTipo.size() != 2 || wTipo.find_first_not_of("0123456789") != std::string::npos) return -1;
+  if (auto it = FTiposServico.find(wTipo); it != FTiposServico.end()) return it->second;
   // The registry's type that exports as this code; without one, the type of the module's numbering
   // (code + 1, "99" the 12th), which the 0210/0221 selections and the 0200 checks read.
   TTextoSQL s("SELECT FIRST 1 T.BDTIPOSER FROM TTIPO_SERVICO T WHERE TRIM(T.BDTIPOITEMEXP) = ");
   s.Literal(wTipo) << " ORDER BY T.BDTIPOSER";
-  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
   const int n = std::stoi(wTipo);
   const int r = !v.IsNull() ? static_cast<int>(v.AsInt64Def()) : n <= 10 ? n + 1 : n == 99 ? 12 : -1;
-  FCodigosTabela.emplace(s.Texto(), r);
+  FTiposServico.emplace(wTipo, r);
   return r;
 }
 
