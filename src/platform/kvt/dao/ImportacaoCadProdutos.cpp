@@ -172,69 +172,71 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     P->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
     P->FieldByName("BDCODPROD").SetAsString(wChave);
   }
-  auto wInteiro = [&](const char* c, int v) {
+  // The columns by handle: found once per definition of the registry's columns, not by name at
+  // every line.
+  auto wInteiro = [&](const TColunaDAO& c, int v) {
     if (v < 0) return;
     if (TField* f = P->FindField(c)) f->SetAsInteger(v);
   };
-  auto wMoeda = [&](const char* c, Currency v) {
+  auto wMoeda = [&](const TColunaDAO& c, Currency v) {
     if (!MoedaDada(v)) return;
     if (TField* f = P->FindField(c)) f->SetAsCurrency(v);
   };
   // A text longer than its column is cut to the column's characters.
-  auto wTexto = [&](const char* c, const std::string& v) {
+  auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (!TextoDado(v)) return;
     if (TField* f = P->FindField(c)) f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v));
   };
-  wTexto("BDCODSAIDA", FCodProdLay);
-  wTexto("BDDESCPROD", FDescProdLay);
-  wTexto("BDAPEPROD", TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
-  wInteiro("BDREFPROD", FRefProdLay);
-  wInteiro("BDCODSER", FCodSerLay);
-  wTexto("BDCODMUNATVM", FCODMUNATVMLay);
-  wInteiro("BDCODCSTICMS", CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
-  wInteiro("BDCODCSTPISENT", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
-  wInteiro("BDCODCSTCOFENT", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
-  wInteiro("BDCODCSTPISSAI", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
-  wInteiro("BDCODCSTCOFSAI", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
+  wTexto("BDCODSAIDA"_dao, FCodProdLay);
+  wTexto("BDDESCPROD"_dao, FDescProdLay);
+  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
+  wInteiro("BDREFPROD"_dao, FRefProdLay);
+  wInteiro("BDCODSER"_dao, FCodSerLay);
+  wTexto("BDCODMUNATVM"_dao, FCODMUNATVMLay);
+  wInteiro("BDCODCSTICMS"_dao, CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
+  wInteiro("BDCODCSTPISENT"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
+  wInteiro("BDCODCSTCOFENT"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
+  wInteiro("BDCODCSTPISSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
+  wInteiro("BDCODCSTCOFSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
   if (FCODEXPCSTIPIEntLay >= 0)
-    wInteiro("BDCODCSTIPIENT", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+    wInteiro("BDCODCSTIPIENT"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPIEntLay < 10 ? "0" : "") +
                                                 std::to_string(FCODEXPCSTIPIEntLay),
                                             "BDCODCSTIPIENT"));
   if (FCODEXPCSTIPISaiLay >= 0)
-    wInteiro("BDCODCSTIPISAI", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+    wInteiro("BDCODCSTIPISAI"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPISaiLay < 10 ? "0" : "") +
                                                 std::to_string(FCODEXPCSTIPISaiLay),
                                             "BDCODCSTIPISAI"));
-  wMoeda("BDALIQICMS", FAliqICMSLay);
-  wMoeda("BDALIQICMSST", FAliqICMSSTLay);
-  wMoeda("BDALIQIPI", FAliqIPILay);
-  wMoeda("BDALIQPISENT", FAliqPISEntLay);
-  wMoeda("BDALIQCOFENT", FAliqCOFEntLay);
-  wMoeda("BDALIQPIS", FAliqPISLay);
-  wMoeda("BDALIQCOF", FAliqCOFLay);
-  wMoeda("BDALIQFCP", FALIQFCPLay);
-  if (FCodTabIncidLay > 0) wInteiro("BDCODTABINCID", FCodTabIncidLay);
-  if (FOrdemMarcaLay > 0) wInteiro("BDORDEMMARCA", FOrdemMarcaLay);
-  if (FGrupoLay > 0) wInteiro("BDGRUPO", FGrupoLay);
-  if (FCapVolLay > Currency()) wMoeda("BDCAPVOL", FCapVolLay);
+  wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
+  wMoeda("BDALIQICMSST"_dao, FAliqICMSSTLay);
+  wMoeda("BDALIQIPI"_dao, FAliqIPILay);
+  wMoeda("BDALIQPISENT"_dao, FAliqPISEntLay);
+  wMoeda("BDALIQCOFENT"_dao, FAliqCOFEntLay);
+  wMoeda("BDALIQPIS"_dao, FAliqPISLay);
+  wMoeda("BDALIQCOF"_dao, FAliqCOFLay);
+  wMoeda("BDALIQFCP"_dao, FALIQFCPLay);
+  if (FCodTabIncidLay > 0) wInteiro("BDCODTABINCID"_dao, FCodTabIncidLay);
+  if (FOrdemMarcaLay > 0) wInteiro("BDORDEMMARCA"_dao, FOrdemMarcaLay);
+  if (FGrupoLay > 0) wInteiro("BDGRUPO"_dao, FGrupoLay);
+  if (FCapVolLay > Currency()) wMoeda("BDCAPVOL"_dao, FCapVolLay);
   if (FNCMProdLay > 0)
-    if (TField* f = P->FindField("BDNCMPROD")) f->SetAsString(std::to_string(FNCMProdLay));
-  if (wUnidade > 0) wInteiro("BDCODUNIMED", wUnidade);
-  wTexto("BDINATIVO", FInativoLay);
-  wInteiro("BDCODTIPO", FCodTipoLay);
-  wTexto("BDCODIGOEAN", FCodigoEANLay);
-  wTexto("BDCODEX", FCodExLay);
+    if (TField* f = P->FindField("BDNCMPROD"_dao)) f->SetAsString(std::to_string(FNCMProdLay));
+  if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
+  wTexto("BDINATIVO"_dao, FInativoLay);
+  wInteiro("BDCODTIPO"_dao, FCodTipoLay);
+  wTexto("BDCODIGOEAN"_dao, FCodigoEANLay);
+  wTexto("BDCODEX"_dao, FCodExLay);
   if (TextoDado(FCESTLay)) {
     std::string wDigitos;
     for (char c : FCESTLay)
       if (c >= '0' && c <= '9') wDigitos += c;
-    if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST", std::stoi(wDigitos));
+    if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST"_dao, std::stoi(wDigitos));
   }
-  wInteiro("BDORIGEMPROD", FOrigemProduto);
-  wInteiro("BDCODTIPOSER", TipoServicoDoItem());
-  wInteiro("BDCODNATBCREC", FCodNatBCRecLay);
-  if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO", P->GetSessaoImp());
+  wInteiro("BDORIGEMPROD"_dao, FOrigemProduto);
+  wInteiro("BDCODTIPOSER"_dao, TipoServicoDoItem());
+  wInteiro("BDCODNATBCREC"_dao, FCodNatBCRecLay);
+  if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO"_dao, P->GetSessaoImp());
   P->Post();
   FCodProdResolvido = wCod;
   return wCod;
