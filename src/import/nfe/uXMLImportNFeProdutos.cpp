@@ -606,6 +606,8 @@ void TXMLImportNFe::SetDadosProduto() {
 }
 
 void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
+  // An element without children (most of an item's) has nothing below it to read.
+  if (N->Children().empty()) return;
   TClientDataSet* D = FCDSProdutos;
   const bool wItem = N->TagNameUpper() == "DET";
   for (const TXMLX_Node* C : N->Children()) {
