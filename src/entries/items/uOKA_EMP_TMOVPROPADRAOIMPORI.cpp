@@ -201,13 +201,16 @@ TImportacaoImpostoOriginal::TImportacaoImpostoOriginal(TComponent* prOwner) : TC
 }
 
 Currency* TImportacaoImpostoOriginal::Valores(int i) {
-  Currency* const wValores[cQtdValores] = {
-      &FBCICMS,      &FALIQICMS,      &FVLRICMS,       &FBCICMSEFET, &FALIQICMSEFET, &FVLRICMSEFET, &FBCICMSSTRET,
-      &FALIQIMCSSTRET, &FVLRICMSSTRET, &FBCST,         &FALIQST,     &FVLRST,        &FBCFCP,       &FALQFCP,
-      &FVLRFCP,      &FBCFCPSTRET,    &FALIQFCPSTRET,  &FVLRFCPSTRET, &FBCFCPRETIDO, &FALIQFCPRETIDO, &FFCPRETIDO,
-      &FBCIPI,       &FALIQIPI,       &FVLRIPI,        &FBCPIS,      &FALIQPIS,      &FVLRPIS,      &FBCCOFINS,
-      &FALIQCOFINS,  &FVLRCOFINS,     &FBCISSQN,       &FALIQISSQN,  &FVLRISSQN};
-  return wValores[i];
+  // The members in column order, as one table for the class (every line reads all of them, each
+  // once, when it is reset and when it is written).
+  using T = TImportacaoImpostoOriginal;
+  static constexpr Currency T::* cMembros[cQtdValores] = {
+      &T::FBCICMS, &T::FALIQICMS, &T::FVLRICMS, &T::FBCICMSEFET, &T::FALIQICMSEFET, &T::FVLRICMSEFET,
+      &T::FBCICMSSTRET, &T::FALIQIMCSSTRET, &T::FVLRICMSSTRET, &T::FBCST, &T::FALIQST, &T::FVLRST, &T::FBCFCP,
+      &T::FALQFCP, &T::FVLRFCP, &T::FBCFCPSTRET, &T::FALIQFCPSTRET, &T::FVLRFCPSTRET, &T::FBCFCPRETIDO,
+      &T::FALIQFCPRETIDO, &T::FFCPRETIDO, &T::FBCIPI, &T::FALIQIPI, &T::FVLRIPI, &T::FBCPIS, &T::FALIQPIS,
+      &T::FVLRPIS, &T::FBCCOFINS, &T::FALIQCOFINS, &T::FVLRCOFINS, &T::FBCISSQN, &T::FALIQISSQN, &T::FVLRISSQN};
+  return &(this->*cMembros[i]);
 }
 
 void TImportacaoImpostoOriginal::InicializaVariaveis() {
@@ -242,25 +245,26 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   const Currency wNaoInformado(-1);
   for (int i = 0; i < cQtdValores; ++i)
     if (*Valores(i) > wNaoInformado) D->FieldByName(cColunas[static_cast<size_t>(i)]).SetAsCurrency(*Valores(i));
-  if (FCODNAT > 0) D->FieldByName("BDCODNAT").SetAsInteger(FCODNAT);
-  if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA" : "BDCODPRODARQ").SetAsString(FCodProdArq);
-  if (wDado(FDescProd)) D->FieldByName("BDDESCPROD").SetAsString(FDescProd);
-  if (D->FindField("BDORIGEMPROD") && FOrigemProduto != 0) D->FieldByName("BDORIGEMPROD").SetAsInteger(FOrigemProduto);
+  if (FCODNAT > 0) D->FieldByName("BDCODNAT"_dao).SetAsInteger(FCODNAT);
+  if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA"_dao : "BDCODPRODARQ"_dao).SetAsString(FCodProdArq);
+  if (wDado(FDescProd)) D->FieldByName("BDDESCPROD"_dao).SetAsString(FDescProd);
+  if (FOrigemProduto != 0)
+    if (TField* f = D->FindField("BDORIGEMPROD"_dao)) f->SetAsInteger(FOrigemProduto);
   if (FCODCSTICMS != 0) D->SetCODCSTICMS(FCODCSTICMS);
   if (wDado(FCODSAIDA)) D->SetCODSAIDA(FCODSAIDA);
   if (FNCMPROD > 0) D->SetNCMPROD(FNCMPROD);
   if (FCODUNIMED > 0) D->SetCODUNIMED(FCODUNIMED);
-  if (wDado(FAPEUNIMED)) D->FieldByName("BDAPEUNIMED").SetAsString(FAPEUNIMED);
+  if (wDado(FAPEUNIMED)) D->FieldByName("BDAPEUNIMED"_dao).SetAsString(FAPEUNIMED);
   if (FCODCSTPIS > 0) D->SetCODCSTPIS(FCODCSTPIS);
   if (FCODCSTCOF > 0) D->SetCODCSTCOF(FCODCSTCOF);
   if (FCODCSTIPI > 0) D->SetCODCSTIPI(FCODCSTIPI);
   if (FORDEMPROORIG >= 0) D->SetORDEMPROORIG(FORDEMPROORIG);
   if (!wCodigoNaSessao) {
-    D->FieldByName("BDORDVINCPRO").SetAsInteger(++FORDVINCPRO);
+    D->FieldByName("BDORDVINCPRO"_dao).SetAsInteger(++FORDVINCPRO);
     // The participant's working columns, where the structure has them.
-    for (const auto& [wCampo, wValor] : {std::pair<const char*, const std::string*>{"bdCNPJTER", &FCNPJTer},
-                                         {"bdIETER", &FIETer}, {"bdNOMETER", &FNomeTer}})
-      if (TField* f = D->FindField(wCampo); f && wDado(*wValor)) f->SetAsString(*wValor);
+    for (const auto& [wCampo, wValor] : {std::pair<const TColunaDAO*, const std::string*>{&"bdCNPJTER"_dao, &FCNPJTer},
+                                         {&"bdIETER"_dao, &FIETer}, {&"bdNOMETER"_dao, &FNomeTer}})
+      if (TField* f = D->FindField(*wCampo); f && wDado(*wValor)) f->SetAsString(*wValor);
   }
   D->Post();
 }

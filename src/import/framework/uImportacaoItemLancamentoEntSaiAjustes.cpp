@@ -283,8 +283,9 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
     A->FieldByName("BDCHAVE"_dao).SetAsInteger(wChave);
     A->FieldByName("BDORDEM"_dao).SetAsInteger(wOrdem);
     A->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wSeq);
-    for (const char* c : {"BDBASEICMS", "BDREDBCICMS", "BDBASEREDICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS"})
-      A->FieldByName(c).SetAsCurrency(Currency());
+    for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDREDBCICMS"_dao, &"BDBASEREDICMS"_dao, &"BDVLRICMS"_dao,
+                                &"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
+      A->FieldByName(*c).SetAsCurrency(Currency());
     A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(prAliq);
     return 0;
   }
@@ -311,28 +312,28 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TVarAliqICMSMGR* A = FDAOVarAliqICMSAux;
   const Currency wAliqChave = Dado(wAliq) ? wAliq : Currency();
   LocalizaAcumulador(wAliqChave);
-  auto wSoma = [&](const char* c, Currency v) {
+  auto wSoma = [&](const TColunaDAO& c, Currency v) {
     TField& f = A->FieldByName(c);
     f.SetAsCurrency(f.AsCurrency() + v);
   };
   if (Dado(wAliq)) A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(wAliq);
-  if (Dado(wBase)) wSoma("BDBASEICMS", wBase);
-  if (Dado(wValor) || GetSomaVlrContabNegativo()) wSoma("BDVLRICMS", wValor);
+  if (Dado(wBase)) wSoma("BDBASEICMS"_dao, wBase);
+  if (Dado(wValor) || GetSomaVlrContabNegativo()) wSoma("BDVLRICMS"_dao, wValor);
   const Currency wRed = Moeda("BDREDBCICMS"_dao);
   if (GetBCICMSREDLay() > Currency())
-    wSoma("BDBASEREDICMS", GetBCICMSREDLay());
+    wSoma("BDBASEREDICMS"_dao, GetBCICMSREDLay());
   else if (GetTrocaGlobal() && wRed > Currency()) {
     // The line holds a reduction percentage: the reduced base is the base less that share.
     const Currency cCem(100);
-    if (Dado(wBase)) wSoma("BDBASEREDICMS", wRed >= cCem ? Currency() : wBase * (cCem - wRed) / cCem);
+    if (Dado(wBase)) wSoma("BDBASEREDICMS"_dao, wRed >= cCem ? Currency() : wBase * (cCem - wRed) / cCem);
   } else if (Dado(wBase))
-    wSoma("BDBASEREDICMS", wBase);
+    wSoma("BDBASEREDICMS"_dao, wBase);
   if (Dado(wBase)) {
     int wDest = DestinoNatureza(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
     if (wDest == 0) wDest = LanBCICMSIseOut() != 0 ? 2 : 1;
     const Currency wFora = (Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency()) - wBase;
-    if (wDest == 1) wSoma("BDISENTASICMS", wFora);
-    if (wDest == 2) wSoma("BDOUTRASICMS", wFora);
+    if (wDest == 1) wSoma("BDISENTASICMS"_dao, wFora);
+    if (wDest == 2) wSoma("BDOUTRASICMS"_dao, wFora);
   }
   A->Post();
   FDAOVarAliqICMSAuxCache[TChaveAcumulador{TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao),

@@ -2,6 +2,7 @@
 // item with the element table (column, element, group), and the CFOP of the company's own entry or
 // exit derived from the issuer's.
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -449,7 +450,25 @@ struct TCampoProdutoLido {
   const TColunaProduto* K;
   bool ExcecaoPai;
   TColunaCDS Coluna;
+  uint64_t Marca;  // the element's name's mark (MarcaDoNome)
 };
+
+// One of 64 marks a name takes, by its length and its first and last letters without regard to
+// case. A group's elements' marks put together tell the elements of the table it cannot hold:
+// most of the table's elements are absent from an item, and each would be looked for among the
+// group's children by name.
+uint64_t MarcaDoNome(std::string_view prNome) {
+  if (prNome.empty()) return 1;
+  auto wMaiuscula = [](char c) { return static_cast<unsigned>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) & 0xFFu; };
+  const unsigned h = static_cast<unsigned>(prNome.size()) * 31u + wMaiuscula(prNome.front()) * 7u + wMaiuscula(prNome.back());
+  return uint64_t{1} << (h & 63u);
+}
+
+uint64_t MarcasDosFilhos(const TXMLX_Node& prGrupo) {
+  uint64_t w = 0;
+  for (const TXMLX_Node* f : prGrupo.Children()) w |= MarcaDoNome(f->FTagName);
+  return w;
+}
 
 const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
   static const std::vector<TCampoProdutoLido> wLidos = [] {
@@ -457,7 +476,7 @@ const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
     w.reserve(std::size(C_CAMPOPRODUTO));
     for (const auto& r : C_CAMPOPRODUTO)
       w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento),
-                   TColunaCDS(r.Coluna)});
+                   TColunaCDS(r.Coluna), MarcaDoNome(r.Elemento)});
     return w;
   }();
   return wLidos;
@@ -587,12 +606,18 @@ void TXMLImportNFe::SetDadosProduto() {
 }
 
 void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
+  // An element without children (most of an item's) has nothing below it to read.
+  if (N->Children().empty()) return;
   TClientDataSet* D = FCDSProdutos;
   const bool wItem = N->TagNameUpper() == "DET";
   for (const TXMLX_Node* C : N->Children()) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
-    for (const auto& [wCampo, wAcao] : PassosDoElemento(T)) {
+    const std::vector<TPassoProduto>& wPassos = PassosDoElemento(T);
+    // An element the group cannot hold (its mark is not among its children's) is known absent
+    // without a search: a sum gets nothing, a whole number is 0, a text is not given.
+    const uint64_t wMarcas = wPassos.empty() ? 0 : MarcasDosFilhos(*C);
+    for (const auto& [wCampo, wAcao] : wPassos) {
       const TCampoProdutoLido& r = *wCampo;
       const std::string_view E = r.Elemento;
       const TColunaProduto* K = r.K;
@@ -650,12 +675,18 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
           break;
         }
         case TAcaoProduto::Soma:
+          // A sum begun keeps its value when nothing comes; one not begun starts at 0.
+          if (!(wMarcas & r.Marca)) {
+            if (D->Value(r.Coluna).IsNull()) D->SetValue(r.Coluna, Variant(Currency()));
+            break;
+          }
           D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
           break;
         case TAcaoProduto::Inteiro:
-          D->SetValue(r.Coluna, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
+          D->SetValue(r.Coluna, Variant((wMarcas & r.Marca) ? static_cast<int>(C->GetNodeValueByName_Int(E)) : 0));
           break;
         default: {
+          if (!(wMarcas & r.Marca)) break;
           const std::string v = Trim(C->GetNodeValueByName_Str(E));
           if (v.empty()) break;
           D->SetValue(r.Coluna, ValorColuna(*K, v));

@@ -56,6 +56,8 @@ struct TProdutoLinhas {
   const char* CFOP = "5102";
   std::string Prod = {};
   std::string ICMS = "<ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00>";
+  std::string Impostos = {};  // groups of imposto after the ICMS (PIS, COFINS...)
+  const char* Unidade = "UN";
 };
 
 std::string ICMS20(const char* prValor) {
@@ -87,8 +89,8 @@ std::string XMLLinhas(const TNotaLinhas& n) {
   double wTotal = 0;
   for (const TProdutoLinhas& p : n.Produtos) {
     wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + p.Codigo + "</cProd><xProd>Produto " +
-            p.Codigo + "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" +
-            p.Valor + "</vProd>" + p.Prod + "</prod><imposto><ICMS>" + p.ICMS + "</ICMS></imposto></det>";
+            p.Codigo + "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>" + p.Unidade + "</uCom><qCom>1</qCom><vProd>" +
+            p.Valor + "</vProd>" + p.Prod + "</prod><imposto><ICMS>" + p.ICMS + "</ICMS>" + p.Impostos + "</imposto></det>";
     wTotal += std::stod(p.Valor);
   }
   char wVNF[32];
@@ -272,6 +274,47 @@ TEST_F(XMLImportNFeLinhas, ACSOSNLineFindsTheCSOSNRowAndAnOriginCSTLineItsOwn) {
                 (std::vector<std::string>{"730|10|500", "730|20|56", "730|30|102", "730|40|1102"}))
           << wRun << " " << wEmp;
     }
+}
+
+// The product registry of a run: a file's code meets the company's product the run registered
+// (several notes, the product's CST and unit changed between them), the official codes follow each
+// note's CST (two products of different CSTs on one note), a unit of the run is met again whatever
+// its case; another company keeps products of its own; a second run registers nothing new.
+TEST_F(XMLImportNFeLinhas, TheRunsProductRegistryFollowsEachNotesCSTAndUnit) {
+  auto PIS = [](const char* prCST) {
+    return std::string("<PIS><PISAliq><CST>") + prCST +
+           "</CST><vBC>10.00</vBC><pPIS>1.65</pPIS><vPIS>0.17</vPIS></PISAliq></PIS>";
+  };
+  const std::string cICMS00 = TProdutoLinhas{}.ICMS;
+  auto Nota = [&](const char* prDest, int prNumero, const char* prCSTA1, const char* prUnidadeA1) {
+    return TNotaLinhas{cFornecedorLinhas, prDest, prNumero,
+                       {{"A1", "10.00", "5102", {}, cICMS00, PIS(prCSTA1), prUnidadeA1},
+                        {"B2", "20.00", "5102", {}, cICMS00, PIS("02"), "cx9"}}};
+  };
+  // Per company: the file's code, the official PIS CST of its product and its unit; the stored
+  // lines per product and value; the units of the run's abbreviation.
+  auto Registro = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, t.BDCSTPIS, upper(u.BDAPEUNIMED) from TCADPRO_VINC v left join "
+                  "OKA_BASE_TTABCSTPIS t on t.BDCODCSTPIS = v.BDCODCSTPISENT left join TUNIDADEMEDIDA u on "
+                  "u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto Ligadas = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, p.BDVLRITEM, count(*) from OKA_EMP_TMOVPROENT p join TCADPRO_VINC v on "
+                  "v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = " +
+                  std::to_string(prEmp) + " group by v.BDCODSAIDA, p.BDVLRITEM");
+  };
+  const auto wUnidades = [&] { return Linhas("select count(*) from TUNIDADEMEDIDA where upper(BDAPEUNIMED) = 'CX9'"); };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cEmpresaLinhas, 750, "01", "UN"), Nota(cEmpresaLinhas, 751, "02", "CX9"),
+                Nota(cEmpresaLinhas, 752, "01", "un")});
+    EXPECT_EQ(Registro(1), (std::vector<std::string>{"A1|01|UN", "B2|02|CX9"})) << wRun;
+    EXPECT_EQ(Ligadas(1), (std::vector<std::string>{"A1|10|3", "B2|20|3"})) << wRun;
+    EXPECT_EQ(wUnidades(), std::vector<std::string>{"1"}) << wRun;
+    Importa(2, {Nota(cOutraLinhas, 750, "02", "cx9")});
+    EXPECT_EQ(Registro(2), (std::vector<std::string>{"A1|02|CX9", "B2|02|CX9"})) << wRun;
+    EXPECT_EQ(Ligadas(2), (std::vector<std::string>{"A1|10|1", "B2|20|1"})) << wRun;
+    EXPECT_EQ(wUnidades(), std::vector<std::string>{"1"}) << wRun;
+  }
 }
 
 // The complementary information of a note is registered once per company and text: its first 255

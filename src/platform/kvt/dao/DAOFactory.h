@@ -195,6 +195,10 @@ public:
   // searches its whole table.
   bool SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions = loNenhum,
                  bool prFlag = false);
+  // The same for columns written in the code and values listed at the call ("A;B", {a, b}): the
+  // search takes them where they are, with no text or list made for it (searched for every line).
+  bool SearchKey(const char* prCampos, std::initializer_list<Variant> prValores, int prOptions = loNenhum,
+                 bool prFlag = false);
   // As SearchKey on the leading columns of prCampos only.
   bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
   // From the current row on (itself included), walks the shown rows in their order, as Next does,
@@ -544,6 +548,7 @@ private:
   TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
   std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();
+  bool BuscaChave(std::string_view prCampos, const Variant* prValores, size_t prQtd, int prOptions);
   // Inside the save's transaction (Post of a table-bound row, or CommitRetanning): the on-line step
   // of the current row when it is being saved, then the statements queued (after the rows).
   void PreparaOnLineGravacao();

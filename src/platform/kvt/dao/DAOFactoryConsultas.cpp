@@ -117,12 +117,21 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
 
 bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions,
                             bool /*prFlag*/) {
+  return BuscaChave(prCampos, prValores.data(), prValores.size(), prOptions);
+}
+
+bool TDAOFactory::SearchKey(const char* prCampos, std::initializer_list<Variant> prValores, int prOptions,
+                            bool /*prFlag*/) {
+  return BuscaChave(prCampos, prValores.begin(), prValores.size(), prOptions);
+}
+
+bool TDAOFactory::BuscaChave(std::string_view prCampos, const Variant* prValores, size_t prQtd, int prOptions) {
   FDados->RecusaSeAvanco("buscar linhas");
   if (!FDados->Ativo) Open();
   const TCamposBusca& wBusca = FDados->CamposBusca(prCampos);
   const std::vector<std::string>& wCampos = wBusca.Nomes;
   if (wCampos.empty()) return false;
-  size_t n = std::min(wCampos.size(), prValores.size());
+  size_t n = std::min(wCampos.size(), prQtd);
   for (size_t k = 0; k < n; ++k)
     if (wBusca.Indices[k] < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
   if (FDados->Ordem != wCampos) {

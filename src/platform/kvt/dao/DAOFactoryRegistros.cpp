@@ -290,15 +290,15 @@ int TDadosDAO::IndiceCampoNoIndice(std::string_view prNome) const {
   return it == Indice.end() ? -1 : it->second;
 }
 
-const TCamposBusca& TDadosDAO::CamposBusca(const std::string& prCampos) {
+const TCamposBusca& TDadosDAO::CamposBusca(std::string_view prCampos) {
   for (const TCamposBusca& b : Buscas)
     if (b.Usada && b.Geracao == GeracaoCampos && b.Texto == prCampos) return b;
   TCamposBusca& b = Buscas[ProximaBusca];
   ProximaBusca = (ProximaBusca + 1) % Buscas.size();
-  b.Texto = prCampos;
+  b.Texto.assign(prCampos);
   b.Geracao = GeracaoCampos;
   b.Usada = true;
-  b.Nomes = SeparaCampos(prCampos);
+  b.Nomes = SeparaCampos(b.Texto);
   b.Indices.clear();
   for (const std::string& c : b.Nomes) b.Indices.push_back(IndiceCampo(c));
   return b;

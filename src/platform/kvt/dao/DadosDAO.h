@@ -264,7 +264,7 @@ struct TDadosDAO {
   // a query's answer): kept in the memo it would only push out the names the code asks for.
   int IndiceCampoNoIndice(std::string_view prNome) const;
   // The columns of a search, parsed once while the columns stay (the few texts last searched by).
-  const TCamposBusca& CamposBusca(const std::string& prCampos);
+  const TCamposBusca& CamposBusca(std::string_view prCampos);
   std::array<TCamposBusca, 8> Buscas;
   size_t ProximaBusca = 0;
   // The columns are about to be defined again: names looked up before no longer hold.

@@ -7,12 +7,31 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
 namespace ImportacaoCadProdutos_ {
 bool TextoDado(const std::string& v) { return !Trim(v).empty() && Trim(v) != "#"; }
 bool MoedaDada(Currency v) { return v > Currency(-1); }
+
+// Blanks (bytes up to the space) cut off as Trim does, without a copy.
+std::string_view TrimVista(std::string_view v) {
+  while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ') v.remove_prefix(1);
+  while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ') v.remove_suffix(1);
+  return v;
+}
+
+// The current row's text of a column, trimmed, read in place when the cell holds text (a walk of the
+// registry reads it on every row); any other value as the field gives it.
+std::string_view TextoDaCelula(TDAOFactory* prDAO, TField* prCampo, std::string& prOutro) {
+  if (!prCampo) return {};
+  const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
+  if (!v || v->IsNull()) return {};
+  if (const std::string* t = v->TextPtr()) return TrimVista(*t);
+  prOutro = prCampo->AsString();
+  return TrimVista(prOutro);
+}
 }  // namespace ImportacaoCadProdutos_
 
 using namespace ImportacaoCadProdutos_;
@@ -36,9 +55,14 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
 int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
   TDAOFactory* P = FDAOProduto;
   const std::string wCodigo = Trim(FCodProdLay);
+  // Every product the registry holds is met for every line: the columns are found once and each
+  // row's code compared where it lies, trimmed without a copy.
+  TField* wEmp = P->FindField("BDCODEMP"_dao);
+  TField* wSaida = P->FindField("BDCODSAIDA"_dao);
+  std::string wOutro;
   for (P->First(); !P->Eof(); P->Next())
-    if (TDAOFactory::CampoInteiro(P, "BDCODEMP") == FCodEmpLay && Trim(TDAOFactory::CampoTexto(P, "BDCODSAIDA")) == wCodigo)
-      return TDAOFactory::CampoInteiro(P, "BDCODPROD");
+    if ((wEmp ? wEmp->AsInteger() : 0) == FCodEmpLay && TextoDaCelula(P, wSaida, wOutro) == wCodigo)
+      return TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
   if (!prProdutoUmAUm) return 0;
   // The file's code reaches the statement only as a quoted literal.
   TTextoSQL s("SELECT FIRST 1 P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
@@ -60,6 +84,9 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   // The link's own code stands while it means the same official code (tables may hold several
   // codes of one official code).
   const int wAtual = FDAOProduto->FindField(prColunaLink) ? TDAOFactory::CampoInteiro(FDAOProduto, prColunaLink) : 0;
+  // Asked by what the statement depends on: the statement is written only the first time.
+  TChaveCodigoTabela wChave{prTabela, prCodigo, prOficial, Trim(prCST), wAtual};
+  if (auto it = FCodigosTabela.find(wChave); it != FCodigosTabela.end()) return it->second;
   TTextoSQL s("SELECT FIRST 1 T.");
   s.Identificador(prCodigo);
   s << " FROM ";
@@ -67,15 +94,14 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   s << " T WHERE T.";
   s.Identificador(prOficial);
   s << " = ";
-  s.Literal(Trim(prCST));
+  s.Literal(wChave.Oficial);
   s << " ORDER BY CASE WHEN T.";
   s.Identificador(prCodigo);
   s << " = " << wAtual << " THEN 0 ELSE 1 END, T.";
   s.Identificador(prCodigo);
-  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
   const int r = v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
-  FCodigosTabela.emplace(s.Texto(), r);
+  FCodigosTabela.emplace(std::move(wChave), r);
   return r;
 }
 
@@ -84,9 +110,11 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
   // (six characters, as the NF-e layout allows a unit and the registry keeps it)
   const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 6);
   if (!U || !TextoDado(wSigla)) return -1;
+  // (ASCII letters folded, as the registry's abbreviations are compared)
+  TField* wApelido = U->FindField("BDAPEUNIMED"_dao);
+  std::string wOutro;
   for (U->First(); !U->Eof(); U->Next()) {
-    if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == UpperCase(wSigla))
-      return TDAOFactory::CampoInteiro(U, "BDCODUNIMED");
+    if (SameText(TextoDaCelula(U, wApelido, wOutro), wSigla)) return TDAOFactory::CampoInteiro(U, "BDCODUNIMED"_dao);
   }
   TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(U.BDAPEUNIMED) = ");
   s.Literal(UpperCase(wSigla));
@@ -106,15 +134,15 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
 int TImportacaoCadProdutos::TipoServicoDoItem() {
   const std::string wTipo = Trim(FTipoItemLay);
   if (!TextoDado(wTipo) || wTipo.size() != 2 || wTipo.find_first_not_of("0123456789") != std::string::npos) return -1;
+  if (auto it = FTiposServico.find(wTipo); it != FTiposServico.end()) return it->second;
   // The registry's type that exports as this code; without one, the type of the module's numbering
   // (code + 1, "99" the 12th), which the 0210/0221 selections and the 0200 checks read.
   TTextoSQL s("SELECT FIRST 1 T.BDTIPOSER FROM TTIPO_SERVICO T WHERE TRIM(T.BDTIPOITEMEXP) = ");
   s.Literal(wTipo) << " ORDER BY T.BDTIPOSER";
-  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
   const int n = std::stoi(wTipo);
   const int r = !v.IsNull() ? static_cast<int>(v.AsInt64Def()) : n <= 10 ? n + 1 : n == 99 ? 12 : -1;
-  FCodigosTabela.emplace(s.Texto(), r);
+  FTiposServico.emplace(wTipo, r);
   return r;
 }
 
@@ -144,69 +172,71 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     P->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
     P->FieldByName("BDCODPROD").SetAsString(wChave);
   }
-  auto wInteiro = [&](const char* c, int v) {
+  // The columns by handle: found once per definition of the registry's columns, not by name at
+  // every line.
+  auto wInteiro = [&](const TColunaDAO& c, int v) {
     if (v < 0) return;
     if (TField* f = P->FindField(c)) f->SetAsInteger(v);
   };
-  auto wMoeda = [&](const char* c, Currency v) {
+  auto wMoeda = [&](const TColunaDAO& c, Currency v) {
     if (!MoedaDada(v)) return;
     if (TField* f = P->FindField(c)) f->SetAsCurrency(v);
   };
   // A text longer than its column is cut to the column's characters.
-  auto wTexto = [&](const char* c, const std::string& v) {
+  auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (!TextoDado(v)) return;
     if (TField* f = P->FindField(c)) f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v));
   };
-  wTexto("BDCODSAIDA", FCodProdLay);
-  wTexto("BDDESCPROD", FDescProdLay);
-  wTexto("BDAPEPROD", TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
-  wInteiro("BDREFPROD", FRefProdLay);
-  wInteiro("BDCODSER", FCodSerLay);
-  wTexto("BDCODMUNATVM", FCODMUNATVMLay);
-  wInteiro("BDCODCSTICMS", CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
-  wInteiro("BDCODCSTPISENT", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
-  wInteiro("BDCODCSTCOFENT", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
-  wInteiro("BDCODCSTPISSAI", CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
-  wInteiro("BDCODCSTCOFSAI", CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
+  wTexto("BDCODSAIDA"_dao, FCodProdLay);
+  wTexto("BDDESCPROD"_dao, FDescProdLay);
+  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
+  wInteiro("BDREFPROD"_dao, FRefProdLay);
+  wInteiro("BDCODSER"_dao, FCodSerLay);
+  wTexto("BDCODMUNATVM"_dao, FCODMUNATVMLay);
+  wInteiro("BDCODCSTICMS"_dao, CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
+  wInteiro("BDCODCSTPISENT"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
+  wInteiro("BDCODCSTCOFENT"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
+  wInteiro("BDCODCSTPISSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
+  wInteiro("BDCODCSTCOFSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
   if (FCODEXPCSTIPIEntLay >= 0)
-    wInteiro("BDCODCSTIPIENT", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+    wInteiro("BDCODCSTIPIENT"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPIEntLay < 10 ? "0" : "") +
                                                 std::to_string(FCODEXPCSTIPIEntLay),
                                             "BDCODCSTIPIENT"));
   if (FCODEXPCSTIPISaiLay >= 0)
-    wInteiro("BDCODCSTIPISAI", CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
+    wInteiro("BDCODCSTIPISAI"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
                                             std::string(FCODEXPCSTIPISaiLay < 10 ? "0" : "") +
                                                 std::to_string(FCODEXPCSTIPISaiLay),
                                             "BDCODCSTIPISAI"));
-  wMoeda("BDALIQICMS", FAliqICMSLay);
-  wMoeda("BDALIQICMSST", FAliqICMSSTLay);
-  wMoeda("BDALIQIPI", FAliqIPILay);
-  wMoeda("BDALIQPISENT", FAliqPISEntLay);
-  wMoeda("BDALIQCOFENT", FAliqCOFEntLay);
-  wMoeda("BDALIQPIS", FAliqPISLay);
-  wMoeda("BDALIQCOF", FAliqCOFLay);
-  wMoeda("BDALIQFCP", FALIQFCPLay);
-  if (FCodTabIncidLay > 0) wInteiro("BDCODTABINCID", FCodTabIncidLay);
-  if (FOrdemMarcaLay > 0) wInteiro("BDORDEMMARCA", FOrdemMarcaLay);
-  if (FGrupoLay > 0) wInteiro("BDGRUPO", FGrupoLay);
-  if (FCapVolLay > Currency()) wMoeda("BDCAPVOL", FCapVolLay);
+  wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
+  wMoeda("BDALIQICMSST"_dao, FAliqICMSSTLay);
+  wMoeda("BDALIQIPI"_dao, FAliqIPILay);
+  wMoeda("BDALIQPISENT"_dao, FAliqPISEntLay);
+  wMoeda("BDALIQCOFENT"_dao, FAliqCOFEntLay);
+  wMoeda("BDALIQPIS"_dao, FAliqPISLay);
+  wMoeda("BDALIQCOF"_dao, FAliqCOFLay);
+  wMoeda("BDALIQFCP"_dao, FALIQFCPLay);
+  if (FCodTabIncidLay > 0) wInteiro("BDCODTABINCID"_dao, FCodTabIncidLay);
+  if (FOrdemMarcaLay > 0) wInteiro("BDORDEMMARCA"_dao, FOrdemMarcaLay);
+  if (FGrupoLay > 0) wInteiro("BDGRUPO"_dao, FGrupoLay);
+  if (FCapVolLay > Currency()) wMoeda("BDCAPVOL"_dao, FCapVolLay);
   if (FNCMProdLay > 0)
-    if (TField* f = P->FindField("BDNCMPROD")) f->SetAsString(std::to_string(FNCMProdLay));
-  if (wUnidade > 0) wInteiro("BDCODUNIMED", wUnidade);
-  wTexto("BDINATIVO", FInativoLay);
-  wInteiro("BDCODTIPO", FCodTipoLay);
-  wTexto("BDCODIGOEAN", FCodigoEANLay);
-  wTexto("BDCODEX", FCodExLay);
+    if (TField* f = P->FindField("BDNCMPROD"_dao)) f->SetAsString(std::to_string(FNCMProdLay));
+  if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
+  wTexto("BDINATIVO"_dao, FInativoLay);
+  wInteiro("BDCODTIPO"_dao, FCodTipoLay);
+  wTexto("BDCODIGOEAN"_dao, FCodigoEANLay);
+  wTexto("BDCODEX"_dao, FCodExLay);
   if (TextoDado(FCESTLay)) {
     std::string wDigitos;
     for (char c : FCESTLay)
       if (c >= '0' && c <= '9') wDigitos += c;
-    if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST", std::stoi(wDigitos));
+    if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST"_dao, std::stoi(wDigitos));
   }
-  wInteiro("BDORIGEMPROD", FOrigemProduto);
-  wInteiro("BDCODTIPOSER", TipoServicoDoItem());
-  wInteiro("BDCODNATBCREC", FCodNatBCRecLay);
-  if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO", P->GetSessaoImp());
+  wInteiro("BDORIGEMPROD"_dao, FOrigemProduto);
+  wInteiro("BDCODTIPOSER"_dao, TipoServicoDoItem());
+  wInteiro("BDCODNATBCREC"_dao, FCodNatBCRecLay);
+  if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO"_dao, P->GetSessaoImp());
   P->Post();
   FCodProdResolvido = wCod;
   return wCod;

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
@@ -125,8 +127,19 @@ private:
   Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
            FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
            FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);
-  // The codes of the official tables already looked up (the tables do not change during a run).
-  std::map<std::string, int> FCodigosTabela;
+  // The codes of the official tables already looked up (the tables do not change during a run), by
+  // table, official code and the link's code at the time; the service types by the item's type.
+  struct TChaveCodigoTabela {
+    std::string_view Tabela, Codigo, ColunaOficial;
+    std::string Oficial;
+    int Atual = 0;
+    bool operator<(const TChaveCodigoTabela& o) const {
+      return std::tie(Tabela, Codigo, ColunaOficial, Oficial, Atual) <
+             std::tie(o.Tabela, o.Codigo, o.ColunaOficial, o.Oficial, o.Atual);
+    }
+  };
+  std::map<TChaveCodigoTabela, int> FCodigosTabela;
+  std::map<std::string, int, std::less<>> FTiposServico;
 };
 
 }  // namespace escrita
