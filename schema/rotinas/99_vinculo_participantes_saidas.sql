@@ -5,8 +5,8 @@
 -- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
 -- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
 -- document: an exit to one (state "EX", a name, no document) takes the registered participant
--- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp
--- and XMLImportNFeEstadosTest.cpp.
+-- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp,
+-- XMLImportNFeEstadosTest.cpp and tests/import/sped/ParticipantesSaidasSessaoTest.cpp.
 
 SET TERM ^ ;
 
