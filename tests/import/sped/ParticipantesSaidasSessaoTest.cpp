@@ -13,8 +13,6 @@
 
 #include "import/framework/RestosSessaoTeste.h"
 #include "import/sped/ExecucaoSpedTeste.h"
-#include "platform/kvt/dao/DAOFactory.h"
-#include "platform/rtl/StrUtils.h"
 
 using namespace escrita;
 
@@ -67,9 +65,6 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   return a;
 }
 
-// The note whose exit header the database refuses (0: none).
-int gNotaRecusada = 0;
-
 class ParticipantesSaidasSessao : public teste::TExecucaoSpedTeste {
 protected:
   ParticipantesSaidasSessao() : TExecucaoSpedTeste("sped-participantes-saidas") {}
@@ -85,17 +80,9 @@ protected:
       SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (" + std::to_string(c) +
           ", 'Outro documento', '77.888.999/000" + std::to_string(c) + "-00', 3550308)");
     teste::NaturezasSpedTeste(Con(), {5102000});
-    TDAOFactory::SetFalhaSimuladaPost([](TDAOFactory& d) {
-      if (gNotaRecusada <= 0 || UpperCase(d.GetTableNamePhysicist()) != "OKA_EMP_TMOVSAI") return;
-      const TField* n = d.FindField("BDNUMDOCINI");
-      if (n && !n->IsNull() && n->AsInteger() == gNotaRecusada)
-        throw EDatabaseError("violation of FOREIGN KEY constraint \"FK_RECUSA\" on table \"OKA_EMP_TMOVSAI\"");
-    });
+    teste::RecusaSaidaSpedTeste(true);
   }
-  void TearDown() override {
-    TDAOFactory::SetFalhaSimuladaPost(nullptr);
-    gNotaRecusada = 0;
-  }
+  void TearDown() override { teste::RecusaSaidaSpedTeste(false); }
 
   // The stored exits of a company: number, situation, the document and code of their participant.
   std::vector<std::string> Saidas(int prEmpresa) {
@@ -131,9 +118,9 @@ TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsD
     const std::string wArquivo = Grava(Arquivo(k.FCNPJ));
     for (const int wRecusada : {5, 0}) {
       SCOPED_TRACE("company " + std::to_string(k.FEmpresa) + (wRecusada ? ", note refused" : ", second run"));
-      gNotaRecusada = wRecusada;
+      teste::gNotaRecusadaSpedTeste = wRecusada;
       ExecutaSpedPorTipo(k.FTipo, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
-      gNotaRecusada = 0;
+      teste::gNotaRecusadaSpedTeste = 0;
       EXPECT_EQ(Saidas(k.FEmpresa), Esperadas(wRecusada)) << ::testing::PrintToString(FRetidas);
       EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
                 std::vector<std::string>{"1"});
