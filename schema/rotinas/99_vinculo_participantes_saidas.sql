@@ -5,8 +5,8 @@
 -- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
 -- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
 -- document: an exit to one (state "EX", a name, no document) takes the registered participant
--- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp
--- and XMLImportNFeEstadosTest.cpp.
+-- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp,
+-- XMLImportNFeEstadosTest.cpp and tests/import/sped/ParticipantesSaidasSessaoTest.cpp.
 
 SET TERM ^ ;
 
@@ -54,10 +54,42 @@ BEGIN
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO(:PTABELA, 'BDCODTER', 'BDCNPJ', :PSESSAO, 2);
 END^
 
+-- The staged exits' own participants (the rule above for BDCODTER from BDCNPJ, foreign ones by
+-- name) in one pass over the session's headers by their index: a document is looked up in the
+-- registry once for the run of headers that name it (the exits of a file come by participant, and a
+-- session often holds one participant's notes only), instead of twice for every header.
 CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER)
 AS
+  DECLARE VARIABLE wDocumento TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDCNPJ;
+  DECLARE VARIABLE wUF TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDSIGLAUFTER;
+  DECLARE VARIABLE wNome TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDNOMETER;
+  DECLARE VARIABLE wUltimo TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDCNPJ;
+  DECLARE VARIABLE wCodUltimo INTEGER;
+  DECLARE VARIABLE wVisto SMALLINT = 0;
 BEGIN
-  EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAI_TEMP', 'BDCODTER', 'BDCNPJ', :PSESSAO, 1);
+  FOR SELECT S.BDCNPJ, S.BDSIGLAUFTER, S.BDNOMETER FROM TMP_OKA_EMP_TMOVSAI_TEMP S
+      WHERE S.BDSESSAO = :PSESSAO AND S.BDCODTER IS NULL
+      INTO :wDocumento, :wUF, :wNome
+      AS CURSOR C
+  DO
+  BEGIN
+    IF (COALESCE(TRIM(wDocumento), '') <> '') THEN
+    BEGIN
+      IF (wVisto = 0 OR wDocumento IS DISTINCT FROM wUltimo) THEN
+      BEGIN
+        wCodUltimo = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE T.BDCGCTER = :wDocumento ORDER BY T.BDCODTER);
+        wUltimo = wDocumento;
+        wVisto = 1;
+      END
+      IF (wCodUltimo IS NOT NULL) THEN
+        UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODTER = :wCodUltimo WHERE CURRENT OF C;
+    END
+    ELSE IF (UPPER(TRIM(wUF)) = 'EX' AND COALESCE(TRIM(wNome), '') <> '') THEN
+      UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCODTER = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T
+          WHERE COALESCE(TRIM(T.BDCGCTER), '') = '' AND UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER))
+          ORDER BY T.BDCODTER)
+        WHERE CURRENT OF C;
+  END
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERTRANS', 'BDCNPJTRANS', :PSESSAO);
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERENT', 'BDCNPJENT', :PSESSAO);
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERSAI', 'BDCNPJ', :PSESSAO);

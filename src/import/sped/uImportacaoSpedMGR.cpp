@@ -899,7 +899,9 @@ void TImportacaoSpedMGR::Execute() {
               FStatus->ProcessMessages();
             }
             if (wAssistida || FCriaNodos || !FLancamentoEntSaiFields) IniciarVariaveis();
-            if (FCriaNodos) CriaDAONodos();
+            // A key-check pass only gathers the file's access keys (no handler runs): the managers
+            // and session tables of the documents are made by the import pass that follows it.
+            if (FCriaNodos && !FVerificaNotasLancadas) CriaDAONodos();
             SetSqlAuxiliares();
             if (FStatus)
               FStatus->setProcessCaption(FVerificaNotasLancadas ? "Extraindo chaves do arquivo Sped, aguarde..."
@@ -974,13 +976,13 @@ void TImportacaoSpedMGR::Execute() {
             }
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
-            SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
-            // The observations generated for the last document of each side, while it is still held
-            // (a staged entry leaves the managers at the flush).
-            VerificaRegistroC195(0, true, true);
-            VerificaRegistroC195(1, true, true);
-            CheckWrite();
             if (!FVerificaNotasLancadas) {
+              SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
+              // The observations generated for the last document of each side, while it is still
+              // held (a staged entry leaves the managers at the flush).
+              VerificaRegistroC195(0, true, true);
+              VerificaRegistroC195(1, true, true);
+              CheckWrite();
               // A pass that Finaliza does not complete (attended, or reviewed without a screen by
               // the command) completes the file before its review: every run confirms the same rows.
               if (wAssistida || !GetFinalizaSessao()) {

@@ -739,6 +739,8 @@ public:
   bool FPossuiAjusteAntecipacao = false;
   bool FMudarPosArq = true;
   std::map<std::string, std::vector<std::string>> FListaDadosC191;
+  // The fields of the look-ahead's line, kept from line to line (their texts reuse their room).
+  std::vector<std::string> FCamposAux;
   // Participant of a CPF/CNPJ (formatted as the registry keeps it) with its latest per-reference
   // name: index in the run's list, -1 when the registry has none.
   int GetIndexCodTer(const std::string& prCNPJ);

@@ -101,7 +101,8 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
   std::string wRegAnterior, wChaveC190;
   bool wTemC170 = false;
   while (!FSLArquivoAux.FEof) {
-    const std::vector<std::string> c = SplitCamposLinha(FSLArquivoAux.GetStr());
+    SplitCamposLinhaEm(FSLArquivoAux.GetStr(), FCamposAux);
+    const std::vector<std::string>& c = FCamposAux;
     const std::string wReg = Registro(c);
     // b. The C191 lines of a C190 ended: their FCP joins the C190's key.
     if (wRegAnterior == "C191" && wReg != "C191") {

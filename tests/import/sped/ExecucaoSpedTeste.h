@@ -4,9 +4,9 @@
 // folder and removed with their owner, the companies, supplier and natures most of them start from,
 // the importer of an attended run with its options, the review's stand-in that confirms without a
 // screen for the life of an object, the key check and the attended run, the command's run with no
-// one to answer, the scheduler's confirmation, a run's findings, rows of a query as texts, the
-// ledger checks, the fixture that holds them, and a whole attended run for tests that compare its
-// stored rows with another path's.
+// one to answer, the scheduler's confirmation, a run's findings, rows of a query as texts, an exit
+// header the database refuses, the ledger checks, the fixture that holds them, and a whole attended
+// run for tests that compare its stored rows with another path's.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,9 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -248,6 +250,25 @@ inline void VerificaNotasLancadasSped(TImportacaoSpedMGR& prImportador) {
 inline void ExecutaSpedAssistida(TImportacaoSpedMGR& prImportador) {
   VerificaNotasLancadasSped(prImportador);
   prImportador.Execute();
+}
+
+// The number of the note whose exit header the database refuses while a file is read (0: none),
+// while RecusaSaidaSpedTeste is on.
+inline int gNotaRecusadaSpedTeste = 0;
+// On: the database refuses the exit header of note gNotaRecusadaSpedTeste as a foreign key would
+// ("FK_RECUSA"). Off: it refuses nothing again, and the note is cleared.
+inline void RecusaSaidaSpedTeste(bool prLiga) {
+  gNotaRecusadaSpedTeste = 0;
+  if (!prLiga) {
+    TDAOFactory::SetFalhaSimuladaPost(nullptr);
+    return;
+  }
+  TDAOFactory::SetFalhaSimuladaPost([](TDAOFactory& d) {
+    if (gNotaRecusadaSpedTeste <= 0 || UpperCase(d.GetTableNamePhysicist()) != "OKA_EMP_TMOVSAI") return;
+    const TField* n = d.FindField("BDNUMDOCINI");
+    if (n && !n->IsNull() && n->AsInteger() == gNotaRecusadaSpedTeste)
+      throw EDatabaseError("violation of FOREIGN KEY constraint \"FK_RECUSA\" on table \"OKA_EMP_TMOVSAI\"");
+  });
 }
 
 // The ledger and orphan checks after a scenario that posts or removes rows.

@@ -471,7 +471,11 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
   EXPECT_TRUE(w->GetChaveDuplicada(k1));
   EXPECT_FALSE(w->GetChaveDuplicada(k3));
   EXPECT_EQ(Mensagens(w).back(), "Chave: " + TChaveNFE::GetMask(k1) + " não importada, a mesma já se encontra na base!");
-  EXPECT_TRUE(w->FPassos == std::vector<std::string>{"CheckWrite"});
+  // A check pass stages nothing: it neither writes nor completes nor reviews anything.
+  EXPECT_TRUE(w->FPassos.empty()) << ::testing::PrintToString(w->FPassos);
+  // Nor does it make the documents' managers: the import pass after it makes them.
+  EXPECT_EQ(w->FLancamentoSaidaDAO, nullptr);
+  EXPECT_EQ(w->FLancamentoEntradaDAO, nullptr);
   delete w;
   // For company 4 the exit's key is the one found, through the C800 line.
   SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cCNPJ) + "' WHERE BDCODEMP = 4");

@@ -48,9 +48,6 @@ std::vector<std::string> ArquivoTresNotas() {
   return a;
 }
 
-// The note number whose exit header the database refuses (0: none).
-int gNotaRecusada = 0;
-
 class ImportacaoSpedRecusaBanco : public teste::TExecucaoSpedTeste, public ::testing::WithParamInterface<int> {
 protected:
   ImportacaoSpedRecusaBanco() : TExecucaoSpedTeste("sped-recusa") {}
@@ -58,17 +55,9 @@ protected:
     teste::EmpresasSpedTeste(Con(), true);
     teste::FornecedorSpedTeste(Con());
     teste::NaturezasSpedTeste(Con(), {5102000});
-    TDAOFactory::SetFalhaSimuladaPost([](TDAOFactory& d) {
-      if (gNotaRecusada <= 0 || UpperCase(d.GetTableNamePhysicist()) != "OKA_EMP_TMOVSAI") return;
-      const TField* n = d.FindField("BDNUMDOCINI");
-      if (n && !n->IsNull() && n->AsInteger() == gNotaRecusada)
-        throw EDatabaseError("violation of FOREIGN KEY constraint \"FK_RECUSA\" on table \"OKA_EMP_TMOVSAI\"");
-    });
+    teste::RecusaSaidaSpedTeste(true);
   }
-  void TearDown() override {
-    TDAOFactory::SetFalhaSimuladaPost(nullptr);
-    gNotaRecusada = 0;
-  }
+  void TearDown() override { teste::RecusaSaidaSpedTeste(false); }
   // The stored exits of company 1: number, value, items, analytic rows.
   std::vector<std::string> Saidas() {
     return Linhas("SELECT S.BDNUMDOCINI, S.BDVALORNOTA, (SELECT COUNT(*) FROM OKA_EMP_TMOVSAIITENS I WHERE "
@@ -83,9 +72,9 @@ protected:
 };
 
 TEST_P(ImportacaoSpedRecusaBanco, TheRefusedDocumentIsLeftOutWholeAndTheOthersAreStored) {
-  gNotaRecusada = GetParam();
+  teste::gNotaRecusadaSpedTeste = GetParam();
   const std::vector<std::string> m = Importa();
-  gNotaRecusada = 0;
+  teste::gNotaRecusadaSpedTeste = 0;
   const std::vector<std::string> wParcial = Saidas();
   EXPECT_EQ(teste::ContaTextosSpedTeste(m, "Falha do banco de dados ao gravar o documento do C100"), GetParam() ? 1 : 0);
   EXPECT_EQ(teste::ContaTextosSpedTeste(m, "FK_RECUSA"), GetParam() ? 1 : 0);

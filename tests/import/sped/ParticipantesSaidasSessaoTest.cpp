@@ -1,0 +1,135 @@
+// The participant of the exits a SPED file stages: each exit, staged with its participant's document
+// only, is stored with the participant registered under that document (the lowest code when two
+// share it), whether the participant was already stored or is new in the file, and whatever the
+// order in which the file's notes name them. Runs of the command without a screen and attended runs,
+// into two companies, each twice: the first with a note the database refuses in the middle of the
+// exits' packet, the second stores it and finds the others stored. A cancelled note names no one.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+
+using namespace escrita;
+
+namespace ParticipantesSaidasSessaoTest_ {
+
+struct TParticipanteArquivo {
+  const char* FCodigoArquivo;
+  const char* FCNPJ;         // as the file writes it
+  const char* FCNPJMascara;  // as the registry keeps it
+};
+// F1 is stored as 45, F3 twice (46 and 47), F2 is new to the database.
+const TParticipanteArquivo cParticipantes[] = {{"F1", "11222333000181", "11.222.333/0001-81"},
+                                               {"F2", "55666777000181", "55.666.777/0001-81"},
+                                               {"F3", "22333444000181", "22.333.444/0001-81"}};
+constexpr int cNotas = 8;
+constexpr int cCancelada = 9;
+
+// The participant of note prNota: F1, F2, F3, F1, ... (consecutive notes never share one).
+const TParticipanteArquivo& ParticipanteNota(int prNota) { return cParticipantes[(prNota - 1) % 3]; }
+
+std::string Chave(int prNota) {
+  char w[64];
+  std::snprintf(w, sizeof w, "352403123456780001955500100%07d1000000001", prNota);
+  return w;
+}
+
+// March 2024 of the company of prCNPJ: cNotas outgoing NF-e of one item each, then a cancelled one.
+std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+  std::vector<std::string> a = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                "|0001|0|"};
+  for (const TParticipanteArquivo& p : cParticipantes)
+    a.push_back(std::string("|0150|") + p.FCodigoArquivo + "|PARTICIPANTE " + p.FCodigoArquivo + "|1058|" + p.FCNPJ +
+                "||111|3550308||RUA A|1||CENTRO|");
+  a.push_back("|0190|UN|UNIDADE|");
+  a.push_back("|0200|P1|PRODUTO UM|||UN|00|22030000||||18,00||");
+  a.push_back("|0990|" + std::to_string(a.size() + 1) + "|");
+  const size_t wInicioC = a.size();
+  a.push_back("|C001|0|");
+  for (int n = 1; n <= cNotas; ++n) {
+    const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
+    a.push_back(std::string("|C100|1|0|") + ParticipanteNota(n).FCodigoArquivo + "|55|00|1|" + std::to_string(n) + "|" +
+                Chave(n) + "|05032024|05032024|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
+    a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
+                "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
+    a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+  }
+  a.push_back("|C100|1|0||55|02|1|" + std::to_string(cCancelada) + "|" + Chave(cCancelada) + "|||||||||||||||||||||");
+  a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
+  a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+  return a;
+}
+
+class ParticipantesSaidasSessao : public teste::TExecucaoSpedTeste {
+protected:
+  ParticipantesSaidasSessao() : TExecucaoSpedTeste("sped-participantes-saidas") {}
+  void SetUp() override {
+    teste::EmpresasSpedTeste(Con(), true);
+    teste::FornecedorSpedTeste(Con());
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
+        "'22.333.444/0001-81', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
+        "'22.333.444/0001-81', 3550308)");
+    // Low codes of other documents, which a participant staged new by the run may be numbered with.
+    for (int c = 1; c <= 3; ++c)
+      SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (" + std::to_string(c) +
+          ", 'Outro documento', '77.888.999/000" + std::to_string(c) + "-00', 3550308)");
+    teste::NaturezasSpedTeste(Con(), {5102000});
+    teste::RecusaSaidaSpedTeste(true);
+  }
+  void TearDown() override { teste::RecusaSaidaSpedTeste(false); }
+
+  // The stored exits of a company: number, situation, the document and code of their participant.
+  std::vector<std::string> Saidas(int prEmpresa) {
+    return Linhas("SELECT S.BDNUMDOCINI, S.BDCODSITNF, T.BDCGCTER, S.BDCODTER FROM OKA_EMP_TMOVSAI S LEFT JOIN "
+                  "TTERCEIRO T ON T.BDCODTER = S.BDCODTER WHERE S.BDCODEMP = " + std::to_string(prEmpresa) +
+                  " ORDER BY S.BDNUMDOCINI");
+  }
+  // What Saidas should read: the notes of the file (but prFora), each with the participant its
+  // document names (F3: the lower of its two codes; F2: the one code the run registered for it).
+  std::vector<std::string> Esperadas(int prFora) {
+    const std::vector<std::string> wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'");
+    EXPECT_EQ(wNovo.size(), 1u) << ::testing::PrintToString(wNovo);
+    const std::string wCodNovo = wNovo.empty() ? std::string("?") : wNovo.front();
+    std::vector<std::string> w;
+    for (int n = 1; n <= cNotas; ++n) {
+      if (n == prFora) continue;
+      const TParticipanteArquivo& p = ParticipanteNota(n);
+      const std::string c = p.FCodigoArquivo == std::string("F1") ? "45" : p.FCodigoArquivo == std::string("F3") ? "46" : wCodNovo;
+      w.push_back(std::to_string(n) + "|0|" + p.FCNPJMascara + "|" + c);
+    }
+    w.push_back(std::to_string(cCancelada) + "|2|null|null");
+    return w;
+  }
+};
+
+TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsDocumentByEveryRunAndCompany) {
+  const struct {
+    TTipoExecucaoSped FTipo;
+    int FEmpresa;
+    const char* FCNPJ;
+  } cCasos[] = {{tsComando, 1, "12345678000195"}, {tsAssistida, 4, "98765432000198"}};
+  for (const auto& k : cCasos) {
+    const std::string wArquivo = Grava(Arquivo(k.FCNPJ));
+    for (const int wRecusada : {5, 0}) {
+      SCOPED_TRACE("company " + std::to_string(k.FEmpresa) + (wRecusada ? ", note refused" : ", second run"));
+      teste::gNotaRecusadaSpedTeste = wRecusada;
+      ExecutaSpedPorTipo(k.FTipo, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
+      teste::gNotaRecusadaSpedTeste = 0;
+      EXPECT_EQ(Saidas(k.FEmpresa), Esperadas(wRecusada)) << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
+                std::vector<std::string>{"1"});
+      EXPECT_EQ(teste::RestosSessaoTeste(Con()), std::vector<std::string>{});
+      ConfereLivros();
+    }
+  }
+  // The first company's exits are untouched by the second's runs.
+  EXPECT_EQ(Saidas(1), Esperadas(0));
+}
+
+}  // namespace ParticipantesSaidasSessaoTest_
