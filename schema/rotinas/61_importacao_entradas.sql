@@ -13,12 +13,23 @@ SET TERM ^ ;
 -- is also an old one) the rows go straight to their new keys, in one statement; with 2 (every key
 -- goes up, the new keys in the order of the old ones) likewise from the highest key down, and with 3
 -- (every key goes down, in order) from the lowest up, so that a key is left before another row takes
--- it. The table's name comes from the program or the registry; the session and company go as
--- parameters.
+-- it. That order is kept across the table a run of keys at a time: the map's keys alone are sorted
+-- (two integers a document), and each run of cLote consecutive old keys moves in one statement that
+-- orders only its own rows, so the engine never sorts the session's whole rows at once (a staged
+-- header or item is over a kilobyte, and a session of thousands of notes held them all in its sort).
+-- Every row of a run moves after the rows of the runs before it, in the same order as one statement
+-- over the table: each row ends under the same key. The table's name comes from the program or the
+-- registry; the session and company go as parameters.
 CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER,
   PDIRETO SMALLINT = 0)
 AS
   DECLARE VARIABLE wTem SMALLINT;
+  DECLARE VARIABLE wChave INTEGER;
+  DECLARE VARIABLE wDe INTEGER;
+  DECLARE VARIABLE wAte INTEGER;
+  DECLARE VARIABLE wQtd INTEGER = 0;
+  DECLARE VARIABLE cLote INTEGER = 64;
+  DECLARE VARIABLE wMove VARCHAR(1000);
 BEGIN
   -- A table without rows of the session and company has nothing to move (one look, instead of the
   -- moves' statements).
@@ -26,13 +37,36 @@ BEGIN
   EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PTABELA || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
     INTO :wTem;
   IF (COALESCE(wTem, 0) = 0) THEN EXIT;
-  IF (COALESCE(PDIRETO, 0) IN (1, 2, 3)) THEN
+  IF (COALESCE(PDIRETO, 0) = 1) THEN
   BEGIN
     EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
         || ' WHERE C.BDANTIGA = T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
-        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)'
-        || DECODE(PDIRETO, 2, ' ORDER BY T.BDCHAVE DESC', 3, ' ORDER BY T.BDCHAVE', ''))
+        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)')
       (PSESSAO, PCODEMP);
+    EXIT;
+  END
+  IF (PDIRETO IN (2, 3)) THEN
+  BEGIN
+    -- One text for every run (prepared once); the run's ends go as parameters, and the primary key
+    -- of every session table (session, company, key) finds its rows.
+    wMove = 'UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
+        || ' WHERE C.BDANTIGA = T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ? AND T.BDCHAVE BETWEEN ? AND ?'
+        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)'
+        || IIF(PDIRETO = 2, ' ORDER BY T.BDCHAVE DESC', ' ORDER BY T.BDCHAVE');
+    FOR SELECT BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA ORDER BY IIF(:PDIRETO = 2, -BDANTIGA, BDANTIGA) INTO :wChave
+    DO
+    BEGIN
+      IF (wQtd = 0) THEN wDe = wChave;
+      wAte = wChave;
+      wQtd = wQtd + 1;
+      IF (wQtd = cLote) THEN
+      BEGIN
+        EXECUTE STATEMENT (wMove) (PSESSAO, PCODEMP, MINVALUE(wDe, wAte), MAXVALUE(wDe, wAte));
+        wQtd = 0;
+      END
+    END
+    IF (wQtd > 0) THEN
+      EXECUTE STATEMENT (wMove) (PSESSAO, PCODEMP, MINVALUE(wDe, wAte), MAXVALUE(wDe, wAte));
     EXIT;
   END
   EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = -T.BDCHAVE WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'

@@ -1,5 +1,7 @@
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 
+#include <algorithm>
+
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -57,9 +59,8 @@ void TImportacaoItemLancamentoServico::InicializaVariaveis() {
   FCSTPIS_Lay = FCSTCOFINS_Lay = FIND_ORIG_CRED_Lay = FCodNatRec_Lay = FNat_BC_Cred_Lay = -1;
 }
 
-std::string TImportacaoItemLancamentoServico::ChaveLinha() const {
-  return std::to_string(GetCodEmpLay()) + ";" + std::to_string(GetChaveLay()) + ";" + std::to_string(GetCodNatLay()) +
-         ";" + std::to_string(FCODATVM);
+TImportacaoItemLancamentoServico::TChaveLinha TImportacaoItemLancamentoServico::ChaveLinha() const {
+  return {GetCodEmpLay(), GetChaveLay(), GetCodNatLay(), FCODATVM};
 }
 
 Currency TImportacaoItemLancamentoServico::Moeda(const char* prCampo) {
@@ -86,7 +87,7 @@ bool TImportacaoItemLancamentoServico::ExisteRegistro() {
            (FCODATVM < 1 || TDAOFactory::CampoInteiro(I, "BDCODATVM") == FCODATVM);
   };
   if (!I->IsEmpty() && wDaLinha()) return true;
-  if (!FListaChave.empty() && !FListaChave.contains(ChaveLinha())) return false;
+  if (!FListaChave.empty() && !std::binary_search(FListaChave.begin(), FListaChave.end(), ChaveLinha())) return false;
   std::vector<Variant> wChave{Variant(GetCodEmpLay()), Variant(GetChaveLay()), Variant(GetCodNatLay())};
   std::string wCampos = "BDCODEMP;BDCHAVE;BDCODNATORIGINAL";
   if (FCODATVM >= 1) {
@@ -201,7 +202,13 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   InsertKey();
   // 19, 20, 23, 24
   if (FInconsistencias && wCab) MensagensFolha();
-  FListaChave.insert(ChaveLinha());
+  // The run writes its lines mostly in key order: at the end, else in its place.
+  if (const TChaveLinha k = ChaveLinha(); FListaChave.empty() || FListaChave.back() < k) {
+    FListaChave.push_back(k);
+  } else if (const auto it = std::lower_bound(FListaChave.begin(), FListaChave.end(), k);
+             it == FListaChave.end() || *it != k) {
+    FListaChave.insert(it, k);
+  }
   if (FImportarA170) SetDadosA170();
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
   if (wNat > 0) I->AddContaCFOP(wNat);

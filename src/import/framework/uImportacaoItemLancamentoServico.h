@@ -6,9 +6,11 @@
 // code (uImportacaoItemLancamentoServicoAtividade.cpp), the service nature of the city by reference,
 // cancelled notes zeroed, the payroll messages and the automatic cost-centre plan.
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "platform/kvt/dao/NF_SERV.h"
@@ -205,7 +207,9 @@ private:
   void PosicionaCabecalhoLinha();
   void LiberaObjetosA170();
 
-  std::string ChaveLinha() const;
+  // A line written in this import: company, header key, original nature, activity.
+  using TChaveLinha = std::array<int, 4>;
+  TChaveLinha ChaveLinha() const;
   Currency Moeda(const char* prCampo);
   void Soma(const char* prCampo, Currency prValor);
   void Poe(const char* prCampo, Currency prValor);
@@ -220,7 +224,9 @@ private:
   Currency FIBSBase = Currency(-1), FIBSAliqMun = Currency(-1), FIBSAliqUF = Currency(-1), FIBSValor = Currency(-1),
            FIBSNAOTRIB = Currency(-1), FCBSBase = Currency(-1), FCBSAliq = Currency(-1), FCBSValor = Currency(-1),
            FCBSNAOTRIB = Currency(-1);
-  std::set<std::string> FListaChave;  // the lines written in this import
+  // The lines written in this import, sorted (16 bytes a line, instead of a text and a tree node:
+  // a run of thousands of notes keeps one per service line).
+  std::vector<TChaveLinha> FListaChave;
 
   std::string FCODMUNATVMLay = "#", FIDCNAELay = "#", FCODNATOPSERLay = "#";
   int FREFLANATVM = -1, FTipoISS = -1;

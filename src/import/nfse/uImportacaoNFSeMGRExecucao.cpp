@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -58,14 +59,29 @@ std::vector<std::string> PrimeirasLinhas(const std::string& prNome, size_t prQtd
 }
 
 // Puts the list back as it was handed, however the run ends.
+// The run's list as it came, put back when the run ends (the run appends the files of the file
+// edit and takes out the JSON documents). A whole copy is kept only when the run will take files
+// out; otherwise the list comes back by dropping what was appended, so a run of thousands of files
+// keeps no second list of their names.
 class TRestauraLista {
 public:
-  explicit TRestauraLista(TListaArquivosNFSe& prLista) : FLista(prLista), FCopia(prLista) {}
-  ~TRestauraLista() { FLista = FCopia; }
+  explicit TRestauraLista(TListaArquivosNFSe& prLista) : FLista(prLista), FTamanho(prLista.size()) {
+    if (std::any_of(prLista.begin(), prLista.end(), [](const TArquivoNFSe& a) { return Extensao(a.FTexto) == ".JSON"; }))
+      FCopia = std::make_unique<TListaArquivosNFSe>(prLista);
+  }
+  ~TRestauraLista() {
+    if (FCopia)
+      FLista = std::move(*FCopia);
+    else if (FLista.size() > FTamanho)
+      FLista.resize(FTamanho);
+  }
+  TRestauraLista(const TRestauraLista&) = delete;
+  TRestauraLista& operator=(const TRestauraLista&) = delete;
 
 private:
   TListaArquivosNFSe& FLista;
-  TListaArquivosNFSe FCopia;
+  size_t FTamanho;
+  std::unique_ptr<TListaArquivosNFSe> FCopia;
 };
 
 }  // namespace uImportacaoNFSeMGRExecucao_

@@ -270,6 +270,27 @@ TEST_F(ChavesSessaoSaidas, ProvisionalKeysOverlappingTheBlockMoveUpOrDownInOnePa
   Confere();
 }
 
+// The same with many more exits than the keys the confirm moves in one statement: the moves go a
+// run of keys at a time, and every run must leave its keys before the next one takes them, up
+// (company 1, the block one key above) and down (company 2, two keys below).
+TEST_F(ChavesSessaoSaidas, ManyProvisionalKeysOverlappingTheBlockMoveARunOfKeysAtATime) {
+  constexpr int cSaidas = 150;
+  std::vector<TSaidaImportada> wArquivo;
+  for (int i = 0; i < cSaidas; ++i)
+    wArquivo.push_back({700 + i, Variant(), std::to_string(i + 1), {double(10 + i), double(i % 3 + 1)}});
+  Importa(1, wArquivo, true, 701);
+  Importa(2, wArquivo, true, 698);
+  for (const auto& [wEmp, wPrimeira] : {std::pair{1, 701}, std::pair{2, 698}}) {
+    std::string w;
+    for (int i = 0; i < cSaidas; ++i)
+      w += (i ? " | " : "") + std::to_string(wPrimeira + i) + " nº" + std::to_string(i + 1) + ": 1:" +
+           std::to_string(10 + i) + "/" + std::to_string(10 + i) + " 2:" + std::to_string(i % 3 + 1) + "/" +
+           std::to_string(i % 3 + 1) + " lanç " + std::to_string(10 + i + i % 3 + 1);
+    EXPECT_EQ(Saidas(wEmp), w) << "empresa " << wEmp;
+  }
+  Confere();
+}
+
 // A company with accounting on: the exit saved on the screen, and the same exit imported in bulk and
 // confirmed by the importer's review (which checks the session, then keys it): as a new exit, and
 // twice again replacing the exit saved on the screen. The same postings, in the same transactions,

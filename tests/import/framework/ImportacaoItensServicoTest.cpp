@@ -205,6 +205,30 @@ TEST_F(ImportacaoItensServico, AnExistingCTeHeaderWritesNothingAnotherTypeIsWrit
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS"), (std::vector<std::string>{"1"}));
 }
 
+// A note whose lines come back to a nature and activity after another one (A, B, A): the third line
+// adds to the first, however many lines the run wrote before; the notes of company 2 are written
+// before company 1's. Each run stores two lines a note, with the sums.
+TEST_F(ImportacaoItensServico, ALineBackToANatureAndActivityAddsToItsLineInEveryRun) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int e : {2, 1})
+      for (int n : {10, 11}) {
+        const int k = Nota(e, n);
+        Linha(e, k, 1933000, 7, "60");
+        Linha(e, k, 1933000, 8, "30");
+        Linha(e, k, 1933000, 7, "40");
+      }
+    Confirma();
+  }
+  std::vector<std::string> wEsperado;
+  for (int e : {1, 2})
+    for (int r = 0; r < 2 * 2; ++r)
+      for (const char* l : {"1933000|7|100,00", "1933000|8|30,00"}) wEsperado.push_back(std::to_string(e) + "|" + l);
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODNAT, BDCODATVM, BDVLRCONTAB from OKA_EMP_TMOVSERITENS "
+                   "order by BDCODEMP, BDCHAVE, BDORDEM"),
+            wEsperado);
+}
+
 // The city's activities as importers meet them: codes with and without punctuation, leading zeros,
 // the versions of one code by reference, the CNAE alone, another city's registry.
 // The participant of a note is found by the document the file gives as of the note's reference:
