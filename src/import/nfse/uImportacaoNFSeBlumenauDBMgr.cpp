@@ -24,6 +24,11 @@ std::string DataXMLBlumenau(const std::string& prTexto) {
   return t.substr(6, 4) + t.substr(3, 2) + t.substr(0, 2);
 }
 
+// The layout's positions count characters, in a file of either encoding.
+std::string Posicoes(const std::string& prLinha, int prIni, int prFim) {
+  return leiaute_texto::CampoPosicional(prLinha, prIni, prFim);
+}
+
 }  // namespace uImportacaoNFSeBlumenauDBMgr_
 
 using namespace uImportacaoNFSeBlumenauDBMgr_;
@@ -104,8 +109,8 @@ void TImportacaoNFSeBlumenauDBMgr::ValidaArquivo(const std::string& prArquivo) {
   }
   std::string wP, wT;
   if (!Trim(wLinha1).empty()) {
-    wP = leiaute_texto::DocumentoIndicador(GetCampoTXT(wLinha1, 83, 83), GetCampoTXT(wLinha1, 84, 97));
-    wT = leiaute_texto::DocumentoIndicador(GetCampoTXT(wLinha1, 705, 705), GetCampoTXT(wLinha1, 706, 719));
+    wP = leiaute_texto::DocumentoIndicador(Posicoes(wLinha1, 83, 83), Posicoes(wLinha1, 84, 97));
+    wT = leiaute_texto::DocumentoIndicador(Posicoes(wLinha1, 705, 705), Posicoes(wLinha1, 706, 719));
   } else {
     FArqXML = true;
     const bool c = FTipoImportacaoAutomatica == tiaPulvo;
@@ -138,7 +143,7 @@ void TImportacaoNFSeBlumenauDBMgr::GetDadosTXT() {
   for (int i = wInicio; i < n; ++i) {
     if (FStatusProgresso && n > 0) FStatusProgresso->setSecondaryStatusProgress(i * 100 / n);
     const std::string l = FSLArquivo[i - wInicio];
-    if (!FArqXML && StrToIntDef(Trim(GetCampoTXT(l, 1, 1)), -1) != 2) continue;
+    if (!FArqXML && StrToIntDef(Trim(Posicoes(l, 1, 1)), -1) != 2) continue;
     std::string D;
     if (FArqXML) {
       const int wItem = ItemDtEmissao();
@@ -154,9 +159,9 @@ void TImportacaoNFSeBlumenauDBMgr::GetDadosTXT() {
       if (D.empty()) D = Trim(GetValorStrXML(l, {wItem == 1 ? "DataEmissaoNFe" : "DataEmissaoRPS"}, wCaptura));
       D = DataXMLBlumenau(D);
     } else {
-      D = FDataEmissao == tdeRPS ? GetCampoTXT(l, 60, 67) : GetCampoTXT(l, 17, 24);
+      D = FDataEmissao == tdeRPS ? Posicoes(l, 60, 67) : Posicoes(l, 17, 24);
     }
-    if (FDataVazia && D == "00000000") D = GetCampoTXT(l, 17, 24);
+    if (FDataVazia && D == "00000000") D = Posicoes(l, 17, 24);
     VerificaDataValida(D);
     if (!FRegistroOK) continue;
     if (FArqXML)
@@ -263,8 +268,8 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
 
 void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const std::string& prData) {
   TClientDataSet& d = *FCdsFieldsImp;
-  auto T = [&l](int a, int b) { return Trim(GetCampoTXT(l, a, b)); };
-  auto V = [&l](int a, int b) { return leiaute_texto::ValorCentesimos(GetCampoTXT(l, a, b)); };
+  auto T = [&l](int a, int b) { return Trim(Posicoes(l, a, b)); };
+  auto V = [&l](int a, int b) { return leiaute_texto::ValorCentesimos(Posicoes(l, a, b)); };
   d.Append();
   d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD(prData)));
   d.SetValue("bdSERIE", Variant(T(40, 44)));
@@ -276,7 +281,7 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const 
   d.SetValue("bdIEP", Variant(std::string()));
   d.SetValue("bdIMP", Variant(T(68, 82)));
   d.SetValue("bdTIPOCGCP", Variant(leiaute_texto::Inteiro(T(83, 83))));
-  d.SetValue("bdCGCP", Variant(leiaute_texto::DocumentoIndicador(T(83, 83), GetCampoTXT(l, 84, 97))));
+  d.SetValue("bdCGCP", Variant(leiaute_texto::DocumentoIndicador(T(83, 83), Posicoes(l, 84, 97))));
   d.SetValue("bdRAZAOSOCIALP", Variant(T(98, 212)));
   leiaute_texto::Endereco(d, T(213, 215) + " " + T(216, 315), 'P');
   d.SetValue("bdNUMEROP", Variant(T(316, 325)));
@@ -309,7 +314,7 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const 
   const std::string wIndT = T(705, 705);
   d.SetValue("bdTIPOCGCT", Variant(leiaute_texto::Inteiro(wIndT)));
   if (wIndT != "3") {
-    d.SetValue("bdCGCT", Variant(leiaute_texto::DocumentoIndicador(wIndT, GetCampoTXT(l, 706, 719))));
+    d.SetValue("bdCGCT", Variant(leiaute_texto::DocumentoIndicador(wIndT, Posicoes(l, 706, 719))));
     d.SetValue("bdRAZAOSOCIALT", Variant(T(750, 864)));
     leiaute_texto::Endereco(d, T(865, 867) + " " + T(868, 967), 'T');
     d.SetValue("bdNUMEROT", Variant(T(968, 977)));

@@ -284,6 +284,10 @@ public:
   void SetParticipanteCompartilhado(const std::string& prDocumento, int prIndice, TListaPessoasNFSe& prPessoas);
   // The other party of the import record's row as a participant (layout road).
   void SetParticipante(const std::string& prDocumento);
+  // Whether the document of a row's other party names a participant the layout road registers or
+  // finds (a valid CNPJ or CPF, or a CPF in a CNPJ's field after three fillers): prDigitos takes its
+  // digits. Any other text (blank, zeros) names no one.
+  static bool DocumentoDoParticipante(const std::string& prDocumento, std::string& prDigitos);
   // The participant registered with that document (or, without one, that name): its code in
   // wCodTer (cached for the run); true when one exists.
   bool IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome);

@@ -617,6 +617,20 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
   wGrava(wNome, wUF);
 }
 
+bool TImportacaoNFSeMGR::DocumentoDoParticipante(const std::string& prDocumento, std::string& prDigitos) {
+  const std::string n = SoNumeros(Trim(prDocumento));
+  if (CNPJValido(n) || CPFValido(n)) {
+    prDigitos = n;
+    return true;
+  }
+  const std::string t = Trim(prDocumento);
+  if (t.size() == 14 && std::all_of(t.begin(), t.begin() + 3, Enchimento) && CPFValido(SoNumeros(t.substr(3)))) {
+    prDigitos = SoNumeros(t.substr(3));
+    return true;
+  }
+  return false;
+}
+
 void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   wCodTer = wAltCodTer = wCodCidTer = 0;
   wNomeTer.clear();
@@ -634,14 +648,8 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
     return v.IsNull() ? std::string() : v.AsString();
   };
   std::string wDoc = prDocumento;
-  const std::string n = SoNumeros(Trim(prDocumento));
-  bool wValido = CNPJValido(n) || CPFValido(n);
-  if (wValido) wDoc = n;
+  bool wValido = DocumentoDoParticipante(prDocumento, wDoc);
   const std::string t = Trim(prDocumento);
-  if (!wValido && t.size() == 14 && std::all_of(t.begin(), t.begin() + 3, Enchimento) && CPFValido(SoNumeros(t.substr(3)))) {
-    wValido = true;
-    wDoc = SoNumeros(t.substr(3));
-  }
   FCNPJCPF_OK = wValido;
   if (!wValido && t.empty() && MaiusculasNFSe(T("bdUF")) == "EX") {
     wValido = true;

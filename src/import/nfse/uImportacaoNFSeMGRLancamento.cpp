@@ -946,9 +946,21 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
       return ConsultaDaCorrida(FDAOLancServ->Conexao(), s, v);
     };
     int wChaveGravada = 0;
+    // The participant is chosen after this look, by the document as the participant is registered
+    // with it (a CPF written in a CNPJ's field after three zeros is that CPF). A document that names
+    // no one (blank, zeros: a consumer not identified) leaves the note to the screen's participant,
+    // or, without one, to no participant at all: such a note was stored without participant, and is
+    // found among those.
+    std::string wDigitos;
+    const bool wDocumento = DocumentoDoParticipante(wDoc, wDigitos);
+    const bool wTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0;
+    const bool wExterior = Trim(wDoc).empty() && UpperCase(Trim(Texto(wTipoLanReg == 2 ? "bdUFP" : "bdUFT"))) == "EX";
+    const bool wSemParticipante = !wTela && !wExterior && !wDocumento;
     const int wSitGravada = SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
-                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc, 0,
-                                                &wChaveGravada, false, FTerceiroTela ? FTerceiroTela->GetCodigo() : 0);
+                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao,
+                                                wDocumento ? wDigitos : wDoc, 0,
+                                                &wChaveGravada, false, wTela ? FTerceiroTela->GetCodigo() : 0,
+                                                wSemParticipante);
     if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
         !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
       FChaveUltimoLanc = 0;

@@ -4,6 +4,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -24,6 +25,18 @@ std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bo
 
 std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice) {
   return prIndice < prCampos.size() ? prCampos[prIndice] : std::string();
+}
+
+std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim) {
+  if (prIni < 1 || prFim < prIni) return {};
+  // A line of bytes that are not UTF-8 (a Windows-1252 file) has one byte per character.
+  if (!IsValidUtf8(prLinha)) {
+    if (static_cast<size_t>(prIni) > prLinha.size()) return {};
+    return prLinha.substr(static_cast<size_t>(prIni - 1), static_cast<size_t>(prFim - prIni + 1));
+  }
+  const size_t a = Utf8Offset(prLinha, prIni - 1);
+  if (a >= prLinha.size()) return {};
+  return prLinha.substr(a, Utf8Offset(prLinha, prFim) - a);
 }
 
 Currency ValorCentesimos(const std::string& prTexto) {

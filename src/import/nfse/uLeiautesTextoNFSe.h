@@ -22,6 +22,10 @@ namespace leiaute_texto {
 std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bool prApara = true);
 // Field prIndice (from 0) of the list, empty past its end.
 std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice);
+// The characters prIni to prFim (from 1, both included) of a fixed-width line, empty past its
+// end. Positions count characters: a file written in UTF-8 holds an accented letter in more than
+// one byte, and a field after it starts that much further in the bytes.
+std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim);
 // A run of digits with two implied decimals ("000000012345" -> 123.45); blanks and an empty text
 // give 0; any other sign raises EConvertError.
 Currency ValorCentesimos(const std::string& prTexto);
