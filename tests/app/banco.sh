@@ -71,7 +71,10 @@ roda --version; [ $rc -eq 0 ] || falha "--version"
 # --- a creation killed halfway leaves nothing, not even the folders it made ---------------------
 for sinal in KILL INT; do
   alvo="$dir/interrompido-$sinal/a/b/empresa.fdb"
-  "$escrita" banco criar --banco "$alvo" >/dev/null 2>&1 &
+  # The process killed here keeps the engine's shared state (its lock folder) to itself: a kill that
+  # lands inside one of the engine's shared sections leaves it held, and every later open on the
+  # machine would wait on it forever.
+  FIREBIRD_LOCK="$dir/trava-$sinal" "$escrita" banco criar --banco "$alvo" >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 1 500); do
     compgen -G "$dir/interrompido-$sinal/a/b/.empresa.fdb.criando-*" >/dev/null && break
