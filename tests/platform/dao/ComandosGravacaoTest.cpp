@@ -71,8 +71,8 @@ protected:
 }  // namespace
 
 // An object outlives the connection, the opening or the database it first wrote through: its next
-// row goes through the connection it uses now, into that database, and nothing more reaches the
-// first one.
+// rows go through the connection it uses now, into that database, and nothing more reaches the
+// first one; staged too (a staged row lives in the connection that staged it).
 TEST_F(ComandosGravacaoTest, RowsWrittenAfterTheConnectionChangesGoThroughTheConnectionInUse) {
   struct TCaso {
     const char* Nome;
@@ -102,25 +102,44 @@ TEST_F(ComandosGravacaoTest, RowsWrittenAfterTheConnectionChangesGoThroughTheCon
        },
        false},
   };
+  const std::vector<std::string> cSegundo = {"2|B|-|-|-", "3|C|-|-|-", "4|D|-|-|-"};
+  for (bool wEncenada : {false, true})
   for (const auto& c : cCasos) {
-    SCOPED_TRACE(c.Nome);
+    SCOPED_TRACE(std::string(c.Nome) + (wEncenada ? ", staged" : ""));
     FBanco.Conexao().ExecSQL("DELETE FROM OKA_EMP_TMOVSAI");
     std::unique_ptr<teste::TBancoTeste> wOutro;
     std::unique_ptr<TConexaoBanco> wSegunda;
     {
-      std::unique_ptr<TDAOFactory> d(
-          TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0, tpMemory, ""));
+      std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida",
+                                                         "OKA_EMP_TMOVSAI", 0, wEncenada ? tpIntegracao : tpMemory, ""));
+      if (wEncenada) {
+        d->ConfiguraHugeFileForTpIntegracao(5000);
+        d->SetSessaoImp(d->GetSessaoHugeFile());
+      }
+      const std::string wTabela = Tabela(d.get());
       Saida(d.get(), 1, "A");
       d->CommitRetanning();
       TConexaoBanco& wCon = c.Muda(d.get(), wOutro, wSegunda);
       Saida(d.get(), 2, "B");
+      Saida(d.get(), 3, "C");
+      Saida(d.get(), 4, "D");
       EXPECT_NO_THROW(d->CommitRetanning());
       EXPECT_EQ(d->GetQtdPendentes(), 0);
-      if (c.OutroBanco) {
-        EXPECT_EQ(Linhas(wCon, "OKA_EMP_TMOVSAI"), (std::vector<std::string>{"2|B|-|-|-"}));
-        EXPECT_EQ(Linhas(FBanco.Conexao(), "OKA_EMP_TMOVSAI"), (std::vector<std::string>{"1|A|-|-|-"}));
+      if (wEncenada) {
+        EXPECT_EQ(Linhas(wCon, wTabela), cSegundo);
+        // The connection first used keeps its own staged row, when it still is that connection.
+        if (&wCon != &FBanco.Conexao()) {
+          EXPECT_EQ(Linhas(FBanco.Conexao(), wTabela), (std::vector<std::string>{"1|A|-|-|-"}));
+        }
+        wCon.ExecSQL("DELETE FROM " + wTabela);
+        FBanco.Conexao().ExecSQL("DELETE FROM " + wTabela);
+      } else if (c.OutroBanco) {
+        EXPECT_EQ(Linhas(wCon, wTabela), cSegundo);
+        EXPECT_EQ(Linhas(FBanco.Conexao(), wTabela), (std::vector<std::string>{"1|A|-|-|-"}));
       } else {
-        EXPECT_EQ(Linhas(wCon, "OKA_EMP_TMOVSAI"), (std::vector<std::string>{"1|A|-|-|-", "2|B|-|-|-"}));
+        std::vector<std::string> wTodas = {"1|A|-|-|-"};
+        wTodas.insert(wTodas.end(), cSegundo.begin(), cSegundo.end());
+        EXPECT_EQ(Linhas(wCon, wTabela), wTodas);
       }
       ConfereBanco(wCon);
     }
@@ -133,42 +152,67 @@ TEST_F(ComandosGravacaoTest, RowsWrittenAfterTheConnectionChangesGoThroughTheCon
 
 // The table's structure changing between two packets of an object that stays alive: the change is
 // not refused for the statements the object keeps (a kept statement holds its table), and the rows
-// of the second packet are stored whole under the new structure.
+// of the second packet are stored whole under the new structure; staged too (the session table
+// changed with its table).
 TEST_F(ComandosGravacaoTest, ATableChangedBetweenTwoPacketsTakesTheSecondPacketWhole) {
   TConexaoBanco& wCon = FBanco.Conexao();
-  const std::string cCria = "CREATE TABLE ZZ_SAIDAS_COMANDOS (BDCODEMP INTEGER NOT NULL, BDCHAVE INTEGER NOT NULL, "
-                            "BDSERIE VARCHAR(5), PRIMARY KEY (BDCODEMP, BDCHAVE))";
+  // {C} the kind of table, {T} its name, {S} the session's columns, {K} the session in the key,
+  // {F} how long its rows stay.
+  const std::string cCria = "CREATE {C} {T} (BDCODEMP INTEGER NOT NULL, BDCHAVE INTEGER NOT NULL, "
+                            "BDSERIE VARCHAR(5){S}, PRIMARY KEY ({K}BDCODEMP, BDCHAVE)){F}";
   struct TCaso {
     const char* Nome;
     std::vector<std::string> Mudanca;
   };
   const std::vector<TCaso> cCasos = {
-      {"a column added", {"ALTER TABLE ZZ_SAIDAS_COMANDOS ADD BDNOVA INTEGER"}},
+      {"a column added", {"ALTER TABLE {T} ADD BDNOVA INTEGER"}},
       {"the table dropped and created again, its columns in another order",
-       {"DROP TABLE ZZ_SAIDAS_COMANDOS",
-        "CREATE TABLE ZZ_SAIDAS_COMANDOS (BDSERIE VARCHAR(5), BDCHAVE INTEGER NOT NULL, BDCODEMP INTEGER NOT NULL, "
-        "PRIMARY KEY (BDCODEMP, BDCHAVE))"}},
+       {"DROP TABLE {T}", "CREATE {C} {T} (BDSERIE VARCHAR(5), BDCHAVE INTEGER NOT NULL{S}, BDCODEMP INTEGER NOT NULL, "
+                          "PRIMARY KEY ({K}BDCODEMP, BDCHAVE)){F}"}},
   };
+  auto wTexto = [](std::string prSQL, bool prSessao) {
+    const std::vector<std::pair<std::string, std::string>> wTrocas = {
+        {"{C}", prSessao ? "GLOBAL TEMPORARY TABLE" : "TABLE"},
+        {"{T}", prSessao ? "TMP_ZZ_SAIDAS_COMANDOS_TEMP" : "ZZ_SAIDAS_COMANDOS"},
+        {"{S}", prSessao ? ", BDSESSAO INTEGER NOT NULL, BDEDITCHAVE INTEGER, BDALTERCHAVE INTEGER, BDINCONSISTENTE INTEGER" : ""},
+        {"{K}", prSessao ? "BDSESSAO, " : ""},
+        {"{F}", prSessao ? " ON COMMIT PRESERVE ROWS" : ""}};
+    for (const auto& [de, para] : wTrocas)
+      for (size_t p = prSQL.find(de); p != std::string::npos; p = prSQL.find(de)) prSQL.replace(p, de.size(), para);
+    return prSQL;
+  };
+  for (bool wEncenada : {false, true})
   for (const auto& c : cCasos) {
-    SCOPED_TRACE(c.Nome);
-    wCon.ExecSQL(cCria);
+    SCOPED_TRACE(std::string(c.Nome) + (wEncenada ? ", staged" : ""));
+    wCon.ExecSQL(wTexto(cCria, false));
+    if (wEncenada) wCon.ExecSQL(wTexto(cCria, true));
     {
-      std::unique_ptr<TDAOFactory> d(
-          TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbSaidasComandos", "ZZ_SAIDAS_COMANDOS", 0, tpMemory, ""));
+      std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbSaidasComandos",
+                                                         "ZZ_SAIDAS_COMANDOS", 0, wEncenada ? tpIntegracao : tpMemory, ""));
+      if (wEncenada) {
+        d->ConfiguraHugeFileForTpIntegracao(5000);
+        d->SetSessaoImp(d->GetSessaoHugeFile());
+      }
       Saida(d.get(), 1, "A");
       d->CommitRetanning();
-      for (const auto& wSQL : c.Mudanca) EXPECT_NO_THROW(wCon.ExecSQL(wSQL)) << wSQL;
+      for (const auto& wSQL : c.Mudanca) {
+        EXPECT_NO_THROW(wCon.ExecSQL(wTexto(wSQL, false))) << wSQL;
+        if (wEncenada) {
+          EXPECT_NO_THROW(wCon.ExecSQL(wTexto(wSQL, true))) << wSQL;
+        }
+      }
       Saida(d.get(), 2, "B");
       Saida(d.get(), 3, "C");
       EXPECT_NO_THROW(d->CommitRetanning());
-      auto wLinhas = wCon.ConsultaSQL("SELECT BDCODEMP, BDCHAVE, BDSERIE FROM ZZ_SAIDAS_COMANDOS ORDER BY BDCHAVE");
-      std::vector<std::string> wTexto;
-      for (const auto& l : wLinhas) wTexto.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString());
+      auto wLinhas = wCon.ConsultaSQL(wTexto("SELECT BDCODEMP, BDCHAVE, BDSERIE FROM {T} ORDER BY BDCHAVE", wEncenada));
+      std::vector<std::string> wLidas;
+      for (const auto& l : wLinhas) wLidas.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString());
       // A table created again starts empty.
       const std::vector<std::string> wEsperado =
           c.Mudanca.size() > 1 ? std::vector<std::string>{"1|2|B", "1|3|C"} : std::vector<std::string>{"1|1|A", "1|2|B", "1|3|C"};
-      EXPECT_EQ(wTexto, wEsperado);
+      EXPECT_EQ(wLidas, wEsperado);
     }
+    if (wEncenada) wCon.ExecSQL("DROP TABLE TMP_ZZ_SAIDAS_COMANDOS_TEMP");
     wCon.ExecSQL("DROP TABLE ZZ_SAIDAS_COMANDOS");
   }
   ConfereBanco(wCon);
@@ -215,9 +259,33 @@ TEST_F(ComandosGravacaoTest, EachRowOfAPacketIsStoredWithExactlyTheColumnsItGive
       {4, "D", nullptr, "78", 45001},
       {5, "", "1234567.8912", nullptr, 45002},
       {6, "F", "0.01", "", 0},
+      // Runs of rows with the same columns (one kept insert for each run): quotes and accents, the
+      // fourth decimal place, dates, empty texts.
+      {7, "D'Ár", "0.0001", "O'Hara \"çã\"", 45003},
+      {8, "'", "99999999999.9999", "'';--", 45004},
+      {9, "ção", "-0.0050", "", 1},
+      {10, "", "3.1416", "Ü", 73050},
+      {11, "ÁÉÍÓÚ", "0", "x", 45005},
+      {12, "K", nullptr, nullptr, 0},
+      {13, "L", nullptr, nullptr, 0},
+      {14, "M", nullptr, nullptr, 0},
+      {15, nullptr, nullptr, "n", 0},
   };
-  const std::vector<std::string> cEsperado = {"1|A|-|-|-",           "2|B|10,0001|15/03/2023|77", "3|-|0,01|-|",
-                                              "4|D|-|16/03/2023|78", "5||1234567,8912|17/03/2023|-", "6|F|0,01|-|"};
+  const std::vector<std::string> cEsperado = {"1|A|-|-|-",
+                                              "2|B|10,0001|15/03/2023|77",
+                                              "3|-|0,01|-|",
+                                              "4|D|-|16/03/2023|78",
+                                              "5||1234567,8912|17/03/2023|-",
+                                              "6|F|0,01|-|",
+                                              "7|D'Ár|0,0001|18/03/2023|O'Hara \"çã\"",
+                                              "8|'|99999999999,9999|19/03/2023|'';--",
+                                              "9|ção|-0,005|31/12/1899|",
+                                              "10||3,1416|31/12/2099|Ü",
+                                              "11|ÁÉÍÓÚ|0|20/03/2023|x",
+                                              "12|K|-|-|-",
+                                              "13|L|-|-|-",
+                                              "14|M|-|-|-",
+                                              "15|-|-|-|n"};
   for (bool wEncenada : {false, true}) {
     SCOPED_TRACE(wEncenada ? "staged" : "straight to the table");
     TDAOFactory* d = Saidas(wEncenada);
@@ -235,4 +303,65 @@ TEST_F(ComandosGravacaoTest, EachRowOfAPacketIsStoredWithExactlyTheColumnsItGive
     EXPECT_EQ(Linhas(FBanco.Conexao(), Tabela(d)), cEsperado);
     ConfereBanco(FBanco.Conexao());
   }
+}
+
+// A staged packet whose third row cannot be stored, the rows around it of the same columns: the
+// error is the one that row's insert gives by itself, the packet leaves nothing of itself, every
+// row is pending again, with or without the caller's transaction, and once the row is mended the
+// packet is stored whole, each row once, through the statements it already used.
+TEST_F(ComandosGravacaoTest, AStagedRowThatFailsIsReportedByItsOwnInsertAndItsPacketIsPendingAgainWhole) {
+  struct TCaso {
+    const char* Nome;
+    std::vector<int> Chaves;
+    std::string SerieDoTerceiro;
+    std::vector<std::string> NaMensagem;  // each found in the error's text
+    int ChaveCorrigida;                   // the third row's key once mended
+  };
+  const std::vector<TCaso> cCasos = {
+      {"a key given twice", {1, 2, 2, 4, 5, 6}, "S", {"PRIMARY", "TMP_OKA_EMP_TMOVSAI_TEMP", "2"}, 3},
+      {"a trigger's exception", {1, 2, 3, 4, 5, 6}, "X", {"ZZ_SERIE_RECUSADA", "Série recusada", "ZZ_RECUSA_SERIE"}, 3},
+  };
+  TConexaoBanco& wCon = FBanco.Conexao();
+  wCon.ExecSQL("CREATE EXCEPTION ZZ_SERIE_RECUSADA 'Série recusada'");
+  wCon.ExecSQL("CREATE TRIGGER ZZ_RECUSA_SERIE FOR TMP_OKA_EMP_TMOVSAI_TEMP BEFORE INSERT AS BEGIN "
+               "IF (NEW.BDSERIE = 'X') THEN EXCEPTION ZZ_SERIE_RECUSADA; END");
+  for (const auto& c : cCasos) {
+    for (bool wTransacaoDoChamador : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nome) + (wTransacaoDoChamador ? ", in the caller's transaction" : ""));
+      TDAOFactory* d = Saidas(true);
+      for (size_t k = 0; k < c.Chaves.size(); ++k) Saida(d, c.Chaves[k], k == 2 ? c.SerieDoTerceiro : "S");
+      std::string wMensagem;
+      if (wTransacaoDoChamador) wCon.StartTransaction();
+      try {
+        d->CommitRetanning();
+      } catch (const EDatabaseError& e) {
+        wMensagem = e.what();
+      }
+      if (wTransacaoDoChamador) wCon.Rollback();
+      for (const auto& t : c.NaMensagem) EXPECT_NE(wMensagem.find(t), std::string::npos) << t << " in: " << wMensagem;
+      // The row's own insert, not a statement of several rows (which names its line in the block).
+      EXPECT_EQ(wMensagem.find("block"), std::string::npos) << wMensagem;
+      EXPECT_EQ(d->GetQtdPendentes(), static_cast<int>(c.Chaves.size()));
+      EXPECT_EQ(Linhas(wCon, Tabela(d)), std::vector<std::string>{});
+      // The third row mended, the packet goes whole.
+      d->First();
+      d->Next();
+      d->Next();
+      d->Edit();
+      d->FN("BDCHAVE").SetAsInteger(c.ChaveCorrigida);
+      d->FN("BDSERIE").SetAsString("S");
+      d->Post();
+      if (wTransacaoDoChamador) wCon.StartTransaction();
+      ASSERT_NO_THROW(d->CommitRetanning());
+      if (wTransacaoDoChamador) wCon.Commit();
+      EXPECT_EQ(d->GetQtdPendentes(), 0);
+      std::vector<std::string> wEsperado;
+      for (int k = 1; k <= 6; ++k) wEsperado.push_back(std::to_string(k) + "|S|-|-|-");
+      EXPECT_EQ(Linhas(wCon, Tabela(d)), wEsperado);
+      wCon.ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP");
+      ConfereBanco(wCon);
+    }
+  }
+  wCon.ExecSQL("DROP TRIGGER ZZ_RECUSA_SERIE");
+  wCon.ExecSQL("DROP EXCEPTION ZZ_SERIE_RECUSADA");
 }
