@@ -291,17 +291,8 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
   // An exit of a locked period (by its issue day, as one held in memory) stays out of the commit.
   RetemBloqueadosSessao(prLista, "BDDATAEMISSAO");
   const std::string S = std::to_string(GetSessaoImp());
-  // The pre-accounting procedures take the whole session under one company's plan. A second company
-  // is one above the session's first: two looks by the header's index (session, company), instead of
-  // reading every staged exit. The second look starts at the code after the first company's, as a
-  // value: the engine bounds no index range by a subquery, and takes a "greater than" on the key's
-  // second column as "from" that code on, reading every exit of the first company.
-  const Variant wPrimeiraEmp = Conexao().ValorSQL("select first 1 B.BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP B where "
-                                                  "B.BDSESSAO = " + S + " order by B.BDSESSAO, B.BDCODEMP");
-  if (!wPrimeiraEmp.IsNull() &&
-      saida::Inteiro(Conexao(), "select first 1 1 from TMP_OKA_EMP_TMOVSAI_TEMP A where A.BDSESSAO = " + S +
-                                    " and A.BDCODEMP >= " + std::to_string(wPrimeiraEmp.AsInt64() + 1) +
-                                    " order by A.BDSESSAO, A.BDCODEMP") > 0)
+  // The pre-accounting procedures take the whole session under one company's plan.
+  if (sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVSAI_TEMP", GetSessaoImp()).Outra)
     prLista->Add_Erro("Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
   // The account findings of the check, as the set-wise accounting reports them.
   const std::string wAchados = fGetSQLInconsistencias(GetSessaoImp(), wEmp, Owner());

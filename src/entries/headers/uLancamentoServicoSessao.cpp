@@ -348,19 +348,16 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (!e.IsNull() && !c.IsNull()) wComMensagem.insert({e.AsInteger(), c.AsInteger()});
     }
   }
-  // The session's companies by their lowest and highest code (two ends of the session's index,
-  // where a DISTINCT sorted every staged header).
-  const auto wEmpresas =
-      Conexao().ConsultaSQL("SELECT MIN(BDCODEMP), MAX(BDCODEMP) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = " + S);
-  if (wEmpresas.empty() || wEmpresas[0][0].IsNull()) return;
+  const auto wEmpresas = sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp());
+  if (!wEmpresas.Primeira) return;
   // The pre-accounting procedures take the whole session under one company's plan.
-  if (wEmpresas[0][0].AsInteger() != wEmpresas[0][1].AsInteger()) {
+  if (wEmpresas.Outra) {
     if (prLista)
       prLista->Add_Erro("Lançamentos de serviço de mais de uma empresa na mesma importação: contabilização não "
                         "gerada.");
     return;
   }
-  const int wEmp = wEmpresas[0][0].AsInteger();
+  const int wEmp = *wEmpresas.Primeira;
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmp);
   // A check run again builds the rows anew.

@@ -208,17 +208,16 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
   // nothing here.
   std::set<std::pair<int, int>> wPelaFolha;
   GeraAutoFolhaSessao(wComMensagem, wPelaFolha);
-  const auto wEmpresas = Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP "
-                                               "WHERE BDSESSAO = " + std::to_string(S));
-  if (wEmpresas.empty()) return;
+  const auto wEmpresas = sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP", S);
+  if (!wEmpresas.Primeira) return;
   // The pre-accounting procedures take the whole session under one company's settings.
-  if (wEmpresas.size() > 1) {
+  if (wEmpresas.Outra) {
     if (prLista)
       prLista->Add_Erro("Lançamentos de demais documentos de mais de uma empresa na mesma importação: contabilização "
                         "não gerada.");
     return;
   }
-  const int wEmp = wEmpresas[0][0].AsInteger();
+  const int wEmp = *wEmpresas.Primeira;
   // A check run again builds the rows anew.
   std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + std::to_string(S),
                                    "DELETE FROM TMP_TLANC_COMPL_HIST_TEMP WHERE BDSESSAO = " + std::to_string(S)};
