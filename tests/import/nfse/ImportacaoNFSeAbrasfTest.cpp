@@ -432,6 +432,9 @@ TEST_F(NFSeAbrasf, ARunWhoseEntriesAreAllInTheSessionStillHasThemToImport) {
   EXPECT_NE(wPassos[0].find("com notas"), std::string::npos) << wPassos[0];
   EXPECT_EQ(wPassos[1], "o pacote descarregado: 0 em memória, com notas a importar");
   EXPECT_EQ(wPassos[2], "a sessão vazia: 0 em memória, sem notas a importar");
+  EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
+  const auto o = OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
 // The same files imported unattended (as the scheduler and "escrita importar nfse" do) with the
