@@ -218,6 +218,9 @@ public:
   void PoeNaSessao(TDAOFactory* prFilho);
   // The staged headers held in memory and those flushed to the session.
   int QtdEncenados();
+  // Whether any header is staged, in memory or in the session: one look along the session's key
+  // instead of a count of every staged header.
+  bool TemEncenados();
   // The staged headers of the session (company, key) that meet prCondicao (a condition on the
   // columns of the session's header table, without the session's), in key order.
   std::vector<std::pair<int, int>> ChavesNaSessao(const TTextoSQL& prCondicao);

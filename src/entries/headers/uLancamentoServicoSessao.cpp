@@ -140,6 +140,14 @@ int TLancamentoServicoMGR::QtdEncenados() {
   return n;
 }
 
+bool TLancamentoServicoMGR::TemEncenados() {
+  if (RecordCount() > 0) return true;
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return false;
+  TTextoSQL w("SELECT FIRST 1 1 FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
+  w << GetSessaoImp();
+  return !Conexao().ValorSQL(w.Texto()).IsNull();
+}
+
 std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesNaSessao(const TTextoSQL& prCondicao) {
   std::vector<std::pair<int, int>> w;
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return w;
@@ -226,9 +234,11 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // The header checks of a row in memory (the common ones, then the services'), over the staged
   // headers: a row of a locked period gets only that message.
   if (prLista) {
-    // Each staged header with its staged items, in order (a header without items comes once, its
-    // item null), read row by row as the database sorts them: the check keeps one entry at a time,
-    // never the session's rows, which grow with the notes of the run.
+    // Each staged header with its staged items (a header without items comes once, its item null),
+    // read row by row along the session table's key (session, company, key): the database walks
+    // its index instead of sorting every staged row with its columns (a sort that grew with the
+    // notes of the run), and the check keeps one entry at a time. An entry's few items are put in
+    // their order here.
     // The participant's state as the review gives it to the rows in memory (the file's, set on the
     // headers the run still holds): a staged header without it has its city's.
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
@@ -238,7 +248,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                 "COALESCE(TRIM(H.BDCNPJ), ''), I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSER_TEMP H "
                 "LEFT JOIN TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
                 "I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = ");
-    q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE, I.BDORDEM";
+    q << GetSessaoImp() << " ORDER BY H.BDSESSAO, H.BDCODEMP, H.BDCHAVE";
     constexpr size_t cColunasCabecalho = 17;
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
@@ -325,10 +335,15 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // the rows end), so that its items are all known.
     std::vector<Variant> wCabecalho;
     std::vector<std::pair<int, std::string>> wItensCabecalho;
+    auto wChecaItensEmOrdem = [&] {
+      std::sort(wItensCabecalho.begin(), wItensCabecalho.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+      wChecaCabecalho(wCabecalho, wItensCabecalho);
+    };
     Conexao().PercorreSQL(q.Texto(), [&](const std::vector<Variant>& l) {
       if (wCabecalho.empty() || l[0].AsInteger() != wCabecalho[0].AsInteger() ||
           l[1].AsInteger() != wCabecalho[1].AsInteger()) {
-        if (!wCabecalho.empty()) wChecaCabecalho(wCabecalho, wItensCabecalho);
+        if (!wCabecalho.empty()) wChecaItensEmOrdem();
         wCabecalho.assign(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(cColunasCabecalho));
         wItensCabecalho.clear();
       }
@@ -337,7 +352,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                                      l[cColunasCabecalho + 2].IsNull() ? std::string()
                                                                        : l[cColunasCabecalho + 2].AsString());
     });
-    if (!wCabecalho.empty()) wChecaCabecalho(wCabecalho, wItensCabecalho);
+    if (!wCabecalho.empty()) wChecaItensEmOrdem();
     AjustaNaturezasSessao(wNaturezas);
     // Every message above names its entry by the staged header's key. A repeated entry keeps its
     // postings: the commit replaces the stored entry it names with it, postings included.

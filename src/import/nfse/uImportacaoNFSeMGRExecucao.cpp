@@ -348,7 +348,7 @@ void TImportacaoNFSeMGR::ChamaProcessoTreeView() {
     ConfirmaSemTela();
     return;
   }
-  const bool wLinhas = (FDAOLancServ && FDAOLancServ->QtdEncenados() > 0) ||
+  const bool wLinhas = (FDAOLancServ && FDAOLancServ->TemEncenados()) ||
                        (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0);
   if (!wLinhas) {
     // What the run found (notes the company already has, refused files) is shown even when there
@@ -399,7 +399,7 @@ bool TImportacaoNFSeMGR::ExisteRegistroParaImportar() {
   CarregaRegistrosDaosHugeFile();
   SetDadosFinais();
   PreencheListaDao();
-  return FDAOLancServ && (FDAOLancServ->QtdEncenados() > 0 ||
+  return FDAOLancServ && (FDAOLancServ->TemEncenados() ||
                           (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -401,6 +402,39 @@ TEST_F(NFSeAbrasf, ARunHoldsAPacketOfItsEntriesAndTheSessionTheOthers) {
   });
   EXPECT_LE(wEmMemoria, 3);
   EXPECT_EQ(wEncenados, 8);
+}
+
+// Whether a run staged anything is answered from the session too: with the packet it holds flushed
+// (as the confirmation flushes it first) no entry is left in memory and the run still has its notes
+// to import; once they leave the session, nothing. The answer is the count's at every step.
+TEST_F(NFSeAbrasf, ARunWhoseEntriesAreAllInTheSessionStillHasThemToImport) {
+  Prepara(4203907);
+  const std::vector<std::string> wArquivos = ArquivosQueVoltamANotas(FBanco.Arquivo());
+  for (size_t i = 1; i < wArquivos.size(); ++i) FArquivos.push_back(wArquivos[i]);
+  const TPacoteSessao wPacote(2);
+  std::vector<std::string> wPassos;
+  Executa(wArquivos, 0, [&](TImportacaoNFSeAbrasfDBMgr& m) {
+    TLancamentoServicoMGR* s = m.GetDAOLancServ();
+    auto wPasso = [&](const char* prNome) {
+      wPassos.push_back(std::string(prNome) + ": " + std::to_string(s->RecordCount()) + " em memória, " +
+                        (s->TemEncenados() ? "com" : "sem") + " notas a importar");
+      EXPECT_EQ(s->TemEncenados(), s->QtdEncenados() > 0) << prNome;
+    };
+    wPasso("a corrida");
+    s->DescarregaSessao();
+    wPasso("o pacote descarregado");
+    TTextoSQL c("BDCODEMP = ");
+    c << 1;
+    for (const auto& [e, k] : s->ChavesNaSessao(c)) s->RetiraDaSessao(e, k);
+    wPasso("a sessão vazia");
+  });
+  ASSERT_EQ(wPassos.size(), 3u);
+  EXPECT_NE(wPassos[0].find("com notas"), std::string::npos) << wPassos[0];
+  EXPECT_EQ(wPassos[1], "o pacote descarregado: 0 em memória, com notas a importar");
+  EXPECT_EQ(wPassos[2], "a sessão vazia: 0 em memória, sem notas a importar");
+  EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
+  const auto o = OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
 // The same files imported unattended (as the scheduler and "escrita importar nfse" do) with the
