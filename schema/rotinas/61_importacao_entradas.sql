@@ -168,11 +168,23 @@ END^
 
 -- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule
 -- (SP_COMMIT_IMP_DOCUMENTOS for 'ENT'): the consistent entries are copied, a stored entry the
--- session edits replaced with its whole registered tree.
-CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0)
+-- session edits replaced with its whole registered tree. With PVINCULA 1 an entry staged without a
+-- participant code is stored with the registered participant of its document (the lowest code) or,
+-- a foreign one, of its name, as SP_VINCULA_DOCUMENTO_SESSAO gives it, looked up as it is copied
+-- (the caller links the entries the commit leaves staged, if any, itself).
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0, PVINCULA SMALLINT = 0)
 AS
 BEGIN
+  IF (PVINCULA = 1) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', 'TMP_OKA_EMP_TMOVENT_TEMP');
   EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('ENT', :PSESSAO, :PMANTEM);
+  RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+  -- A refused commit leaves no table named for the rest of the transaction.
+  WHEN ANY DO
+  BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+    EXCEPTION;
+  END
 END^
 
 SET TERM ; ^
