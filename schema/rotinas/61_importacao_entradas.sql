@@ -1,6 +1,7 @@
 -- The commit of an import session of entries (incoming notes): the server's keys for the session's
 -- new entries and the copy of the staged tables the registry lists for entries into the stored
--- ones, replacing the entries imported again. Exercised by tests/import/framework/ImportacaoEntradasSessaoTest.cpp.
+-- ones, replacing the entries imported again. Exercised by tests/import/framework/ImportacaoEntradasSessaoTest.cpp
+-- and, for the participant the copy gives, tests/import/nfe/XMLImportNFeSessaoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
