@@ -24,7 +24,11 @@ SET TERM ^ ;
 -- state's FCP and ICMS, the sender state's ICMS) a header staged without any of the three takes from
 -- the row of its final key: the C100 row's when it has any of them, else the D100 row's. PCABECALHO 1
 -- says the table is the documents' own, whose every consistent staged row of the session the caller
--- mapped to its final key (TMP_COMMIT_IMP_SAIDA).
+-- mapped to its final key (TMP_COMMIT_IMP_SAIDA). A documents' own table that the transaction's
+-- context ESCRITA_VINCULO_COPIA names (its caller's choice) copies a header staged without a
+-- participant code with the registered participant of its document or, a foreign one, of its name
+-- (the rule of SP_VINCULO_DOCUMENTO_TEXTO, read at the copy): the staged headers that go are not
+-- written once more beforehand only to take it.
 CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER,
   PMANTEM SMALLINT = 0, PEDITA SMALLINT = NULL, PC100 VARCHAR(63) = NULL, PD100 VARCHAR(63) = NULL,
   PCABECALHO SMALLINT = 0)
@@ -37,6 +41,7 @@ AS
   DECLARE VARIABLE wDifal SMALLINT;
   DECLARE VARIABLE wSemS VARCHAR(200);
   DECLARE VARIABLE wSemC100 VARCHAR(200);
+  DECLARE VARIABLE wParticipante VARCHAR(1000);
 BEGIN
   IF (PEDITA IS NULL) THEN
     PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -55,6 +60,9 @@ BEGIN
   wDifal = IIF(COALESCE(PC100, '') <> '' AND COALESCE(PD100, '') <> '', 1, 0);
   wSemS = 'S.BDVLR_FCP_UF_DEST IS NULL AND S.BDVLRICMS_UF_DEST IS NULL AND S.BDVLRICMS_UF_REM IS NULL';
   wSemC100 = 'X1.BDVLR_FCP_UF_DEST IS NULL AND X1.BDVLRICMS_UF_DEST IS NULL AND X1.BDVLRICMS_UF_REM IS NULL';
+  -- The rule's text comes by a statement: its routine is made after this one.
+  IF (PCABECALHO = 1 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA') = PSESSAOTAB) THEN
+    EXECUTE STATEMENT 'SELECT CODIGO FROM SP_VINCULO_DOCUMENTO_TEXTO(''BDCNPJ'', 1)' INTO :wParticipante;
   FOR SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F
       WHERE F.RDB$RELATION_NAME = :PTABELA AND F.RDB$VIEW_CONTEXT IS NULL
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS S WHERE S.RDB$RELATION_NAME = :PSESSAOTAB
@@ -68,6 +76,7 @@ BEGIN
     wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') ||
       CASE
         WHEN wColuna = 'BDCHAVE' THEN 'C.BDCHAVE'
+        WHEN wColuna = 'BDCODTER' AND wParticipante IS NOT NULL THEN 'COALESCE(S.BDCODTER, ' || wParticipante || ')'
         WHEN wDifal = 1 AND wColuna IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM') THEN
           'IIF(' || wSemS || ', IIF(' || wSemC100 || ', X2.' || wColuna || ', X1.' || wColuna || '), S.' || wColuna || ')'
         ELSE 'S.' || wColuna

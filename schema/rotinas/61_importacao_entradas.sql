@@ -1,6 +1,7 @@
 -- The commit of an import session of entries (incoming notes): the server's keys for the session's
 -- new entries and the copy of the staged tables the registry lists for entries into the stored
--- ones, replacing the entries imported again. Exercised by tests/import/framework/ImportacaoEntradasSessaoTest.cpp.
+-- ones, replacing the entries imported again. Exercised by tests/import/framework/ImportacaoEntradasSessaoTest.cpp
+-- and, for the participant the copy gives, tests/import/nfe/XMLImportNFeSessaoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -168,11 +169,23 @@ END^
 
 -- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule
 -- (SP_COMMIT_IMP_DOCUMENTOS for 'ENT'): the consistent entries are copied, a stored entry the
--- session edits replaced with its whole registered tree.
-CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0)
+-- session edits replaced with its whole registered tree. With PVINCULA 1 an entry staged without a
+-- participant code is stored with the registered participant of its document (the lowest code) or,
+-- a foreign one, of its name, as SP_VINCULA_DOCUMENTO_SESSAO gives it, looked up as it is copied
+-- (the caller links the entries the commit leaves staged, if any, itself).
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0, PVINCULA SMALLINT = 0)
 AS
 BEGIN
+  IF (PVINCULA = 1) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', 'TMP_OKA_EMP_TMOVENT_TEMP');
   EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('ENT', :PSESSAO, :PMANTEM);
+  RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+  -- A refused commit leaves no table named for the rest of the transaction.
+  WHEN ANY DO
+  BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+    EXCEPTION;
+  END
 END^
 
 SET TERM ; ^

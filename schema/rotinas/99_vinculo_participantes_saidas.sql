@@ -10,21 +10,21 @@
 
 SET TERM ^ ;
 
--- One code column of a session table from its document column. With PESTRANGEIRO 1 (a header's
--- participant: BDCODTER from BDCNPJ) the same statement also gives the rows that name a foreign
--- participant (state "EX", a name, no document and no code) the registered participant without a
--- document of the same name, instead of a second pass over the table; with 2 it gives only those.
--- The two kinds of rows never meet (one has a document, the other none). The table and column names
--- come from the import's routines and managers only; the session is an integer.
-CREATE OR ALTER PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO (PTABELA VARCHAR(63), PCODIGO VARCHAR(63),
-                                                     PDOCUMENTO VARCHAR(63), PSESSAO INTEGER,
-                                                     PESTRANGEIRO SMALLINT = 0)
+-- The participant a row S of a session table takes from its document column PDOCUMENTO: the
+-- registered participant of that document, the lowest code when several. With PESTRANGEIRO 1 (a
+-- header's participant: BDCODTER from BDCNPJ) a row that names a foreign participant (state "EX", a
+-- name, no document) takes instead the registered participant without a document of the same name;
+-- with 2 only those rows count. VALOR is the code as an expression of S for the rows CONDICAO tells
+-- (the two kinds of rows never meet: one has a document, the other none); CODIGO is the code for any
+-- row, null for a row the rule gives none. The text of one rule for the statement that writes the
+-- code into the session table and for the copy of the session's headers that takes it on the way.
+CREATE OR ALTER PROCEDURE SP_VINCULO_DOCUMENTO_TEXTO (PDOCUMENTO VARCHAR(63), PESTRANGEIRO SMALLINT = 0)
+RETURNS (VALOR VARCHAR(1000), CONDICAO VARCHAR(1000), CODIGO VARCHAR(1000))
 AS
   DECLARE VARIABLE wComDocumento VARCHAR(300);
   DECLARE VARIABLE wPorDocumento VARCHAR(300);
   DECLARE VARIABLE wEstrangeiro VARCHAR(300);
   DECLARE VARIABLE wPorNome VARCHAR(300);
-  DECLARE VARIABLE wSessao VARCHAR(300);
 BEGIN
   wComDocumento = 'COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''' AND EXISTS (SELECT 1 FROM TTERCEIRO T '
     || 'WHERE T.BDCGCTER = S.' || PDOCUMENTO || ')';
@@ -34,16 +34,43 @@ BEGIN
     || 'COALESCE(TRIM(S.BDNOMETER), '''') <> ''''';
   wPorNome = '(SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE COALESCE(TRIM(T.BDCGCTER), '''') = '''' AND '
     || 'UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER)) ORDER BY T.BDCODTER)';
-  wSessao = ' WHERE S.BDSESSAO = ' || PSESSAO || ' AND S.' || PCODIGO || ' IS NULL AND ';
   IF (PESTRANGEIRO = 2) THEN
-    EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.' || PCODIGO || ' = ' || wPorNome || wSessao || wEstrangeiro;
+  BEGIN
+    VALOR = wPorNome;
+    CONDICAO = wEstrangeiro;
+    CODIGO = 'IIF(' || wEstrangeiro || ', ' || wPorNome || ', NULL)';
+  END
   ELSE IF (PESTRANGEIRO = 1) THEN
-    EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.' || PCODIGO || ' = IIF(COALESCE(TRIM(S.' || PDOCUMENTO
-      || '), '''') <> '''', ' || wPorDocumento || ', ' || wPorNome || ')' || wSessao || '((' || wComDocumento
-      || ') OR (' || wEstrangeiro || '))';
+  BEGIN
+    VALOR = 'IIF(COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''', ' || wPorDocumento || ', ' || wPorNome || ')';
+    CONDICAO = '((' || wComDocumento || ') OR (' || wEstrangeiro || '))';
+    CODIGO = 'IIF(COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''', ' || wPorDocumento || ', IIF(' || wEstrangeiro
+      || ', ' || wPorNome || ', NULL))';
+  END
   ELSE
-    EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.' || PCODIGO || ' = ' || wPorDocumento || wSessao
-      || wComDocumento;
+  BEGIN
+    VALOR = wPorDocumento;
+    CONDICAO = wComDocumento;
+    CODIGO = 'IIF(COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''', ' || wPorDocumento || ', NULL)';
+  END
+  SUSPEND;
+END^
+
+-- One code column of a session table from its document column, by the rule above, for the rows of
+-- session PSESSAO without a code. With PRETIDOS 1 only the rows marked inconsistent (those a commit
+-- leaves staged). The table and column names come from the import's routines and managers only; the
+-- session is an integer.
+CREATE OR ALTER PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO (PTABELA VARCHAR(63), PCODIGO VARCHAR(63),
+                                                     PDOCUMENTO VARCHAR(63), PSESSAO INTEGER,
+                                                     PESTRANGEIRO SMALLINT = 0, PRETIDOS SMALLINT = 0)
+AS
+  DECLARE VARIABLE wValor VARCHAR(1000);
+  DECLARE VARIABLE wCondicao VARCHAR(1000);
+BEGIN
+  SELECT VALOR, CONDICAO FROM SP_VINCULO_DOCUMENTO_TEXTO(:PDOCUMENTO, :PESTRANGEIRO) INTO :wValor, :wCondicao;
+  EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.' || PCODIGO || ' = ' || wValor || ' WHERE S.BDSESSAO = '
+    || PSESSAO || ' AND S.' || PCODIGO || ' IS NULL AND '
+    || IIF(COALESCE(PRETIDOS, 0) = 1, 'COALESCE(S.BDINCONSISTENTE, 0) <> 0 AND ', '') || wCondicao;
 END^
 
 -- The participant of a session table's rows that name a foreign one (the rule above, alone). The

@@ -121,10 +121,13 @@ TEmpresasSessao EmpresasSessao(TConexaoBanco& prCon, const char* prTabelaSessao,
   return r;
 }
 
-void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript) {
+void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript,
+                                bool prSoRetidos) {
   // By document and, for a foreign participant, by name, in one pass over the staged headers.
   TTextoSQL d("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO(");
-  d.Literal(prCabecalhoSessao) << ", 'BDCODTER', 'BDCNPJ', " << prSessao << ", 1)";
+  d.Literal(prCabecalhoSessao) << ", 'BDCODTER', 'BDCNPJ', " << prSessao << ", 1";
+  if (prSoRetidos) d << ", 1";
+  d << ")";
   prScript.push_back(d.Texto());
 }
 

@@ -70,8 +70,11 @@ TEmpresasSessao EmpresasSessao(TConexaoBanco& prCon, const char* prTabelaSessao,
 // prCabecalhoSessao take the participants registered by then (by their document; the foreign ones by
 // their foreign id); after it, the books the staged postings go to get their blocks of keys and
 // transactions (only for postings there are: a request for none is refused by the server) and the
-// postings of kind prTipo ('ENT', 'SAI', 'SER') are made.
-void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript);
+// postings of kind prTipo ('ENT', 'SAI', 'SER') are made. With prSoRetidos only the headers marked
+// inconsistent (those a commit leaves staged) take them, for a commit that gives the others theirs as
+// it copies them (the entries': SP_COMMIT_IMP_ENTRADA with PVINCULA 1).
+void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript,
+                                bool prSoRetidos = false);
 void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std::vector<std::string>& prScript);
 
 }  // namespace sessao_documentos

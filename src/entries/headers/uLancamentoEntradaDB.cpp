@@ -703,14 +703,17 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
 
 std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
   const std::string S = std::to_string(GetSessaoImp());
+  const bool wMantem = GetMantemInconsistentesNaSessao();
   std::vector<std::string> wScript;
-  sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVENT_TEMP", GetSessaoImp(), wScript);
+  // The entries take the participant of their document as they are copied (SP_COMMIT_IMP_ENTRADA's
+  // PVINCULA): only those the commit leaves staged take it in the session first, as every staged
+  // entry did before, so a later run finds them as this one left them.
+  if (wMantem) sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVENT_TEMP", GetSessaoImp(), wScript, true);
   // Their transport complements name the carrier, the receiver and the note's participant by document.
   for (const char* c : {"'BDCODTERTRANS', 'BDCNPJTRANS'", "'BDCODTERENT', 'BDCNPJENT'", "'BDCODTERSAI', 'BDCNPJ'"})
     wScript.push_back(std::string("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENTGRF_TEMP', ") + c +
                       ", " + S + ")");
-  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_ENTRADA(" + S + ", " +
-                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_ENTRADA(" + S + ", " + (wMantem ? "1" : "0") + ", 1)");
   sessao_documentos::ContabilizaSessao(this, GetSessaoImp(), "ENT", wScript);
   return wScript;
 }

@@ -1549,3 +1549,65 @@ TEST_F(XMLImportNFeSessao, SimplesNacionalRowsOfEachCompanyFollowItsOwnPlan) {
 }
 
 }  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// The participant of an entry staged by the unattended run is the one its document names when the
+// review confirms: the lowest code of a participant registered twice (though the run's registry finds
+// the other one first), a participant new to the database the run registers, and a participant
+// another road registers while the run is under way (with a code below the run's own). An entry of a
+// locked period stays staged, its participant given in the session as for every staged entry before.
+// Again (nothing more stored, the locked one staged again), then another company with the same
+// suppliers; ledger and orphan checks after each.
+TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTheConfirm) {
+  const char* const cNovo = "55666777000199";
+  const char* const cOutroCaminho = "66777888000181";
+  // Registered twice: the higher code first in the registry's order.
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (900, 'Fornecedor B', "
+      "'12.345.678/0001-90', 3550308)");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (800, 'Fornecedor A', "
+      "'12.345.678/0001-90', 3550308)");
+  // Another road registers the third supplier as soon as the run stages its note.
+  SQL("CREATE TRIGGER TG_TESTE_OUTRO_CAMINHO FOR TMP_OKA_EMP_TMOVENT_TEMP AFTER INSERT AS BEGIN "
+      "IF (NEW.BDCNPJ = '66.777.888/0001-81') THEN UPDATE OR INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, "
+      "BDCODCID) VALUES (50, 'Outro caminho', '66.777.888/0001-81', 3550308) MATCHING (BDCODTER); END");
+  for (int e : {1, 2}) Bloqueia(FBanco.Conexao(), 40 + e, e, 3, nullptr, "2024-04-10", "2024-04-10");
+  auto Notas = [&](const std::string& prDest, int prBase) {
+    std::string wBloqueada = Nota(cFornecedor, prDest, prBase + 3);
+    wBloqueada.replace(wBloqueada.find("<dhEmi>") + 7, 10, "2024-04-10");
+    return std::vector<std::string>{Nota(cFornecedor, prDest, prBase), Nota(cNovo, prDest, prBase + 1),
+                                    Nota(cOutroCaminho, prDest, prBase + 2), wBloqueada};
+  };
+  auto Guardadas = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, h.BDCODTER from OKA_EMP_TMOVENT h where h.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1");
+  };
+  auto Retidas = [&] {
+    return Linhas("select BDCODEMP, BDNUMDOCINI, BDCODTER, BDINCONSISTENTE from TMP_OKA_EMP_TMOVENT_TEMP order by 1, 2");
+  };
+  auto Importa1 = [&](int prEmp, const std::string& prDest, int prBase) {
+    teste::TExecucaoDesassistida wDesassistida;
+    TXMLImportNFe* i = Importa(prEmp, Notas(prDest, prBase));
+    ASSERT_NE(i, nullptr);
+    ASSERT_TRUE(i->GetEntradasNaSessao());
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Importa1(1, cEmpresa, 710);
+    const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0001-99'"));
+    EXPECT_EQ(Guardadas(1), (std::vector<std::string>{"710|800", "711|" + wNovo, "712|50"})) << wVez;
+    EXPECT_EQ(Retidas(), std::vector<std::string>{"1|713|800|1"}) << wVez;
+    // The run registered the third supplier itself as well: two codes of one document.
+    EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '66.777.888/0001-81'"), 2) << wVez;
+    EXPECT_EQ(Conta("TTERCEIRO"), 5) << wVez;
+    ConfereLivros();
+  }
+  Importa1(2, cOutra, 720);
+  const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0001-99'"));
+  EXPECT_EQ(Guardadas(2), (std::vector<std::string>{"720|800", "721|" + wNovo, "722|50"}));
+  EXPECT_EQ(Guardadas(1), (std::vector<std::string>{"710|800", "711|" + wNovo, "712|50"}));
+  EXPECT_EQ(Retidas(), std::vector<std::string>{"2|723|800|1"});
+  EXPECT_EQ(Conta("TTERCEIRO"), 5);
+  ConfereLivros();
+}
+
+}  // namespace XMLImportNFeSessaoTest_
