@@ -1,8 +1,8 @@
 -- The E115 values the item lines of an entries import session generate when the session is
 -- committed (the lines of a staged entry are never posted one by one, so the value an entry held in
--- memory gets with its postings comes here), the values of one line and the reservation of E115
--- keys the commits of both kinds share. Called by the entries' commit (SP_COMMIT_IMP_DOCUMENTOS, through the
--- registry TCOMMIT_IMP_SAIDA_TABELAS) before the lines are copied. Exercised by
+-- memory gets with its postings comes here), the values of one line, the companies of a session
+-- that give any and the reservation of E115 keys the commits of both kinds share. Called by the
+-- entries' commit (SP_COMMIT_IMP_DOCUMENTOS, through the registry TCOMMIT_IMP_SAIDA_TABELAS) before the lines are copied. Exercised by
 -- tests/import/nfe/E115EntradasSessaoTest.cpp.
 
 SET TERM ^ ;
@@ -81,6 +81,36 @@ BEGIN
   END
 END^
 
+-- The companies of Rio Grande do Sul (state 23, the only one whose lines give E115 values) among
+-- those whose documents a commit mapped for session PSESSAO (TMP_COMMIT_IMP_SAIDA), ascending, each
+-- with its E115 plan (0: the default plan). The map's index by session and company is walked one
+-- company at a time (one look each, and one in the company registry), so a session of another
+-- state's company costs two looks, whatever the number of its documents and lines, instead of a
+-- join of every document and line to the registry.
+CREATE OR ALTER PROCEDURE SP_EMPRESAS_E115_SESSAO (PSESSAO INTEGER)
+RETURNS (BDCODEMP INTEGER, BDCODPLAE115 INTEGER)
+AS
+  DECLARE VARIABLE wUltima BIGINT = -2147483649;
+  DECLARE VARIABLE wUF INTEGER;
+BEGIN
+  WHILE (1 = 1) DO
+  BEGIN
+    BDCODEMP = NULL;
+    -- The next company from the first key above the last one (a bound the index starts at: a "greater
+    -- than" bound would have every document of the last company read again to be passed over).
+    SELECT FIRST 1 C.BDCODEMP FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP >= :wUltima + 1
+      ORDER BY C.BDSESSAO, C.BDCODEMP
+      INTO :BDCODEMP;
+    IF (BDCODEMP IS NULL) THEN LEAVE;
+    wUltima = BDCODEMP;
+    wUF = NULL;
+    BDCODPLAE115 = NULL;
+    SELECT E.BDCODUF, COALESCE(E.BDCODPLAE115, 0) FROM TEMPRESAS E WHERE E.BDCODEMP = :wUltima
+      INTO :wUF, :BDCODPLAE115;
+    IF (wUF = 23) THEN SUSPEND;
+  END
+END^
+
 -- For each staged item line of an entry this commit copies (listed in TMP_COMMIT_IMP_SAIDA) whose
 -- company is of Rio Grande do Sul (state 23) and whose note is not cancelled: the line's values
 -- (SP_GERA_E115_LINHA) of the entry's month of entry, from its columns (1 the IPI and 2 the ST the
@@ -103,27 +133,29 @@ AS
   DECLARE VARIABLE wOutras DOUBLE PRECISION;
   DECLARE VARIABLE wE115 BIGINT;
 BEGIN
-  FOR SELECT C.BDCODEMP, C.BDCHAVE, I.BDORDEM, I.BDCODNAT, COALESCE(E.BDCODPLAE115, 0),
-        EXTRACT(YEAR FROM H.BDDATAENTRADAENT) * 100 + EXTRACT(MONTH FROM H.BDDATAENTRADAENT),
-        TRIM(CAST(H.BDNUMDOCINI AS VARCHAR(60))), COALESCE(I.BDVLRCONTAB, 0), COALESCE(I.BDIMPEXCLIPI, 0),
-        COALESCE(I.BDIMPEXCLST, 0), COALESCE(I.BDISENTASICMS, 0), COALESCE(I.BDOUTRASICMS, 0)
-      FROM TMP_COMMIT_IMP_SAIDA C
-      JOIN TMP_OKA_EMP_TMOVENT_TEMP H ON (H.BDSESSAO = C.BDSESSAO AND H.BDCODEMP = C.BDCODEMP AND
-        H.BDCHAVE = C.BDCHAVESESSAO)
-      JOIN TMP_OKA_EMP_TMOVENTITENS_TEMP I ON (I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP AND
-        I.BDCHAVE = C.BDCHAVESESSAO)
-      JOIN TEMPRESAS E ON (E.BDCODEMP = C.BDCODEMP)
-      WHERE C.BDSESSAO = :PSESSAO AND E.BDCODUF = 23 AND COALESCE(H.BDINCONSISTENTE, 0) = 0
-        AND COALESCE(I.BDINCONSISTENTE, 0) = 0 AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
-      ORDER BY C.BDCODEMP, C.BDCHAVE, I.BDORDEM
-      INTO :wEmp, :wChave, :wOrdem, :wNat, :wPlano, :wRef, :wNumDoc, :wContab, :wIPI, :wST, :wIsentas, :wOutras
-  DO
-    FOR SELECT PORDEME115 FROM SP_GERA_E115_LINHA(:wEmp, :wNat, :wPlano, :wRef, :wNumDoc, :wContab, :wIPI, :wST,
-          :wIsentas, :wOutras)
-        INTO :wE115
+  -- Company by company, in the order of the map (company, key, line), so the values take their keys
+  -- in the same order as ever.
+  FOR SELECT BDCODEMP, BDCODPLAE115 FROM SP_EMPRESAS_E115_SESSAO(:PSESSAO) INTO :wEmp, :wPlano DO
+    FOR SELECT C.BDCHAVE, I.BDORDEM, I.BDCODNAT,
+          EXTRACT(YEAR FROM H.BDDATAENTRADAENT) * 100 + EXTRACT(MONTH FROM H.BDDATAENTRADAENT),
+          TRIM(CAST(H.BDNUMDOCINI AS VARCHAR(60))), COALESCE(I.BDVLRCONTAB, 0), COALESCE(I.BDIMPEXCLIPI, 0),
+          COALESCE(I.BDIMPEXCLST, 0), COALESCE(I.BDISENTASICMS, 0), COALESCE(I.BDOUTRASICMS, 0)
+        FROM TMP_COMMIT_IMP_SAIDA C
+        JOIN TMP_OKA_EMP_TMOVENT_TEMP H ON (H.BDSESSAO = C.BDSESSAO AND H.BDCODEMP = C.BDCODEMP AND
+          H.BDCHAVE = C.BDCHAVESESSAO)
+        JOIN TMP_OKA_EMP_TMOVENTITENS_TEMP I ON (I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP AND
+          I.BDCHAVE = C.BDCHAVESESSAO)
+        WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :wEmp AND COALESCE(H.BDINCONSISTENTE, 0) = 0
+          AND COALESCE(I.BDINCONSISTENTE, 0) = 0 AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+        ORDER BY C.BDCHAVE, I.BDORDEM
+        INTO :wChave, :wOrdem, :wNat, :wRef, :wNumDoc, :wContab, :wIPI, :wST, :wIsentas, :wOutras
     DO
-      INSERT INTO TOL_OKA_EMP_TMOVENTE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM)
-        VALUES (:wE115, :wEmp, :wChave, :wOrdem);
+      FOR SELECT PORDEME115 FROM SP_GERA_E115_LINHA(:wEmp, :wNat, :wPlano, :wRef, :wNumDoc, :wContab, :wIPI, :wST,
+            :wIsentas, :wOutras)
+          INTO :wE115
+      DO
+        INSERT INTO TOL_OKA_EMP_TMOVENTE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM)
+          VALUES (:wE115, :wEmp, :wChave, :wOrdem);
 END^
 
 SET TERM ; ^

@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedMGR.h"
@@ -176,6 +178,58 @@ TEST_F(E115ImpostosSessao, ImportedLinesTakeTheIPIAndSTTheImportTookFromTheNoteO
       teste::ConfereLivrosSped(Con());
     }
     EXPECT_EQ(DocumentosE115(Con(), cEmpresasImpostos[0].Codigo, "SAI"), wSaidas);
+  }
+}
+
+// One exits session holding exits of three companies, staged through the exits' managers: 1 and 4
+// of Rio Grande do Sul (E115 plan 5), 2 of São Paulo between them. Its commit gives each line of
+// the two companies of Rio Grande do Sul its accounting value action's value (no IPI nor ST on the
+// lines: none of those), the other company's line none; the same exits staged again and committed
+// replace them with one value each (none doubled, none loose). Nothing is left staged; ledger and
+// orphan checks after each commit.
+TEST_F(E115ImpostosSessao, ASessionOfSeveralCompaniesGivesValuesToEachCompanyOfRioGrandeDoSul) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODPLAE115) VALUES (2, 'Paulista', "
+      "3550308, 26, '11.111.111/0001-91', 5)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
+      "'FALSE', 'FALSE')");
+  auto Linhas = [&](int prEmp) {
+    return teste::LinhasSpedTeste(
+        Con(), "SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDORDEM, CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDORDEM52, "
+               "A.BDREFERENCIA FROM OKA_EMP_TMOVSAI H JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = H.BDCODEMP AND "
+               "I.BDCHAVE = H.BDCHAVE) LEFT JOIN TOL_OKA_EMP_TMOVSAIE115 T ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = "
+               "I.BDCHAVE AND T.BDORDEM = I.BDORDEM) LEFT JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND "
+               "A.BDORDEME115 = T.BDORDEME115) WHERE H.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY 1, 2");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+    S->AddAggregateDAO(I);
+    for (const auto& [wEmp, wChave, wValor] : {std::tuple{1, 601, "250"}, std::tuple{2, 602, "300"},
+                                               std::tuple{4, 603, "350"}, std::tuple{1, 604, "120"}}) {
+      S->Append();
+      S->SetCODEMP(wEmp);
+      S->SetCHAVE(wChave);
+      if (wVez == 2) S->FieldByName("BDEDITCHAVE").SetAsInteger(wChave);
+      S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(wChave));
+      S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+      S->FieldByName("BDCONDPGTO").SetAsInteger(0);
+      S->Post();
+      I->Append();
+      I->FieldByName("BDCODEMP").SetAsInteger(wEmp);
+      I->FieldByName("BDCHAVE").SetAsInteger(wChave);
+      I->FieldByName("BDORDEM").SetAsInteger(1);
+      I->FieldByName("BDCODNAT").SetAsInteger(5102000);
+      I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse(wValor));
+      I->Post();
+    }
+    ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+    EXPECT_EQ(Linhas(1), (std::vector<std::string>{"601|1|250|1002|202403", "604|1|120|1002|202403"}));
+    EXPECT_EQ(Linhas(2), std::vector<std::string>{"602|1|null|null|null"});
+    EXPECT_EQ(Linhas(4), std::vector<std::string>{"603|1|350|1002|202403"});
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115").AsInteger(), 3);
+    EXPECT_EQ(Encenados(), 0);
+    teste::ConfereLivrosSped(Con());
   }
 }
 
