@@ -966,9 +966,13 @@ TEST_F(VisaoFilhosTest, AKeyLookedForOnTheCurrentRowAnswersAsTheSearchOnEveryRoa
       {"mesmo número de outra empresa", wVai(2, 10), false, {Variant(1), Variant(10)}},
       {"de volta à outra empresa", wNada, false, {Variant(2), Variant(10)}},
       {"na linha em outra ordem", [](TGemeos& g) {
-         ASSERT_TRUE(g.Pai->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(20)}));
+         // Sorted by the number alone, then walked to the entry by Next: the row before it (1/20)
+         // comes before it in the key's order too, but the rows are in another order.
          g.Pai->SetIndexFieldNamesProperty("BDCHAVE");
-       }, false, {Variant(1), Variant(20)}, true},
+         for (g.Pai->First(); !g.Pai->Eof(); g.Pai->Next())
+           if (g.Pai->FN("BDCODEMP").AsInteger() == 1 && g.Pai->FN("BDCHAVE").AsInteger() == 30) break;
+         ASSERT_FALSE(g.Pai->Eof());
+       }, false, {Variant(1), Variant(30)}, true},
       {"chave ausente", wNada, false, {Variant(1), Variant(99)}},
       {"número como texto", wVai(1, 20), false, {Variant(1), Variant(std::string("20"))}},
       {"número nulo", wVai(1, 20), false, {Variant(1), Variant()}},
