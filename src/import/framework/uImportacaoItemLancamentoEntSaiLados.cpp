@@ -188,28 +188,30 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
   std::map<std::tuple<int, int, int>, TCamposAliq_IBS_CBS_IS> wAnteriores;
   const Currency Z;
   for (const TCamposAliq_IBS_CBS_IS& c : prLinhas) {
-    // The lines of an entry are those of its header.
+    // The lines of an entry are those of its header. The lines of a note are of one header and,
+    // line after line, mostly of the item line the previous one checked: the managers already on
+    // those rows (their keys) are not searched again.
     if (TDAOFactory* H = GetDAOLancPadrao())
-      if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
-    if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
-                      {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
+      if (!H->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
+    if (!I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
+                           {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
       continue;
     TCamposAliq_IBS_CBS_IS& a = wAnteriores[{c.FCodEmp, c.FChave, c.FCodNat}];  // first time: zeros
     I->Edit();
-    auto wZera = [&](const char* prCampo) {
+    auto wZera = [&](const TColunaDAO& prCampo) {
       if (TField* f = I->FindField(prCampo)) f->SetAsCurrency(Z);
     };
-    if (a.FAliqCBS > Z && a.FAliqCBS != c.FAliqCBS) wZera("BDCBS_ALIQ");
-    if (a.FAliqIBSMun > Z && a.FAliqIBSMun != c.FAliqIBSMun) wZera("BDIBS_ALIQ_MUN");
-    if (a.FAliqIBSUF > Z && a.FAliqIBSUF != c.FAliqIBSUF) wZera("BDIBS_ALIQ_UF");
+    if (a.FAliqCBS > Z && a.FAliqCBS != c.FAliqCBS) wZera("BDCBS_ALIQ"_dao);
+    if (a.FAliqIBSMun > Z && a.FAliqIBSMun != c.FAliqIBSMun) wZera("BDIBS_ALIQ_MUN"_dao);
+    if (a.FAliqIBSUF > Z && a.FAliqIBSUF != c.FAliqIBSUF) wZera("BDIBS_ALIQ_UF"_dao);
     if ((a.FAliqIS > Z && a.FAliqIS != c.FAliqIS) || (a.FAliqIS_Espec > Z && a.FAliqIS_Espec != c.FAliqIS_Espec))
-      wZera("BDIS_ALIQ");
-    if ((a.FVlrBaseIS > Z || c.FVlrBaseIS > Z) && (a.FVlrBaseIS_Espec > Z || c.FVlrBaseIS_Espec > Z)) wZera("BDIS_BASE");
-    if ((a.FAliqIS > Z || c.FAliqIS > Z) && (a.FAliqIS_Espec > Z || c.FAliqIS_Espec > Z)) wZera("BDIS_ALIQ");
+      wZera("BDIS_ALIQ"_dao);
+    if ((a.FVlrBaseIS > Z || c.FVlrBaseIS > Z) && (a.FVlrBaseIS_Espec > Z || c.FVlrBaseIS_Espec > Z)) wZera("BDIS_BASE"_dao);
+    if ((a.FAliqIS > Z || c.FAliqIS > Z) && (a.FAliqIS_Espec > Z || c.FAliqIS_Espec > Z)) wZera("BDIS_ALIQ"_dao);
     const Currency wBase = a.FIBS_CBS_BASE + c.FIBS_CBS_BASE;
     const Currency wNaoTributado = Moeda("BDVLRCONTAB"_dao) - wBase;
-    for (const char* f : {"BDCBS_NAOTRIBU", "BDIBS_NAOTRIBU"})
-      if (TField* t = I->FindField(f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
+    for (const TColunaDAO* f : {&"BDCBS_NAOTRIBU"_dao, &"BDIBS_NAOTRIBU"_dao})
+      if (TField* t = I->FindField(*f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
     I->Post();
     a = c;
     a.FIBS_CBS_BASE = wBase;

@@ -29,7 +29,7 @@ void TXMLImportNFe::SetAjusteAutomaticoLinha() {
   if (!W || !FAjustesM220620.Ajustes || !ImportacaoLancamentoEntrada || FChaveNota <= 0) return;
   // The writer reads the nature of the item row of the line's entry.
   if (TDAOFactory* I = LancamentoItemEntradaDAO;
-      I && !I->IsEmpty() && (I->CampoInteiro("BDCODEMP") != FCodEmp || I->CampoInteiro("BDCHAVE") != FChaveNota))
+      I && !I->IsEmpty() && (I->CampoInteiro("BDCODEMP"_dao) != FCodEmp || I->CampoInteiro("BDCHAVE"_dao) != FChaveNota))
     I->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)});
   const Variant& wNumero = ImportacaoLancamentoEntrada->GetNumDocIniLay();
   const int wNumDoc = wNumero.IsNull() ? FNumDoc : StrToIntDef(Trim(wNumero.AsString()), FNumDoc);

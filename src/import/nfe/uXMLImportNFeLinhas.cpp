@@ -113,7 +113,7 @@ void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro,
                                           : LancamentoItemSaidaDAO;
   // The item line of the line written (the manager stays on its header).
   if (I && I->Active() && !I->IsEmpty() &&
-      I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay())}) &&
+      I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay())}) &&
       PassarCFOP5(std::to_string(W->GetCodNatLay())))
     if (TField* f = I->FindField("BDPODECFOP")) {
       I->Edit();
@@ -127,8 +127,8 @@ void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro,
     return;
   TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
   if (!P || !P->FindField("BDREDBCICMS") ||
-      !P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
-                    {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())}))
+      !P->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                         {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())}))
     return;
   TField* u = NaturezaDAO->FindField("BDUTILIZAREDBCICMSNAT");
   TField* r = NaturezaDAO->FindField("BDREDBCICMSNAT");
@@ -546,9 +546,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         const Variant v = ProdutoDAO->Conexao().ValorSQL(s.Texto());
         wProd = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
       }
-      if (wProd > 0 && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
-                                    {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()),
-                                     Variant(W->GetOrdemProLay())})) {
+      // The product line just written is the row the manager stands on (its key): no search.
+      if (wProd > 0 && P->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                                         {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()),
+                                          Variant(W->GetOrdemProLay())})) {
         P->Edit();
         P->FieldByName("BDCODPROD").SetAsInteger(wProd);
         P->Post();
@@ -559,10 +560,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
     const bool wLinhaEscrita =
-        P && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
-                          {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())});
+        P && P->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                               {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())});
     // The product's service type: that of the nature written on the line (1 when it gives none).
-    if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT") : nullptr;
+    if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT"_dao) : nullptr;
         n && !n->IsNull() && NaturezaDAO && ProdutoDAO && ProdutoDAO->FindField("BDCODTIPOSER") &&
         NaturezaDAO->SearchKey("BDCODNAT", {Variant(n->AsInteger())}) &&
         ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"_cds))})) {
@@ -581,18 +582,18 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     a.FOrdem = W->GetOrdemLay();
     a.FCodNat = wNat;
     if (wLinhaEscrita) {
-      auto m = [P](const char* prCampo) {
+      auto m = [P](const TColunaDAO& prCampo) {
         TField* f = P->FindField(prCampo);
         return f && !f->IsNull() ? f->AsCurrency() : Currency();
       };
-      if (TField* n = P->FindField("BDCODNAT"); n && !n->IsNull()) a.FCodNat = n->AsInteger();
-      a.FAliqCBS = m("BDIBS_CBS_ALIQ_CBS");
-      a.FAliqIBSMun = m("BDIBS_MUN_ALIQ_MUNICIP");
-      a.FAliqIBSUF = m("BDIBS_UF_ALIQ_UF");
-      a.FVlrBaseIS = m("BDIS_BASE");
-      a.FVlrBaseIS_Espec = m("BDIS_BASE_ESPECIFICO");
-      a.FAliqIS = m("BDIS_ALIQUOTA");
-      a.FAliqIS_Espec = m("BDIS_ALIQUOTA_ESPECIFICO");
+      if (TField* n = P->FindField("BDCODNAT"_dao); n && !n->IsNull()) a.FCodNat = n->AsInteger();
+      a.FAliqCBS = m("BDIBS_CBS_ALIQ_CBS"_dao);
+      a.FAliqIBSMun = m("BDIBS_MUN_ALIQ_MUNICIP"_dao);
+      a.FAliqIBSUF = m("BDIBS_UF_ALIQ_UF"_dao);
+      a.FVlrBaseIS = m("BDIS_BASE"_dao);
+      a.FVlrBaseIS_Espec = m("BDIS_BASE_ESPECIFICO"_dao);
+      a.FAliqIS = m("BDIS_ALIQUOTA"_dao);
+      a.FAliqIS_Espec = m("BDIS_ALIQUOTA_ESPECIFICO"_dao);
     }
     a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE"_cds);
     wAliquotas.push_back(a);

@@ -304,6 +304,54 @@ TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
             wEsperado);
 }
 
+// The rate check walks its lines over the headers and item lines they name, wherever the managers
+// stand: entries of two companies, lines of two natures of one entry, lines of one entry after
+// another's and back, a line checked twice, a second run. Each item line takes its own lines only.
+TEST_F(ImportacaoItensEntradaSaida, IBSCBSRatesOfLinesCheckedAlternatingBetweenTheEntriesOfTwoCompanies) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE(wRun);
+    NovaExecucao(false);
+    struct TLinhaTeste {
+      int Emp, Chave, Nat;
+      const char *CBS, *Base;
+    };
+    std::vector<TCamposAliq_IBS_CBS_IS> wLista;
+    auto wLinha = [&](const TLinhaTeste& l) {
+      Entrada(l.Emp, l.Chave, l.Nat, "100", [&](auto& w) { w.SetCBSAliq(M(l.CBS)); });
+      TCamposAliq_IBS_CBS_IS c;
+      c.FCodEmp = l.Emp;
+      c.FChave = l.Chave;
+      c.FOrdem = FItem->GetOrdemLancamento();
+      c.FCodNat = l.Nat;
+      c.FAliqCBS = M(l.CBS);
+      c.FIBS_CBS_BASE = M(l.Base);
+      return c;
+    };
+    const int k1 = Cabecalho(1, 800);
+    const int k3 = Cabecalho(3, 800);
+    // Written entry by entry; checked alternating between the companies' entries, so that each
+    // line finds the header and item line of the other company's entry current.
+    const TCamposAliq_IBS_CBS_IS a1 = wLinha({1, k1, 1102000, "0.90", "60"});
+    const TCamposAliq_IBS_CBS_IS a2 = wLinha({1, k1, 1102000, "1.20", "30"});
+    const TCamposAliq_IBS_CBS_IS a3 = wLinha({1, k1, 2102000, "0.90", "100"});
+    const TCamposAliq_IBS_CBS_IS b1 = wLinha({3, k3, 1102000, "0.90", "40"});
+    const TCamposAliq_IBS_CBS_IS b2 = wLinha({3, k3, 1102000, "0.90", "20"});
+    const TCamposAliq_IBS_CBS_IS b3 = wLinha({3, k3, 2102000, "0.50", "10"});
+    wLista = {a1, b1, a2, b2, a3, a3, b3};
+    FItem->VerifAliq_IBS_CBS_IS(wLista);
+    Confirma();
+  }
+  // Company 1: its 1102 lines differ (rate zeroed), 100 + 100 less 60 + 30 untaxed; its 2102 line
+  // checked twice adds its base twice. Company 3: equal rates kept, 200 less 40 + 20; 100 less 10.
+  const std::vector<std::string> wUma = {"1|1102000|0,00|110,00", "1|2102000|0,90|0,00", "3|1102000|0,90|140,00",
+                                         "3|2102000|0,50|90,00"};
+  std::vector<std::string> wEsperado;
+  for (const std::string& l : wUma) wEsperado.insert(wEsperado.end(), 2, l);
+  EXPECT_EQ(Linhas("select i.BDCODEMP, i.BDCODNAT, i.BDCBS_ALIQ, i.BDCBS_NAOTRIBU from OKA_EMP_TMOVENTITENS i "
+                   "order by i.BDCODEMP, i.BDCODNAT, i.BDCHAVE"),
+            wEsperado);
+}
+
 // The ICMS 115 import stages its exit headers without keeping them in memory: the automatic
 // cost-centre plan reads them per run, one query for a session's keys, again for a missing key.
 TEST_F(ImportacaoItensEntradaSaida, ICMS115HeadersOfARunServeItsKeysWithOneQuery) {

@@ -900,3 +900,188 @@ TEST(VisaoNetosTest, AGrandchildFollowsTheNumberANewLineTakesAmongWritesOfItsOth
   wLinha->Cancel();
   wConfere("inclusão cancelada", 102);
 }
+
+namespace VisaoFilhosTest_ {
+// An entry object with its status child, built twice alike: one is asked through NaLinhaDaChave,
+// the other through SearchKey, and both must then stand on the same rows.
+struct TGemeos {
+  std::unique_ptr<TDAOFactory> Pai{TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada",
+                                                       "OKA_EMP_TMOVENT", 0, tpMemory, "")};
+  TDAOFactory* Filho = TDAOFactory::Create(Pai.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                           "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+  void Entrada(int prEmp, int prChave, std::initializer_list<int> prStatus) {
+    Pai->Append();
+    Pai->FN("BDCODEMP").SetAsInteger(prEmp);
+    Pai->FN("BDCHAVE").SetAsInteger(prChave);
+    Pai->Post();
+    for (int s : prStatus) {
+      Filho->Append();
+      Filho->FN("BDCODSTATUSLAN").SetAsInteger(s);
+      Filho->Post();
+    }
+  }
+};
+
+// Where an object stands: its current row's key (or none), Eof and Bof.
+std::string Posicao(TDAOFactory& prDAO, const char* prColuna) {
+  const bool wEof = prDAO.Eof(), wBof = prDAO.Bof();
+  std::string w = prDAO.IsEmpty() ? std::string("vazio") : prDAO.FN("BDCODEMP").AsString() + "/" + prDAO.FN(prColuna).AsString();
+  return w + (wEof ? " eof" : "") + (wBof ? " bof" : "");
+}
+
+// The keys of the rows shown, in the order Next walks them (the walk moves the object).
+std::vector<std::string> Percurso(TDAOFactory& prDAO, const char* prColuna) {
+  std::vector<std::string> w;
+  for (prDAO.First(); !prDAO.Eof(); prDAO.Next()) w.push_back(prDAO.FN("BDCODEMP").AsString() + "/" + prDAO.FN(prColuna).AsString());
+  return w;
+}
+}  // namespace VisaoFilhosTest_
+
+// A key looked for where the object already stands answers as the search does, on every road the
+// current row got there (a search, another company's entry of the same number, a key written in
+// place, a row appended or removed, a child after its parent moved) and for a key absent or given
+// as another kind: the same answer, the same row, the same ends, the child showing the same rows.
+TEST_F(VisaoFilhosTest, AKeyLookedForOnTheCurrentRowAnswersAsTheSearchOnEveryRoad) {
+  TGemeos a, b;  // a: NaLinhaDaChave; b: SearchKey
+  for (TGemeos* g : {&a, &b}) {
+    g->Entrada(1, 10, {101, 102});
+    g->Entrada(1, 20, {201});
+    g->Entrada(2, 10, {901, 902, 903});
+    g->Entrada(1, 30, {});
+  }
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TGemeos&)> Antes;  // done alike on both
+    bool NoFilho;                         // the key is the child's (company, entry, status)
+    std::vector<Variant> Chave;
+    bool PercorrePai = false;  // the parent's walk compared too (it moves the parent)
+  };
+  auto wVai = [](int prEmp, int prChave) {
+    return [=](TGemeos& g) { ASSERT_TRUE(g.Pai->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(prChave)})); };
+  };
+  const auto wNada = [](TGemeos&) {};
+  const std::vector<TCaso> wCasos = {
+      {"na linha", wVai(1, 20), false, {Variant(1), Variant(20)}},
+      {"em outra linha", wVai(1, 20), false, {Variant(2), Variant(10)}},
+      {"mesmo número de outra empresa", wVai(2, 10), false, {Variant(1), Variant(10)}},
+      {"de volta à outra empresa", wNada, false, {Variant(2), Variant(10)}},
+      {"na linha em outra ordem", [](TGemeos& g) {
+         // Sorted by the number alone, then walked to the entry by Next: the row before it (1/20)
+         // comes before it in the key's order too, but the rows are in another order.
+         g.Pai->SetIndexFieldNamesProperty("BDCHAVE");
+         for (g.Pai->First(); !g.Pai->Eof(); g.Pai->Next())
+           if (g.Pai->FN("BDCODEMP").AsInteger() == 1 && g.Pai->FN("BDCHAVE").AsInteger() == 30) break;
+         ASSERT_FALSE(g.Pai->Eof());
+       }, false, {Variant(1), Variant(30)}, true},
+      {"chave ausente", wNada, false, {Variant(1), Variant(99)}},
+      {"número como texto", wVai(1, 20), false, {Variant(1), Variant(std::string("20"))}},
+      {"número nulo", wVai(1, 20), false, {Variant(1), Variant()}},
+      {"chave escrita na linha", [](TGemeos& g) {
+         g.Pai->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(30)});
+         g.Pai->Edit();
+         g.Pai->FN("BDCHAVE").SetAsInteger(35);
+         g.Pai->Post();
+       }, false, {Variant(1), Variant(30)}},
+      {"a chave nova", wNada, false, {Variant(1), Variant(35)}},
+      {"linha incluída", [](TGemeos& g) { g.Entrada(3, 10, {301}); }, false, {Variant(3), Variant(10)}},
+      {"filho na linha", [](TGemeos& g) {
+         ASSERT_TRUE(g.Pai->SearchKey("BDCODEMP;BDCHAVE", {Variant(2), Variant(10)}));
+         ASSERT_TRUE(g.Filho->SearchKey("BDCODEMP;BDCHAVE;BDCODSTATUSLAN", {Variant(2), Variant(10), Variant(902)}));
+       }, true, {Variant(2), Variant(10), Variant(902)}},
+      {"filho depois que o pai incluiu outra linha", [](TGemeos& g) { g.Entrada(3, 20, {}); }, true,
+       {Variant(2), Variant(10), Variant(902)}},
+      {"filho depois que o pai voltou por outra busca", [](TGemeos& g) {
+         ASSERT_TRUE(g.Pai->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(2), Variant(10)}));
+         ASSERT_TRUE(g.Filho->SearchKey("BDCODEMP;BDCHAVE;BDCODSTATUSLAN", {Variant(2), Variant(10), Variant(903)}));
+         g.Pai->SetRecNo(1);
+       }, true, {Variant(2), Variant(10), Variant(903)}},
+      {"pai excluído", [](TGemeos& g) {
+         ASSERT_TRUE(g.Pai->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(20)}));
+         g.Pai->Delete();
+       }, false, {Variant(1), Variant(20)}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    c.Antes(a);
+    c.Antes(b);
+    const char* wCampos = c.NoFilho ? "BDCODEMP;BDCHAVE;BDCODSTATUSLAN" : "BDCODEMP;BDCHAVE";
+    auto wPergunta = [&](TGemeos& g, bool prNaLinha) {
+      TDAOFactory& d = c.NoFilho ? *g.Filho : *g.Pai;
+      if (c.Chave.size() == 2) {
+        return prNaLinha ? d.NaLinhaDaChave(wCampos, {c.Chave[0], c.Chave[1]}) : d.SearchKey(wCampos, {c.Chave[0], c.Chave[1]});
+      }
+      return prNaLinha ? d.NaLinhaDaChave(wCampos, {c.Chave[0], c.Chave[1], c.Chave[2]})
+                       : d.SearchKey(wCampos, {c.Chave[0], c.Chave[1], c.Chave[2]});
+    };
+    EXPECT_EQ(wPergunta(a, true), wPergunta(b, false));
+    EXPECT_EQ(Posicao(*a.Pai, "BDCHAVE"), Posicao(*b.Pai, "BDCHAVE"));
+    EXPECT_EQ(Posicao(*a.Filho, "BDCODSTATUSLAN"), Posicao(*b.Filho, "BDCODSTATUSLAN"));
+    EXPECT_EQ(a.Filho->RecordCount(), b.Filho->RecordCount());
+    // The rows in the same order: a walk after the look goes as after the search.
+    EXPECT_EQ(Percurso(*a.Filho, "BDCODSTATUSLAN"), Percurso(*b.Filho, "BDCODSTATUSLAN"));
+    if (c.PercorrePai) { EXPECT_EQ(Percurso(*a.Pai, "BDCHAVE"), Percurso(*b.Pai, "BDCHAVE")); }
+  }
+  EXPECT_EQ(Percurso(*a.Pai, "BDCHAVE"), Percurso(*b.Pai, "BDCHAVE"));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}
+
+// A parent's write in place passes on to the children of every link, however late the link was
+// set: a pass over the children made before, a link set to another column afterwards (the child
+// not read since), a write of that column in the parent, then a key written for another company.
+TEST_F(VisaoFilhosTest, AParentsWriteReachesTheChildrenOfALinkSetAfterItsLastPass) {
+  auto wPai = [&](int prEmp, int prChave, int prTipo) {
+    FPai->Append();
+    FPai->FN("BDCODEMP").SetAsInteger(prEmp);
+    FPai->FN("BDCHAVE").SetAsInteger(prChave);
+    FPai->FN("BDCODTIPO").SetAsInteger(prTipo);
+    FPai->Post();
+  };
+  auto wFilho = [&](int prStatus) {
+    FFilho->Append();
+    FFilho->FN("BDCODTIPO").SetAsVariant(FPai->FN("BDCODTIPO").AsVariant());
+    FFilho->FN("BDCODSTATUSLAN").SetAsInteger(prStatus);
+    FFilho->Post();
+  };
+  auto wEdita = [&](int prEmp, int prChave, const char* prColuna, int prValor) {
+    ASSERT_TRUE(FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(prChave)}));
+    FPai->Edit();
+    FPai->FN(prColuna).SetAsInteger(prValor);
+    FPai->Post();
+  };
+  // Every child row as held, link suspended: company/key/type:status.
+  auto wTodos = [&]() {
+    std::vector<std::string> w;
+    FFilho->SetLigacaoMestreSuspensa(true);
+    for (FFilho->First(); !FFilho->Eof(); FFilho->Next())
+      w.push_back(FFilho->FN("BDCODEMP").AsString() + "/" + FFilho->FN("BDCHAVE").AsString() + "/" +
+                  FFilho->FN("BDCODTIPO").AsString() + ":" + FFilho->FN("BDCODSTATUSLAN").AsString());
+    FFilho->SetLigacaoMestreSuspensa(false);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  wPai(1, 10, 1);
+  wFilho(101);
+  wFilho(102);
+  wPai(2, 10, 1);
+  wFilho(201);
+  // A pass over the children: a column of no link written in place.
+  wEdita(1, 10, "BDCODUSU", 7);
+  EXPECT_EQ(wTodos(), (std::vector<std::string>{"1/10/1:101", "1/10/1:102", "2/10/1:201"}));
+  // The children now hang on the company and the type; the parent's type written in place.
+  FFilho->SetMasterFields("BDCODEMP;BDCODTIPO");
+  wEdita(1, 10, "BDCODTIPO", 5);
+  EXPECT_EQ(wTodos(), (std::vector<std::string>{"1/10/5:101", "1/10/5:102", "2/10/1:201"}));
+  ASSERT_TRUE(FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  EXPECT_EQ(FFilho->RecordCount(), 2);
+  // Another company's parent of the same key and type: its own child only.
+  wEdita(2, 10, "BDCODTIPO", 5);
+  EXPECT_EQ(wTodos(), (std::vector<std::string>{"1/10/5:101", "1/10/5:102", "2/10/5:201"}));
+  EXPECT_EQ(FFilho->RecordCount(), 1);
+  // Back on the key: the key written in place takes the children of company 1 only.
+  FFilho->SetMasterFields("BDCODEMP;BDCHAVE");
+  wEdita(1, 10, "BDCHAVE", 15);
+  EXPECT_EQ(wTodos(), (std::vector<std::string>{"1/15/5:101", "1/15/5:102", "2/10/5:201"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}

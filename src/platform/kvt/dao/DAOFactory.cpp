@@ -68,6 +68,7 @@ TDAOFactory::TDAOFactory(TComponent* prOwner, const std::string& prDataModule, c
       FParent = wPai;
       FDados->AgregadoImplicito = true;
       wPai->FAggregateDAO.push_back(this);
+      TDadosDAO::LigacoesMudam();
       wPai->FreeNotification(this);
     }
   }
@@ -122,6 +123,7 @@ void TDAOFactory::AddAggregateDAO(std::initializer_list<TDAOFactory*> prFilhos, 
     f->FParent = this;
     f->FDados->AgregadoImplicito = false;
     f->FDados->LigacaoResolvida = false;
+    TDadosDAO::LigacoesMudam();
     f->FDados->VisaoValida = false;
     FreeNotification(f);
     f->FreeNotification(this);
@@ -155,6 +157,7 @@ void TDAOFactory::RemoveAggregateDAO(TDAOFactory* prFilho) {
   prFilho->FParent = nullptr;
   prFilho->FDados->LigacaoResolvida = false;
   prFilho->FDados->VisaoValida = false;
+  TDadosDAO::LigacoesMudam();
 }
 
 void TDAOFactory::SetLigacaoMestreSuspensa(bool prSuspensa) {
@@ -179,6 +182,7 @@ void TDAOFactory::SetMasterFields(const std::string& prCampos) {
   FDados->CamposMestre = wCampos;
   FDados->LigacaoResolvida = false;
   FDados->VisaoValida = false;
+  TDadosDAO::LigacoesMudam();
 }
 
 // ---- hooks ----------------------------------------------------------------------------------

@@ -199,6 +199,11 @@ public:
   // search takes them where they are, with no text or list made for it (searched for every line).
   bool SearchKey(const char* prCampos, std::initializer_list<Variant> prValores, int prOptions = loNenhum,
                  bool prFlag = false);
+  // For columns that are a key of the rows shown (no two of them hold the same values): true at
+  // once when the current row holds the values, each of its kind (the row SearchKey would find,
+  // left where it stands and the rows in the order they had), else SearchKey's answer. For the
+  // searches a writer repeats line after line for the row it has just written or read.
+  bool NaLinhaDaChave(const char* prCampos, std::initializer_list<Variant> prValores);
   // As SearchKey on the leading columns of prCampos only.
   bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
   // From the current row on (itself included), walks the shown rows in their order, as Next does,

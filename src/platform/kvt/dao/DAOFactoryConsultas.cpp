@@ -233,6 +233,49 @@ bool TDAOFactory::BuscaChave(std::string_view prCampos, const Variant* prValores
   return false;
 }
 
+bool TDAOFactory::NaLinhaDaChave(const char* prCampos, std::initializer_list<Variant> prValores) {
+  TDadosDAO& d = *FDados;
+  if (d.Ativo && !d.Avanco && prValores.size() > 0) {
+    // A child follows its parent's row first, as a search does; the columns are found after it
+    // (bringing the view up to date may search this object by other columns).
+    d.AtualizaVisao();
+    const TCamposBusca& wBusca = d.CamposBusca(prCampos);
+    // The rows shown already in the order of these columns, none appended since: the view a search
+    // keeps, and the place it finds by halves is the first row not before the values. The current
+    // row is that place when it holds the values (each of its kind) and the row before it comes
+    // before them; else the search answers.
+    const TRegistro* r = d.Ordem == wBusca.Nomes && d.VisaoPronta() && wBusca.Indices.size() == prValores.size()
+                             ? d.RegistroAtual()
+                             : nullptr;
+    bool wCasa = r != nullptr;
+    size_t k = 0;
+    for (auto v = prValores.begin(); wCasa && v != prValores.end(); ++v, ++k) {
+      const int i = wBusca.Indices[k];
+      // A null, or a value of another kind than the cell's, is left to the search's rules.
+      wCasa = i >= 0 && !v->IsNull() && r->Valores[static_cast<size_t>(i)].VarType() == v->VarType() &&
+              r->Valores[static_cast<size_t>(i)] == *v;
+    }
+    if (wCasa && d.Pos > 0) {
+      const TRegistro& a = *d.Registros[d.Visao[static_cast<size_t>(d.Pos) - 1]];
+      int c = 0;
+      try {
+        k = 0;
+        for (auto v = prValores.begin(); c == 0 && v != prValores.end(); ++v, ++k)
+          c = CompareVariant(a.Valores[static_cast<size_t>(wBusca.Indices[k])], *v);
+      } catch (...) {
+        c = 0;  // values that do not compare: the search reads them its way
+      }
+      wCasa = c < 0;
+    }
+    if (wCasa) {
+      d.Eof = false;
+      d.Bof = d.Pos == 0;
+      return true;
+    }
+  }
+  return SearchKey(prCampos, prValores);
+}
+
 bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores) {
   FDados->RecusaSeAvanco("buscar linhas");
   // The columns as the last searches parsed them (a copy: the searches below parse others).

@@ -336,6 +336,11 @@ bool TDadosDAO::TemPendentes() const {
 
 // Rewrites the link columns of the children's rows when a parent's key column changes in memory.
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
+  // Most columns written are no child's link (a line's amounts): once a pass found every child's
+  // link columns here, with no child or link changed since, such a column has nothing to pass on.
+  const uint64_t wLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
+  if (FilhosMarcadosLigacoes == wLigacoes && FilhosMarcadosCampos == GeracaoCampos && !Marcada(prCampo, cDosFilhos))
+    return;
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
   for (TDAOFactory* f : DAO->FAggregateDAO) {
@@ -368,6 +373,11 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
       d.PropagaLigacaoRegistro(j, wIdxFilho, wOld, prNovo);
     }
     d.VisaoValida = false;
+  }
+  // Every child was resolved and its link columns found above; kept unless a link changed meanwhile.
+  if (GeracaoLigacoes.load(std::memory_order_relaxed) == wLigacoes) {
+    FilhosMarcadosLigacoes = wLigacoes;
+    FilhosMarcadosCampos = GeracaoCampos;
   }
 }
 

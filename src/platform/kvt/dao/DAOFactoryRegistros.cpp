@@ -384,6 +384,7 @@ std::vector<std::string> TDadosDAO::ChaveEscrita() {
 void TDadosDAO::ResolveLigacao() {
   if (LigacaoResolvida) return;
   LigacaoResolvida = true;
+  LigacoesMudam();
   Ligacao.clear();
   PaiDasColunas = nullptr;  // the parent's columns of the link are looked up again
   PaiVisto = nullptr;

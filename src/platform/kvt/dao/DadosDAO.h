@@ -3,6 +3,7 @@
 // view, the link to its parent, prepared statements).
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -333,6 +334,19 @@ struct TDadosDAO {
   static constexpr uint8_t cVigiada = 1;
   static constexpr uint8_t cDosFilhos = 2;
   std::vector<uint8_t> MarcasColunas;
+  bool Marcada(int prColuna, uint8_t prMarca) const {
+    return prColuna >= 0 && static_cast<size_t>(prColuna) < MarcasColunas.size() &&
+           (MarcasColunas[static_cast<size_t>(prColuna)] & prMarca) != 0;
+  }
+  // Counts every change of which objects are whose children and by which columns (a child made,
+  // added, removed, its link columns set or resolved), in any object.
+  static inline std::atomic<uint64_t> GeracaoLigacoes{1};
+  static void LigacoesMudam() { GeracaoLigacoes.fetch_add(1, std::memory_order_relaxed); }
+  // Every child's link columns in this object were found (so marked cDosFilhos) by a pass over
+  // the children under the links of FilhosMarcadosLigacoes and this object's columns of
+  // FilhosMarcadosCampos: while both hold, a column without the mark is no child's link.
+  uint64_t FilhosMarcadosLigacoes = 0;
+  uint64_t FilhosMarcadosCampos = 0;
   void Marca(int prColuna, uint8_t prMarca) {
     if (prColuna < 0) return;
     if (static_cast<size_t>(prColuna) >= MarcasColunas.size()) MarcasColunas.resize(static_cast<size_t>(prColuna) + 1, 0);
