@@ -268,7 +268,8 @@ public:
   // The base of a withheld tax from its value and rate (0 when either is not positive).
   static Currency GetCalculaBaseCalculo(Currency prValor, Currency prAliquota);
   // The field at a position (from 1) of a text separated by FSeparador, trimmed; and the
-  // characters from prIni to prFim (from 1, inclusive).
+  // characters from prIni to prFim (from 1, inclusive) of a fixed-width line, counted as characters
+  // whatever the encoding of its file (leiaute_texto::CampoPosicional).
   std::string GetCampoTXT(const std::string& prTexto, int prPosicao) const;
   static std::string GetCampoTXT(const std::string& prTexto, int prIni, int prFim);
   void SetSeparador(const std::string& prSeparador) { FSeparador = prSeparador; }

@@ -405,8 +405,7 @@ std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prPo
 }
 
 std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prIni, int prFim) {
-  if (prIni < 1 || prFim < prIni || static_cast<size_t>(prIni) > prTexto.size()) return {};
-  return prTexto.substr(static_cast<size_t>(prIni - 1), static_cast<size_t>(prFim - prIni + 1));
+  return leiaute_texto::CampoPosicional(prTexto, prIni, prFim);
 }
 
 Currency TImportacaoNFSeMGR::Arredonda2(Currency prValor) { return TNumeric_KVT::GetArredonda(prValor, 2); }
