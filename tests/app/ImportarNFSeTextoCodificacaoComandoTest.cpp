@@ -76,6 +76,24 @@ const TCasoCodificacao cCasos[] = {
      "saopaulo/nfse-1252.txt",
      {TCaminhoNFSe::Comando, TCaminhoNFSe::Tela},
      {"Indústria Ótica Paraná S.A.", "José Ângelo Araújo", "Padaria Conceição & Irmãos Ltda"}},
+    // The semicolon form the manager reads itself: a note the company took (its observation, its
+    // item's description and the provider's record carry the accents) and one it provided.
+    {"IPM",
+     {"IPM",
+      6,
+      4204202,
+      "",
+      {"ipm/acentos-utf8.txt"},
+      {"3101|1|12.345.678/0001-95|800.00|0|24.00|24.00|12.00|1", "3102|0|33.000.167/0001-01|1500.00|0|30.00|-|-|1"},
+      "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+      "TImportacaoISSIPMDBMgr",
+      tnfse_Desconhecido,
+      0,
+      {},
+      "SC"},
+     "ipm/acentos-1252.txt",
+     {TCaminhoNFSe::Comando, TCaminhoNFSe::Gerente},
+     {"Construções São Luís Ltda", "Elétrica Conceição Serviços Ltda"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeTextoCodificacao, ::testing::ValuesIn(cCasos),
