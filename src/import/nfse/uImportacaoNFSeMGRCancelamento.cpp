@@ -260,6 +260,23 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
     RecuperaServicos(c);
   }
   if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
+  CancelaLancamentoPosicionado(prDataCanc, prZerarValores);
+  return true;
+}
+
+bool TImportacaoNFSeMGR::CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc) {
+  if (!FDAOLancServ || prChave <= 0) return false;
+  {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp << " AND BDCHAVE = " << prChave;
+    RecuperaServicos(c);
+  }
+  if (!FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return false;
+  CancelaLancamentoPosicionado(prDataCanc, FImportacaoLancSer && FImportacaoLancSer->GetZeraNota());
+  return true;
+}
+
+void TImportacaoNFSeMGR::CancelaLancamentoPosicionado(TDateTime prDataCanc, bool prZerarValores) {
   const int wEmp = FDAOLancServ->CampoInteiro("BDCODEMP"), wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
   FDAOLancServ->Edit();
   FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);
@@ -292,7 +309,6 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
         FMovParSer->Next();
     }
   }
-  return true;
 }
 
 bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
