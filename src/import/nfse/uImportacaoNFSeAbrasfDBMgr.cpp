@@ -794,7 +794,8 @@ bool TImportacaoNFSeAbrasfDBMgr::CancelamentoDaNota(TDateTime& prData) {
     if (N.CancInfConfirmacao && UpperCase(Trim(X.GetStringXML("Sucesso", N.CancInfConfirmacao))) == "FALSE" &&
         wCanc.Value <= 0)
       return false;
-    prData = X.PesquisaNode("DataHoraCancelamento", N.CancConfirmacao) ? wCanc : X.GetDataXML("DataHora", N.CancConfirmacao);
+    prData = X.PesquisaNode("DataHoraCancelamento", N.CancConfirmacao) ? wCanc
+                                                                       : X.GetDataXML("DataHora", N.CancConfirmacao);
     return true;
   }
   TXMLX_Node* wConf = N.Cancelamento ? X.PesquisaNode("ConfirmacaoCancelamento", N.Cancelamento) : nullptr;

@@ -266,6 +266,7 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
 
 bool TImportacaoNFSeMGR::CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc) {
   if (!FDAOLancServ || prChave <= 0) return false;
+  const int wEmMemoria = FDAOLancServ->RecordCount();
   {
     TTextoSQL c("BDCODEMP = ");
     c << FCodEmp << " AND BDCHAVE = " << prChave;
@@ -273,6 +274,9 @@ bool TImportacaoNFSeMGR::CancelaLancamentoDaCorrida(int prChave, TDateTime prDat
   }
   if (!FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return false;
   CancelaLancamentoPosicionado(prDataCanc, FImportacaoLancSer && FImportacaoLancSer->GetZeraNota());
+  // An entry brought back from the session goes back to it cancelled: the run holds no more than a
+  // packet of entries in memory.
+  if (FDAOLancServ->RecordCount() > wEmMemoria) FDAOLancServ->DescarregaSessao();
   return true;
 }
 
