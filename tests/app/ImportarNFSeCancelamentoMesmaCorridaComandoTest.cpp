@@ -14,29 +14,12 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
-#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 namespace ImportarNFSeCancelamentoMesmaCorridaComandoTest_ {
 
 namespace fs = std::filesystem;
 using namespace teste;
-
-// Per entry: number|kind|participant|note value|situation|cancellation date|item value|installments.
-std::vector<std::string> Guardadas(TConexaoBanco& c, int prEmp) {
-  std::vector<std::string> w;
-  for (const auto& l : c.ConsultaSQL(
-           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, s.BDDATACANC, (select "
-           "sum(i.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), "
-           "(select count(*) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from "
-           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " +
-           std::to_string(prEmp) + " order by s.BDNUMDOCINI, s.BDCHAVE"))
-    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
-                "|" + ColunaNFSe(l[3]) + "|" + l[4].AsString() + "|" +
-                (l[5].IsNull() ? std::string("-") : FormatDateTime("dd/mm/yyyy", l[5].AsDateTime())) + "|" +
-                ColunaNFSe(l[6]) + "|" + l[7].AsString());
-  return w;
-}
 
 struct TCasoMesmaCorrida {
   const char* Nome;
@@ -70,12 +53,12 @@ TEST_P(ImportarNFSeCancelamentoMesmaCorrida, TheNoteOfTheRunIsStoredCancelledOnc
     for (int wVez = 1; wVez <= 2; ++wVez) {
       const std::string s = ImportaNFSe(wBanco, wLeiaute, k.Caminho, 3, wArquivos3);
       EXPECT_EQ(s.find("Registro duplicado"), std::string::npos) << s;
-      EXPECT_EQ(Guardadas(C, 3), k.Depois) << "run " << wVez << "\n" << s;
+      EXPECT_EQ(SituacoesNFSe(C, 3), k.Depois) << "run " << wVez << "\n" << s;
       ConfereLivrosNFSe(C);
     }
     const auto wEmpresa3 = LinhasCompletasNFSe(C, 3);
     const std::string s = ImportaNFSe(wBanco, wLeiaute, k.Caminho, 4, ArquivosNFSe(wLeiaute, 4, wPasta / "4"));
-    EXPECT_EQ(Guardadas(C, 4), k.Depois) << s;
+    EXPECT_EQ(SituacoesNFSe(C, 4), k.Depois) << s;
     EXPECT_EQ(LinhasCompletasNFSe(C, 3), wEmpresa3);
     ConfereLivrosNFSe(C);
   }
