@@ -22,22 +22,6 @@ namespace ImportarNFSeCancelamentoNotaGuardadaComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste;
 
-// Per entry: number|kind|participant|note value|situation|cancellation date|item value|installments.
-std::vector<std::string> Guardadas(TConexaoBanco& c, int prEmp) {
-  std::vector<std::string> w;
-  for (const auto& l : c.ConsultaSQL(
-           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, s.BDDATACANC, (select "
-           "sum(i.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), "
-           "(select count(*) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from "
-           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " +
-           std::to_string(prEmp) + " order by s.BDNUMDOCINI, s.BDCHAVE"))
-    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
-                "|" + ColunaNFSe(l[3]) + "|" + l[4].AsString() + "|" +
-                (l[5].IsNull() ? std::string("-") : FormatDateTime("dd/mm/yyyy", l[5].AsDateTime())) + "|" +
-                ColunaNFSe(l[6]) + "|" + l[7].AsString());
-  return w;
-}
-
 struct TCasoCancelamento {
   const char* Nome;
   TCasoLeiauteNFSe Leiaute;           // the companies' city and layout, the first file the note
@@ -65,7 +49,7 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
   for (int wEmp : {3, 4}) {
     const std::string s = ImportaNFSe(wBanco, k.Leiaute, k.Caminho, wEmp,
                                       ArquivosNFSe(k.Leiaute, wEmp, FPasta / ("a" + std::to_string(wEmp))));
-    ASSERT_EQ(Guardadas(C, wEmp), k.Antes) << s;
+    ASSERT_EQ(SituacoesNFSe(C, wEmp), k.Antes) << s;
   }
   ConfereLivrosNFSe(C);
   const auto wOutra = LinhasCompletasNFSe(C, 4);
@@ -73,7 +57,7 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
   for (int wVez = 1; wVez <= 2; ++wVez) {
     const std::string s = ImportaNFSe(wBanco, wCancela, k.Caminho, 3, wArquivos);
     EXPECT_EQ(s.find("Registro duplicado"), std::string::npos) << s;
-    EXPECT_EQ(Guardadas(C, 3), k.Depois) << "run " << wVez << "\n" << s;
+    EXPECT_EQ(SituacoesNFSe(C, 3), k.Depois) << "run " << wVez << "\n" << s;
     EXPECT_EQ(LinhasCompletasNFSe(C, 4), wOutra) << "run " << wVez;
     ConfereLivrosNFSe(C);
   }

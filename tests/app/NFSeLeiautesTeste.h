@@ -30,6 +30,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
@@ -158,6 +159,23 @@ inline std::vector<std::string> EntradasNFSe(TConexaoBanco& c, int prEmp) {
     w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
                 "|" + ColunaNFSe(l[3]) + "|" + l[4].AsString() + "|" + ColunaNFSe(l[5]) + "|" + ColunaNFSe(l[6]) + "|" +
                 ColunaNFSe(l[7]) + "|" + l[8].AsString());
+  return w;
+}
+
+// The company's service entries with their situation, by number: number|kind|participant|note
+// value|situation|cancellation date|value of the items|installments.
+inline std::vector<std::string> SituacoesNFSe(TConexaoBanco& c, int prEmp) {
+  std::vector<std::string> w;
+  for (const auto& l : c.ConsultaSQL(
+           "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, s.BDVALORNOTA, s.BDCODSITNF, s.BDDATACANC, (select "
+           "sum(i.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), "
+           "(select count(*) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from "
+           "OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " +
+           std::to_string(prEmp) + " order by s.BDNUMDOCINI, s.BDCHAVE"))
+    w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + (l[2].IsNull() ? std::string("-") : l[2].AsString()) +
+                "|" + ColunaNFSe(l[3]) + "|" + l[4].AsString() + "|" +
+                (l[5].IsNull() ? std::string("-") : FormatDateTime("dd/mm/yyyy", l[5].AsDateTime())) + "|" +
+                ColunaNFSe(l[6]) + "|" + l[7].AsString());
   return w;
 }
 

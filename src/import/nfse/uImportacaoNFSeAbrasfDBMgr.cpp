@@ -267,7 +267,10 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   if (!FRegistroOK) return;
   SetCampos();
   if (!FRegistroOK) return;
+  const int wAntes = FChaveUltimoLanc;
   SetRegistroDAO();
+  // The entry written for the note: a later file of the run may bring it cancelled.
+  if (FChaveUltimoLanc > 0 && FChaveUltimoLanc != wAntes) FListaNotas[FNotaAtual] = FChaveUltimoLanc;
   FFirstLanc = false;
 }
 
@@ -526,13 +529,25 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
   // 8. Duplicates of the run (files read before included).
   const std::string wPrest = GetCNPJPrestador(), wTom = GetCNPJTomador();
   const std::string wChave = wNumero + "." + wPrest + "." + wTom;
-  if (std::find(FListaNotas.begin(), FListaNotas.end(), wChave) != FListaNotas.end()) {
-    std::unique_ptr<TListaPK> k = GetObjPK();
-    GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wNumero + "\" repetido no arquivo!", false, k.get());
-    SetRegistroOK(false);
-    return;
+  if (const auto wVista = FListaNotas.find(wChave); wVista != FListaNotas.end()) {
+    TDateTime wCanc;
+    const bool wCancela = CancelamentoDaNota(wCanc);
+    // The note again, now cancelled: the entry this run wrote for it is cancelled, as a stored one
+    // would be. One the run did not write (stored already) goes on to the stored note's check.
+    if (wCancela && wVista->second > 0) {
+      CancelaLancamentoDaCorrida(wVista->second, wCanc);
+      SetRegistroOK(false);
+      return;
+    }
+    if (!wCancela || wVista->second > 0) {
+      std::unique_ptr<TListaPK> k = GetObjPK();
+      GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wNumero + "\" repetido no arquivo!", false, k.get());
+      SetRegistroOK(false);
+      return;
+    }
   }
-  FListaNotas.push_back(wChave);
+  FListaNotas.emplace(wChave, 0);
+  FNotaAtual = wChave;
   // 2. Regime.
   std::string wRegime = Str("RegimeEspecialTributacao", N.InfNfse);
   if (Trim(wRegime).empty() && N.InfDecl) wRegime = Str("RegimeEspecialTributacao", N.InfDecl);
@@ -749,40 +764,52 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
   const std::string wNat = Trim(Str("NaturezaOperacao", N.InfNfse));
   if (!wNat.empty()) Poe("bdCODNATOPSER", Variant(InteiroAbrasf(wNat)));
   // 17. Situation.
+  TDateTime wCanc;
+  const bool wCancelada = CancelamentoDaNota(wCanc);
   if (N.CancConfirmacao) {
-    const TDateTime wCanc = X.GetDataXML("DataHoraCancelamento", N.CancConfirmacao);
-    const bool wRecusado = N.CancInfConfirmacao && UpperCase(Trim(Str("Sucesso", N.CancInfConfirmacao))) == "FALSE" &&
-                           wCanc.Value <= 0;
-    if (!wRecusado) {
+    if (wCancelada) {
       Poe("bdCODSITNF", Variant(2));
-      Poe("bdDATACANC", Variant(X.PesquisaNode("DataHoraCancelamento", N.CancConfirmacao)
-                                    ? wCanc
-                                    : X.GetDataXML("DataHora", N.CancConfirmacao)));
+      Poe("bdDATACANC", Variant(wCanc));
       PoeTexto("bdTIPONF", "2");
     }
   } else if (FNotaSubstituida) {
     Poe("bdCODSITNF", Variant(2));
     Poe("bdDATACANC", Variant(FDataEmissao));
     PoeTexto("bdTIPONF", "2");
+  } else if (wCancelada) {
+    PoeTexto("bdTIPONF", "2");
+    Poe("bdCODSITNF", Variant(2));
+    Poe("bdDATACANC", Variant(wCanc));
   } else {
-    TXMLX_Node* wConf = N.Cancelamento ? X.PesquisaNode("ConfirmacaoCancelamento", N.Cancelamento) : nullptr;
-    // The note's status element is "StatusNfse" (2: cancelled), as the parsers of the layout read
-    // it; "tsStatusNfse", the name of its type, is still taken.
-    if (X.GetIntegerXML("Status", N.Rps) == 2 || X.GetIntegerXML("Status", N.IdentificacaoRps) == 2 ||
-        X.GetIntegerXML("tsStatusNfse", N.InfNfse) == 2 || X.GetIntegerXML("StatusNfse", N.InfNfse) == 2 || wConf) {
-      PoeTexto("bdTIPONF", "2");
-      Poe("bdCODSITNF", Variant(2));
-      TDateTime w = FDataEmissao;
-      if (wConf) {
-        const TDateTime h = X.GetDataXML("DataHora", wConf);
-        if (h.Value > 0) w = h;
-      }
-      Poe("bdDATACANC", Variant(w));
-    } else {
-      PoeTexto("bdTIPONF", "1");
-    }
+    PoeTexto("bdTIPONF", "1");
   }
   d.Post();
+}
+
+bool TImportacaoNFSeAbrasfDBMgr::CancelamentoDaNota(TDateTime& prData) {
+  TXMLImportISS& X = *FXMLImportISS;
+  if (N.CancConfirmacao) {
+    const TDateTime wCanc = X.GetDataXML("DataHoraCancelamento", N.CancConfirmacao);
+    // A cancellation the city refused (no date) cancels nothing.
+    if (N.CancInfConfirmacao && UpperCase(Trim(X.GetStringXML("Sucesso", N.CancInfConfirmacao))) == "FALSE" &&
+        wCanc.Value <= 0)
+      return false;
+    prData = X.PesquisaNode("DataHoraCancelamento", N.CancConfirmacao) ? wCanc
+                                                                       : X.GetDataXML("DataHora", N.CancConfirmacao);
+    return true;
+  }
+  TXMLX_Node* wConf = N.Cancelamento ? X.PesquisaNode("ConfirmacaoCancelamento", N.Cancelamento) : nullptr;
+  // The note's status element is "StatusNfse" (2: cancelled), as the parsers of the layout read
+  // it; "tsStatusNfse", the name of its type, is still taken.
+  if (X.GetIntegerXML("Status", N.Rps) != 2 && X.GetIntegerXML("Status", N.IdentificacaoRps) != 2 &&
+      X.GetIntegerXML("tsStatusNfse", N.InfNfse) != 2 && X.GetIntegerXML("StatusNfse", N.InfNfse) != 2 && !wConf)
+    return false;
+  prData = FDataEmissao;
+  if (wConf) {
+    const TDateTime h = X.GetDataXML("DataHora", wConf);
+    if (h.Value > 0) prData = h;
+  }
+  return true;
 }
 
 // ---- after each entry and at the end

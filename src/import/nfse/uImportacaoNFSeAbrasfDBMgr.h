@@ -10,6 +10,7 @@
 // Ownership: the XML reader, the city list, the ISS complement manager and the activity registry are
 // the manager's; the screen controls are handed and never freed here.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ private:
   void ProcessaNota();
   void VerificaSubstituicao();
   void SetCampos();
+  // Whether the note being read comes cancelled (a cancellation the city confirmed, or its status
+  // 2), and at which date.
+  bool CancelamentoDaNota(TDateTime& prData);
   std::string DocumentoDe(TXMLX_Node* prNode);
   void SetNomeCidade(const char* prColCodigo, const char* prColNome, const char* prColUF, const std::string& prCodigo,
                      const std::string& prUF);
@@ -101,7 +105,10 @@ private:
   TXMLX_Node* FNodeNFseList = nullptr;
   TNodos N;
   TAtividadeMunicipalMGR* FDAOAtivMunicipal = nullptr;  // owned
-  std::vector<std::string> FListaNotas;       // keys of the notes taken in this run
+  // Keys of the notes taken in this run (number, provider, taker), each with the key of the entry
+  // the run wrote for it (0: none written).
+  std::map<std::string, int> FListaNotas;
+  std::string FNotaAtual;  // the key of the note being read
   std::vector<std::string> FNotasSubstituidas;  // numbers of notes replaced by notes of this run
 };
 

@@ -12,6 +12,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,6 +25,10 @@ using leiaute_texto::Campo;
 
 // Field prCampo (from 1) of a line cut at ";".
 std::string CampoCamboriu(const std::vector<std::string>& c, size_t prCampo) { return prCampo >= 1 ? Campo(c, prCampo - 1) : ""; }
+
+// The series as the entry keeps it: its first five characters (a cut by bytes would split an
+// accented letter of a UTF-8 file, and the header's and the details' series would no longer meet).
+std::string SerieCamboriu(const std::string& prSerie) { return CortaTextoUtf8(prSerie, 5); }
 
 // "ab1" -> "a.b1" (three characters), "ab12" -> "ab.12" (four); other lengths unchanged.
 std::string AtividadeCamboriu(const std::string& prCodigo) {
@@ -159,13 +164,15 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
   // One row per note and activity: its amounts added up, the order of its first line.
   FCdsItens->SetIndexFieldNames("bdCGC;bdNRDOC;bdSERIE;bdDTEMISSAO;bdATV");
   std::ifstream f(prArquivo, std::ios::binary);
-  std::string l;
-  while (std::getline(f, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
+  std::string wBytes;
+  while (std::getline(f, wBytes)) {
+    if (!wBytes.empty() && wBytes.back() == '\r') wBytes.pop_back();
+    // As the header file: UTF-8 or Windows-1252, read as text.
+    const std::string l = leiaute_texto::TextoLinha(wBytes);
     if (Trim(l).empty()) continue;
     const std::vector<std::string> c = leiaute_texto::Campos(l, ';');
     auto F = [&c](size_t i) { return CampoCamboriu(c, i); };
-    const std::vector<Variant> wChave{Variant(F(1)), Variant(static_cast<long long>(leiaute_texto::NumeroNota(F(2)))), Variant(F(3).substr(0, 5)),
+    const std::vector<Variant> wChave{Variant(F(1)), Variant(static_cast<long long>(leiaute_texto::NumeroNota(F(2)))), Variant(SerieCamboriu(F(3))),
                                       Variant(leiaute_texto::DataDMA(F(4))), Variant(F(6))};
     if (FCdsItens->FindKey(wChave)) {
       FCdsItens->Edit();
@@ -179,7 +186,7 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
       FCdsItens->SetValue("bdORDEM", Variant(leiaute_texto::Inteiro(F(5))));
     }
     FCdsItens->SetValue("bdCNAE", Variant(leiaute_texto::Inteiro(F(7))));
-    FCdsItens->SetValue("bdDESCSERV", Variant(F(9).substr(0, 50)));
+    FCdsItens->SetValue("bdDESCSERV", Variant(CortaTextoUtf8(F(9), 50)));
     FCdsItens->SetValue("bdALIQ", Variant(leiaute_texto::ValorCentesimos(F(10))));
     auto Soma = [&](const char* prCampo, size_t prIndice) {
       FCdsItens->SetValue(prCampo, Variant(FCdsItens->AsCurrency(prCampo) + leiaute_texto::ValorCentesimos(F(prIndice))));
@@ -246,7 +253,7 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
     const TDateTime wData = leiaute_texto::DataDMA(F(4));
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
-    const std::string wCGC = F(1), wSerie = F(3).substr(0, 5);
+    const std::string wCGC = F(1), wSerie = SerieCamboriu(F(3));
     const int64_t wNumero = leiaute_texto::NumeroNota(F(2));
     if (!FCdsItens->Locate("bdCGC;bdNRDOC;bdSERIE;bdDTEMISSAO",
                            {Variant(wCGC), Variant(static_cast<long long>(wNumero)), Variant(wSerie), Variant(wData)}))

@@ -18,6 +18,7 @@
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/framework/uImportacaoTransferencias.h"
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -324,7 +325,7 @@ void TImportacaoNFSeMGR::CreateSLArquivo(const std::string& prArquivo) {
   std::string l;
   while (std::getline(f, l)) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
-    FSLArquivo.Add(l);
+    FSLArquivo.Add(leiaute_texto::TextoLinha(l));
   }
 }
 

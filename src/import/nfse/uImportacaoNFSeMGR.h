@@ -251,6 +251,12 @@ public:
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
   // installments are always deleted. False when no staged entry has the key.
   bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
+  // The entry of this run with the key prChave (of the run's company) cancelled the same way, its
+  // values zeroed when the general parameter says so: a note the run wrote that a later file of the
+  // same run brings cancelled. False when it is not the run's.
+  bool CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc);
+  // The entry the service-entry manager stands on, cancelled as the two above say.
+  void CancelaLancamentoPosicionado(TDateTime prDataCanc, bool prZerarValores);
   // Lists the stored entry (company, key) among the cancelled entries, once: the confirmation
   // updates that stored row to situation 2 with the cancellation date instead of inserting it.
   // False when no stored entry has that key or the entry is listed already.
@@ -268,7 +274,8 @@ public:
   // The base of a withheld tax from its value and rate (0 when either is not positive).
   static Currency GetCalculaBaseCalculo(Currency prValor, Currency prAliquota);
   // The field at a position (from 1) of a text separated by FSeparador, trimmed; and the
-  // characters from prIni to prFim (from 1, inclusive).
+  // characters from prIni to prFim (from 1, inclusive) of a fixed-width line, counted as characters
+  // whatever the encoding of its file (leiaute_texto::CampoPosicional).
   std::string GetCampoTXT(const std::string& prTexto, int prPosicao) const;
   static std::string GetCampoTXT(const std::string& prTexto, int prIni, int prFim);
   void SetSeparador(const std::string& prSeparador) { FSeparador = prSeparador; }

@@ -260,6 +260,27 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
     RecuperaServicos(c);
   }
   if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
+  CancelaLancamentoPosicionado(prDataCanc, prZerarValores);
+  return true;
+}
+
+bool TImportacaoNFSeMGR::CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc) {
+  if (!FDAOLancServ || prChave <= 0) return false;
+  const int wEmMemoria = FDAOLancServ->RecordCount();
+  {
+    TTextoSQL c("BDCODEMP = ");
+    c << FCodEmp << " AND BDCHAVE = " << prChave;
+    RecuperaServicos(c);
+  }
+  if (!FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return false;
+  CancelaLancamentoPosicionado(prDataCanc, FImportacaoLancSer && FImportacaoLancSer->GetZeraNota());
+  // An entry brought back from the session goes back to it cancelled: the run holds no more than a
+  // packet of entries in memory.
+  if (FDAOLancServ->RecordCount() > wEmMemoria) FDAOLancServ->DescarregaSessao();
+  return true;
+}
+
+void TImportacaoNFSeMGR::CancelaLancamentoPosicionado(TDateTime prDataCanc, bool prZerarValores) {
   const int wEmp = FDAOLancServ->CampoInteiro("BDCODEMP"), wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
   FDAOLancServ->Edit();
   FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);
@@ -292,7 +313,6 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
         FMovParSer->Next();
     }
   }
-  return true;
 }
 
 bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
@@ -405,8 +425,7 @@ std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prPo
 }
 
 std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prIni, int prFim) {
-  if (prIni < 1 || prFim < prIni || static_cast<size_t>(prIni) > prTexto.size()) return {};
-  return prTexto.substr(static_cast<size_t>(prIni - 1), static_cast<size_t>(prFim - prIni + 1));
+  return leiaute_texto::CampoPosicional(prTexto, prIni, prFim);
 }
 
 Currency TImportacaoNFSeMGR::Arredonda2(Currency prValor) { return TNumeric_KVT::GetArredonda(prValor, 2); }

@@ -10,6 +10,13 @@
 
 namespace escrita::leiaute_texto {
 
+std::string TextoLinha(const std::string& prBytes) {
+  std::string_view t = prBytes;
+  if (HasUtf8Bom(t)) t.remove_prefix(3);
+  // UTF-8 kept byte for byte: its characters are those the city's system counted.
+  return IsValidUtf8(t) ? std::string(t) : Win1252ToUtf8(t);
+}
+
 std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bool prApara) {
   std::vector<std::string> w;
   size_t i = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Readers of values shared by the NFS-e text layouts read by their own managers (IPM, São Paulo,
-// Taubaté, Blumenau, Camboriú): fields of a separated line, amounts in each layout's form, dates,
-// CEPs and the address split into the import record's columns.
+// Taubaté, Blumenau, Camboriú): the lines of their files as text, fields of a separated or
+// fixed-width line, amounts in each layout's form, dates, CEPs and the address split into the
+// import record's columns.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,11 @@ class TInconsistencias_KVT;
 
 namespace leiaute_texto {
 
+// A line of a layout's file as the program's text. The cities' systems write these files in UTF-8
+// or in Windows-1252, and say neither: a line that is valid UTF-8 is taken as it is (a leading
+// byte-order mark dropped), any other as Windows-1252. Decided line by line, so that a line of the
+// other encoding in a file (an export put together from two) still reads by its own.
+std::string TextoLinha(const std::string& prBytes);
 // Every field of a line cut at prSeparador, trimmed unless prApara is false: n separators give
 // n + 1 fields (an empty last field counts).
 std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bool prApara = true);

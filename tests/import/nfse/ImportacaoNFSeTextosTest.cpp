@@ -17,6 +17,9 @@
 #include "import/nfse/uImportacaoNFSeTaubateMGR.h"
 #include "import/nfse/uImportacaoNFeSaoPauloMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Component.h"
 #include "platform/vcl/StdCtrls.h"
@@ -526,6 +529,65 @@ TEST_F(NFSeTextos, CamboriuMatchesTheDetailsOfFifteenDigitNumbersToTheirNote) {
   EXPECT_EQ(r.Linhas[2].at("bdNRDOCINI"), "202400000000124");
   EXPECT_EQ(r.Linhas[2].at("bdCODATIV"), "7.02");
   EXPECT_EQ(r.Lancamentos.size(), 2u);
+}
+
+// The two files of the export as the city's system writes them, in UTF-8 or in Windows-1252: the
+// taker's name and city, the series and the item's description (longer than the 50 characters
+// the item keeps) carry accents. Both encodings give the same records and items, with the series
+// and description cut at characters, as written.
+TEST_F(NFSeTextos, CamboriuFilesInUtf8AndInWindows1252GiveTheSameRecords) {
+  Prepara(4203907, 15);
+  const std::string wDescricao = "Manutenção de câmaras frigoríficas e instalação elétrica – março/2024";
+  auto wCabecalho = [](const std::string& prNumero) {
+    std::string l = CabecalhoCamboriu(prNumero, "R", "N");
+    l = StringReplace(l, ";A;", ";ÚNICA;", {});
+    return StringReplace(StringReplace(l, "Tomador Camboriú", "Refrigeração Conceição Ltda", {}), "Itajaí",
+                         "Balneário Camboriú", {});
+  };
+  auto wDetalhe = [&](const std::string& prNumero, int prOrdem, const std::string& prAtividade) {
+    return cEmpresa + ";" + prNumero + ";ÚNICA;05/03/2024;" + std::to_string(prOrdem) + ";" + prAtividade + ";6201501;80000;" +
+           wDescricao + ";300;2400;80000";
+  };
+  struct TLeitura {
+    TResultadoTexto R;
+    std::vector<std::string> Itens;
+  };
+  auto wLe = [&](const std::string& prPasta, bool prWindows1252) {
+    fs::create_directories(FPasta / prPasta);
+    auto wTexto = [&](const std::vector<std::string>& prLinhas) {
+      std::string t;
+      for (const std::string& l : prLinhas) t += (prWindows1252 ? Utf8ToWin1252(l) : l) + "\r\n";
+      return t;
+    };
+    GravaArquivoTexto((FPasta / prPasta / "D0003.txt").string(),
+                      wTexto({wDetalhe("601", 1, "0702"), wDetalhe("601", 2, "1401"), wDetalhe("602", 1, "0702")}));
+    const std::string wCabecalhos =
+        GravaArquivoTexto((FPasta / prPasta / "C0003.txt").string(), wTexto({wCabecalho("601"), wCabecalho("602")}));
+    TComponent wDono(nullptr);
+    // The manager's own reading: created while the layout's reader is not registered.
+    TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
+    auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+    RegisterComponentClass<TObjNFSeImport_CamboriuSC>();
+    m->Inicializa();
+    TLeitura w;
+    w.R = ExecutaTexto(*m, wDono, {wCabecalhos}, 15, [&](TImportacaoNFSeMGR& g) {
+      TClientDataSet* c = dynamic_cast<TImportacaoNFSeCamboriuDBMgr&>(g).GetCdsItens();
+      for (c->First(); !c->Eof(); c->Next()) w.Itens.push_back(c->AsString("bdSERIE") + "|" + c->AsString("bdDESCSERV"));
+    });
+    return w;
+  };
+  const TLeitura u = wLe("utf8", false);
+  const TLeitura w = wLe("w1252", true);
+  ASSERT_EQ(u.R.Linhas.size(), 3u) << (u.R.Mensagens.empty() ? std::string() : u.R.Mensagens.front());
+  EXPECT_EQ(u.R.Linhas[0].at("bdSERIE"), "ÚNICA");
+  EXPECT_EQ(u.R.Linhas[0].at("bdRAZAOSOCIALT"), "Refrigeração Conceição Ltda");
+  EXPECT_EQ(u.R.Linhas[0].at("bdNOMCIDT"), "Balneário Camboriú");
+  const std::string wItem = "ÚNICA|" + CortaTextoUtf8(wDescricao, 50);
+  EXPECT_EQ(u.Itens, (std::vector<std::string>{wItem, wItem, wItem}));
+  EXPECT_EQ(w.Itens, u.Itens);
+  EXPECT_EQ(w.R.Linhas, u.R.Linhas);
+  EXPECT_EQ(w.R.Lancamentos, u.R.Lancamentos);
+  EXPECT_EQ(u.R.Lancamentos.size(), 2u);
 }
 
 TEST_F(NFSeTextos, CamboriuParserNotesGetTheirComplementRowToo) {
