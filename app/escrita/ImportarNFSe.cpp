@@ -28,10 +28,13 @@ namespace importar_nfse {
 
 // A finding that kept a note or a file out of the run.
 bool RecusadoNFSe(const std::string& prMensagem) {
-  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa selecionada", "Erro ao extrair dados", "repetido no arquivo",
+  // (A file the layout's reader could not load, or in which it found no note of the layout, is a
+  // file refused: nothing of it was stored.)
+  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados", "repetido no arquivo",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
                         "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
-                        "fora do formato da versão"})
+                        "fora do formato da versão", "ao extrair dados do arquivo", "Nenhuma nota deste leiaute",
+                        "Nenhuma nota do leiaute"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

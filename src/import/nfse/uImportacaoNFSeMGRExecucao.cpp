@@ -214,6 +214,12 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   InicializaObjNFSeImport();
   if (!wCaptura && !wArquivosCliente && FOrigem != toapContaAzul) PreparaListaArquivos();
   FObjNFSeImport->FListArqs = FListaArquivos;
+  // The files as handed (a parser may drop from the list the files it refuses), for the check of
+  // a run that read nothing.
+  const TMarcaLeitura wMarca = MarcaLeitura();
+  std::vector<std::string> wArquivosDaCorrida;
+  if (!wCaptura && !wArquivosCliente)
+    for (const TArquivoNFSe& a : *FListaArquivos) wArquivosDaCorrida.push_back(Trim(a.FTexto));
   wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
   const std::string wIM = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoTexto("BDIMEMP") : "";
   FObjNFSeImport->pSetEmpresa(FCodEmp, 0, CNPJEmpresa(true), Currency(), wIM, 0);
@@ -253,6 +259,20 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
     FArquivo.FFileList.clear();
     if (FMensagens)
       for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
+  }
+  // The parser reads every file of the run at once: when no note of any came to the run, each file
+  // no finding names was read as nothing. (A run that took notes cannot tell which file gave them;
+  // the parser's own loops tell a file without notes of the layout.)
+  if (LeuNadaOuSoAchados(wMarca)) {
+    const auto& wItens = GetInconsistenciasKVT()->Itens();
+    const auto wDesde = wItens.begin() + std::min<long>(wMarca.Achados, static_cast<long>(wItens.size()));
+    for (const std::string& f : wArquivosDaCorrida) {
+      const bool wNomeado = std::any_of(wDesde, wItens.end(), [&f](const TItemInconsistencia& i) {
+        return i.FMensagem.find(f) != std::string::npos ||
+               (i.FJSON && i.FJSON->contains("Arquivo") && i.FJSON->at("Arquivo") == f);
+      });
+      if (!wNomeado) RecusaSemNotas(f);
+    }
   }
 }
 
@@ -313,19 +333,47 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
     }
     if (wCaptura) FIDPulvo = a.FIDPulvo;
     const TNotasAntes wAntes = ChavesEncenadas();
+    const TMarcaLeitura wMarca = MarcaLeitura();
     try {
       ValidaArquivo(Trim(a.FTexto));
-      if (!FRegistroOK) continue;
-      wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
-      DefineCdsFieldsImp();
-      FFirstLanc = true;
-      FCodIBGE_Emp = 0;
-      SetRegistroCds();
+      if (FRegistroOK) {
+        wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
+        DefineCdsFieldsImp();
+        FFirstLanc = true;
+        FCodIBGE_Emp = 0;
+        SetRegistroCds();
+      }
     } catch (const std::exception& e) {
       ErroExtracao(e.what(), wCaptura ? std::string() : Trim(a.FTexto));
       if (wSemTela) DescartaNotasDesde(wAntes);
     }
+    // (Capture runs hand note contents, not files, and tell each refusal by its document.)
+    if (!wCaptura && !wArquivosCliente && LeuNada(wMarca)) RecusaSemNotas(Trim(a.FTexto));
   }
+}
+
+TImportacaoNFSeMGR::TMarcaLeitura TImportacaoNFSeMGR::MarcaLeitura() const {
+  TMarcaLeitura w;
+  const TInconsistencias_KVT* i = GetInconsistenciasKVT();
+  w.Achados = i ? i->Count() : 0;
+  w.Vistas = FNotasVistas;
+  w.Encenadas = FImportacaoLancSer ? FImportacaoLancSer->GetSeqChave() : 0;
+  return w;
+}
+
+bool TImportacaoNFSeMGR::LeuNadaOuSoAchados(const TMarcaLeitura& prAntes) const {
+  const TMarcaLeitura w = MarcaLeitura();
+  return w.Vistas == prAntes.Vistas && w.Encenadas == prAntes.Encenadas;
+}
+
+bool TImportacaoNFSeMGR::LeuNada(const TMarcaLeitura& prAntes) const {
+  return LeuNadaOuSoAchados(prAntes) && MarcaLeitura().Achados == prAntes.Achados;
+}
+
+void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
+  const std::string wLeiaute = FTipoISS > 0 ? " " + std::to_string(FTipoISS) : std::string();
+  AddErro("Nenhuma nota do leiaute de NFS-e" + wLeiaute + " encontrada no arquivo \"" + prArquivo +
+          "\": não foi importado. Confira se o arquivo é do leiaute do município da empresa.");
 }
 
 void TImportacaoNFSeMGR::CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo) {
