@@ -81,8 +81,14 @@ TEST_F(ImportarNFSeArquivoSemNotas, AnAbrasfCityRefusesAFileWithoutNotesAndKeeps
     // The Abrasf parser's files refused for holding no note of the layout say so first.
     std::string s;
     EXPECT_EQ(ExecutaEscrita(b, "importar nfse --empresa 3 " + EmAspasShell(wRuins[0]), s), 1) << s;
+    // (Salvador's own reading refuses it as an XML that does not load.) The last line tells how
+    // to learn each file's layout.
     if (c.Municipio == 4202404) {
       EXPECT_NE(s.find("\nNenhuma nota"), std::string::npos) << s;
+      EXPECT_NE(s.find("para saber o leiaute de cada arquivo: \"escrita importar nfse --somente-leitura --identificar "
+                       "--empresa 3 ARQUIVOS\".\n"),
+                std::string::npos)
+          << s;
     }
     ConfereLivrosNFSe(b.Conexao());
 

@@ -590,7 +590,6 @@ private:
   };
   TMarcaLeitura MarcaLeitura() const;
   bool LeuNada(const TMarcaLeitura& prAntes) const;
-  bool LeuNadaOuSoAchados(const TMarcaLeitura& prAntes) const;  // no note checked nor staged
   void RecusaSemNotas(const std::string& prArquivo);
   // The flushed entries of the run the final installments apply to, back into memory: those the
   // installment records name and those of condition 1 a plan gives installments to.

@@ -224,6 +224,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   const std::string wIM = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoTexto("BDIMEMP") : "";
   FObjNFSeImport->pSetEmpresa(FCodEmp, 0, CNPJEmpresa(true), Currency(), wIM, 0);
   const TNotasAntes wAntes = ChavesEncenadas();
+  bool wNotasDoLeitor = false;  // the parser gave note records (a note list may leave them all out)
   try {
     if (FObjNFSeImport->fValidaArquivo() || (FImportacaoClientes && FTipoISS == 23)) {
       const bool wEntregues = FListaNotas != nullptr;
@@ -236,6 +237,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
         FStatusProgresso->setPrimaryStatusLabel("Extraindo dados, aguarde...");
         FStatusProgresso->setPrimaryStatusProgress(66);
       }
+      wNotasDoLeitor = !wNotas.IsEmpty() || !wCanceladas.IsEmpty() || !FObjNFSeImport->FListaChavesCanc.IsEmpty();
       SetInconsistenciasCompartilhado();
       SetRegistroDAOCompartilhado(wNotas, wPessoas, false);
       SetRegistroDAOCompartilhado(wCanceladas, wPessoas, true);
@@ -260,20 +262,12 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
     if (FMensagens)
       for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
   }
-  // The parser reads every file of the run at once: when no note of any came to the run, each file
-  // no finding names was read as nothing. (A run that took notes cannot tell which file gave them;
-  // the parser's own loops tell a file without notes of the layout.)
-  if (LeuNadaOuSoAchados(wMarca)) {
-    const auto& wItens = GetInconsistenciasKVT()->Itens();
-    const auto wDesde = wItens.begin() + std::min<long>(wMarca.Achados, static_cast<long>(wItens.size()));
-    for (const std::string& f : wArquivosDaCorrida) {
-      const bool wNomeado = std::any_of(wDesde, wItens.end(), [&f](const TItemInconsistencia& i) {
-        return i.FMensagem.find(f) != std::string::npos ||
-               (i.FJSON && i.FJSON->contains("Arquivo") && i.FJSON->at("Arquivo") == f);
-      });
-      if (!wNomeado) RecusaSemNotas(f);
-    }
-  }
+  // The parser reads every file of the run at once: a run that gave neither a note, nor a
+  // cancellation event, nor a finding read each of its files as nothing. (Which file of a run gave
+  // the notes or the findings is the parser's to tell: its loops tell a file without notes of the
+  // layout.)
+  if (!wNotasDoLeitor && LeuNada(wMarca))
+    for (const std::string& f : wArquivosDaCorrida) RecusaSemNotas(f);
 }
 
 void TImportacaoNFSeMGR::ErroExtracao(const std::string& prMotivo, const std::string& prArquivo) {
@@ -361,13 +355,9 @@ TImportacaoNFSeMGR::TMarcaLeitura TImportacaoNFSeMGR::MarcaLeitura() const {
   return w;
 }
 
-bool TImportacaoNFSeMGR::LeuNadaOuSoAchados(const TMarcaLeitura& prAntes) const {
-  const TMarcaLeitura w = MarcaLeitura();
-  return w.Vistas == prAntes.Vistas && w.Encenadas == prAntes.Encenadas;
-}
-
 bool TImportacaoNFSeMGR::LeuNada(const TMarcaLeitura& prAntes) const {
-  return LeuNadaOuSoAchados(prAntes) && MarcaLeitura().Achados == prAntes.Achados;
+  const TMarcaLeitura w = MarcaLeitura();
+  return w.Achados == prAntes.Achados && w.Vistas == prAntes.Vistas && w.Encenadas == prAntes.Encenadas;
 }
 
 void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
