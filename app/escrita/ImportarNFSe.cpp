@@ -28,10 +28,13 @@ namespace importar_nfse {
 
 // A finding that kept a note or a file out of the run.
 bool RecusadoNFSe(const std::string& prMensagem) {
-  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa selecionada", "Erro ao extrair dados", "repetido no arquivo",
+  // (A file the layout's reader could not load, or in which it found no note of the layout, is a
+  // file refused: nothing of it was stored.)
+  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados", "repetido no arquivo",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
                         "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
-                        "fora do formato da versão"})
+                        "fora do formato da versão", "ao extrair dados do arquivo", "Nenhuma nota deste leiaute",
+                        "Nenhuma nota do leiaute"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }
@@ -64,8 +67,10 @@ TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
   return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
 }
 
-// The summary line and the findings; exit 0 only when nothing was refused.
-int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prImportadas) {
+// The summary line and the findings; exit 0 only when nothing was refused. A file in which the
+// layout found no note ends with the way to learn each file's layout.
+int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prImportadas, int prEmp) {
+  bool wSemNotas = false;
   int wJa = 0, wRecusadas = 0;
   std::set<std::string> wInconsistentes;
   std::vector<std::string> wLinhas;
@@ -73,8 +78,10 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
     for (const auto& it : prLista->Itens()) {
       if (importar::JaGravado(it.FMensagem))
         ++wJa;
-      else if (RecusadoNFSe(it.FMensagem))
+      else if (RecusadoNFSe(it.FMensagem)) {
         ++wRecusadas;
+        wSemNotas = wSemNotas || it.FMensagem.find("Nenhuma nota d") != std::string::npos;
+      }
       else
         wInconsistentes.insert(!Trim(it.FChaveDocumento).empty() ? Trim(it.FChaveDocumento) : it.FMensagem);
       wLinhas.push_back(StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
@@ -82,6 +89,10 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
   std::cout << "Arquivos lidos: " << prArquivos << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
             << "; inconsistentes: " << wInconsistentes.size() << "; recusadas: " << wRecusadas << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
+  if (wSemNotas)
+    std::cout << "O leiaute da empresa é o do seu município; para saber o leiaute de cada arquivo: \"escrita importar "
+                 "nfse --somente-leitura --identificar --empresa "
+              << prEmp << " ARQUIVOS\".\n";
   return wRecusadas == 0 ? 0 : cSaidaErro;
 }
 
@@ -131,7 +142,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   }
   wBarra->Finalize();
   importar::FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
-  return Resumo(f->GetInconsistencias(), wArquivos.size(), DocumentosGravados(f->GetRevisaoExecutada()));
+  return Resumo(f->GetInconsistencias(), wArquivos.size(), DocumentosGravados(f->GetRevisaoExecutada()), wEmp);
 }
 
 }  // namespace importar_nfse

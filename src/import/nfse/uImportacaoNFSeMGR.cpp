@@ -390,6 +390,7 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
 }
 
 void TImportacaoNFSeMGR::VerificaDataValida(const std::string& prData) {
+  ++FNotasVistas;
   if (FIgnoraData) {
     FRegistroOK = true;
     return;

@@ -494,6 +494,8 @@ protected:
   bool FRegistroOK = false;
   bool FFirstLanc = false;
   bool FPrimData = true;
+  // Notes that reached the period check in the run: a file read without raising it read nothing.
+  long long FNotasVistas = 0;
   std::string FDataIniTexto;  // yyyymmdd of the period test
   std::string FDataFimTexto;
   std::vector<std::string>* FMensagens = nullptr;  // the run's messages (the run's own list while it runs)
@@ -586,6 +588,16 @@ private:
   // The error of a file that could not be read ("Erro ao extrair dados: " + prMotivo), carrying the
   // file (empty: none, as for captured documents, which are no files) as its extra data.
   void ErroExtracao(const std::string& prMotivo, const std::string& prArquivo);
+  // A file the run read to the end without meeting a note of the layout and without a finding of
+  // its own (no note checked, none staged, nothing told) is refused with the reason: otherwise a
+  // file of another layout, an empty one or one without notes would end as a run that succeeded.
+  struct TMarcaLeitura {
+    int Achados = 0;
+    long long Vistas = 0, Encenadas = 0;
+  };
+  TMarcaLeitura MarcaLeitura() const;
+  bool LeuNada(const TMarcaLeitura& prAntes) const;
+  void RecusaSemNotas(const std::string& prArquivo);
   // The flushed entries of the run the final installments apply to, back into memory: those the
   // installment records name and those of condition 1 a plan gives installments to.
   void RecuperaServicosComParcelas();

@@ -214,10 +214,17 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   InicializaObjNFSeImport();
   if (!wCaptura && !wArquivosCliente && FOrigem != toapContaAzul) PreparaListaArquivos();
   FObjNFSeImport->FListArqs = FListaArquivos;
+  // The files as handed (a parser may drop from the list the files it refuses), for the check of
+  // a run that read nothing.
+  const TMarcaLeitura wMarca = MarcaLeitura();
+  std::vector<std::string> wArquivosDaCorrida;
+  if (!wCaptura && !wArquivosCliente)
+    for (const TArquivoNFSe& a : *FListaArquivos) wArquivosDaCorrida.push_back(Trim(a.FTexto));
   wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
   const std::string wIM = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoTexto("BDIMEMP") : "";
   FObjNFSeImport->pSetEmpresa(FCodEmp, 0, CNPJEmpresa(true), Currency(), wIM, 0);
   const TNotasAntes wAntes = ChavesEncenadas();
+  bool wNotasDoLeitor = false;  // the parser gave note records (a note list may leave them all out)
   try {
     if (FObjNFSeImport->fValidaArquivo() || (FImportacaoClientes && FTipoISS == 23)) {
       const bool wEntregues = FListaNotas != nullptr;
@@ -230,6 +237,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
         FStatusProgresso->setPrimaryStatusLabel("Extraindo dados, aguarde...");
         FStatusProgresso->setPrimaryStatusProgress(66);
       }
+      wNotasDoLeitor = !wNotas.IsEmpty() || !wCanceladas.IsEmpty() || !FObjNFSeImport->FListaChavesCanc.IsEmpty();
       SetInconsistenciasCompartilhado();
       SetRegistroDAOCompartilhado(wNotas, wPessoas, false);
       SetRegistroDAOCompartilhado(wCanceladas, wPessoas, true);
@@ -254,6 +262,12 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
     if (FMensagens)
       for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
   }
+  // The parser reads every file of the run at once: a run that gave neither a note, nor a
+  // cancellation event, nor a finding read each of its files as nothing. (Which file of a run gave
+  // the notes or the findings is the parser's to tell: its loops tell a file without notes of the
+  // layout.)
+  if (!wNotasDoLeitor && LeuNada(wMarca))
+    for (const std::string& f : wArquivosDaCorrida) RecusaSemNotas(f);
 }
 
 void TImportacaoNFSeMGR::ErroExtracao(const std::string& prMotivo, const std::string& prArquivo) {
@@ -313,19 +327,43 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
     }
     if (wCaptura) FIDPulvo = a.FIDPulvo;
     const TNotasAntes wAntes = ChavesEncenadas();
+    const TMarcaLeitura wMarca = MarcaLeitura();
     try {
       ValidaArquivo(Trim(a.FTexto));
-      if (!FRegistroOK) continue;
-      wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
-      DefineCdsFieldsImp();
-      FFirstLanc = true;
-      FCodIBGE_Emp = 0;
-      SetRegistroCds();
+      if (FRegistroOK) {
+        wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
+        DefineCdsFieldsImp();
+        FFirstLanc = true;
+        FCodIBGE_Emp = 0;
+        SetRegistroCds();
+      }
     } catch (const std::exception& e) {
       ErroExtracao(e.what(), wCaptura ? std::string() : Trim(a.FTexto));
       if (wSemTela) DescartaNotasDesde(wAntes);
     }
+    // (Capture runs hand note contents, not files, and tell each refusal by its document.)
+    if (!wCaptura && !wArquivosCliente && LeuNada(wMarca)) RecusaSemNotas(Trim(a.FTexto));
   }
+}
+
+TImportacaoNFSeMGR::TMarcaLeitura TImportacaoNFSeMGR::MarcaLeitura() const {
+  TMarcaLeitura w;
+  const TInconsistencias_KVT* i = GetInconsistenciasKVT();
+  w.Achados = i ? i->Count() : 0;
+  w.Vistas = FNotasVistas;
+  w.Encenadas = FImportacaoLancSer ? FImportacaoLancSer->GetSeqChave() : 0;
+  return w;
+}
+
+bool TImportacaoNFSeMGR::LeuNada(const TMarcaLeitura& prAntes) const {
+  const TMarcaLeitura w = MarcaLeitura();
+  return w.Achados == prAntes.Achados && w.Vistas == prAntes.Vistas && w.Encenadas == prAntes.Encenadas;
+}
+
+void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
+  const std::string wLeiaute = FTipoISS > 0 ? " " + std::to_string(FTipoISS) : std::string();
+  AddErro("Nenhuma nota do leiaute de NFS-e" + wLeiaute + " encontrada no arquivo \"" + prArquivo +
+          "\": não foi importado. Confira se o arquivo é do leiaute do município da empresa.");
 }
 
 void TImportacaoNFSeMGR::CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo) {

@@ -512,13 +512,20 @@ TEST_F(ImportacaoNFSeExecucao, FileOfAnotherCompany) {
         "CNPJ da empresa selecionada: '11.222.333/0001-81'."},
        false},
       {"", {"O arquivo selecionado não pertence a esta empresa!"}, false},
-      {"11.222.333/0001-81", {}, true}};
+      // The company's file is read; this one holds no note, which is told once it was read.
+      {"11.222.333/0001-81",
+       {"Nenhuma nota do leiaute de NFS-e encontrada no arquivo \"#\": não foi importado. Confira se o arquivo é do "
+        "leiaute do município da empresa."},
+       true}};
   for (const TCaso& c : cCasos) {
     auto* m = Gerente(false, tiaTrovo);
     m->SetCNPJArquivo(c.CNPJ);
-    m->SetArquivos({Arquivo("f.xml", "<x/>")});
+    const std::string wArquivo = Arquivo("f.xml", "<x/>");
+    m->SetArquivos({wArquivo});
     m->Execute();
-    EXPECT_EQ(Mensagens(m->GetInconsistenciasKVT()), c.Mensagens) << c.CNPJ;
+    std::vector<std::string> wEsperadas = c.Mensagens;
+    for (std::string& e : wEsperadas) e = StringReplace(e, "#", wArquivo, {});
+    EXPECT_EQ(Mensagens(m->GetInconsistenciasKVT()), wEsperadas) << c.CNPJ;
     EXPECT_EQ(m->GetRegistroOK(), c.Lido) << c.CNPJ;
     EXPECT_EQ(m->GetCdsFieldsImp() != nullptr && m->GetCdsFieldsImp()->FieldCount() == 78, c.Lido) << c.CNPJ;
   }

@@ -517,6 +517,9 @@ void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe
           if (LowerCase(FNodeXMLPai) != "listageralkvt") {
             wAchou = true;
           } else {
+            // The main element around a text that is no XML (an empty file, a file of another
+            // layout's text) holds no element: it is no note.
+            if (wPais[i]->ChildCount() == 0) continue;
             const auto wNotas = wDoc.GetListNodes(FNodeXML, !wCaso);
             wAchou = wNotas.empty() || wPais.size() >= wNotas.size();
           }
