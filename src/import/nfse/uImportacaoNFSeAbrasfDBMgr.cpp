@@ -139,6 +139,8 @@ bool TImportacaoNFSeAbrasfDBMgr::LeArquivosXMLAdiante() const {
 void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   if (!FXMLImportISS) SetXMLImportISS(new TXMLImportISSAbrasf(this));
   TXMLImportISS& X = *FXMLImportISS;
+  // The index of the previous file's document goes before anything else is loaded.
+  X.LiberaIndice();
   X.Documento().SetIgnoreDecode(true);
   FListaNFSe.clear();
   FNodeComplNFse = FNodeNFseList = nullptr;
@@ -157,6 +159,8 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   } else {
     CarregaArquivoXML(X.Documento(), prArquivo);
   }
+  // A note's elements and some hundred values are asked of this document: by name, in its index.
+  X.IndexaDocumento();
   // The note groups; the document stands above its root element.
   TXMLX_Doc& D = X.Documento();
   TXMLX_Node* R = D.FNode;
