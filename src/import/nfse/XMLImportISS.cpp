@@ -1,7 +1,6 @@
 #include "import/nfse/XMLImportISS.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/kvt/XMLX.h"
@@ -42,53 +41,70 @@ std::string_view NomeLocalISS(std::string_view prNome) {
 using namespace XMLImportISS_;
 
 // The elements in document order (the root first): each element knows its place and the place of
-// its last descendant, each name the places of its elements, in order. The first element of a name
-// inside an element is then the first place of the name after the element's own, when it is not
-// past its last descendant.
+// its last descendant, each name (by its hash, without regard to case) the places of its elements,
+// in order. The first element of a name inside an element is then the first place of the name after
+// the element's own, when it is not past its last descendant. Kept in flat lists whose room stays
+// from one document to the next (a run indexes thousands of one-note files).
 struct TXMLImportISS::TIndiceNomes {
-  const TXMLX_Node* Raiz = nullptr;
+  const TXMLX_Node* Raiz = nullptr;  // nullptr: no document indexed
   std::vector<TXMLX_Node*> Ordem;
-  std::unordered_map<const TXMLX_Node*, std::pair<uint32_t, uint32_t>> Faixa;
-  std::unordered_map<std::string_view, std::vector<uint32_t>, THashNome, TIgualNome> PorNome;
+  std::vector<uint32_t> Fim;                                  // by place: the place of the last descendant
+  std::vector<std::pair<const TXMLX_Node*, uint32_t>> PorNo;  // by element's address
+  std::vector<std::pair<size_t, uint32_t>> PorNome;           // by the name's hash, then place
+  struct TNivel {
+    TXMLX_Node* No;
+    uint32_t Lugar;
+    size_t Proximo;
+  };
+  std::vector<TNivel> Pilha;
 
-  explicit TIndiceNomes(TXMLX_Node* prRaiz) : Raiz(prRaiz) {
-    struct TNivel {
-      TXMLX_Node* No;
-      size_t Proximo;
-    };
-    std::vector<TNivel> wPilha;
+  void Monta(TXMLX_Node* prRaiz) {
+    Ordem.clear();
+    Fim.clear();
+    PorNo.clear();
+    PorNome.clear();
+    Pilha.clear();
+    const THashNome wHash;
     auto Entra = [&](TXMLX_Node* n) {
       const uint32_t p = static_cast<uint32_t>(Ordem.size());
       Ordem.push_back(n);
-      Faixa.emplace(n, std::pair<uint32_t, uint32_t>(p, p));
-      PorNome[std::string_view(n->FTagName)].push_back(p);
-      wPilha.push_back({n, 0});
+      Fim.push_back(p);
+      PorNo.emplace_back(n, p);
+      PorNome.emplace_back(wHash(n->FTagName), p);
+      Pilha.push_back({n, p, 0});
     };
     Entra(prRaiz);
-    while (!wPilha.empty()) {
-      TNivel& t = wPilha.back();
+    while (!Pilha.empty()) {
+      TNivel& t = Pilha.back();
       const auto wFilhos = t.No->Children();
       if (t.Proximo == wFilhos.size()) {
-        Faixa[t.No].second = static_cast<uint32_t>(Ordem.size() - 1);
-        wPilha.pop_back();
+        Fim[t.Lugar] = static_cast<uint32_t>(Ordem.size() - 1);
+        Pilha.pop_back();
         continue;
       }
       Entra(wFilhos[t.Proximo++]);
     }
+    std::sort(PorNo.begin(), PorNo.end());
+    std::sort(PorNome.begin(), PorNome.end());
+    Raiz = prRaiz;
   }
 
   // Whether the element is one of the index; then prAchado is the first element of the name inside
   // it (nullptr: none). prComEle: the element itself counts.
   bool Procura(const TXMLX_Node* prNode, std::string_view prNome, bool prComEle, TXMLX_Node*& prAchado) const {
-    const auto f = Faixa.find(prNode);
-    if (f == Faixa.end()) return false;
+    if (!Raiz) return false;
+    const auto f = std::lower_bound(PorNo.begin(), PorNo.end(), std::pair<const TXMLX_Node*, uint32_t>(prNode, 0));
+    if (f == PorNo.end() || f->first != prNode) return false;
     prAchado = nullptr;
-    const auto n = PorNome.find(NomeLocalISS(prNome));
-    if (n == PorNome.end()) return true;
-    const auto [wIni, wFim] = f->second;
-    const std::vector<uint32_t>& l = n->second;
-    const auto it = prComEle ? std::lower_bound(l.begin(), l.end(), wIni) : std::upper_bound(l.begin(), l.end(), wIni);
-    if (it != l.end() && *it <= wFim) prAchado = Ordem[*it];
+    const std::string_view wNome = NomeLocalISS(prNome);
+    const size_t h = THashNome()(wNome);
+    const uint32_t wIni = f->second + (prComEle ? 0 : 1), wFim = Fim[f->second];
+    for (auto it = std::lower_bound(PorNome.begin(), PorNome.end(), std::pair<size_t, uint32_t>(h, wIni));
+         it != PorNome.end() && it->first == h && it->second <= wFim; ++it)
+      if (TIgualNome()(Ordem[it->second]->FTagName, wNome)) {
+        prAchado = Ordem[it->second];
+        break;
+      }
     return true;
   }
 };
@@ -99,10 +115,17 @@ TXMLImportISS::~TXMLImportISS() = default;
 
 void TXMLImportISS::IndexaDocumento() {
   TXMLX_Node* r = Raiz();
-  FIndice = r ? std::make_unique<TIndiceNomes>(r) : nullptr;
+  if (!r) {
+    LiberaIndice();
+    return;
+  }
+  if (!FIndice) FIndice = std::make_unique<TIndiceNomes>();
+  FIndice->Monta(r);
 }
 
-void TXMLImportISS::LiberaIndice() { FIndice.reset(); }
+void TXMLImportISS::LiberaIndice() {
+  if (FIndice) FIndice->Raiz = nullptr;
+}
 
 TXMLX_Node* TXMLImportISS::Primeiro(const TXMLX_Node* prNode, std::string_view prNome) const {
   if (!prNode) return nullptr;

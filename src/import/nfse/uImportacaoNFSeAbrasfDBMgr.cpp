@@ -72,6 +72,7 @@ bool TImportacaoNFSeAbrasfDBMgr::Inicializa() {
   FCNPJTomador.clear();
   FNodeComplNFse = FNodeNFseList = nullptr;
   N = TNodos();
+  FNodosFeitos = false;
   return true;
 }
 
@@ -145,6 +146,7 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   FListaNFSe.clear();
   FNodeComplNFse = FNodeNFseList = nullptr;
   N = TNodos();
+  FNodosFeitos = false;
   FCNPJPrestador.clear();
   FCNPJTomador.clear();
   auto SemBr = [](std::string s) { return StringReplace(s, "<br>", " ", {rfReplaceAll, rfIgnoreCase}); };
@@ -254,7 +256,8 @@ TDateTime TImportacaoNFSeAbrasfDBMgr::DataCompetencia(const std::string& prTexto
 
 void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   TXMLImportISS& X = *FXMLImportISS;
-  SetNodosXML();
+  // The elements of the note the file check resolved already (the file's first) are not sought again.
+  if (!FNodosFeitos || FNodosGrupo != FNodeComplNFse || FNodosNota != FNodeNFseList) SetNodosXML();
   const bool wCompetencia = FDtEmissaoPela && FDtEmissaoPela->ItemIndex() == 1;
   if (wCompetencia) {
     std::string c = X.GetStringXML("Competencia", N.InfNfse);
@@ -284,6 +287,9 @@ void TImportacaoNFSeAbrasfDBMgr::SetNodosXML() {
   N = TNodos();
   TXMLX_Node* G = FNodeComplNFse;
   TXMLX_Node* L = FNodeNFseList;
+  FNodosFeitos = true;
+  FNodosGrupo = G;
+  FNodosNota = L;
   // A search inside an element the note does not have finds nothing (never another note's element).
   auto S = [&X](const char* prNome, TXMLX_Node* prEm) -> TXMLX_Node* {
     return prEm ? X.PesquisaNode(prNome, prEm) : nullptr;
