@@ -90,23 +90,32 @@ std::string TImportacaoLancamentoServico::ChaveNota() const {
          (Dado(FChaveNFeLay) ? FChaveNFeLay : std::string());
 }
 
-std::string TImportacaoLancamentoServico::KeyCNPJ(bool prSerie, bool prEspecie) const {
-  std::string w = std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" +
-                  std::to_string(InteiroVariant(FNumDocIniLay)) + ";" + std::to_string(InteiroVariant(FNumDocFimLay)) +
-                  ";" + uImpLancServ_::Digitos(FCNPJTer) + ";" + std::to_string(FCODCIDLay) + ";" +
-                  std::to_string(FCODSITNFLay);
-  if (prSerie) w += ";" + UpperCase(Trim(FSerieLay));
-  if (prEspecie) w += ";" + UpperCase(Trim(FEspecieLay));
+TImportacaoLancamentoServico::TPartesChave TImportacaoLancamentoServico::PartesChave() const {
+  TPartesChave p;
+  p.Inicio = std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" +
+             std::to_string(InteiroVariant(FNumDocIniLay)) + ";" + std::to_string(InteiroVariant(FNumDocFimLay));
+  p.CNPJ = ";" + uImpLancServ_::Digitos(FCNPJTer) + ";" + std::to_string(FCODCIDLay) + ";" + std::to_string(FCODSITNFLay);
+  p.Serie = ";" + UpperCase(Trim(FSerieLay));
+  p.Especie = ";" + UpperCase(Trim(FEspecieLay));
   // The direction of the note (issued or taken): a note the company issued and one it took with the
   // same number, date and counterpart are two entries.
-  if (FImportandoMod99 || FTIPLANLay >= 0) w += ";" + std::to_string(FTIPLANLay);
+  if (FImportandoMod99 || FTIPLANLay >= 0) p.Direcao = ";" + std::to_string(FTIPLANLay);
+  return p;
+}
+
+std::string TImportacaoLancamentoServico::TPartesChave::ChaveCNPJ(bool prSerie, bool prEspecie) const {
+  std::string w;
+  w.reserve(Inicio.size() + CNPJ.size() + Serie.size() + Especie.size() + Direcao.size());
+  w += Inicio;
+  w += CNPJ;
+  if (prSerie) w += Serie;
+  if (prEspecie) w += Especie;
+  w += Direcao;
   return w;
 }
 
-std::string TImportacaoLancamentoServico::KeyNome() const {
-  return std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";" +
-         std::to_string(InteiroVariant(FNumDocIniLay)) + ";" + std::to_string(InteiroVariant(FNumDocFimLay)) + ";" +
-         UpperCase(Trim(FSerieLay)) + ";" + UpperCase(Trim(FEspecieLay)) + ";" + AnsiUpperCase(FNomeTer);
+std::string TImportacaoLancamentoServico::KeyNome(const TPartesChave& prPartes) const {
+  return prPartes.Inicio + prPartes.Serie + prPartes.Especie + ";" + AnsiUpperCase(FNomeTer);
 }
 
 bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
@@ -136,8 +145,9 @@ void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
   auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
   if (!s || !s->GetHugeFileForTpIntegracao() || FNumDocIniLay.IsNull()) return;
   // Only a number the run wrote already: the keys of every note written stay in memory.
-  if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome())) &&
-      !FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(false, false))))
+  const TPartesChave wPartes = PartesChave();
+  if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome(wPartes))) &&
+      !FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, false))))
     return;
   TTextoSQL c("BDCODEMP = ");
   c << FCodEmpLay << " AND BDNUMDOCINI = ";
@@ -163,9 +173,10 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
                                       Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
                                       Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FNomeTer)});
   }
-  bool wAchou = FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(true, true))) && Procura(true, true);
+  const TPartesChave wPartes = PartesChave();
+  bool wAchou = FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, true))) && Procura(true, true);
   if (FVariasAtividades && !Trim(FCodAtivMun).empty()) {
-    const std::string wChave = KeyCNPJ(true, true) + ";" + Trim(FCodAtivMun);
+    const std::string wChave = wPartes.ChaveCNPJ(true, true) + ";" + Trim(FCodAtivMun);
     if (FListCodAtivMun.Contem(TConjuntoChaves::Texto(wChave)))
       wRepetido = true;
     else
@@ -174,7 +185,7 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
   if (!wAchou) {
     const std::pair<bool, bool> wRelaxados[] = {{false, true}, {true, false}, {false, false}};
     for (auto [s, e] : wRelaxados) {
-      if (!FListCNPJ.Contem(TConjuntoChaves::Texto(KeyCNPJ(s, e)))) continue;
+      if (!FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(s, e)))) continue;
       wAchou = Procura(s, e);
       wRepetido = wAchou;
       if (wAchou) break;
@@ -278,11 +289,12 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
   }
   // 13. Post and the run keys.
   d->Post();
-  FListNome.Insere(TConjuntoChaves::Texto(KeyNome()));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(true, true)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(false, true)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(true, false)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(KeyCNPJ(false, false)));
+  const TPartesChave wPartes = PartesChave();
+  FListNome.Insere(TConjuntoChaves::Texto(KeyNome(wPartes)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, true)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, true)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, false)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, false)));
 }
 
 void TImportacaoLancamentoServico::LancaRetencao() {

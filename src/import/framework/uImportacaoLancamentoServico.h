@@ -91,8 +91,17 @@ protected:
   bool ModoLote() const override { return FPacoteSessao == 0 && TImportacaoLancamentoPadrao::ModoLote(); }
 
 private:
-  std::string KeyCNPJ(bool prSerie, bool prEspecie) const;
-  std::string KeyNome() const;
+  // The pieces of the run's keys of the note being written, made once for the keys a header
+  // writes or looks up (the note's fields stay as they are while its keys are made).
+  struct TPartesChave {
+    std::string Inicio;  // company, issue date, first and last numbers
+    std::string CNPJ;    // the counterpart's document, city and situation
+    std::string Serie, Especie, Direcao;
+    std::string ChaveCNPJ(bool prSerie, bool prEspecie) const;
+  };
+  TPartesChave PartesChave() const;
+  std::string KeyNome(const TPartesChave& prPartes) const;
+  std::string KeyNome() const { return KeyNome(PartesChave()); }
   // Positions the entry rows on a header of this note, with or without series and species.
   bool Procura(bool prSerie, bool prEspecie);
   void LancaRetencao();

@@ -6,8 +6,9 @@
 // separators. One subclass per layout, created by its manager (GovDigital keeps only the last five
 // characters of an activity code).
 
-#include <string>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/kvt/XMLXImport.h"
@@ -20,7 +21,8 @@ class TXMLImportISS : public TXMLXImport {
   KVT_CLASS(TXMLImportISS, TXMLXImport)
 
 public:
-  using TXMLXImport::TXMLXImport;
+  explicit TXMLImportISS(TComponent* prOwner);
+  ~TXMLImportISS() override;
 
   // "101" -> "01.01", "0101" -> "01.01", "01015" -> "01.015", "010101" -> "01.01.01"; a code with a
   // dot, or of another length, as it stands.
@@ -34,20 +36,36 @@ public:
 
   // The document of the file being read.
   TXMLX_Doc& Documento() { return *XMLDoc(); }
-  // Loads the XML text itself (the note contents of capture-service runs) or the file.
+  // Loads the XML text itself (the note contents of capture-service runs) or the file (the index
+  // of the names, when there was one, goes with the document it was made of).
   void CarregaTexto(const std::string& prTexto);
   void CarregaArquivo(const std::string& prArquivo);
   // The root element (nullptr before a load).
   TXMLX_Node* Raiz();
 
+  // The elements of the loaded document indexed by name, for a manager that asks one document for
+  // a hundred values (a note's file): each search below is then a look in the index instead of a
+  // walk of the element's descendants, with the same answer. Made after the document is loaded
+  // (IndexaDocumento); a manager that loads another document into the reader by other means drops it
+  // first (LiberaIndice). Without an index, or for an element the index does not hold, the search
+  // walks the element.
+  void IndexaDocumento();
+  void LiberaIndice();
+
   // The first element of that name inside prNode at any depth; with prNode nullptr, in the whole
   // document (the root included).
-  TXMLX_Node* PesquisaNode(const std::string& prNome, const TXMLX_Node* prNode);
+  TXMLX_Node* PesquisaNode(std::string_view prNome, const TXMLX_Node* prNode);
   // Values of the first element of that name inside prNode (nullptr: nothing, empty or zero).
-  std::string GetStringXML(const std::string& prNome, const TXMLX_Node* prNode);
-  int64_t GetIntegerXML(const std::string& prNome, const TXMLX_Node* prNode);
-  Currency GetCurrencyXML(const std::string& prNome, const TXMLX_Node* prNode);
-  TDateTime GetDataXML(const std::string& prNome, const TXMLX_Node* prNode);
+  std::string GetStringXML(std::string_view prNome, const TXMLX_Node* prNode);
+  int64_t GetIntegerXML(std::string_view prNome, const TXMLX_Node* prNode);
+  Currency GetCurrencyXML(std::string_view prNome, const TXMLX_Node* prNode);
+  TDateTime GetDataXML(std::string_view prNome, const TXMLX_Node* prNode);
+
+private:
+  struct TIndiceNomes;
+  // The first element of that name inside prNode (prNode itself excluded).
+  TXMLX_Node* Primeiro(const TXMLX_Node* prNode, std::string_view prNome) const;
+  std::unique_ptr<TIndiceNomes> FIndice;
 };
 
 class TXMLImportISSAbrasf : public TXMLImportISS {

@@ -72,6 +72,7 @@ bool TImportacaoNFSeAbrasfDBMgr::Inicializa() {
   FCNPJTomador.clear();
   FNodeComplNFse = FNodeNFseList = nullptr;
   N = TNodos();
+  FNodosFeitos = false;
   return true;
 }
 
@@ -139,10 +140,13 @@ bool TImportacaoNFSeAbrasfDBMgr::LeArquivosXMLAdiante() const {
 void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   if (!FXMLImportISS) SetXMLImportISS(new TXMLImportISSAbrasf(this));
   TXMLImportISS& X = *FXMLImportISS;
+  // The index of the previous file's document goes before anything else is loaded.
+  X.LiberaIndice();
   X.Documento().SetIgnoreDecode(true);
   FListaNFSe.clear();
   FNodeComplNFse = FNodeNFseList = nullptr;
   N = TNodos();
+  FNodosFeitos = false;
   FCNPJPrestador.clear();
   FCNPJTomador.clear();
   auto SemBr = [](std::string s) { return StringReplace(s, "<br>", " ", {rfReplaceAll, rfIgnoreCase}); };
@@ -157,6 +161,8 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   } else {
     CarregaArquivoXML(X.Documento(), prArquivo);
   }
+  // A note's elements and some hundred values are asked of this document: by name, in its index.
+  X.IndexaDocumento();
   // The note groups; the document stands above its root element.
   TXMLX_Doc& D = X.Documento();
   TXMLX_Node* R = D.FNode;
@@ -250,7 +256,8 @@ TDateTime TImportacaoNFSeAbrasfDBMgr::DataCompetencia(const std::string& prTexto
 
 void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   TXMLImportISS& X = *FXMLImportISS;
-  SetNodosXML();
+  // The elements of the note the file check resolved already (the file's first) are not sought again.
+  if (!FNodosFeitos || FNodosGrupo != FNodeComplNFse || FNodosNota != FNodeNFseList) SetNodosXML();
   const bool wCompetencia = FDtEmissaoPela && FDtEmissaoPela->ItemIndex() == 1;
   if (wCompetencia) {
     std::string c = X.GetStringXML("Competencia", N.InfNfse);
@@ -283,6 +290,9 @@ void TImportacaoNFSeAbrasfDBMgr::SetNodosXML() {
   N = TNodos();
   TXMLX_Node* G = FNodeComplNFse;
   TXMLX_Node* L = FNodeNFseList;
+  FNodosFeitos = true;
+  FNodosGrupo = G;
+  FNodosNota = L;
   // A search inside an element the note does not have finds nothing (never another note's element).
   auto S = [&X](const char* prNome, TXMLX_Node* prEm) -> TXMLX_Node* {
     return prEm ? X.PesquisaNode(prNome, prEm) : nullptr;

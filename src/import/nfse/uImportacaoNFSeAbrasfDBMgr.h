@@ -104,6 +104,10 @@ private:
   TXMLX_Node* FNodeComplNFse = nullptr;
   TXMLX_Node* FNodeNFseList = nullptr;
   TNodos N;
+  // The group and note element N was resolved for (ValidaArquivo resolves the file's first note to
+  // tell the company's side; its note loop then finds them resolved); cleared with the document.
+  bool FNodosFeitos = false;
+  TXMLX_Node *FNodosGrupo = nullptr, *FNodosNota = nullptr;
   TAtividadeMunicipalMGR* FDAOAtivMunicipal = nullptr;  // owned
   // Keys of the notes taken in this run (number, provider, taker), each with the key of the entry
   // the run wrote for it (0: none written).

@@ -631,6 +631,11 @@ protected:
   // Brings the stored participants of a masked document (of none: those without a document) into
   // the registry the registrar searches, once per run.
   void CarregaTerceirosDoDocumento(const std::string& prDocumento);
+  // Whether the company has a stored service entry of that direction (0 provided, 1 taken) issued
+  // in the month of prEmissao (true for a note without a date): asked once per run and month, so
+  // that the notes of a month the company has none of are not each looked for among the stored
+  // ones (the stored entries do not change before the run's confirmation).
+  bool ServicosGravadosNoMes(int prTipLan, TDateTime prEmissao);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

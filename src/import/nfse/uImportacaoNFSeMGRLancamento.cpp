@@ -337,6 +337,19 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
 
 }  // namespace uImportacaoNFSeMGRLancamento_
 
+bool TImportacaoNFSeMGR::ServicosGravadosNoMes(int prTipLan, TDateTime prEmissao) {
+  if (prEmissao.Value <= 0 || !FDAOLancServ) return true;
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prEmissao, a, m, d);
+  const TDateTime wIni = EncodeDate(a, m, 1);
+  const TDateTime wFim = EncodeDate(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
+  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+                                       "SELECT FIRST 1 S.BDCHAVE FROM OKA_EMP_TMOVSER S WHERE S.BDCODEMP = ? AND "
+                                       "S.BDTIPLAN = ? AND S.BDDATAEMISSAO >= ? AND S.BDDATAEMISSAO < ?",
+                                       {Variant(FCodEmp), Variant(prTipLan), Variant(wIni), Variant(wFim)});
+  return !r.empty();
+}
+
 void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                                      bool prCanceladas) {
   if (!FImportacaoLancSer || !FImportacaoLancSerItens || !FDAOLancServ) return;
@@ -606,9 +619,11 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       int wChaveGravada = 0;
       const bool wDaTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0 && H.GetCODTER_Lay() == FTerceiroTela->GetCodigo();
       const int wSitGravada =
-          SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
-                              wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela,
-                              FTerceiroTela ? FTerceiroTela->GetCodigo() : 0, H.GetCODTER_Lay() <= 0);
+          !ServicosGravadosNoMes(wTipoLanReg == 1 ? 0 : 1, wEmissao)
+              ? -1
+              : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
+                                    wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela,
+                                    FTerceiroTela ? FTerceiroTela->GetCodigo() : 0, H.GetCODTER_Lay() <= 0);
       if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
         FChaveUltimoLanc = 0;
         ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));
@@ -956,11 +971,12 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     const bool wTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0;
     const bool wExterior = Trim(wDoc).empty() && UpperCase(Trim(Texto(wTipoLanReg == 2 ? "bdUFP" : "bdUFT"))) == "EX";
     const bool wSemParticipante = !wTela && !wExterior && !wDocumento;
-    const int wSitGravada = SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
-                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao,
-                                                wDocumento ? wDigitos : wDoc, 0,
-                                                &wChaveGravada, false, wTela ? FTerceiroTela->GetCodigo() : 0,
-                                                wSemParticipante);
+    const int wSitGravada =
+        !ServicosGravadosNoMes(wTipoLanReg == 1 ? 0 : 1, wEmissao)
+            ? -1
+            : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
+                                  wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDocumento ? wDigitos : wDoc,
+                                  0, &wChaveGravada, false, wTela ? FTerceiroTela->GetCodigo() : 0, wSemParticipante);
     if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
         !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
       FChaveUltimoLanc = 0;

@@ -627,6 +627,117 @@ TEST(NFSeAbrasfSemNumero, ANoteWithoutANumberImportedAgainIsStoredOnce) {
   EXPECT_EQ(DiferencasRetrato(wTela, wExecuta(pAgendador, 1)), "");
 }
 
+// Two notes of one file, of different activities and counterparts: one taken without base, rate,
+// ISS, withheld flag or IR, then one the company issued to a taker new to the database with all of
+// them. Each note takes only the values inside its own elements (never those of the note after it in
+// the file), imported by two companies through the front end and its review, each twice: the second
+// run stores nothing more, the new taker is registered once, the books agree.
+TEST(NFSeAbrasfLeitura, EachNoteOfAFileTakesOnlyTheValuesOfItsOwnElements) {
+  TBancoTeste b;
+  PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+  RegistraGerentesLeiauteNFSe();
+  const TRevisaoNFSeSemTela wRevisao;
+  const std::string f = b.Arquivo() + ".duasnotas.xml";
+  auto wNota = [](const std::string& prNumero, const std::string& prPrestador, const std::string& prTomador,
+                  const std::string& prValores, const std::string& prServico) {
+    return "<CompNfse><Nfse><InfNfse><Numero>" + prNumero +
+           "</Numero><DataEmissao>2024-03-05</DataEmissao><Servico><Valores>" + prValores + "</Valores>" + prServico +
+           "</Servico><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>" + prPrestador +
+           "</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial></PrestadorServico><TomadorServico>"
+           "<IdentificacaoTomador><CpfCnpj><Cnpj>" +
+           prTomador + "</Cnpj></CpfCnpj></IdentificacaoTomador><RazaoSocial>Tomador Novo</RazaoSocial>"
+           "</TomadorServico></InfNfse></Nfse></CompNfse>";
+  };
+  const std::string wLinhas =
+      "select s.BDNUMDOCINI || '|' || s.BDTIPLAN || '|' || coalesce(i.BDVLRISSSER, 0) || '|' || coalesce(r.BDISSRET, 0) || "
+      "'|' || coalesce(r.BDVLRIR, 0) || '|' || i.BDVLRCONTAB from OKA_EMP_TMOVSER s join "
+      "OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE left join OKA_EMP_TMOVSERRET r on "
+      "r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE where s.BDCODEMP = ";
+  for (auto [wEmp, wCNPJ] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000199"}}) {
+    std::ofstream(f) << "<ConsultarNfseResposta><ListaNfse>"
+                     << wNota("31", "12345678000195", wCNPJ, "<ValorServicos>100.00</ValorServicos>",
+                              "<ItemListaServico>0107</ItemListaServico>")
+                     << wNota("32", wCNPJ, "98765432000198",
+                              "<ValorServicos>300.00</ValorServicos><BaseCalculo>300.00</BaseCalculo><Aliquota>5.00"
+                              "</Aliquota><ValorIss>15.00</ValorIss><ValorIssRetido>15.00</ValorIssRetido><ValorIr>4.50"
+                              "</ValorIr>",
+                              "<IssRetido>1</IssRetido><ItemListaServico>1401</ItemListaServico>")
+                     << "</ListaNfse></ConsultarNfseResposta>";
+    for (int i = 0; i < 2; ++i) {
+      const std::string wDe = std::to_string(wEmp) + "/" + std::to_string(i);
+      TRespondedorRoteiro wRoteiro;
+      TInstalaRespondedor wInstala(wRoteiro);
+      ImportaNFSeMarco(wEmp, {f}, true);
+      EXPECT_TRUE(wRevisao.Retidas().empty()) << wDe << ": " << wRevisao.Retidas().front();
+      std::vector<std::string> wGravadas;
+      b.Conexao().PercorreSQL(wLinhas + std::to_string(wEmp) + " order by s.BDNUMDOCINI",
+                              [&](const std::vector<Variant>& l) { wGravadas.push_back(l[0].AsString()); });
+      EXPECT_EQ(wGravadas, (std::vector<std::string>{"31|1|0.0000|0.0000|0.0000|100.0000", "32|0|15.0000|15.0000|4.5000|300.0000"})) << wDe;
+      EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'").AsInt64Def(),
+                1)
+          << wDe;
+      EXPECT_TRUE(LivrosConferem(b.Conexao())) << wDe;
+      const auto o = OrfaosDocumentos(b.Conexao());
+      EXPECT_TRUE(o.empty()) << wDe << ": " << DescreveOrfaos(o);
+    }
+  }
+  std::remove(f.c_str());
+}
+
+// A note stored in February comes back in a file whose first note is of March, a month the company
+// has nothing stored of: the February note is found stored (the look for stored notes is asked per
+// month, not once for the run) and only the March note is added; imported again, nothing more. The
+// second company, of the same notes and nothing stored, stores both. Unattended, as "escrita
+// importar nfse" runs; the books agree.
+TEST(NFSeAbrasfGravadas, ANoteOfAnotherMonthAlreadyStoredIsFoundWhenTheRunsMonthHasNone) {
+  TBancoTeste b;
+  PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+  RegistraGerentesLeiauteNFSe();
+  const std::string f = b.Arquivo() + ".meses.xml";
+  auto wNota = [](const std::string& prNumero, const std::string& prData, const std::string& prTomador) {
+    return "<CompNfse><Nfse><InfNfse><Numero>" + prNumero + "</Numero><DataEmissao>" + prData +
+           "</DataEmissao><Servico><Valores><ValorServicos>120.00</ValorServicos><BaseCalculo>120.00</BaseCalculo>"
+           "</Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico><IdentificacaoPrestador>"
+           "<CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial>"
+           "</PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" +
+           prTomador + "</Cnpj></CpfCnpj></IdentificacaoTomador></TomadorServico></InfNfse></Nfse></CompNfse>";
+  };
+  auto wImporta = [&](int prEmp, const std::string& prNotas) {
+    std::ofstream(f) << "<ConsultarNfseResposta><ListaNfse>" << prNotas << "</ListaNfse></ConsultarNfseResposta>";
+    TComponent wDono(nullptr);
+    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+    i->FCodEmp = prEmp;
+    i->SetDataIni(EncodeDate(2024, 2, 1));
+    i->SetDataFim(EncodeDate(2024, 3, 31));
+    i->FDiretorioArquivos.push_back({f, nullptr, 0});
+    i->IniciaProcesso();
+  };
+  auto wGravadas = [&](int prEmp) {
+    std::vector<std::string> w;
+    b.Conexao().PercorreSQL("select BDNUMDOCINI from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(prEmp) +
+                                " order by BDNUMDOCINI",
+                            [&](const std::vector<Variant>& l) { w.push_back(l[0].AsString()); });
+    return w;
+  };
+  wImporta(1, wNota("41", "2024-02-20", "11222333000181"));
+  ASSERT_EQ(wGravadas(1), std::vector<std::string>{"41"});
+  for (auto [wEmp, wTomador] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000199"}})
+    for (int i = 0; i < 2; ++i) {
+      const std::string wDe = std::to_string(wEmp) + "/" + std::to_string(i);
+      wImporta(wEmp, wNota("42", "2024-03-05", wTomador) + wNota("41", "2024-02-20", wTomador));
+      EXPECT_EQ(wGravadas(wEmp), (std::vector<std::string>{"41", "42"})) << wDe;
+      EXPECT_EQ(b.Conexao()
+                    .ValorSQL("select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = " + std::to_string(wEmp))
+                    .AsInt64Def(),
+                2)
+          << wDe;
+      EXPECT_TRUE(LivrosConferem(b.Conexao())) << wDe;
+      const auto o = OrfaosDocumentos(b.Conexao());
+      EXPECT_TRUE(o.empty()) << wDe << ": " << DescreveOrfaos(o);
+    }
+  std::remove(f.c_str());
+}
+
 TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
   Prepara(1100205);
   TComponent wDono(nullptr);
