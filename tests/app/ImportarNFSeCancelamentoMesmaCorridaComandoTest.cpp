@@ -68,6 +68,8 @@ const TCasoLeiauteNFSe cAbrasf{"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml",
                                {}, "", "", tnfse_Desconhecido, 0, {}, "SC"};
 const TCasoLeiauteNFSe cNacional{"Nacional", 62, 3509502, "", {"nacional/emitida.xml", "nacional/evento-cancelamento.xml"},
                                  {}, "", "", tnfse_Desconhecido, 0, {}, "SP"};
+const TCasoLeiauteNFSe cIPM{"IPM", 6, 4204202, "", {"ipm/emitida.xml", "ipm/emitida-cancelada.xml"},
+                            {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"};
 
 const TCasoMesmaCorrida cCasos[] = {
     // 101 is cancelled by the second file; 102 and 103 come cancelled in the first.
@@ -93,6 +95,12 @@ const TCasoMesmaCorrida cCasos[] = {
      TCaminhoNFSe::Gerente},
     // The national layout's cancellation event, applied to the note of the run by its access key.
     {"NationalEvent", cNacional, {"101|0|12.345.678/0001-95|1000.00|2|20/03/2024|1000.00|0"}},
+    // The IPM XML note with two items and two installments, then its cancelled copy (no date of its
+    // own: cancelled at its issue date); its installments go with the cancellation.
+    {"IPMXml", cIPM, {"101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}},
+    {"IPMXmlZeroed", cIPM, {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"}, TCaminhoNFSe::Comando, true},
+    {"IPMXmlReviewed", cIPM, {"101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}, TCaminhoNFSe::Gerente},
+    {"IPMXmlZeroedReviewed", cIPM, {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"}, TCaminhoNFSe::Gerente, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoMesmaCorrida, ::testing::ValuesIn(cCasos),

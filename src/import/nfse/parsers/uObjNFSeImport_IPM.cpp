@@ -96,6 +96,29 @@ Currency ValorXML(const TXMLX_Node* prNode, const char* prNome) {
 
 bool TemElemento(const TXMLX_Node* prNode, const char* prNome) { return fCataNode(prNode, prNome) != nullptr; }
 
+// The situation code of an XML note: the provider's, else the note's.
+std::string SituacaoXML(const TXMLX_Node* prNF, const TXMLX_Node* prPrestador) {
+  const std::string w = fStringXML(prPrestador, "situacao_codigo_nfse");
+  return w.empty() ? fStringXML(prNF, "situacao_codigo_nfse") : w;
+}
+
+// An XML note cancelled: situation code 2 or 3, or situation "C".
+bool CanceladaXML(const TXMLX_Node* prNF, const TXMLX_Node* prPrestador) {
+  const std::string s = SituacaoXML(prNF, prPrestador);
+  return s == "2" || s == "3" || UpperCase(Trim(fStringXML(prNF, "situacao"))) == "C";
+}
+
+// A record of a cancelled note: cancelled for the books and the municipal return; its values
+// zeroed when the layout zeroes cancelled notes.
+void MarcaCancelada(TNF_SERV& n, bool prZerar) {
+  n.wSitucaoSped = "02";
+  n.wSITDOCSPED = 2;
+  n.wTipoNFGISS = "2";
+  n.wSitDocumento = "C";
+  n.wSitTrib = "C";
+  if (prZerar) n.pCancelaNFSe();
+}
+
 // The key of the n-th record of an extraction: filled with zeros, so that the order of the keys is
 // the order the records were read in (a note's installments after it, records 20 and 30 after
 // their record 10) and a key is found without going through the list.
@@ -135,6 +158,7 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
                                       TListaNotasNFSe& prCanceladas) {
   TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
   wChaveTXT = 0;
+  FItensXML.clear();
   prNotas.SetOrdenada(true);
   std::vector<std::string> wXML, wTXT;
   for (const std::string& e : EntradasLeitura()) (ExtensaoTXT(e) ? wTXT : wXML).push_back(e);
@@ -186,7 +210,17 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
       if (SameText(c->NomeQualificado(), "parcela")) wParcelas.push_back(c);
 
   const std::string wNumero = fStringXML(NF, "numero_nfse");
-  if (fVerificaNotasDuplicadas(wNumero + "|" + fStringXML(NF, "serie_nfse") + "|" + fStringXML(P, "cpfcnpj"))) return;
+  const std::string wIdentificador =
+      AnsiUpperCase(wNumero + "|" + fStringXML(NF, "serie_nfse") + "|" + fStringXML(P, "cpfcnpj"));
+  const bool wCancelada = CanceladaXML(NF, P);
+  if (fVerificaNotasDuplicadas(wIdentificador)) {
+    // The note again in a later file of the run, now cancelled: the records read for it are
+    // cancelled (their installments are then not written), as the note read cancelled would be.
+    if (const auto r = FItensXML.find(wIdentificador); wCancelada && r != FItensXML.end())
+      for (int c = r->second.first; c <= r->second.second; ++c)
+        if (TNF_SERV* n = prNotas.Busca(ChaveIPM(c))) MarcaCancelada(*n, FZerarCanc);
+    return;
+  }
 
   // Company check: a CPF provider is also tried as a 14-digit document.
   const std::string wTomador = TiraTodosSinais(fStringXML(T, "cpfcnpj"));
@@ -222,6 +256,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
   std::vector<Currency> wValoresParcela;
   for (const TXMLX_Node* A : wParcelas) wValoresParcela.push_back(ValorXML(A, "valor"));
 
+  if (!wItens.empty()) FItensXML[wIdentificador] = {wChaveTXT + 1, wChaveTXT + static_cast<int>(wItens.size())};
   for (size_t k = 0; k < wItens.size(); ++k) {
     const TXMLX_Node* I = wItens[k];
     const TValoresItem& v = wValores[k];
@@ -302,8 +337,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     if (wCodigo.empty()) wCodigo = fStringXML(wPrimeiro, "codigo_item_lista_servico");
     if (!wCodigo.empty()) n.wCodServ = n.wCodAtv = wCodigo;
     n.wCodAtvSer = fTrataCodAtv(wCodigo, tmX_XX, !CodSerIgualArq || wCodigo.find('.') != std::string::npos);
-    n.wSitDocumento = fStringXML(P, "situacao_codigo_nfse");
-    if (n.wSitDocumento.empty()) n.wSitDocumento = fStringXML(NF, "situacao_codigo_nfse");
+    n.wSitDocumento = SituacaoXML(NF, P);
     n.wESpecie = FEspecie;
     n.wCondicao = FCondPag.empty() ? "V" : FCondPag.substr(0, 1);
     if (!wParcelas.empty()) n.wCondicao = "P";
@@ -332,13 +366,8 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     if (n.wVlrDesconto > Currency() && n.wBaseISSQN > Currency()) n.wBaseISSQN -= n.wVlrDescontoTotal;
     n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
 
-    if (n.wSitDocumento == "2" || n.wSitDocumento == "3" || UpperCase(Trim(fStringXML(NF, "situacao"))) == "C") {
-      n.wSitucaoSped = "02";
-      n.wSITDOCSPED = 2;
-      n.wTipoNFGISS = "2";
-      n.wSitDocumento = "C";
-      n.wSitTrib = "C";
-      if (FZerarCanc) n.pCancelaNFSe();
+    if (wCancelada) {
+      MarcaCancelada(n, FZerarCanc);
     } else {
       n.wSitucaoSped = "00";
       n.wSITDOCSPED = 0;

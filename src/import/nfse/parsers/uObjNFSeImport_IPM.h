@@ -3,7 +3,9 @@
 // fixed-column TXT files of records 10 (the note), 20 (a service line adding ISS amounts) and 30
 // (the counterpart). The kind of each file comes from its name: ".TXT" in any case is text.
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "import/nfse/uObjNFSeImport.h"
 
@@ -45,6 +47,8 @@ private:
   std::string FEspecie;
   std::string FTagData = "DataNFSe";
   int wChaveTXT = 0;
+  // The first and last item records of each XML note read in the run, by its duplicate identifier.
+  std::map<std::string, std::pair<int, int>> FItensXML;
   bool wEhNotaCancelada = false;
 };
 
