@@ -144,7 +144,7 @@ std::string NumeroNota(const std::string& prNumero, bool prEncurta) {
   return Copy(prNumero, 1, 4) + Copy(prNumero, 11, 5);
 }
 
-void Cancela(TNF_SERV& n, bool prCondicao) {
+void Cancela(TNF_SERV& n, bool prCondicao, bool prZeraValores = true) {
   n.wSitucaoSped = "02";
   n.wTipoNFGISS = "2";
   n.wTipoRecolhimento = "C";
@@ -153,7 +153,7 @@ void Cancela(TNF_SERV& n, bool prCondicao) {
   n.wSitDocumento = "C";
   n.wObservacao = "NFS-e cancelada";
   if (prCondicao) n.wCondicao = "O";
-  n.wVlrContabil = n.wValorISSQN = n.wBaseISSQN = n.wAliqISSQN = Zero();
+  if (prZeraValores) n.wVlrContabil = n.wValorISSQN = n.wBaseISSQN = n.wAliqISSQN = Zero();
 }
 
 }  // namespace uObjNFSeImport_Abrasf_
@@ -369,9 +369,12 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
     wRetido = r >= "1" && r < "2";
   }
   // 15. Situation (set again after the values, which a cancelled note does not keep).
+  // A note the run read already, now in its cancelled version (which carries no values): it keeps
+  // the values read then, as when its cancellation comes first; whether a cancelled note keeps
+  // them is the general parameter's to say when the entry is written.
   auto Situacao = [&]() {
     if (wCanc) {
-      Cancela(n, true);
+      Cancela(n, true, wNova);
     } else {
       n.wSitucaoSped = "00";
       n.wTipoNFGISS = wRetido ? "5" : "1";
