@@ -21,8 +21,13 @@ SET TERM ^ ;
 -- Every row of a run moves after the rows of the runs before it, in the same order as one statement
 -- over the table: each row ends under the same key. The table's name comes from the program or the
 -- registry; the session and company go as parameters.
+-- PDESLOCA, given with PDIRETO 1, says the map is one block: its old keys are every key from PDE to
+-- PATE and each goes up or down by PDESLOCA (the run staged its new documents 1, 2, ... and the
+-- server's block starts elsewhere). A row of the table with its key in that block is then a row of a
+-- mapped document, and takes its key plus PDESLOCA without a look in the map (two looks a row less,
+-- the same keys).
 CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER,
-  PDIRETO SMALLINT = 0)
+  PDIRETO SMALLINT = 0, PDESLOCA INTEGER = NULL, PDE INTEGER = NULL, PATE INTEGER = NULL)
 AS
   DECLARE VARIABLE wTem SMALLINT;
   DECLARE VARIABLE wChave INTEGER;
@@ -38,6 +43,13 @@ BEGIN
   EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PTABELA || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
     INTO :wTem;
   IF (COALESCE(wTem, 0) = 0) THEN EXIT;
+  IF (COALESCE(PDIRETO, 0) = 1 AND PDESLOCA IS NOT NULL AND PDE IS NOT NULL AND PATE IS NOT NULL) THEN
+  BEGIN
+    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = T.BDCHAVE + ? WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
+        || ' AND T.BDCHAVE BETWEEN ? AND ?')
+      (PDESLOCA, PSESSAO, PCODEMP, PDE, PATE);
+    EXIT;
+  END
   IF (COALESCE(PDIRETO, 0) = 1) THEN
   BEGIN
     EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
@@ -104,6 +116,9 @@ DECLARE VARIABLE wQtd INTEGER;
 DECLARE VARIABLE wMenor INTEGER;
 DECLARE VARIABLE wMaior INTEGER;
 DECLARE VARIABLE wFora INTEGER;
+DECLARE VARIABLE wDesloca INTEGER;
+DECLARE VARIABLE wDe INTEGER;
+DECLARE VARIABLE wAte INTEGER;
 BEGIN
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
   -- The import stages its new documents under the keys the server is expected to hand out next
@@ -142,6 +157,16 @@ BEGIN
   wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
       ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
   IF (wDireto = 0 AND wEmOrdem AND NOT (wSobe AND wDesce)) THEN wDireto = IIF(wSobe, 2, 3);
+  -- A map that is one block of consecutive old keys all moving by the same amount (the run's new
+  -- documents staged 1, 2, ... and none of its edits among them) moves each table by that amount
+  -- over the block's keys, without a look in the map per row.
+  wDesloca = NULL;
+  IF (wDireto = 1) THEN
+  BEGIN
+    SELECT MIN(BDANTIGA), MAX(BDANTIGA), COUNT(*), MIN(BDNOVA - BDANTIGA), MAX(BDNOVA - BDANTIGA)
+      FROM TMP_CHAVES_SESSAO_SAIDA INTO :wDe, :wAte, :wQtd, :wMenor, :wMaior;
+    IF (wMenor = wMaior AND wQtd = wAte - wDe + 1) THEN wDesloca = wMenor;
+  END
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
       WHERE COALESCE(R.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
         AND TRIM(R.BDTABELASESSAO) NOT IN (:PCABECALHO, 'TMP_TLANC_CONTABILIZACAO_TEMP')
@@ -151,12 +176,13 @@ BEGIN
                     AND F.RDB$FIELD_NAME = 'BDCHAVE')
       INTO :wTab
   DO
-    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP, :wDireto);
-  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP, :wDireto);
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP, :wDireto, :wDesloca, :wDe, :wAte);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP, :wDireto, :wDesloca, :wDe,
+    :wAte);
   -- The findings of the staged exits name them by their staged key: they follow it.
   IF (PTIPO = 'SAI') THEN
-    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('OKA_INCON_TMOVSAI', :PSESSAO, :PCODEMP, :wDireto);
-  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:PCABECALHO, :PSESSAO, :PCODEMP, :wDireto);
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('OKA_INCON_TMOVSAI', :PSESSAO, :PCODEMP, :wDireto, :wDesloca, :wDe, :wAte);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:PCABECALHO, :PSESSAO, :PCODEMP, :wDireto, :wDesloca, :wDe, :wAte);
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
 END^
 
