@@ -115,18 +115,19 @@ END^
 
 -- The consistent staged documents of session PSESSAO in the staged header table PCABECALHO (its
 -- name is data: the registry's, TDOCUMENTO_TIPOS), each with the key it is stored under (the stored
--- document it edits, else its staged key), the stored document it edits, if any, and the date of its
--- column PDATA (none without it), by company and staged key (the header's index).
+-- document it edits, else its staged key), the stored document it edits, if any, and the dates of its
+-- columns PDATA and PDATA2 (none without them), by company and staged key (the header's index).
 CREATE OR ALTER PROCEDURE SP_DOCUMENTOS_CONSISTENTES_SESSAO (PSESSAO INTEGER, PCABECALHO VARCHAR(63),
-  PDATA VARCHAR(63) = NULL)
-RETURNS (BDCODEMP INTEGER, BDCHAVESESSAO INTEGER, BDCHAVE INTEGER, BDEDITCHAVE INTEGER, BDDATA DATE)
+  PDATA VARCHAR(63) = NULL, PDATA2 VARCHAR(63) = NULL)
+RETURNS (BDCODEMP INTEGER, BDCHAVESESSAO INTEGER, BDCHAVE INTEGER, BDEDITCHAVE INTEGER, BDDATA DATE, BDDATA2 DATE)
 AS
 BEGIN
   FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE), S.BDEDITCHAVE, '
-      || IIF(COALESCE(PDATA, '') = '', 'CAST(NULL AS DATE)', 'S.' || PDATA) || ' FROM '
+      || IIF(COALESCE(PDATA, '') = '', 'CAST(NULL AS DATE)', 'S.' || PDATA) || ', '
+      || IIF(COALESCE(PDATA2, '') = '', 'CAST(NULL AS DATE)', 'S.' || PDATA2) || ' FROM '
       || PCABECALHO || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0'
       || ' ORDER BY S.BDSESSAO, S.BDCODEMP, S.BDCHAVE') (PSESSAO)
-      INTO :BDCODEMP, :BDCHAVESESSAO, :BDCHAVE, :BDEDITCHAVE, :BDDATA
+      INTO :BDCODEMP, :BDCHAVESESSAO, :BDCHAVE, :BDEDITCHAVE, :BDDATA, :BDDATA2
   DO
     SUSPEND;
 END^
@@ -161,6 +162,8 @@ AS
   DECLARE VARIABLE wChave INTEGER;
   DECLARE VARIABLE wEditada INTEGER;
   DECLARE VARIABLE wDia DATE;
+  DECLARE VARIABLE wDia2 DATE;
+  DECLARE VARIABLE wData2 VARCHAR(63);
   DECLARE VARIABLE wEdita SMALLINT;
   DECLARE VARIABLE wMapeada SMALLINT;
 BEGIN
@@ -169,12 +172,14 @@ BEGIN
     INTO :wCabecalho, :wCabecalhoSessao;
   IF (COALESCE(wCabecalho, '') = '' OR COALESCE(wCabecalhoSessao, '') = '') THEN EXIT;
   DELETE FROM TMP_ARVORE_EXCLUSAO;
-  -- Exits and entries: the rows their headers' and items' triggers would note one by one for a
-  -- period re-accounting (SP_RECONTAB_TOCA, by the header's date) are noted once per company, by the
-  -- dates of the documents the session stores, and the headers take their ICMS sharing values from
-  -- their C100 or D100 row in the copy itself; those triggers skip the commit's copies.
-  wData = CASE PTIPO WHEN 'SAI' THEN 'BDDATAEMISSAO' WHEN 'ENT' THEN 'BDDATAENTRADAENT' END;
-  IF (wData IS NOT NULL) THEN
+  -- Exits, entries and service entries: the rows their headers' and items' triggers would note one
+  -- by one for a period re-accounting (SP_RECONTAB_TOCA, by the header's date; a service entry's by
+  -- its issue and its execution dates) are noted once per company, by the dates of the documents the
+  -- session stores; those triggers skip the commit's copies. The headers of exits and entries take
+  -- their ICMS sharing values from their C100 or D100 row in the copy itself.
+  wData = CASE PTIPO WHEN 'SAI' THEN 'BDDATAEMISSAO' WHEN 'ENT' THEN 'BDDATAENTRADAENT' WHEN 'SER' THEN 'BDDATAEMISSAO' END;
+  wData2 = IIF(PTIPO = 'SER', 'BDDT_EXE_SERV', NULL);
+  IF (PTIPO IN ('SAI', 'ENT')) THEN
   BEGIN
     wC100 = 'OKA_EMP_TC100' || PTIPO;
     wD100 = 'OKA_EMP_TD100' || PTIPO;
@@ -193,9 +198,9 @@ BEGIN
   wMapeada = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO), 1, 0);
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
-    FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA
-        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao, :wData) D
-        INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia
+    FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA, D.BDDATA2
+        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao, :wData, :wData2) D
+        INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia, :wDia2
     DO
     BEGIN
       IF (wMapeada = 0 OR NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -216,6 +221,11 @@ BEGIN
       BEGIN
         IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
         IF (wFim IS NULL OR wDia > wFim) THEN wFim = wDia;
+      END
+      IF (wDia2 IS NOT NULL) THEN
+      BEGIN
+        IF (wIni IS NULL OR wDia2 < wIni) THEN wIni = wDia2;
+        IF (wFim IS NULL OR wDia2 > wFim) THEN wFim = wDia2;
       END
     END
     IF (wEmpData IS NOT NULL) THEN
