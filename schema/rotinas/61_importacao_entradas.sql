@@ -21,11 +21,10 @@ SET TERM ^ ;
 -- Every row of a run moves after the rows of the runs before it, in the same order as one statement
 -- over the table: each row ends under the same key. The table's name comes from the program or the
 -- registry; the session and company go as parameters.
--- PDESLOCA, given with PDIRETO 1, says the map is one block: its old keys are every key from PDE to
--- PATE and each goes up or down by PDESLOCA (the run staged its new documents 1, 2, ... and the
--- server's block starts elsewhere). A row of the table with its key in that block is then a row of a
--- mapped document, and takes its key plus PDESLOCA without a look in the map (two looks a row less,
--- the same keys).
+-- PDESLOCA, given with PDIRETO 1, says the documents that move are those staged under every key from
+-- PDE to PATE, each going up or down by PDESLOCA (the run staged its new documents 1, 2, ... and the
+-- server's block lies elsewhere): a row of the table with its key in that range takes its key plus
+-- PDESLOCA, with no map (the keys the map would give it).
 CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER,
   PDIRETO SMALLINT = 0, PDESLOCA INTEGER = NULL, PDE INTEGER = NULL, PATE INTEGER = NULL)
 AS
@@ -132,40 +131,46 @@ BEGIN
     INTO :wQtd, :wMenor, :wMaior, :wFora;
   IF (COALESCE(wFora, 0) = 0 AND (COALESCE(wQtd, 0) = 0 OR (wMenor = PPRIMEIRA AND wMaior = PPRIMEIRA + wQtd - 1))) THEN
     EXIT;
-  wNova = PPRIMEIRA;
-  FOR EXECUTE STATEMENT ('SELECT BDCHAVE, BDEDITCHAVE FROM ' || PCABECALHO
-      || ' WHERE BDSESSAO = ? AND BDCODEMP = ? ORDER BY BDCHAVE') (PSESSAO, PCODEMP)
-      INTO :wChave, :wEdita
-  DO
-  BEGIN
-    wDestino = COALESCE(wEdita, wNova);
-    INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wDestino);
-    IF (wEdita IS NULL) THEN wNova = wNova + 1;
-    -- Whether the final keys keep the order of the staged ones, and which way the keys move.
-    IF (wAnterior IS NOT NULL AND wDestino <= wAnterior) THEN wEmOrdem = FALSE;
-    wAnterior = wDestino;
-    IF (wDestino > wChave) THEN wSobe = TRUE;
-    IF (wDestino < wChave) THEN wDesce = TRUE;
-  END
-  -- A document staged under its final key does not move. When no final key is also a staged one
-  -- (the usual run: provisional keys apart from the server's block, edits staged under their own
-  -- key) no row can meet another's on the way, and each table moves in one statement. When they
-  -- meet but keep their order and all move one way (a block of provisional keys that overlaps the
-  -- server's), each table still moves in one statement, in the order that frees a key first.
-  DELETE FROM TMP_CHAVES_SESSAO_SAIDA WHERE BDANTIGA = BDNOVA;
-  IF (NOT EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA)) THEN EXIT;
-  wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
-      ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
-  IF (wDireto = 0 AND wEmOrdem AND NOT (wSobe AND wDesce)) THEN wDireto = IIF(wSobe, 2, 3);
-  -- A map that is one block of consecutive old keys all moving by the same amount (the run's new
-  -- documents staged 1, 2, ... and none of its edits among them) moves each table by that amount
-  -- over the block's keys, without a look in the map per row.
+  -- The usual run of an import that stages its new documents 1, 2, ... (NF-e, NFS-e): they are
+  -- consecutive, every edit is staged under its stored key (none moves) and the server's block lies
+  -- apart from them. Each table then moves by the one distance over the new documents' keys, with no
+  -- map to build nor look in per row; the rows take the keys the map would give them.
   wDesloca = NULL;
-  IF (wDireto = 1) THEN
+  IF (COALESCE(wFora, 0) = 0 AND wMaior - wMenor + 1 = wQtd
+      AND (PPRIMEIRA > wMaior OR PPRIMEIRA + wQtd - 1 < wMenor)) THEN
   BEGIN
-    SELECT MIN(BDANTIGA), MAX(BDANTIGA), COUNT(*), MIN(BDNOVA - BDANTIGA), MAX(BDNOVA - BDANTIGA)
-      FROM TMP_CHAVES_SESSAO_SAIDA INTO :wDe, :wAte, :wQtd, :wMenor, :wMaior;
-    IF (wMenor = wMaior AND wQtd = wAte - wDe + 1) THEN wDesloca = wMenor;
+    wDireto = 1;
+    wDesloca = PPRIMEIRA - wMenor;
+    wDe = wMenor;
+    wAte = wMaior;
+  END
+  ELSE
+  BEGIN
+    wNova = PPRIMEIRA;
+    FOR EXECUTE STATEMENT ('SELECT BDCHAVE, BDEDITCHAVE FROM ' || PCABECALHO
+        || ' WHERE BDSESSAO = ? AND BDCODEMP = ? ORDER BY BDCHAVE') (PSESSAO, PCODEMP)
+        INTO :wChave, :wEdita
+    DO
+    BEGIN
+      wDestino = COALESCE(wEdita, wNova);
+      INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wDestino);
+      IF (wEdita IS NULL) THEN wNova = wNova + 1;
+      -- Whether the final keys keep the order of the staged ones, and which way the keys move.
+      IF (wAnterior IS NOT NULL AND wDestino <= wAnterior) THEN wEmOrdem = FALSE;
+      wAnterior = wDestino;
+      IF (wDestino > wChave) THEN wSobe = TRUE;
+      IF (wDestino < wChave) THEN wDesce = TRUE;
+    END
+    -- A document staged under its final key does not move. When no final key is also a staged one
+    -- (the usual run: provisional keys apart from the server's block, edits staged under their own
+    -- key) no row can meet another's on the way, and each table moves in one statement. When they
+    -- meet but keep their order and all move one way (a block of provisional keys that overlaps the
+    -- server's), each table still moves in one statement, in the order that frees a key first.
+    DELETE FROM TMP_CHAVES_SESSAO_SAIDA WHERE BDANTIGA = BDNOVA;
+    IF (NOT EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA)) THEN EXIT;
+    wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
+        ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
+    IF (wDireto = 0 AND wEmOrdem AND NOT (wSobe AND wDesce)) THEN wDireto = IIF(wSobe, 2, 3);
   END
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
       WHERE COALESCE(R.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''

@@ -184,25 +184,22 @@ TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaV
   Confere();
 }
 
-// New exits staged under consecutive keys and an edit under a provisional key, all moving by the
-// same amount, with an edit staged under its stored key in the middle of their keys: the block of
-// moving keys is not the whole range between its ends, and the exit staged under its own key stays
-// there (with its items) while the others move around it. Once keyed, every staged exit is under the
-// key it is stored under; each is stored once with its own rows.
-TEST_F(ChavesSessaoSaidas, KeysMovingByOneAmountAroundAnEditStagedUnderItsStoredKeyLeaveItInPlace) {
-  for (int e : {1, 2}) Importa(e, {{500, Variant(), "10", {100, 50}}, {501, Variant(), "11", {30}}});
+// New exits staged under provisional keys that are stored exits' keys, with an edit staged under its
+// stored key between them: the new ones are not one block of consecutive keys, so they do not all
+// move by one distance over the range they span; the edit stays under its key (with its items) while
+// the new ones take the server's block. Once keyed, every staged exit is under the key it is stored
+// under; each is stored once with its own rows, and the exits the session does not edit stay.
+TEST_F(ChavesSessaoSaidas, NewExitsAroundAnEditStagedUnderItsStoredKeyMoveAroundItAndLeaveItInPlace) {
+  for (int e : {1, 2})
+    Importa(e, {{10, Variant(), "10", {100, 50}}, {11, Variant(), "11", {30}}, {12, Variant(), "12", {8}}});
   const std::string wOutra = Saidas(2);
-  ASSERT_EQ(Saidas(1), "500 nº10: 1:100/100 2:50/50 lanç 150 | 501 nº11: 1:30/30 lanç 30");
-  Importa(1,
-          {{498, Variant(), "12", {7}},
-           {499, Variant(), "13", {3, 2}},
-           {501, Variant(501), "11", {40, 5}},
-           {502, Variant(500), "10", {90}}},
-          false, 0, false);
+  ASSERT_EQ(Saidas(1), "10 nº10: 1:100/100 2:50/50 lanç 150 | 11 nº11: 1:30/30 lanç 30 | 12 nº12: 1:8/8 lanç 8");
+  Importa(1, {{10, Variant(), "20", {7}}, {11, Variant(11), "11", {40, 5}}, {12, Variant(), "21", {3, 2}}}, false, 0,
+          false);
   TLancamentoSaidaMGR* S = FEncenada;
   const std::string wSessao = std::to_string(S->GetSessaoImp());
   S->CommitRetanning();
-  Exec("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(" + wSessao + ", 1, 496)");
+  Exec("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(" + wSessao + ", 1, 600)");
   auto wEncenadas = [&](const char* prTabela) {
     std::string w;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(std::string("SELECT BDCHAVE, COUNT(*) FROM ") + prTabela +
@@ -210,12 +207,12 @@ TEST_F(ChavesSessaoSaidas, KeysMovingByOneAmountAroundAnEditStagedUnderItsStored
       w += (w.empty() ? "" : " ") + l[0].AsString() + "x" + l[1].AsString();
     return w;
   };
-  EXPECT_EQ(wEncenadas("TMP_OKA_EMP_TMOVSAI_TEMP"), "496x1 497x1 500x1 501x1");
-  EXPECT_EQ(wEncenadas("TMP_OKA_EMP_TMOVSAIITENS_TEMP"), "496x1 497x2 500x1 501x2");
+  EXPECT_EQ(wEncenadas("TMP_OKA_EMP_TMOVSAI_TEMP"), "11x1 600x1 601x1");
+  EXPECT_EQ(wEncenadas("TMP_OKA_EMP_TMOVSAIITENS_TEMP"), "11x2 600x1 601x2");
   ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
   EXPECT_EQ(Saidas(1),
-            "496 nº12: 1:7/7 lanç 7 | 497 nº13: 1:3/3 2:2/2 lanç 5 | 500 nº10: 1:90/90 lanç 90 | "
-            "501 nº11: 1:40/40 2:5/5 lanç 45");
+            "10 nº10: 1:100/100 2:50/50 lanç 150 | 11 nº11: 1:40/40 2:5/5 lanç 45 | 12 nº12: 1:8/8 lanç 8 | "
+            "600 nº20: 1:7/7 lanç 7 | 601 nº21: 1:3/3 2:2/2 lanç 5");
   EXPECT_EQ(Saidas(2), wOutra);
   Confere();
 }
