@@ -184,7 +184,7 @@ int TImportacaoItemLancamentoPadrao::PosicionaItem(int prCodEmp, int prChave, in
   FChaveLay = prChave;
   FCodNatLay = prCodNat;
   FTrocaGlobal = FImpPadraoTXT_KVT = false;
-  LocalizaLinha(false, false);
+  LocalizaLinha(false, false, true);
   return FechaPosicao();
 }
 
@@ -197,7 +197,7 @@ int TImportacaoItemLancamentoPadrao::FechaPosicao() {
   return FOrdemLancamento;
 }
 
-void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano) {
+void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano, bool prSoPosicao) {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (FCodEmpLay != FCodEmpDoc || FChaveLay != FChaveDoc) {
     InicializaDocumento();
@@ -210,7 +210,7 @@ void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prA
     CarregaPlanos(prTrocaGlobal, prAplicaPlano);
   }
   if (ExisteRegistro()) {
-    I->Edit();
+    if (!prSoPosicao) I->Edit();
     FOrdemLancamento = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
     FStateDAOGerado = sdEditDAO;
   } else {
@@ -229,12 +229,25 @@ void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prA
     FOrdemLancamento = FSeqOrdem;
     FStateDAOGerado = sdInsertDAO;
   }
-  I->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
-  I->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLay);
+  // The company and key are the columns the line's own rows (products, rate rows, Simples Nacional
+  // rows...) hang on: a line found again already holds them, and writing them again would have
+  // every one of those rows looked for again under the same key.
+  auto wEdita = [&] {
+    if (I->GetState() != sdInsertDAO && I->GetState() != sdEditDAO) I->Edit();
+  };
+  auto wInteiroDaLinha = [&](TField& f, int prValor) {
+    if (FStateDAOGerado == sdInsertDAO || f.IsNull() || f.AsInteger() != prValor) {
+      wEdita();
+      f.SetAsInteger(prValor);
+    }
+  };
+  wInteiroDaLinha(I->FieldByName("BDCODEMP"_dao), FCodEmpLay);
+  wInteiroDaLinha(I->FieldByName("BDCHAVE"_dao), FChaveLay);
   FChaveLancamento = FChaveLay;
   if (I->GetHugeFileForTpIntegracao() && I->GetSessaoImp() > 0)
-    if (TField* f = I->FindField("BDSESSAO"_dao)) f->SetAsInteger(I->GetSessaoImp());
+    if (TField* f = I->FindField("BDSESSAO"_dao)) wInteiroDaLinha(*f, I->GetSessaoImp());
   if (FCodObs > 0) {
+    wEdita();
     I->FieldByName("BDCODOBS"_dao).SetAsInteger(FCodObs);
     if (TField* f = I->FindField("BDNOMEOBS"_dao)) f->SetAsString(FNomeObs);
     if (TField* f = I->FindField("BDOBSERVACAO"_dao); f && f->IsNull() && !FNomeObs.empty()) f->SetAsString(FNomeObs);

@@ -258,8 +258,10 @@ protected:
   bool LocalizaCabecalho();
   // The first steps of SetRegistro: the document's and the company's data when they change, the
   // item line of the record found or appended (left in edit or insert state) with its company,
-  // key, session, observation and, when appended, nature.
-  void LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano);
+  // key, session, observation and, when appended, nature. prSoPosicao (PosicionaItem, which only
+  // wants the line's order): a line found that already holds all of these is left as it is, not
+  // put in edit (its post would have its view and its rows' views rebuilt for nothing).
+  void LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano, bool prSoPosicao = false);
   // The end of PosicionaItem: the line posted, its key kept for the run, the record's company and
   // key the last ones written; answers the line's order.
   int FechaPosicao();

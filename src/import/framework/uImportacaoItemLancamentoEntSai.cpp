@@ -341,7 +341,7 @@ int TImportacaoItemLancamentoEntSai::PosicionaItem(int prCodEmp, int prChave, in
   }
   auto* IE = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
   if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), EhSaida()));
-  LocalizaLinha(false, false);
+  LocalizaLinha(false, false, true);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) : std::string();
   if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();

@@ -187,17 +187,30 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
   // Per item line (company, key, nature): the previous product line's values and the running base.
   std::map<std::tuple<int, int, int>, TCamposAliq_IBS_CBS_IS> wAnteriores;
   const Currency Z;
+  // The product lines of one item line come one after another: the item line stays in edit while
+  // they do and is posted once, when the next product line is of another item line or the lines
+  // end (each post has the line's view and its rows' views rebuilt). Its values are those the last
+  // of its product lines leaves, as when each posted.
+  bool wEmEdicao = false;
+  std::tuple<int, int, int, int> wLinhaEmEdicao;
   for (const TCamposAliq_IBS_CBS_IS& c : prLinhas) {
-    // The lines of an entry are those of its header. The lines of a note are of one header and,
-    // line after line, mostly of the item line the previous one checked: the managers already on
-    // those rows (their keys) are not searched again.
-    if (TDAOFactory* H = GetDAOLancPadrao())
-      if (!H->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
-    if (!I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
-                           {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
-      continue;
+    const std::tuple<int, int, int, int> wLinha{c.FCodEmp, c.FChave, c.FOrdem, c.FCodNat};
+    if (!wEmEdicao || wLinha != wLinhaEmEdicao) {
+      if (wEmEdicao) I->Post();
+      wEmEdicao = false;
+      // The lines of an entry are those of its header. The lines of a note are of one header and,
+      // line after line, mostly of the item line the previous one checked: the managers already on
+      // those rows (their keys) are not searched again.
+      if (TDAOFactory* H = GetDAOLancPadrao())
+        if (!H->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(c.FCodEmp), Variant(c.FChave)})) continue;
+      if (!I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM;BDCODNAT",
+                             {Variant(c.FCodEmp), Variant(c.FChave), Variant(c.FOrdem), Variant(c.FCodNat)}))
+        continue;
+      I->Edit();
+      wEmEdicao = true;
+      wLinhaEmEdicao = wLinha;
+    }
     TCamposAliq_IBS_CBS_IS& a = wAnteriores[{c.FCodEmp, c.FChave, c.FCodNat}];  // first time: zeros
-    I->Edit();
     auto wZera = [&](const TColunaDAO& prCampo) {
       if (TField* f = I->FindField(prCampo)) f->SetAsCurrency(Z);
     };
@@ -212,10 +225,10 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
     const Currency wNaoTributado = Moeda("BDVLRCONTAB"_dao) - wBase;
     for (const TColunaDAO* f : {&"BDCBS_NAOTRIBU"_dao, &"BDIBS_NAOTRIBU"_dao})
       if (TField* t = I->FindField(*f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
-    I->Post();
     a = c;
     a.FIBS_CBS_BASE = wBase;
   }
+  if (wEmEdicao) I->Post();
 }
 
 }  // namespace escrita

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -256,6 +257,60 @@ TEST_F(ImportacaoItensEntradaSaida, ReturnNaturesOutsideMG) {
   EXPECT_FALSE(w.getNaturezaDevolucao(1102000, 1));
 }
 
+// The order look-up of a product line (PosicionaItem, which the product-line writer asks before it
+// hands the line to its item) finds the item line an earlier product line of the entry wrote: it
+// answers that line's order and writes nothing there (the line already holds its company, key and
+// nature), so the line is not put in edit; the product line then adds to it. A line of another
+// nature is appended with the next order. Entries of two companies, the look-up asked twice, a
+// second run: the rows are those of the same lines written without look-ups.
+TEST_F(ImportacaoItensEntradaSaida, OrderLookUpOfAnItemLineFoundAgainLeavesItAsItIs) {
+  auto wRodada = [&](bool prComBusca) {
+    NovaExecucao(false);
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 900);
+      auto wProduto = [&](int prNat, const char* prValor, int prOrdem) {
+        if (prComBusca) {
+          for (int wVez = 0; wVez < 2; ++wVez) {
+            EXPECT_EQ(FItem->PosicionaItem(wEmp, k, prNat), prOrdem);
+            EXPECT_EQ(I->GetState(), sdBrowserDAO);
+          }
+        }
+        Entrada(wEmp, k, prNat, prValor, [](auto& w) {
+          w.SetBaseICMSLay(M("40"));
+          w.SetAliqICMSLay(M("18"));
+          w.SetVlrICMSLay(M("7.20"));
+        });
+        EXPECT_EQ(FItem->GetOrdemLancamento(), prOrdem);
+      };
+      wProduto(1102000, "100", 1);
+      wProduto(1102000, "60.50", 1);
+      wProduto(2933000, "30", 2);
+      wProduto(1102000, "9.50", 1);
+    }
+    Confirma();
+  };
+  const std::string wSQL =
+      "select i.BDCODEMP, m.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB, i.BDBASEICMS, i.BDVLRICMS, "
+      "i.BDISENTASICMS, i.BDOUTRASICMS from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m on m.BDCODEMP = "
+      "i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by i.BDCODEMP, m.BDCHAVE, i.BDORDEM";
+  wRodada(false);
+  const std::vector<std::string> wSem = Linhas(wSQL);
+  ASSERT_EQ(wSem.size(), 4u);
+  EXPECT_EQ(wSem[0], "1|900|1|1102000|170,00|120,00|21,60|50,00|-");
+  SQL("delete from OKA_EMP_TMOVENTITENS");
+  SQL("delete from OKA_EMP_TMOVENT");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE(wRun);
+    wRodada(true);
+    std::vector<std::string> wEsperado;
+    for (int r = 0; r < wRun; ++r) wEsperado.insert(wEsperado.end(), wSem.begin(), wSem.end());
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::vector<std::string> wLidas = Linhas(wSQL);
+    std::sort(wLidas.begin(), wLidas.end());
+    EXPECT_EQ(wLidas, wEsperado);
+  }
+}
+
 TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao(false);
@@ -292,6 +347,8 @@ TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
     wNota(3, 702, {{1102000, "0.90", "0", "10", "1", "0", "0"}, {1102000, "0.90", "0", "0", "0", "5", "2"},
                    {2933000, "1.20", "0", "10", "1", "0", "0"}});
     FItem->VerifAliq_IBS_CBS_IS(wLista);
+    // The check leaves no line in edit: what it wrote is posted, whatever the caller does next.
+    EXPECT_EQ(FItem->GetDAOItem()->GetState(), sdBrowserDAO);
     Confirma();
   }
   const std::vector<std::string> wNotas = {"700|1102000|0,90|10,00|0,00|0,00", "701|1102000|0,00|0,00|0,00|0,00",
