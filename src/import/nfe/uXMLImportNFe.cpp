@@ -690,6 +690,8 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       FNodeNF_InfNfe = wRaiz;
       TDAOFactory::MarcaDocumento(this, FRetidosAntesNota, FGeracaoMarcas);
       wMarcada = !FRetidosAntesNota.empty();
+      // The note's groups serve its data, its SPED complements and its observations: one walk.
+      const TGruposDaNotaGuardados wGrupos(*this);
       SetDados();
       MarcaObservacoesGeradasNota();
       SetDadosSpedNota();

@@ -490,13 +490,26 @@ public:
   void FinalizaComplementos();
 
   // The first element of that name below the note root (any depth, document order). The groups
-  // several steps ask for are found in one walk when SetDados begins and kept while it runs, for
-  // that root only; any other name, root or moment searches the document.
+  // several steps ask for are found in one walk and kept while a TGruposDaNotaGuardados lives (the
+  // note's data, SPED complements and observations of a file, or SetDados alone), for that root
+  // only; any other name, root or moment searches the document.
   TXMLX_Node* GrupoDaNota(std::string_view prNome) const;
   static constexpr std::string_view cGruposDaNota[] = {"ide",  "emit",     "dest", "det", "NFdet",  "total",
                                                        "transp", "cobr", "cobranca", "pag", "infAdic"};
   const TXMLX_Node* FGruposDaNotaRaiz = nullptr;  // the root FGruposDaNota were found under; nullptr: none kept
   TXMLX_Node* FGruposDaNota[std::size(cGruposDaNota)] = {};
+  // Finds the groups of the current note root and lets them go when it ends; one made while an
+  // outer one keeps them for the same root leaves them to it.
+  class TGruposDaNotaGuardados {
+  public:
+    explicit TGruposDaNotaGuardados(TXMLImportNFe& prImportacao);
+    ~TGruposDaNotaGuardados();
+    TGruposDaNotaGuardados(const TGruposDaNotaGuardados&) = delete;
+    TGruposDaNotaGuardados& operator=(const TGruposDaNotaGuardados&) = delete;
+
+  private:
+    TXMLImportNFe* FImportacao = nullptr;  // whose groups this one lets go; nullptr: an outer one's
+  };
 
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;

@@ -93,15 +93,17 @@ void TXMLImportNFe::CarregaDAOLancamentoSemProduto(bool prEntrada, TImportacaoMo
   };
   int wOrdemLan = 0;
   for (D->First(); !D->Eof(); D->Next()) {
-    I->InicianizaVariaveis();
+    // Every product counts in the order of the rows; one without a classification gets no row, so
+    // nothing of it is set on the writer.
     ++wOrdemLan;
+    const std::string wClasse = T("BDIBS_CBS_CODCCLASSTRIB");
+    if (wClasse.empty()) continue;
+    I->InicianizaVariaveis();
     const auto o = FListaOrdensItem.find(ChaveOrdemItem(prEntrada, FChaveNota, T("bdCFOP")));
     I->SetCODEMPLay(FCodEmp);
     I->SetCHAVELay(FChaveNota);
     I->SetORDEMLay(o == FListaOrdensItem.end() ? 0 : o->second);
     I->SetORDEMLANLay(wOrdemLan);
-    const std::string wClasse = T("BDIBS_CBS_CODCCLASSTRIB");
-    if (wClasse.empty()) continue;
     if (ClassTribDAO && ClassTribDAO->SearchKey("BDCCLASSTRIB", {Variant(wClasse)})) {
       I->SetCCLASSTRIBLay(StrToIntDef(Trim(ClassTribDAO->CampoTexto("BDCODCCLASSTRIB")), 0));
       I->SetCSTLay(StrToIntDef(Trim(ClassTribDAO->CampoTexto("BDCOD_CST_IBS_CBS")), 0));

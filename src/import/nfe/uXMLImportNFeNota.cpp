@@ -251,6 +251,18 @@ bool TXMLImportNFe::EmissaoPropria() {
          Texto(FNodeNF_ide, "mod") == "55" && Texto(FNodeNF_ide, "tpNF") == "1" && FLancEntEmissaoPropria;
 }
 
+TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao) {
+  if (prImportacao.FNodeNF_InfNfe && prImportacao.FGruposDaNotaRaiz == prImportacao.FNodeNF_InfNfe) return;
+  if (prImportacao.FNodeNF_InfNfe)
+    prImportacao.FNodeNF_InfNfe->GetFirstNodesByNames(cGruposDaNota, prImportacao.FGruposDaNota);
+  prImportacao.FGruposDaNotaRaiz = prImportacao.FNodeNF_InfNfe;
+  FImportacao = &prImportacao;
+}
+
+TXMLImportNFe::TGruposDaNotaGuardados::~TGruposDaNotaGuardados() {
+  if (FImportacao) FImportacao->FGruposDaNotaRaiz = nullptr;
+}
+
 TXMLX_Node* TXMLImportNFe::GrupoDaNota(std::string_view prNome) const {
   if (!FNodeNF_InfNfe) return nullptr;
   if (FGruposDaNotaRaiz == FNodeNF_InfNfe)
@@ -272,13 +284,8 @@ void TXMLImportNFe::SetDados() {
   AddLogProcesso("SetDados");
   if (!FCDSProdutos || !FCDSTotais) CriaDataSets();
   // Nodes of the note: its groups found in one walk (the ones after the items would each cost a walk
-  // of the whole note, several times per note), kept until the note is set.
-  struct TGruposAteOFim {
-    TXMLImportNFe* I;
-    ~TGruposAteOFim() { I->FGruposDaNotaRaiz = nullptr; }
-  } wGruposAteOFim{this};
-  if (FNodeNF_InfNfe) FNodeNF_InfNfe->GetFirstNodesByNames(cGruposDaNota, FGruposDaNota);
-  FGruposDaNotaRaiz = FNodeNF_InfNfe;
+  // of the whole note, several times per note), kept at least until the note is set.
+  const TGruposDaNotaGuardados wGrupos(*this);
   FNodeNF_ide = GrupoDaNota("ide");
   FNodeNF_emit = GrupoDaNota("emit");
   FNodeNF_dest = GrupoDaNota("dest");

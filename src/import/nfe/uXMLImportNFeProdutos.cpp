@@ -500,14 +500,21 @@ struct TPassoProduto {
   TAcaoProduto Acao;
 };
 
-// The rows of the table an element's tag reaches (its own element, or its group's rows) and what
-// each does, in their order; the others do nothing with it. Kept per tag (a file of many unknown
-// tags starts it over).
-const std::vector<TPassoProduto>& PassosDoElemento(const std::string& prTag) {
-  thread_local std::unordered_map<std::string, std::vector<TPassoProduto>> wPorTag;
-  if (auto it = wPorTag.find(prTag); it != wPorTag.end()) return it->second;
+// An element's tag in capitals and the rows of the table it reaches (its own element, or its
+// group's rows) with what each does, in their order; the others do nothing with it. Both depend on
+// the tag alone: kept per tag as the file spells it, so an element of a known tag is neither put in
+// capitals nor matched against the table again (a file of many unknown tags starts it over). What
+// it gives is read before the walk goes down into the element, which may start it over.
+struct TElementoProduto {
+  std::string Tag;
+  std::vector<TPassoProduto> Passos;
+};
+
+const TElementoProduto& ElementoProduto(const TXMLX_Node& prElemento) {
+  thread_local std::unordered_map<std::string, TElementoProduto> wPorTag;
+  if (auto it = wPorTag.find(prElemento.FTagName); it != wPorTag.end()) return it->second;
   if (wPorTag.size() > 4096) wPorTag.clear();
-  const std::string& T = prTag;
+  const std::string T = prElemento.TagNameUpper();
   const bool wExcecao = TXMLImportNFe::isCampoExcecao(T);
   std::vector<TPassoProduto> w;
   for (const auto& r : CamposProdutoLidos()) {
@@ -528,7 +535,7 @@ const std::vector<TPassoProduto>& PassosDoElemento(const std::string& prTag) {
     else if (G == "ICMS" && E == "VICMSDESON") a = TAcaoProduto::Desonerado;
     w.push_back({&r, a});
   }
-  return wPorTag.emplace(prTag, std::move(w)).first->second;
+  return wPorTag.emplace(prElemento.FTagName, TElementoProduto{T, std::move(w)}).first->second;
 }
 
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
@@ -609,11 +616,12 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   // An element without children (most of an item's) has nothing below it to read.
   if (N->Children().empty()) return;
   TClientDataSet* D = FCDSProdutos;
-  const bool wItem = N->TagNameUpper() == "DET";
+  const bool wItem = SameText(N->FTagName, "DET");
   for (const TXMLX_Node* C : N->Children()) {
-    const std::string T = C->TagNameUpper();
+    const TElementoProduto& wElemento = ElementoProduto(*C);
+    const std::string& T = wElemento.Tag;
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
-    const std::vector<TPassoProduto>& wPassos = PassosDoElemento(T);
+    const std::vector<TPassoProduto>& wPassos = wElemento.Passos;
     // An element the group cannot hold (its mark is not among its children's) is known absent
     // without a search: a sum gets nothing, a whole number is 0, a text is not given.
     const uint64_t wMarcas = wPassos.empty() ? 0 : MarcasDosFilhos(*C);

@@ -343,12 +343,11 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   wTextoNaoVazio("BDIBS_PRES_COD_CRED"_dao, FIBS_PRES_COD_CRED);
   wTextoNaoVazio("BDCBS_PRES_COD_CRED"_dao, FCBS_PRES_COD_CRED);
   if (!FIS_CODCCLASSTRIB.empty()) FDAOClassTribIS->AplicaClasse(FIS_CODCCLASSTRIB, *P);
-  wPoe("BDVLRAFRMM"_dao, Variant(Currency()));
-  wPoe("BDVLRII"_dao, Variant(Currency()));
-  if (GravaImpostosImportacao()) {
-    wMoeda("BDVLRII"_dao, FImpostoImportacao);
-    wMoeda("BDVLRAFRMM"_dao, FVlrAFRMM);
-  }
+  // The import tax and the AFRMM: the side that keeps them writes the amount given, every other
+  // line 0 (each cell written once).
+  const bool wImportacao = GravaImpostosImportacao();
+  wPoe("BDVLRAFRMM"_dao, Variant(wImportacao && DadoMovPro(FVlrAFRMM) ? FVlrAFRMM : Currency()));
+  wPoe("BDVLRII"_dao, Variant(wImportacao && DadoMovPro(FImpostoImportacao) ? FImpostoImportacao : Currency()));
   if (FOrdemProOrigLay >= 0) wPoe("BDORDEMPROORIG"_dao, Variant(FOrdemProOrigLay));
 }
 
@@ -411,26 +410,31 @@ void TImportacaoMovProPadrao::LigaImpostoOriginalDoItem() {
 void TImportacaoMovProPadrao::BuscaCSTsDaLinha() {
   using namespace uImportacaoMovProPadrao_;
   FCSTsDaLinha = TCSTsDaLinha();
-  auto wBusca = [](TDAOFactory* T, const std::string& v, const char* cCST, const TColunaDAO& cCod, TCSTDaLinha& c) {
-    if (!TextoMovPro(v) || !T->Active() || !T->SearchKey(cCST, {Variant(v)})) return;
-    c.Achou = true;
-    c.Codigo = T->CampoInteiro(cCod);
+  auto wBusca = [](std::map<std::string, TCSTDaLinha, std::less<>>& prLidos, TDAOFactory* T, const std::string& v,
+                   const char* cCST, const TColunaDAO& cCod, TCSTDaLinha& c) {
+    if (!TextoMovPro(v) || !T->Active()) return;
+    if (const auto it = prLidos.find(v); it != prLidos.end()) {
+      c = it->second;
+      return;
+    }
+    if (T->SearchKey(cCST, {Variant(v)})) {
+      c.Achou = true;
+      c.Codigo = T->CampoInteiro(cCod);
+    }
+    prLidos.emplace(v, c);
   };
-  wBusca(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao, FCSTsDaLinha.COF);
+  wBusca(FCSTsCOF, FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao, FCSTsDaLinha.COF);
   if (GetSearchKeyTabCSTICMS()) {
     FCSTsDaLinha.ICMS.Achou = true;
     FCSTsDaLinha.ICMS.Codigo = FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao);
   }
-  wBusca(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao, FCSTsDaLinha.PIS);
+  wBusca(FCSTsPIS, FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao, FCSTsDaLinha.PIS);
   // The IPI registry is read for the line of a company with an IPI configuration (where CST 0
   // counts) and for the original-tax row (a CST above 0).
   TDAOFactory* E = GetEmpresa();
   const bool wConfIPI = E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0;
-  if ((FCSTIPILay > 0 || (wConfIPI && FCSTIPILay >= 0)) && FDAOCSTIPI->Active() &&
-      FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))})) {
-    FCSTsDaLinha.IPI.Achou = true;
-    FCSTsDaLinha.IPI.Codigo = FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao);
-  }
+  if (FCSTIPILay > 0 || (wConfIPI && FCSTIPILay >= 0))
+    wBusca(FCSTsIPI, FDAOCSTIPI, TextoCSTIPI(FCSTIPILay), "BDCSTIPI", "BDCODCSTIPI"_dao, FCSTsDaLinha.IPI);
 }
 
 void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {

@@ -447,6 +447,10 @@ protected:
     TCSTDaLinha ICMS, PIS, COF, IPI;
   };
   TCSTsDaLinha FCSTsDaLinha;
+  // The PIS, COFINS and IPI CST registries are the official tables, read once by this writer's own
+  // managers (no other step moves or reloads them): the answer for a CST, found or not, holds for
+  // the writer's life and is kept by the CST's text.
+  std::map<std::string, TCSTDaLinha, std::less<>> FCSTsPIS, FCSTsCOF, FCSTsIPI;
   void BuscaCSTsDaLinha();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
   TLancamentoPadraoMGR* Cabecalho() const;

@@ -404,3 +404,71 @@ TEST_F(XMLImportNFeLinhas, EachLineKeepsOneRowOfItsTaxesAsReadUnderTheDocumentsK
     EXPECT_EQ(Soltos(), (std::vector<std::string>{"0", "0"})) << wRun;
   }
 }
+
+// Several PIS, COFINS and IPI situations on one note and in the other order on the next note of the
+// same run, an issuer of the Simples Nacional among normal ones: each line's row as read names the
+// registry rows of its own CSTs and the line the registry row of its own PIS and COFINS CSTs. The
+// line of an import declaration keeps its import tax and AFRMM, the others 0 (never empty). Again in
+// a second run and for another company.
+TEST_F(XMLImportNFeLinhas, EachLineNamesTheRegistryRowsOfItsOwnCSTsAndKeepsItsImportTaxes) {
+  // The IPI situations of the registry, under codes that are not their numbers.
+  for (auto [wCodigo, wCST] : {std::pair{71, "49"}, std::pair{72, "50"}, std::pair{73, "99"}})
+    SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) VALUES (" + std::to_string(wCodigo) +
+        ", '" + wCST + "', 'CST " + wCST + "')");
+  auto Impostos = [](const char* prPIS, const char* prCOFINS, const char* prIPI) {
+    const std::string p = prPIS, c = prCOFINS;
+    return std::string("<IPI><cEnq>999</cEnq><IPITrib><CST>") + prIPI +
+           "</CST><vBC>10.00</vBC><pIPI>5.00</pIPI><vIPI>0.50</vIPI></IPITrib></IPI><PIS><PISAliq><CST>" + p +
+           "</CST><vBC>10.00</vBC><pPIS>1.65</pPIS><vPIS>0.17</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>" + c +
+           "</CST><vBC>10.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>0.76</vCOFINS></COFINSAliq></COFINS>";
+  };
+  const std::string cST = "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>20.00</vBC><pICMS>18.00</pICMS>"
+                          "<vICMS>3.60</vICMS><modBCST>4</modBCST><vBCST>30.00</vBCST><pICMSST>18.00</pICMSST>"
+                          "<vICMSST>1.80</vICMSST></ICMS10>";
+  const std::string cSN = "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>";
+  const std::string cDI = "<DI><nDI>111</nDI><dDI>2024-03-01</dDI><vAFRMM>2.50</vAFRMM></DI>";
+  const std::string cII = "<II><vBC>30.00</vBC><vDespAdu>0.00</vDespAdu><vII>3.00</vII><vIOF>0.00</vIOF></II>";
+  const std::string cICMS00 = TProdutoLinhas{}.ICMS;
+  // Three lines of distinct situations (ST, freight, insurance and discount on the second, an import
+  // declaration on the third), in the given order or the reverse one.
+  auto Nota = [&](const char* prEmit, const char* prDest, int prNumero, bool prInverte, const std::string& prICMS) {
+    std::vector<TProdutoLinhas> p = {
+        {"A1", "10.00", "5102", {}, prICMS, Impostos("01", "01", "50")},
+        {"B2", "20.00", "5405", "<vFrete>2.00</vFrete><vSeg>1.00</vSeg><vDesc>0.50</vDesc>",
+         prICMS == cSN ? cSN : cST, Impostos("04", "06", "99")},
+        {"C3", "30.00", "5102", cDI, prICMS, cII + Impostos("70", "70", "49")}};
+    if (prInverte) std::reverse(p.begin(), p.end());
+    return TNotaLinhas{prEmit, prDest, prNumero, p};
+  };
+  // Per stored entry line: number, value, the PIS, COFINS and IPI CSTs its row as read names, the
+  // PIS and COFINS CSTs of the registry rows the line names, its import tax and AFRMM.
+  auto Lidas = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, op.BDCSTPIS, oc.BDCSTCOF, oi.BDCSTIPI, lp.BDCSTPIS, lc.BDCSTCOF, "
+                  "p.BDVLRII, p.BDVLRAFRMM from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h "
+                  "on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join OKA_EMP_TMOVPROENTIMPORI o on "
+                  "o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = p.BDORDEM and o.BDORDEMHIST = "
+                  "p.BDORDEMPRO left join OKA_BASE_TTABCSTPIS op on op.BDCODCSTPIS = o.BDCODCSTPIS left join "
+                  "OKA_BASE_TTABCSTCOF oc on oc.BDCODCSTCOF = o.BDCODCSTCOF left join OKA_BASE_TTABCSTIPI oi on "
+                  "oi.BDCODCSTIPI = o.BDCODCSTIPI left join OKA_BASE_TTABCSTPIS lp on lp.BDCODCSTPIS = p.BDCODCSTPIS "
+                  "left join OKA_BASE_TTABCSTCOF lc on lc.BDCODCSTCOF = p.BDCODCSTCOF where p.BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  auto Esperadas = [](const std::vector<int>& prNumeros) {
+    std::vector<std::string> w;
+    for (int n : prNumeros)
+      for (const char* l : {"|10|01|01|50|01|01|0|0", "|20|04|06|99|04|06|0|0", "|30|70|70|49|70|70|3|2,5"})
+        w.push_back(std::to_string(n) + l);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  const char* const cSimples = "33444555000166";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cFornecedorLinhas, cEmpresaLinhas, 760, false, cICMS00),
+                Nota(cFornecedorLinhas, cEmpresaLinhas, 761, true, cICMS00),
+                Nota(cSimples, cEmpresaLinhas, 762, false, cSN)});
+    EXPECT_EQ(Lidas(1), Esperadas({760, 761, 762})) << wRun;
+    Importa(2, {Nota(cFornecedorLinhas, cOutraLinhas, 760, true, cICMS00), Nota(cSimples, cOutraLinhas, 762, true, cSN)});
+    EXPECT_EQ(Lidas(2), Esperadas({760, 762})) << wRun;
+    EXPECT_EQ(Lidas(1), Esperadas({760, 761, 762})) << wRun;
+  }
+}
