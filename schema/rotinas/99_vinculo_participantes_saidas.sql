@@ -84,8 +84,12 @@ END^
 -- The staged exits' own participants (the rule above for BDCODTER from BDCNPJ, foreign ones by
 -- name) in one pass over the session's headers by their index: a document is looked up in the
 -- registry once for the run of headers that name it (the exits of a file come by participant, and a
--- session often holds one participant's notes only), instead of twice for every header.
-CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER)
+-- session often holds one participant's notes only), instead of twice for every header. PCABECALHOS
+-- 0 leaves the headers to the commit, which gives each its participant as it copies it
+-- (SP_COMMIT_IMP_SAIDA's PVINCULA); 2 links only the headers marked inconsistent, those the commit
+-- leaves staged, so that a later run finds them as this one left them. The transport data of the
+-- exits are linked in the session in every case.
+CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER, PCABECALHOS SMALLINT = 1)
 AS
   DECLARE VARIABLE wDocumento TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDCNPJ;
   DECLARE VARIABLE wUF TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDSIGLAUFTER;
@@ -94,8 +98,10 @@ AS
   DECLARE VARIABLE wCodUltimo INTEGER;
   DECLARE VARIABLE wVisto SMALLINT = 0;
 BEGIN
+  IF (PCABECALHOS <> 0) THEN
   FOR SELECT S.BDCNPJ, S.BDSIGLAUFTER, S.BDNOMETER FROM TMP_OKA_EMP_TMOVSAI_TEMP S
       WHERE S.BDSESSAO = :PSESSAO AND S.BDCODTER IS NULL
+        AND (:PCABECALHOS = 1 OR COALESCE(S.BDINCONSISTENTE, 0) <> 0)
       INTO :wDocumento, :wUF, :wNome
       AS CURSOR C
   DO
