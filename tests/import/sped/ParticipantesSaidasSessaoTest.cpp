@@ -65,16 +65,22 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   return a;
 }
 
+// The companies, the supplier 45 and the participant of document 22.333.444/0001-81 registered
+// twice, the higher code first.
+void Cadastros(TConexaoBanco& prCon) {
+  teste::EmpresasSpedTeste(prCon, true);
+  teste::FornecedorSpedTeste(prCon);
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
+                "'22.333.444/0001-81', 3550308)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
+                "'22.333.444/0001-81', 3550308)");
+}
+
 class ParticipantesSaidasSessao : public teste::TExecucaoSpedTeste {
 protected:
   ParticipantesSaidasSessao() : TExecucaoSpedTeste("sped-participantes-saidas") {}
   void SetUp() override {
-    teste::EmpresasSpedTeste(Con(), true);
-    teste::FornecedorSpedTeste(Con());
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
-        "'22.333.444/0001-81', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
-        "'22.333.444/0001-81', 3550308)");
+    Cadastros(Con());
     // Low codes of other documents, which a participant staged new by the run may be numbered with.
     for (int c = 1; c <= 3; ++c)
       SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (" + std::to_string(c) +
@@ -146,12 +152,7 @@ class ParticipantesSaidasConfirmacao : public teste::TExecucaoSpedTeste {
 protected:
   ParticipantesSaidasConfirmacao() : TExecucaoSpedTeste("sped-participantes-confirmacao") {}
   void SetUp() override {
-    teste::EmpresasSpedTeste(Con(), true);
-    teste::FornecedorSpedTeste(Con());
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
-        "'22.333.444/0001-81', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
-        "'22.333.444/0001-81', 3550308)");
+    Cadastros(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODUF) VALUES (48, 'Cliente Exterior', NULL, 29)");
     // Another road registers the participant of document 66.777.888/0001-81 as soon as the run stages
     // an exit of it, under a code below any the run gives.
