@@ -1,9 +1,10 @@
 -- The participant of staged exits known only by their document: an importer that stages exits in
 -- bulk writes the participant's CNPJ/CPF (BDCNPJ, masked as the registry keeps it) instead of a code,
--- since a participant new in the run has its code only once the registry is written. Before the
--- session's exits are copied, each exit without a participant code takes the registered participant
--- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
--- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
+-- since a participant new in the run has its code only once the registry is written. Each exit
+-- without a participant code takes the registered participant of its document (the lowest code when
+-- several) as the session's commit copies it, or in the session before the commit when the commit
+-- leaves it staged; so do, in the session, the carrier, the receiver and the sender of the exits'
+-- staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
 -- document: an exit to one (state "EX", a name, no document) takes the registered participant
 -- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp,
 -- XMLImportNFeEstadosTest.cpp and tests/import/sped/ParticipantesSaidasSessaoTest.cpp.
