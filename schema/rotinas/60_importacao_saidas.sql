@@ -280,12 +280,24 @@ BEGIN
 END^
 
 -- Commit of the staged exits of a session (the rule above for 'SAI'). The participants' and
--- products' sessions are the caller's; the exits' commit copies none of their rows.
+-- products' sessions are the caller's; the exits' commit copies none of their rows. With PVINCULA 1
+-- an exit staged without a participant code is stored with the registered participant of its
+-- document (the lowest code) or, a foreign one, of its name, as SP_VINCULA_PARTICIPANTES_SAIDA gives
+-- it, looked up as it is copied (the caller links the exits the commit leaves staged, if any, itself).
 CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER,
-  PMANTEM SMALLINT = 0)
+  PMANTEM SMALLINT = 0, PVINCULA SMALLINT = 0)
 AS
 BEGIN
+  IF (PVINCULA = 1) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', 'TMP_OKA_EMP_TMOVSAI_TEMP');
   EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('SAI', :PSESSAO, :PMANTEM);
+  RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+  -- A refused commit leaves no table named for the rest of the transaction.
+  WHEN ANY DO
+  BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+    EXCEPTION;
+  END
 END^
 
 SET TERM ; ^

@@ -1,9 +1,10 @@
 -- The participant of staged exits known only by their document: an importer that stages exits in
 -- bulk writes the participant's CNPJ/CPF (BDCNPJ, masked as the registry keeps it) instead of a code,
--- since a participant new in the run has its code only once the registry is written. Before the
--- session's exits are copied, each exit without a participant code takes the registered participant
--- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
--- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
+-- since a participant new in the run has its code only once the registry is written. Each exit
+-- without a participant code takes the registered participant of its document (the lowest code when
+-- several) as the session's commit copies it, or in the session before the commit when the commit
+-- leaves it staged; so do, in the session, the carrier, the receiver and the sender of the exits'
+-- staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
 -- document: an exit to one (state "EX", a name, no document) takes the registered participant
 -- without a document of the same name. Exercised by tests/import/nfe/XMLImportNFeParticipanteTest.cpp,
 -- XMLImportNFeEstadosTest.cpp and tests/import/sped/ParticipantesSaidasSessaoTest.cpp.
@@ -84,8 +85,12 @@ END^
 -- The staged exits' own participants (the rule above for BDCODTER from BDCNPJ, foreign ones by
 -- name) in one pass over the session's headers by their index: a document is looked up in the
 -- registry once for the run of headers that name it (the exits of a file come by participant, and a
--- session often holds one participant's notes only), instead of twice for every header.
-CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER)
+-- session often holds one participant's notes only), instead of twice for every header. PCABECALHOS
+-- 0 leaves the headers to the commit, which gives each its participant as it copies it
+-- (SP_COMMIT_IMP_SAIDA's PVINCULA); 2 links only the headers marked inconsistent, those the commit
+-- leaves staged, so that a later run finds them as this one left them. The transport data of the
+-- exits are linked in the session in every case.
+CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER, PCABECALHOS SMALLINT = 1)
 AS
   DECLARE VARIABLE wDocumento TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDCNPJ;
   DECLARE VARIABLE wUF TYPE OF COLUMN TMP_OKA_EMP_TMOVSAI_TEMP.BDSIGLAUFTER;
@@ -94,8 +99,10 @@ AS
   DECLARE VARIABLE wCodUltimo INTEGER;
   DECLARE VARIABLE wVisto SMALLINT = 0;
 BEGIN
+  IF (PCABECALHOS <> 0) THEN
   FOR SELECT S.BDCNPJ, S.BDSIGLAUFTER, S.BDNOMETER FROM TMP_OKA_EMP_TMOVSAI_TEMP S
       WHERE S.BDSESSAO = :PSESSAO AND S.BDCODTER IS NULL
+        AND (:PCABECALHOS = 1 OR COALESCE(S.BDINCONSISTENTE, 0) <> 0)
       INTO :wDocumento, :wUF, :wNome
       AS CURSOR C
   DO

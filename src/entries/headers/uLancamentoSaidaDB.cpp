@@ -338,9 +338,11 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
   const std::string wSessaoTer = std::to_string(GetSessaoTable("TTERCEIROMGR"));
   std::vector<std::string> wScript;
   // A review without a screen leaves the inconsistent exits staged, with their rows, for a later run.
+  // The exits staged with their participant's document only take the participant as they are copied
+  // (SP_COMMIT_IMP_SAIDA's PVINCULA).
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + S + ", " + wSessaoTer + ", " +
                     std::to_string(GetSessaoTable("TCADPRO_VINCMGR")) + ", " +
-                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
+                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ", 1)");
   const int wEmpSessao = static_cast<int>(
       saida::Inteiro(C, "select first 1 BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S));
   // Each books the staged postings go to (each company's own, an SCP company's) gets its blocks of
@@ -372,8 +374,12 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   DescarregaPacote();
   // The staged edits whose participant changed leave first, in the same transaction.
   std::vector<std::string> wScript{GetDeleteHugeFileForTpIntegracao()};
-  // Exits staged with their participant's document only take the participant registered by then.
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + std::to_string(GetSessaoImp()) + ")");
+  // Exits staged with their participant's document only take the participant registered by then: as
+  // the commit copies them; only those it leaves staged take it in the session first, as every staged
+  // exit did before, so a later run finds them as this one left them. Their transport data take theirs
+  // in the session.
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + std::to_string(GetSessaoImp()) + ", " +
+                    (GetMantemInconsistentesNaSessao() ? "2" : "0") + ")");
   // An exit is written with the postings its accounts allow: its account findings, reported by the
   // check, do not keep its staged children (which wait while their exit has findings) from it.
   wScript.push_back("DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = " + std::to_string(GetSessaoImp()) +

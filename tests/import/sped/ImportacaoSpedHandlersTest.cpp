@@ -394,6 +394,44 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyOfALaterPacket) {
   ConfereLivros();
 }
 
+// A stored entry's key and a stored exit's key are each found; a key stored for neither document is
+// not, nor are the keys of another company.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheKeysOfStoredEntriesAndExitsOfTheCompany) {
+  // Exit 80, entry 81 and, with prCom82, exit 82.
+  auto wArquivo = [&](const std::string& prCNPJ, bool prCom82) {
+    std::vector<std::string> a = {Abertura(prCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|",
+                                  C100("1", "0", "F1", "00", "80", Chave(80), "05032024", "100,00", "100,00"),
+                                  C190("000", "5102", "18,00", "100,00", "100,00"),
+                                  C100("0", "1", "F1", "00", "81", Chave(81), "05032024", "100,00", "100,00"),
+                                  C190("000", "1102", "18,00", "100,00", "100,00")};
+    if (prCom82) {
+      a.push_back(C100("1", "0", "F1", "00", "82", Chave(82), "05032024", "100,00", "100,00"));
+      a.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
+    }
+    a.push_back("|C990|" + std::to_string(a.size() - 3) + "|");
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return Grava(a);
+  };
+  // Notes 80 (an exit) and 81 (an entry) stored; 82 is not.
+  Importador(1, wArquivo("12345678000195", false))->Execute();
+  ASSERT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 1);
+  ASSERT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1").AsInteger(), 1);
+  for (const auto& [wEmp, wCNPJ] : {std::pair{1, "12345678000195"}, std::pair{4, "98765432000198"}}) {
+    auto w = Importador(wEmp, wArquivo(wCNPJ, true));
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    const std::vector<std::string> wAchadas(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end());
+    if (wEmp == 1) {
+      EXPECT_EQ(wAchadas, (std::vector<std::string>{TChaveNFE::GetMask(Chave(80)), TChaveNFE::GetMask(Chave(81))}));
+    } else {
+      EXPECT_TRUE(wAchadas.empty()) << ::testing::PrintToString(wAchadas);
+    }
+  }
+  ConfereLivros();
+}
+
 TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
   auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),

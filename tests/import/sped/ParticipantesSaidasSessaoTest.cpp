@@ -65,16 +65,22 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   return a;
 }
 
+// The companies, the supplier 45 and the participant of document 22.333.444/0001-81 registered
+// twice, the higher code first.
+void Cadastros(TConexaoBanco& prCon) {
+  teste::EmpresasSpedTeste(prCon, true);
+  teste::FornecedorSpedTeste(prCon);
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
+                "'22.333.444/0001-81', 3550308)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
+                "'22.333.444/0001-81', 3550308)");
+}
+
 class ParticipantesSaidasSessao : public teste::TExecucaoSpedTeste {
 protected:
   ParticipantesSaidasSessao() : TExecucaoSpedTeste("sped-participantes-saidas") {}
   void SetUp() override {
-    teste::EmpresasSpedTeste(Con(), true);
-    teste::FornecedorSpedTeste(Con());
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Segundo cadastro', "
-        "'22.333.444/0001-81', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Primeiro cadastro', "
-        "'22.333.444/0001-81', 3550308)");
+    Cadastros(Con());
     // Low codes of other documents, which a participant staged new by the run may be numbered with.
     for (int c = 1; c <= 3; ++c)
       SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (" + std::to_string(c) +
@@ -130,6 +136,103 @@ TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsD
   }
   // The first company's exits are untouched by the second's runs.
   EXPECT_EQ(Saidas(1), Esperadas(0));
+}
+
+}  // namespace ParticipantesSaidasSessaoTest_
+
+namespace ParticipantesSaidasSessaoTest_ {
+
+// The exits of a file staged for the review take their participant as the confirm stores them: the lower code of a participant registered twice, the one a participant
+// new to the database is registered with, the registered participant without a document of the name
+// of a participant abroad, and a participant another road registers while the run is under way (a
+// code below any the run gives). The exit of a locked day stays staged, its participant given in the
+// session as before. The command's run and an attended one, each for its company, twice; the first
+// company's exits untouched by the second's; ledger and orphan checks after each run.
+class ParticipantesSaidasConfirmacao : public teste::TExecucaoSpedTeste {
+protected:
+  ParticipantesSaidasConfirmacao() : TExecucaoSpedTeste("sped-participantes-confirmacao") {}
+  void SetUp() override {
+    Cadastros(Con());
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODUF) VALUES (48, 'Cliente Exterior', NULL, 29)");
+    // Another road registers the participant of document 66.777.888/0001-81 as soon as the run stages
+    // an exit of it, under a code below any the run gives.
+    SQL("CREATE TRIGGER TG_TESTE_OUTRO_CAMINHO FOR TMP_OKA_EMP_TMOVSAI_TEMP AFTER INSERT AS BEGIN "
+        "IF (NEW.BDCNPJ = '66.777.888/0001-81') THEN UPDATE OR INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, "
+        "BDCODCID) VALUES (5, 'Outro caminho', '66.777.888/0001-81', 3550308) MATCHING (BDCODTER); END");
+    teste::NaturezasSpedTeste(Con(), {5102000});
+    int wCodigo = 0;
+    for (int e : {1, 4})
+      SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+          std::to_string(++wCodigo) + ", " + std::to_string(e) + ", 3, '2024-03-20', '2024-03-20')");
+  }
+
+  // Notes 1 to 4 of participants F1 (45), F3 (46 and 47), F2 (new), F4 (abroad, 48), then note 5 of
+  // F5 (the other road's) and note 6 of F3 on the locked day.
+  static std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+    std::vector<std::string> a = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                  "|0001|0|",
+                                  "|0150|F1|PARTICIPANTE F1|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0150|F2|PARTICIPANTE F2|1058|55666777000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0150|F3|PARTICIPANTE F3|1058|22333444000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0150|F4|CLIENTE EXTERIOR|2496|||||||||",
+                                  "|0150|F5|PARTICIPANTE F5|1058|66777888000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0190|UN|UNIDADE|",
+                                  "|0200|P1|PRODUTO UM|||UN|00|22030000||||18,00||"};
+    a.push_back("|0990|" + std::to_string(a.size() + 1) + "|");
+    const size_t wInicioC = a.size();
+    a.push_back("|C001|0|");
+    const std::pair<const char*, const char*> cNotas[] = {{"F1", "05032024"}, {"F3", "05032024"}, {"F2", "05032024"},
+                                                          {"F4", "05032024"}, {"F5", "05032024"}, {"F3", "20032024"}};
+    int n = 0;
+    for (const auto& [wPart, wDia] : cNotas) {
+      ++n;
+      char wChave[64];
+      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 700 + n);
+      const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
+      a.push_back(std::string("|C100|1|0|") + wPart + "|55|00|1|" + std::to_string(700 + n) + "|" + wChave + "|" + wDia +
+                  "|" + wDia + "|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
+      a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
+                  "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
+      a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+    }
+    a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return a;
+  }
+  std::vector<std::string> Guardadas(int prEmpresa) {
+    return Linhas("SELECT S.BDNUMDOCINI, S.BDCODTER FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = " +
+                  std::to_string(prEmpresa) + " ORDER BY S.BDNUMDOCINI");
+  }
+  std::vector<std::string> Esperadas() {
+    const std::vector<std::string> wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'");
+    EXPECT_EQ(wNovo.size(), 1u) << ::testing::PrintToString(wNovo);
+    const std::string wCodNovo = wNovo.empty() ? std::string("?") : wNovo.front();
+    return {"701|45", "702|46", "703|" + wCodNovo, "704|48", "705|5"};
+  }
+};
+
+TEST_F(ParticipantesSaidasConfirmacao, StagedExitsTakeTheParticipantTheirDocumentNamesAtTheConfirm) {
+  const struct {
+    TTipoExecucaoSped FTipo;
+    int FEmpresa;
+    const char* FCNPJ;
+  } cCasos[] = {{tsComando, 1, "12345678000195"}, {tsAssistida, 4, "98765432000198"}};
+  for (const auto& k : cCasos) {
+    const std::string wArquivo = Grava(Arquivo(k.FCNPJ));
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE("company " + std::to_string(k.FEmpresa) + ", run " + std::to_string(wVez));
+      ExecutaSpedPorTipo(k.FTipo, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
+      EXPECT_EQ(Guardadas(k.FEmpresa), Esperadas()) << ::testing::PrintToString(FRetidas);
+      // The exit of the locked day waits in the session with its participant.
+      EXPECT_EQ(Linhas("SELECT BDCODEMP, BDNUMDOCINI, BDCODTER, BDINCONSISTENTE FROM TMP_OKA_EMP_TMOVSAI_TEMP "
+                       "ORDER BY 1, 2"),
+                std::vector<std::string>{std::to_string(k.FEmpresa) + "|706|46|1"});
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
+                std::vector<std::string>{"1"});
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(Guardadas(1), Esperadas());
 }
 
 }  // namespace ParticipantesSaidasSessaoTest_
