@@ -29,12 +29,14 @@ namespace importar_nfse {
 // A finding that kept a note or a file out of the run.
 bool RecusadoNFSe(const std::string& prMensagem) {
   // (A file the layout's reader could not load, or in which it found no note of the layout, is a
-  // file refused: nothing of it was stored.)
+  // file refused: nothing of it was stored. A note the reader left out for a value that is no
+  // number, a date that is no date... is refused too: nothing of it was staged, so neither the run
+  // nor a review can store it — unlike a note staged with an inconsistency, which is stored.)
   for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados", "repetido no arquivo",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
                         "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
                         "fora do formato da versão", "ao extrair dados do arquivo", "Nenhuma nota deste leiaute",
-                        "Nenhuma nota do leiaute"})
+                        "Nenhuma nota do leiaute", " não importada do arquivo: ", " - nota não lida"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

@@ -112,15 +112,16 @@ TEST_F(ImportarNFSeBarueriComando, TextAndXmlFilesGiveOneEntryPerNoteOnceForEach
       "000101|0|98.765.432/0001-98|1900.00|0|53.70|53.70|15.00|1", "000102|0|98.765.432/0001-98|0.00|2|0.00|-|-|1",
       "501|0|98.765.432/0001-98|1500.00|0|30.00|-|-|1", "502|1|45.997.418/0001-53|1000.00|0|45.00|-|-|1",
       "505|0|123.456.789-09|200.00|0|4.00|-|-|1"};
-  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
-  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 3; notas importadas: 5; já gravadas: 0; inconsistentes: 1; recusadas: 0")
+  // (Note 103 is left out of the run, nothing of it staged: refused, exit 1.)
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 3; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 1")
       << s;
   EXPECT_NE(s.find("valor unitário: '000000000350,00' - linha 13 (nota 000103) não importada"), std::string::npos) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
 
   // Again: nothing stored twice.
-  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 0) << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
   EXPECT_NE(s.find("notas importadas: 0;"), std::string::npos) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
@@ -133,7 +134,7 @@ TEST_F(ImportarNFSeBarueriComando, TextAndXmlFilesGiveOneEntryPerNoteOnceForEach
   EXPECT_NE(s.find("Inscrição municipal do arquivo: '1234567'."), std::string::npos) << s;
   EXPECT_TRUE(Entradas(C, 4).empty());
   // Company 4's own files: the same entries; company 3's stay as they were.
-  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), 0) << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 4" + wArquivos4, s), 1) << s;
   EXPECT_EQ(Entradas(C, 4), wEsperadas);
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);

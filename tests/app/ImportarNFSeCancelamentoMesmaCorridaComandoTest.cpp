@@ -1,10 +1,10 @@
 // A note and its cancellation in the files of one run: the note's file and, after it, the file that
-// cancels it (its cancelled version, or the national layout's cancellation event), and the two in
-// the other order, by "escrita importar nfse" as a process and by the layout's manager through the
-// review. The run stores the note once, cancelled (situation 2, at the cancellation's date, its
-// values zeroed only with the general parameter), as a later run cancels it when it was stored
-// before; a second run changes nothing; the other company gets the same; the ledger and orphan
-// checks after every run.
+// cancels it (its cancelled version, the national layout's cancellation event, or the city's
+// cancellation record), and the two in the other order, by "escrita importar nfse" as a process and
+// by the layout's manager through the review. The run stores the note once, cancelled (situation
+// 2, at the cancellation's date, its values zeroed only with the general parameter), as a later run
+// cancels it when it was stored before; a second run changes nothing; the other company gets the
+// same; the ledger and orphan checks after every run.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,15 @@ const TCasoLeiauteNFSe cNacional{"Nacional", 62, 3509502, "", {"nacional/emitida
 const TCasoLeiauteNFSe cIPM{"IPM", 6, 4204202, "", {"ipm/emitida.xml", "ipm/emitida-cancelada.xml"},
                             {}, "", "TImportacaoISSIPMDBMgr", tnfse_Desconhecido, 0, {}, "SC"};
 
+// Cecam's notes and the city's cancellation of note 7 (its number and validation key, no date of
+// its own: cancelled at the note's issue date; a cancellation, not a note of its own).
+const TCasoLeiauteNFSe cCecam{"Cecam", 30, 3513009, "", {"cecam/notas.xml", "cecam/cancelamento-nota7.xml"},
+                              {}, "", "TImportacaoNFSeCecamDBMgr"};
+const std::vector<std::string> cCecamMantida{"7|0|12.345.678/0001-95|1500.00|2|05/03/2024|1500.00|0",
+                                             "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"};
+const std::vector<std::string> cCecamZerada{"7|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0",
+                                            "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"};
+
 const TCasoMesmaCorrida cCasos[] = {
     // 101 is cancelled by the second file; 102 and 103 come cancelled in the first.
     {"AbrasfOwnReading",
@@ -101,6 +110,10 @@ const TCasoMesmaCorrida cCasos[] = {
     {"IPMXmlZeroed", cIPM, {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"}, TCaminhoNFSe::Comando, true},
     {"IPMXmlReviewed", cIPM, {"101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}, TCaminhoNFSe::Gerente},
     {"IPMXmlZeroedReviewed", cIPM, {"101|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0"}, TCaminhoNFSe::Gerente, true},
+    {"CecamCancellation", cCecam, cCecamMantida, TCaminhoNFSe::Comando, false, 0},
+    {"CecamCancellationZeroed", cCecam, cCecamZerada, TCaminhoNFSe::Comando, true, 0},
+    {"CecamCancellationReviewed", cCecam, cCecamMantida, TCaminhoNFSe::Gerente, false, 0},
+    {"CecamCancellationZeroedReviewed", cCecam, cCecamZerada, TCaminhoNFSe::Gerente, true, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoMesmaCorrida, ::testing::ValuesIn(cCasos),

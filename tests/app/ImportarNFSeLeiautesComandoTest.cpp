@@ -205,7 +205,7 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        {},
        "SC"},
       // The text form of Conam: note 10 of two providers, two entries; 12 to a party abroad without
-      // document, under the run's participant; 13's value does not read: that line refused.
+      // document, under the run's participant; 13's value does not read: that line refused (exit 1).
       {"Conam (texto)",
        23,
        3509502,
@@ -214,7 +214,10 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
        {"10|0|12.345.678/0001-95|1000.00|0|20.00|-|15.00|1", "10|1|12.345.678/0001-95|300.00|0|6.00|-|-|1",
         "10|1|45.997.418/0001-53|400.00|0|8.00|-|-|1", "11|0|12.345.678/0001-95|500.00|0|10.00|-|-|1",
         "12|0|111.444.777-35|1000.00|0|20.00|-|-|1"},
-       "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 1; recusadas: 0"},
+       "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 1",
+       "",
+       tnfse_Desconhecido,
+       1},
       // Ginfes through its parser: note 5 issued to a client and note 5 that client issued to the
       // company, two entries; 6 cancelled by its confirmed cancellation.
       {"Ginfes",

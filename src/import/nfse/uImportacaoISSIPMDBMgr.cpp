@@ -1,7 +1,6 @@
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -48,8 +47,6 @@ std::string NumeroMensagem(const std::string& s) {
   const size_t z = s.find_first_not_of('0');
   return z == std::string::npos ? std::string("0") : s.substr(z);
 }
-
-char Maiuscula(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace uImportacaoISSIPMDBMgr_
 
@@ -98,10 +95,15 @@ bool TImportacaoISSIPMDBMgr::GetCriaObjCompartilhado(const std::string& prArquiv
   if (n.size() < 3 || UpperCase(n.substr(n.size() - 3)) != "TXT") return true;
   std::ifstream f(n, std::ios::binary);
   if (!f) return false;
-  std::string l;
-  std::getline(f, l);
-  if (l.size() < 4 || (Maiuscula(l[3]) != 'F' && Maiuscula(l[3]) != 'J')) return false;
-  return l.size() >= 103 && (Maiuscula(l[102]) == 'F' || Maiuscula(l[102]) == 'J');
+  std::string wBytes;
+  std::getline(f, wBytes);
+  // Positions 4 and 103 count characters: a name before 103 written in UTF-8 takes more bytes.
+  const std::string l = leiaute_texto::TextoLinha(wBytes);
+  auto PessoaEm = [&l](int prPosicao) {
+    const std::string c = UpperCase(leiaute_texto::CampoPosicional(l, prPosicao, prPosicao));
+    return c == "F" || c == "J";
+  };
+  return PessoaEm(4) && PessoaEm(103);
 }
 
 std::string TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM(const std::string& prCodigo) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -31,6 +32,17 @@
 namespace escrita {
 
 namespace uImportacaoNFSeAbrasfDBMgr_ {
+
+// Whether the file holds no XML markup at all (empty, blanks only, or text without a "<" in its
+// first bytes): a file of no note for the layout, not an XML document that failed to load.
+bool SemMarcacaoXML(const std::string& prArquivo) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  if (!f) return false;
+  char wInicio[4096];
+  f.read(wInicio, sizeof wInicio);
+  const std::string_view w(wInicio, static_cast<size_t>(f.gcount()));
+  return w.find('<') == std::string_view::npos;
+}
 
 std::string SemSinaisAbrasf(const std::string& s) { return TString_KVT::GetTiraTodosSinais(Trim(s)); }
 
@@ -159,7 +171,15 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
     s << f.rdbuf();
     CarregaXMLDoc(SemBr(s.str()));
   } else {
-    CarregaArquivoXML(X.Documento(), prArquivo);
+    try {
+      CarregaArquivoXML(X.Documento(), prArquivo);
+    } catch (const std::exception&) {
+      // An empty file, or text that is no XML: refused by the run as a file of no note of the
+      // layout (its reason first, in the run's words), not with the XML reader's own message.
+      if (!uImportacaoNFSeAbrasfDBMgr_::SemMarcacaoXML(prArquivo)) throw;
+      FRegistroOK = false;
+      return;
+    }
   }
   // A note's elements and some hundred values are asked of this document: by name, in its index.
   X.IndexaDocumento();

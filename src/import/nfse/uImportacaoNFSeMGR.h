@@ -255,6 +255,10 @@ public:
   // values zeroed when the general parameter says so: a note the run wrote that a later file of the
   // same run brings cancelled. False when it is not the run's.
   bool CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc);
+  // The entry of this run that prCondicao brings back from the session and prCampos/prValores find,
+  // cancelled as CancelaLancamentoDaCorrida says and handed back to the session. False when none.
+  bool CancelaLancamentoDaSessao(const TTextoSQL& prCondicao, const std::string& prCampos,
+                                 const std::vector<Variant>& prValores, TDateTime prDataCanc);
   // The entry the service-entry manager stands on, cancelled as the two above say.
   void CancelaLancamentoPosicionado(TDateTime prDataCanc, bool prZerarValores);
   // Lists the stored entry (company, key) among the cancelled entries, once: the confirmation

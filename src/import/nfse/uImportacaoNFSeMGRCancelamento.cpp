@@ -266,13 +266,16 @@ bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateT
 
 bool TImportacaoNFSeMGR::CancelaLancamentoDaCorrida(int prChave, TDateTime prDataCanc) {
   if (!FDAOLancServ || prChave <= 0) return false;
+  TTextoSQL c("BDCODEMP = ");
+  c << FCodEmp << " AND BDCHAVE = " << prChave;
+  return CancelaLancamentoDaSessao(c, "BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)}, prDataCanc);
+}
+
+bool TImportacaoNFSeMGR::CancelaLancamentoDaSessao(const TTextoSQL& prCondicao, const std::string& prCampos,
+                                                   const std::vector<Variant>& prValores, TDateTime prDataCanc) {
   const int wEmMemoria = FDAOLancServ->RecordCount();
-  {
-    TTextoSQL c("BDCODEMP = ");
-    c << FCodEmp << " AND BDCHAVE = " << prChave;
-    RecuperaServicos(c);
-  }
-  if (!FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) return false;
+  RecuperaServicos(prCondicao);
+  if (!FDAOLancServ->SearchKey(prCampos, prValores)) return false;
   CancelaLancamentoPosicionado(prDataCanc, FImportacaoLancSer && FImportacaoLancSer->GetZeraNota());
   // An entry brought back from the session goes back to it cancelled: the run holds no more than a
   // packet of entries in memory.

@@ -432,8 +432,11 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     const std::string wData = DataDaNota(n, wAutomatica, wRPS, FTagData == "Competencia");
     VerificaDataValida(wData);
     const bool wCancelada = IsNotaCancelada(n);
-    // 8. Filters.
-    if (!(FiltroTipoLanAceita() && FRegistroOK)) {
+    // 8. Filters. A cancellation without a date of its own (the city's cancellation of a note, by
+    // its number and key) is no note to store: like a cancelled note outside the period, it
+    // cancels the note's entry.
+    const bool wSoCancelamento = Trim(n.wSitTrib) == "C" && DataDeTexto(wData).Value <= 0;
+    if (!(FiltroTipoLanAceita() && FRegistroOK) || wSoCancelamento) {
       if (Trim(n.wSitTrib) != "C") {
         if (!FRegistroOK) {
           const TDateTime d = DataDeTexto(wData);
@@ -657,20 +660,17 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
 
 void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
   const std::string wFim = !Trim(prNota.wNrDocFinal).empty() ? Trim(prNota.wNrDocFinal) : Trim(prNota.wNrDocInicial);
+  // The entry holds the digits of the note's key, as the header writer stores it.
   const std::vector<Variant> wChave{Variant(FCodEmp), Variant(Trim(prNota.wNrDocInicial)), Variant(wFim),
-                                    Variant(prNota.wChaveNFSe)};
+                                    Variant(SoNumeros(prNota.wChaveNFSe))};
+  const TDateTime wDataCanc = DataCancelamentoNFSe(prNota.wDtAnulacao);
+  // An entry of this run: cancelled as any cancellation of the run cancels it (its date, its
+  // installments gone, its values zeroed when the general parameter says so).
   {
     TTextoSQL c("BDCODEMP = ");
     c << FCodEmp << " AND BDNUMDOCINI = ";
     c.Literal(Trim(prNota.wNrDocInicial));
-    RecuperaServicos(c);
-  }
-  // An entry of this run.
-  if (FDAOLancServ->SearchKey("BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE", wChave)) {
-    FDAOLancServ->Edit();
-    FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);
-    FDAOLancServ->Post();
-    return;
+    if (CancelaLancamentoDaSessao(c, "BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE", wChave, wDataCanc)) return;
   }
   // A stored entry: listed among the cancelled entries, which the confirmation cancels.
   const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
@@ -678,8 +678,7 @@ void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
                                    "BDNUMDOCFIM = ? and BDCHAVENFE = ?",
                                    wChave);
   if (r.empty()) return;
-  ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()),
-                                  DataCancelamentoNFSe(prNota.wDtAnulacao));
+  ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()), wDataCanc);
 }
 
 void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota) {

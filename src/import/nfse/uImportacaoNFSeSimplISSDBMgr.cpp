@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -96,7 +97,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(F(2)));
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
-  d.SetValue("bdSERIE", Variant(Trim(F(3)).substr(0, 5)));
+  d.SetValue("bdSERIE", Variant(CortaTextoUtf8(Trim(F(3)), 5)));
   const std::string wP = SemSinaisSimplISS(F(4)), wT = SemSinaisSimplISS(F(55));
   d.SetValue("bdCGCP", Variant(wP));
   d.SetValue("bdTIPOCGCP", Variant(TipoDocumentoRegraA(wP)));
@@ -238,7 +239,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(T("NUMERO")));
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
-    d.SetValue("bdSERIE", Variant(T("SERIE").substr(0, 5)));
+    d.SetValue("bdSERIE", Variant(CortaTextoUtf8(T("SERIE"), 5)));
     std::string wP = SemSinaisSimplISS(T("CNPJ"));
     if (wP.empty()) wP = SemSinaisSimplISS(T("documento"));
     d.SetValue("bdCGCP", Variant(wP));

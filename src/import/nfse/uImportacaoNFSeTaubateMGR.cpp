@@ -5,6 +5,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -66,7 +67,7 @@ void TImportacaoNFSeTaubateMGR::GetDadosSeparador(const std::string& prSeparador
     d.Append();
     d.SetValue("bdNRDOCINI", Variant(Campo(c, 2)));
     d.SetValue("bdNRDOCFIM", Variant(Campo(c, 2)));
-    d.SetValue("bdSERIE", Variant(Campo(c, 3).substr(0, 5)));
+    d.SetValue("bdSERIE", Variant(CortaTextoUtf8(Campo(c, 3), 5)));
     d.SetValue("bdDTEMISSAO", Variant(wData));
     d.SetValue("bdCHAVENFE", Variant(Campo(c, 6)));
     d.SetValue("bdTIPOCGCP", Variant(leiaute_texto::Inteiro(Campo(c, 10))));

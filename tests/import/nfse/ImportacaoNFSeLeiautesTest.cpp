@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <map>
 
@@ -69,7 +70,7 @@ TResultadoLeiaute ExecutaLeiaute(const std::vector<std::string>& prArquivos, int
       std::map<std::string, std::string> l;
       for (const char* c : {"bdNRDOCINI", "bdNRDOCFIM", "bdDTEMISSAO", "bdVLRSERV", "BDDESCONTO", "bdALIQISS", "bdVLRISS",
                             "bdVLRRETISS", "bdBASEISS", "bdCGCP", "bdTIPOCGCP", "bdUFP", "bdCGCT", "bdTIPOCGCT", "bdUFT",
-                            "bdIMT", "bdCODATIV", "bdCODSITNF", "bdDATACANC", "bdVLRIR", "bdCODIBGECIDNOTA"})
+                            "bdIMT", "bdCODATIV", "bdCODSITNF", "bdDATACANC", "bdVLRIR", "bdCODIBGECIDNOTA", "bdSERIE"})
         l[c] = CelulaLeiaute(d->Value(c));
       r.Linhas.push_back(l);
     }
@@ -234,6 +235,19 @@ TEST_F(NFSeLeiautes, GinfesPrefixedAndPlainFilesGiveTheSameEntries) {
   EXPECT_EQ(c.Datas, std::vector<std::string>{"31/03/2024"});
   EXPECT_EQ(d.Lancamentos, a.Lancamentos);
   EXPECT_EQ(d.Datas, a.Datas);
+}
+
+// The series of the text layout, longer than its column of five characters, cut by characters.
+TEST_F(NFSeLeiautes, SimplissSeriesCutByCharacters) {
+  std::ifstream g(FixtureLeiaute("simpliss/notas.txt"), std::ios::binary);
+  std::stringstream t;
+  t << g.rdbuf();
+  const std::string f = FBanco.Arquivo() + ".simpliss-serie.txt";
+  std::ofstream(f, std::ios::binary) << StringReplace(t.str(), "1|601|A|", "1|601|ÉSÉRIE|", {});
+  const auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(f, 17);
+  std::remove(f.c_str());
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdSERIE"), "ÉSÉRI");
 }
 
 TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {

@@ -320,6 +320,20 @@ TEST_F(NFSeTextos, TaubateStatusCodesFieldCountAndHeader) {
   EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"});
 }
 
+// A series longer than its column of five characters is cut by characters: an accented letter is
+// kept whole (a cut by bytes left half of it, or one letter less).
+TEST_F(NFSeTextos, TaubateSeriesCutByCharacters) {
+  Prepara(4203907, 8);
+  TComponent wDono(nullptr);
+  auto* t = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono);
+  t->Inicializa();
+  std::string wNota = RegistroTaubate("811", "1");
+  wNota.replace(wNota.find("|U|"), 3, "|ÉSÉRIE|");
+  const auto r = ExecutaTexto(*t, wDono, {Arquivo("taubate-serie.txt", {"10|" + cEmpresa, wNota})}, 8);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdSERIE"), "ÉSÉRI");
+}
+
 // ---- Blumenau ------------------------------------------------------------------------------------
 
 std::string LinhaBlumenau(const std::string& prNumero, const std::string& prISS, const std::string& prRetido) {

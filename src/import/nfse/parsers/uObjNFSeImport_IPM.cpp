@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
@@ -184,6 +187,7 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
       AddErroArquivo(e.what(), wEntrada);
     }
   }
+  const int wPrimeiraTXT = wChaveTXT + 1;
   for (const std::string& wEntrada : wTXT) {
     SetArquivoAtual(FTrazConteudoArquivo ? std::string("PULVOKVT") : wEntrada);
     try {
@@ -191,6 +195,32 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
     } catch (const std::exception& e) {
       AddErroArquivo(e.what(), wEntrada);
     }
+  }
+  JuntaCanceladasTXT(prNotas, wPrimeiraTXT);
+}
+
+void TObjNFSEImport_IPM::JuntaCanceladasTXT(TListaNotasNFSe& prNotas, int prPrimeira) {
+  // A text note and its cancelled copy (its record 10 again with situation "C", in the same file
+  // or another of the run, before or after it) are one note, cancelled: the copy carries no values,
+  // so the note keeps those read in force, as a note of the other roads cancelled in the same run.
+  auto Identificador = [](const TNF_SERV& n) {
+    return AnsiUpperCase(Trim(n.wNrDocInicial) + "|" + Trim(n.wFornecedor) + "|" + Trim(n.wIdCliente));
+  };
+  std::map<std::string, int> wEmVigor;
+  std::vector<std::pair<std::string, int>> wCanceladas;
+  for (int c = prPrimeira; c <= wChaveTXT; ++c) {
+    const TNF_SERV* n = prNotas.Busca(ChaveIPM(c));
+    if (!n) continue;
+    if (UpperCase(Trim(n->wSitTrib)) == "C")
+      wCanceladas.emplace_back(Identificador(*n), c);
+    else
+      wEmVigor.emplace(Identificador(*n), c);
+  }
+  for (const auto& [wId, c] : wCanceladas) {
+    const auto v = wEmVigor.find(wId);
+    if (v == wEmVigor.end()) continue;
+    if (TNF_SERV* n = prNotas.Busca(ChaveIPM(v->second))) MarcaCancelada(*n, FZerarCanc);
+    prNotas.Remove(ChaveIPM(c));
   }
 }
 

@@ -38,6 +38,9 @@ public:
   bool CodSerIgualArq = false;
 
 private:
+  // The text notes of the run from the record counter prPrimeira on: a note and its cancelled copy
+  // made one note, cancelled.
+  void JuntaCanceladasTXT(TListaNotasNFSe& prNotas, int prPrimeira);
   void pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void pAdicionaNotas_TXT(const std::string& prEntrada, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void pTrataRegistro10(std::string prLinha, TListaNotasNFSe& prNotas, bool& prValido, int prIndice);
