@@ -242,6 +242,21 @@ struct TDadosDAO {
   uint64_t VisaoUltimoId = 0;
   uint64_t VisaoGeracao = 0;
   bool VisaoPronta() const;
+  // What the view was last built for, so that a rebuild asked for the same parent values over the
+  // same rows gives back the view as it stands: whether it was filtered by a parent row (and had
+  // one), those link values (VisaoValoresPai, by kind and value), and the object's own link
+  // columns it filtered by (VisaoFiltro). VisaoIntacta drops when a row of the first VisaoLinhas
+  // is written in place in a column of the order or of the filter (rows appended since are
+  // looked at one by one).
+  bool VisaoIntacta = false;
+  bool VisaoFiltrada = false;
+  bool VisaoComLinha = false;
+  std::vector<Variant> VisaoValoresPai;
+  std::vector<int> VisaoFiltro;
+  // The view as it stands is what a rebuild for these parent values would give: its rows are those
+  // of the last build, followed by the rows appended since, each in the filter and not before the
+  // one shown before it in the order (a stable sort leaves them at the end).
+  bool VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
 
   // The forward-only reading (null: every row of a query is held).
   std::unique_ptr<TLeituraAvanco> Avanco;
