@@ -821,6 +821,8 @@ bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vecto
   if (!DAOFactoryRegistros_::sVisaoReaproveitada || !VisaoIntacta || Avanco || VisaoGeracao != GeracaoCampos || prFiltrar != VisaoFiltrada ||
       prTemLinha != VisaoComLinha)
     return false;
+  // Another parent row (the common reason for a rebuild) is told first.
+  if (prFiltrar && (!prTemLinha || !DAOFactoryRegistros_::MesmosValores(prValores, VisaoValoresPai))) return false;
   // Rows are only appended (ids growing) or taken out: the last row of the build still in its
   // place, with its id, means none before it went.
   if (VisaoLinhas > Registros.size() || VisaoTamanho > Visao.size()) return false;
@@ -829,11 +831,7 @@ bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vecto
   if (Visao.size() - VisaoTamanho != wNovas) return false;
   const std::vector<int>& wOrdem = ColunasOrdem();
   if (wOrdem != VisaoColunas) return false;
-  if (prFiltrar) {
-    if (!prTemLinha || ColunasDaLigacao() != VisaoFiltro ||
-        !DAOFactoryRegistros_::MesmosValores(prValores, VisaoValoresPai))
-      return false;
-  }
+  if (prFiltrar && ColunasDaLigacao() != VisaoFiltro) return false;
   for (size_t j = 0; j < wNovas; ++j) {
     const size_t wLinha = VisaoLinhas + j;
     if (Visao[VisaoTamanho + j] != wLinha) return false;
