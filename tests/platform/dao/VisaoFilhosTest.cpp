@@ -1092,21 +1092,11 @@ namespace VisaoFilhosTest_ {
 // holds and once with every view built again in full: after each step, what the objects answer
 // at once (end and start marks, count, emptiness, current row) and what every parent of every
 // company shows must be the same.
-class VisaoReaproveitadaTest : public ::testing::Test {
+class VisaoReaproveitadaTest : public VisaoFilhosTest {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TDAOFactory> FPai;
-  TDAOFactory* FFilho = nullptr;
   std::vector<std::string> FVisto;
 
   void TearDown() override { TDAOFactory::SetVisaoReaproveitada(true); }
-
-  void Cria() {
-    FPai.reset(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0,
-                                   tpMemory, ""));
-    FFilho = TDAOFactory::Create(FPai.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
-                                 "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
-  }
 
   bool VaiAoPai(int prEmpresa, int prChave) {
     return FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmpresa), Variant(prChave)});
@@ -1154,14 +1144,9 @@ protected:
     FVisto.push_back(w);
   }
 
-  struct TPasso {
-    const char* Nome;
-    std::function<void()> Faz;
-  };
-
   std::vector<std::string> Roda(bool prReaproveita, const std::vector<TPasso>& prPassos) {
     TDAOFactory::SetVisaoReaproveitada(prReaproveita);
-    Cria();
+    Cria(tpMemory);
     FVisto.clear();
     // Two companies under the same keys; the parent sorted by its series, its children by status.
     for (int e : {1, 2})
