@@ -790,6 +790,8 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     }
   }
   VisaoIntacta = !Avanco;
+  VisaoGeracaoOrdem = GeracaoOrdem;
+  VisaoGeracaoLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
   VisaoValida = true;
   VisaoEmOrdem = true;
   VisaoColunas = ColunasOrdem();
@@ -829,9 +831,11 @@ bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vecto
   if (VisaoLinhas > 0 ? Registros[VisaoLinhas - 1]->Id != VisaoUltimoId : VisaoUltimoId != 0) return false;
   const size_t wNovas = Registros.size() - VisaoLinhas;
   if (Visao.size() - VisaoTamanho != wNovas) return false;
-  const std::vector<int>& wOrdem = ColunasOrdem();
-  if (wOrdem != VisaoColunas) return false;
-  if (prFiltrar && ColunasDaLigacao() != VisaoFiltro) return false;
+  if (GeracaoOrdem != VisaoGeracaoOrdem && ColunasOrdem() != VisaoColunas) return false;
+  if (prFiltrar && GeracaoLigacoes.load(std::memory_order_relaxed) != VisaoGeracaoLigacoes &&
+      ColunasDaLigacao() != VisaoFiltro)
+    return false;
+  const std::vector<int>& wOrdem = VisaoColunas;
   for (size_t j = 0; j < wNovas; ++j) {
     const size_t wLinha = VisaoLinhas + j;
     if (Visao[VisaoTamanho + j] != wLinha) return false;

@@ -164,6 +164,7 @@ struct TDadosDAO {
   bool Bof = true;
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
+  uint64_t GeracaoOrdem = 0;  // counts every assignment of Ordem
   // What the edited row (id CopiaId) held when Edit found it, for Post to tell a change and Cancel
   // to put it back: the former value of each column written since (EditAntigos; EditMarcas[i] is
   // EditGeracao once column i is among them), or, after another row changed during the edit, a
@@ -253,6 +254,10 @@ struct TDadosDAO {
   bool VisaoComLinha = false;
   std::vector<Variant> VisaoValoresPai;
   std::vector<int> VisaoFiltro;
+  // Ordem's and the links' generations at the build: while both stand, the columns of the order
+  // and of the filter are those of the build without looking them up by name again.
+  uint64_t VisaoGeracaoOrdem = 0;
+  uint64_t VisaoGeracaoLigacoes = 0;
   // The view as it stands is what a rebuild for these parent values would give: its rows are those
   // of the last build, followed by the rows appended since, each in the filter and not before the
   // one shown before it in the order (a stable sort leaves them at the end).
