@@ -829,19 +829,22 @@ bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vecto
   // place, with its id, means none before it went.
   if (VisaoLinhas > Registros.size() || VisaoTamanho > Visao.size()) return false;
   if (VisaoLinhas > 0 ? Registros[VisaoLinhas - 1]->Id != VisaoUltimoId : VisaoUltimoId != 0) return false;
+  // Many rows appended since (a child's rows of other parents): the link's index reads them faster.
   const size_t wNovas = Registros.size() - VisaoLinhas;
-  if (Visao.size() - VisaoTamanho != wNovas) return false;
+  if (wNovas > 64 + VisaoTamanho) return false;
   if (GeracaoOrdem != VisaoGeracaoOrdem && ColunasOrdem() != VisaoColunas) return false;
   if (prFiltrar && GeracaoLigacoes.load(std::memory_order_relaxed) != VisaoGeracaoLigacoes &&
       ColunasDaLigacao() != VisaoFiltro)
     return false;
+  // The view of the build, then the rows appended since that the filter takes (those an append put
+  // at its end and those a query or another parent's append left out of it), in row order.
   const std::vector<int>& wOrdem = VisaoColunas;
+  Visao.resize(VisaoTamanho);
   for (size_t j = 0; j < wNovas; ++j) {
     const size_t wLinha = VisaoLinhas + j;
-    if (Visao[VisaoTamanho + j] != wLinha) return false;
-    if (prFiltrar && !CasaLigacao(*Registros[wLinha], prValores, VisaoFiltro)) return false;
-    const size_t wAnterior = VisaoTamanho + j;
-    if (wAnterior > 0 && !wOrdem.empty() && AntesNaOrdem(wOrdem, wLinha, Visao[wAnterior - 1])) return false;
+    if (prFiltrar && !CasaLigacao(*Registros[wLinha], prValores, VisaoFiltro)) continue;
+    if (!Visao.empty() && !wOrdem.empty() && AntesNaOrdem(wOrdem, wLinha, Visao.back())) return false;
+    Visao.push_back(wLinha);
   }
   return true;
 }

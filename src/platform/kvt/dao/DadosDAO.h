@@ -258,9 +258,10 @@ struct TDadosDAO {
   // and of the filter are those of the build without looking them up by name again.
   uint64_t VisaoGeracaoOrdem = 0;
   uint64_t VisaoGeracaoLigacoes = 0;
-  // The view as it stands is what a rebuild for these parent values would give: its rows are those
-  // of the last build, followed by the rows appended since, each in the filter and not before the
-  // one shown before it in the order (a stable sort leaves them at the end).
+  // The view of the last build still holds for these parent values: Visao becomes its rows followed
+  // by the rows appended since that the filter takes, when each comes no earlier in the order than
+  // the one shown before it (a stable sort of every row leaves them at the end). False (Visao left
+  // for the caller to build anew) otherwise.
   bool VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
 
   // The forward-only reading (null: every row of a query is held).
