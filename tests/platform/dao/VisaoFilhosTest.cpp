@@ -1085,3 +1085,126 @@ TEST_F(VisaoFilhosTest, AParentsWriteReachesTheChildrenOfALinkSetAfterItsLastPas
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
+
+namespace VisaoFilhosTest_ {
+
+// One script of moves and writes run twice, once with views kept while what they were built for
+// holds and once with every view built again in full: after each step, what the objects answer
+// at once (end and start marks, count, emptiness, current row) and what every parent of every
+// company shows must be the same.
+class VisaoReaproveitadaTest : public VisaoFilhosTest {
+protected:
+  std::vector<std::string> FVisto;
+
+  void TearDown() override { TDAOFactory::SetVisaoReaproveitada(true); }
+
+  bool VaiAoPai(int prEmpresa, int prChave) {
+    return FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmpresa), Variant(prChave)});
+  }
+  bool VaiAoFilho(int prStatus) { return FFilho->SearchKey("BDCODSTATUSLAN", {Variant(prStatus)}); }
+
+  void Pai(int prEmpresa, int prChave, const std::string& prSerie) {
+    FPai->Append();
+    FPai->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    FPai->FN("BDCHAVE").SetAsInteger(prChave);
+    FPai->FN("BDSERIE").SetAsString(prSerie);
+    FPai->Post();
+  }
+  void Filho(int prStatus) {
+    FFilho->Append();
+    FFilho->FN("BDCODSTATUSLAN").SetAsInteger(prStatus);
+    FFilho->Post();
+  }
+  void Escreve(TDAOFactory* prDAO, const char* prCampo, const Variant& prValor) {
+    prDAO->Edit();
+    prDAO->FN(prCampo).SetAsVariant(prValor);
+    prDAO->Post();
+  }
+
+  static std::string Estado(TDAOFactory* prDAO, const char* prCampo) {
+    std::string w = prDAO->Eof() ? "E" : "e";
+    w += prDAO->Bof() ? "B" : "b";
+    w += std::to_string(prDAO->GetRecNo()) + "/" + std::to_string(prDAO->RecordCount());
+    w += prDAO->IsEmpty() ? " vazio" : " " + prDAO->FN(prCampo).AsString();
+    return w;
+  }
+
+  // What is answered right after the step, then every parent's rows in the parent's order with
+  // its children in theirs; the parent is left on the row it stood on.
+  void Observa(const std::string& prPasso) {
+    std::string w = prPasso + ": filho " + Estado(FFilho, "BDCODSTATUSLAN") + "; pai " + Estado(FPai.get(), "BDCHAVE");
+    const int wEmp = FPai->IsEmpty() ? 0 : FPai->FN("BDCODEMP").AsInteger();
+    const int wChave = FPai->IsEmpty() ? 0 : FPai->FN("BDCHAVE").AsInteger();
+    for (FPai->First(); !FPai->Eof(); FPai->Next()) {
+      w += " | " + FPai->FN("BDCODEMP").AsString() + "." + FPai->FN("BDCHAVE").AsString() + ":";
+      for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) w += " " + FFilho->FN("BDCODSTATUSLAN").AsString();
+      w += " #" + std::to_string(FFilho->RecordCount());
+    }
+    if (wChave) VaiAoPai(wEmp, wChave);
+    FVisto.push_back(w);
+  }
+
+  std::vector<std::string> Roda(bool prReaproveita, const std::vector<TPasso>& prPassos) {
+    TDAOFactory::SetVisaoReaproveitada(prReaproveita);
+    Cria(tpMemory);
+    FVisto.clear();
+    // Two companies under the same keys; the parent sorted by its series, its children by status.
+    for (int e : {1, 2})
+      for (int k : {30, 10, 20}) Pai(e, k, k == 20 ? "B" : "A");
+    FPai->SetIndexFieldNamesProperty("BDSERIE");
+    FFilho->SetIndexFieldNamesProperty("BDCODSTATUSLAN");
+    for (int e : {1, 2})
+      for (int k : {10, 20, 30}) {
+        EXPECT_TRUE(VaiAoPai(e, k));
+        for (int s : {3, 1, 2}) Filho(e * 1000 + k * 10 + s);
+      }
+    Observa("início");
+    for (const TPasso& p : prPassos) {
+      p.Faz();
+      Observa(p.Nome);
+    }
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+    std::vector<std::string> w = FVisto;
+    FFilho = nullptr;
+    FPai.reset();
+    return w;
+  }
+};
+
+}  // namespace VisaoFilhosTest_
+
+TEST_F(VisaoReaproveitadaTest, KeptViewsAnswerAsViewsBuiltAgainInFull) {
+  const std::vector<TPasso> cPassos = {
+      {"pai movido e de volta", [&] { FPai->Next(); FPai->Prior(); }},
+      {"pai de outra empresa", [&] { VaiAoPai(2, 20); }},
+      {"coluna de fora escrita no filho", [&] { VaiAoFilho(2202); Escreve(FFilho, "BDJUSTIFICATIVA", Variant("X")); }},
+      {"coluna de fora escrita no pai", [&] { Escreve(FPai.get(), "BDCODTER", Variant(7)); }},
+      {"filho acrescentado depois dos outros", [&] { Filho(2209); }},
+      {"filho acrescentado antes dos outros", [&] { Filho(2200); }},
+      {"dois filhos acrescentados", [&] { Filho(2210); Filho(2211); }},
+      {"inclusão cancelada", [&] { FFilho->Append(); FFilho->FN("BDCODSTATUSLAN").SetAsInteger(2212); FFilho->Cancel(); }},
+      {"ordem do filho escrita", [&] { VaiAoFilho(2201); Escreve(FFilho, "BDCODSTATUSLAN", Variant(2205)); }},
+      {"ordem escrita de volta", [&] { VaiAoFilho(2205); Escreve(FFilho, "BDCODSTATUSLAN", Variant(2201)); }},
+      {"filho movido pela ligação", [&] { VaiAoFilho(2203); Escreve(FFilho, "BDCHAVE", Variant(10)); }},
+      {"filho excluído", [&] { VaiAoFilho(2209); FFilho->Delete(); }},
+      {"chave do pai trocada", [&] { VaiAoPai(1, 30); Escreve(FPai.get(), "BDCHAVE", Variant(40)); }},
+      {"chave do pai de volta", [&] { Escreve(FPai.get(), "BDCHAVE", Variant(30)); }},
+      {"empresa do pai trocada", [&] { VaiAoPai(2, 10); Escreve(FPai.get(), "BDCODEMP", Variant(3)); }},
+      {"série do pai escrita", [&] { VaiAoPai(1, 10); Escreve(FPai.get(), "BDSERIE", Variant("C")); }},
+      {"pai acrescentado por último na ordem", [&] { Pai(1, 50, "D"); Filho(1501); }},
+      {"pai acrescentado primeiro na ordem", [&] { Pai(1, 60, "0"); Filho(1601); }},
+      {"ligação suspensa", [&] { FFilho->SetLigacaoMestreSuspensa(true); FFilho->First(); }},
+      {"coluna de fora escrita com a ligação suspensa", [&] { Escreve(FFilho, "BDCODTIPO", Variant(3)); }},
+      {"ligação de volta", [&] { FFilho->SetLigacaoMestreSuspensa(false); }},
+      {"filho acrescentado sob outro pai depois de ir e vir", [&] { VaiAoPai(1, 20); VaiAoPai(1, 50); Filho(1502); }},
+      {"filho acrescentado com a ligação de outro pai",
+       [&] { FFilho->Append(); FFilho->FN("BDCODSTATUSLAN").SetAsInteger(1503); FFilho->FN("BDCHAVE").SetAsInteger(20); FFilho->Post(); }},
+      {"ordem do filho desfeita", [&] { VaiAoPai(1, 10); FFilho->First(); FFilho->SetIndexFieldNamesProperty(""); }},
+      {"filho acrescentado sem ordem", [&] { Filho(1500); }},
+  };
+  const std::vector<std::string> wInteira = Roda(false, cPassos);
+  const std::vector<std::string> wMantida = Roda(true, cPassos);
+  ASSERT_EQ(wMantida.size(), wInteira.size());
+  for (size_t i = 0; i < wInteira.size(); ++i) EXPECT_EQ(wMantida[i], wInteira[i]);
+}

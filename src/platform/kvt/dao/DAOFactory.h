@@ -367,6 +367,10 @@ public:
   // a refusal of the database would (nullptr: none).
   using TFalhaPost = void (*)(TDAOFactory&);
   static void SetFalhaSimuladaPost(TFalhaPost prFalha);
+  // For tests: false makes every view be built again in full whenever it is asked for anew, so that
+  // what a view kept as it stood shows can be compared with what a full rebuild shows (true, the
+  // default: a view whose rows, order and parent values are as at its last build is kept).
+  static void SetVisaoReaproveitada(bool prReaproveita);
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
   // True when the current row was appended here and not yet written (a row this object staged),

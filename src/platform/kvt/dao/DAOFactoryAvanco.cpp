@@ -105,6 +105,7 @@ void TDadosDAO::AbreAvanco(const std::string& prSQL) {
   DescartaIndiceLigacao();
   Visao.clear();
   Ordem.clear();
+  ++GeracaoOrdem;
   Pos = -1;
   Eof = Bof = true;
   Ativo = false;

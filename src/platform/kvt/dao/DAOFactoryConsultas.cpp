@@ -136,6 +136,7 @@ bool TDAOFactory::BuscaChave(std::string_view prCampos, const Variant* prValores
     if (wBusca.Indices[k] < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
   if (FDados->Ordem != wCampos) {
     FDados->Ordem = wCampos;
+    ++FDados->GeracaoOrdem;
     FDados->VisaoValida = false;
   }
   // A copy: the view brought up to date below may search this object by other columns. A key has
@@ -287,6 +288,7 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
   // Order by every column given, match the leading ones that have values.
   if (!FDados->Ativo) Open();
   FDados->Ordem = wCampos;
+  ++FDados->GeracaoOrdem;
   FDados->VisaoValida = false;
   std::vector<Variant> wValores(prValores.begin(), prValores.begin() + static_cast<long>(n));
   std::string wSoLideres;
@@ -296,6 +298,7 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
   if (wAchou) {
     uint64_t wId = FDados->RegistroAtual()->Id;
     FDados->Ordem = wCampos;
+    ++FDados->GeracaoOrdem;
     FDados->VisaoValida = false;
     FDados->AtualizaVisao();
     for (size_t p = 0; p < FDados->Visao.size(); ++p)
@@ -370,6 +373,7 @@ std::string TDAOFactory::GetIndexFieldNamesProperty() const {
 void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
   if (!prCampos.empty()) FDados->RecusaSeAvanco("ordenar as linhas");
   FDados->Ordem = SeparaCampos(prCampos);
+  ++FDados->GeracaoOrdem;
   FDados->VisaoValida = false;
   FDados->EsqueceAssinatura();
 }

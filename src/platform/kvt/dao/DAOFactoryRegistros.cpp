@@ -673,6 +673,12 @@ void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLi
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };
   if (VisaoEmOrdem && wEm(VisaoColunas)) VisaoEmOrdem = false;
+  if (VisaoIntacta && (wEm(VisaoColunas) || wEm(VisaoFiltro))) {
+    // A row appended after the view was built is looked at by the next rebuild anyway.
+    const bool wAcrescentada = prLinha < Registros.size() ? prLinha >= VisaoLinhas
+                                                          : Registros.size() > VisaoLinhas && Registros.back().get() == &r;
+    if (!wAcrescentada) VisaoIntacta = false;
+  }
   const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
   const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
   if (!wIndice && !wOrdenada) return;
@@ -756,21 +762,36 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     wIdAtual = r->Id;
     wLinhaAtual = Visao[Pos];
   }
-  Visao.clear();
-  bool wOrdenada = false;
-  if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
-    // the parent's rows, from the index
-  } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
-    wOrdenada = true;
-  } else if (!(prFiltrar && !prTemLinha)) {
-    const std::vector<int>* wColunas = prFiltrar ? &ColunasDaLigacao() : nullptr;
-    for (size_t i = 0; i < Registros.size(); ++i)
-      if (!wColunas || CasaLigacao(*Registros[i], prValores, *wColunas)) Visao.push_back(i);
+  if (!VisaoAindaVale(prFiltrar, prTemLinha, prValores)) {
+    Visao.clear();
+    bool wOrdenada = false;
+    if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
+      // the parent's rows, from the index
+    } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
+      wOrdenada = true;
+    } else if (!(prFiltrar && !prTemLinha)) {
+      const std::vector<int>* wColunas = prFiltrar ? &ColunasDaLigacao() : nullptr;
+      for (size_t i = 0; i < Registros.size(); ++i)
+        if (!wColunas || CasaLigacao(*Registros[i], prValores, *wColunas)) Visao.push_back(i);
+    }
+    if (!wOrdenada) {
+      OrdenaVisao();
+      if (!prFiltrar) GuardaVisaoOrdenada();
+    }
+    VisaoFiltrada = prFiltrar;
+    VisaoComLinha = prTemLinha;
+    if (prFiltrar && prTemLinha) {
+      VisaoValoresPai = prValores;
+      VisaoFiltro = ColunasDaLigacao();
+      Vigia(VisaoFiltro);
+    } else {
+      VisaoValoresPai.clear();
+      VisaoFiltro.clear();
+    }
   }
-  if (!wOrdenada) {
-    OrdenaVisao();
-    if (!prFiltrar) GuardaVisaoOrdenada();
-  }
+  VisaoIntacta = !Avanco;
+  VisaoGeracaoOrdem = GeracaoOrdem;
+  VisaoGeracaoLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
   VisaoValida = true;
   VisaoEmOrdem = true;
   VisaoColunas = ColunasOrdem();
@@ -790,6 +811,42 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   }
   Eof = Visao.empty();
   Bof = true;
+}
+
+namespace DAOFactoryRegistros_ {
+bool sVisaoReaproveitada = true;
+}  // namespace DAOFactoryRegistros_
+
+void TDAOFactory::SetVisaoReaproveitada(bool prReaproveita) { DAOFactoryRegistros_::sVisaoReaproveitada = prReaproveita; }
+
+bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  if (!DAOFactoryRegistros_::sVisaoReaproveitada || !VisaoIntacta || Avanco || VisaoGeracao != GeracaoCampos || prFiltrar != VisaoFiltrada ||
+      prTemLinha != VisaoComLinha)
+    return false;
+  // Another parent row (the common reason for a rebuild) is told first.
+  if (prFiltrar && (!prTemLinha || !DAOFactoryRegistros_::MesmosValores(prValores, VisaoValoresPai))) return false;
+  // Rows are only appended (ids growing) or taken out: the last row of the build still in its
+  // place, with its id, means none before it went.
+  if (VisaoLinhas > Registros.size() || VisaoTamanho > Visao.size()) return false;
+  if (VisaoLinhas > 0 ? Registros[VisaoLinhas - 1]->Id != VisaoUltimoId : VisaoUltimoId != 0) return false;
+  // Many rows appended since (a child's rows of other parents): the link's index reads them faster.
+  const size_t wNovas = Registros.size() - VisaoLinhas;
+  if (wNovas > 64 + VisaoTamanho) return false;
+  if (GeracaoOrdem != VisaoGeracaoOrdem && ColunasOrdem() != VisaoColunas) return false;
+  if (prFiltrar && GeracaoLigacoes.load(std::memory_order_relaxed) != VisaoGeracaoLigacoes &&
+      ColunasDaLigacao() != VisaoFiltro)
+    return false;
+  // The view of the build, then the rows appended since that the filter takes (those an append put
+  // at its end and those a query or another parent's append left out of it), in row order.
+  const std::vector<int>& wOrdem = VisaoColunas;
+  Visao.resize(VisaoTamanho);
+  for (size_t j = 0; j < wNovas; ++j) {
+    const size_t wLinha = VisaoLinhas + j;
+    if (prFiltrar && !CasaLigacao(*Registros[wLinha], prValores, VisaoFiltro)) continue;
+    if (!Visao.empty() && !wOrdem.empty() && AntesNaOrdem(wOrdem, wLinha, Visao.back())) return false;
+    Visao.push_back(wLinha);
+  }
+  return true;
 }
 
 bool TDadosDAO::VisaoPronta() const {

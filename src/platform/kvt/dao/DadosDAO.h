@@ -164,6 +164,7 @@ struct TDadosDAO {
   bool Bof = true;
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
+  uint64_t GeracaoOrdem = 0;  // counts every assignment of Ordem
   // What the edited row (id CopiaId) held when Edit found it, for Post to tell a change and Cancel
   // to put it back: the former value of each column written since (EditAntigos; EditMarcas[i] is
   // EditGeracao once column i is among them), or, after another row changed during the edit, a
@@ -242,6 +243,26 @@ struct TDadosDAO {
   uint64_t VisaoUltimoId = 0;
   uint64_t VisaoGeracao = 0;
   bool VisaoPronta() const;
+  // What the view was last built for, so that a rebuild asked for the same parent values over the
+  // same rows gives back the view as it stands: whether it was filtered by a parent row (and had
+  // one), those link values (VisaoValoresPai, by kind and value), and the object's own link
+  // columns it filtered by (VisaoFiltro). VisaoIntacta drops when a row of the first VisaoLinhas
+  // is written in place in a column of the order or of the filter (rows appended since are
+  // looked at one by one).
+  bool VisaoIntacta = false;
+  bool VisaoFiltrada = false;
+  bool VisaoComLinha = false;
+  std::vector<Variant> VisaoValoresPai;
+  std::vector<int> VisaoFiltro;
+  // Ordem's and the links' generations at the build: while both stand, the columns of the order
+  // and of the filter are those of the build without looking them up by name again.
+  uint64_t VisaoGeracaoOrdem = 0;
+  uint64_t VisaoGeracaoLigacoes = 0;
+  // The view of the last build still holds for these parent values: Visao becomes its rows followed
+  // by the rows appended since that the filter takes, when each comes no earlier in the order than
+  // the one shown before it (a stable sort of every row leaves them at the end). False (Visao left
+  // for the caller to build anew) otherwise.
+  bool VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
 
   // The forward-only reading (null: every row of a query is held).
   std::unique_ptr<TLeituraAvanco> Avanco;
