@@ -279,6 +279,25 @@ BEGIN
     :wC100, :wD100, 1);
 END^
 
+-- Commits the session's documents of kind PTIPO (SP_COMMIT_IMP_DOCUMENTOS). With PTABELA, the staged
+-- headers of that table take their participant as the commit copies them (SP_COPIA_SESSAO_SAIDA reads
+-- the table's name from the transaction's context); the name is cleared after, also when the commit
+-- is refused, so no later statement of the transaction finds it.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_VINCULANDO (PTIPO VARCHAR(10), PSESSAO INTEGER, PMANTEM SMALLINT,
+  PTABELA VARCHAR(63))
+AS
+BEGIN
+  IF (PTABELA IS NOT NULL) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', PTABELA);
+  EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS(:PTIPO, :PSESSAO, :PMANTEM);
+  RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+  WHEN ANY DO
+  BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
+    EXCEPTION;
+  END
+END^
+
 -- Commit of the staged exits of a session (the rule above for 'SAI'). The participants' and
 -- products' sessions are the caller's; the exits' commit copies none of their rows. With PVINCULA 1
 -- an exit staged without a participant code is stored with the registered participant of its
@@ -288,16 +307,8 @@ CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEG
   PMANTEM SMALLINT = 0, PVINCULA SMALLINT = 0)
 AS
 BEGIN
-  IF (PVINCULA = 1) THEN
-    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', 'TMP_OKA_EMP_TMOVSAI_TEMP');
-  EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('SAI', :PSESSAO, :PMANTEM);
-  RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
-  -- A refused commit leaves no table named for the rest of the transaction.
-  WHEN ANY DO
-  BEGIN
-    RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_VINCULO_COPIA', NULL);
-    EXCEPTION;
-  END
+  EXECUTE PROCEDURE SP_COMMIT_IMP_VINCULANDO('SAI', :PSESSAO, :PMANTEM,
+    IIF(PVINCULA = 1, 'TMP_OKA_EMP_TMOVSAI_TEMP', NULL));
 END^
 
 SET TERM ; ^
