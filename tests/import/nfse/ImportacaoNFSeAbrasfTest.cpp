@@ -16,6 +16,7 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSe.h"
+#include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -358,6 +359,75 @@ TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
   EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
   const auto o = OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
+// A period of the company's services being re-accounted by another user holds the review's confirm
+// of notes issued in it: the run stores nothing and says so; the same run again once the hold ends
+// stores the notes once, a third stores nothing more; a hold of another month or of another kind
+// lets the notes through. The ledger and orphan checks after each run.
+TEST_F(NFSeAbrasf, AServicesPeriodBeingReaccountedHoldsTheConfirmOfItsNotesUntilItEnds) {
+  Prepara(4203907);
+  RegistraGerentesLeiauteNFSe();
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+  Con().SetEsperaBloqueio(1);
+  const auto Roda = [&] {
+    TRespondedorRoteiro wRoteiro;
+    TInstalaRespondedor wInstala(wRoteiro);
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+    f->FCodEmp = 1;
+    f->SetDataIni(EncodeDate(2024, 3, 1));
+    f->SetDataFim(EncodeDate(2024, 3, 31));
+    f->FDiretorioArquivos = {{Fixture("lista-consulta.xml"), nullptr, 0}};
+    std::string wErro;
+    try {
+      f->IniciaProcesso();
+    } catch (const std::exception& e) {
+      wErro = e.what();
+    }
+    for (const auto& d : wRoteiro.Dialogos()) wErro += d.FMensagem + "\n";
+    for (const auto& l : wRoteiro.ListasMostradas()) wErro += l + "\n";
+    return wErro;
+  };
+  const auto Guardadas = [&] {
+    return Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def();
+  };
+  const auto Confere = [&] {
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  };
+  {
+    // Another month of services, and March of the entries: nothing held.
+    TReservaPeriodoRecontabilizacao wFevereiro(Con(), 1, {TReservaPeriodoRecontabilizacao::cServicos},
+                                               EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29));
+    TReservaPeriodoRecontabilizacao wEntradas(Con(), 1, {TReservaPeriodoRecontabilizacao::cEntradas},
+                                              EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    Roda();
+    EXPECT_EQ(Guardadas(), 2);
+    Confere();
+  }
+  // The stored notes taken out again, children first, for the held run below.
+  Con().ExecSQL("delete from OKA_EMP_TMOVSERRET where BDCODEMP = 1");
+  Con().ExecSQL("delete from OKA_EMP_TMOVSERITENS where BDCODEMP = 1");
+  Con().ExecSQL("delete from OKA_EMP_TMOVSER where BDCODEMP = 1");
+  {
+    TReservaPeriodoRecontabilizacao wMarco(Con(), 1, {TReservaPeriodoRecontabilizacao::cServicos},
+                                           EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    const std::string wErro = Roda();
+    EXPECT_NE(wErro.find("sendo recontabilizado por outro usuário"), std::string::npos) << wErro;
+    EXPECT_EQ(Guardadas(), 0);
+    Confere();
+  }
+  Roda();
+  EXPECT_EQ(Guardadas(), 2);
+  Confere();
+  Roda();
+  EXPECT_EQ(Guardadas(), 2);
+  Confere();
+  TPackagesUtil::RemoveTela(cTela);
 }
 
 // Files of one run that come back to notes read before: two notes, five more, a later file with
