@@ -58,6 +58,7 @@ struct TProdutoLinhas {
   std::string ICMS = "<ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00>";
   std::string Impostos = {};  // groups of imposto after the ICMS (PIS, COFINS...)
   const char* Unidade = "UN";
+  const char* Descricao = nullptr;  // xProd; "Produto <code>" when not given
 };
 
 std::string ICMS20(const char* prValor) {
@@ -88,8 +89,8 @@ std::string XMLLinhas(const TNotaLinhas& n) {
   int i = 0;
   double wTotal = 0;
   for (const TProdutoLinhas& p : n.Produtos) {
-    wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + p.Codigo + "</cProd><xProd>Produto " +
-            p.Codigo + "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>" + p.Unidade + "</uCom><qCom>1</qCom><vProd>" +
+    wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + p.Codigo + "</cProd><xProd>" +
+            (p.Descricao ? std::string(p.Descricao) : std::string("Produto ") + p.Codigo) + "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>" + p.Unidade + "</uCom><qCom>1</qCom><vProd>" +
             p.Valor + "</vProd>" + p.Prod + "</prod><imposto><ICMS>" + p.ICMS + "</ICMS>" + p.Impostos + "</imposto></det>";
     wTotal += std::stod(p.Valor);
   }
@@ -315,6 +316,60 @@ TEST_F(XMLImportNFeLinhas, TheRunsProductRegistryFollowsEachNotesCSTAndUnit) {
     EXPECT_EQ(Ligadas(2), (std::vector<std::string>{"A1|10|1", "B2|20|1"})) << wRun;
     EXPECT_EQ(wUnidades(), std::vector<std::string>{"1"}) << wRun;
   }
+}
+
+// A product the registry already holds takes what its later note gives where that differs (PIS
+// situation and rate, unit, description) and is left as it is where the note repeats it: within a
+// run (the product registered by an earlier note of the run) and in a later run (the product read
+// from the database), for each company apart.
+TEST_F(XMLImportNFeLinhas, AKnownProductTakesWhatItsLaterNoteChangesAndKeepsWhatTheNoteRepeats) {
+  struct TValores {
+    const char* CST;
+    const char* Aliquota;
+    const char* Unidade;
+    const char* Descricao;
+  };
+  const TValores cPrimeiros{"01", "1.65", "UN", "Água mineral"}, cOutros{"02", "0.65", "CX9", "Água com gás"};
+  auto Nota = [&](const char* prDest, int prNumero, const TValores& v) {
+    const std::string wPIS = std::string("<PIS><PISAliq><CST>") + v.CST + "</CST><vBC>10.00</vBC><pPIS>" + v.Aliquota +
+                             "</pPIS><vPIS>0.17</vPIS></PISAliq></PIS>";
+    return TNotaLinhas{cFornecedorLinhas, prDest, prNumero,
+                       {{"A1", "10.00", "5102", {}, TProdutoLinhas{}.ICMS, wPIS, v.Unidade, v.Descricao}}};
+  };
+  auto Registro = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, t.BDCSTPIS, cast(v.BDALIQPISENT * 100 as integer), upper(u.BDAPEUNIMED), "
+                  "v.BDDESCPROD from TCADPRO_VINC v left join OKA_BASE_TTABCSTPIS t on t.BDCODCSTPIS = "
+                  "v.BDCODCSTPISENT left join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  const std::vector<std::string> wComPrimeiros{"A1|01|165|UN|Água mineral"}, wComOutros{"A1|02|65|CX9|Água com gás"};
+  // Each step: company, the notes' values in one run, the registry row after it.
+  struct TPasso {
+    int Empresa;
+    std::vector<const TValores*> Notas;
+    std::vector<std::string> Registro;
+  };
+  const std::vector<TPasso> cPassos = {
+      {1, {&cPrimeiros, &cPrimeiros}, wComPrimeiros},
+      {1, {&cPrimeiros, &cOutros}, wComOutros},
+      {1, {&cOutros}, wComOutros},
+      {2, {&cOutros, &cPrimeiros, &cPrimeiros}, wComPrimeiros},
+      {1, {&cOutros, &cPrimeiros}, wComPrimeiros},
+      {2, {&cPrimeiros, &cOutros}, wComOutros},
+  };
+  int wNumero = 780;
+  for (size_t k = 0; k < cPassos.size(); ++k) {
+    const TPasso& p = cPassos[k];
+    std::vector<TNotaLinhas> wNotas;
+    for (const TValores* v : p.Notas) wNotas.push_back(Nota(p.Empresa == 1 ? cEmpresaLinhas : cOutraLinhas, ++wNumero, *v));
+    Importa(p.Empresa, wNotas);
+    EXPECT_EQ(Registro(p.Empresa), p.Registro) << "passo " << k;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = " + std::to_string(p.Empresa) +
+                     " and BDCODPROD is null"),
+              std::vector<std::string>{"0"})
+        << "passo " << k;
+  }
+  EXPECT_EQ(Registro(1), wComPrimeiros);
 }
 
 // The complementary information of a note is registered once per company and text: its first 255

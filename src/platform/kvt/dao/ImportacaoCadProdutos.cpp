@@ -12,15 +12,18 @@
 namespace escrita {
 
 namespace ImportacaoCadProdutos_ {
-bool TextoDado(const std::string& v) { return !Trim(v).empty() && Trim(v) != "#"; }
-bool MoedaDada(Currency v) { return v > Currency(-1); }
-
 // Blanks (bytes up to the space) cut off as Trim does, without a copy.
 std::string_view TrimVista(std::string_view v) {
   while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ') v.remove_prefix(1);
   while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ') v.remove_suffix(1);
   return v;
 }
+
+bool TextoDado(const std::string& v) {
+  const std::string_view t = TrimVista(v);
+  return !t.empty() && t != "#";
+}
+bool MoedaDada(Currency v) { return v > Currency(-1); }
 
 // The current row's text of a column, trimmed, read in place when the cell holds text (a walk of the
 // registry reads it on every row); any other value as the field gives it.
@@ -31,6 +34,18 @@ std::string_view TextoDaCelula(TDAOFactory* prDAO, TField* prCampo, std::string&
   if (const std::string* t = v->TextPtr()) return TrimVista(*t);
   prOutro = prCampo->AsString();
   return TrimVista(prOutro);
+}
+
+// Whether the current row's cell already holds this value, of its kind: a cell keeps the kind its
+// column keeps, so setting the value would leave the cell as it is.
+bool JaGuarda(TDAOFactory* prDAO, TField* prCampo, const Variant& prValor) {
+  const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
+  return v && v->VarType() == prValor.VarType() && *v == prValor;
+}
+bool JaGuarda(TDAOFactory* prDAO, TField* prCampo, const std::string& prTexto) {
+  const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
+  const std::string* t = v ? v->TextPtr() : nullptr;
+  return t && *t == prTexto;
 }
 }  // namespace ImportacaoCadProdutos_
 
@@ -173,19 +188,24 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     P->FieldByName("BDCODPROD").SetAsString(wChave);
   }
   // The columns by handle: found once per definition of the registry's columns, not by name at
-  // every line.
+  // every line. A known product's column already holding the value is left as it is (the value it
+  // would take is the one it has).
   auto wInteiro = [&](const TColunaDAO& c, int v) {
     if (v < 0) return;
-    if (TField* f = P->FindField(c)) f->SetAsInteger(v);
+    if (TField* f = P->FindField(c); f && !(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsInteger(v);
   };
   auto wMoeda = [&](const TColunaDAO& c, Currency v) {
     if (!MoedaDada(v)) return;
-    if (TField* f = P->FindField(c)) f->SetAsCurrency(v);
+    if (TField* f = P->FindField(c); f && !(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsCurrency(v);
   };
   // A text longer than its column is cut to the column's characters.
   auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (!TextoDado(v)) return;
-    if (TField* f = P->FindField(c)) f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v));
+    TField* f = P->FindField(c);
+    if (!f) return;
+    std::string t = f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v);
+    if (wExiste && JaGuarda(P, f, t)) return;
+    f->SetAsString(t);
   };
   wTexto("BDCODSAIDA"_dao, FCodProdLay);
   wTexto("BDDESCPROD"_dao, FDescProdLay);
@@ -221,7 +241,10 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   if (FGrupoLay > 0) wInteiro("BDGRUPO"_dao, FGrupoLay);
   if (FCapVolLay > Currency()) wMoeda("BDCAPVOL"_dao, FCapVolLay);
   if (FNCMProdLay > 0)
-    if (TField* f = P->FindField("BDNCMPROD"_dao)) f->SetAsString(std::to_string(FNCMProdLay));
+    if (TField* f = P->FindField("BDNCMPROD"_dao)) {
+      const std::string t = std::to_string(FNCMProdLay);
+      if (!(wExiste && JaGuarda(P, f, t))) f->SetAsString(t);
+    }
   if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
   wTexto("BDINATIVO"_dao, FInativoLay);
   wInteiro("BDCODTIPO"_dao, FCodTipoLay);
