@@ -145,8 +145,15 @@ TConjuntoChaves::TChave TImportacaoItemLancamentoPadrao::ChaveCache() const {
 
 bool NaLinhaDoCodigo(TDAOFactory* prDAO, const TColunaDAO& prColuna, int prCodigo) {
   if (!prDAO) return false;
-  if (prDAO->Active() && !prDAO->IsEmpty() && !prDAO->Eof() && TDAOFactory::CampoInteiro(prDAO, prColuna) == prCodigo)
-    return true;
+  if (prDAO->Active()) {
+    if (prDAO->IsEmpty()) {
+      // An empty registry already ordered by the column (searched by it before) finds nothing, as
+      // its search would, and is left as that search would leave it.
+      if (prDAO->GetIndexFieldNamesProperty() == prColuna.Nome()) return false;
+    } else if (!prDAO->Eof() && TDAOFactory::CampoInteiro(prDAO, prColuna) == prCodigo) {
+      return true;
+    }
+  }
   return prDAO->SearchKey(std::string(prColuna.Nome()), {Variant(prCodigo)});
 }
 
