@@ -250,6 +250,9 @@ struct TDadosDAO {
   // is written in place in a column of the order or of the filter (rows appended since are
   // looked at one by one).
   bool VisaoIntacta = false;
+  // Once VisaoIntacta dropped: the id of the one row so written since (UINT64_MAX: more than one),
+  // so that a post of that row alone can still tell the view holds (VisaoSegueAposPost).
+  uint64_t VisaoSoMexida = 0;
   bool VisaoFiltrada = false;
   bool VisaoComLinha = false;
   std::vector<Variant> VisaoValoresPai;
@@ -263,6 +266,11 @@ struct TDadosDAO {
   // the one shown before it (a stable sort of every row leaves them at the end). False (Visao left
   // for the caller to build anew) otherwise.
   bool VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  // After a post of the current row: the view is put as a rebuild would give it (the row left in
+  // its place, or moved to where the order puts it, the other rows as they stand) when nothing but
+  // that row changed since the view was built for what it shows now; false (the view left for the
+  // caller to drop) otherwise.
+  bool VisaoSegueAposPost();
 
   // The forward-only reading (null: every row of a query is held).
   std::unique_ptr<TLeituraAvanco> Avanco;
@@ -406,6 +414,8 @@ struct TDadosDAO {
   }
   // Records the parent as it is now (PaiComoAssinado just answered yes).
   void LembraPai();
+  // The same when the parent's current row holds the values signed (after a view built for them).
+  void LembraPaiSeAssinado();
   // The parent's current row holds the link values the view was built for (read in place; the
   // first test of SincronizaComPai, without copying the values).
   bool PaiComoAssinado() const;
