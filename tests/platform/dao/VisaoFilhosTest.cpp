@@ -1202,6 +1202,43 @@ TEST_F(VisaoReaproveitadaTest, KeptViewsAnswerAsViewsBuiltAgainInFull) {
        [&] { FFilho->Append(); FFilho->FN("BDCODSTATUSLAN").SetAsInteger(1503); FFilho->FN("BDCHAVE").SetAsInteger(20); FFilho->Post(); }},
       {"ordem do filho desfeita", [&] { VaiAoPai(1, 10); FFilho->First(); FFilho->SetIndexFieldNamesProperty(""); }},
       {"filho acrescentado sem ordem", [&] { Filho(1500); }},
+      {"ordem do filho de volta", [&] { FFilho->SetIndexFieldNamesProperty("BDCODSTATUSLAN"); }},
+      {"filho escrito sem sair do lugar", [&] { VaiAoFilho(1103); Escreve(FFilho, "BDCODSTATUSLAN", Variant(1104)); }},
+      {"filho escrito para outro lugar", [&] { VaiAoFilho(1101); Escreve(FFilho, "BDCODSTATUSLAN", Variant(1499)); }},
+      {"filho escrito com a ordem de outro", [&] { VaiAoFilho(1499); Escreve(FFilho, "BDCODSTATUSLAN", Variant(1500)); }},
+      {"filho acrescentado com a ordem de outros", [&] { Filho(1500); }},
+      {"filho acrescentado no meio da ordem", [&] { Filho(1300); }},
+      {"filho escrito com a ordem de um acrescentado depois",
+       [&] { VaiAoFilho(1500); Escreve(FFilho, "BDCODSTATUSLAN", Variant(1300)); }},
+      {"pai movido durante a edição de um filho",
+       [&] {
+         VaiAoFilho(1104);
+         FFilho->Edit();
+         FFilho->FN("BDJUSTIFICATIVA").SetAsString("Y");
+         FPai->Next();
+         FFilho->Post();
+       }},
+      {"dois filhos escritos antes de um post",
+       [&] {
+         VaiAoPai(1, 10);
+         VaiAoFilho(1102);
+         FFilho->Edit();
+         FFilho->FN("BDCODSTATUSLAN").SetAsInteger(1600);
+         FFilho->Next();
+         FFilho->FN("BDCODSTATUSLAN").SetAsInteger(1301);
+         FFilho->Post();
+       }},
+      {"filho escrito na ligação para o mesmo pai", [&] { VaiAoFilho(1104); Escreve(FFilho, "BDCHAVE", Variant(10)); }},
+      {"série do pai escrita sem sair do lugar", [&] { VaiAoPai(1, 60); Escreve(FPai.get(), "BDSERIE", Variant("00")); }},
+      {"série do pai escrita para outro lugar", [&] { VaiAoPai(1, 20); Escreve(FPai.get(), "BDSERIE", Variant("E")); }},
+      {"série do pai escrita igual à de outro", [&] { Escreve(FPai.get(), "BDSERIE", Variant("A")); }},
+      {"ao outro pai e de volta", [&] { VaiAoPai(1, 30); VaiAoPai(1, 10); }},
+      {"ao outro pai, um filho dele escrito, e de volta",
+       [&] { VaiAoPai(1, 30); VaiAoFilho(1301); Escreve(FFilho, "BDCODSTATUSLAN", Variant(1399)); VaiAoPai(1, 10); }},
+      {"ao outro pai, um filho acrescentado nele, e de volta", [&] { VaiAoPai(1, 30); Filho(1398); VaiAoPai(1, 10); }},
+      {"ao outro pai, um filho movido dele para este, e de volta",
+       [&] { VaiAoPai(1, 30); VaiAoFilho(1398); Escreve(FFilho, "BDCHAVE", Variant(10)); VaiAoPai(1, 10); }},
+      {"de volta ao outro pai", [&] { VaiAoPai(1, 30); }},
   };
   const std::vector<std::string> wInteira = Roda(false, cPassos);
   const std::vector<std::string> wMantida = Roda(true, cPassos);

@@ -490,7 +490,10 @@ void TDAOFactory::Post() {
     r->Estado = erGravado;
     r->Originais.clear();  // its values are its originals now
   }
-  FDados->VisaoValida = FParent == nullptr && FDados->Ordem.empty() ? FDados->VisaoValida : false;
+  // A child's or a sorted object's view follows the row posted: kept when it holds as a rebuild
+  // would give it, else built again at the next read.
+  if ((FParent || !FDados->Ordem.empty()) && FDados->VisaoValida && !FDados->VisaoSegueAposPost())
+    FDados->VisaoValida = false;
 }
 
 void TDAOFactory::Delete() {

@@ -521,6 +521,10 @@ void TDadosDAO::LembraPai() {
   EscritasPaiVistas = p.EscritasNoLugar;
 }
 
+void TDadosDAO::LembraPaiSeAssinado() {
+  if (DAO->FParent && PaiComoAssinado()) LembraPai();
+}
+
 void TDadosDAO::SincronizaComPai() {
   if (!DAO->FParent) return;
   if (PaiComoVisto()) return;
@@ -536,11 +540,14 @@ void TDadosDAO::SincronizaComPai() {
   // Read at every field read: the parent row seen last, with the same link values, keeps the view
   // without writing their text.
   if (VisaoValida && wFiltrar && wTemLinha && AssinaturaDeValores &&
-      DAOFactoryRegistros_::MesmosValores(wValores, ValoresAssinados))
+      DAOFactoryRegistros_::MesmosValores(wValores, ValoresAssinados)) {
+    LembraPaiSeAssinado();
     return;
+  }
   std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
   if (VisaoValida && wAssinatura == AssinaturaPai) {
     if (wFiltrar && wTemLinha) ValoresAssinados = wValores, AssinaturaDeValores = true;
+    LembraPaiSeAssinado();
     return;
   }
   Assina(wFiltrar, wTemLinha, wValores);
@@ -552,6 +559,8 @@ void TDadosDAO::SincronizaComPai() {
     CarregaFilhos(wLidos);
   }
   ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
+  // The parent as the view was built for it: the next read needs no look at its values again.
+  LembraPaiSeAssinado();
 }
 
 void TDadosDAO::CarregaFilhos(const std::vector<Variant>& prValores) {
@@ -673,12 +682,18 @@ void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLi
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };
   if (VisaoEmOrdem && wEm(VisaoColunas)) VisaoEmOrdem = false;
-  if (VisaoIntacta && (wEm(VisaoColunas) || wEm(VisaoFiltro))) {
+  if ((VisaoIntacta || VisaoSoMexida != UINT64_MAX) && (wEm(VisaoColunas) || wEm(VisaoFiltro))) {
     // A row appended after the view was built is looked at by the next rebuild anyway.
     const bool wAcrescentada = prLinha < Registros.size() ? prLinha >= VisaoLinhas
                                                           : Registros.size() > VisaoLinhas && Registros.back().get() == &r;
-    if (!wAcrescentada) VisaoIntacta = false;
+    if (!wAcrescentada) {
+      if (VisaoIntacta) VisaoSoMexida = r.Id;
+      else if (VisaoSoMexida != r.Id) VisaoSoMexida = UINT64_MAX;
+      VisaoIntacta = false;
+    }
   }
+  for (TVisaoGuardada& g : VisoesGuardadas)
+    if (g.Intacta && r.Id <= g.UltimoId && (wEm(g.Colunas) || wEm(g.Filtro))) g.Intacta = false;
   const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
   const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
   if (!wIndice && !wOrdenada) return;
@@ -762,7 +777,8 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     wIdAtual = r->Id;
     wLinhaAtual = Visao[Pos];
   }
-  if (!VisaoAindaVale(prFiltrar, prTemLinha, prValores)) {
+  if (!VisaoAindaVale(prFiltrar, prTemLinha, prValores) &&
+      !(prFiltrar && prTemLinha && RetomaVisaoGuardada(prValores))) {
     Visao.clear();
     bool wOrdenada = false;
     if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
@@ -790,6 +806,7 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     }
   }
   VisaoIntacta = !Avanco;
+  VisaoSoMexida = Avanco ? UINT64_MAX : 0;
   VisaoGeracaoOrdem = GeracaoOrdem;
   VisaoGeracaoLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
   VisaoValida = true;
@@ -847,6 +864,96 @@ bool TDadosDAO::VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vecto
     Visao.push_back(wLinha);
   }
   return true;
+}
+
+bool TDadosDAO::VisaoSegueAposPost() {
+  if (!DAOFactoryRegistros_::sVisaoReaproveitada || !VisaoValida || Avanco || VisaoGeracao != GeracaoCampos) return false;
+  const TRegistro* r = RegistroAtual();
+  if (!r || !(VisaoIntacta || VisaoSoMexida == r->Id)) return false;
+  // Since the build, either no row came or the posted one alone, where the append put it (last).
+  if (VisaoLinhas > Registros.size() || (VisaoLinhas > 0 ? Registros[VisaoLinhas - 1]->Id != VisaoUltimoId : VisaoUltimoId != 0))
+    return false;
+  const size_t wLinha = Visao[static_cast<size_t>(Pos)];
+  const size_t wNovas = Registros.size() - VisaoLinhas;
+  if (wNovas == 0 ? Visao.size() != VisaoTamanho
+                  : wNovas != 1 || wLinha != VisaoLinhas || Visao.size() != VisaoTamanho + 1 ||
+                        static_cast<size_t>(Pos) + 1 != Visao.size())
+    return false;
+  if (GeracaoOrdem != VisaoGeracaoOrdem && ColunasOrdem() != VisaoColunas) return false;
+  if (DAO->FParent) {
+    // Built for the parent values signed, whose rows were read from the table already.
+    // (The next read looks at the parent row as usual: a view kept for the values signed follows it.)
+    if (!VisaoFiltrada || !VisaoComLinha || !AssinaturaDeValores || !LigacaoResolvida || LigacaoSuspensa ||
+        !DAOFactoryRegistros_::MesmosValores(ValoresAssinados, VisaoValoresPai))
+      return false;
+    if (GeracaoLigacoes.load(std::memory_order_relaxed) != VisaoGeracaoLigacoes && ColunasDaLigacao() != VisaoFiltro)
+      return false;
+    if (!AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
+        !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(AssinaturaPai))
+      return false;
+    if (!CasaLigacao(*r, VisaoValoresPai, VisaoFiltro)) return false;
+  } else if (VisaoFiltrada || !VisaoComLinha) {
+    return false;
+  }
+  // A rebuild puts the rows in the order's values, those of equal values in row order.
+  const std::vector<int>& wOrdem = VisaoColunas;
+  auto wAntes = [&](size_t x, size_t y) {
+    if (AntesNaOrdem(wOrdem, x, y)) return true;
+    return !AntesNaOrdem(wOrdem, y, x) && x < y;
+  };
+  size_t wPos = static_cast<size_t>(Pos);
+  if ((wPos > 0 && !wAntes(Visao[wPos - 1], wLinha)) || (wPos + 1 < Visao.size() && !wAntes(wLinha, Visao[wPos + 1]))) {
+    Visao.erase(Visao.begin() + static_cast<long>(wPos));
+    auto p = std::lower_bound(Visao.begin(), Visao.end(), wLinha, wAntes);
+    wPos = static_cast<size_t>(p - Visao.begin());
+    Visao.insert(p, wLinha);
+  }
+  // As ReconstroiVisao leaves it.
+  VisaoIntacta = true;
+  VisaoSoMexida = 0;
+  VisaoEmOrdem = true;
+  VisaoGeracaoOrdem = GeracaoOrdem;
+  VisaoGeracaoLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
+  VisaoLinhas = Registros.size();
+  VisaoUltimoId = Registros.back()->Id;
+  VisaoTamanho = Visao.size();
+  Pos = static_cast<int>(wPos);
+  Eof = false;
+  Bof = true;
+  return true;
+}
+
+void TDadosDAO::TrocaComGuardada(TVisaoGuardada& g) {
+  const bool wGuarda = VisaoFiltrada && VisaoComLinha && VisaoIntacta;
+  std::swap(Visao, g.Visao);
+  std::swap(VisaoColunas, g.Colunas);
+  std::swap(VisaoFiltro, g.Filtro);
+  std::swap(VisaoValoresPai, g.ValoresPai);
+  std::swap(VisaoLinhas, g.Linhas);
+  std::swap(VisaoTamanho, g.Tamanho);
+  std::swap(VisaoUltimoId, g.UltimoId);
+  std::swap(VisaoGeracao, g.Geracao);
+  std::swap(VisaoGeracaoOrdem, g.GeracaoOrdem);
+  std::swap(VisaoGeracaoLigacoes, g.GeracaoLigacoes);
+  std::swap(VisaoIntacta, g.Intacta);
+  VisaoIntacta = VisaoIntacta && g.Usada;
+  VisaoSoMexida = UINT64_MAX;
+  VisaoFiltrada = VisaoComLinha = true;
+  g.Usada = g.Intacta = wGuarda;
+}
+
+bool TDadosDAO::RetomaVisaoGuardada(const std::vector<Variant>& prValores) {
+  if (!DAOFactoryRegistros_::sVisaoReaproveitada || Avanco) return false;
+  for (TVisaoGuardada& g : VisoesGuardadas)
+    if (g.Usada && g.Intacta && DAOFactoryRegistros_::MesmosValores(g.ValoresPai, prValores)) {
+      TrocaComGuardada(g);
+      return VisaoAindaVale(true, true, prValores);
+    }
+  if (VisaoFiltrada && VisaoComLinha && VisaoIntacta) {
+    TrocaComGuardada(VisoesGuardadas[ProximaGuardada]);
+    ProximaGuardada = (ProximaGuardada + 1) % VisoesGuardadas.size();
+  }
+  return false;
 }
 
 bool TDadosDAO::VisaoPronta() const {
@@ -1679,6 +1786,7 @@ void TDadosDAO::ReconstroiVisaoSimples() {
     bool wTemLinha = ValoresPai(wValores, wFiltrar);
     Assina(wFiltrar, wTemLinha, wValores);
     ReconstroiVisao(wFiltrar, wTemLinha, wValores);
+    LembraPaiSeAssinado();
   } else {
     ReconstroiVisao(false, true, {});
   }

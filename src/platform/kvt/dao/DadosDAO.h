@@ -250,6 +250,9 @@ struct TDadosDAO {
   // is written in place in a column of the order or of the filter (rows appended since are
   // looked at one by one).
   bool VisaoIntacta = false;
+  // Once VisaoIntacta dropped: the id of the one row so written since (UINT64_MAX: more than one),
+  // so that a post of that row alone can still tell the view holds (VisaoSegueAposPost).
+  uint64_t VisaoSoMexida = 0;
   bool VisaoFiltrada = false;
   bool VisaoComLinha = false;
   std::vector<Variant> VisaoValoresPai;
@@ -263,6 +266,36 @@ struct TDadosDAO {
   // the one shown before it (a stable sort of every row leaves them at the end). False (Visao left
   // for the caller to build anew) otherwise.
   bool VisaoAindaVale(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  // After a post of the current row: the view is put as a rebuild would give it (the row left in
+  // its place, or moved to where the order puts it, the other rows as they stand) when nothing but
+  // that row changed since the view was built for what it shows now; false (the view left for the
+  // caller to drop) otherwise.
+  bool VisaoSegueAposPost();
+  // The views of the parent rows shown before (built for their link values), each with the fields
+  // of the view above as its build left them: a move back to one of them takes it again through
+  // VisaoAindaVale while none of its first Linhas rows was written in place in a column of its
+  // order or filter (Intacta, dropped by LigacaoMudouVigiada).
+  struct TVisaoGuardada {
+    bool Usada = false;
+    bool Intacta = false;
+    std::vector<size_t> Visao;
+    std::vector<int> Colunas;
+    std::vector<int> Filtro;
+    std::vector<Variant> ValoresPai;
+    size_t Linhas = 0;
+    size_t Tamanho = 0;
+    uint64_t UltimoId = 0;
+    uint64_t Geracao = 0;
+    uint64_t GeracaoOrdem = 0;
+    uint64_t GeracaoLigacoes = 0;
+  };
+  std::array<TVisaoGuardada, 4> VisoesGuardadas;
+  size_t ProximaGuardada = 0;
+  // The view now shown goes to g and g's becomes the one shown (unfiltered views are not kept).
+  void TrocaComGuardada(TVisaoGuardada& g);
+  // The view kept for these parent values, when it still holds (VisaoAindaVale); else the view
+  // shown is kept for a return to its parent row and false is answered.
+  bool RetomaVisaoGuardada(const std::vector<Variant>& prValores);
 
   // The forward-only reading (null: every row of a query is held).
   std::unique_ptr<TLeituraAvanco> Avanco;
@@ -406,6 +439,8 @@ struct TDadosDAO {
   }
   // Records the parent as it is now (PaiComoAssinado just answered yes).
   void LembraPai();
+  // The same when the parent's current row holds the values signed (after a view built for them).
+  void LembraPaiSeAssinado();
   // The parent's current row holds the link values the view was built for (read in place; the
   // first test of SincronizaComPai, without copying the values).
   bool PaiComoAssinado() const;
