@@ -263,12 +263,17 @@ TDAOFactory* TImportacaoItemLancamentoServico::RetencaoDoCabecalho() {
   return R;
 }
 
-void TImportacaoItemLancamentoServico::AplicaAcoes() {
-  if (GetCodEmpLay() <= 0 || !LocalizaCabecalho()) return;
+TOKA_BASE_TPLANOACOESTROCAMGR* TImportacaoItemLancamentoServico::PlanoAcoes() {
   if (!FDAOAcoesTroca) {
     FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
     FDAOAcoesTroca->SetConexao(&GetDAOItem()->Conexao());
   }
+  return FDAOAcoesTroca;
+}
+
+void TImportacaoItemLancamentoServico::AplicaAcoes() {
+  if (GetCodEmpLay() <= 0 || !LocalizaCabecalho()) return;
+  PlanoAcoes();
   // Once per company and reference (a repeated load keeps the rows).
   FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltServicos, 0);
   TDAOFactory* H = GetDAOLancPadrao();

@@ -97,6 +97,9 @@ public:
   // (received or provided), the PIS and COFINS withheld on the entry, the city and the activity.
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro);
   TOKA_BASE_TPLANOACOESTROCAMGR* GetDAOAcoesTroca() const { return FDAOAcoesTroca; }
+  // The writer's exchange-plan manager, made when first asked for (loaded by AplicaAcoes): the
+  // entry writer of the same run is handed it, so that the plans are read once a run.
+  TOKA_BASE_TPLANOACOESTROCAMGR* PlanoAcoes();
   ~TImportacaoItemLancamentoServico() override;
 
   void SetALIQIRSERLay(Currency v) { FALIQIRSERLay = v; }

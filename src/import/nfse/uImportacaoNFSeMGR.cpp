@@ -563,6 +563,9 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   }
   if (GetEditCodProdDefault() && GetEditCodProdDefault()->GetCodigo() > 0)
     FImportacaoLancSerItens->SetCodProdDefault(GetEditCodProdDefault()->GetCodigo());
+  // One exchange-plan manager for both writers: the item writer loads the company's plans for
+  // services and applies them; the entry writer, which applies none, does not read them again.
+  FImportacaoLancSer->SetDAOAcoesTroca(FImportacaoLancSerItens->PlanoAcoes());
   if (!FImportacaoFinanceiro) CriaDAONodosISS();
   SetAggregates();
   SetAggregatesISS();

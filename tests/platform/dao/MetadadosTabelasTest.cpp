@@ -1,7 +1,8 @@
 // What a data-access object knows of its table's columns and key always comes from the database it
 // is opened on, as that database is now: after another program changed the schema, in the next
-// test's fresh copy of the same file, in two databases open together, and for a table created
-// after the first objects of the opening were made.
+// test's fresh copy of the same file, in two databases open together, for a table created after
+// the first objects of the opening were made or asked for before it existed, and after the
+// opening's own statements changed a table.
 
 #include <gtest/gtest.h>
 
@@ -159,5 +160,59 @@ TEST(MetadadosTabelas, ATableCreatedLaterInTheOpeningIsFoundWithItsKey) {
   // A table that is not there is still not found.
   std::unique_ptr<TDAOFactory> n(TDAOFactory::Create(nullptr, "", "", "TMETA_NENHUMA", 0, tpTable, ""));
   EXPECT_EQ(n->FindField("BDCODEMP"), nullptr);
+  ConfereBase(c);
+}
+
+// The opening's own statements change the structure: a column added and then dropped through the
+// connection after the table was described; each object made after a change writes by the columns
+// the table has then (with a stale description the column would be left out, and then written to a
+// table that has it no more).
+TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  ASSERT_FALSE(GravaEntrada(c, 1, 1).TemColuna);
+  const struct {
+    const char* DDL;
+    bool TemColuna;
+  } cPassos[] = {
+      {"ALTER TABLE OKA_EMP_TMOVENT ADD BDMETA_EXTRA INTEGER", true},
+      {"ALTER TABLE OKA_EMP_TMOVENT DROP BDMETA_EXTRA", false},
+  };
+  int wChave = 1;
+  for (const auto& p : cPassos) {
+    c.ExecSQL(p.DDL);
+    for (int wVez = 0; wVez < 2; ++wVez) {  // and a second object of the same structure
+      const TGravada g = GravaEntrada(c, 1, ++wChave);
+      EXPECT_EQ(g.TemColuna, p.TemColuna) << p.DDL << " " << wVez;
+      EXPECT_EQ(g.Linhas, 1) << p.DDL << " " << wVez;
+      EXPECT_EQ(g.ValorColuna, p.TemColuna ? wChave * 7 : -1) << p.DDL << " " << wVez;
+    }
+  }
+  ConfereBase(c);
+}
+
+// A table asked for before it exists is not found, again and again; created through the connection,
+// it is found with its key and written; dropped, it is not found any more.
+TEST(MetadadosTabelas, ATableAskedForBeforeItIsCreatedIsFoundOnceItIs) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    std::unique_ptr<TDAOFactory> n(TDAOFactory::Create(nullptr, "", "", "TMETA_DEPOIS", 0, tpTable, ""));
+    EXPECT_EQ(n->FindField("BDCODIGO"), nullptr) << wVez;
+  }
+  c.ExecSQL("CREATE TABLE TMETA_DEPOIS (BDCODIGO INTEGER NOT NULL, BDTEXTO VARCHAR(10), PRIMARY KEY (BDCODIGO))");
+  {
+    std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "", "", "TMETA_DEPOIS", 0, tpTable, ""));
+    EXPECT_EQ(d->GetPrimaryKeyFields(), (std::vector<std::string>{"BDCODIGO"}));
+    ASSERT_NE(d->FindField("BDTEXTO"), nullptr);
+    d->Append();
+    d->FN("BDCODIGO").SetAsInteger(1);
+    d->FN("BDTEXTO").SetAsString("um");
+    d->Post();
+  }
+  EXPECT_EQ(c.ValorSQL("SELECT BDTEXTO FROM TMETA_DEPOIS WHERE BDCODIGO = 1").AsString(), "um");
+  c.ExecSQL("DROP TABLE TMETA_DEPOIS");
+  std::unique_ptr<TDAOFactory> n(TDAOFactory::Create(nullptr, "", "", "TMETA_DEPOIS", 0, tpTable, ""));
+  EXPECT_EQ(n->FindField("BDCODIGO"), nullptr);
   ConfereBase(c);
 }

@@ -115,19 +115,22 @@ bool TextoEmBranco(const std::string& s) {
 
 namespace DAOFactoryRegistros_ {
 
-// What one opening of a database told of its tables: the names of its tables and the columns of
-// their primary keys, read from the catalogue at once, and each table described when first asked
-// for. Another opening (another database, the same file copied again, a schema another program
-// changed) starts from nothing.
+// What one opening of a database told of its tables, for one structure of it: the names of its
+// tables and the columns of their primary keys, read from the catalogue at once, each table
+// described when first asked for, and the tables asked for that were not there. Another opening
+// (another database, the same file copied again, a schema another program changed) starts from
+// nothing, and so does the same opening after a statement of its own changed the structure
+// (CREATE, ALTER, DROP, RECREATE): both change the connection's generation of prepared statements.
 struct TCatalogoAbertura {
-  uint64_t Abertura = 0;
+  uint64_t Abertura = 0;  // the connection's GeracaoPreparados
   bool Lido = false;
   std::unordered_set<std::string> Tabelas;
+  std::unordered_set<std::string> Ausentes;
   std::unordered_map<std::string, std::vector<std::string>> Chaves;
   std::unordered_map<std::string, std::shared_ptr<const TMetaTabela>> Descritas;
 };
 
-// The last openings asked about (under GTravaMeta), the latest last.
+// The last openings (and structures) asked about (under GTravaMeta), the latest last.
 std::vector<std::unique_ptr<TCatalogoAbertura>> GCatalogos;
 constexpr size_t cMaxCatalogos = 8;
 
@@ -199,12 +202,16 @@ std::vector<fb::TColuna> DescreveTabela(TConexaoBanco& prCon, const std::string&
 std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
   using namespace DAOFactoryRegistros_;
   const std::string wFisico = NomeFisico(prTabela);
-  const uint64_t wAbertura = prCon.Abertura();
+  const uint64_t wAbertura = prCon.GeracaoPreparados();
   std::lock_guard<std::mutex> wTrava(GTravaMeta);
   TCatalogoAbertura& c = CatalogoDa(wAbertura);
   if (auto it = c.Descritas.find(wFisico); it != c.Descritas.end()) return it->second;
+  if (c.Ausentes.count(wFisico)) return nullptr;
   if (!c.Lido) LeCatalogo(prCon, c);
-  if (!c.Tabelas.count(wFisico) && !AcrescentaTabelaNova(prCon, c, wFisico)) return nullptr;
+  if (!c.Tabelas.count(wFisico) && !AcrescentaTabelaNova(prCon, c, wFisico)) {
+    c.Ausentes.insert(wFisico);
+    return nullptr;
+  }
   auto wMeta = std::make_shared<TMetaTabela>();
   wMeta->Nome = wFisico;
   wMeta->Colunas = DescreveTabela(prCon, wFisico);
