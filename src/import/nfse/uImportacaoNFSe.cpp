@@ -1,5 +1,7 @@
 #include "import/nfse/uImportacaoNFSe.h"
 
+#include <algorithm>
+
 #include "core/uClasses_YK.h"
 #include "core/uUtil_YK.h"
 #include "core/uYKTypesInfo.h"
@@ -128,13 +130,32 @@ void TImportacaoNFSe::SetDadosEspecificos() {
   TImportacaoPadraoYK::SetDadosEspecificos();
   SetDadosTela(true);
   if (!FImportacaoNFSe) return;
-  // The files of the run, each with the capture service's id of its document.
+  // The files of the run, each with the capture service's id of its document (the names lent).
+  DevolveNomes();
   FListaArquivos.clear();
-  for (const TArquivoDiretorio& a : FDiretorioArquivos) FListaArquivos.push_back({a.FTexto, a.FIDPulvo});
+  FListaArquivos.reserve(FDiretorioArquivos.size());
+  for (TArquivoDiretorio& a : FDiretorioArquivos) FListaArquivos.push_back({std::move(a.FTexto), a.FIDPulvo});
+  FNomesNaLista = true;
   FImportacaoNFSe->SetListaArquivos(&FListaArquivos);
   FImportacaoNFSe->setTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
   FImportacaoNFSe->FTipoImportacaoAutomatica = FTipoImportacaoAutomatica;
   SetDadosTelaNFSe();
+}
+
+void TImportacaoNFSe::GetDadosEspecificos() {
+  DevolveNomes();
+  TImportacaoPadraoYK::GetDadosEspecificos();
+}
+
+void TImportacaoNFSe::DevolveNomes() {
+  if (!FNomesNaLista) return;
+  FNomesNaLista = false;
+  // The run hands its list back as it was given (its files in their order); a name the caller put
+  // in place meanwhile (a new list after a run that raised) stays.
+  const size_t n = std::min(FListaArquivos.size(), FDiretorioArquivos.size());
+  for (size_t i = 0; i < n; ++i)
+    if (FDiretorioArquivos[i].FTexto.empty()) FDiretorioArquivos[i].FTexto = std::move(FListaArquivos[i].FTexto);
+  TListaArquivosNFSe().swap(FListaArquivos);
 }
 
 void TImportacaoNFSe::SetDadosTela(bool prBuscaTipoISS) {
@@ -245,6 +266,7 @@ void TImportacaoNFSe::SetDadosTela(bool prBuscaTipoISS) {
 void TImportacaoNFSe::IniciaProcessoFinanceiro(const std::vector<std::string>& prListArquivos, int prCodEmp,
                                                const std::string& prSerie, int prParticipante,
                                                const std::string& prEspecie) {
+  FNomesNaLista = false;
   FDiretorioArquivos.clear();
   for (const std::string& a : prListArquivos) FDiretorioArquivos.push_back({a, nullptr, 0});
   FCodEmp = prCodEmp;

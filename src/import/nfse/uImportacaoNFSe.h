@@ -44,8 +44,12 @@ public:
     return new TImportacaoNFSe(prOwner, prTipo, prPulvoKVT, prTrovo, prChamarTreeview, prTipoProcesso);
   }
 
-  // The facade's hook before the run: SetDadosTela(true), then the run's files and kind.
+  // The facade's hook before the run: SetDadosTela(true), then the run's files and kind. The files'
+  // names go to the run's list (FListaArquivos) and come back to FDiretorioArquivos when the run is
+  // read back (GetDadosEspecificos; after a run that raised, when the facade runs again): a run of
+  // thousands of files keeps no second list of their names.
   void SetDadosEspecificos() override;
+  void GetDadosEspecificos() override;
   // The ISS code of the company's city and the options handed to the dispatcher. With
   // prBuscaTipoISS, missing service defaults raise EInformativo.
   void SetDadosTela(bool prBuscaTipoISS);
@@ -104,6 +108,9 @@ private:
   bool FImportandoNotasCliente = false;
   TOrigemArqParceiros FOrigem = toapNenhum;
   TListaArquivosNFSe FListaArquivos;
+  bool FNomesNaLista = false;  // FListaArquivos holds the names of FDiretorioArquivos
+  // The names lent to the run's list back in FDiretorioArquivos.
+  void DevolveNomes();
 };
 
 // The manager of one provider layout: its parser is the class of the layout's name.

@@ -71,7 +71,7 @@ using namespace uImportacaoNFSeAbrasfDBMgr_;
 TImportacaoNFSeAbrasfDBMgr::~TImportacaoNFSeAbrasfDBMgr() = default;
 
 bool TImportacaoNFSeAbrasfDBMgr::Inicializa() {
-  FListaNotas.clear();
+  FListaNotas.Limpa();
   FNotasSubstituidas.clear();
   TImportacaoNFSeMGR::Inicializa();
   FListaNFSe.clear();
@@ -297,7 +297,7 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   const int wAntes = FChaveUltimoLanc;
   SetRegistroDAO();
   // The entry written for the note: a later file of the run may bring it cancelled.
-  if (FChaveUltimoLanc > 0 && FChaveUltimoLanc != wAntes) FListaNotas[FNotaAtual] = FChaveUltimoLanc;
+  if (FChaveUltimoLanc > 0 && FChaveUltimoLanc != wAntes) *FListaNotas.Insere(FNotaAtual).first = FChaveUltimoLanc;
   FFirstLanc = false;
 }
 
@@ -558,25 +558,25 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
   }
   // 8. Duplicates of the run (files read before included).
   const std::string wPrest = GetCNPJPrestador(), wTom = GetCNPJTomador();
-  const std::string wChave = wNumero + "." + wPrest + "." + wTom;
-  if (const auto wVista = FListaNotas.find(wChave); wVista != FListaNotas.end()) {
+  const TChave128 wChave = TMapaChaves<int>::Texto(wNumero + "." + wPrest + "." + wTom);
+  if (const int* wVista = FListaNotas.Procura(wChave)) {
     TDateTime wCanc;
     const bool wCancela = CancelamentoDaNota(wCanc);
     // The note again, now cancelled: the entry this run wrote for it is cancelled, as a stored one
     // would be. One the run did not write (stored already) goes on to the stored note's check.
-    if (wCancela && wVista->second > 0) {
-      CancelaLancamentoDaCorrida(wVista->second, wCanc);
+    if (wCancela && *wVista > 0) {
+      CancelaLancamentoDaCorrida(*wVista, wCanc);
       SetRegistroOK(false);
       return;
     }
-    if (!wCancela || wVista->second > 0) {
+    if (!wCancela || *wVista > 0) {
       std::unique_ptr<TListaPK> k = GetObjPK();
       GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wNumero + "\" repetido no arquivo!", false, k.get());
       SetRegistroOK(false);
       return;
     }
   }
-  FListaNotas.emplace(wChave, 0);
+  FListaNotas.Insere(wChave, 0);
   FNotaAtual = wChave;
   // 2. Regime.
   std::string wRegime = Str("RegimeEspecialTributacao", N.InfNfse);

@@ -10,11 +10,11 @@
 // Ownership: the XML reader, the city list, the ISS complement manager and the activity registry are
 // the manager's; the screen controls are handed and never freed here.
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/rtl/ConjuntoChaves.h"
 
 namespace escrita {
 
@@ -110,9 +110,10 @@ private:
   TXMLX_Node *FNodosGrupo = nullptr, *FNodosNota = nullptr;
   TAtividadeMunicipalMGR* FDAOAtivMunicipal = nullptr;  // owned
   // Keys of the notes taken in this run (number, provider, taker), each with the key of the entry
-  // the run wrote for it (0: none written).
-  std::map<std::string, int> FListaNotas;
-  std::string FNotaAtual;  // the key of the note being read
+  // the run wrote for it (0: none written). The whole run's, kept flat (the text key's 128-bit
+  // digest): a run of thousands of one-note files keeps one for every note it read.
+  TMapaChaves<int> FListaNotas;
+  TChave128 FNotaAtual;  // the key of the note being read
   std::vector<std::string> FNotasSubstituidas;  // numbers of notes replaced by notes of this run
 };
 

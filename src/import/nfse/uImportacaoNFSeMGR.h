@@ -458,9 +458,10 @@ protected:
   bool FIgnoraData = false;
   TListaArquivosNFSe* FListaArquivos = nullptr;  // handed
   int FArquivoAtual = -1;
-  // The run's read-ahead of its files (owned by the file loop; null outside it) and the paths it reads.
+  // The run's read-ahead of its files (owned by the file loop; null outside it) and the list whose
+  // files it reads, trimmed (the loop's, unchanged while it runs; no copy of the names is kept).
   TXMLX_LeituraAntecipada* FLeituraAdiante = nullptr;
-  std::vector<std::string> FArquivosAdiante;
+  const TListaArquivosNFSe* FListaAdiante = nullptr;
   int FQuantidadeNotas = 0;
   TListaPessoasNFSe* FListaPessoas = nullptr;  // handed
   TListaNotasNFSe* FListaNotas = nullptr;      // handed

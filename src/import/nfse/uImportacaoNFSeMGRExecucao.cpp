@@ -304,12 +304,13 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
     TImportacaoNFSeMGR& M;
     ~TFimLeitura() {
       M.FLeituraAdiante = nullptr;
-      M.FArquivosAdiante.clear();
+      M.FListaAdiante = nullptr;
     }
   } wFimLeitura{*this};
   if (wQtd >= 2 && !wCaptura && LeArquivosXMLAdiante() && TXMLX_LeituraAntecipada::Ligada()) {
-    for (const TArquivoNFSe& a : *FListaArquivos) FArquivosAdiante.push_back(Trim(a.FTexto));
-    wLeitura = std::make_unique<TXMLX_LeituraAntecipada>(FArquivosAdiante);
+    FListaAdiante = FListaArquivos;
+    wLeitura = std::make_unique<TXMLX_LeituraAntecipada>(
+        static_cast<size_t>(wQtd), [l = FListaArquivos](size_t i) { return Trim((*l)[i].FTexto); });
     FLeituraAdiante = wLeitura.get();
   }
   for (int i = 0; i < wQtd; ++i) {
@@ -368,8 +369,8 @@ void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
 
 void TImportacaoNFSeMGR::CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo) {
   const size_t i = static_cast<size_t>(FArquivoAtual);
-  if (FLeituraAdiante && FArquivoAtual >= 0 && i < FArquivosAdiante.size() && FArquivosAdiante[i] == prArquivo &&
-      FLeituraAdiante->Carrega(i, prDoc))
+  if (FLeituraAdiante && FListaAdiante && FArquivoAtual >= 0 && i < FListaAdiante->size() &&
+      Trim((*FListaAdiante)[i].FTexto) == prArquivo && FLeituraAdiante->Carrega(i, prDoc))
     return;
   // Without the read-ahead, or a file that does not open: loaded here, with the reader's own message.
   prDoc.LoadFromFile(prArquivo);

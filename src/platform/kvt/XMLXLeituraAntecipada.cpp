@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -33,7 +34,9 @@ struct TLido {
 using namespace XMLXLeituraAntecipada_;
 
 struct TXMLX_LeituraAntecipada::TEstado {
-  std::vector<std::string> Arquivos;
+  size_t Qtd = 0;
+  std::function<std::string(size_t)> Arquivo;  // the name of file i (i < Qtd)
+  std::vector<std::string> Arquivos;           // the list handed, when one was
   size_t AFrente = 2;
   std::mutex Trava;
   std::condition_variable Mudou;
@@ -50,6 +53,20 @@ struct TXMLX_LeituraAntecipada::TEstado {
 TXMLX_LeituraAntecipada::TXMLX_LeituraAntecipada(std::vector<std::string> prArquivos, size_t prAFrente)
     : F(std::make_unique<TEstado>()) {
   F->Arquivos = std::move(prArquivos);
+  F->Qtd = F->Arquivos.size();
+  F->Arquivo = [e = F.get()](size_t i) { return e->Arquivos[i]; };
+  Inicia(prAFrente);
+}
+
+TXMLX_LeituraAntecipada::TXMLX_LeituraAntecipada(size_t prQtd, std::function<std::string(size_t)> prArquivo,
+                                                 size_t prAFrente)
+    : F(std::make_unique<TEstado>()) {
+  F->Qtd = prQtd;
+  F->Arquivo = std::move(prArquivo);
+  Inicia(prAFrente);
+}
+
+void TXMLX_LeituraAntecipada::Inicia(size_t prAFrente) {
   F->AFrente = prAFrente == 0 ? 1 : prAFrente;
   // The XML library's process-wide tables are set up here, before a second thread can read.
   IniciaLeitorXML();
@@ -107,7 +124,7 @@ void TXMLX_LeituraAntecipada::Le() {
       F->Mudou.wait(g, [&] { return F->Parar || F->Prontos.size() < F->AFrente; });
       wUsados.swap(F->Usados);
       if (wProximo < F->Pedido) wProximo = F->Pedido;  // files the run passed by are not read
-      if (F->Parar || wProximo >= F->Arquivos.size()) {
+      if (F->Parar || wProximo >= F->Qtd) {
         F->Terminou = true;
         F->Mudou.notify_all();
         return;
@@ -118,7 +135,7 @@ void TXMLX_LeituraAntecipada::Le() {
     wLido.Indice = wProximo;
     try {
       wLido.Doc = std::make_unique<TXMLX_Doc>();
-      wLido.Abriu = wLido.Doc->LoadFromFileSeAbrir(F->Arquivos[wProximo]);
+      wLido.Abriu = wLido.Doc->LoadFromFileSeAbrir(F->Arquivo(wProximo));
     } catch (...) {
       // Answered at the file's turn, as the run would have met it.
       wLido.Abriu = true;
@@ -138,7 +155,7 @@ bool TXMLX_LeituraAntecipada::Carrega(size_t prIndice, TXMLX_Doc& prDoc) {
   bool wAchou = false;
   {
     std::unique_lock<std::mutex> g(F->Trava);
-    if (prIndice >= F->Pedido && prIndice < F->Arquivos.size()) {
+    if (prIndice >= F->Pedido && prIndice < F->Qtd) {
       F->Pedido = prIndice;
       // Files the run passed by are dropped; the thread may read on.
       while (!F->Prontos.empty() && F->Prontos.front().Indice < prIndice) F->Prontos.pop_front();
@@ -153,7 +170,7 @@ bool TXMLX_LeituraAntecipada::Carrega(size_t prIndice, TXMLX_Doc& prDoc) {
     }
   }
   F->Mudou.notify_all();
-  if (!wAchou) return prIndice < F->Arquivos.size() && prDoc.LoadFromFileSeAbrir(F->Arquivos[prIndice]);
+  if (!wAchou) return prIndice < F->Qtd && prDoc.LoadFromFileSeAbrir(F->Arquivo(prIndice));
   if (!wLido.Abriu) return false;
   // The run's document takes the file's; what it held is no longer reachable by the run (a load
   // there would free it) and goes to the reading thread to be freed.

@@ -9,6 +9,7 @@
 // read-ahead is destroyed, whatever the run does (ends, is cancelled, raises), so a run that leaves
 // its read-ahead's scope leaves no thread of it behind.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ public:
   // Starts reading prArquivos in order, at most prAFrente documents (1 or more) ready ahead of the
   // one the run takes. Without a thread to spare, each file is read at its turn by the run.
   explicit TXMLX_LeituraAntecipada(std::vector<std::string> prArquivos, size_t prAFrente = 2);
+  // The same over prQtd files named by prArquivo(i), a list the caller keeps unchanged while the
+  // read-ahead lives (called from the reading thread too): a run of thousands of files keeps no
+  // second list of their names.
+  TXMLX_LeituraAntecipada(size_t prQtd, std::function<std::string(size_t)> prArquivo, size_t prAFrente = 2);
   ~TXMLX_LeituraAntecipada();
   TXMLX_LeituraAntecipada(const TXMLX_LeituraAntecipada&) = delete;
   TXMLX_LeituraAntecipada& operator=(const TXMLX_LeituraAntecipada&) = delete;
@@ -41,6 +46,7 @@ public:
 
 private:
   struct TEstado;
+  void Inicia(size_t prAFrente);
   void Trabalha();
   void Le();
   std::unique_ptr<TEstado> F;

@@ -213,6 +213,57 @@ TEST_F(NFSeAbrasf, ANoteInTwoFilesOfARunIsWrittenOnce) {
   EXPECT_EQ(r.Mensagens, std::vector<std::string>{"O documento \"12\" repetido no arquivo!"});
 }
 
+// Through the facade, unattended, as the scheduler runs it: a note of an earlier file met again in a
+// later file of the run is told and stored once; the same number from another provider is another
+// note. The facade's files keep their names through the run, and the same facade run again stores
+// nothing more.
+TEST_F(NFSeAbrasf, TheFacadesRunTellsANoteOfAnEarlierFileAndKeepsItsFileNamesForTheNextRun) {
+  Prepara(4203907);
+  RegistraGerentesLeiauteNFSe();
+  const std::vector<std::string> wArquivos{
+      Nota("f12", "12", "<ValorServicos>100.00</ValorServicos>"), Nota("f13", "13", "<ValorServicos>200.00</ValorServicos>"),
+      Nota("f12-outro", "12", "<ValorServicos>300.00</ValorServicos>", "52998224725"),
+      Nota("f12-de-novo", "12", "<ValorServicos>100.00</ValorServicos>")};
+  TComponent wDono(nullptr);
+  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+  f->FCodEmp = 1;
+  f->SetDataIni(EncodeDate(2024, 3, 1));
+  f->SetDataFim(EncodeDate(2024, 3, 31));
+  for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+  auto Gravadas = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select s.BDCODEMP, s.BDNUMDOCINI, t.BDCGCTER, s.BDVALORNOTA from OKA_EMP_TMOVSER s join TTERCEIRO t on "
+             "t.BDCODTER = s.BDCODTER order by s.BDCODEMP, s.BDNUMDOCINI, t.BDCGCTER"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  auto Repetidas = [&] {
+    size_t n = 0;
+    for (const auto& i : f->GetInconsistencias()->Itens()) n += i.FMensagem == "O documento \"12\" repetido no arquivo!";
+    return n;
+  };
+  auto Nomes = [&] {
+    std::vector<std::string> w;
+    for (const auto& a : f->FDiretorioArquivos) w.push_back(a.FTexto);
+    return w;
+  };
+  f->IniciaProcesso();
+  const std::vector<std::string> wEsperadas{"1|12|12.345.678/0001-95|100.00", "1|12|529.982.247-25|300.00",
+                                            "1|13|12.345.678/0001-95|200.00"};
+  EXPECT_EQ(Gravadas(), wEsperadas);
+  EXPECT_EQ(Repetidas(), 1u);
+  EXPECT_EQ(Nomes(), wArquivos);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP").AsInt64Def(), 0);
+  f->GetInconsistencias()->Clear();
+  f->IniciaProcesso();
+  EXPECT_EQ(Gravadas(), wEsperadas);
+  EXPECT_EQ(Nomes(), wArquivos);
+  EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
+  const auto o = OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
 TEST_F(NFSeAbrasf, ReplacedNotesAndRefusedCancellations) {
   Prepara(4203907);
   const std::string wValores = "<ValorServicos>100.00</ValorServicos><BaseCalculo>100</BaseCalculo>";

@@ -78,12 +78,18 @@ TEST_F(XMLXLeituraAntecipada, EachFileAnswersAtItsTurnWhatALoadThenAnswers) {
   EXPECT_EQ(wEsperadas[4], "fechado|3");
   EXPECT_NE(wEsperadas[5].find("(linha 3)"), std::string::npos) << wEsperadas[5];
   EXPECT_NE(wEsperadas[6].find("DOCTYPE"), std::string::npos) << wEsperadas[6];
+  // Over the list handed, and over names the caller answers from a list of its own.
+  for (const bool wPorNome : {false, true})
   for (size_t wAFrente : {1u, 2u, 5u}) {
-    SCOPED_TRACE(wAFrente);
+    SCOPED_TRACE(std::to_string(wAFrente) + (wPorNome ? " por nome" : " lista"));
     TXMLX_Doc d;
     std::vector<std::string> wLidas;
     {
-      TXMLX_LeituraAntecipada wLeitura(l, wAFrente);
+      std::unique_ptr<TXMLX_LeituraAntecipada> wPtr =
+          wPorNome ? std::make_unique<TXMLX_LeituraAntecipada>(
+                         l.size(), [&l](size_t i) { return l[i]; }, wAFrente)
+                   : std::make_unique<TXMLX_LeituraAntecipada>(l, wAFrente);
+      TXMLX_LeituraAntecipada& wLeitura = *wPtr;
       EXPECT_EQ(TXMLX_LeituraAntecipada::EmCurso(), 1);
       for (size_t i = 0; i < l.size(); ++i) {
         // A node of the file at hand stays valid until the next file is taken.
