@@ -699,8 +699,6 @@ void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLi
       VisaoIntacta = false;
     }
   }
-  for (TVisaoGuardada& g : VisoesGuardadas)
-    if (g.Intacta && r.Id <= g.UltimoId && (wEm(g.Colunas) || wEm(g.Filtro))) g.Intacta = false;
   const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
   const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
   if (!wIndice && !wOrdenada) return;
@@ -784,8 +782,7 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     wIdAtual = r->Id;
     wLinhaAtual = Visao[Pos];
   }
-  if (!VisaoAindaVale(prFiltrar, prTemLinha, prValores) &&
-      !(prFiltrar && prTemLinha && RetomaVisaoGuardada(prValores))) {
+  if (!VisaoAindaVale(prFiltrar, prTemLinha, prValores)) {
     Visao.clear();
     bool wOrdenada = false;
     if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
@@ -928,39 +925,6 @@ bool TDadosDAO::VisaoSegueAposPost() {
   Eof = false;
   Bof = true;
   return true;
-}
-
-void TDadosDAO::TrocaComGuardada(TVisaoGuardada& g) {
-  const bool wGuarda = VisaoFiltrada && VisaoComLinha && VisaoIntacta;
-  std::swap(Visao, g.Visao);
-  std::swap(VisaoColunas, g.Colunas);
-  std::swap(VisaoFiltro, g.Filtro);
-  std::swap(VisaoValoresPai, g.ValoresPai);
-  std::swap(VisaoLinhas, g.Linhas);
-  std::swap(VisaoTamanho, g.Tamanho);
-  std::swap(VisaoUltimoId, g.UltimoId);
-  std::swap(VisaoGeracao, g.Geracao);
-  std::swap(VisaoGeracaoOrdem, g.GeracaoOrdem);
-  std::swap(VisaoGeracaoLigacoes, g.GeracaoLigacoes);
-  std::swap(VisaoIntacta, g.Intacta);
-  VisaoIntacta = VisaoIntacta && g.Usada;
-  VisaoSoMexida = UINT64_MAX;
-  VisaoFiltrada = VisaoComLinha = true;
-  g.Usada = g.Intacta = wGuarda;
-}
-
-bool TDadosDAO::RetomaVisaoGuardada(const std::vector<Variant>& prValores) {
-  if (!DAOFactoryRegistros_::sVisaoReaproveitada || Avanco) return false;
-  for (TVisaoGuardada& g : VisoesGuardadas)
-    if (g.Usada && g.Intacta && DAOFactoryRegistros_::MesmosValores(g.ValoresPai, prValores)) {
-      TrocaComGuardada(g);
-      return VisaoAindaVale(true, true, prValores);
-    }
-  if (VisaoFiltrada && VisaoComLinha && VisaoIntacta) {
-    TrocaComGuardada(VisoesGuardadas[ProximaGuardada]);
-    ProximaGuardada = (ProximaGuardada + 1) % VisoesGuardadas.size();
-  }
-  return false;
 }
 
 bool TDadosDAO::VisaoPronta() const {

@@ -271,31 +271,6 @@ struct TDadosDAO {
   // that row changed since the view was built for what it shows now; false (the view left for the
   // caller to drop) otherwise.
   bool VisaoSegueAposPost();
-  // The views of the parent rows shown before (built for their link values), each with the fields
-  // of the view above as its build left them: a move back to one of them takes it again through
-  // VisaoAindaVale while none of its first Linhas rows was written in place in a column of its
-  // order or filter (Intacta, dropped by LigacaoMudouVigiada).
-  struct TVisaoGuardada {
-    bool Usada = false;
-    bool Intacta = false;
-    std::vector<size_t> Visao;
-    std::vector<int> Colunas;
-    std::vector<int> Filtro;
-    std::vector<Variant> ValoresPai;
-    size_t Linhas = 0;
-    size_t Tamanho = 0;
-    uint64_t UltimoId = 0;
-    uint64_t Geracao = 0;
-    uint64_t GeracaoOrdem = 0;
-    uint64_t GeracaoLigacoes = 0;
-  };
-  std::array<TVisaoGuardada, 4> VisoesGuardadas;
-  size_t ProximaGuardada = 0;
-  // The view now shown goes to g and g's becomes the one shown (unfiltered views are not kept).
-  void TrocaComGuardada(TVisaoGuardada& g);
-  // The view kept for these parent values, when it still holds (VisaoAindaVale); else the view
-  // shown is kept for a return to its parent row and false is answered.
-  bool RetomaVisaoGuardada(const std::vector<Variant>& prValores);
 
   // The forward-only reading (null: every row of a query is held).
   std::unique_ptr<TLeituraAvanco> Avanco;
