@@ -51,6 +51,12 @@ void ConfereRecusa(TBancoTeste& prBanco, int prEmp, const std::string& prArquivo
   const std::string wResumo = i == std::string::npos ? std::string() : s.substr(i, s.find('\n', i) - i);
   EXPECT_NE(wResumo.find("Arquivos lidos: 1; notas importadas: 0; já gravadas: 0;"), std::string::npos) << s;
   EXPECT_EQ(wResumo.find("recusadas: 0"), std::string::npos) << s;
+  // A file that holds nothing is told in the run's words (a file without notes of the layout, or
+  // not the company's), never as an XML that failed to load in the XML reader's own.
+  if (fs::path(prArquivo).filename() == "vazio.xml") {
+    EXPECT_EQ(s.find("XML inválido"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Erro ao extrair dados"), std::string::npos) << s;
+  }
   EXPECT_EQ(prBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
   EXPECT_EQ(prBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP").AsInt64Def(), 0);
 }

@@ -114,7 +114,7 @@ public:
   virtual bool LeArquivosXMLAdiante() const { return false; }
   // Loads file prArquivo, the run's current one, into prDoc as TXMLX_Doc::LoadFromFile does (the
   // same messages for a file that does not open or does not read), taken from the read-ahead when
-  // the run has one.
+  // the run has one. A file without XML markup raises ESemMarcacaoXML.
   void CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo);
   // The note date (yyyymmdd) is inside the run's period; sets FRegistroOK.
   void VerificaDataValida(const std::string& prData);

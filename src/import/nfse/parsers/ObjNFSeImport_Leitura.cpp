@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +28,18 @@ namespace ObjNFSeImport_Leitura_ {
 std::atomic<uint64_t> gTamanhoMaximo{0};
 constexpr uint64_t cTamanhoPadraoMB = 200;
 constexpr const char* cConteudo = "PULVOKVT";
+// The bytes at the start of a file that tell whether it holds XML markup at all.
+constexpr size_t cInicioArquivo = 4096;
+
+// The first cInicioArquivo bytes of a file; false when it does not open.
+bool InicioArquivo(const std::string& prArquivo, std::string& prInicio) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  if (!f) return false;
+  prInicio.assign(cInicioArquivo, '\0');
+  f.read(prInicio.data(), static_cast<std::streamsize>(prInicio.size()));
+  prInicio.resize(static_cast<size_t>(f.gcount()));
+  return true;
+}
 
 // The lines of a text (CR LF, LF or CR), the last one kept only when not empty.
 std::vector<std::string> LinhasArquivoNFSe(const std::string& prTexto) {
@@ -226,7 +239,26 @@ std::string TObjNFSeImport::TextoEntrada(const std::string& prEntrada) const {
 
 std::string TObjNFSeImport::BytesDoArquivo(const std::string& prArquivo) const { return ReadFileBytes(prArquivo); }
 
+bool TextoSemMarcacaoXML(std::string_view prTexto) {
+  return prTexto.substr(0, ObjNFSeImport_Leitura_::cInicioArquivo).find('<') == std::string_view::npos;
+}
+
+bool SemMarcacaoXML(const std::string& prArquivo) {
+  std::string wInicio;
+  return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && TextoSemMarcacaoXML(wInicio);
+}
+
 void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
+  using namespace ObjNFSeImport_Leitura_;
+  // A file that holds nothing, or an XML layout's file without markup, failed in the reader's
+  // words: it is no file that failed, but one without notes of the layout.
+  std::string wInicio;
+  const bool wLido = FTrazConteudoArquivo ? (wInicio = prEntrada.substr(0, cInicioArquivo), true)
+                                          : InicioArquivo(prEntrada, wInicio);
+  if (wLido && (Trim(wInicio).empty() || ((FFormatoImp == tfXML || FFormatoImp == tfXMLX) && TextoSemMarcacaoXML(wInicio)))) {
+    AddSemNotas(prEntrada);
+    return;
+  }
   FListaIncons.push_back("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +
                          (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
 }
