@@ -89,7 +89,7 @@ public:
 };
 
 // A file that holds no XML markup at all (empty, blanks only, text without a "<" in its first
-// bytes): for an XML layout a file without notes, not an XML document that failed to load. The
+// bytes past the blanks): for an XML layout a file without notes, not an XML document that failed to load. The
 // readers of the layouts' own managers raise ESemMarcacaoXML for it, which the run tells in its
 // words; the parsers tell it as a file without notes of the layout.
 bool SemMarcacaoXML(const std::string& prArquivo);

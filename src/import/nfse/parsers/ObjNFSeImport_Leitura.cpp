@@ -31,13 +31,28 @@ constexpr const char* cConteudo = "PULVOKVT";
 // The bytes at the start of a file that tell whether it holds XML markup at all.
 constexpr size_t cInicioArquivo = 4096;
 
-// The first cInicioArquivo bytes of a file; false when it does not open.
+constexpr const char* cBrancos = " \t\r\n";
+
+// The start of a text past its leading blanks, at most cInicioArquivo bytes ("" when it holds
+// nothing but blanks).
+std::string_view InicioTexto(std::string_view prTexto) {
+  const size_t i = prTexto.find_first_not_of(cBrancos);
+  return i == std::string_view::npos ? std::string_view() : prTexto.substr(i, cInicioArquivo);
+}
+
+// The start of a file's content past its leading blanks, as InicioTexto; false when the file does
+// not open.
 bool InicioArquivo(const std::string& prArquivo, std::string& prInicio) {
   std::ifstream f(prArquivo, std::ios::binary);
   if (!f) return false;
-  prInicio.assign(cInicioArquivo, '\0');
-  f.read(prInicio.data(), static_cast<std::streamsize>(prInicio.size()));
-  prInicio.resize(static_cast<size_t>(f.gcount()));
+  prInicio.clear();
+  char wBloco[cInicioArquivo];
+  while (prInicio.size() < cInicioArquivo) {
+    f.read(wBloco, sizeof wBloco);
+    const std::string_view b(wBloco, static_cast<size_t>(f.gcount()));
+    if (b.empty()) break;
+    prInicio.append(prInicio.empty() ? InicioTexto(b) : b.substr(0, cInicioArquivo - prInicio.size()));
+  }
   return true;
 }
 
@@ -240,7 +255,7 @@ std::string TObjNFSeImport::TextoEntrada(const std::string& prEntrada) const {
 std::string TObjNFSeImport::BytesDoArquivo(const std::string& prArquivo) const { return ReadFileBytes(prArquivo); }
 
 bool TextoSemMarcacaoXML(std::string_view prTexto) {
-  return prTexto.substr(0, ObjNFSeImport_Leitura_::cInicioArquivo).find('<') == std::string_view::npos;
+  return ObjNFSeImport_Leitura_::InicioTexto(prTexto).find('<') == std::string_view::npos;
 }
 
 bool SemMarcacaoXML(const std::string& prArquivo) {
@@ -253,9 +268,8 @@ void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::stri
   // A file that holds nothing, or an XML layout's file without markup, failed in the reader's
   // words: it is no file that failed, but one without notes of the layout.
   std::string wInicio;
-  const bool wLido = FTrazConteudoArquivo ? (wInicio = prEntrada.substr(0, cInicioArquivo), true)
-                                          : InicioArquivo(prEntrada, wInicio);
-  if (wLido && (Trim(wInicio).empty() || ((FFormatoImp == tfXML || FFormatoImp == tfXMLX) && TextoSemMarcacaoXML(wInicio)))) {
+  const bool wLido = FTrazConteudoArquivo ? (wInicio = InicioTexto(prEntrada), true) : InicioArquivo(prEntrada, wInicio);
+  if (wLido && (wInicio.empty() || ((FFormatoImp == tfXML || FFormatoImp == tfXMLX) && TextoSemMarcacaoXML(wInicio)))) {
     AddSemNotas(prEntrada);
     return;
   }
