@@ -51,6 +51,12 @@ void ConfereRecusa(TBancoTeste& prBanco, int prEmp, const std::string& prArquivo
   const std::string wResumo = i == std::string::npos ? std::string() : s.substr(i, s.find('\n', i) - i);
   EXPECT_NE(wResumo.find("Arquivos lidos: 1; notas importadas: 0; já gravadas: 0;"), std::string::npos) << s;
   EXPECT_EQ(wResumo.find("recusadas: 0"), std::string::npos) << s;
+  // A file that holds nothing is told in the run's words (a file without notes of the layout, or
+  // not the company's), never as an XML that failed to load in the XML reader's own.
+  if (fs::path(prArquivo).filename() == "vazio.xml") {
+    EXPECT_EQ(s.find("XML inválido"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Erro ao extrair dados"), std::string::npos) << s;
+  }
   EXPECT_EQ(prBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
   EXPECT_EQ(prBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP").AsInt64Def(), 0);
 }
@@ -123,12 +129,10 @@ TEST_F(ImportarNFSeArquivoSemNotas, AnAbrasfCityRefusesAFileWithoutNotesAndKeeps
 }
 
 // Every layout the command can take for a company's city (the dispatcher's codes; the cities' own
-// layouts of code 21 aside) over the four files of no note: each refused, nothing stored. (The
-// DEISS layout takes every text line that is not a heading for one of its short records, whatever
-// the file: a text of another layout is no file without notes for it.)
+// layouts of code 21 aside) over the four files of no note: each refused, nothing stored.
 struct TLeiauteSemNotas {
   int Leiaute;
-  const char* Texto;  // a text file of another layout (nullptr: none is one without notes for it)
+  const char* Texto;  // a text file of another layout
   const char* XML;    // an XML file of another layout
 };
 
@@ -140,8 +144,7 @@ TEST_P(ImportarNFSeLeiauteSemNotas, EachFileWithoutNotesOfTheLayoutIsRefused) {
   TBancoTeste b;
   PreparaEmpresasNFSe(b, k);
   if (HasFatalFailure()) return;
-  for (const std::string& a : ArquivosSemNotas(FPasta, p.Texto ? p.Texto : "blumenau/notas.txt", p.XML))
-    if (p.Texto || a.find("outro-leiaute.txt") == std::string::npos) ConfereRecusa(b, 3, a);
+  for (const std::string& a : ArquivosSemNotas(FPasta, p.Texto, p.XML)) ConfereRecusa(b, 3, a);
   ConfereLivrosNFSe(b.Conexao());
 }
 
@@ -149,7 +152,7 @@ std::vector<TLeiauteSemNotas> LeiautesSemNotas() {
   std::vector<TLeiauteSemNotas> w;
   for (int l : {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 17, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
                 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 45, 46, 47, 48, 49, 51, 52, 53, 54, 58, 62, 63, 64, 65, 66, 67, 69})
-    w.push_back({l, l == 9 ? "eiss/notas.txt" : l == 11 ? nullptr : "blumenau/notas.txt",
+    w.push_back({l, l == 9 ? "eiss/notas.txt" : "blumenau/notas.txt",
                  l == 16 ? "ginfes/lote.xml" : "govdigital/notas.xml"});
   return w;
 }

@@ -1,11 +1,13 @@
 // A note the company already has, coming back cancelled: the Abrasf file of the note in its
 // cancelled version (the layout's own reading), the IPM XML note with its two installments in its
-// cancelled version (the parser's road) and the national layout's cancellation event. Imported by
+// cancelled version (the parser's road), the national layout's cancellation event and the city's
+// cancellation record of Cecam (the note's number and validation key, no date). Imported by
 // "escrita importar nfse" as a process or by the layout's manager through the review. The stored
 // entry itself becomes cancelled (situation 2): its installments go; its values stay with the
 // zeroing option off and are zeroed with it on; no second entry, no duplicated row at the
 // confirmation; a second run changes nothing; the other company keeps its entries; the ledger and
-// orphan checks after every run.
+// orphan checks after every run. A cancellation of a note the company does not have is told and
+// changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@ struct TCasoCancelamento {
 
 class ImportarNFSeCancelamentoNotaGuardada : public teste::TPastaTeste,
                                              public ::testing::WithParamInterface<TCasoCancelamento> {};
+class ImportarNFSeCancelamentoNotaGuardadaSemNota : public teste::TPastaTeste {};
 
 TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNothingIsDoubled) {
   const TCasoCancelamento& k = GetParam();
@@ -62,6 +65,10 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
     ConfereLivrosNFSe(C);
   }
 }
+
+const TCasoLeiauteNFSe cCecam{"Cecam", 30, 3513009, "", {"cecam/notas.xml"}, {}, "", "TImportacaoNFSeCecamDBMgr"};
+const std::vector<std::string> cCecamAntes{"7|0|12.345.678/0001-95|1500.00|0|-|1500.00|0",
+                                           "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"};
 
 const TCasoCancelamento cCasos[] = {
     {"AbrasfOwnReading",
@@ -139,10 +146,72 @@ const TCasoCancelamento cCasos[] = {
      {"101|0|12.345.678/0001-95|1000.00|0|-|1000.00|0"},
      {"101|0|12.345.678/0001-95|0.00|2|20/03/2024|0.00|0"},
      true},
+    // The city's cancellation record of Cecam, in a later run than its note: the stored note 7 (found
+    // by its number and validation key) is cancelled at its issue date; note 8 stays.
+    {"CecamCancellation",
+     cCecam,
+     {"cecam/cancelamento-nota7.xml"},
+     cCecamAntes,
+     {"7|0|12.345.678/0001-95|1500.00|2|05/03/2024|1500.00|0", "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"}},
+    {"CecamCancellationZeroed",
+     cCecam,
+     {"cecam/cancelamento-nota7.xml"},
+     cCecamAntes,
+     {"7|0|12.345.678/0001-95|0.00|2|05/03/2024|0.00|0", "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"},
+     true},
+    {"CecamCancellationReviewed",
+     cCecam,
+     {"cecam/cancelamento-nota7.xml"},
+     cCecamAntes,
+     {"7|0|12.345.678/0001-95|1500.00|2|05/03/2024|1500.00|0", "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"},
+     false,
+     TCaminhoNFSe::Gerente},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoNotaGuardada, ::testing::ValuesIn(cCasos),
                          [](const auto& i) { return std::string(i.param.Nome); });
+
+// A cancellation of a note the company does not have (Cecam's record of note 99, the national
+// layout's event for a key never imported), by the command and through the manager's review: told
+// with its note, nothing stored or changed, again the same.
+TEST_F(ImportarNFSeCancelamentoNotaGuardadaSemNota, IsToldAndChangesNothing) {
+  struct TCaso {
+    TCasoLeiauteNFSe Leiaute;  // the note's file first
+    const char* Cancela;
+    const char* Aviso;
+    TCaminhoNFSe Caminho;
+  };
+  const TCaso wCasos[] = {
+      {cCecam, "cecam/cancelamento-sem-nota.xml",
+       "Nota não localizada para o cancelamento: nota número 99, chave 'ZZ', não gravada nesta empresa; nada foi cancelado.",
+       TCaminhoNFSe::Comando},
+      {cCecam, "cecam/cancelamento-sem-nota.xml",
+       "Nota não localizada para o cancelamento: nota número 99, chave 'ZZ', não gravada nesta empresa; nada foi cancelado.",
+       TCaminhoNFSe::Gerente},
+      {{"Nacional", 62, 3509502, "", {"nacional/tomada.xml"}, {}, "", "", tnfse_Desconhecido, 0, {}, "SP"},
+       "nacional/evento-cancelamento.xml",
+       "evento de cancelamento chave '35503081211222333000181000000000010124030000101015': Nota com chave NFS-e não "
+       "localizada.",
+       TCaminhoNFSe::Comando},
+  };
+  for (const TCaso& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Leiaute.Nome) + " by the " + NomeCaminhoNFSe(k.Caminho));
+    TBancoTeste wBanco;
+    PreparaEmpresasNFSe(wBanco, k.Leiaute);
+    TConexaoBanco& C = wBanco.Conexao();
+    ImportaNFSe(wBanco, k.Leiaute, k.Caminho, 3, ArquivosNFSe(k.Leiaute, 3, FPasta));
+    const auto wAntes = LinhasCompletasNFSe(C, 3);
+    ASSERT_FALSE(wAntes.empty());
+    TCasoLeiauteNFSe wCancela = k.Leiaute;
+    wCancela.Arquivos = {k.Cancela};
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      const std::string s = ImportaNFSe(wBanco, wCancela, k.Caminho, 3, ArquivosNFSe(wCancela, 3, FPasta));
+      EXPECT_NE(s.find(k.Aviso), std::string::npos) << "run " << wVez << "\n" << s;
+      EXPECT_EQ(LinhasCompletasNFSe(C, 3), wAntes) << "run " << wVez;
+      ConfereLivrosNFSe(C);
+    }
+  }
+}
 
 }  // namespace ImportarNFSeCancelamentoNotaGuardadaComandoTest_
 }  // namespace escrita

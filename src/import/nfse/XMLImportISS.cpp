@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -181,7 +182,12 @@ void TXMLImportISS::CarregaTexto(const std::string& prTexto) {
 
 void TXMLImportISS::CarregaArquivo(const std::string& prArquivo) {
   LiberaIndice();
-  Documento().LoadFromFile(prArquivo);
+  try {
+    Documento().LoadFromFile(prArquivo);
+  } catch (const std::exception& e) {
+    if (SemMarcacaoXML(prArquivo)) throw ESemMarcacaoXML(e.what());
+    throw;
+  }
 }
 
 TXMLX_Node* TXMLImportISS::Raiz() { return Documento().FNode; }

@@ -37,7 +37,8 @@ public:
   // The document of the file being read.
   TXMLX_Doc& Documento() { return *XMLDoc(); }
   // Loads the XML text itself (the note contents of capture-service runs) or the file (the index
-  // of the names, when there was one, goes with the document it was made of).
+  // of the names, when there was one, goes with the document it was made of); a file without XML
+  // markup raises ESemMarcacaoXML.
   void CarregaTexto(const std::string& prTexto);
   void CarregaArquivo(const std::string& prArquivo);
   // The root element (nullptr before a load).

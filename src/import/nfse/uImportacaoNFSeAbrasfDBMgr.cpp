@@ -33,17 +33,6 @@ namespace escrita {
 
 namespace uImportacaoNFSeAbrasfDBMgr_ {
 
-// Whether the file holds no XML markup at all (empty, blanks only, or text without a "<" in its
-// first bytes): a file of no note for the layout, not an XML document that failed to load.
-bool SemMarcacaoXML(const std::string& prArquivo) {
-  std::ifstream f(prArquivo, std::ios::binary);
-  if (!f) return false;
-  char wInicio[4096];
-  f.read(wInicio, sizeof wInicio);
-  const std::string_view w(wInicio, static_cast<size_t>(f.gcount()));
-  return w.find('<') == std::string_view::npos;
-}
-
 std::string SemSinaisAbrasf(const std::string& s) { return TString_KVT::GetTiraTodosSinais(Trim(s)); }
 
 int InteiroAbrasf(const std::string& s) {
@@ -173,10 +162,9 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   } else {
     try {
       CarregaArquivoXML(X.Documento(), prArquivo);
-    } catch (const std::exception&) {
+    } catch (const ESemMarcacaoXML&) {
       // An empty file, or text that is no XML: refused by the run as a file of no note of the
       // layout (its reason first, in the run's words), not with the XML reader's own message.
-      if (!uImportacaoNFSeAbrasfDBMgr_::SemMarcacaoXML(prArquivo)) throw;
       FRegistroOK = false;
       return;
     }

@@ -114,7 +114,7 @@ public:
   virtual bool LeArquivosXMLAdiante() const { return false; }
   // Loads file prArquivo, the run's current one, into prDoc as TXMLX_Doc::LoadFromFile does (the
   // same messages for a file that does not open or does not read), taken from the read-ahead when
-  // the run has one.
+  // the run has one. A file without XML markup raises ESemMarcacaoXML.
   void CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo);
   // The note date (yyyymmdd) is inside the run's period; sets FRegistroOK.
   void VerificaDataValida(const std::string& prData);
@@ -251,6 +251,9 @@ public:
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
   // installments are always deleted. False when no staged entry has the key.
   bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
+  // A note's access key as the header writer stores it in BDCHAVENFE (its digits): what every
+  // look-up of an entry by its key compares.
+  static std::string ChaveNFSeGravada(const std::string& prChave);
   // The entry of this run with the key prChave (of the run's company) cancelled the same way, its
   // values zeroed when the general parameter says so: a note the run wrote that a later file of the
   // same run brings cancelled. False when it is not the run's.
@@ -405,9 +408,10 @@ protected:
   void EscreveIBSCBS(const TNF_SERV& prNota);
   // Whether the note is cancelled (sets its cancellation date from the parser's events).
   bool IsNotaCancelada(TNF_SERV& prNota);
-  // A cancelled note outside the period or kind filter: the entry of the note, staged or stored, is
-  // cancelled.
-  void CancelaNotaForaDoFiltro(const TNF_SERV& prNota);
+  // A cancelled note outside the period or kind filter, or a cancellation of a note by its number
+  // and key (prCancelamento: no date of its own): the entry of the note, staged or stored, is
+  // cancelled. A cancellation whose note the company does not have is told.
+  void CancelaNotaForaDoFiltro(const TNF_SERV& prNota, bool prCancelamento);
   // The screen's participant on the header (and its city and state when the note names no city).
   void CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota);
   // The company's IR rate (TEMPRESAS.BDALIQIRRF).

@@ -252,14 +252,17 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria(const std::string& prUF
 
 // ---- cancellations
 
+std::string TImportacaoNFSeMGR::ChaveNFSeGravada(const std::string& prChave) { return SoNumeros(Trim(prChave)); }
+
 bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {
-  if (!FDAOLancServ || Trim(prChaveNFSe).empty()) return false;
+  const std::string wChave = ChaveNFSeGravada(prChaveNFSe);
+  if (!FDAOLancServ || wChave.empty()) return false;
   {
     TTextoSQL c("BDCHAVENFE = ");
-    c.Literal(prChaveNFSe);
+    c.Literal(wChave);
     RecuperaServicos(c);
   }
-  if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
+  if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(wChave)})) return false;
   CancelaLancamentoPosicionado(prDataCanc, prZerarValores);
   return true;
 }
@@ -331,7 +334,7 @@ bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
     const std::string wChave = wLista.Chave(i);
     TDADOS_CANCELAMENTO& d = wLista.Item(i);
     std::vector<std::vector<Variant>> r;
-    if (!q.Consulta({Variant(FCodEmp), Variant(wChave)}, r)) r.clear();
+    if (!q.Consulta({Variant(FCodEmp), Variant(ChaveNFSeGravada(wChave))}, r)) r.clear();
     bool wCancelouNaImportacao = false;
     if (FArquivoIndividual) {
       wCancelouNaImportacao = CancelaChaveNFSe(wChave, DataCancelamentoNFSe(d.FDataCanc), wZerar);

@@ -338,6 +338,10 @@ void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoa
         FCodIBGE_Emp = 0;
         SetRegistroCds();
       }
+    } catch (const ESemMarcacaoXML&) {
+      // A file without XML markup: no XML that failed to load, a file without notes of the layout.
+      if (!wCaptura) RecusaSemNotas(Trim(a.FTexto));
+      if (wSemTela) DescartaNotasDesde(wAntes);
     } catch (const std::exception& e) {
       ErroExtracao(e.what(), wCaptura ? std::string() : Trim(a.FTexto));
       if (wSemTela) DescartaNotasDesde(wAntes);
@@ -369,11 +373,16 @@ void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
 
 void TImportacaoNFSeMGR::CarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivo) {
   const size_t i = static_cast<size_t>(FArquivoAtual);
-  if (FLeituraAdiante && FListaAdiante && FArquivoAtual >= 0 && i < FListaAdiante->size() &&
-      Trim((*FListaAdiante)[i].FTexto) == prArquivo && FLeituraAdiante->Carrega(i, prDoc))
-    return;
-  // Without the read-ahead, or a file that does not open: loaded here, with the reader's own message.
-  prDoc.LoadFromFile(prArquivo);
+  try {
+    if (FLeituraAdiante && FListaAdiante && FArquivoAtual >= 0 && i < FListaAdiante->size() &&
+        Trim((*FListaAdiante)[i].FTexto) == prArquivo && FLeituraAdiante->Carrega(i, prDoc))
+      return;
+    // Without the read-ahead, or a file that does not open: loaded here, with the reader's own message.
+    prDoc.LoadFromFile(prArquivo);
+  } catch (const std::exception& e) {
+    if (SemMarcacaoXML(prArquivo)) throw ESemMarcacaoXML(e.what());
+    throw;
+  }
 }
 
 // ---- review

@@ -447,7 +447,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
         continue;
       }
       // A cancelled note outside the filter cancels the entry of the note already staged or stored.
-      CancelaNotaForaDoFiltro(n);
+      CancelaNotaForaDoFiltro(n, wSoCancelamento);
       continue;
     }
     // 9. Header.
@@ -658,27 +658,41 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
   }
 }
 
-void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
-  const std::string wFim = !Trim(prNota.wNrDocFinal).empty() ? Trim(prNota.wNrDocFinal) : Trim(prNota.wNrDocInicial);
-  // The entry holds the digits of the note's key, as the header writer stores it.
-  const std::vector<Variant> wChave{Variant(FCodEmp), Variant(Trim(prNota.wNrDocInicial)), Variant(wFim),
-                                    Variant(SoNumeros(prNota.wChaveNFSe))};
+void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota, bool prCancelamento) {
+  const std::string wNumero = Trim(prNota.wNrDocInicial);
+  const std::string wFim = !Trim(prNota.wNrDocFinal).empty() ? Trim(prNota.wNrDocFinal) : wNumero;
+  // The note's key; a city's cancellation names the note by its validation key too, the key its
+  // note was stored under when the note's file gave no other.
+  std::vector<std::string> wChaves{ChaveNFSeGravada(prNota.wChaveNFSe)};
+  if (const std::string v = ChaveNFSeGravada(prNota.wChaveValidacao); !v.empty() && v != wChaves.front())
+    wChaves.push_back(v);
   const TDateTime wDataCanc = DataCancelamentoNFSe(prNota.wDtAnulacao);
   // An entry of this run: cancelled as any cancellation of the run cancels it (its date, its
   // installments gone, its values zeroed when the general parameter says so).
-  {
+  for (const std::string& k : wChaves) {
     TTextoSQL c("BDCODEMP = ");
     c << FCodEmp << " AND BDNUMDOCINI = ";
-    c.Literal(Trim(prNota.wNrDocInicial));
-    if (CancelaLancamentoDaSessao(c, "BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE", wChave, wDataCanc)) return;
+    c.Literal(wNumero);
+    if (CancelaLancamentoDaSessao(c, "BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE",
+                                  {Variant(FCodEmp), Variant(wNumero), Variant(wFim), Variant(k)}, wDataCanc))
+      return;
   }
   // A stored entry: listed among the cancelled entries, which the confirmation cancels.
-  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
-                                   "select first 1 BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = ? and BDNUMDOCINI = ? and "
-                                   "BDNUMDOCFIM = ? and BDCHAVENFE = ?",
-                                   wChave);
-  if (r.empty()) return;
-  ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()), wDataCanc);
+  for (const std::string& k : wChaves) {
+    const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                     "select first 1 BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = ? and BDNUMDOCINI = ? "
+                                     "and BDNUMDOCFIM = ? and BDCHAVENFE = ?",
+                                     {Variant(FCodEmp), Variant(wNumero), Variant(wFim), Variant(k)});
+    if (r.empty()) continue;
+    ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()), wDataCanc);
+    return;
+  }
+  // A cancellation of a note the company does not have cancels nothing: told, not dropped.
+  if (prCancelamento) {
+    const std::string wChave = !Trim(prNota.wChaveValidacao).empty() ? Trim(prNota.wChaveValidacao) : Trim(prNota.wChaveNFSe);
+    AddAtencao("Nota não localizada para o cancelamento: nota número " + wNumero +
+               (wChave.empty() ? std::string() : ", chave '" + wChave + "'") + ", não gravada nesta empresa; nada foi cancelado.");
+  }
 }
 
 void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota) {

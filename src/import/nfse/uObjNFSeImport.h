@@ -88,6 +88,17 @@ public:
   std::string FCampo, FTexto;
 };
 
+// A file that holds no XML markup at all (empty, blanks only, text without a "<" in its first
+// bytes past the blanks): for an XML layout a file without notes, not an XML document that failed to load. The
+// readers of the layouts' own managers raise ESemMarcacaoXML for it, which the run tells in its
+// words; the parsers tell it as a file without notes of the layout.
+bool SemMarcacaoXML(const std::string& prArquivo);
+bool TextoSemMarcacaoXML(std::string_view prTexto);
+class ESemMarcacaoXML : public Exception {
+public:
+  using Exception::Exception;
+};
+
 class TObjNFSeImport : public TComponent {
   KVT_CLASS(TObjNFSeImport, TComponent)
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +28,33 @@ namespace ObjNFSeImport_Leitura_ {
 std::atomic<uint64_t> gTamanhoMaximo{0};
 constexpr uint64_t cTamanhoPadraoMB = 200;
 constexpr const char* cConteudo = "PULVOKVT";
+// The bytes at the start of a file that tell whether it holds XML markup at all.
+constexpr size_t cInicioArquivo = 4096;
+
+constexpr const char* cBrancos = " \t\r\n";
+
+// The start of a text past its leading blanks, at most cInicioArquivo bytes ("" when it holds
+// nothing but blanks).
+std::string_view InicioTexto(std::string_view prTexto) {
+  const size_t i = prTexto.find_first_not_of(cBrancos);
+  return i == std::string_view::npos ? std::string_view() : prTexto.substr(i, cInicioArquivo);
+}
+
+// The start of a file's content past its leading blanks, as InicioTexto; false when the file does
+// not open.
+bool InicioArquivo(const std::string& prArquivo, std::string& prInicio) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  if (!f) return false;
+  prInicio.clear();
+  char wBloco[cInicioArquivo];
+  while (prInicio.size() < cInicioArquivo) {
+    f.read(wBloco, sizeof wBloco);
+    const std::string_view b(wBloco, static_cast<size_t>(f.gcount()));
+    if (b.empty()) break;
+    prInicio.append(prInicio.empty() ? InicioTexto(b) : b.substr(0, cInicioArquivo - prInicio.size()));
+  }
+  return true;
+}
 
 // The lines of a text (CR LF, LF or CR), the last one kept only when not empty.
 std::vector<std::string> LinhasArquivoNFSe(const std::string& prTexto) {
@@ -226,7 +254,25 @@ std::string TObjNFSeImport::TextoEntrada(const std::string& prEntrada) const {
 
 std::string TObjNFSeImport::BytesDoArquivo(const std::string& prArquivo) const { return ReadFileBytes(prArquivo); }
 
+bool TextoSemMarcacaoXML(std::string_view prTexto) {
+  return ObjNFSeImport_Leitura_::InicioTexto(prTexto).find('<') == std::string_view::npos;
+}
+
+bool SemMarcacaoXML(const std::string& prArquivo) {
+  std::string wInicio;
+  return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && TextoSemMarcacaoXML(wInicio);
+}
+
 void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
+  using namespace ObjNFSeImport_Leitura_;
+  // A file that holds nothing, or an XML layout's file without markup, failed in the reader's
+  // words: it is no file that failed, but one without notes of the layout.
+  std::string wInicio;
+  const bool wLido = FTrazConteudoArquivo ? (wInicio = InicioTexto(prEntrada), true) : InicioArquivo(prEntrada, wInicio);
+  if (wLido && (wInicio.empty() || ((FFormatoImp == tfXML || FFormatoImp == tfXMLX) && TextoSemMarcacaoXML(wInicio)))) {
+    AddSemNotas(prEntrada);
+    return;
+  }
   FListaIncons.push_back("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +
                          (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
 }

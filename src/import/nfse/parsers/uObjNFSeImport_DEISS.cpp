@@ -52,6 +52,17 @@ Currency ValorSantanaDs(const std::string& prTexto, const char* prCampo) {
   return fValorCampoNFSe(prCampo, w);
 }
 std::string DataSantanaDs(const std::string& s) { return Copy(SoNumeros(s), 1, 8); }
+// The issue date of a short record (positions 25 to 34, day/month/year) as yyyymmdd; "" when the
+// field holds no date: the line is then no short record.
+std::string DataCurtaDs(const std::string& L) {
+  const std::string t = CampoDs(L, 25, 10);
+  std::string w = GetStringToDataDWKVT(t, 3, 0);
+  if (w.empty()) {
+    const std::string d = SoNumeros(t);
+    if (d.size() == 8) w = d.substr(4, 4) + d.substr(2, 2) + d.substr(0, 2);
+  }
+  return w;
+}
 
 }  // namespace uObjNFSeImport_DEISS_
 
@@ -89,10 +100,17 @@ void TObjNFSeImport_DEISS::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
   FCaminho.clear();
   try {
     if (!wTXT.empty()) {
-      FListArqs = &wTXT;
       FFormatoImp = tfTXT;
       FNodeXML.clear();
-      CarregarTXT(prNotas, prPessoas, prCanceladas);
+      // One file at a time: a line that is no record is told only once its file shows records.
+      for (const TArquivoNFSe& a : wTXT) {
+        TListaArquivosNFSe wUm{a};
+        FListArqs = &wUm;
+        FLinhaNoArquivo = 0;
+        FLinhasSemRegistro.clear();
+        CarregarTXT(prNotas, prPessoas, prCanceladas);
+      }
+      FLinhasSemRegistro.clear();
     }
     if (!wXML.empty()) {
       FListArqs = &wXML;
@@ -113,13 +131,31 @@ void TObjNFSeImport_DEISS::pAdicionaNotaTXT(const std::string& prLinha, TListaNo
                                             TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   using namespace uObjNFSeImport_DEISS_;
   const std::string& L = prLinha;
+  ++FLinhaNoArquivo;
   if (L.find("ListaGeralKVT") != std::string::npos || Trim(L).empty()) return;
   if (OitoDigitosDs(CampoDs(L, 24, 8))) {
+    RecusaLinhasSemRegistro();
     RegistroDetalhado(L, prNotas, prPessoas);
     return;
   }
   if (Copy(L, 1, 2) == "NF" || Copy(L, 2, 2) == "NF") return;
-  RegistroCurto(L, prNotas, prPessoas);
+  if (!DataCurtaDs(L).empty()) {
+    RecusaLinhasSemRegistro();
+    RegistroCurto(L, prNotas, prPessoas);
+    return;
+  }
+  // Neither record (a total, a line of another layout): refused once the file shows records; a
+  // file without any is told as a file without notes of the layout.
+  FLinhasSemRegistro.push_back(FLinhaNoArquivo);
+  if (FNotasNoArquivo > 0) RecusaLinhasSemRegistro();
+}
+
+void TObjNFSeImport_DEISS::RecusaLinhasSemRegistro() {
+  for (int l : FLinhasSemRegistro)
+    AddRecusa(ECampoNFSe("linha", std::string(),
+                         "Linha que não é nota do leiaute (nem registro detalhado, nem resumido, nem cabeçalho)"),
+              "linha " + std::to_string(l));
+  FLinhasSemRegistro.clear();
 }
 
 void TObjNFSeImport_DEISS::RegistroDetalhado(const std::string& L, TListaNotasNFSe& prNotas,
@@ -198,11 +234,7 @@ void TObjNFSeImport_DEISS::RegistroCurto(const std::string& L, TListaNotasNFSe& 
   TNF_SERV n;
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wChaveNFSe = CampoDs(L, 9, 16);
-  n.wDtEmissao = GetStringToDataDWKVT(CampoDs(L, 25, 10), 3, 0);
-  if (n.wDtEmissao.empty()) {
-    const std::string d = SoNumeros(CampoDs(L, 25, 10));
-    if (d.size() == 8) n.wDtEmissao = d.substr(4, 4) + d.substr(2, 2) + d.substr(0, 2);
-  }
+  n.wDtEmissao = DataCurtaDs(L);
   const bool wCancelada = UpperCase(CampoDs(L, 35, 10)) == "CANCELADA";
   n.wSitTrib = wCancelada ? "C" : "N";
   n.wTipoNFGISS = wCancelada ? "2" : "1";

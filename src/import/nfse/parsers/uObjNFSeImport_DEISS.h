@@ -4,6 +4,7 @@
 // it derives from. Each file is read in its own format: a ".TXT" file as text, any other as XML.
 
 #include <string>
+#include <vector>
 
 #include "import/nfse/uObjNFSeImport.h"
 
@@ -36,6 +37,11 @@ private:
   void RegistroDetalhado(const std::string& L, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void RegistroCurto(const std::string& L, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void GetInformacoesArquivoXML(TXMLX_Node* prNota, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  // Refuses, each with its line, the lines held in FLinhasSemRegistro, and forgets them.
+  void RecusaLinhasSemRegistro();
+
+  int FLinhaNoArquivo = 0;                // lines of the text file being read, so far
+  std::vector<int> FLinhasSemRegistro;  // its lines that are no record, not yet told
 };
 
 }  // namespace escrita

@@ -326,7 +326,9 @@ void TObjNFSeImport_Cecam::SetDadosFinais(TListaNotasNFSe& prNotas, TListaPessoa
         wAchou = true;
       }
     }
-    if (!wAchou) wSemNota.push_back(prCanceladas.Chave(i));
+    // A cancellation of a note of an earlier run stays: the import cancels the stored entry of that
+    // number and key (or tells that it has none). Another provider's is dropped (its file was told).
+    if (!wAchou && SoNumeros(c.wFornecedor) != SoNumeros(FCNPJEmpresa)) wSemNota.push_back(prCanceladas.Chave(i));
   }
   for (const std::string& k : wSemNota) prCanceladas.Remove(k);
 }

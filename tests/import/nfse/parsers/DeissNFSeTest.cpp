@@ -182,6 +182,48 @@ TEST(DeissNFSe, HeadingWrapperAndBlankLinesGiveNothing) {
   EXPECT_EQ(r.Pessoas.Count(), 1);
 }
 
+// A line that is neither record nor heading (a total at the end, a line of another layout) gives no
+// note: refused with its line when its file holds records, and a file of such lines alone is one
+// without notes of the layout, told once. Each file on its own: the second file's lines are
+// numbered from 1 and its records do not make the first file's lines refused.
+TEST(DeissNFSe, LinesThatAreNoRecordGiveNoNote) {
+  const std::string wTotal = "TOTAL DE NOTAS: 2        VALOR TOTAL: 2000,00";
+  const std::string wOutro = "1002000000000                    20240301";
+  struct {
+    const char* Caso;
+    std::vector<std::string> Textos;  // one file each
+    int Notas;
+    std::vector<std::string> Incons;  // the beginnings of the findings, in order
+  } wCasos[] = {
+      {"total after the records",
+       {"NF;DATA;LINK_NF-E\r\n" + Detalhado("1000", "0", "0", "N") + "\r\n" + Curto("NORMAL", "A VISTA") + "\r\n" +
+        wTotal + "\r\n\r\n"},
+       2,
+       {"Linha que não é nota do leiaute (nem registro detalhado, nem resumido, nem cabeçalho) - linha 4 não importada"}},
+      {"lines of another layout before a record",
+       {wOutro + "\r\n" + wOutro + "\r\n" + Detalhado("1000", "0", "0", "N")},
+       1,
+       {"Linha que não é nota do leiaute (nem registro detalhado, nem resumido, nem cabeçalho) - linha 1 não importada",
+        "Linha que não é nota do leiaute (nem registro detalhado, nem resumido, nem cabeçalho) - linha 2 não importada"}},
+      {"a file of another layout beside a file of records",
+       {wOutro + "\r\n" + wTotal + "\r\n", Detalhado("1000", "0", "0", "N") + "\r\n" + wTotal},
+       1,
+       {"Nenhuma nota deste leiaute no arquivo: ",
+        "Linha que não é nota do leiaute (nem registro detalhado, nem resumido, nem cabeçalho) - linha 2 não importada"}},
+  };
+  for (const auto& k : wCasos) {
+    SCOPED_TRACE(k.Caso);
+    std::vector<std::string> wArquivos;
+    for (size_t i = 0; i < k.Textos.size(); ++i)
+      wArquivos.push_back(Escreve("outras" + std::to_string(i) + ".txt", k.Textos[i]));
+    TLeituraNFSe r;
+    Le(r, wArquivos);
+    EXPECT_EQ(r.Notas.Count(), k.Notas);
+    ASSERT_EQ(r.Incons.size(), k.Incons.size()) << (r.Incons.empty() ? "" : r.Incons.front());
+    for (size_t i = 0; i < k.Incons.size(); ++i) EXPECT_EQ(r.Incons[i].rfind(k.Incons[i], 0), 0u) << r.Incons[i];
+  }
+}
+
 TEST(DeissNFSe, EachFileReadInItsOwnFormat) {
   // A .TXT file beside an XML file: the text read as lines, the XML as notes.
   TLeituraNFSe r;

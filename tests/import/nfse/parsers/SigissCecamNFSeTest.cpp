@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "NFSeLeituraTeste.h"
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita::teste {
 namespace {
@@ -89,18 +93,39 @@ TEST(CecamNFSe, UmRegistroPorItemComAsRetencoesNoPrimeiro) {
   EXPECT_EQ(r.Pessoas.Item(0).bdENDERECO, "Rua A,9");
 }
 
-TEST(CecamNFSe, CancelamentosSoComANotaDaMesmaExecucao) {
+// The company's cancellations stay, matched to a note of the run or not (a note of an earlier run
+// is cancelled by the import, which finds it stored); another provider's is dropped, its file told.
+TEST(CecamNFSe, CancelamentosDaEmpresaComOuSemANotaDaMesmaExecucao) {
+  const auto wPasta = PastaDoProcesso() / "cecam";
+  std::filesystem::create_directories(wPasta);
+  const std::string wOutro = (wPasta / "cancelamento-outro-prestador.xml").string();
+  std::ofstream(wOutro, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ISSECancelaNFe>\n  <Header><CNPJCPFPrestador>44555666000199"
+         "</CNPJCPFPrestador><Chave>CH-8</Chave></Header>\n  <Filtro><NumeroNF>8</NumeroNF><ChaveValidacao>CV8"
+         "</ChaveValidacao><MotivoCancelamento>Erro</MotivoCancelamento></Filtro>\n</ISSECancelaNFe>\n";
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_Cecam",
          {ArquivoNFSe("cecam", "cancelamento-sem-nota.xml"), ArquivoNFSe("cecam", "notas.xml"),
-          ArquivoNFSe("cecam", "cancelamento-nota7.xml")});
-  ASSERT_EQ(r.Canceladas.Count(), 1);
-  const TNF_SERV& c = r.Canceladas.Item(0);
-  EXPECT_EQ(c.wNrDocInicial, "7");
-  EXPECT_EQ(c.wChaveNFSe, "CV7");  // matched through its validation key
-  EXPECT_EQ(c.wMotivoCancel, "Valor errado");
-  // The cancellation file of punctuated header is the company's too (digits compared).
-  EXPECT_TRUE(r.Incons.empty()) << r.Incons[0];
+          ArquivoNFSe("cecam", "cancelamento-nota7.xml"), wOutro});
+  ASSERT_EQ(r.Canceladas.Count(), 2);
+  const TNF_SERV* wSete = nullptr;
+  const TNF_SERV* wSemNota = nullptr;
+  for (int i = 0; i < r.Canceladas.Count(); ++i)
+    (r.Canceladas.Item(i).wNrDocInicial == "7" ? wSete : wSemNota) = &r.Canceladas.Item(i);
+  ASSERT_NE(wSete, nullptr);
+  ASSERT_NE(wSemNota, nullptr);
+  EXPECT_EQ(wSete->wChaveNFSe, "CV7");  // matched through its validation key
+  EXPECT_EQ(wSete->wMotivoCancel, "Valor errado");
+  // Of no note of the run: its number and both keys, for the stored entry.
+  EXPECT_EQ(wSemNota->wNrDocInicial, "99");
+  EXPECT_EQ(wSemNota->wChaveNFSe, "CH-X");
+  EXPECT_EQ(wSemNota->wChaveValidacao, "ZZ");
+  EXPECT_EQ(wSemNota->wSitTrib, "C");
+  // The cancellation file of punctuated header is the company's too (digits compared); the other
+  // provider's file is told.
+  ASSERT_EQ(r.Incons.size(), 1u);
+  EXPECT_EQ(r.Incons[0].rfind("O arquivo 'cancelamento-outro-prestador.xml' não pertence a esta empresa!", 0), 0u)
+      << r.Incons[0];
 }
 
 TEST(CecamNFSe, ArquivoDeOutroPrestador) {
