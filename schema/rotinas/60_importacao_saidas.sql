@@ -12,11 +12,14 @@ SET TERM ^ ;
 -- consistent exits of the session (a staged row that edits an exit takes that exit's key, and the
 -- exit's former rows are removed first), then empties the session's rows of the staged table; with
 -- PMANTEM 1 (a review without a screen) only the rows copied leave it, and the inconsistent ones stay
--- staged for a later run, as the rows of the other imports do. PEDITA 0 says the session replaces no
--- document under another key than the one it was staged under (the caller looked once for all its
--- tables); null has it looked for here. The former rows are found by their document's key (the
--- table's index), never by reading the whole stored table; a staged table without rows of the session
--- has nothing to copy or empty, and costs one look.
+-- staged for a later run, as the rows of the other imports do; PMANTEM 2 is that review's commit of a
+-- session that keeps none of its documents back (its caller looked): the consistent rows leave
+-- without a look in the session's map per row, and a row marked inconsistent stays, as with 1; rows
+-- of no staged document (none is ever copied) leave too, as they do without the review. PEDITA 0 says
+-- the session replaces no document under another key than the one it was staged under (the caller
+-- looked once for all its tables); null has it looked for here. The former rows are found by their
+-- document's key (the table's index), never by reading the whole stored table; a staged table without
+-- rows of the session has nothing to copy or empty, and costs one look.
 -- While the rows are inserted the transaction's context ESCRITA_COPIA_SESSAO names the table: the row
 -- triggers whose work the commit does once for the whole session skip them (the commit's caller does
 -- that work, SP_COMMIT_IMP_DOCUMENTOS); every other writer of the table fires them as before. PC100
@@ -102,7 +105,7 @@ BEGIN
   END
   -- The documents' own staged rows: each consistent one is in the session's map (its caller put it
   -- there), so those copied are the consistent ones, without a look in the map per row.
-  IF (COALESCE(PMANTEM, 0) = 1 AND PCABECALHO = 1) THEN
+  IF (COALESCE(PMANTEM, 0) = 2 OR (COALESCE(PMANTEM, 0) = 1 AND PCABECALHO = 1)) THEN
     EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' S WHERE S.BDSESSAO = ' || PSESSAO
       || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
   ELSE IF (COALESCE(PMANTEM, 0) = 1) THEN
@@ -166,6 +169,8 @@ AS
   DECLARE VARIABLE wData2 VARCHAR(63);
   DECLARE VARIABLE wEdita SMALLINT;
   DECLARE VARIABLE wMapeada SMALLINT;
+  DECLARE VARIABLE wMantem SMALLINT;
+  DECLARE VARIABLE wRetido SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -263,6 +268,18 @@ BEGIN
   IF (wMapeada = 1) THEN
     wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
                               AND C.BDCHAVE <> C.BDCHAVESESSAO), 1, 0);
+  -- A review without a screen whose session keeps no document back (every staged header is
+  -- consistent, so each is in the map): the rows of the other tables leave as they are copied, the
+  -- consistent ones, with no look in the map for each of them.
+  wMantem = PMANTEM;
+  IF (COALESCE(PMANTEM, 0) = 1) THEN
+  BEGIN
+    wRetido = NULL;
+    EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || wCabecalhoSessao
+        || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) <> 0') (PSESSAO)
+      INTO :wRetido;
+    IF (wRetido IS NULL) THEN wMantem = 2;
+  END
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
         AND (COALESCE(TRIM(BDTABELASESSAO), '') <> '' OR COALESCE(TRIM(BDPROCEDIMENTO), '') <> '')
@@ -273,7 +290,7 @@ BEGIN
     IF (COALESCE(wProc, '') <> '') THEN
       EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
     ELSE
-      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM, :wEditaOutra);
+      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :wMantem, :wEditaOutra);
   END
   EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM, :wEditaOutra,
     :wC100, :wD100, 1);

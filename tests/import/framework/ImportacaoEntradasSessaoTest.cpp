@@ -546,3 +546,50 @@ TEST_F(ImportacaoEntradasSessao, EntriesOfMoreThanOneCompanyInOneSessionAreToldO
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_
+
+// Two runs of the same company staged at once: the second is confirmed (nothing kept back) while the
+// first's rows wait in their session, then the first is confirmed keeping its inconsistent note back.
+// The staged keys of both runs are the same (each numbers its notes from 1): each commit empties only
+// its own session, and the stored rows are those of the notes kept in memory.
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, ASessionConfirmedWhileAnotherRunsRowsWaitLeavesThemStagedAsTheyWere) {
+  const std::vector<TNotaEntrada> wPrimeira = {{801, "10.00", 3}, {666, "20.00", 2}, {803, "0.30", 1}};
+  const std::vector<TNotaEntrada> wSegunda = {{811, "40.00", 2}, {812, "5.05", 3}};
+  const char* cTabelas[] = {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                            "TMP_OKA_EMP_TMOVENTIMPORI_TEMP", "TMP_OKA_EMP_TMOVENTPAR_TEMP"};
+  // Company 1: the same notes kept in memory, the same note held back.
+  ASSERT_TRUE(Executa(1, wSegunda, 0));
+  ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(1, wPrimeira, 0));
+  ConfereLivros();
+  // Company 2: the first run staged and flushed, left for later.
+  NovaExecucao(2);
+  for (const TNotaEntrada& n : wPrimeira) Nota(2, n);
+  H->DescarregaSessao();
+  TComponent* wExecucaoPrimeira = FExecucao;
+  TLancamentoEntradaMGR* wPrimeiraH = H;
+  std::map<std::string, int64_t> wEsperando;
+  for (const char* t : cTabelas) wEsperando[t] = Encenados(t);
+  EXPECT_EQ(wEsperando["TMP_OKA_EMP_TMOVENTIMPORI_TEMP"], 6);
+  // The second run, confirmed by the review without a screen: it keeps nothing back.
+  ASSERT_TRUE(Executa(2, wSegunda, 2)) << H->GetErroGravacao();
+  for (const char* t : cTabelas) EXPECT_EQ(Encenados(t), 0) << t << ": the second run's session is emptied";
+  H = wPrimeiraH;
+  for (const char* t : cTabelas) EXPECT_EQ(Encenados(t), wEsperando[t]) << t << ": the first run's rows wait";
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 2);
+  ConfereLivros();
+  // The first run confirmed in turn: note 666 stays staged with its rows, the others are stored.
+  auto* u = new teste::TRevisaoMarcaNota666(wExecucaoPrimeira);
+  u->SetSemTela(true);
+  u->SetListaDAO({H});
+  ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 1);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTITENS_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTIMPORI_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTPAR_TEMP"), 2);
+  EXPECT_EQ(Guardados(2), Guardados(1));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 4);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
