@@ -46,20 +46,7 @@ std::vector<std::string> SituacaoDasNotas(const std::vector<std::string>& prLinh
 }
 
 TEST_F(ImportarNFSeAbrasfCaminhos, EveryRoadStoresTheNoteOfStatusTwoCancelled) {
-  const TCasoLeiauteNFSe k{"Abrasf",
-                           10,
-                           4205407,
-                           "",
-                           {"abrasf/emitida.xml"},
-                           {"101|0|12.345.678/0001-95|1000.00|0|50.00|-|15.00|1",
-                            "102|0|12.345.678/0001-95|500.00|2|25.00|-|-|1",
-                            "103|0|12.345.678/0001-95|800.00|2|16.00|-|-|1"},
-                           "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
-                           "TImportacaoNFSeAbrasfDBMgr",
-                           tnfse_Abrasf,
-                           0,
-                           {},
-                           "SC"};
+  const TCasoLeiauteNFSe k = CasoAbrasfEmitidaNFSe("Abrasf");
   const TGravadoCaminhoNFSe c = ExecutaCaminhoNFSe(k, TCaminhoNFSe::Comando, FPasta / "comando");
   const std::vector<std::string> wSituacao{
       "12.345.678/0001-95|Tomador Servicos Ltda|NFSE|A||101|101|05/03/2024|-|202403|-|0|-|0|05/03/2024",

@@ -23,20 +23,7 @@ namespace ImportarNFSePlanoTrocaComandoTest_ {
 namespace fs = std::filesystem;
 using namespace teste;
 
-const TCasoLeiauteNFSe cCaso{"AbrasfPlanoTroca",
-                             10,
-                             4205407,
-                             "",
-                             {"abrasf/emitida.xml"},
-                             {"101|0|12.345.678/0001-95|1000.00|0|50.00|-|15.00|1",
-                              "102|0|12.345.678/0001-95|500.00|2|25.00|-|-|1",
-                              "103|0|12.345.678/0001-95|800.00|2|16.00|-|-|1"},
-                             "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
-                             "TImportacaoNFSeAbrasfDBMgr",
-                             tnfse_Abrasf,
-                             0,
-                             {},
-                             "SC"};
+const TCasoLeiauteNFSe cCaso = CasoAbrasfEmitidaNFSe("AbrasfPlanoTroca");
 
 // Plan 41 of company 3, every row for series "A" (the companies' series): goods exits, services
 // received and services provided, each to a nature of its own.

@@ -74,6 +74,24 @@ struct TCasoLeiauteNFSe {
 // defaults on its hidden options, its participant among them), its review confirmed on the screen.
 enum class TCaminhoNFSe { Comando, Gerente, Automatico, Tela };
 
+// The fixture of three Abrasf notes the company issued (101 normal, 102 of status 2, 103 with its
+// cancellation request), read by the layout's own manager, as it is stored for companies 3 and 4.
+inline TCasoLeiauteNFSe CasoAbrasfEmitidaNFSe(const char* prNome) {
+  return {prNome,
+          10,
+          4205407,
+          "",
+          {"abrasf/emitida.xml"},
+          {"101|0|12.345.678/0001-95|1000.00|0|50.00|-|15.00|1", "102|0|12.345.678/0001-95|500.00|2|25.00|-|-|1",
+           "103|0|12.345.678/0001-95|800.00|2|16.00|-|-|1"},
+          "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+          "TImportacaoNFSeAbrasfDBMgr",
+          tnfse_Abrasf,
+          0,
+          {},
+          "SC"};
+}
+
 inline const char* NomeCaminhoNFSe(TCaminhoNFSe prCaminho) {
   switch (prCaminho) {
     case TCaminhoNFSe::Comando: return "escrita importar nfse";
