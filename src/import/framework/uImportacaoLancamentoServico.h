@@ -101,11 +101,11 @@ private:
   };
   TPartesChave PartesChave() const;
   std::string KeyNome(const TPartesChave& prPartes) const;
+  std::string KeyNome() const { return KeyNome(PartesChave()); }
   // Whether the run wrote a note of this document key, with or without its series and species.
   bool DocumentoGravado(const TPartesChave& prPartes, bool prSerie, bool prEspecie);
   void GuardaDocumento(const TPartesChave& prPartes);
   uint32_t CodigoParte(const std::string& prParte);
-  std::string KeyNome() const { return KeyNome(PartesChave()); }
   // Positions the entry rows on a header of this note, with or without series and species.
   bool Procura(bool prSerie, bool prEspecie);
   void LancaRetencao();
