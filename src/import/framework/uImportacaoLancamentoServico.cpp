@@ -118,6 +118,33 @@ std::string TImportacaoLancamentoServico::KeyNome(const TPartesChave& prPartes) 
   return prPartes.Inicio + prPartes.Serie + prPartes.Especie + ";" + AnsiUpperCase(FNomeTer);
 }
 
+uint32_t TImportacaoLancamentoServico::CodigoParte(const std::string& prParte) {
+  const uint32_t wNovo = static_cast<uint32_t>(FCodigosPartes.Tamanho()) + 1;
+  return *FCodigosPartes.Insere(TConjuntoChaves::Texto(prParte), wNovo).first;
+}
+
+bool TImportacaoLancamentoServico::DocumentoGravado(const TPartesChave& prPartes, bool prSerie, bool prEspecie) {
+  const TSerieEspecie* v = FListCNPJ.Procura(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, false)));
+  if (!v) return false;
+  auto igual = [&](const std::string& prParte, uint32_t prCodigo) {
+    const uint32_t* c = FCodigosPartes.Procura(TConjuntoChaves::Texto(prParte));
+    return c && *c == prCodigo;
+  };
+  if ((!prSerie || igual(prPartes.Serie, v->Serie)) && (!prEspecie || igual(prPartes.Especie, v->Especie)))
+    return true;
+  return !FListCNPJOutras.Vazio() &&
+         FListCNPJOutras.Contem(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(prSerie, prEspecie)));
+}
+
+void TImportacaoLancamentoServico::GuardaDocumento(const TPartesChave& prPartes) {
+  const TSerieEspecie w{CodigoParte(prPartes.Serie), CodigoParte(prPartes.Especie)};
+  const auto [v, wNova] = FListCNPJ.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, false)), w);
+  if (wNova || (v->Serie == w.Serie && v->Especie == w.Especie)) return;
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(true, true)));
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, true)));
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(true, false)));
+}
+
 bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
   std::string wCampos = "BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM";
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
@@ -147,7 +174,7 @@ void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
   // Only a number the run wrote already: the keys of every note written stay in memory.
   const TPartesChave wPartes = PartesChave();
   if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome(wPartes))) &&
-      !FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, false))))
+      !DocumentoGravado(wPartes, false, false))
     return;
   TTextoSQL c("BDCODEMP = ");
   c << FCodEmpLay << " AND BDNUMDOCINI = ";
@@ -174,7 +201,7 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
                                       Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FNomeTer)});
   }
   const TPartesChave wPartes = PartesChave();
-  bool wAchou = FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, true))) && Procura(true, true);
+  bool wAchou = DocumentoGravado(wPartes, true, true) && Procura(true, true);
   if (FVariasAtividades && !Trim(FCodAtivMun).empty()) {
     const std::string wChave = wPartes.ChaveCNPJ(true, true) + ";" + Trim(FCodAtivMun);
     if (FListCodAtivMun.Contem(TConjuntoChaves::Texto(wChave)))
@@ -185,7 +212,7 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
   if (!wAchou) {
     const std::pair<bool, bool> wRelaxados[] = {{false, true}, {true, false}, {false, false}};
     for (auto [s, e] : wRelaxados) {
-      if (!FListCNPJ.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(s, e)))) continue;
+      if (!DocumentoGravado(wPartes, s, e)) continue;
       wAchou = Procura(s, e);
       wRepetido = wAchou;
       if (wAchou) break;
@@ -291,10 +318,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
   d->Post();
   const TPartesChave wPartes = PartesChave();
   FListNome.Insere(TConjuntoChaves::Texto(KeyNome(wPartes)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, true)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, true)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, false)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, false)));
+  GuardaDocumento(wPartes);
 }
 
 void TImportacaoLancamentoServico::LancaRetencao() {

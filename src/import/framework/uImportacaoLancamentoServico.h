@@ -102,6 +102,10 @@ private:
   TPartesChave PartesChave() const;
   std::string KeyNome(const TPartesChave& prPartes) const;
   std::string KeyNome() const { return KeyNome(PartesChave()); }
+  // Whether the run wrote a note of this document key, with or without its series and species.
+  bool DocumentoGravado(const TPartesChave& prPartes, bool prSerie, bool prEspecie);
+  void GuardaDocumento(const TPartesChave& prPartes);
+  uint32_t CodigoParte(const std::string& prParte);
   // Positions the entry rows on a header of this note, with or without series and species.
   bool Procura(bool prSerie, bool prEspecie);
   void LancaRetencao();
@@ -122,7 +126,16 @@ private:
   Currency FVLRSUBEMPREITEIRAS = Currency(-1);
   // The keys of every note the run wrote (by name, by document, by activity), kept flat: they grow
   // with the run, which holds only a packet of its entries in memory.
-  TConjuntoChaves FListNome, FListCNPJ, FListCodAtivMun;
+  TConjuntoChaves FListNome, FListCodAtivMun;
+  // By document: one entry a note under its key without series and species, holding the codes of
+  // the series and species it was written with (FCodigosPartes numbers each text once). A note of
+  // the same key with another series or species keeps its three fuller keys apart, in FListCNPJOutras.
+  struct TSerieEspecie {
+    uint32_t Serie = 0, Especie = 0;
+  };
+  TMapaChaves<TSerieEspecie> FListCNPJ;
+  TConjuntoChaves FListCNPJOutras;
+  TMapaChaves<uint32_t> FCodigosPartes;
   int FPacoteSessao = 0;
   // The run's flushed entries of the note's number, back into memory (SetPacoteSessao).
   void RecuperaNotaDaSessao();

@@ -127,6 +127,60 @@ TEST_F(ImportacaoServico, TheSameNoteWithoutSeriesIsEditedAndReported) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1 and BDNUMDOCINI = '10'").AsInt64Def(), 2);
 }
 
+TEST_F(ImportacaoServico, RepeatedNoteFoundByEachOfItsKeysAndNoOtherNoteMeetsIt) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODPAIS) VALUES (47, 'Exterior', "
+      "'11.222.333/0001-44', 3550308, 249)");
+  // Each header in turn, in one run; the note it lands on ("+" a new one), and whether it is reported.
+  struct {
+    int Emp;
+    const char* CNPJ;
+    const char* Serie;
+    const char* Especie;
+    const char* Nota;
+  } const cCasos[] = {
+      {1, "12345678000190", "A", "NFSE", "+"},
+      {1, "98765432000110", "A", "NFSE", "+"},   // the same number of another provider
+      {2, "12345678000190", "A", "NFSE", "+"},   // another company
+      {1, "11.222.333/0001-44", "A", "NFSE", "+"},  // a provider abroad: by its name
+      {1, "12345678000190", "A", "NFSE", "1"},   // the same note again: found as it is, not reported
+      {1, "12345678000190", "#", "NFSE", "1!"},  // without series
+      {1, "12345678000190", "A", "#", "1!"},     // without species
+      {1, "12345678000190", "#", "#", "1!"},     // without either
+      {1, "98765432000110", "#", "#", "2!"},
+      {1, "11.222.333/0001-44", "A", "NFSE", "4"},
+      {2, "12345678000190", "A", "#", "3!"},
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    if (wRun == 2) {  // a second run knows only its own notes
+      H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true, true);
+      w = new TImportacaoLancamentoServico(FDono.get());
+      w->SetDAOLancamento(H);
+      w->SetInconsistencias(FLista);
+    }
+    std::vector<std::pair<int, int>> wNotas;  // company and key of each new header
+    for (const auto& c : cCasos) {
+      const int wAvisos = FLista->Count();
+      Nota(c.Emp, 10, c.Serie);
+      w->SetCNPJTerLay(c.CNPJ);
+      w->SetEspecieLay(c.Especie);
+      w->SetRegistro(false, false);
+      std::string wObtido;
+      if (w->GetStateDAOGerado() == sdInsertDAO) {
+        wNotas.push_back({c.Emp, w->GetChaveLancamento()});
+        wObtido = "+";
+      } else {
+        for (size_t i = 0; i < wNotas.size(); ++i)
+          if (wNotas[i] == std::pair{c.Emp, w->GetChaveLancamento()}) wObtido = std::to_string(i + 1);
+        if (H->GetLancDuplicadoImp()) wObtido += "!";
+      }
+      EXPECT_EQ(wObtido, c.Nota) << "run " << wRun << ", " << c.Emp << " " << c.CNPJ << " " << c.Serie << " " << c.Especie;
+      EXPECT_EQ(FLista->Count() - wAvisos, wObtido.back() == '!' ? 1 : 0);
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDNUMDOCINI = '10'").AsInt64Def(), 8);
+}
+
 TEST_F(ImportacaoServico, WithholdingsSummedOrKeptAndTheISSOfAnotherNote) {
   // Summing off: the second header of the entry leaves PIS at 10.00.
   Nota(1, 20);
