@@ -170,6 +170,56 @@ TEST_F(ImportarNFSeComando, AnotherCompanyKeepsItsOwnAndAStoppedRunStoresNothing
   EXPECT_EQ(Escrita("importar nfse --empresa 3", s), 2) << s;
 }
 
+// The keys a run gives its notes come after the last one handed out, whatever company took it: company
+// 4's notes stored first, then company 3's with a cancelled one, then company 3's again with a new
+// cancelled note after another run of company 4. The note the run tells of by its key is the one
+// stored under that key; the second run of the same files stores nothing more.
+TEST_F(ImportarNFSeComando, EachRunsNotesTakeTheKeysAfterTheLastOneAndTheKeyToldIsTheStoredNote) {
+  Empresas();
+  std::string s;
+  const fs::path a = FPasta / "a", b = FPasta / "b", c = FPasta / "c";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 3 --pasta " + teste::EmAspasShell(a.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfse --empresa 4 --quantidade 2 --pasta " + teste::EmAspasShell(b.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfse --empresa 4 --quantidade 1 --pasta " + teste::EmAspasShell(c.string()), s), 0) << s;
+  // A note cancelled by its provider, written as its files come: the cancellation before the note.
+  auto wCancelada = [&](const fs::path& prPasta, const std::string& prNumero) {
+    std::string t = Le(a / "nfse-1.xml");
+    t.replace(t.find("<Numero>1</Numero>"), 18, "<Numero>" + prNumero + "</Numero>");
+    t.replace(t.find("Id=\"N1\""), 7, "Id=\"N" + prNumero + "\"");
+    t.insert(t.find("<Nfse "), "<NfseCancelamento><Confirmacao><DataHoraCancelamento>2024-03-20T09:00:00"
+                                  "</DataHoraCancelamento></Confirmacao></NfseCancelamento>");
+    Grava(prPasta / ("cancelada-" + prNumero + ".xml"), t);
+  };
+  wCancelada(a, "8");
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(b.string()), s), 0) << s;
+  auto wImporta = [&](const std::string& prNumeroCancelada, long long prNovas) {
+    const long long wUltima = Valor("select max(BDCHAVE) from OKA_EMP_TMOVSER");
+    Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a.string()), s);
+    const std::string cTexto = "': nota de serviço com situação cancelada/denegada/inutilizada!";
+    const size_t z = s.find(cTexto), i = s.rfind("chave '", z);
+    ASSERT_NE(z, std::string::npos) << s;
+    ASSERT_NE(i, std::string::npos) << s;
+    const std::string K = s.substr(i + 7, z - i - 7);
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDCHAVE = " + K +
+                    " and TRIM(BDNUMDOCINI) = '" + prNumeroCancelada + "'"),
+              1)
+        << s;
+    EXPECT_GT(std::stoll(K), wUltima) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDCHAVE <= " + std::to_string(wUltima)),
+              Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3") - prNovas)
+        << s;
+    EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), 0);
+    ConfereLivros();
+  };
+  wImporta("8", 4);
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(c.string()), s), 0) << s;
+  // Again with a new cancelled note: the others found stored, the new one after company 4's keys.
+  wCancelada(a, "9");
+  const auto wAntes = Notas(3);
+  wImporta("9", 1);
+  EXPECT_EQ(Notas(3).size(), wAntes.size() + 1);
+}
+
 // The office's plan takes the competence as the entries' date (its option on the import screen):
 // the notes are stored on the first day of their competence, a note whose competence is no month
 // refuses its file with the reason and the exit code 1, the other files' notes stored; again,

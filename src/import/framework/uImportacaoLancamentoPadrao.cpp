@@ -501,13 +501,14 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
 
 void TImportacaoLancamentoPadrao::IniciaSeqChave(TDAOFactory& prDAO) {
   FSeqChaveIniciada = true;
-  if (!FChavesPrevistas || !prDAO.GetHugeFileForTpIntegracao() || prDAO.GetSessaoImp() <= 0) return;
-  // A staged document is numbered after the last key the server has handed out for its table: the
-  // confirm gives the run's new documents, in the order of their staged keys, the block that comes
-  // next, so in the usual run (no other run took keys of the table in between, no staged document
+  if (!FChavesPrevistas) return;
+  // A new document is numbered after the last key the server has handed out for its table: the
+  // confirm gives the run's new documents, in the order of their provisional keys, the block that
+  // comes next, so in the usual run (no other run took keys of the table in between, no document
   // was dropped) each one is staged under the key it is stored under and the confirm moves no row.
   // The confirm still reserves that block and re-keys whatever it finds elsewhere, so the stored
-  // keys are the same as when the run is numbered from 1.
+  // keys are the same as when the run is numbered from 1. Documents held in memory are numbered the
+  // same way, so that the review names a document by the same key whether it was staged or held.
   std::string wTabela = prDAO.GetTableName();
   if (StartsText("TMP_", wTabela) && EndsText("_TEMP", wTabela)) wTabela = wTabela.substr(4, wTabela.size() - 9);
   const TChaveTabela* wChave = ProcuraChaveTabela(wTabela);

@@ -78,10 +78,10 @@ public:
   ~TImportacaoLancamentoPadrao() override;
   // The last provisional key handed to a new header (each new one takes the next).
   int GetSeqChave() const { return FSeqChave; }
-  // Whether a header staged in an import session is numbered after the last key the server handed
-  // out for its table (the keys the confirm will most likely give, so that it has nothing to move)
-  // rather than from 1. Off by default: an import whose findings or checks name the staged keys as
-  // 1, 2 ... keeps them.
+  // Whether a new header, staged in an import session or held in memory, is numbered after the last
+  // key the server handed out for its table (the keys the confirm will most likely give, so that it
+  // has nothing to move) rather than from 1. Off by default: an import whose findings or checks name
+  // the provisional keys as 1, 2 ... keeps them.
   void SetChavesPrevistas(bool prPrevistas) { FChavesPrevistas = prPrevistas; }
 
   // ---- the cycle of a header --------------------------------------------------------------------
@@ -238,9 +238,9 @@ protected:
   // Whether the entry manager works on the import-session tables the bulk way (participants linked
   // by document and installments made by the database at the commit).
   virtual bool ModoLote() const;
-  // Before the writer's first new document: with SetChavesPrevistas, a header staged in an import
-  // session is numbered after the last key handed out for its table (the keys its confirm will most
-  // likely give); else from 1.
+  // Before the writer's first new document: with SetChavesPrevistas, a new header (staged or held)
+  // is numbered after the last key handed out for its table (the keys its confirm will most likely
+  // give); else from 1.
   void IniciaSeqChave(TDAOFactory& prDAO);
   // The current value of a column of the written row, or the empty value when absent.
   TField* Campo(const char* prCampo) const;

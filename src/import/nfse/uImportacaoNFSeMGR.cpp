@@ -549,6 +549,8 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoLancSer->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancSer->SetDAOMovPar(FMovParSer);
   FImportacaoLancSer->SetDAOTerceiro(FDAOTerceiro);
+  // The run's notes under the keys their confirm will most likely give them, staged or held.
+  FImportacaoLancSer->SetChavesPrevistas(true);
   FImportacaoLancSerItens = new TImportacaoItemLancamentoServico(this);
   FImportacaoLancSerItens->SetDAOItem(FDAOLancServItens);
   FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);

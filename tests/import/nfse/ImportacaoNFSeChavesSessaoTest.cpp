@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "NFSeDuplos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -138,6 +142,105 @@ TEST_P(ChavesSessaoNFSe, EachNoteIsStoredOnceWithItsItemsWhateverWayTheKeysMove)
 INSTANTIATE_TEST_SUITE_P(, ChavesSessaoNFSe,
                          ::testing::Values(TCasoChaves{"ChavesFicam", 0}, TCasoChaves{"ChavesSobem", 3}),
                          [](const ::testing::TestParamInfo<TCasoChaves>& i) { return std::string(i.param.Nome); });
+
+// The review names a new note by the key it is then stored under, held in memory or staged in
+// packets: the notes of a run are numbered after the last key handed out for services. Company 1
+// imports its notes (one cancelled, which the review points out by its key), company 2 then has its
+// keys after those, another user takes keys of services before company 1 imports again (the notes
+// found stored, one new cancelled note after them). Per run, the key the review names, the note
+// stored under it and its place after the keys stored before; the same findings and rows by every
+// road, the books agreeing and nothing left staged.
+TEST(ChavesPrevistasNFSe, TheReviewNamesEachNewNoteByTheKeyItIsStoredUnder) {
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  const std::string cCancelada = "nota de serviço com situação cancelada/denegada/inutilizada!";
+  auto wImporta = [&](int prPacote) {
+    TBancoTeste b;
+    PreparaBancoNFSe(b.Conexao(), 4203907, 10);
+    RegistraGerentesLeiauteNFSe();
+    const TPacoteSessao wPacote(prPacote);
+    std::vector<std::string> wArquivos;
+    auto wNota = [&](int prEmp, int prNumero, bool prCancelada) {
+      const std::string f = b.Arquivo() + ".p" + std::to_string(prEmp) + "-" + std::to_string(prNumero) + ".xml";
+      std::ofstream(f) << "<CompNfse>"
+                       << (prCancelada ? "<NfseCancelamento><Confirmacao><DataHoraCancelamento>2024-03-20T09:00:00"
+                                         "</DataHoraCancelamento></Confirmacao></NfseCancelamento>"
+                                       : "")
+                       << "<Nfse><InfNfse><Numero>" << prNumero
+                       << "</Numero><DataEmissao>2024-03-07</DataEmissao><Servico><Valores><ValorServicos>250.00"
+                          "</ValorServicos><BaseCalculo>250.00</BaseCalculo></Valores><ItemListaServico>0107"
+                          "</ItemListaServico></Servico><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>"
+                          "12345678000195</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial>"
+                          "</PrestadorServico><TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>"
+                       << (prEmp == 1 ? "11222333000181" : "44555666000199")
+                       << "</Cnpj></CpfCnpj></IdentificacaoTomador></TomadorServico></InfNfse></Nfse></CompNfse>";
+      wArquivos.push_back(f);
+      return f;
+    };
+    const std::vector<std::string> wPrimeira{wNota(1, 31, false), wNota(1, 32, true), wNota(1, 33, false)};
+    const std::vector<std::string> wSegunda{wNota(2, 41, true), wNota(2, 42, false)};
+    std::vector<std::string> wTerceira = wPrimeira;
+    wTerceira.push_back(wNota(1, 34, true));
+    std::vector<std::string> wRetidas, wVisto, wAchados;
+    const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas);
+    TPackagesUtil::RegistraTela(cTela, [&](const TPedidoTela& prPedido) {
+      wConfirma(prPedido);
+      for (const TObjetoTela& o : prPedido.FObjetos)
+        if (auto* L = dynamic_cast<TInconsistencias_KVT*>(o.FComponente ? o.FComponente : o.FObjeto))
+          for (const auto& i : L->Itens()) wVisto.push_back(i.FMensagem);
+    });
+    struct TExecucao {
+      int Empresa;
+      const std::vector<std::string>* Arquivos;
+      int Reservadas;  // keys of services another user takes before the run
+    };
+    for (const TExecucao& x : {TExecucao{1, &wPrimeira, 0}, TExecucao{2, &wSegunda, 0}, TExecucao{1, &wTerceira, 4}}) {
+      SCOPED_TRACE("empresa " + std::to_string(x.Empresa) + ", pacote " + std::to_string(prPacote));
+      if (x.Reservadas > 0) {
+        TComponent wDono(nullptr);
+        TLancamentoServicoMGR* s = TLancamentoServicoMGR::CreateMgr(&wDono, false, false);
+        s->SetConexao(&b.Conexao());
+        s->GetChaveLancamento(x.Empresa, 0, x.Reservadas);
+      }
+      const int64_t wUltima =
+          b.Conexao().ValorSQL("select coalesce(max(BDCHAVE), 0) from OKA_EMP_TMOVSER").AsInt64Def();
+      wVisto.clear();
+      ImportaNFSeMarco(x.Empresa, *x.Arquivos, true);
+      EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+      for (const std::string& m : wVisto) {
+        const size_t a = m.find("chave '"), z = m.find("': ");
+        if (m.find(cCancelada) == std::string::npos || a == std::string::npos || z == std::string::npos) continue;
+        const std::string K = m.substr(a + 7, z - a - 7);
+        const auto r = b.Conexao().ConsultaSQL(
+            "select TRIM(BDNUMDOCINI), BDCODSITNF from OKA_EMP_TMOVSER where BDCODEMP = " +
+            std::to_string(x.Empresa) + " and BDCHAVE = " + K);
+        EXPECT_EQ(r.size(), 1u) << m;
+        if (r.size() != 1) continue;
+        EXPECT_GT(std::stoll(K), wUltima + x.Reservadas) << m;
+        wAchados.push_back(std::to_string(x.Empresa) + ": nota " + r[0][0].AsString() + " situação " +
+                           r[0][1].AsStringDef() + " sob a chave " + K);
+      }
+      EXPECT_TRUE(LivrosConferem(b.Conexao()));
+      const auto o = OrfaosDocumentos(b.Conexao());
+      EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+      EXPECT_EQ(b.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP").AsInt64Def(), 0);
+    }
+    TPackagesUtil::RemoveTela(cTela);
+    for (const auto& f : wArquivos) std::remove(f.c_str());
+    return std::pair{wAchados, RetratoBanco(b.Conexao())};
+  };
+  const auto [wAchadosMemoria, wRetratoMemoria] = wImporta(0);
+  // One cancelled note per run pointed out, each by the key it is stored under.
+  ASSERT_EQ(wAchadosMemoria.size(), 3u);
+  for (size_t i = 0; i < wAchadosMemoria.size(); ++i)
+    EXPECT_NE(wAchadosMemoria[i].find(std::string(i == 1 ? "2: nota 41" : i == 0 ? "1: nota 32" : "1: nota 34")),
+              std::string::npos)
+        << wAchadosMemoria[i];
+  for (int wPacote : {2, 1}) {
+    const auto [wAchados, wRetrato] = wImporta(wPacote);
+    EXPECT_EQ(wAchados, wAchadosMemoria) << wPacote;
+    EXPECT_EQ(DiferencasRetrato(wRetratoMemoria, wRetrato), "") << wPacote;
+  }
+}
 
 }  // namespace ImportacaoNFSeChavesSessaoTest_
 }  // namespace escrita::teste
