@@ -94,10 +94,19 @@ const std::vector<std::string> cEsperadas = {
     "503|0|0|4205407|SC|23.232.323/0001-06|4205407|SC|5933000|-",
     "700|0|2|4204202|SC|45.454.545/0001-06|4209102|SC|5933000|-",
     "701|0|0|4204202|SC|45.454.545/0001-06|4209102|SC|5933000|-"};
-// The one finding: 101's nature goes by its taker's state (another), its city is the company's.
-constexpr const char* cResumo =
-    "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
-    "Item do lançamento de serviço: chave '1', ordem '1' com natureza de operação inválida!\n";
+// The one finding: 101's nature goes by its taker's state (another), its city is the company's. The
+// finding names 101 by the key it is stored under: each run's notes take the keys after the last
+// one handed out for services (1 for the first company's run, after its eight notes for the other's).
+std::string Resumo(long long prChave) {
+  return "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
+         "Item do lançamento de serviço: chave '" +
+         std::to_string(prChave) + "', ordem '1' com natureza de operação inválida!\n";
+}
+long long ChaveDaNota(TConexaoBanco& C, int prEmp, const char* prNumero) {
+  return C.ValorSQL("select BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(prEmp) +
+                    " and TRIM(BDNUMDOCINI) = '" + prNumero + "'")
+      .AsInt64Def();
+}
 
 class ImportarNFSeVariosArquivosComando : public teste::TPastaTeste {
 protected:
@@ -111,7 +120,8 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   TConexaoBanco& C = wBanco.Conexao();
   const auto wArquivos3 = teste::ArquivosNFSe(k, 3, FPasta);
   std::string s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 3, wArquivos3);
-  EXPECT_EQ(s, cResumo);
+  EXPECT_EQ(ChaveDaNota(C, 3, "101"), 1);
+  EXPECT_EQ(s, Resumo(1));
   EXPECT_EQ(Cidades(C, 3), cEsperadas) << s;
   teste::ConfereLivrosNFSe(C);
   const auto wGravado3 = Gravado(C, 3);
@@ -122,7 +132,8 @@ TEST_F(ImportarNFSeVariosArquivosComando, LaterFilesKeepTheirCitiesAndTheEndOfTh
   teste::ConfereLivrosNFSe(C);
   // Another company, its own files: the same entries; company 3's as they were.
   s = teste::ImportaNFSe(wBanco, k, TCaminhoNFSe::Comando, 4, teste::ArquivosNFSe(k, 4, FPasta / "4"));
-  EXPECT_EQ(s, cResumo);
+  EXPECT_EQ(ChaveDaNota(C, 4, "101"), 9);
+  EXPECT_EQ(s, Resumo(9));
   EXPECT_EQ(Cidades(C, 4), cEsperadas) << s;
   EXPECT_EQ(Gravado(C, 3), wGravado3);
   teste::ConfereLivrosNFSe(C);
