@@ -334,6 +334,30 @@ TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCHAVE = 2"), 0);
 }
 
+// A child whose rows were all deleted in memory holds nothing but those deletions: the parent's Post
+// writes them (a child is passed over only when it holds neither rows nor deletions).
+TEST_F(DAOTest, ChildWhoseRowsWereAllDeletedHasTheDeletionsWrittenWithItsParent) {
+  std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
+  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+  p->Append();
+  p->FN("BDCODEMP").SetAsInteger(1);
+  p->FN("BDCHAVE").SetAsInteger(7);
+  for (int k = 0; k < 2; ++k) {
+    f->Append();
+    f->FN("BDCODSTATUSLAN").SetAsInteger(2);
+    f->Post();
+  }
+  p->Post();
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCODEMP = 1 AND BDCHAVE = 7"), 2);
+  while (!f->IsEmpty()) f->Delete();
+  p->Edit();
+  p->FN("BDVALORNOTA").SetAsCurrency(Currency(12.5));
+  p->Post();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCODEMP = 1 AND BDCHAVE = 7"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND BDCHAVE = 7 AND BDVALORNOTA = 12.5"), 1);
+}
+
 // The work table receives the rows shown under the parent's current row, or every row held.
 TEST_F(DAOTest, WorkTableTakesTheShownRowsOrEveryRow) {
   std::unique_ptr<TDAOFactory> p(Entradas(nullptr));

@@ -317,6 +317,8 @@ void TDadosDAO::GravaFilhos(const TRegistro& r) {
     // A row bound for a session table takes with it only the rows bound for session tables.
     if (DAO->FHugeFileForTpIntegracao && !f->FHugeFileForTpIntegracao) continue;
     TDadosDAO& d = *f->FDados;
+    // A child that holds no row has nothing to write for this one (most children of a line).
+    if (d.Registros.empty() && d.Excluidos.empty()) continue;
     d.ResolveLigacao();
     if (!f->FParent || d.Ligacao.empty()) continue;
     const std::vector<int>& wColunas = d.ColunasNoPai(*this);
