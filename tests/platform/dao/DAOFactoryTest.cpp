@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -24,6 +26,22 @@ protected:
 
   int64_t Conta(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64(); }
 };
+
+// A header of company 1 appended under prChave with one status row a code, each posted in memory;
+// answers the status child (the header is left appended, its Post writes both).
+TDAOFactory* EntradaComStatus(TDAOFactory* p, int prChave, const std::vector<int>& prCodigos) {
+  TDAOFactory* f = TDAOFactory::Create(p, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS", "OKA_EMP_TMOVENTSTATUS",
+                                       0, tpMemory, "BDORDEMSTATUS");
+  p->Append();
+  p->FN("BDCODEMP").SetAsInteger(1);
+  p->FN("BDCHAVE").SetAsInteger(prChave);
+  for (int c : prCodigos) {
+    f->Append();
+    f->FN("BDCODSTATUSLAN").SetAsInteger(c);
+    f->Post();
+  }
+  return f;
+}
 
 void GravaEntrada(TDAOFactory* d, int prEmp, int prChave, const std::string& prSerie, Currency prValor) {
   d->Append();
@@ -338,16 +356,7 @@ TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {
 // writes them (a child is passed over only when it holds neither rows nor deletions).
 TEST_F(DAOTest, ChildWhoseRowsWereAllDeletedHasTheDeletionsWrittenWithItsParent) {
   std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
-  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
-                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
-  p->Append();
-  p->FN("BDCODEMP").SetAsInteger(1);
-  p->FN("BDCHAVE").SetAsInteger(7);
-  for (int k = 0; k < 2; ++k) {
-    f->Append();
-    f->FN("BDCODSTATUSLAN").SetAsInteger(2);
-    f->Post();
-  }
+  TDAOFactory* f = EntradaComStatus(p.get(), 7, {2, 2});
   p->Post();
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTATUS WHERE BDCODEMP = 1 AND BDCHAVE = 7"), 2);
   while (!f->IsEmpty()) f->Delete();
@@ -536,16 +545,7 @@ TEST_F(DAOTest, FailedFlushWritesNothing) {
 // posting again after the cause is removed writes the header with every child row.
 TEST_F(DAOTest, FailedPostOfParentKeepsItsChildrenPending) {
   std::unique_ptr<TDAOFactory> p(Entradas(nullptr));
-  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
-                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
-  p->Append();
-  p->FN("BDCODEMP").SetAsInteger(1);
-  p->FN("BDCHAVE").SetAsInteger(7);
-  for (int k = 0; k < 3; ++k) {
-    f->Append();
-    f->FN("BDCODSTATUSLAN").SetAsInteger(10 + k);
-    f->Post();
-  }
+  TDAOFactory* f = EntradaComStatus(p.get(), 7, {10, 11, 12});
   // Another user stores the order the second child row took.
   FBanco.Conexao().ExecSQL(
       "INSERT INTO OKA_EMP_TMOVENTSTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS) VALUES (1, 7, 2)");
