@@ -121,6 +121,17 @@ TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 
   return r;
 }
 
+// The import's front end of company prEmpresa for March 2024 over prArquivos: the review screen's
+// run (prTela) or the unattended one.
+TImportacaoNFSe* FrenteMarco(TComponent& prDono, int prEmpresa, const std::vector<std::string>& prArquivos, bool prTela) {
+  auto* f = new TImportacaoNFSe(&prDono, tdNFSe, false, !prTela, prTela, 0);
+  f->FCodEmp = prEmpresa;
+  f->SetDataIni(EncodeDate(2024, 3, 1));
+  f->SetDataFim(EncodeDate(2024, 3, 31));
+  for (const auto& a : prArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+  return f;
+}
+
 class NFSeAbrasf : public ::testing::Test {
 protected:
   void Prepara(int prIBGE) {
@@ -225,11 +236,7 @@ TEST_F(NFSeAbrasf, TheFacadesRunTellsANoteOfAnEarlierFileAndKeepsItsFileNamesFor
       Nota("f12-outro", "12", "<ValorServicos>300.00</ValorServicos>", "52998224725"),
       Nota("f12-de-novo", "12", "<ValorServicos>100.00</ValorServicos>")};
   TComponent wDono(nullptr);
-  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
-  f->FCodEmp = 1;
-  f->SetDataIni(EncodeDate(2024, 3, 1));
-  f->SetDataFim(EncodeDate(2024, 3, 31));
-  for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+  auto* f = FrenteMarco(wDono, 1, wArquivos, false);
   auto Gravadas = [&] {
     std::vector<std::string> w;
     for (const auto& l : FBanco.Conexao().ConsultaSQL(
@@ -390,11 +397,7 @@ TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
     TRespondedorRoteiro wRoteiro;
     TInstalaRespondedor wInstala(wRoteiro);
     TComponent wDono(nullptr);
-    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    f->FCodEmp = 1;
-    f->SetDataIni(EncodeDate(2024, 3, 1));
-    f->SetDataFim(EncodeDate(2024, 3, 31));
-    f->FDiretorioArquivos = {{Fixture("lista-consulta.xml"), nullptr, 0}};
+    auto* f = FrenteMarco(wDono, 1, {Fixture("lista-consulta.xml")}, true);
     f->IniciaProcesso();
     wListas.push_back(wRoteiro.ListasMostradas());
   }
@@ -427,11 +430,7 @@ TEST_F(NFSeAbrasf, AServicesPeriodBeingReaccountedHoldsTheConfirmOfItsNotesUntil
     TRespondedorRoteiro wRoteiro;
     TInstalaRespondedor wInstala(wRoteiro);
     TComponent wDono(nullptr);
-    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-    f->FCodEmp = 1;
-    f->SetDataIni(EncodeDate(2024, 3, 1));
-    f->SetDataFim(EncodeDate(2024, 3, 31));
-    f->FDiretorioArquivos = {{Fixture("lista-consulta.xml"), nullptr, 0}};
+    auto* f = FrenteMarco(wDono, 1, {Fixture("lista-consulta.xml")}, true);
     std::string wErro;
     try {
       f->IniciaProcesso();
@@ -570,11 +569,7 @@ TEST(NFSeAbrasfSessao, EntriesStagedInPacketsStoreTheRowsOfEntriesHeldInMemory) 
     const TPacoteSessao wPacote(prPacote);
     for (int i = 0; i < 2; ++i) {
       TComponent wDono(nullptr);
-      auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
-      f->FCodEmp = 1;
-      f->SetDataIni(EncodeDate(2024, 3, 1));
-      f->SetDataFim(EncodeDate(2024, 3, 31));
-      for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+      auto* f = FrenteMarco(wDono, 1, wArquivos, false);
       f->IniciaProcesso();
     }
     for (size_t i = 1; i < wArquivos.size(); ++i) std::remove(wArquivos[i].c_str());
@@ -634,11 +629,7 @@ TEST(NFSeAbrasfSessao, FindingsOfStagedEntriesAreThoseOfEntriesHeldInMemory) {
         TRespondedorRoteiro wRoteiro;
         TInstalaRespondedor wInstala(wRoteiro);
         TComponent wDono(nullptr);
-        auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-        f->FCodEmp = wEmpresa;
-        f->SetDataIni(EncodeDate(2024, 3, 1));
-        f->SetDataFim(EncodeDate(2024, 3, 31));
-        for (const auto& a : wEmpresa == 1 ? wDaPrimeira : wDaSegunda) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+        auto* f = FrenteMarco(wDono, wEmpresa, wEmpresa == 1 ? wDaPrimeira : wDaSegunda, true);
         f->IniciaProcesso();
         for (const std::string& l : wRoteiro.ListasMostradas()) wVisto.push_back(l);
         for (const std::string& l : wRetidas) wVisto.push_back("retida: " + l);
