@@ -76,6 +76,16 @@ void Cadastros(TConexaoBanco& prCon) {
                 "'22.333.444/0001-81', 3550308)");
 }
 
+
+// The runs each test makes: the command's for company 1 and an attended one for company 4, each
+// company's file naming its own CNPJ.
+struct TRodadaSped {
+  bool FComando;  // the command's run; else the attended one
+  int FEmpresa;
+  const char* FCNPJ;
+};
+const TRodadaSped cRodadas[] = {{true, 1, "12345678000195"}, {false, 4, "98765432000198"}};
+
 class ParticipantesSaidasSessao : public teste::TExecucaoSpedTeste {
 protected:
   ParticipantesSaidasSessao() : TExecucaoSpedTeste("sped-participantes-saidas") {}
@@ -115,17 +125,12 @@ protected:
 };
 
 TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsDocumentByEveryRunAndCompany) {
-  const struct {
-    TTipoExecucaoSped FTipo;
-    int FEmpresa;
-    const char* FCNPJ;
-  } cCasos[] = {{tsComando, 1, "12345678000195"}, {tsAssistida, 4, "98765432000198"}};
-  for (const auto& k : cCasos) {
+  for (const auto& k : cRodadas) {
     const std::string wArquivo = Grava(Arquivo(k.FCNPJ));
     for (const int wRecusada : {5, 0}) {
       SCOPED_TRACE("company " + std::to_string(k.FEmpresa) + (wRecusada ? ", note refused" : ", second run"));
       teste::gNotaRecusadaSpedTeste = wRecusada;
-      ExecutaSpedPorTipo(k.FTipo, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
+      ExecutaSpedPorTipo(k.FComando ? tsComando : tsAssistida, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
       teste::gNotaRecusadaSpedTeste = 0;
       EXPECT_EQ(Saidas(k.FEmpresa), Esperadas(wRecusada)) << ::testing::PrintToString(FRetidas);
       EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
@@ -212,16 +217,11 @@ protected:
 };
 
 TEST_F(ParticipantesSaidasConfirmacao, StagedExitsTakeTheParticipantTheirDocumentNamesAtTheConfirm) {
-  const struct {
-    TTipoExecucaoSped FTipo;
-    int FEmpresa;
-    const char* FCNPJ;
-  } cCasos[] = {{tsComando, 1, "12345678000195"}, {tsAssistida, 4, "98765432000198"}};
-  for (const auto& k : cCasos) {
+  for (const auto& k : cRodadas) {
     const std::string wArquivo = Grava(Arquivo(k.FCNPJ));
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE("company " + std::to_string(k.FEmpresa) + ", run " + std::to_string(wVez));
-      ExecutaSpedPorTipo(k.FTipo, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
+      ExecutaSpedPorTipo(k.FComando ? tsComando : tsAssistida, k.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
       EXPECT_EQ(Guardadas(k.FEmpresa), Esperadas()) << ::testing::PrintToString(FRetidas);
       // The exit of the locked day waits in the session with its participant.
       EXPECT_EQ(Linhas("SELECT BDCODEMP, BDNUMDOCINI, BDCODTER, BDINCONSISTENTE FROM TMP_OKA_EMP_TMOVSAI_TEMP "
