@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -525,5 +526,89 @@ TEST_F(XMLImportNFeLinhas, EachLineNamesTheRegistryRowsOfItsOwnCSTsAndKeepsItsIm
     Importa(2, {Nota(cFornecedorLinhas, cOutraLinhas, 760, true, cICMS00), Nota(cSimples, cOutraLinhas, 762, true, cSN)});
     EXPECT_EQ(Lidas(2), Esperadas({760, 762})) << wRun;
     EXPECT_EQ(Lidas(1), Esperadas({760, 761, 762})) << wRun;
+  }
+}
+
+// Many products of one run, the file's code meeting the company's product of that code wherever
+// the code comes again: later in the note, on later notes in another order, on an exit note; codes
+// that read alike as numbers ("1", "01", "001") and a product of another code but the same
+// description are products of their own. A second run registers nothing new; another company's
+// run of the same codes registers its own products and leaves the first's alone.
+TEST_F(XMLImportNFeLinhas, EachLineMeetsTheProductOfItsOwnCodeAmongTheRunsManyProducts) {
+  std::vector<std::string> wCodigos;
+  for (int k = 1; k <= 24; ++k) wCodigos.push_back("P" + std::to_string(k));
+  for (const char* c : {"1", "01", "001", "Q1"}) wCodigos.push_back(c);
+  // Each code its own value (the stored lines tell their products by it); Q1 is described as P1.
+  std::vector<std::string> wValores;
+  for (size_t k = 0; k < wCodigos.size(); ++k) wValores.push_back(std::to_string(100 + k) + ".00");
+  auto Produto = [&](size_t k) {
+    return TProdutoLinhas{wCodigos[k].c_str(), wValores[k].c_str(), "5102", {}, TProdutoLinhas{}.ICMS, {}, "UN",
+                          wCodigos[k] == "Q1" ? "Produto P1" : nullptr};
+  };
+  // Per note, the positions of the codes its lines give, in order.
+  const std::vector<std::vector<size_t>> cEntradas = {
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24},
+      {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 12, 13, 14, 25},
+      {27, 15, 16, 0, 17, 18, 19, 20, 21, 22, 23, 26, 15, 0}};
+  const std::vector<size_t> cSaida = {23, 0, 27, 12, 24, 25, 26, 5};
+  auto Notas = [&](const char* prEmpresa, int prNumero, const std::vector<std::vector<size_t>>& prEntradas,
+                   const std::vector<size_t>* prSaida) {
+    std::vector<TNotaLinhas> r;
+    for (const auto& e : prEntradas) {
+      r.push_back({cFornecedorLinhas, prEmpresa, prNumero++, {}});
+      for (size_t k : e) r.back().Produtos.push_back(Produto(k));
+    }
+    if (prSaida) {
+      r.push_back({prEmpresa, cClienteLinhas, prNumero, {}});
+      for (size_t k : *prSaida) r.back().Produtos.push_back(Produto(k));
+    }
+    return r;
+  };
+  // The stored lines of a side by the code of the product they name, their value and how many.
+  auto Ligadas = [&](int prEmp, const char* prLado) {
+    return Linhas(std::string("select v.BDCODSAIDA, p.BDVLRITEM, count(*) from OKA_EMP_TMOVPRO") + prLado +
+                  " p join TCADPRO_VINC v on v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where "
+                  "p.BDCODEMP = " + std::to_string(prEmp) + " group by v.BDCODSAIDA, p.BDVLRITEM");
+  };
+  auto Esperadas = [&](const std::vector<std::vector<size_t>>& prNotas, int prRuns) {
+    std::map<size_t, int> n;
+    for (const auto& e : prNotas)
+      for (size_t k : e) n[k] += prRuns;
+    std::vector<std::string> r;
+    for (const auto& [k, q] : n) r.push_back(wCodigos[k] + "|" + std::to_string(100 + k) + "|" + std::to_string(q));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  // A company's registry: each code once, with its description, under a product code of its own.
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, BDDESCPROD, count(*) over (partition by BDCODPROD) from TCADPRO_VINC where "
+                  "BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto RegistroEsperado = [&](const std::vector<size_t>& prPosicoes) {
+    std::vector<std::string> r;
+    for (size_t k : prPosicoes)
+      r.push_back(wCodigos[k] + "|Produto " + (wCodigos[k] == "Q1" ? std::string("P1") : wCodigos[k]) + "|1");
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::vector<size_t> wTodos(wCodigos.size());
+  for (size_t k = 0; k < wTodos.size(); ++k) wTodos[k] = k;
+  const std::vector<std::vector<size_t>> cOutra = {{25, 3, 26, 0, 24, 3}, {27, 0, 25}};
+  const std::vector<size_t> wDaOutra = {0, 3, 24, 25, 26, 27};
+  auto CodigosProdutos = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, BDCODPROD from TCADPRO_VINC where BDCODEMP = " + std::to_string(prEmp));
+  };
+  std::vector<std::string> wPrimeiros;
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, Notas(cEmpresaLinhas, 800 + 10 * wRun, cEntradas, &cSaida));
+    EXPECT_EQ(Registro(1), RegistroEsperado(wTodos)) << wRun;
+    EXPECT_EQ(Ligadas(1, "ENT"), Esperadas(cEntradas, wRun)) << wRun;
+    EXPECT_EQ(Ligadas(1, "SAI"), Esperadas({cSaida}, wRun)) << wRun;
+    if (wRun == 1) wPrimeiros = CodigosProdutos(1);
+    EXPECT_EQ(CodigosProdutos(1), wPrimeiros) << wRun;
+    Importa(2, Notas(cOutraLinhas, 800 + 10 * wRun, cOutra, nullptr));
+    EXPECT_EQ(Registro(2), RegistroEsperado(wDaOutra)) << wRun;
+    EXPECT_EQ(Ligadas(2, "ENT"), Esperadas(cOutra, wRun)) << wRun;
+    EXPECT_EQ(CodigosProdutos(1), wPrimeiros) << wRun;
   }
 }

@@ -67,17 +67,63 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
   FCodProdResolvido = 0;
 }
 
-int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
+void TImportacaoCadProdutos::ConfereIndiceSaidas() {
+  TDAOFactory* P = FDAOProduto;
+  // Rows another writer appended, removed or read again, a registry of another, one following a
+  // parent's row or left in an edit: the index is made again by the next walk.
+  FSaidasValem = FSaidasValem && P == FSaidasDe && P->Active() && !P->GetParent() &&
+                 P->GetState() == sdBrowserDAO && P->RecordCount() == FSaidasLinhas;
+  if (!FSaidasValem) FSaidas.clear();
+}
+
+int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm, bool& prNaLinha) {
   TDAOFactory* P = FDAOProduto;
   const std::string wCodigo = Trim(FCodProdLay);
-  // Every product the registry holds is met for every line: the columns are found once and each
-  // row's code compared where it lies, trimmed without a copy.
   TField* wEmp = P->FindField("BDCODEMP"_dao);
   TField* wSaida = P->FindField("BDCODSAIDA"_dao);
   std::string wOutro;
-  for (P->First(); !P->Eof(); P->Next())
-    if ((wEmp ? wEmp->AsInteger() : 0) == FCodEmpLay && TextoDaCelula(P, wSaida, wOutro) == wCodigo)
-      return TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
+  std::pair<int, std::string> wChave{FCodEmpLay, wCodigo};
+  if (FSaidasValem) {
+    const auto it = FSaidas.find(wChave);
+    if (it == FSaidas.end()) {
+      // No row of the registry holds the code.
+    } else if (it->second != cVariasSaidas) {
+      // The product's row, found by its key (as SetRegistro finds it next), still holds the code.
+      if (P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(std::to_string(it->second))}) &&
+          TextoDaCelula(P, wSaida, wOutro) == wCodigo) {
+        prNaLinha = true;
+        return it->second;
+      }
+      FSaidasValem = false;
+      FSaidas.clear();
+    }
+  }
+  int wCod = 0;
+  if (FSaidasValem && FSaidas.count(wChave) == 0) {
+    // known: no row
+  } else {
+    // The first product of the company and code in the registry's order, the index of every row
+    // made on the way when there is none.
+    const bool wMonta = !FSaidasValem && P->Active() && !P->GetParent() && P->GetState() == sdBrowserDAO;
+    for (P->First(); !P->Eof(); P->Next()) {
+      const int wEmpresa = wEmp ? wEmp->AsInteger() : 0;
+      const std::string_view wTexto = TextoDaCelula(P, wSaida, wOutro);
+      if (!wMonta) {
+        if (wEmpresa == FCodEmpLay && wTexto == wCodigo) return TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
+        continue;
+      }
+      const int wProduto = TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
+      if (wCod == 0 && wEmpresa == FCodEmpLay && wTexto == wCodigo) wCod = wProduto;
+      const auto [it, wNova] = FSaidas.try_emplace({wEmpresa, std::string(wTexto)}, wProduto);
+      if (!wNova && it->second != wProduto) it->second = cVariasSaidas;
+    }
+    if (wMonta) {
+      FSaidasDe = P;
+      FSaidasLinhas = P->RecordCount();
+      FSaidasValem = true;
+    }
+    if (wCod > 0) return wCod;
+  }
   if (!prProdutoUmAUm) return 0;
   // The file's code reaches the statement only as a quoted literal.
   TTextoSQL s("SELECT FIRST 1 P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
@@ -85,6 +131,18 @@ int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
   s.Literal(wCodigo);
   const Variant v = P->Conexao().ValorSQL(s.Texto());
   return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+}
+
+// After the product's row was written: the code it held before (prTinha: it was among the rows
+// indexed) gives way to the code it holds now.
+void TImportacaoCadProdutos::AnotaSaida(const std::string& prAntes, bool prTinha, const std::string& prAgora,
+                                        int prProduto) {
+  if (!FSaidasValem) return;
+  if (prTinha && prAntes != prAgora)
+    if (auto it = FSaidas.find({FCodEmpLay, prAntes}); it != FSaidas.end() && it->second == prProduto) FSaidas.erase(it);
+  const auto [it, wNova] = FSaidas.try_emplace({FCodEmpLay, prAgora}, prProduto);
+  if (!wNova && it->second != prProduto) it->second = cVariasSaidas;
+  FSaidasLinhas = FDAOProduto->RecordCount();
 }
 
 int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
@@ -165,12 +223,19 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   TDAOFactory* P = FDAOProduto;
   FCodProdResolvido = 0;
   if (!P || FCodEmpLay <= 0) return 0;
+  ConfereIndiceSaidas();
   int wCod = FCodProdCadLay > 0 ? FCodProdCadLay : 0;
-  if (wCod <= 0 && TextoDado(FCodProdLay)) wCod = CodigoSaida(prProdutoUmAUm);
+  bool wNaLinha = false;
+  if (wCod <= 0 && TextoDado(FCodProdLay)) wCod = CodigoSaida(prProdutoUmAUm, wNaLinha);
   if (wCod <= 0) wCod = NovoCodigo(prProdutoUmAUm);
   const int wUnidade = UnidadeDaSigla();
   const std::string wChave = std::to_string(wCod);
-  bool wExiste = P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
+  // (the unit registry is another: the product's row found for its code stands)
+  bool wExiste = (wNaLinha && FDAOUnidadeMedida != P) || P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
+  const bool wTinha = wExiste;
+  std::string wOutro;
+  TField* wSaida = P->FindField("BDCODSAIDA"_dao);
+  const std::string wAntes = wExiste ? std::string(TextoDaCelula(P, wSaida, wOutro)) : std::string();
   if (!wExiste && prProdutoUmAUm) {
     // The registry holds only the products looked up: the database's link joins the rows held
     // (the rows looked up before stay, with their edits, until the review writes them).
@@ -260,7 +325,9 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   wInteiro("BDCODTIPOSER"_dao, TipoServicoDoItem());
   wInteiro("BDCODNATBCREC"_dao, FCodNatBCRecLay);
   if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO"_dao, P->GetSessaoImp());
+  const std::string wAgora(TextoDaCelula(P, wSaida, wOutro));
   P->Post();
+  AnotaSaida(wAntes, wTinha, wAgora, wCod);
   FCodProdResolvido = wCod;
   return wCod;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
@@ -103,7 +104,11 @@ public:
 
 private:
   int NovoCodigo(bool prProdutoUmAUm);
-  int CodigoSaida(bool prProdutoUmAUm);
+  // With prNaLinha set when the registry was left on the product's row by a key search (the one
+  // SetRegistro makes).
+  int CodigoSaida(bool prProdutoUmAUm, bool& prNaLinha);
+  void ConfereIndiceSaidas();
+  void AnotaSaida(const std::string& prAntes, bool prTinha, const std::string& prAgora, int prProduto);
   int UnidadeDaSigla();
   int TipoServicoDoItem();
   int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST,
@@ -140,6 +145,15 @@ private:
   };
   std::map<TChaveCodigoTabela, int> FCodigosTabela;
   std::map<std::string, int, std::less<>> FTiposServico;
+  // The registry's products by company and code in the file (trimmed), as a walk of its rows in
+  // their order finds them (cVariasSaidas: more than one row holds the code, the walk answers).
+  // Kept while the registry is the one indexed, follows no other, stands in no edit and holds the
+  // rows this object left it with; every answer is checked against its row before it is taken.
+  static constexpr int cVariasSaidas = -1;
+  std::map<std::pair<int, std::string>, int> FSaidas;
+  const TDAOFactory* FSaidasDe = nullptr;
+  int FSaidasLinhas = -1;
+  bool FSaidasValem = false;
 };
 
 }  // namespace escrita
