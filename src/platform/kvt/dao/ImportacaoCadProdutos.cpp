@@ -86,7 +86,7 @@ int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm, bool& prNaLinha) {
   if (FSaidasValem) {
     const auto it = FSaidas.find(wChave);
     if (it == FSaidas.end()) {
-      // No row of the registry holds the code.
+      // No row of the registry holds the code: the database is asked below.
     } else if (it->second != cVariasSaidas) {
       // The product's row, found by its key (as SetRegistro finds it next), still holds the code.
       if (P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(std::to_string(it->second))}) &&
@@ -100,10 +100,10 @@ int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm, bool& prNaLinha) {
   }
   int wCod = 0;
   if (FSaidasValem && FSaidas.count(wChave) == 0) {
-    // known: no row
+    // (the index holds every row: none of them has the code)
   } else {
-    // The first product of the company and code in the registry's order, the index of every row
-    // made on the way when there is none.
+    // The first product of the company and code in the registry's order; without an index, one is
+    // made of every row on the way.
     const bool wMonta = !FSaidasValem && P->Active() && !P->GetParent() && P->GetState() == sdBrowserDAO;
     for (P->First(); !P->Eof(); P->Next()) {
       const int wEmpresa = wEmp ? wEmp->AsInteger() : 0;
