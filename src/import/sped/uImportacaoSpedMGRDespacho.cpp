@@ -22,7 +22,24 @@ bool Em(const std::string& prReg, std::initializer_list<const char*> prCodigos) 
   return false;
 }
 
+// The registers whose fields a key-check pass reads beyond the register itself: the period of
+// 0000, the C420 total's code and the access keys (see SetDados).
+bool LidoNaVerificacao(std::string_view prReg) {
+  for (const char* c : {"0000", "C420", "C100", "D100", "C500", "C800"})
+    if (SameText(prReg, c)) return true;
+  return false;
+}
+
 }  // namespace uImportacaoSpedMGRDespacho_
+
+void TImportacaoSpedMGR::SetCamposLinhaVerificacao(const std::string& prLinha) {
+  // Most lines of a file give no key: their fields are not copied, only the register is.
+  const size_t wFim = prLinha.size() > 1 ? prLinha.find('|', 1) : std::string::npos;
+  if (wFim == std::string::npos || uImportacaoSpedMGRDespacho_::LidoNaVerificacao(std::string_view(prLinha).substr(1, wFim - 1)))
+    SetCamposLinha(prLinha);
+  else
+    SplitCamposLinhaEm(std::string_view(prLinha).substr(0, wFim), FArrCampos);
+}
 
 void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
   auto i = FHandlers.find(UpperCase(prRegistro));
