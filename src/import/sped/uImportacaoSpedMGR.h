@@ -665,8 +665,13 @@ public:
   // The registry's product of an item code of the file for the run's company: the product the run
   // holds (staged by the file's 0200, or looked up), else the stored link's; 0 when none.
   int GetCodProdRegistro(const std::string& prCodigoArquivo);
-  // Field prIndex of the current line, empty when absent.
-  std::string Campo(int prIndex) const { return GetCampo(prIndex); }
+  // Field prIndex of the current line, empty when absent: the line's own text, not a copy, valid
+  // while the line is the current one (the handlers read many fields a line).
+  const std::string& Campo(int prIndex) const {
+    static const std::string cVazio;
+    return prIndex >= 0 && static_cast<size_t>(prIndex) < FArrCampos.size() ? FArrCampos[static_cast<size_t>(prIndex)]
+                                                                             : cVazio;
+  }
 
   // ---- State shared with the handlers ----
   TLancamentoEntSaiFields* FLancamentoEntSaiFields = nullptr;

@@ -16,8 +16,10 @@ namespace escrita {
 
 namespace uImportacaoSpedMGRDespacho_ {
 
-bool Em(const std::string& prReg, std::initializer_list<const char*> prCodigos) {
-  for (const char* c : prCodigos)
+// The codes are views of their literals (their lengths known when built): a line's register is
+// compared with many of them.
+bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigos) {
+  for (std::string_view c : prCodigos)
     if (prReg == c) return true;
   return false;
 }
