@@ -950,7 +950,7 @@ void TImportacaoSpedMGR::Execute() {
               bool wLida = true;
               try {
                 // A C100 starts a document, its lines follow (C101 to C199); any other line ends it.
-                const std::string wRegistro = UpperCase(GetCampo(1));
+                const std::string wRegistro = UpperCase(Campo(1));
                 if (wRegistro == "C100" && !FVerificaNotasLancadas) MarcaInicioDocumento();
                 else if (!wRegistro.starts_with("C1")) FMarcaDocumento = false;
                 wLida = SetDados(wContador, wAnterior, wAtual);

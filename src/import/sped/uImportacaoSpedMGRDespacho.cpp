@@ -70,7 +70,7 @@ void TImportacaoSpedMGR::SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFili
 
 bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual) {
   using uImportacaoSpedMGRDespacho_::Em;
-  const std::string wReg = UpperCase(GetCampo(1));
+  const std::string wReg = UpperCase(Campo(1));
   prRegAtual = wReg;
   if (wReg == "C420") {
     const std::string t = UpperCase(GetCampo(2));
@@ -91,10 +91,10 @@ bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::
     return true;
   }
   if (FVerificaNotasLancadas) {
-    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(9)));
-    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(10)));
-    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(28)));
-    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(11)));
+    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(Campo(9)));
+    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(Campo(10)));
+    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(Campo(28)));
+    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(Campo(11)));
     prRegAnterior = wReg;
     return true;
   }
