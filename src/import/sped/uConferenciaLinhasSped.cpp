@@ -16,11 +16,23 @@ namespace uConferenciaLinhasSped_ {
 // the year (or YYYYMM) from which it holds, and its fields from field 2, each "NAME:kind" where the
 // kind is empty (text), "N" (digits), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
 // (a document's date, not after the file's period).
+struct TCampoLeiaute {
+  std::string_view Nome, Tipo;
+  // The layout lists its fields as texts: each is read into its name and kind once, when the
+  // layout is built, not again for every line.
+  TCampoLeiaute(const char* prDef) {
+    const std::string_view w(prDef);
+    const size_t p = w.find(':');
+    Nome = w.substr(0, p);
+    Tipo = w.substr(p + 1);
+  }
+};
+
 struct TRegistroLeiaute {
   int Nivel;
   const char* Pai;
   std::vector<std::pair<int, int>> CamposDesde;
-  std::vector<const char*> Campos;
+  std::vector<TCampoLeiaute> Campos;
 };
 
 // Looked up by the register's text as the line holds it (no copy per line).
@@ -339,16 +351,17 @@ int CamposDoPeriodo(const TRegistroLeiaute& prReg, int prPeriodo) {
 
 // The register of level 2 a register belongs to (itself for level 2); empty for levels 0 and 1 and
 // for registers outside the layout.
-std::string_view RegistroDocumento(std::string_view prRegistro) {
-  std::string_view w = prRegistro;
+std::string_view RegistroDocumento(TLeiaute::const_iterator prRegistro) {
+  auto it = prRegistro;
   for (int i = 0; i < 8; ++i) {
-    auto it = Layout().find(w);
     if (it == Layout().end() || it->second.Nivel < 2) return std::string_view();
     if (it->second.Nivel == 2) return it->first;
-    w = it->second.Pai;
+    it = Layout().find(std::string_view(it->second.Pai));
   }
   return std::string_view();
 }
+
+std::string_view RegistroDocumento(std::string_view prRegistro) { return RegistroDocumento(Layout().find(prRegistro)); }
 
 }  // namespace uConferenciaLinhasSped_
 
@@ -409,8 +422,8 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
   const std::string& wReg = FRegistro;
   // The document a line belongs to: a register of level 2 opens one and a register of another block
   // or of a lower level closes it.
-  const std::string_view wDoc = RegistroDocumento(wReg);
   const auto wLeiaute = Layout().find(wRegVista);
+  const std::string_view wDoc = RegistroDocumento(wLeiaute);
   if (!wReg.empty() && (wLeiaute != Layout().end() || wReg.size() == 4)) {
     const auto it = wLeiaute;
     const bool wAbre = it != Layout().end() && it->second.Nivel == 2;
@@ -474,9 +487,7 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     return;
   }
   for (size_t i = 0; i < r.Campos.size() && i + 1 < c.size(); ++i) {
-    const std::string_view wDef = r.Campos[i];
-    const size_t p = wDef.find(':');
-    const std::string_view wNome = wDef.substr(0, p), wTipo = wDef.substr(p + 1);
+    const std::string_view wNome = r.Campos[i].Nome, wTipo = r.Campos[i].Tipo;
     const std::string_view v = c[i + 1];
     if (v.empty() || wTipo.empty()) continue;
     const char* wMotivo = "";

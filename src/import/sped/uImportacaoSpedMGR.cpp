@@ -319,10 +319,14 @@ int TImportacaoSpedMGR::GetCodProdRegistro(const std::string& prCodigoArquivo) {
   return v.IsNull() ? 0 : StrToIntDef(Trim(v.AsStringDef()), 0);
 }
 
-Currency TImportacaoSpedMGR::GetValorCurr(const std::string& prTexto) {
+Currency TImportacaoSpedMGR::GetValorCurr(std::string_view prTexto) {
+  // Several values a line: the text is trimmed as a view, not copied.
+  size_t i = 0, n = prTexto.size();
+  while (i < n && static_cast<unsigned char>(prTexto[i]) <= ' ') ++i;
+  while (n > i && static_cast<unsigned char>(prTexto[n - 1]) <= ' ') --n;
+  const std::string_view t = prTexto.substr(i, n - i);
+  if (t.find('.') != std::string_view::npos && t.find(',') == std::string_view::npos) return Currency(0);
   Currency w;
-  const std::string t = Trim(prTexto);
-  if (t.find('.') != std::string::npos && t.find(',') == std::string::npos) return Currency(0);
   return Currency::TryParse(t, w) ? w : Currency(0);
 }
 
@@ -449,6 +453,8 @@ void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem
 }
 
 bool TImportacaoSpedMGR::GetChaveDuplicada(const std::string& prChave) {
+  // A file with no key already stored (the usual one) masks none of its keys here.
+  if (FChavesNFeDuplicada.empty()) return false;
   const std::string wMascara = TChaveNFE::GetMask(prChave);
   if (!FChavesNFeDuplicada.count(wMascara)) return false;
   FInconsistencias->Add_Atencao("Chave: " + wMascara + " não importada, a mesma já se encontra na base!");
@@ -939,11 +945,12 @@ void TImportacaoSpedMGR::Execute() {
                 FSLArquivo.Next();
                 break;
               }
-              SetCamposLinha(wLinha);
+              if (FVerificaNotasLancadas) SetCamposLinhaVerificacao(wLinha);
+              else SetCamposLinha(wLinha);
               bool wLida = true;
               try {
                 // A C100 starts a document, its lines follow (C101 to C199); any other line ends it.
-                const std::string wRegistro = UpperCase(GetCampo(1));
+                const std::string wRegistro = UpperCase(Campo(1));
                 if (wRegistro == "C100" && !FVerificaNotasLancadas) MarcaInicioDocumento();
                 else if (!wRegistro.starts_with("C1")) FMarcaDocumento = false;
                 wLida = SetDados(wContador, wAnterior, wAtual);

@@ -495,7 +495,7 @@ public:
   Currency AjustaValoresTotais(Currency& prVlrTot, int prQnt, Currency prLinha, Currency prTotal);
   // The key of a product line's FCP: situation code, the first four digits of the CFOP and the rate
   // (as a number, "18,00" and "18" alike), the same for the C170 lines and their C190.
-  static std::string ChaveRateioFCP(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq);
+  static std::string ChaveRateioFCP(std::string_view prCST, std::string_view prCFOP, std::string_view prAliq);
   // Freight, insurance and other expenses of the current C100 (shared among its product lines).
   Currency FVlrFreteC100, FVlrSeguroC100, FVlrOutDespC100;
   // The FCP of each key of the current document: lines given so far and the FCP they took.
@@ -635,7 +635,7 @@ public:
   void SetHandlerRegistro(const std::string& prRegistro, THandlerRegistro prHandler);
 
   // ---- Value functions shared by the handlers ----
-  static Currency GetValorCurr(const std::string& prTexto);
+  static Currency GetValorCurr(std::string_view prTexto);
   // An integer field of the line; prPadrao when blank or no whole number.
   static int GetValorInt(const std::string& prTexto, int prPadrao = 0);
   static double GetValorExt(const std::string& prTexto);
@@ -665,8 +665,13 @@ public:
   // The registry's product of an item code of the file for the run's company: the product the run
   // holds (staged by the file's 0200, or looked up), else the stored link's; 0 when none.
   int GetCodProdRegistro(const std::string& prCodigoArquivo);
-  // Field prIndex of the current line, empty when absent.
-  std::string Campo(int prIndex) const { return GetCampo(prIndex); }
+  // Field prIndex of the current line, empty when absent: the line's own text, not a copy, valid
+  // while the line is the current one (the handlers read many fields a line).
+  const std::string& Campo(int prIndex) const {
+    static const std::string cVazio;
+    return prIndex >= 0 && static_cast<size_t>(prIndex) < FArrCampos.size() ? FArrCampos[static_cast<size_t>(prIndex)]
+                                                                             : cVazio;
+  }
 
   // ---- State shared with the handlers ----
   TLancamentoEntSaiFields* FLancamentoEntSaiFields = nullptr;
@@ -739,8 +744,8 @@ public:
   bool FPossuiAjusteAntecipacao = false;
   bool FMudarPosArq = true;
   std::map<std::string, std::vector<std::string>> FListaDadosC191;
-  // The fields of the look-ahead's line, kept from line to line (their texts reuse their room).
-  std::vector<std::string> FCamposAux;
+  // The fields of the look-ahead's line, as views of the auxiliary reader's line (valid until it moves).
+  std::vector<std::string_view> FCamposAux;
   // Participant of a CPF/CNPJ (formatted as the registry keeps it) with its latest per-reference
   // name: index in the run's list, -1 when the registry has none.
   int GetIndexCodTer(const std::string& prCNPJ);
@@ -1502,6 +1507,9 @@ protected:
   void ExecutaHandler(const std::string& prRegistro);
   // The current line's fields, split as read.
   void SetCamposLinha(const std::string& prLinha);
+  // The same for a key-check pass: the fields of a line whose register that pass reads (SetDados),
+  // of any other line only the register (fields 0 and 1).
+  void SetCamposLinhaVerificacao(const std::string& prLinha);
   // A question of the run; unattended runs never ask (prPadrao is the answer).
   bool Pergunta(const std::string& prMensagem, bool prPadrao);
   void Aviso(const std::string& prMensagem, int prTipo);

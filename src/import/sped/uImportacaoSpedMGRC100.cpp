@@ -82,9 +82,7 @@ void TImportacaoSpedMGR::SetDadosC100() {
   GetDadosProdutos();
   r->LimpaLancamentoEntSaiFields();
   // The fields of the line, from the field array (the look-ahead moved only the second reader).
-  std::vector<std::string> wCampos;
-  for (int i = 0; i <= 29; ++i) wCampos.push_back(Campo(i));
-  const TDateTime wDataRegistro = GetDataRegistro(wCampos);
+  const TDateTime wDataRegistro = GetDataRegistro(FArrCampos);
   const int wIndOper = Inteiro(wOper, -1), wCodSit = Inteiro(wSit, -1);
   r->FLancarNF = GetLancarNF(wIndOper, wCodSit, true, wDataRegistro);
   r->FNotaDuplicada = r->FLancarNF && !Trim(Campo(9)).empty() && GetChaveDuplicada(Trim(Campo(9)));

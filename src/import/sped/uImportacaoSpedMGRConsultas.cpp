@@ -37,12 +37,12 @@ std::string TextoData(TDateTime prData) {
 }
 
 // Register code of a split line, upper case.
-std::string Registro(const std::vector<std::string>& prCampos) {
+std::string Registro(const std::vector<std::string_view>& prCampos) {
   return prCampos.size() > 1 ? UpperCase(prCampos[1]) : std::string();
 }
 
-std::string CampoDe(const std::vector<std::string>& prCampos, size_t prIndice) {
-  return prIndice < prCampos.size() ? prCampos[prIndice] : std::string();
+std::string_view CampoDe(const std::vector<std::string_view>& prCampos, size_t prIndice) {
+  return prIndice < prCampos.size() ? prCampos[prIndice] : std::string_view();
 }
 
 // A register that closes the C100 document being looked ahead.
@@ -67,8 +67,8 @@ int TImportacaoSpedMGR::GetCodigoBico(int prCodTanque, int prCodBomba) {
 
 // ---- Look-ahead over a C100 document ------------------------------------------------------------
 
-std::string TImportacaoSpedMGR::ChaveRateioFCP(const std::string& prCST, const std::string& prCFOP,
-                                               const std::string& prAliq) {
+std::string TImportacaoSpedMGR::ChaveRateioFCP(std::string_view prCST, std::string_view prCFOP,
+                                               std::string_view prAliq) {
   std::string wCFOP;
   for (char c : prCFOP)
     if (c >= '0' && c <= '9') wCFOP += c;
@@ -102,7 +102,8 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
   bool wTemC170 = false;
   while (!FSLArquivoAux.FEof) {
     SplitCamposLinhaEm(FSLArquivoAux.GetStr(), FCamposAux);
-    const std::vector<std::string>& c = FCamposAux;
+    // The look-ahead only reads: its fields are views of the reader's line.
+    const std::vector<std::string_view>& c = FCamposAux;
     const std::string wReg = Registro(c);
     // b. The C191 lines of a C190 ended: their FCP joins the C190's key.
     if (wRegAnterior == "C191" && wReg != "C191") {

@@ -255,9 +255,7 @@ void TImportacaoSpedMGR::SetDadosA100() {
   TImportacaoItemLancamentoServico* T = FImportacaoItemLancamentoServico;
   if (!S || !T || !FLancamentoServicoDAO || !FLancamentoEntSaiFields) return;
   // 1
-  std::vector<std::string> wCampos;
-  for (int i = 0; i <= 21; ++i) wCampos.push_back(Campo(i));
-  const TDateTime wData = GetDataRegistro(wCampos);
+  const TDateTime wData = GetDataRegistro(FArrCampos);
   const int wSit = TImportacaoSpedMGR::GetValorInt(Campo(5));
   FLancamentoEntSaiFields->FLancarNF = GetLancarNF(2, wSit, false, wData);
   if (!FLancamentoEntSaiFields->FLancarNF) return;

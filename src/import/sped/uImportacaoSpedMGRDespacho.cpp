@@ -16,13 +16,32 @@ namespace escrita {
 
 namespace uImportacaoSpedMGRDespacho_ {
 
-bool Em(const std::string& prReg, std::initializer_list<const char*> prCodigos) {
-  for (const char* c : prCodigos)
+// The codes are views of their literals (their lengths known when built): a line's register is
+// compared with many of them.
+bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigos) {
+  for (std::string_view c : prCodigos)
     if (prReg == c) return true;
   return false;
 }
 
+// The registers whose fields a key-check pass reads beyond the register itself: the period of
+// 0000, the C420 total's code and the access keys (see SetDados).
+bool LidoNaVerificacao(std::string_view prReg) {
+  for (const char* c : {"0000", "C420", "C100", "D100", "C500", "C800"})
+    if (SameText(prReg, c)) return true;
+  return false;
+}
+
 }  // namespace uImportacaoSpedMGRDespacho_
+
+void TImportacaoSpedMGR::SetCamposLinhaVerificacao(const std::string& prLinha) {
+  // Most lines of a file give no key: their fields are not copied, only the register is.
+  const size_t wFim = prLinha.size() > 1 ? prLinha.find('|', 1) : std::string::npos;
+  if (wFim == std::string::npos || uImportacaoSpedMGRDespacho_::LidoNaVerificacao(std::string_view(prLinha).substr(1, wFim - 1)))
+    SetCamposLinha(prLinha);
+  else
+    SplitCamposLinhaEm(std::string_view(prLinha).substr(0, wFim), FArrCampos);
+}
 
 void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
   auto i = FHandlers.find(UpperCase(prRegistro));
@@ -51,7 +70,7 @@ void TImportacaoSpedMGR::SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFili
 
 bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual) {
   using uImportacaoSpedMGRDespacho_::Em;
-  const std::string wReg = UpperCase(GetCampo(1));
+  const std::string wReg = UpperCase(Campo(1));
   prRegAtual = wReg;
   if (wReg == "C420") {
     const std::string t = UpperCase(GetCampo(2));
@@ -72,10 +91,10 @@ bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::
     return true;
   }
   if (FVerificaNotasLancadas) {
-    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(9)));
-    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(10)));
-    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(28)));
-    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(11)));
+    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(Campo(9)));
+    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(Campo(10)));
+    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(Campo(28)));
+    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(Campo(11)));
     prRegAnterior = wReg;
     return true;
   }

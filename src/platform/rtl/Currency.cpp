@@ -14,6 +14,34 @@ using i128 = __int128;
 
 constexpr int64_t cPow10[] = {1, 10, 100, 1000, 10000};
 
+// The amount files mostly hold, read with no rounding: an optional sign, at most 14 digits, an
+// optional "," or "." and at most 4 decimals, nothing else (no blank, no grouping, no exponent).
+// False for any other text, which the general grammar of ParseDecimalText reads.
+bool LeValorSimples(std::string_view prText, int64_t& prRaw) {
+  const size_t n = prText.size();
+  size_t i = 0;
+  bool wNegativo = false;
+  if (n > 0 && (prText[0] == '-' || prText[0] == '+')) {
+    wNegativo = prText[0] == '-';
+    i = 1;
+  }
+  int64_t v = 0;
+  size_t wInteiros = 0, wDecimais = 0;
+  for (; i < n && prText[i] >= '0' && prText[i] <= '9'; ++i) {
+    if (++wInteiros > 14) return false;
+    v = v * 10 + (prText[i] - '0');
+  }
+  if (i < n && (prText[i] == ',' || prText[i] == '.')) {
+    for (++i; i < n && prText[i] >= '0' && prText[i] <= '9'; ++i) {
+      if (++wDecimais > 4) return false;
+      v = v * 10 + (prText[i] - '0');
+    }
+  }
+  if (i != n || wInteiros + wDecimais == 0) return false;
+  prRaw = (wNegativo ? -v : v) * cPow10[4 - wDecimais];
+  return true;
+}
+
 // prNumerator / prDenominator rounded half to even (prDenominator != 0).
 i128 DivHalfEven(i128 prNumerator, i128 prDenominator) {
   i128 q = prNumerator / prDenominator;
@@ -85,14 +113,19 @@ double Currency::ToDouble() const {
 }
 
 bool Currency::TryParse(std::string_view prText, Currency& prValue) {
-  TDecimalText wDecimal;
   int64_t wRaw = 0;
+  if (LeValorSimples(prText, wRaw)) {
+    prValue = FromRaw(wRaw);
+    return true;
+  }
+  TDecimalText wDecimal;
   if (!ParseDecimalText(prText, wDecimal) || !DecimalToScaled(wDecimal, 4, wRaw)) return false;
   prValue = FromRaw(wRaw);
   return true;
 }
 
 Currency Currency::Parse(std::string_view prText) {
+  if (int64_t wRaw = 0; LeValorSimples(prText, wRaw)) return FromRaw(wRaw);
   TDecimalText wDecimal;
   if (!ParseDecimalText(prText, wDecimal))
     throw EConvertError("'" + std::string(prText) + "' não é um valor numérico válido");

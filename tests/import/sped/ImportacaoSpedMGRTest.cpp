@@ -89,12 +89,13 @@ protected:
 
   // An exit of 5 March 2024 stored through the exits' manager under key 1 of the company, with its
   // access key.
-  void GravaSaidaComChave(int prEmpresa, const std::string& prChaveNFe) {
+  void GravaSaidaComChave(int prEmpresa, const std::string& prChaveNFe, int prChave = 1) {
     auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
-    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmpresa) + " and BDCHAVE = 1");
+    S->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmpresa) +
+                   " and BDCHAVE = " + std::to_string(prChave));
     S->Append();
     S->FN("BDCODEMP").SetAsInteger(prEmpresa);
-    S->FN("BDCHAVE").SetAsInteger(1);
+    S->FN("BDCHAVE").SetAsInteger(prChave);
     S->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
     S->FN("BDCHAVENFE").SetAsString(prChaveNFe);
     S->Post();
@@ -483,6 +484,30 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
   w->SetVerificaNotasLancadas(true);
   w->Execute();
   EXPECT_EQ(w->FChavesNFeDuplicada, (std::set<std::string>{TChaveNFE::GetMask(k2)}));
+  delete w;
+}
+
+// A key-check pass copies the fields of the lines that give a key and of no other: every register
+// that gives one is read, whatever the case of its code, and a key in another line is not taken.
+TEST_F(ImportacaoSped, TheKeyCheckReadsTheKeyOfEveryKeyRegisterAndOfNoOther) {
+  const std::string kC100 = "35240311222333000181550010000001231000001230";
+  const std::string kD100 = "35240311222333000181570010000001251000001252";
+  const std::string kC500 = "35240311222333000181660010000001261000001263";
+  const std::string kC800 = "35240311222333000181590010000001241000001241";
+  const std::string kItem = "35240311222333000181550010000001271000001274";
+  int wChave = 0;
+  for (const std::string& k : {kC100, kD100, kC500, kC800, kItem}) GravaSaidaComChave(1, k, ++wChave);
+  // An electricity bill of the 2022 layout, its access key in field 28.
+  const std::string wC500 = "|C500|0|1|F1|66|00|1||01|123|05032024|05032024|100,00|0|0|0|0|0|0|0|0|0||0|0|01|01|" +
+                            kC500 + "|";
+  auto* w = Importador(Arquivo({Abertura(), "|c100|0|1|F1|55|00|1|1|" + kC100 + "|", "|C170|1|2|3|4|5|6|7|" + kItem + "|",
+                                "|d100|0|1|F1|57|00|1||3|" + kD100 + "|", wC500,
+                                "|c800|59|00|1|05032024|1|1|1|1|1|" + kC800 + "|", "|9999|1|"}));
+  w->SetVerificaNotasLancadas(true);
+  w->Execute();
+  EXPECT_TRUE(FLidos.empty());
+  EXPECT_EQ(w->FChavesNFeDuplicada, (std::set<std::string>{TChaveNFE::GetMask(kC100), TChaveNFE::GetMask(kD100),
+                                                           TChaveNFE::GetMask(kC500), TChaveNFE::GetMask(kC800)}));
   delete w;
 }
 

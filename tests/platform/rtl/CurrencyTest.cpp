@@ -150,6 +150,21 @@ TEST(Currency, ParsesBothDecimalSeparatorsAndGrouping) {
       {"922337203685477,5807", cMaxRaw},
       {"-922337203685477,5808", cMinRaw},
       {"-0", 0},
+      // The plain amounts read without the general grammar, at its edges and just past them.
+      {"99999999999999,9999", 999999999999999999},
+      {"-99999999999999,9999", -999999999999999999},
+      {"100000000000000,5", 1000000000000005000},
+      {"00000000000000000012,5", 125000},
+      {"12,3456", 123456},
+      {"12,34565", 123456},
+      {"12,34575", 123458},
+      {"-12,34575", -123458},
+      {"1.5", 15000},
+      {"1.", 10000},
+      {"1,", 10000},
+      {"-,5", -5000},
+      {"+0,0001", 1},
+      {"0,0000", 0},
   };
   for (const auto& c : cCases) {
     EXPECT_EQ(Currency::Parse(c.FText).Raw(), c.FRaw) << c.FText;
@@ -161,7 +176,8 @@ TEST(Currency, ParsesBothDecimalSeparatorsAndGrouping) {
 
 TEST(Currency, RejectsBadTexts) {
   for (const char* wText : {"", "   ", "abc", "-", ",", "1,2,3", "12.34,56", "1.234,5.6", "1,234,56.7.8", "1 234",
-                            "--1", "1-", "R$ 1,00", "1,,2", "1..2", "1e", "0x10", "1,5%", "1.23.456"}) {
+                            "--1", "1-", "R$ 1,00", "1,,2", "1..2", "1e", "0x10", "1,5%", "1.23.456", "+", "-,",
+                            "1,2-", "1,2,", "1,2 3"}) {
     EXPECT_THROW(Currency::Parse(wText), EConvertError) << wText;
     Currency w = C("9");
     EXPECT_FALSE(Currency::TryParse(wText, w)) << wText;

@@ -11,24 +11,43 @@ std::vector<std::string> SplitCamposLinha(std::string_view prLinha, char prSepar
   return w;
 }
 
-void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string>& prCampos, char prSeparador) {
-  size_t n = 0;
-  auto wCampo = [&](std::string_view prTexto) {
-    if (n < prCampos.size()) prCampos[n].assign(prTexto);
-    else prCampos.emplace_back(prTexto);
-    ++n;
-  };
-  size_t wInicio = 0;
+namespace Importacao_Padrao_MGR_ {
+
+// Hands prCampo each field of the line in turn (see SplitCamposLinha); answers their count.
+template <class TCampo>
+size_t CadaCampo(std::string_view prLinha, char prSeparador, TCampo&& prCampo) {
+  size_t n = 0, wInicio = 0;
   while (wInicio < prLinha.size()) {
     size_t wFim = prLinha.find(prSeparador, wInicio);
     if (wFim == std::string_view::npos) {
-      wCampo(prLinha.substr(wInicio));
+      prCampo(n++, prLinha.substr(wInicio));
       break;
     }
-    wCampo(prLinha.substr(wInicio, wFim - wInicio));
+    prCampo(n++, prLinha.substr(wInicio, wFim - wInicio));
     wInicio = wFim + 1;
   }
+  return n;
+}
+
+}  // namespace Importacao_Padrao_MGR_
+
+void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string>& prCampos, char prSeparador) {
+  const size_t n = Importacao_Padrao_MGR_::CadaCampo(prLinha, prSeparador, [&](size_t i, std::string_view prTexto) {
+    // A kept text takes the field by an append into its room (cheaper than a general assign).
+    if (i < prCampos.size()) {
+      prCampos[i].clear();
+      prCampos[i].append(prTexto);
+    } else {
+      prCampos.emplace_back(prTexto);
+    }
+  });
   prCampos.resize(n);
+}
+
+void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string_view>& prCampos, char prSeparador) {
+  prCampos.clear();
+  Importacao_Padrao_MGR_::CadaCampo(prLinha, prSeparador,
+                                    [&](size_t, std::string_view prTexto) { prCampos.push_back(prTexto); });
 }
 
 TImportacao_Padrao_MGR::TImportacao_Padrao_MGR(TComponent* prOwner, const std::string& prDataModule,

@@ -23,6 +23,8 @@ std::vector<std::string> SplitCamposLinha(std::string_view prLinha, char prSepar
 // The same fields into prCampos, whose texts are reused (one line after another allocates nothing once
 // the texts are long enough).
 void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string>& prCampos, char prSeparador = '|');
+// The same fields as views of prLinha (valid while its text lives), for a reader that only looks.
+void SplitCamposLinhaEm(std::string_view prLinha, std::vector<std::string_view>& prCampos, char prSeparador = '|');
 
 // The files of an import, as the host's file chooser gives them.
 struct TArquivoImportacao {
