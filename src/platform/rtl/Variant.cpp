@@ -80,7 +80,7 @@ bool IsNumeric(TVarType prType) {
 
 }  // namespace
 
-int64_t Variant::AsInt64() const {
+int64_t Variant::AsInt64Convertido() const {
   switch (VarType()) {
     case TVarType::Integer: return std::get<int64_t>(FData);
     case TVarType::Float: return RoundToInt64(std::get<double>(FData));
@@ -103,7 +103,7 @@ int64_t Variant::AsInt64() const {
   RaiseCast(VarType(), "Int64");
 }
 
-int Variant::AsInteger() const {
+int Variant::AsIntegerConvertido() const {
   int64_t w = AsInt64();
   if (w > std::numeric_limits<int>::max() || w < std::numeric_limits<int>::min())
     throw EOverflow("Estouro de capacidade na conversão para inteiro");
@@ -128,7 +128,7 @@ double Variant::AsFloat() const {
   RaiseCast(VarType(), "Double");
 }
 
-Currency Variant::AsCurrency() const {
+Currency Variant::AsCurrencyConvertido() const {
   switch (VarType()) {
     case TVarType::Integer: return Currency(std::get<int64_t>(FData));
     case TVarType::Float: return Currency(std::get<double>(FData));

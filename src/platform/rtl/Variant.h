@@ -36,10 +36,20 @@ public:
 
   // Text is read as Currency::Parse reads it ("1.234,56", "1234.56"); float, currency, date and
   // decimal text round half to even; a result outside the type raises EOverflow; true is 1.
-  int64_t AsInt64() const;
-  int AsInteger() const;
+  // A value already of the kind asked for is answered in place (asked for every cell read).
+  int64_t AsInt64() const {
+    if (const int64_t* p = InteiroPtr()) return *p;
+    return AsInt64Convertido();
+  }
+  int AsInteger() const {
+    if (const int64_t* p = InteiroPtr(); p && *p >= INT32_MIN && *p <= INT32_MAX) return static_cast<int>(*p);
+    return AsIntegerConvertido();
+  }
   double AsFloat() const;
-  Currency AsCurrency() const;
+  Currency AsCurrency() const {
+    if (const Currency* p = std::get_if<Currency>(&FData)) return *p;
+    return AsCurrencyConvertido();
+  }
   // Numbers with a decimal comma (floats as FloatToStr: 15 significant digits, "0,1", "1E-6"),
   // dates dd/mm/yyyy followed by hh:nn:ss when there is a time of day, booleans "True"/"False".
   std::string AsString() const;
@@ -52,11 +62,17 @@ public:
   std::string AsStringDef() const { return IsNull() ? std::string() : AsString(); }
   // The text held, without a copy; nullptr when the value is not text.
   const std::string* TextPtr() const { return std::get_if<std::string>(&FData); }
+  // The integer held, in place; nullptr when the value is not an integer.
+  const int64_t* InteiroPtr() const { return std::get_if<int64_t>(&FData); }
 
   // Equality as values of the same kind: numbers compare numerically, texts exactly; Null equals Null only.
   bool operator==(const Variant& o) const;
 
 private:
+  int64_t AsInt64Convertido() const;
+  int AsIntegerConvertido() const;
+  Currency AsCurrencyConvertido() const;
+
   std::variant<std::monostate, int64_t, double, Currency, std::string, TDateTime, bool> FData;
 };
 

@@ -66,6 +66,26 @@ TEST(Variant, NumbersBetweenKinds) {
   EXPECT_EQ(Variant(false).AsCurrency(), Currency(0));
 }
 
+// A value read as the kind it holds answers as it is, up to the very limits of the kind asked for;
+// one step past them is refused as a value of any other kind.
+TEST(Variant, ValuesOfTheKindAskedForUpToItsLimits) {
+  const struct {
+    int64_t FValue;
+    bool FCabeEmInt;
+  } cInteiros[] = {{0, true},           {-1, true},           {INT32_MAX, true},         {INT32_MIN, true},
+                   {int64_t{INT32_MAX} + 1, false}, {int64_t{INT32_MIN} - 1, false}, {INT64_MAX, false}, {INT64_MIN, false}};
+  for (const auto& c : cInteiros) {
+    const Variant v(static_cast<long long>(c.FValue));
+    EXPECT_EQ(v.AsInt64(), c.FValue) << c.FValue;
+    if (c.FCabeEmInt)
+      EXPECT_EQ(v.AsInteger(), static_cast<int>(c.FValue)) << c.FValue;
+    else
+      EXPECT_THROW(v.AsInteger(), EOverflow) << c.FValue;
+  }
+  for (int64_t wRaw : {int64_t{0}, int64_t{-1}, INT64_MAX, INT64_MIN, int64_t{12345678}})
+    EXPECT_EQ(Variant(Currency::FromRaw(wRaw)).AsCurrency().Raw(), wRaw) << wRaw;
+}
+
 TEST(Variant, NumbersToTextUseTheDecimalComma) {
   const struct {
     Variant FValue;

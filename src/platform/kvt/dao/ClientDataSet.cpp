@@ -225,17 +225,7 @@ bool TClientDataSet::Locate(const std::string& prCampos, const std::vector<Varia
   return false;
 }
 
-const std::vector<Variant>* TClientDataSet::LinhaAtual() const {
-  if (FEditando) return FEditando.get();
-  if (FPos < 0 || FPos >= RecordCount()) return nullptr;
-  return FLinhas[static_cast<size_t>(FPos)].get();
-}
-
-const Variant& TClientDataSet::Celula(int prCampo) const {
-  static const Variant cNulo;
-  const std::vector<Variant>* w = LinhaAtual();
-  return w ? (*w)[static_cast<size_t>(prCampo)] : cNulo;
-}
+const Variant TClientDataSet::cCelulaNula;
 
 Variant TClientDataSet::Value(std::string_view prCampo) const { return Celula(CampoObrigatorio(prCampo)); }
 

@@ -155,13 +155,22 @@ private:
   }
   int ColunaObrigatoriaPeloNome(const TColunaCDS& prColuna) const;
   void RenovaNumeroColunas();
-  // The current row's value of a column (Null without a row), read in place.
-  const Variant& Celula(int prCampo) const;
+  // The current row's value of a column (Null without a row), read in place (read for every value
+  // of every row: answered in the caller).
+  const Variant& Celula(int prCampo) const {
+    const std::vector<Variant>* w = LinhaAtual();
+    return w ? (*w)[static_cast<size_t>(prCampo)] : cCelulaNula;
+  }
+  static const Variant cCelulaNula;
   void PoeValor(int prCampo, const Variant& prValor);
   static int InteiroDe(const Variant& prValor) { return prValor.IsNull() ? 0 : prValor.AsInteger(); }
   static Currency MoedaDe(const Variant& prValor) { return prValor.IsNull() ? Currency() : prValor.AsCurrency(); }
   static double RealDe(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }
-  const std::vector<Variant>* LinhaAtual() const;
+  const std::vector<Variant>* LinhaAtual() const {
+    if (FEditando) return FEditando.get();
+    if (FPos < 0 || FPos >= RecordCount()) return nullptr;
+    return FLinhas[static_cast<size_t>(FPos)].get();
+  }
   Variant Normaliza(int prCampo, const Variant& prValor) const;
   // prValor is already as Normaliza would leave it (null, or of the column's kind).
   bool JaNormal(int prCampo, const Variant& prValor) const;

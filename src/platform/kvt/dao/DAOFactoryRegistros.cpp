@@ -268,7 +268,9 @@ void TDadosDAO::GuardaLivres() {
     if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
     ++EscritasNoLugar;
-    for (Variant& v : r->Valores) v = Variant();
+    // Most cells of a row let go are null already: only the others are emptied.
+    for (Variant& v : r->Valores)
+      if (!v.IsNull()) v = Variant();
     r->Originais.clear();
     r->Estado = erGravado;
     r->Pendente = false;
@@ -348,8 +350,7 @@ void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TM
   LiberaComandos();
 }
 
-void TDadosDAO::GaranteEstrutura() {
-  if (Estrutura) return;
+void TDadosDAO::LeEstrutura() {
   auto wMeta = MetaTabela(DAO->Conexao(), DAO->FTableName);
   Tabela = wMeta;
   if (!wMeta) return;
@@ -934,6 +935,7 @@ bool TDadosDAO::VisaoPronta() const {
 
 void TDadosDAO::AtualizaVisaoSeMudou() {
   if (DAO->FParent) {
+    if (VisaoValida && PaiComoVisto()) return;
     SincronizaComPai();
     if (DAO->FParent) return;
   }
@@ -1286,24 +1288,28 @@ namespace DAOFactoryRegistros_ {
 // A value already as the column stores it: of the column's kind and, for a text, of characters
 // Windows-1252 defines within the column's size, for an integer within the column's range. Such a
 // value needs no normalising: it is put in the row as it comes.
-bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
+bool TextoComoAColunaGuarda(const TCampoDAO& c, const std::string& t) {
+  if (SomenteAscii(t)) return c.Caracteres <= 0 || t.size() <= static_cast<size_t>(c.Caracteres);
+  // Accented text the code page holds (most descriptions and names) is stored as it comes; the
+  // column's size counts its characters.
+  return Utf8JaWin1252(t) && (c.Caracteres <= 0 || Utf8Length(t) <= c.Caracteres);
+}
+// Asked at every write of a column: the kinds told by the value's kind alone are answered in the
+// caller, a text's characters looked at apart.
+inline bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
   switch (c.Tipo) {
     case ftString:
     case ftMemo: {
       const std::string* t = v.TextPtr();
-      if (!t) return false;
-      if (SomenteAscii(*t)) return c.Caracteres <= 0 || t->size() <= static_cast<size_t>(c.Caracteres);
-      // Accented text the code page holds (most descriptions and names) is stored as it comes; the
-      // column's size counts its characters.
-      return Utf8JaWin1252(*t) && (c.Caracteres <= 0 || Utf8Length(*t) <= c.Caracteres);
+      return t && TextoComoAColunaGuarda(c, *t);
     }
     case ftSmallint:
     case ftInteger:
     case ftLargeint: {
-      if (v.VarType() != TVarType::Integer) return false;
+      const int64_t* w = v.InteiroPtr();
+      if (!w) return false;
       if (c.Tipo == ftLargeint) return true;
-      const int64_t w = v.AsInt64();
-      return c.Tipo == ftInteger ? w >= -2147483648LL && w <= 2147483647LL : w >= -32768 && w <= 32767;
+      return c.Tipo == ftInteger ? *w >= -2147483648LL && *w <= 2147483647LL : *w >= -32768 && *w <= 32767;
     }
     case ftCurrency: return v.VarType() == TVarType::Currency;
     case ftFloat: return v.VarType() == TVarType::Float;

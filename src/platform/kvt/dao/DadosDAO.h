@@ -300,7 +300,12 @@ struct TDadosDAO {
   // The columns are about to be defined again: names looked up before no longer hold.
   void CamposMudam();
   void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela);
-  void GaranteEstrutura();
+  // The columns read from the table's description at the first use (asked at every look of a
+  // column by its name or handle: the common case answered in the caller).
+  void GaranteEstrutura() {
+    if (!Estrutura) LeEstrutura();
+  }
+  void LeEstrutura();
   std::shared_ptr<const TMetaTabela> TabelaGravacao();
   std::vector<std::string> ChavePrimaria();
   std::vector<std::string> ChaveEscrita();
@@ -423,9 +428,11 @@ struct TDadosDAO {
   void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void ReconstroiVisaoSimples();
   // The view as it must be seen now: a child's follows its parent's current row, another's is
-  // rebuilt when it no longer holds (asked at every field read: the common case answered here).
+  // rebuilt when it no longer holds (asked at every field read: the commonest case, a valid view
+  // of an object without a parent, answered here in the caller; a child's look at its parent and
+  // any rebuild in AtualizaVisaoSeMudou).
   void AtualizaVisao() {
-    if (VisaoValida && (!DAO->FParent || PaiComoVisto())) return;
+    if (VisaoValida && !DAO->FParent) return;
     AtualizaVisaoSeMudou();
   }
   void AtualizaVisaoSeMudou();
