@@ -31,7 +31,9 @@ SET TERM ^ ;
 -- context ESCRITA_VINCULO_COPIA names (its caller's choice) copies a header staged without a
 -- participant code with the registered participant of its document or, a foreign one, of its name
 -- (the rule of SP_VINCULO_DOCUMENTO_TEXTO, read at the copy): the staged headers that go are not
--- written once more beforehand only to take it.
+-- written once more beforehand only to take it. A table other than the documents' own whose first
+-- staged document has several rows in it (items, products) is read from the map, each document's
+-- rows by the table's key, instead of each of its rows looked up in the map.
 CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER,
   PMANTEM SMALLINT = 0, PEDITA SMALLINT = NULL, PC100 VARCHAR(63) = NULL, PD100 VARCHAR(63) = NULL,
   PCABECALHO SMALLINT = 0)
@@ -45,6 +47,9 @@ AS
   DECLARE VARIABLE wSemS VARCHAR(200);
   DECLARE VARIABLE wSemC100 VARCHAR(200);
   DECLARE VARIABLE wParticipante VARCHAR(1000);
+  DECLARE VARIABLE wMuitas SMALLINT;
+  DECLARE VARIABLE wEmp INTEGER;
+  DECLARE VARIABLE wChave INTEGER;
 BEGIN
   IF (PEDITA IS NULL) THEN
     PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -56,7 +61,8 @@ BEGIN
       || 'AND C.BDCHAVE <> C.BDCHAVESESSAO INTO :E, :K DO DELETE FROM ' || PTABELA
       || ' T WHERE T.BDCODEMP = :E AND T.BDCHAVE = :K; END') (PSESSAO);
   wTem = 0;
-  EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ?') (PSESSAO) INTO :wTem;
+  EXECUTE STATEMENT ('SELECT FIRST 1 1, BDCODEMP, BDCHAVE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ?') (PSESSAO)
+    INTO :wTem, :wEmp, :wChave;
   IF (COALESCE(wTem, 0) = 0) THEN EXIT;
   -- The sharing values a header without its own takes from its C100 or D100 row (both keyed by the
   -- document), read in the same statement instead of once per row by the header's trigger.
@@ -85,12 +91,27 @@ BEGIN
         ELSE 'S.' || wColuna
       END;
   END
-  wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
-        || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
+  -- Left to itself the engine reads the copy from the staged table, one look in the map for each row.
+  -- A table of several rows a document (its first staged document has a second row) is read from
+  -- the map instead, each document's rows by the staged table's key (session, company, key): the
+  -- rows copied are the same (the condition on the staged table keeps only the documents that have
+  -- rows); a table of one row a document or fewer is read as before, where the map is the larger.
+  wMuitas = NULL;
+  IF (PCABECALHO = 0) THEN
+    EXECUTE STATEMENT ('SELECT FIRST 1 SKIP 1 1 FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ? AND BDCODEMP = ? '
+        || 'AND BDCHAVE = ?') (PSESSAO, wEmp, wChave)
+      INTO :wMuitas;
+  IF (wMuitas IS NOT NULL) THEN
+    wDe = ' FROM TMP_COMMIT_IMP_SAIDA C LEFT JOIN ' || PSESSAOTAB || ' S ON (S.BDSESSAO = C.BDSESSAO AND '
+          || 'S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDCHAVESESSAO)';
+  ELSE
+    wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
+          || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
   IF (wDifal = 1) THEN
     wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = C.BDCHAVE)'
           || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = C.BDCHAVE)';
-  wDe = wDe || ' WHERE S.BDSESSAO = ' || PSESSAO || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
+  wDe = wDe || ' WHERE ' || IIF(wMuitas IS NOT NULL, 'C.BDSESSAO = ' || PSESSAO || ' AND ', '') || 'S.BDSESSAO = '
+        || PSESSAO || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
   IF (wColunas <> '') THEN
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_COPIA_SESSAO', PTABELA);
@@ -195,46 +216,74 @@ BEGIN
   -- rows staged with the exits take their document's final key below, once for the session, instead
   -- of through the map's row trigger (which every other writer of the map still fires).
   -- A session without rows in the map yet (the first call of the transaction) needs no look per
-  -- document for one; its map is then exactly the rows this pass writes, so the pass also tells
-  -- whether a document is stored under another key than its staged one, without reading the map
-  -- again.
+  -- document for one: its map is written in one statement and the rest read by company in one
+  -- more pass, which also tells whether a document is stored under another key than its staged one,
+  -- without reading the map again.
   wEdita = 0;
   wEditaOutra = 0;
   wMapeada = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO), 1, 0);
   BEGIN
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', '1');
-    FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA, D.BDDATA2
-        FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao, :wData, :wData2) D
-        INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia, :wDia2
-    DO
+    IF (wMapeada = 0) THEN
     BEGIN
-      IF (wMapeada = 0 OR NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
-                                        AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
-        INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
-          VALUES (:PSESSAO, :wEmp, :wChaveSessao, :wChave);
-      IF (wChave <> wChaveSessao) THEN wEditaOutra = 1;
-      IF (wEditada IS NOT NULL) THEN wEdita = 1;
-      IF (wEmpData IS DISTINCT FROM wEmp) THEN
+      -- The whole map in one statement, in the order of the headers' index (as the pass below writes
+      -- it), then each company's dates and edits in one more pass, by company.
+      EXECUTE STATEMENT ('INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
+          || 'SELECT S.BDSESSAO, S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE) FROM ' || wCabecalhoSessao
+          || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 ORDER BY S.BDSESSAO, S.BDCODEMP, S.BDCHAVE')
+        (PSESSAO);
+      FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, '
+          || IIF(COALESCE(wData, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)', 'MIN(S.' || wData || '), MAX(S.' || wData || ')')
+          || ', '
+          || IIF(COALESCE(wData2, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)', 'MIN(S.' || wData2 || '), MAX(S.' || wData2 || ')')
+          || ', MAX(IIF(S.BDEDITCHAVE IS NULL, 0, 1)), MAX(IIF(S.BDEDITCHAVE <> S.BDCHAVE, 1, 0)) FROM ' || wCabecalhoSessao
+          || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 GROUP BY S.BDCODEMP ORDER BY S.BDCODEMP')
+          (PSESSAO)
+          INTO :wEmp, :wIni, :wFim, :wDia, :wDia2, :wEditada, :wChave
+      DO
       BEGIN
-        IF (wEmpData IS NOT NULL) THEN
-          EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
-        wEmpData = wEmp;
-        wIni = NULL;
-        wFim = NULL;
-      END
-      IF (wDia IS NOT NULL) THEN
-      BEGIN
+        IF (wEditada = 1) THEN wEdita = 1;
+        IF (wChave = 1) THEN wEditaOutra = 1;
         IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
-        IF (wFim IS NULL OR wDia > wFim) THEN wFim = wDia;
-      END
-      IF (wDia2 IS NOT NULL) THEN
-      BEGIN
-        IF (wIni IS NULL OR wDia2 < wIni) THEN wIni = wDia2;
         IF (wFim IS NULL OR wDia2 > wFim) THEN wFim = wDia2;
+        EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmp, :PTIPO, :wIni, :wFim);
       END
     END
-    IF (wEmpData IS NOT NULL) THEN
-      EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+    ELSE
+    BEGIN
+      FOR SELECT D.BDCODEMP, D.BDCHAVESESSAO, D.BDCHAVE, D.BDEDITCHAVE, D.BDDATA, D.BDDATA2
+          FROM SP_DOCUMENTOS_CONSISTENTES_SESSAO(:PSESSAO, :wCabecalhoSessao, :wData, :wData2) D
+          INTO :wEmp, :wChaveSessao, :wChave, :wEditada, :wDia, :wDia2
+      DO
+      BEGIN
+        IF (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                        AND C.BDCODEMP = :wEmp AND C.BDCHAVESESSAO = :wChaveSessao)) THEN
+          INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+            VALUES (:PSESSAO, :wEmp, :wChaveSessao, :wChave);
+        IF (wChave <> wChaveSessao) THEN wEditaOutra = 1;
+        IF (wEditada IS NOT NULL) THEN wEdita = 1;
+        IF (wEmpData IS DISTINCT FROM wEmp) THEN
+        BEGIN
+          IF (wEmpData IS NOT NULL) THEN
+            EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+          wEmpData = wEmp;
+          wIni = NULL;
+          wFim = NULL;
+        END
+        IF (wDia IS NOT NULL) THEN
+        BEGIN
+          IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
+          IF (wFim IS NULL OR wDia > wFim) THEN wFim = wDia;
+        END
+        IF (wDia2 IS NOT NULL) THEN
+        BEGIN
+          IF (wIni IS NULL OR wDia2 < wIni) THEN wIni = wDia2;
+          IF (wFim IS NULL OR wDia2 > wFim) THEN wFim = wDia2;
+        END
+      END
+      IF (wEmpData IS NOT NULL) THEN
+        EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmpData, :PTIPO, :wIni, :wFim);
+    END
     RDB$SET_CONTEXT('USER_TRANSACTION', 'ESCRITA_MAPA_SESSAO', NULL);
     -- A refused map leaves the context unset for the rest of the transaction.
     WHEN ANY DO

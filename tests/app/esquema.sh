@@ -37,14 +37,14 @@ grep -il "^ *\(CREATE\|ALTER\|RECREATE\) \(GLOBAL TEMPORARY \)\?TABLE\|^ *CREATE
   && falha "tabela num arquivo de rotinas"
 # The routines whose statement text reaches a session or work table (TMP_...): only those that
 # take their tables at run time from a list (the registry of document trees, the transfer's detail
-# tables and payroll links, the session tables re-keyed through the map of their keys), where the
-# table's name is data.
+# tables and payroll links, the session tables re-keyed through the map of their keys, the session's
+# map written from the staged headers of the registry's document kind), where the table's name is data.
 por_texto=$(awk 'match($0, /^CREATE OR ALTER (PROCEDURE|FUNCTION|TRIGGER|VIEW) +[A-Z0-9_$]+/) {
     split(substr($0, RSTART, RLENGTH), p, / +/); r = p[5] }
   /EXECUTE STATEMENT/ { texto = 1 }
   texto && /TMP_/ { print r }
   texto && /;[ \t]*$/ { texto = 0 }' "$schema"/rotinas/*.sql | sort -u | tr '\n' ' ')
-lista="SP_COPIAR_LANCAMENTO SP_COPIA_SESSAO_SAIDA SP_MOVE_CHAVES_SESSAO SP_TRANSFERENCIA_LAN SP_TRANSFERENCIA_PRE_CONTABIL SP_TRANSF_CHAVES_FOLHA \
+lista="SP_COMMIT_IMP_DOCUMENTOS SP_COPIAR_LANCAMENTO SP_COPIA_SESSAO_SAIDA SP_MOVE_CHAVES_SESSAO SP_TRANSFERENCIA_LAN SP_TRANSFERENCIA_PRE_CONTABIL SP_TRANSF_CHAVES_FOLHA \
 SP_TRANSF_COPIA_TABELA SP_TRANSF_MOVE_DETALHES SP_TRANSF_MOVE_VINCULOS_FOLHA SP_TRANSF_RETENCAO_TAXA "
 [ "$por_texto" = "$lista" ] || falha "rotinas que alcançam tabelas de sessão por texto: $por_texto"
 # Each routine file names the test that exercises it in its opening comment.

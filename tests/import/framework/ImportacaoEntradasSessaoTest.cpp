@@ -593,3 +593,44 @@ TEST_F(ImportacaoEntradasSessao, ASessionConfirmedWhileAnotherRunsRowsWaitLeaves
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_
+
+// The commit copies a child table either from its staged rows (each looked up in the session's map)
+// or from the map (each document's rows by the table's key), by whether the first staged document
+// has one row in it or several. Whichever way each table goes, and whether a note with no items, a
+// note kept back or notes of several rows come first, the stored rows are those of the same notes
+// kept in memory, and only the kept note's rows stay staged.
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, EachChildTableIsCopiedWholeWhicheverDocumentComesFirst) {
+  struct TCaso {
+    const char* Nome;
+    std::vector<TNotaEntrada> Notas;
+    int64_t ItensRetidos;  // the staged items of note 666, kept back
+  };
+  const TCaso wCasos[] = {
+      {"several items first, then a note without items", {{901, "10.00", 2}, {902, "3.00", 0}, {903, "7.50", 3}}, 0},
+      {"one item first, then several", {{911, "1.00", 1}, {912, "2.00", 3}, {913, "0.99", 2}}, 0},
+      {"kept note between a note of several items and one without",
+       {{921, "9.90", 3}, {666, "20.00", 2}, {923, "4.00", 0}},
+       2},
+      {"kept note first, then notes of one item and none", {{666, "20.00", 3}, {932, "5.00", 1}, {933, "6.00", 0}}, 3},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    // Company 1 keeps the notes in memory, company 2 stages them in packets of two.
+    ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(1, c.Notas, 0));
+    ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(2, c.Notas, 2)) << H->GetErroGravacao();
+    EXPECT_EQ(Guardados(2), Guardados(1));
+    const int64_t wRetida = c.ItensRetidos > 0 ? 1 : 0;
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), wRetida);
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTITENS_TEMP"), c.ItensRetidos);
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVPROENT_TEMP"), c.ItensRetidos);
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTIMPORI_TEMP"), c.ItensRetidos);
+    EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTPAR_TEMP"), 2 * wRetida);
+    ConfereLivros();
+  }
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 10);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDNUMDOCINI = 666"), 0);
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
