@@ -575,8 +575,11 @@ private:
   // The run over a parser (steps 9 of Execute) and over the manager's own reading (step 10).
   void ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
-  // The files of the file edit go into FListaArquivos (single file, folder or names).
+  // The files of the file edit go into FListaArquivos (single file, folder or names); those that
+  // hold nothing are refused there (RecusaArquivosSemConteudo) and left out.
   void PreparaListaArquivos();
+  void RecusaArquivosSemConteudo();
+  bool FRecusouSemConteudo = false;
   // The run's entries staged since prAntes are dropped (a file that failed in a run without screen).
   // What was staged before a file: the writer's provisional key counter (every note it adds takes
   // a higher key), or, under the capture's file ids, every key.

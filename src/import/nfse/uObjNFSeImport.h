@@ -94,6 +94,9 @@ public:
 // words; the parsers tell it as a file without notes of the layout.
 bool SemMarcacaoXML(const std::string& prArquivo);
 bool TextoSemMarcacaoXML(std::string_view prTexto);
+// A file that opens and holds nothing at all (no byte, or blanks and line ends only): for every
+// layout a file without notes, which names no company either.
+bool ArquivoSemConteudo(const std::string& prArquivo);
 class ESemMarcacaoXML : public Exception {
 public:
   using Exception::Exception;

@@ -263,6 +263,11 @@ bool SemMarcacaoXML(const std::string& prArquivo) {
   return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && TextoSemMarcacaoXML(wInicio);
 }
 
+bool ArquivoSemConteudo(const std::string& prArquivo) {
+  std::string wInicio;
+  return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && wInicio.empty();
+}
+
 void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
   using namespace ObjNFSeImport_Leitura_;
   // A file that holds nothing, or an XML layout's file without markup, failed in the reader's
