@@ -197,12 +197,12 @@ TEST_P(ImportarNFSeLeiauteComVazios, TheGoodFileIsStoredAndTheEmptyOnesAreRefuse
   fs::copy_file(wRuins[4], wPasta / "c-brancos.xml");
   auto Confere = [&](const std::string& s) {
     EXPECT_NE(s.find("recusadas: 2"), std::string::npos) << s;
+    // (The run's words, or a parser's for the files of its run.)
     for (const char* a : {"b-vazio.xml", "c-brancos.xml"}) {
-      const size_t i = s.find(std::string(a) + "\": não foi importado");
-      EXPECT_NE(i, std::string::npos) << a << "\n" << s;
-      EXPECT_EQ(s.rfind("Nenhuma nota do leiaute de NFS-e " + std::to_string(p.Leiaute), i),
-                s.rfind('\n', i) == std::string::npos ? 0 : s.rfind('\n', i) + 1)
-          << a << "\n" << s;
+      const size_t i = s.find(std::string("/mista/") + a);
+      ASSERT_NE(i, std::string::npos) << a << "\n" << s;
+      const size_t wInicio = s.rfind('\n', i) + 1;
+      EXPECT_EQ(s.substr(wInicio, s.find('\n', i) - wInicio).rfind("Nenhuma nota", 0), 0u) << a << "\n" << s;
     }
     EXPECT_EQ(s.find("não pertence"), std::string::npos) << s;
   };

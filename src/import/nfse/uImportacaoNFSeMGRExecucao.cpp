@@ -128,8 +128,12 @@ void TImportacaoNFSeMGR::RecusaArquivosSemConteudo() {
       continue;
     }
     // A file that holds nothing names no company and no note: refused for that, whatever the
-    // layout's reading would have told of it, and left out of the reading.
-    RecusaSemNotas(wNome);
+    // layout's reading would have told of it, and left out of the reading. (A parser's run tells it
+    // in the parser's words, as the parser tells the files it reads without a note.)
+    if (FObjNFSeImport)
+      GetInconsistenciasKVT()->Add_Atencao(FObjNFSeImport->TextoSemNotas(wNome));
+    else
+      RecusaSemNotas(wNome);
     FListaArquivos->erase(FListaArquivos->begin() + static_cast<long>(i));
     FRecusouSemConteudo = true;
   }

@@ -143,6 +143,8 @@ public:
   // The last part of the path (after the last "/" or "\\").
   void SetArquivoAtual(const std::string& prCaminho);
   const std::string& GetArquivoAtual() const { return FArquivoAtual; }
+  // The parser's words for an entry without a note of its layout (AddSemNotas).
+  std::string TextoSemNotas(const std::string& prEntrada) const;
   // Files above this many bytes are refused unread (ESCRITA_NFSE_TAMANHO_MAXIMO_MB, default 200 MB);
   // SetTamanhoMaximoArquivo overrides the setting (0 goes back to it).
   static uint64_t GetTamanhoMaximoArquivo();

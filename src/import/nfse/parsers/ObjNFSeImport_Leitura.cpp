@@ -282,10 +282,11 @@ void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::stri
                          (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
 }
 
-void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) {
-  FListaIncons.push_back("Nenhuma nota deste leiaute no arquivo: " +
-                         (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
+std::string TObjNFSeImport::TextoSemNotas(const std::string& prEntrada) const {
+  return "Nenhuma nota deste leiaute no arquivo: " + (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada);
 }
+
+void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) { FListaIncons.push_back(TextoSemNotas(prEntrada)); }
 
 void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOnde) {
   FListaIncons.push_back(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
