@@ -251,9 +251,11 @@ public:
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
   // installments are always deleted. False when no staged entry has the key.
   bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
-  // A note's access key as the header writer stores it in BDCHAVENFE (its digits): what every
-  // look-up of an entry by its key compares.
+  // A note's key as the header writer stores it in BDCHAVENFE (SetChaveNFSeLay): the digits of an
+  // access key, a verification code of letters as written; what every look-up of an entry by its
+  // key compares.
   static std::string ChaveNFSeGravada(const std::string& prChave);
+  static constexpr size_t cTamanhoChaveNFSe = 50;  // the key column's size
   // The entry of this run with the key prChave (of the run's company) cancelled the same way, its
   // values zeroed when the general parameter says so: a note the run wrote that a later file of the
   // same run brings cancelled. False when it is not the run's.
