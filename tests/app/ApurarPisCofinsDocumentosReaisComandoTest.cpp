@@ -94,13 +94,14 @@ TNota VendaDaFilial(const TGrupo& g) {
 // 1.65 % = 82.09, COFINS x 7.6 % = 378.10. Credits on the purchase's 525.00 (nature 01) and the
 // service's 500.00 (03), base 1025.00: PIS 16.91, COFINS 77.90, all discounted. Withholdings all
 // deducted: PIS 82.09 - 16.91 - 19.50 = 45.68, COFINS 378.10 - 77.90 - 90.00 = 210.20. The
-// zero-rated 300.00 and the export's 800.00 are revenue without contribution (M400/M800).
+// zero-rated 300.00 and the export's 800.00 are revenue without contribution (M400/M800). Each A100
+// names its note by the verification code as the note's file writes it ("RT401").
 const std::vector<std::string> cEsperado{
-    "|A100|1|0|6|00|A||401|401|08032024|08032024|2000,00|0|0,00|2000,00|33,00|2000,00|152,00|13,00|60,00|100,00|",
+    "|A100|1|0|6|00|A||401|RT401|08032024|08032024|2000,00|0|0,00|2000,00|33,00|2000,00|152,00|13,00|60,00|100,00|",
     "|A170|1|Assessoria|Assessoria t\xE9" "cnica|2000,00|0,00|||01|2000,00|1,6500|33,00|01|2000,00|7,6000|152,00|||",
-    "|A100|0|1|7|00|A||501|501|15032024|15032024|500,00|0|0,00|500,00|8,25|500,00|38,00|3,25|15,00|25,00|",
+    "|A100|0|1|7|00|A||501|RT501|15032024|15032024|500,00|0|0,00|500,00|8,25|500,00|38,00|3,25|15,00|25,00|",
     "|A170|1|Assessoria|Assessoria t\xE9" "cnica|500,00|0,00|03|0|50|500,00|1,6500|8,25|50|500,00|7,6000|38,00|||",
-    "|A100|1|0|6|00|A||402|402|12032024|12032024|1000,00|0|0,00|1000,00|16,50|1000,00|76,00|6,50|30,00|50,00|",
+    "|A100|1|0|6|00|A||402|RT402|12032024|12032024|1000,00|0|0,00|1000,00|16,50|1000,00|76,00|6,50|30,00|50,00|",
     "|A170|1|Assessoria|Assessoria t\xE9" "cnica|1000,00|0,00|||01|1000,00|1,6500|16,50|01|1000,00|7,6000|76,00|||",
     // The purchase (its IPI the cost of a company that does not pay IPI), the sale under ST with
     // its base 1055.00 (its own discount, IPI and ST left out), the zero-rated line, the sale to the

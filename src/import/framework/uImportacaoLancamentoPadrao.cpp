@@ -193,6 +193,7 @@ void TImportacaoLancamentoPadrao::InicializaVariaveis() {
   FRefLanLay = -1;
   FDataCancLay = TDateTime(-1.0);
   FChaveNFeLay = "#";
+  FChaveNFeComoDada = false;
   FCondPgtoLay = -1;
   FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency(-1);
   FSubSerieLay = "#";
@@ -618,8 +619,10 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
   // 13. Reference, cancellation, access key.
   if (FRefLanLay > 0) Escreve("BDREFLAN", Variant(FRefLanLay));
   if (DataDada(FDataCancLay)) Escreve("BDDATACANC", Variant(FDataCancLay));
-  // The key comes masked (59 characters); the column keeps its 44 digits.
-  if (Dado(FChaveNFeLay)) Escreve("BDCHAVENFE", Variant(uImpLancPadrao_::Digitos(FChaveNFeLay)));
+  // The key comes masked (59 characters); the column keeps its 44 digits. (A service note's key
+  // given by SetChaveNFSeLay is kept as given.)
+  if (Dado(FChaveNFeLay))
+    Escreve("BDCHAVENFE", Variant(FChaveNFeComoDada ? FChaveNFeLay : uImpLancPadrao_::Digitos(FChaveNFeLay)));
   // 14. Note value: the same note met again adds its value.
   if (Dado(FValorNotaLay)) {
     if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);

@@ -135,7 +135,16 @@ public:
   void SetAltCodTerLay(int v) { FAltCodTerLay = v; }
   void SetRefLanLay(int v) { FRefLanLay = v; }
   void SetDataCancLay(TDateTime v) { FDataCancLay = v; }
-  void SetChaveNFeLay(const std::string& v) { FChaveNFeLay = v; }
+  void SetChaveNFeLay(const std::string& v) {
+    FChaveNFeLay = v;
+    FChaveNFeComoDada = false;
+  }
+  // The key of a municipal service note as its import keeps it (letters included): stored as given,
+  // not reduced to the digits of an access key.
+  void SetChaveNFSeLay(const std::string& v) {
+    FChaveNFeLay = v;
+    FChaveNFeComoDada = true;
+  }
   void SetCondPgtoLay(int v) { FCondPgtoLay = v; }
   void SetValorNotaLay(Currency v) { FValorNotaLay = v; }
   void SetVlrFreteLay(Currency v) { FVlrFreteLay = v; }
@@ -306,6 +315,7 @@ protected:
   int FRefLanLay = -1;
   TDateTime FDataCancLay = TDateTime(-1.0);
   std::string FChaveNFeLay = "#";
+  bool FChaveNFeComoDada = false;
   int FCondPgtoLay = -1;
   Currency FValorNotaLay = Currency(-1), FVlrFreteLay = Currency(-1), FDescontoNotaLay = Currency(-1);
   TStateDAO FStateDAOGerado = sdNoneDAO;

@@ -251,9 +251,11 @@ public:
   // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
   // installments are always deleted. False when no staged entry has the key.
   bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
-  // A note's access key as the header writer stores it in BDCHAVENFE (its digits): what every
-  // look-up of an entry by its key compares.
+  // A note's key as the header writer stores it in BDCHAVENFE (SetChaveNFSeLay): the digits of an
+  // access key, a verification code of letters as written; what every look-up of an entry by its
+  // key compares.
   static std::string ChaveNFSeGravada(const std::string& prChave);
+  static constexpr size_t cTamanhoChaveNFSe = 50;  // the key column's size
   // The entry of this run with the key prChave (of the run's company) cancelled the same way, its
   // values zeroed when the general parameter says so: a note the run wrote that a later file of the
   // same run brings cancelled. False when it is not the run's.
@@ -575,8 +577,11 @@ private:
   // The run over a parser (steps 9 of Execute) and over the manager's own reading (step 10).
   void ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
   void ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
-  // The files of the file edit go into FListaArquivos (single file, folder or names).
+  // The files of the file edit go into FListaArquivos (single file, folder or names); those that
+  // hold nothing are refused there (RecusaArquivosSemConteudo) and left out.
   void PreparaListaArquivos();
+  void RecusaArquivosSemConteudo();
+  bool FRecusouSemConteudo = false;
   // The run's entries staged since prAntes are dropped (a file that failed in a run without screen).
   // What was staged before a file: the writer's provisional key counter (every note it adds takes
   // a higher key), or, under the capture's file ids, every key.

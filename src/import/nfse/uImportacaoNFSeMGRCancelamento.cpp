@@ -2,6 +2,7 @@
 // key and by the parser's cancellation events, the small readers of the layouts, and the other
 // party of each note as a participant. File values reach SQL only as bound values.
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <utility>
 #include <vector>
@@ -252,7 +253,18 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamentoMemoria(const std::string& prUF
 
 // ---- cancellations
 
-std::string TImportacaoNFSeMGR::ChaveNFSeGravada(const std::string& prChave) { return SoNumeros(Trim(prChave)); }
+std::string TImportacaoNFSeMGR::ChaveNFSeGravada(const std::string& prChave) {
+  const std::string wChave = Trim(prChave);
+  std::string wDigitos = SoNumeros(wChave);
+  // A key of digits (punctuated or not) and an access key of 44 or 50 digits behind its letters keep
+  // their digits; a verification code of letters and digits is kept as the file spells it, so that
+  // two notes whose codes differ in their letters only are never taken one for the other. (A code
+  // longer than the column keeps its digits.)
+  const bool wLetras =
+      std::any_of(wChave.begin(), wChave.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+  if (!wLetras || wDigitos.size() == 44 || wDigitos.size() == 50 || wChave.size() > cTamanhoChaveNFSe) return wDigitos;
+  return wChave;
+}
 
 bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {
   const std::string wChave = ChaveNFSeGravada(prChaveNFSe);

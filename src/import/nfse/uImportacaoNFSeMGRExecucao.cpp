@@ -97,21 +97,45 @@ void TImportacaoNFSeMGR::PreparaListaArquivos() {
   if (FArquivoIndividual) {
     FArquivo.FFileList = {FNomeArquivo};
     FListaArquivos->push_back({FNomeArquivo, 0});
-    return;
+  } else {
+    const std::vector<std::string> wEdit = FArquivo.FFileList;
+    FArquivo.FFileList.clear();
+    // (Several files chosen: the list handed over stays.)
+    const std::string wNome = wEdit.size() == 1 ? Trim(wEdit[0]) : std::string();
+    std::error_code e;
+    if (!wNome.empty() && std::filesystem::is_directory(wNome, e)) {
+      std::vector<std::string> wArquivos;
+      for (const auto& d : std::filesystem::directory_iterator(wNome, e))
+        if (d.is_regular_file(e)) wArquivos.push_back(d.path().string());
+      std::sort(wArquivos.begin(), wArquivos.end());
+      for (const auto& a : wArquivos) FListaArquivos->push_back({a, 0});
+    } else if (!wNome.empty()) {
+      FListaArquivos->push_back({wNome, 0});
+    }
   }
-  const std::vector<std::string> wEdit = FArquivo.FFileList;
-  FArquivo.FFileList.clear();
-  if (wEdit.size() != 1) return;  // several files chosen: the list handed over stays
-  const std::string wNome = Trim(wEdit[0]);
-  std::error_code e;
-  if (std::filesystem::is_directory(wNome, e)) {
-    std::vector<std::string> wArquivos;
-    for (const auto& d : std::filesystem::directory_iterator(wNome, e))
-      if (d.is_regular_file(e)) wArquivos.push_back(d.path().string());
-    std::sort(wArquivos.begin(), wArquivos.end());
-    for (const auto& a : wArquivos) FListaArquivos->push_back({a, 0});
-  } else if (!wNome.empty()) {
-    FListaArquivos->push_back({wNome, 0});
+  RecusaArquivosSemConteudo();
+}
+
+void TImportacaoNFSeMGR::RecusaArquivosSemConteudo() {
+  // (Captured documents and client files are no files of the user's: their refusals are told by
+  // their documents.)
+  if (FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) return;
+  for (size_t i = 0; i < FListaArquivos->size();) {
+    const std::string wNome = Trim((*FListaArquivos)[i].FTexto);
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(wNome, e) || !ArquivoSemConteudo(wNome)) {
+      ++i;
+      continue;
+    }
+    // A file that holds nothing names no company and no note: refused for that, whatever the
+    // layout's reading would have told of it, and left out of the reading. (A parser's run tells it
+    // in the parser's words, as the parser tells the files it reads without a note.)
+    if (FObjNFSeImport)
+      GetInconsistenciasKVT()->Add_Atencao(FObjNFSeImport->TextoSemNotas(wNome));
+    else
+      RecusaSemNotas(wNome);
+    FListaArquivos->erase(FListaArquivos->begin() + static_cast<long>(i));
+    FRecusouSemConteudo = true;
   }
 }
 
@@ -212,7 +236,13 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
   const bool wSemTela = wCaptura || wArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo;
   InicializaObjNFSeImport();
-  if (!wCaptura && !wArquivosCliente && FOrigem != toapContaAzul) PreparaListaArquivos();
+  if (!wCaptura && !wArquivosCliente && FOrigem != toapContaAzul) {
+    FRecusouSemConteudo = false;
+    PreparaListaArquivos();
+    // Every file of the run held nothing (and was refused for it): the parser, which reads its path
+    // when the list is empty, reads nothing.
+    if (FRecusouSemConteudo && FListaArquivos->empty()) return;
+  }
   FObjNFSeImport->FListArqs = FListaArquivos;
   // The files as handed (a parser may drop from the list the files it refuses), for the check of
   // a run that read nothing.

@@ -487,7 +487,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     H.SetSerieLay(wSerieNota);
     H.SetEspecieLay(wEspecieNota);
     H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
-    H.SetChaveNFeLay(n.wChaveNFSe);
+    H.SetChaveNFSeLay(ChaveNFSeGravada(n.wChaveNFSe));
     if (!Trim(n.wCondicao).empty() || !FPagamento) {
       bool wDada = false;
       const int c = CondicaoPagamento(n.wCondicao, wDada);
@@ -957,7 +957,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   H.SetSerieLay(wSerie);
   if (GetEspecie()) H.SetEspecieLay(Trim(GetEspecie()->Text()));
   H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
-  H.SetChaveNFeLay(Texto("bdCHAVENFE"));
+  H.SetChaveNFSeLay(ChaveNFSeGravada(Texto("bdCHAVENFE")));
   if (d.Value("bdCONDPAG").IsNull() && FPagamento) {
     const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
                        UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";

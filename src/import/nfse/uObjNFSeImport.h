@@ -94,6 +94,9 @@ public:
 // words; the parsers tell it as a file without notes of the layout.
 bool SemMarcacaoXML(const std::string& prArquivo);
 bool TextoSemMarcacaoXML(std::string_view prTexto);
+// A file that opens and holds nothing at all (no byte, or blanks and line ends only): for every
+// layout a file without notes, which names no company either.
+bool ArquivoSemConteudo(const std::string& prArquivo);
 class ESemMarcacaoXML : public Exception {
 public:
   using Exception::Exception;
@@ -140,6 +143,8 @@ public:
   // The last part of the path (after the last "/" or "\\").
   void SetArquivoAtual(const std::string& prCaminho);
   const std::string& GetArquivoAtual() const { return FArquivoAtual; }
+  // The parser's words for an entry without a note of its layout (AddSemNotas).
+  std::string TextoSemNotas(const std::string& prEntrada) const;
   // Files above this many bytes are refused unread (ESCRITA_NFSE_TAMANHO_MAXIMO_MB, default 200 MB);
   // SetTamanhoMaximoArquivo overrides the setting (0 goes back to it).
   static uint64_t GetTamanhoMaximoArquivo();

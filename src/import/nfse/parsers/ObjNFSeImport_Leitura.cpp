@@ -263,6 +263,11 @@ bool SemMarcacaoXML(const std::string& prArquivo) {
   return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && TextoSemMarcacaoXML(wInicio);
 }
 
+bool ArquivoSemConteudo(const std::string& prArquivo) {
+  std::string wInicio;
+  return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && wInicio.empty();
+}
+
 void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
   using namespace ObjNFSeImport_Leitura_;
   // A file that holds nothing, or an XML layout's file without markup, failed in the reader's
@@ -277,10 +282,11 @@ void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::stri
                          (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
 }
 
-void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) {
-  FListaIncons.push_back("Nenhuma nota deste leiaute no arquivo: " +
-                         (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
+std::string TObjNFSeImport::TextoSemNotas(const std::string& prEntrada) const {
+  return "Nenhuma nota deste leiaute no arquivo: " + (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada);
 }
+
+void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) { FListaIncons.push_back(TextoSemNotas(prEntrada)); }
 
 void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOnde) {
   FListaIncons.push_back(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
