@@ -58,7 +58,6 @@ TImportacaoNFSe::TImportacaoNFSe(TComponent* prOwner, TTipoDocumentoXML prTipo, 
   FInconsistencias = _Inconsistencia_KVT;
   CriaControles();
   SetDadosTelaNFSe();
-  FImportacaoNotasCliente = new TImportacaoTransferencias(this);
 }
 
 TImportacaoNFSe::~TImportacaoNFSe() {
@@ -270,6 +269,9 @@ void TImportacaoNFSe::IniciaProcessoFinanceiro(const std::vector<std::string>& p
   FDiretorioArquivos.clear();
   for (const std::string& a : prListArquivos) FDiretorioArquivos.push_back({a, nullptr, 0});
   FCodEmp = prCodEmp;
+  // The detector of the notes between the office's companies reads every company's registry entry
+  // when made: only the financial run hands it over, so only that run makes it.
+  if (!FImportacaoNotasCliente) FImportacaoNotasCliente = new TImportacaoTransferencias(this);
   if (FImportacaoNFSe) {
     FImportacaoNFSe->SetAOwner(this);
     FImportacaoNFSe->SetImportacaoNotasCliente(FImportacaoNotasCliente);

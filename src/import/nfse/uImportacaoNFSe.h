@@ -104,7 +104,7 @@ private:
   TSQLMGR* FAcoesInco = nullptr;  // owned: the company's service defaults
   TSQLMGR* FDaoTipoISS = nullptr;  // owned: the city link
   int FTipoISS = 0;
-  TImportacaoTransferencias* FImportacaoNotasCliente = nullptr;  // owned
+  TImportacaoTransferencias* FImportacaoNotasCliente = nullptr;  // owned, made by the financial run
   bool FImportandoNotasCliente = false;
   TOrigemArqParceiros FOrigem = toapNenhum;
   TListaArquivosNFSe FListaArquivos;

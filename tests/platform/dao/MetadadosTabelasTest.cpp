@@ -216,3 +216,45 @@ TEST(MetadadosTabelas, ATableAskedForBeforeItIsCreatedIsFoundOnceItIs) {
   EXPECT_EQ(n->FindField("BDCODIGO"), nullptr);
   ConfereBase(c);
 }
+
+// The key each table is written by, as the catalogue holds it: tables of the schema, a key whose
+// columns are not in the table's order (the key's order stands), a table without a key and a view
+// (found, with their columns, and no key), each asked for first in the opening and then again.
+TEST(MetadadosTabelas, EachTableIsFoundWithItsKeyInTheKeysOrder) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  c.ExecSQL("CREATE TABLE TMETA_ORDEM (BDA INTEGER NOT NULL, BDB INTEGER NOT NULL, BDC INTEGER NOT NULL, "
+            "PRIMARY KEY (BDC, BDA))");
+  c.ExecSQL("CREATE TABLE TMETA_SEMCHAVE (BDA INTEGER, BDTEXTO VARCHAR(10))");
+  c.ExecSQL("CREATE VIEW VMETA_ORDEM (BDA, BDC) AS SELECT BDA, BDC FROM TMETA_ORDEM");
+  const struct {
+    const char* Tabela;
+    const char* Coluna;  // a column the object must have
+    std::vector<std::string> Chave;
+  } cCasos[] = {
+      {"OKA_EMP_TMOVSER", "BDCODTER", {"BDCODEMP", "BDCHAVE"}},
+      {"TTERCEIRO_REF", "BDNOMETER", {"BDCODTER", "BDREFEMP"}},
+      {"TMETA_ORDEM", "BDB", {"BDC", "BDA"}},
+      {"TMETA_SEMCHAVE", "BDTEXTO", {}},
+      {"VMETA_ORDEM", "BDC", {}},
+  };
+  for (int wVez = 0; wVez < 2; ++wVez)
+    for (const auto& k : cCasos) {
+      std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "", "", k.Tabela, 0, tpTable, ""));
+      EXPECT_EQ(d->GetPrimaryKeyFields(), k.Chave) << k.Tabela << " " << wVez;
+      EXPECT_NE(d->FindField(k.Coluna), nullptr) << k.Tabela << " " << wVez;
+    }
+  // Written by its key, in the key's order, and read back.
+  {
+    std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "", "", "TMETA_ORDEM", 0, tpTable, ""));
+    for (int i = 1; i <= 2; ++i) {
+      d->Append();
+      d->FN("BDA").SetAsInteger(i);
+      d->FN("BDB").SetAsInteger(10 * i);
+      d->FN("BDC").SetAsInteger(7);
+      d->Post();
+    }
+  }
+  EXPECT_EQ(c.ValorSQL("SELECT SUM(BDB) FROM TMETA_ORDEM WHERE BDC = 7").AsInt64(), 30);
+  ConfereBase(c);
+}

@@ -115,18 +115,15 @@ bool TextoEmBranco(const std::string& s) {
 
 namespace DAOFactoryRegistros_ {
 
-// What one opening of a database told of its tables, for one structure of it: the names of its
-// tables and the columns of their primary keys, read from the catalogue at once, each table
-// described when first asked for, and the tables asked for that were not there. Another opening
-// (another database, the same file copied again, a schema another program changed) starts from
-// nothing, and so does the same opening after a statement of its own changed the structure
-// (CREATE, ALTER, DROP, RECREATE): both change the connection's generation of prepared statements.
+// What one opening of a database told of its tables, for one structure of it: each table asked
+// for, described (its columns and the columns of its primary key) when first asked for, and the
+// tables asked for that were not there. Another opening (another database, the same file copied
+// again, a schema another program changed) starts from nothing, and so does the same opening
+// after a statement of its own changed the structure (CREATE, ALTER, DROP, RECREATE): both change
+// the connection's generation of prepared statements.
 struct TCatalogoAbertura {
   uint64_t Abertura = 0;  // the connection's GeracaoPreparados
-  bool Lido = false;
-  std::unordered_set<std::string> Tabelas;
   std::unordered_set<std::string> Ausentes;
-  std::unordered_map<std::string, std::vector<std::string>> Chaves;
   std::unordered_map<std::string, std::shared_ptr<const TMetaTabela>> Descritas;
 };
 
@@ -143,29 +140,20 @@ TCatalogoAbertura& CatalogoDa(uint64_t prAbertura) {
   return *GCatalogos.back();
 }
 
-void LeCatalogo(TConexaoBanco& prCon, TCatalogoAbertura& prCat) {
-  // Every primary key at once, its columns in their order: a table with a key exists.
-  for (auto& l : prCon.ConsultaSQL(
-           "SELECT c.RDB$RELATION_NAME, s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON "
-           "s.RDB$INDEX_NAME = c.RDB$INDEX_NAME WHERE c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-           "ORDER BY c.RDB$RELATION_NAME, s.RDB$FIELD_POSITION"))
-    prCat.Chaves[TrimStr(l[0].AsString())].push_back(TrimStr(l[1].AsString()));
-  for (const auto& [t, k] : prCat.Chaves) prCat.Tabelas.insert(t);
-  prCat.Lido = true;
-}
-
-// A table without a primary key, or created after the catalogue was read: asked of the database
-// itself (and known from then on).
-bool AcrescentaTabelaNova(TConexaoBanco& prCon, TCatalogoAbertura& prCat, const std::string& prFisico) {
-  if (!prCon.ExisteTabela(prFisico)) return false;
-  prCat.Tabelas.insert(prFisico);
-  auto wPK = prCon.ConsultaSQL(
-      "SELECT s.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = (SELECT c.RDB$INDEX_NAME FROM "
-      "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$RELATION_NAME = '" + prFisico +
-      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') ORDER BY s.RDB$FIELD_POSITION");
-  auto& k = prCat.Chaves[prFisico];
-  k.clear();
-  for (auto& l : wPK) k.push_back(TrimStr(l[0].AsString()));
+// The table in the catalogue, with the columns of its primary key in their order (none for a
+// table without one): false when there is no such table or view. One look-up of the table alone:
+// a run touches a few dozen tables, and the whole catalogue's keys (over a thousand tables) read at
+// once cost the first run of a connection more than all its look-ups.
+bool LeTabela(TConexaoBanco& prCon, const std::string& prFisico, std::vector<std::string>& prChave) {
+  const auto wLinhas = prCon.ConsultaRepetida(
+      "SELECT s.RDB$FIELD_NAME FROM RDB$RELATIONS r LEFT JOIN RDB$RELATION_CONSTRAINTS c ON c.RDB$RELATION_NAME = "
+      "r.RDB$RELATION_NAME AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' LEFT JOIN RDB$INDEX_SEGMENTS s ON "
+      "s.RDB$INDEX_NAME = c.RDB$INDEX_NAME WHERE r.RDB$RELATION_NAME = ? ORDER BY s.RDB$FIELD_POSITION",
+      {Variant(prFisico)});
+  if (wLinhas.empty()) return false;
+  prChave.clear();
+  for (const auto& l : wLinhas)
+    if (!l[0].IsNull()) prChave.push_back(TrimStr(l[0].AsString()));
   return true;
 }
 
@@ -207,15 +195,13 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
   TCatalogoAbertura& c = CatalogoDa(wAbertura);
   if (auto it = c.Descritas.find(wFisico); it != c.Descritas.end()) return it->second;
   if (c.Ausentes.count(wFisico)) return nullptr;
-  if (!c.Lido) LeCatalogo(prCon, c);
-  if (!c.Tabelas.count(wFisico) && !AcrescentaTabelaNova(prCon, c, wFisico)) {
+  auto wMeta = std::make_shared<TMetaTabela>();
+  if (!LeTabela(prCon, wFisico, wMeta->PK)) {
     c.Ausentes.insert(wFisico);
     return nullptr;
   }
-  auto wMeta = std::make_shared<TMetaTabela>();
   wMeta->Nome = wFisico;
   wMeta->Colunas = DescreveTabela(prCon, wFisico);
-  if (auto it = c.Chaves.find(wFisico); it != c.Chaves.end()) wMeta->PK = it->second;
   c.Descritas[wFisico] = wMeta;
   return wMeta;
 }
