@@ -8,6 +8,8 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -175,16 +177,40 @@ void TXMLX_Node::GetFirstNodesByNames(std::span<const std::string_view> prNames,
   const size_t wQtd = std::min(prNames.size(), prAchados.size());
   std::fill(prAchados.begin(), prAchados.end(), nullptr);
   if (wQtd == 0) return;
-  // The local names once, not per node: most nodes differ from every name in length alone.
+  // The local names once, not per node, kept by their length: a node is compared only with the
+  // names of its own length not found yet (most nodes differ from every name in length alone).
+  constexpr size_t cTamanhos = 64;
+  std::array<uint64_t, cTamanhos> wPorTamanho{};
   std::vector<std::string_view> wNomes(wQtd);
-  for (size_t i = 0; i < wQtd; ++i) wNomes[i] = NomeLocal(prNames[i]);
+  bool wPorMascara = wQtd <= 64;
+  for (size_t i = 0; i < wQtd; ++i) {
+    wNomes[i] = NomeLocal(prNames[i]);
+    if (wNomes[i].size() >= cTamanhos) wPorMascara = false;
+    else if (wPorMascara) wPorTamanho[wNomes[i].size()] |= uint64_t{1} << i;
+  }
   size_t wFaltam = wQtd;
+  if (!wPorMascara) {
+    PercorreDescendentes(*this, [&](TXMLX_Node* wFilho) {
+      for (size_t i = 0; i < wQtd; ++i)
+        if (!prAchados[i] && MesmoNome(*wFilho, wNomes[i], true)) {
+          prAchados[i] = wFilho;
+          --wFaltam;
+        }
+      return wFaltam > 0;
+    });
+    return;
+  }
   PercorreDescendentes(*this, [&](TXMLX_Node* wFilho) {
-    for (size_t i = 0; i < wQtd; ++i)
-      if (!prAchados[i] && MesmoNome(*wFilho, wNomes[i], true)) {
-        prAchados[i] = wFilho;
+    const size_t n = wFilho->FTagName.size();
+    if (n >= cTamanhos) return true;
+    for (uint64_t m = wPorTamanho[n]; m != 0; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      if (SameText(wFilho->FTagName, wNomes[static_cast<size_t>(i)])) {
+        prAchados[static_cast<size_t>(i)] = wFilho;
+        wPorTamanho[n] &= ~(uint64_t{1} << i);
         --wFaltam;
       }
+    }
     return wFaltam > 0;
   });
 }

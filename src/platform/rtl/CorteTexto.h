@@ -8,8 +8,9 @@
 
 namespace escrita {
 
-inline std::string CortaTextoUtf8(std::string_view prTexto, int prCaracteres) {
-  if (prCaracteres <= 0) return std::string(prTexto);
+// The same as a view of the text's start (no copy).
+inline std::string_view CorteUtf8(std::string_view prTexto, int prCaracteres) {
+  if (prCaracteres <= 0) return prTexto;
   size_t wPos = 0;
   int wQtd = 0;
   while (wPos < prTexto.size() && wQtd < prCaracteres) {
@@ -17,7 +18,11 @@ inline std::string CortaTextoUtf8(std::string_view prTexto, int prCaracteres) {
     wPos += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     ++wQtd;
   }
-  return std::string(prTexto.substr(0, std::min(wPos, prTexto.size())));
+  return prTexto.substr(0, std::min(wPos, prTexto.size()));
+}
+
+inline std::string CortaTextoUtf8(std::string_view prTexto, int prCaracteres) {
+  return std::string(CorteUtf8(prTexto, prCaracteres));
 }
 
 }  // namespace escrita

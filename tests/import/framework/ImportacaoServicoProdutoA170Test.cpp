@@ -378,4 +378,61 @@ TEST_F(ImportacaoServicoProdutoA170, ProductWriterFindsOrCreatesTheCompanysProdu
   EXPECT_EQ(Linhas("SELECT BDCODUNIMED, BDAPEUNIMED FROM TUNIDADEMEDIDA"), (std::vector<std::string>{"1|UN"}));
 }
 
+// The writer's texts stored trimmed and cut to their columns' characters (description 250, nickname
+// 60, a character never split) when the product is registered and when the known product meets them
+// again: padded with blanks, longer than the column, alike up to the cut and apart after it. The IPI
+// situation given as a number names the table's row of its two-digit code. Company 2 apart.
+TEST_F(ImportacaoServicoProdutoA170, ProductWriterStoresItsTextsTrimmedAndCutByEveryPath) {
+  NovaExecucao();
+  for (auto [c, o] : {std::pair{21, "00"}, std::pair{22, "05"}, std::pair{23, "50"}})
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (" + std::to_string(c) +
+                             ", '" + o + "')");
+  auto Repete = [](const char* t, int n) {
+    std::string r;
+    while (n-- > 0) r += t;
+    return r;
+  };
+  // 70 and 300 characters ("ábcdé" five of them) and their starts.
+  const std::string w70 = "Ç" + Repete("ábcdé", 13) + "ôooo", w300 = "Z" + Repete("ábcdé", 59) + "ôooo";
+  const std::string w70Ate60 = "Ç" + Repete("ábcdé", 11) + "ábcd";
+  const std::string w300Ate250 = "Z" + Repete("ábcdé", 49) + "ábcd", w300Ate60 = "Z" + Repete("ábcdé", 11) + "ábcd";
+  struct TPasso {
+    int Empresa;
+    const char* Codigo;
+    std::string Descricao, Apelido;  // "" no nickname given
+    int IPI;                         // -1 none given
+    std::string Registro;            // exit code|description|nickname|IPI situation's row
+  };
+  const std::vector<TPasso> cPassos = {
+      {1, "T1", w70, "", 5, "T1|" + w70 + "|" + w70Ate60 + "|22"},
+      {1, "  T1 ", "   " + w70 + "  ", "", 0, "T1|" + w70 + "|" + w70Ate60 + "|21"},
+      {1, "T1", w300, " " + w70 + " ", -1, "T1|" + w300Ate250 + "|" + w70Ate60 + "|21"},
+      {1, "T1\t", " " + w300Ate250 + "outro fim ", w300 + "x", 50, "T1|" + w300Ate250 + "|" + w300Ate60 + "|23"},
+      {1, "T1", "\t" + w70, "  ", 123, "T1|" + w70 + "|" + w300Ate60 + "|23"},
+      {2, " T1", w300 + "   ", "", 5, "T1|" + w300Ate250 + "|" + w300Ate60 + "|22"},
+  };
+  TImportacaoCadProdutos w(FDono.get());
+  w.SetDAOProduto(P);
+  int wProduto = 0;
+  for (size_t k = 0; k < cPassos.size(); ++k) {
+    const TPasso& p = cPassos[k];
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(p.Empresa);
+    w.SetCodProdLay(p.Codigo);
+    w.SetDescProdLay(p.Descricao);
+    if (!p.Apelido.empty()) w.SetApelidoLay(p.Apelido);
+    w.SetCODEXPCSTIPIEntLay(p.IPI);
+    const int c = w.SetRegistro(true);
+    if (p.Empresa == 1 && wProduto == 0) wProduto = c;
+    if (p.Empresa == 1) {
+      EXPECT_EQ(c, wProduto) << "passo " << k;
+    }
+    P->CommitRetanning();
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA, BDDESCPROD, BDAPEPROD, BDCODCSTIPIENT FROM TCADPRO_VINC WHERE BDCODEMP = " +
+                     std::to_string(p.Empresa) + " AND BDCODPROD = '" + std::to_string(c) + "'"),
+              std::vector<std::string>{p.Registro})
+        << "passo " << k;
+  }
+}
+
 }  // namespace ImportacaoServicoProdutoA170Test_

@@ -130,9 +130,13 @@ TEST(XMLX, FirstNodesByNamesInOneWalkAreTheOnesTheSearchByNameFinds) {
   TXMLX_Doc wDoc;
   wDoc.LoadFromText(
       "<infNFe><ide><total id=\"fundo\"/></ide><det><prod><vProd>1</vProd></prod></det>"
-      "<total id=\"raso\"><ICMSTot/></total><TRANSP id=\"t\"/><infNFe id=\"dentro\"/><pag><detPag/></pag></infNFe>");
+      "<total id=\"raso\"><ICMSTot/></total><TRANSP id=\"t\"/><infNFe id=\"dentro\"/><pag><detPag/></pag>"
+      "<" + std::string(70, 'g') + "/></infNFe>");
   ASSERT_TRUE(wDoc.Active());
-  const std::string_view cNomes[] = {"total", "transp", "cobr", "ICMSTot", "nfe:pag", "infNFe", "detpag", "vProd"};
+  // Names alike in length, a name asked twice (in another case), names longer than most tags.
+  const std::string wLongo(70, 'G'), wAusente(65, 'h');
+  const std::string_view cNomes[] = {"total", "transp", "cobr", "ICMSTot", "nfe:pag", "infNFe", "detpag",
+                                     "vProd", "ide",    "det",  "TOTAL",   "pag",     wLongo,   wAusente};
   TXMLX_Node* wAchados[std::size(cNomes)];
   wDoc.FNode->GetFirstNodesByNames(cNomes, wAchados);
   for (size_t i = 0; i < std::size(cNomes); ++i) {
@@ -143,6 +147,15 @@ TEST(XMLX, FirstNodesByNamesInOneWalkAreTheOnesTheSearchByNameFinds) {
   EXPECT_EQ(wAchados[2], nullptr);
   ASSERT_NE(wAchados[5], nullptr);
   EXPECT_EQ(wAchados[5]->AttributeByName("id")->FValue, "dentro");
+  EXPECT_EQ(wAchados[10], wAchados[0]);
+  EXPECT_NE(wAchados[12], nullptr);
+  EXPECT_EQ(wAchados[13], nullptr);
+  // Without the long names (every name found by its length) the answers stay the same.
+  TXMLX_Node* wCurtos[12];
+  wDoc.FNode->GetFirstNodesByNames(std::span<const std::string_view>(cNomes, 12), wCurtos);
+  for (size_t i = 0; i < std::size(wCurtos); ++i) {
+    EXPECT_EQ(wCurtos[i], wAchados[i]) << cNomes[i];
+  }
   // Places beyond the names are left empty; a node without children finds nothing.
   TXMLX_Node* wMais[2] = {wDoc.FNode, wDoc.FNode};
   wAchados[5]->GetFirstNodesByNames(std::span<const std::string_view>(cNomes, 1), wMais);

@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -19,11 +20,19 @@ std::string_view TrimVista(std::string_view v) {
   return v;
 }
 
-bool TextoDado(const std::string& v) {
+bool TextoDado(std::string_view v) {
   const std::string_view t = TrimVista(v);
   return !t.empty() && t != "#";
 }
 bool MoedaDada(Currency v) { return v > Currency(-1); }
+
+// A code of at least two digits ("05", "49", "123") written in the buffer given.
+std::string_view CodigoDoisDigitos(int prCodigo, char (&prBuffer)[16]) {
+  char* p = prBuffer;
+  if (prCodigo < 10) *p++ = '0';
+  p = std::to_chars(p, prBuffer + sizeof prBuffer, prCodigo).ptr;
+  return {prBuffer, static_cast<size_t>(p - prBuffer)};
+}
 
 // The current row's text of a column, trimmed, read in place when the cell holds text (a walk of the
 // registry reads it on every row); any other value as the field gives it.
@@ -42,7 +51,7 @@ bool JaGuarda(TDAOFactory* prDAO, TField* prCampo, const Variant& prValor) {
   const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
   return v && v->VarType() == prValor.VarType() && *v == prValor;
 }
-bool JaGuarda(TDAOFactory* prDAO, TField* prCampo, const std::string& prTexto) {
+bool JaGuardaTexto(TDAOFactory* prDAO, TField* prCampo, std::string_view prTexto) {
   const Variant* v = prDAO->ValorCampoAtual(prCampo->Index());
   const std::string* t = v ? v->TextPtr() : nullptr;
   return t && *t == prTexto;
@@ -152,14 +161,17 @@ int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
 }
 
 int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,
-                                          const std::string& prCST, const char* prColunaLink) {
+                                          std::string_view prCST, const TColunaDAO& prColunaLink) {
   if (!TextoDado(prCST)) return -1;
   // The link's own code stands while it means the same official code (tables may hold several
   // codes of one official code).
-  const int wAtual = FDAOProduto->FindField(prColunaLink) ? TDAOFactory::CampoInteiro(FDAOProduto, prColunaLink) : 0;
-  // Asked by what the statement depends on: the statement is written only the first time.
-  TChaveCodigoTabela wChave{prTabela, prCodigo, prOficial, Trim(prCST), wAtual};
-  if (auto it = FCodigosTabela.find(wChave); it != FCodigosTabela.end()) return it->second;
+  TField* wLink = FDAOProduto->FindField(prColunaLink);
+  const int wAtual = wLink ? wLink->AsInteger() : 0;
+  // Asked by what the statement depends on: the statement is written only the first time (the
+  // key's text is made only then).
+  const TBuscaCodigoTabela wBusca{prTabela, prCodigo, prOficial, TrimVista(prCST), wAtual};
+  if (auto it = FCodigosTabela.find(wBusca); it != FCodigosTabela.end()) return it->second;
+  TChaveCodigoTabela wChave{prTabela, prCodigo, prOficial, std::string(wBusca.Oficial), wAtual};
   TTextoSQL s("SELECT FIRST 1 T.");
   s.Identificador(prCodigo);
   s << " FROM ";
@@ -264,35 +276,34 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     if (TField* f = P->FindField(c); f && !(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsCurrency(v);
   };
   // A text longer than its column is cut to the column's characters.
+  // (the cell is compared with the text in place: a copy is made only to be written)
   auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (!TextoDado(v)) return;
     TField* f = P->FindField(c);
     if (!f) return;
-    std::string t = f->Size() > 0 ? CortaTextoUtf8(Trim(v), f->Size()) : Trim(v);
-    if (wExiste && JaGuarda(P, f, t)) return;
-    f->SetAsString(t);
+    const std::string_view t = f->Size() > 0 ? CorteUtf8(TrimVista(v), f->Size()) : TrimVista(v);
+    if (wExiste && JaGuardaTexto(P, f, t)) return;
+    f->SetAsString(std::string(t));
   };
   wTexto("BDCODSAIDA"_dao, FCodProdLay);
   wTexto("BDDESCPROD"_dao, FDescProdLay);
-  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : (wExiste ? std::string("#") : FDescProdLay));
+  static const std::string cSemApelido("#");
+  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : wExiste ? cSemApelido : FDescProdLay);
   wInteiro("BDREFPROD"_dao, FRefProdLay);
   wInteiro("BDCODSER"_dao, FCodSerLay);
   wTexto("BDCODMUNATVM"_dao, FCODMUNATVMLay);
-  wInteiro("BDCODCSTICMS"_dao, CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"));
-  wInteiro("BDCODCSTPISENT"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"));
-  wInteiro("BDCODCSTCOFENT"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"));
-  wInteiro("BDCODCSTPISSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"));
-  wInteiro("BDCODCSTCOFSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"));
+  wInteiro("BDCODCSTICMS"_dao, CodigoTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", FCSTICMSLay, "BDCODCSTICMS"_dao));
+  wInteiro("BDCODCSTPISENT"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISEntLay, "BDCODCSTPISENT"_dao));
+  wInteiro("BDCODCSTCOFENT"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFEntLay, "BDCODCSTCOFENT"_dao));
+  wInteiro("BDCODCSTPISSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", FCSTPISSaiLay, "BDCODCSTPISSAI"_dao));
+  wInteiro("BDCODCSTCOFSAI"_dao, CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", FCSTCOFSaiLay, "BDCODCSTCOFSAI"_dao));
+  char wIPI[16];
   if (FCODEXPCSTIPIEntLay >= 0)
     wInteiro("BDCODCSTIPIENT"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
-                                            std::string(FCODEXPCSTIPIEntLay < 10 ? "0" : "") +
-                                                std::to_string(FCODEXPCSTIPIEntLay),
-                                            "BDCODCSTIPIENT"));
+                                                CodigoDoisDigitos(FCODEXPCSTIPIEntLay, wIPI), "BDCODCSTIPIENT"_dao));
   if (FCODEXPCSTIPISaiLay >= 0)
     wInteiro("BDCODCSTIPISAI"_dao, CodigoTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI",
-                                            std::string(FCODEXPCSTIPISaiLay < 10 ? "0" : "") +
-                                                std::to_string(FCODEXPCSTIPISaiLay),
-                                            "BDCODCSTIPISAI"));
+                                                CodigoDoisDigitos(FCODEXPCSTIPISaiLay, wIPI), "BDCODCSTIPISAI"_dao));
   wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
   wMoeda("BDALIQICMSST"_dao, FAliqICMSSTLay);
   wMoeda("BDALIQIPI"_dao, FAliqIPILay);
@@ -308,7 +319,7 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   if (FNCMProdLay > 0)
     if (TField* f = P->FindField("BDNCMPROD"_dao)) {
       const std::string t = std::to_string(FNCMProdLay);
-      if (!(wExiste && JaGuarda(P, f, t))) f->SetAsString(t);
+      if (!(wExiste && JaGuardaTexto(P, f, t))) f->SetAsString(t);
     }
   if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
   wTexto("BDINATIVO"_dao, FInativoLay);

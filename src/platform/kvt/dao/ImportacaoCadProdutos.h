@@ -111,8 +111,8 @@ private:
   void AnotaSaida(const std::string& prAntes, bool prTinha, const std::string& prAgora, int prProduto);
   int UnidadeDaSigla();
   int TipoServicoDoItem();
-  int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST,
-                   const char* prColunaLink);
+  int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, std::string_view prCST,
+                   const TColunaDAO& prColunaLink);
 
   TDAOFactory* FDAOProduto = nullptr;
   TDAOFactory* FDAOTerceiro = nullptr;
@@ -138,12 +138,24 @@ private:
     std::string_view Tabela, Codigo, ColunaOficial;
     std::string Oficial;
     int Atual = 0;
-    bool operator<(const TChaveCodigoTabela& o) const {
-      return std::tie(Tabela, Codigo, ColunaOficial, Oficial, Atual) <
-             std::tie(o.Tabela, o.Codigo, o.ColunaOficial, o.Oficial, o.Atual);
+  };
+  // The same key to look up with, its official code a view of the caller's text.
+  struct TBuscaCodigoTabela {
+    std::string_view Tabela, Codigo, ColunaOficial, Oficial;
+    int Atual = 0;
+  };
+  struct TOrdemCodigoTabela {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Termos(a) < Termos(b);
+    }
+    template <class K>
+    static std::tuple<std::string_view, std::string_view, std::string_view, std::string_view, int> Termos(const K& k) {
+      return {k.Tabela, k.Codigo, k.ColunaOficial, k.Oficial, k.Atual};
     }
   };
-  std::map<TChaveCodigoTabela, int> FCodigosTabela;
+  std::map<TChaveCodigoTabela, int, TOrdemCodigoTabela> FCodigosTabela;
   std::map<std::string, int, std::less<>> FTiposServico;
   // The registry's products by company and code in the file (trimmed), as a walk of its rows in
   // their order finds them (cVariasSaidas: more than one row holds the code, the walk answers).
