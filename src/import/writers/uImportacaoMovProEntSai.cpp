@@ -91,13 +91,13 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!FNovaLinha) return;
   TDAOFactory* E = GetEmpresa();
   if (TField* f = P->FindField("BDVLRCREDICMSSN"_dao); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
-  auto wTexto = [&](const char* c, const std::string& v) {
+  auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
   };
-  wTexto("BDCNPJTER", FCNPJTerLay);
-  wTexto("BDIETER", FIETerLay);
-  wTexto("BDNOMETER", FNomeTerLay);
-  wTexto("BDCHAVESPED", FChaveSped);
+  wTexto("BDCNPJTER"_dao, FCNPJTerLay);
+  wTexto("BDIETER"_dao, FIETerLay);
+  wTexto("BDNOMETER"_dao, FNomeTerLay);
+  wTexto("BDCHAVESPED"_dao, FChaveSped);
   if (!E || !TSimplesNacional_Util::IsOptanteSimplesNacional(E)) SetRedBCICMSCadEmp();
   DestacaValoresST();
   const bool wSegregacao = DentroSegregacaoCFOP();
