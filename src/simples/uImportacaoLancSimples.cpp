@@ -26,13 +26,13 @@ void Copia(TDAOFactory* prDe, TDAOFactory* prPara, const char* prCampo) {
 using namespace uImportacaoLancSimples_int;
 
 void TImportacaoLancSimples::SetDadosLinha(TDAOFactory* prItem, TDateTime prDataLan) {
-  SetCodEmpLay(TDAOFactory::CampoInteiro(prItem, "BDCODEMP"));
-  SetChaveLay(TDAOFactory::CampoInteiro(prItem, "BDCHAVE"));
-  SetOrdemLay(TDAOFactory::CampoInteiro(prItem, "BDORDEM"));
+  SetCodEmpLay(TDAOFactory::CampoInteiro(prItem, "BDCODEMP"_dao));
+  SetChaveLay(TDAOFactory::CampoInteiro(prItem, "BDCHAVE"_dao));
+  SetOrdemLay(TDAOFactory::CampoInteiro(prItem, "BDORDEM"_dao));
   SetChaveSNLay(1);
-  TField* f = prItem->FindField("BDVLRCONTAB");
+  TField* f = prItem->FindField("BDVLRCONTAB"_dao);
   SetVlrBaseLay(f ? f->AsCurrency().ToDouble() : 0.0);
-  SetCodNatLay(TDAOFactory::CampoInteiro(prItem, "BDCODNAT"));
+  SetCodNatLay(TDAOFactory::CampoInteiro(prItem, "BDCODNAT"_dao));
   SetDataLan(prDataLan);
 }
 
@@ -122,7 +122,7 @@ void TImportacaoLancSimples::SetDadosSN_ConfAtivM() {
 
   auto* wPlano = m->GetDAOPlanoConfSN();
   const bool wOutroMunicipio = FCodCidPresLay != 0 && FCodCidPresLay != FCodCidLay && wPlano && wPlano->Active() &&
-                               !wPlano->IsEmpty() && wPlano->FieldByName("BDVRFBASESOUTMUN").AsBoolean();
+                               !wPlano->IsEmpty() && wPlano->FieldByName("BDVRFBASESOUTMUN"_dao).AsBoolean();
   if (wOutroMunicipio) {
     std::vector<int> wBases;
     if (m->GetAnexoIII()) wBases.push_back(9);
@@ -160,13 +160,13 @@ void TImportacaoLancSimples::SetDadosSN_ConfNatOpe(bool prISSRet) {
 void TImportacaoLancSimples::IniciaLinha() {
   auto* m = FDAOLancSimplesNacional;
   m->Append();
-  if (m->GetHugeFileForTpIntegracao() && m->FindField("BDSESSAO"))
-    m->FieldByName("BDSESSAO").SetAsInteger(m->GetSessaoImp());
-  m->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  m->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
-  m->FieldByName("BDORDEM").SetAsInteger(FOrdemLay);
-  m->FieldByName("BDCHAVESN").SetAsInteger(FChaveSNLay);
-  m->FieldByName("BDVLRBASE").SetAsCurrency(Currency(FVlrBaseLay));
+  if (m->GetHugeFileForTpIntegracao() && m->FindField("BDSESSAO"_dao))
+    m->FieldByName("BDSESSAO"_dao).SetAsInteger(m->GetSessaoImp());
+  m->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  m->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLay);
+  m->FieldByName("BDORDEM"_dao).SetAsInteger(FOrdemLay);
+  m->FieldByName("BDCHAVESN"_dao).SetAsInteger(FChaveSNLay);
+  m->FieldByName("BDVLRBASE"_dao).SetAsCurrency(Currency(FVlrBaseLay));
 }
 
 void TImportacaoLancSimples::GravaConfAtivM() {
@@ -176,7 +176,7 @@ void TImportacaoLancSimples::GravaConfAtivM() {
   for (const char* f : {"BDCODCID", "BDCODATIVSIMPNAC", "BDCODBASESN", "BDCODCONFATVMSN", "BDCODPLANOCONFSN"})
     Copia(c, m, f);
   for (const char* f : cTiposImposto) Copia(c, m, f);
-  TField* wMun = c->FindField("BDCODMUNATVM");
+  TField* wMun = c->FindField("BDCODMUNATVM"_dao);
   if (wMun && !wMun->AsString().empty()) Copia(c, m, "BDCODATVM");
   m->Post();
 }
@@ -185,7 +185,7 @@ void TImportacaoLancSimples::GravaConfNatOpe() {
   auto* m = FDAOLancSimplesNacional;
   auto* c = m->GetDAOConfNatOpeSNExistentes();
   IniciaLinha();
-  m->FieldByName("BDCODNAT").SetAsInteger(FCodNatLay);
+  m->FieldByName("BDCODNAT"_dao).SetAsInteger(FCodNatLay);
   for (const char* f : {"BDCODCONFSN", "BDCODATIVSIMPNAC", "BDCODBASESN", "BDCODPLANOCONFSN"}) Copia(c, m, f);
   for (const char* f : cTiposImposto) Copia(c, m, f);
   m->Post();

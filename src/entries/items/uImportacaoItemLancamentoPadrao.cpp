@@ -287,13 +287,13 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
     TField& f = I->FieldByName("BDREDBCICMS"_dao);
     if (RoundCurrency(f.AsCurrency(), 2) < RoundCurrency(FRedBCICMSLay, 2)) f.SetAsCurrency(FRedBCICMSLay);
   }
-  auto wSoma = [&](const char* prCampo, Currency prValor) {
+  auto wSoma = [&](const TColunaDAO& prCampo, Currency prValor) {
     TField& f = I->FieldByName(prCampo);
     f.SetAsCurrency(f.AsCurrency() + prValor);
   };
-  if (Dado(FDescontoLay)) wSoma("BDDESCONTO", FDescontoLay);
-  if (Dado(FVlrPISLay) || FSomaVlrContabNegativo) wSoma("BDVLRPIS", FVlrPISLay);
-  if (Dado(FVlrCofinsLay) || FSomaVlrContabNegativo) wSoma("BDVLRCOFINS", FVlrCofinsLay);
+  if (Dado(FDescontoLay)) wSoma("BDDESCONTO"_dao, FDescontoLay);
+  if (Dado(FVlrPISLay) || FSomaVlrContabNegativo) wSoma("BDVLRPIS"_dao, FVlrPISLay);
+  if (Dado(FVlrCofinsLay) || FSomaVlrContabNegativo) wSoma("BDVLRCOFINS"_dao, FVlrCofinsLay);
   if (FNATRENDIRLay >= 0)
     if (TField* f = I->FindField("BDNATRENDIR"_dao)) f->SetAsInteger(FNATRENDIRLay);
   SetValorContabil(FVlrContabLay);
@@ -313,18 +313,18 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   f.SetAsCurrency(f.AsCurrency() + prValor);
   // The company's add-ons also go into the record's value, which the note value then takes.
   TDAOFactory* E = FCodEmpLay > 0 ? DadosEmpresaRegistro() : nullptr;
-  auto wFlag = [&](const char* prCampo) {
+  auto wFlag = [&](const TColunaDAO& prCampo) {
     return E && UpperCase(Trim(TDAOFactory::CampoTexto(E, prCampo))) == "TRUE";
   };
   const bool wImportacao = FDAOItem->InheritsFrom("TLancamentoItemEntradaMGR") && ItemImportacao();
   if (wImportacao) {
-    if (Dado(FVlrImpostoImp) && wFlag("BDSOMAIIVLRCONT")) AdicionaAoValorContabil(FVlrImpostoImp);
-    if (Dado(FVlrICMSLay) && wFlag("BDSOMAICMSVLRCONT")) AdicionaAoValorContabil(FVlrICMSLay);
-    if (Dado(FVlrAFRMMLay) && wFlag("BDSOMAAFRMMVLRCONT")) AdicionaAoValorContabil(FVlrAFRMMLay);
+    if (Dado(FVlrImpostoImp) && wFlag("BDSOMAIIVLRCONT"_dao)) AdicionaAoValorContabil(FVlrImpostoImp);
+    if (Dado(FVlrICMSLay) && wFlag("BDSOMAICMSVLRCONT"_dao)) AdicionaAoValorContabil(FVlrICMSLay);
+    if (Dado(FVlrAFRMMLay) && wFlag("BDSOMAAFRMMVLRCONT"_dao)) AdicionaAoValorContabil(FVlrAFRMMLay);
   }
-  if (Dado(FVlrFrete) && wFlag("BDSOMFREVLRCONTAB")) AdicionaAoValorContabil(FVlrFrete);
+  if (Dado(FVlrFrete) && wFlag("BDSOMFREVLRCONTAB"_dao)) AdicionaAoValorContabil(FVlrFrete);
   if (Dado(FVlrSeguro)) AdicionaAoValorContabil(FVlrSeguro);
-  const bool wPisCofImp = wImportacao && wFlag("BDSOMAPISCOFVLRCONT");
+  const bool wPisCofImp = wImportacao && wFlag("BDSOMAPISCOFVLRCONT"_dao);
   if (Dado(FVlrPISLay) && (FSomaPISST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrPISLay);
   if (Dado(FVlrCofinsLay) && (FSomaCOFINSST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrCofinsLay);
 }

@@ -80,7 +80,7 @@ void TOKA_EMP_TMOVPROPADRAOIMPORIMGR::AtualizaChavesUnidadeMedida(int prSessaoUM
   const auto wUnidades = Conexao().ConsultaSQL(w.Texto());
   if (wUnidades.empty()) return;
   for (First(); !Eof(); Next()) {
-    TField* wApelido = FindField("BDAPEUNIMED");
+    TField* wApelido = FindField("BDAPEUNIMED"_dao);
     if (!wApelido || GetCODUNIMED() > 0 || wApelido->AsString().empty()) continue;
     const std::string a = wApelido->AsString();
     auto u = std::find_if(wUnidades.begin(), wUnidades.end(), [&](const auto& l) { return Texto(l[0]) == a; });
@@ -100,7 +100,7 @@ void TOKA_EMP_TMOVPROPADRAOIMPORIMGR::TabelasDoItem(std::string& prProdutos, std
 void TOKA_EMP_TMOVPROPADRAOIMPORIMGR::GerarHistorico() {
   TDAOFactory* P = GetParent();
   if (!P || P->IsEmpty()) return;
-  TField *wEmp = P->FindField("BDCODEMP"), *wChave = P->FindField("BDCHAVE"), *wOrdem = P->FindField("BDORDEM");
+  TField *wEmp = P->FindField("BDCODEMP"_dao), *wChave = P->FindField("BDCHAVE"_dao), *wOrdem = P->FindField("BDORDEM"_dao);
   if (!wEmp || !wChave || !wOrdem || wEmp->IsNull() || wChave->IsNull() || wOrdem->IsNull()) return;
   std::string wProdutos, wItens;
   TabelasDoItem(wProdutos, wItens);
@@ -173,8 +173,8 @@ namespace uOKA_EMP_TMOVPROPADRAOIMPORI_ {
 std::string SQLCache(TDAOFactory* prParent, const char* prTabela) {
   int wEmp = 0, wChave = 0;
   if (prParent && !prParent->IsEmpty()) {
-    if (TField* f = prParent->FindField("BDCODEMP")) wEmp = f->AsInteger();
-    if (TField* f = prParent->FindField("BDCHAVE")) wChave = f->AsInteger();
+    if (TField* f = prParent->FindField("BDCODEMP"_dao)) wEmp = f->AsInteger();
+    if (TField* f = prParent->FindField("BDCHAVE"_dao)) wChave = f->AsInteger();
   }
   // The product lines carry their order in BDORDEMPRO, the history order of their rows here.
   return std::string(" SELECT PRO.BDCHAVE, PRO.BDORDEM, PRO.BDORDEMPRO AS BDORDEMHIST  FROM ") + prTabela +

@@ -354,8 +354,8 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  auto wTexto = [&](const char* c) { return E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, c))) : std::string(); };
-  const std::string wUF = wTexto("BDSIGLAUF");
+  auto wTexto = [&](const TColunaDAO& c) { return E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, c))) : std::string(); };
+  const std::string wUF = wTexto("BDSIGLAUF"_dao);
   if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
   if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
   // 3: the first ICMS rate stays, the last ST rate.
@@ -363,7 +363,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   if (Dado(FAliqSTLay)) Col("BDALIQST"_dao).SetAsCurrency(FAliqSTLay);
   // 4: ICMS base, with the freight when the company adds it.
   if (Dado(FBaseICMSLay) || GetSomaVlrContabNegativo()) Soma("BDBASEICMS"_dao, FBaseICMSLay);
-  if (wTexto("BDSOMFREBASEICMS") == "TRUE" && Moeda("BDBASEICMS"_dao) > Currency() && Dado(GetVlrFrete()))
+  if (wTexto("BDSOMFREBASEICMS"_dao) == "TRUE" && Moeda("BDBASEICMS"_dao) > Currency() && Dado(GetVlrFrete()))
     Soma("BDBASEICMS"_dao, GetVlrFrete());
   // 5, 6: IPI only for a company that keeps it.
   if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0) {
@@ -453,33 +453,33 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
     if (TField* f = I->FindField("BDCSTICMS"_dao)) f->SetAsString(wCST);
   }
   // 12-14: the document's data repeated on the line.
-  auto wPoe = [&](const char* c, const Variant& v) {
+  auto wPoe = [&](const TColunaDAO& c, const Variant& v) {
     if (TField* f = I->FindField(c)) f->SetAsVariant(v);
   };
-  if (FDataEmissaoLay.Value > -1.0) wPoe("BDDATAEMISSAO", Variant(FDataEmissaoLay));
-  if (FNumDocIniLay >= 0) wPoe("BDNUMDOCINI", Variant(FNumDocIniLay));
-  if (FNumDocFimLay >= 0) wPoe("BDNUMDOCFIM", Variant(FNumDocFimLay));
-  if (Trim(FSerieLay) != "#") wPoe("BDSERIE", Variant(Trim(FSerieLay)));
-  if (Trim(FEspecieLay) != "#") wPoe("BDESPECIE", Variant(Trim(FEspecieLay)));
+  if (FDataEmissaoLay.Value > -1.0) wPoe("BDDATAEMISSAO"_dao, Variant(FDataEmissaoLay));
+  if (FNumDocIniLay >= 0) wPoe("BDNUMDOCINI"_dao, Variant(FNumDocIniLay));
+  if (FNumDocFimLay >= 0) wPoe("BDNUMDOCFIM"_dao, Variant(FNumDocFimLay));
+  if (Trim(FSerieLay) != "#") wPoe("BDSERIE"_dao, Variant(Trim(FSerieLay)));
+  if (Trim(FEspecieLay) != "#") wPoe("BDESPECIE"_dao, Variant(Trim(FEspecieLay)));
   if (FModeloLay != "#" &&
       FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay))}))
-    wPoe("BDMODELO", Variant(TDAOFactory::CampoInteiro(FTABMODELOLANSql, "BDMODELO"_dao)));
-  if (Trim(FCNPJLay) != "#") wPoe("BDCNPJ", Variant(Trim(FCNPJLay)));
+    wPoe("BDMODELO"_dao, Variant(TDAOFactory::CampoInteiro(FTABMODELOLANSql, "BDMODELO"_dao)));
+  if (Trim(FCNPJLay) != "#") wPoe("BDCNPJ"_dao, Variant(Trim(FCNPJLay)));
   // 15: an ICMS without base is over the whole accounting value.
   if (FBaseICMSLay == Currency() && GetVlrICMSLay() > Currency() && FAliqICMSLay > Currency())
     Col("BDBASEICMS"_dao).SetAsCurrency(GetVlrContabLay());
   // 16, 17
   if (Dado(FFCPRETIDO)) Soma("BDFCPRETIDO"_dao, FFCPRETIDO);
   if (Dado(GetVlrFCPLay())) Soma("BDVLRFCP"_dao, GetVlrFCPLay());
-  auto wTroca = [&](const char* c, Currency v) {
+  auto wTroca = [&](const TColunaDAO& c, Currency v) {
     if (!Dado(v)) return;
     if (TField* f = I->FindField(c)) f->SetAsCurrency(v);
   };
-  wTroca("BDBICMSCONC", FBICMSCONCLay);
-  wTroca("BDALIQICMSCONC", FALIQICMSCONCLay);
-  wTroca("BDVLRICMSCONC", FVLRICMSCONCLay);
-  wTroca("BDVLRMONOST", FVLRMONOST);
-  wTroca("BDVLRMONOCONTAB", FVLRMONOCONTAB);
+  wTroca("BDBICMSCONC"_dao, FBICMSCONCLay);
+  wTroca("BDALIQICMSCONC"_dao, FALIQICMSCONCLay);
+  wTroca("BDVLRICMSCONC"_dao, FVLRICMSCONCLay);
+  wTroca("BDVLRMONOST"_dao, FVLRMONOST);
+  wTroca("BDVLRMONOCONTAB"_dao, FVLRMONOCONTAB);
   // 18-20: CBS, IBS, IS; the untaxed part of a transport document.
   bool wTransporte = false;
   if (LocalizaCabecalho())
@@ -487,29 +487,29 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
       static const int cTransporte[] = {7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63};
       wTransporte = std::find(std::begin(cTransporte), std::end(cTransporte), m->AsInteger()) != std::end(cTransporte);
     }
-  auto wSomaDado = [&](const char* c, Currency v) {
+  auto wSomaDado = [&](const TColunaDAO& c, Currency v) {
     if (Dado(v))
       if (TField* f = I->FindField(c)) f->SetAsCurrency(f->AsCurrency() + v);
   };
-  auto wNaoTributado = [&](const char* prNaoTrib, const char* prBase) {
+  auto wNaoTributado = [&](const TColunaDAO& prNaoTrib, const TColunaDAO& prBase) {
     if (!wTransporte) return;
     TField* f = I->FindField(prNaoTrib);
     if (!f) return;
     const Currency w = Moeda("BDVLRCONTAB"_dao) - Moeda(prBase);
     f->SetAsCurrency(w < Currency() ? Currency() : w);
   };
-  wSomaDado("BDCBS_BASE", FCBSBase);
-  wNaoTributado("BDCBS_NAOTRIBU", "BDCBS_BASE");
-  wTroca("BDCBS_ALIQ", FCBSAliq);
-  wSomaDado("BDCBS_VALOR", FCBSValor);
-  wSomaDado("BDIBS_BASE", FIBSBase);
-  wNaoTributado("BDIBS_NAOTRIBU", "BDIBS_BASE");
-  wTroca("BDIBS_ALIQ_MUN", FIBSAliq_Mun);
-  wTroca("BDIBS_ALIQ_UF", FIBSAliq_UF);
-  wSomaDado("BDIBS_VALOR", FIBSValor);
-  wSomaDado("BDIS_BASE", FISBase);
-  wTroca("BDIS_ALIQ", FISALiq);
-  wSomaDado("BDIS_VALOR", FISValor);
+  wSomaDado("BDCBS_BASE"_dao, FCBSBase);
+  wNaoTributado("BDCBS_NAOTRIBU"_dao, "BDCBS_BASE"_dao);
+  wTroca("BDCBS_ALIQ"_dao, FCBSAliq);
+  wSomaDado("BDCBS_VALOR"_dao, FCBSValor);
+  wSomaDado("BDIBS_BASE"_dao, FIBSBase);
+  wNaoTributado("BDIBS_NAOTRIBU"_dao, "BDIBS_BASE"_dao);
+  wTroca("BDIBS_ALIQ_MUN"_dao, FIBSAliq_Mun);
+  wTroca("BDIBS_ALIQ_UF"_dao, FIBSAliq_UF);
+  wSomaDado("BDIBS_VALOR"_dao, FIBSValor);
+  wSomaDado("BDIS_BASE"_dao, FISBase);
+  wTroca("BDIS_ALIQ"_dao, FISALiq);
+  wSomaDado("BDIS_VALOR"_dao, FISValor);
 }
 
 }  // namespace escrita

@@ -166,13 +166,13 @@ void TImportacaoItemLancamentoEntSai::DestacaValoresST() {
                        !N->FieldByName("BDSUBSTRIBNAT"_dao).AsBoolean()) ||
                       (E && !TSimplesNacional_Util::ImportarValoresICMSST(E));
   if (FDestacaValoresST)
-    for (const char* c : {"BDBASEST", "BDALIQST", "BDVLRST"}) Col(c).SetAsCurrency(Currency());
+    for (const TColunaDAO* c : {&"BDBASEST"_dao, &"BDALIQST"_dao, &"BDVLRST"_dao}) Col(*c).SetAsCurrency(Currency());
 }
 
 void TImportacaoItemLancamentoEntSai::DestacaValoresIPI() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) != 0) return;
-  for (const char* c : {"BDBASEIPI", "BDVLRIPI", "BDISENTASIPI", "BDOUTRASIPI"}) Col(c).SetAsCurrency(Currency());
+  for (const TColunaDAO* c : {&"BDBASEIPI"_dao, &"BDVLRIPI"_dao, &"BDISENTASIPI"_dao, &"BDOUTRASIPI"_dao}) Col(*c).SetAsCurrency(Currency());
 }
 
 void TImportacaoItemLancamentoEntSai::SetAjusteValoresICMS_SN() {
@@ -182,7 +182,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteValoresICMS_SN() {
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
   if (N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean())
     Col("BDREDBCICMS"_dao).SetAsCurrency(N->FieldByName("BDREDBCICMSNAT"_dao).AsCurrency());
-  for (const char* c : {"BDBASEICMS", "BDALIQICMS", "BDVLRICMS"}) Col(c).SetAsCurrency(Currency());
+  for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDALIQICMS"_dao, &"BDVLRICMS"_dao}) Col(*c).SetAsCurrency(Currency());
 }
 
 void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {

@@ -181,7 +181,7 @@ void TImportacaoItemLancamentoEntrada::AplicaAcoesCAT() {
 void TImportacaoItemLancamentoEntrada::DestacaValoresST() {
   TImportacaoItemLancamentoEntSai::DestacaValoresST();
   if (GetDestacaValoresST())
-    for (const char* c : {"BDVALNTRIBST", "BDICMSRETENT"}) Col(c).SetAsCurrency(Currency());
+    for (const TColunaDAO* c : {&"BDVALNTRIBST"_dao, &"BDICMSRETENT"_dao}) Col(*c).SetAsCurrency(Currency());
 }
 
 void TImportacaoItemLancamentoEntrada::SetAjusteIsentasOutras() {

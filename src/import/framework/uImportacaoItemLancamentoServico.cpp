@@ -81,10 +81,10 @@ void TImportacaoItemLancamentoServico::Poe(const char* prCampo, Currency prValor
 bool TImportacaoItemLancamentoServico::ExisteRegistro() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   auto wDaLinha = [&] {
-    return TDAOFactory::CampoInteiro(I, "BDCODEMP") == GetCodEmpLay() &&
-           TDAOFactory::CampoInteiro(I, "BDCHAVE") == GetChaveLay() &&
-           TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") == GetCodNatLay() &&
-           (FCODATVM < 1 || TDAOFactory::CampoInteiro(I, "BDCODATVM") == FCODATVM);
+    return TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == GetCodEmpLay() &&
+           TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao) == GetChaveLay() &&
+           TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao) == GetCodNatLay() &&
+           (FCODATVM < 1 || TDAOFactory::CampoInteiro(I, "BDCODATVM"_dao) == FCODATVM);
   };
   if (!I->IsEmpty() && wDaLinha()) return true;
   if (!FListaChave.empty() && !std::binary_search(FListaChave.begin(), FListaChave.end(), ChaveLinha())) return false;
@@ -115,12 +115,12 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
   // 6: activity, NBS class, IBS and CBS as given.
   if (FCODATVM >= 0) {
-    if (TField* f = I->FindField("BDCODATVM")) f->SetAsInteger(FCODATVM);
+    if (TField* f = I->FindField("BDCODATVM"_dao)) f->SetAsInteger(FCODATVM);
     if (FCODMUNATVMLay != "#")
-      if (TField* f = I->FindField("BDCODMUNATVM")) f->SetAsString(FCODMUNATVMLay);
+      if (TField* f = I->FindField("BDCODMUNATVM"_dao)) f->SetAsString(FCODMUNATVMLay);
   }
   if (FNBSClass >= 0)
-    if (TField* f = I->FindField("BDCODNBS")) f->SetAsInteger(FNBSClass);
+    if (TField* f = I->FindField("BDCODNBS"_dao)) f->SetAsInteger(FNBSClass);
   Poe("BDIBS_BASE", FIBSBase);
   Poe("BDIBS_ALIQ_MUN", FIBSAliqMun);
   Poe("BDIBS_ALIQ_UF", FIBSAliqUF);
@@ -131,29 +131,29 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   Poe("BDCBS_VALOR", FCBSValor);
   Poe("BDCBS_NAOTRIBU", FCBSNAOTRIB);
   // 7: withheld IR, unless the company data says the company does not move it.
-  TField* wCampoIR = E ? E->FindField("BDMOVIRRF") : nullptr;
+  TField* wCampoIR = E ? E->FindField("BDMOVIRRF"_dao) : nullptr;
   const bool wMovIR = !wCampoIR || wCampoIR->IsNull() || UpperCase(Trim(wCampoIR->AsString())) == "TRUE" ||
                       Trim(wCampoIR->AsString()) == "1";
   if (wMovIR && !wZerada) {
     if (FNat_Rend_IRRF > 0)
-      if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNat_Rend_IRRF);
+      if (TField* f = I->FindField("BDNATRENDIR"_dao)) f->SetAsInteger(FNat_Rend_IRRF);
     if (FCODRECLay >= 0) {
-      if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(FCODRECLay);
+      if (TField* f = I->FindField("BDCODREC"_dao)) f->SetAsInteger(FCODRECLay);
     } else if (FVLRIRSERLay > Currency() && wCab) {
       // The company's withholding configuration at the month of issue gives the revenue code and
       // the nature of income; a company without one writes neither.
       if (!wDAOConfRetencao) wDAOConfRetencao = TOKA_INT_TRETENCAOMGR::CreateMgr(this, false);
       int wRef = GetRefMicro();
-      if (TField* d = GetDAOLancPadrao()->FindField("BDDATAEMISSAO"); d && !d->IsNull()) {
+      if (TField* d = GetDAOLancPadrao()->FindField("BDDATAEMISSAO"_dao); d && !d->IsNull()) {
         int a = 0, m = 0, dd = 0;
         DecodeDate(d->AsDateTime(), a, m, dd);
         wRef = a * 100 + m;
       }
       const auto wConf = wDAOConfRetencao->getConfiguracao(GetCodEmpLay(), wRef);
       if (wConf && wConf->CodRecIR > 0)
-        if (TField* f = I->FindField("BDCODREC")) f->SetAsInteger(wConf->CodRecIR);
+        if (TField* f = I->FindField("BDCODREC"_dao)) f->SetAsInteger(wConf->CodRecIR);
       if (wConf && wConf->CodNatIRRF > 0)
-        if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(wConf->CodNatIRRF);
+        if (TField* f = I->FindField("BDNATRENDIR"_dao)) f->SetAsInteger(wConf->CodNatIRRF);
     }
     Poe("BDALIQIRSER", FALIQIRSERLay);
     Soma("BDBCIRSER", FBCIRSERLay);
@@ -181,7 +181,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   // 2); a nature of any other setting books it as neither.
   const Currency wFora = Moeda("BDVLRCONTAB") - Moeda("BDBCISSSER");
   if (wFora > Currency() && !prImpTxtKVT) {
-    const int wSplit = I->GetLancarIsentasOutrasNat(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+    const int wSplit = I->GetLancarIsentasOutrasNat(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
     if (wSplit == 1)
       Poe("BDISENTASISSSER", wFora);
     else if (wSplit == 0 || wSplit == 2)
@@ -210,7 +210,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
     FListaChave.insert(it, k);
   }
   if (FImportarA170) SetDadosA170();
-  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   if (wNat > 0) I->AddContaCFOP(wNat);
   if (GetImportacaoMovCC() && (!wCab || wTipo != 103 || prVlrContabAjustado))
     AplicaPlanoCCAuto(this, "R", false, GetDAOPlanoAcoesCCAuto(), GetImportacaoMovCC(),
@@ -219,7 +219,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
 
 void TImportacaoItemLancamentoServico::AplicaAcoesCFOP() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? DadosEmpresaRegistro() : nullptr;
-  const int wPlano = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODPLACFOP") : 0;
+  const int wPlano = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODPLACFOP"_dao) : 0;
   if (wPlano <= 0) return;
   if (!FDAOAcoesTrocaCFOP) {
     FDAOAcoesTrocaCFOP = TOKA_BASE_TPLANOCFOPCONFMGR::CreateMgr(this, false, false);
@@ -233,19 +233,19 @@ void TImportacaoItemLancamentoServico::AplicaAcoesCFOP() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TParametroFiltroTrocaCFOP p;
   p.iTIPOLAN = 2;
-  p.iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
-  p.iCODATVM = TDAOFactory::CampoInteiro(I, "BDCODATVM");
+  p.iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
+  p.iCODATVM = TDAOFactory::CampoInteiro(I, "BDCODATVM"_dao);
   if (TDAOFactory* H = GetDAOLancPadrao(); H && LocalizaCabecalho()) {
-    p.iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
-    p.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
-    p.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+    p.iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
+    p.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
+    p.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
   // The classification of the nature the line was first written with (a later record of the line
   // finds it converted already).
   const int wNatClass =
-      I->FindField("BDCODNATORIGINAL") ? TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") : p.iCODNAT;
+      I->FindField("BDCODNATORIGINAL"_dao) ? TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao) : p.iCODNAT;
   if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNatClass)}))
-    p.sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+    p.sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
   FDAOAcoesTrocaCFOP->AplicaAcoesItemLanc(I, p);
 }
 
@@ -290,29 +290,29 @@ void TImportacaoItemLancamentoServico::PreencheParametroFiltroTroca(TParametroFi
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* H = GetDAOLancPadrao();
   const bool wCab = LocalizaCabecalho();
-  prParametro.SetiCODEMP(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
-  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
-  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"));
-  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  prParametro.SetiCODEMP(TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao));
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"_dao));
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   prParametro.SetiCODNAT(wNat);
   if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
-    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
+    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao));
   if (wCab) {
-    std::string wSerie = TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL");
-    if (Trim(wSerie).empty()) wSerie = TDAOFactory::CampoTexto(H, "BDSERIE");
+    std::string wSerie = TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL"_dao);
+    if (Trim(wSerie).empty()) wSerie = TDAOFactory::CampoTexto(H, "BDSERIE"_dao);
     prParametro.SetsSERIE(wSerie);
-    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"));
-    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
-    prParametro.SetiTIPOLAN(TDAOFactory::CampoInteiro(H, "BDTIPLAN") != 0 ? tltServRec : tltServEmi);
+    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"_dao));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao));
+    prParametro.SetiTIPOLAN(TDAOFactory::CampoInteiro(H, "BDTIPLAN"_dao) != 0 ? tltServRec : tltServEmi);
     // The PIS and COFINS withheld on the entry.
     TDAOFactory* R = RetencaoDoCabecalho();
     if (R->SearchKey("BDCODEMP;BDCHAVE", {Variant(GetCodEmpLay()), Variant(GetChaveLay())})) {
-      if (TField* f = R->FindField("BDVLRPIS")) prParametro.SetdVlrPIS(f->AsCurrency().ToDouble());
-      if (TField* f = R->FindField("BDVLRCOFINS")) prParametro.SetdVlrCofins(f->AsCurrency().ToDouble());
+      if (TField* f = R->FindField("BDVLRPIS"_dao)) prParametro.SetdVlrPIS(f->AsCurrency().ToDouble());
+      if (TField* f = R->FindField("BDVLRCOFINS"_dao)) prParametro.SetdVlrCofins(f->AsCurrency().ToDouble());
     }
   }
   prParametro.SetCODCID(CidadeEmpresa());
-  prParametro.SetiCODATVM(TDAOFactory::CampoInteiro(I, "BDCODATVM"));
+  prParametro.SetiCODATVM(TDAOFactory::CampoInteiro(I, "BDCODATVM"_dao));
 }
 
 void TImportacaoItemLancamentoServico::SetSimplesNacional() {
@@ -322,7 +322,7 @@ void TImportacaoItemLancamentoServico::SetSimplesNacional() {
   TOKA_EMP_TMOVPADRAOSNMGR* S = I ? I->GetSimplesNacional() : nullptr;
   if (!S || !LocalizaCabecalho()) return;
   TDAOFactory* H = GetDAOLancPadrao();
-  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF"))) return;
+  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF"_dao))) return;
   if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
   TImportacaoLancSimples& W = *FImportacaoSN;
   W.SetDAOLancSimplesNacional(S);
@@ -330,7 +330,7 @@ void TImportacaoItemLancamentoServico::SetSimplesNacional() {
   W.SetCodAtvMLay(FCODATVM > 0 ? FCODATVM : 0);
   W.SetCODMUNATVMLay(FCODMUNATVMLay != "#" ? FCODMUNATVMLay : std::string());
   W.SetCodCidLay(CidadeEmpresa());
-  W.SetCodCidPresLay(TDAOFactory::CampoInteiro(H, "BDCODCID"));
+  W.SetCodCidPresLay(TDAOFactory::CampoInteiro(H, "BDCODCID"_dao));
   W.VlrRetISS = FVlrRetISS;
   W.SetRegistro(true, false);
 }
@@ -342,11 +342,11 @@ void TImportacaoItemLancamentoServico::RetencaoIR() {
     R->Edit();
   } else {
     R->Append();
-    R->FieldByName("BDCODEMP").SetAsInteger(GetCodEmpLay());
-    R->FieldByName("BDCHAVE").SetAsInteger(GetChaveLay());
+    R->FieldByName("BDCODEMP"_dao).SetAsInteger(GetCodEmpLay());
+    R->FieldByName("BDCHAVE"_dao).SetAsInteger(GetChaveLay());
   }
-  if (R->FieldByName("BDVLRIR").IsNull() || R->FieldByName("BDVLRIR").AsCurrency() == Currency())
-    R->FieldByName("BDVLRIR").SetAsCurrency(FVLRIRSERLay);
+  if (R->FieldByName("BDVLRIR"_dao).IsNull() || R->FieldByName("BDVLRIR"_dao).AsCurrency() == Currency())
+    R->FieldByName("BDVLRIR"_dao).SetAsCurrency(FVLRIRSERLay);
   R->Post();
 }
 
@@ -373,8 +373,8 @@ bool TImportacaoItemLancamentoServico::CarregaDAONatOPSerCidade() {
   const int wCidade = CidadeEmpresa();
   if (wCidade <= 0) {
     if (FInconsistencias && H)
-      FInconsistencias->Add_Informativo("Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) +
-                                        "\". Empresa: \"" + std::to_string(TDAOFactory::CampoInteiro(H, "BDCODEMP")) +
+      FInconsistencias->Add_Informativo("Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI"_dao).AsString()) +
+                                        "\". Empresa: \"" + std::to_string(TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao)) +
                                         "\" não possui cidade ou está inativa.");
     return false;
   }
@@ -405,18 +405,18 @@ void TImportacaoItemLancamentoServico::SetOrdemNatOpSer() {
   int wOrdem = 0;
   // The versions of the code in the company's city, by reference: the last not later than the line's.
   if (N->SearchKeyPos("BDCODNATOPSER;BDCODCID;BDREFERENCIA", {Variant(wCod), Variant(wCidade)}))
-    for (; !N->Eof() && Trim(N->FieldByName("BDCODNATOPSER").AsString()) == wCod &&
-           TDAOFactory::CampoInteiro(N, "BDCODCID") == wCidade;
+    for (; !N->Eof() && Trim(N->FieldByName("BDCODNATOPSER"_dao).AsString()) == wCod &&
+           TDAOFactory::CampoInteiro(N, "BDCODCID"_dao) == wCidade;
          N->Next())
-      if (TDAOFactory::CampoInteiro(N, "BDREFERENCIA") <= wRef) wOrdem = TDAOFactory::CampoInteiro(N, "BDORDEMNATOPSER");
+      if (TDAOFactory::CampoInteiro(N, "BDREFERENCIA"_dao) <= wRef) wOrdem = TDAOFactory::CampoInteiro(N, "BDORDEMNATOPSER"_dao);
   if (wOrdem > 0)
-    if (TField* f = GetDAOItem()->FindField("BDORDEMNATOPSER")) f->SetAsInteger(wOrdem);
+    if (TField* f = GetDAOItem()->FindField("BDORDEMNATOPSER"_dao)) f->SetAsInteger(wOrdem);
 }
 
 void TImportacaoItemLancamentoServico::MensagensFolha() {
   TDAOFactory* H = GetDAOLancPadrao();
-  if (!H || !H->FindField("BDCNPJ")) return;
-  const std::string wCNPJ = H->FieldByName("BDCNPJ").AsString();
+  if (!H || !H->FindField("BDCNPJ"_dao)) return;
+  const std::string wCNPJ = H->FieldByName("BDCNPJ"_dao).AsString();
   const std::string wDoc = TString_KVT::GetTiraTodosSinais(wCNPJ);
   TSQLMGR* wTer = nullptr;
   struct TDevolve {
@@ -442,9 +442,9 @@ void TImportacaoItemLancamentoServico::MensagensFolha() {
   if (!TLancamentoItemServicoMGR::GetLancaServicoFolhaAutonomos(H, GetDAOItem(), wTipo, FAutonomoRPA, wTer,
                                                                  FContabilizaYK, FContabilizaYKPJMEI, FEnviaLancFolha))
     return;
-  std::string wNome = H->FindField("BDNOMETER") ? Trim(H->FieldByName("BDNOMETER").AsString()) : std::string();
+  std::string wNome = H->FindField("BDNOMETER"_dao) ? Trim(H->FieldByName("BDNOMETER"_dao).AsString()) : std::string();
   if (wNome.empty()) wNome = "*NOMEPART(" + wCNPJ + ")";
-  const std::string wInicio = "Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI").AsString()) + "\", participante " + wNome;
+  const std::string wInicio = "Nota fiscal \"" + Trim(H->FieldByName("BDNUMDOCINI"_dao).AsString()) + "\", participante " + wNome;
   const std::string wContabiliza = wInicio + " - PJ " + " integradas com o módulo Folha RPA e contabilizadas no Fiscal.";
   const std::string wNaoGera = wInicio + " - " + (wCNPJ.size() > 14 ? "PJ" : "PF") +
                                " integradas com o módulo Folha RPA não gera contabilização.";

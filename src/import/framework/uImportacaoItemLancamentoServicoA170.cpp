@@ -256,7 +256,7 @@ void TImportacaoItemLancamentoServico::SetDadosProdutos() {
       if (!w.empty()) P->SetApeUnimedLay(w);
     }
     P->SetInativoLay(TextoA170(q, "BDINATIVO"));
-    if (TField* f = q->FindField("BDCODTIPO"); f && !f->IsNull()) P->SetCodTipoLay(f->AsInteger());
+    if (TField* f = q->FindField("BDCODTIPO"_dao); f && !f->IsNull()) P->SetCodTipoLay(f->AsInteger());
   } else {
     P->SetCodProdLay(FServico);
     P->SetDescProdLay(TextoA170(q, "BDDESCRICAOUNICA"));

@@ -63,7 +63,7 @@ int TImportacaoItemLancamentoServico::CidadeEmpresa() {
   if (GetCodEmpLay() <= 0) return 0;
   if (FCidadeEmpDe != GetCodEmpLay()) {
     TDAOFactory* E = DadosEmpresaRegistro();
-    FCidadeEmp = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODCID") : 0;
+    FCidadeEmp = E && !E->IsEmpty() ? TDAOFactory::CampoInteiro(E, "BDCODCID"_dao) : 0;
     FCidadeEmpDe = GetCodEmpLay();
     FIBGEEmp.clear();
     if (FCidadeEmp > 0) {
@@ -92,7 +92,7 @@ void TImportacaoItemLancamentoServico::CarregaAtividades() {
 int TImportacaoItemLancamentoServico::ReferenciaLinha() {
   if (FREFLANATVM > 0) return FREFLANATVM;
   if (TDAOFactory* H = GetDAOLancPadrao(); H && LocalizaCabecalho()) {
-    if (TField* f = H->FindField("BDDATAEMISSAO"); f && !f->IsNull()) {
+    if (TField* f = H->FindField("BDDATAEMISSAO"_dao); f && !f->IsNull()) {
       int a = 0, m = 0, d = 0;
       DecodeDate(f->AsDateTime(), a, m, d);
       if (a > 0) return a * 100 + m;
@@ -220,8 +220,8 @@ bool TImportacaoItemLancamentoServico::IsMesmoCODMUNATVM() {
 
 void TImportacaoItemLancamentoServico::TomaAtividade() {
   TDAOFactory* A = FDAOAtividadeMunicipal;
-  FCODATVM = TDAOFactory::CampoInteiro(A, "BDCODATVM");
-  TField* s = A->FindField("BDCODSER");
+  FCODATVM = TDAOFactory::CampoInteiro(A, "BDCODATVM"_dao);
+  TField* s = A->FindField("BDCODSER"_dao);
   FCODSER = s && !s->IsNull() ? s->AsInteger() : -1;
   FContabilizaYK = Verdade(A, "BDCONTABILIZAYK");
   FContabilizaYKPJMEI = Verdade(A, "BDCONTABILIZAYKPJMEI");
@@ -256,8 +256,8 @@ void TImportacaoItemLancamentoServico::ResolveAtividade() {
   // The last version not later than the reference, else the first one.
   const int wRef = ReferenciaLinha();
   bool wTomou = false;
-  while (!A->Eof() && IsMesmoCODMUNATVM() && TDAOFactory::CampoInteiro(A, "BDCODCID") == wCidade) {
-    if (TDAOFactory::CampoInteiro(A, "BDREFATVM") > wRef && wTomou) break;
+  while (!A->Eof() && IsMesmoCODMUNATVM() && TDAOFactory::CampoInteiro(A, "BDCODCID"_dao) == wCidade) {
+    if (TDAOFactory::CampoInteiro(A, "BDREFATVM"_dao) > wRef && wTomou) break;
     TomaAtividade();
     wTomou = true;
     A->Next();

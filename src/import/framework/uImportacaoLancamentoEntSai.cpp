@@ -135,8 +135,8 @@ void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
   } else {
     r->Append();
   }
-  r->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  r->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  r->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  r->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
   if (prSaida && r->GetHugeFileForTpIntegracao()) r->SetSESSAO(h->GetSessaoImp());
   struct TImposto {
     Currency Valor;
@@ -157,10 +157,10 @@ void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
   }
   if (prSaida) {
     if (c && c->CodIND_Nat_Ret > 0)
-      if (TField* f = r->FindField("BDCODIND_NAT_RET")) f->SetAsInteger(c->CodIND_Nat_Ret);
+      if (TField* f = r->FindField("BDCODIND_NAT_RET"_dao)) f->SetAsInteger(c->CodIND_Nat_Ret);
     TOKA_INT_TSPED_PIS_COFINSMGR* wConf = GetDAOIntEmp();
-    const int wIncTrib = wConf && wConf->RecordCount() > 0 ? TDAOFactory::CampoInteiro(wConf, "BDINCTRIB") : 0;
-    if (TField* f = r->FindField("BDTIPONATREC")) f->SetAsInteger(wIncTrib == 1 ? 1 : 0);
+    const int wIncTrib = wConf && wConf->RecordCount() > 0 ? TDAOFactory::CampoInteiro(wConf, "BDINCTRIB"_dao) : 0;
+    if (TField* f = r->FindField("BDTIPONATREC"_dao)) f->SetAsInteger(wIncTrib == 1 ? 1 : 0);
   }
   r->Post();
 }
@@ -219,9 +219,9 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
       s->Edit();
     else
       s->Append();
-    s->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-    s->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
-    s->FieldByName("BDNUMDI").SetAsString(wDI);
+    s->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+    s->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
+    s->FieldByName("BDNUMDI"_dao).SetAsString(wDI);
     s->Post();
   }
 }
@@ -257,7 +257,7 @@ bool TImportacaoLancamentoSaida::ExisteRegistro() {
     return false;
   // Staged in their session table, the exits have no column of the series as given (it is their series).
   std::string wCampos = std::string("BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;") +
-                        (FDAOLancPadrao->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE") +
+                        (FDAOLancPadrao->FindField("BDSERIEORIGINAL"_dao) ? "BDSERIEORIGINAL" : "BDSERIE") +
                         ";BDESPECIE;BDMODELO;";
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                 InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
@@ -274,7 +274,7 @@ bool TImportacaoLancamentoSaida::ExisteRegistro() {
 int TImportacaoLancamentoSaida::CidadeParticipante(int prCodTer) {
   if (prCodTer <= 0) return 0;
   if (FDAOTerceiro && FDAOTerceiro->SearchKey("BDCODTER", {Variant(prCodTer)}))
-    return TDAOFactory::CampoInteiro(FDAOTerceiro, "BDCODCID");
+    return TDAOFactory::CampoInteiro(FDAOTerceiro, "BDCODCID"_dao);
   if (FAltCodTerLay != 0) return 0;
   auto it = FListaCidadesParticipantes.find(prCodTer);
   if (it != FListaCidadesParticipantes.end()) return it->second;
@@ -313,7 +313,7 @@ void TImportacaoLancamentoSaida::SetCidade() {
     FCidadeLay = "#";
     FUFLay = "#";
   } else if (FDAOTerceiro && !ModoLote()) {
-    wCid = CidadeParticipante(FCodTer > 0 ? FCodTer : TDAOFactory::CampoInteiro(FDAOLancPadrao, "BDCODTER"));
+    wCid = CidadeParticipante(FCodTer > 0 ? FCodTer : TDAOFactory::CampoInteiro(FDAOLancPadrao, "BDCODTER"_dao));
     if (wCid <= 0) wCid = FCodCid;
   } else {
     wCid = FCodCid;
@@ -337,7 +337,7 @@ void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEdita
   if (Dado(FCNPJDestCFeLay)) Escreve("BDCNPJDESTCFE", Variant(FCNPJDestCFeLay));
   SetDAOEmpresaSQL(FCodEmpLay);
   if (TField* f = Campo("BDLANCAINSSEMPOBRA"))
-    f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE" ? "TRUE" : "FALSE");
+    f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
   if (Dado(FNomeTerSaiLay)) Escreve("BDNOMETER", Variant(FNomeTerSaiLay));
   ControlaSituacaoNF();
   if (ModoLote()) {
@@ -368,8 +368,8 @@ void TImportacaoLancamentoPadraoStatus::SetRegistro() {
   TDAOFactory* s = FOKA_EMP_TMOVSTATUS;
   if (!s) return;
   s->Append();
-  s->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  s->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
+  s->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  s->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLay);
   auto wInt = [&](const char* c, int v) {
     if (v >= 0) s->FieldByName(c).SetAsInteger(v);
   };
@@ -377,11 +377,11 @@ void TImportacaoLancamentoPadraoStatus::SetRegistro() {
   wInt("BDCODUSU", FCodUsu);
   wInt("BDCODTIPO", FCodTipo);
   wInt("BDCODSTATUSLAN", FCodStatusLan);
-  if (Trim(FJustificativa) != "#") s->FieldByName("BDJUSTIFICATIVA").SetAsString(FJustificativa);
-  if (FDataStatus.Value != -1) s->FieldByName("BDDATASTATUS").SetAsDateTime(FDataStatus);
-  if (FHora.Value != -1) s->FieldByName("BDHORA").SetAsDateTime(FHora);
+  if (Trim(FJustificativa) != "#") s->FieldByName("BDJUSTIFICATIVA"_dao).SetAsString(FJustificativa);
+  if (FDataStatus.Value != -1) s->FieldByName("BDDATASTATUS"_dao).SetAsDateTime(FDataStatus);
+  if (FHora.Value != -1) s->FieldByName("BDHORA"_dao).SetAsDateTime(FHora);
   if (FCodOriStatus >= 0)
-    if (TField* f = s->FindField("bdCodOriStatus")) f->SetAsInteger(FCodOriStatus);
+    if (TField* f = s->FindField("bdCodOriStatus"_dao)) f->SetAsInteger(FCodOriStatus);
   s->Post();
 }
 

@@ -361,19 +361,19 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
     bool wAchouRef = false;
     if (FCodTerLay <= 0 && wTemCNPJ) {
       wAchou = t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)});
-      if (wRef && wAchou) wAchouRef = wRef->SearchKey("BDCODTER", {Variant(t->FieldByName("BDCODTER").AsInteger())});
+      if (wRef && wAchou) wAchouRef = wRef->SearchKey("BDCODTER", {Variant(t->FieldByName("BDCODTER"_dao).AsInteger())});
     } else if (FCodTerLay > 0) {
       wAchou = t->SearchKey("BDCODTER", {Variant(FCodTerLay)});
       if (wRef) wAchouRef = wRef->SearchKey("BDCODTER", {Variant(FCodTerLay)});
     }
     if (wAchou) {
-      FCodTer = t->FieldByName("BDCODTER").AsInteger();
-      FCNPJTer = t->FieldByName("BDCGCTER").AsString();
+      FCodTer = t->FieldByName("BDCODTER"_dao).AsInteger();
+      FCNPJTer = t->FieldByName("BDCGCTER"_dao).AsString();
       TDAOFactory* wDados = wAchouRef ? wRef : t;
-      FNomeTer = TDAOFactory::CampoTexto(wDados, "BDNOMETER");
-      if (FNomeTer.empty()) FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER");
-      FCodPaisTer = TDAOFactory::CampoInteiro(wDados, "BDCODPAIS");
-      const int wCid = TDAOFactory::CampoInteiro(wDados, "BDCODCID");
+      FNomeTer = TDAOFactory::CampoTexto(wDados, "BDNOMETER"_dao);
+      if (FNomeTer.empty()) FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER"_dao);
+      FCodPaisTer = TDAOFactory::CampoInteiro(wDados, "BDCODPAIS"_dao);
+      const int wCid = TDAOFactory::CampoInteiro(wDados, "BDCODCID"_dao);
       FUFTer = SiglaUFCidade(wCid);
       if (wCid > 0) FCodCid = wCid;
     }
@@ -421,11 +421,11 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
       else
         wAchou = t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)}) || t->SearchKey("BDAPELIDOTER", {Variant(FCNPJTerLay)});
       if (wAchou) {
-        FCodTer = t->FieldByName("BDCODTER").AsInteger();
-        FNomeTer = t->FieldByName("BDNOMETER").AsString();
-        FCNPJTer = t->FieldByName("BDCGCTER").AsString();
-        FCodPaisTer = TDAOFactory::CampoInteiro(t, "BDCODPAIS");
-        const int wCid = TDAOFactory::CampoInteiro(t, "BDCODCID");
+        FCodTer = t->FieldByName("BDCODTER"_dao).AsInteger();
+        FNomeTer = t->FieldByName("BDNOMETER"_dao).AsString();
+        FCNPJTer = t->FieldByName("BDCGCTER"_dao).AsString();
+        FCodPaisTer = TDAOFactory::CampoInteiro(t, "BDCODPAIS"_dao);
+        const int wCid = TDAOFactory::CampoInteiro(t, "BDCODCID"_dao);
         FUFTer = SiglaUFCidade(wCid);
         if (wCid > 0) FCodCid = wCid;
       }
@@ -460,8 +460,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
       if (TField* f = d->FindField(c)) f->SetAsVariant(v);
     };
     t->Append();
-    t->FieldByName("BDCODTER").SetAsInteger(wCodigo);
-    t->FieldByName("BDCGCTER").SetAsString(wCGC);
+    t->FieldByName("BDCODTER"_dao).SetAsInteger(wCodigo);
+    t->FieldByName("BDCGCTER"_dao).SetAsString(wCGC);
     wEscreve(t, "BDCGCTER_TMP", Variant(wCGC));
     wEscreve(t, "BDREFEMP", Variant(wRef));
     wEscreve(t, "BDAPELIDOTER", Variant(std::string("_")));
@@ -480,8 +480,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
     for (TDAOFactory* r : t->GetAggregates()) {
       if (UpperCase(r->GetDataSetName()) != "TBTERCEIRO_REF") continue;
       r->Append();
-      r->FieldByName("BDCODTER").SetAsInteger(wCodigo);
-      r->FieldByName("BDREFEMP").SetAsInteger(wRef);
+      r->FieldByName("BDCODTER"_dao).SetAsInteger(wCodigo);
+      r->FieldByName("BDREFEMP"_dao).SetAsInteger(wRef);
       wEscreve(r, "BDAPELIDOTER", Variant(std::string("_")));
       if (!wIE.empty()) wEscreve(r, "BDIETER", Variant(wIE));
       wEscreve(r, "BDDATACADTER", Variant(wHoje));
@@ -492,8 +492,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
     }
     t->SearchKey("BDCODTER", {Variant(wCodigo)});
   }
-  FCodTer = t->FieldByName("BDCODTER").AsInteger();
-  FCNPJTer = t->FieldByName("BDCGCTER").AsString();
+  FCodTer = t->FieldByName("BDCODTER"_dao).AsInteger();
+  FCNPJTer = t->FieldByName("BDCGCTER"_dao).AsString();
   if (!FCNPJTerLay.empty() && FCodBrasil > 0) FCodPaisTer = FCodBrasil;
   FAltCodTerLay = 1;
 }
@@ -540,7 +540,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
   if (wExiste) {
     if (!prSegundaPassada && l) l->SetExisteLancamento(true);
     d->Edit();
-    FChaveLancamento = d->FieldByName("BDCHAVE").AsInteger();
+    FChaveLancamento = d->FieldByName("BDCHAVE"_dao).AsInteger();
     FStateDAOGerado = sdEditDAO;
   } else {
     if (!prSegundaPassada && l) l->SetExisteLancamento(false);
@@ -548,14 +548,14 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     ++FSeqChave;
     d->Append();
     FChaveLancamento = FIDPulvo != 0 ? FIDPulvo : FSeqChave;
-    d->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+    d->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
     FStateDAOGerado = sdInsertDAO;
     Escreve("BDCODSTATUSLAN", Variant(2));
   }
   FGravou = true;
 
   // 5. Company.
-  if (FCodEmpLay >= 0) d->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
+  if (FCodEmpLay >= 0) d->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
 
   // 6. The company's exchange plans, loaded once for the run.
   if (FCodEmpLay > 0 && FCodEmpLay != FCodEmpAnt && !FDAOAcoesTroca) {
@@ -631,7 +631,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
   // 15. Freight added to the note value when the company says so (not for SPED imports, 103/104).
   if (Dado(FVlrFreteLay) && FCodTipoLay != 103 && FCodTipoLay != 104) {
     SetDAOEmpresaSQL(FCodEmpLay);
-    if (UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDSOMFREVLRCONTAB"))) == "TRUE")
+    if (UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDSOMFREVLRCONTAB"_dao))) == "TRUE")
       if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FVlrFreteLay);
   }
   // 16. Payment condition.
@@ -639,7 +639,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     bool wParcelaAuto = false;
     if (FDAOEmpresaSQL && FCodEmpLay >= 0) {
       SetDAOEmpresaSQL(FCodEmpLay);
-      wParcelaAuto = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDLANCAPARCELAAUTO"))) == "TRUE";
+      wParcelaAuto = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDLANCAPARCELAAUTO"_dao))) == "TRUE";
     }
     Escreve("BDCONDPGTO", Variant(wParcelaAuto ? 1 : (FCondPgtoLay >= 0 ? FCondPgtoLay : 0)));
   }
@@ -708,7 +708,7 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
   }
   SetDAOEmpresaSQL(prCodEmp);
   auto b = [&](const char* c) { return UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, c))) == "TRUE"; };
-  const int wPlanoEmpresa = b("BDLANCAPARCELAAUTO") ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODIGOPLA") : 0;
+  const int wPlanoEmpresa = b("BDLANCAPARCELAAUTO") ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODIGOPLA"_dao) : 0;
   auto wUltima = std::chrono::steady_clock::now();
   const int wQtd = prList->Count();
   for (int i = 0; i < wQtd; ++i) {
@@ -723,8 +723,8 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
     if (wItens) wItens->SearchKey("BDCODEMP;BDCHAVE", {Variant(h.CODEMP), Variant(h.CHAVE)});
     const bool wTemParcela = FDAOMovPar->SearchKey("BDCODEMP;BDCHAVE", {Variant(h.CODEMP), Variant(h.CHAVE)});
     int wPlano = 0;
-    if (TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA") > 0)
-      wPlano = TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA");
+    if (TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA"_dao) > 0)
+      wPlano = TDAOFactory::CampoInteiro(d, "BDCODIGOPLAPLANOTROCA"_dao);
     else if (wManter)
       wPlano = wTemParcela ? 0 : wPlanoEmpresa;
     else
@@ -747,25 +747,25 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
         int wNumero = 1;
         for (; k < prListaValoresParcelamento->size() && (*prListaValoresParcelamento)[k].first == wChave; ++k) {
           TDadosParcelamentoNFS wItem = (*prListaValoresParcelamento)[k].second;
-          wItem.CodAtvm = TDAOFactory::CampoInteiro(wItens, "BDCODATVM");
+          wItem.CodAtvm = TDAOFactory::CampoInteiro(wItens, "BDCODATVM"_dao);
           wRetencoes();
           if (!FDAOMovPar->SearchKey("BDCODEMP;BDCHAVE;BDORDEMPAR;BDPARCELAPAR",
                                      {Variant(h.CODEMP), Variant(h.CHAVE), Variant(wNumero), Variant(wNumero)})) {
-            FDAOMovPar->GeraParcelaImpNFS(wNumero, wPlano, TDAOFactory::CampoInteiro(wItens, "BDCODNAT"),
-                                          TDAOFactory::CampoInteiro(d, "BDCODTER"), TDAOFactory::CampoTexto(d, "BDNOMETER"),
+            FDAOMovPar->GeraParcelaImpNFS(wNumero, wPlano, TDAOFactory::CampoInteiro(wItens, "BDCODNAT"_dao),
+                                          TDAOFactory::CampoInteiro(d, "BDCODTER"_dao), TDAOFactory::CampoTexto(d, "BDNOMETER"_dao),
                                           h, wItem);
             ++wNumero;
           }
         }
       }
     }
-    if (wDoArquivo || wPlano <= 0 || TDAOFactory::CampoInteiro(d, "BDCONDPGTO") != 1) continue;
+    if (wDoArquivo || wPlano <= 0 || TDAOFactory::CampoInteiro(d, "BDCONDPGTO"_dao) != 1) continue;
     if (!FDAOPlanoPagamento->LocalizaPlano(wPlano)) continue;
     std::unique_ptr<TStringList> wDias = FDAOPlanoPagamento->getIntervaloDias(this, wPlano);
     wRetencoes();
     FDAOMovPar->GerarParcelas(Variant(h.CODEMP), Variant(h.CHAVE), Variant(FDAOPlanoPagamento->GetQtdParcelas()),
                               Variant(FDAOPlanoPagamento->GetNumDias()), Variant(wPlano),
-                              TDAOFactory::CampoMoeda(d, "BDVALORNOTA").ToDouble(), 0, TDateTime(), h.DATA, FDAOEmpresaSQL,
+                              TDAOFactory::CampoMoeda(d, "BDVALORNOTA"_dao).ToDouble(), 0, TDateTime(), h.DATA, FDAOEmpresaSQL,
                               wDias && wDias->Count() > 0 ? wDias.get() : nullptr, h.NUMDOC);
   }
 }

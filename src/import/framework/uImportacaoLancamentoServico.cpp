@@ -161,7 +161,7 @@ bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
   wValores.push_back(FCodTer >= 1 ? Variant(FCNPJTer)
                                   : (Dado(FCNPJTerLay) && !FCNPJTerLay.empty() ? Variant(FCNPJTerLay) : Variant()));
   wValores.push_back(Variant(FCODCIDLay < 0 ? 0 : FCODCIDLay));
-  if (FTIPLANLay >= 0 && FDAOLancPadrao->FindField("BDTIPLAN")) {
+  if (FTIPLANLay >= 0 && FDAOLancPadrao->FindField("BDTIPLAN"_dao)) {
     wCampos += ";BDTIPLAN";
     wValores.push_back(Variant(FTIPLANLay));
   }
@@ -290,7 +290,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     // 9. Whether the company withholds INSS.
     SetDAOEmpresaSQL(FCodEmpLay);
     if (TField* f = Campo("BDLANCAINSSEMPOBRA"))
-      f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE" ? "TRUE" : "FALSE");
+      f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
     // 10. Model and NF-e key of model-55 service documents.
     if (FModeloLancamento > 0) {
       if (FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)}))
@@ -306,7 +306,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     const TDateTime wEmissao = TDAOFactory::CampoData(d, "BDDATAEMISSAO");
     const TDateTime wExecucao = TDAOFactory::CampoData(d, "BDDT_EXE_SERV");
     const TDateTime wData =
-        TVerificaoDataServico::GetData(TDAOFactory::CampoInteiro(d, "BDTIPLAN"), wEmissao, wExecucao,
+        TVerificaoDataServico::GetData(TDAOFactory::CampoInteiro(d, "BDTIPLAN"_dao), wEmissao, wExecucao,
                                        p ? p->GetSerRecPorExecucao() : TDateTime());
     if (wData.Value > 0) {
       int a = 0, m = 0, dd = 0;
@@ -349,11 +349,11 @@ void TImportacaoLancamentoServico::LancaRetencao() {
     r->Edit();
   else
     r->Append();
-  r->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  r->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  r->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  r->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
   TOKA_INT_TSPED_PIS_COFINSMGR* wConf = GetDAOIntEmp();
-  const int wIncTrib = wConf && wConf->RecordCount() > 0 ? TDAOFactory::CampoInteiro(wConf, "BDINCTRIB") : 0;
-  if (TField* f = r->FindField("BDTIPONATREC")) f->SetAsInteger(wIncTrib == 1 ? 1 : 0);
+  const int wIncTrib = wConf && wConf->RecordCount() > 0 ? TDAOFactory::CampoInteiro(wConf, "BDINCTRIB"_dao) : 0;
+  if (TField* f = r->FindField("BDTIPONATREC"_dao)) f->SetAsInteger(wIncTrib == 1 ? 1 : 0);
   const TObjConfIntRetencao* p = FConfRetencao.get();
   const bool wSoma = FSomaRetencoes && wExiste;
   auto wValor = [&](const char* prCampo, Currency prValor) {
@@ -385,10 +385,10 @@ void TImportacaoLancamentoServico::LancaRetencao() {
   if (FCodLayout != 6 && Positivo(FVLRRETISSLay) && (wSoma || zero("BDISSRET"))) wValor("BDISSRET", FVLRRETISSLay);
   if (Positivo(FVLRRETIRLay) && (wSoma || zero("BDVLRIR"))) {
     wValor("BDVLRIR", FVLRRETIRLay);
-    if (p && p->CodNatIRRF > 0) r->FieldByName("BDNATRENDIRRF").SetAsInteger(p->CodNatIRRF);
+    if (p && p->CodNatIRRF > 0) r->FieldByName("BDNATRENDIRRF"_dao).SetAsInteger(p->CodNatIRRF);
   }
   if (p && p->CodIND_Nat_Ret > 0)
-    if (TField* f = r->FindField("BDCODIND_NAT_RET")) f->SetAsInteger(p->CodIND_Nat_Ret);
+    if (TField* f = r->FindField("BDCODIND_NAT_RET"_dao)) f->SetAsInteger(p->CodIND_Nat_Ret);
   r->Post();
 }
 
@@ -401,14 +401,14 @@ void TImportacaoLancamentoServico::LancaISSLayout6() {
     r->Edit();
   } else {
     r->Append();
-    r->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-    r->FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+    r->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+    r->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
   }
   // The ISS of the headers of one NFS-e key adds up; a new key starts from the file's value.
   if (wSetouItem && wChaveNFse != FChaveNFseAnt)
-    r->FieldByName("BDISSRET").SetAsCurrency(FVLRRETISSLay);
+    r->FieldByName("BDISSRET"_dao).SetAsCurrency(FVLRRETISSLay);
   else
-    r->FieldByName("BDISSRET").SetAsCurrency(r->FieldByName("BDISSRET").AsCurrency() + FVLRRETISSLay);
+    r->FieldByName("BDISSRET"_dao).SetAsCurrency(r->FieldByName("BDISSRET"_dao).AsCurrency() + FVLRRETISSLay);
   r->Post();
   FChaveNFseAnt = wChaveNFse;
   wSetouItem = true;
@@ -429,7 +429,7 @@ void TImportacaoLancamentoServico::LancaDeducao() {
   }
   SetDAOEmpresaSQL(FCodEmpLay);
   using uImpLancServ_::Positivo;
-  const bool wRetemINSS = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"))) == "TRUE";
+  const bool wRetemINSS = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE";
   if (!wRetemINSS || !(Positivo(FVLRINSSLay) || Positivo(FVLRMATERIAISLay) || Positivo(FVLRSUBEMPREITEIRAS))) return;
   // The header's own deductions manager does not post with it (the entry screen writes its
   // deductions itself); a row staged here must reach the table with its entry.
@@ -440,10 +440,10 @@ void TImportacaoLancamentoServico::LancaDeducao() {
     d.Edit();
   else
     d.Append();
-  d.FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  d.FieldByName("BDCHAVE").SetAsInteger(FChaveLancamento);
+  d.FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  d.FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
   const TObjConfIntRetencao* p = FConfRetencao.get();
-  if (p && p->CodRecINSS > 0 && Positivo(FVLRINSSLay)) d.FieldByName("BDCODRECINSS").SetAsInteger(p->CodRecINSS);
+  if (p && p->CodRecINSS > 0 && Positivo(FVLRINSSLay)) d.FieldByName("BDCODRECINSS"_dao).SetAsInteger(p->CodRecINSS);
   const bool wSoma = FSomaRetencoes && wExiste;
   auto wValor = [&](const char* prCampo, Currency prValor) {
     if (!Dado(prValor)) return;
@@ -454,15 +454,15 @@ void TImportacaoLancamentoServico::LancaDeducao() {
   wValor("BDVLRMATERIAIS", FVLRMATERIAISLay);
   wValor("BDVLRSUBEMPREITEIRAS", FVLRSUBEMPREITEIRAS);
   if (FTIPSERLay >= 0 && FDeducoes->SearchKey("BDCODTIPOSEREXP", {Variant(std::to_string(FTIPSERLay))})) {
-    d.FieldByName("BDORDEMTAB6_TPSER").SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER").AsInteger());
-    if (TField* f = d.FindField("BDCODTIPOSEREXP")) f->SetAsString(std::to_string(FTIPSERLay));
+    d.FieldByName("BDORDEMTAB6_TPSER"_dao).SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER"_dao).AsInteger());
+    if (TField* f = d.FindField("BDCODTIPOSEREXP"_dao)) f->SetAsString(std::to_string(FTIPSERLay));
   }
-  if (FIndicadorObra >= 0) d.FieldByName("BDINDICADOROBRA").SetAsInteger(FIndicadorObra);
-  if (FCodRecINSS >= 0) d.FieldByName("BDCODRECINSS").SetAsInteger(FCodRecINSS);
-  if (!FCNO.empty()) d.FieldByName("BDCNO").SetAsString(FCNO);
+  if (FIndicadorObra >= 0) d.FieldByName("BDINDICADOROBRA"_dao).SetAsInteger(FIndicadorObra);
+  if (FCodRecINSS >= 0) d.FieldByName("BDCODRECINSS"_dao).SetAsInteger(FCodRecINSS);
+  if (!FCNO.empty()) d.FieldByName("BDCNO"_dao).SetAsString(FCNO);
   if (!Trim(FTipoServDed).empty() && FDeducoes->SearchKey("BDCODTIPOSEREXP", {Variant(Trim(FTipoServDed))}))
-    d.FieldByName("BDORDEMTAB6_TPSER").SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER").AsInteger());
-  if (FIndicativoCPRB >= 0) d.FieldByName("BDINCIDCPRB").SetAsInteger(FIndicativoCPRB);
+    d.FieldByName("BDORDEMTAB6_TPSER"_dao).SetAsInteger(FDeducoes->FieldByName("BDORDEMTAB6_TPSER"_dao).AsInteger());
+  if (FIndicativoCPRB >= 0) d.FieldByName("BDINCIDCPRB"_dao).SetAsInteger(FIndicativoCPRB);
   // Special retirement of 15, 20 and 25 years: the base, the additional rate and its amount.
   const std::pair<const char*, Currency> wAnos[] = {{"15", FValorInsalub15}, {"20", FValorInsalub20}, {"25", FValorInsalub25}};
   for (const auto& [a, wBase] : wAnos) {
@@ -480,14 +480,14 @@ void TImportacaoLancamentoServico::SetRegistroParcelamento(int prCodEmp, int prC
   if (!FDAOMovPar || !ManterParcela(prCodEmp, true)) return;
   TDAOFactory& m = *FDAOMovPar;
   m.Append();
-  m.FieldByName("BDCODEMP").SetAsInteger(prCodEmp);
-  m.FieldByName("BDCHAVE").SetAsInteger(prChave);
-  if (TField* f = m.FindField("BDDUPLICATAPAR")) f->SetAsString(prDuplicata);
-  m.FieldByName("BDORDEMPAR").SetAsInteger(FNumeroParcela);
-  if (TField* f = m.FindField("BDPARCELAPAR")) f->SetAsInteger(FNumeroParcela);
-  m.FieldByName("BDVALORPAR").SetAsCurrency(FValorParcela);
-  if (TField* f = m.FindField("BDVALORBRUTO")) f->SetAsCurrency(FValorParcela);
-  m.FieldByName("BDDATAVENCTOPAR").SetAsDateTime(FDataVencimento);
+  m.FieldByName("BDCODEMP"_dao).SetAsInteger(prCodEmp);
+  m.FieldByName("BDCHAVE"_dao).SetAsInteger(prChave);
+  if (TField* f = m.FindField("BDDUPLICATAPAR"_dao)) f->SetAsString(prDuplicata);
+  m.FieldByName("BDORDEMPAR"_dao).SetAsInteger(FNumeroParcela);
+  if (TField* f = m.FindField("BDPARCELAPAR"_dao)) f->SetAsInteger(FNumeroParcela);
+  m.FieldByName("BDVALORPAR"_dao).SetAsCurrency(FValorParcela);
+  if (TField* f = m.FindField("BDVALORBRUTO"_dao)) f->SetAsCurrency(FValorParcela);
+  m.FieldByName("BDDATAVENCTOPAR"_dao).SetAsDateTime(FDataVencimento);
   m.Post();
 }
 

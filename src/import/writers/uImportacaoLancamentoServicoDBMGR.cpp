@@ -334,7 +334,7 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoDAO() {
       FSqlTipoNota->CommandText(s.Texto(), eaOpen);
       return !FSqlTipoNota->IsEmpty();
     };
-    const bool wAchou = (FSqlTipoNota->FindField("BDCODTIPOISS") && wBusca("BDCODTIPOISS", wCODTIPOISS)) ||
+    const bool wAchou = (FSqlTipoNota->FindField("BDCODTIPOISS"_dao) && wBusca("BDCODTIPOISS", wCODTIPOISS)) ||
                         wBusca("BDCODCID", FCodCidEmp);
     if (wAchou) H.SetCODTPNFLay(FSqlTipoNota->GetCODTPNF());
   }

@@ -24,11 +24,11 @@
 namespace escrita {
 
 namespace uImportacaoMovProAntecipacao_ {
-bool LigadoAnt(TDAOFactory* D, const char* c) {
+bool LigadoAnt(TDAOFactory* D, const TColunaDAO& c) {
   return D && D->FindField(c) && SameText(Trim(TDAOFactory::CampoTexto(D, c)), "TRUE");
 }
 // A flag of a boolean column (or of a "TRUE"/"FALSE" text one).
-bool LigadoBool(TDAOFactory* D, const char* c) {
+bool LigadoBool(TDAOFactory* D, const TColunaDAO& c) {
   if (!D || !D->FindField(c)) return false;
   const std::string v = UpperCase(Trim(TDAOFactory::CampoTexto(D, c)));
   return v == "TRUE" || v == "1" || v == "-1" || v == "T";
@@ -42,7 +42,7 @@ bool TImportacaoMovProEnt::LancarAntecipacaoPR() {
   TDAOFactory* E = GetEmpresa();
   if (!S || !E) return false;
   TDAOFactory* N = Natureza(S->GetCodNatLay());
-  if (!N || TDAOFactory::CampoInteiro(E, "BDANTECIPICMS") != 0 || !LigadoAnt(E, "BDANTECIPAIMPOSTO")) return false;
+  if (!N || TDAOFactory::CampoInteiro(E, "BDANTECIPICMS"_dao) != 0 || !LigadoAnt(E, "BDANTECIPAIMPOSTO"_dao)) return false;
   // The calculation flag of the company's integration parameters, read once per company.
   auto it = FCalcAntICMS.find(FCodEmpLay);
   if (it == FCalcAntICMS.end()) {
@@ -50,9 +50,9 @@ bool TImportacaoMovProEnt::LancarAntecipacaoPR() {
     TTextoSQL w("select BDCALCANTICMS from VW_OKA_BASE_TEMPPARINTEG where BDCODEMP = ");
     w << FCodEmpLay;
     Q->CommandText(w.Texto());
-    it = FCalcAntICMS.emplace(FCodEmpLay, !Q->IsEmpty() && LigadoAnt(Q.get(), "BDCALCANTICMS")).first;
+    it = FCalcAntICMS.emplace(FCodEmpLay, !Q->IsEmpty() && LigadoAnt(Q.get(), "BDCALCANTICMS"_dao)).first;
   }
-  if (!it->second || S->GetVlrContabLay() <= Currency() || !LigadoAnt(N, "BDANTICMS")) return false;
+  if (!it->second || S->GetVlrContabLay() <= Currency() || !LigadoAnt(N, "BDANTICMS"_dao)) return false;
   // A rate not given never applies; a rate of 0 only with an ICMS value of 0.
   return FAliqICMSLay > Currency() || (FAliqICMSLay == Currency() && FValor_SetVlrICMSLay == Currency());
 }
@@ -73,11 +73,11 @@ void TImportacaoMovProEnt::SetAntecipacaoPR() {
   A->SetUFEMP(TDAOFactory::CampoTexto(GetEmpresa(), "BDSIGLAUF"));
   TDAOFactory* H = Cabecalho();
   if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H); HE && !HE->IsEmpty())
-    if (TDAOFactory* T = HE->GetDAOTerceiros(); T && T->Active() && !T->IsEmpty() && T->FindField("BDUFLAYOUT"))
-      A->SetUFTer(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"));
+    if (TDAOFactory* T = HE->GetDAOTerceiros(); T && T->Active() && !T->IsEmpty() && T->FindField("BDUFLAYOUT"_dao))
+      A->SetUFTer(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"_dao));
   A->SetValorProduto(S->GetVlrContabLay().ToDouble());
-  if (H && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull())
-    A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO").AsDateTime());
+  if (H && H->FindField("BDDATAEMISSAO"_dao) && !H->FieldByName("BDDATAEMISSAO"_dao).IsNull())
+    A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO"_dao).AsDateTime());
   A->FOrigemCST = FOrigemCST;
   A->SetRegistro();
 }
@@ -96,11 +96,11 @@ bool TImportacaoMovProEnt::VerificaParametroDevolucao(int prCodNat) {
   w << FCodEmpLay;
   wAbre(FConfPisCofinsDev, w.Texto(), true);
   TSQLMGR* C = FConfPisCofinsDev;
-  if (C->IsEmpty() || TDAOFactory::CampoInteiro(C, "BDCONFINCTRIB") != 2 || !LigadoBool(C, "BDCREDITODEV")) return false;
+  if (C->IsEmpty() || TDAOFactory::CampoInteiro(C, "BDCONFINCTRIB"_dao) != 2 || !LigadoBool(C, "BDCREDITODEV"_dao)) return false;
   TTextoSQL n("select BDDEVOL from OKA_BASE_TNATOP where BDCODNAT = ");
   n << prCodNat;
   wAbre(FNatDevolucao, n.Texto(), false);
-  return !FNatDevolucao->IsEmpty() && LigadoAnt(FNatDevolucao, "BDDEVOL");
+  return !FNatDevolucao->IsEmpty() && LigadoAnt(FNatDevolucao, "BDDEVOL"_dao);
 }
 
 void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp, const std::string& prNomeTer,
@@ -110,10 +110,10 @@ void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp
   auto* S = dynamic_cast<TImportacaoItemLancamentoEntrada*>(ItemEntSai());
   if (!A || !V || !S) return;
   TDAOFactory* I = S->GetDAOItem();
-  if (TDAOFactory* H = Cabecalho(); I && H && !H->IsEmpty() && H->FindField("bdCODSITNF") &&
-                                    TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "bdCODSITNF")))
+  if (TDAOFactory* H = Cabecalho(); I && H && !H->IsEmpty() && H->FindField("bdCODSITNF"_dao) &&
+                                    TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "bdCODSITNF"_dao)))
     return;
-  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT") ? TDAOFactory::CampoInteiro(I, "BDCODNAT") : 0;
+  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT"_dao) ? TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao) : 0;
   const int wNat = wNatItem > 0 ? wNatItem : FCodNatLay;
   const Currency wPIS = FValor_SetVlrPISLay > Currency() ? FValor_SetVlrPISLay : Currency();
   const Currency wCOF = FValor_SetVlrCofinsLay > Currency() ? FValor_SetVlrCofinsLay : Currency();
@@ -148,20 +148,20 @@ void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp
     A->Append();
     A->SetCODEMP(FCodEmpLay);
     A->SetCHAVE(FChaveLay);
-    A->FieldByName("BDCODAJUEFDC").SetAsInteger(6);
+    A->FieldByName("BDCODAJUEFDC"_dao).SetAsInteger(6);
     A->SetCODCSOCIAL(wCodigo);
-    A->FieldByName("BDREFERENCIA").SetAsInteger(wRef);
-    A->FieldByName("BDALIQPIS").SetAsCurrency(wAliqPIS);
-    A->FieldByName("BDALIQCOFINS").SetAsCurrency(wAliqCOF);
-    A->FieldByName("BDTIPOAJUSTE").SetAsInteger(0);
+    A->FieldByName("BDREFERENCIA"_dao).SetAsInteger(wRef);
+    A->FieldByName("BDALIQPIS"_dao).SetAsCurrency(wAliqPIS);
+    A->FieldByName("BDALIQCOFINS"_dao).SetAsCurrency(wAliqCOF);
+    A->FieldByName("BDTIPOAJUSTE"_dao).SetAsInteger(0);
     A->SetNUMERODOC(wDoc);
-    A->FieldByName("BDDATAREF").SetAsDateTime(prData);
-    A->FieldByName("BDDESCRICAO").SetAsString("Empresa " + std::to_string(FCodEmpLay) +
+    A->FieldByName("BDDATAREF"_dao).SetAsDateTime(prData);
+    A->FieldByName("BDDESCRICAO"_dao).SetAsString("Empresa " + std::to_string(FCodEmpLay) +
                                               " - ajuste referente nota de devolução NF-e " + wDoc + " série " + prSerie +
                                               " - " + prNomeTer);
-    A->FieldByName("BDVLRAJUPIS").SetAsCurrency(wPIS);
-    A->FieldByName("BDVLRAJUCOFINS").SetAsCurrency(wCOF);
-    A->FieldByName("BDCODTIPO").SetAsInteger(142);
+    A->FieldByName("BDVLRAJUPIS"_dao).SetAsCurrency(wPIS);
+    A->FieldByName("BDVLRAJUCOFINS"_dao).SetAsCurrency(wCOF);
+    A->FieldByName("BDCODTIPO"_dao).SetAsInteger(142);
     A->SetCHAVE220(wLocal);
     A->Post();
     V->Append();
@@ -179,9 +179,9 @@ void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp
 void TImportacaoMovProEnt::SetAntecipacaoImpostoProduto() {
   TImportacaoItemLancamentoEntSai* S = ItemEntSai();
   TDAOFactory* E = GetEmpresa();
-  if (!S || !E || !LigadoAnt(E, "BDANTECIPAIMPOSTO") || TDAOFactory::CampoInteiro(E, "BDANTECIPICMS") != 1) return;
+  if (!S || !E || !LigadoAnt(E, "BDANTECIPAIMPOSTO"_dao) || TDAOFactory::CampoInteiro(E, "BDANTECIPICMS"_dao) != 1) return;
   TDAOFactory* N = Natureza(S->GetCodNatLay());
-  if (!N || !LigadoAnt(N, "BDANTICMS")) return;
+  if (!N || !LigadoAnt(N, "BDANTICMS"_dao)) return;
   TOKA_EMP_TMOVENTANTIMPMGR* D = FDAOAntImposto;
   auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(FDAOMovProd ? FDAOMovProd->GetParent() : nullptr);
   if (!D && I) D = dynamic_cast<TOKA_EMP_TMOVENTANTIMPMGR*>(I->GetOKA_EMP_TMOVENTANTIMPMGR());
@@ -193,33 +193,33 @@ void TImportacaoMovProEnt::SetAntecipacaoImpostoProduto() {
   A->SetCODEMP_Lay(FCodEmpLay);
   A->SetCHAVE_Lay(FChaveLay);
   A->SetORDEM_Lay(FOrdemLay);
-  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT") ? TDAOFactory::CampoInteiro(I, "BDCODNAT") : 0;
+  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT"_dao) ? TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao) : 0;
   A->SetCODNAT(wNatItem > 0 ? wNatItem : FCodNatLay);
   // Merchandise: the accounting value without the original IPI, and without the freight when the
   // company adds the freight to it.
   Currency wMerc = S->GetVlrContabLay();
   if (S->GetVlrOriginalIPI() > Currency(-1)) wMerc -= S->GetVlrOriginalIPI();
-  if (LigadoAnt(E, "BDSOMFREVLRCONTAB")) wMerc -= S->GetVlrFrete();
+  if (LigadoAnt(E, "BDSOMFREVLRCONTAB"_dao)) wMerc -= S->GetVlrFrete();
   A->SetVLRMERC_Lay(wMerc.ToDouble());
   const Currency wIPI = S->GetVlrIPILay() == Currency() ? S->GetVlrOriginalIPI() : S->GetVlrIPILay();
   A->SetVLRIPI_Lay(wIPI.ToDouble());
   A->SetVLRFRETE_Lay(S->GetVlrFrete().ToDouble());
   A->SetALIQORIGEM_Lay(FAliqICMSLay.ToDouble());
   A->SetICMSORIGEM_Lay(FValor_SetVlrICMSLay.ToDouble());
-  A->SetUFEMP(TDAOFactory::CampoTexto(E, "BDSIGLAUF"));
+  A->SetUFEMP(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao));
   TDAOFactory* H = Cabecalho();
-  if (H && !H->IsEmpty() && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull())
-    A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO").AsDateTime());
-  const int wCodTer = H && !H->IsEmpty() && H->FindField("BDCODTER") ? TDAOFactory::CampoInteiro(H, "BDCODTER") : 0;
+  if (H && !H->IsEmpty() && H->FindField("BDDATAEMISSAO"_dao) && !H->FieldByName("BDDATAEMISSAO"_dao).IsNull())
+    A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO"_dao).AsDateTime());
+  const int wCodTer = H && !H->IsEmpty() && H->FindField("BDCODTER"_dao) ? TDAOFactory::CampoInteiro(H, "BDCODTER"_dao) : 0;
   if (Trim(FCNPJTerLay) != "#" && !Trim(FCNPJTerLay).empty())
     A->SetCNPJTER(FCNPJTerLay);
   else if (wCodTer > 0)
     A->SetCODTER(wCodTer);
   // The participant's state as the header's participant registry has it.
   if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H); HE && wCodTer != 0)
-    if (TDAOFactory* T = HE->GetDAOTerceiros(); T && T->Active() && T->FindField("BDUFLAYOUT") &&
+    if (TDAOFactory* T = HE->GetDAOTerceiros(); T && T->Active() && T->FindField("BDUFLAYOUT"_dao) &&
                                                 T->SearchKey("BDCODTER", {Variant(wCodTer)}))
-      A->SetUFTER(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"));
+      A->SetUFTER(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"_dao));
   A->SetRegistro();
 }
 
@@ -251,13 +251,13 @@ void TImportacaoMovProEnt::InsereInformacoesC177PE() {
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   const int wRecNo = P->GetRecNo();
   for (P->First(); !P->Eof(); P->Next()) {
-    const int wEmp = TDAOFactory::CampoInteiro(P, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(P, "BDCHAVE"),
-              wOrdem = TDAOFactory::CampoInteiro(P, "BDORDEM"), wOrdemPro = TDAOFactory::CampoInteiro(P, "BDORDEMPRO");
+    const int wEmp = TDAOFactory::CampoInteiro(P, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(P, "BDCHAVE"_dao),
+              wOrdem = TDAOFactory::CampoInteiro(P, "BDORDEM"_dao), wOrdemPro = TDAOFactory::CampoInteiro(P, "BDORDEMPRO"_dao);
     // The C177 rows of the line.
     std::vector<int> wLinhasC177;
     for (C->First(); !C->Eof(); C->Next())
-      if (TDAOFactory::CampoInteiro(C, "BDCODEMP") == wEmp && TDAOFactory::CampoInteiro(C, "BDCHAVE") == wChave &&
-          TDAOFactory::CampoInteiro(C, "BDORDEM") == wOrdem && TDAOFactory::CampoInteiro(C, "BDORDEMPRO") == wOrdemPro)
+      if (TDAOFactory::CampoInteiro(C, "BDCODEMP"_dao) == wEmp && TDAOFactory::CampoInteiro(C, "BDCHAVE"_dao) == wChave &&
+          TDAOFactory::CampoInteiro(C, "BDORDEM"_dao) == wOrdem && TDAOFactory::CampoInteiro(C, "BDORDEMPRO"_dao) == wOrdemPro)
         wLinhasC177.push_back(C->GetRecNo());
     if (wLinhasC177.empty()) continue;
     // The product: by the line's link code among the registry's exit codes, else by its code.
@@ -287,36 +287,36 @@ void TImportacaoMovProEnt::InsereInformacoesC177PE() {
     }
     // The reference month of the line's own entry.
     std::string wRef;
-    if (H && H->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)}) && H->FindField("BDDATAEMISSAO") &&
-        !H->FieldByName("BDDATAEMISSAO").IsNull()) {
-      const TDateTime d = H->FieldByName("BDDATAEMISSAO").AsDateTime();
+    if (H && H->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)}) && H->FindField("BDDATAEMISSAO"_dao) &&
+        !H->FieldByName("BDDATAEMISSAO"_dao).IsNull()) {
+      const TDateTime d = H->FieldByName("BDDATAEMISSAO"_dao).AsDateTime();
       wRef = std::to_string(YearOf(d) * 100 + MonthOf(d));
     }
     if (!TOKA_INT_TSPEDICMSCONFPADRAOMGR::VerificaConfCodAju(wCod56, wRef, std::to_string(wEmp))) continue;
     // The line's own nature (each line of the run has its own) and situation.
-    const std::string wNat = std::to_string(TDAOFactory::CampoInteiro(P, "BDCODNAT"));
+    const std::string wNat = std::to_string(TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao));
     // The line's situation as text: the working column when the line carries it, else the text of
     // its situation code (stored lines carry only the code).
-    std::string wCST = Trim(TDAOFactory::CampoTexto(P, "BDCSTICMS"));
-    if (wCST.empty() && TDAOFactory::CampoInteiro(P, "BDCODCSTICMS") > 0) {
+    std::string wCST = Trim(TDAOFactory::CampoTexto(P, "BDCSTICMS"_dao));
+    if (wCST.empty() && TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"_dao) > 0) {
       TTextoSQL w("SELECT BDCSTICMS FROM OKA_BASE_TTABCSTICMS WHERE BDCODCSTICMS = ");
-      w << TDAOFactory::CampoInteiro(P, "BDCODCSTICMS");
+      w << TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"_dao);
       wCST = Trim(wCon.ValorSQL(w.Texto()).AsStringDef());
     }
-    Currency wOriginal = P->FindField("BDVLRORIGINALITEM") && !P->FieldByName("BDVLRORIGINALITEM").IsNull()
-                             ? P->FieldByName("BDVLRORIGINALITEM").AsCurrency()
+    Currency wOriginal = P->FindField("BDVLRORIGINALITEM"_dao) && !P->FieldByName("BDVLRORIGINALITEM"_dao).IsNull()
+                             ? P->FieldByName("BDVLRORIGINALITEM"_dao).AsCurrency()
                              : Currency(-1);
     // A line without its original value compares with its own value.
-    if (wOriginal <= Currency() && P->FindField("BDVLRITEM") && !P->FieldByName("BDVLRITEM").IsNull())
-      wOriginal = P->FieldByName("BDVLRITEM").AsCurrency();
+    if (wOriginal <= Currency() && P->FindField("BDVLRITEM"_dao) && !P->FieldByName("BDVLRITEM"_dao).IsNull())
+      wOriginal = P->FieldByName("BDVLRITEM"_dao).AsCurrency();
     for (int r : wLinhasC177) {
       if (C->GetAplicouPlanoC177()) break;
       C->SetRecNo(r);
       C->Edit();
       C->SetOPEINCENTIVADA(ProdutoLigadoC177(wProd[0][1]));
       if (wGiaf > 0) {
-        if (TField* f = C->FindField("BDDESCCODINFAD")) f->SetAsString(wDesc56);
-        if (TField* f = C->FindField("BDORDEM56")) f->SetAsInteger(wGiaf);
+        if (TField* f = C->FindField("BDDESCCODINFAD"_dao)) f->SetAsString(wDesc56);
+        if (TField* f = C->FindField("BDORDEM56"_dao)) f->SetAsInteger(wGiaf);
         C->SetCODINFAD(wGiaf);
       }
       C->SetINCENTIVOTRANSP(ProdutoLigadoC177(wProd[0][2]));
@@ -338,8 +338,8 @@ void TImportacaoMovProSai::InsereInformacoesC177PE() {
   // The month of the current header (the procedure prefers each staged row's own exit).
   int wRef = FRefImp > 0 ? FRefImp : TAmbiente::GetReferenciaAtual();
   TDAOFactory* H = FDAOMovProd->GetParent() ? FDAOMovProd->GetParent()->GetParent() : nullptr;
-  if (H && H->Active() && !H->IsEmpty() && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull()) {
-    const TDateTime d = H->FieldByName("BDDATAEMISSAO").AsDateTime();
+  if (H && H->Active() && !H->IsEmpty() && H->FindField("BDDATAEMISSAO"_dao) && !H->FieldByName("BDDATAEMISSAO"_dao).IsNull()) {
+    const TDateTime d = H->FieldByName("BDDATAEMISSAO"_dao).AsDateTime();
     wRef = YearOf(d) * 100 + MonthOf(d);
   }
   TTextoSQL w("EXECUTE PROCEDURE SP_ATUALIZAR_TMP_C177_GIAF(");

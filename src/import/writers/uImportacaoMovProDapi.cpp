@@ -26,7 +26,7 @@ void TImportacaoMovProPadrao::IsentasOutrasDapi(bool prSaida) {
   using namespace uImportacaoMovProDapi_;
   TImportacaoItemLancamentoEntSai* S = ItemEntSai();
   TDAOFactory* E = GetEmpresa();
-  if (!FImportaDapiProdutosSintegra || !S || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) != "MG")
+  if (!FImportaDapiProdutosSintegra || !S || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) != "MG")
     return;
   if (!S->GetImportacaoIsentasOutrasDapi()) S->CriaDAOIsentasOutrasDapi();
   TImportacaoIsentasOutrasDapiPadrao* D = S->GetImportacaoIsentasOutrasDapi();
@@ -66,7 +66,7 @@ void TImportacaoMovProPadrao::IsentasOutrasDapi(bool prSaida) {
   D->SetRegistro();
   if (const std::string wCor = GetCorrelacaoCSOSNxCST(); !wCor.empty()) {
     D->SetCSTLay(wCor);
-    D->SetISEOUTLay(TDAOFactory::CampoInteiro(E, "BDLANBCICMSISEOUT"));
+    D->SetISEOUTLay(TDAOFactory::CampoInteiro(E, "BDLANBCICMSISEOUT"_dao));
     D->SetRegistro();
   }
   if (FImportouDapiValoresNF) return;

@@ -25,7 +25,7 @@
 namespace escrita {
 
 namespace uImportacaoMovProEntSai_ {
-bool LigadoES(TDAOFactory* E, const char* c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
+bool LigadoES(TDAOFactory* E, const TColunaDAO& c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
 // The ICMS CST table positioned on a CST; "300", "400" and "500" (origin and CST 00) and "102" and
 // "202" (origin and the fuel CST 02) are also Simples Nacional CSOSNs, told apart by the suffix (null
 // for the CSOSN row).
@@ -91,13 +91,13 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!FNovaLinha) return;
   TDAOFactory* E = GetEmpresa();
   if (TField* f = P->FindField("BDVLRCREDICMSSN"_dao); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
-  auto wTexto = [&](const char* c, const std::string& v) {
+  auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
     if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
   };
-  wTexto("BDCNPJTER", FCNPJTerLay);
-  wTexto("BDIETER", FIETerLay);
-  wTexto("BDNOMETER", FNomeTerLay);
-  wTexto("BDCHAVESPED", FChaveSped);
+  wTexto("BDCNPJTER"_dao, FCNPJTerLay);
+  wTexto("BDIETER"_dao, FIETerLay);
+  wTexto("BDNOMETER"_dao, FNomeTerLay);
+  wTexto("BDCHAVESPED"_dao, FChaveSped);
   if (!E || !TSimplesNacional_Util::IsOptanteSimplesNacional(E)) SetRedBCICMSCadEmp();
   DestacaValoresST();
   const bool wSegregacao = DentroSegregacaoCFOP();
@@ -137,7 +137,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!wZerada && prAplicaPlanos && !wSegregacao) AplicaAcoesCATSP();
   if (prImportaItens && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) SetItemLancamento(prAplicaPlanos);
   if (!wZerada) {
-    if (LigadoES(E, "BDDIFALIQ")) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
+    if (LigadoES(E, "BDDIFALIQ"_dao)) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
     if (LancarAntecipacaoPR()) SetAntecipacaoPR();
     SetAntecipacaoImpostoProduto();
     if (prAplicaPlanos && !wSegregacao) {
@@ -194,7 +194,7 @@ void TImportacaoMovProEnt::AplicaAcoes() {
 void TImportacaoMovProEnt::AplicaAcoesCATSP() {
   TImportacaoMovProPadrao::AplicaAcoesCATSP();
   if (TParametroFiltroTrocaCAT* p = GetParametroTrocaCAT()) p->iTIPOLAN = 1;
-  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROENT"), "BDLANPROENT");
+  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROENT"_dao), "BDLANPROENT");
 }
 
 void TImportacaoMovProEnt::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
@@ -276,7 +276,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
   }
   // Minas Gerais: the ST of a nature with ST and DAPI operation 4 is ICMS withheld on entry.
   if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "MG" && L("BDVLRST"_dao) > Currency() &&
-      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT") && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI"_dao) == 4)
+      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT"_dao) && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI"_dao) == 4)
     // The item writer was reset for this line: its withheld value is this line's ST.
     if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"_dao));
   // Monophasic fuel ICMS by the CST's tax code.
@@ -375,7 +375,7 @@ void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!wZerada && prAplicaPlanos) AplicaAcoesCATSP();
   if (prImportaItens && FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem()) SetItemLancamento(prAplicaPlanos);
   if (!wZerada) {
-    if (LigadoES(E, "BDDIFALIQ") && !FEmissaoTerceiro) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
+    if (LigadoES(E, "BDDIFALIQ"_dao) && !FEmissaoTerceiro) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
     if (prAplicaPlanos) AplicaAcoesAjuste("BDLANPROSAI", nullptr, RefEmissaoCabecalho());
   }
   if (auto* S = ItemEntSai()) S->SetImportaDapi(true);
@@ -403,7 +403,7 @@ void TImportacaoMovProSai::AplicaAcoes() {
 void TImportacaoMovProSai::AplicaAcoesCATSP() {
   TImportacaoMovProPadrao::AplicaAcoesCATSP();
   if (TParametroFiltroTrocaCAT* p = GetParametroTrocaCAT()) p->iTIPOLAN = 2;
-  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROSAI"), "BDLANPROSAI");
+  AplicaPlanoEstadual(LigadoES(GetEmpresa(), "BDLANPROSAI"_dao), "BDLANPROSAI");
 }
 
 void TImportacaoMovProSai::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {

@@ -58,8 +58,8 @@ void MoveAgregados(TDAOFactory* prDAO, int prEmp, int prChave, int prOrdem, int 
       const std::vector<Variant> wAntiga{Variant(prEmp), Variant(prChave), Variant(prOrdem), Variant(prOrdemPro)};
       while (A->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", wAntiga)) {
         A->Edit();
-        A->FieldByName("BDORDEM").SetAsInteger(prNovaOrdem);
-        A->FieldByName("BDORDEMPRO").SetAsInteger(-prNovaOrdemPro);
+        A->FieldByName("BDORDEM"_dao).SetAsInteger(prNovaOrdem);
+        A->FieldByName("BDORDEMPRO"_dao).SetAsInteger(-prNovaOrdemPro);
         A->Post();
         wMudou = true;
       }
@@ -91,7 +91,7 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
   if (!Trim(wTxt("BDCSTPIS")).empty()) SetCSTPISLay(wTxt("BDCSTPIS"));
   // A line without an IPI CST keeps none (0 would be a CST of its own).
   SetCSTIPILay(wNulo("BDCODEXPCSTIPI") ? -1 : wInt("BDCODEXPCSTIPI"));
-  if (!wNulo("BDQTDITEM")) SetQtdItemLay(T->FieldByName("BDQTDITEM").AsFloat());
+  if (!wNulo("BDQTDITEM")) SetQtdItemLay(T->FieldByName("BDQTDITEM"_dao).AsFloat());
   // The item as first imported: an IPI the nature added on top of it is added again once.
   wMoeda(wNulo("BDVLRORIGINALITEM") ? "BDVLRITEM" : "BDVLRORIGINALITEM", [&](Currency v) { SetVlrItemLay(v); });
   wMoeda("BDVLRDESC", [&](Currency v) { SetVlrDescLay(v); });
@@ -126,10 +126,10 @@ void TImportacaoMovProPadrao::SetDadosProcessoTrocaCFOP() {
   if (!wNulo("BDCODPRODARQ")) SetCodProdArqLay(wTxt("BDCODPRODARQ"));
   // Without setters: put back as they were.
   FDescProdArqLay = wTxt("BDDESCPROD");
-  FTrocaCodProdVinc = wNulo("BDCODPRODVINC") ? Variant() : T->FieldByName("BDCODPRODVINC").AsVariant();
-  FTrocaCodProd = wNulo("BDCODPROD") ? Variant() : T->FieldByName("BDCODPROD").AsVariant();
-  FTrocaOrdVincPro = wNulo("BDORDVINCPRO") ? Variant() : T->FieldByName("BDORDVINCPRO").AsVariant();
-  if (!wNulo("BDVLRFRETE")) SetVlrFreteLay(Currency(T->FieldByName("BDVLRFRETE").AsFloat()));
+  FTrocaCodProdVinc = wNulo("BDCODPRODVINC") ? Variant() : T->FieldByName("BDCODPRODVINC"_dao).AsVariant();
+  FTrocaCodProd = wNulo("BDCODPROD") ? Variant() : T->FieldByName("BDCODPROD"_dao).AsVariant();
+  FTrocaOrdVincPro = wNulo("BDORDVINCPRO") ? Variant() : T->FieldByName("BDORDVINCPRO"_dao).AsVariant();
+  if (!wNulo("BDVLRFRETE")) SetVlrFreteLay(Currency(T->FieldByName("BDVLRFRETE"_dao).AsFloat()));
   else SetVlrFreteLay(Currency());
   FIDTrocaCFOPLay = wTxt("BDIDTROCACFOP");
   if (auto* M = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(T)) FTrataCST_060 = M->GetTrataCST_060();
@@ -147,7 +147,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginalTrocada(int prOrdemProOrig,
   if (prGravar) {
     if (D->GetState() != sdInsertDAO) return;
     if (FDAOMovProd && FDAOMovProd->GetHugeFileForTpIntegracao() && FDAOMovProd->GetSessaoImp() > 0)
-      if (TField* f = D->FindField("BDSESSAO")) f->SetAsInteger(FDAOMovProd->GetSessaoImp());
+      if (TField* f = D->FindField("BDSESSAO"_dao)) f->SetAsInteger(FDAOMovProd->GetSessaoImp());
     D->Post();
     return;
   }
@@ -193,9 +193,9 @@ void TImportacaoMovProPadrao::ConcluiChavesAgregado(TDAOFactory* prDAO) {
       // In the order the rows were held, where a row written back does not move.
       A->SetIndexFieldNamesProperty("");
       for (A->First(); !A->Eof(); A->Next())
-        if (A->CampoInteiro("BDORDEMPRO") < 0) {
+        if (A->CampoInteiro("BDORDEMPRO"_dao) < 0) {
           A->Edit();
-          A->FieldByName("BDORDEMPRO").SetAsInteger(-A->CampoInteiro("BDORDEMPRO"));
+          A->FieldByName("BDORDEMPRO"_dao).SetAsInteger(-A->CampoInteiro("BDORDEMPRO"_dao));
           A->Post();
         }
     }

@@ -9,7 +9,7 @@ namespace escrita {
 
 bool TSimplesNacional_Util::IsOptanteSimplesNacional(TDAOFactory* prEmpresa) {
   if (prEmpresa == nullptr || !prEmpresa->Active() || prEmpresa->IsEmpty()) return false;
-  TField* f = prEmpresa->FindField("BDCODENQFED");
+  TField* f = prEmpresa->FindField("BDCODENQFED"_dao);
   if (f == nullptr) return false;
   const int wEnq = f->AsInteger();
   return wEnq == 1 || wEnq == 2;
@@ -17,7 +17,7 @@ bool TSimplesNacional_Util::IsOptanteSimplesNacional(TDAOFactory* prEmpresa) {
 
 int TSimplesNacional_Util::GetPlanoConfiguracaoSN(TDAOFactory* prEmpresa) {
   if (prEmpresa == nullptr || !prEmpresa->Active() || prEmpresa->IsEmpty()) return 1;
-  TField* f = prEmpresa->FindField("BDCODPLANOCONFSN");
+  TField* f = prEmpresa->FindField("BDCODPLANOCONFSN"_dao);
   const int wPlano = f ? f->AsInteger() : 0;
   return wPlano > 0 ? wPlano : 1;
 }
