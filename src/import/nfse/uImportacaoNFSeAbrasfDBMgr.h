@@ -58,6 +58,8 @@ protected:
   void SetDadosFinais() override;
   void GetDadosXML() override;
   void ValidaArquivo(const std::string& prArquivo) override;
+  // (its loader refuses a file without markup, an empty one included, before the file is checked)
+  bool LeituraRecusaSemConteudo() const override { return true; }
   bool LeArquivosXMLAdiante() const override;
   std::string GetTipoNF(const std::string& prTipo) override;
   void SetNodosXML() override;

@@ -581,6 +581,10 @@ private:
   // hold nothing are refused there (RecusaArquivosSemConteudo) and left out.
   void PreparaListaArquivos();
   void RecusaArquivosSemConteudo();
+  // True where the manager's own reading of a file (no parser) refuses one that holds nothing as a
+  // file without notes of the layout before anything else looks at it: the run's files need no
+  // look beforehand.
+  virtual bool LeituraRecusaSemConteudo() const { return false; }
   bool FRecusouSemConteudo = false;
   // The run's entries staged since prAntes are dropped (a file that failed in a run without screen).
   // What was staged before a file: the writer's provisional key counter (every note it adds takes

@@ -120,6 +120,7 @@ void TImportacaoNFSeMGR::RecusaArquivosSemConteudo() {
   // (Captured documents and client files are no files of the user's: their refusals are told by
   // their documents.)
   if (FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) return;
+  if (!FObjNFSeImport && LeituraRecusaSemConteudo()) return;
   for (size_t i = 0; i < FListaArquivos->size();) {
     const std::string wNome = Trim((*FListaArquivos)[i].FTexto);
     std::error_code e;
