@@ -483,8 +483,13 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
   const bool wCompleta = wNr && wNat && wSerie && wEsp && wData && wPart && wChaveNF && wAtvm;
   const std::string A = "(coalesce(itens.BDCODATVM, 0) = coalesce(tmpitens.BDCODATVM, 0) + 0)";
   const std::string wFiltroA = wAtvm ? " and " + A : std::string();
+  // The stored entries of the staged one's first number, read by the company's index on it (the
+  // comparisons below wrap the stored columns, so by themselves they walk every entry of the
+  // company for each staged one): the number itself, or none when the staged one is blank or null
+  // (coalesce makes the two equal). It lets through only what the full comparison then decides.
+  const std::string N = "(ser.BDNUMDOCINI = coalesce(tmp.BDNUMDOCINI, '') or ser.BDNUMDOCINI is null)";
   const std::string E =
-      "((ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
+      "((ser.BDCODEMP = tmp.BDCODEMP) and " + N + " and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
       "coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = coalesce(tmp.BDNUMDOCFIM,'') and "
       "coalesce(UPPER(SER.bdESPECIE), '') = coalesce(UPPER(TMP.bdESPECIE), '') and coalesce(UPPER(SER.bdserie), '') = "
       "coalesce(UPPER(TMP.bdserie), '') and coalesce(UPPER(SER.bdsubserie), '') = coalesce(UPPER(TMP.bdsubserie), '') "
@@ -492,7 +497,7 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
       "coalesce(UPPER(TMP.bdCHAVENFE), '') )";
   const std::string Rt = "(" + E.substr(1, E.size() - 2) + " and (ser.BDCODTER = tmp.BDCODTER))";
   const std::string wIndividuos =
-      "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
+      "(ser.BDCODEMP = tmp.BDCODEMP) and " + N + " and (ser.BDTIPLAN = tmp.BDTIPLAN) and coalesce(ser.BDNUMDOCINI,'') = "
       "coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = coalesce(tmp.BDNUMDOCFIM,'') and "
       "(ser.BDCODTER = tmp.BDCODTER) and (ser.BDTIPLAN = 1) and (" +
       std::string(cDigitosTerceiro) + " = 11)";
@@ -514,8 +519,8 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
     }
     std::string wCab = "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) ";
     if (wNr)
-      wCab += " and coalesce(ser.BDNUMDOCINI,'') = coalesce(tmp.BDNUMDOCINI,'') and coalesce(ser.BDNUMDOCFIM,'') = "
-              "coalesce(tmp.BDNUMDOCFIM,'')";
+      wCab += " and " + N + " and coalesce(ser.BDNUMDOCINI,'') = coalesce(tmp.BDNUMDOCINI,'') and "
+              "coalesce(ser.BDNUMDOCFIM,'') = coalesce(tmp.BDNUMDOCFIM,'')";
     if (wData) wCab += " and (tmp.BDDATAEMISSAO = ser.BDDATAEMISSAO)";
     if (wSerie) wCab += " and coalesce(UPPER(SER.bdserie), '') = coalesce(UPPER(TMP.bdserie), '')";
     if (wEsp) wCab += " and coalesce(UPPER(SER.bdESPECIE), '') = coalesce(UPPER(TMP.bdESPECIE), '')";

@@ -414,6 +414,13 @@ protected:
   // and key (prCancelamento: no date of its own): the entry of the note, staged or stored, is
   // cancelled. A cancellation whose note the company does not have is told.
   void CancelaNotaForaDoFiltro(const TNF_SERV& prNota, bool prCancelamento);
+  // The stored entry of the note stored before verification codes with letters were kept as
+  // written (its key then only the code's digits): the company's entry of the note's kind, numbers
+  // and participant (by document) whose key is the digits of one of prChaves that has letters. 0
+  // when none, or when the note names no participant of its own: without it two notes whose codes
+  // share their digits could be taken one for the other.
+  int LancamentoChaveSoDigitos(const TNF_SERV& prNota, const std::string& prNumero, const std::string& prFim,
+                               const std::vector<std::string>& prChaves);
   // The screen's participant on the header (and its city and state when the note names no city).
   void CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota);
   // The company's IR rate (TEMPRESAS.BDALIQIRRF).

@@ -16,6 +16,7 @@
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "import/nfse/uLeiautesTextoNFSe.h"
+#include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Numeric_KVT.h"
@@ -264,6 +265,37 @@ std::string TImportacaoNFSeMGR::ChaveNFSeGravada(const std::string& prChave) {
       std::any_of(wChave.begin(), wChave.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
   if (!wLetras || wDigitos.size() == 44 || wDigitos.size() == 50 || wChave.size() > cTamanhoChaveNFSe) return wDigitos;
   return wChave;
+}
+
+int TImportacaoNFSeMGR::LancamentoChaveSoDigitos(const TNF_SERV& prNota, const std::string& prNumero,
+                                                 const std::string& prFim, const std::vector<std::string>& prChaves) {
+  if (!FDAOLancServ) return 0;
+  const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
+  const std::string wTomador = SoNumeros(prNota.wIdCliente), wPrestador = SoNumeros(prNota.wFornecedor);
+  // The kind and the other party as the header writer gives them.
+  int wTipLan = -1;
+  std::string wParte;
+  if (!wEmp.empty() && wPrestador == wEmp && wTomador != wEmp) {
+    wTipLan = 0;
+    wParte = wTomador;
+  } else if (!wEmp.empty() && wTomador == wEmp && wPrestador != wEmp) {
+    wTipLan = 1;
+    wParte = wPrestador;
+  }
+  if (wTipLan < 0 || !fCNPJ_CPF_Correto(wParte)) return 0;
+  for (const std::string& k : prChaves) {
+    const std::string wDigitos = SoNumeros(k);
+    if (wDigitos.empty() || wDigitos == k) continue;
+    const auto r = ConsultaDaCorrida(
+        FDAOLancServ->Conexao(),
+        "select first 1 S.BDCHAVE from OKA_EMP_TMOVSER S join TTERCEIRO T on T.BDCODTER = S.BDCODTER where "
+        "S.BDCODEMP = ? and S.BDNUMDOCINI = ? and S.BDNUMDOCFIM = ? and S.BDCHAVENFE = ? and S.BDTIPLAN = ? and "
+        "T.BDCGCTER = ?",
+        {Variant(FCodEmp), Variant(prNumero), Variant(prFim), Variant(wDigitos), Variant(wTipLan),
+         Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wParte))});
+    if (!r.empty()) return static_cast<int>(r[0][0].AsInt64Def());
+  }
+  return 0;
 }
 
 bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {

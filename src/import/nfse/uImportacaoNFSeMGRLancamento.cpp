@@ -687,6 +687,11 @@ void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota, bool pr
     ListaLancamentoGravadoCancelado(FCodEmp, static_cast<int>(r[0][0].AsInt64Def()), wDataCanc);
     return;
   }
+  // Or the note stored with the digits of its code only, by its number and participant.
+  if (const int k = LancamentoChaveSoDigitos(prNota, wNumero, wFim, wChaves); k > 0) {
+    ListaLancamentoGravadoCancelado(FCodEmp, k, wDataCanc);
+    return;
+  }
   // A cancellation of a note the company does not have cancels nothing: told, not dropped.
   if (prCancelamento) {
     const std::string wChave = !Trim(prNota.wChaveValidacao).empty() ? Trim(prNota.wChaveValidacao) : Trim(prNota.wChaveNFSe);

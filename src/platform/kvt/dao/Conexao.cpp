@@ -487,6 +487,28 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
   return wLinhas;
 }
 
+std::string TConexaoBanco::PlanoSQL(const std::string& prSQL) {
+  const std::string wSQL = MapeiaNomesSQL(prSQL);
+  IAttachment* wAtt = Attachment();
+  std::string wPlano;
+  auto wPrepara = [&](ITransaction* prTra) {
+    fb::TStatus wSt;
+    IStatement* wStmt = nullptr;
+    try {
+      wStmt = wAtt->prepare(wSt.Get(), prTra, 0, wSQL.c_str(), 3, 0);
+      const char* p = wStmt->getPlan(wSt.Get(), true);
+      wPlano = p ? p : "";
+      wStmt->free(wSt.Get());
+    } catch (const FbException& e) {
+      if (wStmt) wStmt->release();
+      fb::RelancaErro(e, wSQL);
+    }
+  };
+  if (!InTransaction() && Conexao_::ConsultaSoLeitura(wAtt, wPrepara)) return wPlano;
+  NaTransacao(*this, wPrepara);
+  return wPlano;
+}
+
 std::vector<std::vector<Variant>> TConexaoBanco::ConsultaRepetida(const std::string& prSQL,
                                                                    const std::vector<Variant>& prValores) {
   TConexaoInterna& c = *FInterna;

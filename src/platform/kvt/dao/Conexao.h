@@ -90,6 +90,8 @@ public:
   Variant ValorSQL(const std::string& prSQL);
   // Rows of a query, each a vector of values.
   std::vector<std::vector<Variant>> ConsultaSQL(const std::string& prSQL);
+  // The database's detailed plan of a query (prepared only, nothing run): how it reads each table.
+  std::string PlanoSQL(const std::string& prSQL);
   // The rows of a query asked again and again with other values ("?" parameters: integers, texts,
   // dates), prepared once and kept while the database stays open; a statement that changes the
   // structure (CREATE, ALTER, DROP, RECREATE) lets them all go. A text longer than its parameter's
