@@ -258,3 +258,77 @@ TEST(MetadadosTabelas, EachTableIsFoundWithItsKeyInTheKeysOrder) {
   EXPECT_EQ(c.ValorSQL("SELECT SUM(BDB) FROM TMETA_ORDEM WHERE BDC = 7").AsInt64(), 30);
   ConfereBase(c);
 }
+
+// The columns of a query's result, for an object of a table: a column the table has, whatever
+// reads it (the table itself, a derived table, a union, a renamed column, another table's column
+// of the same name), takes the table's size and is written; a column the table lacks keeps the
+// result's size and is not written. Read at once and read only forwards, and written by a row of
+// each result.
+TEST(MetadadosTabelas, AQuerysColumnsTakeTheTablesSizesWhereTheTableHasThem) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  c.ExecSQL("CREATE TABLE TMETA_CONSULTA (BDA INTEGER NOT NULL PRIMARY KEY, BDCURTO VARCHAR(5), "
+            "BDLONGO VARCHAR(20))");
+  c.ExecSQL("CREATE TABLE TMETA_OUTRA (BDA INTEGER, BDCURTO VARCHAR(30), BDSO VARCHAR(7))");
+  c.ExecSQL("INSERT INTO TMETA_CONSULTA (BDA, BDCURTO, BDLONGO) VALUES (1, 'abc', 'longo')");
+  c.ExecSQL("INSERT INTO TMETA_OUTRA (BDA, BDCURTO, BDSO) VALUES (1, 'outra', 'so')");
+  const struct {
+    const char* SQL;
+    int TamanhoCurto;  // BDCURTO's size
+    int TamanhoSo;     // BDSO's size (0: no such column in the result)
+  } cCasos[] = {
+      {"SELECT * FROM TMETA_CONSULTA", 5, 0},
+      {"SELECT BDA, BDLONGO AS BDCURTO FROM TMETA_CONSULTA", 5, 0},
+      {"SELECT X.BDA, X.BDCURTO FROM (SELECT BDA, BDCURTO FROM TMETA_CONSULTA) X", 5, 0},
+      {"SELECT X.BDA, X.BDCURTO FROM (SELECT BDA, BDLONGO AS BDCURTO FROM TMETA_CONSULTA) X", 5, 0},
+      {"SELECT BDA, BDCURTO FROM TMETA_CONSULTA UNION ALL SELECT BDA, BDLONGO FROM TMETA_CONSULTA", 5, 0},
+      {"SELECT T.BDA, O.BDCURTO, O.BDSO FROM TMETA_CONSULTA T JOIN TMETA_OUTRA O ON O.BDA = T.BDA", 5, 7},
+      {"SELECT BDA, CAST(BDCURTO AS VARCHAR(12)) AS BDSO FROM TMETA_OUTRA", 0, 12},
+  };
+  int wChave = 100;
+  for (const auto& k : cCasos)
+    for (bool wAvanco : {false, true}) {
+      std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "", "", "TMETA_CONSULTA", 0, tpTable, ""));
+      if (wAvanco) d->SetLeituraSoAvanco(true);
+      d->CommandText(k.SQL, eaNone, 0);
+      TField* wCurto = d->FindField("BDCURTO");
+      TField* wSo = d->FindField("BDSO");
+      EXPECT_EQ(wCurto ? wCurto->Size() : 0, k.TamanhoCurto) << k.SQL << " " << wAvanco;
+      EXPECT_EQ(wSo ? wSo->Size() : 0, k.TamanhoSo) << k.SQL << " " << wAvanco;
+      if (wAvanco) continue;
+      d->Append();
+      d->FN("BDA").SetAsInteger(++wChave);
+      if (wCurto) wCurto->SetAsString("vwxyz");
+      if (wSo) wSo->SetAsString("nada");
+      d->Post();
+      EXPECT_EQ(c.ValorSQL("SELECT COALESCE(BDCURTO, '-') FROM TMETA_CONSULTA WHERE BDA = " + std::to_string(wChave))
+                    .AsString(),
+                wCurto ? "vwxyz" : "-")
+          << k.SQL;
+    }
+  ConfereBase(c);
+}
+
+// Every table and view of the schema: an object of it opened by a query of all its columns has the
+// columns its own description gives, in the same order, with the same types and sizes.
+TEST(MetadadosTabelas, EveryTablesQueryOfAllColumnsMatchesItsDescription) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  const auto wTabelas = c.ConsultaSQL(
+      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+      "ORDER BY RDB$RELATION_NAME");
+  ASSERT_FALSE(wTabelas.empty());
+  for (const auto& l : wTabelas) {
+    const std::string wTabela = l[0].AsString();
+    std::unique_ptr<TDAOFactory> t(TDAOFactory::Create(nullptr, "", "", wTabela, 0, tpTable, ""));
+    std::unique_ptr<TDAOFactory> q(TDAOFactory::Create(nullptr, "", "", wTabela, 0, tpTable, ""));
+    q->CommandText("SELECT FIRST 0 * FROM " + wTabela, eaNone, 0);
+    ASSERT_EQ(q->FieldCount(), t->FieldCount()) << wTabela;
+    for (int i = 0; i < t->FieldCount(); ++i) {
+      EXPECT_EQ(q->Fields(i).FieldName(), t->Fields(i).FieldName()) << wTabela << " " << i;
+      EXPECT_EQ(q->Fields(i).DataType(), t->Fields(i).DataType()) << wTabela << " " << t->Fields(i).FieldName();
+      EXPECT_EQ(q->Fields(i).Size(), t->Fields(i).Size()) << wTabela << " " << t->Fields(i).FieldName();
+    }
+  }
+  ConfereBase(c);
+}

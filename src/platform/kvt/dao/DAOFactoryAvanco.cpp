@@ -152,8 +152,7 @@ void TDadosDAO::AbreAvanco(const std::string& prSQL) {
       a.Encerra(false);
       RecusaAvanco("o comando não devolve linhas", "lê-lo só para a frente");
     }
-    auto wTabela = TabelaGravacao();
-    DefineCampos(a.Colunas, wTabela.get());
+    DefineCamposDaConsulta(a.Colunas);
     a.Destino.clear();
     for (const auto& c : a.Colunas) a.Destino.push_back(IndiceCampoNoIndice(c.Nome));
     a.IndicesDocumento.clear();

@@ -75,8 +75,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
         [&](const std::vector<fb::TColuna>& prCols) {
           wDescrita = true;
           if (prSubstitui) {
-            auto wTabela = TabelaGravacao();
-            DefineCampos(prCols, wTabela.get());
+            DefineCamposDaConsulta(prCols);
             Registros.clear();
             Excluidos.clear();
             ChavesCarregadas.clear();

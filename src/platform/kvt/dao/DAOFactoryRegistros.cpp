@@ -306,7 +306,7 @@ void TDadosDAO::CamposMudam() {
   GeracaoCampos = ++GGeracoes;
 }
 
-void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela) {
+void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela, bool prDaTabela) {
   Campos.clear();
   Indice.clear();
   CamposMudam();
@@ -317,8 +317,8 @@ void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TM
     w.Coluna = c;
     w.Tipo = TipoDoCampo(c);
     w.Caracteres = c.Caracteres;
-    w.Gravavel = false;
-    if (prTabela) {
+    w.Gravavel = prDaTabela;
+    if (prTabela && !prDaTabela) {
       for (const auto& t : prTabela->Colunas)
         if (t.Nome == c.Nome) {
           w.Gravavel = true;
@@ -334,6 +334,24 @@ void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TM
   for (int i = 0; i < static_cast<int>(Campos.size()); ++i) Fields.push_back(std::make_unique<TField>(DAO, i));
   Estrutura = true;
   LiberaComandos();
+}
+
+// A result whose every column is a column of the object's own table under its own name (no
+// expression, no renamed column, no union: those name no table) says by itself what the table's
+// description would: each is in the table, with the table's size. The table is then described
+// when the object first writes, not at every query of a table a run only reads. Any other result
+// is matched with the description.
+void TDadosDAO::DefineCamposDaConsulta(const std::vector<fb::TColuna>& prColunas) {
+  if (!TabelaCarregada && !prColunas.empty()) {
+    const std::string wFisico = NomeFisico(DAO->FTableName);
+    if (std::all_of(prColunas.begin(), prColunas.end(),
+                    [&](const fb::TColuna& c) { return c.DaRelacao && c.Relacao == wFisico; })) {
+      DefineCampos(prColunas, nullptr, true);
+      return;
+    }
+  }
+  auto wTabela = TabelaGravacao();
+  DefineCampos(prColunas, wTabela.get());
 }
 
 void TDadosDAO::LeEstrutura() {

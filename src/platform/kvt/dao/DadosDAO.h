@@ -299,7 +299,10 @@ struct TDadosDAO {
   size_t ProximaBusca = 0;
   // The columns are about to be defined again: names looked up before no longer hold.
   void CamposMudam();
-  void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela);
+  // prDaTabela: every column is a column of the object's table (prTabela not needed).
+  void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela, bool prDaTabela = false);
+  // The columns of a query's result, which the object writes to its table.
+  void DefineCamposDaConsulta(const std::vector<fb::TColuna>& prColunas);
   // The columns read from the table's description at the first use (asked at every look of a
   // column by its name or handle: the common case answered in the caller).
   void GaranteEstrutura() {

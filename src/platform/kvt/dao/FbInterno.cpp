@@ -225,6 +225,7 @@ std::vector<TColuna> DescreveMensagem(IMessageMetadata* prMeta) {
     c.Nome = (wAlias && *wAlias) ? wAlias : (wCampo ? wCampo : "");
     const char* wRel = prMeta->getRelation(&wSt, i);
     c.Relacao = wRel ? wRel : "";
+    c.DaRelacao = !c.Relacao.empty() && wCampo && *wCampo && c.Nome == wCampo;
     c.Tipo = prMeta->getType(&wSt, i) & ~1u;
     c.SubTipo = prMeta->getSubType(&wSt, i);
     c.Escala = prMeta->getScale(&wSt, i);

@@ -44,6 +44,7 @@ std::string MensagemErroBanco(const Firebird::FbException& prErro, const std::st
 struct TColuna {
   std::string Nome;      // alias (result) or field name
   std::string Relacao;   // table of the column, when known
+  bool DaRelacao = false;  // the column of Relacao itself under its own name (no expression, no other name)
   unsigned Tipo = 0;     // SQL_* without the null bit
   int SubTipo = 0;
   int Escala = 0;
