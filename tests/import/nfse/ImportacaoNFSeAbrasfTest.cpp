@@ -31,6 +31,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "import/framework/RestosSessaoTeste.h"
 
 namespace escrita::teste {
 namespace ImportacaoNFSeAbrasfTest_ {
@@ -583,6 +584,78 @@ TEST(NFSeAbrasfSessao, EntriesStagedInPacketsStoreTheRowsOfEntriesHeldInMemory) 
   const auto wEmMemoria = wImporta(0);
   EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(2)), "");
   EXPECT_EQ(DiferencasRetrato(wEmMemoria, wImporta(1)), "");
+}
+
+// Unattended runs of one connection with the entries staged in packets of two, March locked for
+// company 1 and then freed: each locked run stores nothing and leaves its notes staged, in place of
+// the earlier run's (never more); the first freed run discards them and stores the notes once, and
+// a run that staged nothing it did not confirm leaves nothing for the next run to discard (no
+// session recorded); company 2's run in the same connection leaves company 1's rows as they are.
+TEST(NFSeAbrasfSessao, HeldNotesStayStagedUntilTheNextRunOnlyAndAConfirmedRunLeavesNothingToDiscard) {
+  TBancoTeste b;
+  TConexaoBanco& c = b.Conexao();
+  PreparaBancoNFSe(c, 4203907, 10);
+  RegistraGerentesLeiauteNFSe();
+  const std::vector<std::string> wArquivos = ArquivosQueVoltamANotas(b.Arquivo());
+  const TPacoteSessao wPacote(2);
+  auto Conta = [&](const std::string& prSQL) { return c.ValorSQL(prSQL).AsInt64Def(); };
+  auto Importa = [&](int prEmpresa, const std::vector<std::string>& prArqs) {
+    TComponent wDono(nullptr);
+    auto* f = FrenteMarco(wDono, prEmpresa, prArqs, false);
+    f->IniciaProcesso();
+  };
+  struct TCaso {
+    const char* Nome;
+    bool Bloqueado;
+    int64_t Notas;  // company 1's stored entries after the run
+    bool Restos;    // rows left staged after the run
+  };
+  std::vector<std::string> wRetidosPrimeiro;
+  std::map<std::string, std::vector<std::string>> wGravados;
+  for (const TCaso& k : {TCaso{"locked, run 1", true, 0, true}, TCaso{"locked, run 2", true, 0, true},
+                         TCaso{"freed, run 1", false, 8, false}, TCaso{"freed, run 2", false, 8, false}}) {
+    SCOPED_TRACE(k.Nome);
+    c.ExecSQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+    if (k.Bloqueado)
+      c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) "
+                "VALUES (1, 1, 3, '2024-03-01', '2024-03-31')");
+    if (c.InTransaction()) c.Commit();
+    Importa(1, wArquivos);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1"), k.Notas);
+    const auto wRestos = RestosSessaoTeste(c);
+    EXPECT_EQ(!wRestos.empty(), k.Restos) << ::testing::PrintToString(wRestos);
+    if (k.Bloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
+    if (k.Bloqueado) {
+      EXPECT_EQ(wRestos, wRetidosPrimeiro);
+    }
+    // What the next run of the connection must discard: the locked run's session, and nothing after
+    // a run that confirmed all it staged.
+    EXPECT_EQ(Conta("select count(*) from TMP_SESSOES_RETIDAS_IMP") > 0, k.Bloqueado);
+    if (!k.Bloqueado) {
+      if (wGravados.empty()) wGravados = RetratoBanco(c);
+      EXPECT_EQ(DiferencasRetrato(wGravados, RetratoBanco(c)), "");
+    }
+    EXPECT_TRUE(LivrosConferem(c));
+    const auto o = OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+  // Locked again over the stored notes, then company 2 (whose notes these are not: refused) runs in
+  // the connection: what company 1's run left staged goes, and company 1's rows stay as they are.
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) "
+            "VALUES (1, 1, 3, '2024-03-01', '2024-03-31')");
+  if (c.InTransaction()) c.Commit();
+  Importa(1, wArquivos);
+  Importa(2, {wArquivos[1]});
+  EXPECT_EQ(RestosSessaoTeste(c), std::vector<std::string>{});
+  EXPECT_EQ(Conta("select count(*) from TMP_SESSOES_RETIDAS_IMP"), 0);
+  auto wDepois = RetratoBanco(c);
+  wDepois.erase("TBLOQUEIO_LANCAMENTO");
+  wGravados.erase("TBLOQUEIO_LANCAMENTO");
+  EXPECT_EQ(DiferencasRetrato(wGravados, wDepois), "");
+  EXPECT_TRUE(LivrosConferem(c));
+  const auto o = OrfaosDocumentos(c);
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  for (size_t i = 1; i < wArquivos.size(); ++i) std::remove(wArquivos[i].c_str());
 }
 
 // Two companies, each importing twice through the front end and its review (confirmed as the screen

@@ -8,6 +8,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -63,6 +64,32 @@ std::string DescreveDocumento(TDAOFactory* prDAO) {
   if (const std::string s = TextoCampo(prDAO, "BDCHAVENFE"); !s.empty()) w += ", chave de acesso " + s;
   if (const std::string s = TextoCampo(prDAO, "BDNOMEARQUIVO"); !s.empty()) w += ", arquivo " + s;
   return w;
+}
+
+// Whether a row of the sessions prSessoes stays in one of the session tables prTabelas: one read
+// by each table's session index, stopped at the first row. A table not found with its BDSESSAO
+// column answers yes (the sessions go to the discard of every session table, as they always may).
+bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, const std::set<std::string>& prTabelas) {
+  if (prSessoes.empty()) return false;
+  TTextoSQL wLista;
+  for (int s : prSessoes) {
+    if (!wLista.Vazio()) wLista << ", ";
+    wLista << s;
+  }
+  TTextoSQL w("select first 1 1 from RDB$DATABASE where ");
+  bool wPrimeira = true;
+  for (const std::string& t : prTabelas) {
+    const auto wMeta = MetaTabela(prCon, t);
+    if (!wMeta) return true;
+    bool wTemSessao = false;
+    for (const auto& c : wMeta->Colunas) wTemSessao = wTemSessao || c.Nome == "BDSESSAO";
+    if (!wTemSessao) return true;
+    if (!wPrimeira) w << " or ";
+    wPrimeira = false;
+    w << "exists (select 1 from ";
+    w.Identificador(wMeta->Nome) << " S where S.BDSESSAO in (" << wLista << "))";
+  }
+  return !wPrimeira && !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
 }  // namespace UtilImportacao_Padrao_Treeview_
@@ -370,6 +397,7 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   // The sessions of the run: those of its staged nodes, of their children and of their postings.
   std::set<int> wSessoes;
+  std::set<std::string> wTabelasSessao;
   std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
   std::set<TDAOFactory*> wVistos;
   while (!wPendentes.empty()) {
@@ -378,7 +406,10 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
     if (!d || !wVistos.insert(d).second) continue;
     for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
     for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
-    if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() > 0) wSessoes.insert(d->GetSessaoImp());
+    if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() > 0) {
+      wSessoes.insert(d->GetSessaoImp());
+      wTabelasSessao.insert(d->GetTableName());
+    }
   }
   // Session tables are private to the connection: what an earlier run without a screen left held
   // there never waits for another process, and in a connection that lives on (the office server, a
@@ -392,7 +423,10 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   wCon.ExecSQL("EXECUTE PROCEDURE SP_DESCARTA_SESSOES_RETIDAS");
   if (FSemTela) {
     // What this run held stays staged for its caller to read (it has been listed) until the next
-    // run of the connection ends.
+    // run of the connection ends. A run that confirmed all it staged leaves nothing to discard: its
+    // sessions are not recorded, and the next run does not go through every session table of the
+    // connection for them.
+    if (!SessoesComLinhas(wCon, wSessoes, wTabelasSessao)) return;
     for (int s : wSessoes)
       wCon.ExecSQL("UPDATE OR INSERT INTO TMP_SESSOES_RETIDAS_IMP (BDSESSAORETIDA) VALUES (" + std::to_string(s) +
                    ") MATCHING (BDSESSAORETIDA)");

@@ -199,7 +199,7 @@ private:
   // Discards what earlier runs without a screen of the connection left held
   // (SP_DESCARTA_SESSOES_RETIDAS), then empties the session tables of every staged node (the rows
   // left staged included) or, in a run without a screen, records the run's sessions for the next
-  // run to discard.
+  // run to discard when a row of them stays in the run's session tables.
   void LimparRegistrosTemporarios();
 };
 
