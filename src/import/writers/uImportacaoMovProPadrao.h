@@ -476,8 +476,6 @@ protected:
   void CarregaEmpresa(bool prAplicaPlanos);
   void CarregaPlanos(bool prAplicaPlanos);
   // Moeda of a column of the current line (0 when null or missing).
-  Currency Linha(const char* prColuna) const;
-  void PoeLinha(const char* prColuna, Currency prValor);
   Currency Linha(const TColunaDAO& prColuna) const;
   void PoeLinha(const TColunaDAO& prColuna, Currency prValor);
   // Whether the line carries the import tax and the AFRMM (the incoming writer).
