@@ -152,9 +152,12 @@ TLancamentoPadraoMGR* TImportacaoMovProPadrao::Cabecalho() const {
   return H;
 }
 
-TImportacaoItemLancamentoEntSai* TImportacaoMovProPadrao::ItemEntSai() const {
-  return dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemPadrao);
+void TImportacaoMovProPadrao::SetImportacaoItemPadrao(TImportacaoItemLancamentoPadrao* p) {
+  FImportacaoItemPadrao = p;
+  FItemEntSai = dynamic_cast<TImportacaoItemLancamentoEntSai*>(p);
 }
+
+TImportacaoItemLancamentoEntSai* TImportacaoMovProPadrao::ItemEntSai() const { return FItemEntSai; }
 
 TDAOFactory* TImportacaoMovProPadrao::Natureza(int prCodNat) const {
   TNaturezaOperacaoMGR* N = FImportacaoItemPadrao ? FImportacaoItemPadrao->GetDAONaturezaOperacao() : nullptr;
