@@ -8,6 +8,8 @@
 #include "entries/sped/uOKA_EMP_TC500DBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD500DBMGR.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TMOVQ48PADRAO.h"
@@ -106,8 +108,19 @@ void TImportacaoItemLancamentoPadrao::SetDadosObservacao() {
   }
 }
 
+void TImportacaoItemLancamentoPadrao::SetDAOItem(TLancamentoItemPadraoMGR* prItem) {
+  FDAOItem = prItem;
+  FDAOItemEntSai = dynamic_cast<TLancamentoItemEntSaiMGR*>(prItem);
+  FDAOItemEntrada = dynamic_cast<TLancamentoItemEntradaMGR*>(prItem);
+}
+
+void TImportacaoItemLancamentoPadrao::SetDAOLancPadrao(TDAOFactory* prDAO) {
+  FDAOLancPadrao = prDAO;
+  FLancamentoPadraoMGR = dynamic_cast<TLancamentoPadraoMGR*>(prDAO);
+}
+
 bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
-  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(FDAOLancPadrao);
+  TLancamentoPadraoMGR* H = FLancamentoPadraoMGR;
   TDAOFactory* T = H ? H->GetDAOTerceiros() : nullptr;
   if (!T || !T->Active() || T->IsEmpty() || !LocalizaCabecalho()) return false;
   const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);

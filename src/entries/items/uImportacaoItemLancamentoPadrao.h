@@ -23,6 +23,9 @@ class TDAOFactory;
 class TConexaoBanco;
 class TNaturezaOperacaoMGR;
 class TLancamentoItemPadraoMGR;
+class TLancamentoItemEntSaiMGR;
+class TLancamentoItemEntradaMGR;
+class TLancamentoPadraoMGR;
 class TOKA_EMP_TMOVIMPRETSPPADRAODBMGR;
 class TOKA_EMP_TSTDAPIPADRAOMGR;
 class TOKA_EMP_TMOVQ48PADRAOMGR;
@@ -78,8 +81,12 @@ public:
   std::string GetSiglaUFEmpresa() const;
 
   // The item-line manager the item is written to, with its registry of natures (handed).
-  void SetDAOItem(TLancamentoItemPadraoMGR* prItem) { FDAOItem = prItem; }
+  void SetDAOItem(TLancamentoItemPadraoMGR* prItem);
   TLancamentoItemPadraoMGR* GetDAOItem() const { return FDAOItem; }
+  // The item table as a goods item manager, of either side or of entries (null when it is not
+  // one), found once when handed.
+  TLancamentoItemEntSaiMGR* GetDAOItemEntSai() const { return FDAOItemEntSai; }
+  TLancamentoItemEntradaMGR* GetDAOItemEntrada() const { return FDAOItemEntrada; }
   // The natures of operation read: the one set here, else the item manager's.
   void SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prNat) { FDAONaturezaOperacao = prNat; }
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const;
@@ -166,8 +173,10 @@ public:
   TOKA_EMP_TD500MGR* GetDAO_D500() const { return FDAO_D500.get(); }
 
   // The entry-header manager of the same import (handed).
-  void SetDAOLancPadrao(TDAOFactory* prDAO) { FDAOLancPadrao = prDAO; }
+  void SetDAOLancPadrao(TDAOFactory* prDAO);
   TDAOFactory* GetDAOLancPadrao() const { return FDAOLancPadrao; }
+  // The header's table as a document header manager (null when it is none), found once when handed.
+  TLancamentoPadraoMGR* GetLancamentoPadraoMGR() const { return FLancamentoPadraoMGR; }
   void SetSeqSintegra(bool v) { FSeqSintegra = v; }
 
   void SetCodEmpLay(int v) { FCodEmpLay = v; }
@@ -285,6 +294,9 @@ private:
   TDAOFactory* FDadosEmpresa = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
   TDAOFactory* FDAOLancPadrao = nullptr;
+  TLancamentoPadraoMGR* FLancamentoPadraoMGR = nullptr;  // FDAOLancPadrao as a header manager
+  TLancamentoItemEntSaiMGR* FDAOItemEntSai = nullptr;     // FDAOItem as a goods item manager
+  TLancamentoItemEntradaMGR* FDAOItemEntrada = nullptr;   // FDAOItem as an entries item manager
   TConjuntoChaves FCacheChaves;  // keys of the item lines written in this run (company, entry, nature)
   std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
   bool FSeqSintegra = false;

@@ -230,10 +230,11 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   auto wDado = [](const std::string& s) { return Trim(s) != "#"; };
   D->Append();
   if (wSessao) D->SetSESSAO(D->GetSessaoImp());
-  if (FCODEMP >= 0) D->SetCODEMP(Variant(FCODEMP));
-  if (FCHAVE >= 0) D->SetCHAVE(Variant(FCHAVE));
-  if (FORDEM >= 0) D->SetORDEM(Variant(FORDEM));
-  if (FORDEMHIST >= 0) D->SetORDEMHIST(Variant(FORDEMHIST));
+  // Each column by its kept handle (the destination's setters find theirs by name at every line).
+  if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsVariant(Variant(FCODEMP));
+  if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsVariant(Variant(FCHAVE));
+  if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsVariant(Variant(FORDEM));
+  if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsVariant(Variant(FORDEMHIST));
   // The value columns by handle: each found once per definition of the destination's columns, not
   // by its name at every line.
   static const std::vector<TColunaDAO> cColunas = [] {
@@ -250,15 +251,15 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   if (wDado(FDescProd)) D->FieldByName("BDDESCPROD"_dao).SetAsString(FDescProd);
   if (FOrigemProduto != 0)
     if (TField* f = D->FindField("BDORIGEMPROD"_dao)) f->SetAsInteger(FOrigemProduto);
-  if (FCODCSTICMS != 0) D->SetCODCSTICMS(FCODCSTICMS);
-  if (wDado(FCODSAIDA)) D->SetCODSAIDA(FCODSAIDA);
-  if (FNCMPROD > 0) D->SetNCMPROD(FNCMPROD);
-  if (FCODUNIMED > 0) D->SetCODUNIMED(FCODUNIMED);
+  if (FCODCSTICMS != 0) D->FieldByName("BDCODCSTICMS"_dao).SetAsInteger(FCODCSTICMS);
+  if (wDado(FCODSAIDA)) D->FieldByName("BDCODSAIDA"_dao).SetAsString(FCODSAIDA);
+  if (FNCMPROD > 0) D->FieldByName("BDNCMPROD"_dao).SetAsInteger(FNCMPROD);
+  if (FCODUNIMED > 0) D->FieldByName("BDCODUNIMED"_dao).SetAsInteger(FCODUNIMED);
   if (wDado(FAPEUNIMED)) D->FieldByName("BDAPEUNIMED"_dao).SetAsString(FAPEUNIMED);
-  if (FCODCSTPIS > 0) D->SetCODCSTPIS(FCODCSTPIS);
-  if (FCODCSTCOF > 0) D->SetCODCSTCOF(FCODCSTCOF);
-  if (FCODCSTIPI > 0) D->SetCODCSTIPI(FCODCSTIPI);
-  if (FORDEMPROORIG >= 0) D->SetORDEMPROORIG(FORDEMPROORIG);
+  if (FCODCSTPIS > 0) D->FieldByName("BDCODCSTPIS"_dao).SetAsInteger(FCODCSTPIS);
+  if (FCODCSTCOF > 0) D->FieldByName("BDCODCSTCOF"_dao).SetAsInteger(FCODCSTCOF);
+  if (FCODCSTIPI > 0) D->FieldByName("BDCODCSTIPI"_dao).SetAsInteger(FCODCSTIPI);
+  if (FORDEMPROORIG >= 0) D->FieldByName("BDORDEMPROORIG"_dao).SetAsInteger(FORDEMPROORIG);
   if (!wCodigoNaSessao) {
     D->FieldByName("BDORDVINCPRO"_dao).SetAsInteger(++FORDVINCPRO);
     // The participant's working columns, where the structure has them.

@@ -304,7 +304,7 @@ const std::string* TImportacaoItemLancamentoEntSai::ClasseNatureza(int prCodNat)
 
 int TImportacaoItemLancamentoEntSai::UFParticipanteCabecalho() {
   TDAOFactory* H = GetDAOLancPadrao();
-  auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+  TLancamentoPadraoMGR* L = GetLancamentoPadraoMGR();
   TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
   if (!T || !T->Active() || T->IsEmpty() || !NaLinhaDoCodigo(T, "BDCODTER"_dao, TDAOFactory::CampoInteiro(H, "BDCODTER"_dao)))
     return 0;
@@ -339,7 +339,7 @@ int TImportacaoItemLancamentoEntSai::PosicionaItem(int prCodEmp, int prChave, in
     InsertKey();
     return GetOrdemLancamento();
   }
-  auto* IE = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  TLancamentoItemEntSaiMGR* IE = GetDAOItemEntSai();
   if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), EhSaida()));
   LocalizaLinha(false, false, true);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
@@ -427,7 +427,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
         int wCidTer = 0;
         if (LocalizaCabecalho()) {
           TDAOFactory* H = GetDAOLancPadrao();
-          auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+          TLancamentoPadraoMGR* L = GetLancamentoPadraoMGR();
           TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
           if (T && T->Active() && !T->IsEmpty() &&
               T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))

@@ -12,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
@@ -345,7 +347,7 @@ private:
   int FDadosDoRegistro = 0;  // which of the document's values the current record gave
   // The company's standard reductions of the ICMS base read from its registry, by company and column
   // (read once a writer: the company query does not carry them).
-  std::map<std::string, Currency> FReducoesEmpresa;
+  std::map<std::pair<int, std::string_view>, Currency> FReducoesEmpresa;
 };
 
 }  // namespace escrita

@@ -93,8 +93,8 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
     if (LocalizaCabecalho()) {
       const int wSit = TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODSITNF"_dao);
       if (wSit == 6 || wSit == 7)
-        for (const char* c : {"BDOUTRASICMS", "BDISENTASICMS"})
-          if (Moeda(c) < Currency()) Col(c).SetAsCurrency(Currency());
+        for (const TColunaDAO* c : {&"BDOUTRASICMS"_dao, &"BDISENTASICMS"_dao})
+          if (Moeda(*c) < Currency()) Col(*c).SetAsCurrency(Currency());
     }
   } else {
     FLancarEm = DestinoDiferencaICMS();
@@ -105,8 +105,8 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
     else if (FLancarEm == 0)
       FLancarEmIsenOut = wLanBC != 0 ? tiOutras : tiIsentas;
   }
-  for (const char* c : {"BDISENTASICMS", "BDOUTRASICMS"})
-    if (Moeda(c) < Currency()) Col(c).SetAsCurrency(Currency());
+  for (const TColunaDAO* c : {&"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
+    if (Moeda(*c) < Currency()) Col(*c).SetAsCurrency(Currency());
   Col("BDISENTASIPI"_dao).SetAsCurrency(Currency());
   Col("BDOUTRASIPI"_dao).SetAsCurrency(Currency());
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
@@ -194,19 +194,19 @@ void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {
   Currency wCheia = wBase;
   if (wRedAtual > Currency()) wCheia = wRedAtual >= cCem ? Currency() : wBase / ((cCem - wRedAtual) / cCem);
   // The company's standard reductions are registry columns the company query does not carry.
-  auto wReducao = [&](const char* prCampo) {
+  auto wReducao = [&](const TColunaDAO& prCampo) {
     if (E->FindField(prCampo)) return TDAOFactory::CampoMoeda(E, prCampo);
-    const std::string wChave = std::to_string(GetCodEmpLay()) + "|" + prCampo;
+    const std::pair<int, std::string_view> wChave(GetCodEmpLay(), prCampo.Nome());
     if (auto it = FReducoesEmpresa.find(wChave); it != FReducoesEmpresa.end()) return it->second;
     TTextoSQL w("select ");
-    w.Identificador(prCampo);
+    w.Identificador(prCampo.Nome());
     w << " from TEMPRESAS where BDCODEMP = " << GetCodEmpLay();
     const auto l = GetDAOItem()->Conexao().ConsultaSQL(w.Texto());
     const Currency r = l.empty() || l[0][0].IsNull() ? Currency() : l[0][0].AsCurrency();
     FReducoesEmpresa.emplace(wChave, r);
     return r;
   };
-  const Currency wRedEnt = wReducao("BDREDBCICMSENT"), wRedSai = wReducao("BDREDBCICMSSAI");
+  const Currency wRedEnt = wReducao("BDREDBCICMSENT"_dao), wRedSai = wReducao("BDREDBCICMSSAI"_dao);
   Currency wRed;
   if (!EhSaida() && wRedEnt > Currency())
     wRed = wRedEnt;
@@ -412,8 +412,8 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
       if (!(A->FieldByName("BDALIQICMS"_dao).AsCurrency() > Currency())) continue;
       ++wOrdemICMS;
       wNovoFilho();
-      for (const char* c : {"BDBASEICMS", "BDREDBCICMS", "BDBASEREDICMS", "BDALIQICMS", "BDVLRICMS"})
-        V->FieldByName(c).SetAsCurrency(A->FieldByName(c).AsCurrency());
+      for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDREDBCICMS"_dao, &"BDBASEREDICMS"_dao, &"BDALIQICMS"_dao, &"BDVLRICMS"_dao})
+        V->FieldByName(*c).SetAsCurrency(A->FieldByName(*c).AsCurrency());
       V->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wOrdemICMS);
       const Currency wBaseRed = A->FieldByName("BDBASEREDICMS"_dao).AsCurrency();
       const Currency wDif = EntSaiAj::R2(A->FieldByName("BDBASEICMS"_dao).AsCurrency() - wBaseRed);

@@ -35,7 +35,7 @@ bool Em(int prValor, std::initializer_list<int> prLista) {
 }  // namespace uImportacaoItemLancamentoEntSaiLados_
 
 bool TImportacaoItemLancamentoEntSai::CabecalhoJaExistente() {
-  auto* H = dynamic_cast<TLancamentoPadraoMGR*>(GetDAOLancPadrao());
+  TLancamentoPadraoMGR* H = GetLancamentoPadraoMGR();
   return H && H->GetExisteLancamento() && !H->GetVerificaLancExistente();
 }
 

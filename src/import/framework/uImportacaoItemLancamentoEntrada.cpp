@@ -56,7 +56,7 @@ bool TImportacaoItemLancamentoEntrada::NaturezaComSubstituicao(int prCodNat) {
 void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT,
                                                    bool prAplicaPlano) {
   if (CabecalhoJaExistente()) return;
-  auto* IE = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  TLancamentoItemEntSaiMGR* IE = GetDAOItemEntSai();
   // 1: integrated service lines of goods notes.
   if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), false));
   // 2
@@ -167,8 +167,8 @@ void TImportacaoItemLancamentoEntrada::PreencheParametroFiltroTroca(TParametroFi
 void TImportacaoItemLancamentoEntrada::AplicaAcoesCAT() {
   TImportacaoItemLancamentoEntSai::AplicaAcoesCAT();
   if (GetParametroTrocaCATSP()) GetParametroTrocaCATSP()->iTIPOLAN = 1;
-  auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
-  auto* IE = dynamic_cast<TLancamentoItemEntradaMGR*>(GetDAOItem());
+  TLancamentoItemEntSaiMGR* I = GetDAOItemEntSai();
+  TLancamentoItemEntradaMGR* IE = GetDAOItemEntrada();
   auto wCheio = [](TDAOFactory* d) { return d && d->Active() && !d->IsEmpty(); };
   TDAOFactory* wDif = I ? (wCheio(I->GetDiferencialAliquota()) ? I->GetDiferencialAliquota() : I->GetDiferencialAliquotaPR())
                         : nullptr;
@@ -276,7 +276,7 @@ void TImportacaoItemLancamentoEntrada::SetDadosFinaisImportacao(int prCodEmp, co
 }
 
 void TImportacaoItemLancamentoEntrada::AjustaValoresDiferencialAliquota(int prCodEmp) {
-  auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(GetDAOItem());
+  TLancamentoItemEntradaMGR* I = GetDAOItemEntrada();
   auto* D = I ? dynamic_cast<TOKA_EMP_TMOVPADRAODIFALIQMGR*>(I->GetDiferencialAliquota()) : nullptr;
   if (!D || !D->Active()) return;
   const int wAnterior = GetCodEmpLay();

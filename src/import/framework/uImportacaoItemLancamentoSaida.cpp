@@ -70,7 +70,7 @@ bool TImportacaoItemLancamentoSaida::HugeFile() { return GetDAOItem() && GetDAOI
 void TImportacaoItemLancamentoSaida::SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT,
                                                  bool prAplicaPlano) {
   if (CabecalhoJaExistente()) return;
-  auto* IS = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  TLancamentoItemEntSaiMGR* IS = GetDAOItemEntSai();
   const bool wIntegrado = IS && IS->GetIsCFOPServicoIntegrado();
   // 1
   if (wIntegrado) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), true));
@@ -159,7 +159,7 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
 std::string TImportacaoItemLancamentoSaida::SiglaUFTerceiro() {
   if (!LocalizaCabecalho()) return "#";
   TDAOFactory* H = GetDAOLancPadrao();
-  auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
+  TLancamentoPadraoMGR* L = GetLancamentoPadraoMGR();
   TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
   if (!T || !T->Active() || T->IsEmpty() || !T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
     return "#";
@@ -287,7 +287,7 @@ void TImportacaoItemLancamentoSaida::PreencheParametroFiltroTroca(TParametroFilt
 void TImportacaoItemLancamentoSaida::AplicaAcoesCAT() {
   TImportacaoItemLancamentoEntSai::AplicaAcoesCAT();
   if (GetParametroTrocaCATSP()) GetParametroTrocaCATSP()->iTIPOLAN = 2;
-  auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  TLancamentoItemEntSaiMGR* I = GetDAOItemEntSai();
   TDAOFactory* wDif = nullptr;
   if (I) {
     TDAOFactory* d = I->GetDiferencialAliquota();

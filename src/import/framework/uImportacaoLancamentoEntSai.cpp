@@ -47,15 +47,15 @@ void TImportacaoLancamentoEntSai::InicializaVariaveis() {
 
 void TImportacaoLancamentoEntSai::ControlaSituacaoNF() {
   TImportacaoLancamentoPadrao::ControlaSituacaoNF();
-  if (TField* f = Campo("BDCODSITNF"); f && Trim(f->AsString()).empty()) f->SetAsInteger(0);
+  if (TField* f = Campo("BDCODSITNF"_dao); f && Trim(f->AsString()).empty()) f->SetAsInteger(0);
 }
 
 void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEditar) {
   TImportacaoLancamentoPadrao::SetRegistro(prSegundaPassada, prEditar);
   if (!FGravou) return;
-  if (FEmitenteLay >= 0) Escreve("BDEMITENTE", Variant(FEmitenteLay));
+  if (FEmitenteLay >= 0) Escreve("BDEMITENTE"_dao, Variant(FEmitenteLay));
   if (FModeloLancamento > 0 && FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)})) {
-    Escreve("BDMODELO", Variant(FModeloLancamento));
+    Escreve("BDMODELO"_dao, Variant(FModeloLancamento));
     // The importers hand the key masked (59 characters); a shorter one was not a valid key.
     const std::string wChave = Dado(FChaveNFeLay) ? Trim(FChaveNFeLay) : std::string();
     if (FInconsistencias && FModeloLancamento == 55 && wChave.size() < 59) {
@@ -65,12 +65,12 @@ void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEdit
                                     false, std::string(), ciNenhum, nullptr, ChaveSpedLancamento());
     }
   }
-  if (FCodSitNFLay >= 0) Escreve("BDCODSITNF", Variant(FCodSitNFLay));
-  if (Trim(FSerieLay) == "890" && FCodSitNFLay != 2 && FModeloLay == "55") Escreve("BDCODSITNF", Variant(8));
-  if (FCIFFOBLay >= 0) Escreve("BDCIFFOB", Variant(FCIFFOBLay));
-  if (FCONSUFINALLay >= 0) Escreve("BDCONSUFINAL", Variant(FCONSUFINALLay));
+  if (FCodSitNFLay >= 0) Escreve("BDCODSITNF"_dao, Variant(FCodSitNFLay));
+  if (Trim(FSerieLay) == "890" && FCodSitNFLay != 2 && FModeloLay == "55") Escreve("BDCODSITNF"_dao, Variant(8));
+  if (FCIFFOBLay >= 0) Escreve("BDCIFFOB"_dao, Variant(FCIFFOBLay));
+  if (FCONSUFINALLay >= 0) Escreve("BDCONSUFINAL"_dao, Variant(FCONSUFINALLay));
   if (!prSegundaPassada)
-    if (TField* f = Campo("BDOPINTERNA")) f->SetAsBoolean(FOPINTERNALay);
+    if (TField* f = Campo("BDOPINTERNA"_dao)) f->SetAsBoolean(FOPINTERNALay);
 }
 
 std::string TImportacaoLancamentoEntSai::ChaveRun(bool prNome, bool prComNumeroFim) const {
@@ -198,7 +198,7 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
   TImportacaoLancamentoEntSai::SetRegistro(prSegundaPassada, prEditar);
   if (!FGravou) return;
   TDAOFactory* d = FDAOLancPadrao;
-  if (FDataEntradaEntLay.Value > -1) Escreve("BDDATAENTRADAENT", Variant(FDataEntradaEntLay));
+  if (FDataEntradaEntLay.Value > -1) Escreve("BDDATAENTRADAENT"_dao, Variant(FDataEntradaEntLay));
   ControlaSituacaoNF();
   LancaRetencao(false);
   d->Post();
@@ -318,36 +318,36 @@ void TImportacaoLancamentoSaida::SetCidade() {
   } else {
     wCid = FCodCid;
   }
-  if (wCid > 0) Escreve("BDCODCID", Variant(wCid));
+  if (wCid > 0) Escreve("BDCODCID"_dao, Variant(wCid));
 }
 
 void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEditar) {
   TImportacaoLancamentoEntSai::SetRegistro(prSegundaPassada, prEditar);
   if (!FGravou) return;
   TDAOFactory* d = FDAOLancPadrao;
-  if (FDataSaidaLay.Value > -1) Escreve("BDDATASAIDA", Variant(FDataSaidaLay));
-  if (FChaveTALONLay >= 0) Escreve("BDCHAVETALON", Variant(FChaveTALONLay));
-  if (Dado(FVLRTOTPISLay)) Escreve("BDVLRTOTPIS", Variant(FVLRTOTPISLay));
-  if (Dado(FVLRTOTCOFINSLay)) Escreve("BDVLRTOTCOFINS", Variant(FVLRTOTCOFINSLay));
-  if (Dado(FVLRTOTPISSTLay)) Escreve("BDVLRTOTPISST", Variant(FVLRTOTPISSTLay));
-  if (Dado(FVLRTOTCOFINSSTLay)) Escreve("BDVLRTOTCOFINSST", Variant(FVLRTOTCOFINSSTLay));
-  if (Dado(FVLRTOTOUTLay)) Escreve("BDVLRTOTOUT", Variant(FVLRTOTOUTLay));
+  if (FDataSaidaLay.Value > -1) Escreve("BDDATASAIDA"_dao, Variant(FDataSaidaLay));
+  if (FChaveTALONLay >= 0) Escreve("BDCHAVETALON"_dao, Variant(FChaveTALONLay));
+  if (Dado(FVLRTOTPISLay)) Escreve("BDVLRTOTPIS"_dao, Variant(FVLRTOTPISLay));
+  if (Dado(FVLRTOTCOFINSLay)) Escreve("BDVLRTOTCOFINS"_dao, Variant(FVLRTOTCOFINSLay));
+  if (Dado(FVLRTOTPISSTLay)) Escreve("BDVLRTOTPISST"_dao, Variant(FVLRTOTPISSTLay));
+  if (Dado(FVLRTOTCOFINSSTLay)) Escreve("BDVLRTOTCOFINSST"_dao, Variant(FVLRTOTCOFINSSTLay));
+  if (Dado(FVLRTOTOUTLay)) Escreve("BDVLRTOTOUT"_dao, Variant(FVLRTOTOUTLay));
   if (!prSegundaPassada) SetCidade();
-  if (FCodEquipSATLay >= 0) Escreve("BDCODEQUIPSAT", Variant(FCodEquipSATLay));
-  if (Dado(FCNPJDestCFeLay)) Escreve("BDCNPJDESTCFE", Variant(FCNPJDestCFeLay));
+  if (FCodEquipSATLay >= 0) Escreve("BDCODEQUIPSAT"_dao, Variant(FCodEquipSATLay));
+  if (Dado(FCNPJDestCFeLay)) Escreve("BDCNPJDESTCFE"_dao, Variant(FCNPJDestCFeLay));
   SetDAOEmpresaSQL(FCodEmpLay);
-  if (TField* f = Campo("BDLANCAINSSEMPOBRA"))
+  if (TField* f = Campo("BDLANCAINSSEMPOBRA"_dao))
     f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
-  if (Dado(FNomeTerSaiLay)) Escreve("BDNOMETER", Variant(FNomeTerSaiLay));
+  if (Dado(FNomeTerSaiLay)) Escreve("BDNOMETER"_dao, Variant(FNomeTerSaiLay));
   ControlaSituacaoNF();
   if (ModoLote()) {
     d->SetSESSAO(d->GetSessaoImp());
-    Escreve("BDNRSERIE", Variant(FNrSerieEquipSATLay));
-    if (Dado(FChaveNFeCancLay)) Escreve("BDCHAVENFECANC", Variant(FChaveNFeCancLay));
+    Escreve("BDNRSERIE"_dao, Variant(FNrSerieEquipSATLay));
+    if (Dado(FChaveNFeCancLay)) Escreve("BDCHAVENFECANC"_dao, Variant(FChaveNFeCancLay));
   }
   // The exit's own note value replaces the value (the base's, when also given, was added before);
   // a cancelled note zeroed above keeps no value.
-  if (Dado(FVALORNOTALay) && !FNotaZerada) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
+  if (Dado(FVALORNOTALay) && !FNotaZerada) Escreve("BDVALORNOTA"_dao, Variant(FVALORNOTALay));
   LancaRetencao(true);
   d->Post();
   FCacheNome.Insere(TConjuntoChaves::Texto(ChaveRun(true, true)));

@@ -87,6 +87,22 @@ int Ref(TDateTime prData) {
   DecodeDate(prData, a, m, d);
   return a * 100 + m;
 }
+
+// Writes a column of the written row when it has it.
+void Escreve(TField* f, const Variant& prValor) {
+  if (!f) return;
+  // A text longer than its column (a participant's name as a document gives it) is cut to it, as
+  // the registry keeps it.
+  if (prValor.VarType() == TVarType::String && f->Size() > 0) {
+    const std::string t = prValor.AsString();
+    if (static_cast<int>(t.size()) > f->Size() && Utf8Length(t) > f->Size()) {
+      f->SetAsVariant(Variant(CortaTextoUtf8(t, f->Size())));
+      return;
+    }
+  }
+  f->SetAsVariant(prValor);
+}
+
 }  // namespace uImpLancPadrao_
 
 TImportacaoLancamentoPadrao::TImportacaoLancamentoPadrao(TComponent* prOwner) : TComponent(prOwner) {
@@ -229,19 +245,16 @@ TField* TImportacaoLancamentoPadrao::Campo(const char* prCampo) const {
   return FDAOLancPadrao ? FDAOLancPadrao->FindField(prCampo) : nullptr;
 }
 
+TField* TImportacaoLancamentoPadrao::Campo(const TColunaDAO& prCampo) const {
+  return FDAOLancPadrao ? FDAOLancPadrao->FindField(prCampo) : nullptr;
+}
+
 void TImportacaoLancamentoPadrao::Escreve(const char* prCampo, const Variant& prValor) const {
-  TField* f = Campo(prCampo);
-  if (!f) return;
-  // A text longer than its column (a participant's name as a document gives it) is cut to it, as
-  // the registry keeps it.
-  if (prValor.VarType() == TVarType::String && f->Size() > 0) {
-    const std::string t = prValor.AsString();
-    if (static_cast<int>(t.size()) > f->Size() && Utf8Length(t) > f->Size()) {
-      f->SetAsVariant(Variant(CortaTextoUtf8(t, f->Size())));
-      return;
-    }
-  }
-  f->SetAsVariant(prValor);
+  uImpLancPadrao_::Escreve(Campo(prCampo), prValor);
+}
+
+void TImportacaoLancamentoPadrao::Escreve(const TColunaDAO& prCampo, const Variant& prValor) const {
+  uImpLancPadrao_::Escreve(Campo(prCampo), prValor);
 }
 
 std::string TImportacaoLancamentoPadrao::SiglaUFCidade(int prCodCid) {
@@ -278,7 +291,7 @@ bool TImportacaoLancamentoPadrao::GetZeraNota() {
 void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
   FNotaZerada = false;
   if (!GetZeraNota() || !FDAOLancPadrao) return;
-  TField* f = Campo("BDCODSITNF");
+  TField* f = Campo("BDCODSITNF"_dao);
   if (!f || f->IsNull() || Trim(f->AsString()).empty()) return;
   if (!TVerificaoNotasCanceladas::IsCancelada(f->AsInteger())) return;
   FValorNotaLay = FVlrFreteLay = FDescontoNotaLay = Currency();
@@ -287,8 +300,8 @@ void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
   FNotaZerada = true;
   // The situation is known only after the header's values were added to the row: a cancelled note
   // keeps no value of its own (nor of a file met earlier in the run).
-  if (TField* v = Campo("BDVALORNOTA")) v->SetAsCurrency(Currency());
-  if (TField* v = Campo("BDDESCONTONOTA")) v->SetAsCurrency(Currency());
+  if (TField* v = Campo("BDVALORNOTA"_dao)) v->SetAsCurrency(Currency());
+  if (TField* v = Campo("BDDESCONTONOTA"_dao)) v->SetAsCurrency(Currency());
 }
 
 void TImportacaoLancamentoPadrao::SetDAOEmpresaSQL(int prCodEmp) {
@@ -550,7 +563,7 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     FChaveLancamento = FIDPulvo != 0 ? FIDPulvo : FSeqChave;
     d->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLancamento);
     FStateDAOGerado = sdInsertDAO;
-    Escreve("BDCODSTATUSLAN", Variant(2));
+    Escreve("BDCODSTATUSLAN"_dao, Variant(2));
   }
   FGravou = true;
 
@@ -568,71 +581,71 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
 
   // 7. Document numbers, date, species, series (not for other documents).
   if (!d->InheritsFrom("TOKA_EMP_TMOVDEMAISDOC_F100MGR")) {
-    if (InteiroVariant(FNumDocIniLay) > 0) Escreve("BDNUMDOCINI", FNumDocIniLay);
-    if (InteiroVariant(FNumDocFimLay) > 0) Escreve("BDNUMDOCFIM", FNumDocFimLay);
-    if (TField* fFim = Campo("BDNUMDOCFIM"))
-      if (TField* fIni = Campo("BDNUMDOCINI"))
+    if (InteiroVariant(FNumDocIniLay) > 0) Escreve("BDNUMDOCINI"_dao, FNumDocIniLay);
+    if (InteiroVariant(FNumDocFimLay) > 0) Escreve("BDNUMDOCFIM"_dao, FNumDocFimLay);
+    if (TField* fFim = Campo("BDNUMDOCFIM"_dao))
+      if (TField* fIni = Campo("BDNUMDOCINI"_dao))
         if (StrToInt64Def(Trim(fFim->AsString()), 0) == 0 && StrToInt64Def(Trim(fIni->AsString()), 0) > 0)
           fFim->SetAsString(fIni->AsString());
-    if (DataDada(FDataEmissaoLay)) Escreve("BDDATAEMISSAO", Variant(FDataEmissaoLay));
-    if (Dado(FEspecieLay)) Escreve("BDESPECIE", Variant(FEspecieLay));
+    if (DataDada(FDataEmissaoLay)) Escreve("BDDATAEMISSAO"_dao, Variant(FDataEmissaoLay));
+    if (Dado(FEspecieLay)) Escreve("BDESPECIE"_dao, Variant(FEspecieLay));
     if (Dado(FSerieLay)) {
       // An existing header with another series keeps its series.
-      TField* fSerie = Campo("BDSERIE");
+      TField* fSerie = Campo("BDSERIE"_dao);
       const bool wMesma = fSerie && Trim(fSerie->AsString()) == Trim(FSerieLay);
       if (!wExiste || wMesma) {
-        Escreve("BDSERIE", Variant(FSerieLay));
-        Escreve("BDSERIEORIGINAL", Variant(FSerieLay));
+        Escreve("BDSERIE"_dao, Variant(FSerieLay));
+        Escreve("BDSERIEORIGINAL"_dao, Variant(FSerieLay));
       }
     }
-    Escreve("BDSUBSERIE", Variant(Dado(FSubSerieLay) ? FSubSerieLay : std::string()));
+    Escreve("BDSUBSERIE"_dao, Variant(Dado(FSubSerieLay) ? FSubSerieLay : std::string()));
   }
 
   // 8. Participant code.
   if (!FMANTERTERCEIRO && !FManterPartTela && !prSegundaPassada) {
     if (FCodTer > 0)
-      Escreve("BDCODTER", Variant(FCodTer));
-    else if (TField* f = Campo("BDCODTER"))
+      Escreve("BDCODTER"_dao, Variant(FCodTer));
+    else if (TField* f = Campo("BDCODTER"_dao))
       f->Clear();
   }
   // 9. A participant without document (none given, or given empty): name and nickname.
   if (!Dado(FCNPJTerLay) || Trim(FCNPJTerLay).empty()) {
-    if (!FNomeTerLay.empty() && Dado(FNomeTerLay)) Escreve("BDNOMETER", Variant(FNomeTerLay));
-    if (!FApelidoTerLay.empty() && Dado(FApelidoTerLay)) Escreve("BDAPELIDOTER", Variant(FApelidoTerLay));
+    if (!FNomeTerLay.empty() && Dado(FNomeTerLay)) Escreve("BDNOMETER"_dao, Variant(FNomeTerLay));
+    if (!FApelidoTerLay.empty() && Dado(FApelidoTerLay)) Escreve("BDAPELIDOTER"_dao, Variant(FApelidoTerLay));
   }
   // 10. Document of the participant.
   if (FCodTer < 1) {
-    if (Dado(FCNPJTerLay) && !FCNPJTerLay.empty()) Escreve("BDCNPJ", Variant(FCNPJTerLay));
+    if (Dado(FCNPJTerLay) && !FCNPJTerLay.empty()) Escreve("BDCNPJ"_dao, Variant(FCNPJTerLay));
   } else {
-    Escreve("BDNOMETER", Variant(FNomeTer));
-    Escreve("BDCNPJ", Variant(FCNPJTer));
+    Escreve("BDNOMETER"_dao, Variant(FNomeTer));
+    Escreve("BDCNPJ"_dao, Variant(FCNPJTer));
   }
   // 11. Lookup kind and talon.
-  if (FAltCodTerLay >= 0) Escreve("BDALTCODTER", Variant(FAltCodTerLay));
-  if (FCHAVETALONLAY >= 0) Escreve("BDCHAVETALON", Variant(FCHAVETALONLAY));
+  if (FAltCodTerLay >= 0) Escreve("BDALTCODTER"_dao, Variant(FAltCodTerLay));
+  if (FCHAVETALONLAY >= 0) Escreve("BDCHAVETALON"_dao, Variant(FCHAVETALONLAY));
   // 12. Participant's state.
   if (Dado(FUFTerLay)) {
-    Escreve("BDSIGLAUFTER", Variant(FUFTerLay));
+    Escreve("BDSIGLAUFTER"_dao, Variant(FUFTerLay));
   } else if (!FUFTer.empty()) {
-    if (TField* f = Campo("BDSIGLAUFTER"); f && Trim(f->AsString()).empty()) f->SetAsString(FUFTer);
+    if (TField* f = Campo("BDSIGLAUFTER"_dao); f && Trim(f->AsString()).empty()) f->SetAsString(FUFTer);
   }
   // 13. Reference, cancellation, access key.
-  if (FRefLanLay > 0) Escreve("BDREFLAN", Variant(FRefLanLay));
-  if (DataDada(FDataCancLay)) Escreve("BDDATACANC", Variant(FDataCancLay));
+  if (FRefLanLay > 0) Escreve("BDREFLAN"_dao, Variant(FRefLanLay));
+  if (DataDada(FDataCancLay)) Escreve("BDDATACANC"_dao, Variant(FDataCancLay));
   // The key comes masked (59 characters); the column keeps its 44 digits. (A service note's key
   // given by SetChaveNFSeLay is kept as given.)
   if (Dado(FChaveNFeLay))
-    Escreve("BDCHAVENFE", Variant(FChaveNFeComoDada ? FChaveNFeLay : uImpLancPadrao_::Digitos(FChaveNFeLay)));
+    Escreve("BDCHAVENFE"_dao, Variant(FChaveNFeComoDada ? FChaveNFeLay : uImpLancPadrao_::Digitos(FChaveNFeLay)));
   // 14. Note value: the same note met again adds its value.
   if (Dado(FValorNotaLay)) {
-    if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);
-    Escreve("BDSETADOVALORNOTA", Variant(1));
+    if (TField* f = Campo("BDVALORNOTA"_dao)) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);
+    Escreve("BDSETADOVALORNOTA"_dao, Variant(1));
   }
   // 15. Freight added to the note value when the company says so (not for SPED imports, 103/104).
   if (Dado(FVlrFreteLay) && FCodTipoLay != 103 && FCodTipoLay != 104) {
     SetDAOEmpresaSQL(FCodEmpLay);
     if (UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDSOMFREVLRCONTAB"_dao))) == "TRUE")
-      if (TField* f = Campo("BDVALORNOTA")) f->SetAsCurrency(f->AsCurrency() + FVlrFreteLay);
+      if (TField* f = Campo("BDVALORNOTA"_dao)) f->SetAsCurrency(f->AsCurrency() + FVlrFreteLay);
   }
   // 16. Payment condition.
   if (!prSegundaPassada) {
@@ -641,35 +654,35 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
       SetDAOEmpresaSQL(FCodEmpLay);
       wParcelaAuto = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDLANCAPARCELAAUTO"_dao))) == "TRUE";
     }
-    Escreve("BDCONDPGTO", Variant(wParcelaAuto ? 1 : (FCondPgtoLay >= 0 ? FCondPgtoLay : 0)));
+    Escreve("BDCONDPGTO"_dao, Variant(wParcelaAuto ? 1 : (FCondPgtoLay >= 0 ? FCondPgtoLay : 0)));
   }
   // 17. Discount.
   if (FDescontoNotaLay.Raw() > 0) {
-    Escreve("BDDESCONTONOTA", Variant(FDescontoNotaLay));
-    Escreve("BDDESCONTOAJUSTO", Variant(std::string("TRUE")));
+    Escreve("BDDESCONTONOTA"_dao, Variant(FDescontoNotaLay));
+    Escreve("BDDESCONTOAJUSTO"_dao, Variant(std::string("TRUE")));
   }
   // 18. Entry type.
   if (FCodTipoLay >= 0) {
-    Escreve("BDCODTIPO", Variant(FCodTipoLay));
-    Escreve("BDTIPOLANINCLU", Variant(FCodTipoLay));
+    Escreve("BDCODTIPO"_dao, Variant(FCodTipoLay));
+    Escreve("BDTIPOLANINCLU"_dao, Variant(FCodTipoLay));
   }
   // 19. User.
-  Escreve("BDCODUSU", Variant(WP_CODIGOUSUARIO()));
-  Escreve("BDCODUSUINCLU", Variant(WP_CODIGOUSUARIO()));
+  Escreve("BDCODUSU"_dao, Variant(WP_CODIGOUSUARIO()));
+  Escreve("BDCODUSUINCLU"_dao, Variant(WP_CODIGOUSUARIO()));
   // 20. Company of the previous header; status.
   FCodEmpAnt = FCodEmpLay;
-  if (FCODSTATUSLANLay >= 0) Escreve("BDCODSTATUSLAN", Variant(FCODSTATUSLANLay));
+  if (FCODSTATUSLANLay >= 0) Escreve("BDCODSTATUSLAN"_dao, Variant(FCODSTATUSLANLay));
   // 21. Participant kept from the screen.
-  if (Campo("BDMANTERPART")) {
+  if (Campo("BDMANTERPART"_dao)) {
     if (!prSegundaPassada) {
-      if (FCodTerLay > 0) Escreve("BDCODTER", Variant(FCodTerLay));
-      Escreve("BDMANTERPART", Variant(std::string(FManterPartTela ? "TRUE" : "FALSE")));
+      if (FCodTerLay > 0) Escreve("BDCODTER"_dao, Variant(FCodTerLay));
+      Escreve("BDMANTERPART"_dao, Variant(std::string(FManterPartTela ? "TRUE" : "FALSE")));
     }
-    if (FIsSegregacao && FManterParticipanteSegreg) Escreve("BDMANTERPART", Variant(std::string("TRUE")));
+    if (FIsSegregacao && FManterParticipanteSegreg) Escreve("BDMANTERPART"_dao, Variant(std::string("TRUE")));
   }
   // 22. The participant's state registration.
-  if (!prSegundaPassada && Campo("BDIETER"))
-    Escreve("BDIETER", Variant((!FIETERLay.empty() && Dado(FIETERLay)) ? FIETERLay : std::string("ISENTO")));
+  if (!prSegundaPassada && Campo("BDIETER"_dao))
+    Escreve("BDIETER"_dao, Variant((!FIETERLay.empty() && Dado(FIETERLay)) ? FIETERLay : std::string("ISENTO")));
 }
 
 // ---- installments -----------------------------------------------------------------------------------

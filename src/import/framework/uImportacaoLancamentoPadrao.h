@@ -253,8 +253,10 @@ protected:
   void IniciaSeqChave(TDAOFactory& prDAO);
   // The current value of a column of the written row, or the empty value when absent.
   TField* Campo(const char* prCampo) const;
+  TField* Campo(const TColunaDAO& prCampo) const;
   // Writes a column when the row has it.
   void Escreve(const char* prCampo, const Variant& prValor) const;
+  void Escreve(const TColunaDAO& prCampo, const Variant& prValor) const;
   // The state abbreviation of a city ("" when unknown).
   // The state of a city of the registry (a city does not change state: each found once per writer).
   std::string SiglaUFCidade(int prCodCid);

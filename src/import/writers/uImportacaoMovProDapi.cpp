@@ -41,8 +41,8 @@ void TImportacaoMovProPadrao::IsentasOutrasDapi(bool prSaida) {
   const Currency B = (wReduzida > Currency() || (!prSaida && wCST == "020")) ? wReduzida : wBase;
   // The line as stored: item, insurance, accessory expenses and, when the company adds it to the
   // accounting value, freight.
-  Currency T = Linha("BDVLRITEM") + Linha("BDVLRSEGURO") + Linha("BDVLRDESPACESSORIA");
-  if (LigadoDapi(E, "BDSOMFREVLRCONTAB")) T = T + Linha("BDVLRFRETE");
+  Currency T = Linha("BDVLRITEM"_dao) + Linha("BDVLRSEGURO"_dao) + Linha("BDVLRDESPACESSORIA"_dao);
+  if (LigadoDapi(E, "BDSOMFREVLRCONTAB")) T = T + Linha("BDVLRFRETE"_dao);
   if (B != Currency()) {
     // The accessory expenses given are those stored in the line: they count once, inside T.
     Currency wSoma = VlrZ(T) + VlrZ(S->GetOutrosImpLay());

@@ -131,7 +131,8 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   SetAjusteValoresICMS_SN();
   DestacaValoresIPI();
   if (Linha("BDBCICMSSTRET"_dao) == Currency() || Linha("BDVLRICMSSTRET"_dao) == Currency())
-    for (const char* c : {"BDBCSTSUBSTITUIDO", "BDALIQSTSUBSTITUIDO", "BDVLRSTSUBSTITUIDO"}) PoeLinha(c, Currency());
+    for (const TColunaDAO* c : {&"BDBCSTSUBSTITUIDO"_dao, &"BDALIQSTSUBSTITUIDO"_dao, &"BDVLRSTSUBSTITUIDO"_dao})
+      PoeLinha(*c, Currency());
   P->Post();
   const bool wZerada = NotaCanceladaZerada();
   if (!wZerada && prAplicaPlanos && !wSegregacao) AplicaAcoesCATSP();

@@ -165,7 +165,7 @@ public:
   void SetDAOAcoesTroca(TOKA_BASE_TPLANOACOESTROCAMGR* p) { FDAOAcoesTroca = p; }
   void SetDaoLancProdCFOPTrocada(TDAOFactory* p) { FDaoLancProdCFOPTrocada = p; }
   void SetDaoProdOriginalTrocada(TDAOFactory* p) { FDaoProdOriginalTrocada = p; }
-  void SetImportacaoItemPadrao(TImportacaoItemLancamentoPadrao* p) { FImportacaoItemPadrao = p; }
+  void SetImportacaoItemPadrao(TImportacaoItemLancamentoPadrao* p);
   // Borrowed; the company manager this writer created is freed here (once), a handed one never.
   void SetFDAOEmpresaSQL(TEmpresasMGR* p);
   // Borrowed; the plan manager (product query) this writer created stays its own and is freed
@@ -476,8 +476,6 @@ protected:
   void CarregaEmpresa(bool prAplicaPlanos);
   void CarregaPlanos(bool prAplicaPlanos);
   // Moeda of a column of the current line (0 when null or missing).
-  Currency Linha(const char* prColuna) const;
-  void PoeLinha(const char* prColuna, Currency prValor);
   Currency Linha(const TColunaDAO& prColuna) const;
   void PoeLinha(const TColunaDAO& prColuna, Currency prValor);
   // Whether the line carries the import tax and the AFRMM (the incoming writer).
@@ -492,6 +490,7 @@ protected:
   TDAOFactory* FDaoLancProdCFOPTrocada = nullptr;
   TDAOFactory* FDaoProdOriginalTrocada = nullptr;
   TImportacaoItemLancamentoPadrao* FImportacaoItemPadrao = nullptr;
+  TImportacaoItemLancamentoEntSai* FItemEntSai = nullptr;  // FImportacaoItemPadrao as a goods item writer
   // In use: the writer's own (component children) or handed ones.
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;
   TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;

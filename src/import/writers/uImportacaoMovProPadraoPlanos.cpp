@@ -152,9 +152,12 @@ TLancamentoPadraoMGR* TImportacaoMovProPadrao::Cabecalho() const {
   return H;
 }
 
-TImportacaoItemLancamentoEntSai* TImportacaoMovProPadrao::ItemEntSai() const {
-  return dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemPadrao);
+void TImportacaoMovProPadrao::SetImportacaoItemPadrao(TImportacaoItemLancamentoPadrao* p) {
+  FImportacaoItemPadrao = p;
+  FItemEntSai = dynamic_cast<TImportacaoItemLancamentoEntSai*>(p);
 }
+
+TImportacaoItemLancamentoEntSai* TImportacaoMovProPadrao::ItemEntSai() const { return FItemEntSai; }
 
 TDAOFactory* TImportacaoMovProPadrao::Natureza(int prCodNat) const {
   TNaturezaOperacaoMGR* N = FImportacaoItemPadrao ? FImportacaoItemPadrao->GetDAONaturezaOperacao() : nullptr;
@@ -180,15 +183,6 @@ int TImportacaoMovProPadrao::RefEmissaoCabecalho() const {
   int a, m, d;
   DecodeDate(f->AsDateTime(), a, m, d);
   return a * 100 + m;
-}
-
-Currency TImportacaoMovProPadrao::Linha(const char* prColuna) const {
-  TField* f = FDAOMovProd ? FDAOMovProd->FindField(prColuna) : nullptr;
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-void TImportacaoMovProPadrao::PoeLinha(const char* prColuna, Currency prValor) {
-  if (TField* f = FDAOMovProd->FindField(prColuna)) f->SetAsCurrency(prValor);
 }
 
 Currency TImportacaoMovProPadrao::Linha(const TColunaDAO& prColuna) const {
@@ -524,7 +518,7 @@ bool TImportacaoMovProPadrao::IsSomaSTProduto() {
 void TImportacaoMovProPadrao::DestacaValoresST() {
   const int wNat = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"_dao);
   if (TDAOFactory* N = Natureza(wNat); N && !Ligado(N, "BDSUBSTRIBNAT")) {
-    for (const char* c : {"BDBCST", "BDALIQST", "BDVLRST"}) PoeLinha(c, Currency());
+    for (const TColunaDAO* c : {&"BDBCST"_dao, &"BDALIQST"_dao, &"BDVLRST"_dao}) PoeLinha(*c, Currency());
     return;
   }
   if (IsSomaSTProduto()) PoeLinha("BDVLRITEM"_dao, Linha("BDVLRITEM"_dao) + Linha("BDVLRST"_dao));
@@ -545,13 +539,13 @@ void TImportacaoMovProPadrao::DestacaValoresIPI() {
   if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) != 0) return;
   if (TField* f = FDAOMovProd->FindField("BDCODCSTIPI"_dao)) f->Clear();
   if (TField* f = FDAOMovProd->FindField("BDCODEXPCSTIPI"_dao)) f->SetAsInteger(0);
-  for (const char* c : {"BDBCIPI", "BDALIQIPI", "BDVLRIPI"}) PoeLinha(c, Currency());
+  for (const TColunaDAO* c : {&"BDBCIPI"_dao, &"BDALIQIPI"_dao, &"BDVLRIPI"_dao}) PoeLinha(*c, Currency());
 }
 
 void TImportacaoMovProPadrao::SetAjusteValoresICMS_SN() {
   TDAOFactory* E = GetEmpresa();
   if (E && TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
-  for (const char* c : {"BDBCICMS", "BDALIQICMS", "BDVLRICMS"}) PoeLinha(c, Currency());
+  for (const TColunaDAO* c : {&"BDBCICMS"_dao, &"BDALIQICMS"_dao, &"BDVLRICMS"_dao}) PoeLinha(*c, Currency());
 }
 
 void TImportacaoMovProPadrao::SetItemLancamento(bool /*prAplicaPlanos*/) {

@@ -99,6 +99,17 @@ std::string FormatRaw(i128 prRaw, int prDecimals, bool prTrimZeros, char prSepar
 void RaiseCurrencyOverflow() { throw EOverflow("Estouro de capacidade em valor monetário"); }
 
 Currency::Currency(double prValue) {
+  // Below 2^33 the decimals that read back as one double span less than 2e-6 and hold at most one
+  // multiple of 10^-4: when the double nearest to r / 10^4 is the value, that multiple is its
+  // shortest decimal and r its scaled value, nothing to round (amounts of at most four decimals).
+  constexpr double cCurto = 8589934592.0;
+  if (prValue > -cCurto && prValue < cCurto) {
+    const int64_t r = std::llrint(prValue * 10000.0);
+    if (static_cast<double>(r) / 10000.0 == prValue) {
+      FRaw = r;
+      return;
+    }
+  }
   if (!std::isfinite(prValue)) RaiseCurrencyOverflow();
   if (!DecimalToScaled(DecimalOfDouble(prValue), 4, FRaw)) RaiseCurrencyOverflow();
 }

@@ -366,8 +366,15 @@ TEST_F(ImportacaoItensMercadorias, CompanyReductionAndSPRetainedTax) {
     EXPECT_EQ(Col("BDBASEICMS") + "|" + Col("BDREDBCICMS"), "0,00|20,00");
     // SP, a substitute company: ST of a sale is its own, of 1403 it was substituted.
     const int k3 = Cabecalho(1, 402);
-    Linha(1, k3, 5102000, "100", [](auto& w) { w.SetVlrSTLay(M("5")); });
+    Linha(1, k3, 5102000, "100", [](auto& w) {
+      w.SetVlrSTLay(M("5"));
+      w.SetBaseICMSLay(M("100"));
+    });
     Linha(1, k3, 1403000, "100", [](auto& w) { w.SetVlrSTLay(M("5")); });
+    // Company 1 has no reduction of its own: its line keeps the base the note gives (the writer
+    // keeps each company's reduction apart).
+    ASSERT_TRUE(Posiciona(1, k3, 1));
+    EXPECT_EQ(Col("BDBASEICMS") + "|" + Col("BDREDBCICMS"), "100,00|0,00");
     Confirma();
   }
   EXPECT_EQ(Linhas("select i.BDORDEM, cast(r.BDIMPSUBSTITUTO as numeric(18, 2)), cast(r.BDIMPSUBSTITUIDO as numeric(18, 2)) "

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <iomanip>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DecimalText.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -44,6 +47,29 @@ TEST(Currency, FromDoubleRoundsTheDecimalTextHalfToEven) {
       {-922337203685477.0, -9223372036854770000},
   };
   for (const auto& c : cCases) EXPECT_EQ(Currency(c.FValue).Raw(), c.FRaw) << c.FValue;
+}
+
+// Amounts of at most four decimals, their neighbouring doubles and values around 2^33 answer as the
+// shortest decimal of the double rounded half to even.
+TEST(Currency, FromDoubleAnswersAsItsShortestDecimalNearFourDecimalAmounts) {
+  auto wGeral = [](double v) {
+    int64_t wRaw = 0;
+    EXPECT_TRUE(DecimalToScaled(DecimalOfDouble(v), 4, wRaw)) << v;
+    return wRaw;
+  };
+  const double c33 = 8589934592.0;
+  std::vector<double> wValores = {0.0,          -0.0,         0.0001,          -0.0001,        0.00005,
+                                  0.00015,      0.29,         1234.5678,       -98765.4321,    99999999.9999,
+                                  c33 - 0.0001, c33 - 0.5,    -(c33 - 0.0001), c33,            -c33,
+                                  c33 + 0.0001, 2 * c33 + 0.25, 123456789012.3456, 9.3e13 + 0.0625};
+  for (int64_t r = -20000; r <= 20000; r += 7) wValores.push_back(static_cast<double>(r) / 10000.0);
+  for (int64_t r = 85899345910000; r < 85899345920000; r += 997) wValores.push_back(static_cast<double>(r) / 10000.0);
+  const size_t wBase = wValores.size();
+  for (size_t i = 0; i < wBase; ++i) {
+    wValores.push_back(std::nextafter(wValores[i], 1e300));
+    wValores.push_back(std::nextafter(wValores[i], -1e300));
+  }
+  for (double v : wValores) EXPECT_EQ(Currency(v).Raw(), wGeral(v)) << std::setprecision(17) << v;
 }
 
 TEST(Currency, FromDoubleOutOfRangeRaises) {
