@@ -628,46 +628,41 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
   TConexaoBanco& C = TConexaoBanco::Atual();
   FChavesNFeDuplicada.clear();
   try {
-    // The work table empties with the check's transaction; inside a caller's transaction it may
-    // still hold an earlier check's keys.
-    const bool wExterna = C.InTransaction();
-    TEscopoTransacao wTransacao(C);
-    if (wExterna) C.ExecSQL("DELETE FROM TMP_CHAVES_VERIFICADAS_SPED");
-    {
-      // The file's keys through one insert prepared once, each key a bound value, written in packets
-      // inside the check's transaction: the object holds one packet of them, not a second copy of
-      // every key of the file.
-      constexpr size_t cPacoteChaves = 1000;
-      std::unique_ptr<TDAOFactory> T(
-          TDAOFactory::CriaDAO<TDAOFactory>(nullptr, "", "", "TMP_CHAVES_VERIFICADAS_SPED", 0, tpIntegracao, ""));
-      T->CommandText("SELECT FIRST 0 BDCHAVENFE, BDCHAVEDIGITOS, BDCODEMP FROM TMP_CHAVES_VERIFICADAS_SPED");
-      size_t wNoPacote = 0;
-      for (const std::string& k : FChavesInsercao) {
-        // Entries and exits keep the key's digits: the key without its mask's '-', '.' and '/'.
-        std::string wDigitos;
-        for (char c : k)
-          if (c != '-' && c != '.' && c != '/') wDigitos += c;
-        T->Append();
-        T->FieldByName("BDCHAVENFE").SetAsString(k);
-        T->FieldByName("BDCHAVEDIGITOS").SetAsString(wDigitos);
-        T->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-        T->Post();
-        if (++wNoPacote == cPacoteChaves) {
-          T->CommitRetanning();
-          T->EmptyDataSetDao();
-          wNoPacote = 0;
-        }
-      }
-      T->CommitRetanning();
+    // Each key is looked up as the file gives it and by its digits, as entries and exits keep it
+    // (the key without its mask's '-', '.' and '/'). A stored key holds at most the 44 characters of
+    // an access key: a longer form (the masked key) equals none and is not looked up. The forms go
+    // in packets of 44 characters each (a shorter one ended by spaces, which a compare of texts
+    // does not see): one call a packet, which holds no copy of the keys.
+    constexpr size_t cTamanho = TChaveNFE::cTamanhoChave;
+    constexpr size_t cFormasPacote = 180;
+    std::string wPacote;
+    std::vector<size_t> wDaForma;  // the key of each form of the packet
+    auto wConsulta = [&] {
+      if (!wDaForma.empty())
+        for (const auto& r : C.ConsultaRepetida("SELECT PORDEM FROM SP_CHAVES_LANCADAS_SPED(?, ?)",
+                                                 {Variant(FCodEmp), Variant(wPacote)}))
+          FChavesNFeDuplicada.insert(
+              TChaveNFE::GetMask(FChavesInsercao[wDaForma.at(static_cast<size_t>(r[0].AsInteger()) - 1)]));
+      wPacote.clear();
+      wDaForma.clear();
+    };
+    auto wPoe = [&](const std::string& prForma, size_t prChave) {
+      if (prForma.size() > cTamanho) return;
+      if (wDaForma.size() == cFormasPacote) wConsulta();
+      wPacote += prForma;
+      wPacote.append(cTamanho - prForma.size(), ' ');
+      wDaForma.push_back(prChave);
+    };
+    std::string wDigitos;
+    for (size_t i = 0; i < FChavesInsercao.size(); ++i) {
+      const std::string& k = FChavesInsercao[i];
+      wDigitos.clear();
+      for (char c : k)
+        if (c != '-' && c != '.' && c != '/') wDigitos += c;
+      wPoe(k, i);
+      if (wDigitos != k) wPoe(wDigitos, i);
     }
-    // Only the keys found are read back: the others stay for the transaction's end to clear.
-    for (const auto& r : C.ConsultaSQL(
-             "SELECT T.BDCHAVENFE FROM TMP_CHAVES_VERIFICADAS_SPED T WHERE EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S "
-             "WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, T.BDCHAVEDIGITOS)) OR EXISTS (SELECT 1 "
-             "FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND E.BDCHAVENFE IN (T.BDCHAVENFE, "
-             "T.BDCHAVEDIGITOS))"))
-      FChavesNFeDuplicada.insert(TChaveNFE::GetMask(r[0].AsString()));
-    wTransacao.Commit();
+    wConsulta();
   } catch (const std::exception& e) {
     // A check that did not run found nothing: the run stops instead of importing the keys again.
     FChavesInsercao.clear();

@@ -615,7 +615,7 @@ public:
   // Prepares the auxiliary queries of a pass.
   void SetSqlAuxiliares();
   // Key-check completion: the collected keys stored as an entry or exit of the company stay in
-  // FChavesNFeDuplicada; the work table is emptied.
+  // FChavesNFeDuplicada; a look-up that fails raises, with nothing found.
   void VerificaChavesLancadas();
   // The company's sub-assessment configuration has a row of that code.
   bool TemConfiguracao1900NaEmpresa(int prCodSubApu);

@@ -432,12 +432,65 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheKeysOfStoredEntriesAndExitsOfT
   ConfereLivros();
 }
 
+// A stored key is found once however often the file gives it, for a cancelled document as for a kept
+// one, for an entry as for an exit, and for its own company only.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyGivenTwiceOrOfACancelledDocument) {
+  auto wArquivo = [&](const std::string& prCNPJ, const std::vector<std::string>& prDocumentos) {
+    std::vector<std::string> a = {Abertura(prCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    a.insert(a.end(), prDocumentos.begin(), prDocumentos.end());
+    a.push_back("|C990|" + std::to_string(a.size() - 3) + "|");
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return Grava(a);
+  };
+  // Stored for company 1: exit 80, entry 81, exit 83 cancelled.
+  Importador(1, wArquivo("12345678000195",
+                         {C100("1", "0", "F1", "00", "80", Chave(80), "05032024", "100,00", "100,00"),
+                          C190("000", "5102", "18,00", "100,00", "100,00"),
+                          C100("0", "1", "F1", "00", "81", Chave(81), "05032024", "100,00", "100,00"),
+                          C190("000", "1102", "18,00", "100,00", "100,00"),
+                          C100("1", "0", "", "02", "83", Chave(83), "", "0", "0")}))
+      ->Execute();
+  ASSERT_EQ(Linhas("SELECT BDCHAVENFE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 UNION ALL SELECT BDCHAVENFE FROM "
+                   "OKA_EMP_TMOVENT WHERE BDCODEMP = 1 ORDER BY 1"),
+            (std::vector<std::string>{Chave(80), Chave(81), Chave(83)}));
+  // 84's key, stored nowhere, and 80's key each given by two documents, with stored keys between.
+  const std::vector<std::string> wDocumentos = {
+      C100("1", "0", "F1", "00", "84", Chave(84), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00"),
+      C100("1", "0", "F1", "00", "80", Chave(80), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00"),
+      C100("0", "1", "F1", "00", "81", Chave(81), "05032024", "100,00", "100,00"),
+      C190("000", "1102", "18,00", "100,00", "100,00"),
+      C100("1", "0", "", "02", "83", Chave(83), "", "0", "0"),
+      C100("1", "0", "F1", "00", "86", Chave(84), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00"),
+      C100("1", "0", "F1", "00", "85", Chave(80), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00")};
+  const struct {
+    int FEmpresa;
+    const char* FCNPJ;
+    std::vector<int> FAchadas;
+  } cCasos[] = {{1, "12345678000195", {80, 81, 83}}, {4, "98765432000198", {}}};
+  for (const auto& c : cCasos) {
+    auto w = Importador(c.FEmpresa, wArquivo(c.FCNPJ, wDocumentos));
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    std::vector<std::string> wEsperadas;
+    for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
+    EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
+        << c.FEmpresa;
+  }
+  ConfereLivros();
+}
+
 TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
   auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),
                                 C190("000", "5102", "18,00", "100,00", "100,00"), "|C990|4|", "|9999|9|"}));
-  // The work table is gone: the check cannot run.
-  SQL("DROP TABLE TMP_CHAVES_VERIFICADAS_SPED");
+  // The look-up is gone: the check cannot run.
+  SQL("DROP PROCEDURE SP_CHAVES_LANCADAS_SPED");
   // A scheduler run: the failure goes to the findings instead of a dialog.
   w->setTipoImportacaoAutomatica(tiaTrovo);
   w->SetVerificaNotasLancadas(true);
