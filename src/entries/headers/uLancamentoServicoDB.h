@@ -224,6 +224,11 @@ public:
   // The staged headers of the session (company, key) that meet prCondicao (a condition on the
   // columns of the session's header table, without the session's), in key order.
   std::vector<std::pair<int, int>> ChavesNaSessao(const TTextoSQL& prCondicao);
+  // The staged headers of company prEmp (company, key), in key order, with a registered participant
+  // and whose city or items the completion of cities and natures may change: all but those of a city
+  // of state prUF (as UPPER(TRIM()) of its state's abbreviation gives it) whose first item (by order)
+  // has a nature.
+  std::vector<std::pair<int, int>> ChavesACompletarNaSessao(int prEmp, const std::string& prUF);
   // Drops the staged entry (company, key) with its staged rows from the session.
   void RetiraDaSessao(int prEmp, int prChave);
   // Brings the flushed entries (company, key) back into memory, each header with every staged

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
@@ -154,6 +155,50 @@ std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesNaSessao(const TTe
   TTextoSQL q("SELECT BDCODEMP, BDCHAVE FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
   q << GetSessaoImp() << " AND (" << prCondicao << ") ORDER BY BDCODEMP, BDCHAVE";
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) w.emplace_back(l[0].AsInteger(), l[1].AsInteger());
+  return w;
+}
+
+std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesACompletarNaSessao(int prEmp, const std::string& prUF) {
+  std::vector<std::pair<int, int>> w;
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return w;
+  // One pass along the session's key over the headers joined to their city and items (instead of a
+  // look at the city and a sorted look at the items for every staged header): whether the header's
+  // city is of the state comes from the database, the first item's nature from its rows.
+  TTextoSQL q("SELECT H.BDCHAVE, CASE WHEN COALESCE(H.BDCODCID, 0) > 0 AND COALESCE(UPPER(TRIM(U.BDSIGLAUF)), '') = ");
+  q.Literal(prUF) << " THEN 1 ELSE 0 END, I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSER_TEMP H LEFT JOIN "
+                     "TCIDADE C ON C.BDCODCID = H.BDCODCID LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF LEFT JOIN "
+                     "TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
+                     "I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = "
+                  << GetSessaoImp() << " AND H.BDCODEMP = " << prEmp
+                  << " AND COALESCE(H.BDCODTER, 0) > 0 ORDER BY H.BDSESSAO, H.BDCODEMP, H.BDCHAVE";
+  // The header being read: its key, whether its city is of the state, and its first item so far
+  // (an item without order comes first, as an ascending order puts it).
+  struct TCabecalho {
+    int Chave = 0;
+    bool NoEstado = false, ComItem = false, OrdemNula = false;
+    int64_t Ordem = 0, Natureza = 0;
+  };
+  std::optional<TCabecalho> h;
+  auto wFecha = [&] {
+    if (h && !(h->NoEstado && h->ComItem && h->Natureza > 0)) w.emplace_back(prEmp, h->Chave);
+  };
+  Conexao().PercorreSQL(q.Texto(), [&](const std::vector<Variant>& l) {
+    const int wChave = l[0].AsInteger();
+    if (!h || h->Chave != wChave) {
+      wFecha();
+      h = TCabecalho{wChave, l[1].AsInt64Def() == 1};
+    }
+    if (l[2].IsNull()) return;  // no item
+    const bool wNula = l[3].IsNull();
+    const int64_t wOrdem = wNula ? 0 : l[3].AsInt64Def();
+    if (!h->ComItem || (wNula && !h->OrdemNula) || (!wNula && !h->OrdemNula && wOrdem < h->Ordem)) {
+      h->ComItem = true;
+      h->OrdemNula = wNula;
+      h->Ordem = wOrdem;
+      h->Natureza = l[4].IsNull() ? 0 : l[4].AsInt64Def();
+    }
+  });
+  wFecha();
   return w;
 }
 

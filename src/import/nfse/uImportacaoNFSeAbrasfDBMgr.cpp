@@ -664,26 +664,26 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
 
   // 13. The row.
   d.Append();
-  auto Poe = [&d](const char* c, const Variant& v) { d.SetValue(c, v); };
-  auto PoeTexto = [&d](const char* c, const std::string& v) { d.SetValue(c, Variant(v)); };
-  Poe("bdDTEMISSAO", Variant(FDataEmissao));
-  PoeTexto("bdNRDOCINI", wNumero);
-  PoeTexto("bdNRDOCFIM", wNumero);
-  PoeTexto("bdCHAVENFE", Str("CodigoVerificacao", N.InfNfse));
-  if (!Trim(wRegime).empty()) Poe("bdCODREGESPT", Variant(InteiroAbrasf(wRegime) + 1));
-  PoeTexto("bdSERIE", FSerie ? Trim(FSerie->Text()).substr(0, 5) : std::string());
+  auto Poe = [&d](const TColunaCDS& c, const Variant& v) { d.SetValue(c, v); };
+  auto PoeTexto = [&d](const TColunaCDS& c, const std::string& v) { d.SetValue(c, Variant(v)); };
+  Poe("bdDTEMISSAO"_cds, Variant(FDataEmissao));
+  PoeTexto("bdNRDOCINI"_cds, wNumero);
+  PoeTexto("bdNRDOCFIM"_cds, wNumero);
+  PoeTexto("bdCHAVENFE"_cds, Str("CodigoVerificacao", N.InfNfse));
+  if (!Trim(wRegime).empty()) Poe("bdCODREGESPT"_cds, Variant(InteiroAbrasf(wRegime) + 1));
+  PoeTexto("bdSERIE"_cds, FSerie ? Trim(FSerie->Text()).substr(0, 5) : std::string());
   Currency wServicos = Moeda("ValorServicos", N.ServicoValores);
-  PoeTexto("bdCODATIV", wCidReg == 3114105 ? wAtividade : X.GetTratamentoCodATV(wAtividade));
-  PoeTexto("bdIDCNAE", wCidade == 4106902 || wCidade == 3543402 ? wCnaeId : wAtividade);
-  PoeTexto("bdCODTRIBMUN", X.GetTratamentoCodATV(wCodTrib));
-  if (!wDMS.empty()) PoeTexto("BDCODDMS", wDMS.substr(0, 8));
-  PoeTexto("bdCODIBGECIDNOTA", wCidNota.substr(0, std::min<size_t>(10, wCidNota.size())));
-  Poe("bdACREDEDUCOES", Variant(Moeda("ValorDeducoes", N.ServicoValores)));
-  Poe("bdVLRIR", Variant(Moeda("ValorIr", N.ServicoValores)));
-  Poe("bdBASEISS", Variant(wBase));
-  Poe("bdALIQISS", Variant(wAliq));
-  Poe("bdVLRISS", Variant(wISS));
-  Poe("BDVLROUTRASRET", Variant(Moeda("OutrasRetencoes", N.ServicoValores)));
+  PoeTexto("bdCODATIV"_cds, wCidReg == 3114105 ? wAtividade : X.GetTratamentoCodATV(wAtividade));
+  PoeTexto("bdIDCNAE"_cds, wCidade == 4106902 || wCidade == 3543402 ? wCnaeId : wAtividade);
+  PoeTexto("bdCODTRIBMUN"_cds, X.GetTratamentoCodATV(wCodTrib));
+  if (!wDMS.empty()) PoeTexto("BDCODDMS"_cds, wDMS.substr(0, 8));
+  PoeTexto("bdCODIBGECIDNOTA"_cds, wCidNota.substr(0, std::min<size_t>(10, wCidNota.size())));
+  Poe("bdACREDEDUCOES"_cds, Variant(Moeda("ValorDeducoes", N.ServicoValores)));
+  Poe("bdVLRIR"_cds, Variant(Moeda("ValorIr", N.ServicoValores)));
+  Poe("bdBASEISS"_cds, Variant(wBase));
+  Poe("bdALIQISS"_cds, Variant(wAliq));
+  Poe("bdVLRISS"_cds, Variant(wISS));
+  Poe("BDVLROUTRASRET"_cds, Variant(Moeda("OutrasRetencoes", N.ServicoValores)));
   // 14. ISS withheld.
   Currency wRetISS;
   const bool wPonto = wRetido.find('.') != std::string::npos;
@@ -696,110 +696,110 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
     wRetISS = X.GetTratamentoValor(wRetido);
   }
   if (wCidReg == 4301636 && wRetido != "1") wRetISS = Currency();
-  Poe("bdVLRRETISS", Variant(wRetISS));
-  Poe("BDDESCONTO", Variant(wDesconto));
+  Poe("bdVLRRETISS"_cds, Variant(wRetISS));
+  Poe("BDDESCONTO"_cds, Variant(wDesconto));
   if (wDesconto.Raw() > 0) wServicos = wServicos - wDesconto;
-  Poe("bdVLRSERV", Variant(wServicos));
-  Poe("BDVLRRETPIS", Variant(Moeda("ValorPis", N.ServicoValores)));
-  Poe("BDVLRRETCOFINS", Variant(Moeda("ValorCofins", N.ServicoValores)));
-  Poe("BDVLRRETCSOCIAL", Variant(Moeda("ValorCsll", N.ServicoValores)));
-  Poe("bdVLRINSS", Variant(Moeda("ValorInss", N.ServicoValores)));
+  Poe("bdVLRSERV"_cds, Variant(wServicos));
+  Poe("BDVLRRETPIS"_cds, Variant(Moeda("ValorPis", N.ServicoValores)));
+  Poe("BDVLRRETCOFINS"_cds, Variant(Moeda("ValorCofins", N.ServicoValores)));
+  Poe("BDVLRRETCSOCIAL"_cds, Variant(Moeda("ValorCsll", N.ServicoValores)));
+  Poe("bdVLRINSS"_cds, Variant(Moeda("ValorInss", N.ServicoValores)));
   // 15. Record city 4119905: only the withholdings the file marks as withheld.
   if (wCidReg == 4119905) {
-    auto Retido = [&](const char* prFlag, const char* prValor, const char* prCol) {
+    auto Retido = [&](const char* prFlag, const char* prValor, const TColunaCDS& prCol) {
       Poe(prCol, Variant(X.GetIntegerXML(prFlag, N.ServicoValores) == 1 ? Moeda(prValor, N.ServicoValores) : Currency()));
     };
-    Retido("RetidoPis", "ValorPis", "BDVLRRETPIS");
-    Retido("RetidoCofins", "ValorCofins", "BDVLRRETCOFINS");
-    Retido("RetidoIr", "ValorIr", "bdVLRIR");
-    Retido("RetidoCsll", "ValorCsll", "BDVLRRETCSOCIAL");
-    Retido("RetidoInss", "ValorInss", "bdVLRINSS");
+    Retido("RetidoPis", "ValorPis", "BDVLRRETPIS"_cds);
+    Retido("RetidoCofins", "ValorCofins", "BDVLRRETCOFINS"_cds);
+    Retido("RetidoIr", "ValorIr", "bdVLRIR"_cds);
+    Retido("RetidoCsll", "ValorCsll", "BDVLRRETCSOCIAL"_cds);
+    Retido("RetidoInss", "ValorInss", "bdVLRINSS"_cds);
     if (X.GetIntegerXML("IssRetido", N.Servico) == 1) {
       Currency v = Moeda("ValorISSRetido", N.ServicoValores);
       if (v.Raw() <= 0) v = Moeda("ValorISSRetido", N.Servico);
-      if (v.Raw() > 0) Poe("bdVLRRETISS", Variant(v));
+      if (v.Raw() > 0) Poe("bdVLRRETISS"_cds, Variant(v));
     } else {
-      Poe("bdVLRRETISS", Variant(Currency()));
+      Poe("bdVLRRETISS"_cds, Variant(Currency()));
     }
   }
   // Provider.
-  PoeTexto("bdCGCP", wPrest);
-  Poe("bdTIPOCGCP", Variant(TipoDocAbrasf(wPrest)));
+  PoeTexto("bdCGCP"_cds, wPrest);
+  Poe("bdTIPOCGCP"_cds, Variant(TipoDocAbrasf(wPrest)));
   std::string wNomeP = Str("RazaoSocial", N.Prestador);
   if (Trim(wNomeP).empty()) wNomeP = Str("NomeFantasia", N.Prestador);
   if (Trim(wNomeP).empty() && N.PrestadorAux) wNomeP = Str("RazaoSocial", N.PrestadorAux);
-  PoeTexto("bdRAZAOSOCIALP", wNomeP);
-  PoeTexto("bdIMP", Str("InscricaoMunicipal", N.PrestadorId));
+  PoeTexto("bdRAZAOSOCIALP"_cds, wNomeP);
+  PoeTexto("bdIMP"_cds, Str("InscricaoMunicipal", N.PrestadorId));
   if (N.PrestadorEndereco) {
-    PoeTexto("bdENDERECOP", Str("Endereco", N.PrestadorEndereco));
-    PoeTexto("bdNUMEROP", Str("Numero", N.PrestadorEndereco));
-    PoeTexto("bdCOMPLP", Str("Complemento", N.PrestadorEndereco));
-    PoeTexto("bdBAIRROP", Str("Bairro", N.PrestadorEndereco));
-    PoeTexto("bdCEPP", Str("Cep", N.PrestadorEndereco));
-    if (UpperCase(Trim(Str("Uf", N.PrestadorEndereco))) == "EX") PoeTexto("bdUFP", "EX");
+    PoeTexto("bdENDERECOP"_cds, Str("Endereco", N.PrestadorEndereco));
+    PoeTexto("bdNUMEROP"_cds, Str("Numero", N.PrestadorEndereco));
+    PoeTexto("bdCOMPLP"_cds, Str("Complemento", N.PrestadorEndereco));
+    PoeTexto("bdBAIRROP"_cds, Str("Bairro", N.PrestadorEndereco));
+    PoeTexto("bdCEPP"_cds, Str("Cep", N.PrestadorEndereco));
+    if (UpperCase(Trim(Str("Uf", N.PrestadorEndereco))) == "EX") PoeTexto("bdUFP"_cds, "EX");
   }
-  Poe("bdCODCIDP", Variant(InteiroAbrasf(wCidP)));
+  Poe("bdCODCIDP"_cds, Variant(InteiroAbrasf(wCidP)));
   SetNomeCidade("bdCODCIDP", "bdNOMCIDP", "bdUFP", wCidP, wUFP);
   if (N.PrestadorContato) {
-    PoeTexto("bdEMAILP", Str("Email", N.PrestadorContato));
-    PoeTexto("bdFONEP", Str("Telefone", N.PrestadorContato));
+    PoeTexto("bdEMAILP"_cds, Str("Email", N.PrestadorContato));
+    PoeTexto("bdFONEP"_cds, Str("Telefone", N.PrestadorContato));
   }
   // 16. Taker.
   const bool wTomadorEX = N.TomadorEndereco && UpperCase(Trim(Str("Uf", N.TomadorEndereco))) == "EX";
-  PoeTexto("bdCGCT", wTom);
+  PoeTexto("bdCGCT"_cds, wTom);
   if (!wTom.empty()) {
-    Poe("bdTIPOCGCT", Variant(TipoDocAbrasf(wTom)));
-    PoeTexto("bdRAZAOSOCIALT", wNomeT);
-    if (N.TomadorId) PoeTexto("bdIMT", Str("InscricaoMunicipal", N.TomadorId));
+    Poe("bdTIPOCGCT"_cds, Variant(TipoDocAbrasf(wTom)));
+    PoeTexto("bdRAZAOSOCIALT"_cds, wNomeT);
+    if (N.TomadorId) PoeTexto("bdIMT"_cds, Str("InscricaoMunicipal", N.TomadorId));
     if (N.TomadorEndereco) {
-      PoeTexto("bdENDERECOT", Str("Endereco", N.TomadorEndereco));
-      PoeTexto("bdNUMEROT", Str("Numero", N.TomadorEndereco));
-      PoeTexto("bdCOMPLT", Str("Complemento", N.TomadorEndereco));
-      PoeTexto("bdBAIRROT", Str("Bairro", N.TomadorEndereco));
+      PoeTexto("bdENDERECOT"_cds, Str("Endereco", N.TomadorEndereco));
+      PoeTexto("bdNUMEROT"_cds, Str("Numero", N.TomadorEndereco));
+      PoeTexto("bdCOMPLT"_cds, Str("Complemento", N.TomadorEndereco));
+      PoeTexto("bdBAIRROT"_cds, Str("Bairro", N.TomadorEndereco));
     }
-    Poe("bdCODCIDT", Variant(InteiroAbrasf(wCidT)));
+    Poe("bdCODCIDT"_cds, Variant(InteiroAbrasf(wCidT)));
     SetNomeCidade("bdCODCIDT", "bdNOMCIDT", "bdUFT", wCidT, wUFT);
     if (N.TomadorEndereco) {
-      if ((d.Value("bdUFT").IsNull() || Trim(d.Value("bdUFT").AsString()).empty()) && wTomadorEX) PoeTexto("bdUFT", "EX");
-      PoeTexto("bdCEPT", Str("Cep", N.TomadorEndereco));
+      if ((d.Value("bdUFT"_cds).IsNull() || Trim(d.Value("bdUFT"_cds).AsString()).empty()) && wTomadorEX) PoeTexto("bdUFT"_cds, "EX");
+      PoeTexto("bdCEPT"_cds, Str("Cep", N.TomadorEndereco));
     }
     if (N.TomadorContato) {
-      PoeTexto("bdEMAILT", Str("Email", N.TomadorContato));
-      PoeTexto("bdFONET", Str("Telefone", N.TomadorContato));
+      PoeTexto("bdEMAILT"_cds, Str("Email", N.TomadorContato));
+      PoeTexto("bdFONET"_cds, Str("Telefone", N.TomadorContato));
     }
   } else if (FParticipanteTela && FParticipanteTela->GetCodigo() > 0 && N.TomadorEndereco && !wTomadorEX) {
     if (TDAOFactory* p = FParticipanteTela->GetDaoFactory(); p && !p->IsEmpty()) {
       const std::string c = SoNumeros(p->CampoTexto("BDCGCTER"));
-      PoeTexto("bdCGCT", c);
-      if (p->FindField("BDSIGLAUF")) PoeTexto("bdUFT", Trim(p->CampoTexto("BDSIGLAUF")));
-      Poe("bdTIPOCGCT", Variant(TipoDocAbrasf(c)));
+      PoeTexto("bdCGCT"_cds, c);
+      if (p->FindField("BDSIGLAUF")) PoeTexto("bdUFT"_cds, Trim(p->CampoTexto("BDSIGLAUF")));
+      Poe("bdTIPOCGCT"_cds, Variant(TipoDocAbrasf(c)));
     }
   } else {
-    PoeTexto("bdRAZAOSOCIALT", wNomeT);
-    if (wTomadorEX) PoeTexto("bdUFT", "EX");
+    PoeTexto("bdRAZAOSOCIALT"_cds, wNomeT);
+    if (wTomadorEX) PoeTexto("bdUFT"_cds, "EX");
   }
-  Poe("bdCODTIPO", Variant(130));
+  Poe("bdCODTIPO"_cds, Variant(130));
   const std::string wNat = Trim(Str("NaturezaOperacao", N.InfNfse));
-  if (!wNat.empty()) Poe("bdCODNATOPSER", Variant(InteiroAbrasf(wNat)));
+  if (!wNat.empty()) Poe("bdCODNATOPSER"_cds, Variant(InteiroAbrasf(wNat)));
   // 17. Situation.
   TDateTime wCanc;
   const bool wCancelada = CancelamentoDaNota(wCanc);
   if (N.CancConfirmacao) {
     if (wCancelada) {
-      Poe("bdCODSITNF", Variant(2));
-      Poe("bdDATACANC", Variant(wCanc));
-      PoeTexto("bdTIPONF", "2");
+      Poe("bdCODSITNF"_cds, Variant(2));
+      Poe("bdDATACANC"_cds, Variant(wCanc));
+      PoeTexto("bdTIPONF"_cds, "2");
     }
   } else if (FNotaSubstituida) {
-    Poe("bdCODSITNF", Variant(2));
-    Poe("bdDATACANC", Variant(FDataEmissao));
-    PoeTexto("bdTIPONF", "2");
+    Poe("bdCODSITNF"_cds, Variant(2));
+    Poe("bdDATACANC"_cds, Variant(FDataEmissao));
+    PoeTexto("bdTIPONF"_cds, "2");
   } else if (wCancelada) {
-    PoeTexto("bdTIPONF", "2");
-    Poe("bdCODSITNF", Variant(2));
-    Poe("bdDATACANC", Variant(wCanc));
+    PoeTexto("bdTIPONF"_cds, "2");
+    Poe("bdCODSITNF"_cds, Variant(2));
+    Poe("bdDATACANC"_cds, Variant(wCanc));
   } else {
-    PoeTexto("bdTIPONF", "1");
+    PoeTexto("bdTIPONF"_cds, "1");
   }
   d.Post();
 }

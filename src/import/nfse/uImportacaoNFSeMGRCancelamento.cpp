@@ -161,17 +161,7 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
   // participant whose city is of the company's state and whose first item has a nature keeps them
   // (nothing to bring back).
   std::vector<std::pair<int, int>> wDescarregadas;
-  if (ServicosNaSessao()) {
-    TTextoSQL c("BDCODEMP = ");
-    c << FCodEmp << " AND COALESCE(BDCODTER, 0) > 0 AND NOT (COALESCE(BDCODCID, 0) > 0 AND COALESCE((SELECT "
-                    "UPPER(TRIM(U.BDSIGLAUF)) FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE C.BDCODCID = "
-                    "TMP_OKA_EMP_TMOVSER_TEMP.BDCODCID), '') = ";
-    c.Literal(wUFEmpresa) << " AND COALESCE((SELECT FIRST 1 I.BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I WHERE "
-                             "I.BDSESSAO = TMP_OKA_EMP_TMOVSER_TEMP.BDSESSAO AND I.BDCODEMP = "
-                             "TMP_OKA_EMP_TMOVSER_TEMP.BDCODEMP AND I.BDCHAVE = TMP_OKA_EMP_TMOVSER_TEMP.BDCHAVE ORDER BY "
-                             "I.BDORDEM), 0) > 0)";
-    wDescarregadas = FDAOLancServ->ChavesNaSessao(c);
-  }
+  if (ServicosNaSessao()) wDescarregadas = FDAOLancServ->ChavesACompletarNaSessao(FCodEmp, wUFEmpresa);
   AtualizaCidadeLancamentoMemoria(wUFEmpresa);
   const size_t wTamanho = static_cast<size_t>(std::max(1, FPacoteServicosNaSessao));
   for (size_t i = 0; i < wDescarregadas.size(); i += wTamanho) {

@@ -922,23 +922,23 @@ Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
 void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (!FCdsFieldsImp || !FImportacaoLancSer || !FImportacaoLancSerItens) return;
   TClientDataSet& d = *FCdsFieldsImp;
-  auto Texto = [&d](const char* c) {
+  auto Texto = [&d](const TColunaCDS& c) {
     const Variant v = d.Value(c);
     return v.IsNull() ? std::string() : v.AsString();
   };
-  auto Moeda = [&d](const char* c) { return d.Value(c).IsNull() ? Currency() : d.AsCurrency(c); };
+  auto Moeda = [&d](const TColunaCDS& c) { return d.Value(c).IsNull() ? Currency() : d.AsCurrency(c); };
   const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
-  const std::string wP = SoNumeros(Texto("bdCGCP")), wT = SoNumeros(Texto("bdCGCT"));
+  const std::string wP = SoNumeros(Texto("bdCGCP"_cds)), wT = SoNumeros(Texto("bdCGCT"_cds));
   std::string wDoc;
   if (wEmp != wP && wEmp != wT) return;
   if (wEmp == wT && wEmp != wP) {
     wTipoLanReg = 2;
-    wDoc = Texto("bdCGCP");
+    wDoc = Texto("bdCGCP"_cds);
   } else {
     wTipoLanReg = 1;
-    wDoc = Texto("bdCGCT");
+    wDoc = Texto("bdCGCT"_cds);
   }
-  if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"))) return;
+  if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"_cds))) return;
   if (!FiltroTipoLanAceita()) return;
   TImportacaoLancamentoServico& H = *FImportacaoLancSer;
   H.InicializaVariaveis();
@@ -951,27 +951,27 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     const size_t z = n.find_first_not_of('0');
     return z == std::string::npos ? std::string("0") : n.substr(z);
   };
-  const std::string wIni = Numero(Texto("bdNRDOCINI")), wFimTexto = Numero(Texto("bdNRDOCFIM"));
+  const std::string wIni = Numero(Texto("bdNRDOCINI"_cds)), wFimTexto = Numero(Texto("bdNRDOCFIM"_cds));
   H.SetNumDocIniLay(Variant(wIni));
   H.SetNumDocFimLay(Variant(wFimTexto.empty() ? wIni : wFimTexto));
-  const TDateTime wEmissao = d.Value("bdDTEMISSAO").IsNull() ? TDateTime(0.0) : d.Value("bdDTEMISSAO").AsDateTime();
+  const TDateTime wEmissao = d.Value("bdDTEMISSAO"_cds).IsNull() ? TDateTime(0.0) : d.Value("bdDTEMISSAO"_cds).AsDateTime();
   H.SetDataEmissaoLay(wEmissao);
   H.SetDT_EXE_SERVLay(wEmissao);
   if (wEmissao.Value > 0) H.SetRefLanLay(StrToIntDef(FormatDateTime("yyyymm", wEmissao), 0));
-  const std::string wSerie = !Trim(Texto("bdSERIE")).empty() || !FSerieTela ? Texto("bdSERIE") : FSerieTela->Text();
+  const std::string wSerie = !Trim(Texto("bdSERIE"_cds)).empty() || !FSerieTela ? Texto("bdSERIE"_cds) : FSerieTela->Text();
   H.SetSerieLay(wSerie);
   if (GetEspecie()) H.SetEspecieLay(Trim(GetEspecie()->Text()));
   H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
-  H.SetChaveNFSeLay(ChaveNFSeGravada(Texto("bdCHAVENFE")));
-  if (d.Value("bdCONDPAG").IsNull() && FPagamento) {
+  H.SetChaveNFSeLay(ChaveNFSeGravada(Texto("bdCHAVENFE"_cds)));
+  if (d.Value("bdCONDPAG"_cds).IsNull() && FPagamento) {
     const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
                        UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";
     H.SetCondPgtoLay(wAuto ? 1 : FPagamento->ItemIndex());
   } else {
-    const int c = d.Value("bdCONDPAG").IsNull() ? 0 : d.AsInteger("bdCONDPAG");
+    const int c = d.Value("bdCONDPAG"_cds).IsNull() ? 0 : d.AsInteger("bdCONDPAG"_cds);
     H.SetCondPgtoLay(c < 1 ? 0 : c);
   }
-  const int wSit = d.Value("bdCODSITNF").IsNull() ? 0 : d.AsInteger("bdCODSITNF");
+  const int wSit = d.Value("bdCODSITNF"_cds).IsNull() ? 0 : d.AsInteger("bdCODSITNF"_cds);
   // A note the company already has is not written again (as on the shared road); a stored note that
   // now comes cancelled cancels the stored entry at the confirmation.
   {
@@ -987,7 +987,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     std::string wDigitos;
     const bool wDocumento = DocumentoDoParticipante(wDoc, wDigitos);
     const bool wTela = FTerceiroTela && FTerceiroTela->GetCodigo() > 0;
-    const bool wExterior = Trim(wDoc).empty() && UpperCase(Trim(Texto(wTipoLanReg == 2 ? "bdUFP" : "bdUFT"))) == "EX";
+    const bool wExterior = Trim(wDoc).empty() && UpperCase(Trim(Texto(wTipoLanReg == 2 ? "bdUFP"_cds : "bdUFT"_cds))) == "EX";
     const bool wSemParticipante = !wTela && !wExterior && !wDocumento;
     const int wSitGravada =
         !ServicosGravadosNoMes(wTipoLanReg == 1 ? 0 : 1, wEmissao)
@@ -998,9 +998,9 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
         !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
       FChaveUltimoLanc = 0;
-      ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, d.Value("bdDATACANC").IsNull()
+      ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, d.Value("bdDATACANC"_cds).IsNull()
                                                                   ? TDateTime(0.0)
-                                                                  : d.Value("bdDATACANC").AsDateTime());
+                                                                  : d.Value("bdDATACANC"_cds).AsDateTime());
       return;
     }
     if (wSitGravada >= 0) {
@@ -1011,21 +1011,21 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     }
   }
   H.SetCODSITNFLay(wSit);
-  H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"));
-  H.SetVLRRETCOFINSLay(Moeda("BDVLRRETCOFINS"));
-  H.SetVLRRETCSOCIALLay(Moeda("BDVLRRETCSOCIAL"));
-  H.SetVLRRETISSLay(Moeda("bdVLRRETISS"));
-  H.SetVLRINSSLay(Moeda("bdVLRINSS"));
-  H.SetVLRMATERIAISLay(Moeda("BDVLRMATERIAIS"));
-  H.SetVlrBaseINSS(Moeda("bdVLRSERV"));
-  H.SetVLRRETIRLay(Moeda("BDVLRRETIR"));
-  H.SetDescontoNotaLay(Moeda("BDDESCONTO"));
-  if (!d.Value("bdDATACANC").IsNull()) H.SetDataCancLay(d.Value("bdDATACANC").AsDateTime());
+  H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"_cds));
+  H.SetVLRRETCOFINSLay(Moeda("BDVLRRETCOFINS"_cds));
+  H.SetVLRRETCSOCIALLay(Moeda("BDVLRRETCSOCIAL"_cds));
+  H.SetVLRRETISSLay(Moeda("bdVLRRETISS"_cds));
+  H.SetVLRINSSLay(Moeda("bdVLRINSS"_cds));
+  H.SetVLRMATERIAISLay(Moeda("BDVLRMATERIAIS"_cds));
+  H.SetVlrBaseINSS(Moeda("bdVLRSERV"_cds));
+  H.SetVLRRETIRLay(Moeda("BDVLRRETIR"_cds));
+  H.SetDescontoNotaLay(Moeda("BDDESCONTO"_cds));
+  if (!d.Value("bdDATACANC"_cds).IsNull()) H.SetDataCancLay(d.Value("bdDATACANC"_cds).AsDateTime());
   if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) H.SetCODTPNFLay(212);
   // City of the service.
   FUFLocPrest.clear();
   int wCidade = -1;
-  const std::string wCodNota = Trim(Texto("bdCODIBGECIDNOTA"));
+  const std::string wCodNota = Trim(Texto("bdCODIBGECIDNOTA"_cds));
   if (!wCodNota.empty() && wCodNota != "0" && ApenasDigitos(wCodNota) && FCidadeSql) {
     const Variant v(StrToIntDef(wCodNota.size() > 9 ? wCodNota.substr(0, 9) : wCodNota, 0));
     if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v})) {
@@ -1056,11 +1056,11 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   // that document, or, without a usable document, with that name. Not found, the participant the
   // row gave stays (registered now, it is found so by the next run); without one, the screen's.
   if (ExecucaoAutomaticaNFSe(FTipoImportacaoAutomatica) &&
-      LinhaSemEnderecoNFSe(Texto(wTipoLanReg == 2 ? "bdENDERECOP" : "bdENDERECOT"),
-                           Texto(wTipoLanReg == 2 ? "bdBAIRROP" : "bdBAIRROT"))) {
+      LinhaSemEnderecoNFSe(Texto(wTipoLanReg == 2 ? "bdENDERECOP"_cds : "bdENDERECOT"_cds),
+                           Texto(wTipoLanReg == 2 ? "bdBAIRROP"_cds : "bdBAIRROT"_cds))) {
     const int wAnterior = wCodTer;
     const std::string wNome =
-        !Trim(wNomeTer).empty() ? wNomeTer : Trim(Texto(wTipoLanReg == 2 ? "bdRAZAOSOCIALP" : "bdRAZAOSOCIALT"));
+        !Trim(wNomeTer).empty() ? wNomeTer : Trim(Texto(wTipoLanReg == 2 ? "bdRAZAOSOCIALP"_cds : "bdRAZAOSOCIALT"_cds));
     if ((!Trim(wDoc).empty() || !wNome.empty()) && IsParticipanteExistente(FCNPJCPF_OK ? wDoc : std::string(), wNome)) {
       H.SetCodTerLay(wCodTer);
     } else {
@@ -1069,11 +1069,11 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     }
   }
   if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());
-  const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
+  const int wTipo = d.Value("bdCODTIPO"_cds).IsNull() ? 0 : d.AsInteger("bdCODTIPO"_cds);
   H.SetCodTipoLay(wTipo < 1 ? 122 : wTipo);
   if (FIDPulvo > 0) H.SetIDPulvo(FIDPulvo);
   H.SetVariasAtividades(FTipoISS == 6 && FFormatoImp == 1);
-  H.SetCodAtivMun(Texto("bdCODATIV"));
+  H.SetCodAtivMun(Texto("bdCODATIV"_cds));
   H.SetRegistro(false, false);
   if (FDAOLancServ->GetState() == sdEditDAO || FDAOLancServ->GetState() == sdInsertDAO) FDAOLancServ->Post();
   FChaveUltimoLanc = H.GetChaveLancamento();
@@ -1088,58 +1088,58 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   I.SetChaveLay(FChaveUltimoLanc);
   if (wEmissao.Value > 0) I.SetREFLANATVM(StrToIntDef(FormatDateTime("yyyymm", wEmissao), 0));
   I.SetCodNatLay(wNat);
-  std::string wAtv = Texto("bdCODATIV");
+  std::string wAtv = Texto("bdCODATIV"_cds);
   const int wIBGE = FCodIBGE_Emp;
   if ((wIBGE == 3304557 || wIBGE == 3302403 || wIBGE == 3168002 || wIBGE == 3200607 || wIBGE == 3203205) &&
-      !Trim(Texto("bdCODTRIBMUN")).empty())
-    wAtv = Texto("bdCODTRIBMUN");
-  if (!Trim(Texto("bdCODTRIBMUN")).empty() || wIBGE == 4106902 || wIBGE == 3543402) I.SetIDCNAELay(Texto("bdIDCNAE"));
-  I.SetDescAtivLay(Texto("bdDESCATIV"));
+      !Trim(Texto("bdCODTRIBMUN"_cds)).empty())
+    wAtv = Texto("bdCODTRIBMUN"_cds);
+  if (!Trim(Texto("bdCODTRIBMUN"_cds)).empty() || wIBGE == 4106902 || wIBGE == 3543402) I.SetIDCNAELay(Texto("bdIDCNAE"_cds));
+  I.SetDescAtivLay(Texto("bdDESCATIV"_cds));
   I.SetCodTipoLay(wTipo < 1 ? 122 : wTipo);
   if (wIBGE == 3106200) {
-    wAtv = GetAtividadeBHLeiaute(Texto("bdCODTRIBMUN"));
+    wAtv = GetAtividadeBHLeiaute(Texto("bdCODTRIBMUN"_cds));
     PreencheDadosBHISS();
   }
   if (!Trim(wAtv).empty()) I.SetCODMUNATVMLay(wAtv);
-  I.SetVlrContabLay(Moeda("bdVLRSERV"));
-  I.SetBCISSSERLay(Moeda("bdBASEISS"));
-  I.SetALIQREDISSSERLay(Moeda("bdALIQISS"));
-  I.SetVLROUTRASRETLay(Moeda("BDVLROUTRASRET"));
-  I.SetVLRISSSERLay(Moeda("bdVLRISS"));
-  I.SetISENTASISSSERLay(Moeda("bdISSISENTAS"));
-  I.SetOUTRASISSSERLay(Moeda("bdOUTRASISS"));
-  I.SetVlrPISLay(Moeda("BDVLRPIS"));
-  I.SetVlrCofinsLay(Moeda("BDVLRCOFINS"));
-  if (UpperCase(ClassName()) == "TIMPORTACAOISSIPMDBMGR" || wIBGE == 4106902) I.SetDescontoLay(Moeda("BDDESCONTO"));
-  Currency wIsentas = Moeda("bdISSISENTAS"), wOutras = Moeda("bdOUTRASISS");
-  if (wIsentas.IsZero() && wOutras.IsZero() && PositivoNFSe(Moeda("bdISENTASOUTRAS"))) {
+  I.SetVlrContabLay(Moeda("bdVLRSERV"_cds));
+  I.SetBCISSSERLay(Moeda("bdBASEISS"_cds));
+  I.SetALIQREDISSSERLay(Moeda("bdALIQISS"_cds));
+  I.SetVLROUTRASRETLay(Moeda("BDVLROUTRASRET"_cds));
+  I.SetVLRISSSERLay(Moeda("bdVLRISS"_cds));
+  I.SetISENTASISSSERLay(Moeda("bdISSISENTAS"_cds));
+  I.SetOUTRASISSSERLay(Moeda("bdOUTRASISS"_cds));
+  I.SetVlrPISLay(Moeda("BDVLRPIS"_cds));
+  I.SetVlrCofinsLay(Moeda("BDVLRCOFINS"_cds));
+  if (UpperCase(ClassName()) == "TIMPORTACAOISSIPMDBMGR" || wIBGE == 4106902) I.SetDescontoLay(Moeda("BDDESCONTO"_cds));
+  Currency wIsentas = Moeda("bdISSISENTAS"_cds), wOutras = Moeda("bdOUTRASISS"_cds);
+  if (wIsentas.IsZero() && wOutras.IsZero() && PositivoNFSe(Moeda("bdISENTASOUTRAS"_cds))) {
     const int s = FDAOLancServItens->GetLancarIsentasOutrasNat(wNat);
     if (s == 0 || s == 2) {
-      wOutras = Moeda("bdISENTASOUTRAS");
+      wOutras = Moeda("bdISENTASOUTRAS"_cds);
       I.SetOUTRASISSSERLay(wOutras);
     } else if (s == 1) {
-      wIsentas = Moeda("bdISENTASOUTRAS");
+      wIsentas = Moeda("bdISENTASOUTRAS"_cds);
       I.SetISENTASISSSERLay(wIsentas);
     }
   }
-  if (PositivoNFSe(Moeda("bdVLRIR")) && Moeda("bdALIQIR").IsZero() && Moeda("bdBASEIR").IsZero()) {
+  if (PositivoNFSe(Moeda("bdVLRIR"_cds)) && Moeda("bdALIQIR"_cds).IsZero() && Moeda("bdBASEIR"_cds).IsZero()) {
     const Currency wTaxa = AliquotaIRRFEmpresa();
     I.SetALIQIRSERLay(wTaxa);
-    I.SetBCIRSERLay(GetCalculaBaseCalculo(Moeda("bdVLRIR"), wTaxa));
+    I.SetBCIRSERLay(GetCalculaBaseCalculo(Moeda("bdVLRIR"_cds), wTaxa));
   } else {
-    I.SetBCIRSERLay(Moeda("bdBASEIR"));
-    I.SetALIQIRSERLay(Moeda("bdALIQIR"));
+    I.SetBCIRSERLay(Moeda("bdBASEIR"_cds));
+    I.SetALIQIRSERLay(Moeda("bdALIQIR"_cds));
   }
-  I.SetVLRIRSERLay(Moeda("bdVLRIR"));
-  I.SetVLRIRITEMSERLay(Moeda("bdVLRIRITEM"));
+  I.SetVLRIRSERLay(Moeda("bdVLRIR"_cds));
+  I.SetVLRIRITEMSERLay(Moeda("bdVLRIRITEM"_cds));
   if (wIBGE == 3106200)
-    I.SetALIQREDBCISSSERLay(Moeda("bdACREDEDUCOES"));
+    I.SetALIQREDBCISSSERLay(Moeda("bdACREDEDUCOES"_cds));
   else
-    I.SetACREDEDUIRSERLay(Moeda("bdACREDEDUCOES"));
-  const Currency wContabil = Moeda("bdVLRSERV");
-  if (Moeda("bdBASEISS").IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
+    I.SetACREDEDUIRSERLay(Moeda("bdACREDEDUCOES"_cds));
+  const Currency wContabil = Moeda("bdVLRSERV"_cds);
+  if (Moeda("bdBASEISS"_cds).IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
-  if (!d.Value("bdCODNATOPSER").IsNull()) I.SetCODNATOPSERLay(std::to_string(d.AsInteger("bdCODNATOPSER")));
+  if (!d.Value("bdCODNATOPSER"_cds).IsNull()) I.SetCODNATOPSERLay(std::to_string(d.AsInteger("bdCODNATOPSER"_cds)));
   FISSRetidoItem = PositivoNFSe(H.GetVLRRETISSLay());
   if (FISSRetidoItem) I.SetVlrRetISS(H.GetVLRRETISSLay());
   I.SetProdutoUmAUm(FProdutoUmAUm);

@@ -636,42 +636,63 @@ TEST_F(NFSeEstrada, AnItemFromAbroadTakesTheForeignNatureOnlyWhenItExists) {
 // note, a city name the base does not know): the item's nature follows that state, and the entry
 // takes the participant's city, not the company's, so that the review finds its nature valid. A
 // note of the company's own state without city still takes the company's city; a note whose
-// provider names no state gets the nature of its entry's city, not of another state.
+// provider names no state gets the nature of its entry's city, not of another state. The same for
+// company 1 with its entries held in memory and for company 2 with them staged in packets of one
+// (each flushed before the end of the run completes it), the same providers registered by the first
+// run; imported again, company 2's notes are found stored and nothing changes.
 TEST_F(NFSeEstrada, ANoteOfAnotherStateWithoutCityTakesTheParticipantsCityNotTheCompanys) {
-  TRegistroNFSe& r = RegistroNFSe();
-  TNF_SERV a = NotaTomada("951", "05/03/2024", Currency(100), cPrestador);
-  a.wIdCliente = cEmpresa;
-  a.wUFNota = "SP";
-  TNF_SERV b = NotaTomada("952", "05/03/2024", Currency(50), "98.765.432/0001-98");
-  b.wIdCliente = cEmpresa;
-  b.wUFNota = "sc";
-  b.wNomeCidNota = "Cidade Que Nao Existe";
-  TNF_SERV c = NotaTomada("953", "05/03/2024", Currency(30), "33.000.167/0001-01");
-  c.wIdCliente = cEmpresa;
-  TCLIENTES_FORNECEDORES wSemEstado = Pessoa("33.000.167/0001-01", "Prestador Sem Estado", "");
-  wSemEstado.bdCODCID = "4208203";  // Itajaí, of the company's state
-  r.NotasDoParser = {a, b, c};
-  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
-                       {"98.765.432/0001-98", Pessoa("98.765.432/0001-98", "Outro Prestador", "SC")},
-                       {"33.000.167/0001-01", wSemEstado}};
-  TGerenteNFSeEstrada* m = Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
-  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
-  const auto l = Con().ConsultaSQL(
+  struct TCaso {
+    int Empresa;
+    const char* CNPJ;
+    int Pacote;
+  };
+  const char* const cSelect =
       "select s.BDNUMDOCINI, s.BDCODCID, i.BDCODNAT from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
-      "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 order by s.BDNUMDOCINI");
-  ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(l[0][0].AsString(), "951");
-  EXPECT_EQ(l[0][1].AsInt64Def(), 3550308);  // the provider's city, of São Paulo
-  EXPECT_EQ(l[0][2].AsInt64Def(), 2933000);
-  EXPECT_EQ(l[1][0].AsString(), "952");
-  EXPECT_EQ(l[1][1].AsInt64Def(), 4106902);  // the company's state (SC): the company's city
-  EXPECT_EQ(l[1][2].AsInt64Def(), 1933000);
-  // Neither the note nor its provider names a state: the nature of the state of the entry's city
-  // (the provider's).
-  EXPECT_EQ(l[2][0].AsString(), "953");
-  EXPECT_EQ(l[2][1].AsInt64Def(), 4208203);
-  EXPECT_EQ(l[2][2].AsInt64Def(), 1933000);
-  EXPECT_TRUE(LivrosConferem(Con()));
+      "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = ";
+  for (const TCaso& k : {TCaso{1, cEmpresa, 0}, TCaso{2, "44.555.666/0001-99", 1}}) {
+    SCOPED_TRACE("empresa " + std::to_string(k.Empresa));
+    const TPacoteSessao wPacote(k.Pacote);
+    TRegistroNFSe& r = RegistroNFSe();
+    TNF_SERV a = NotaTomada("951", "05/03/2024", Currency(100), cPrestador);
+    a.wIdCliente = k.CNPJ;
+    a.wUFNota = "SP";
+    TNF_SERV b = NotaTomada("952", "05/03/2024", Currency(50), "98.765.432/0001-98");
+    b.wIdCliente = k.CNPJ;
+    b.wUFNota = "sc";
+    b.wNomeCidNota = "Cidade Que Nao Existe";
+    TNF_SERV c = NotaTomada("953", "05/03/2024", Currency(30), "33.000.167/0001-01");
+    c.wIdCliente = k.CNPJ;
+    TCLIENTES_FORNECEDORES wSemEstado = Pessoa("33.000.167/0001-01", "Prestador Sem Estado", "");
+    wSemEstado.bdCODCID = "4208203";  // Itajaí, of the company's state
+    r.NotasDoParser = {a, b, c};
+    r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
+                         {"98.765.432/0001-98", Pessoa("98.765.432/0001-98", "Outro Prestador", "SC")},
+                         {"33.000.167/0001-01", wSemEstado}};
+    TGerenteNFSeEstrada* m = Executa(k.Empresa, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+    EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+    const std::string wSelect = cSelect + std::to_string(k.Empresa) + " order by s.BDNUMDOCINI";
+    const auto l = Con().ConsultaSQL(wSelect);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0][0].AsString(), "951");
+    EXPECT_EQ(l[0][1].AsInt64Def(), 3550308);  // the provider's city, of São Paulo
+    EXPECT_EQ(l[0][2].AsInt64Def(), 2933000);
+    EXPECT_EQ(l[1][0].AsString(), "952");
+    EXPECT_EQ(l[1][1].AsInt64Def(), 4106902);  // the company's state (SC): the company's city
+    EXPECT_EQ(l[1][2].AsInt64Def(), 1933000);
+    // Neither the note nor its provider names a state: the nature of the state of the entry's city
+    // (the provider's).
+    EXPECT_EQ(l[2][0].AsString(), "953");
+    EXPECT_EQ(l[2][1].AsInt64Def(), 4208203);
+    EXPECT_EQ(l[2][2].AsInt64Def(), 1933000);
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+    if (k.Pacote > 0) {
+      const auto wAntes = RetratoBanco(Con());
+      Executa(k.Empresa, tiaIntegracaoArquivosCliente);
+      EXPECT_EQ(DiferencasRetrato(wAntes, RetratoBanco(Con())), "");
+    }
+  }
 }
 
 TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountry9999) {
