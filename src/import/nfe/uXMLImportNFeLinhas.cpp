@@ -250,7 +250,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                     : nullptr;
     return f && !f->IsNull() ? f->AsInteger() : 0;
   };
-  auto wTotal = [&](const char* prCampo) {
+  auto wTotal = [&](const TColunaCDS& prCampo) {
     if (!FCDSTotais || FCDSTotais->IsEmpty()) return Currency();
     FCDSTotais->First();
     return FCDSTotais->AsCurrency(prCampo);
@@ -262,7 +262,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     return prValor + (prTotalNota - prSoma);
   };
   // Texts cut to the characters of the line's columns.
-  auto wCorta = [P](const char* prColuna, const std::string& prTexto) {
+  auto wCorta = [P](const TColunaDAO& prColuna, const std::string& prTexto) {
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
@@ -305,8 +305,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wVendaCooperado) wNat = GETCFOPCoop(std::to_string(wNat));
     W->SetCodNatLay(wNat);
     // Product.
-    W->SetCodProdArqLay(wCorta("BDCODPRODARQ", D->AsString("bdCODPRO"_cds)));
-    W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO"_cds)));
+    W->SetCodProdArqLay(wCorta("BDCODPRODARQ"_dao, D->AsString("bdCODPRO"_cds)));
+    W->SetDescProdArqLay(wCorta("BDDESCPROD"_dao, D->AsString("bdDESCRICAO"_cds)));
     W->SetCodigoEan(D->AsString("bdEAN"_cds));
     W->SetApeUniMed(D->AsString("bdUN"_cds));
     // The code of the line's unit among the units the product registry holds (stored, or new in
@@ -317,9 +317,9 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
     // Participant.
     W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
-    W->SetNomeTerLay(wCorta("BDNOMETER", FNomeTer));
-    W->SetCNPJTerLay(wCorta("BDCNPJTER", FCNPJTer));
-    if (wEntrada) W->SetIETerLay(wCorta("BDIETER", FIETer));
+    W->SetNomeTerLay(wCorta("BDNOMETER"_dao, FNomeTer));
+    W->SetCNPJTerLay(wCorta("BDCNPJTER"_dao, FCNPJTer));
+    if (wEntrada) W->SetIETerLay(wCorta("BDIETER"_dao, FIETer));
     W->SetUFTerLay(FSiglaUFTer);
     // Situations: none on an NFCom line the note gives without CST.
     const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST"_cds) && D->AsInteger("BDINDSEMCST"_cds) == 1;
@@ -339,7 +339,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT"_cds) * D->AsCurrency("BDVLRITEM"_cds), 4)
                             : D->AsCurrency("bdVLRPROD"_cds));
     W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"_cds));
-    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF") : Currency());
+    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF"_cds) : Currency());
     W->SetVLRABATNTLay(wAbatimento);
     W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"_cds));
     if (!wNF3e || Trim(D->AsString("BDICMSCST"_cds)).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
@@ -385,7 +385,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"_cds));
     W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"_cds));
     if (wNF3e) {
-      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"));
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"_cds));
     } else {
       W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds));
       W->SetTpOp(Trim(D->AsString("BDTPOP"_cds)));
@@ -430,10 +430,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotDescProd += D->AsCurrency("bdVLRDESC"_cds);
     wTotFCPST += D->AsCurrency("bdVLRFCPST"_cds);
     // Freight, FCP-ST and insurance add up to the note's.
-    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"), wTotFrete));
-    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"), wTotFCPST));
+    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"_cds), wTotFrete));
+    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"_cds), wTotFCPST));
     wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
-    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"), wTotSeguro));
+    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"_cds), wTotSeguro));
     W->SetTrataCST_060(true);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
@@ -520,7 +520,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // The line's share of the note's DIFAL (none on NFCom notes).
     if (P)
       P->SetDescontoIcmsDifal(wNFCom ? Currency()
-                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"),
+                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"_cds),
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
