@@ -324,14 +324,17 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // Situations: none on an NFCom line the note gives without CST.
     const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST"_cds) && D->AsInteger("BDINDSEMCST"_cds) == 1;
     W->SetImportaProdutoSemCST(wSemCST);
+    // The row's ICMS origin and situation, read once for the line.
+    const std::string wOrigemLida = D->AsString("bdICMSORICST"_cds), wCSTLido = D->AsString("bdICMSCST"_cds);
+    const std::string wCSTLinha = CSTICMSLinha(wOrigemLida, wCSTLido, false);
     if (!wSemCST) {
-      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false));
-      W->SetOrigemCST(D->AsString("bdICMSORICST"_cds));
+      W->SetCSTICMSLay(wCSTLinha);
+      W->SetOrigemCST(wOrigemLida);
       W->SetCSTCOFLay(D->AsString("bdCOFINSCST"_cds));
       W->SetCSTPISLay(D->AsString("bdPISCST"_cds));
-      if (!Trim(D->AsString("bdIPICST"_cds)).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST"_cds)), 0));
-      if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && Trim(D->AsString("bdIPICST"_cds)).empty() && wEntrada)
-        W->SetCSTIPILay(49);
+      const std::string wCSTIPI = Trim(D->AsString("bdIPICST"_cds));
+      if (!wCSTIPI.empty()) W->SetCSTIPILay(StrToIntDef(wCSTIPI, 0));
+      if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && wCSTIPI.empty() && wEntrada) W->SetCSTIPILay(49);
     }
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
@@ -342,7 +345,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF"_cds) : Currency());
     W->SetVLRABATNTLay(wAbatimento);
     W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"_cds));
-    if (!wNF3e || Trim(D->AsString("BDICMSCST"_cds)).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
+    const std::string wCSTICMS = Trim(wCSTLido);
+    if (!wNF3e || wCSTICMS.substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
     W->SetBCPISLay(D->AsCurrency("bdBASEPIS"_cds));
     W->SetBCSTLay(D->AsCurrency("bdBASEST"_cds));
     W->SetBCIPILay(D->AsCurrency("bdBASEIPI"_cds));
@@ -363,7 +367,6 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"_cds));
     // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
     // line's own.
-    const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"_cds));
     if (wEntrada && (FUFEmpresa == "SP" || FUFEmpresa == "RS") && (FCodEnqFed == 3 || FImportarValoresICMSSN) &&
         D->AsCurrency("BDCREDSN"_cds) != Currency() && D->AsCurrency("BDVLRCREDICMSSN"_cds) != Currency()) {
       W->SetBCICMSLay(D->AsCurrency("bdVLRPROD"_cds));
@@ -440,7 +443,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
             wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
       wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
-    W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0));
+    const int wNCM = StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0);
+    W->SetNCM(wNCM);
     W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi"_cds)), 0));
     W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"_cds));
     W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"_cds));
@@ -480,7 +484,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wEntrada && FCalcSTImpSub) {
       const TSTSubstituido st = CalculaSTSubstituido(
           wMoedaLinha("BDBCICMSSTRET"_cds),
-          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"_cds), StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0)),
+          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"_cds), wNCM),
           D->AsCurrency("bdVLRPROD"_cds));
       W->SetBCSTSUBSTITUIDOLay(st.Base);
       W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
@@ -488,7 +492,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     }
     // An entry line of CST 060 without the ST withheld earlier is marked as having no ST group.
     if (wEntrada && wMoedaLinha("BDBCICMSSTRET"_cds) == Currency() && wMoedaLinha("BDVLRICMSSTRET"_cds) == Currency() &&
-        CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false) == "060")
+        wCSTLinha == "060")
       ImportacaoMovProEnt->SetTIPO2134Lay(tdrcstNaoPossuiTagSt);
     // The import's period, when its dates were given.
     if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
@@ -500,11 +504,13 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     const int wMotivo = D->AsInteger("BDMOTDESONERACAO"_cds);
     W->SetMOTDESONERACAOLay(wMotivo);
     W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"_cds));
-    W->SetCBNEF(GetCodCBENEF(D->AsString("BDCBNEF"_cds), ""));
-    W->SetCBNEFDESC(Trim(D->AsString("BDCBNEF"_cds)));
+    const std::string wCBNEF = D->AsString("BDCBNEF"_cds);
+    const int wCodCBNEF = GetCodCBENEF(wCBNEF, "");
+    W->SetCBNEF(wCodCBNEF);
+    W->SetCBNEFDESC(Trim(wCBNEF));
     // Santa Catarina: a relief of reason 9 with a benefit code of the table is the line's benefit, no
     // rebate of the line (the note's discount becomes the other lines' rebates).
-    if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"_cds), "") >= 1) {
+    if (FUFEmpresa == "SC" && wMotivo == 9 && wCodCBNEF >= 1) {
       W->SetVlrCBENEFLay(D->AsCurrency("BDVLRCBENEF"_cds).ToDouble());
       wAbatimento = Currency();
       W->SetVLRABATNTLay(wAbatimento);
