@@ -638,7 +638,8 @@ TEST_F(XMLImportNFeLinhas, EachTaxGroupOfAnItemIsReadOnceAsTheNoteGivesIt) {
        "<vICMS>18.00</vICMS><pFCP>2.00</pFCP><vFCP>2.00</vFCP></ICMS00>",
        "<ICMSUFDest><vBCUFDest>100.00</vBCUFDest><vBC>555.00</vBC><pICMSUFDest>18.00</pICMSUFDest>"
        "<vICMSUFDest>6.00</vICMSUFDest></ICMSUFDest><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC>"
-       "<pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib></IPI>" + cPIS + cCOFINS},
+       "<pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib></IPI>" + cPIS +
+           "<PISST><qBCProd>10.0000</qBCProd><vAliqProd>0.0100</vAliqProd><vPIS>0.10</vPIS></PISST>" + cCOFINS},
       {"T2", "50.00", "5405", {},
        "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>50.00</vBC><pICMS>18.00</pICMS><vICMS>9.00</vICMS>"
        "<modBCST>4</modBCST><vBCST>60.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>1.80</vICMSST>"
