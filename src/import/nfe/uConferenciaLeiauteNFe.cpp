@@ -1,6 +1,8 @@
 #include "import/nfe/uConferenciaLeiauteNFe.h"
 
+#include <array>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "platform/kvt/XMLX.h"
@@ -28,8 +30,31 @@ bool DecimalDoLeiaute(std::string_view v) {
   return !wPonto || wDigitoDepois;
 }
 
-// The amounts and quantities of an item's prod group.
+// The amounts and quantities of an item's prod group, after its CFOP: their places among the
+// names looked for in the group (the CFOP's is 0).
 constexpr const char* cValoresProd[] = {"qCom", "vUnCom", "vProd", "qTrib", "vUnTrib", "vFrete", "vSeg", "vDesc", "vOutro"};
+constexpr size_t cNomesProd = 1 + std::size(cValoresProd);
+
+const TXMLX_NomesFilhos& NomesProd() {
+  static const TXMLX_NomesFilhos w = [] {
+    TXMLX_NomesFilhos n;
+    n.Nome("CFOP");
+    for (const char* t : cValoresProd) n.Nome(t);
+    return n;
+  }();
+  return w;
+}
+
+// An item's groups read: "prod" and "imposto", in that place.
+const TXMLX_NomesFilhos& NomesItem() {
+  static const TXMLX_NomesFilhos w = [] {
+    TXMLX_NomesFilhos n;
+    n.Nome("prod");
+    n.Nome("imposto");
+    return n;
+  }();
+  return w;
+}
 
 std::string Valor(const std::string& prOnde, const std::string& prTag, const std::string& prValor) {
   return prOnde + prTag + " \"" + prValor + "\" fora do leiaute da NF-e (número decimal sem sinal)";
@@ -37,7 +62,8 @@ std::string Valor(const std::string& prOnde, const std::string& prTag, const std
 
 // The amounts below a tax group: every element without children whose name is "v" or "p" and a
 // capital letter (vBC, pICMS, vICMSUFDest ...) is a decimal number of the layout.
-std::string ValoresImposto(const TXMLX_Node* prNode, const std::string& prOnde) {
+template <class TOnde>
+std::string ValoresImposto(const TXMLX_Node* prNode, const TOnde& prOnde) {
   for (const TXMLX_Node* c : prNode->Children()) {
     if (c->ChildCount() > 0) {
       if (std::string w = ValoresImposto(c, prOnde); !w.empty()) return w;
@@ -46,7 +72,7 @@ std::string ValoresImposto(const TXMLX_Node* prNode, const std::string& prOnde) 
     const std::string& t = c->FTagName;
     if (t.size() >= 2 && (t[0] == 'v' || t[0] == 'p') && std::isupper(static_cast<unsigned char>(t[1])) &&
         !DecimalDoLeiaute(c->FValue))
-      return Valor(prOnde, t, c->FValue);
+      return Valor(prOnde(), t, c->FValue);
   }
   return {};
 }
@@ -61,25 +87,32 @@ std::string ValorForaDoLeiauteNFe(const TXMLX_Node* prInfNFe) {
   for (const TXMLX_Node* d : prInfNFe->Children()) {
     if (d->FTagName != "det") continue;
     ++wItem;
-    const TXMLX_Node* a = d->AttributeByName("nItem");
-    const std::string wOnde = "item " + (a && !a->FValue.empty() ? a->FValue : std::to_string(wItem)) + ": ";
-    if (const TXMLX_Node* p = d->GetChildByName("prod")) {
-      if (const TXMLX_Node* c = p->GetChildByName("CFOP")) {
+    // Where a value is out of the layout (told only then).
+    auto Onde = [&] {
+      const TXMLX_Node* a = d->AttributeByName("nItem");
+      return "item " + (a && !a->FValue.empty() ? a->FValue : std::to_string(wItem)) + ": ";
+    };
+    std::array<const TXMLX_Node*, 2> wGrupos;
+    NomesItem().Procura(*d, wGrupos);
+    if (const TXMLX_Node* p = wGrupos[0]) {
+      std::array<const TXMLX_Node*, cNomesProd> wAchados;
+      NomesProd().Procura(*p, wAchados);
+      if (const TXMLX_Node* c = wAchados[0]) {
         std::string wCFOP = c->FValue;
         while (!wCFOP.empty() && std::isspace(static_cast<unsigned char>(wCFOP.back()))) wCFOP.pop_back();
         while (!wCFOP.empty() && std::isspace(static_cast<unsigned char>(wCFOP.front()))) wCFOP.erase(0, 1);
         if (wCFOP.size() != 4 || std::string_view("123567").find(wCFOP[0]) == std::string_view::npos ||
             !std::isdigit(static_cast<unsigned char>(wCFOP[1])) || !std::isdigit(static_cast<unsigned char>(wCFOP[2])) ||
             !std::isdigit(static_cast<unsigned char>(wCFOP[3])))
-          return wOnde + "CFOP \"" + wCFOP + "\" fora do leiaute da NF-e (quatro dígitos)";
+          return Onde() + "CFOP \"" + wCFOP + "\" fora do leiaute da NF-e (quatro dígitos)";
       }
       // (each value checked where the note gives it)
-      for (const char* wTag : cValoresProd)
-        if (const TXMLX_Node* v = p->GetChildByName(wTag); v && !DecimalDoLeiaute(v->FValue))
-          return Valor(wOnde, wTag, v->FValue);
+      for (size_t k = 0; k < std::size(cValoresProd); ++k)
+        if (const TXMLX_Node* v = wAchados[k + 1]; v && !DecimalDoLeiaute(v->FValue))
+          return Valor(Onde(), cValoresProd[k], v->FValue);
     }
-    if (const TXMLX_Node* i = d->GetChildByName("imposto"))
-      if (std::string w = ValoresImposto(i, wOnde); !w.empty()) return w;
+    if (const TXMLX_Node* i = wGrupos[1])
+      if (std::string w = ValoresImposto(i, Onde); !w.empty()) return w;
   }
   if (const TXMLX_Node* t = prInfNFe->GetChildByName("total"))
     if (const TXMLX_Node* i = t->GetChildByName("ICMSTot"))

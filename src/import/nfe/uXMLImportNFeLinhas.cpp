@@ -250,7 +250,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                     : nullptr;
     return f && !f->IsNull() ? f->AsInteger() : 0;
   };
-  auto wTotal = [&](const char* prCampo) {
+  auto wTotal = [&](const TColunaCDS& prCampo) {
     if (!FCDSTotais || FCDSTotais->IsEmpty()) return Currency();
     FCDSTotais->First();
     return FCDSTotais->AsCurrency(prCampo);
@@ -262,7 +262,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     return prValor + (prTotalNota - prSoma);
   };
   // Texts cut to the characters of the line's columns.
-  auto wCorta = [P](const char* prColuna, const std::string& prTexto) {
+  auto wCorta = [P](const TColunaDAO& prColuna, const std::string& prTexto) {
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
@@ -305,8 +305,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wVendaCooperado) wNat = GETCFOPCoop(std::to_string(wNat));
     W->SetCodNatLay(wNat);
     // Product.
-    W->SetCodProdArqLay(wCorta("BDCODPRODARQ", D->AsString("bdCODPRO"_cds)));
-    W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO"_cds)));
+    W->SetCodProdArqLay(wCorta("BDCODPRODARQ"_dao, D->AsString("bdCODPRO"_cds)));
+    W->SetDescProdArqLay(wCorta("BDDESCPROD"_dao, D->AsString("bdDESCRICAO"_cds)));
     W->SetCodigoEan(D->AsString("bdEAN"_cds));
     W->SetApeUniMed(D->AsString("bdUN"_cds));
     // The code of the line's unit among the units the product registry holds (stored, or new in
@@ -317,21 +317,24 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
     // Participant.
     W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
-    W->SetNomeTerLay(wCorta("BDNOMETER", FNomeTer));
-    W->SetCNPJTerLay(wCorta("BDCNPJTER", FCNPJTer));
-    if (wEntrada) W->SetIETerLay(wCorta("BDIETER", FIETer));
+    W->SetNomeTerLay(wCorta("BDNOMETER"_dao, FNomeTer));
+    W->SetCNPJTerLay(wCorta("BDCNPJTER"_dao, FCNPJTer));
+    if (wEntrada) W->SetIETerLay(wCorta("BDIETER"_dao, FIETer));
     W->SetUFTerLay(FSiglaUFTer);
     // Situations: none on an NFCom line the note gives without CST.
     const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST"_cds) && D->AsInteger("BDINDSEMCST"_cds) == 1;
     W->SetImportaProdutoSemCST(wSemCST);
+    // The row's ICMS origin and situation, read once for the line.
+    const std::string wOrigemLida = D->AsString("bdICMSORICST"_cds), wCSTLido = D->AsString("bdICMSCST"_cds);
+    const std::string wCSTLinha = CSTICMSLinha(wOrigemLida, wCSTLido, false);
     if (!wSemCST) {
-      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false));
-      W->SetOrigemCST(D->AsString("bdICMSORICST"_cds));
+      W->SetCSTICMSLay(wCSTLinha);
+      W->SetOrigemCST(wOrigemLida);
       W->SetCSTCOFLay(D->AsString("bdCOFINSCST"_cds));
       W->SetCSTPISLay(D->AsString("bdPISCST"_cds));
-      if (!Trim(D->AsString("bdIPICST"_cds)).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST"_cds)), 0));
-      if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && Trim(D->AsString("bdIPICST"_cds)).empty() && wEntrada)
-        W->SetCSTIPILay(49);
+      const std::string wCSTIPI = Trim(D->AsString("bdIPICST"_cds));
+      if (!wCSTIPI.empty()) W->SetCSTIPILay(StrToIntDef(wCSTIPI, 0));
+      if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && wCSTIPI.empty() && wEntrada) W->SetCSTIPILay(49);
     }
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
@@ -339,10 +342,11 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT"_cds) * D->AsCurrency("BDVLRITEM"_cds), 4)
                             : D->AsCurrency("bdVLRPROD"_cds));
     W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"_cds));
-    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF") : Currency());
+    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF"_cds) : Currency());
     W->SetVLRABATNTLay(wAbatimento);
     W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"_cds));
-    if (!wNF3e || Trim(D->AsString("BDICMSCST"_cds)).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
+    const std::string wCSTICMS = Trim(wCSTLido);
+    if (!wNF3e || wCSTICMS.substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
     W->SetBCPISLay(D->AsCurrency("bdBASEPIS"_cds));
     W->SetBCSTLay(D->AsCurrency("bdBASEST"_cds));
     W->SetBCIPILay(D->AsCurrency("bdBASEIPI"_cds));
@@ -363,7 +367,6 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"_cds));
     // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
     // line's own.
-    const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"_cds));
     if (wEntrada && (FUFEmpresa == "SP" || FUFEmpresa == "RS") && (FCodEnqFed == 3 || FImportarValoresICMSSN) &&
         D->AsCurrency("BDCREDSN"_cds) != Currency() && D->AsCurrency("BDVLRCREDICMSSN"_cds) != Currency()) {
       W->SetBCICMSLay(D->AsCurrency("bdVLRPROD"_cds));
@@ -385,7 +388,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"_cds));
     W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"_cds));
     if (wNF3e) {
-      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"));
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"_cds));
     } else {
       W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds));
       W->SetTpOp(Trim(D->AsString("BDTPOP"_cds)));
@@ -430,17 +433,18 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotDescProd += D->AsCurrency("bdVLRDESC"_cds);
     wTotFCPST += D->AsCurrency("bdVLRFCPST"_cds);
     // Freight, FCP-ST and insurance add up to the note's.
-    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"), wTotFrete));
-    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"), wTotFCPST));
+    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"_cds), wTotFrete));
+    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"_cds), wTotFCPST));
     wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
-    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"), wTotSeguro));
+    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"_cds), wTotSeguro));
     W->SetTrataCST_060(true);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
             wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
       wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
-    W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0));
+    const int wNCM = StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0);
+    W->SetNCM(wNCM);
     W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi"_cds)), 0));
     W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"_cds));
     W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"_cds));
@@ -480,7 +484,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wEntrada && FCalcSTImpSub) {
       const TSTSubstituido st = CalculaSTSubstituido(
           wMoedaLinha("BDBCICMSSTRET"_cds),
-          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"_cds), StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0)),
+          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"_cds), wNCM),
           D->AsCurrency("bdVLRPROD"_cds));
       W->SetBCSTSUBSTITUIDOLay(st.Base);
       W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
@@ -488,7 +492,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     }
     // An entry line of CST 060 without the ST withheld earlier is marked as having no ST group.
     if (wEntrada && wMoedaLinha("BDBCICMSSTRET"_cds) == Currency() && wMoedaLinha("BDVLRICMSSTRET"_cds) == Currency() &&
-        CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false) == "060")
+        wCSTLinha == "060")
       ImportacaoMovProEnt->SetTIPO2134Lay(tdrcstNaoPossuiTagSt);
     // The import's period, when its dates were given.
     if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
@@ -500,11 +504,13 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     const int wMotivo = D->AsInteger("BDMOTDESONERACAO"_cds);
     W->SetMOTDESONERACAOLay(wMotivo);
     W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"_cds));
-    W->SetCBNEF(GetCodCBENEF(D->AsString("BDCBNEF"_cds), ""));
-    W->SetCBNEFDESC(Trim(D->AsString("BDCBNEF"_cds)));
+    const std::string wCBNEF = D->AsString("BDCBNEF"_cds);
+    const int wCodCBNEF = GetCodCBENEF(wCBNEF, "");
+    W->SetCBNEF(wCodCBNEF);
+    W->SetCBNEFDESC(Trim(wCBNEF));
     // Santa Catarina: a relief of reason 9 with a benefit code of the table is the line's benefit, no
     // rebate of the line (the note's discount becomes the other lines' rebates).
-    if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"_cds), "") >= 1) {
+    if (FUFEmpresa == "SC" && wMotivo == 9 && wCodCBNEF >= 1) {
       W->SetVlrCBENEFLay(D->AsCurrency("BDVLRCBENEF"_cds).ToDouble());
       wAbatimento = Currency();
       W->SetVLRABATNTLay(wAbatimento);
@@ -520,7 +526,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // The line's share of the note's DIFAL (none on NFCom notes).
     if (P)
       P->SetDescontoIcmsDifal(wNFCom ? Currency()
-                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"),
+                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"_cds),
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);

@@ -2,10 +2,11 @@
 // item with the element table (column, element, group), and the CFOP of the company's own entry or
 // exit derived from the issuer's.
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "import/nfe/uXMLImportNFe.h"
@@ -450,25 +451,7 @@ struct TCampoProdutoLido {
   const TColunaProduto* K;
   bool ExcecaoPai;
   TColunaCDS Coluna;
-  uint64_t Marca;  // the element's name's mark (MarcaDoNome)
 };
-
-// One of 64 marks a name takes, by its length and its first and last letters without regard to
-// case. A group's elements' marks put together tell the elements of the table it cannot hold:
-// most of the table's elements are absent from an item, and each would be looked for among the
-// group's children by name.
-uint64_t MarcaDoNome(std::string_view prNome) {
-  if (prNome.empty()) return 1;
-  auto wMaiuscula = [](char c) { return static_cast<unsigned>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) & 0xFFu; };
-  const unsigned h = static_cast<unsigned>(prNome.size()) * 31u + wMaiuscula(prNome.front()) * 7u + wMaiuscula(prNome.back());
-  return uint64_t{1} << (h & 63u);
-}
-
-uint64_t MarcasDosFilhos(const TXMLX_Node& prGrupo) {
-  uint64_t w = 0;
-  for (const TXMLX_Node* f : prGrupo.Children()) w |= MarcaDoNome(f->FTagName);
-  return w;
-}
 
 const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
   static const std::vector<TCampoProdutoLido> wLidos = [] {
@@ -476,7 +459,7 @@ const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
     w.reserve(std::size(C_CAMPOPRODUTO));
     for (const auto& r : C_CAMPOPRODUTO)
       w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento),
-                   TColunaCDS(r.Coluna), MarcaDoNome(r.Elemento)});
+                   TColunaCDS(r.Coluna)});
     return w;
   }();
   return wLidos;
@@ -495,25 +478,63 @@ enum class TAcaoProduto {
   Texto        // a text column takes a text given
 };
 
+// The children a step reads, by their place among the element's names (TElementoProduto::Filhos);
+// cSemFilho: none.
+constexpr uint8_t cSemFilho = 0xFF;
+
 struct TPassoProduto {
   const TCampoProdutoLido* Campo;
   TAcaoProduto Acao;
+  uint8_t Filho = cSemFilho;  // the row's element
+  uint8_t Outro = cSemFilho;  // the ICMS relief's indicator; the origin beside a CSOSN
 };
 
 // An element's tag in capitals and the rows of the table it reaches (its own element, or its
-// group's rows) with what each does, in their order; the others do nothing with it. Both depend on
-// the tag alone: kept per tag as the file spells it, so an element of a known tag is neither put in
-// capitals nor matched against the table again (a file of many unknown tags starts it over). What
-// it gives is read before the walk goes down into the element, which may start it over.
+// group's rows) with what each does, in their order; the others do nothing with it; and the names
+// of the children the steps read, each once, found in one walk over the element's children. All
+// depends on the tag alone: kept per tag as the file spells it, so an element of a known tag is
+// neither put in capitals nor matched against the table again (a file of many unknown tags starts
+// it over). What it gives is read before the walk goes down into the element, which may start it
+// over.
 struct TElementoProduto {
   std::string Tag;
+  bool Produto = false;  // the "prod" group
   std::vector<TPassoProduto> Passos;
+  TXMLX_NomesFilhos Filhos;
 };
 
+TElementoProduto NovoElementoProduto(const TXMLX_Node& prElemento);
+
+// The elements of the tags met, by tag as the file spells it: a table of open addressing (a walk
+// asks it for every element of a note, of a few dozen tags), started over when half full.
 const TElementoProduto& ElementoProduto(const TXMLX_Node& prElemento) {
-  thread_local std::unordered_map<std::string, TElementoProduto> wPorTag;
-  if (auto it = wPorTag.find(prElemento.FTagName); it != wPorTag.end()) return it->second;
-  if (wPorTag.size() > 4096) wPorTag.clear();
+  struct TLugar {
+    std::string Tag;
+    std::unique_ptr<TElementoProduto> Elemento;
+  };
+  constexpr size_t cLugares = 8192;
+  thread_local std::vector<TLugar> wLugares(cLugares);
+  thread_local size_t wOcupados = 0;
+  const std::string& t = prElemento.FTagName;
+  uint32_t h = 2166136261u;
+  for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  for (size_t i = h & (cLugares - 1);; i = (i + 1) & (cLugares - 1)) {
+    TLugar& l = wLugares[i];
+    if (!l.Elemento) break;
+    if (l.Tag == t) return *l.Elemento;
+  }
+  if (wOcupados >= cLugares / 2) {
+    for (TLugar& l : wLugares) l = TLugar{};
+    wOcupados = 0;
+  }
+  size_t i = h & (cLugares - 1);
+  while (wLugares[i].Elemento) i = (i + 1) & (cLugares - 1);
+  wLugares[i] = TLugar{t, std::make_unique<TElementoProduto>(NovoElementoProduto(prElemento))};
+  ++wOcupados;
+  return *wLugares[i].Elemento;
+}
+
+TElementoProduto NovoElementoProduto(const TXMLX_Node& prElemento) {
   const std::string T = prElemento.TagNameUpper();
   const bool wExcecao = TXMLImportNFe::isCampoExcecao(T);
   std::vector<TPassoProduto> w;
@@ -535,8 +556,20 @@ const TElementoProduto& ElementoProduto(const TXMLX_Node& prElemento) {
     else if (G == "ICMS" && E == "VICMSDESON") a = TAcaoProduto::Desonerado;
     w.push_back({&r, a});
   }
-  return wPorTag.emplace(prElemento.FTagName, TElementoProduto{T, std::move(w)}).first->second;
+  TElementoProduto wElemento{T, T == "PROD", std::move(w), {}};
+  // (the table's elements are fewer than cSemFilho)
+  auto wNome = [&](std::string_view prNome) { return static_cast<uint8_t>(wElemento.Filhos.Nome(prNome)); };
+  for (TPassoProduto& p : wElemento.Passos) {
+    if (p.Acao == TAcaoProduto::TagPai) continue;
+    p.Filho = wNome(p.Campo->Elemento);
+    if (p.Acao == TAcaoProduto::Desonerado) p.Outro = wNome("indDeduzDeson");
+    else if (p.Acao == TAcaoProduto::Texto && p.Campo->Elemento == "CSOSN") p.Outro = wNome("orig");
+  }
+  return wElemento;
 }
+
+// The trimmed text of a child found; empty without it.
+std::string TextoFilho(const TXMLX_Node* prFilho) { return prFilho ? Trim(prFilho->FValue) : std::string(); }
 
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
 Variant ValorColuna(const TColunaProduto& prColuna, const std::string& prTexto) {
@@ -617,26 +650,31 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   if (N->Children().empty()) return;
   TClientDataSet* D = FCDSProdutos;
   const bool wItem = SameText(N->FTagName, "DET");
+  // The item's order, read once: its attribute, else its element.
+  bool wOrdemLida = false;
+  Variant wOrdem;
   for (const TXMLX_Node* C : N->Children()) {
     const TElementoProduto& wElemento = ElementoProduto(*C);
     const std::string& T = wElemento.Tag;
-    if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
+    if (wElemento.Produto && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
     const std::vector<TPassoProduto>& wPassos = wElemento.Passos;
-    // An element the group cannot hold (its mark is not among its children's) is known absent
-    // without a search: a sum gets nothing, a whole number is 0, a text is not given.
-    const uint64_t wMarcas = wPassos.empty() ? 0 : MarcasDosFilhos(*C);
-    for (const auto& [wCampo, wAcao] : wPassos) {
-      const TCampoProdutoLido& r = *wCampo;
-      const std::string_view E = r.Elemento;
+    // The children the steps read, found in one walk; a missing one leaves a sum as it was (0 when
+    // not begun), a whole number 0 and a text not given.
+    std::array<const TXMLX_Node*, cSemFilho> wFilhos;
+    if (!wPassos.empty()) wElemento.Filhos.Procura(*C, std::span(wFilhos.data(), wElemento.Filhos.size()));
+    for (const TPassoProduto& wPasso : wPassos) {
+      const TCampoProdutoLido& r = *wPasso.Campo;
+      const TAcaoProduto wAcao = wPasso.Acao;
       const TColunaProduto* K = r.K;
       if (wAcao == TAcaoProduto::TagPai) {
         GetTagPai(N->FParentNode, N, T);
         continue;
       }
+      const TXMLX_Node* F = wFilhos[wPasso.Filho];
       if (wAcao == TAcaoProduto::NovaLinha) {
         if (D->EmInsercao()) D->Post();
         D->Append();
-        D->SetValue(r.Coluna, ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
+        D->SetValue(r.Coluna, ValorColuna(*K, TextoFilho(F)));
         D->SetValue("bdCHAVENOTA"_cds, Variant(FChaveNota));
         D->SetValue("bdTIPONOTA"_cds, Variant(static_cast<int>(FTipoNFe)));
         continue;
@@ -645,7 +683,7 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
         throw EConvertError("o item da nota traz o grupo \"" + C->FTagName + "\" antes do grupo \"prod\"");
       switch (wAcao) {
         case TAcaoProduto::CFOP: {
-          std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
+          std::string c = TextoFilho(F);
           while (c.size() < 7) c += '0';
           const bool wEntrada = FTipoNFe == tnEntrada;
           const std::string wNovo = GetCFOP(c, wEntrada);
@@ -664,12 +702,12 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
           break;
         }
         case TAcaoProduto::Classe: {
-          const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
+          const std::string c = TextoFilho(F);
           if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
           break;
         }
         case TAcaoProduto::Desonerado: {
-          const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
+          const TXMLX_Node* i = wFilhos[wPasso.Outro];
           const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
           const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
           D->SetValue("BDLevaICMSDesoneradoNoDesconto"_cds, Variant(std::string(wLeva ? "TRUE" : "FALSE")));
@@ -679,37 +717,41 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
             FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
             FCDSTotais->Post();
           }
-          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num("VICMSDESON")));
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + ValorNumXML(F)));
           break;
         }
         case TAcaoProduto::Soma:
           // A sum begun keeps its value when nothing comes; one not begun starts at 0.
-          if (!(wMarcas & r.Marca)) {
+          if (!F) {
             if (D->Value(r.Coluna).IsNull()) D->SetValue(r.Coluna, Variant(Currency()));
             break;
           }
-          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + ValorNumXML(F)));
           break;
         case TAcaoProduto::Inteiro:
-          D->SetValue(r.Coluna, Variant((wMarcas & r.Marca) ? static_cast<int>(C->GetNodeValueByName_Int(E)) : 0));
+          D->SetValue(r.Coluna, Variant(F ? static_cast<int>(ValorInteiroXML(F)) : 0));
           break;
         default: {
-          if (!(wMarcas & r.Marca)) break;
-          const std::string v = Trim(C->GetNodeValueByName_Str(E));
+          if (!F) break;
+          const std::string v = Trim(F->FValue);
           if (v.empty()) break;
           D->SetValue(r.Coluna, ValorColuna(*K, v));
-          if (E == "CSOSN" && !D->AsString(r.Coluna).empty()) {
+          if (wPasso.Outro != cSemFilho && !D->AsString(r.Coluna).empty()) {
             D->SetValue("bdICMSCST_SN"_cds, Variant(std::string("TRUE")));
-            D->SetValue("bdORIG"_cds, Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+            D->SetValue("bdORIG"_cds, Variant(CortaTexto(TextoFilho(wFilhos[wPasso.Outro]), 1)));
           }
         }
       }
     }
     if (wItem && D->EmInsercao()) {
-      if (const TXMLX_Node* a = N->AttributeByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG"_cds, Variant(StrToIntDef(Trim(a->FValue), 0)));
-      else if (N->GetChildByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG"_cds, Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM"))));
+      if (!wOrdemLida) {
+        wOrdemLida = true;
+        if (const TXMLX_Node* a = N->AttributeByName("NITEM"))
+          wOrdem = Variant(StrToIntDef(Trim(a->FValue), 0));
+        else if (N->GetChildByName("NITEM"))
+          wOrdem = Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM")));
+      }
+      if (!wOrdem.IsNull()) D->SetValue("bdORDEMPROORIG"_cds, wOrdem);
     }
     ExtraiDadosProdutosDoc(C);
   }

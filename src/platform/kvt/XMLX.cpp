@@ -241,6 +241,43 @@ std::string TextoFilhoXML(const TXMLX_Node* prNode, std::string_view prNome) {
 
 int64_t TXMLX_Node::GetNodeValueByName_Int(std::string_view prName) const { return LeInteiro(GetChildByName(prName)); }
 
+size_t TXMLX_NomesFilhos::Nome(std::string_view prNome) {
+  const std::string_view wNome = NomeLocal(prNome);
+  for (size_t i = 0; i < FNomes.size(); ++i)
+    if (SameText(FNomes[i], wNome)) return i;
+  const size_t i = FNomes.size();
+  FNomes.push_back(wNome);
+  if (i >= 64 || wNome.size() >= cTamanhos) FUmaPassada = false;
+  else FPorTamanho[wNome.size()] |= uint64_t{1} << i;
+  return i;
+}
+
+void TXMLX_NomesFilhos::Procura(const TXMLX_Node& prNode, std::span<const TXMLX_Node*> prAchados) const {
+  const size_t n = std::min(FNomes.size(), prAchados.size());
+  std::fill(prAchados.begin(), prAchados.end(), nullptr);
+  if (!FUmaPassada) {
+    for (size_t i = 0; i < n; ++i) prAchados[i] = prNode.GetChildByName(FNomes[i]);
+    return;
+  }
+  uint64_t wAchados = 0;
+  for (const TXMLX_Node* f : prNode.Children()) {
+    const size_t t = f->FTagName.size();
+    if (t >= cTamanhos) continue;
+    for (uint64_t m = FPorTamanho[t] & ~wAchados; m != 0; m &= m - 1) {
+      const size_t i = static_cast<size_t>(std::countr_zero(m));
+      if (SameText(f->FTagName, FNomes[i])) {
+        if (i < n) prAchados[i] = f;
+        wAchados |= uint64_t{1} << i;
+        break;
+      }
+    }
+  }
+}
+
+Currency ValorNumXML(const TXMLX_Node* prNode) { return LeValor(prNode); }
+
+int64_t ValorInteiroXML(const TXMLX_Node* prNode) { return LeInteiro(prNode); }
+
 std::string TXMLX_Node::GetFirstNodeValueByName_Str(std::string_view prName) const {
   TXMLX_Node* wNode = GetFirstNodeName(prName);
   return wNode ? wNode->FValue : std::string();

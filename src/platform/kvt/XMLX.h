@@ -94,8 +94,32 @@ private:
   std::span<TXMLX_Node* const> FAttributes;
 };
 
+// Names looked for among the children of many elements, prepared once: Procura finds, in one walk
+// over an element's children, the first child of each name, as GetChildByName finds it one name at
+// a time (prefix dropped, letter case aside). The texts of the names must outlive the object.
+class TXMLX_NomesFilhos {
+public:
+  // The place of the name (a name already given, letter case aside, keeps its place).
+  size_t Nome(std::string_view prNome);
+  size_t size() const { return FNomes.size(); }
+  // prAchados holds a place per name: the child found, nullptr where there is none.
+  void Procura(const TXMLX_Node& prNode, std::span<const TXMLX_Node*> prAchados) const;
+
+private:
+  // Names shorter than this, at most 64 of them, are told apart by their length in the walk (bit i
+  // of FPorTamanho[n]: the name i has n characters); other lists search each name by itself.
+  static constexpr size_t cTamanhos = 32;
+  std::vector<std::string_view> FNomes;
+  uint64_t FPorTamanho[cTamanhos] = {};
+  bool FUmaPassada = true;
+};
+
 // The trimmed text of prNode's direct child of that name; empty without node or child.
 std::string TextoFilhoXML(const TXMLX_Node* prNode, std::string_view prNome);
+// A node's value read as the ByName_Num and ByName_Int readers read their element's (zero without
+// node), for a caller that found the element itself.
+Currency ValorNumXML(const TXMLX_Node* prNode);
+int64_t ValorInteiroXML(const TXMLX_Node* prNode);
 
 // Sets up the XML library's process-wide tables, once for the process (every load calls it). A
 // thread that starts another to read documents beside it calls it first.

@@ -147,13 +147,19 @@ protected:
 
   // One unattended run of the facade for the company over the notes, confirmed by the review.
   void Importa(int prEmp, const std::vector<TNotaLinhas>& prNotas) {
+    std::vector<std::string> wTextos;
+    for (const auto& n : prNotas) wTextos.push_back(XMLLinhas(n));
+    ImportaArquivos(prEmp, wTextos);
+  }
+  // The same run over files of the texts given.
+  void ImportaArquivos(int prEmp, const std::vector<std::string>& prTextos) {
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
     f->FCodEmp = prEmp;
     f->FTipoImportacaoAutomatica = tiaTrovo;
     f->FChamarTreeview = false;
-    for (const auto& n : prNotas) {
+    for (const auto& t : prTextos) {
       const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
-      std::ofstream(p, std::ios::binary) << XMLLinhas(n);
+      std::ofstream(p, std::ios::binary) << t;
       f->FDiretorioArquivos.push_back({p.string(), nullptr});
     }
     EXPECT_TRUE(f->IniciaProcesso());
@@ -610,5 +616,107 @@ TEST_F(XMLImportNFeLinhas, EachLineMeetsTheProductOfItsOwnCodeAmongTheRunsManyPr
     EXPECT_EQ(Registro(2), RegistroEsperado(wDaOutra)) << wRun;
     EXPECT_EQ(Ligadas(2, "ENT"), Esperadas(cOutra, wRun)) << wRun;
     EXPECT_EQ(CodigosProdutos(1), wPrimeiros) << wRun;
+  }
+}
+
+// Items of several taxes each, read from their groups as the note gives them: ICMS of several
+// situations (own, ST with FCP, Simples Nacional with ST, relieved, deferred with reduction), IPI
+// taxed or not, PIS and COFINS by rate or exempt, PIS ST, the destination-share group beside the
+// ICMS, a group the item does not carry, an element that comes twice in its group (the first one
+// counts) and a batch group that comes twice. The same note written with a namespace prefix on
+// every element stores the same lines. Both sides, a second run and another company.
+TEST_F(XMLImportNFeLinhas, EachTaxGroupOfAnItemIsReadOnceAsTheNoteGivesIt) {
+  const std::string cPIS = "<PIS><PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq></PIS>";
+  const std::string cCOFINS =
+      "<COFINS><COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.60</vCOFINS></COFINSAliq>"
+      "</COFINS>";
+  const std::vector<TProdutoLinhas> wProdutos = {
+      {"T1", "100.00", "5102",
+       "<rastro><nLote>L1</nLote><qLote>2</qLote><dFab>2024-01-10</dFab><dVal>2025-01-10</dVal></rastro>"
+       "<rastro><nLote>L2</nLote><qLote>3</qLote><dFab>2024-02-10</dFab><dVal>2025-02-10</dVal></rastro>",
+       "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><vBC>999.00</vBC><pICMS>18.00</pICMS>"
+       "<vICMS>18.00</vICMS><pFCP>2.00</pFCP><vFCP>2.00</vFCP></ICMS00>",
+       "<ICMSUFDest><vBCUFDest>100.00</vBCUFDest><vBC>555.00</vBC><pICMSUFDest>18.00</pICMSUFDest>"
+       "<vICMSUFDest>6.00</vICMSUFDest></ICMSUFDest><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC>"
+       "<pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib></IPI>" + cPIS +
+           "<PISST><qBCProd>10.0000</qBCProd><vAliqProd>0.0100</vAliqProd><vPIS>0.10</vPIS></PISST>" + cCOFINS},
+      {"T2", "50.00", "5405", {},
+       "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>50.00</vBC><pICMS>18.00</pICMS><vICMS>9.00</vICMS>"
+       "<modBCST>4</modBCST><vBCST>60.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>1.80</vICMSST>"
+       "<vBCFCPST>60.00</vBCFCPST><pFCPST>2.00</pFCPST><vFCPST>1.20</vFCPST></ICMS10>",
+       "<PIS><PISNT><CST>07</CST></PISNT></PIS><PISST><vBC>50.00</vBC><pPIS>0.65</pPIS><vPIS>0.33</vPIS></PISST>"
+       "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>"},
+      {"T3", "30.00", "5102", {},
+       "<ICMSSN202><orig>1</orig><CSOSN>202</CSOSN><modBCST>4</modBCST><vBCST>30.00</vBCST><pICMSST>18.00</pICMSST>"
+       "<vICMSST>5.40</vICMSST></ICMSSN202>",
+       "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI><PIS><PISOutr><CST>99</CST><vBC>0.00</vBC>"
+       "<pPIS>0.00</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>"},
+      {"T4", "40.00", "5102", {},
+       "<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>4.00</vICMSDeson><motDesICMS>9</motDesICMS></ICMS40>", {}},
+      {"T5", "80.00", "5102", {},
+       "<ICMS51><orig>2</orig><CST>51</CST><modBC>3</modBC><pRedBC>20.00</pRedBC><vBC>64.00</vBC><pICMS>12.00</pICMS>"
+       "<vICMSOp>7.68</vICMSOp><pDif>100.00</pDif><vICMSDif>7.68</vICMSDif><vICMS>0.00</vICMS></ICMS51>",
+       cPIS + cCOFINS}};
+  // The same note with every element under the prefix of its namespace.
+  auto Prefixada = [](std::string prXML) {
+    std::string r;
+    for (size_t i = 0; i < prXML.size(); ++i) {
+      r += prXML[i];
+      if (prXML[i] != '<' || i + 1 >= prXML.size() || prXML[i + 1] == '?') continue;
+      if (prXML[i + 1] == '/') r += prXML[++i];
+      r += "nfe:";
+    }
+    const std::string d = "xmlns=\"";
+    return r.replace(r.find(d), d.size(), "xmlns:nfe=\"");
+  };
+  for (auto [wCodigo, wCST] : {std::pair{81, "50"}, std::pair{82, "53"}})
+    SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) VALUES (" + std::to_string(wCodigo) +
+        ", '" + wCST + "', 'CST " + wCST + "')");
+  // Per stored line of a side: number, value, ICMS base, rate, value and reduction, ST base, rate and
+  // value, FCP rate and value, FCP-ST base and value, IPI base, rate and value as read, PIS base, rate and
+  // value, COFINS base and value, relieved ICMS and its reason, the quantity of the batches; the
+  // CSTs of ICMS, IPI, PIS and COFINS of the line's row as read.
+  auto Lidas = [&](int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS, p.BDREDBCICMS, p.BDBCST, "
+                  "p.BDALIQST, p.BDVLRST, p.BDALQFCP, p.BDVLRFCP, p.BDBCFCPRETIDO, p.BDFCPRETIDO, o.BDBCIPI, "
+                  "o.BDALIQIPI, o.BDVLRIPI, p.BDBCPIS, p.BDALIQPIS, p.BDVLRPIS, p.BDBCCOFINS, p.BDVLRCOFINS, "
+                  "p.BDVLRABATNT, p.BDMOTDESONERACAO, p.BDQTDITEM, oi.BDCSTICMS, op.BDCSTIPI, pp.BDCSTPIS, "
+                  "pc.BDCSTCOF from OKA_EMP_TMOVPRO" + s + " p join OKA_EMP_TMOV" + s +
+                  " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join OKA_EMP_TMOVPRO" + s +
+                  "IMPORI o on o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = p.BDORDEM and "
+                  "o.BDORDEMHIST = p.BDORDEMPRO left join OKA_BASE_TTABCSTICMS oi on oi.BDCODCSTICMS = o.BDCODCSTICMS "
+                  "left join OKA_BASE_TTABCSTIPI op on op.BDCODCSTIPI = o.BDCODCSTIPI left join OKA_BASE_TTABCSTPIS pp "
+                  "on pp.BDCODCSTPIS = o.BDCODCSTPIS left join OKA_BASE_TTABCSTCOF pc on pc.BDCODCSTCOF = "
+                  "o.BDCODCSTCOF where p.BDCODEMP = " + std::to_string(prEmp));
+  };
+  const std::vector<std::string> cLinhas = {
+      "100|100|18|18|0|0|0|0|2|2|-|0|100|10|10|100|1,65|1,65|100|7,6|0|0|1|000|50|01|01",
+      "30|0|0|0|0|30|18|5,4|0|0|-|0|0|0|0|0|0|0|0|0|0|0|1|202|53|99|-",
+      "40|0|0|0|0|0|0|0|0|0|-|0|0|0|0|0|0|0|0|0|4|9|1|040|-|-|-",
+      "50|50|18|9|0|60|18|1,8|0|0|-|1,2|0|0|0|0|0|0|0|0|0|0|1|010|-|07|07",
+      "80|64|12|0|20|0|0|0|0|0|-|-|0|0|0|100|1,65|1,65|100|7,6|0|0|1|251|-|01|01"};
+  auto Esperadas = [&](const std::vector<int>& prNumeros) {
+    std::vector<std::string> w;
+    for (int n : prNumeros)
+      for (const std::string& l : cLinhas) w.push_back(std::to_string(n) + "|" + l);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  auto Arquivos = [&](const std::vector<TNotaLinhas>& prNotas, bool prPrefixo) {
+    std::vector<std::string> r;
+    for (const auto& n : prNotas) r.push_back(prPrefixo ? Prefixada(XMLLinhas(n)) : XMLLinhas(n));
+    return r;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    ImportaArquivos(1, Arquivos({{cFornecedorLinhas, cEmpresaLinhas, 770, wProdutos},
+                                 {cEmpresaLinhas, cClienteLinhas, 771, wProdutos}}, false));
+    ImportaArquivos(1, Arquivos({{cFornecedorLinhas, cEmpresaLinhas, 772, wProdutos},
+                                 {cEmpresaLinhas, cClienteLinhas, 773, wProdutos}}, true));
+    EXPECT_EQ(Lidas(1, false), Esperadas({770, 772})) << wRun;
+    EXPECT_EQ(Lidas(1, true), Esperadas({771, 773})) << wRun;
+    ImportaArquivos(2, Arquivos({{cFornecedorLinhas, cOutraLinhas, 770, wProdutos}}, true));
+    EXPECT_EQ(Lidas(2, false), Esperadas({770})) << wRun;
+    EXPECT_EQ(Lidas(1, false), Esperadas({770, 772})) << wRun;
   }
 }

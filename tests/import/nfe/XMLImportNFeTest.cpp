@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -285,6 +286,57 @@ TEST_F(XMLImportNFe, FilesThatAreNoNoteAreReportedAndTheLoopGoesOn) {
   // Only the sound note was written.
   EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
   EXPECT_TRUE(Saidas(i).empty());
+}
+
+// A value of an item out of the layout refuses its note, told by the item and the element: the
+// prod group's values in their fixed order whatever the note's, the first element of a name when it
+// comes twice, the CFOP, the tax groups' values at any depth; the item's position when it has no
+// number. The notes without such a value are imported.
+TEST_F(XMLImportNFe, AnItemsValueOutOfTheLayoutRefusesItsNote) {
+  const struct {
+    const char* De;
+    const char* Para;
+    const char* CFOP;
+    const char* Motivo;  // empty: imported
+  } cCasos[] = {
+      {"<vProd>100.00</vProd>", "<vDesc>-1</vDesc><qCom>1,5</qCom><vProd>100.00</vProd>", "5102",
+       "item 1: qCom \"1,5\" fora do leiaute da NF-e (número decimal sem sinal)"},
+      {"<vProd>100.00</vProd>", "<vProd>100.00</vProd><vProd>abc</vProd>", "5102", ""},
+      {"<vProd>100.00</vProd>", "<vProd>abc</vProd><vProd>100.00</vProd>", "5102",
+       "item 1: vProd \"abc\" fora do leiaute da NF-e (número decimal sem sinal)"},
+      {"", "", " 510 ", "item 1: CFOP \"510\" fora do leiaute da NF-e (quatro dígitos)"},
+      {"", "", " 5102 ", ""},
+      {"<vISSRet>2.50</vISSRet>", "<vISSRet>2.5.0</vISSRet>", "5102",
+       "item 2: vISSRet \"2.5.0\" fora do leiaute da NF-e (número decimal sem sinal)"},
+      {"<det nItem=\"2\"><prod><cProd>A2</cProd>", "<det><prod><cProd>A2</cProd><vSeg>1.</vSeg>", "5102",
+       "item 2: vSeg \"1.\" fora do leiaute da NF-e (número decimal sem sinal)"}};
+  auto* i = Importador();
+  std::vector<std::string> wArquivos, wEsperadas;
+  int wImportadas = 0;
+  for (size_t k = 0; k < std::size(cCasos); ++k) {
+    TNota t;
+    t.Numero = 300 + static_cast<int>(k);
+    t.CFOP = cCasos[k].CFOP;
+    std::string x = XML(t);
+    if (*cCasos[k].De) {
+      const size_t p = x.find(cCasos[k].De);
+      ASSERT_NE(p, std::string::npos) << k;
+      x.replace(p, std::strlen(cCasos[k].De), cCasos[k].Para);
+    }
+    const std::string wNome = "l" + std::to_string(k) + ".xml";
+    wArquivos.push_back(Arquivo(wNome, x));
+    if (*cCasos[k].Motivo)
+      wEsperadas.push_back("Nota não importada: " + wNome + ", " + cCasos[k].Motivo + "; chave " +
+                           ChaveNota(cFornecedor, t.Numero));
+    else
+      ++wImportadas;
+  }
+  Executa(i, wArquivos);
+  EXPECT_EQ(Mensagens(i), wEsperadas);
+  EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), wImportadas);
+  ConfirmaEntradas(i->LancamentoEntradaDAO);
+  ConfereLivros();
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), wImportadas);
 }
 
 TEST_F(XMLImportNFe, DirectionOfTheNoteAndTheRefusedOnes) {

@@ -163,6 +163,49 @@ TEST(XMLX, FirstNodesByNamesInOneWalkAreTheOnesTheSearchByNameFinds) {
   EXPECT_EQ(wMais[1], nullptr);
 }
 
+// Names prepared once find among an element's children, in one walk, what the search by name finds
+// one name at a time: the first child of the name (not a grandchild), names matched ignoring case and
+// prefix, a name given twice in another case keeping its first place, nothing for an absent name;
+// with long names or more than 64 names the same answers.
+TEST(XMLX, ChildrenOfPreparedNamesAreTheOnesTheSearchByNameFinds) {
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText(
+      "<ICMS00 xmlns:n=\"urn:x\"><orig>0</orig><CST>00</CST><vBC>1.00</vBC><n:vBC>2.00</n:vBC><pICMS>18</pICMS>"
+      "<g><vICMS>9</vICMS></g><vICMS>3</vICMS><" + std::string(40, 'q') + ">4</" + std::string(40, 'q') + "></ICMS00>");
+  ASSERT_TRUE(wDoc.Active());
+  const std::string wLongo(40, 'Q');
+  const std::vector<std::string_view> cNomes = {"VBC", "cst", "nfe:pICMS", "vICMS", "ORIG", "vBCST", "g", "picms"};
+  for (bool wLongos : {false, true}) {
+    for (bool wMuitos : {false, true}) {
+      std::vector<std::string_view> wNomes = cNomes;
+      if (wLongos) wNomes.push_back(wLongo);
+      std::vector<std::string> wMais;
+      for (int k = 0; wMuitos && k < 70; ++k) wMais.push_back("x" + std::to_string(k));
+      for (const std::string& m : wMais) wNomes.push_back(m);
+      TXMLX_NomesFilhos n;
+      std::vector<size_t> wLugares;
+      for (std::string_view w : wNomes) wLugares.push_back(n.Nome(w));
+      EXPECT_EQ(wLugares[7], wLugares[2]);
+      std::vector<const TXMLX_Node*> wAchados(n.size(), wDoc.FNode);
+      n.Procura(*wDoc.FNode, wAchados);
+      for (size_t i = 0; i < wNomes.size(); ++i)
+        EXPECT_EQ(wAchados[wLugares[i]], wDoc.FNode->GetChildByName(wNomes[i])) << wNomes[i] << " " << wLongos << wMuitos;
+      EXPECT_EQ(wAchados[wLugares[0]]->FValue, "1.00");
+      EXPECT_EQ(wAchados[wLugares[3]]->FValue, "3");
+      EXPECT_EQ(wAchados[wLugares[5]], nullptr);
+      if (wLongos) {
+        EXPECT_EQ(wAchados[wLugares[8]]->FValue, "4");
+      }
+    }
+  }
+  // An element without children finds nothing.
+  TXMLX_NomesFilhos n;
+  n.Nome("orig");
+  const TXMLX_Node* wFolha[1] = {wDoc.FNode};
+  n.Procura(*wDoc.FNode->GetChildByName("orig"), wFolha);
+  EXPECT_EQ(wFolha[0], nullptr);
+}
+
 TEST_F(XMLXNFe, PathsAndFirstNotNull) {
   EXPECT_EQ(FDoc.FNode->GetNodeValueByName_Hierarquico_Str("NFe/infNFe/emit/enderEmit/xLgr"), "Rua São João");
   // xFant is empty: the next name gives the value.
