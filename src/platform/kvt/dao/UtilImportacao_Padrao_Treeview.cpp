@@ -66,9 +66,10 @@ std::string DescreveDocumento(TDAOFactory* prDAO) {
   return w;
 }
 
-// Whether a row of the sessions prSessoes stays in one of the session tables prTabelas: one read
-// by each table's session index, stopped at the first row. A table not found with its BDSESSAO
-// column answers yes (the sessions go to the discard of every session table, as they always may).
+// Whether a row of the sessions prSessoes stays in one of the session tables prTabelas or among
+// the exits' findings: one read by each table's session index, stopped at the first row. A table
+// not found with its BDSESSAO column answers yes (the sessions go to the discard of every session
+// table, as they always may).
 bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, const std::set<std::string>& prTabelas) {
   if (prSessoes.empty()) return false;
   TTextoSQL wLista;
@@ -89,7 +90,10 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
     w << "exists (select 1 from ";
     w.Identificador(wMeta->Nome) << " S where S.BDSESSAO in (" << wLista << "))";
   }
-  return !wPrimeira && !prCon.ValorSQL(w.Texto()).IsNull();
+  // The exits' findings of a session, which the discard removes with it.
+  if (!wPrimeira) w << " or ";
+  w << "exists (select 1 from OKA_INCON_TMOVSAI I where I.BDSESSAO in (" << wLista << "))";
+  return !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
 }  // namespace UtilImportacao_Padrao_Treeview_
