@@ -115,6 +115,15 @@ void JuntaFlagLista(TTextoSQL& w, const char* prTabela, const char* prColuna, co
   w.Identificador(std::string(prApelido) + ".BDCHAVE") << " = PL.BDCHAVE)";
 }
 
+// Whether the company has a plan in force in the month (the plans SP_CONSULTA_PLANO_TROCA answers),
+// read by the plans' key: without one the rows of every plan are none of its business.
+bool PlanoEmVigor(TConexaoBanco& prConexao, int prCodEmp, int prReferencia) {
+  TTextoSQL w("select first 1 1 from OKA_EMP_TPLANOTROCA P where P.BDCODEMP = ");
+  w << prCodEmp << " and P.BDREFINI <= " << prReferencia << " and (P.BDREFFIM is null or P.BDREFFIM >= "
+    << prReferencia << ")";
+  return !prConexao.ConsultaSQL(w.Texto()).empty();
+}
+
 }  // namespace uOKA_BASE_TPLANOACOESTROCADBMGR_
 
 using namespace uOKA_BASE_TPLANOACOESTROCADBMGR_;
@@ -224,7 +233,12 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDAOAcoesExistentes(int prCodEmp, int prRe
     wWhere << wTipo;
   }
   FCargaAtual.clear();  // a load that fails leaves nothing taken as loaded
-  FDAOAcoesExistentes->CommandText(GetSQLAcoesExistentes(prReferencia, wWhere, FCodPlaTroca));
+  // A company without a plan in force in the month (most of an office's) loads no rows: the plans'
+  // query, joined to every list and registry a row names, is not even prepared.
+  if (FCodPlaTroca == 0 && !PlanoEmVigor(FDAOAcoesExistentes->Conexao(), prCodEmp, prReferencia))
+    FDAOAcoesExistentes->Close();
+  else
+    FDAOAcoesExistentes->CommandText(GetSQLAcoesExistentes(prReferencia, wWhere, FCodPlaTroca));
   ++FQtdCargas;
 
   if (!FListaPlaTrocas) FListaPlaTrocas = NovaLista(false, false);

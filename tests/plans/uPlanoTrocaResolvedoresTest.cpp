@@ -693,5 +693,43 @@ TEST_F(Resolvedores, FunruralDaEntrada) {
   EXPECT_EQ(R->GetCODAQUIRUR(), 0);
 }
 
+// The rows a company's load brings: those of its plans in force in the month, at the edges of the
+// plan's months too, and none for a company whose plans are out of force or that has none; loads in
+// turn on one manager (another company, then the first again) bring each its own.
+TEST_F(Resolvedores, CargaSoComPlanoEmVigorNoMes) {
+  auto& c = FBanco.Conexao();
+  // Company 3's plan ended the month before; company 4's is in force in that one month only;
+  // company 5's starts the month after; company 6 has none.
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDREFFIM, BDORDEM) "
+            "values (3, 7, 202312, 202401, 1)");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDREFFIM, BDORDEM) "
+            "values (4, 7, 202402, 202402, 1)");
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (5, 7, 202403, 1)");
+  if (c.InTransaction()) c.Commit();
+  Linha(FDono, 1, [](M& m) { m.SetVALORICMSACAO(2); });
+  Linha(FDono, 2, [](M& m) { m.SetVALORPISACAO(2); });
+  struct TCaso {
+    int Empresa, Referencia;
+    std::string Chaves;
+  };
+  const std::vector<TCaso> cCasos = {
+      {1, 202402, "7.2 7.1 "}, {3, 202402, ""}, {3, 202401, "7.2 7.1 "}, {4, 202402, "7.2 7.1 "},
+      {4, 202403, ""},         {5, 202402, ""}, {6, 202402, ""},          {1, 202402, "7.2 7.1 "},
+  };
+  TComponent wRun(nullptr);
+  auto* m = M::CreateMgr(&wRun, false, false);
+  for (const auto& k : cCasos) {
+    m->SetDAOAcoesExistentes(k.Empresa, k.Referencia, 0, nullptr, tltEntradas, 0);
+    std::string wChaves;
+    M* a = m->GetDAOAcoesExistentes();
+    for (a->First(); !a->Eof(); a->Next())
+      wChaves += std::to_string(a->GetCODPLATROCA()) + "." + std::to_string(a->GetCHAVE()) + " ";
+    EXPECT_EQ(wChaves, k.Chaves) << "empresa " << k.Empresa << ", " << k.Referencia;
+    EXPECT_EQ(m->GetListaPlaTrocas()->Count(), k.Chaves.empty() ? 0 : 1) << "empresa " << k.Empresa;
+    // A line of series 1 finds its row only where the rows came.
+    EXPECT_EQ(Casa(*m, 1), k.Chaves.empty() ? 0 : 1) << "empresa " << k.Empresa << ", " << k.Referencia;
+  }
+}
+
 }  // namespace uPlanoTrocaResolvedoresTest
 }  // namespace escrita
