@@ -118,31 +118,43 @@ std::string TImportacaoLancamentoServico::KeyNome(const TPartesChave& prPartes) 
   return prPartes.Inicio + prPartes.Serie + prPartes.Especie + ";" + AnsiUpperCase(FNomeTer);
 }
 
+const TImportacaoLancamentoServico::TChavesNota& TImportacaoLancamentoServico::ChavesNota() {
+  if (!FChavesFeitas) {
+    FChavesNota.Partes = PartesChave();
+    FChavesNota.Nome = TConjuntoChaves::Texto(KeyNome(FChavesNota.Partes));
+    FChavesNota.Documento = TConjuntoChaves::Texto(FChavesNota.Partes.ChaveCNPJ(false, false));
+    FChavesFeitas = true;
+  }
+  return FChavesNota;
+}
+
 uint32_t TImportacaoLancamentoServico::CodigoParte(const std::string& prParte) {
   const uint32_t wNovo = static_cast<uint32_t>(FCodigosPartes.Tamanho()) + 1;
   return *FCodigosPartes.Insere(TConjuntoChaves::Texto(prParte), wNovo).first;
 }
 
-bool TImportacaoLancamentoServico::DocumentoGravado(const TPartesChave& prPartes, bool prSerie, bool prEspecie) {
-  const TSerieEspecie* v = FListCNPJ.Procura(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, false)));
+bool TImportacaoLancamentoServico::DocumentoGravado(const TChavesNota& prChaves, bool prSerie, bool prEspecie) {
+  const TSerieEspecie* v = FListCNPJ.Procura(prChaves.Documento);
   if (!v) return false;
+  const TPartesChave& wPartes = prChaves.Partes;
   auto igual = [&](const std::string& prParte, uint32_t prCodigo) {
     const uint32_t* c = FCodigosPartes.Procura(TConjuntoChaves::Texto(prParte));
     return c && *c == prCodigo;
   };
-  if ((!prSerie || igual(prPartes.Serie, v->Serie)) && (!prEspecie || igual(prPartes.Especie, v->Especie)))
+  if ((!prSerie || igual(wPartes.Serie, v->Serie)) && (!prEspecie || igual(wPartes.Especie, v->Especie)))
     return true;
   return !FListCNPJOutras.Vazio() &&
-         FListCNPJOutras.Contem(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(prSerie, prEspecie)));
+         FListCNPJOutras.Contem(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(prSerie, prEspecie)));
 }
 
-void TImportacaoLancamentoServico::GuardaDocumento(const TPartesChave& prPartes) {
-  const TSerieEspecie w{CodigoParte(prPartes.Serie), CodigoParte(prPartes.Especie)};
-  const auto [v, wNova] = FListCNPJ.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, false)), w);
+void TImportacaoLancamentoServico::GuardaDocumento(const TChavesNota& prChaves) {
+  const TPartesChave& wPartes = prChaves.Partes;
+  const TSerieEspecie w{CodigoParte(wPartes.Serie), CodigoParte(wPartes.Especie)};
+  const auto [v, wNova] = FListCNPJ.Insere(prChaves.Documento, w);
   if (wNova || (v->Serie == w.Serie && v->Especie == w.Especie)) return;
-  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(true, true)));
-  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(false, true)));
-  FListCNPJOutras.Insere(TConjuntoChaves::Texto(prPartes.ChaveCNPJ(true, false)));
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, true)));
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(false, true)));
+  FListCNPJOutras.Insere(TConjuntoChaves::Texto(wPartes.ChaveCNPJ(true, false)));
 }
 
 bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
@@ -172,10 +184,8 @@ void TImportacaoLancamentoServico::RecuperaNotaDaSessao() {
   auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
   if (!s || !s->GetHugeFileForTpIntegracao() || FNumDocIniLay.IsNull()) return;
   // Only a number the run wrote already: the keys of every note written stay in memory.
-  const TPartesChave wPartes = PartesChave();
-  if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome(wPartes))) &&
-      !DocumentoGravado(wPartes, false, false))
-    return;
+  const TChavesNota& wChaves = ChavesNota();
+  if (!FListNome.Contem(wChaves.Nome) && !DocumentoGravado(wChaves, false, false)) return;
   TTextoSQL c("BDCODEMP = ");
   c << FCodEmpLay << " AND BDNUMDOCINI = ";
   c.Literal(FNumDocIniLay.AsString());
@@ -187,23 +197,24 @@ bool TImportacaoLancamentoServico::NumeroGuardado(const std::string& prNumero) {
 }
 
 bool TImportacaoLancamentoServico::ExisteRegistro() {
+  FChavesFeitas = false;
   if (FPacoteSessao > 0) RecuperaNotaDaSessao();
   TLancamentoPadraoMGR* l = GetDAOLancamento();
   if (l) l->SetLancDuplicadoImp(false);
   bool wRepetido = false;
   // A foreign participant: by its name.
   if (FCodPaisTer != 0 && FCodPaisTer != FCodBrasil) {
-    if (!FListNome.Contem(TConjuntoChaves::Texto(KeyNome()))) return false;
+    if (!FListNome.Contem(ChavesNota().Nome)) return false;
     return FDAOLancPadrao->SearchKey("BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;BDSERIE;BDESPECIE;BDNOMETER",
                                      {Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                       InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
                                       Dado(FSerieLay) ? Variant(FSerieLay) : Variant(),
                                       Dado(FEspecieLay) ? Variant(FEspecieLay) : Variant(), Variant(FNomeTer)});
   }
-  const TPartesChave wPartes = PartesChave();
-  bool wAchou = DocumentoGravado(wPartes, true, true) && Procura(true, true);
+  const TChavesNota& wChaves = ChavesNota();
+  bool wAchou = DocumentoGravado(wChaves, true, true) && Procura(true, true);
   if (FVariasAtividades && !Trim(FCodAtivMun).empty()) {
-    const std::string wChave = wPartes.ChaveCNPJ(true, true) + ";" + Trim(FCodAtivMun);
+    const std::string wChave = wChaves.Partes.ChaveCNPJ(true, true) + ";" + Trim(FCodAtivMun);
     if (FListCodAtivMun.Contem(TConjuntoChaves::Texto(wChave)))
       wRepetido = true;
     else
@@ -212,7 +223,7 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
   if (!wAchou) {
     const std::pair<bool, bool> wRelaxados[] = {{false, true}, {true, false}, {false, false}};
     for (auto [s, e] : wRelaxados) {
-      if (!DocumentoGravado(wPartes, s, e)) continue;
+      if (!DocumentoGravado(wChaves, s, e)) continue;
       wAchou = Procura(s, e);
       wRepetido = wAchou;
       if (wAchou) break;
@@ -228,7 +239,7 @@ bool TImportacaoLancamentoServico::ExisteRegistro() {
 
 void TImportacaoLancamentoServico::ControlaSituacaoNF() {
   TImportacaoLancamentoPadrao::ControlaSituacaoNF();
-  if (TField* f = Campo("BDCODSITNF"); f && Trim(f->AsString()).empty()) f->SetAsInteger(0);
+  if (TField* f = Campo("BDCODSITNF"_dao); f && Trim(f->AsString()).empty()) f->SetAsInteger(0);
 }
 
 void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEditar) {
@@ -239,6 +250,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     FVLRINSSLay = Currency(-1);
   }
   FNotaRetencoes = wNota;
+  FChavesFeitas = false;
   // Between two notes: a full packet of staged entries goes to the session.
   if (auto* s = dynamic_cast<TLancamentoServicoMGR*>(FDAOLancPadrao);
       FPacoteSessao > 0 && s && s->GetHugeFileForTpIntegracao() && s->RecordCount() >= FPacoteSessao)
@@ -258,10 +270,10 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
   }
   // 3. City of the service.
   if (FCODCIDLay < 0) {
-    Escreve("BDCODCID", Variant(0));
-    if (!FDESCCIDLay.empty()) Escreve("BDNOMECID", Variant(FDESCCIDLay));
+    Escreve("BDCODCID"_dao, Variant(0));
+    if (!FDESCCIDLay.empty()) Escreve("BDNOMECID"_dao, Variant(FDESCCIDLay));
   } else {
-    Escreve("BDCODCID", Variant(FCODCIDLay));
+    Escreve("BDCODCID"_dao, Variant(FCODCIDLay));
     auto wNome = FNomesCidades.find(FCODCIDLay);
     if (wNome == FNomesCidades.end()) {
       TTextoSQL w("SELECT BDNOMCID FROM TCIDADE WHERE BDCODCID = ");
@@ -270,32 +282,32 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
       if (const Variant v = c.ValorSQL(w.Texto()); !v.IsNull())
         wNome = FNomesCidades.emplace(FCODCIDLay, v.AsString()).first;
     }
-    if (wNome != FNomesCidades.end()) Escreve("BDNOMECID", Variant(wNome->second));
+    if (wNome != FNomesCidades.end()) Escreve("BDNOMECID"_dao, Variant(wNome->second));
   }
   // 4. Header columns.
-  if (FTIPLANLay >= 0) Escreve("BDTIPLAN", Variant(FTIPLANLay));
-  if (FDT_EXE_SERVLay.Value > -1) Escreve("BDDT_EXE_SERV", Variant(FDT_EXE_SERVLay));
-  if (FCODTPNFLay >= 0) Escreve("BDCODTPNF", Variant(FCODTPNFLay));
-  if (Dado(FVALORNOTALay)) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
-  if (FCODSITNFLay > 0) Escreve("BDCODSITNF", Variant(FCODSITNFLay));
+  if (FTIPLANLay >= 0) Escreve("BDTIPLAN"_dao, Variant(FTIPLANLay));
+  if (FDT_EXE_SERVLay.Value > -1) Escreve("BDDT_EXE_SERV"_dao, Variant(FDT_EXE_SERVLay));
+  if (FCODTPNFLay >= 0) Escreve("BDCODTPNF"_dao, Variant(FCODTPNFLay));
+  if (Dado(FVALORNOTALay)) Escreve("BDVALORNOTA"_dao, Variant(FVALORNOTALay));
+  if (FCODSITNFLay > 0) Escreve("BDCODSITNF"_dao, Variant(FCODSITNFLay));
   // 5. A cancelled note with the zeroing switch: no value and nothing withheld or deducted.
   const bool wCancelada = l && l->getNotaCancelada() && FParGerDado && GetZeraNota();
   if (wCancelada) {
-    Escreve("BDVALORNOTA", Variant(Currency()));
-    Escreve("BDDESCONTONOTA", Variant(Currency()));
+    Escreve("BDVALORNOTA"_dao, Variant(Currency()));
+    Escreve("BDDESCONTONOTA"_dao, Variant(Currency()));
   } else {
     LancaRetencao();
     LancaISSLayout6();
     LancaDeducao();
     // 9. Whether the company withholds INSS.
     SetDAOEmpresaSQL(FCodEmpLay);
-    if (TField* f = Campo("BDLANCAINSSEMPOBRA"))
+    if (TField* f = Campo("BDLANCAINSSEMPOBRA"_dao))
       f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
     // 10. Model and NF-e key of model-55 service documents.
     if (FModeloLancamento > 0) {
       if (FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)}))
-        Escreve("BDMODELO", Variant(FModeloLancamento));
-      if (!FChaveNFe55Lay.empty()) Escreve("BDCHAVENFE_MOD55", Variant(uImpLancServ_::Digitos(FChaveNFe55Lay)));
+        Escreve("BDMODELO"_dao, Variant(FModeloLancamento));
+      if (!FChaveNFe55Lay.empty()) Escreve("BDCHAVENFE_MOD55"_dao, Variant(uImpLancServ_::Digitos(FChaveNFe55Lay)));
     }
   }
   // 11. Situation.
@@ -311,14 +323,15 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     if (wData.Value > 0) {
       int a = 0, m = 0, dd = 0;
       DecodeDate(wData, a, m, dd);
-      Escreve("BDREFLAN", Variant(a * 100 + m));
+      Escreve("BDREFLAN"_dao, Variant(a * 100 + m));
     }
   }
   // 13. Post and the run keys.
   d->Post();
-  const TPartesChave wPartes = PartesChave();
-  FListNome.Insere(TConjuntoChaves::Texto(KeyNome(wPartes)));
-  GuardaDocumento(wPartes);
+  const TChavesNota& wChaves = ChavesNota();
+  FListNome.Insere(wChaves.Nome);
+  GuardaDocumento(wChaves);
+  FChavesFeitas = false;
 }
 
 void TImportacaoLancamentoServico::LancaRetencao() {

@@ -101,10 +101,18 @@ private:
   };
   TPartesChave PartesChave() const;
   std::string KeyNome(const TPartesChave& prPartes) const;
-  std::string KeyNome() const { return KeyNome(PartesChave()); }
+  // The keys of the header being written: its pieces, its key by name and its key by document
+  // without series and species. Made once a header, when first asked after its participant is set
+  // (the look-ups before the post and the post's own keys read the same fields); SetRegistro and
+  // ExisteRegistro start them over.
+  struct TChavesNota {
+    TPartesChave Partes;
+    TChave128 Nome, Documento;
+  };
+  const TChavesNota& ChavesNota();
   // Whether the run wrote a note of this document key, with or without its series and species.
-  bool DocumentoGravado(const TPartesChave& prPartes, bool prSerie, bool prEspecie);
-  void GuardaDocumento(const TPartesChave& prPartes);
+  bool DocumentoGravado(const TChavesNota& prChaves, bool prSerie, bool prEspecie);
+  void GuardaDocumento(const TChavesNota& prChaves);
   uint32_t CodigoParte(const std::string& prParte);
   // Positions the entry rows on a header of this note, with or without series and species.
   bool Procura(bool prSerie, bool prEspecie);
@@ -136,6 +144,8 @@ private:
   TMapaChaves<TSerieEspecie> FListCNPJ;
   TConjuntoChaves FListCNPJOutras;
   TMapaChaves<uint32_t> FCodigosPartes;
+  TChavesNota FChavesNota;
+  bool FChavesFeitas = false;
   int FPacoteSessao = 0;
   // The run's flushed entries of the note's number, back into memory (SetPacoteSessao).
   void RecuperaNotaDaSessao();

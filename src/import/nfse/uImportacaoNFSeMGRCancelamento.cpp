@@ -38,6 +38,13 @@ namespace uImportacaoNFSeMGRCancelamento_ {
 
 std::string MaiusculasNFSe(const std::string& s) { return UpperCase(Trim(s)); }
 
+// A column of the participant in the note's dataset: the provider's (suffix P, read for a note the
+// company took) and the taker's (suffix T).
+struct TColunaParte {
+  const TColunaCDS& P;
+  const TColunaCDS& T;
+};
+
 // The CPF/CNPJ check digits of a text of digits.
 bool CNPJValido(const std::string& d) { return d.size() == 14 && TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d); }
 bool CPFValido(const std::string& d) { return d.size() == 11 && TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d); }
@@ -699,25 +706,31 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   if (!FCdsFieldsImp || !FImportacaoTerceiro) return;
   TClientDataSet& d = *FCdsFieldsImp;
   const bool wTomada = wTipoLanReg == 2;
-  const char L = wTomada ? 'P' : 'T';
-  auto T = [&d, L](const std::string& prCampo) {
-    const std::string n = prCampo + L;
-    if (!d.TemCampo(n)) return std::string();
-    const Variant v = d.Value(n);
+  using uImportacaoNFSeMGRCancelamento_::TColunaParte;
+  auto T = [&d, wTomada](const TColunaParte& prColuna) {
+    const TColunaCDS& c = wTomada ? prColuna.P : prColuna.T;
+    if (!d.TemCampo(c)) return std::string();
+    const Variant v = d.Value(c);
     return v.IsNull() ? std::string() : v.AsString();
   };
+  static const TColunaParte cUF{"bdUFP"_cds, "bdUFT"_cds}, cCGC{"bdCGCP"_cds, "bdCGCT"_cds},
+      cRazaoSocial{"bdRAZAOSOCIALP"_cds, "bdRAZAOSOCIALT"_cds}, cLog{"bdLOGP"_cds, "bdLOGT"_cds},
+      cEndereco{"bdENDERECOP"_cds, "bdENDERECOT"_cds}, cNumero{"bdNUMEROP"_cds, "bdNUMEROT"_cds},
+      cCompl{"bdCOMPLP"_cds, "bdCOMPLT"_cds}, cBairro{"bdBAIRROP"_cds, "bdBAIRROT"_cds}, cIM{"bdIMP"_cds, "bdIMT"_cds},
+      cIE{"bdIEP"_cds, "bdIET"_cds}, cCEP{"bdCEPP"_cds, "bdCEPT"_cds}, cNomCid{"bdNOMCIDP"_cds, "bdNOMCIDT"_cds},
+      cCodCid{"bdCODCIDP"_cds, "bdCODCIDT"_cds}, cEmail{"bdEMAILP"_cds, "bdEMAILT"_cds};
   std::string wDoc = prDocumento;
   bool wValido = DocumentoDoParticipante(prDocumento, wDoc);
   const std::string t = Trim(prDocumento);
   FCNPJCPF_OK = wValido;
-  if (!wValido && t.empty() && MaiusculasNFSe(T("bdUF")) == "EX") {
+  if (!wValido && t.empty() && MaiusculasNFSe(T(cUF)) == "EX") {
     wValido = true;
     wDoc.clear();
   }
   if (FTerceiroTela && FTerceiroTela->GetCodigo() > 0) {
     const auto q = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
                                          {Variant(FTerceiroTela->GetCodigo())});
-    if (!q.empty() && !SoNumeros(q[0][0].AsString()).empty() && SoNumeros(q[0][0].AsString()) == SoNumeros(T("bdCGC")))
+    if (!q.empty() && !SoNumeros(q[0][0].AsString()).empty() && SoNumeros(q[0][0].AsString()) == SoNumeros(T(cCGC)))
       wValido = false;
   }
   if (!wValido) return;
@@ -725,24 +738,24 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   r.InicializaVariaveis();
   r.SetCNPJ(wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
   r.SetRefEmp(GetRefMicro());
-  const std::string wNome = Trim(T("bdRAZAOSOCIAL"));
+  const std::string wNome = Trim(T(cRazaoSocial));
   r.SetNome(wNome);
   r.SetApelido(wNome.substr(0, std::min<size_t>(20, wNome.size())));
-  r.SetLogradouro(T("bdLOG"));
-  r.SetEndereco(T("bdENDERECO"));
-  r.SetNumero(T("bdNUMERO"));
-  r.SetComplemento(T("bdCOMPL"));
-  r.SetBairro(T("bdBAIRRO"));
-  r.SetIM(T("bdIM"));
-  r.SetIE(T("bdIE"));
-  r.SetCEP(T("bdCEP"));
-  const std::string wUF = Trim(T("bdUF"));
+  r.SetLogradouro(T(cLog));
+  r.SetEndereco(T(cEndereco));
+  r.SetNumero(T(cNumero));
+  r.SetComplemento(T(cCompl));
+  r.SetBairro(T(cBairro));
+  r.SetIM(T(cIM));
+  r.SetIE(T(cIE));
+  r.SetCEP(T(cCEP));
+  const std::string wUF = Trim(T(cUF));
   r.SetSiglaUF(wUF);
-  r.SetNomeCidade(Trim(T("bdNOMCID")));
-  r.SetCodCid(StrToIntDef(Trim(T("bdCODCID")), 0));
-  r.SetEmail(Trim(T("bdEMAIL")));
+  r.SetNomeCidade(Trim(T(cNomCid)));
+  r.SetCodCid(StrToIntDef(Trim(T(cCodCid)), 0));
+  r.SetEmail(Trim(T(cEmail)));
   r.SetDataCadastro(Date());
-  const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
+  const int wTipo = d.Value("bdCODTIPO"_cds).IsNull() ? 0 : d.AsInteger("bdCODTIPO"_cds);
   r.SetCodTipo(wTipo > 0 ? wTipo : 122);
   if (MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
   CarregaTerceirosDoDocumento(r.GetCNPJ());
@@ -752,7 +765,7 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   wUFTerceiro = wUF;
   FCodPaisTerTrabalho = r.GetCodPais();
   if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)}))
-    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID"_dao);
 }
 
 std::vector<Variant> TImportacaoNFSeMGR::ParticipanteDoRegistro(const std::string& prDocumento, const std::string& prNome,

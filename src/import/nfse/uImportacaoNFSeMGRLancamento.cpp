@@ -258,7 +258,7 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
   const std::string w = Trim(prCodigo);
   if (!prCodRec || w.empty()) return -1;
   return prCodRec->SearchKey("BDCODRECOF;BDTIPOIMPOSTO", {Variant(w), Variant(prTipoImposto)})
-             ? prCodRec->CampoInteiro("BDCODREC")
+             ? prCodRec->CampoInteiro("BDCODREC"_dao)
              : -1;
 }
 
@@ -494,7 +494,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (wDada) H.SetCondPgtoLay(c);
     } else {
       const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
-                         UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";
+                         UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"_dao))) == "TRUE";
       H.SetCondPgtoLay(wAuto ? 1 : FPagamento->ItemIndex());
     }
     if (wCancelada) {
@@ -545,8 +545,8 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v}) ||
           (FTipoISS == 35 && FCidadeSql->SearchKey("BDCODIBGESIAP", {v})) ||
           (FTipoISS == 10 && FCidadeSql->SearchKey("BDCODDMS", {Variant(std::string(7 - std::min<size_t>(7, wCodCid.size()), '0') + wCodCid)}))) {
-        wCidade = FCidadeSql->CampoInteiro("BDCODCID");
-        wUF = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+        wCidade = FCidadeSql->CampoInteiro("BDCODCID"_dao);
+        wUF = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"_dao));
       } else if (TCidadeRegistro c; CidadeNovaDoLocal(FDAOLancServ->Conexao(), wCodCid, n.wNomeCidNota, c) > 0) {
         wCidade = c.Codigo;
         wUF = c.SiglaUF;
@@ -557,7 +557,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       wUF = Trim(n.wUFNota);
     }
     if (Trim(n.wUFNota).empty() && wCidade > 0 && FCidadeSql && FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)}))
-      n.wUFNota = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      n.wUFNota = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"_dao));
     if (!Trim(n.wUFNota).empty()) wUF = Trim(n.wUFNota);
     if (wCidade > 0) H.SetCODCIDLay(wCidade);
     if (wUF != "#") {
@@ -965,7 +965,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   H.SetChaveNFSeLay(ChaveNFSeGravada(Texto("bdCHAVENFE"_cds)));
   if (d.Value("bdCONDPAG"_cds).IsNull() && FPagamento) {
     const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
-                       UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";
+                       UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"_dao))) == "TRUE";
     H.SetCondPgtoLay(wAuto ? 1 : FPagamento->ItemIndex());
   } else {
     const int c = d.Value("bdCONDPAG"_cds).IsNull() ? 0 : d.AsInteger("bdCONDPAG"_cds);
@@ -1029,8 +1029,8 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (!wCodNota.empty() && wCodNota != "0" && ApenasDigitos(wCodNota) && FCidadeSql) {
     const Variant v(StrToIntDef(wCodNota.size() > 9 ? wCodNota.substr(0, 9) : wCodNota, 0));
     if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v})) {
-      wCidade = FCidadeSql->CampoInteiro("BDCODCID");
-      FUFLocPrest = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      wCidade = FCidadeSql->CampoInteiro("BDCODCID"_dao);
+      FUFLocPrest = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"_dao));
       H.SetCODCIDLay(wCidade);
     } else if (TCidadeRegistro c; CidadeNovaDoLocal(FDAOLancServ->Conexao(), wCodNota, std::string(), c) > 0) {
       wCidade = c.Codigo;
@@ -1164,8 +1164,8 @@ void TImportacaoNFSeMGR::pSetaValoresParcelamento(const TNF_SERV& n, const TCLIE
   r.ValorPago = n.wValorPago;
   r.NumeroDoc = n.wNrDocInicial;
   if (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()) {
-    r.CodPlanoOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLANOONLINE");
-    if (FDAOEmpresaSQL->FindField("BDCODPLAPADRAO")) r.ChaveConfOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLAPADRAO");
+    r.CodPlanoOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLANOONLINE"_dao);
+    if (FDAOEmpresaSQL->FindField("BDCODPLAPADRAO"_dao)) r.ChaveConfOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLAPADRAO"_dao);
   }
   r.CodObrSer = StrToIntDef(Trim(n.wCodObra), 0);
   r.CodTerc = StrToIntDef(Trim(p.bdPARTICIPANTE), 0);
@@ -1191,14 +1191,14 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
   const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRRETISSLay());
   int wCidade = 0;
   if (FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)}))
-    wCidade = FDAOLancServ->CampoInteiro("BDCODCID");
-  const int wEnquadramento = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODENQFED")
-                                 ? FDAOEmpresaSQL->CampoInteiro("BDCODENQFED")
+    wCidade = FDAOLancServ->CampoInteiro("BDCODCID"_dao);
+  const int wEnquadramento = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODENQFED"_dao)
+                                 ? FDAOEmpresaSQL->CampoInteiro("BDCODENQFED"_dao)
                                  : 0;
   TOKA_EMP_TMOVSERBHISSMGR& B = *FBHISS;
   B.Append();
-  B.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-  B.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
+  B.FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmp);
+  B.FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveUltimoLanc);
   B.SetCODREGESPT(Variant(wCancelada ? 1 : wEnquadramento == 3 ? 2 : wEnquadramento == 4 ? 11 : 10));
   if (wCidade > 0) B.SetCODCID(Variant(wCidade));
   B.SetCODMOD(Variant(wEmitida ? 5 : 31));
@@ -1228,12 +1228,12 @@ void TImportacaoNFSeMGR::SetDadosSaoJoseDosCampos() {
   const bool wRetido = FISSRetidoItem;
   TOKA_EMP_TMOVSERDSFMGR& D = *FSaoJoseDosCampos;
   D.Append();
-  D.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-  D.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
-  D.FieldByName("BDORDEM").SetAsInteger(wOrdem);
-  D.FieldByName("BDCODMOTNAORET").SetAsString("");
-  D.FieldByName("BDCODEXIGIBILIDADE").SetAsInteger(1);
-  D.FieldByName("BDCODTIPORECOIMP").SetAsString(wRetido ? "2" : "1");
+  D.FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmp);
+  D.FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveUltimoLanc);
+  D.FieldByName("BDORDEM"_dao).SetAsInteger(wOrdem);
+  D.FieldByName("BDCODMOTNAORET"_dao).SetAsString("");
+  D.FieldByName("BDCODEXIGIBILIDADE"_dao).SetAsInteger(1);
+  D.FieldByName("BDCODTIPORECOIMP"_dao).SetAsString(wRetido ? "2" : "1");
   D.Post();
 }
 
@@ -1264,7 +1264,7 @@ void TImportacaoNFSeMGR::SetDadosDMED(const std::string& prDocumento) {
 }
 
 int TImportacaoNFSeMGR::CidadeEmpresa() {
-  return FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoInteiro("BDCODCID") : 0;
+  return FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoInteiro("BDCODCID"_dao) : 0;
 }
 
 void TImportacaoNFSeMGR::RecuperaServicosComParcelas() {
@@ -1317,22 +1317,22 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
       RecuperaServicosComParcelas();
       TStringListImportacao wLista;
       for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next()) {
-        if (FDAOLancServ->CampoInteiro("BDCODEMP") != FCodEmp || FDAOLancServ->CampoInteiro("BDCODSITNF") == 2) continue;
+        if (FDAOLancServ->CampoInteiro("BDCODEMP"_dao) != FCodEmp || FDAOLancServ->CampoInteiro("BDCODSITNF"_dao) == 2) continue;
         TDadosCabecalhoSLImportacao h;
         h.CODEMP = FCodEmp;
-        h.CHAVE = FDAOLancServ->CampoInteiro("BDCHAVE");
-        h.NUMDOC = FDAOLancServ->CampoTexto("BDNUMDOCINI");
+        h.CHAVE = FDAOLancServ->CampoInteiro("BDCHAVE"_dao);
+        h.NUMDOC = FDAOLancServ->CampoTexto("BDNUMDOCINI"_dao);
         // The records of a note are keyed by its number, its participant's document and name as the
         // file gives them: the entry takes the key of the record of its number and participant.
-        const std::string wDoc = SoNumeros(FDAOLancServ->CampoTexto("BDCNPJ"));
+        const std::string wDoc = SoNumeros(FDAOLancServ->CampoTexto("BDCNPJ"_dao));
         for (const auto& [k, r] : FListaDadosParcelamento)
           if (Trim(r.NumeroDoc) == Trim(h.NUMDOC) && (r.CNPJ.empty() || r.CNPJ == wDoc)) {
             h.CNPJ = r.CNPJ;
             h.NOMETER = UpperCase(Trim(r.NomeTerc));
             break;
           }
-        h.VALORNOTA = FDAOLancServ->CampoMoeda("BDVALORNOTA");
-        h.DATA = FDAOLancServ->FieldByName("BDDATAEMISSAO").AsDateTime();
+        h.VALORNOTA = FDAOLancServ->CampoMoeda("BDVALORNOTA"_dao);
+        h.DATA = FDAOLancServ->FieldByName("BDDATAEMISSAO"_dao).AsDateTime();
         wLista.AddLancamento(h);
       }
       FImportacaoLancSer->SetDadosParcelamentoAutomatico(FCodEmp, &wLista, FStatusProgresso, &FListaDadosParcelamento);

@@ -943,5 +943,66 @@ TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
   EXPECT_FALSE(p->FValoresNotaCancelada);
 }
 
+
+// A participant new to the database is registered from its own part of the note: the provider of a
+// note the company took, with every piece of its address and contact and nothing of the taker's
+// (the company's, which gives its own). A second note of the same provider and the same files
+// again register it no more.
+TEST_F(NFSeAbrasf, ANewParticipantIsRegisteredFromItsOwnPartOfTheNote) {
+  Prepara(4203907);
+  RegistraGerentesLeiauteNFSe();
+  auto Parte = [](const char* prTag, const char* prDoc, const char* prNome, const char* prLetra) {
+    const std::string l(prLetra);
+    return std::string("<") + prTag + "><Identificacao" + prTag + "><CpfCnpj>" + prDoc +
+           "</CpfCnpj><InscricaoMunicipal>IM" + l + "</InscricaoMunicipal></Identificacao" + prTag + "><RazaoSocial>" +
+           prNome + "</RazaoSocial><Endereco><Endereco>Rua " + l + "</Endereco><Numero>1" + l + "</Numero><Complemento>Sala " +
+           l + "</Complemento><Bairro>Bairro " + l + "</Bairro><CodigoMunicipio>3550308</CodigoMunicipio><Uf>SP</Uf><Cep>0131010" +
+           l + "</Cep></Endereco><Contato><Email>" + l + "@parte.com.br</Email></Contato></" + prTag + ">";
+  };
+  auto Arquivo = [&](const std::string& prNome, const std::string& prNumero, const std::string& prPrestador,
+                     const std::string& prTomador) {
+    const std::string f = FBanco.Arquivo() + "." + prNome + ".xml";
+    std::ofstream(f) << "<CompNfse><Nfse><InfNfse><Numero>" << prNumero
+                     << "</Numero><DataEmissao>2024-03-05</DataEmissao><Servico><Valores><ValorServicos>100.00"
+                        "</ValorServicos></Valores><ItemListaServico>0107</ItemListaServico></Servico>"
+                     << prPrestador << prTomador << "</InfNfse></Nfse></CompNfse>";
+    FArquivos.push_back(f);
+    return f;
+  };
+  const std::string wEmpresaT =
+      "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj></IdentificacaoTomador>"
+      "</TomadorServico>";
+  const std::string wPrestador = Parte("PrestadorServico", "<Cnpj>12345678000195</Cnpj>", "Prestador Novo Servicos", "P");
+  const std::vector<std::string> wArquivos{Arquivo("tomada", "61", wPrestador, wEmpresaT),
+                                           Arquivo("outra", "63", wPrestador, wEmpresaT)};
+  const char* cColunas =
+      "BDNOMETER, BDAPELIDOTER, BDIMTER, BDENDTER, BDNUMTER, BDCOMPTER, BDBAITER, BDCEPTER, BDEMAILTER, BDCODCID";
+  const std::vector<std::string> cEsperada{"Prestador Novo Servicos", "Prestador Novo Servi", "IMP", "Rua P", "1P",
+                                           "Sala P", "Bairro P", "0131010P", "P@parte.com.br", "3550308"};
+  TComponent wDono(nullptr);
+  auto* f = FrenteMarco(wDono, 1, wArquivos, false);
+  for (int wRodada = 1; wRodada <= 2; ++wRodada) {
+    f->GetInconsistencias()->Clear();
+    f->IniciaProcesso();
+    EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def(), 2) << wRodada;
+    const auto q =
+        Con().ConsultaSQL(std::string("select ") + cColunas + " from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'");
+    ASSERT_EQ(q.size(), 1u) << wRodada;
+    std::vector<std::string> wLinha;
+    for (const Variant& v : q[0]) wLinha.push_back(v.IsNull() ? "-" : Trim(v.AsString()));
+    EXPECT_EQ(wLinha, cEsperada) << wRodada;
+    // Both headers name it.
+    EXPECT_EQ(Con()
+                  .ValorSQL("select count(*) from OKA_EMP_TMOVSER s join TTERCEIRO t on t.BDCODTER = s.BDCODTER "
+                            "where s.BDCODEMP = 1 and t.BDCGCTER = '12.345.678/0001-95'")
+                  .AsInt64Def(),
+              2)
+        << wRodada;
+    EXPECT_TRUE(LivrosConferem(Con()));
+    const auto o = OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
 }  // namespace ImportacaoNFSeAbrasfTest_
 }  // namespace escrita::teste
