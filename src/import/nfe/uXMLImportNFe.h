@@ -551,10 +551,13 @@ public:
   TImportacaoMovEntFunRural* ImportacaoFunRural = nullptr;
   // Creates the managers and writers above (the end of CriaDAO).
   void CriaDAOSped();
-  // The complements of the note SetDados just wrote: for an entry its Funrural row, C100, C110
-  // with its C113 and, after its product lines, its C120; for an exit its C100, C110 and C113.
-  // A note whose header existed before the import gets none of C110 and C113.
+  // The complements of the note SetDados just wrote: for an entry its Funrural row, C110 with its
+  // C113 and, after its product lines, its C120; for an exit its C110 and C113. A note whose header
+  // existed before the import gets none of C110 and C113.
   void SetDadosSpedNota();
+  // The C100 complement of the header just written, before its product lines: the lines' writer
+  // adds their PIS and COFINS by substitution (and the note's rebate) onto it after the last line.
+  void SetDadosC100Nota();
   // The C100 complement from the note's ICMS totals (none without them); ends with the DIFAL.
   void SetDadosC100(TImportacaoC100Padrao* prImportacaoC100);
   // The DIFAL shares onto a C100 writer, and the note's DIFAL total (the destination's share of an

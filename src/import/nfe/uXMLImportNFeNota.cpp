@@ -357,6 +357,7 @@ void TXMLImportNFe::SetDados() {
     FTipoNFe = tnSaida;
     if (PreencheNotaSaida()) {
       const int wChaveSai = FChaveNota;
+      SetDadosC100Nota();
       CarregaDAOProdutos();
       FChaveNota = wChaveEnt;
       CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
@@ -374,6 +375,7 @@ void TXMLImportNFe::SetDados() {
     return;
   }
   if (!(FTipoNFe == tnSaida ? PreencheNotaSaida() : PreencheNotaEntrada())) return;
+  SetDadosC100Nota();
   CarregaDAOProdutos();
   if (FTipoNFe == tnEntrada)
     CarregaDAOLancamentoProduto(ImportacaoMovProEnt);

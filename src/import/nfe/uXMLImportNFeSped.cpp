@@ -129,9 +129,7 @@ void TXMLImportNFe::CriaDAOSped() {
   ImportacaoFunRural->SetDAOLancPadrao(LancamentoEntradaDAO);
 }
 
-void TXMLImportNFe::SetDadosSpedNota() {
-  FvlrDifalTotal = Currency();
-  FOrdemDocRef = 0;
+void TXMLImportNFe::SetDadosC100Nota() {
   if (FChaveNota <= 0 || !FNodeNF_InfNfe || !ImportacaoC100Ent) return;
   const bool wEntrada = FTipoNFe == tnEntrada;
   TLancamentoPadraoMGR* H = wEntrada ? static_cast<TLancamentoPadraoMGR*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;
@@ -140,8 +138,17 @@ void TXMLImportNFe::SetDadosSpedNota() {
   if (!wEntrada)
     for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{C100SaiDAO, InfComSaiDAO, InfComSaiDAO->GetDAODocumentoFiscal()})
       if (d && d->GetSessaoImp() == 0) d->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
-  if (wEntrada) SetDadosFunRural();
   SetDadosC100(wEntrada ? static_cast<TImportacaoC100Padrao*>(ImportacaoC100Ent) : ImportacaoC100Sai);
+}
+
+void TXMLImportNFe::SetDadosSpedNota() {
+  FvlrDifalTotal = Currency();
+  FOrdemDocRef = 0;
+  if (FChaveNota <= 0 || !FNodeNF_InfNfe || !ImportacaoC100Ent) return;
+  const bool wEntrada = FTipoNFe == tnEntrada;
+  TLancamentoPadraoMGR* H = wEntrada ? static_cast<TLancamentoPadraoMGR*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;
+  if (!H || !H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) return;
+  if (wEntrada) SetDadosFunRural();
   if (GrupoDaNota("infAdic"))
     SetDadosC110(wEntrada ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(InfComEntDAO) : InfComSaiDAO);
   if (!wEntrada || !FCDSProdutos) return;

@@ -76,6 +76,7 @@ struct TNotaLinhas {
   const char* UFDest = "SP";
   const char* IdDest = "1";
   std::string InfCpl = {};  // the note's complementary information
+  std::string Totais = {};  // the note's totals (ICMSTot) before vNF
 };
 
 std::string XMLLinhas(const TNotaLinhas& n) {
@@ -102,7 +103,7 @@ std::string XMLLinhas(const TNotaLinhas& n) {
          "<nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>" +
          n.IdDest + "</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
          parte("emit", "enderEmit", n.Emit, n.UFEmit) + parte("dest", "enderDest", n.Dest, n.UFDest) + wDet +
-         "<total><ICMSTot><vNF>" + wVNF + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>" +
+         "<total><ICMSTot>" + n.Totais + "<vNF>" + wVNF + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>" +
          (n.InfCpl.empty() ? std::string() : "<infAdic><infCpl>" + n.InfCpl + "</infCpl></infAdic>") +
          "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
          "<cStat>100</cStat></infProt></protNFe></nfeProc>";
@@ -718,5 +719,81 @@ TEST_F(XMLImportNFeLinhas, EachTaxGroupOfAnItemIsReadOnceAsTheNoteGivesIt) {
     ImportaArquivos(2, Arquivos({{cFornecedorLinhas, cOutraLinhas, 770, wProdutos}}, true));
     EXPECT_EQ(Lidas(2, false), Esperadas({770})) << wRun;
     EXPECT_EQ(Lidas(1, false), Esperadas({770, 772})) << wRun;
+  }
+}
+
+// The PIS and COFINS withheld by substitution (groups PISST and COFINSST, by rate or by quantity)
+// are the item's ST amounts only: the item's own PIS and COFINS (by rate, by quantity) keep what
+// their groups give, the note's ST totals take the ST groups, and an item without any of the groups
+// keeps nothing. Both sides, a second run and another company.
+TEST_F(XMLImportNFeLinhas, TheSubstitutionGroupsOfPISAndCOFINSStayOutOfTheItemsOwn) {
+  auto PIS = [](const char* prBase, const char* prValor) {
+    return std::string("<PIS><PISAliq><CST>01</CST><vBC>") + prBase + "</vBC><pPIS>1.65</pPIS><vPIS>" + prValor +
+           "</vPIS></PISAliq></PIS>";
+  };
+  auto COFINS = [](const char* prBase, const char* prValor) {
+    return std::string("<COFINS><COFINSAliq><CST>01</CST><vBC>") + prBase + "</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>" +
+           prValor + "</vCOFINS></COFINSAliq></COFINS>";
+  };
+  const std::vector<TProdutoLinhas> wComST = {
+      {"S1", "100.00", "5102", {}, ICMS20("0.00"),
+       PIS("100.00", "1.65") +
+           "<PISST><vBC>100.00</vBC><pPIS>0.65</pPIS><vPIS>0.65</vPIS><indSomaPISST>0</indSomaPISST></PISST>" +
+           COFINS("100.00", "7.60")},
+      {"S2", "200.00", "5102", {}, ICMS20("0.00"),
+       PIS("200.00", "3.30") + COFINS("200.00", "15.20") +
+           "<COFINSST><vBC>200.00</vBC><pCOFINS>3.00</pCOFINS><vCOFINS>6.00</vCOFINS>"
+           "<indSomaCOFINSST>0</indSomaCOFINSST></COFINSST>"},
+      {"S3", "50.00", "5102", {}, ICMS20("0.00"),
+       "<PIS><PISQtde><CST>03</CST><qBCProd>10.0000</qBCProd><vAliqProd>0.1000</vAliqProd><vPIS>1.00</vPIS></PISQtde>"
+       "</PIS><PISST><qBCProd>10.0000</qBCProd><vAliqProd>0.0500</vAliqProd><vPIS>0.50</vPIS></PISST>"
+       "<COFINS><COFINSQtde><CST>03</CST><qBCProd>10.0000</qBCProd><vAliqProd>0.4000</vAliqProd><vCOFINS>4.00"
+       "</vCOFINS></COFINSQtde></COFINS><COFINSST><qBCProd>10.0000</qBCProd><vAliqProd>0.2000</vAliqProd>"
+       "<vCOFINS>2.00</vCOFINS></COFINSST>"}};
+  const std::vector<TProdutoLinhas> wSem = {{"S4", "30.00", "5102", {}, ICMS20("0.00")}};
+  // The note's totals as the issuer gives them: its items' own PIS and COFINS.
+  const std::string cTotais = "<vBC>0.00</vBC><vICMS>0.00</vICMS><vProd>350.00</vProd><vPIS>5.95</vPIS>"
+                              "<vCOFINS>26.80</vCOFINS>";
+  // Per stored line: PIS base, rate and value, COFINS base, rate and value, by quantity or not.
+  const std::string cColunas = "p.BDBCPIS, p.BDALIQPIS, p.BDVLRPIS, p.BDBCCOFINS, p.BDALIQCOFINS, p.BDVLRCOFINS, "
+                               "p.BDPISCOFQTD";
+  const std::vector<std::string> cLinhas = {"100|100|1,65|1,65|100|7,6|7,6|FALSE", "200|200|1,65|3,3|200|7,6|15,2|FALSE",
+                                            "50|10|0,1|1|10|0,4|4|TRUE"};
+  const std::string cLinhaSem = "30|0|0|0|0|0|0|FALSE";
+  auto Esperadas = [&](int prComST, int prSem) {
+    std::vector<std::string> w;
+    for (const std::string& l : cLinhas) w.push_back(std::to_string(prComST) + "|" + l);
+    w.push_back(std::to_string(prSem) + "|" + cLinhaSem);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  // The note's totals of PIS and COFINS, its own and by substitution, by number (a note without
+  // substitution groups leaves those totals unset).
+  auto TotaisST = [&](int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return Linhas("select h.BDNUMDOCINI, c.BDVLRTOTPIS, c.BDVLRTOTCOFINS, c.BDVLRTOTPISST, c.BDVLRTOTCOFINSST "
+                  "from OKA_EMP_TMOV" + s +
+                  " h left join OKA_EMP_TC100" + s + " c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE where "
+                  "h.BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto TotaisEsperados = [](int prComST, int prSem) {
+    std::vector<std::string> w = {std::to_string(prComST) + "|5,95|26,8|1,15|8", std::to_string(prSem) + "|0|0|-|-"};
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 880, wComST, "SP", "SP", "1", {}, cTotais},
+                {cFornecedorLinhas, cEmpresaLinhas, 881, wSem},
+                {cEmpresaLinhas, cClienteLinhas, 882, wComST, "SP", "SP", "1", {}, cTotais},
+                {cEmpresaLinhas, cClienteLinhas, 883, wSem}});
+    EXPECT_EQ(Produtos(1, false, cColunas), Esperadas(880, 881)) << wRun;
+    EXPECT_EQ(Produtos(1, true, cColunas), Esperadas(882, 883)) << wRun;
+    EXPECT_EQ(TotaisST(1, false), TotaisEsperados(880, 881)) << wRun;
+    EXPECT_EQ(TotaisST(1, true), TotaisEsperados(882, 883)) << wRun;
+    Importa(2, {{cFornecedorLinhas, cOutraLinhas, 880, wComST, "SP", "SP", "1", {}, cTotais},
+                {cFornecedorLinhas, cOutraLinhas, 881, wSem}});
+    EXPECT_EQ(Produtos(2, false, cColunas), Esperadas(880, 881)) << wRun;
+    EXPECT_EQ(TotaisST(2, false), TotaisEsperados(880, 881)) << wRun;
+    EXPECT_EQ(Produtos(1, false, cColunas), Esperadas(880, 881)) << wRun;
   }
 }
