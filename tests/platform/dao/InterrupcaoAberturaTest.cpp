@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ struct TCaso {
   const char* Nome;
   TAbertura Abertura;
 };
+
+void PrintTo(const TCaso& prCaso, std::ostream* prSaida) { *prSaida << prCaso.Nome; }
 
 bool MesmaAcao(const struct sigaction& a, const struct sigaction& b) {
   return (a.sa_flags & SA_SIGINFO) == (b.sa_flags & SA_SIGINFO) &&
