@@ -47,6 +47,14 @@ extern "C" void AoInterromper(int prSinal) {
   gPedido = 1;
 }
 
+struct sigaction AcaoDoTratador() {
+  struct sigaction wAcao {};
+  wAcao.sa_handler = AoInterromper;
+  sigemptyset(&wAcao.sa_mask);
+  wAcao.sa_flags = SA_RESTART;
+  return wAcao;
+}
+
 // Counts a checkpoint of the command and applies the test hook to it.
 void PassaPonto(const char* prNome) {
   if (!gComando.load() || gConcluido) return;
@@ -75,11 +83,18 @@ using namespace Interrupcao_;
 
 void InstalaTratadorInterrupcao() {
   if (gTratadorInstalado) return;
-  struct sigaction wAcao {};
-  wAcao.sa_handler = AoInterromper;
-  sigemptyset(&wAcao.sa_mask);
-  wAcao.sa_flags = SA_RESTART;
+  const struct sigaction wAcao = AcaoDoTratador();
   if (sigaction(SIGINT, &wAcao, &gAcaoAnterior) == 0) gTratadorInstalado = true;
+}
+
+void RetomaTratadorInterrupcao() {
+  if (!gTratadorInstalado) return;
+  struct sigaction wAtual {};
+  if (sigaction(SIGINT, nullptr, &wAtual) != 0) return;
+  if (!(wAtual.sa_flags & SA_SIGINFO) && wAtual.sa_handler == AoInterromper) return;
+  // What was there before this handler (gAcaoAnterior) is what its removal puts back, as before.
+  const struct sigaction wAcao = AcaoDoTratador();
+  sigaction(SIGINT, &wAcao, nullptr);
 }
 
 void RemoveTratadorInterrupcao() {

@@ -38,6 +38,11 @@ public:
 void InstalaTratadorInterrupcao();
 void RemoveTratadorInterrupcao();
 bool TratadorInterrupcaoInstalado();
+// The database's client library takes SIGINT on its first opening of a database: its own handler
+// wakes a thread of the library that asks to shut every connection down, which this handler refuses
+// anyway, and that thread could still be at work while the process ends, crashing it after its last
+// line. Called after each opening: while this handler is installed, it alone answers SIGINT again.
+void RetomaTratadorInterrupcao();
 
 // The command line's interruption (see above); installs the handler. Reads the test hook.
 void IniciaInterrupcaoComando();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
@@ -191,10 +192,12 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaFor
                : wProv->attachDatabase(wSt.Get(), prBanco.c_str(), wDpb->getBufferLength(wSt.Get()), wDpb->getBuffer(wSt.Get()));
     wProv->release();
     wDpb->dispose();
+    RetomaTratadorInterrupcao();
     return wAtt;
   } catch (const FbException& e) {
     if (wProv) wProv->release();
     if (wDpb) wDpb->dispose();
+    RetomaTratadorInterrupcao();
     RelancaFalhaAbertura(e, prBanco, prCria);
   }
 }
