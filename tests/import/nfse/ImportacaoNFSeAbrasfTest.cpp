@@ -1077,6 +1077,13 @@ TEST(NFSeAbrasfSessao, ANoteStoredOnceIsToldStoredOnTheNextRunWhateverItsPartici
     EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
     wRodada(1, wOutra);
     EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
+    // Company 2's runs of the same file keep to its own rows: company 1's notes neither stop its
+    // import nor change.
+    wRodada(2, wArquivos);
+    const int64_t wEmpresa2 = wCabecalhos(2);
+    wRodada(2, wArquivos);
+    EXPECT_EQ(wCabecalhos(2), wEmpresa2) << c.Nome;
+    EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
     for (const auto& a : {wArquivos[0], wOutra[0]}) std::remove(a.c_str());
   }
 }
