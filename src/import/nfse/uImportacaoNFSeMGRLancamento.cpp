@@ -284,7 +284,8 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
   const bool wPelaTela = prCodTerTela > 0 && !(wPeloCodigo && prCodTer == prCodTerTela);
   // A note the run leaves without participant (its party neither in the registry nor given by the
   // screen) was stored so the first time: it is found among the notes stored without participant.
-  if (wDoc.empty() && !wPeloCodigo && !prSemParticipante) return -1;
+  // One without a document that the screen's participant takes is found under that participant.
+  if (wDoc.empty() && !wPeloCodigo && !wPelaTela && !prSemParticipante) return -1;
   // The numbers as the header writer stored them: a note numbered 0 (or with no number) was stored
   // without one, and is found among the stored notes without a number, or each import of it would
   // add it to the books again.
@@ -323,7 +324,8 @@ int SituacaoNotaGravada(TConsulta&& prConsulta, int prCodEmp, int prTipLan, cons
     wSQL += std::string(" AND (S.BDCODTER = ?") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + wSemParticipante + ")";
     wValores.emplace_back(prCodTer);
   } else if (wDoc.empty()) {
-    wSQL += std::string(" AND (S.BDCODTER IS NULL") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + ")";
+    wSQL += prSemParticipante ? std::string(" AND (S.BDCODTER IS NULL") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + ")"
+                              : std::string(" AND S.BDCODTER = ?");
   } else {
     wSQL += std::string(" AND (T.BDCGCTER = ?") + (wPelaTela ? " OR S.BDCODTER = ?" : "") + wSemParticipante + ")";
     wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));

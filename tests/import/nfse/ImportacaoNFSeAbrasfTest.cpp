@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "NFSeDuplos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -1001,6 +1002,89 @@ TEST_F(NFSeAbrasf, ANewParticipantIsRegisteredFromItsOwnPartOfTheNote) {
     EXPECT_TRUE(LivrosConferem(Con()));
     const auto o = OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+  }
+}
+
+// A note issued by company 1 or taken by it, its counterpart not registered (with its name, without
+// it, or without any document, when the screen's participant takes the note), unattended or through
+// the review, held in memory or staged in packets: the first run stores it, a second run over the
+// same files tells it is stored and changes no row; the same number with another counterpart is
+// another note.
+TEST(NFSeAbrasfSessao, ANoteStoredOnceIsToldStoredOnTheNextRunWhateverItsParticipant) {
+  struct TCaso {
+    const char* Nome;
+    bool Emitida, ComNome;
+    int Pacote;
+    bool Tela = false, SemDocumento = false;
+  };
+  for (const TCaso& c : {TCaso{"emitida", true, true, 0}, TCaso{"emitida, pacotes", true, true, 2},
+                         TCaso{"tomada", false, true, 0}, TCaso{"tomada, pacotes", false, true, 2},
+                         TCaso{"emitida, sem nome", true, false, 0}, TCaso{"emitida, sem nome, pacotes", true, false, 2},
+                         TCaso{"tomada, sem nome", false, false, 0}, TCaso{"emitida, tela", true, true, 0, true},
+                         TCaso{"emitida, tela, pacotes", true, true, 2, true}, TCaso{"tomada, tela", false, true, 0, true},
+                         TCaso{"emitida, sem nome, tela", true, false, 0, true},
+                         TCaso{"emitida, sem documento", true, true, 0, false, true},
+                         TCaso{"emitida, sem documento, pacotes", true, true, 2, false, true},
+                         TCaso{"emitida, sem documento, tela", true, true, 0, true, true}}) {
+    TBancoTeste b;
+    TConexaoBanco& k = b.Conexao();
+    PreparaBancoNFSe(k, 4203907, 10);
+    RegistraGerentesLeiauteNFSe();
+    const TPacoteSessao wPacote(c.Pacote);
+    std::optional<TRevisaoNFSeSemTela> wRevisao;
+    if (c.Tela) wRevisao.emplace();
+    auto wNota = [&](const std::string& prNome, const std::string& prOutro) {
+      const std::string wEmpresa = "11222333000181";
+      const std::string f = b.Arquivo() + "." + prNome + ".xml";
+      std::ofstream(f) << "<CompNfse><Nfse><InfNfse><Numero>77</Numero><DataEmissao>2024-03-05</DataEmissao>"
+                          "<Servico><Valores><ValorServicos>150.00</ValorServicos><BaseCalculo>150.00</BaseCalculo>"
+                          "</Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
+                          "<IdentificacaoPrestador><CpfCnpj><Cnpj>"
+                       << (c.Emitida ? wEmpresa : prOutro)
+                       << "</Cnpj></CpfCnpj></IdentificacaoPrestador>"
+                       << (c.ComNome || c.Emitida ? "<RazaoSocial>P</RazaoSocial>" : "")
+                       << "</PrestadorServico><TomadorServico>"
+                       << (c.SemDocumento ? std::string()
+                                          : "<IdentificacaoTomador><CpfCnpj><Cnpj>" + (c.Emitida ? prOutro : wEmpresa) +
+                                                "</Cnpj></CpfCnpj></IdentificacaoTomador>")
+                       << (c.ComNome || !c.Emitida ? "<RazaoSocial>T</RazaoSocial>" : "")
+                       << "</TomadorServico></InfNfse></Nfse></CompNfse>";
+      return f;
+    };
+    const std::vector<std::string> wArquivos{wNota("a", "98765432000198")};
+    auto wCabecalhos = [&](int prEmp) {
+      return k.ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(prEmp)).AsInt64Def();
+    };
+    auto wRodada = [&](int prEmp, const std::vector<std::string>& prArquivos) {
+      TComponent wDono(nullptr);
+      TRespondedorRoteiro wRoteiro;
+      TInstalaRespondedor wInstala(wRoteiro);
+      auto* f = FrenteMarco(wDono, prEmp, prArquivos, c.Tela);
+      f->IniciaProcesso();
+      EXPECT_TRUE(LivrosConferem(k)) << c.Nome;
+      const auto o = OrfaosDocumentos(k);
+      EXPECT_TRUE(o.empty()) << c.Nome << ": " << DescreveOrfaos(o);
+    };
+    wRodada(1, wArquivos);
+    ASSERT_EQ(wCabecalhos(1), 1) << c.Nome;
+    const auto wAntes = RetratoBanco(k);
+    wRodada(1, wArquivos);
+    EXPECT_EQ(DiferencasRetrato(wAntes, RetratoBanco(k)), "") << c.Nome;
+    // Another taker (or provider) of the same number is another note.
+    const std::vector<std::string> wOutra{wNota("b", "11444777000161")};
+    wRodada(1, wOutra);
+    const int64_t wDepois = c.SemDocumento ? 1 : 2;  // without a document it is the same note
+    EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
+    wRodada(1, wOutra);
+    EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
+    // Company 2's runs of the same file keep to its own rows: company 1's notes neither stop its
+    // import nor change.
+    wRodada(2, wArquivos);
+    const int64_t wEmpresa2 = wCabecalhos(2);
+    wRodada(2, wArquivos);
+    EXPECT_EQ(wCabecalhos(2), wEmpresa2) << c.Nome;
+    EXPECT_EQ(wCabecalhos(1), wDepois) << c.Nome;
+    for (const auto& a : {wArquivos[0], wOutra[0]}) std::remove(a.c_str());
   }
 }
 
