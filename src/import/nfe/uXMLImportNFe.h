@@ -555,6 +555,9 @@ public:
   // C113 and, after its product lines, its C120; for an exit its C110 and C113. A note whose header
   // existed before the import gets none of C110 and C113.
   void SetDadosSpedNota();
+  // Those complements for the side FTipoNFe names, under FChaveNota (SetDadosSpedNota after its reset
+  // of the note's DIFAL total and referenced-document order; the entry side of an own-issue note).
+  void SetDadosComplementosNota();
   // The C100 complement of the header just written, before its product lines: the lines' writer
   // adds their PIS and COFINS by substitution (and the note's rebate) onto it after the last line.
   void SetDadosC100Nota();

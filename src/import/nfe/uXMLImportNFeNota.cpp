@@ -356,11 +356,24 @@ void TXMLImportNFe::SetDados() {
     const int wChaveEnt = FChaveNota;
     FTipoNFe = tnSaida;
     if (PreencheNotaSaida()) {
+      // Each header has its own complements: the entry's C100 and then the exit's before the product
+      // lines (whose writer adds the substitution totals onto them), the entry's other complements
+      // after its lines; the exit's follow the note's reading, as any exit's.
       const int wChaveSai = FChaveNota;
+      FChaveNota = wChaveEnt;
+      FTipoNFe = tnEntrada;
+      SetDadosC100Nota();
+      FChaveNota = wChaveSai;
+      FTipoNFe = tnSaida;
       SetDadosC100Nota();
       CarregaDAOProdutos();
       FChaveNota = wChaveEnt;
       CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
+      FTipoNFe = tnEntrada;
+      FOrdemDocRef = 0;
+      SetDadosComplementosNota();
+      FTipoNFe = tnSaida;
+      FOrdemDocRef = 0;
       FChaveNota = wChaveSai;
       CarregaDAOLancamentoProduto(ImportacaoMovProSai);
     } else {

@@ -144,6 +144,10 @@ void TXMLImportNFe::SetDadosC100Nota() {
 void TXMLImportNFe::SetDadosSpedNota() {
   FvlrDifalTotal = Currency();
   FOrdemDocRef = 0;
+  SetDadosComplementosNota();
+}
+
+void TXMLImportNFe::SetDadosComplementosNota() {
   if (FChaveNota <= 0 || !FNodeNF_InfNfe || !ImportacaoC100Ent) return;
   const bool wEntrada = FTipoNFe == tnEntrada;
   TLancamentoPadraoMGR* H = wEntrada ? static_cast<TLancamentoPadraoMGR*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;

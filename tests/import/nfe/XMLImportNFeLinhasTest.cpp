@@ -116,6 +116,8 @@ protected:
   std::unique_ptr<TImportacaoPadraoYK> FFachada;
   std::filesystem::path FPasta;
   int FArquivo = 0;
+  // The run posts the company's notes to itself as entries too (a capture-service option).
+  bool FEmissaoPropria = false;
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 
@@ -158,6 +160,8 @@ protected:
     f->FCodEmp = prEmp;
     f->FTipoImportacaoAutomatica = tiaTrovo;
     f->FChamarTreeview = false;
+    if (FEmissaoPropria)
+      if (auto* n = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado())) n->FLancEntEmissaoPropria = true;
     for (const auto& t : prTextos) {
       const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
       std::ofstream(p, std::ios::binary) << t;
@@ -796,4 +800,50 @@ TEST_F(XMLImportNFeLinhas, TheSubstitutionGroupsOfPISAndCOFINSStayOutOfTheItemsO
     EXPECT_EQ(TotaisST(2, false), TotaisEsperados(880, 881)) << wRun;
     EXPECT_EQ(Produtos(1, false, cColunas), Esperadas(880, 881)) << wRun;
   }
+}
+
+// A note the company issues to itself, posted as an exit and as an entry: each header gets its own
+// C100 complement (freight, insurance, other expenses, PIS and COFINS and their substitution totals
+// from its own lines) and its own complementary information; a second run and company 2's own note
+// add nothing to company 1's rows.
+TEST_F(XMLImportNFeLinhas, AnOwnIssueNoteGivesEachOfItsHeadersItsOwnComplements) {
+  FEmissaoPropria = true;
+  const std::string cPISST =
+      "<PIS><PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq></PIS>"
+      "<PISST><vBC>100.00</vBC><pPIS>0.65</pPIS><vPIS>0.65</vPIS><indSomaPISST>0</indSomaPISST></PISST>"
+      "<COFINS><COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.60</vCOFINS></COFINSAliq>"
+      "</COFINS><COFINSST><vBC>100.00</vBC><pCOFINS>3.00</pCOFINS><vCOFINS>3.00</vCOFINS>"
+      "<indSomaCOFINSST>0</indSomaCOFINSST></COFINSST>";
+  const std::vector<TProdutoLinhas> wProdutos = {{"P1", "100.00", "5152", {}, ICMS20("0.00"), cPISST},
+                                                 {"P2", "40.00", "5152", {}, ICMS20("0.00")}};
+  const std::string cTotais = "<vBC>0.00</vBC><vICMS>0.00</vICMS><vProd>140.00</vProd><vFrete>12.00</vFrete>"
+                              "<vSeg>3.00</vSeg><vOutro>2.50</vOutro><vPIS>1.65</vPIS><vCOFINS>7.60</vCOFINS>";
+  auto Nota = [&](const char* prEmpresa, int prNumero) {
+    TNotaLinhas n{prEmpresa, prEmpresa, prNumero, wProdutos, "SP", "SP", "1", "Transferência entre estoques", cTotais};
+    return n;
+  };
+  // Per side: number, then the C100 complement's freight, insurance, other expenses, PIS, COFINS, PIS
+  // ST and COFINS ST, and the complementary information's text ("-" where a row is missing).
+  auto Complementos = [&](int prEmp, const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("select h.BDNUMDOCINI, c.BDVLRFRETE, c.BDVLRSEGURO, c.BDVLROUTDESP, c.BDVLRTOTPIS, c.BDVLRTOTCOFINS, "
+                  "c.BDVLRTOTPISST, c.BDVLRTOTCOFINSST, i.BDDESCCOMPIC from OKA_EMP_TMOV" + s +
+                  " h left join OKA_EMP_TC100" + s + " c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE "
+                  "left join OKA_EMP_TMOV" + s + "INFCOM i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE "
+                  "where h.BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto Esperado = [](int prNumero) {
+    return std::vector<std::string>{std::to_string(prNumero) + "|12|3|2,5|1,65|7,6|0,65|3|Transferência entre estoques"};
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cEmpresaLinhas, 960)});
+    EXPECT_EQ(Complementos(1, "SAI"), Esperado(960)) << wRun;
+    EXPECT_EQ(Complementos(1, "ENT"), Esperado(960)) << wRun;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), std::vector<std::string>{"2"}) << wRun;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), std::vector<std::string>{"2"}) << wRun;
+  }
+  Importa(2, {Nota(cOutraLinhas, 961)});
+  EXPECT_EQ(Complementos(2, "SAI"), Esperado(961));
+  EXPECT_EQ(Complementos(2, "ENT"), Esperado(961));
+  EXPECT_EQ(Complementos(1, "ENT"), Esperado(960));
 }
