@@ -192,6 +192,9 @@ AS
   DECLARE VARIABLE wMapeada SMALLINT;
   DECLARE VARIABLE wMantem SMALLINT;
   DECLARE VARIABLE wRetido SMALLINT;
+  DECLARE VARIABLE wSo VARCHAR(60);
+  DECLARE VARIABLE wConsistente SMALLINT;
+  DECLARE VARIABLE wInconsistente SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -227,26 +230,39 @@ BEGIN
     IF (wMapeada = 0) THEN
     BEGIN
       -- The whole map in one statement, in the order of the headers' index (as the pass below writes
-      -- it), then each company's dates and edits in one more pass, by company.
+      -- it), then each company's dates and edits in one more pass, by company. That pass reads every
+      -- header of the session (the index gives them all either way): the dates and edits are the
+      -- consistent ones', and whether any is held back (inconsistent) is known without a look of its
+      -- own; a company of held headers only notes nothing.
+      wRetido = 0;
       EXECUTE STATEMENT ('INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) '
           || 'SELECT S.BDSESSAO, S.BDCODEMP, S.BDCHAVE, COALESCE(S.BDEDITCHAVE, S.BDCHAVE) FROM ' || wCabecalhoSessao
           || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 ORDER BY S.BDSESSAO, S.BDCODEMP, S.BDCHAVE')
         (PSESSAO);
+      wSo = 'IIF(COALESCE(S.BDINCONSISTENTE, 0) = 0, S.';
       FOR EXECUTE STATEMENT ('SELECT S.BDCODEMP, '
-          || IIF(COALESCE(wData, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)', 'MIN(S.' || wData || '), MAX(S.' || wData || ')')
+          || IIF(COALESCE(wData, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)',
+                 'MIN(' || wSo || wData || ', NULL)), MAX(' || wSo || wData || ', NULL))')
           || ', '
-          || IIF(COALESCE(wData2, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)', 'MIN(S.' || wData2 || '), MAX(S.' || wData2 || ')')
-          || ', MAX(IIF(S.BDEDITCHAVE IS NULL, 0, 1)), MAX(IIF(S.BDEDITCHAVE <> S.BDCHAVE, 1, 0)) FROM ' || wCabecalhoSessao
-          || ' S WHERE S.BDSESSAO = ? AND COALESCE(S.BDINCONSISTENTE, 0) = 0 GROUP BY S.BDCODEMP ORDER BY S.BDCODEMP')
+          || IIF(COALESCE(wData2, '') = '', 'CAST(NULL AS DATE), CAST(NULL AS DATE)',
+                 'MIN(' || wSo || wData2 || ', NULL)), MAX(' || wSo || wData2 || ', NULL))')
+          || ', MAX(IIF(COALESCE(S.BDINCONSISTENTE, 0) = 0 AND S.BDEDITCHAVE IS NOT NULL, 1, 0)), '
+          || 'MAX(IIF(COALESCE(S.BDINCONSISTENTE, 0) = 0 AND S.BDEDITCHAVE <> S.BDCHAVE, 1, 0)), '
+          || 'MAX(IIF(COALESCE(S.BDINCONSISTENTE, 0) = 0, 1, 0)), MAX(IIF(COALESCE(S.BDINCONSISTENTE, 0) = 0, 0, 1)) '
+          || 'FROM ' || wCabecalhoSessao || ' S WHERE S.BDSESSAO = ? GROUP BY S.BDCODEMP ORDER BY S.BDCODEMP')
           (PSESSAO)
-          INTO :wEmp, :wIni, :wFim, :wDia, :wDia2, :wEditada, :wChave
+          INTO :wEmp, :wIni, :wFim, :wDia, :wDia2, :wEditada, :wChave, :wConsistente, :wInconsistente
       DO
       BEGIN
-        IF (wEditada = 1) THEN wEdita = 1;
-        IF (wChave = 1) THEN wEditaOutra = 1;
-        IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
-        IF (wFim IS NULL OR wDia2 > wFim) THEN wFim = wDia2;
-        EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmp, :PTIPO, :wIni, :wFim);
+        IF (wInconsistente = 1) THEN wRetido = 1;
+        IF (wConsistente = 1) THEN
+        BEGIN
+          IF (wEditada = 1) THEN wEdita = 1;
+          IF (wChave = 1) THEN wEditaOutra = 1;
+          IF (wIni IS NULL OR wDia < wIni) THEN wIni = wDia;
+          IF (wFim IS NULL OR wDia2 > wFim) THEN wFim = wDia2;
+          EXECUTE PROCEDURE SP_RECONTAB_TOCA_FAIXA(:wEmp, :PTIPO, :wIni, :wFim);
+        END
       END
     END
     ELSE
@@ -321,9 +337,10 @@ BEGIN
   -- consistent, so each is in the map): the rows of the other tables leave as they are copied, the
   -- consistent ones, with no look in the map for each of them.
   wMantem = PMANTEM;
-  IF (COALESCE(PMANTEM, 0) = 1) THEN
+  IF (COALESCE(PMANTEM, 0) = 1 AND wRetido = 0) THEN
+    wMantem = 2;
+  ELSE IF (COALESCE(PMANTEM, 0) = 1 AND wRetido IS NULL) THEN
   BEGIN
-    wRetido = NULL;
     EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || wCabecalhoSessao
         || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) <> 0') (PSESSAO)
       INTO :wRetido;

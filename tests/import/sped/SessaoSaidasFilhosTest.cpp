@@ -31,7 +31,7 @@ namespace SessaoSaidasFilhosTest_ {
 // The SPED review as the host confirms it, whose check (after the module's) records a notice of
 // the session for ticket FAviso, as the server's check records a CT-e without cities (code 196, a
 // notice that does not hold the exit), and holds ticket FRetido back (its staged exit marked
-// inconsistent). 0 marks nothing.
+// inconsistent); a negative FRetido holds every exit of the session. 0 marks nothing.
 class TRevisaoBilhetesMarcados : public TUtilImportacao_Sped_Treeview {
   KVT_CLASS(TRevisaoBilhetesMarcados, TUtilImportacao_Sped_Treeview)
 
@@ -50,7 +50,7 @@ protected:
                            "SELECT BDSESSAO, BDCODEMP, BDCHAVE, 196, 20 FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " +
                            S + " AND BDNUMDOCINI = " + std::to_string(FAviso));
       d->Conexao().ExecSQL("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " + S +
-                           " AND BDNUMDOCINI = " + std::to_string(FRetido));
+                           (FRetido < 0 ? std::string() : " AND BDNUMDOCINI = " + std::to_string(FRetido)));
     }
   }
 };
@@ -131,4 +131,33 @@ TEST_F(SessaoSaidasFilhos, AStoredExitTakesAllItsStagedRowsAndAHeldOneKeepsThemU
     teste::ConfereLivrosSped(Con());
   }
   EXPECT_EQ(Guardados(1), wDepois);
+}
+
+// Every ticket of the run held back: nothing is stored, and each keeps its staged exit, item and
+// rows (the shared municipality row too) until the mended file stores the three whole; the ledger,
+// the links and the documents' rows agree after each run, and another company's runs give the same.
+TEST_F(SessaoSaidasFilhos, ARunWhoseEveryExitIsHeldStoresNothingAndKeepsEveryStagedRow) {
+  const std::vector<std::string> wGuardados = {"1 itens 100 D400 100 D420 77|100|100|12 D411 901",
+                                               "2 itens 50 D400 50 D420 77|50|50|6 D411 ",
+                                               "3 itens 50 D400 50 D420 77|50|50|6 D411 "};
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(wEmp);
+    const auto wArquivo =
+        teste::ArquivoBilhetesTeste(wCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00");
+    Importa(wEmp, wArquivo, 0, -1);
+    EXPECT_TRUE(Guardados(wEmp).empty()) << ::testing::PrintToString(Guardados(wEmp));
+    for (int n : {1, 2, 3}) EXPECT_EQ(Encenados(wEmp, n), "1 1 1 1") << n;
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM TMP_OKA_EMP_TD411SAI_TEMP T JOIN TMP_OKA_EMP_TMOVSAI_TEMP H ON "
+                       "(H.BDSESSAO = T.BDSESSAO AND H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE) WHERE "
+                       "H.BDCODEMP = " + std::to_string(wEmp) + " AND H.BDNUMDOCINI = 1"),
+              1);
+    teste::ConfereLivrosSped(Con());
+    // Mended: the same file, nothing marked.
+    Importa(wEmp, wArquivo, 0, 0);
+    EXPECT_EQ(Guardados(wEmp), wGuardados);
+    for (int n : {1, 2, 3}) EXPECT_EQ(Encenados(wEmp, n), "0 0 0 0") << n;
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    teste::ConfereLivrosSped(Con());
+  }
+  EXPECT_EQ(Guardados(1), wGuardados);
 }
