@@ -350,6 +350,66 @@ TEST_P(ServicosRepetidosRevisao, StagedNotesRepeatStoredOnesByTheRuleOnly) {
   ConfereLivrosNFSe(C);
 }
 
+// The review's check of a session tells every staged note whose participant the registry does not
+// hold, however the notes of the run alternate between participants it holds and ones it does not.
+TEST(ServicosRevisaoSessao, EveryNoteNamingAnUnknownParticipantIsTold) {
+  TBancoTeste b;
+  PreparaEmpresasNFSe(b, cCecam);
+  if (::testing::Test::HasFatalFailure()) return;
+  TConexaoBanco& C = b.Conexao();
+  std::string s;
+  ASSERT_EQ(ExecutaEscrita(b, "importar nfse --empresa 3 " + EmAspasShell(FixtureNFSe("cecam/notas.xml")), s), 0) << s;
+  const TGuardada g7 = Guardada(C, 3, "s.BDNUMDOCINI = '7'");
+  const int wDesconhecido = static_cast<int>(C.ValorSQL("select max(BDCODTER) + 1 from TTERCEIRO").AsInt64Def());
+  // Staged key -> participant: held, unknown, held, unknown again, another unknown one.
+  const std::map<int, int> wNotas{{1, g7.CodTer}, {2, wDesconhecido}, {3, g7.CodTer}, {4, wDesconhecido},
+                                  {5, wDesconhecido + 1}};
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TLancamentoServicoMGR* S = TLancamentoServicoMGR::CreateMgr(wDono.get(), false, true);
+  TLancamentoItemServicoMGR* I = TLancamentoItemServicoMGR::CreateMgr(S, false, true);
+  S->AddAggregateDAO(I);
+  S->ConfiguraSessao(100);
+  for (const auto& [wChave, wTer] : wNotas) {
+    S->Append();
+    S->FN("BDCODEMP").SetAsInteger(3);
+    S->FN("BDCHAVE").SetAsInteger(wChave);
+    S->FN("BDTIPLAN").SetAsInteger(0);
+    S->FN("BDNUMDOCINI").SetAsString(std::to_string(900 + wChave));
+    S->FN("BDNUMDOCFIM").SetAsString(std::to_string(900 + wChave));
+    S->FN("BDESPECIE").SetAsVariant(g7.Especie);
+    S->FN("BDSERIE").SetAsVariant(g7.Serie);
+    S->FN("BDDATAEMISSAO").SetAsVariant(g7.Data);
+    S->FN("BDDT_EXE_SERV").SetAsVariant(g7.Data);
+    S->FN("BDCODTER").SetAsInteger(wTer);
+    S->FN("BDCODCID").SetAsInteger(3513009);
+    S->FN("BDCODSITNF").SetAsInteger(0);
+    S->Post();
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(3);
+    I->FN("BDCHAVE").SetAsInteger(wChave);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDCODNAT").SetAsVariant(g7.Natureza);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("100"));
+    I->Post();
+  }
+  S->DescarregaSessao();
+  TInconsistencias_KVT wLista(nullptr);
+  S->SetDAONotasExistentes(Variant(3), "");
+  S->ExecutaProcessoInconsistencia(&wLista);
+  std::set<int> wTidos;
+  std::string wTodas;
+  for (const auto& i : wLista.Itens()) {
+    wTodas += i.FMensagem + "\n";
+    if (i.FMensagem.find("participante não existente na base ou inconsistente!") != std::string::npos)
+      wTidos.insert(i.FListaPK.Valor("BDCHAVE").AsInteger());
+  }
+  EXPECT_EQ(wTidos, (std::set<int>{2, 4, 5})) << wTodas;
+  wDono.reset();
+  C.ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSER_TEMP");
+  C.ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSERITENS_TEMP");
+  ConfereLivrosNFSe(C);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, ServicosRepetidosRevisao, ::testing::ValuesIn(cCasos),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.Nome); });
 

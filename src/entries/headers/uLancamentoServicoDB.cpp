@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
@@ -562,6 +563,17 @@ void TLancamentoServicoMGR::CarregaLancamentosRepetidos() {
         a->CreateTemporaryTable(true);
         break;
       }
+  }
+  if (FHugeFileForTpIntegracao) {
+    // A session of one company that has no stored service entry (its first run) can repeat none:
+    // two looks along the keys, instead of a probe for each staged entry.
+    const auto wEmpresas = sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp());
+    if (!wEmpresas.Primeira) return;
+    if (!wEmpresas.Outra) {
+      TTextoSQL q("select first 1 1 from OKA_EMP_TMOVSER where BDCODEMP = ");
+      q << *wEmpresas.Primeira;
+      if (Conexao().ValorSQL(q.Texto()).IsNull()) return;
+    }
   }
   std::string wCandidatos;
   const std::string wSQL = GetSQLLancamentosRepetidos(FHugeFileForTpIntegracao ? GetSessaoImp() : 0, &wCandidatos);
