@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
@@ -454,10 +455,12 @@ TOrigemRepetidos OrigemRepetidos(int prSessao) {
           f.Texto()};
 }
 
+// The participant joined for the parts that compare its registration number only (the others would
+// read it for every entry checked and never look at it).
 std::string ParteRepetidos(const TOrigemRepetidos& prOrigem, const std::string& prCondicao, bool prItens,
-                           const std::string& prFiltroItens) {
-  std::string w = "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP " + prOrigem.FCabecalho +
-                  "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) ";
+                           const std::string& prFiltroItens, bool prTerceiro) {
+  std::string w = "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP " + prOrigem.FCabecalho;
+  if (prTerceiro) w += "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) ";
   if (prItens) w += prOrigem.FItens;
   w += "left join OKA_EMP_TMOVSER ser on (" + prCondicao + ") ";
   if (prItens) w += "left join OKA_EMP_TMOVSERITENS itens on (itens.BDCODEMP = ser.BDCODEMP and itens.BDCHAVE = ser.BDCHAVE) ";
@@ -465,9 +468,20 @@ std::string ParteRepetidos(const TOrigemRepetidos& prOrigem, const std::string& 
   return w;
 }
 
+// Whether an entry checked has a stored entry of its company and movement kind the parts could pair
+// it with: every part asks for the same company and kind, and, when all of them compare the numbers
+// (prNumero, prNumeroCond), for the entry's first number or none (read by the index on the number).
+// One probe an entry, stopping at the first found; none found, the parts cannot find anything and
+// are not run (each reads every entry checked with its items, for each part).
+std::string CandidatosRepetidos(const TOrigemRepetidos& prOrigem, bool prNumero, const std::string& prNumeroCond) {
+  return "select first 1 1 " + prOrigem.FCabecalho + "where " + prOrigem.FFiltro +
+         "exists (select first 1 1 from OKA_EMP_TMOVSER ser where (ser.BDCODEMP = tmp.BDCODEMP) and " +
+         (prNumero ? prNumeroCond + " and " : std::string()) + "(ser.BDTIPLAN = tmp.BDTIPLAN))";
+}
+
 }  // namespace lancservico
 
-std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
+std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao, std::string* prCandidatos) {
   using namespace lancservico;
   const TOrigemRepetidos O = OrigemRepetidos(prSessao);
   TConfLancRepetidosMGR* R = GetDAOConfLancRepetidos();
@@ -505,17 +519,17 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
   std::vector<std::string> wPartes;
   if (wCompleta) {
     if (wFolha) {
-      wPartes.push_back(ParteRepetidos(O, wIndividuos, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos(O, wEmpresas, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos(O, E + " and (ser.BDTIPLAN = 0)", true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, wIndividuos, true, wFiltroA, true));
+      wPartes.push_back(ParteRepetidos(O, wEmpresas, true, wFiltroA, true));
+      wPartes.push_back(ParteRepetidos(O, E + " and (ser.BDTIPLAN = 0)", true, wFiltroA, false));
     } else {
-      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 0) and " + E, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 1) and " + Rt, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 0) and " + E, true, wFiltroA, false));
+      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 1) and " + Rt, true, wFiltroA, false));
     }
   } else {
     if (wFolha) {
-      wPartes.push_back(ParteRepetidos(O, wIndividuos, false, ""));
-      wPartes.push_back(ParteRepetidos(O, wEmpresas, false, ""));
+      wPartes.push_back(ParteRepetidos(O, wIndividuos, false, "", true));
+      wPartes.push_back(ParteRepetidos(O, wEmpresas, false, "", true));
     }
     std::string wCab = "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) ";
     if (wNr)
@@ -531,27 +545,40 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
     if (wAtvm) wItens += " and " + A;
     wItens += ") ";
     wPartes.push_back("select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP " + O.FCabecalho +
-                      "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) " + O.FItens +
-                      "left join OKA_EMP_TMOVSER ser on (" + wCab + ") " + wItens + "where " + O.FFiltro +
+                      O.FItens + "left join OKA_EMP_TMOVSER ser on (" + wCab + ") " + wItens + "where " + O.FFiltro +
                       "ser.BDCODEMP is not null ");
   }
+  // (The payroll's parts compare the numbers whatever the rule; the full rule's too.)
+  if (prCandidatos) *prCandidatos = CandidatosRepetidos(O, wCompleta || wNr, N);
   std::string w;
   for (const std::string& p : wPartes) w += (w.empty() ? "" : " union all ") + p;
   return w;
 }
 
 void TLancamentoServicoMGR::CarregaLancamentosRepetidos() {
-  if (FHugeFileForTpIntegracao) {
-    RegistraLancamentosRepetidos(GetSQLLancamentosRepetidos(GetSessaoImp()));
-    return;
+  if (!FHugeFileForTpIntegracao) {
+    CreateTemporaryTable(true);
+    for (TDAOFactory* a : GetAggregates())
+      if (a->GetDataSetName() == "tbMovimentoServicoItens") {
+        a->CreateTemporaryTable(true);
+        break;
+      }
   }
-  CreateTemporaryTable(true);
-  for (TDAOFactory* a : GetAggregates())
-    if (a->GetDataSetName() == "tbMovimentoServicoItens") {
-      a->CreateTemporaryTable(true);
-      break;
+  if (FHugeFileForTpIntegracao) {
+    // A session of one company that has no stored service entry (its first run) can repeat none:
+    // two looks along the keys, instead of a probe for each staged entry.
+    const auto wEmpresas = sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp());
+    if (!wEmpresas.Primeira) return;
+    if (!wEmpresas.Outra) {
+      TTextoSQL q("select first 1 1 from OKA_EMP_TMOVSER where BDCODEMP = ");
+      q << *wEmpresas.Primeira;
+      if (Conexao().ValorSQL(q.Texto()).IsNull()) return;
     }
-  RegistraLancamentosRepetidos(GetSQLLancamentosRepetidos());
+  }
+  std::string wCandidatos;
+  const std::string wSQL = GetSQLLancamentosRepetidos(FHugeFileForTpIntegracao ? GetSessaoImp() : 0, &wCandidatos);
+  if (Conexao().ValorSQL(wCandidatos).IsNull()) return;
+  RegistraLancamentosRepetidos(wSQL);
 }
 
 void TLancamentoServicoMGR::RegistraLancamentosRepetidos(const std::string& prSQL) {

@@ -150,8 +150,10 @@ public:
   // The query that pairs each entry to import with the stored entries it repeats, by the
   // installation's rule and the payroll product: the rows held in memory (copied to
   // TMP_OKA_EMP_TMOVSER, items in TMP_OKA_EMP_TMOVSERITENS), or, with prSessao, the rows staged in
-  // that session (TMP_OKA_EMP_TMOVSER_TEMP and its items' session table).
-  std::string GetSQLLancamentosRepetidos(int prSessao = 0);
+  // that session (TMP_OKA_EMP_TMOVSER_TEMP and its items' session table). With prCandidatos, also the
+  // query that answers a row when any of those entries has a stored one the query could pair it with
+  // (none: the query finds nothing).
+  std::string GetSQLLancamentosRepetidos(int prSessao = 0, std::string* prCandidatos = nullptr);
   // Records, for each entry to import not yet recorded, the first stored entry it repeats: the rows
   // held in memory (copied first to their work tables), or in session mode the staged ones.
   void CarregaLancamentosRepetidos();

@@ -304,6 +304,18 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     const int wInicio = prLista->Count();
     TNaturezasSessao wNaturezas;
+    // Whether a participant is inconsistent, and the state the look gives it, asked once for each
+    // participant of the staged headers (the registry does not change during the check; the notes
+    // of a run name few participants, many times each).
+    std::map<int, std::pair<bool, int>> wParticipantes;
+    auto wParticipanteInconsistente = [&](int prCodTer) {
+      const auto [p, wNovo] = wParticipantes.try_emplace(prCodTer);
+      if (wNovo)
+        p->second = {fParticipanteInconsistente(prCodTer), FCODUFTer};
+      else
+        FCODUFTer = p->second.second;
+      return p->second.first;
+    };
     // The checks of one staged header (its columns) with its items (order, nature).
     auto wChecaCabecalho = [&](const std::vector<Variant>& l, const std::vector<std::pair<int, std::string>>& prItens) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
@@ -320,7 +332,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
         prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
         RetemBloqueadoSessao(l[0].AsInteger(), l[1].AsInteger());
       }
-      if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
+      if (wCodTer > 0 && wParticipanteInconsistente(wCodTer))
         Msg("participante não existente na base ou inconsistente!");
       if (l[10].IsNull() || Trim(l[10].AsString()).empty()) Msg("espécie não informado.");
       if (wBloqueado) return;
