@@ -378,6 +378,9 @@ bool TLancamentoItemPadraoMGR::GetValidaContas(TTipoOnlineNat prTipo) {
 }
 
 void TLancamentoItemPadraoMGR::AddContaCFOP(int prCodNat) {
+  // The related natures depend only on the last six digits.
+  if (prCodNat % 1000000 == FUltimaContaCFOP) return;
+  FUltimaContaCFOP = prCodNat % 1000000;
   for (int wDigito : {1, 2, 3, 5, 6, 7}) {
     // 5102000 -> 1102000, 2102000 ...: the first of the seven digits replaced.
     const int wNat = wDigito * 1000000 + prCodNat % 1000000;
