@@ -95,7 +95,6 @@ bool TLancamentoItemPadraoMGR::Inicializa() {
   FQtdTransacoes = 0;
   FChaveLanAnt = 0;
   FListaContaCFOP.clear();
-  FUltimaContaCFOP = -1;
   FArrayComp.clear();
   FNRDOC = "0";
   FNRDOCATE = "0";

@@ -619,9 +619,6 @@ protected:
   };
   std::map<std::pair<int, int>, TTipoIntLido> FTiposLidos;
   std::set<int> FListaContaCFOP;
-  // The nature's last six digits whose related natures were added last (-1: none since the list
-  // was emptied): a run adds the same nature for every product line of an item.
-  int FUltimaContaCFOP = -1;
   std::vector<std::pair<std::string, std::string>> FArrayComp;
   std::string FNRDOC = "0", FNRDOCATE = "0", FESPECIE, FSERIE, FOBSERVACAO, FDescProd, FCFOPCompAtual;
   int FMODELO = 0, FEMITENTE = 0, FSITUACAO = 0;
