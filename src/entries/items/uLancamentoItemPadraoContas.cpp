@@ -378,6 +378,10 @@ bool TLancamentoItemPadraoMGR::GetValidaContas(TTipoOnlineNat prTipo) {
 }
 
 void TLancamentoItemPadraoMGR::AddContaCFOP(int prCodNat) {
+  // The list holds the nature of first digit 1 only as one added (of the same last six digits) or as
+  // one's rounding down: either way every related nature of this one is in it already. An item's
+  // lines add their nature again and again.
+  if (prCodNat >= 0 && FListaContaCFOP.contains(1000000 + prCodNat % 1000000)) return;
   for (int wDigito : {1, 2, 3, 5, 6, 7}) {
     // 5102000 -> 1102000, 2102000 ...: the first of the seven digits replaced.
     const int wNat = wDigito * 1000000 + prCodNat % 1000000;

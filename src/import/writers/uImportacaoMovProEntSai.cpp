@@ -214,10 +214,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
                  Currency prVlrOriginalIPI, Currency prVlrOriginalST, Currency prIPIDevol, bool prDesonerado,
                  const std::string& prClass, const std::string& prDevolucao, TDAOFactory* E, bool prAplicaPlanos,
                  TLancamentoPadraoMGR* H, TDAOFactory* prNatureza, const std::string& prCSTICMS) {
-  auto L = [&](const auto& c) {
-    TField* f = P->FindField(c);
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
-  };
+  auto L = [&](const TColunaDAO& c) { return P->CampoMoeda(c); };
   S.SetAliqICMSLay(L("BDALIQICMS"_dao));
   S.SetAliqSTLay(L("BDALIQST"_dao));
   S.SetBaseICMSLay(L("BDBCICMS"_dao));

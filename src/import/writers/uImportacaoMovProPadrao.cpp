@@ -121,8 +121,7 @@ void TImportacaoMovProPadrao::SetDAOTrocaNcmProd(std::unique_ptr<TDAOFactory> p)
 }
 
 Currency TImportacaoMovProPadrao::GetVLRITEMORIGINAL() const {
-  TField* f = FDAOMovProd ? FDAOMovProd->FindField("BDVLRORIGINALITEM"_dao) : nullptr;
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return TDAOFactory::CampoMoeda(FDAOMovProd, "BDVLRORIGINALITEM"_dao);
 }
 
 void TImportacaoMovProPadrao::SetModeloLay(const std::string& v) { FModeloLay = UpperCase(Trim(v)); }

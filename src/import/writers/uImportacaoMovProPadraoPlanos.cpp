@@ -186,8 +186,7 @@ int TImportacaoMovProPadrao::RefEmissaoCabecalho() const {
 }
 
 Currency TImportacaoMovProPadrao::Linha(const TColunaDAO& prColuna) const {
-  TField* f = FDAOMovProd ? FDAOMovProd->FindField(prColuna) : nullptr;
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return TDAOFactory::CampoMoeda(FDAOMovProd, prColuna);
 }
 
 void TImportacaoMovProPadrao::PoeLinha(const TColunaDAO& prColuna, Currency prValor) {

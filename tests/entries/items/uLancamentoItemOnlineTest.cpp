@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,15 @@ TEST_F(ItemOnline, RelatedNaturesAreAddedOnce) {
   EXPECT_EQ(l.size(), 18u);
   for (int n : {1102000, 1100000, 1000000, 7102000, 7100000, 7000000}) EXPECT_EQ(l.count(n), 1u) << n;
   EXPECT_EQ(TLancamentoItemPadraoMGR::FormataCFOP(5102000), "5.102-000");
+  // Natures added in turn (an item's lines alternating between natures, the same nature with
+  // another first digit, one that is another's rounding down, back to the first one): the list
+  // holds each one's related natures.
+  for (int n : {6403123, 5102000, 1102000, 6403123, 5403000, 2949999, 7000000, 6949990, 5102000}) m->AddContaCFOP(n);
+  std::set<int> wEsperado;
+  for (int n : {5102000, 6403123, 5403000, 2949999, 7000000, 6949990})
+    for (int d : {1, 2, 3, 5, 6, 7})
+      for (int wDivisor : {1, 1000, 10000, 100000, 1000000}) wEsperado.insert((d * 1000000 + n % 1000000) / wDivisor * wDivisor);
+  EXPECT_EQ(l, wEsperado);
 }
 
 // ---- the pass --------------------------------------------------------------------------------

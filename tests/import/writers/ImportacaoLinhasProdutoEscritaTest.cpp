@@ -491,6 +491,64 @@ TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAn
             (std::vector<std::string>{"1|105,0000", "1|105,0000"}));
 }
 
+// Lines of one note alternating between two natures, some giving ICMS, expenses, discount, retained
+// FCP or ST and others leaving those columns empty: each item adds up what its own lines hold (an
+// empty column is nothing): the purchase 100 + 10 - 5 + 2 of retained FCP + 50, its ICMS on the base
+// company 1 reduces by 10 %; the tax-substitution nature 40 + 60 with the supplier's ST apart; in
+// both companies and in a second run; the lines keep what was given; ledger and orphan checks at
+// each confirm.
+TEST_F(ImportacaoLinhasProdutoEscrita, EachItemAddsUpItsOwnLinesAmountsGivenOrLeftEmptyInEveryRunAndCompany) {
+  const struct {
+    int Natureza;
+    const char *Valor, *BCICMS, *ICMS, *Despesa, *Desconto, *FCPRetido, *BCST, *ST;
+  } cLinhas[] = {{5102000, "100", "100", "18", "10", "5", "2", "", ""},
+                 {5405000, "40", "", "", "", "", "", "", ""},
+                 {5102000, "50", "", "", "", "", "", "", ""},
+                 {5405000, "60", "", "", "", "", "", "60", "6"}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    for (int wEmp : {1, 3}) {
+      const int k = Cabecalho(wEmp, 870);
+      for (const auto& l : cLinhas) {
+        Linha(wEmp, k, l.Natureza, l.Valor);
+        auto wDado = [](const char* v) { return *v != 0; };
+        if (wDado(l.BCICMS)) {
+          FProd->SetBCICMSLay(M(l.BCICMS));
+          FProd->SetAliqICMSLay(M("18"));
+        }
+        if (wDado(l.ICMS)) FProd->SetVlrICMSLay(M(l.ICMS));
+        if (wDado(l.Despesa)) FProd->SetVlrDespAcessoriaLay(M(l.Despesa));
+        if (wDado(l.Desconto)) FProd->SetVlrDescLay(M(l.Desconto));
+        if (wDado(l.FCPRetido)) FProd->SetFCPRETIDOLay(M(l.FCPRetido));
+        if (wDado(l.BCST)) FProd->SetBCSTLay(M(l.BCST));
+        if (wDado(l.ST)) FProd->SetVlrSTLay(M(l.ST));
+        FProd->SetRegistro(false, true, false);
+      }
+    }
+    EXPECT_TRUE(FRoteiro.Dialogos().empty());
+    Confirma();
+  }
+  auto wDuasVezes = [](std::vector<std::string> v) {
+    std::vector<std::string> w = v;
+    w.insert(w.end(), v.begin(), v.end());
+    return w;
+  };
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDVLRCONTAB, BDBASEICMS, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDBASEST, "
+                   "BDVLRST, BDFCPRETIDO from "
+                   "OKA_EMP_TMOVENTITENS order by BDCHAVE, BDCODEMP, BDORDEM"),
+            wDuasVezes({"1|1|157,0000|90,0000|16,2000|-|-|0,0000|0,0000|2,0000", "1|2|100,0000|0,0000|0,0000|-|-|60,0000|6,0000|-",
+                        "3|1|157,0000|100,0000|18,0000|-|-|0,0000|0,0000|2,0000", "3|2|100,0000|0,0000|0,0000|-|-|60,0000|6,0000|-"}));
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDORDEMPRO, BDVLRITEM, BDBCICMS, BDVLRICMS, BDVLRDESPACESSORIA, "
+                   "BDVLRDESC, BDFCPRETIDO, BDBCST, BDVLRST from OKA_EMP_TMOVPROENT "
+                   "order by BDCHAVE, BDCODEMP, BDORDEM, BDORDEMPRO"),
+            wDuasVezes({"1|1|1|100,0000|90,0000|16,2000|10,0000|5,0000|2,0000|0,0000|0,0000",
+                        "1|1|2|50,0000|-|-|-|-|-|0,0000|0,0000", "1|2|1|40,0000|-|-|-|-|-|-|-",
+                        "1|2|2|60,0000|-|-|-|-|-|60,0000|6,0000",
+                        "3|1|1|100,0000|100,0000|18,0000|10,0000|5,0000|2,0000|0,0000|0,0000",
+                        "3|1|2|50,0000|-|-|-|-|-|0,0000|0,0000", "3|2|1|40,0000|-|-|-|-|-|-|-",
+                        "3|2|2|60,0000|-|-|-|-|-|60,0000|6,0000"}));
+}
+
 TEST_F(ImportacaoLinhasProdutoEscrita, MonophasicFuelICMSReachesTheItemByTheCSTsTaxCode) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao();

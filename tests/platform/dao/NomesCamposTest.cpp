@@ -300,6 +300,57 @@ TEST_F(NomesCamposDAOTest, AColumnHandleFollowsEachObjectsColumnsAsTheNameDoes) 
   EXPECT_EQ(TDAOFactory::CampoInteiro(nullptr, cTer), 0);
 }
 
+// The typed reads by handle (CampoInteiro, CampoMoeda, CampoTexto) answer as the field's own getters
+// for every kind of cell: one already of the kind asked for, null, blank text, a number or text to
+// convert, a date read as text, a value out of range or not a number (the same error); and the
+// type's empty value where no row is current.
+TEST_F(NomesCamposDAOTest, TypedReadsByHandleAnswerAsTheFieldsGettersForEveryKindOfCell) {
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+  const char* cConsulta =
+      "SELECT 70 AS C_INT, CAST(3000000000 AS BIGINT) AS C_BIG, CAST(' 12' AS VARCHAR(10)) AS C_TXTNUM, "
+      "CAST('  ' AS VARCHAR(10)) AS C_BRANCO, CAST(NULL AS INTEGER) AS C_NULO, "
+      "CAST(1.5 AS NUMERIC(15, 4)) AS C_MOEDA, CAST(2.25 AS DOUBLE PRECISION) AS C_REAL, "
+      "DATE '2024-03-05' AS C_DATA, TIMESTAMP '2024-03-05 10:11:12' AS C_HORA, "
+      "CAST('abc' AS VARCHAR(10)) AS C_TEXTO FROM RDB$DATABASE";
+  const struct {
+    const TColunaDAO* Handle;
+    const char* Nome;
+  } cColunas[] = {{&"C_INT"_dao, "C_INT"},       {&"C_BIG"_dao, "C_BIG"},     {&"C_TXTNUM"_dao, "C_TXTNUM"},
+                  {&"C_BRANCO"_dao, "C_BRANCO"}, {&"C_NULO"_dao, "C_NULO"},   {&"C_MOEDA"_dao, "C_MOEDA"},
+                  {&"C_REAL"_dao, "C_REAL"},     {&"C_DATA"_dao, "C_DATA"},   {&"C_HORA"_dao, "C_HORA"},
+                  {&"C_TEXTO"_dao, "C_TEXTO"}};
+  // A read's answer as text, or its error's message.
+  auto wLe = [](auto prLeitura) {
+    try {
+      return "= " + prLeitura();
+    } catch (const std::exception& e) {
+      return std::string("! ") + e.what();
+    }
+  };
+  for (const char* wFiltro : {"", " WHERE 1 = 0"}) {
+    d->CommandText(std::string(cConsulta) + wFiltro, eaNone, 0);
+    for (const auto& c : cColunas) {
+      const std::string wOnde = std::string(c.Nome) + wFiltro;
+      TField& f = d->FieldByName(c.Nome);
+      EXPECT_EQ(wLe([&] { return std::to_string(d->CampoInteiro(*c.Handle)); }),
+                wLe([&] { return std::to_string(f.AsInteger()); }))
+          << wOnde;
+      EXPECT_EQ(wLe([&] { return d->CampoMoeda(*c.Handle).ToString(','); }),
+                wLe([&] { return f.AsCurrency().ToString(','); }))
+          << wOnde;
+      EXPECT_EQ(wLe([&] { return d->CampoTexto(*c.Handle); }), wLe([&] { return f.AsString(); })) << wOnde;
+    }
+  }
+  // The kinds the reads answer in one look at the cell, as stored.
+  d->CommandText(cConsulta, eaNone, 0);
+  EXPECT_EQ(d->CampoInteiro("C_INT"_dao), 70);
+  EXPECT_EQ(d->CampoMoeda("C_MOEDA"_dao), Currency::Parse("1,5"));
+  EXPECT_EQ(d->CampoTexto("C_TEXTO"_dao), "abc");
+  EXPECT_EQ(d->CampoInteiro("C_TXTNUM"_dao), 12);
+  EXPECT_EQ(d->CampoTexto("C_DATA"_dao), "05/03/2024");
+}
+
 // A value written into a row of an in-memory dataset is kept as its column's kind, whatever kind
 // it came as, by name or by handle, into a new row and into one being edited; a value of the
 // column's kind (or a null) is kept as it came, a text into a cell that held a longer one too.

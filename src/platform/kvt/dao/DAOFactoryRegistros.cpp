@@ -1196,17 +1196,27 @@ TField& TDAOFactory::FieldByName(const TColunaDAO& prColuna) {
   if (!f) return FieldByName(prColuna.Nome());  // its error
   return *f;
 }
+// A cell that already holds the kind asked for (what the writers store) is answered from the cell
+// in one read; any other (null, blank text, a value to convert, a date as text) as the field reads it.
 int TDAOFactory::CampoInteiro(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
-  return f ? f->AsInteger() : 0;
+  if (!f) return 0;
+  if (const Variant* v = ValorCampoAtual(f->Index()))
+    if (const int64_t* p = v->InteiroPtr(); p && *p >= INT32_MIN && *p <= INT32_MAX) return static_cast<int>(*p);
+  return f->AsInteger();
 }
 Currency TDAOFactory::CampoMoeda(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
-  return f ? f->AsCurrency() : Currency();
+  if (!f) return Currency();
+  if (const Variant* v = ValorCampoAtual(f->Index()); v && v->VarType() == TVarType::Currency) return v->AsCurrency();
+  return f->AsCurrency();
 }
 std::string TDAOFactory::CampoTexto(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
-  return f ? f->AsString() : std::string();
+  if (!f) return std::string();
+  if (const Variant* v = ValorCampoAtual(f->Index()))
+    if (const std::string* t = v->TextPtr()) return *t;
+  return f->AsString();
 }
 Currency TDAOFactory::CampoMoeda(TDAOFactory* prDAO, const TColunaDAO& prColuna) {
   return prDAO ? prDAO->CampoMoeda(prColuna) : Currency();
