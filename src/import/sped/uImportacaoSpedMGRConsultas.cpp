@@ -45,6 +45,19 @@ std::string_view CampoDe(const std::vector<std::string_view>& prCampos, size_t p
   return prIndice < prCampos.size() ? prCampos[prIndice] : std::string_view();
 }
 
+// The part of a line the look-ahead splits: the line cut before the bar after its 15th field (the
+// look-ahead reads the 14th at most, the C170's ICMS rate), a shorter line whole.
+constexpr size_t cCamposAdiante = 16;
+std::string_view CamposLidosAdiante(std::string_view prLinha) {
+  size_t p = 0;
+  for (size_t n = 0; n < cCamposAdiante; ++n) {
+    p = prLinha.find('|', p);
+    if (p == std::string_view::npos) return prLinha;
+    ++p;
+  }
+  return prLinha.substr(0, p - 1);
+}
+
 // A register that closes the C100 document being looked ahead.
 bool FechaDocumento(const std::string& prRegistro) {
   if (prRegistro.empty() || prRegistro[0] != 'C') return true;
@@ -101,7 +114,7 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
   std::string wRegAnterior, wChaveC190;
   bool wTemC170 = false;
   while (!FSLArquivoAux.FEof) {
-    SplitCamposLinhaEm(FSLArquivoAux.GetStr(), FCamposAux);
+    SplitCamposLinhaEm(CamposLidosAdiante(FSLArquivoAux.GetStr()), FCamposAux);
     // The look-ahead only reads: its fields are views of the reader's line.
     const std::vector<std::string_view>& c = FCamposAux;
     const std::string wReg = Registro(c);

@@ -206,17 +206,20 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
   // A header that cannot be marked adjusted (the exits' session rows) keeps its note's discount: the
   // item writer would add each line's discount to it once more.
   TLancamentoPadraoMGR* wCab = wSaida ? static_cast<TLancamentoPadraoMGR*>(FLancamentoSaidaDAO) : nullptr;
-  const bool wGuardaDesconto = wCab && !wCab->FindField("BDDESCONTOAJUSTO") && wCab->FindField("BDDESCONTONOTA") &&
-                               wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)});
-  const bool wSemDesconto = wGuardaDesconto && wCab->FieldByName("BDDESCONTONOTA").IsNull();
-  const Currency wDescontoNota = wGuardaDesconto && !wSemDesconto ? wCab->FieldByName("BDDESCONTONOTA").AsCurrency() : Currency();
+  // The note's header is found once for its items: the row the last item left current is kept.
+  const bool wGuardaDesconto = wCab && !wCab->FindField("BDDESCONTOAJUSTO"_dao) &&
+                               wCab->FindField("BDDESCONTONOTA"_dao) &&
+                               wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)});
+  const bool wSemDesconto = wGuardaDesconto && wCab->FieldByName("BDDESCONTONOTA"_dao).IsNull();
+  const Currency wDescontoNota =
+      wGuardaDesconto && !wSemDesconto ? wCab->FieldByName("BDDESCONTONOTA"_dao).AsCurrency() : Currency();
   w->SetRegistro(!FPossuiProdutos, wSaida || prVlrContabAjustado, false, true);
-  if (wGuardaDesconto && wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)})) {
-    TField& d = wCab->FieldByName("BDDESCONTONOTA");
+  if (wGuardaDesconto && wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)})) {
+    TField& d = wCab->FieldByName("BDDESCONTONOTA"_dao);
     if (d.IsNull() != wSemDesconto || (!wSemDesconto && d.AsCurrency() != wDescontoNota)) {
       wCab->Edit();
-      if (wSemDesconto) wCab->FieldByName("BDDESCONTONOTA").Clear();
-      else wCab->FieldByName("BDDESCONTONOTA").SetAsCurrency(wDescontoNota);
+      if (wSemDesconto) wCab->FieldByName("BDDESCONTONOTA"_dao).Clear();
+      else wCab->FieldByName("BDDESCONTONOTA"_dao).SetAsCurrency(wDescontoNota);
       wCab->Post();
     }
   }
@@ -497,12 +500,12 @@ void TImportacaoSpedMGR::SetDadosC190() {
     SetDadosItemLancamento(true);
     // Headers that cannot be marked adjusted (the exits' session rows) had the line's discount added
     // by the item writer: the note keeps the discount the lines share.
-    if (!FIsServicoC100 && !FPrimeiroItemDocumento && !wCab->FindField("BDDESCONTOAJUSTO") &&
-        wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
-      const TField* d = wCab->FindField("BDDESCONTONOTA");
+    if (!FIsServicoC100 && !FPrimeiroItemDocumento && !wCab->FindField("BDDESCONTOAJUSTO"_dao) &&
+        wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+      const TField* d = wCab->FindField("BDDESCONTONOTA"_dao);
       if (d && (d->IsNull() ? z : d->AsCurrency()) != FDescontoDocumento) {
         wCab->Edit();
-        wCab->FieldByName("BDDESCONTONOTA").SetAsCurrency(FDescontoDocumento);
+        wCab->FieldByName("BDDESCONTONOTA"_dao).SetAsCurrency(FDescontoDocumento);
         wCab->Post();
       }
     }
@@ -548,12 +551,12 @@ void TImportacaoSpedMGR::SetDadosC190() {
     TDAOFactory* I = wSaida ? static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO)
                             : static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO);
     const bool wAchou = !FConsideraCFOPCampo12C170 && I &&
-                        I->SearchKeyPos("BDCODEMP;BDCHAVE;BDCODNATORIGINAL",
-                                        {Variant(FCodEmp), Variant(r->FChave), Variant(wNat)});
+                        I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDCODNATORIGINAL",
+                                          {Variant(FCodEmp), Variant(r->FChave), Variant(wNat)});
     if (wAchou) {
       const bool wTrocou = wItem->GetListaTrocas() && wItem->GetListaTrocas()->GetEfetuouTroca(FCodEmp, r->FChave);
       if (wTrocou) {
-        if (wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)}) &&
+        if (wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)}) &&
             wCab->FindField("BDTOTVALC190")) {
           const TField* t = wCab->FindField("BDTOTVALC190");
           const Currency wTotal = t->IsNull() ? z : t->AsCurrency();
@@ -577,7 +580,7 @@ void TImportacaoSpedMGR::SetDadosC190() {
             I->FieldByName("BDVLRCONTAB").SetAsCurrency(z);
             I->Post();
           }
-          if (FChaveC190.empty() && wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+          if (FChaveC190.empty() && wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
             wCab->Edit();
             wCab->FieldByName("BDVALORNOTA").SetAsCurrency(z);
             wCab->Post();

@@ -1,5 +1,6 @@
 #include "platform/enlace/StringListReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -99,8 +100,20 @@ struct TStringListReader::TArquivoStream {
       const size_t wIni = static_cast<size_t>(p - FBlocoInicio);
       const char* wDados = FBloco.data() + wIni;
       const size_t wResto = FBlocoTam - wIni;
+      // The line ends at its first '\r' or '\n', both sought a window at a time (a file of one kind
+      // of break is not read to its block's end for the other).
+      constexpr size_t cJanela = 512;
       size_t i = 0;
-      while (i < wResto && wDados[i] != '\n' && wDados[i] != '\r') ++i;
+      for (;;) {
+        const size_t wTam = std::min(cJanela, wResto - i);
+        const char* wJ = wDados + i;
+        const void* wLF = std::memchr(wJ, '\n', wTam);
+        const size_t wAte = wLF ? static_cast<size_t>(static_cast<const char*>(wLF) - wJ) : wTam;
+        const void* wCR = std::memchr(wJ, '\r', wAte);
+        const size_t wFim = wCR ? static_cast<size_t>(static_cast<const char*>(wCR) - wJ) : wAte;
+        i += wFim;
+        if (wFim < wTam || i >= wResto) break;
+      }
       prLinha.append(wDados, i);
       p += static_cast<int64_t>(i);
       if (i < wResto) {

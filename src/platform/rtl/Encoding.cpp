@@ -183,11 +183,27 @@ std::string ToSingleByte(std::string_view prUtf8, TByteOf prByteOf) {
   return wOut;
 }
 
-bool IsAscii(std::string_view prText) {
-  for (char ch : prText)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  return true;
+namespace Encoding_ {
+
+// The position of the first byte of 0x80 or above from prPos on (the size when there is none):
+// eight bytes at a time, the lines of a fiscal file being mostly plain ASCII.
+size_t FimAscii(std::string_view prText, size_t prPos) {
+  constexpr uint64_t cAltos = 0x8080808080808080ULL;
+  const char* d = prText.data();
+  const size_t n = prText.size();
+  while (prPos + 8 <= n) {
+    uint64_t w;
+    std::memcpy(&w, d + prPos, 8);
+    if (w & cAltos) break;
+    prPos += 8;
+  }
+  while (prPos < n && static_cast<unsigned char>(d[prPos]) < 0x80) ++prPos;
+  return prPos;
 }
+
+}  // namespace Encoding_
+
+bool IsAscii(std::string_view prText) { return Encoding_::FimAscii(prText, 0) == prText.size(); }
 
 // A conversion descriptor of glibc iconv, opened once per thread and direction.
 class TIconv {
@@ -339,11 +355,7 @@ size_t Utf8Offset(std::string_view prText, int prIndex) {
 
 bool IsValidUtf8(std::string_view prText) {
   size_t wPos = 0;
-  while (wPos < prText.size()) {
-    if (static_cast<unsigned char>(prText[wPos]) < 0x80) {
-      ++wPos;
-      continue;
-    }
+  while ((wPos = Encoding_::FimAscii(prText, wPos)) < prText.size()) {
     size_t wStart = wPos;
     char32_t c = NextUtf8Char(prText, wPos);
     // U+FFFD itself is valid (EF BF BD, three bytes); the error answer moves one byte.

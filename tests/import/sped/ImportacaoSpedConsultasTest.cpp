@@ -146,6 +146,13 @@ std::string C170(const std::string& prItem, const std::string& prCST, const std:
   return "|C170|" + prItem + "|P1|PRODUTO|1|UN|50,00|0|0|" + prCST + "|" + prCFOP + "||50,00|" + prAliq + "|9,00|";
 }
 
+// A C170 line of the 38 fields of the layout: an item of 50,00 of CST 000 and CFOP 5102 at the
+// rate given, with its ST, IPI, PIS and COFINS fields and account.
+std::string C170Completo(const std::string& prItem, const std::string& prAliq) {
+  return "|C170|" + prItem + "|P1|PRODUTO|1|UN|50,00|0|0|000|5102||50,00|" + prAliq +
+         "|6,00|0|0|0|0|50|999|0|0|0|01|50,00|1,65|0|0|0,83|01|50,00|7,6|0|0|3,80|1.1.01|0|";
+}
+
 std::vector<std::string> ArquivoDocumentos() {
   return {"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
           "|0001|0|",
@@ -174,10 +181,17 @@ std::vector<std::string> ArquivoDocumentos() {
           C170("1", "000", "5102", "12"),
           "|C190|000|5102|12|50,00|50,00|6,00|0|0|0|0||",
           "|C191|2,00|0|0|",
-          "|C990|20|",
+          // Items of all their fields, as the files carry them: the key of each is read from its
+          // own CST, CFOP and rate, not from the fields after them.
+          C100("104"),
+          C170Completo("1", "12"),
+          C170Completo("2", "12"),
+          "|C190|000|5102|12|100,00|100,00|12,00|0|0|0|0||",
+          "|C191|3,00|0|0|",
+          "|C990|25|",
           "|9001|0|",
           "|9990|2|",
-          "|9999|27|"};
+          "|9999|32|"};
 }
 
 TEST_F(ImportacaoSpedConsultas, LookAheadCountsItemsAndFcpOfEachDocument) {
@@ -187,6 +201,7 @@ TEST_F(ImportacaoSpedConsultas, LookAheadCountsItemsAndFcpOfEachDocument) {
       {0, {}, false},
       {0, {}, false},
       {1, {{"000.5102.12", {"1|2||50"}}}, false},
+      {2, {{"000.5102.12", {"2|3||100"}}}, false},
   };
   // The run twice over one file; then another company with its own file.
   for (const auto& [wEmpresa, wNomeArquivo] :
@@ -212,7 +227,7 @@ TEST_F(ImportacaoSpedConsultas, LookAheadCountsItemsAndFcpOfEachDocument) {
     wQtde.push_back(p->FQtdeProd);
   });
   w->Execute();
-  EXPECT_EQ(wQtde, (std::vector<int>{3, 0, 0, 1}));
+  EXPECT_EQ(wQtde, (std::vector<int>{3, 0, 0, 1, 2}));
 }
 
 // ---- Registry lookups of the F200 lines ---------------------------------------------------------------

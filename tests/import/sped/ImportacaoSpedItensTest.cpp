@@ -364,4 +364,90 @@ TEST_F(ImportacaoSpedItens, ARunWhoseReviewIsClosedUnconfirmedLeavesNothingToThe
   EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
 }
 
+// Notes with a discount whose lines follow another note's, a header repeated after another note
+// (its lines left out), then an entry and a note without discount: each note's lines share its own
+// discount, and its header keeps it, by every road that stores the file, for each company, and a
+// second run adds nothing.
+std::vector<std::string> ArquivoNotasSeguidas(const std::string& prCNPJ) {
+  std::vector<std::string> l = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|", "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|", "|C001|0|",
+      C100("1", "0", "30", Chave(30), "194,00", "200,00", "6,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00", "18,00"),
+      C190("040", "5949", "0", "100,00", "0", "0"),
+      C100("1", "0", "31", Chave(31), "96,00", "100,00", "4,00"),
+      C190("000", "5102", "18,00", "60,00", "60,00", "10,80"),
+      C190("060", "5405", "0", "40,00", "0", "0"),
+      // Note 30 again, after note 31: told, and its line stays out of both notes.
+      C100("1", "0", "30", Chave(30), "50,00", "50,00", "0"),
+      C190("000", "5102", "18,00", "50,00", "50,00", "9,00"),
+      C100("0", "1", "13", Chave(13), "97,00", "100,00", "3,00"),
+      C190("000", "1102", "18,00", "50,00", "50,00", "9,00"),
+      C190("040", "1949", "0", "50,00", "0", "0"),
+      C100("1", "0", "32", Chave(32), "70,00", "70,00", "0"),
+      C190("000", "5102", "18,00", "70,00", "70,00", "12,60")};
+  const size_t wBlocoC = l.size() - 4 + 1;  // C001 to C990
+  l.push_back("|C990|" + std::to_string(wBlocoC) + "|");
+  l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+  return l;
+}
+
+// The roads that store a SPED file: the attended run alone, the key check then the attended run (as
+// the host runs it), the command's run without a screen.
+enum TCaminhoSped { cAssistida, cChavesEAssistida, cSemTela };
+
+class ImportacaoSpedItensCaminhos : public ImportacaoSpedItens, public ::testing::WithParamInterface<TCaminhoSped> {};
+
+TEST_P(ImportacaoSpedItensCaminhos, EachNoteSharesItsOwnDiscountWhenItsLinesFollowAnotherNote) {
+  // Each line's share of its own note's total, the last line the remainder: 100 of 194,00 is
+  // 51,5464 % of 6,00; 60 of 96,00 is 62,5 % of 4,00; 50 of 97,00 is 51,5464 % of 3,00.
+  const std::vector<std::string> wEntrada = {"13|1102000|50|1,55|null", "13|1949000|50|1,45|null"};
+  const std::vector<std::string> wSaida = {"30|5102000|100|3,09|null", "30|5949000|100|2,91|null",
+                                           "31|5102000|60|2,5|null", "31|5405000|40|1,5|null", "32|5102000|70|0|null"};
+  const std::vector<std::string> wNotas = {"E|13|3", "S|30|6", "S|31|4", "S|32|0"};
+  const TCaminhoSped wCaminho = GetParam();
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    const std::string wArq = Grava(ArquivoNotasSeguidas(wCNPJ));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      std::vector<std::string> wMensagens;
+      if (wCaminho == cSemTela) {
+        TPackagesUtil::RemoveTela(cTelaRevisaoSped);
+        TComponent wDono(nullptr);
+        TImportacaoSpedSemTela w(wEmp, wArq, TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel));
+        EXPECT_FALSE(w.Executa().FCancelada) << wEmp;
+        FRevisao.Registra();
+      } else {
+        // A second run checks first which notes are stored, as the host does.
+        auto w = Importador(wEmp, wArq);
+        if (wCaminho == cChavesEAssistida || wRun == 2) teste::ExecutaSpedAssistida(*w);
+        else w->Execute();
+        wMensagens = teste::MensagensSpedTeste(*w);
+      }
+      std::vector<std::string> wNaBase;
+      for (const std::string& m : wMensagens)
+        if (m.find("já se encontra na base!") != std::string::npos) wNaBase.push_back(m);
+      if (wRun == 2 && wCaminho != cSemTela) {
+        // Every note of the file is refused by its key, the repeated header too.
+        EXPECT_EQ(wNaBase.size(), 5u) << wEmp << ::testing::PrintToString(wNaBase);
+      }
+      EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", wEmp), wEntrada) << wEmp << " " << wRun;
+      EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", wEmp), wSaida) << wEmp << " " << wRun;
+      EXPECT_EQ(Notas(wEmp), wNotas) << wEmp << " " << wRun;
+      if (wRun == 1 && wCaminho != cSemTela) {
+        bool wRepete = false;
+        for (const std::string& m : wMensagens)
+          wRepete = wRepete || m.find("o C100 da linha 12 repete o da linha 6") != std::string::npos;
+        EXPECT_TRUE(wRepete) << wEmp << ::testing::PrintToString(wMensagens);
+      }
+      ConfereLivros();
+    }
+  }
+  // The second company's runs left the first one's rows as they were.
+  EXPECT_EQ(Notas(1), wNotas);
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), wSaida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, ImportacaoSpedItensCaminhos,
+                         ::testing::Values(cAssistida, cChavesEAssistida, cSemTela));
+
 }  // namespace ImportacaoSpedItensTest_

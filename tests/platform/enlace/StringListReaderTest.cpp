@@ -142,6 +142,24 @@ TEST(StringListReader, StreamedModeReadsWhatTheLoadReads) {
     EXPECT_EQ(wStream.GetCount(), wCarregado.GetCount()) << c;
     EXPECT_EQ(wStream.Encoding(), wCarregado.Encoding()) << c;
   }
+  // Lines longer than the reader's search window and than its block, breaks of one kind only (each
+  // a window's or a block's edge away), a break at either side of a window's edge.
+  std::vector<std::string> wLongos;
+  for (const char* wQuebra : {"\r\n", "\n", "\r"})
+    for (const size_t wTam : {size_t(511), size_t(512), size_t(513), size_t(1025), size_t(300000)})
+      wLongos.push_back(std::string(wTam, 'x') + wQuebra + "b" + wQuebra + std::string(wTam, 'y') + wQuebra);
+  std::string wSoCR;
+  for (int i = 0; i < 3000; ++i) wSoCR += "|C170|" + std::to_string(i) + "|" + std::string(100, 'p') + "|\r";
+  wLongos.push_back(wSoCR);
+  wLongos.push_back(std::string(700, 'a') + "\n" + std::string(200, 'b') + "\r" + std::string(900, 'c'));
+  for (const std::string& c : wLongos) {
+    TArquivoTeste f(c);
+    TStringListReader wCarregado, wStream;
+    wCarregado.LoadFromFile(f.Nome);
+    wStream.OpenFile(f.Nome);
+    EXPECT_EQ(Walk(wStream), Walk(wCarregado)) << c.size();
+    EXPECT_EQ(wStream.GetCount(), wCarregado.GetCount()) << c.size();
+  }
   // Two-byte text is read whole.
   TArquivoTeste wUtf16(std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10));
   TStringListReader wLeitor;

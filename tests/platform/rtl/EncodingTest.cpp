@@ -141,6 +141,16 @@ TEST(Encoding, Utf8Validation) {
       {"\xED\xA0\x80", false},                       {"\xF5\x80\x80\x80", false}, {"a\x80", false},
   };
   for (const auto& c : cCasos) EXPECT_EQ(IsValidUtf8(c.Texto), c.Valido) << c.Texto;
+  // A sequence at each place of a plain text, across the edges of the eight-byte steps: a bad byte
+  // or a cut sequence is found wherever it stands, a whole one is valid.
+  for (size_t p = 0; p <= 17; ++p) {
+    const std::string a(p, 'a'), z(19 - p, 'z');
+    EXPECT_FALSE(IsValidUtf8(a + "\x80" + z)) << p;
+    EXPECT_FALSE(IsValidUtf8(a + "\xC3")) << p;
+    EXPECT_TRUE(IsValidUtf8(a + "\xC3\xA7" + z)) << p;
+    EXPECT_TRUE(IsValidUtf8(a + "\xF0\x9F\x98\x80" + z)) << p;
+    EXPECT_TRUE(IsValidUtf8(a + "\x7F" + z)) << p;
+  }
 }
 
 TEST(Encoding, Utf8CharacterWalk) {
