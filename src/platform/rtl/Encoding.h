@@ -31,6 +31,8 @@ int Utf8Length(std::string_view prText);
 size_t Utf8Offset(std::string_view prText, int prIndex);
 
 bool IsValidUtf8(std::string_view prText);
+// No byte of the text at or above 0x80 (plain ASCII: the same in UTF-8 and the 8-bit code pages).
+bool IsAscii(std::string_view prText);
 // Text as it was read, made to count its characters as the 8-bit files and the database will hold
 // them: a letter followed by a separate combining accent (decomposed text) becomes the one accented
 // letter; an accent that has no accented form with its letter, and the invisible characters (byte-order

@@ -15,11 +15,6 @@ namespace escrita {
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool IsAsciiText(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -87,7 +82,7 @@ int ComparePrimary(std::string_view a, std::string_view b) {
 }
 
 int CompareLocale(std::string_view a, std::string_view b, bool prCaseSensitive) {
-  if (IsAsciiText(a) && IsAsciiText(b)) {
+  if (IsAscii(a) && IsAscii(b)) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
       char x = AsciiUpper(a[i]), y = AsciiUpper(b[i]);
