@@ -15,11 +15,19 @@ bool ConverteChaveLancRepetido(const std::string& prTexto, bool prPadrao) {
 }
 
 void TConfLancRepetidos::CarregaConfiguracao() {
+  FCarregaAoLer = false;
   EmptyDataSetDao();
   CommandText(SQL_CONFIGURACAO);
 }
 
+void TConfLancRepetidos::CarregaSeAdiada() {
+  if (!FCarregaAoLer) return;
+  FCarregaAoLer = false;
+  if (!Active()) CarregaConfiguracao();
+}
+
 int TConfLancRepetidos::GetCODIGO() {
+  CarregaSeAdiada();
   FCODIGO = FieldByName("BDCODIGO").AsInteger();
   return FCODIGO;
 }
@@ -30,6 +38,7 @@ void TConfLancRepetidos::SetCODIGO(int prValor) {
 }
 
 bool TConfLancRepetidos::LeChave(const char* prCampo, std::string& prTexto, bool prPadrao) {
+  CarregaSeAdiada();
   TField* wCampo = FindField(prCampo);
   prTexto = wCampo ? wCampo->AsString() : std::string();
   return ConverteChaveLancRepetido(prTexto, prPadrao);

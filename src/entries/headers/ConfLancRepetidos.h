@@ -34,6 +34,9 @@ public:
 
   // Drops the rows held and reads the configuration again.
   void CarregaConfiguracao();
+  // The configuration is read at the first look at a switch or the code, not now (an entry manager
+  // holds its rules from creation, and most of them never read them, or read them again first).
+  void CarregaAoLer() { FCarregaAoLer = true; }
 
   int GetCODIGO();
   void SetCODIGO(int prValor);
@@ -68,6 +71,10 @@ public:
 
 private:
   int FCODIGO = 0;
+  bool FCarregaAoLer = false;
+
+  // Reads the configuration when it was left for the first look and nothing opened this since.
+  void CarregaSeAdiada();
 
   // Reads the column's text into prTexto and converts it; prPadrao when there is no row, no such
   // column, or a text that is no boolean word or number.

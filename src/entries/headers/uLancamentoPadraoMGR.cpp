@@ -189,7 +189,7 @@ void TLancamentoPadraoMGR::SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValo
 void TLancamentoPadraoMGR::CriaDAOConfLancRepetidos() {
   TConfLancRepetidosMGR* w = TConfLancRepetidosMGR::CreateMgr(this, false);
   SetDAOConfLancRepetidos(w);
-  w->CarregaConfiguracao();
+  w->CarregaAoLer();
 }
 
 void TLancamentoPadraoMGR::SetTotalizadorCFOP(TStringList* prValor) {

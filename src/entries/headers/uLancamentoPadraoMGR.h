@@ -183,8 +183,9 @@ public:
   void SetDadosEmpAtual(std::unique_ptr<TTipoDadosEmpAtual> prValor) { FDadosEmpAtual = std::move(prValor); }
   TTipoDadosEmpAtual* GetDadosEmpAtual() const { return FDadosEmpAtual.get(); }
   void SetDAOConfLancRepetidos(TConfLancRepetidosMGR* prValor);
-  // Creates the consultation manager of the repeated-entry rules owned by this manager, loads the
-  // row and holds it as FDAOConfLancRepetidos (done by the entry managers' CreateMgr).
+  // Creates the consultation manager of the repeated-entry rules owned by this manager, which loads
+  // the row at its first read, and holds it as FDAOConfLancRepetidos (done by the entry managers'
+  // CreateMgr).
   void CriaDAOConfLancRepetidos();
   TConfLancRepetidosMGR* GetDAOConfLancRepetidos() const { return FDAOConfLancRepetidos; }
   void SetDAOTerceiroNatRend(TDAOFactory* prValor) { FDAOTerceiroNatRend = Liga(prValor); }

@@ -676,6 +676,26 @@ TEST_F(CabecalhoLog, ALogPastFiveThousandLinesIsArchivedUnderTemp) {
 
 }  // namespace
 
+// The rules are read when first looked at: managers made before the office stored its rules (a
+// run's managers are made before anything is read) answer the stored switches, and a rule that the
+// office leaves unset keeps its default.
+TEST_F(Cabecalho, EntryManagersMadeBeforeTheRulesWereStoredReadTheStoredRules) {
+  auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+  auto* V = TLancamentoServicoMGR::CreateMgr(FDono.get(), false);
+  auto* VI = TLancamentoServicoMGR::CreateMgr(FDono.get(), false, true);
+  Regras(", BDCHAVENFSER, BDNRNOTASER", ", 'TRUE', 'FALSE'");
+  for (TLancamentoPadraoMGR* m : std::vector<TLancamentoPadraoMGR*>{E, S, V, VI}) {
+    TConfLancRepetidosMGR* R = m->GetDAOConfLancRepetidos();
+    ASSERT_NE(R, nullptr);
+    EXPECT_TRUE(R->GetCHAVENFSER()) << m->ClassName();
+    EXPECT_FALSE(R->GetNRNOTASER()) << m->ClassName();
+    EXPECT_FALSE(R->GetCHAVENFENT()) << m->ClassName();
+    EXPECT_TRUE(R->GetPARTSER()) << m->ClassName();
+    EXPECT_EQ(R->GetCODIGO(), 1) << m->ClassName();
+  }
+}
+
 TEST_F(Cabecalho, EntryManagersHoldTheirOwnRulesAndTheNormalSearchComparesTheSeriesUpperCased) {
   Regras(", BDCHAVENFENT, BDCHAVENFSAI", ", 'TRUE', 'TRUE'");
   auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true);

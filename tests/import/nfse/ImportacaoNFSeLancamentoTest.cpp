@@ -29,6 +29,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
 #include "import/nfse/uImportacaoNFSe.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -1079,11 +1080,13 @@ struct TCenarioCaminho {
 // without a screen) or through the review screen; the stored rows after each import.
 std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas,
                                                      int prIBGE = 4106902,
-                                                     std::vector<std::string>* prComplementos = nullptr) {
+                                                     std::vector<std::string>* prComplementos = nullptr,
+                                                     const std::function<void(TConexaoBanco&)>& prPreparo = {}) {
   TCenarioCaminho wCenario(prIBGE);
   TConexaoBanco& c = wCenario.Con();
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
             "'12.345.678/0001-95', 3550308)");
+  if (prPreparo) prPreparo(c);
   std::vector<std::vector<std::string>> wEtapas;
   for (int wEmp : prEmpresas) {
     RegistroNFSe().NotasDoParser = TresNotas(wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99");
@@ -1142,6 +1145,44 @@ TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
   EXPECT_EQ(w[0], cEmpresa1);
   EXPECT_EQ(w[1], w[0]);
   EXPECT_EQ(ExecutaCaminho(pTela, {1, 1}), w);
+}
+
+// A plan of exchange in force for company 1 only (from January 2024), whose one row zeroes the
+// values of every service line, stored as the plan screen stores it.
+void PlanoZeraServicosDaEmpresa1(TConexaoBanco& c) {
+  c.ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (1, 70, 202401, 1)");
+  TComponent wDono(nullptr);
+  auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+  m->CommandText("select first 0 * from OKA_BASE_TPLANOACOESTROCA");
+  m->Append();
+  m->SetCODPLATROCA(70);
+  m->SetCHAVE(1);
+  m->SetTIPOLAN(tltServicos);
+  m->FieldByName("BDZERARVLR").SetAsString("TRUE");
+  m->AtualizaQtdFiltro();
+  m->Post();
+}
+
+// The same notes for a company with a plan in force and one without, by either path: the plan's
+// company gets its notes with the plan applied, the other exactly the rows it gets when no company
+// has a plan; company 1 again after company 2 keeps the first run's rows.
+TEST(NFSeEstradaCaminhos, APlanInForceChangesOnlyItsCompanysNotesByEitherPath) {
+  const auto wSemPlano = ExecutaCaminho(pTrabalhador, {2});
+  ASSERT_EQ(wSemPlano.size(), 1u);
+  for (TCaminho p : {pTrabalhador, pTela}) {
+    SCOPED_TRACE(p == pTrabalhador ? "without a screen" : "review screen");
+    const auto w = ExecutaCaminho(p, {1, 2, 1}, 4106902, nullptr, PlanoZeraServicosDaEmpresa1);
+    ASSERT_EQ(w.size(), 3u);
+    ASSERT_EQ(w[0].size(), 3u);
+    // Company 1: the plan zeroes each note's and line's values (the ISS and the installments stay).
+    EXPECT_EQ(w[0], (std::vector<std::string>{"1|801|1|47|0|0,00|2933000|0,00|2,00|0|-",
+                                              "1|802|1|47|2|0,00|2933000|0,00|0,00|0|-",
+                                              "1|803|1|47|0|0,00|2933000|0,00|0,00|2|300,00"}));
+    ASSERT_EQ(w[1].size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(w[1].begin(), w[1].begin() + 3), w[0]);
+    EXPECT_EQ(std::vector<std::string>(w[1].begin() + 3, w[1].end()), wSemPlano[0]);
+    EXPECT_EQ(w[2], w[1]);
+  }
 }
 
 // The participants the notes of two companies name, confirmed by either path, company 1 twice: one

@@ -1245,3 +1245,100 @@ TEST_F(VisaoReaproveitadaTest, KeptViewsAnswerAsViewsBuiltAgainInFull) {
   ASSERT_EQ(wMantida.size(), wInteira.size());
   for (size_t i = 0; i < wInteira.size(); ++i) EXPECT_EQ(wMantida[i], wInteira[i]);
 }
+
+namespace VisaoFilhosTest_ {
+
+// Rows stored as a table object stores them: two entries of each company, each with its own status
+// rows (status = key × 10 + company, and that + 1 for the first entry).
+void GravaEntradasComStatus(TConexaoBanco& prCon) {
+  TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+  TConexaoBanco::DefineAtual(&prCon);
+  {
+    std::unique_ptr<TDAOFactory> e(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+    std::unique_ptr<TDAOFactory> s(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                                       "OKA_EMP_TMOVENTSTATUS", 0, tpTable, ""));
+    for (int wEmp : {1, 2})
+      for (int wChave : {10, 11}) {
+        e->Append();
+        e->FN("BDCODEMP").SetAsInteger(wEmp);
+        e->FN("BDCHAVE").SetAsInteger(wChave);
+        e->Post();
+        const int wBase = wChave * 10 + wEmp;
+        for (int wStatus = wBase; wStatus <= (wChave == 10 ? wBase + 1 : wBase); ++wStatus) {
+          s->Append();
+          s->FN("BDCODEMP").SetAsInteger(wEmp);
+          s->FN("BDCHAVE").SetAsInteger(wChave);
+          s->FN("BDORDEMSTATUS").SetAsInteger(wStatus);
+          s->FN("BDCODSTATUSLAN").SetAsInteger(wStatus);
+          s->Post();
+        }
+      }
+  }
+  TConexaoBanco::DefineAtual(wAntes);
+}
+
+std::vector<int> Coluna(TDAOFactory& prDAO, const char* prColuna) {
+  std::vector<int> w;
+  for (prDAO.First(); !prDAO.Eof(); prDAO.Next()) w.push_back(prDAO.FN(prColuna).AsInteger());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+}  // namespace VisaoFilhosTest_
+
+// Objects made under a parent that is not open yet (as a manager makes its children before it
+// reads anything): a child with no rows reads empty, and so does an owned object of another table;
+// once the parent is open the child shows each parent row's stored children (for each company), the
+// owned object of another table shows its own rows and is no child, and reading the child before
+// the parent opened changes none of that.
+TEST(VisaoFilhosFechados, ObjectsReadBeforeTheirParentOpensShowTheRowsOfAFullReadingAfterwards) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  GravaEntradasComStatus(c);
+  TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+  TConexaoBanco::DefineAtual(&c);
+  const std::map<std::pair<int, int>, std::vector<int>> cEsperado{
+      {{1, 10}, {101, 102}}, {{1, 11}, {111}}, {{2, 10}, {102, 103}}, {{2, 11}, {112}}};
+  const std::vector<int> cUFs = [&] {
+    std::vector<int> w;
+    for (const auto& l : c.ConsultaSQL("select BDCODUF from TUF order by BDCODUF"))
+      w.push_back(static_cast<int>(l[0].AsInt64Def()));
+    return w;
+  }();
+  ASSERT_FALSE(cUFs.empty());
+  for (const bool wLeAntes : {true, false}) {
+    SCOPED_TRACE(wLeAntes ? "read before the parent opens" : "first read after the parent opens");
+    std::unique_ptr<TDAOFactory> wPai(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+    TDAOFactory* wFilho = TDAOFactory::Create(wPai.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                              "OKA_EMP_TMOVENTSTATUS", 0, tpTable, "BDORDEMSTATUS");
+    TDAOFactory* wOutra = TDAOFactory::Create(wPai.get(), "dmYKBaseCadastro", "tbUF", "TUF", 0, tpTable, "");
+    if (wLeAntes) {
+      for (TDAOFactory* d : {wFilho, wOutra}) {
+        d->First();
+        EXPECT_TRUE(d->Eof());
+        EXPECT_EQ(d->RecordCount(), 0);
+        EXPECT_TRUE(d->IsEmpty());
+      }
+    }
+    wOutra->CommandText("select * from TUF");
+    EXPECT_EQ(Coluna(*wOutra, "BDCODUF"), cUFs);
+    wPai->CommandText("select * from OKA_EMP_TMOVENT where BDCHAVE in (10, 11) order by BDCODEMP, BDCHAVE");
+    std::map<std::pair<int, int>, std::vector<int>> wVistos;
+    for (wPai->First(); !wPai->Eof(); wPai->Next()) {
+      const std::pair<int, int> k{wPai->FN("BDCODEMP").AsInteger(), wPai->FN("BDCHAVE").AsInteger()};
+      wVistos[k] = Coluna(*wFilho, "BDCODSTATUSLAN");
+      EXPECT_EQ(wFilho->RecordCount(), static_cast<int>(wVistos[k].size()));
+      // The other table's rows are all there under every parent row.
+      EXPECT_EQ(Coluna(*wOutra, "BDCODUF"), cUFs);
+    }
+    EXPECT_EQ(wVistos, cEsperado);
+    const auto& wFilhos = wPai->GetAggregates();
+    EXPECT_NE(std::find(wFilhos.begin(), wFilhos.end(), wFilho), wFilhos.end());
+    EXPECT_EQ(std::find(wFilhos.begin(), wFilhos.end(), wOutra), wFilhos.end());
+  }
+  TConexaoBanco::DefineAtual(wAntes);
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}

@@ -125,6 +125,8 @@ struct TCatalogoAbertura {
   uint64_t Abertura = 0;  // the connection's GeracaoPreparados
   std::unordered_set<std::string> Ausentes;
   std::unordered_map<std::string, std::shared_ptr<const TMetaTabela>> Descritas;
+  // The keys of tables asked for their key only (a parent's, for the link of its children).
+  std::unordered_map<std::string, std::vector<std::string>> SoChaves;
 };
 
 // The last openings (and structures) asked about (under GTravaMeta), the latest last.
@@ -196,7 +198,10 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
   if (auto it = c.Descritas.find(wFisico); it != c.Descritas.end()) return it->second;
   if (c.Ausentes.count(wFisico)) return nullptr;
   auto wMeta = std::make_shared<TMetaTabela>();
-  if (!LeTabela(prCon, wFisico, wMeta->PK)) {
+  if (auto it = c.SoChaves.find(wFisico); it != c.SoChaves.end()) {
+    wMeta->PK = std::move(it->second);
+    c.SoChaves.erase(it);
+  } else if (!LeTabela(prCon, wFisico, wMeta->PK)) {
     c.Ausentes.insert(wFisico);
     return nullptr;
   }
@@ -204,6 +209,24 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
   wMeta->Colunas = DescreveTabela(prCon, wFisico);
   c.Descritas[wFisico] = wMeta;
   return wMeta;
+}
+
+std::vector<std::string> ChaveDaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  using namespace DAOFactoryRegistros_;
+  const std::string wFisico = NomeFisico(prTabela);
+  const uint64_t wAbertura = prCon.GeracaoPreparados();
+  std::lock_guard<std::mutex> wTrava(GTravaMeta);
+  TCatalogoAbertura& c = CatalogoDa(wAbertura);
+  if (auto it = c.Descritas.find(wFisico); it != c.Descritas.end()) return it->second->PK;
+  if (c.Ausentes.count(wFisico)) return {};
+  if (auto it = c.SoChaves.find(wFisico); it != c.SoChaves.end()) return it->second;
+  std::vector<std::string> wPK;
+  if (!LeTabela(prCon, wFisico, wPK)) {
+    c.Ausentes.insert(wFisico);
+    return {};
+  }
+  c.SoChaves[wFisico] = wPK;
+  return wPK;
 }
 
 void LimpaCacheMetadados() {
@@ -372,8 +395,7 @@ std::shared_ptr<const TMetaTabela> TDadosDAO::TabelaGravacao() {
 
 std::vector<std::string> TDadosDAO::ChavePrimaria() {
   if (!PKCarregada) {
-    auto wFisica = MetaTabela(DAO->Conexao(), DAO->FTableNamePhysicist);
-    if (wFisica) PK = wFisica->PK;
+    PK = ChaveDaTabela(DAO->Conexao(), DAO->FTableNamePhysicist);
     PKCarregada = true;
   }
   return PK;
@@ -425,6 +447,9 @@ void TDadosDAO::ResolveLigacao() {
 // The parent's values of the link columns for its current row; false when the parent has no row.
 bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = false;
+  // A closed object that holds no rows, under a parent not open, reads empty whatever its link:
+  // the link (and the descriptions of both tables it needs) waits for a read that can use it.
+  if (!LigacaoResolvida && !Ativo && Registros.empty() && DAO->FParent && !DAO->FParent->FDados->Ativo) return true;
   ResolveLigacao();
   TDAOFactory* wPai = DAO->FParent;
   if (!wPai || Ligacao.empty() || LigacaoSuspensa) return true;

@@ -34,6 +34,9 @@ struct TMetaTabela {
 };
 
 std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela);
+// The columns of the table's primary key (none for an absent table or one without a key), as
+// MetaTabela gives them, without describing the table's columns when it was not described yet.
+std::vector<std::string> ChaveDaTabela(TConexaoBanco& prCon, const std::string& prTabela);
 void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
