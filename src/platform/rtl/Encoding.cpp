@@ -203,8 +203,6 @@ size_t FimAscii(std::string_view prText, size_t prPos) {
 
 }  // namespace Encoding_
 
-bool IsAscii(std::string_view prText) { return Encoding_::FimAscii(prText, 0) == prText.size(); }
-
 // A conversion descriptor of glibc iconv, opened once per thread and direction.
 class TIconv {
 public:
@@ -270,6 +268,8 @@ std::string Utf16ToUtf8(std::string_view prBytes, bool prBigEndian) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view prText) { return Encoding_::FimAscii(prText, 0) == prText.size(); }
 
 char32_t NextUtf8Char(std::string_view prText, size_t& prPos) {
   const size_t n = prText.size();
