@@ -746,6 +746,9 @@ private:
   int FChaveNota = 0;
   int FNumDoc = 0;
   bool FExisteComb = false;
+  // The currency cells of the item row being filled that hold a value, by the column's place
+  // (ExtraiDadosProdutosDoc: a sum not begun starts at 0, one begun adds to its cell).
+  std::vector<uint8_t> FSomasIniciadas;
   Currency FBaseFunRural, FValorFunRural;
 
   // Referenced notes: the last loader (kept until the next search).

@@ -250,11 +250,18 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                     : nullptr;
     return f && !f->IsNull() ? f->AsInteger() : 0;
   };
+  // The note's totals the lines share, read once (nothing below changes them).
   auto wTotal = [&](const TColunaCDS& prCampo) {
     if (!FCDSTotais || FCDSTotais->IsEmpty()) return Currency();
     FCDSTotais->First();
     return FCDSTotais->AsCurrency(prCampo);
   };
+  const Currency wTotDescNF = wTotal("bdVLRDESCNF"_cds), wTotSTNF = wTotal("bdVLRSTNF"_cds),
+                 wTotFreteNF = wTotal("bdVLRFRETENF"_cds), wTotFCPSTNF = wTotal("bdVLRFCPSTNF"_cds),
+                 wTotSeguroNF = wTotal("bdVLRSEGURONF"_cds), wTotalNF = wTotal("bdVLRTOTALNF"_cds);
+  // The import's period, when its dates were given: the same for every line.
+  const int wRefIni = FEditDataIni && GetDataIniPeriodo().Value > 0 ? DateToRef(GetDataIniPeriodo()) : 0;
+  const int wRefFim = FEditDataFin && GetDataFimPeriodo().Value > 0 ? DateToRef(GetDataFimPeriodo()) : 0;
   // On the last row the line takes what the note's total leaves over the other lines.
   auto wUltimaLinha = [&](Currency prValor, Currency prTotalNota, Currency prSoma) {
     if (D->GetRecNo() != D->RecordCount()) return prValor;
@@ -342,7 +349,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT"_cds) * D->AsCurrency("BDVLRITEM"_cds), 4)
                             : D->AsCurrency("bdVLRPROD"_cds));
     W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"_cds));
-    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF"_cds) : Currency());
+    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotDescNF : Currency());
     W->SetVLRABATNTLay(wAbatimento);
     W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"_cds));
     const std::string wCSTICMS = Trim(wCSTLido);
@@ -388,7 +395,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"_cds));
     W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"_cds));
     if (wNF3e) {
-      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"_cds));
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotSTNF);
     } else {
       W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds));
       W->SetTpOp(Trim(D->AsString("BDTPOP"_cds)));
@@ -433,10 +440,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotDescProd += D->AsCurrency("bdVLRDESC"_cds);
     wTotFCPST += D->AsCurrency("bdVLRFCPST"_cds);
     // Freight, FCP-ST and insurance add up to the note's.
-    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"_cds), wTotFrete));
-    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"_cds), wTotFCPST));
+    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotFreteNF, wTotFrete));
+    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotFCPSTNF, wTotFCPST));
     wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
-    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"_cds), wTotSeguro));
+    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotSeguroNF, wTotSeguro));
     W->SetTrataCST_060(true);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
@@ -495,8 +502,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         wCSTLinha == "060")
       ImportacaoMovProEnt->SetTIPO2134Lay(tdrcstNaoPossuiTagSt);
     // The import's period, when its dates were given.
-    if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
-    if (FEditDataFin && GetDataFimPeriodo().Value > 0) W->SetRefFim(DateToRef(GetDataFimPeriodo()));
+    if (wRefIni) W->SetRefImp(wRefIni);
+    if (wRefFim) W->SetRefFim(wRefFim);
     // Simples Nacional rate and credit, presumed credit, relief.
     W->SetAliqSN(D->AsCurrency("BDCREDSN"_cds));
     W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"_cds), FUFEmpresa));
@@ -526,7 +533,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // The line's share of the note's DIFAL (none on NFCom notes).
     if (P)
       P->SetDescontoIcmsDifal(wNFCom ? Currency()
-                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"_cds),
+                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotalNF,
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);

@@ -451,6 +451,7 @@ struct TCampoProdutoLido {
   const TColunaProduto* K;
   bool ExcecaoPai;
   TColunaCDS Coluna;
+  size_t Lugar;  // the column's place in the products dataset (K's in C_COLUNASPRODUTO)
 };
 
 const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
@@ -458,8 +459,11 @@ const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
     std::vector<TCampoProdutoLido> w;
     w.reserve(std::size(C_CAMPOPRODUTO));
     for (const auto& r : C_CAMPOPRODUTO)
-      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento),
-                   TColunaCDS(r.Coluna)});
+    {
+      const TColunaProduto* K = Coluna(r.Coluna);
+      w.push_back({r.Elemento, r.Grupo, K, TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento), TColunaCDS(r.Coluna),
+                   K ? static_cast<size_t>(K - C_COLUNASPRODUTO) : 0});
+    }
     return w;
   }();
   return wLidos;
@@ -568,6 +572,8 @@ TElementoProduto NovoElementoProduto(const TXMLX_Node& prElemento) {
   return wElemento;
 }
 
+const Variant cMoedaZero{Currency()};
+
 // The trimmed text of a child found; empty without it.
 std::string TextoFilho(const TXMLX_Node* prFilho) { return prFilho ? Trim(prFilho->FValue) : std::string(); }
 
@@ -636,6 +642,7 @@ std::string TXMLImportNFe::GetCFOP(const std::string& prCFOP, bool prTipoEnt) {
 void TXMLImportNFe::SetDadosProduto() {
   if (!FCDSProdutos) CriaCDSProduto();
   LimpaCDS(FCDSProdutos);
+  FSomasIniciadas.assign(std::size(C_COLUNASPRODUTO), 0);
   if (!FNodeNF_InfNfe) return;
   for (const TXMLX_Node* wFilho : FNodeNF_InfNfe->Children()) {
     if (wFilho->FTagName != "det" && wFilho->FTagName != "NFdet") continue;
@@ -668,12 +675,16 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
       const TColunaProduto* K = r.K;
       if (wAcao == TAcaoProduto::TagPai) {
         GetTagPai(N->FParentNode, N, T);
+        // It writes the cell of one of the rows of this element (a sum's too): that cell now holds a
+        // value.
+        if (D->EmInsercao() && r.K && !D->Value(r.Coluna).IsNull()) FSomasIniciadas[r.Lugar] = 1;
         continue;
       }
       const TXMLX_Node* F = wFilhos[wPasso.Filho];
       if (wAcao == TAcaoProduto::NovaLinha) {
         if (D->EmInsercao()) D->Post();
         D->Append();
+        FSomasIniciadas.assign(std::size(C_COLUNASPRODUTO), 0);
         D->SetValue(r.Coluna, ValorColuna(*K, TextoFilho(F)));
         D->SetValue("bdCHAVENOTA"_cds, Variant(FChaveNota));
         D->SetValue("bdTIPONOTA"_cds, Variant(static_cast<int>(FTipoNFe)));
@@ -703,7 +714,10 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
         }
         case TAcaoProduto::Classe: {
           const std::string c = TextoFilho(F);
-          if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
+          if (!c.empty()) {
+            D->SetValue(r.Coluna, ValorColuna(*K, c));
+            FSomasIniciadas[r.Lugar] = 1;
+          }
           break;
         }
         case TAcaoProduto::Desonerado: {
@@ -718,16 +732,22 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
             FCDSTotais->Post();
           }
           D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + ValorNumXML(F)));
+          FSomasIniciadas[r.Lugar] = 1;
           break;
         }
-        case TAcaoProduto::Soma:
-          // A sum begun keeps its value when nothing comes; one not begun starts at 0.
+        case TAcaoProduto::Soma: {
+          // A sum begun keeps its value when nothing comes; one not begun starts at 0 (its cell is
+          // read only when begun: the others are still empty).
+          uint8_t& wIniciada = FSomasIniciadas[r.Lugar];
           if (!F) {
-            if (D->Value(r.Coluna).IsNull()) D->SetValue(r.Coluna, Variant(Currency()));
-            break;
+            if (!wIniciada) D->SetValue(r.Coluna, cMoedaZero);
+          } else {
+            const Currency v = ValorNumXML(F);
+            D->SetValue(r.Coluna, Variant(wIniciada ? D->AsCurrency(r.Coluna) + v : v));
           }
-          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + ValorNumXML(F)));
+          wIniciada = 1;
           break;
+        }
         case TAcaoProduto::Inteiro:
           D->SetValue(r.Coluna, Variant(F ? static_cast<int>(ValorInteiroXML(F)) : 0));
           break;

@@ -220,9 +220,10 @@ void TXMLImportNFe::SetDifalTotalNota(bool prEntrada) {
 Currency TXMLImportNFe::GetValorContabilProduto(TClientDataSet* D) {
   if (!D || D->IsEmpty()) return Currency();
   Currency v;
-  for (const char* c : {"bdVLRPROD", "bdVLRFRETE", "bdVLRDESPESAS", "bdVLRSEGURO", "bdVLRIPI", "bdVLRST", "bdVLRFCPST"})
-    v += D->AsCurrency(c);
-  return v - D->AsCurrency("bdVLRDESC") - D->AsCurrency("bdVLRABATNT");
+  for (const TColunaCDS* c : {&"bdVLRPROD"_cds, &"bdVLRFRETE"_cds, &"bdVLRDESPESAS"_cds, &"bdVLRSEGURO"_cds,
+                              &"bdVLRIPI"_cds, &"bdVLRST"_cds, &"bdVLRFCPST"_cds})
+    v += D->AsCurrency(*c);
+  return v - D->AsCurrency("bdVLRDESC"_cds) - D->AsCurrency("bdVLRABATNT"_cds);
 }
 
 Currency TXMLImportNFe::GetDescontoIcmsDifalLinha(Currency prValorLinha, Currency prTotalNota, Currency prDifalTotal) {

@@ -847,3 +847,95 @@ TEST_F(XMLImportNFeLinhas, AnOwnIssueNoteGivesEachOfItsHeadersItsOwnComplements)
   EXPECT_EQ(Complementos(2, "ENT"), Esperado(961));
   EXPECT_EQ(Complementos(1, "ENT"), Esperado(960));
 }
+
+// The note's freight, insurance and FCP-ST are spread over its lines as the items give them, the
+// last line taking what the note's total leaves over the others (either way); a note's discount
+// that no item carries goes to its header and its item lines share it, so they add up to the note's
+// value less the discount; an item without IPI, PIS or COFINS keeps none. Both sides, a second run
+// and another company, each note read the same.
+TEST_F(XMLImportNFeLinhas, TheNotesFreightInsuranceFCPSTAndDiscountAddUpOverItsLines) {
+  auto ICMS10 = [](const char* prFCPST) {
+    return std::string("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>0.00</vBC><pICMS>0.00</pICMS>"
+                       "<vICMS>0.00</vICMS><modBCST>4</modBCST><vBCST>10.00</vBCST><pICMSST>18.00</pICMSST>"
+                       "<vICMSST>1.80</vICMSST><vBCFCPST>10.00</vBCFCPST><pFCPST>2.00</pFCPST><vFCPST>") +
+           prFCPST + "</vFCPST></ICMS10>";
+  };
+  const std::string cPISCOFINS =
+      "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI></IPITrib></IPI>"
+      "<PIS><PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq></PIS>"
+      "<COFINS><COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.60</vCOFINS></COFINSAliq>"
+      "</COFINS>";
+  auto Prod = [](const char* prFrete, const char* prSeguro, const char* prDesconto) {
+    std::string w = std::string("<vFrete>") + prFrete + "</vFrete><vSeg>" + prSeguro + "</vSeg>";
+    if (*prDesconto) w += std::string("<vDesc>") + prDesconto + "</vDesc>";
+    return w;
+  };
+  struct TCaso {
+    int Numero;
+    std::vector<TProdutoLinhas> Produtos;
+    std::string Totais;
+    std::vector<std::string> Linhas;  // value|freight|insurance|FCP-ST|discount|PIS|COFINS of each line
+    std::string Cabecalho;            // the note's value|its discount|the sum of its item lines
+  };
+  const std::vector<TCaso> cCasos = {
+      // The items' freight, insurance and FCP-ST fall a cent short of the note's: the last line's grow.
+      {901,
+       {{"F1", "100.00", "5102", Prod("3.33", "1.11", ""), ICMS10("0.33"), cPISCOFINS},
+        {"F2", "100.00", "5102", Prod("3.33", "1.11", ""), ICMS10("0.33")},
+        {"F3", "100.00", "5102", Prod("3.33", "1.11", ""), ICMS10("0.33"), cPISCOFINS}},
+       "<vFCPST>1.00</vFCPST><vFrete>10.00</vFrete><vSeg>3.34</vSeg>",
+       {"100|3,33|1,11|0,33|0|1,65|7,6", "100|3,33|1,11|0,33|0|0|0", "100|3,34|1,12|0,34|0|1,65|7,6"},
+       "309,74|0|309,74"},
+      // The items' exceed the note's: the last line's shrink.
+      {902,
+       {{"G1", "50.00", "5102", Prod("2.50", "0.50", ""), ICMS10("0.20")},
+        {"G2", "50.00", "5102", Prod("2.50", "0.50", ""), ICMS10("0.20")}},
+       "<vFCPST>0.30</vFCPST><vFrete>4.00</vFrete><vSeg>0.90</vSeg>",
+       {"50|2,5|0,5|0,2|0|0|0", "50|1,5|0,4|0,1|0|0|0"},
+       "104,8|0|104,8"},
+      // No item carries the note's discount: the header keeps it and the item lines share it.
+      {903,
+       {{"D1", "60.00", "5102", {}, ICMS20("0.00"), cPISCOFINS}, {"D2", "40.00", "5102", {}, ICMS20("0.00")}},
+       "<vDesc>10.00</vDesc>",
+       {"40|0|0|0|0|0|0", "60|0|0|0|0|1,65|7,6"},
+       "90|10|90"},
+      // The items carry part of the note's discount: the header keeps the rest.
+      {904,
+       {{"E1", "60.00", "5102", Prod("0.00", "0.00", "2.00"), ICMS20("0.00")},
+        {"E2", "40.00", "5102", Prod("0.00", "0.00", "1.00"), ICMS20("0.00"), cPISCOFINS}},
+       "<vDesc>5.00</vDesc>",
+       {"40|0|0|0|1|1,65|7,6", "60|0|0|0|2|0|0"},
+       "97|2|97"}};
+  const std::string cColunas =
+      "p.BDVLRFRETE, p.BDVLRSEGURO, p.BDFCPRETIDO, p.BDVLRDESC, p.BDVLRPIS, p.BDVLRCOFINS";
+  auto Cabecalhos = [&](int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return Linhas("select h.BDNUMDOCINI, h.BDVALORNOTA, h.BDDESCONTONOTA, (select sum(i.BDVLRCONTAB) from OKA_EMP_TMOV" +
+                  s + "ITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOV" + s +
+                  " h where h.BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto Notas = [&](const std::string& prEmit, const std::string& prDest) {
+    std::vector<TNotaLinhas> w;
+    for (const TCaso& c : cCasos) w.push_back({prEmit, prDest, c.Numero, c.Produtos, "SP", "SP", "1", {}, c.Totais});
+    return w;
+  };
+  std::vector<std::string> wLinhas, wCabecalhos;
+  for (const TCaso& c : cCasos) {
+    for (const std::string& l : c.Linhas) wLinhas.push_back(std::to_string(c.Numero) + "|" + l);
+    wCabecalhos.push_back(std::to_string(c.Numero) + "|" + c.Cabecalho);
+  }
+  std::sort(wLinhas.begin(), wLinhas.end());
+  std::sort(wCabecalhos.begin(), wCabecalhos.end());
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, Notas(cFornecedorLinhas, cEmpresaLinhas));
+    Importa(1, Notas(cEmpresaLinhas, cClienteLinhas));
+    for (bool wSaida : {false, true}) {
+      EXPECT_EQ(Produtos(1, wSaida, cColunas), wLinhas) << wRun << wSaida;
+      EXPECT_EQ(Cabecalhos(1, wSaida), wCabecalhos) << wRun << wSaida;
+    }
+    Importa(2, Notas(cFornecedorLinhas, cOutraLinhas));
+    EXPECT_EQ(Produtos(2, false, cColunas), wLinhas) << wRun;
+    EXPECT_EQ(Cabecalhos(2, false), wCabecalhos) << wRun;
+    EXPECT_EQ(Produtos(1, false, cColunas), wLinhas) << wRun;
+  }
+}

@@ -602,6 +602,18 @@ TEST_F(XMLImportNFe, ProductsDatasetFromTheElementTable) {
   EXPECT_EQ(P->AsCurrency("BDIBS_CBS_BASE"), Currency::Parse("21"));
   EXPECT_EQ(P->AsString("bdUTRIB"), "UN");
   EXPECT_EQ(P->AsInteger("bdORDEMPROORIG"), 3);
+  // A sum of a group the item gives starts at 0 without its element, one of a group the item lacks
+  // stays empty; the cells written from the grandparent's group and the sums of the same column.
+  auto Celula = [P](const char* prColuna) {
+    const Variant v = P->Value(prColuna);
+    return v.IsNull() ? std::string("-") : v.AsString();
+  };
+  for (const auto& [wColuna, wValor] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"bdBASEST", "0"}, {"bdVLRICMSMONO", "0"}, {"bdBASEPISQTD", "-"}, {"bdBASEIPI", "-"},
+           {"bdVLRCOFINS", "-"}, {"bdVLRCOFINSST", "-"}, {"bdVLRDESC", "0"}, {"bdQUANT", "2"},
+           {"BDIBS_MUN_REDUCAO", "10"}, {"BDIBS_UF_REDUCAO", "-"}, {"BDIBS_CBS_REDUCAO", "-"},
+           {"BDIBS_UF_ALIQ_VIGENTE", "0,1"}, {"BDIBS_MUN_VALOR_DIF", "-"}, {"BDIBS_CBS_ALIQ_CBS", "-"}})
+    EXPECT_EQ(Celula(wColuna), wValor) << wColuna;
   P->Next();
   EXPECT_EQ(P->AsString("bdCFOP"), "1102000");
   EXPECT_EQ(P->AsString("bdICMSCST"), "102");
@@ -609,6 +621,9 @@ TEST_F(XMLImportNFe, ProductsDatasetFromTheElementTable) {
   EXPECT_EQ(P->AsString("bdICMSCST_SN"), "TRUE");
   EXPECT_EQ(P->AsString("bdORIG"), "0");
   EXPECT_EQ(P->AsInteger("bdORDEMPROORIG"), 4);
+  for (const auto& [wColuna, wValor] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"bdBASEICMS", "0"}, {"bdVLRPIS", "-"}, {"BDIBS_MUN_REDUCAO", "-"}, {"bdQUANT", "0"}})
+    EXPECT_EQ(Celula(wColuna), wValor) << wColuna;
 
   // The CFOP of the company's entry or exit.
   const struct {
