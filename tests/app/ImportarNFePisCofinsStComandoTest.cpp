@@ -102,6 +102,17 @@ protected:
                   " c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " +
                   std::to_string(prEmp) + " order by 1");
   }
+  // Per stored note of the company on the side in the database: number, the C100 row's own PIS and
+  // COFINS and withheld PIS and COFINS.
+  static std::vector<std::string> C100Gravados(teste::TBancoTeste& prBanco, int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return teste::LinhasTextoColunas(prBanco.Conexao(),
+                                     "select h.BDNUMDOCINI, " + Texto("c.BDVLRTOTPIS") + ", " + Texto("c.BDVLRTOTCOFINS") +
+                                         ", " + Texto("c.BDVLRTOTPISST") + ", " + Texto("c.BDVLRTOTCOFINSST") +
+                                         " from OKA_EMP_TMOV" + s + " h left join OKA_EMP_TC100" + s +
+                                         " c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " +
+                                         std::to_string(prEmp) + " order by 1");
+  }
   // Per item line of the company on the side: number, CFOP, accounting value, PIS and COFINS.
   std::vector<std::string> Itens(int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
@@ -231,6 +242,27 @@ TEST_F(ImportarNFePisCofinsStComando, TheWithheldPISAndCOFINSGoIntoTheNoteValueO
                        "C100|1|52|396,95|6,27|28,88|1,95|0,00",
                    }))
       << wTexto;
+  // The same month read from that file into a fresh database holding company 1 (as an office moving
+  // the company does it), twice: its C100 rows keep the own and withheld PIS and COFINS the notes gave.
+  teste::TBancoTeste wDestino;
+  teste::InstalaConfiguracoesPadraoApuracao(wDestino.Conexao());
+  ASSERT_EQ(teste::ExecutaEscrita(wDestino, "empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cEmpresa) +
+                                                " --uf SP --municipio 3550308",
+                                  s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wDestino, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(teste::ExecutaEscrita(wDestino, "importar sped --empresa 1 " + teste::EmAspasShell(wArquivo.string()), s), 0)
+        << s;
+    EXPECT_TRUE(teste::LivrosConferem(wDestino.Conexao())) << wVez;
+    EXPECT_TRUE(teste::VinculosTemDono(wDestino.Conexao())) << wVez;
+    const auto o = teste::OrfaosDocumentos(wDestino.Conexao());
+    EXPECT_TRUE(o.empty()) << wVez << "\n" << teste::DescreveOrfaos(o);
+    for (bool wSaida : {false, true})
+      EXPECT_EQ(C100Gravados(wDestino, 1, wSaida), C100Gravados(FBanco, 1, wSaida))
+          << "vez " << wVez << (wSaida ? ", saídas" : ", entradas");
+  }
 }
 
 }  // namespace ImportarNFePisCofinsStComandoTest_
