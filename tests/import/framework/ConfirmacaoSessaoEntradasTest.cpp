@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/NFeTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfe/FachadaNFeTeste.h"
@@ -27,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {

@@ -1,6 +1,7 @@
 #pragma once
-// NF-e as real issuers write them, for the tests that import them by the command line: lines with
-// their own freight, insurance, other expenses, discount, IPI and ST, several CFOP on one note, the
+// NF-e as real issuers write them, for the tests that import them (by the command line or through
+// the host's review): lines with their own freight, insurance, other expenses, discount, IPI and
+// ST, PIS and COFINS withheld by substitution, IPI of returned goods, several CFOP on one note, the
 // freight mode, a buyer abroad, a final consumer of another state with the interstate shares;
 // totals that add them up; one installment of the note's value; an authorisation protocol.
 
