@@ -18,7 +18,7 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"

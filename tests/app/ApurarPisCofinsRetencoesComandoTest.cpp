@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaEfdContribuicoes.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "support/EstruturaEfdContribuicoes.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/rtl/SysUtils.h"

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Ambiente.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"

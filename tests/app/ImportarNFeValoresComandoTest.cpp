@@ -31,7 +31,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/uEditData.h"
 #include "support/ConsultaTeste.h"

@@ -19,7 +19,7 @@
 
 #include "app/ComandoTeste.h"
 #include "app/CentrosCustoLeiturasTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"

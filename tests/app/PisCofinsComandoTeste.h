@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "app/NFeTeste.h"
+#include "support/NFeTeste.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -45,7 +45,7 @@ void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
   FNomeObs.clear();
   FAltCodObsLay = FCodTipoLay = -1;
   FRedBCICMSLay = FVlrContabLay = FVlrFrete = FVlrPedagio = FVlrSeguro = Currency(-1);
-  FDescontoLay = FVlrPISLay = FVlrCofinsLay = Currency(-1);
+  FDescontoLay = FVlrPISLay = FVlrCofinsLay = FVlrPISSTLay = FVlrCofinsSTLay = Currency(-1);
   FBCICMSREDLay = FVlrImpostoImp = FVlrICMSLay = FVlrAFRMMLay = Currency(-1);
   FBCSTSubstituidoLay = FVLRSTSubstituidoLay = Currency(-1);
   FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
@@ -338,8 +338,12 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   if (Dado(FVlrFrete) && wFlag("BDSOMFREVLRCONTAB"_dao)) AdicionaAoValorContabil(FVlrFrete);
   if (Dado(FVlrSeguro)) AdicionaAoValorContabil(FVlrSeguro);
   const bool wPisCofImp = wImportacao && wFlag("BDSOMAPISCOFVLRCONT"_dao);
-  if (Dado(FVlrPISLay) && (FSomaPISST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrPISLay);
-  if (Dado(FVlrCofinsLay) && (FSomaCOFINSST == 1 || wPisCofImp)) AdicionaAoValorContabil(FVlrCofinsLay);
+  // The PIS and COFINS withheld by substitution that the document adds to its value (its flags);
+  // the PIS and COFINS of an import when the company adds them.
+  if (FSomaPISST == 1 && Dado(FVlrPISSTLay)) AdicionaAoValorContabil(FVlrPISSTLay);
+  if (FSomaCOFINSST == 1 && Dado(FVlrCofinsSTLay)) AdicionaAoValorContabil(FVlrCofinsSTLay);
+  if (Dado(FVlrPISLay) && wPisCofImp) AdicionaAoValorContabil(FVlrPISLay);
+  if (Dado(FVlrCofinsLay) && wPisCofImp) AdicionaAoValorContabil(FVlrCofinsLay);
 }
 
 bool TImportacaoItemLancamentoPadrao::LocalizaCabecalho() {

@@ -192,6 +192,10 @@ public:
   void SetVlrCofinsLay(Currency v) { FVlrCofinsLay = v; }
   void SetSomaPISST(int v) { FSomaPISST = v; }
   void SetSomaCOFINSST(int v) { FSomaCOFINSST = v; }
+  // The PIS and COFINS withheld by substitution of the record: the flags above add them to the
+  // accounting value.
+  void SetVlrPISSTLay(Currency v) { FVlrPISSTLay = v; }
+  void SetVlrCofinsSTLay(Currency v) { FVlrCofinsSTLay = v; }
   void SetSomaVlrContabNegativo(bool v) { FSomaVlrContabNegativo = v; }
   void SetNomeObsLay(const std::string& v) { FNomeObsLay = v; }
   void SetNATRENDIR(int v) { FNATRENDIRLay = v; }
@@ -308,7 +312,8 @@ private:
   int FCodEmpLay = 0, FChaveLay = 0, FCodNatLay = 0;
   Currency FRedBCICMSLay = Currency(-1), FVlrContabLay = Currency(-1), FVlrFrete = Currency(-1),
            FVlrPedagio = Currency(-1), FVlrSeguro = Currency(-1), FDescontoLay = Currency(-1),
-           FVlrPISLay = Currency(-1), FVlrCofinsLay = Currency(-1);
+           FVlrPISLay = Currency(-1), FVlrCofinsLay = Currency(-1), FVlrPISSTLay = Currency(-1),
+           FVlrCofinsSTLay = Currency(-1);
   int FSomaPISST = -1, FSomaCOFINSST = -1, FNATRENDIRLay = -1;
   bool FSomaVlrContabNegativo = false;
   std::string FNomeObsLay = "#";

@@ -408,6 +408,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetBCFCPLAY(D->AsCurrency("bdBCFCP"_cds));
     W->SetVlrPISSTLay(D->AsCurrency("bdVLRPISST"_cds));
     W->SetVlrCofSTLay(D->AsCurrency("bdVLRCOFINSST"_cds));
+    W->SetSomaPISST(D->AsInteger("BDSOMAPISST"_cds));
+    W->SetSomaCOFINSST(D->AsInteger("BDSOMACOFINSST"_cds));
     // The batch and medicine values, read back by the batch (C173) step.
     W->SetNrLoteLay(Trim(D->AsString("bdNrLote"_cds)));
     W->SetQtdLoteLay(D->AsCurrency("BDQtdItem"_cds).ToDouble());

@@ -562,6 +562,8 @@ void TImportacaoMovProPadrao::SetItemLancamento(bool /*prAplicaPlanos*/) {
   W->SetVlrCofinsLay(Linha("BDVLRCOFINS"_dao));
   W->SetSomaPISST(P->GetSomaPISST());
   W->SetSomaCOFINSST(P->GetSomaCOFINSST());
+  W->SetVlrPISSTLay(FVlrPISST);
+  W->SetVlrCofinsSTLay(FVlrCofST);
   W->SetVlrFrete(FValor_SetVlrFreteLay);
   W->SetVlrSeguro(FValor_SetVlrSeguroLay);
   W->SetVlrImpostoImp(FImpostoImportacao);

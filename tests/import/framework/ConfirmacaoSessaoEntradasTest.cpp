@@ -26,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -268,4 +269,68 @@ TEST_F(ConfirmacaoSessaoEntradas, AConfirmationReadsNoStoredRowItDoesNotReplace)
               c.Emp == cEmpCSE ? 42 : 2);
     Confere();
   }
+}
+
+// Purchases whose lines carry PIS and COFINS withheld by substitution, added by the supplier to the
+// note's value or not, and a return whose line carries the IPI of the returned goods: staged for one
+// company, kept in memory until the review for the other, the stored rows are the same table by
+// table, the note's value and its item lines' sum are its vNF; each company's files once more by the
+// other path change nothing.
+TEST_F(ConfirmacaoSessaoEntradas, NotesWithWithheldPISAndCOFINSStoreTheSameRowsByBothPaths) {
+  using teste::nfe::TLinhaNota;
+  using teste::nfe::TNota;
+  auto Linha = [](const char* prCFOP, long long prProd, int prIndPIS, int prIndCOFINS) {
+    TLinhaNota l;
+    l.CFOP = prCFOP;
+    l.Prod = prProd;
+    l.CSTPisCofins = "01";
+    if (prIndPIS >= 0) l.AliqPISST = 6500, l.IndSomaPISST = prIndPIS;
+    if (prIndCOFINS >= 0) l.AliqCOFINSST = 30000, l.IndSomaCOFINSST = prIndCOFINS;
+    return l;
+  };
+  auto Notas = [&](int prEmp) {
+    TNota n1;
+    n1.Numero = 301;
+    n1.Linhas = {Linha("5102", 100000, 1, 1), Linha("5101", 50000, 0, 0), Linha("5405", 20000, 1, -1),
+                 Linha("5949", 10000, -1, -1)};
+    TNota n2;
+    n2.Numero = 302;
+    n2.FinNFe = 4;
+    n2.NatOp = "Devolução de mercadoria";
+    n2.Linhas = {Linha("5202", 30000, 1, -1), Linha("5202", 8000, -1, -1)};
+    n2.Linhas[0].IPIDevol = 1500;
+    std::vector<std::string> w;
+    for (TNota* n : {&n1, &n2}) {
+      n->Emit = cFornecedorCSE;
+      n->Dest = prEmp == cEmpCSE ? teste::cCNPJCenarioNFe : teste::cCNPJDestinoCenarioNFe;
+      w.push_back(teste::nfe::TextoNota(*n));
+    }
+    return w;
+  };
+  // Per note: number, note value, its item lines' accounting values summed, its installments summed.
+  auto Valores = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(
+             "SELECT H.BDNUMDOCINI, H.BDVALORNOTA, (SELECT SUM(I.BDVLRCONTAB) FROM OKA_EMP_TMOVENTITENS I WHERE "
+             "I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE), (SELECT SUM(P.BDVALORPAR) FROM OKA_EMP_TMOVENTPAR P "
+             "WHERE P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE) FROM OKA_EMP_TMOVENT H WHERE H.BDCODEMP = " +
+             std::to_string(prEmp) + " ORDER BY 1"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsString());
+    return w;
+  };
+  const std::vector<std::string> cValores = {"301|1837,8|1837,8|1837,8", "302|396,95|396,95|396,95"};
+  Importa(cEmpCSE, Notas(cEmpCSE), false);
+  Confere();
+  Importa(cOutraCSE, Notas(cOutraCSE), true);
+  Confere();
+  const auto wEmp = Guardados(cEmpCSE), wOutra = Guardados(cOutraCSE);
+  EXPECT_EQ(Valores(cEmpCSE), cValores);
+  EXPECT_EQ(Valores(cOutraCSE), cValores);
+  EXPECT_EQ(Diferencas(wEmp, wOutra), "");
+  Importa(cEmpCSE, Notas(cEmpCSE), true);
+  Confere();
+  Importa(cOutraCSE, Notas(cOutraCSE), false);
+  Confere();
+  EXPECT_EQ(Diferencas(Guardados(cEmpCSE), wEmp), "");
+  EXPECT_EQ(Diferencas(Guardados(cOutraCSE), wOutra), "");
 }

@@ -260,20 +260,21 @@ TEST_F(ImportacaoItens, NoteValueAndDiscountFromTheLinesOnlyWhenTheSourceGaveNon
   EXPECT_EQ(w, wEsperado);
 }
 
-TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsPISWhenTheSourceSays) {
+TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsTheWithheldPISWhenTheSourceSays) {
   NovaExecucao();
   const int k = Nota(1, 600, {});
   struct {
     const char* Reducao;  // "" unset
     const char* PIS;
+    const char* PISST;  // the PIS withheld by substitution; "" unset
     int SomaPISST;
     const char* Contab;      // line's accounting value after the record
     const char* ReducaoLinha;
   } const cRegistros[] = {
-      {"20", "1", -1, "100,00", "20,00"},
-      {"10", "2", 1, "202,00", "20,00"},  // a smaller reduction leaves the larger; PIS into the value
-      {"33.333", "", 1, "302,00", "33,33"},  // compared at two places, stored as given
-      {"", "", -1, "402,00", "33,33"},
+      {"20", "1", "0.25", -1, "100,00", "20,00"},  // withheld PIS the source does not add stays out
+      {"10", "2", "0.5", 1, "200,50", "20,00"},  // a smaller reduction leaves the larger; withheld PIS into the value
+      {"33.333", "", "1", 1, "301,50", "33,33"},  // compared at two places, stored as given
+      {"", "", "", -1, "401,50", "33,33"},
   };
   for (const auto& c : cRegistros) {
     FItem->InicializaVariaveis();
@@ -283,6 +284,7 @@ TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsPISWhenTheSo
     FItem->SetVlrContabLay(MoedaItem("100"));
     if (*c.Reducao) FItem->SetRedBCICMSLay(MoedaItem(c.Reducao));
     if (*c.PIS) FItem->SetVlrPISLay(MoedaItem(c.PIS));
+    if (*c.PISST) FItem->SetVlrPISSTLay(MoedaItem(c.PISST));
     FItem->SetSomaPISST(c.SomaPISST);
     FItem->SetRegistro(false, false, false, false);
     I->Post();
@@ -290,6 +292,7 @@ TEST_F(ImportacaoItens, ASecondRecordKeepsTheLargestReductionAndAddsPISWhenTheSo
     EXPECT_EQ(I->FN("BDVLRCONTAB").AsCurrency().ToFixed(2), c.Contab) << c.Reducao;
     EXPECT_EQ(I->FN("BDREDBCICMS").AsCurrency().ToFixed(2), c.ReducaoLinha) << c.Reducao;
   }
+  // The own PIS of the records, never in the value.
   EXPECT_EQ(I->FN("BDVLRPIS").AsCurrency().ToFixed(2), "3,00");
   EXPECT_EQ(I->FN("BDORDEM").AsInteger(), 1);
 }

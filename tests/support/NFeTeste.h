@@ -1,6 +1,7 @@
 #pragma once
-// NF-e as real issuers write them, for the tests that import them by the command line: lines with
-// their own freight, insurance, other expenses, discount, IPI and ST, several CFOP on one note, the
+// NF-e as real issuers write them, for the tests that import them (by the command line or through
+// the host's review): lines with their own freight, insurance, other expenses, discount, IPI and
+// ST, PIS and COFINS withheld by substitution, IPI of returned goods, several CFOP on one note, the
 // freight mode, a buyer abroad, a final consumer of another state with the interstate shares;
 // totals that add them up; one installment of the note's value; an authorisation protocol.
 
@@ -28,10 +29,23 @@ struct TLinhaNota {
   long long FCPST = 0;
   // The product's NCM (the product code is the line's position: keep one NCM per position).
   const char* NCM = "22021000";
+  // PIS and COFINS withheld by substitution (groups PISST and COFINSST on the product's value):
+  // their rates in ten-thousandths of a percent (0: no group) and whether the issuer adds them to
+  // the note's value (indSomaPISST / indSomaCOFINSST; -1: the element is not written).
+  long long AliqPISST = 0, AliqCOFINSST = 0;
+  int IndSomaPISST = -1, IndSomaCOFINSST = -1;
+  // IPI of returned goods (group impostoDevol, the whole quantity returned, in cents; 0: no group);
+  // part of the note's value.
+  long long IPIDevol = 0;
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
-  long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST + FCPST; }
+  long long ValorPISST() const { return (Prod * AliqPISST + 500000) / 1000000; }
+  long long ValorCOFINSST() const { return (Prod * AliqCOFINSST + 500000) / 1000000; }
+  long long Valor() const {
+    return Prod + Frete + Seg + Outro - Desc + IPI + ST + FCPST + IPIDevol + (IndSomaPISST == 1 ? ValorPISST() : 0) +
+           (IndSomaCOFINSST == 1 ? ValorCOFINSST() : 0);
+  }
 };
 
 struct TNota {
@@ -100,6 +114,21 @@ inline std::string GrupoPisCofins(const TLinhaNota& l, const std::string& prTrib
          "</" + g + "></" + prTributo + ">";
 }
 
+// The PISST (prTributo "PIS") or COFINSST group of a line, by rate on the product's value.
+inline std::string GrupoPisCofinsST(const TLinhaNota& l, const std::string& prTributo) {
+  const bool wPIS = prTributo == "PIS";
+  const long long wAliq = wPIS ? l.AliqPISST : l.AliqCOFINSST;
+  if (!wAliq) return {};
+  const int wInd = wPIS ? l.IndSomaPISST : l.IndSomaCOFINSST;
+  char a[32];
+  std::snprintf(a, sizeof a, "%lld.%04lld", wAliq / 10000, wAliq % 10000);
+  const std::string g = prTributo + "ST";
+  return "<" + g + "><vBC>" + Dinheiro(l.Prod) + "</vBC><p" + prTributo + ">" + a + "</p" + prTributo + "><v" +
+         prTributo + ">" + Dinheiro(wPIS ? l.ValorPISST() : l.ValorCOFINSST()) + "</v" + prTributo + ">" +
+         (wInd >= 0 ? "<indSoma" + g + ">" + std::to_string(wInd) + "</indSoma" + g + ">" : std::string()) + "</" + g +
+         ">";
+}
+
 inline long long ValorNota(const TNota& n) {
   long long v = 0;
   for (const auto& l : n.Linhas) v += l.Valor();
@@ -140,7 +169,7 @@ inline std::string TextoNota(const TNota& n) {
   std::string wDet;
   long long wBC = 0;
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0, wFCPST = 0;
-  long long wPIS = 0, wCOFINS = 0;
+  long long wPIS = 0, wCOFINS = 0, wIPIDevol = 0;
   bool wTemPisCofins = false;
   int i = 0;
   for (const auto& l : n.Linhas) {
@@ -178,7 +207,13 @@ inline std::string TextoNota(const TNota& n) {
             Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
             opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
-            GrupoPisCofins(l, "PIS") + GrupoPisCofins(l, "COFINS") + wDifal + "</imposto></det>";
+            GrupoPisCofins(l, "PIS") + GrupoPisCofinsST(l, "PIS") + GrupoPisCofins(l, "COFINS") +
+            GrupoPisCofinsST(l, "COFINS") + wDifal + "</imposto>" +
+            (l.IPIDevol ? "<impostoDevol><pDevol>100.00</pDevol><IPI><vIPIDevol>" + Dinheiro(l.IPIDevol) +
+                              "</vIPIDevol></IPI></impostoDevol>"
+                        : std::string()) +
+            "</det>";
+    wIPIDevol += l.IPIDevol;
     if (*l.CSTPisCofins) {
       const int c = std::stoi(l.CSTPisCofins);
       if (c < 4 || c > 9) wPIS += l.ValorPIS(), wCOFINS += l.ValorCOFINS(), wTemPisCofins = true;
@@ -203,6 +238,7 @@ inline std::string TextoNota(const TNota& n) {
          (wFCPST ? "<vFCPST>" + Dinheiro(wFCPST) + "</vFCPST>" : std::string()) + "<vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
          Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI>" +
+         (wIPIDevol ? "<vIPIDevol>" + Dinheiro(wIPIDevol) + "</vIPIDevol>" : std::string()) +
          (wTemPisCofins ? "<vPIS>" + Dinheiro(wPIS) + "</vPIS><vCOFINS>" + Dinheiro(wCOFINS) + "</vCOFINS>"
                         : std::string()) +
          "<vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
