@@ -21,6 +21,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "import/framework/RestosSessaoTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
@@ -1374,6 +1375,9 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
     }
     ASSERT_NE(i, nullptr);
     ASSERT_TRUE(i->GetEntradasNaSessao());
+    // The notes held by the locks stay staged, and their session is recorded for the next run.
+    EXPECT_NE(teste::RestosSessaoTeste(FBanco.Conexao()), std::vector<std::string>{}) << wVez;
+    EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "") << wVez;
     const auto wSessao = Bloqueios(i);
     {
       teste::TExecucaoDesassistida wDesassistida;
@@ -1381,6 +1385,8 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
     }
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(Bloqueios(i), std::vector<std::string>{}) << wVez;
+    // What stays staged after another company's run is still recorded for the next run.
+    EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "") << wVez;
     i = Importa(2, Notas(cOutra), true);
     ASSERT_NE(i, nullptr);
     ASSERT_FALSE(i->GetEntradasNaSessao());

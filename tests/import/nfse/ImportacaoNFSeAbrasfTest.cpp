@@ -632,6 +632,7 @@ TEST(NFSeAbrasfSessao, HeldNotesStayStagedUntilTheNextRunOnlyAndAConfirmedRunLea
     // What the next run of the connection must discard: the locked run's session, and nothing after
     // a run that confirmed all it staged.
     EXPECT_EQ(Conta("select count(*) from TMP_SESSOES_RETIDAS_IMP") > 0, k.Bloqueado);
+    EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(c), "");
     if (!k.Bloqueado) {
       if (wGravados.empty()) wGravados = RetratoBanco(c);
       EXPECT_EQ(DiferencasRetrato(wGravados, RetratoBanco(c)), "");
@@ -649,6 +650,7 @@ TEST(NFSeAbrasfSessao, HeldNotesStayStagedUntilTheNextRunOnlyAndAConfirmedRunLea
   Importa(2, {wArquivos[1]});
   EXPECT_EQ(RestosSessaoTeste(c), std::vector<std::string>{});
   EXPECT_EQ(Conta("select count(*) from TMP_SESSOES_RETIDAS_IMP"), 0);
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(c), "");
   auto wDepois = RetratoBanco(c);
   wDepois.erase("TBLOQUEIO_LANCAMENTO");
   wGravados.erase("TBLOQUEIO_LANCAMENTO");

@@ -645,6 +645,7 @@ TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsStayStagedUntilTheNextRunOnlyA
         const auto wRestos = teste::RestosSessaoTeste(Con());
         if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
         EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada);
+        EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(Con()), "");
         teste::ConfereLivrosSped(Con());
       }
     }

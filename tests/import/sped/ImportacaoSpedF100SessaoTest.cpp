@@ -481,6 +481,7 @@ TEST_F(ImportacaoSpedF100Sessao, HeldOtherDocumentsStayStagedUntilTheNextRunOnly
         const auto wRestos = teste::RestosSessaoTeste(Con());
         if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
         EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada);
+        EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(Con()), "");
         teste::ConfereLivrosSped(Con());
       }
     }

@@ -766,6 +766,7 @@ TEST_F(ImportacaoSpedServicosPacotes, HeldServicesStayStagedUntilTheNextRunOnlyA
         const auto wRestos = teste::RestosSessaoTeste(Con());
         if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
         EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada) << wCaso;
+        EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(Con()), "") << wCaso;
         ConfereLivros(wCaso);
       }
     }

@@ -136,6 +136,7 @@ TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsD
       EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
                 std::vector<std::string>{"1"});
       EXPECT_EQ(teste::RestosSessaoTeste(Con()), std::vector<std::string>{});
+      EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(Con()), "");
       ConfereLivros();
     }
   }

@@ -1,5 +1,6 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -66,20 +67,29 @@ std::string DescreveDocumento(TDAOFactory* prDAO) {
   return w;
 }
 
+// The sessions a session table may hold rows of: those of the run's managers that stage in it. A
+// table is filled by its own managers only, so it is asked about their sessions and no other; a
+// table that one of the run's managers stages in without a session of its own (its rows carry the
+// session of another manager) is asked about all of the run's sessions.
+using TSessoesPorTabela = std::map<std::string, std::set<int>>;
+
 // Whether a row of the sessions prSessoes stays in one of the session tables prTabelas or among
 // the exits' findings: one read by each table's session index, stopped at the first row. A table
 // not found with its BDSESSAO column answers yes (the sessions go to the discard of every session
 // table, as they always may).
-bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, const std::set<std::string>& prTabelas) {
+bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, const TSessoesPorTabela& prTabelas) {
   if (prSessoes.empty()) return false;
-  TTextoSQL wLista;
-  for (int s : prSessoes) {
-    if (!wLista.Vazio()) wLista << ", ";
-    wLista << s;
-  }
+  auto wLista = [](const std::set<int>& prDe) {
+    TTextoSQL w;
+    for (int s : prDe) {
+      if (!w.Vazio()) w << ", ";
+      w << s;
+    }
+    return w;
+  };
   TTextoSQL w("select first 1 1 from RDB$DATABASE where ");
   bool wPrimeira = true;
-  for (const std::string& t : prTabelas) {
+  for (const auto& [t, wDaTabela] : prTabelas) {
     const auto wMeta = MetaTabela(prCon, t);
     if (!wMeta) return true;
     bool wTemSessao = false;
@@ -88,11 +98,12 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
     if (!wPrimeira) w << " or ";
     wPrimeira = false;
     w << "exists (select 1 from ";
-    w.Identificador(wMeta->Nome) << " S where S.BDSESSAO in (" << wLista << "))";
+    w.Identificador(wMeta->Nome) << " S where S.BDSESSAO in (" << wLista(wDaTabela.empty() ? prSessoes : wDaTabela)
+                                 << "))";
   }
   // The exits' findings of a session, which the discard removes with it.
   if (!wPrimeira) w << " or ";
-  w << "exists (select 1 from OKA_INCON_TMOVSAI I where I.BDSESSAO in (" << wLista << "))";
+  w << "exists (select 1 from OKA_INCON_TMOVSAI I where I.BDSESSAO in (" << wLista(prSessoes) << "))";
   return !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
@@ -401,7 +412,9 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   // The sessions of the run: those of its staged nodes, of their children and of their postings.
   std::set<int> wSessoes;
-  std::set<std::string> wTabelasSessao;
+  TSessoesPorTabela wTabelasSessao;
+  // Session tables staged in without a session of the manager's own.
+  std::set<std::string> wSemSessaoPropria;
   std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
   std::set<TDAOFactory*> wVistos;
   while (!wPendentes.empty()) {
@@ -410,11 +423,17 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
     if (!d || !wVistos.insert(d).second) continue;
     for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
     for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
-    if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() > 0) {
+    if (!d->GetHugeFileForTpIntegracao()) continue;
+    if (d->GetSessaoImp() > 0) {
       wSessoes.insert(d->GetSessaoImp());
-      wTabelasSessao.insert(d->GetTableName());
+      wTabelasSessao[d->GetTableName()].insert(d->GetSessaoImp());
+    } else {
+      wSemSessaoPropria.insert(d->GetTableName());
     }
   }
+  // An empty set: asked about every session of the run.
+  for (const std::string& t : wSemSessaoPropria)
+    if (auto i = wTabelasSessao.find(t); i != wTabelasSessao.end()) i->second.clear();
   // Session tables are private to the connection: what an earlier run without a screen left held
   // there never waits for another process, and in a connection that lives on (the office server, a
   // scheduler) it would stay with every run that brings the same documents again. The sessions of
