@@ -79,6 +79,24 @@ inline int ApuraMesComando(TBancoTeste& prBanco, int prEmpresa, const std::strin
                         prSaida);
 }
 
+// The EFD ICMS/IPI file of a company's month as a user makes it: the company's file settings from
+// January 2023 on, the month's assessment, the export into prArquivo. The file's text; empty, with
+// what the failing command printed in prSaida, when a command fails.
+inline std::string EfdIcmsIpiDoMesComando(TBancoTeste& prBanco, int prEmpresa, const std::string& prInicio,
+                                          const std::string& prFim, const std::filesystem::path& prArquivo,
+                                          std::string& prSaida) {
+  const std::string e = std::to_string(prEmpresa);
+  if (ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo " + e + " --desde 202301", prSaida) != 0) return {};
+  if (ApuraMesComando(prBanco, prEmpresa, prInicio, prFim, prSaida) != 0) return {};
+  if (ExecutaEscrita(prBanco,
+                     "exportar efd-icms-ipi --empresa " + e + " --inicio " + prInicio + " --fim " + prFim + " --saida " +
+                         EmAspasShell(prArquivo.string()),
+                     prSaida) != 0)
+    return {};
+  std::ifstream f(prArquivo, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
 // A test's own scratch folder: a fresh one per test under the folder of the test program, removed
 // when the test ends (and with the program's folder if the test never gets to its end).
 class TPastaTeste : public ::testing::Test {

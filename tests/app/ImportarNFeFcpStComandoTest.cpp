@@ -263,18 +263,9 @@ TEST_F(ImportarNFeFcpStComando, TheNoteValueIsItsVNFAndItsItemLinesAddUpToItWith
   for (const auto& e : cEmpresas) {
     if (e.Sped) continue;
     const std::string wEmp = std::to_string(e.Codigo);
-    ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo " + wEmp + " --desde 202301", s), 0) << s;
-    ASSERT_EQ(teste::ApuraMesComando(FBanco, e.Codigo, "2024-03-01", "2024-03-31", s), 0) << s;
-    const auto wArquivo = FPasta / ("efd" + wEmp + ".txt");
-    ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa " + wEmp + " --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                          teste::EmAspasShell(wArquivo.string()),
-                      s),
-              0)
-        << s;
-    std::ifstream f(wArquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string wTexto = ss.str();
+    const std::string wTexto =
+        teste::EfdIcmsIpiDoMesComando(FBanco, e.Codigo, "2024-03-01", "2024-03-31", FPasta / ("efd" + wEmp + ".txt"), s);
+    ASSERT_FALSE(wTexto.empty()) << s;
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
     std::vector<std::string> wDocs, wEsperadoDocs;
     for (const bool wSaida : {false, true})

@@ -198,18 +198,9 @@ TEST_F(ImportarNFePisCofinsStComando, TheWithheldPISAndCOFINSGoIntoTheNoteValueO
       }
     }
   // The file of company 1's month.
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
-  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
-  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                        teste::EmAspasShell(wArquivo.string()),
-                    s),
-            0)
-      << s;
-  std::ifstream f(wArquivo, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  const std::string wTexto = ss.str();
+  const std::string wTexto = teste::EfdIcmsIpiDoMesComando(FBanco, 1, "2024-03-01", "2024-03-31", wArquivo, s);
+  ASSERT_FALSE(wTexto.empty()) << s;
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
   // Per C100: IND_OPER, NUM_DOC, VL_DOC, VL_PIS, VL_COFINS, VL_PIS_ST, VL_COFINS_ST; per C170 of the
   // note before it: NUM_ITEM, VL_ITEM, CST_PIS, VL_BC_PIS, ALIQ_PIS, VL_PIS, CST_COFINS, VL_BC_COFINS,

@@ -249,18 +249,8 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
     EXPECT_EQ(Valores(1), wEsperado) << "vez " << wVez << "\n" << s;
     ConfereLivros();
   }
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
-  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
-  const auto wArquivo = FPasta / "efd.txt";
-  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                        teste::EmAspasShell(wArquivo.string()),
-                    s),
-            0)
-      << s;
-  std::ifstream f(wArquivo, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  const std::string wTexto = ss.str();
+  const std::string wTexto = teste::EfdIcmsIpiDoMesComando(FBanco, 1, "2024-03-01", "2024-03-31", FPasta / "efd.txt", s);
+  ASSERT_FALSE(wTexto.empty()) << s;
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
   std::vector<std::string> wC10x;
   for (const auto& l : teste::LinhasEfd(wTexto))

@@ -14,14 +14,21 @@
 
 namespace escrita::teste {
 
-inline std::vector<std::string> RestosSessaoTeste(TConexaoBanco& prCon) {
+// The session tables (TMP_ tables with BDSESSAO) whose rows a run leaves to the next one, the
+// pre-accounting's parameter table excepted.
+inline std::vector<std::string> TabelasDeSessaoTeste(TConexaoBanco& prCon) {
   std::vector<std::string> w;
   for (const auto& l : prCon.ConsultaSQL(
            "SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_TYPE IN (4, 5) AND "
            "R.RDB$RELATION_NAME STARTING WITH 'TMP_' AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE "
-           "F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = 'BDSESSAO') ORDER BY 1")) {
-    const std::string t = l[0].AsStringDef();
-    if (t == "TMP_PRECONTAB_PARAM_TEMP") continue;
+           "F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = 'BDSESSAO') ORDER BY 1"))
+    if (const std::string t = l[0].AsStringDef(); t != "TMP_PRECONTAB_PARAM_TEMP") w.push_back(t);
+  return w;
+}
+
+inline std::vector<std::string> RestosSessaoTeste(TConexaoBanco& prCon) {
+  std::vector<std::string> w;
+  for (const std::string& t : TabelasDeSessaoTeste(prCon)) {
     const long long n = prCon.ValorSQL("SELECT COUNT(*) FROM " + t + " WHERE BDSESSAO > 0").AsInt64Def();
     if (n > 0) w.push_back(t + ": " + std::to_string(n));
   }
@@ -34,12 +41,7 @@ inline std::vector<std::string> RestosSessaoTeste(TConexaoBanco& prCon) {
 // that has: "" when so, else both lists.
 inline std::string SessoesRetidasDivergentesTeste(TConexaoBanco& prCon) {
   std::set<long long> wComLinhas, wRegistradas;
-  for (const auto& l : prCon.ConsultaSQL(
-           "SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_TYPE IN (4, 5) AND "
-           "R.RDB$RELATION_NAME STARTING WITH 'TMP_' AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE "
-           "F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = 'BDSESSAO') ORDER BY 1")) {
-    const std::string t = l[0].AsStringDef();
-    if (t == "TMP_PRECONTAB_PARAM_TEMP") continue;
+  for (const std::string& t : TabelasDeSessaoTeste(prCon)) {
     for (const auto& s : prCon.ConsultaSQL("SELECT DISTINCT BDSESSAO FROM " + t + " WHERE BDSESSAO > 0"))
       wComLinhas.insert(s[0].AsInt64Def());
   }
