@@ -372,14 +372,15 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) return TLancamentoSaida::GravaTemporarioNaBase();
   DescarregaPacote();
-  // The staged edits whose participant changed leave first, in the same transaction.
-  std::vector<std::string> wScript{GetDeleteHugeFileForTpIntegracao()};
+  // The staged edits whose participant changed leave first, in the same transaction (the rows of
+  // GetDeleteHugeFileForTpIntegracao), in the pass over the session's headers that links them.
   // Exits staged with their participant's document only take the participant registered by then: as
   // the commit copies them; only those it leaves staged take it in the session first, as every staged
   // exit did before, so a later run finds them as this one left them. Their transport data take theirs
   // in the session.
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + std::to_string(GetSessaoImp()) + ", " +
-                    (GetMantemInconsistentesNaSessao() ? "2" : "0") + ")");
+  std::vector<std::string> wScript{"EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" +
+                                   std::to_string(GetSessaoImp()) + ", " +
+                                   (GetMantemInconsistentesNaSessao() ? "2" : "0") + ", 1)"};
   // An exit is written with the postings its accounts allow: its account findings, reported by the
   // check, do not keep its staged children (which wait while their exit has findings) from it.
   wScript.push_back("DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = " + std::to_string(GetSessaoImp()) +

@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "support/BancoTeste.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
@@ -115,6 +116,77 @@ TEST_F(LancSaidaLote, EdicoesComParticipanteTrocadoSaemAntesDaGravacao) {
   SQL(S->GetDeleteHugeFileForTpIntegracao());
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDCHAVE = 601"), 0);
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 2);
+}
+
+// The commit script's pass over the staged headers before the copy: the staged edits whose
+// participant changed leave the session (for their company only, held or not) and are linked to no
+// one; a header without a participant code takes its document's one as the copy stores it, and a
+// held one in the session, when the run keeps the held ones; in a run with a screen the held ones
+// leave with the session. Each case is a session of its own; the confirm runs twice.
+TEST_F(LancSaidaLote, GravacaoTiraAsEdicoesDeParticipanteTrocadoEVinculaAsDemais) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCODTER) VALUES (1, 5, 'antigo', 46)");
+  const std::string cDoc = "'12.345.678/0001-90'";
+  struct TCaso {
+    const char* FNome;
+    bool FMantem;  // the run keeps the held exits staged (no screen)
+    std::vector<std::pair<int, std::string>> FEncenadas;  // company, then "key, columns | values"
+    std::vector<std::string> FGuardadas;                  // company|key|number|participant
+    std::vector<std::string> FRestantes;                  // company|key|participant
+  } cCasos[] = {
+      {"nothing edited, no screen", true,
+       {{1, "601|, BDCNPJ|, " + cDoc}, {1, "602|, BDCODTER|, 46"}},
+       {"1|5|antigo|46", "1|601|601|46", "1|602|602|46"},
+       {}},
+      {"edits, no screen", true,
+       {{1, "601|, BDALTCODTER, BDEDITCHAVE, BDCNPJ|, 1, 5, " + cDoc},
+        {1, "602|, BDALTCODTER, BDEDITCHAVE, BDINCONSISTENTE, BDCNPJ|, 0, 5, 1, " + cDoc},
+        {1, "603|, BDALTCODTER, BDEDITCHAVE, BDCNPJ|, 1, 99, " + cDoc},
+        {2, "604|, BDALTCODTER, BDEDITCHAVE, BDCNPJ|, 1, 5, " + cDoc},
+        {1, "605|, BDINCONSISTENTE, BDCNPJ|, 1, " + cDoc},
+        {1, "606|, BDCNPJ|, '99.999.999/0001-99'"}},
+       {"1|5|antigo|46", "1|99|603|46", "1|606|606|null", "2|5|604|46"},
+       {"1|605|46"}},
+      {"edits, with a screen", false,
+       {{1, "601|, BDALTCODTER, BDEDITCHAVE, BDCNPJ|, 1, 5, " + cDoc},
+        {1, "602|, BDEDITCHAVE, BDCNPJ|, 5, " + cDoc},
+        {1, "605|, BDINCONSISTENTE, BDCNPJ|, 1, " + cDoc}},
+       {"1|5|602|46"},
+       {}},
+  };
+  auto wLinhas = [&](const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string t;
+      for (const auto& c : l) t += (t.empty() ? "" : "|") + (c.IsNull() ? std::string("null") : c.AsString());
+      w.push_back(t);
+    }
+    return w;
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.FNome);
+    SQL("DELETE FROM OKA_EMP_TMOVSAI WHERE NOT (BDCODEMP = 1 AND BDCHAVE = 5)");
+    SQL("UPDATE OKA_EMP_TMOVSAI SET BDNUMDOCINI = 'antigo', BDCODTER = 46");
+    S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    FS = std::to_string(S->GetSessaoImp());
+    S->SetMantemInconsistentesNaSessao(c.FMantem);
+    for (const auto& [wEmp, e] : c.FEncenadas) {
+      const size_t a = e.find('|'), b = e.find('|', a + 1);
+      Encena(wEmp, std::stoi(e.substr(0, a)), e.substr(a + 1, b - a - 1), e.substr(b + 1));
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE("confirm " + std::to_string(wVez));
+      ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+      EXPECT_EQ(wLinhas("select BDCODEMP, BDCHAVE, BDNUMDOCINI, BDCODTER from OKA_EMP_TMOVSAI order by 1, 2"),
+                c.FGuardadas);
+      EXPECT_EQ(wLinhas("select BDCODEMP, BDCHAVE, BDCODTER from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + FS +
+                        " order by 1, 2"),
+                c.FRestantes);
+      ConfereLivros();
+      EXPECT_EQ(teste::DescreveOrfaos(teste::OrfaosDocumentos(FBanco.Conexao())), "");
+    }
+    SQL("DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP");
+  }
 }
 
 TEST_F(LancSaidaLote, ConsultaDasInconsistenciasDoServidor) {

@@ -489,6 +489,52 @@ TEST_F(XMLImportNFeParticipante, StoredExitsKeepTheirParticipantNewOrRegistered)
   ConfereLivros();
 }
 
+TEST_F(XMLImportNFeParticipante, AnExitImportedAgainForAnotherRecipientKeepsTheStoredExit) {
+  // An issued note to a registered customer, then the same note (its key) to a customer new to the
+  // database, then once more: the note already stored is not staged again, so its one exit keeps
+  // its participant and its one item, and nothing is left staged; another company's note behaves
+  // the same and leaves the first company's alone.
+  auto wSaida = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    TNotaP t;
+    t.Emit = prEmit;
+    t.Numero = prNumero;
+    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
+    t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
+    return XMLP(t);
+  };
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (30, 'Antigo', '11.444.777/0001-61')");
+  auto wGuardada = [&](int prEmp) {
+    return Texto("select list(S.BDNUMDOCINI || ':' || coalesce(T.BDCGCTER, '-'), ' ') from (select * from OKA_EMP_TMOVSAI "
+                 "where BDCODEMP = " + std::to_string(prEmp) + " order by BDNUMDOCINI) S left join TTERCEIRO T on "
+                 "T.BDCODTER = S.BDCODTER") +
+           " / " + std::to_string(Conta("OKA_EMP_TMOVSAIITENS where BDCODEMP = " + std::to_string(prEmp)));
+  };
+  const struct {
+    int FEmp;
+    const char* FEmit;
+  } cEmpresas[] = {{1, cEmpresa}, {2, cOutra}};
+  for (const auto& e : cEmpresas) {
+    const std::string wAntes = e.FEmp == 2 ? wGuardada(1) : std::string();
+    const struct {
+      const char* FDest;
+      const char* FEsperada;
+    } cRodadas[] = {{"11444777000161", "310:11.444.777/0001-61 / 1"},
+                    {cFornecedor, "310:11.444.777/0001-61 / 1"},
+                    {cFornecedor, "310:11.444.777/0001-61 / 1"}};
+    int wRodada = 0;
+    for (const auto& r : cRodadas) {
+      SCOPED_TRACE("company " + std::to_string(e.FEmp) + ", run " + std::to_string(++wRodada));
+      Importa(e.FEmp, {wSaida(e.FEmit, r.FDest, 310)});
+      EXPECT_EQ(wGuardada(e.FEmp), r.FEsperada);
+      EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+      ConfereLivros();
+    }
+    if (e.FEmp == 2) {
+      EXPECT_EQ(wGuardada(1), wAntes);
+    }
+  }
+}
+
 TEST_F(XMLImportNFeParticipante, TransportDataOfFuelNotesOfASaoPauloCompany) {
   const std::string wComb = "<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA</descANP><UFCons>SP</UFCons></comb>";
   const std::string wTransp =

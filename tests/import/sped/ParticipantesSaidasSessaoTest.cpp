@@ -39,8 +39,9 @@ std::string Chave(int prNota) {
   return w;
 }
 
-// March 2024 of the company of prCNPJ: cNotas outgoing NF-e of one item each, then a cancelled one.
-std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+// March 2024 of the company of prCNPJ: cNotas outgoing NF-e of one item each, then a cancelled one;
+// note n names the participant of note n + prDesloca.
+std::vector<std::string> Arquivo(const std::string& prCNPJ, int prDesloca = 0) {
   std::vector<std::string> a = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
                                 "|0001|0|"};
   for (const TParticipanteArquivo& p : cParticipantes)
@@ -53,7 +54,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   a.push_back("|C001|0|");
   for (int n = 1; n <= cNotas; ++n) {
     const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
-    a.push_back(std::string("|C100|1|0|") + ParticipanteNota(n).FCodigoArquivo + "|55|00|1|" + std::to_string(n) + "|" +
+    a.push_back(std::string("|C100|1|0|") + ParticipanteNota(n + prDesloca).FCodigoArquivo + "|55|00|1|" + std::to_string(n) + "|" +
                 Chave(n) + "|05032024|05032024|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
     a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
                 "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
@@ -108,14 +109,14 @@ protected:
   }
   // What Saidas should read: the notes of the file (but prFora), each with the participant its
   // document names (F3: the lower of its two codes; F2: the one code the run registered for it).
-  std::vector<std::string> Esperadas(int prFora) {
+  std::vector<std::string> Esperadas(int prFora, int prDesloca = 0) {
     const std::vector<std::string> wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'");
     EXPECT_EQ(wNovo.size(), 1u) << ::testing::PrintToString(wNovo);
     const std::string wCodNovo = wNovo.empty() ? std::string("?") : wNovo.front();
     std::vector<std::string> w;
     for (int n = 1; n <= cNotas; ++n) {
       if (n == prFora) continue;
-      const TParticipanteArquivo& p = ParticipanteNota(n);
+      const TParticipanteArquivo& p = ParticipanteNota(n + prDesloca);
       const std::string c = p.FCodigoArquivo == std::string("F1") ? "45" : p.FCodigoArquivo == std::string("F3") ? "46" : wCodNovo;
       w.push_back(std::to_string(n) + "|0|" + p.FCNPJMascara + "|" + c);
     }
@@ -141,6 +142,33 @@ TEST_F(ParticipantesSaidasSessao, EachStagedExitIsStoredWithTheParticipantOfItsD
     }
   }
   // The first company's exits are untouched by the second's runs.
+  EXPECT_EQ(Saidas(1), Esperadas(0));
+}
+
+// The same file again with every note naming another participant: a note already stored is not
+// staged again, so each stored exit keeps the participant, the rows and the postings of the first
+// run (one exit per note), and the other participants' documents register no one new; run once
+// more, nothing changes. The command's run and an attended one, each for its company; ledger and
+// orphan checks after each run.
+TEST_F(ParticipantesSaidasSessao, AnExitImportedAgainWithAnotherParticipantKeepsTheStoredOne) {
+  for (const auto& k : cRodadas) {
+    const std::string wEmp = std::to_string(k.FEmpresa);
+    const std::string wItens = "SELECT COUNT(*), SUM(BDVLRCONTAB) FROM OKA_EMP_TMOVSAIITENS WHERE BDCODEMP = " + wEmp;
+    std::vector<std::string> wItensPrimeira;
+    for (const int wDesloca : {0, 1, 1}) {
+      SCOPED_TRACE("company " + wEmp + ", participants of note n + " + std::to_string(wDesloca));
+      ExecutaSpedPorTipo(k.FComando ? tsComando : tsAssistida, k.FEmpresa, Grava(Arquivo(k.FCNPJ, wDesloca)), false,
+                         [](TImportacaoSpedMGR&) {});
+      EXPECT_EQ(Saidas(k.FEmpresa), Esperadas(0)) << ::testing::PrintToString(FRetidas);
+      if (wDesloca == 0) wItensPrimeira = Linhas(wItens);
+      EXPECT_EQ(Linhas(wItens), wItensPrimeira);
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-81'"),
+                std::vector<std::string>{"1"});
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), std::vector<std::string>{"0"});
+      EXPECT_EQ(teste::RestosSessaoTeste(Con()), std::vector<std::string>{});
+      ConfereLivros();
+    }
+  }
   EXPECT_EQ(Saidas(1), Esperadas(0));
 }
 
