@@ -12,7 +12,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1740,6 +1742,64 @@ TEST_F(XMLImportNFeSessao, TheReaccountingOfNotesWithWithheldPISAndCOFINSAddedPo
       EXPECT_EQ(Lancamentos(e), wImportados);
       ConfereLivros();
     }
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// Two unattended runs of one connection (as the office server or a scheduler keeps it), each of
+// another company, each holding its notes (their month locked): the second run's sessions are its
+// own, none of the first's; the first run's held notes leave the session tables with it, never to be
+// stored or found by the second; what stays staged is the second's, recorded for the next run. Once
+// the month is open, company 2's run stores its notes only, and nothing stays staged.
+TEST_F(XMLImportNFeSessao, ARunOfAnotherCompanyInTheSameConnectionTakesSessionsOfItsOwn) {
+  for (int e : {1, 2}) Bloqueia(FBanco.Conexao(), e, e, 3, nullptr, "2024-03-01", "2024-03-31");
+  auto Registradas = [&] {
+    std::set<long long> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT BDSESSAORETIDA FROM TMP_SESSOES_RETIDAS_IMP"))
+      w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  auto Encenadas = [&] {
+    return Linhas("select BDCODEMP, count(*) from TMP_OKA_EMP_TMOVENT_TEMP group by 1 order by 1");
+  };
+  auto Notas = [&](const std::string& prDest, int prBase) {
+    return std::vector<std::string>{Nota(cFornecedor, prDest, prBase + 1), Nota(cFornecedor, prDest, prBase + 2)};
+  };
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(1, Notas(cEmpresa, 5000)), nullptr);
+  }
+  const std::set<long long> wPrimeira = Registradas();
+  EXPECT_FALSE(wPrimeira.empty());
+  EXPECT_EQ(Encenadas(), std::vector<std::string>{"1|2"});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  ConfereLivros();
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(2, Notas(cOutra, 5100)), nullptr);
+  }
+  const std::set<long long> wSegunda = Registradas();
+  EXPECT_FALSE(wSegunda.empty());
+  std::vector<long long> wComuns;
+  std::set_intersection(wPrimeira.begin(), wPrimeira.end(), wSegunda.begin(), wSegunda.end(),
+                        std::back_inserter(wComuns));
+  EXPECT_EQ(wComuns, std::vector<long long>{});
+  EXPECT_EQ(Encenadas(), std::vector<std::string>{"2|2"});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 0);
+  ConfereLivros();
+  SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(2, Notas(cOutra, 5100)), nullptr);
+  }
+  EXPECT_EQ(Linhas("select BDCODEMP, BDNUMDOCINI from OKA_EMP_TMOVENT order by 1, 2"),
+            (std::vector<std::string>{"2|5101", "2|5102"}));
+  EXPECT_EQ(teste::RestosSessaoTeste(FBanco.Conexao()), std::vector<std::string>{});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  ConfereLivros();
 }
 
 }  // namespace XMLImportNFeSessaoTest_
