@@ -1627,6 +1627,28 @@ TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTh
 
 namespace XMLImportNFeSessaoTest_ {
 
+// The companies' on-line plan 1 posting the entries' value of natures 1101, 1102 and 1403, at sight
+// and in installments, under the classification of the entries' value.
+void PlanoValorEntradas(TConexaoBanco& prCon) {
+  prCon.ExecSQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+                "BDTIPOINTCOFINS) VALUES (1, 0, 0, 0, 0)");
+  int wChave = 0;
+  for (int n : {1101000, 1102000, 1403000}) {
+    prCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) VALUES (" +
+                  std::to_string(n) + ", '" + std::to_string(n / 1000) + "', 'TRUE') MATCHING (BDCODNAT)");
+    for (const char* f : {"NATVLAN", "NATPLAN"})
+      prCon.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                    "BDCONTACREDPROV, BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + f + "(" +
+                    std::to_string(n) + ")', " + std::to_string(1140 + (n / 1000) % 10) + ", " +
+                    (f[3] == 'V' ? "1110" : "2110") + ", '03.001.000000002.000000001.A00000111')");
+  }
+  for (int e : {1, 2}) {
+    prCon.ExecSQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 1 WHERE BDCODEMP = " + std::to_string(e));
+    prCon.ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" +
+                  std::to_string(e) + ", 202401, 3, 4)");
+  }
+}
+
 // Notes whose lines carry PIS and COFINS withheld by substitution, some added by the issuer to the
 // note's value, imported with the companies' on-line plan (company 1 unattended, its entries staged;
 // company 2 through the host's review, in memory): the postings of each nature carry the item's
@@ -1637,24 +1659,7 @@ TEST_F(XMLImportNFeSessao, TheReaccountingOfNotesWithWithheldPISAndCOFINSAddedPo
     TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
     ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
   } wReferencia;
-  SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
-      "VALUES (1, 0, 0, 0, 0)");
-  int wChave = 0;
-  for (int n : {1101000, 1102000, 1403000}) {
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) VALUES (" + std::to_string(n) +
-        ", '" + std::to_string(n / 1000) + "', 'TRUE') MATCHING (BDCODNAT)");
-    // The entry's value, at sight and in installments (the classification of the entries' value).
-    for (const char* f : {"NATVLAN", "NATPLAN"})
-      SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-          "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + f + "(" + std::to_string(n) + ")', " +
-          std::to_string(1140 + (n / 1000) % 10) + ", " + (f[3] == 'V' ? "1110" : "2110") +
-          ", '03.001.000000002.000000001.A00000111')");
-  }
-  for (int e : {1, 2}) {
-    SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 1 WHERE BDCODEMP = " + std::to_string(e));
-    SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" + std::to_string(e) +
-        ", 202401, 3, 4)");
-  }
+  PlanoValorEntradas(FBanco.Conexao());
   // Every posting of a company, named by its note: the note, its link's order and formula, debit,
   // credit, value, date; sorted.
   auto Lancamentos = [&](int prEmp) {
@@ -1800,6 +1805,70 @@ TEST_F(XMLImportNFeSessao, ARunOfAnotherCompanyInTheSameConnectionTakesSessionsO
   EXPECT_EQ(teste::RestosSessaoTeste(FBanco.Conexao()), std::vector<std::string>{});
   EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
   ConfereLivros();
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// Unattended runs of one connection whose entries, all stored, are posted set-wise from the
+// session (the on-line plan of the companies): what the posting leaves in the session's work rows
+// (the history complements of its entries) is recorded with the run's sessions and leaves the
+// session tables at the end of the next run, as held documents do; nothing adds up run after run.
+// Company 1 twice, then company 2; ledger and orphan checks after each run.
+TEST_F(XMLImportNFeSessao, WhatTheSetWisePostingOfAStagedRunLeavesInItsSessionIsRecordedForTheNextRun) {
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  PlanoValorEntradas(FBanco.Conexao());
+  auto Registradas = [&] {
+    std::set<long long> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT BDSESSAORETIDA FROM TMP_SESSOES_RETIDAS_IMP"))
+      w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  // The sessions that hold rows in some session table.
+  auto ComLinhas = [&] {
+    std::set<long long> w;
+    for (const std::string& t : teste::TabelasDeSessaoTeste(FBanco.Conexao()))
+      for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT DISTINCT BDSESSAO FROM " + t + " WHERE BDSESSAO > 0"))
+        w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  const struct {
+    int Empresa;
+    const char* CNPJ;
+    int Numero;
+  } cRodadas[] = {{1, cEmpresa, 4200}, {1, cEmpresa, 4210}, {2, cOutra, 4220}};
+  std::set<long long> wAnteriores;
+  int wRodada = 0;
+  for (const auto& r : cRodadas) {
+    SCOPED_TRACE("run " + std::to_string(++wRodada) + ", company " + std::to_string(r.Empresa));
+    TXMLImportNFe* i = nullptr;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      i = Importa(r.Empresa, {Nota(cFornecedor, r.CNPJ, r.Numero), Nota(cFornecedor, r.CNPJ, r.Numero + 1)});
+    }
+    ASSERT_NE(i, nullptr);
+    ASSERT_TRUE(i->GetEntradasNaSessao());
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(r.Empresa) + " and BDNUMDOCINI in ('" +
+                    std::to_string(r.Numero) + "', '" + std::to_string(r.Numero + 1) + "')"),
+              2);
+    EXPECT_GT(Conta("QNAB_EMPRESAS_TLAN where BDCODEMP = " + std::to_string(r.Empresa)), 0);
+    EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "")
+        << ::testing::PrintToString(teste::RestosSessaoTeste(FBanco.Conexao()));
+    // The sessions of the runs before have left every session table.
+    const std::set<long long> wAgora = ComLinhas();
+    std::vector<long long> wRestos;
+    std::set_intersection(wAgora.begin(), wAgora.end(), wAnteriores.begin(), wAnteriores.end(),
+                          std::back_inserter(wRestos));
+    EXPECT_EQ(wRestos, std::vector<long long>{});
+    const std::set<long long> wDaRodada = Registradas();
+    wAnteriores.insert(wDaRodada.begin(), wDaRodada.end());
+    wAnteriores.insert(wAgora.begin(), wAgora.end());
+    ConfereLivros();
+  }
 }
 
 }  // namespace XMLImportNFeSessaoTest_
