@@ -178,6 +178,53 @@ BEGIN
     DO SUSPEND;
 END^
 
+-- The PIS and COFINS withheld by substitution that the issuer added to the note's value (its lines'
+-- indSomaPISST / indSomaCOFINSST), which the item lines' accounting values carry and the product
+-- lines do not: per item line of the document (DIR 0 entry, 1 exit) with product lines, the part of
+-- its accounting value beyond its lines' operation values (goods less discount, freight, insurance,
+-- other expenses, ST, IPI and FCP ST, as the C190 sums them), never more than what is left of
+-- RETIDO (the withheld PIS ST and COFINS ST of the note's C100 data), on the item's first line
+-- (BDORDEM, BDORDEMPRO). Nothing when RETIDO is not above 0. The C190 adds it to VL_OPR, so that the
+-- operation values add up to the note's value.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_C_RETIDO_SOMADO (E INTEGER, DIR INTEGER, CHAVE INTEGER, RETIDO NUMERIC(18, 4))
+RETURNS (BDORDEM INTEGER, BDORDEMPRO INTEGER, BDVALOR NUMERIC(18, 4))
+AS
+  DECLARE VARIABLE WRESTO NUMERIC(18, 4);
+  DECLARE VARIABLE WLINHAS NUMERIC(18, 4);
+  DECLARE VARIABLE WCONTAB NUMERIC(18, 4);
+BEGIN
+  WRESTO = COALESCE(RETIDO, 0);
+  IF (WRESTO <= 0) THEN EXIT;
+  FOR SELECT L.BDORDEM, MIN(L.BDORDEMPRO),
+             SUM(COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
+                 COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
+                 COALESCE(L.BDVLRIPI, 0) + COALESCE(L.BDFCPRETIDO, 0))
+        FROM SP_EXPORTA_C_LINHAS(:E, :DIR, :CHAVE) L
+       GROUP BY L.BDORDEM
+       ORDER BY L.BDORDEM
+        INTO :BDORDEM, :BDORDEMPRO, :WLINHAS
+  DO
+  BEGIN
+    WCONTAB = NULL;
+    IF (DIR = 0) THEN
+      SELECT I.BDVLRCONTAB FROM OKA_EMP_TMOVENTITENS I
+       WHERE I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE AND I.BDORDEM = :BDORDEM
+        INTO :WCONTAB;
+    ELSE
+      SELECT I.BDVLRCONTAB FROM OKA_EMP_TMOVSAIITENS I
+       WHERE I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE AND I.BDORDEM = :BDORDEM
+        INTO :WCONTAB;
+    BDVALOR = COALESCE(WCONTAB, 0) - WLINHAS;
+    IF (BDVALOR > WRESTO) THEN BDVALOR = WRESTO;
+    IF (BDVALOR > 0) THEN
+    BEGIN
+      WRESTO = WRESTO - BDVALOR;
+      SUSPEND;
+    END
+    IF (WRESTO <= 0) THEN EXIT;
+  END
+END^
+
 -- The observation an analytic row names (its code when registered, else null) and the code that
 -- names it in the file (0460): its export code, else its code; empty without observation.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_C_OBSERVACAO (OBS INTEGER)
@@ -338,6 +385,8 @@ AS
   DECLARE VARIABLE U_ST NUMERIC(18, 4);
   DECLARE VARIABLE U_RED NUMERIC(18, 4);
   DECLARE VARIABLE U_IPI NUMERIC(18, 4);
+  -- The withheld PIS ST and COFINS ST of the document (its C100 data), some of them added to its value.
+  DECLARE VARIABLE WRETIDO NUMERIC(18, 4);
   DECLARE VARIABLE U_OBS INTEGER;
   -- The last code looked up in each code table and its text (the lines of a period repeat few).
   DECLARE VARIABLE K_CST INTEGER;
@@ -649,9 +698,13 @@ BEGIN
       SUSPEND;
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
+      WRETIDO = COALESCE(WVLPISST, 0) + COALESCE(WVLCOFST, 0);
       IF (WQTDLINHAS > 0 AND WUMGRUPO) THEN
       BEGIN
-        -- Every product line of one CST, CFOP and rate (the common case): their sums of the C170 pass.
+        -- Every product line of one CST, CFOP and rate (the common case): their sums of the C170 pass,
+        -- with the withheld amounts the issuer added to the note.
+        IF (WRETIDO > 0) THEN
+          U_OPR = U_OPR + COALESCE((SELECT SUM(S.BDVALOR) FROM SP_EXPORTA_C_RETIDO_SOMADO(:E, :WDIR, :WCHAVE, :WRETIDO) S), 0);
         WSEQ = WSEQ + 1;
         EXECUTE PROCEDURE SP_EXPORTA_C_C190(:U_CST, :U_CFOP, :U_ALIQ, :U_OPR, :U_BC, :U_ICMS, :U_BCST, :U_ST, :U_RED,
                                             :U_IPI, :U_OBS)
@@ -670,7 +723,10 @@ BEGIN
                    L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
                    SUM(COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
                        COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
-                       COALESCE(L.BDVLRIPI, 0) + COALESCE(L.BDFCPRETIDO, 0)),
+                       COALESCE(L.BDVLRIPI, 0) + COALESCE(L.BDFCPRETIDO, 0) +
+                       IIF(:WRETIDO > 0,
+                           COALESCE((SELECT S.BDVALOR FROM SP_EXPORTA_C_RETIDO_SOMADO(:E, :WDIR, :WCHAVE, :WRETIDO) S
+                                      WHERE S.BDORDEM = L.BDORDEM AND S.BDORDEMPRO = L.BDORDEMPRO), 0), 0)),
                    SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST), SUM(L.BDVLRST),
                    SUM(IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),

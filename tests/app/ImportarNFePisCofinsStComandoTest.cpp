@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,9 +93,10 @@ protected:
   }
   // Per stored note of the company on the side: number, note value, its item lines' accounting
   // values summed, the C100 row's own PIS and COFINS and withheld PIS and COFINS.
-  std::vector<std::string> NotasGravadas(int prEmp, bool prSaida) {
+  std::vector<std::string> NotasGravadas(int prEmp, bool prSaida) { return NotasGravadas(FBanco, prEmp, prSaida); }
+  static std::vector<std::string> NotasGravadas(teste::TBancoTeste& prBanco, int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
-    return Linhas("select h.BDNUMDOCINI, " + Texto("h.BDVALORNOTA") + ", " +
+    return teste::LinhasTextoColunas(prBanco.Conexao(), "select h.BDNUMDOCINI, " + Texto("h.BDVALORNOTA") + ", " +
                   Texto("(select sum(i.BDVLRCONTAB) from OKA_EMP_TMOV" + s +
                         "ITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE)") +
                   ", " + Texto("c.BDVLRTOTPIS") + ", " + Texto("c.BDVLRTOTCOFINS") + ", " + Texto("c.BDVLRTOTPISST") +
@@ -114,9 +116,19 @@ protected:
                                          std::to_string(prEmp) + " order by 1");
   }
   // Per item line of the company on the side: number, CFOP, accounting value, PIS and COFINS.
-  std::vector<std::string> Itens(int prEmp, bool prSaida) {
+  std::vector<std::string> Itens(int prEmp, bool prSaida) { return ItensGravados(FBanco, prEmp, prSaida); }
+  // Per item line of the company on the side: number, CFOP, accounting value.
+  static std::vector<std::string> ValoresItens(teste::TBancoTeste& prBanco, int prEmp, bool prSaida) {
+    std::vector<std::string> w;
+    for (const std::string& l : ItensGravados(prBanco, prEmp, prSaida)) {
+      const auto c = Campos(l);
+      w.push_back(c[0] + "|" + c[1] + "|" + c[2]);
+    }
+    return w;
+  }
+  static std::vector<std::string> ItensGravados(teste::TBancoTeste& prBanco, int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
-    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT / 1000, " + Texto("i.BDVLRCONTAB") + ", " + Texto("i.BDVLRPIS") +
+    return teste::LinhasTextoColunas(prBanco.Conexao(), "select h.BDNUMDOCINI, i.BDCODNAT / 1000, " + Texto("i.BDVLRCONTAB") + ", " + Texto("i.BDVLRPIS") +
                   ", " + Texto("i.BDVLRCOFINS") + " from OKA_EMP_TMOV" + s + "ITENS i join OKA_EMP_TMOV" + s +
                   " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
                   std::to_string(prEmp) + " order by 1, 2");
@@ -253,6 +265,134 @@ TEST_F(ImportarNFePisCofinsStComando, TheWithheldPISAndCOFINSGoIntoTheNoteValueO
     for (bool wSaida : {false, true})
       EXPECT_EQ(C100Gravados(wDestino, 1, wSaida), C100Gravados(FBanco, 1, wSaida))
           << "vez " << wVez << (wSaida ? ", saídas" : ", entradas");
+  }
+}
+
+// A sale (or purchase) of five lines: two of one CFOP, CST and rate, the first with freight and IPI
+// and both withheld groups added, the second with both groups not added; an ST line with PIS ST
+// added and COFINS ST not; an exempt line of another CFOP with COFINS ST added; a line without the
+// groups. And a note of two lines of one CFOP, CST and rate: both groups added, PIS ST not added.
+std::vector<TNota> NotasAnaliticas(const char* prEmpresa, bool prSaida, int prNumero) {
+  TNota n;
+  n.Numero = prNumero;
+  n.Linhas = {Linha("5102", 100000, true, 1, true, 1), Linha("5102", 40000, true, 0, true, 0),
+              Linha("5405", 20000, true, 1, true, 0), Linha("5101", 30000, false, -1, true, 1),
+              Linha("5949", 10000, false, -1, false, -1)};
+  n.Linhas[0].Frete = 2000;
+  n.Linhas[0].IPI = 5000;
+  n.Linhas[2].ST = 3600;
+  n.Linhas[3].Isenta = true;
+  TNota m;
+  m.Numero = prNumero + 1;
+  m.Linhas = {Linha("5102", 50000, true, 1, true, 1), Linha("5102", 25000, true, 0, false, -1)};
+  std::vector<TNota> w = {n, m};
+  for (TNota& x : w) {
+    x.Emit = prSaida ? prEmpresa : cFornecedor;
+    x.Dest = prSaida ? cFornecedor : prEmpresa;
+  }
+  return w;
+}
+
+// Per C100 of the file: IND_OPER, NUM_DOC, VL_DOC; then its C190 lines: CST_ICMS, CFOP, ALIQ_ICMS,
+// VL_OPR; then the sum of those VL_OPR (cents), which the layout ties to VL_DOC.
+std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto) {
+  std::vector<std::string> w;
+  long long wSoma = -1;
+  auto Fecha = [&] {
+    if (wSoma >= 0) w.push_back("soma " + Virgula(wSoma));
+    wSoma = -1;
+  };
+  for (const auto& l : teste::LinhasEfd(prTexto)) {
+    const auto c = Campos(l);
+    if (c.size() < 2) continue;
+    if (c[1] == "C100" && c.size() >= 13) {
+      Fecha();
+      wSoma = 0;
+      w.push_back("C100|" + c[2] + "|" + c[8] + "|" + c[12]);
+    } else if (c[1] == "C190" && c.size() >= 6) {
+      w.push_back("C190|" + c[2] + "|" + c[3] + "|" + c[4] + "|" + c[5]);
+      std::string v = c[5];
+      v.erase(std::remove(v.begin(), v.end(), ','), v.end());
+      wSoma += std::stoll(v);
+    } else if (c[1] != "C170") {
+      Fecha();
+    }
+  }
+  Fecha();
+  return w;
+}
+
+// The note above imported by "escrita importar nfe" into two companies, entries and exits, twice;
+// the file of company 1's month: each document's C190 lines carry, in VL_OPR, the withheld PIS and
+// COFINS their lines added to the note's value, beside goods, freight, ST and IPI, so that they add
+// up to VL_DOC. Then the file read back by "escrita importar sped" into company 2 of another
+// database, twice: its notes, item lines and C100 rows are those of company 1. Ledger and orphan
+// checks after each run.
+TEST_F(ImportarNFePisCofinsStComando, TheAnalyticLinesCarryTheWithheldAmountsAddedToTheNoteAndTheFileReadsBackTheSameNotes) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  InstalaNaturezas();
+  // Industries that keep the IPI book, their natures of ST goods under ST: the lines keep their IPI
+  // and ST.
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+  FBanco.Conexao().ExecSQL("UPDATE OKA_BASE_TNATOP SET BDSUBSTRIBNAT = 'TRUE' WHERE BDCODNAT IN (1403000, 5405000)");
+  const std::map<int, const char*> cEmpresas = {{1, cEmpresa}, {2, cOutra}};
+  std::string s;
+  for (int wVez : {1, 2})
+    for (const auto& [wEmp, wCNPJ] : cEmpresas) {
+      const std::string wOnde = "empresa " + std::to_string(wEmp) + ", vez " + std::to_string(wVez);
+      const auto wPasta = FPasta / ("analiticos" + std::to_string(wEmp));
+      for (bool wSaida : {false, true})
+        for (const TNota& n : NotasAnaliticas(wCNPJ, wSaida, wSaida ? 71 : 21))
+          Grava(wPasta / ((wSaida ? "s" : "e") + std::to_string(n.Numero) + ".xml"), TextoNota(n));
+      ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(wPasta.string()), s),
+                0)
+          << s;
+      ConfereLivros(wOnde);
+      for (bool wSaida : {false, true}) {
+        // 1000.00 + 20.00 + 50.00 + 6.50 + 30.00, 400.00, 200.00 + 36.00 + 1.30, 300.00 + 9.00, 100.00;
+        // 500.00 + 3.25 + 15.00, 250.00.
+        const auto w = NotasGravadas(wEmp, wSaida);
+        ASSERT_EQ(w.size(), 2u) << wOnde;
+        EXPECT_EQ(w[0].substr(0, 18), wSaida ? "71|2152.80|2152.80" : "21|2152.80|2152.80") << wOnde;
+        EXPECT_EQ(w[1].substr(0, 16), wSaida ? "72|768.25|768.25" : "22|768.25|768.25") << wOnde;
+      }
+    }
+  const auto wArquivo = FPasta / "analiticos.txt";
+  const std::string wTexto = teste::EfdIcmsIpiDoMesComando(FBanco, 1, "2024-03-01", "2024-03-31", wArquivo, s);
+  ASSERT_FALSE(wTexto.empty()) << s;
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
+  const auto wAnaliticos = AnaliticosDoArquivo(wTexto);
+  // The entry's lines take the CFOP of the entry side; CST and rate are the note's. The groups in
+  // the order of CST, CFOP and rate.
+  EXPECT_EQ(wAnaliticos, (std::vector<std::string>{
+                             "C100|0|21|2152,80", "C190|000|1102|18,00|1506,50", "C190|000|1949|18,00|100,00",
+                             "C190|010|1403|18,00|237,30", "C190|040|1101|0,00|309,00", "soma 2152,80",
+                             "C100|0|22|768,25", "C190|000|1102|18,00|768,25", "soma 768,25",
+                             "C100|1|71|2152,80", "C190|000|5102|18,00|1506,50", "C190|000|5949|18,00|100,00",
+                             "C190|010|5405|18,00|237,30", "C190|040|5101|0,00|309,00", "soma 2152,80",
+                             "C100|1|72|768,25", "C190|000|5102|18,00|768,25", "soma 768,25"}))
+      << wTexto;
+  // The file read into company 2 of a fresh database (an office moving the company's books), twice.
+  teste::TBancoTeste wDestino;
+  teste::InstalaConfiguracoesPadraoApuracao(wDestino.Conexao());
+  ASSERT_EQ(teste::ExecutaEscrita(wDestino, "empresa criar --codigo 2 --nome Demo --cnpj " + std::string(cEmpresa) +
+                                                " --uf SP --municipio 3550308",
+                                  s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wDestino, "empresa sped-icms-ipi --codigo 2 --desde 202301", s), 0) << s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(teste::ExecutaEscrita(wDestino, "importar sped --empresa 2 " + teste::EmAspasShell(wArquivo.string()), s), 0)
+        << s;
+    EXPECT_TRUE(teste::LivrosConferem(wDestino.Conexao())) << wVez;
+    EXPECT_TRUE(teste::VinculosTemDono(wDestino.Conexao())) << wVez;
+    const auto o = teste::OrfaosDocumentos(wDestino.Conexao());
+    EXPECT_TRUE(o.empty()) << wVez << "\n" << teste::DescreveOrfaos(o);
+    for (bool wSaida : {false, true}) {
+      const std::string wLado = "vez " + std::to_string(wVez) + (wSaida ? ", saídas" : ", entradas");
+      EXPECT_EQ(NotasGravadas(wDestino, 2, wSaida), NotasGravadas(FBanco, 1, wSaida)) << wLado;
+      EXPECT_EQ(ValoresItens(wDestino, 2, wSaida), ValoresItens(FBanco, 1, wSaida)) << wLado;
+    }
   }
 }
 

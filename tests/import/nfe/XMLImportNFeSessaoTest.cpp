@@ -12,7 +12,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "import/framework/RestosSessaoTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -28,15 +31,19 @@
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/Desassistido.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -1614,6 +1621,254 @@ TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTh
   EXPECT_EQ(Retidas(), std::vector<std::string>{"2|723|800|1"});
   EXPECT_EQ(Conta("TTERCEIRO"), 5);
   ConfereLivros();
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// The companies' on-line plan 1 posting the entries' value of natures 1101, 1102 and 1403, at sight
+// and in installments, under the classification of the entries' value.
+void PlanoValorEntradas(TConexaoBanco& prCon) {
+  prCon.ExecSQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+                "BDTIPOINTCOFINS) VALUES (1, 0, 0, 0, 0)");
+  int wChave = 0;
+  for (int n : {1101000, 1102000, 1403000}) {
+    prCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) VALUES (" +
+                  std::to_string(n) + ", '" + std::to_string(n / 1000) + "', 'TRUE') MATCHING (BDCODNAT)");
+    for (const char* f : {"NATVLAN", "NATPLAN"})
+      prCon.ExecSQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                    "BDCONTACREDPROV, BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, '" + f + "(" +
+                    std::to_string(n) + ")', " + std::to_string(1140 + (n / 1000) % 10) + ", " +
+                    (f[3] == 'V' ? "1110" : "2110") + ", '03.001.000000002.000000001.A00000111')");
+  }
+  for (int e : {1, 2}) {
+    prCon.ExecSQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 1 WHERE BDCODEMP = " + std::to_string(e));
+    prCon.ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" +
+                  std::to_string(e) + ", 202401, 3, 4)");
+  }
+}
+
+// Notes whose lines carry PIS and COFINS withheld by substitution, some added by the issuer to the
+// note's value, imported with the companies' on-line plan (company 1 unattended, its entries staged;
+// company 2 through the host's review, in memory): the postings of each nature carry the item's
+// accounting value with the withheld amounts added. The period re-accounted by the host's process,
+// twice: the same postings as at the import, once. Ledger and orphan checks after each step.
+TEST_F(XMLImportNFeSessao, TheReaccountingOfNotesWithWithheldPISAndCOFINSAddedPostsWhatTheImportPosted) {
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  PlanoValorEntradas(FBanco.Conexao());
+  // Every posting of a company, named by its note: the note, its link's order and formula, debit,
+  // credit, value, date; sorted.
+  auto Lancamentos = [&](int prEmp) {
+    auto w = Linhas("select coalesce('ENT ' || h.BDNUMDOCINI || ' ' || t.BDORDEM || ' ' || t.BDFORMULA, 'sem vínculo'), "
+                    "coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), cast(l.BDVALOR as numeric(18,2)), "
+                    "cast(l.BDDATA as varchar(10)) from QNAB_EMPRESAS_TLAN l left join TOL_OKA_EMP_TMOVENT t on "
+                    "t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE left join OKA_EMP_TMOVENT h on h.BDCODEMP = "
+                    "t.BDCODEMP and h.BDCHAVE = t.BDCHAVEENT where l.BDCODEMP = " + std::to_string(prEmp));
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  // A purchase of lines of three CFOP: both groups added, both not added, PIS ST added on an ST
+  // line, COFINS ST added alone; one installment of the note's value.
+  auto Notas = [&](const char* prDest) {
+    teste::nfe::TNota n;
+    n.Numero = 4100;
+    n.Dest = prDest;
+    auto l = [](const char* prCFOP, long long prProd, int prIndPIS, int prIndCOFINS) {
+      teste::nfe::TLinhaNota x;
+      x.CFOP = prCFOP;
+      x.Prod = prProd;
+      x.CSTPisCofins = "01";
+      if (prIndPIS >= 0) x.AliqPISST = 6500, x.IndSomaPISST = prIndPIS;
+      if (prIndCOFINS >= 0) x.AliqCOFINSST = 30000, x.IndSomaCOFINSST = prIndCOFINS;
+      return x;
+    };
+    n.Linhas = {l("5102", 100000, 1, 1), l("5102", 40000, 0, 0), l("5405", 20000, 1, -1), l("5101", 30000, -1, 1)};
+    n.Linhas[2].ST = 3600;
+    return std::vector<std::string>{teste::nfe::TextoNota(n)};
+  };
+  std::vector<std::string> wLinhasRevisao;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhasRevisao));
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(1, Notas(cEmpresa)), nullptr);
+  }
+  ASSERT_NE(Importa(2, Notas(cOutra), true), nullptr);
+  EXPECT_TRUE(wLinhasRevisao.empty()) << ::testing::PrintToString(wLinhasRevisao);
+  ConfereLivros();
+  // 1000.00 + 6.50 + 30.00 and 400.00 of 1102; 200.00 + 36.00 + 1.30 of 1403; 300.00 + 9.00 of
+  // 1101: the note's value, in installments.
+  EXPECT_EQ(Linhas("select cast(h.BDVALORNOTA as numeric(18, 2)) from OKA_EMP_TMOVENT h where h.BDCODEMP = 1"),
+            std::vector<std::string>{"1982,80"});
+  const std::vector<std::string> wImportados = Lancamentos(1);
+  std::vector<std::string> wValores;
+  for (const std::string& x : wImportados) {
+    // The link's name and the posting's value.
+    std::vector<std::string> c;
+    for (size_t i = 0, j; i <= x.size(); i = j + 1) {
+      j = std::min(x.find('|', i), x.size());
+      c.push_back(x.substr(i, j - i));
+    }
+    wValores.push_back(c[0] + " " + c[3]);
+  }
+  EXPECT_EQ(wValores, (std::vector<std::string>{"ENT 4100 1 NATPLAN(1102000) 1436,50", "ENT 4100 2 NATPLAN(1403000) 237,30",
+                                                "ENT 4100 3 NATPLAN(1101000) 309,00"}))
+      << ::testing::PrintToString(wImportados);
+  EXPECT_EQ(Lancamentos(2), wImportados);
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int e : {1, 2}) {
+      SCOPED_TRACE("re-accounting " + std::to_string(wVez) + ", company " + std::to_string(e));
+      TComponent wDono(nullptr);
+      auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wDono);
+      wEmpresa->SetValor(e);
+      auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
+      wIni->SetData(EncodeDate(2024, 3, 1));
+      auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
+      wFim->SetData(EncodeDate(2024, 3, 31));
+      auto* wLista = new TInconsistencias_KVT(&wDono);
+      // The entries' own values (the taxes' families have no accounts in the plan).
+      TTipoRecontabiliza wEscolhas;
+      wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
+      wEscolhas.Pis = wEscolhas.Cofins = wEscolhas.ICMS = wEscolhas.IPI = wEscolhas.ISS = wEscolhas.INSS = false;
+      auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(&wDono);
+      p->SetCodEmpresaEdit(wEmpresa);
+      p->SetDataIni(wIni);
+      p->SetDataFim(wFim);
+      p->SetTipoRecontabiliza(&wEscolhas);
+      p->SetInconsistencia(wLista);
+      p->Execute(&wDono);
+      for (const auto& i : wLista->Itens()) ADD_FAILURE() << i.FMensagem;
+      EXPECT_EQ(Lancamentos(e), wImportados);
+      ConfereLivros();
+    }
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// Two unattended runs of one connection (as the office server or a scheduler keeps it), each of
+// another company, each holding its notes (their month locked): the second run's sessions are its
+// own, none of the first's; the first run's held notes leave the session tables with it, never to be
+// stored or found by the second; what stays staged is the second's, recorded for the next run. Once
+// the month is open, company 2's run stores its notes only, and nothing stays staged.
+TEST_F(XMLImportNFeSessao, ARunOfAnotherCompanyInTheSameConnectionTakesSessionsOfItsOwn) {
+  for (int e : {1, 2}) Bloqueia(FBanco.Conexao(), e, e, 3, nullptr, "2024-03-01", "2024-03-31");
+  auto Registradas = [&] {
+    std::set<long long> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT BDSESSAORETIDA FROM TMP_SESSOES_RETIDAS_IMP"))
+      w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  auto Encenadas = [&] {
+    return Linhas("select BDCODEMP, count(*) from TMP_OKA_EMP_TMOVENT_TEMP group by 1 order by 1");
+  };
+  auto Notas = [&](const std::string& prDest, int prBase) {
+    return std::vector<std::string>{Nota(cFornecedor, prDest, prBase + 1), Nota(cFornecedor, prDest, prBase + 2)};
+  };
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(1, Notas(cEmpresa, 5000)), nullptr);
+  }
+  const std::set<long long> wPrimeira = Registradas();
+  EXPECT_FALSE(wPrimeira.empty());
+  EXPECT_EQ(Encenadas(), std::vector<std::string>{"1|2"});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  ConfereLivros();
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(2, Notas(cOutra, 5100)), nullptr);
+  }
+  const std::set<long long> wSegunda = Registradas();
+  EXPECT_FALSE(wSegunda.empty());
+  std::vector<long long> wComuns;
+  std::set_intersection(wPrimeira.begin(), wPrimeira.end(), wSegunda.begin(), wSegunda.end(),
+                        std::back_inserter(wComuns));
+  EXPECT_EQ(wComuns, std::vector<long long>{});
+  EXPECT_EQ(Encenadas(), std::vector<std::string>{"2|2"});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 0);
+  ConfereLivros();
+  SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    ASSERT_NE(Importa(2, Notas(cOutra, 5100)), nullptr);
+  }
+  EXPECT_EQ(Linhas("select BDCODEMP, BDNUMDOCINI from OKA_EMP_TMOVENT order by 1, 2"),
+            (std::vector<std::string>{"2|5101", "2|5102"}));
+  EXPECT_EQ(teste::RestosSessaoTeste(FBanco.Conexao()), std::vector<std::string>{});
+  EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "");
+  ConfereLivros();
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// Unattended runs of one connection whose entries, all stored, are posted set-wise from the
+// session (the on-line plan of the companies): what the posting leaves in the session's work rows
+// (the history complements of its entries) is recorded with the run's sessions and leaves the
+// session tables at the end of the next run, as held documents do; nothing adds up run after run.
+// Company 1 twice, then company 2; ledger and orphan checks after each run.
+TEST_F(XMLImportNFeSessao, WhatTheSetWisePostingOfAStagedRunLeavesInItsSessionIsRecordedForTheNextRun) {
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  PlanoValorEntradas(FBanco.Conexao());
+  auto Registradas = [&] {
+    std::set<long long> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT BDSESSAORETIDA FROM TMP_SESSOES_RETIDAS_IMP"))
+      w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  // The sessions that hold rows in some session table.
+  auto ComLinhas = [&] {
+    std::set<long long> w;
+    for (const std::string& t : teste::TabelasDeSessaoTeste(FBanco.Conexao()))
+      for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT DISTINCT BDSESSAO FROM " + t + " WHERE BDSESSAO > 0"))
+        w.insert(l[0].AsInt64Def());
+    return w;
+  };
+  const struct {
+    int Empresa;
+    const char* CNPJ;
+    int Numero;
+  } cRodadas[] = {{1, cEmpresa, 4200}, {1, cEmpresa, 4210}, {2, cOutra, 4220}};
+  std::set<long long> wAnteriores;
+  int wRodada = 0;
+  for (const auto& r : cRodadas) {
+    SCOPED_TRACE("run " + std::to_string(++wRodada) + ", company " + std::to_string(r.Empresa));
+    TXMLImportNFe* i = nullptr;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      i = Importa(r.Empresa, {Nota(cFornecedor, r.CNPJ, r.Numero), Nota(cFornecedor, r.CNPJ, r.Numero + 1)});
+    }
+    ASSERT_NE(i, nullptr);
+    ASSERT_TRUE(i->GetEntradasNaSessao());
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(r.Empresa) + " and BDNUMDOCINI in ('" +
+                    std::to_string(r.Numero) + "', '" + std::to_string(r.Numero + 1) + "')"),
+              2);
+    EXPECT_GT(Conta("QNAB_EMPRESAS_TLAN where BDCODEMP = " + std::to_string(r.Empresa)), 0);
+    EXPECT_EQ(teste::SessoesRetidasDivergentesTeste(FBanco.Conexao()), "")
+        << ::testing::PrintToString(teste::RestosSessaoTeste(FBanco.Conexao()));
+    // The sessions of the runs before have left every session table.
+    const std::set<long long> wAgora = ComLinhas();
+    std::vector<long long> wRestos;
+    std::set_intersection(wAgora.begin(), wAgora.end(), wAnteriores.begin(), wAnteriores.end(),
+                          std::back_inserter(wRestos));
+    EXPECT_EQ(wRestos, std::vector<long long>{});
+    const std::set<long long> wDaRodada = Registradas();
+    wAnteriores.insert(wDaRodada.begin(), wDaRodada.end());
+    wAnteriores.insert(wAgora.begin(), wAgora.end());
+    ConfereLivros();
+  }
 }
 
 }  // namespace XMLImportNFeSessaoTest_

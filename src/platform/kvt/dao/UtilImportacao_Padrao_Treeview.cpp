@@ -434,6 +434,13 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   // An empty set: asked about every session of the run.
   for (const std::string& t : wSemSessaoPropria)
     if (auto i = wTabelasSessao.find(t); i != wTabelasSessao.end()) i->second.clear();
+  // The work rows the set-based posting of the staged documents leaves under their sessions (the
+  // pre-accounting's headers and items, the history complements): no manager stages in them, so
+  // they are asked about every session of the run; left unrecorded they would add up with every run
+  // of the connection.
+  if (!wSessoes.empty())
+    for (const char* t : {"TMP_PRECONTAB_CAB_TEMP", "TMP_PRECONTAB_ITEM_TEMP", "TMP_TLANC_COMPL_HIST_TEMP"})
+      wTabelasSessao[t].clear();
   // Session tables are private to the connection: what an earlier run without a screen left held
   // there never waits for another process, and in a connection that lives on (the office server, a
   // scheduler) it would stay with every run that brings the same documents again. The sessions of
