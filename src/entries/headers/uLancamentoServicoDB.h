@@ -38,7 +38,6 @@ class TOKA_EMP_TMOVSERDMEDMGR;
 class TTOL_OKA_EMP_TMOVSAI_SERMGR;
 class TTOL_OKA_EMP_TMOVENT_SERMGR;
 class TLancamentoSaidaMGR;
-class TNaturezaOperacaoMGR;
 class TTPARGERMGR;
 class TTextoSQL;
 class TLancamentoItemServicoMGR;
@@ -291,7 +290,6 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  TNaturezaOperacaoMGR* FNaturezaOperacaoMGR = nullptr;  // owned (component child)
   bool FFirst = true;
   TOKA_EMP_TMOVSERDMEDMGR* FOKA_EMP_TMOVSERDMEDMGR = nullptr;
   TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
