@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -296,6 +298,9 @@ private:
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
   TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
+  // The tables the services commit copies (sessao_documentos::TabelasCopiadas), read once.
+  std::optional<std::set<std::string>> FTabelasCopiadas;
+  const std::set<std::string>& TabelasCopiadasSessao();
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
   std::map<std::string, TListaTomados> FListaLancamentosTomados;
   std::unique_ptr<TListaLancServicoFatura> FListaLancServicoFatura;
