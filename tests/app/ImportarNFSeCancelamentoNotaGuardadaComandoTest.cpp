@@ -2,7 +2,9 @@
 // cancelled version (the layout's own reading), the IPM XML note with its two installments in its
 // cancelled version (the parser's road), the national layout's cancellation event and the city's
 // cancellation record of Cecam (the note's number and validation key, no date). Imported by
-// "escrita importar nfse" as a process or by the layout's manager through the review. The stored
+// "escrita importar nfse" as a process or by the layout's manager through the review; and files of
+// two layouts recognised in one pass, where the manager of the layout read second works on the
+// objects of the first, by the command and by the import screen's review. The stored
 // entry itself becomes cancelled (situation 2): its installments go; its values stay with the
 // zeroing option off and are zeroed with it on; no second entry, no duplicated row at the
 // confirmation; a second run changes nothing; the other company keeps its entries; the ledger and
@@ -69,6 +71,13 @@ TEST_P(ImportarNFSeCancelamentoNotaGuardada, TheStoredEntryIsCancelledOnceAndNot
 const TCasoLeiauteNFSe cCecam{"Cecam", 30, 3513009, "", {"cecam/notas.xml"}, {}, "", "TImportacaoNFSeCecamDBMgr"};
 const std::vector<std::string> cCecamAntes{"7|0|12.345.678/0001-95|1500.00|0|-|1500.00|0",
                                            "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"};
+
+// IPM's issued note with its two installments and the national layout's issued note, recognised
+// file by file (by number, then by key: the national note is stored first).
+const TCasoLeiauteNFSe cReconhecimento{"reconhecimento", 0, 4204202, "", {"ipm/emitida.xml", "varios-arquivos/c-nacional-emitida.xml"},
+                                       {}, "", "", tnfse_Desconhecido, 0, {}, "SC"};
+const std::vector<std::string> cReconhecimentoAntes{"101|0|78.787.878/0001-06|1000.00|0|-|1000.00|0",
+                                                    "101|0|12.345.678/0001-95|900.00|0|-|900.00|2"};
 
 const TCasoCancelamento cCasos[] = {
     {"AbrasfOwnReading",
@@ -166,6 +175,34 @@ const TCasoCancelamento cCasos[] = {
      {"7|0|12.345.678/0001-95|1500.00|2|05/03/2024|1500.00|0", "8|0|12.345.678/0001-95|200.00|0|-|200.00|0"},
      false,
      TCaminhoNFSe::Gerente},
+    // Files of two layouts recognised in one pass (a city whose link names no layout): the layout
+    // read second (IPM, after the national layout) works on the first one's objects, and the stored
+    // notes it cancels are confirmed with the pass, alone or with the first layout's, by the command
+    // and by the import screen's review.
+    {"RecognisedPassSecondLayoutCancels",
+     cReconhecimento,
+     {"varios-arquivos/c-nacional-emitida.xml", "ipm/emitida-cancelada.xml"},
+     cReconhecimentoAntes,
+     {"101|0|78.787.878/0001-06|1000.00|0|-|1000.00|0", "101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}},
+    {"RecognisedPassSecondLayoutCancelsOnTheScreen",
+     cReconhecimento,
+     {"varios-arquivos/c-nacional-emitida.xml", "ipm/emitida-cancelada.xml"},
+     cReconhecimentoAntes,
+     {"101|0|78.787.878/0001-06|1000.00|0|-|1000.00|0", "101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"},
+     false,
+     TCaminhoNFSe::Tela},
+    {"RecognisedPassBothLayoutsCancel",
+     cReconhecimento,
+     {"ipm/emitida-cancelada.xml", "varios-arquivos/d-nacional-evento.xml"},
+     cReconhecimentoAntes,
+     {"101|0|78.787.878/0001-06|1000.00|2|20/03/2024|1000.00|0", "101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"}},
+    {"RecognisedPassBothLayoutsCancelOnTheScreen",
+     cReconhecimento,
+     {"ipm/emitida-cancelada.xml", "varios-arquivos/d-nacional-evento.xml"},
+     cReconhecimentoAntes,
+     {"101|0|78.787.878/0001-06|1000.00|2|20/03/2024|1000.00|0", "101|0|12.345.678/0001-95|900.00|2|05/03/2024|900.00|0"},
+     false,
+     TCaminhoNFSe::Tela},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImportarNFSeCancelamentoNotaGuardada, ::testing::ValuesIn(cCasos),

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
@@ -122,7 +121,6 @@ TLancamentoServicoMGR::~TLancamentoServicoMGR() { FLancamentoSaidaMGR = nullptr;
 bool TLancamentoServicoMGR::Inicializa() {
   TLancamentoServico::Inicializa();
   FFirst = true;
-  FNaturezaOperacaoMGR = nullptr;
   FOKA_EMP_TMOVSERDMEDMGR = nullptr;
   FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
   FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
@@ -137,7 +135,6 @@ void TLancamentoServicoMGR::Notification(TComponent* prComponent, TOperation prO
   auto Limpa = [prComponent](auto*& prRef) {
     if (prRef && static_cast<TComponent*>(prRef) == prComponent) prRef = nullptr;
   };
-  Limpa(FNaturezaOperacaoMGR);
   Limpa(FOKA_EMP_TMOVSERDMEDMGR);
   Limpa(FTOL_OKA_EMP_TMOVSAI_SERMGR);
   Limpa(FTOL_OKA_EMP_TMOVENT_SERMGR);
@@ -217,12 +214,6 @@ void TLancamentoServicoMGR::SetDAONotasExistentes(const Variant& prEmpresa, cons
     auto* wExistentes = TLancamentoServicoMGR::CreateMgr(this, false, false);
     wExistentes->SetConexao(&Conexao());
     SetDAONotasExistentesMgr(wExistentes);
-  }
-  if (FNaturezaOperacaoMGR == nullptr) {
-    FNaturezaOperacaoMGR = TNaturezaOperacaoMGR::CreateMGR(this, false, false);
-    FNaturezaOperacaoMGR->FreeNotification(this);
-    FNaturezaOperacaoMGR->SetConexao(&Conexao());
-    FNaturezaOperacaoMGR->SetDAONaturezaOperacaoExistente(TTextoSQL());
   }
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,7 +40,6 @@ class TOKA_EMP_TMOVSERDMEDMGR;
 class TTOL_OKA_EMP_TMOVSAI_SERMGR;
 class TTOL_OKA_EMP_TMOVENT_SERMGR;
 class TLancamentoSaidaMGR;
-class TNaturezaOperacaoMGR;
 class TTPARGERMGR;
 class TTextoSQL;
 class TLancamentoItemServicoMGR;
@@ -291,13 +292,15 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  TNaturezaOperacaoMGR* FNaturezaOperacaoMGR = nullptr;  // owned (component child)
   bool FFirst = true;
   TOKA_EMP_TMOVSERDMEDMGR* FOKA_EMP_TMOVSERDMEDMGR = nullptr;
   TTOL_OKA_EMP_TMOVSAI_SERMGR* FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr;
   TTOL_OKA_EMP_TMOVENT_SERMGR* FTOL_OKA_EMP_TMOVENT_SERMGR = nullptr;
   TLancamentoSaidaMGR* FLancamentoSaidaMGR = nullptr;
   TTPARGERMGR* FParametros = nullptr;  // owned (component child), made on first use
+  // The tables the services commit copies (sessao_documentos::TabelasCopiadas), read once.
+  std::optional<std::set<std::string>> FTabelasCopiadas;
+  const std::set<std::string>& TabelasCopiadasSessao();
   std::map<int, TRecDadosLanRepetidos> FListaRecNoExistentes;
   std::map<std::string, TListaTomados> FListaLancamentosTomados;
   std::unique_ptr<TListaLancServicoFatura> FListaLancServicoFatura;

@@ -85,7 +85,7 @@ void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);
-  sessao_documentos::ColocaDescendentesNaSessao(this, "SER", GetSessaoImp());
+  for (TDAOFactory* f : GetAggregates()) sessao_documentos::ColocaNaSessao(f, TabelasCopiadasSessao(), GetSessaoImp());
 }
 
 void TLancamentoServicoMGR::DescarregaSessao() {
@@ -111,8 +111,13 @@ void TLancamentoServicoMGR::DescarregaSessao() {
   pLimparDao();
 }
 
+const std::set<std::string>& TLancamentoServicoMGR::TabelasCopiadasSessao() {
+  if (!FTabelasCopiadas) FTabelasCopiadas = sessao_documentos::TabelasCopiadas(this, "SER");
+  return *FTabelasCopiadas;
+}
+
 bool TLancamentoServicoMGR::DescendentesCopiadosNaSessao() {
-  const std::set<std::string> wCopiadas = sessao_documentos::TabelasCopiadas(this, "SER");
+  const std::set<std::string>& wCopiadas = TabelasCopiadasSessao();
   std::function<bool(TDAOFactory*)> wCopiados = [&](TDAOFactory* prPai) {
     for (TDAOFactory* f : prPai->GetAggregates()) {
       // The rows the import stages are those of the managers in integration mode (a table-mode one,
@@ -128,7 +133,7 @@ bool TLancamentoServicoMGR::DescendentesCopiadosNaSessao() {
 
 void TLancamentoServicoMGR::PoeNaSessao(TDAOFactory* prFilho) {
   if (!FHugeFileForTpIntegracao || !prFilho || prFilho->GetHugeFileForTpIntegracao()) return;
-  sessao_documentos::ColocaNaSessao(prFilho, sessao_documentos::TabelasCopiadas(this, "SER"), GetSessaoImp());
+  sessao_documentos::ColocaNaSessao(prFilho, TabelasCopiadasSessao(), GetSessaoImp());
 }
 
 int TLancamentoServicoMGR::QtdEncenados() {

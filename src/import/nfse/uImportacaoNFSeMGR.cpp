@@ -152,6 +152,7 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
   if (prComponent == FStatusProgresso) FStatusProgresso = nullptr;
   if (prComponent == FXMLImportISS) FXMLImportISS = nullptr;
   if (prComponent == FImportacaoNotasCliente) FImportacaoNotasCliente = nullptr;
+  if (prComponent == FEmprestador) FEmprestador = nullptr;
   if (FObjetosEmprestados) {
     // Borrowed objects die with their owner: forget them.
     auto Esquece = [prComponent](auto*& prCampo) {
@@ -488,6 +489,8 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
       delete c;
   }
   FObjetosEmprestados = false;
+  FEmprestador = nullptr;
+  FDAOLancServCancDAO = nullptr;
   FImportacaoTerceiro = nullptr;
   FDAOTerceiro = nullptr;
   FDAOTerceiroRef = nullptr;
@@ -524,11 +527,6 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FDAOLancServ = TLancamentoServicoMGR::CreateMgr(this, false, true);
   FDAOLancServ->SetDAONotasExistentes(Variant(FCodEmp), "");
   if (FTipoImportacaoAutomatica == tiaPulvo) FDAOLancServ->SetIsPulvoKVT(true);
-  FDAOLancServCancDAO = TLancamentoServicoMGR::CreateMgr(this, false, true);
-  FDAOLancServCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de serviço cancelados");
-  FDAOLancServCancDAO->SetFieldsContainerName("fcLancServCanc");
-  // Its rows stand for stored entries (BDEDITCHAVE): confirmed as updates of those entries.
-  FDAOLancServCancDAO->SetAtualizaPorEditChave(true);
   FDAOLancServItens = TLancamentoItemServicoMGR::CreateMgr(FDAOLancServ, false, true);
   auto* N = TNaturezaOperacaoMGR::CreateMGR(this, false);
   N->CommandText("select * from OKA_BASE_TNATOP");
@@ -646,6 +644,10 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
       delete c;
   }
   FObjetosEmprestados = true;
+  // The cancelled entries' manager the lender has, or makes when this one lists the first.
+  if (FEmprestador) FEmprestador->RemoveFreeNotification(this);
+  FEmprestador = &prOutro;
+  prOutro.FreeNotification(this);
   FDAOTerceiro = prOutro.FDAOTerceiro;
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
   FDocumentosTerceiroCarregados = prOutro.FDocumentosTerceiroCarregados;
@@ -718,7 +720,7 @@ std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
   if (FDAOTerceiro && FDAOTerceiro->GetQtdPendentes() > 0) FListaDAO.push_back(FDAOTerceiro);
   if (FDAOLancServ) FListaDAO.push_back(FDAOLancServ);
   if (FObservacaoDAO && FObservacaoDAO->RecordCount() > 0) FListaDAO.push_back(FObservacaoDAO);
-  if (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0) FListaDAO.push_back(FDAOLancServCancDAO);
+  if (TLancamentoServicoMGR* c = GetDAOLancServCanc(); c && c->RecordCount() > 0) FListaDAO.push_back(c);
   return FListaDAO;
 }
 

@@ -206,7 +206,9 @@ public:
   // The cities with their IBGE, federal, SIAP and DMS codes and state (opened by the run).
   TCidadeMGR* GetCidadeSql() const { return FCidadeSql; }
   TLancamentoServicoMGR* GetDAOLancServ() const { return FDAOLancServ; }
-  TLancamentoServicoMGR* GetDAOLancServCanc() const { return FDAOLancServCancDAO; }
+  // The stored entries the run cancels (nullptr until the run meets the first one): a manager that
+  // borrowed the objects of a pass answers its lender's.
+  TLancamentoServicoMGR* GetDAOLancServCanc() const;
   TLancamentoItemServicoMGR* GetDAOLancServItens() const { return FDAOLancServItens; }
   TMovParSerMGR* GetMovParSer() const { return FMovParSer; }
   TImportacaoLancamentoServico* GetImportacaoLancSer() const { return FImportacaoLancSer; }
@@ -270,6 +272,9 @@ public:
   // updates that stored row to situation 2 with the cancellation date instead of inserting it.
   // False when no stored entry has that key or the entry is listed already.
   bool ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc);
+  // The manager of those entries, made when the first is listed: most runs cancel no stored note.
+  // A borrower has its lender make it, so that the pass's review confirms one list.
+  TLancamentoServicoMGR* LancServCancelados();
   // The date of a cancellation as the parsers give it (dd/mm/yyyy, or the yyyymmdd of the national
   // layout's events and of the Abrasf cancellation confirmations); 0 when it is no date.
   static TDateTime DataCancelamentoNFSe(const std::string& prTexto);
@@ -535,7 +540,8 @@ protected:
   bool FObjetosEmprestados = false;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;
   TLancamentoServicoMGR* FDAOLancServ = nullptr;
-  TLancamentoServicoMGR* FDAOLancServCancDAO = nullptr;
+  TLancamentoServicoMGR* FDAOLancServCancDAO = nullptr;  // made by LancServCancelados
+  TImportacaoNFSeMGR* FEmprestador = nullptr;  // whose objects this one borrowed (TomaObjetosDe)
   TLancamentoItemServicoMGR* FDAOLancServItens = nullptr;
   TObservacaoMGR* FObservacaoDAO = nullptr;
   TMovParSerMGR* FMovParSer = nullptr;

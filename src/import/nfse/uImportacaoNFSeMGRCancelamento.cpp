@@ -405,9 +405,33 @@ TDateTime TImportacaoNFSeMGR::DataCancelamentoNFSe(const std::string& prTexto) {
   return TDateTime(0.0);
 }
 
+TLancamentoServicoMGR* TImportacaoNFSeMGR::GetDAOLancServCanc() const {
+  if (FDAOLancServCancDAO || !FObjetosEmprestados || !FEmprestador) return FDAOLancServCancDAO;
+  return FEmprestador->GetDAOLancServCanc();
+}
+
+TLancamentoServicoMGR* TImportacaoNFSeMGR::LancServCancelados() {
+  if (FDAOLancServCancDAO) return FDAOLancServCancDAO;
+  if (FObjetosEmprestados) {
+    if (!FEmprestador) return nullptr;
+    FDAOLancServCancDAO = FEmprestador->LancServCancelados();
+    if (FDAOLancServCancDAO) FDAOLancServCancDAO->FreeNotification(this);
+    return FDAOLancServCancDAO;
+  }
+  if (!FDAOLancServ) return nullptr;
+  FDAOLancServCancDAO = TLancamentoServicoMGR::CreateMgr(this, false, true);
+  FDAOLancServCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de serviço cancelados");
+  FDAOLancServCancDAO->SetFieldsContainerName("fcLancServCanc");
+  // Its rows stand for stored entries (BDEDITCHAVE): confirmed as updates of those entries.
+  FDAOLancServCancDAO->SetAtualizaPorEditChave(true);
+  return FDAOLancServCancDAO;
+}
+
 bool TImportacaoNFSeMGR::ListaLancamentoGravadoCancelado(int prCodEmp, int prChave, TDateTime prDataCanc) {
-  if (!FDAOLancServCancDAO || !FDAOLancServ) return false;
-  if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDEDITCHAVE", {Variant(prCodEmp), Variant(prChave)})) return false;
+  if (!FDAOLancServ) return false;
+  if (TLancamentoServicoMGR* wListados = GetDAOLancServCanc();
+      wListados && wListados->SearchKey("BDCODEMP;BDEDITCHAVE", {Variant(prCodEmp), Variant(prChave)}))
+    return false;
   TConexaoBanco& c = FDAOLancServ->Conexao();
   const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
   const auto r = ConsultaDaCorrida(
@@ -420,7 +444,8 @@ bool TImportacaoNFSeMGR::ListaLancamentoGravadoCancelado(int prCodEmp, int prCha
       {Variant(wRef), Variant(prCodEmp), Variant(prChave)});
   if (r.empty()) return false;
   const auto& l = r[0];
-  TDAOFactory* x = FDAOLancServCancDAO;
+  TDAOFactory* x = LancServCancelados();
+  if (!x) return false;
   x->Append();
   const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDNOMETER", "BDSIGLAUFTER", "BDCODCID", "BDNUMDOCINI",
                            "BDNUMDOCFIM", "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};

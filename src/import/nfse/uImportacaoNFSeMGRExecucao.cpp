@@ -428,7 +428,7 @@ void TImportacaoNFSeMGR::ChamaProcessoTreeView() {
     return;
   }
   const bool wLinhas = (FDAOLancServ && FDAOLancServ->TemEncenados()) ||
-                       (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0);
+                       (GetDAOLancServCanc() && GetDAOLancServCanc()->RecordCount() > 0);
   if (!wLinhas) {
     // What the run found (notes the company already has, refused files) is shown even when there
     // is nothing to confirm: the list is cleared when the run ends.
@@ -479,7 +479,7 @@ bool TImportacaoNFSeMGR::ExisteRegistroParaImportar() {
   SetDadosFinais();
   PreencheListaDao();
   return FDAOLancServ && (FDAOLancServ->TemEncenados() ||
-                          (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0));
+                          (GetDAOLancServCanc() && GetDAOLancServCanc()->RecordCount() > 0));
 }
 
 TUtilImportacao_Padrao_Treeview* TImportacaoNFSeMGR::GetUtilImportacao() {
