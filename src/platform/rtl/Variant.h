@@ -65,6 +65,37 @@ public:
   // The integer held, in place; nullptr when the value is not an integer.
   const int64_t* InteiroPtr() const { return std::get_if<int64_t>(&FData); }
 
+  // Writes a value of the kind named into this one: the same value as assigning a Variant made of
+  // it, without making one (a number of the kind held is stored over it, a text keeps its buffer).
+  void PoeInteiro(int64_t v) {
+    if (int64_t* p = std::get_if<int64_t>(&FData)) *p = v;
+    else FData.emplace<int64_t>(v);
+  }
+  void PoeMoeda(Currency v) {
+    if (Currency* p = std::get_if<Currency>(&FData)) *p = v;
+    else FData.emplace<Currency>(v);
+  }
+  void PoeTexto(const std::string& v) {
+    if (std::string* p = std::get_if<std::string>(&FData)) *p = v;
+    else FData.emplace<std::string>(v);
+  }
+  // Takes o's value (as `*this = std::move(o)`): an integer or an amount over one of its kind in
+  // place, any other kind by the variant's own move.
+  void Toma(Variant&& o) {
+    const size_t i = FData.index();
+    if (i == o.FData.index()) {
+      if (int64_t* p = std::get_if<int64_t>(&FData)) {
+        *p = *std::get_if<int64_t>(&o.FData);
+        return;
+      }
+      if (Currency* p = std::get_if<Currency>(&FData)) {
+        *p = *std::get_if<Currency>(&o.FData);
+        return;
+      }
+    }
+    FData = std::move(o.FData);
+  }
+
   // Equality as values of the same kind: numbers compare numerically, texts exactly; Null equals Null only.
   bool operator==(const Variant& o) const;
 
