@@ -282,9 +282,10 @@ TEST(EscritaCelula, AnEditSetBackToItsFirstValueWritesNothingAndAChangedOneIsWri
 }
 
 // Held parents of two companies under the same keys, with their status rows: a parent's key written
-// by the typed setter in an edit takes its children along, a child's link written in an edit moves
-// it to another parent, a parent appended with its key written takes the children appended under
-// it; the stored rows are those each parent shows.
+// in an edit takes its children along, also after its other columns were written in the same edit
+// (those put back by a cancel), a child's link written in an edit moves it to another parent, a
+// parent appended with its key written takes the children appended under it; the stored rows are
+// those each parent shows.
 TEST(EscritaCelula, TypedWritesOfLinkColumnsReachTheChildren) {
   teste::TBancoTeste wBanco;
   TConexaoBanco& wCon = wBanco.Conexao();
@@ -321,8 +322,29 @@ TEST(EscritaCelula, TypedWritesOfLinkColumnsReachTheChildren) {
   p->Post();
   EXPECT_EQ(wFilhos(), (std::vector<int>{111, 112}));
   EXPECT_FALSE(VaiA(p.get(), 1, 10));
-  // The child with status 112 goes to parent 20 of company 1.
+  // Once the children's links were looked for, the parent's other columns written in an edit (by
+  // the typed setter and as a writer's value) are put back by a cancel, and written again with the
+  // key, which takes the children along.
   ASSERT_TRUE(VaiA(p.get(), 1, 30));
+  for (bool wCancela : {true, false}) {
+    p->Edit();
+    p->FN("BDVALORNOTA").SetAsCurrency(Currency(7));
+    p->SetValorCampo(p->FN("BDSERIE").Index(), Variant(std::string("Y")));
+    if (wCancela) {
+      p->Cancel();
+      EXPECT_TRUE(p->FN("BDVALORNOTA").IsNull());
+      EXPECT_TRUE(p->FN("BDSERIE").IsNull());
+      EXPECT_EQ(wFilhos(), (std::vector<int>{111, 112}));
+      continue;
+    }
+    p->SetValorCampo(p->FN("BDCHAVE").Index(), Variant(40));
+    p->Post();
+  }
+  EXPECT_EQ(p->FN("BDCHAVE").AsInteger(), 40);
+  EXPECT_EQ(wFilhos(), (std::vector<int>{111, 112}));
+  EXPECT_FALSE(VaiA(p.get(), 1, 30));
+  // The child with status 112 goes to parent 20 of company 1.
+  ASSERT_TRUE(VaiA(p.get(), 1, 40));
   for (f->First(); !f->Eof() && f->FN("BDCODSTATUSLAN").AsInteger() != 112; f->Next()) {
   }
   ASSERT_FALSE(f->Eof());
@@ -342,8 +364,10 @@ TEST(EscritaCelula, TypedWritesOfLinkColumnsReachTheChildren) {
   for (const auto& l : wCon.ConsultaSQL("SELECT BDCODEMP, BDCHAVE, BDCODSTATUSLAN FROM OKA_EMP_TMOVENTSTATUS "
                                         "ORDER BY BDCODEMP, BDCHAVE, BDCODSTATUSLAN"))
     wGravados.push_back(l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString());
-  EXPECT_EQ(wGravados, (std::vector<std::string>{"1/20/112", "1/20/121", "1/20/122", "1/30/111", "2/10/211",
+  EXPECT_EQ(wGravados, (std::vector<std::string>{"1/20/112", "1/20/121", "1/20/122", "1/40/111", "2/10/211",
                                                  "2/10/212", "2/20/221", "2/20/222"}));
+  EXPECT_EQ(Gravado(wCon, 1, 40, "BDVALORNOTA") + "/" + Gravado(wCon, 1, 40, "BDSERIE"), "7/Y");
+  EXPECT_EQ(Gravado(wCon, 2, 10, "BDVALORNOTA") + "/" + Gravado(wCon, 2, 10, "BDSERIE"), "<null>/<null>");
   EXPECT_TRUE(teste::LivrosConferem(wCon));
   EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
 }

@@ -1381,6 +1381,10 @@ TRegistro* TDAOFactory::RegistroNoLugar() {
   return FDados->RegistroAtual();
 }
 
+TRegistro* TDadosDAO::EditadoSemFilhoNaColuna(int prCampo) {
+  return DAO->FState == sdEditDAO && NenhumFilhoNaColuna(prCampo) ? RegistroAtual() : nullptr;
+}
+
 void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (FState != sdInsertDAO && FState != sdEditDAO)
     throw EDatabaseError("A tabela " + FTableName + " não está em inclusão ou edição: a coluna " +
@@ -1424,7 +1428,7 @@ void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
     SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
     return;
   }
-  if (FAggregateDAO.empty() || FState == sdInsertDAO) {
+  if (FAggregateDAO.empty() || FState == sdInsertDAO || FDados->NenhumFilhoNaColuna(prIndex)) {
     PoeNoLugar(*FDados, FState, *r, prIndex, [&](Variant& v) { v.Toma(std::move(prValor)); });
     return;
   }
@@ -1439,6 +1443,7 @@ void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
 void TDAOFactory::SetInteiroCampo(int prIndex, int64_t prValor) {
   using namespace DAOFactoryRegistros_;
   TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
   if (!r || !InteiroComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
     SetValorCampo(prIndex, Variant(static_cast<long long>(prValor)));
     return;
@@ -1449,6 +1454,7 @@ void TDAOFactory::SetInteiroCampo(int prIndex, int64_t prValor) {
 void TDAOFactory::SetMoedaCampo(int prIndex, Currency prValor) {
   using namespace DAOFactoryRegistros_;
   TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
   if (!r || FDados->Campos[prIndex].Tipo != ftCurrency) {
     SetValorCampo(prIndex, Variant(prValor));
     return;
@@ -1459,6 +1465,7 @@ void TDAOFactory::SetMoedaCampo(int prIndex, Currency prValor) {
 void TDAOFactory::SetTextoCampo(int prIndex, const std::string& prValor) {
   using namespace DAOFactoryRegistros_;
   TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
   const TCampoDAO* c = r ? &FDados->Campos[prIndex] : nullptr;
   if (!c || (c->Tipo != ftString && c->Tipo != ftMemo) || !TextoComoAColunaGuarda(*c, prValor)) {
     SetValorCampo(prIndex, Variant(prValor));
