@@ -4,7 +4,7 @@
 // refusal of a value outside an integer column's range or too long for a text column; an edit's
 // changes remembered for the update and the cancel (a value set back to the first one writes
 // nothing); a parent's link column written passed on to its children; a null into a new row's
-// cell and into an edited row's.
+// cell and into an edited row's; a writer's value moved into a cell as a copy of it ends.
 
 #include <gtest/gtest.h>
 
@@ -368,6 +368,75 @@ TEST(EscritaCelula, TypedWritesOfLinkColumnsReachTheChildren) {
                                                  "2/10/212", "2/20/221", "2/20/222"}));
   EXPECT_EQ(Gravado(wCon, 1, 40, "BDVALORNOTA") + "/" + Gravado(wCon, 1, 40, "BDSERIE"), "7/Y");
   EXPECT_EQ(Gravado(wCon, 2, 10, "BDVALORNOTA") + "/" + Gravado(wCon, 2, 10, "BDSERIE"), "<null>/<null>");
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
+}
+
+// A writer's value moved into a cell (a new row's null cell, an edited row's cell of the same kind,
+// an edited row's null cell) ends as the same value copied into it ends: the same kind and value in
+// the row and the same stored row, for two companies; and a variant taking another's value holds
+// what an assignment of it holds, for every pair of kinds.
+TEST(EscritaCelula, AWritersValueMovedIntoTheCellEndsAsACopiedOneDoes) {
+  const std::vector<Variant> cValores = {Variant(),        Variant(7),   Variant(2.5),
+                                         Variant(Currency::Parse("0,0001")), Variant(std::string("ação")),
+                                         Variant(TDateTime(45000.0)), Variant(true)};
+  for (const Variant& a : cValores)
+    for (const Variant& b : cValores) {
+      Variant wTomado = a, wAtribuido = a;
+      wTomado.Toma(Variant(b));
+      wAtribuido = b;
+      EXPECT_EQ(wTomado.VarType(), wAtribuido.VarType()) << a.AsStringDef() << " <- " << b.AsStringDef();
+      EXPECT_TRUE(wTomado == wAtribuido) << b.AsStringDef();
+      EXPECT_EQ(wTomado.AsStringDef(), wAtribuido.AsStringDef());
+    }
+  struct TCasoMovido {
+    const char* Coluna;
+    std::vector<Variant> Valores;  // appended, then each edit's value over the stored one
+  };
+  const std::vector<TCasoMovido> cCasos = {
+      {"BDCODTER", {Variant(123), Variant(-2147483648LL), Variant(), Variant(9)}},
+      {"BDVALORNOTA", {Variant(Currency::Parse("1234,5678")), Variant(Currency(0)), Variant(), Variant(Currency(-3))}},
+      {"BDSERIE", {Variant(std::string("ação")), Variant(std::string("ABCDE")), Variant(), Variant(std::string("Z"))}},
+      {"BDCHAVENFE", {Variant(std::string(44, '3')), Variant(std::string(44, '4')), Variant(), Variant(std::string(44, '5'))}},
+      {"BDDATAEMISSAO", {Variant(TDateTime(45000.0)), Variant(TDateTime(45001.0)), Variant(), Variant(TDateTime(45002.0))}},
+  };
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> d(Entradas(tpTable));
+  int wChave = 0;
+  for (const TCasoMovido& c : cCasos)
+    for (int e : {1, 2}) {
+      wChave += 2;
+      const int i = d->FN(c.Coluna).Index();
+      for (size_t v = 0; v < c.Valores.size(); ++v) {
+        SCOPED_TRACE(std::string(c.Coluna) + " valor " + std::to_string(v) + " empresa " + std::to_string(e));
+        for (int wLado : {0, 1}) {
+          if (v == 0) {
+            d->Append();
+            d->FN("BDCODEMP").SetAsInteger(e);
+            d->FN("BDCHAVE").SetAsInteger(wChave + wLado);
+          } else {
+            ASSERT_TRUE(VaiA(d.get(), e, wChave + wLado));
+            d->Edit();
+          }
+          if (wLado == 0)
+            d->SetValorCampo(i, Variant(c.Valores[v]));
+          else
+            d->SetValorCampo(i, static_cast<const Variant&>(c.Valores[v]));
+          d->Post();
+        }
+        ASSERT_TRUE(VaiA(d.get(), e, wChave));
+        const Variant wMovido = d->FN(c.Coluna).AsVariant();
+        ASSERT_TRUE(VaiA(d.get(), e, wChave + 1));
+        EXPECT_EQ(wMovido.VarType(), c.Valores[v].VarType());
+        EXPECT_EQ(wMovido.VarType(), d->FN(c.Coluna).AsVariant().VarType());
+        EXPECT_EQ(wMovido.AsStringDef(), c.Valores[v].AsStringDef());
+        EXPECT_EQ(wMovido.AsStringDef(), d->FN(c.Coluna).AsVariant().AsStringDef());
+        EXPECT_EQ(Gravado(wCon, e, wChave, c.Coluna), Gravado(wCon, e, wChave + 1, c.Coluna));
+        EXPECT_EQ(Gravado(wCon, e, wChave, c.Coluna), wMovido.IsNull() ? "<null>" : wMovido.AsString());
+      }
+    }
+  EXPECT_EQ(wCon.ConsultaSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT")[0][0].AsInt64(), wChave);
   EXPECT_TRUE(teste::LivrosConferem(wCon));
   EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
 }
