@@ -65,10 +65,49 @@ public:
   // The integer held, in place; nullptr when the value is not an integer.
   const int64_t* InteiroPtr() const { return std::get_if<int64_t>(&FData); }
 
+  // Writes a value of the kind named into this one: the same value as assigning a Variant made of
+  // it, without making one (a number of the kind held is stored over it, a text keeps its buffer).
+  void PoeInteiro(int64_t v) {
+    if (int64_t* p = std::get_if<int64_t>(&FData)) *p = v;
+    else FData.emplace<int64_t>(v);
+  }
+  void PoeMoeda(Currency v) {
+    if (Currency* p = std::get_if<Currency>(&FData)) *p = v;
+    else FData.emplace<Currency>(v);
+  }
+  void PoeTexto(const std::string& v) {
+    if (std::string* p = std::get_if<std::string>(&FData)) *p = v;
+    else FData.emplace<std::string>(v);
+  }
+  // Takes o's value (as `*this = std::move(o)`): a number, a date or a boolean stored over one of
+  // its kind or made in place of any other (a null cell of a new row, mostly), a text moved into
+  // the text held or made in its place; a null by the variant's own move.
+  void Toma(Variant&& o) {
+    switch (o.FData.index()) {
+      case 1: PoeDoTipo(*std::get_if<int64_t>(&o.FData)); return;
+      case 2: PoeDoTipo(*std::get_if<double>(&o.FData)); return;
+      case 3: PoeDoTipo(*std::get_if<Currency>(&o.FData)); return;
+      case 4: {
+        std::string& s = *std::get_if<std::string>(&o.FData);
+        if (std::string* p = std::get_if<std::string>(&FData)) *p = std::move(s);
+        else FData.emplace<std::string>(std::move(s));
+        return;
+      }
+      case 5: PoeDoTipo(*std::get_if<TDateTime>(&o.FData)); return;
+      case 6: PoeDoTipo(*std::get_if<bool>(&o.FData)); return;
+      default: FData = std::move(o.FData);
+    }
+  }
+
   // Equality as values of the same kind: numbers compare numerically, texts exactly; Null equals Null only.
   bool operator==(const Variant& o) const;
 
 private:
+  template <class T>
+  void PoeDoTipo(T v) {
+    if (T* p = std::get_if<T>(&FData)) *p = v;
+    else FData.emplace<T>(v);
+  }
   int64_t AsInt64Convertido() const;
   int AsIntegerConvertido() const;
   Currency AsCurrencyConvertido() const;

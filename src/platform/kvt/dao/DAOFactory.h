@@ -28,6 +28,7 @@ class TObjListaDAOConsulta;
 class TDAOFactory;
 class TContabilizacaoMGR;
 struct TDadosDAO;
+struct TRegistro;
 
 enum TStateDAO : int { sdEditDAO, sdInsertDAO, sdBrowserDAO, sdDelete, sdNoneDAO };
 enum TTypePost : int { tpTable, tpIntegracao, tpMemory, tpFirst0 };
@@ -499,6 +500,11 @@ public:
   const Variant* ValorCampoAtual(int prIndex);
   void SetValorCampo(int prIndex, const Variant& prValor);
   void SetValorCampo(int prIndex, Variant&& prValor);
+  // A value of a known kind (TField's typed setters): written over the cell in place when the column
+  // keeps it as it comes, else set as SetValorCampo sets it; the cell and the row end the same.
+  void SetInteiroCampo(int prIndex, int64_t prValor);
+  void SetMoedaCampo(int prIndex, Currency prValor);
+  void SetTextoCampo(int prIndex, const std::string& prValor);
   const std::string& NomeCampo(int prIndex);
   TFieldType TipoCampo(int prIndex);
   int TamanhoCampo(int prIndex);
@@ -557,6 +563,9 @@ private:
   TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
   std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();
+  // The current row when a value can go straight into its cell: in insert, or in edit of an object
+  // with no children to pass a change on to (nullptr: the write goes through SetValorCampo).
+  TRegistro* RegistroNoLugar();
   bool BuscaChave(std::string_view prCampos, const Variant* prValores, size_t prQtd, int prOptions);
   // Inside the save's transaction (Post of a table-bound row, or CommitRetanning): the on-line step
   // of the current row when it is being saved, then the statements queued (after the rows).

@@ -340,9 +340,8 @@ bool TDadosDAO::TemPendentes() const {
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   // Most columns written are no child's link (a line's amounts): once a pass found every child's
   // link columns here, with no child or link changed since, such a column has nothing to pass on.
+  if (NenhumFilhoNaColuna(prCampo)) return;
   const uint64_t wLigacoes = GeracaoLigacoes.load(std::memory_order_relaxed);
-  if (FilhosMarcadosLigacoes == wLigacoes && FilhosMarcadosCampos == GeracaoCampos && !Marcada(prCampo, cDosFilhos))
-    return;
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
   for (TDAOFactory* f : DAO->FAggregateDAO) {

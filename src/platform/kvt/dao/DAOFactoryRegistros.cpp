@@ -1182,10 +1182,10 @@ bool TField::AsBoolean() const {
 
 Variant TField::AsVariant() const { return FDAO->GetValorCampo(FIndex); }
 
-void TField::SetAsString(const std::string& prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
-void TField::SetAsInteger(int prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
-void TField::SetAsLargeInt(int64_t prValor) { FDAO->SetValorCampo(FIndex, Variant(static_cast<long long>(prValor))); }
-void TField::SetAsCurrency(Currency prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
+void TField::SetAsString(const std::string& prValor) { FDAO->SetTextoCampo(FIndex, prValor); }
+void TField::SetAsInteger(int prValor) { FDAO->SetInteiroCampo(FIndex, prValor); }
+void TField::SetAsLargeInt(int64_t prValor) { FDAO->SetInteiroCampo(FIndex, prValor); }
+void TField::SetAsCurrency(Currency prValor) { FDAO->SetMoedaCampo(FIndex, prValor); }
 void TField::SetAsFloat(double prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
 void TField::SetAsDateTime(TDateTime prValor) { FDAO->SetValorCampo(FIndex, Variant(prValor)); }
 void TField::SetAsBoolean(bool prValor) {
@@ -1355,7 +1355,35 @@ inline bool ComoAColunaGuarda(const TCampoDAO& c, const Variant& v) {
     default: return false;
   }
 }
+// The column keeps the integer as it comes: an integer column, the value within its range.
+inline bool InteiroComoAColunaGuarda(const TCampoDAO& c, int64_t w) {
+  switch (c.Tipo) {
+    case ftLargeint: return true;
+    case ftInteger: return w >= -2147483648LL && w <= 2147483647LL;
+    case ftSmallint: return w >= -32768 && w <= 32767;
+    default: return false;
+  }
+}
+// Writes into cell prIndex of the current row r a value already as the column keeps it (prPoe
+// writes the cell): for an edit the cell's value first remembered, the row's originals kept, and a
+// column some view, index or child's link was built on told of the change.
+template <class TPoe>
+void PoeNoLugar(TDadosDAO& d, TStateDAO prEstado, TRegistro& r, int prIndex, TPoe prPoe) {
+  if (prEstado == sdEditDAO) d.GuardaAntigo(r, prIndex);
+  r.GuardaOriginais();
+  prPoe(r.Valores[static_cast<size_t>(prIndex)]);
+  if (d.Marcada(prIndex, TDadosDAO::cVigiada | TDadosDAO::cDosFilhos)) d.LigacaoMudou(r, prIndex);
+}
 }  // namespace DAOFactoryRegistros_
+
+TRegistro* TDAOFactory::RegistroNoLugar() {
+  if (FState != sdInsertDAO && (FState != sdEditDAO || !FAggregateDAO.empty())) return nullptr;
+  return FDados->RegistroAtual();
+}
+
+TRegistro* TDadosDAO::EditadoSemFilhoNaColuna(int prCampo) {
+  return DAO->FState == sdEditDAO && NenhumFilhoNaColuna(prCampo) ? RegistroAtual() : nullptr;
+}
 
 void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (FState != sdInsertDAO && FState != sdEditDAO)
@@ -1363,6 +1391,8 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
+  // A null into a cell still null of a row being appended leaves the row as it was.
+  if (FState == sdInsertDAO && prValor.IsNull() && r->Valores[static_cast<size_t>(prIndex)].IsNull()) return;
   if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   // A row being appended (or one with no children) has nothing to pass on: the value goes straight
   // into its cell when it is already as the column keeps it.
@@ -1389,25 +1419,59 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
 }
 
-// A value made for the field (a TField setter's): moved into the cell, not copied, when it is
-// already as the column keeps it.
+// A value made for the field (a writer's): moved into the cell, not copied, when it is already as
+// the column keeps it.
 void TDAOFactory::SetValorCampo(int prIndex, Variant&& prValor) {
+  using namespace DAOFactoryRegistros_;
   TRegistro* r = FState == sdInsertDAO || FState == sdEditDAO ? FDados->RegistroAtual() : nullptr;
-  if (!r || prValor.IsNull() || !DAOFactoryRegistros_::ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+  if (!r || prValor.IsNull() || !ComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
     SetValorCampo(prIndex, static_cast<const Variant&>(prValor));
     return;
   }
-  if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
-  r->GuardaOriginais();
-  if (FAggregateDAO.empty() || FState == sdInsertDAO) {
-    r->Valores[prIndex] = std::move(prValor);
-    FDados->LigacaoMudou(*r, prIndex);
+  if (FAggregateDAO.empty() || FState == sdInsertDAO || FDados->NenhumFilhoNaColuna(prIndex)) {
+    PoeNoLugar(*FDados, FState, *r, prIndex, [&](Variant& v) { v.Toma(std::move(prValor)); });
     return;
   }
   // A row with children, in edit: a changed value passes on to the children that hang on it.
+  FDados->GuardaAntigo(*r, prIndex);
+  r->GuardaOriginais();
   Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(prValor));
   FDados->LigacaoMudou(*r, prIndex);
   if (!(wAntigo == r->Valores[prIndex])) FDados->PropagaLigacao(prIndex, wAntigo, r->Valores[prIndex]);
+}
+
+void TDAOFactory::SetInteiroCampo(int prIndex, int64_t prValor) {
+  using namespace DAOFactoryRegistros_;
+  TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
+  if (!r || !InteiroComoAColunaGuarda(FDados->Campos[prIndex], prValor)) {
+    SetValorCampo(prIndex, Variant(static_cast<long long>(prValor)));
+    return;
+  }
+  PoeNoLugar(*FDados, FState, *r, prIndex, [prValor](Variant& v) { v.PoeInteiro(prValor); });
+}
+
+void TDAOFactory::SetMoedaCampo(int prIndex, Currency prValor) {
+  using namespace DAOFactoryRegistros_;
+  TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
+  if (!r || FDados->Campos[prIndex].Tipo != ftCurrency) {
+    SetValorCampo(prIndex, Variant(prValor));
+    return;
+  }
+  PoeNoLugar(*FDados, FState, *r, prIndex, [prValor](Variant& v) { v.PoeMoeda(prValor); });
+}
+
+void TDAOFactory::SetTextoCampo(int prIndex, const std::string& prValor) {
+  using namespace DAOFactoryRegistros_;
+  TRegistro* r = RegistroNoLugar();
+  if (!r) r = FDados->EditadoSemFilhoNaColuna(prIndex);
+  const TCampoDAO* c = r ? &FDados->Campos[prIndex] : nullptr;
+  if (!c || (c->Tipo != ftString && c->Tipo != ftMemo) || !TextoComoAColunaGuarda(*c, prValor)) {
+    SetValorCampo(prIndex, Variant(prValor));
+    return;
+  }
+  PoeNoLugar(*FDados, FState, *r, prIndex, [&prValor](Variant& v) { v.PoeTexto(prValor); });
 }
 
 Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {

@@ -387,6 +387,16 @@ struct TDadosDAO {
   // FilhosMarcadosCampos: while both hold, a column without the mark is no child's link.
   uint64_t FilhosMarcadosLigacoes = 0;
   uint64_t FilhosMarcadosCampos = 0;
+  // Column prCampo is no child's link: a pass found every child's link columns here, with no child,
+  // link or definition of the columns changed since, and none of them in this column. A change of
+  // its value has nothing to pass on to the children.
+  bool NenhumFilhoNaColuna(int prCampo) const {
+    return FilhosMarcadosLigacoes == GeracaoLigacoes.load(std::memory_order_relaxed) &&
+           FilhosMarcadosCampos == GeracaoCampos && !Marcada(prCampo, cDosFilhos);
+  }
+  // The current row of the object in edit when no child hangs on its column prCampo: a value goes
+  // into that cell as into a row with no children (nullptr otherwise).
+  TRegistro* EditadoSemFilhoNaColuna(int prCampo);
   void Marca(int prColuna, uint8_t prMarca) {
     if (prColuna < 0) return;
     if (static_cast<size_t>(prColuna) >= MarcasColunas.size()) MarcasColunas.resize(static_cast<size_t>(prColuna) + 1, 0);
