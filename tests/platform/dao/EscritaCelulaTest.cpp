@@ -4,7 +4,8 @@
 // refusal of a value outside an integer column's range or too long for a text column; an edit's
 // changes remembered for the update and the cancel (a value set back to the first one writes
 // nothing); a parent's link column written passed on to its children; a null into a new row's
-// cell and into an edited row's; a writer's value moved into a cell as a copy of it ends.
+// cell and into an edited row's; a writer's value moved into a cell as a copy of it ends; a child's
+// link set again after the parent's writes found its children's links reached by those writes.
 
 #include <gtest/gtest.h>
 
@@ -437,6 +438,71 @@ TEST(EscritaCelula, AWritersValueMovedIntoTheCellEndsAsACopiedOneDoes) {
       }
     }
   EXPECT_EQ(wCon.ConsultaSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT")[0][0].AsInt64(), wChave);
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
+}
+
+// Once a parent's writes found its children's link columns, a child's link set again to take in
+// another of the parent's columns makes that column's writes reach the child's rows (and only that
+// child's), though other objects' links changed meanwhile; the stored rows are those the parent shows.
+TEST(EscritaCelula, AChildsLinkSetAgainIsReachedByTheParentsWritesOfItsNewColumn) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> p(Entradas(tpIntegracao));
+  auto wStatus = [&](TDAOFactory* prPai) {
+    return TDAOFactory::Create(prPai, "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS", "OKA_EMP_TMOVENTSTATUS", 0,
+                               tpIntegracao, "BDORDEMSTATUS");
+  };
+  TDAOFactory* a = wStatus(p.get());
+  TDAOFactory* b = wStatus(p.get());
+  auto wFilhos = [&](TDAOFactory* f) {
+    std::vector<std::string> w;
+    for (f->First(); !f->Eof(); f->Next())
+      w.push_back(f->FN("BDORDEMSTATUS").AsString() + "/" + f->FN("BDCODTIPO").AsString());
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  for (int e : {1, 2}) {
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(e);
+    p->FN("BDCHAVE").SetAsInteger(10);
+    p->FN("BDCODTIPO").SetAsInteger(5);
+    for (auto [f, s] : {std::pair{a, 1}, std::pair{a, 2}, std::pair{b, 5}, std::pair{b, 6}}) {
+      f->Append();
+      f->FN("BDORDEMSTATUS").SetAsInteger(s);
+      f->FN("BDCODTIPO").SetAsInteger(5);
+      f->Post();
+    }
+    p->Post();
+  }
+  // An edit whose write looks for the children's link columns (both children hang on the key).
+  ASSERT_TRUE(VaiA(p.get(), 1, 10));
+  p->Edit();
+  p->FN("BDVALORNOTA").SetAsCurrency(Currency(3));
+  p->Post();
+  // Another object's link made and set.
+  std::unique_ptr<TDAOFactory> q(Entradas(tpIntegracao));
+  TDAOFactory* c = wStatus(q.get());
+  c->SetMasterFields("BDCODEMP;BDCHAVE;BDCODUSU");
+  // Child b now also hangs on BDCODTIPO: the parent's new BDCODTIPO takes b's rows along, not a's.
+  b->SetMasterFields("BDCODEMP;BDCHAVE;BDCODTIPO");
+  ASSERT_TRUE(VaiA(p.get(), 1, 10));
+  p->Edit();
+  p->FN("BDVALORNOTA").SetAsCurrency(Currency(4));
+  p->FN("BDCODTIPO").SetAsInteger(9);
+  p->Post();
+  EXPECT_EQ(wFilhos(b), (std::vector<std::string>{"5/9", "6/9"}));
+  EXPECT_EQ(wFilhos(a), (std::vector<std::string>{"1/5", "2/5"}));
+  ASSERT_TRUE(VaiA(p.get(), 2, 10));
+  EXPECT_EQ(wFilhos(b), (std::vector<std::string>{"5/5", "6/5"}));
+  p->CommitRetanningConsistentes();
+  std::vector<std::string> wGravados;
+  for (const auto& l : wCon.ConsultaSQL("SELECT BDCODEMP, BDORDEMSTATUS, BDCODTIPO FROM OKA_EMP_TMOVENTSTATUS "
+                                        "WHERE BDCHAVE = 10 ORDER BY BDCODEMP, BDORDEMSTATUS"))
+    wGravados.push_back(l[0].AsString() + "/" + l[1].AsString() + "/" + l[2].AsString());
+  EXPECT_EQ(wGravados, (std::vector<std::string>{"1/1/5", "1/2/5", "1/5/9", "1/6/9", "2/1/5", "2/2/5", "2/5/5",
+                                                 "2/6/5"}));
+  EXPECT_EQ(Gravado(wCon, 1, 10, "BDCODTIPO") + "/" + Gravado(wCon, 1, 10, "BDVALORNOTA"), "9/4");
   EXPECT_TRUE(teste::LivrosConferem(wCon));
   EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
 }
