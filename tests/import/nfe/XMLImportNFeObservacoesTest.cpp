@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PlanoEstadualTeste.h"
 
 using namespace escrita;
 
@@ -145,39 +146,7 @@ protected:
     m->Post();
   }
 
-  // A state plan of SP whose one action, of both sides, generates its own observation (C195) and
-  // an adjustment (C197) over the note's products, stored through the plans' managers and set as
-  // the plan of company prEmp.
-  void PlanoEstadualSP(int prEmp) {
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', "
-        "'Ajuste')");
-    auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
-    TTextoSQL w("select * from ");
-    w.Identificador(p->TabelaPlano()) << " where 1 = 0";
-    p->CommandText(w.Texto());
-    p->Append();
-    const int wPlano = p->GetChaveServidor(0, 1);
-    p->SetCODPLACAT(wPlano);
-    p->SetDESCRICAO("SP");
-    p->SetPLANODEFAULT_Bool(false);
-    p->SetREADONLY_Bool(false);
-    p->Post();
-    auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
-    TTextoSQL l("select * from ");
-    l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
-    a->CommandText(l.Texto());
-    a->Append();
-    a->SetCODPLACAT(wPlano);
-    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-    a->SetMOVIMENTO(0);
-    a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
-    a->FieldByName("BDCODAJUC197").SetAsInteger(501);
-    a->FieldByName("BDSUMPROD").SetAsString("TRUE");
-    a->FieldByName("BDTIPCALC").SetAsInteger(0);
-    a->Post();
-    SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = " +
-        std::to_string(prEmp));
-  }
+  void PlanoEstadualSP(int prEmp) { teste::PlanoEstadualSPTeste(FDono.get(), FBanco.Conexao(), prEmp); }
 
   std::string Arquivo(const std::string& prTexto) {
     const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
