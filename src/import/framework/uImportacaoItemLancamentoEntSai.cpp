@@ -274,6 +274,15 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
       }
     }
   }
+  // The line's filter serves only the actions of a loaded state or adjustment plan: without one no
+  // action can apply and the filter is not built (nor one of an earlier line kept). The header's
+  // participant stays the current row of its registry, as the filter's reading leaves it.
+  auto wCarregado = [](TOKA_BASE_TPLANOACOESCATPadrao* prPlano) { return prPlano && prPlano->DAOAcoesExistentes(); };
+  if (!wCarregado(FDAOAcoesCAT) && !wCarregado(FDAOAcoesAjuste)) {
+    FParametroTrocaCATSP.reset();
+    if (wCab) UFParticipanteCabecalho();
+    return;
+  }
   auto p = std::make_unique<TParametroFiltroTrocaCAT>();
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   p->iTIPOLAN = EhSaida() ? 2 : 1;

@@ -612,16 +612,24 @@ bool TImportacaoSpedMGR::TemConfiguracao1900NaEmpresa(int prCodSubApu) {
   return !TConexaoBanco::Atual().ValorSQL(w.Texto()).IsNull();
 }
 
-void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prChave) {
-  if (Trim(prChave).empty()) return;
+void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prCampo) {
+  // A key of 44 digits (the usual one, masked or not) is kept as its digits: its mask is the same and
+  // its digits the only form of it looked up.
+  std::string wDigitos = TiraTodosSinais(prCampo);
+  if (wDigitos.size() == TChaveNFE::cTamanhoChave && wDigitos.find_first_not_of("0123456789") == std::string::npos) {
+    FChavesInsercao.push_back(std::move(wDigitos));
+    return;
+  }
+  const std::string wChave = TChaveNFE::GetMask(prCampo);
+  if (Trim(wChave).empty()) return;
   // Only an access key of 44 digits can name a stored document; any other is told with its line.
-  const std::string wDigitos = Trim(TiraTodosSinais(prChave));
+  wDigitos = Trim(TiraTodosSinais(wChave));
   if (wDigitos.size() != 44 || wDigitos.find_first_not_of("0123456789") != std::string::npos) {
     FInconsistencias->Add_Atencao("Chave de acesso inválida na linha " + IntToStr(FLinhaAtual) + ": '" + wDigitos +
                                   "'. A chave não foi verificada.");
     return;
   }
-  FChavesInsercao.push_back(prChave);
+  FChavesInsercao.push_back(wChave);
 }
 
 void TImportacaoSpedMGR::VerificaChavesLancadas() {
@@ -822,8 +830,19 @@ bool TImportacaoSpedMGR::ConfereLinhasArquivo() {
   auto w = std::make_shared<TConferenciaLinhasSped>(FTipoSped != SpedEFD);
   if (FStatus) FStatus->setPrimaryStatusLabel("Conferindo as linhas do arquivo, aguarde...");
   int n = 0;
-  for (FSLArquivo.First(); !FSLArquivo.FEof; FSLArquivo.Next()) w->Linha(++n, FSLArquivo.GetStr());
+  FLinhasVerificacao.clear();
+  // A key-check pass reads the file only here: it keeps the few lines it reads beyond the register.
+  if (FVerificaNotasLancadas) {
+    for (FSLArquivo.First(); !FSLArquivo.FEof; FSLArquivo.Next()) {
+      const std::string& wLinha = FSLArquivo.GetStr();
+      w->Linha(++n, wLinha);
+      GuardaLinhaVerificacao(n, wLinha);
+    }
+  } else {
+    for (FSLArquivo.First(); !FSLArquivo.FEof; FSLArquivo.Next()) w->Linha(++n, FSLArquivo.GetStr());
+  }
   w->Fim();
+  FLinhasConferidas = n;
   FSLArquivo.First();
   if (!FVerificaNotasLancadas || w->ArquivoRecusado()) wConta(*w);
   FConferencia = w;
@@ -915,7 +934,9 @@ void TImportacaoSpedMGR::Execute() {
             int wContador = 1;
             int64_t wUltima = FRelogio ? FRelogio() : AgoraMs();
             FSLArquivo.First();
-            while (!FSLArquivo.FEof) {
+            // A key-check pass reads the lines its conference kept, not the file again.
+            if (FVerificaNotasLancadas) LeLinhasVerificacao();
+            while (!FVerificaNotasLancadas && !FSLArquivo.FEof) {
               if (FPular) {
                 FPular = false;
                 continue;
@@ -940,13 +961,12 @@ void TImportacaoSpedMGR::Execute() {
                 FSLArquivo.Next();
                 break;
               }
-              if (FVerificaNotasLancadas) SetCamposLinhaVerificacao(wLinha);
-              else SetCamposLinha(wLinha);
+              SetCamposLinha(wLinha);
               bool wLida = true;
               try {
                 // A C100 starts a document, its lines follow (C101 to C199); any other line ends it.
                 const std::string wRegistro = UpperCase(Campo(1));
-                if (wRegistro == "C100" && !FVerificaNotasLancadas) MarcaInicioDocumento();
+                if (wRegistro == "C100") MarcaInicioDocumento();
                 else if (!wRegistro.starts_with("C1")) FMarcaDocumento = false;
                 wLida = SetDados(wContador, wAnterior, wAtual);
               } catch (const EDatabaseError& e) {
@@ -976,7 +996,11 @@ void TImportacaoSpedMGR::Execute() {
               ++wContador;
               FSLArquivo.Next();
             }
-            if (FVerificaNotasLancadas) VerificaChavesLancadas();
+            if (FVerificaNotasLancadas) {
+              FLinhasVerificacao.clear();
+              FLinhasVerificacao.shrink_to_fit();
+              VerificaChavesLancadas();
+            }
             FChavesD410.clear();
             if (!FVerificaNotasLancadas) {
               SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
@@ -1024,6 +1048,7 @@ void TImportacaoSpedMGR::Execute() {
     wFalhou = true;
     wFalha = "Erro ao extrair dados do arquivo Sped fiscal.\r Linha: " + IntToStr(FLinhaAtual) + "\r\r" + e.what();
   }
+  FLinhasVerificacao.clear();
   if (wFalhou) {
     // A run that fails stores nothing: the rows staged so far are dropped.
     DescartaSessao();

@@ -627,8 +627,9 @@ public:
   bool SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual);
   // The branch test of 0140, A010, C010, D010 and F010 lines.
   void SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial);
-  // Key-check mode: queues one key (masked) for the work table; an empty key adds nothing.
-  void InsereChavesTemp(const std::string& prChave);
+  // Key-check mode: queues the key of a line's field for the look-up (as its digits, or masked); an
+  // empty key adds nothing, a key that is not of 44 digits is told with its line.
+  void InsereChavesTemp(const std::string& prCampo);
 
   // The handler of a register (code in upper case); replaces the one held.
   using THandlerRegistro = std::function<void()>;
@@ -1507,9 +1508,13 @@ protected:
   void ExecutaHandler(const std::string& prRegistro);
   // The current line's fields, split as read.
   void SetCamposLinha(const std::string& prLinha);
-  // The same for a key-check pass: the fields of a line whose register that pass reads (SetDados),
-  // of any other line only the register (fields 0 and 1).
-  void SetCamposLinhaVerificacao(const std::string& prLinha);
+  // A key-check pass keeps, as the conference reads the file, the lines it reads beyond their
+  // register (SetDados: the period of 0000, the C420 total's code, the access keys; a key line up to
+  // its key) and those without their leading bar; the pass then reads only these.
+  void GuardaLinhaVerificacao(int prNumero, const std::string& prLinha);
+  // The key-check pass's reading of the lines kept, by the import pass's rules for the lines it skips
+  // and the line that stops it.
+  void LeLinhasVerificacao();
   // A question of the run; unattended runs never ask (prPadrao is the answer).
   bool Pergunta(const std::string& prMensagem, bool prPadrao);
   void Aviso(const std::string& prMensagem, int prTipo);
@@ -1559,6 +1564,13 @@ protected:
   // import pass after it): the documents it keeps out are skipped by every pass.
   std::shared_ptr<TConferenciaLinhasSped> FConferencia;
   bool FConferenciaDoPasseAnterior = false;
+  struct TLinhaVerificacao {
+    int FNumero = 0;
+    bool FSemBarra = false, FEmBranco = false;
+    std::string FTexto;  // a line with a bar: as far as the pass reads it
+  };
+  std::vector<TLinhaVerificacao> FLinhasVerificacao;
+  int FLinhasConferidas = 0;
   // Reads the file through the checker once for the run; false when the file is refused whole.
   bool ConfereLinhasArquivo();
   // The reason the file's period (its 0000 line, the current fields) lies outside the run's; empty

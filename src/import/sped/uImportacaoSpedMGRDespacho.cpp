@@ -3,8 +3,10 @@
 // key-check mode and the order of D410, D411 and D420.
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/uClasses_YK.h"
+#include "import/sped/uConferenciaLinhasSped.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -25,22 +27,53 @@ bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigo
 }
 
 // The registers whose fields a key-check pass reads beyond the register itself: the period of
-// 0000, the C420 total's code and the access keys (see SetDados).
-bool LidoNaVerificacao(std::string_view prReg) {
-  for (const char* c : {"0000", "C420", "C100", "D100", "C500", "C800"})
-    if (SameText(prReg, c)) return true;
-  return false;
+// 0000, the C420 total's code and the access keys (see SetDados), with the field of the key (0: the
+// whole line is read).
+int CampoLidoNaVerificacao(std::string_view prReg) {
+  static constexpr std::pair<std::string_view, int> cRegistros[] = {{"0000", 0},  {"C420", 0},  {"C100", 9},
+                                                                    {"D100", 10}, {"C500", 28}, {"C800", 11}};
+  for (const auto& [r, c] : cRegistros)
+    if (SameText(prReg, r)) return c;
+  return -1;
 }
 
 }  // namespace uImportacaoSpedMGRDespacho_
 
-void TImportacaoSpedMGR::SetCamposLinhaVerificacao(const std::string& prLinha) {
-  // Most lines of a file give no key: their fields are not copied, only the register is.
-  const size_t wFim = prLinha.size() > 1 ? prLinha.find('|', 1) : std::string::npos;
-  if (wFim == std::string::npos || uImportacaoSpedMGRDespacho_::LidoNaVerificacao(std::string_view(prLinha).substr(1, wFim - 1)))
-    SetCamposLinha(prLinha);
-  else
-    SplitCamposLinhaEm(std::string_view(prLinha).substr(0, wFim), FArrCampos);
+void TImportacaoSpedMGR::GuardaLinhaVerificacao(int prNumero, const std::string& prLinha) {
+  if (prLinha.empty() || prLinha[0] != '|') {
+    FLinhasVerificacao.push_back({prNumero, true, TConferenciaLinhasSped::LinhaEmBranco(prLinha), std::string()});
+    return;
+  }
+  const std::string_view wLinha(prLinha);
+  const size_t wFimRegistro = wLinha.find('|', 1);
+  const int wCampo = uImportacaoSpedMGRDespacho_::CampoLidoNaVerificacao(
+      wLinha.substr(1, wFimRegistro == std::string_view::npos ? std::string_view::npos : wFimRegistro - 1));
+  if (wCampo < 0) return;
+  // A key line up to the end of its key: the fields split from it up to the key are the line's.
+  size_t wFim = std::string_view::npos;
+  if (wCampo > 0) {
+    wFim = wFimRegistro;
+    for (int i = 1; i < wCampo && wFim != std::string_view::npos; ++i) wFim = wLinha.find('|', wFim + 1);
+  }
+  FLinhasVerificacao.push_back({prNumero, false, false, std::string(wLinha.substr(0, wFim))});
+}
+
+void TImportacaoSpedMGR::LeLinhasVerificacao() {
+  std::string wAnterior, wAtual;
+  for (const TLinhaVerificacao& l : FLinhasVerificacao) {
+    if (FStatus && Cancelado()) return;
+    FLinhaAtual = l.FNumero;
+    // The blank lines that end the file and the lines of a document kept out are skipped; any other
+    // line without its bar stops the reading (the import pass tells it again).
+    if ((l.FEmBranco && l.FNumero > FConferencia->UltimaLinha()) || FConferencia->LinhaRecusada(l.FNumero)) continue;
+    if (l.FSemBarra) {
+      FInconsistencias->Add_Erro("Arquivo com formato inválido! - Linha: " + IntToStr(l.FNumero));
+      return;
+    }
+    SetCamposLinha(l.FTexto);
+    SetDados(l.FNumero, wAnterior, wAtual);
+  }
+  FLinhaAtual = FLinhasConferidas;
 }
 
 void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
@@ -91,10 +124,10 @@ bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::
     return true;
   }
   if (FVerificaNotasLancadas) {
-    if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(Campo(9)));
-    if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(Campo(10)));
-    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(Campo(28)));
-    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(Campo(11)));
+    if (wReg == "C100") InsereChavesTemp(Campo(9));
+    if (wReg == "D100") InsereChavesTemp(Campo(10));
+    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(Campo(28));
+    if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(Campo(11));
     prRegAnterior = wReg;
     return true;
   }

@@ -1061,14 +1061,20 @@ TEST_F(ImportacaoItensMercadorias, ASimplesNacionalCompanysLineGetsItsBaseRowExc
 namespace ImportacaoItensMercadoriasTest_ {
 
 TEST_F(ImportacaoItensMercadorias, TheFilterValuesOfTheWrittenLineForThePlans) {
+  // The state-plan filter serves a loaded plan: a default adjustment plan, with no action.
+  TComponent d(nullptr);
+  NovoPlanoEstadual<TOKA_BASE_TPLANOAJUSTEMGR>(d, "Ajuste padrão", true);
   NovaExecucao();
   Cabecalho(1, 1500);
   const int k = Cabecalho(1, 1501);
   Linha(1, k, 5405000, "30");
-  Linha(1, k, 5102000, "100", [](auto& w) {
-    w.SetAliqICMSLay(M("18"));
-    w.SetCSTICMSLay("60");
-  });
+  Linha(
+      1, k, 5102000, "100",
+      [](auto& w) {
+        w.SetAliqICMSLay(M("18"));
+        w.SetCSTICMSLay("60");
+      },
+      true);
   ASSERT_TRUE(Posiciona(1, k, 2));
   TParametroFiltroTroca p;
   FItem->PreencheParametroFiltroTroca(p);
@@ -1098,6 +1104,54 @@ TEST_F(ImportacaoItensMercadorias, TheFilterValuesOfTheWrittenLineForThePlans) {
   Confirma();
 }
 
+// The state-plan filter is read for the lines of a run whose writer loaded a state or adjustment
+// plan, as each run finds the plans: a run without any plan, one after a state plan was stored for
+// company 1 (its company 2 line, before company 1's, finds none loaded; company 1's line carries the
+// filter), one after the plan was taken off the company. The lines written are the same in every run.
+TEST_F(ImportacaoItensMercadorias, TheStatePlanFilterFollowsThePlansEachRunFinds) {
+  TComponent d(nullptr);
+  struct TCaso {
+    int Emp;
+    bool Filtro;
+  };
+  const std::vector<std::vector<TCaso>> cRuns = {
+      {{2, false}, {1, false}}, {{2, false}, {1, true}}, {{2, false}, {1, false}}};
+  for (size_t r = 0; r < cRuns.size(); ++r) {
+    if (r == 1) {
+      const int wSP = NovoPlanoEstadual<TOKA_BASE_TPLANOCATSPMGR>(d, "SP", false);
+      NovaAcaoEstadual<TOKA_BASE_TPLANOACOESCATSPMGR>(d, wSP, 1);
+      SQL("update TEMPRESAS set BDCODPLACATSP = " + std::to_string(wSP) + " where BDCODEMP = 1");
+    }
+    if (r == 2) SQL("update TEMPRESAS set BDCODPLACATSP = null");
+    NovaExecucao();
+    int wNota = 1900 + 10 * static_cast<int>(r);
+    for (const TCaso& c : cRuns[r]) {
+      SCOPED_TRACE("execução " + std::to_string(r + 1) + ", empresa " + std::to_string(c.Emp));
+      Linha(c.Emp, Cabecalho(c.Emp, ++wNota), 5102000, "100", [](auto& w) {
+        w.SetAliqICMSLay(M("18"));
+        w.SetBaseICMSLay(M("100"));
+        w.SetVlrICMSLay(M("18"));
+        w.SetCSTICMSLay("00");
+      }, true);
+      FItem->AplicaAcoesCAT();  // as the entries' and exits' writers do after the line's adjustments
+      const TParametroFiltroTrocaCAT* p = FItem->GetParametroTrocaCATSP();
+      ASSERT_EQ(p != nullptr, c.Filtro);
+      if (p) {
+        EXPECT_EQ(p->iCODNAT, 5102000);
+        EXPECT_EQ(p->sCLASSNAT, "5102");
+        EXPECT_EQ(p->iCODUFEMP, 26);
+        EXPECT_EQ(p->cALIQICMS, M("18"));
+      }
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select h.BDCODEMP, count(*), sum(i.BDVLRCONTAB), sum(i.BDBASEICMS), sum(i.BDVLRICMS), "
+                   "min(i.BDCODNAT), max(i.BDCODNAT) from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                   "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE group by 1 order by 1"),
+            (std::vector<std::string>{"1|3|300,00|300,00|54,00|5102000|5102000",
+                                      "2|3|300,00|300,00|54,00|5102000|5102000"}));
+}
+
 // The state-plan filter of each line carries that line's nature class and CST code and its
 // company's state: lines of several natures and CSTs on one note, notes of other companies, and a
 // nature whose class changed before a second run, each read as the line has it.
@@ -1115,6 +1169,9 @@ TEST_F(ImportacaoItensMercadorias, TheStatePlanFilterOfEachLineFollowsItsNatureC
     int CodigoCST;       // the table's code (0: none)
     int UFEmp;
   };
+  // The filter serves a loaded plan: a default adjustment plan, with no action.
+  TComponent d(nullptr);
+  NovoPlanoEstadual<TOKA_BASE_TPLANOAJUSTEMGR>(d, "Ajuste padrão", true);
   const int c000 = wCodigoCST("000"), c060 = wCodigoCST("060"), c010 = wCodigoCST("010");
   ASSERT_GT(c000, 0);
   ASSERT_GT(c010, 0);
@@ -1142,7 +1199,7 @@ TEST_F(ImportacaoItensMercadorias, TheStatePlanFilterOfEachLineFollowsItsNatureC
                    " CST " + c.CST);
       auto it = wChaves.find({c.Emp, c.Nota});
       if (it == wChaves.end()) it = wChaves.emplace(std::make_pair(c.Emp, c.Nota), Cabecalho(c.Emp, c.Nota)).first;
-      Linha(c.Emp, it->second, c.Nat, "100", [&](auto& w) { w.SetCSTICMSLay(c.CST); });
+      Linha(c.Emp, it->second, c.Nat, "100", [&](auto& w) { w.SetCSTICMSLay(c.CST); }, true);
       FItem->AplicaAcoesCAT();
       const TParametroFiltroTrocaCAT* p = FItem->GetParametroTrocaCATSP();
       ASSERT_NE(p, nullptr);

@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PlanoEstadualTeste.h"
 
 using namespace escrita;
 
@@ -144,6 +145,8 @@ protected:
     m->AtualizaQtdFiltro();
     m->Post();
   }
+
+  void PlanoEstadualSP(int prEmp) { teste::PlanoEstadualSPTeste(FDono.get(), FBanco.Conexao(), prEmp); }
 
   std::string Arquivo(const std::string& prTexto) {
     const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
@@ -320,33 +323,8 @@ TEST_F(XMLImportNFeObservacoes, SimplesNacionalBasesOfTheRunsExits) {
 // exit (through the exits' session) name it by its registry code, with the action's adjustment. A
 // second run reuses it; company 2, without the plan, gets none.
 TEST_F(XMLImportNFeObservacoes, AnObservationThePlanGeneratesIsStoredAndNamedByTheC195) {
-  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
-  auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
-  TTextoSQL w("select * from ");
-  w.Identificador(p->TabelaPlano()) << " where 1 = 0";
-  p->CommandText(w.Texto());
-  p->Append();
-  const int wPlano = p->GetChaveServidor(0, 1);
-  p->SetCODPLACAT(wPlano);
-  p->SetDESCRICAO("SP");
-  p->SetPLANODEFAULT_Bool(false);
-  p->SetREADONLY_Bool(false);
-  p->Post();
-  auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
-  TTextoSQL l("select * from ");
-  l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
-  a->CommandText(l.Texto());
-  a->Append();
-  a->SetCODPLACAT(wPlano);
-  a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-  a->SetMOVIMENTO(0);
-  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
-  a->FieldByName("BDCODAJUC197").SetAsInteger(501);
-  a->FieldByName("BDSUMPROD").SetAsString("TRUE");
-  a->FieldByName("BDTIPCALC").SetAsInteger(0);
-  a->Post();
-  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
   SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP')");
+  PlanoEstadualSP(1);
   const std::vector<TProdutoObs> wProdutos = {{"A1", "100.00", "100.00", "18.00", "18.00"},
                                               {"B2", "50.00", "50.00", "12.00", "6.00"}};
   for (int wRun = 1; wRun <= 2; ++wRun)
@@ -381,6 +359,44 @@ TEST_F(XMLImportNFeObservacoes, AnObservationThePlanGeneratesIsStoredAndNamedByT
   EXPECT_TRUE(Observacoes(2, true).empty());
   for (const char* t : {"TMP_OKA_EMP_TC195SAI_TEMP", "TMP_OKA_BASE_TOBSERVACAO_TEMP"})
     EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), (std::vector<std::string>{"0"})) << t;
+}
+
+// Whether a state plan is in force is read as each run finds it: runs of one process without any
+// plan, then with the plan stored for company 1 between two runs, then with it taken off the
+// company. Only the notes of company 1 of the run under the plan get the observation and the
+// adjustment; company 2 and the other runs get none.
+TEST_F(XMLImportNFeObservacoes, AStatePlanStoredOrTakenOffBetweenRunsReachesOnlyTheRunsItIsIn) {
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP')");
+  const std::vector<TProdutoObs> wProdutos = {{"A1", "100.00", "100.00", "18.00", "18.00"},
+                                              {"B2", "50.00", "50.00", "12.00", "6.00"}};
+  for (int wRun = 1; wRun <= 3; ++wRun) {
+    if (wRun == 2) PlanoEstadualSP(1);
+    if (wRun == 3) SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = NULL");
+    for (int wEmp : {1, 2}) {
+      const std::string wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+      ASSERT_NE(Importa(wEmp, {NotaObs(cFornecedor, wCNPJ, 550 + wRun, wProdutos, "150.00"),
+                               NotaObs(wCNPJ, cFornecedor, 750 + wRun, wProdutos, "150.00")}),
+                nullptr);
+      ConfereLivros();
+    }
+  }
+  auto wGeradas = [&](const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("select h.BDCODEMP, h.BDNUMDOCINI, r.BDCODEXP, count(a.BDCHAVE) from OKA_EMP_TC195" + s +
+                  " o join OKA_EMP_TMOV" + s + " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join "
+                  "OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS left join OKA_EMP_TC197" + s +
+                  " a on a.BDCODEMP = o.BDCODEMP and a.BDCHAVE = o.BDCHAVE and a.BDORDEMOBS = o.BDORDEMOBS "
+                  "group by 1, 2, 3 order by 1, 2");
+  };
+  EXPECT_EQ(wGeradas("ENT"), (std::vector<std::string>{"1|552|CT1102|1"}));
+  EXPECT_EQ(wGeradas("SAI"), (std::vector<std::string>{"1|752|CT5102|1"}));
+  for (const char* t : {"OKA_EMP_TC197ENT", "OKA_EMP_TC197SAI"})
+    EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), (std::vector<std::string>{"1"})) << t;
+  // Every note of every run stored.
+  for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI"})
+    EXPECT_EQ(Linhas(std::string("select BDCODEMP, count(*) from ") + t + " group by 1 order by 1"),
+              (std::vector<std::string>{"1|3", "2|3"}))
+        << t;
 }
 
 }  // namespace XMLImportNFeObservacoesTest_

@@ -485,6 +485,117 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyGivenTwiceOrOfACancelle
   ConfereLivros();
 }
 
+// The check reads the keys of the lines the import reads, by its rules: the key of each register
+// that gives one (a register in small letters too), none of a document the file's conference keeps
+// out, none after a blank line before the end (which stops the reading, told by its line), and the
+// blank lines that end the file skipped. Exits 80 to 84 are stored for company 1 only.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckReadsTheKeysOfTheLinesTheImportReads) {
+  auto wArquivo = [&](const std::string& prCNPJ, const std::vector<std::string>& prLinhas,
+                      const std::vector<std::string>& prFim = {}) {
+    std::vector<std::string> a = {Abertura(prCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    a.insert(a.end(), prLinhas.begin(), prLinhas.end());
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    a.insert(a.end(), prFim.begin(), prFim.end());
+    return Grava(a);
+  };
+  auto wNota = [&](int n, const std::string& prData = "05032024") {
+    return std::vector<std::string>{C100("1", "0", "F1", "00", std::to_string(n), Chave(n), prData, "100,00", "100,00"),
+                                    C190("000", "5102", "18,00", "100,00", "100,00")};
+  };
+  auto wJunta = [](std::initializer_list<std::vector<std::string>> prPartes) {
+    std::vector<std::string> r;
+    for (const auto& p : prPartes) r.insert(r.end(), p.begin(), p.end());
+    return r;
+  };
+  {
+    std::vector<std::string> wGuardadas;
+    for (int n = 80; n <= 84; ++n) {
+      const auto d = wNota(n);
+      wGuardadas.insert(wGuardadas.end(), d.begin(), d.end());
+    }
+    Importador(1, wArquivo("12345678000195", wGuardadas))->Execute();
+    ASSERT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 5);
+  }
+  std::string wMinuscula = wNota(81)[0];
+  wMinuscula.replace(1, 4, "c100");
+  // The register is field 1: C500's key is its field 28, C800's its field 11.
+  std::vector<std::string> wC500(28, "");
+  wC500[0] = "C500";
+  wC500[27] = Chave(83);
+  std::vector<std::string> wC800(11, "");
+  wC800[0] = "C800";
+  wC800[10] = Chave(84);
+  const struct {
+    const char* FCaso;
+    std::vector<std::string> FLinhas, FFim;
+    std::vector<int> FAchadas;
+    int FLinhaInvalida;  // the line told as of an invalid format (0: none)
+  } cCasos[] = {
+      {"each register with a key",
+       {wNota(80)[0], wMinuscula, Linha({"D100", "0", "1", "F1", "57", "00", "1", "", "90", Chave(82)}),
+        Linha(wC500), Linha(wC800)},
+       {},
+       {80, 81, 82, 83, 84},
+       0},
+      {"a document kept out", wJunta({wNota(80, "32032024"), wNota(81)}), {}, {81}, 0},
+      {"a blank line before the end", wJunta({wNota(80), {""}, wNota(81)}), {}, {80}, 8},
+      {"blank lines that end the file", wJunta({wNota(80), wNota(81)}), {"", "  "}, {80, 81}, 0},
+  };
+  for (const auto& c : cCasos) {
+    for (const auto& [wEmp, wCNPJ] : {std::pair{1, "12345678000195"}, std::pair{4, "98765432000198"}}) {
+      auto w = Importador(wEmp, wArquivo(wCNPJ, c.FLinhas, c.FFim));
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      std::vector<std::string> wEsperadas;
+      if (wEmp == 1)
+        for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
+      std::sort(wEsperadas.begin(), wEsperadas.end());
+      EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
+          << c.FCaso << " " << wEmp;
+      std::vector<std::string> wInvalidas;
+      for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
+        if (t.find("Arquivo com formato inválido!") != std::string::npos) wInvalidas.push_back(t);
+      EXPECT_EQ(wInvalidas, c.FLinhaInvalida ? std::vector<std::string>{"Erro: Arquivo com formato inválido! - Linha: " +
+                                                                         std::to_string(c.FLinhaInvalida)}
+                                             : std::vector<std::string>{})
+          << c.FCaso << " " << wEmp;
+    }
+  }
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInteger(), 5);
+  ConfereLivros();
+  EXPECT_TRUE(teste::VinculosTemDono(Con()));
+}
+
+// Stored keys at the edges of the check's packets (180 keys a packet) are each found, and no other.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheStoredKeysAtTheEdgesOfItsPackets) {
+  auto wArquivo = [&](const std::vector<int>& prNotas) {
+    std::vector<std::string> w = {Abertura("12345678000195"), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    for (int n : prNotas) {
+      w.push_back(C100("1", "0", "F1", "00", std::to_string(n), Chave(n), "05032024", "100,00", "100,00"));
+      w.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
+    }
+    w.push_back("|C990|" + std::to_string(prNotas.size() * 2 + 2) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  };
+  const std::vector<int> wGuardadas = {1, 180, 181, 360, 361};
+  Importador(1, wArquivo(wGuardadas))->Execute();
+  std::vector<int> wNotas;
+  for (int n = 1; n <= 361; ++n) wNotas.push_back(n);
+  auto w = Importador(1, wArquivo(wNotas));
+  w->SetVerificaNotasLancadas(true);
+  w->Execute();
+  std::vector<std::string> wEsperadas;
+  for (int n : wGuardadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
+  std::sort(wEsperadas.begin(), wEsperadas.end());
+  EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas);
+  ConfereLivros();
+}
+
 TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
   auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),

@@ -1,0 +1,47 @@
+// A state plan of SP stored through the plans' managers, for the import tests.
+#pragma once
+
+#include <string>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+
+namespace escrita::teste {
+
+// A state plan of SP whose one action, of both sides, generates its own observation (C195) and an
+// adjustment (C197, code SP10090718) over the note's products, set as the plan of company prEmp.
+// The managers belong to prDono. Returns the plan's code.
+inline int PlanoEstadualSPTeste(TComponent* prDono, TConexaoBanco& prCon, int prEmp) {
+  prCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, "
+                "'SP10090718', 'Ajuste')");
+  auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(prDono, true);
+  TTextoSQL w("select * from ");
+  w.Identificador(p->TabelaPlano()) << " where 1 = 0";
+  p->CommandText(w.Texto());
+  p->Append();
+  const int wPlano = p->GetChaveServidor(0, 1);
+  p->SetCODPLACAT(wPlano);
+  p->SetDESCRICAO("SP");
+  p->SetPLANODEFAULT_Bool(false);
+  p->SetREADONLY_Bool(false);
+  p->Post();
+  auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(prDono, true);
+  TTextoSQL l("select * from ");
+  l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
+  a->CommandText(l.Texto());
+  a->Append();
+  a->SetCODPLACAT(wPlano);
+  a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+  a->SetMOVIMENTO(0);
+  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+  a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+  a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+  a->FieldByName("BDTIPCALC").SetAsInteger(0);
+  a->Post();
+  prCon.ExecSQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = " +
+                std::to_string(prEmp));
+  return wPlano;
+}
+
+}  // namespace escrita::teste
