@@ -763,6 +763,19 @@ TEST_F(ImportacaoSpedServicosPacotes, HeldServicesStayStagedUntilTheNextRunOnlyA
           if (wPrimeiros.empty()) wPrimeiros = wGuardados;
           EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
         }
+        // The services held staged name the participant their document names in the registry (the
+        // file's, registered by the run), as a later run finds them.
+        if (wBloqueado) {
+          const std::string wNaSessao = "SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSER_TEMP S WHERE S.BDCODEMP = " +
+                                      std::to_string(e.FCodigo);
+          EXPECT_EQ(Con().ValorSQL(wNaSessao).AsInt64Def(), cServicos) << wCaso;
+          EXPECT_EQ(Con()
+                        .ValorSQL(wNaSessao + " AND EXISTS (SELECT 1 FROM TTERCEIRO T WHERE T.BDCODTER = S.BDCODTER AND "
+                                            "T.BDCGCTER = S.BDCNPJ)")
+                        .AsInt64Def(),
+                    cServicos)
+              << wCaso;
+        }
         const auto wRestos = teste::RestosSessaoTeste(Con());
         if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
         EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada) << wCaso;
