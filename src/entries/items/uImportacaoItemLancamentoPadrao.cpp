@@ -34,8 +34,16 @@ TImportacaoItemLancamentoPadrao::~TImportacaoItemLancamentoPadrao() {
 std::string TImportacaoItemLancamentoPadrao::GetSiglaUFEmpresa() const {
   TDAOFactory* E = FDadosEmpresa ? FDadosEmpresa : FDAOEmpresaSQL;
   if (!E || !E->Active() || E->IsEmpty()) return std::string();
+  // The own query's company keeps its state while it is the company read.
+  const bool wPropria = !FDadosEmpresa && FCodEmpDaConsulta >= 0;
+  if (wPropria && FCodEmpSiglaUF == FCodEmpDaConsulta) return FSiglaUFEmpresa;
   TField* f = E->FindField("BDSIGLAUF"_dao);
-  return f ? UpperCase(Trim(f->AsString())) : std::string();
+  std::string w = f ? UpperCase(Trim(f->AsString())) : std::string();
+  if (wPropria) {
+    FCodEmpSiglaUF = FCodEmpDaConsulta;
+    FSiglaUFEmpresa = w;
+  }
+  return w;
 }
 
 void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {

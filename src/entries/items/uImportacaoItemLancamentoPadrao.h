@@ -307,6 +307,8 @@ private:
   TLancamentoItemEntradaMGR* FDAOItemEntrada = nullptr;   // FDAOItem as an entries item manager
   bool FItemDeEntrada = false, FItemDeSaida = false, FItemEntSai = false;  // FDAOItem's kind by name
   int FCodEmpDaConsulta = -1;  // the company FDAOEmpresaSQL was last read for
+  mutable int FCodEmpSiglaUF = -1;  // the company of FSiglaUFEmpresa (its state, as GetSiglaUFEmpresa reads it)
+  mutable std::string FSiglaUFEmpresa;
   TConjuntoChaves FCacheChaves;  // keys of the item lines written in this run (company, entry, nature)
   std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
   bool FSeqSintegra = false;
