@@ -330,6 +330,44 @@ TEST_F(XMLImportNFeLinhas, TheRunsProductRegistryFollowsEachNotesCSTAndUnit) {
   }
 }
 
+// A product new in the file met twice in one note and again in later notes of two issuers, each
+// later note changing only its PIS rate: the registry row holds the rate of the last note of the
+// run, under one product per company and code, every line linked to it; a second run finds the
+// stored product; company 2 keeps its own.
+TEST_F(XMLImportNFeLinhas, AProductMetAgainTakesTheRateOfEachLaterNoteAndKeepsItsOneRow) {
+  auto Linha = [](const char* prCodigo, const char* prValor, const char* prAliquota) {
+    return TProdutoLinhas{prCodigo, prValor, "5102", {}, TProdutoLinhas{}.ICMS,
+                          std::string("<PIS><PISAliq><CST>01</CST><vBC>10.00</vBC><pPIS>") + prAliquota +
+                              "</pPIS><vPIS>0.17</vPIS></PISAliq></PIS>"};
+  };
+  auto Notas = [&](const char* prDest, int prNumero, const char* prUltima) {
+    return std::vector<TNotaLinhas>{
+        {cFornecedorLinhas, prDest, prNumero, {Linha("A1", "10.00", "1.65"), Linha("A1", "11.00", "1.65"),
+                                               Linha("B2", "20.00", "1.65")}},
+        {cClienteLinhas, prDest, prNumero + 1, {Linha("A1", "12.00", "0.65")}},
+        {cFornecedorLinhas, prDest, prNumero + 2, {Linha("A1", "13.00", prUltima), Linha("B2", "21.00", "1.65")}}};
+  };
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, cast(BDALIQPISENT * 100 as integer), BDDESCPROD from TCADPRO_VINC where "
+                  "BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto Ligadas = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, p.BDVLRITEM, count(*) from OKA_EMP_TMOVPROENT p join TCADPRO_VINC v on "
+                  "v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = " +
+                  std::to_string(prEmp) + " group by v.BDCODSAIDA, p.BDVLRITEM");
+  };
+  const std::vector<std::string> wLigadas{"A1|10|1", "A1|11|1", "A1|12|1", "A1|13|1", "B2|20|1", "B2|21|1"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, Notas(cEmpresaLinhas, 770, "1.65"));
+    EXPECT_EQ(Registro(1), (std::vector<std::string>{"A1|165|Produto A1", "B2|165|Produto B2"})) << wRun;
+    EXPECT_EQ(Ligadas(1), wLigadas) << wRun;
+    Importa(2, Notas(cOutraLinhas, 770, "0.65"));
+    EXPECT_EQ(Registro(2), (std::vector<std::string>{"A1|65|Produto A1", "B2|165|Produto B2"})) << wRun;
+    EXPECT_EQ(Ligadas(2), wLigadas) << wRun;
+    EXPECT_EQ(Registro(1), (std::vector<std::string>{"A1|165|Produto A1", "B2|165|Produto B2"})) << wRun;
+  }
+}
+
 // A product the registry already holds takes what its later note gives where that differs (PIS
 // situation and rate, unit, description) and is left as it is where the note repeats it: within a
 // run (the product registered by an earlier note of the run) and in a later run (the product read
