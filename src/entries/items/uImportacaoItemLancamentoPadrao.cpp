@@ -34,8 +34,16 @@ TImportacaoItemLancamentoPadrao::~TImportacaoItemLancamentoPadrao() {
 std::string TImportacaoItemLancamentoPadrao::GetSiglaUFEmpresa() const {
   TDAOFactory* E = FDadosEmpresa ? FDadosEmpresa : FDAOEmpresaSQL;
   if (!E || !E->Active() || E->IsEmpty()) return std::string();
+  // The own query's company keeps its state while it is the company read.
+  const bool wPropria = !FDadosEmpresa && FCodEmpDaConsulta >= 0;
+  if (wPropria && FCodEmpSiglaUF == FCodEmpDaConsulta) return FSiglaUFEmpresa;
   TField* f = E->FindField("BDSIGLAUF"_dao);
-  return f ? UpperCase(Trim(f->AsString())) : std::string();
+  std::string w = f ? UpperCase(Trim(f->AsString())) : std::string();
+  if (wPropria) {
+    FCodEmpSiglaUF = FCodEmpDaConsulta;
+    FSiglaUFEmpresa = w;
+  }
+  return w;
 }
 
 void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
@@ -112,6 +120,9 @@ void TImportacaoItemLancamentoPadrao::SetDAOItem(TLancamentoItemPadraoMGR* prIte
   FDAOItem = prItem;
   FDAOItemEntSai = dynamic_cast<TLancamentoItemEntSaiMGR*>(prItem);
   FDAOItemEntrada = dynamic_cast<TLancamentoItemEntradaMGR*>(prItem);
+  FItemDeEntrada = prItem && prItem->InheritsFrom("TLancamentoItemEntradaMGR");
+  FItemDeSaida = prItem && prItem->InheritsFrom("TLancamentoItemSaidaMGR");
+  FItemEntSai = prItem && prItem->InheritsFrom("TLancamentoItemEntSaiMGR");
 }
 
 void TImportacaoItemLancamentoPadrao::SetDAOLancPadrao(TDAOFactory* prDAO) {
@@ -141,6 +152,9 @@ TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
       TDAOFactory::CampoInteiro(FDadosEmpresa, "BDCODEMP"_dao) == FCodEmpLay)
     return FDadosEmpresa;
   if (!FDAOEmpresaSQL) FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
+  // The company read last is asked for line after line: its row, still there, answers without
+  // its code read again.
+  if (FCodEmpDaConsulta == FCodEmpLay && FDAOEmpresaSQL->Active() && !FDAOEmpresaSQL->IsEmpty()) return FDAOEmpresaSQL;
   if (FDAOEmpresaSQL->GetCommandText().empty() || FDAOEmpresaSQL->IsEmpty() ||
       TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODEMP"_dao) != FCodEmpLay) {
     TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
@@ -148,6 +162,7 @@ TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
     FDAOEmpresaSQL->CommandText(w.Texto());
     FDAOEmpresaSQL->First();
   }
+  FCodEmpDaConsulta = FDAOEmpresaSQL->IsEmpty() ? -1 : TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODEMP"_dao);
   return FDAOEmpresaSQL;
 }
 
@@ -329,7 +344,7 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   auto wFlag = [&](const TColunaDAO& prCampo) {
     return E && UpperCase(Trim(TDAOFactory::CampoTexto(E, prCampo))) == "TRUE";
   };
-  const bool wImportacao = FDAOItem->InheritsFrom("TLancamentoItemEntradaMGR") && ItemImportacao();
+  const bool wImportacao = FItemDeEntrada && ItemImportacao();
   if (wImportacao) {
     if (Dado(FVlrImpostoImp) && wFlag("BDSOMAIIVLRCONT"_dao)) AdicionaAoValorContabil(FVlrImpostoImp);
     if (Dado(FVlrICMSLay) && wFlag("BDSOMAICMSVLRCONT"_dao)) AdicionaAoValorContabil(FVlrICMSLay);

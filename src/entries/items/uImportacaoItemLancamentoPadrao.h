@@ -87,6 +87,10 @@ public:
   // one), found once when handed.
   TLancamentoItemEntSaiMGR* GetDAOItemEntSai() const { return FDAOItemEntSai; }
   TLancamentoItemEntradaMGR* GetDAOItemEntrada() const { return FDAOItemEntrada; }
+  // The kind of the item table by its class name (the rules' test), told once when handed.
+  bool ItemDeEntrada() const { return FItemDeEntrada; }
+  bool ItemDeSaida() const { return FItemDeSaida; }
+  bool ItemDeEntSai() const { return FItemEntSai; }
   // The natures of operation read: the one set here, else the item manager's.
   void SetDAONaturezaOperacao(TNaturezaOperacaoMGR* prNat) { FDAONaturezaOperacao = prNat; }
   TNaturezaOperacaoMGR* GetDAONaturezaOperacao() const;
@@ -301,6 +305,10 @@ private:
   TLancamentoPadraoMGR* FLancamentoPadraoMGR = nullptr;  // FDAOLancPadrao as a header manager
   TLancamentoItemEntSaiMGR* FDAOItemEntSai = nullptr;     // FDAOItem as a goods item manager
   TLancamentoItemEntradaMGR* FDAOItemEntrada = nullptr;   // FDAOItem as an entries item manager
+  bool FItemDeEntrada = false, FItemDeSaida = false, FItemEntSai = false;  // FDAOItem's kind by name
+  int FCodEmpDaConsulta = -1;  // the company FDAOEmpresaSQL was last read for
+  mutable int FCodEmpSiglaUF = -1;  // the company of FSiglaUFEmpresa (its state, as GetSiglaUFEmpresa reads it)
+  mutable std::string FSiglaUFEmpresa;
   TConjuntoChaves FCacheChaves;  // keys of the item lines written in this run (company, entry, nature)
   std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
   bool FSeqSintegra = false;

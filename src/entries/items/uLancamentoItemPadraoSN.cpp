@@ -31,8 +31,9 @@ void CopiaInteiro(TDAOFactory* prFonte, const char* prCampo, TDAOFactory* prDest
 
 TOKA_EMP_TMOVPADRAOSNMGR* TLancamentoItemPadraoMGR::GetSimplesNacional() {
   if (FSimplesNacional) return FSimplesNacional;
+  // The aggregate of that class (the cast tells the class without comparing its names).
   for (TDAOFactory* d : GetAggregates())
-    if (d->InheritsFrom("TOKA_EMP_TMOVPADRAOSNMGR")) return static_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(d);
+    if (auto* s = dynamic_cast<TOKA_EMP_TMOVPADRAOSNMGR*>(d)) return s;
   return nullptr;
 }
 

@@ -226,7 +226,7 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   const bool wSessao = D->GetHugeFileForTpIntegracao();
   // The exits' session keeps the file's code where its product links read it; incoming lines staged
   // in the entries' session are stored as the ones kept in memory (file's code, link order).
-  const bool wCodigoNaSessao = wSessao && !D->InheritsFrom("TOKA_EMP_TMOVPROENTIMPORI");
+  const bool wCodigoNaSessao = wSessao && !FDAOImpOriEntrada;
   auto wDado = [](const std::string& s) { return Trim(s) != "#"; };
   D->Append();
   if (wSessao) D->SetSESSAO(D->GetSessaoImp());

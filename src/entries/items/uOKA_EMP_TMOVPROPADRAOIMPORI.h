@@ -116,7 +116,11 @@ public:
 
   // Every value back to not given (the product origin excepted; the link counter is kept).
   void InicializaVariaveis();
-  void SetDAOImpOri(TOKA_EMP_TMOVPROPADRAOIMPORIMGR* prDAO) { FDAOImpOri = prDAO; }
+  // The destination and its kind (the incoming table's, by class name), told once when handed.
+  void SetDAOImpOri(TOKA_EMP_TMOVPROPADRAOIMPORIMGR* prDAO) {
+    FDAOImpOri = prDAO;
+    FDAOImpOriEntrada = prDAO && prDAO->InheritsFrom("TOKA_EMP_TMOVPROENTIMPORI");
+  }
   TOKA_EMP_TMOVPROPADRAOIMPORIMGR* GetDAOImpOri() const { return FDAOImpOri; }
   // Appends one row with the values given and posts it.
   void SetRegistro();
@@ -167,6 +171,7 @@ private:
   Currency* Valores(int prIndice);
 
   TOKA_EMP_TMOVPROPADRAOIMPORIMGR* FDAOImpOri = nullptr;
+  bool FDAOImpOriEntrada = false;  // FDAOImpOri is the incoming lines' table
   int FORDVINCPRO = 0;
   int FCODEMP = -1, FCHAVE = -1, FORDEM = -1, FORDEMHIST = -1, FORDEMPROORIG = -1;
   int FCODNAT = 0, FCODCSTICMS = 0, FCODCSTIPI = 0, FCODCSTPIS = 0, FCODCSTCOF = 0, FNCMPROD = 0, FCODUNIMED = 0;

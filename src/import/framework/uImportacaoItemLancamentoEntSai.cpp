@@ -96,7 +96,7 @@ void TImportacaoItemLancamentoEntSai::InicializaDocumento() {
 }
 
 bool TImportacaoItemLancamentoEntSai::EhSaida() const {
-  return GetDAOItem() && GetDAOItem()->InheritsFrom("TLancamentoItemSaidaMGR");
+  return ItemDeSaida();
 }
 
 TField& TImportacaoItemLancamentoEntSai::Col(const char* prCampo) { return GetDAOItem()->FieldByName(prCampo); }
@@ -176,12 +176,14 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   // The state plan of the company's state and the adjustment plan: created once per kind, each
   // plan loaded once. Pernambuco's C177 plans apply to product lines, not to item lines.
   const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)));
+  // The plan kept is of the class it was made as (the two state plans are of sibling classes).
   auto wTroca = [&](const char* prClasse) {
-    if (FDAOAcoesCAT && !FDAOAcoesCAT->InheritsFrom(prClasse)) {
+    if (FDAOAcoesCAT && std::string_view(FClasseAcoesCAT) != prClasse) {
       delete FDAOAcoesCAT;
       FDAOAcoesCAT = nullptr;
       FCodPlaCATCarregado = -1;
     }
+    FClasseAcoesCAT = prClasse;
     return FDAOAcoesCAT == nullptr;
   };
   FCodPlaCAT = 0;

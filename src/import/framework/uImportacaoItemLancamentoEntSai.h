@@ -305,6 +305,7 @@ private:
   TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;    // handed, or owned by the writer's owner
   TOKA_BASE_TPLANOCFOPCONFMGR* FDAOAcoesTrocaCFOP = nullptr;  // owned
   TOKA_BASE_TPLANOACOESCATPadrao* FDAOAcoesCAT = nullptr;     // owned
+  const char* FClasseAcoesCAT = "";  // the class FDAOAcoesCAT was made as
   TOKA_BASE_TPLANOACOESAJUSTEMGR* FDAOAcoesAjuste = nullptr;  // owned
   int FCodPlaCAT = 0, FCodPlaAjuste = 0;
   int FCodPlaCATCarregado = -1, FCodPlaAjusteCarregado = -1, FCodPlaCFOPCarregado = -1;

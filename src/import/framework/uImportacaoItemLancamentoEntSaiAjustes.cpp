@@ -56,7 +56,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
         R && R->Active() && R->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)}))
       wRetSP = TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUTO"_dao) + TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUIDO"_dao);
     Currency wFCP;
-    if (TDAOFactory* P = I->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"); P && I->InheritsFrom("TLancamentoItemEntSaiMGR")) {
+    if (TDAOFactory* P = I->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"); P && ItemDeEntSai()) {
       auto [it, wNova] = FIdLinhasFCP.emplace(std::make_tuple(wEmp, wChave, wOrdem), static_cast<int>(FIdLinhasFCP.size()) + 1);
       (void)wNova;
       ++FIdProdutoFCP;

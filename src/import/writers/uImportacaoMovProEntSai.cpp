@@ -77,9 +77,24 @@ void TImportacaoMovProEnt::SetCodNatBCLay(const std::string& v) {
   FCodNatBC = v.size() < 2 ? std::string(2 - v.size(), '0') + v : v;
 }
 
-bool TImportacaoMovProEnt::GetSearchKeyTabCSTICMS() {
-  return BuscaCSTICMS(FDAOCSTICMS, FCSTICMSLay, FICMSSimplesNacional);
+bool TImportacaoMovProPadrao::CSTICMSLido(bool prCSOSN) {
+  FCSTICMSLido = TCSTDaLinha();
+  if (!FDAOCSTICMS || !FDAOCSTICMS->Active()) return false;
+  std::pair<std::string, bool> wChave(FCSTICMSLay, prCSOSN);
+  auto it = FCSTsICMS.find(wChave);
+  if (it == FCSTsICMS.end()) {
+    TCSTDaLinha c;
+    if (BuscaCSTICMS(FDAOCSTICMS, FCSTICMSLay, prCSOSN)) {
+      c.Achou = true;
+      c.Codigo = FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao);
+    }
+    it = FCSTsICMS.emplace(std::move(wChave), c).first;
+  }
+  FCSTICMSLido = it->second;
+  return FCSTICMSLido.Achou;
 }
+
+bool TImportacaoMovProEnt::GetSearchKeyTabCSTICMS() { return CSTICMSLido(FICMSSimplesNacional); }
 
 void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
@@ -328,7 +343,7 @@ void TImportacaoMovProSai::InicializaVariaveis() {
 
 bool TImportacaoMovProSai::GetSearchKeyTabCSTICMS() {
   TDAOFactory* E = GetEmpresa();
-  return BuscaCSTICMS(FDAOCSTICMS, FCSTICMSLay, !(E && TSimplesNacional_Util::ImportarValoresICMSSN(E)));
+  return CSTICMSLido(!(E && TSimplesNacional_Util::ImportarValoresICMSSN(E)));
 }
 
 void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens, bool prAtuCadastroProduto) {

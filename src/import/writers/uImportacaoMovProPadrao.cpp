@@ -423,9 +423,11 @@ void TImportacaoMovProPadrao::BuscaCSTsDaLinha() {
     prLidos.emplace(v, c);
   };
   wBusca(FCSTsCOF, FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao, FCSTsDaLinha.COF);
+  FCSTICMSLido = TCSTDaLinha();
   if (GetSearchKeyTabCSTICMS()) {
     FCSTsDaLinha.ICMS.Achou = true;
-    FCSTsDaLinha.ICMS.Codigo = FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao);
+    FCSTsDaLinha.ICMS.Codigo =
+        FCSTICMSLido.Achou ? FCSTICMSLido.Codigo : FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao);
   }
   wBusca(FCSTsPIS, FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao, FCSTsDaLinha.PIS);
   // The IPI registry is read for the line of a company with an IPI configuration (where CST 0

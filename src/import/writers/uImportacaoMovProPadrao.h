@@ -451,6 +451,12 @@ protected:
   // managers (no other step moves or reloads them): the answer for a CST, found or not, holds for
   // the writer's life and is kept by the CST's text.
   std::map<std::string, TCSTDaLinha, std::less<>> FCSTsPIS, FCSTsCOF, FCSTsIPI;
+  // The ICMS registry likewise, by the CST's text and whether a CSOSN row is asked for (the sides'
+  // GetSearchKeyTabCSTICMS ask through CSTICMSLido, which leaves the registry code of the answer in
+  // FCSTICMSLido).
+  std::map<std::pair<std::string, bool>, TCSTDaLinha> FCSTsICMS;
+  TCSTDaLinha FCSTICMSLido;
+  bool CSTICMSLido(bool prCSOSN);
   void BuscaCSTsDaLinha();
   // The header manager of the line's entry (the item manager's parent), positioned on the entry.
   TLancamentoPadraoMGR* Cabecalho() const;
@@ -537,6 +543,11 @@ protected:
   // Rate differential: the method and the configuration per company.
   std::map<int, int> FMetodoDifAliqEmp;
   std::map<int, std::pair<Currency, Currency>> FReducaoCadEmp;  // registered reductions, entry and exit
+  // The writer's side by its class name (the entries' or the exits' writer, or neither), told at
+  // its first line: a class never changes once made.
+  enum TLadoPorClasse : int { lcNaoVisto, lcEntrada, lcSaida, lcNenhum };
+  TLadoPorClasse FLadoPorClasse = lcNaoVisto;
+  TLadoPorClasse LadoPorClasse();
   std::map<int, std::vector<std::pair<std::string, bool>>> FConfigDifAliq;
   std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliq;
   std::unique_ptr<TImportacaoDifAliqPR> FDifAliqPR;

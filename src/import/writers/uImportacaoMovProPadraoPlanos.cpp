@@ -475,6 +475,14 @@ void TImportacaoMovProPadrao::PreencheParametroFiltroTroca(TParametroFiltroTroca
 
 // ---- adjustments of the current line -------------------------------------------------------------------
 
+TImportacaoMovProPadrao::TLadoPorClasse TImportacaoMovProPadrao::LadoPorClasse() {
+  if (FLadoPorClasse == lcNaoVisto)
+    FLadoPorClasse = InheritsFrom("TImportacaoMovProEnt")   ? lcEntrada
+                     : InheritsFrom("TImportacaoMovProSai") ? lcSaida
+                                                            : lcNenhum;
+  return FLadoPorClasse;
+}
+
 void TImportacaoMovProPadrao::SetRedBCICMSCadEmp() {
   TDAOFactory* E = GetEmpresa();
   if (!E) return;
@@ -493,9 +501,10 @@ void TImportacaoMovProPadrao::SetRedBCICMSCadEmp() {
   }
   const Currency wEnt = it->second.first, wSai = it->second.second;
   Currency wNova;
-  if (InheritsFrom("TImportacaoMovProEnt") && wEnt > Currency())
+  const TLadoPorClasse wLado = LadoPorClasse();
+  if (wLado == lcEntrada && wEnt > Currency())
     wNova = wEnt;
-  else if (InheritsFrom("TImportacaoMovProSai") && wSai > Currency())
+  else if (wLado == lcSaida && wSai > Currency())
     wNova = wSai;
   else
     return;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -432,6 +434,136 @@ TEST_F(ImportacaoServicoProdutoA170, ProductWriterStoresItsTextsTrimmedAndCutByE
                      std::to_string(p.Empresa) + " AND BDCODPROD = '" + std::to_string(c) + "'"),
               std::vector<std::string>{p.Registro})
         << "passo " << k;
+  }
+}
+
+// A known product met again line after line: given what it was given before it is left as it is,
+// and it takes again what it was given where its row no longer holds it (another writer changed the
+// description, a situation code, a rate or the unit in between); a single value given otherwise
+// (rate, NCM, IPI situation, CEST, description, unit) is written. Held in memory through the steps
+// and stored after each step (the product read back from the database); company 2 apart.
+TEST_F(ImportacaoServicoProdutoA170, ProductWriterWritesAKnownProductsRowWhereItNoLongerHoldsWhatItIsGiven) {
+  for (auto [c, o] : {std::pair{21, "00"}, std::pair{22, "05"}, std::pair{23, "50"}})
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (" + std::to_string(c) +
+                             ", '" + o + "')");
+  struct TDados {
+    const char* Descricao = "Água";
+    const char* CST = "50";
+    const char* Aliquota = "1.65";
+    const char* Unidade = "UN";
+    int NCM = 22021000;
+    int IPI = 5;
+    const char* CEST = "03.001.00";
+  };
+  struct TPasso {
+    int Empresa;
+    TDados Dados;
+    const char* Coluna = nullptr;  // changed by another writer before the step, to Valor
+    Variant Valor = Variant();
+    std::string Registro = {};  // description|PIS situation's row|rate|unit|NCM|IPI situation's row|CEST
+  };
+  const std::string cBase = "Água|150|1.65|1|22021000|22|300100";
+  TDados wAliq, wNCM, wIPI, wCEST, wDesc, wUnid;
+  wAliq.Aliquota = "0.65";
+  wNCM.NCM = 22011000;
+  wIPI.IPI = 50;
+  wCEST.CEST = "03.002.00";
+  wDesc.Descricao = "Água com gás";
+  wUnid.Unidade = "CX";
+  const std::vector<TPasso> cPassos = {
+      {1, {}, nullptr, {}, cBase},
+      {1, {}, nullptr, {}, cBase},
+      {1, {}, nullptr, {}, cBase},
+      {1, {}, "BDDESCPROD", Variant(std::string("Mudada")), cBase},
+      {1, {}, "BDCODCSTPISENT", Variant(170), cBase},
+      {1, {}, "BDALIQPISENT", Variant(Currency::Parse("9")), cBase},
+      {1, {}, "BDCODUNIMED", Variant(), cBase},
+      {1, {}, "BDCODCEST", Variant(1), cBase},
+      // (each value given otherwise, then the values of before again)
+      {1, wAliq, nullptr, {}, "Água|150|0.65|1|22021000|22|300100"},
+      {1, {}, nullptr, {}, cBase},
+      {1, wNCM, nullptr, {}, "Água|150|1.65|1|22011000|22|300100"},
+      {1, {}, nullptr, {}, cBase},
+      {1, wIPI, nullptr, {}, "Água|150|1.65|1|22021000|23|300100"},
+      {1, {}, nullptr, {}, cBase},
+      {1, wCEST, nullptr, {}, "Água|150|1.65|1|22021000|22|300200"},
+      {1, {}, nullptr, {}, cBase},
+      {1, wDesc, nullptr, {}, "Água com gás|150|1.65|1|22021000|22|300100"},
+      {1, {}, nullptr, {}, cBase},
+      {1, wUnid, nullptr, {}, "Água|150|1.65|2|22021000|22|300100"},
+      {1, {}, nullptr, {}, cBase},
+      {2, {}, nullptr, {}, cBase},
+      {2, {}, "BDDESCPROD", Variant(std::string("Da outra")), cBase},
+      {1, {}, nullptr, {}, cBase},
+  };
+  for (const bool wGuarda : {false, true}) {
+    SCOPED_TRACE(wGuarda ? "stored after each step" : "held in memory");
+    NovaExecucao();
+    auto* U = CriaMgrTabela<TDAOFactory>(FDono.get(), LigacaoTabela("TUNIDADEMEDIDA", true));
+    U->CommandText("select * from TUNIDADEMEDIDA where BDCODUNIMED = -1");
+    TImportacaoCadProdutos w(FDono.get());
+    w.SetDAOProduto(P);
+    w.SetDAOUnidadeMedida(U);
+    std::map<int, int> wProdutos;
+    // (an amount with the decimal point, as Linhas gives it)
+    auto Ponto = [](std::string v) {
+      std::replace(v.begin(), v.end(), ',', '.');
+      return v;
+    };
+    for (size_t k = 0; k < cPassos.size(); ++k) {
+      const TPasso& p = cPassos[k];
+      const std::string wCodigo = wProdutos.count(p.Empresa) ? std::to_string(wProdutos[p.Empresa]) : std::string();
+      if (p.Coluna) {
+        ASSERT_TRUE(P->SearchKey("BDCODEMP;BDCODPROD", {Variant(p.Empresa), Variant(wCodigo)})) << k;
+        P->Edit();
+        P->FieldByName(p.Coluna).SetAsVariant(p.Valor);
+        P->Post();
+      }
+      w.InicializaVariaveis();
+      w.SetCodEmpLay(p.Empresa);
+      w.SetCodProdLay("K1");
+      w.SetDescProdLay(p.Dados.Descricao);
+      w.SetApelidoLay("K");
+      w.SetApeUnimedLay(p.Dados.Unidade);
+      w.SetCSTPISEntLay(p.Dados.CST);
+      w.SetAliqPISEntLay(M(p.Dados.Aliquota));
+      w.SetNCMProdLay(p.Dados.NCM);
+      w.SetCODEXPCSTIPIEntLay(p.Dados.IPI);
+      w.SetCESTLay(p.Dados.CEST);
+      const int c = w.SetRegistro(true);
+      if (!wProdutos.count(p.Empresa)) wProdutos[p.Empresa] = c;
+      EXPECT_EQ(c, wProdutos[p.Empresa]) << "passo " << k;
+      std::string wLinha;
+      if (wGuarda) {
+        P->CommitRetanning();
+        U->CommitRetanning();
+        const auto r = Linhas("SELECT BDDESCPROD, BDCODCSTPISENT, BDALIQPISENT, BDCODUNIMED, BDNCMPROD, BDCODCSTIPIENT, "
+                              "BDCODCEST FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(p.Empresa) +
+                              " AND BDCODSAIDA = 'K1'");
+        ASSERT_EQ(r.size(), 1u) << "passo " << k;
+        wLinha = r[0];
+      } else {
+        ASSERT_TRUE(P->SearchKey("BDCODEMP;BDCODPROD", {Variant(p.Empresa), Variant(std::to_string(c))})) << k;
+        for (const char* n : {"BDDESCPROD", "BDCODCSTPISENT", "BDALIQPISENT", "BDCODUNIMED", "BDNCMPROD",
+                              "BDCODCSTIPIENT", "BDCODCEST"}) {
+          TField& f = P->FieldByName(n);
+          if (std::string(n) != "BDDESCPROD") wLinha += "|";
+          wLinha += f.IsNull()                           ? std::string("-")
+                    : std::string(n) == "BDALIQPISENT" ? Ponto(f.AsCurrency().ToFixed(2))
+                                                       : f.AsString();
+        }
+      }
+      EXPECT_EQ(wLinha, p.Registro) << "passo " << k;
+    }
+    if (!wGuarda) {
+      P->CommitRetanning();
+      U->CommitRetanning();
+    }
+    EXPECT_EQ(Linhas("SELECT BDCODEMP, BDDESCPROD, BDCODCSTPISENT, BDALIQPISENT, BDCODUNIMED, BDNCMPROD, "
+                     "BDCODCSTIPIENT, BDCODCEST FROM TCADPRO_VINC WHERE BDCODSAIDA = 'K1' ORDER BY 1"),
+              (std::vector<std::string>{"1|" + cBase, "2|" + cBase}));
+    EXPECT_EQ(Linhas("SELECT BDCODUNIMED, BDAPEUNIMED FROM TUNIDADEMEDIDA ORDER BY 1"),
+              (std::vector<std::string>{"1|UN", "2|CX"}));
   }
 }
 

@@ -330,6 +330,44 @@ TEST_F(XMLImportNFeLinhas, TheRunsProductRegistryFollowsEachNotesCSTAndUnit) {
   }
 }
 
+// A product new in the file met twice in one note and again in later notes of two issuers, each
+// later note changing only its PIS rate: the registry row holds the rate of the last note of the
+// run, under one product per company and code, every line linked to it; a second run finds the
+// stored product; company 2 keeps its own.
+TEST_F(XMLImportNFeLinhas, AProductMetAgainTakesTheRateOfEachLaterNoteAndKeepsItsOneRow) {
+  auto Linha = [](const char* prCodigo, const char* prValor, const char* prAliquota) {
+    return TProdutoLinhas{prCodigo, prValor, "5102", {}, TProdutoLinhas{}.ICMS,
+                          std::string("<PIS><PISAliq><CST>01</CST><vBC>10.00</vBC><pPIS>") + prAliquota +
+                              "</pPIS><vPIS>0.17</vPIS></PISAliq></PIS>"};
+  };
+  auto Notas = [&](const char* prDest, int prNumero, const char* prUltima) {
+    return std::vector<TNotaLinhas>{
+        {cFornecedorLinhas, prDest, prNumero, {Linha("A1", "10.00", "1.65"), Linha("A1", "11.00", "1.65"),
+                                               Linha("B2", "20.00", "1.65")}},
+        {cClienteLinhas, prDest, prNumero + 1, {Linha("A1", "12.00", "0.65")}},
+        {cFornecedorLinhas, prDest, prNumero + 2, {Linha("A1", "13.00", prUltima), Linha("B2", "21.00", "1.65")}}};
+  };
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, cast(BDALIQPISENT * 100 as integer), BDDESCPROD from TCADPRO_VINC where "
+                  "BDCODEMP = " + std::to_string(prEmp));
+  };
+  auto Ligadas = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, p.BDVLRITEM, count(*) from OKA_EMP_TMOVPROENT p join TCADPRO_VINC v on "
+                  "v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = " +
+                  std::to_string(prEmp) + " group by v.BDCODSAIDA, p.BDVLRITEM");
+  };
+  const std::vector<std::string> wLigadas{"A1|10|1", "A1|11|1", "A1|12|1", "A1|13|1", "B2|20|1", "B2|21|1"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, Notas(cEmpresaLinhas, 770, "1.65"));
+    EXPECT_EQ(Registro(1), (std::vector<std::string>{"A1|165|Produto A1", "B2|165|Produto B2"})) << wRun;
+    EXPECT_EQ(Ligadas(1), wLigadas) << wRun;
+    Importa(2, Notas(cOutraLinhas, 770, "0.65"));
+    EXPECT_EQ(Registro(2), (std::vector<std::string>{"A1|65|Produto A1", "B2|165|Produto B2"})) << wRun;
+    EXPECT_EQ(Ligadas(2), wLigadas) << wRun;
+    EXPECT_EQ(Registro(1), (std::vector<std::string>{"A1|165|Produto A1", "B2|165|Produto B2"})) << wRun;
+  }
+}
+
 // A product the registry already holds takes what its later note gives where that differs (PIS
 // situation and rate, unit, description) and is left as it is where the note repeats it: within a
 // run (the product registered by an earlier note of the run) and in a later run (the product read
@@ -937,5 +975,66 @@ TEST_F(XMLImportNFeLinhas, TheNotesFreightInsuranceFCPSTAndDiscountAddUpOverItsL
     EXPECT_EQ(Produtos(2, false, cColunas), wLinhas) << wRun;
     EXPECT_EQ(Cabecalhos(2, false), wCabecalhos) << wRun;
     EXPECT_EQ(Produtos(1, false, cColunas), wLinhas) << wRun;
+  }
+}
+
+// The side a line is written on decides what the company's registry adds to it: each side's
+// registered ICMS base reduction goes onto its own product and item lines (company 1 reduces only its
+// exits, company 2 both sides by other rates), and the row of the line's taxes as read keeps the
+// file's product code where its side keeps it (the exits' session under the exit code, entries under
+// the file's code with their link order). An entry and an exit of one run, again in a second run and
+// for company 2 in another state.
+TEST_F(XMLImportNFeLinhas, EachSideTakesItsOwnRegisteredReductionAndKeepsTheFilesCodeWhereItsSideDoes) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 3, BDREDBCICMSENT = 0, BDREDBCICMSSAI = 15 WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 3, BDREDBCICMSENT = 25, BDREDBCICMSSAI = 35 WHERE BDCODEMP = 2");
+  Estado(2, "RJ");
+  const std::string cICMS18 =
+      "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS>"
+      "</ICMS00>";
+  auto Nota = [&](const std::string& prEmit, const std::string& prDest, int prNumero, const char* prUFEmit,
+                  const char* prUFDest) {
+    return TNotaLinhas{prEmit, prDest, prNumero,
+                       {{"A1", "100.00", "5102", {}, cICMS18}, {"B2", "100.00", "5102", {}, ICMS20("100.00")}},
+                       prUFEmit, prUFDest};
+  };
+  // Per side: the product lines (number|value|reduction|base|ICMS), the item lines
+  // (number|accounting value|reduction|base|ICMS) and the rows as read (number|file's code|exit code|
+  // link order given).
+  auto Lados = [&](int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT", e = std::to_string(prEmp);
+    std::vector<std::string> w = Produtos(prEmp, prSaida, "p.BDREDBCICMS, p.BDBCICMS, p.BDVLRICMS");
+    for (const std::string& l :
+         Linhas("select 'item', h.BDNUMDOCINI, i.BDVLRCONTAB, i.BDREDBCICMS, i.BDBASEICMS, i.BDVLRICMS from OKA_EMP_TMOV" +
+                s + "ITENS i join OKA_EMP_TMOV" + s + " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE "
+                "where i.BDCODEMP = " + e))
+      w.push_back(l);
+    for (const std::string& l :
+         Linhas("select 'lido', h.BDNUMDOCINI, o.BDCODPRODARQ, o.BDCODSAIDA, case when o.BDORDVINCPRO is null then 0 "
+                "else 1 end from OKA_EMP_TMOVPRO" + s + "IMPORI o join OKA_EMP_TMOV" + s +
+                " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE where o.BDCODEMP = " + e))
+      w.push_back(l);
+    return w;
+  };
+  // The second line's reduction of 10 is the note's: over it the company's own applies to the full
+  // base (100 / 0.9); the item line takes the company's reduction over its whole base.
+  const std::map<std::pair<int, bool>, std::vector<std::string>> cEsperados = {
+      {{1, false},
+       {"790|100|0|100|18", "790|100|10|100|0", "item|790|200|10|200|18", "lido|790|A1|-|1", "lido|790|B2|-|1"}},
+      {{1, true},
+       {"791|100|15|85|15,3", "791|100|15|94,4444|0", "item|791|200|15|179,4444|32,3", "lido|791|-|A1|0",
+        "lido|791|-|B2|0"}},
+      {{2, false},
+       {"790|100|25|75|13,5", "790|100|25|83,3333|0", "item|790|200|25|158,3333|28,5", "lido|790|A1|-|1",
+        "lido|790|B2|-|1"}},
+      {{2, true},
+       {"792|100|35|65|11,7", "792|100|35|72,2222|0", "item|792|200|35|137,2222|24,7", "lido|792|-|A1|0",
+        "lido|792|-|B2|0"}}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cFornecedorLinhas, cEmpresaLinhas, 790, "SP", "SP"),
+                Nota(cEmpresaLinhas, cClienteLinhas, 791, "SP", "SP")});
+    Importa(2, {Nota(cFornecedorLinhas, cOutraLinhas, 790, "SP", "RJ"),
+                Nota(cOutraLinhas, cClienteLinhas, 792, "RJ", "SP")});
+    for (const auto& [wLado, wEsperado] : cEsperados)
+      EXPECT_EQ(Lados(wLado.first, wLado.second), wEsperado) << wRun << " " << wLado.first << " " << wLado.second;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -56,9 +57,27 @@ bool JaGuardaTexto(TDAOFactory* prDAO, TField* prCampo, std::string_view prTexto
   const std::string* t = v ? v->TextPtr() : nullptr;
   return t && *t == prTexto;
 }
+
+// A copy of the values the references name.
+template <class... T>
+std::tuple<std::remove_cvref_t<T>...> CopiaValores(const std::tuple<T...>& prRefs) {
+  return prRefs;
+}
 }  // namespace ImportacaoCadProdutos_
 
 using namespace ImportacaoCadProdutos_;
+
+struct TImportacaoCadProdutos::TEscritaConhecida {
+  decltype(CopiaValores(std::declval<const TImportacaoCadProdutos&>().ValoresDados())) Dados;
+  int Unidade = 0, Sessao = 0;
+  // Each column SetRegistro compared with its value, and that value.
+  std::vector<std::pair<const TColunaDAO*, Variant>> Celulas;
+};
+
+TImportacaoCadProdutos::TImportacaoCadProdutos(TComponent* prOwner)
+    : TComponent(prOwner), FConhecidas(std::make_unique<std::map<std::pair<int, int>, TEscritaConhecida>>()) {}
+
+TImportacaoCadProdutos::~TImportacaoCadProdutos() = default;
 
 void TImportacaoCadProdutos::InicializaVariaveis() {
   FCodEmpLay = FRefProdLay = FCodProdCadLay = FSituacaoLay = FCodSerLay = FNCMProdLay = FCodTipoLay = -1;
@@ -257,6 +276,37 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     P->AcrescentaConsulta(s.Texto());
     wExiste = P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
   }
+  // A known product given as the last time, whose row holds every value that time left it: the
+  // columns would all be left as they are (the row is not put in edit either).
+  if (FConhecidasDe != P) {
+    FConhecidas->clear();
+    FConhecidasDe = P;
+  }
+  const std::pair<int, int> wChaveConhecida{FCodEmpLay, wCod};
+  // (a registry following a parent's row may hold its posted rows back for the parent: it writes
+  // every line as before)
+  if (wExiste && P->GetState() == sdBrowserDAO && !P->GetParent())
+    if (auto it = FConhecidas->find(wChaveConhecida); it != FConhecidas->end()) {
+      const TEscritaConhecida& k = it->second;
+      bool wIgual = k.Unidade == wUnidade && k.Sessao == P->GetSessaoImp() && k.Dados == ValoresDados();
+      // (a staged row without a session takes one when posted)
+      if (wIgual && P->GetHugeFileForTpIntegracao())
+        if (TField* f = P->FindField("BDSESSAO"_dao); f && f->IsNull()) wIgual = false;
+      for (size_t i = 0; wIgual && i < k.Celulas.size(); ++i) {
+        TField* f = P->FindField(*k.Celulas[i].first);
+        wIgual = f && JaGuarda(P, f, k.Celulas[i].second);
+      }
+      if (wIgual) {
+        AnotaSaida(wAntes, wTinha, wAntes, wCod);
+        FCodProdResolvido = wCod;
+        return wCod;
+      }
+    }
+  // The columns compared on a known product's row, with their values, kept for its next line.
+  std::vector<std::pair<const TColunaDAO*, Variant>> wCelulas;
+  auto wAnota = [&](const TColunaDAO& c, Variant v) {
+    if (wExiste) wCelulas.emplace_back(&c, std::move(v));
+  };
   if (wExiste) {
     P->Edit();
   } else {
@@ -269,11 +319,17 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   // would take is the one it has).
   auto wInteiro = [&](const TColunaDAO& c, int v) {
     if (v < 0) return;
-    if (TField* f = P->FindField(c); f && !(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsInteger(v);
+    TField* f = P->FindField(c);
+    if (!f) return;
+    if (!(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsInteger(v);
+    wAnota(c, Variant(v));
   };
   auto wMoeda = [&](const TColunaDAO& c, Currency v) {
     if (!MoedaDada(v)) return;
-    if (TField* f = P->FindField(c); f && !(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsCurrency(v);
+    TField* f = P->FindField(c);
+    if (!f) return;
+    if (!(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsCurrency(v);
+    wAnota(c, Variant(v));
   };
   // A text longer than its column is cut to the column's characters.
   // (the cell is compared with the text in place: a copy is made only to be written)
@@ -282,8 +338,8 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     TField* f = P->FindField(c);
     if (!f) return;
     const std::string_view t = f->Size() > 0 ? CorteUtf8(TrimVista(v), f->Size()) : TrimVista(v);
-    if (wExiste && JaGuardaTexto(P, f, t)) return;
-    f->SetAsString(std::string(t));
+    if (!(wExiste && JaGuardaTexto(P, f, t))) f->SetAsString(std::string(t));
+    wAnota(c, Variant(std::string(t)));
   };
   wTexto("BDCODSAIDA"_dao, FCodProdLay);
   wTexto("BDDESCPROD"_dao, FDescProdLay);
@@ -320,6 +376,7 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     if (TField* f = P->FindField("BDNCMPROD"_dao)) {
       const std::string t = std::to_string(FNCMProdLay);
       if (!(wExiste && JaGuardaTexto(P, f, t))) f->SetAsString(t);
+      wAnota("BDNCMPROD"_dao, Variant(t));
     }
   if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
   wTexto("BDINATIVO"_dao, FInativoLay);
@@ -338,6 +395,15 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO"_dao, P->GetSessaoImp());
   const std::string wAgora(TextoDaCelula(P, wSaida, wOutro));
   P->Post();
+  if (wExiste) {
+    TEscritaConhecida& k = (*FConhecidas)[wChaveConhecida];
+    k.Dados = ValoresDados();
+    k.Unidade = wUnidade;
+    k.Sessao = P->GetSessaoImp();
+    k.Celulas = std::move(wCelulas);
+  } else {
+    FConhecidas->erase(wChaveConhecida);
+  }
   AnotaSaida(wAntes, wTinha, wAgora, wCod);
   FCodProdResolvido = wCod;
   return wCod;

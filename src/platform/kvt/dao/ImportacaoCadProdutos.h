@@ -8,6 +8,7 @@
 // rows until the importer flushes them; this object owns none of the managers it is handed.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,7 +25,8 @@ class TImportacaoCadProdutos : public TComponent {
   KVT_CLASS(TImportacaoCadProdutos, TComponent)
 
 public:
-  explicit TImportacaoCadProdutos(TComponent* prOwner) : TComponent(prOwner) {}
+  explicit TImportacaoCadProdutos(TComponent* prOwner);
+  ~TImportacaoCadProdutos() override;
 
   // The product registry (links of the company's products), the participant registry and the unit
   // registry, each handed by the importer.
@@ -163,6 +165,21 @@ private:
   // rows this object left it with; every answer is checked against its row before it is taken.
   static constexpr int cVariasSaidas = -1;
   std::map<std::pair<int, std::string>, int> FSaidas;
+  // What a known product's row was left holding by the last SetRegistro that found it (the values
+  // given, the unit found and each column's value), by company and product code: given the same
+  // again while the row still holds every one of those values, nothing would be written.
+  struct TEscritaConhecida;
+  // The values given that SetRegistro reads (the unit's abbreviation as the unit it names).
+  auto ValoresDados() const {
+    return std::tie(FCodProdCadLay, FRefProdLay, FCodSerLay, FNCMProdLay, FCodTipoLay, FOrigemProduto,
+                    FCODEXPCSTIPIEntLay, FCODEXPCSTIPISaiLay, FCodTabIncidLay, FOrdemMarcaLay, FGrupoLay,
+                    FCodNatBCRecLay, FCodProdLay, FDescProdLay, FApelidoLay, FCODMUNATVMLay, FCSTICMSLay,
+                    FCSTPISEntLay, FCSTCOFEntLay, FCSTPISSaiLay, FCSTCOFSaiLay, FInativoLay, FCodigoEANLay,
+                    FCodExLay, FCESTLay, FTipoItemLay, FAliqICMSLay, FAliqICMSSTLay, FAliqIPILay, FAliqPISEntLay,
+                    FAliqCOFEntLay, FAliqPISLay, FAliqCOFLay, FALIQFCPLay, FCapVolLay);
+  }
+  std::unique_ptr<std::map<std::pair<int, int>, TEscritaConhecida>> FConhecidas;
+  const TDAOFactory* FConhecidasDe = nullptr;
   const TDAOFactory* FSaidasDe = nullptr;
   int FSaidasLinhas = -1;
   bool FSaidasValem = false;
