@@ -20,19 +20,18 @@
 #include "import/cte/uImportacaoCTeWeb.h"
 #include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uImportacaoPadraoYK.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PlanoEstadualTeste.h"
 
 using namespace escrita;
 
@@ -773,35 +772,6 @@ TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
   ConfereLivros();
 }
 
-// A state plan whose action generates its own observation and writes the adjustment of the line.
-int PlanoCATObservacaoGerada(TComponent* prDono) {
-  auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(prDono, true);
-  TTextoSQL w("select * from ");
-  w.Identificador(p->TabelaPlano()) << " where 1 = 0";
-  p->CommandText(w.Texto());
-  p->Append();
-  const int wPlano = p->GetChaveServidor(0, 1);
-  p->SetCODPLACAT(wPlano);
-  p->SetDESCRICAO("SP");
-  p->SetPLANODEFAULT_Bool(false);
-  p->SetREADONLY_Bool(false);
-  p->Post();
-  auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(prDono, true);
-  TTextoSQL l("select * from ");
-  l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
-  a->CommandText(l.Texto());
-  a->Append();
-  a->SetCODPLACAT(wPlano);
-  a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-  a->SetMOVIMENTO(0);
-  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
-  a->FieldByName("BDCODAJUC197").SetAsInteger(501);
-  a->FieldByName("BDSUMPROD").SetAsString("TRUE");
-  a->FieldByName("BDTIPCALC").SetAsInteger(0);
-  a->Post();
-  return wPlano;
-}
-
 // A Simples Nacional configuration (plan 1, activity 1) of the natures: base prBase.
 void ConfiguraNaturezasSN(TConexaoBanco& prCon, const std::vector<int>& prNaturezas, int prBase) {
   for (int n : prNaturezas) {
@@ -822,8 +792,7 @@ void ConfiguraNaturezasSN(TConexaoBanco& prCon, const std::vector<int>& prNature
 TEST_F(ImportacaoCTeWeb, ThePlansRowsObservationsAndSimplesNacionalBasesAreTheSameByFileAndByKey) {
   SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
                   "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
-  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
-  const int wPlano = PlanoCATObservacaoGerada(FDono.get());
+  const int wPlano = teste::PlanoEstadualSPTeste(FDono.get(), Con(), 1);
   SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) +
       ", BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 WHERE BDCODEMP IN (1, 3)");
   ConfiguraNaturezasSN(Con(), {5353000, 2353000}, 1);
