@@ -6,19 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "support/ChaveAcessoTeste.h"
+
 namespace escrita::teste::cte {
 
 inline std::string ChaveComando(const std::string& prEmit, int prNumero) {
   char n[16];
   snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "352403" + prEmit + "57" + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
+  return ComDigitoChave("352403" + prEmit + "57" + "001" + n + "1" + "12345678");
 }
 
 inline std::string CTeComando(const std::string& prEmit, const std::string& prDest, int prNumero) {

@@ -25,6 +25,7 @@
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/EstruturaEfdContribuicoes.h"
@@ -172,14 +173,7 @@ const char* const cCliente = "98765432000198";
 std::string ChaveNFe(const std::string& prEmit, const std::string& prModelo, int prNumero) {
   char n[16];
   snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "352403" + prEmit + prModelo + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
+  return teste::ComDigitoChave("352403" + prEmit + prModelo + "001" + n + "1" + "12345678");
 }
 
 // One product line: code, CFOP, value, PIS/COFINS situation and, when taxed, the rates in percent.

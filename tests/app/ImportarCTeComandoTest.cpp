@@ -16,6 +16,7 @@
 #include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -90,16 +91,7 @@ TEST_F(ImportarCTeComando, TheCargoQuestionIsAnsweredNo) {
   FBanco.Conexao().ExecSQL(
       "INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDIMPNFEREFER) VALUES (7, 'Plano', 'TRUE')");
   FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP = 1");
-  std::string wNFe = "35240398765432000110550010000000071123456780";
-  {
-    std::string k = wNFe.substr(0, 43);
-    int t = 0, p = 2;
-    for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-      t += (k[static_cast<size_t>(i)] - '0') * p;
-      p = p == 9 ? 2 : p + 1;
-    }
-    wNFe = k + std::to_string(t % 11 < 2 ? 0 : 11 - t % 11);
-  }
+  const std::string wNFe = teste::ComDigitoChave("3524039876543200011055001000000007112345678");
   std::string wCTe = CTeComando("11222333000181", "98765432000110", 5);
   wCTe.replace(wCTe.find("<CFOP>6353</CFOP>"), 17, "<CFOP>5353</CFOP>");
   wCTe.replace(wCTe.find("<toma>3</toma>"), 14, "<toma>0</toma>");

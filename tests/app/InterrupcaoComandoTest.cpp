@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
 #include "support/OperacoesRET.h"
@@ -32,13 +33,7 @@ namespace fs = std::filesystem;
 std::string CTe(const std::string& prEmit, const std::string& prDest, int prNumero) {
   char n[16];
   std::snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "352403" + prEmit + "57" + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  k += std::to_string(s % 11 < 2 ? 0 : 11 - s % 11);
+  const std::string k = teste::ComDigitoChave("352403" + prEmit + "57" + "001" + n + "1" + "12345678");
   auto parte = [](const char* t, const char* e, const std::string& d) {
     return std::string("<") + t + "><CNPJ>" + d + "</CNPJ><IE>123</IE><xNome>Parte " + d + "</xNome><" + e +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"

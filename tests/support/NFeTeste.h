@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ChaveAcessoTeste.h"
+
 namespace escrita::teste::nfe {
 
 inline constexpr const char* cEmpresa = "11222333000181";
@@ -86,14 +88,7 @@ inline std::string Dinheiro(long long c) {
 inline std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
   char n[16];
   std::snprintf(n, sizeof n, "%09d", prNumero);
-  const std::string k = "352403" + prEmit + "55001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (auto it = k.rbegin(); it != k.rend(); ++it) {
-    s += (*it - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
+  return ComDigitoChave("352403" + prEmit + "55001" + n + "1" + "12345678");
 }
 
 // The PIS (prTributo "PIS") or COFINS group of a line as the layout has it by the CST: rate groups
