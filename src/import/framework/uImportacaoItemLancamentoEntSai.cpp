@@ -198,17 +198,28 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   }
   if (!FDAOAcoesAjuste) FDAOAcoesAjuste = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(this, false);
   FCodPlaAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE"_dao);
+  // A plan applies to this company's lines only when it is this company's (its own or the
+  // default): the actions another company of the writer loaded stay loaded, unused.
+  FPlanoCATDaEmpresa = FPlanoAjusteDaEmpresa = false;
   if (!prAplicaPlano && !prTrocaGlobal) return;
   auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo, int& prCarregado) {
-    if (!prPlano) return;
+    if (!prPlano) return false;
     prPlano->SetConexao(&GetDAOItem()->Conexao());
     if (prCodigo == 0) prCodigo = prPlano->GetCodigoPlanoPadrao();
-    if (prCodigo <= 0 || (prPlano->DAOAcoesExistentes() && prCarregado == prCodigo)) return;
-    prPlano->CarregaDAOAcoesExistentes(prCodigo, GetCodEmpLay(), std::string(ClassName()), TTextoSQL());
-    prCarregado = prCodigo;
+    if (prCodigo <= 0) return false;
+    if (!prPlano->DAOAcoesExistentes() || prCarregado != prCodigo) {
+      prPlano->CarregaDAOAcoesExistentes(prCodigo, GetCodEmpLay(), std::string(ClassName()), TTextoSQL());
+      prCarregado = prCodigo;
+    }
+    return prPlano->DAOAcoesExistentes() != nullptr;
   };
-  wCarrega(FDAOAcoesCAT, FCodPlaCAT, FCodPlaCATCarregado);
-  wCarrega(FDAOAcoesAjuste, FCodPlaAjuste, FCodPlaAjusteCarregado);
+  FPlanoCATDaEmpresa = wCarrega(FDAOAcoesCAT, FCodPlaCAT, FCodPlaCATCarregado);
+  FPlanoAjusteDaEmpresa = wCarrega(FDAOAcoesAjuste, FCodPlaAjuste, FCodPlaAjusteCarregado);
+}
+
+bool TImportacaoItemLancamentoEntSai::PlanoEstadualDaEmpresa(const TOKA_BASE_TPLANOACOESCATPadrao* prPlano) const {
+  if (!prPlano || !prPlano->DAOAcoesExistentes()) return false;
+  return prPlano == FDAOAcoesCAT ? FPlanoCATDaEmpresa : FPlanoAjusteDaEmpresa;
 }
 
 void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {
@@ -279,8 +290,7 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
   // The line's filter serves only the actions of a loaded state or adjustment plan: without one no
   // action can apply and the filter is not built (nor one of an earlier line kept). The header's
   // participant stays the current row of its registry, as the filter's reading leaves it.
-  auto wCarregado = [](TOKA_BASE_TPLANOACOESCATPadrao* prPlano) { return prPlano && prPlano->DAOAcoesExistentes(); };
-  if (!wCarregado(FDAOAcoesCAT) && !wCarregado(FDAOAcoesAjuste)) {
+  if (!PlanoEstadualDaEmpresa(FDAOAcoesCAT) && !PlanoEstadualDaEmpresa(FDAOAcoesAjuste)) {
     FParametroTrocaCATSP.reset();
     if (wCab) UFParticipanteCabecalho();
     return;

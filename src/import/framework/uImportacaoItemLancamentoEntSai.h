@@ -310,6 +310,10 @@ private:
   int FCodPlaCAT = 0, FCodPlaAjuste = 0;
   int FCodPlaCATCarregado = -1, FCodPlaAjusteCarregado = -1, FCodPlaCFOPCarregado = -1;
   bool FPlanoCFOPDaEmpresa = false;
+  // The state and adjustment plans loaded are the current company's (CarregaPlanos).
+  bool FPlanoCATDaEmpresa = false, FPlanoAjusteDaEmpresa = false;
+  // prPlano (the state or the adjustment plan) is loaded for the current company's lines.
+  bool PlanoEstadualDaEmpresa(const TOKA_BASE_TPLANOACOESCATPadrao* prPlano) const;
   TListaTrocas* FListaTrocas = nullptr;                       // owned
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
   // (company, entry, line order, rate as its raw fixed-point units) → record number: the numbers

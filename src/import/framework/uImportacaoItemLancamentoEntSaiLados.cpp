@@ -138,7 +138,7 @@ void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAl
   if (!FDAOC195Lanc || !FParametroTrocaCATSP) return;
   int wChave = 0;
   for (TOKA_BASE_TPLANOACOESCATPadrao* P : {FDAOAcoesCAT, static_cast<TOKA_BASE_TPLANOACOESCATPadrao*>(FDAOAcoesAjuste)}) {
-    if (!P || !P->DAOAcoesExistentes()) continue;
+    if (!PlanoEstadualDaEmpresa(P)) continue;
     if (GetDAOObservacao()) P->SetDAOObservacao(GetDAOObservacao());
     if (P == FDAOAcoesCAT)
       P->AplicaAcoesMovProd(GetDAOItem(), FDAOC195Lanc, *FParametroTrocaCATSP, wChave, 0);

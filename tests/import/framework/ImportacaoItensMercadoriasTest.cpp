@@ -1152,6 +1152,41 @@ TEST_F(ImportacaoItensMercadorias, TheStatePlanFilterFollowsThePlansEachRunFinds
                                       "2|3|300,00|300,00|54,00|5102000|5102000"}));
 }
 
+// One writer serving the lines of two companies of SP in one run, in either order: company 1 has a
+// state plan (and no adjustment plan is the default), company 2 has neither. Company 2's lines get no
+// plan's filter whether company 1's plan was loaded before them or not, and company 1's lines get
+// theirs after company 2's; the lines written are the same whatever the order.
+TEST_F(ImportacaoItensMercadorias, ACompanyWithoutPlanTakesNoneFromAnEarlierCompanyOfTheWriter) {
+  TComponent d(nullptr);
+  const int wSP = NovoPlanoEstadual<TOKA_BASE_TPLANOCATSPMGR>(d, "SP", false);
+  NovaAcaoEstadual<TOKA_BASE_TPLANOACOESCATSPMGR>(d, wSP, 1);
+  const int wAj = NovoPlanoEstadual<TOKA_BASE_TPLANOAJUSTEMGR>(d, "Ajuste", false);
+  NovaAcaoEstadual<TOKA_BASE_TPLANOACOESAJUSTEMGR>(d, wAj, 1);
+  SQL("update TEMPRESAS set BDCODPLACATSP = " + std::to_string(wSP) + ", BDCODPLAAJUSTE = " + std::to_string(wAj) +
+      " where BDCODEMP = 1");
+  const std::vector<std::vector<int>> cOrdens = {{1, 2, 1, 2}, {2, 1, 2}};
+  int wNota = 2400;
+  for (const std::vector<int>& wOrdem : cOrdens) {
+    NovaExecucao();
+    for (int wEmp : wOrdem) {
+      SCOPED_TRACE("empresa " + std::to_string(wEmp) + ", nota " + std::to_string(wNota + 1));
+      Linha(wEmp, Cabecalho(wEmp, ++wNota), 5102000, "100", [](auto& w) {
+        w.SetAliqICMSLay(M("18"));
+        w.SetBaseICMSLay(M("100"));
+        w.SetVlrICMSLay(M("18"));
+        w.SetCSTICMSLay("00");
+      }, true);
+      FItem->AplicaAcoesCAT();
+      EXPECT_EQ(FItem->GetParametroTrocaCATSP() != nullptr, wEmp == 1);
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select h.BDCODEMP, count(*), sum(i.BDVLRCONTAB), sum(i.BDBASEICMS), sum(i.BDVLRICMS) from "
+                   "OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE "
+                   "group by 1 order by 1"),
+            (std::vector<std::string>{"1|3|300,00|300,00|54,00", "2|4|400,00|400,00|72,00"}));
+}
+
 // The state-plan filter of each line carries that line's nature class and CST code and its
 // company's state: lines of several natures and CSTs on one note, notes of other companies, and a
 // nature whose class changed before a second run, each read as the line has it.

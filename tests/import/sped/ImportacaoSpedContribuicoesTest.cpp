@@ -18,6 +18,7 @@
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -25,6 +26,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/PlanoEstadualTeste.h"
 
 using namespace escrita;
 
@@ -410,6 +412,91 @@ TEST_F(ImportacaoSpedContribuicoes, AServiceOfTheFileIsStoredAsTheServiceNoteImp
   ASSERT_EQ(wNota.size(), 1u);
   EXPECT_EQ(Servico(1), wNota);
   ConfereLivros();
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// A goods exit of a C010 block: a C100 of model 55 to participant F2, number prNum, of 100,00, with
+// one C170 item of CFOP 5102 taxed at 18%.
+std::vector<std::string> SaidaMercadoria(const std::string& prCNPJ, int prNum) {
+  const std::string n = std::to_string(prNum);
+  const std::string wChave = "352403" + prCNPJ + "55001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return {"|C010|" + prCNPJ + "|2|",
+          "|C100|1|0|F2|55|00|1|" + n + "|" + wChave + "|10032024|10032024|100,00|0|0|0|100,00|9|0|0|0|100,00|18,00|0|0|0|"
+          "1,65|7,60|0|0|",
+          "|C170|1|P1|PRODUTO|1|UN|100,00|0|0|000|5102||100,00|18,00|18,00|0|0|0|0||||0|0|0|01|100,00|1,65|||1,65|01|"
+          "100,00|7,60|||7,60||"};
+}
+
+// An establishment of the file (0140) with the participant and item its documents name.
+std::vector<std::string> Estabelecimento(const std::string& prCodigo, const std::string& prCNPJ) {
+  return {"|0140|" + prCodigo + "|" + prCodigo + "|" + prCNPJ + "|SP||3550308|||",
+          "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|", "|0190|UN|UNIDADE|",
+          "|0200|P1|PRODUTO||||00|||||"};
+}
+
+// A file of the head office that holds a block of its branch: the branch's documents are imported
+// by a pass of the same run into the branch's company, and are stored as the branch's own file
+// stores them. The head office has a state plan whose action puts an observation and an adjustment
+// on each exit; the branch has none, so its exit gets neither, whichever file brought it.
+TEST_F(ImportacaoSpedContribuicoes, TheBranchOfTheFileGetsTheStatePlanOfItsOwnCompany) {
+  const std::string M = "12345678000195", F = "12345678000276";
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
+      "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
+      "'TRUE', 'TRUE')");
+  teste::NaturezasSpedTeste(Con(), {5102000});
+  teste::PlanoEstadualSPTeste(FDono.get(), Con(), 1);
+  // The action names a registered observation instead of generating one.
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEXP, BDNOMEOBS) VALUES (777, 'SP777', 'Observação SP')");
+  SQL("UPDATE OKA_BASE_TPLANOACOESCATSP SET BDGERAROBSERVACAO = 'FALSE', BDCODOBSC195 = 777");
+  auto wArquivo = [&](const std::string& prCNPJ, const std::vector<std::vector<std::string>>& prBlocos) {
+    std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                  "|0001|0|"};
+    for (const auto& b : prBlocos) w.insert(w.end(), b.begin(), b.end());
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  };
+  // Per exit of the company, its item line and the observations and adjustments it got; the
+  // document's number left out, so that exits of different numbers compare.
+  auto Saidas = [this](int prEmp, int prNum) {
+    const std::string wOnde = " where h.BDCODEMP = " + std::to_string(prEmp) + " and h.BDNUMDOCINI = " +
+                              std::to_string(prNum);
+    auto w = Linhas("select i.BDORDEM, i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18, 2)), cast(i.BDBASEICMS as "
+                    "numeric(18, 2)), cast(i.BDVLRICMS as numeric(18, 2)) from OKA_EMP_TMOVSAIITENS i join "
+                    "OKA_EMP_TMOVSAI h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE" + wOnde + " order by 1");
+    for (auto& l : Linhas("select o.BDORDEMOBS, o.BDCODOBS, o.BDCODTIPO from OKA_EMP_TC195SAI o join OKA_EMP_TMOVSAI h "
+                          "on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE" + wOnde + " order by 1"))
+      w.push_back("C195|" + l);
+    for (auto& l : Linhas("select a.BDORDEMOBS, a.BDORDEMOUTOBR, c.BDCODAJUPAD from OKA_EMP_TC197SAI a join "
+                          "OKA_EMP_TMOVSAI h on h.BDCODEMP = a.BDCODEMP and h.BDCHAVE = a.BDCHAVE left join "
+                          "OKA_BASE_TTABCODAJU c on c.BDCODAJU = a.BDCODAJU" + wOnde + " order by 1, 2"))
+      w.push_back("C197|" + l);
+    return w;
+  };
+  auto Executa = [&](int prEmpresa, const std::string& prArquivo, int prPerguntas) {
+    TRespondedorRoteiro wRespostas;
+    for (int i = 0; i < prPerguntas; ++i) wRespostas.AddResposta(mrYes);
+    TInstalaRespondedor wInstala(wRespostas);
+    auto w = Importador(prEmpresa, prArquivo);
+    teste::ExecutaSpedAssistida(*w);
+    EXPECT_EQ(teste::MensagensSpedTeste(*w), std::vector<std::string>{});
+    EXPECT_EQ(wRespostas.RespostasPendentes(), 0);
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    ConfereLivros();
+  };
+  // The branch's own file, in a run of its own: the rows of a branch without a plan.
+  Executa(2, wArquivo(F, {Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(F, 30)}), 0);
+  const std::vector<std::string> wDaFilial = Saidas(2, 30);
+  EXPECT_EQ(wDaFilial, (std::vector<std::string>{"1|5102000|100|100|18"}));
+  // The head office's file with the branch's block, the branch accepted (asked once, by the import).
+  Executa(1, wArquivo(M, {Estabelecimento("M", M), Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(M, 10),
+                          SaidaMercadoria(F, 20)}),
+          1);
+  EXPECT_EQ(Saidas(1, 10), (std::vector<std::string>{"1|5102000|100|100|18", "C195|1|777|147", "C197|1|1|SP10090718"}));
+  EXPECT_EQ(Saidas(2, 20), wDaFilial);
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
