@@ -380,6 +380,44 @@ TEST_F(ImportacaoServicoProdutoA170, ProductWriterFindsOrCreatesTheCompanysProdu
   EXPECT_EQ(Linhas("SELECT BDCODUNIMED, BDAPEUNIMED FROM TUNIDADEMEDIDA"), (std::vector<std::string>{"1|UN"}));
 }
 
+// One product writer used for the products of a file that gives each its item type (as a SPED 0200
+// does) and then for products of readings that give none, of the same and of another company: a
+// product given no type is written with none, as a fresh writer writes it, and a product written
+// before keeps the type it has. Stored after each step and read back from the database.
+TEST_F(ImportacaoServicoProdutoA170, ProductWriterWritesNoItemTypeIntoAProductNotGivenOne) {
+  NovaExecucao();
+  TImportacaoCadProdutos w(FDono.get());
+  w.SetDAOProduto(P);
+  struct TPasso {
+    int Empresa;
+    const char* Codigo;
+    const char* Tipo;  // nullptr: none given
+    const char* Registro;  // the product's exit code|item type after the step ("-" none)
+  };
+  const std::vector<TPasso> cPassos = {
+      {1, "S9", "09", "S9|10"},    // a service of the file
+      {1, "M1", nullptr, "M1|-"},  // a product of another reading of the same company
+      {2, "M1", nullptr, "M1|-"},  // and of another company
+      {1, "S9", nullptr, "S9|10"}, // the service met again without a type keeps its own
+      {1, "M0", "00", "M0|1"},     // goods of the file
+      {2, "M2", nullptr, "M2|-"},
+  };
+  for (size_t k = 0; k < cPassos.size(); ++k) {
+    const TPasso& p = cPassos[k];
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(p.Empresa);
+    w.SetCodProdLay(p.Codigo);
+    w.SetDescProdLay(std::string("Produto ") + p.Codigo);
+    if (p.Tipo) w.SetTipoItemLay(p.Tipo);
+    const int c = w.SetRegistro(true);
+    P->CommitRetanning();
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA, BDCODTIPOSER FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(p.Empresa) +
+                     " AND BDCODPROD = '" + std::to_string(c) + "'"),
+              std::vector<std::string>{p.Registro})
+        << "passo " << k;
+  }
+}
+
 // The writer's texts stored trimmed and cut to their columns' characters (description 250, nickname
 // 60, a character never split) when the product is registered and when the known product meets them
 // again: padded with blanks, longer than the column, alike up to the cut and apart after it. The IPI

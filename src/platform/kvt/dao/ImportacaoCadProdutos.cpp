@@ -87,7 +87,8 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
   FICMSSimplesNacionalLay = false;
   for (std::string* s : {&FCodProdLay, &FCODMUNATVMLay, &FDescProdLay, &FApelidoLay, &FApeUnimedLay, &FCodigoEANLay,
                          &FCodExLay, &FCNPJTerLay, &FIETerLay, &FNUMDOCLay, &FCSTICMSLay, &FCSTPISEntLay,
-                         &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay, &FCodCSTLay})
+                         &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay, &FCodCSTLay,
+                         &FTipoItemLay})
     *s = "#";
   for (Currency* c : {&FAliqICMSLay, &FAliqICMSSTLay, &FAliqIPILay, &FAliqPISEntLay, &FAliqCOFEntLay, &FAliqPISLay,
                       &FAliqCOFLay, &FALIQFCPLay, &FCapVolLay})
