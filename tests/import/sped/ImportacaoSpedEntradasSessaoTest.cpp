@@ -20,6 +20,8 @@
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -651,6 +653,54 @@ TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsStayStagedUntilTheNextRunOnlyA
     }
   }
   EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
+}
+
+}  // namespace ImportacaoSpedEntradasSessaoTest_
+
+namespace ImportacaoSpedEntradasSessaoTest_ {
+
+// The review confirmed on its screen, by its user: the nodes and the company it is handed, the
+// import's click; what the screen shows stays its own until it closes (no run without a screen).
+void ConfirmaNaTela(const TPedidoTela& prPedido) {
+  std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName("TUtilImportacao_Sped_Treeview", prPedido.FSender));
+  auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+  ASSERT_NE(u, nullptr);
+  std::vector<TDAOFactory*> wNodos;
+  for (TComponent* c : prPedido.FListaDAO)
+    if (auto* d = dynamic_cast<TDAOFactory*>(c)) wNodos.push_back(d);
+  u->SetListaDAO(wNodos);
+  for (const TObjetoTela& o : prPedido.FObjetos)
+    if (o.FEhInteiro) {
+      u->SetCodEmp(static_cast<int>(o.FInteiro));
+      break;
+    }
+  EXPECT_TRUE(u->ExecutaImportacao());
+  if (prPedido.FCallback) prPedido.FCallback();
+}
+
+// Attended runs of one connection confirmed on the review's screen, with the entries staged in
+// packets and posted set-wise from their sessions by the company's on-line plan: a company twice
+// (the second run finds its notes stored), then another company. Each run posts what the entries
+// kept in memory post, and leaves nothing in the session tables, the posting's work rows (its
+// pre-accounting headers and items and its history complements) included, so that nothing adds up
+// run after run in the connection; ledger and orphan checks after each.
+TEST_F(ImportacaoSpedEntradasSessao, RunsConfirmedOnTheScreenLeaveNoWorkRowOfTheirPostingBehind) {
+  const teste::TReferenciaMarcoSped wReferencia;
+  PlanoDeContas();
+  Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+  const auto wMemoria = Lancamentos(cMemoria.FCodigo);
+  ASSERT_FALSE(wMemoria.empty());
+  TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, ConfirmaNaTela);
+  for (const TEmpresaEntradas& e : {cEmpresas[0], cEmpresas[0], cEmpresas[1]}) {
+    SCOPED_TRACE("company " + std::to_string(e.FCodigo));
+    Executa(teAssistida, e.FCodigo, Grava(Arquivo(e.FCNPJ)), cPacote);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    const auto w = Lancamentos(e.FCodigo);
+    EXPECT_EQ(w, wMemoria) << Diferencas(wMemoria, w);
+    EXPECT_EQ(teste::RestosSessaoTeste(Con()), std::vector<std::string>{});
+    teste::ConfereLivrosSped(Con());
+  }
+  FRevisao.Registra();
 }
 
 }  // namespace ImportacaoSpedEntradasSessaoTest_

@@ -107,6 +107,29 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
   return !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
+// The work rows the set-based posting of staged documents leaves under their sessions: the
+// pre-accounting's headers and items and the history complements. No manager stages in them.
+constexpr const char* cTabelasTrabalhoContabilizacao[] = {"TMP_PRECONTAB_CAB_TEMP", "TMP_PRECONTAB_ITEM_TEMP",
+                                                           "TMP_TLANC_COMPL_HIST_TEMP"};
+
+void LimpaTrabalhoContabilizacao(TConexaoBanco& prCon, const std::set<int>& prSessoes) {
+  // A run confirmed on the screen keeps nothing staged for a later one: the work rows its posting
+  // left under its sessions leave with it.
+  if (prSessoes.empty()) return;
+  for (const char* t : cTabelasTrabalhoContabilizacao) {
+    TTextoSQL w("delete from ");
+    w.Identificador(t) << " where BDSESSAO in (";
+    bool wPrimeira = true;
+    for (int s : prSessoes) {
+      if (!wPrimeira) w << ", ";
+      w << s;
+      wPrimeira = false;
+    }
+    w << ")";
+    prCon.ExecSQL(w.Texto());
+  }
+}
+
 }  // namespace UtilImportacao_Padrao_Treeview_
 
 using namespace UtilImportacao_Padrao_Treeview_;
@@ -439,8 +462,7 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   // they are asked about every session of the run; left unrecorded they would add up with every run
   // of the connection.
   if (!wSessoes.empty())
-    for (const char* t : {"TMP_PRECONTAB_CAB_TEMP", "TMP_PRECONTAB_ITEM_TEMP", "TMP_TLANC_COMPL_HIST_TEMP"})
-      wTabelasSessao[t].clear();
+    for (const char* t : cTabelasTrabalhoContabilizacao) wTabelasSessao[t].clear();
   // Session tables are private to the connection: what an earlier run without a screen left held
   // there never waits for another process, and in a connection that lives on (the office server, a
   // scheduler) it would stay with every run that brings the same documents again. The sessions of
@@ -468,6 +490,7 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
     w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp();
     d->Conexao().ExecSQL(w.Texto());
   }
+  LimpaTrabalhoContabilizacao(wCon, wSessoes);
 }
 
 bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
