@@ -285,8 +285,8 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
     A->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wSeq);
     for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDREDBCICMS"_dao, &"BDBASEREDICMS"_dao, &"BDVLRICMS"_dao,
                                 &"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
-      A->FieldByName(*c).SetAsCurrency(Currency());
-    A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(prAliq);
+      PoeMoedaNaColuna(A->FieldByName(*c), Currency());
+    PoeMoedaNaColuna(A->FieldByName("BDALIQICMS"_dao), prAliq);
     return 0;
   }
   A->SetRecNo(it->second);
@@ -314,9 +314,9 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   LocalizaAcumulador(wAliqChave);
   auto wSoma = [&](const TColunaDAO& c, Currency v) {
     TField& f = A->FieldByName(c);
-    f.SetAsCurrency(f.AsCurrency() + v);
+    PoeMoedaNaColuna(f, f.AsCurrency() + v);
   };
-  if (Dado(wAliq)) A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(wAliq);
+  if (Dado(wAliq)) PoeMoedaNaColuna(A->FieldByName("BDALIQICMS"_dao), wAliq);
   if (Dado(wBase)) wSoma("BDBASEICMS"_dao, wBase);
   if (Dado(wValor) || GetSomaVlrContabNegativo()) wSoma("BDVLRICMS"_dao, wValor);
   const Currency wRed = Moeda("BDREDBCICMS"_dao);
