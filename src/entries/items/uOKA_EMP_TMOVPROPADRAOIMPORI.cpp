@@ -232,10 +232,10 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   D->Append();
   if (wSessao) D->SetSESSAO(D->GetSessaoImp());
   // Each column by its kept handle (the destination's setters find theirs by name at every line).
-  if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsVariant(Variant(FCODEMP));
-  if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsVariant(Variant(FCHAVE));
-  if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsVariant(Variant(FORDEM));
-  if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsVariant(Variant(FORDEMHIST));
+  if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsInteger(FCODEMP);
+  if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsInteger(FCHAVE);
+  if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsInteger(FORDEM);
+  if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsInteger(FORDEMHIST);
   // The value columns by handle: each found once per definition of the destination's columns, not
   // by its name at every line.
   static const std::vector<TColunaDAO> cColunas = [] {

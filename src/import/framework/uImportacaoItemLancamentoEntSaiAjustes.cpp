@@ -297,10 +297,24 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
   return it->second;
 }
 
+bool TImportacaoItemLancamentoEntSai::ItemGuardaVariasAliquotas() {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  if (!I) return false;
+  const std::vector<TDAOFactory*>& wAgregados = I->GetAggregates();
+  TAgregadosVistos& v = FVariasAliquotasItem;
+  const TDAOFactory* wUltimo = wAgregados.empty() ? nullptr : wAgregados.back();
+  if (v.Item != I || v.Quantos != wAgregados.size() || v.Ultimo != wUltimo)
+    v = TAgregadosVistos{I, wAgregados.size(), wUltimo, I->GetDaoAgregado("TVarAliqICMSMGR") != nullptr};
+  return v.Guarda;
+}
+
 void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
+  // The accumulator feeds only the rows of several rates (SetVarAliquotaICMS), which an item object
+  // without their table never writes: its lines accumulate nothing.
+  if (!ItemGuardaVariasAliquotas()) return;
   Currency wAliq = FAliqICMSLay, wBase = FBaseICMSLay, wValor = GetVlrICMSLay();
   if (GetTrocaGlobal() && FDAOAcoesTroca) {
     if (FDAOAcoesTroca->AplicouAcaoAliqICMS()) wAliq = Moeda("BDALIQICMS"_dao);
