@@ -185,6 +185,38 @@ bool NaLinhaDoCodigo(TDAOFactory* prDAO, const TColunaDAO& prColuna, int prCodig
   return prDAO->SearchKey(std::string(prColuna.Nome()), {Variant(prCodigo)});
 }
 
+Variant NoTipoDaColuna(TFieldType prTipo, Variant prValor) {
+  switch (prTipo) {
+    case ftFloat:
+      if (prValor.VarType() == TVarType::Currency) return Variant(prValor.AsCurrency().ToDouble());
+      break;
+    case ftCurrency:
+      if (prValor.VarType() == TVarType::Float) return Variant(Currency(prValor.AsFloat()));
+      break;
+    case ftString:
+    case ftMemo:
+      if (const int64_t* i = prValor.InteiroPtr()) return Variant(std::to_string(*i));
+      break;
+    default: break;
+  }
+  return prValor;
+}
+
+void PoeMoedaNaColuna(TField& prCampo, Currency prValor) {
+  if (prCampo.DataType() == ftFloat)
+    prCampo.SetAsFloat(prValor.ToDouble());
+  else
+    prCampo.SetAsCurrency(prValor);
+}
+
+void PoeInteiroNaColuna(TField& prCampo, int64_t prValor) {
+  const TFieldType wTipo = prCampo.DataType();
+  if (wTipo == ftString || wTipo == ftMemo)
+    prCampo.SetAsString(std::to_string(prValor));
+  else
+    prCampo.SetAsLargeInt(prValor);
+}
+
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == FCodEmpLay &&

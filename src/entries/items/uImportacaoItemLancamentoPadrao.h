@@ -68,6 +68,17 @@ private:
 // first row the search finds. False when no row holds it.
 bool NaLinhaDoCodigo(TDAOFactory* prDAO, const TColunaDAO& prColuna, int prCodigo);
 
+// A value in the kind its column keeps, for the kinds the writers hand that differ from it: an
+// amount to a float column goes as its double, a double to a money column as its amount, an integer
+// to a text column as its digits; any other value as it comes. The cell ends as it would when the
+// data layer converted the value as it came, without that conversion at every line.
+Variant NoTipoDaColuna(TFieldType prTipo, Variant prValor);
+// An amount written into prCampo in the kind of its column (some item tables keep their ICMS
+// amounts in float columns).
+void PoeMoedaNaColuna(TField& prCampo, Currency prValor);
+// A code written into prCampo in the kind of its column (a text column takes its digits).
+void PoeInteiroNaColuna(TField& prCampo, int64_t prValor);
+
 class TImportacaoItemLancamentoPadrao : public TComponent {
   KVT_CLASS(TImportacaoItemLancamentoPadrao, TComponent)
 

@@ -3,6 +3,7 @@
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/installments/uTTOL_OKA_EMP_TPADRAOINSS.h"
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
@@ -299,7 +300,8 @@ void TLancamentoItemPadraoMGR::pCarregaDaoCadCC(int prReferencia) {
 }
 
 bool TLancamentoItemPadraoMGR::NaturezaCadastrada(int prCodNat) {
-  return prCodNat != 0 && FDAONaturezaOperacao && FDAONaturezaOperacao->SearchKey("BDCODNAT", {Variant(prCodNat)});
+  // The lines of an item ask for the same nature one after the other: its row is found once.
+  return prCodNat != 0 && NaLinhaDoCodigo(FDAONaturezaOperacao, "BDCODNAT"_dao, prCodNat);
 }
 
 bool TLancamentoItemPadraoMGR::NaturezaContabiliza(int prCodNat) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -231,10 +232,10 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   D->Append();
   if (wSessao) D->SetSESSAO(D->GetSessaoImp());
   // Each column by its kept handle (the destination's setters find theirs by name at every line).
-  if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsVariant(Variant(FCODEMP));
-  if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsVariant(Variant(FCHAVE));
-  if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsVariant(Variant(FORDEM));
-  if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsVariant(Variant(FORDEMHIST));
+  if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsInteger(FCODEMP);
+  if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsInteger(FCHAVE);
+  if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsInteger(FORDEM);
+  if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsInteger(FORDEMHIST);
   // The value columns by handle: each found once per definition of the destination's columns, not
   // by its name at every line.
   static const std::vector<TColunaDAO> cColunas = [] {
@@ -251,14 +252,15 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   if (wDado(FDescProd)) D->FieldByName("BDDESCPROD"_dao).SetAsString(FDescProd);
   if (FOrigemProduto != 0)
     if (TField* f = D->FindField("BDORIGEMPROD"_dao)) f->SetAsInteger(FOrigemProduto);
-  if (FCODCSTICMS != 0) D->FieldByName("BDCODCSTICMS"_dao).SetAsInteger(FCODCSTICMS);
+  // The codes go in the kind of their columns (the registry's codes, kept here as text).
+  if (FCODCSTICMS != 0) PoeInteiroNaColuna(D->FieldByName("BDCODCSTICMS"_dao), FCODCSTICMS);
   if (wDado(FCODSAIDA)) D->FieldByName("BDCODSAIDA"_dao).SetAsString(FCODSAIDA);
-  if (FNCMPROD > 0) D->FieldByName("BDNCMPROD"_dao).SetAsInteger(FNCMPROD);
-  if (FCODUNIMED > 0) D->FieldByName("BDCODUNIMED"_dao).SetAsInteger(FCODUNIMED);
+  if (FNCMPROD > 0) PoeInteiroNaColuna(D->FieldByName("BDNCMPROD"_dao), FNCMPROD);
+  if (FCODUNIMED > 0) PoeInteiroNaColuna(D->FieldByName("BDCODUNIMED"_dao), FCODUNIMED);
   if (wDado(FAPEUNIMED)) D->FieldByName("BDAPEUNIMED"_dao).SetAsString(FAPEUNIMED);
-  if (FCODCSTPIS > 0) D->FieldByName("BDCODCSTPIS"_dao).SetAsInteger(FCODCSTPIS);
-  if (FCODCSTCOF > 0) D->FieldByName("BDCODCSTCOF"_dao).SetAsInteger(FCODCSTCOF);
-  if (FCODCSTIPI > 0) D->FieldByName("BDCODCSTIPI"_dao).SetAsInteger(FCODCSTIPI);
+  if (FCODCSTPIS > 0) PoeInteiroNaColuna(D->FieldByName("BDCODCSTPIS"_dao), FCODCSTPIS);
+  if (FCODCSTCOF > 0) PoeInteiroNaColuna(D->FieldByName("BDCODCSTCOF"_dao), FCODCSTCOF);
+  if (FCODCSTIPI > 0) PoeInteiroNaColuna(D->FieldByName("BDCODCSTIPI"_dao), FCODCSTIPI);
   if (FORDEMPROORIG >= 0) D->FieldByName("BDORDEMPROORIG"_dao).SetAsInteger(FORDEMPROORIG);
   if (!wCodigoNaSessao) {
     D->FieldByName("BDORDVINCPRO"_dao).SetAsInteger(++FORDVINCPRO);

@@ -394,9 +394,9 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
     if (Dado(FOutrasIPILay)) Soma("BDOUTRASIPI"_dao, FOutrasIPILay);
   }
   if (Dado(FVlrOriginalIPI))
-    if (TField* f = I->FindField("BDIMPEXCLIPI"_dao)) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalIPI);
+    if (TField* f = I->FindField("BDIMPEXCLIPI"_dao)) PoeMoedaNaColuna(*f, f->AsCurrency() + FVlrOriginalIPI);
   if (Dado(FVlrOriginalST))
-    if (TField* f = I->FindField("BDIMPEXCLST"_dao)) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalST);
+    if (TField* f = I->FindField("BDIMPEXCLST"_dao)) PoeMoedaNaColuna(*f, f->AsCurrency() + FVlrOriginalST);
   // 7
   if (Dado(FBaseSTLay)) Soma("BDBASEST"_dao, FBaseSTLay);
   if (Dado(FIsentasICMSLay)) Soma("BDISENTASICMS"_dao, FIsentasICMSLay);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
@@ -322,6 +323,15 @@ private:
   std::map<TChaveAcumulador, int> FDAOVarAliqICMSAuxCache;
   int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
   bool FAcumulaAteQuebra = false;                             // rows kept per document until its breakdown
+  // Whether the item object keeps rows of several rates (a TVarAliqICMSMGR among its aggregates),
+  // asked again only when its aggregates change (the object, their count or the last of them).
+  bool ItemGuardaVariasAliquotas();
+  struct TAgregadosVistos {
+    const TDAOFactory* Item = nullptr;
+    size_t Quantos = 0;
+    const TDAOFactory* Ultimo = nullptr;
+    bool Guarda = false;
+  } FVariasAliquotasItem;
   void LiberaAcumulador(int prEmp, int prChave);              // drops a document's rows (and re-indexes the rest)
   TOKA_BASE_TTABMODELOLANMGR* FTABMODELOLANSql = nullptr;     // owned
   TOKA_BASE_TTABCSTICMSMGR* FDAOOKA_BASE_TTABCSTICMS = nullptr;  // owned

@@ -285,8 +285,8 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
     A->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wSeq);
     for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDREDBCICMS"_dao, &"BDBASEREDICMS"_dao, &"BDVLRICMS"_dao,
                                 &"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
-      A->FieldByName(*c).SetAsCurrency(Currency());
-    A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(prAliq);
+      PoeMoedaNaColuna(A->FieldByName(*c), Currency());
+    PoeMoedaNaColuna(A->FieldByName("BDALIQICMS"_dao), prAliq);
     return 0;
   }
   A->SetRecNo(it->second);
@@ -297,10 +297,24 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
   return it->second;
 }
 
+bool TImportacaoItemLancamentoEntSai::ItemGuardaVariasAliquotas() {
+  TLancamentoItemPadraoMGR* I = GetDAOItem();
+  if (!I) return false;
+  const std::vector<TDAOFactory*>& wAgregados = I->GetAggregates();
+  TAgregadosVistos& v = FVariasAliquotasItem;
+  const TDAOFactory* wUltimo = wAgregados.empty() ? nullptr : wAgregados.back();
+  if (v.Item != I || v.Quantos != wAgregados.size() || v.Ultimo != wUltimo)
+    v = TAgregadosVistos{I, wAgregados.size(), wUltimo, I->GetDaoAgregado("TVarAliqICMSMGR") != nullptr};
+  return v.Guarda;
+}
+
 void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
+  // The accumulator feeds only the rows of several rates (SetVarAliquotaICMS), which an item object
+  // without their table never writes: its lines accumulate nothing.
+  if (!ItemGuardaVariasAliquotas()) return;
   Currency wAliq = FAliqICMSLay, wBase = FBaseICMSLay, wValor = GetVlrICMSLay();
   if (GetTrocaGlobal() && FDAOAcoesTroca) {
     if (FDAOAcoesTroca->AplicouAcaoAliqICMS()) wAliq = Moeda("BDALIQICMS"_dao);
@@ -314,9 +328,9 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   LocalizaAcumulador(wAliqChave);
   auto wSoma = [&](const TColunaDAO& c, Currency v) {
     TField& f = A->FieldByName(c);
-    f.SetAsCurrency(f.AsCurrency() + v);
+    PoeMoedaNaColuna(f, f.AsCurrency() + v);
   };
-  if (Dado(wAliq)) A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(wAliq);
+  if (Dado(wAliq)) PoeMoedaNaColuna(A->FieldByName("BDALIQICMS"_dao), wAliq);
   if (Dado(wBase)) wSoma("BDBASEICMS"_dao, wBase);
   if (Dado(wValor) || GetSomaVlrContabNegativo()) wSoma("BDVLRICMS"_dao, wValor);
   const Currency wRed = Moeda("BDREDBCICMS"_dao);

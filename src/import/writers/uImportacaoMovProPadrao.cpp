@@ -215,8 +215,13 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   auto wPoe = [&](const auto& c, Variant v) {
     if (TField* f = P->FindField(c)) P->SetValorCampo(f->Index(), std::move(v));
   };
+  // The columns whose kind differs, in some table, from the value's: the value goes in the column's.
+  auto wPoeNoTipo = [&](const auto& c, Variant v) {
+    if (TField* f = P->FindField(c)) P->SetValorCampo(f->Index(), NoTipoDaColuna(f->DataType(), std::move(v)));
+  };
   auto wMoeda = [&](const auto& c, Currency v) {
-    if (DadoMovPro(v)) wPoe(c, Variant(v));
+    if (!DadoMovPro(v)) return;
+    if (TField* f = P->FindField(c)) P->SetMoedaCampo(f->Index(), v);
   };
   // A text counts as given when it differs from "#" once trimmed; it is written as given.
   auto wTexto = [&](const auto& c, const std::string& v) {
@@ -234,7 +239,7 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   wTexto("BDCODPRODARQ"_dao, FCodProdArqLay);
   // The registry's product the caller resolved from the file's code.
   if (FCodProdLay > 0) wPoe("BDCODPROD"_dao, Variant(FCodProdLay));
-  if (FAltCodProd.AsInteger() > -1) wPoe("BDALTCODPROD"_dao, FAltCodProd);
+  if (FAltCodProd.AsInteger() > -1) wPoeNoTipo("BDALTCODPROD"_dao, FAltCodProd);
   if (TextoMovPro(FCONTACTALay) && FDAOConta->Active() && FDAOConta->SearchKey("BDCONTACTA", {Variant(FCONTACTALay)}))
     wPoe("BDCODCTA"_dao, Variant(FDAOConta->CampoInteiro("BDCODCTA"_dao)));
   // COFINS and PIS CSTs: the table's code of the row holding the CST, and the CST.
@@ -264,7 +269,7 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   P->SetSomaCOFINSST(FSomaCOFINSST);
   wTexto("BDPISCOFQTD"_dao, FPISCOFQTDLay);
   wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
-  if (P->FindField("BDALIQICMSORIGINAL"_dao)) wPoe("BDALIQICMSORIGINAL"_dao, Variant(FAliqICMSLay));
+  wPoeNoTipo("BDALIQICMSORIGINAL"_dao, Variant(FAliqICMSLay));
   wMoeda("BDVLRST"_dao, FVlrSTLay);
 #define MOVPRO_GRAVA(Setter, Coluna) wMoeda(Coluna ""_dao, FValor_##Setter);
   MOVPRO_VALORES(MOVPRO_GRAVA)
@@ -314,7 +319,7 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   }
   if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES"_dao, Variant(Currency(FCODCREDPRES)));
   if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO"_dao, Variant(FMOTDESONERACAO));
-  if (FVlrCBENEF > -1.0) wPoe("BDVLRCBENEF"_dao, Variant(FVlrCBENEF));
+  if (FVlrCBENEF > -1.0) wPoeNoTipo("BDVLRCBENEF"_dao, Variant(FVlrCBENEF));
   if (FMotivoDesoneracaoST >= 0) wPoe("BDMOTICMSSTDESON"_dao, Variant(FMotivoDesoneracaoST));
   wTextoNaoVazio("BDCHAVESPED"_dao, FChaveSped);
   if (FCodEmpLay > 0) FCodEmpAnterior = FCodEmpLay;
@@ -324,10 +329,12 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   // Class of taxation of IBS and CBS, then their amounts (0 when not given).
   if (!FIBS_CBS_DESCCLASSTRIB.empty() && FDAOClassTrib->Active() &&
       FDAOClassTrib->SearchKey("BDCCLASSTRIB", {Variant(FIBS_CBS_DESCCLASSTRIB)})) {
-    wPoe("BDIBS_CBS_CODCCLASSTRIB"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB"_dao)));
+    wPoeNoTipo("BDIBS_CBS_CODCCLASSTRIB"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB"_dao)));
     wPoe("BDIBS_CBS_CST"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCOD_CST_IBS_CBS"_dao)));
   }
-#define MOVPRO_GRAVA(Nome) wPoe("BD"_dao #Nome, Variant(F##Nome));
+  // Each amount straight into its money cell, without a value made for it.
+#define MOVPRO_GRAVA(Nome) \
+  if (TField* f = P->FindField("BD"_dao #Nome)) P->SetMoedaCampo(f->Index(), F##Nome);
   MOVPRO_IBS_CBS(MOVPRO_GRAVA)
 #undef MOVPRO_GRAVA
   // An effective rate below 1 without reduction is the current rate of the group, when given.

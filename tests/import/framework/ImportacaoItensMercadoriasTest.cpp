@@ -469,6 +469,43 @@ TEST_F(ImportacaoItensMercadorias, TheRateAccumulatorHoldsOnlyTheDocumentAtHand)
   EXPECT_EQ(A->FN("BDBASEICMS").AsCurrency().ToFixed(2), "100,00");
 }
 
+// Lines of an item object without a table of rates accumulate nothing and get no rate rows; once
+// the object has that table (its aggregates changed), the next document's lines accumulate and
+// become rate rows again, with the same writer.
+TEST_F(ImportacaoItensMercadorias, RatesAccumulateOnlyWhileTheItemObjectKeepsRateRows) {
+  FAjustes = [&] { FItem->SetAjusteIsentasOutras(); };
+  auto wProduto = [&](int k, const char* prContab, const char* prAliq, const char* prICMS) {
+    Linha(1, k, 5102000, prContab, [&](auto& w) {
+      w.SetAliqICMSLay(M(prAliq));
+      w.SetBaseICMSLay(M(prContab));
+      w.SetVlrICMSLay(M(prICMS));
+    });
+  };
+  NovaExecucao();
+  TVarAliqICMSMGR* A = FItem->GetDAOVarAliqICMSAux();
+  I->RemoveAggregateDAO(V);
+  const int k1 = Cabecalho(1, 530);
+  wProduto(k1, "100", "18", "18");
+  wProduto(k1, "50", "12", "6");
+  EXPECT_EQ(A->RecordCount(), 0);
+  FItem->SetVarAliquotaICMS();
+  I->AddAggregateDAO(V);
+  const int k2 = Cabecalho(1, 531);
+  wProduto(k2, "100", "18", "18");
+  wProduto(k2, "50", "12", "6");
+  EXPECT_EQ(A->RecordCount(), 2);
+  FItem->SetVarAliquotaICMS();
+  Confirma();
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, i.BDALIQICMS, i.BDVLRICMS from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT m "
+                   "on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE order by m.BDCHAVE"),
+            (std::vector<std::string>{"530|18,00|24,00", "531|0,00|24,00"}));
+  EXPECT_EQ(Linhas("select m.BDNUMDOCINI, v.BDORDEMICMS, cast(v.BDALIQICMS as numeric(18, 2)), "
+                   "cast(v.BDBASEICMS as numeric(18, 2)), cast(v.BDVLRICMS as numeric(18, 2)) from OKA_EMP_TMOVENTVARALIQ v "
+                   "join OKA_EMP_TMOVENT m on m.BDCODEMP = v.BDCODEMP and m.BDCHAVE = v.BDCHAVE order by m.BDCHAVE, "
+                   "v.BDORDEMICMS"),
+            (std::vector<std::string>{"531|1|18,00|100,00|18,00", "531|2|12,00|50,00|6,00"}));
+}
+
 // ---- 15.111 -------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoItensMercadorias, DapiRowsOfEachLineAreRebuiltWhenTheyDisagree) {

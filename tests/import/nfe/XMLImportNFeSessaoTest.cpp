@@ -1065,6 +1065,55 @@ TEST_F(XMLImportNFeSessao, SidesWithoutProductLinesGetIBSCBSRowsOfTheirItemLines
   ConfereLivros();
 }
 
+// An entry's product lines as stored, each value in the kind of its column: the IBS/CBS amounts
+// of a line that carries them and 0 (never null) on one without, the class of taxation as text; the
+// original-tax rows with the registry's codes kept as text. The road keeps no rows of several ICMS
+// rates. A second run replaces the note with the same rows; another company gets the same rows.
+TEST_F(XMLImportNFeSessao, ProductLinesKeepEachValueInTheKindOfItsColumnWithOrWithoutIBSCBS) {
+  SQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '11', '200')");
+  auto wNota = [](const std::string& prDest, int prNumero) {
+    std::string n = NotaLinhas(cFornecedor, prDest, prNumero,
+                               {{"A1", "5102", "2", "100.00", "0.00", "100.00|18.00|18.00"},
+                                {"B2", "5102", "1", "50.00", "0.00", "40.00|12.3456|4.94"},
+                                {"C3", "5102", "1", "30.00", "0.00", "30.00|18.00|5.40"}},
+                               "0.00", "180.00");
+    return ComIBSCBS(n, 2, "000001", "50.00", "0.10", "0.05", "0.90");
+  };
+  auto Guardadas = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    const std::string cNota = " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + e;
+    for (const std::string& q :
+         {"select h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, p.BDVLRITEM, p.BDALIQICMS, p.BDIBS_CBS_BASE, "
+          "p.BDIBS_UF_ALIQ_UF, p.BDIBS_UF_VALOR_UF, p.BDIBS_MUN_VALOR_MUNICIP, p.BDIBS_CBS_ALIQ_CBS, "
+          "p.BDIBS_CBS_VALOR_CBS, p.BDIBS_MONO_VALOR, p.BDCBS_PRES_VALOR, p.BDIS_VALOR_TOTAL, "
+          "p.BDIBS_CBS_CODCCLASSTRIB, p.BDIBS_CBS_CST from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT" + cNota +
+              " order by 1, 2, 3",
+          "select h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMHIST, p.BDCODPRODARQ, p.BDALIQICMS, p.BDVLRICMS, p.BDCODCSTICMS, "
+          "p.BDNCMPROD, p.BDCODUNIMED from OKA_EMP_TMOVPROENTIMPORI p join OKA_EMP_TMOVENT" + cNota + " order by 1, 2, 3"})
+      for (const auto& l : Linhas(q)) r.push_back(l);
+    return r;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_NE(Importa(1, {wNota(cEmpresa, 1401)}), nullptr);
+    const std::vector<std::string> wGuardadas = Guardadas(1);
+    EXPECT_EQ(wGuardadas,
+              (std::vector<std::string>{
+                  "1401|1|1|100,00|18,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|-|-",
+                  "1401|1|2|50,00|12,35|50,00|0,10|0,10|0,05|0,90|0,90|0,00|0,00|0,00|11|200",
+                  "1401|1|3|30,00|18,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|-|-",
+                  "1401|1|1|A1|18,00|18,00|1|22021000|1", "1401|1|2|B2|12,35|4,94|1|22021000|1",
+                  "1401|1|3|C3|18,00|5,40|1|22021000|1"}))
+        << wVez;
+    ConfereLivros();
+  }
+  ASSERT_NE(Importa(2, {wNota(cOutra, 1401)}), nullptr);
+  EXPECT_EQ(Guardadas(2), Guardadas(1));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 2"), 3);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTVARALIQ"), 0);
+  ConfereLivros();
+}
+
 // The substituted ST of an incoming line: base = retained base - (product - retained base x rate) x
 // 100 / (100 - rate), value = base x rate; a rate of 100 % or more (the formula would divide by
 // zero), or a value not above 0, substitutes nothing.
