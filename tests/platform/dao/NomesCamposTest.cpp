@@ -421,16 +421,23 @@ TEST(NomesCamposTest, ClientDataSetKeepsEachValueAsItsColumnsKindWhateverKindItC
     } else {
       d.Append();
     }
-    for (const TCaso& c : cCasos) {
-      const std::string wPasso = std::string(c.Coluna) + " <- " + c.Valor.AsStringDef() + (wEdita ? " (edição)" : "");
-      if (std::strcmp(c.Coluna, "BDTEXTO") == 0)
-        d.SetValue(cTexto, c.Valor);
-      else
-        d.SetValue(c.Coluna, c.Valor);
-      const Variant v = d.Value(c.Coluna);
-      EXPECT_EQ(v.VarType(), c.Tipo) << wPasso;
-      EXPECT_EQ(v.AsStringDef(), c.Texto) << wPasso;
-    }
+    for (const TCaso& c : cCasos)
+      for (bool wTemporario : {false, true}) {  // the value as it stands, or a temporary the dataset takes
+        const std::string wPasso = std::string(c.Coluna) + " <- " + c.Valor.AsStringDef() + (wEdita ? " (edição)" : "") +
+                                   (wTemporario ? " (temporário)" : "");
+        const bool wPeloHandle = std::strcmp(c.Coluna, "BDTEXTO") == 0;
+        if (wTemporario && wPeloHandle)
+          d.SetValue(cTexto, Variant(c.Valor));
+        else if (wTemporario)
+          d.SetValue(c.Coluna, Variant(c.Valor));
+        else if (wPeloHandle)
+          d.SetValue(cTexto, c.Valor);
+        else
+          d.SetValue(c.Coluna, c.Valor);
+        const Variant v = d.Value(c.Coluna);
+        EXPECT_EQ(v.VarType(), c.Tipo) << wPasso;
+        EXPECT_EQ(v.AsStringDef(), c.Texto) << wPasso;
+      }
     d.Post();
   }
   EXPECT_EQ(d.RecordCount(), 1);

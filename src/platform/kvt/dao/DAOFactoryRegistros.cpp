@@ -277,10 +277,12 @@ void TDadosDAO::GuardaLivres() {
     if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
     ++EscritasNoLugar;
-    // Most cells of a row let go are null already: only the others are emptied.
+    // Most cells of a row let go are null already: only the others are emptied. Its originals are
+    // emptied the same way and kept, as many nulls as the row appended next takes (Append).
     for (Variant& v : r->Valores)
       if (!v.IsNull()) v = Variant();
-    r->Originais.clear();
+    for (Variant& v : r->Originais)
+      if (!v.IsNull()) v = Variant();
     r->Estado = erGravado;
     r->Pendente = false;
     Livres.push_back(std::move(r));
