@@ -59,7 +59,7 @@ private:
   static constexpr int cBitsIndice = 20;
   static constexpr uint64_t cMascaraIndice = (uint64_t{1} << cBitsIndice) - 1;
   static constexpr uint64_t cMascaraNumero = ~uint64_t{0} >> cBitsIndice;
-  static constexpr size_t cEntradas = 4;
+  static constexpr size_t cEntradas = 16;
   std::string_view FNome;
   mutable std::atomic<uint64_t> FGuardado[cEntradas]{};
 };

@@ -99,6 +99,21 @@ public:
     }
   }
 
+  // Writes o's value into this one (as `*this = o`), kind by kind as Toma does: a text copied into
+  // the text held (its buffer kept), a null leaving a null cell as it is.
+  void Copia(const Variant& o) {
+    switch (o.FData.index()) {
+      case 1: PoeDoTipo(*std::get_if<int64_t>(&o.FData)); return;
+      case 2: PoeDoTipo(*std::get_if<double>(&o.FData)); return;
+      case 3: PoeDoTipo(*std::get_if<Currency>(&o.FData)); return;
+      case 4: PoeTexto(*std::get_if<std::string>(&o.FData)); return;
+      case 5: PoeDoTipo(*std::get_if<TDateTime>(&o.FData)); return;
+      case 6: PoeDoTipo(*std::get_if<bool>(&o.FData)); return;
+      default:
+        if (!IsNull()) FData.emplace<std::monostate>();
+    }
+  }
+
   // Equality as values of the same kind: numbers compare numerically, texts exactly; Null equals Null only.
   bool operator==(const Variant& o) const;
 

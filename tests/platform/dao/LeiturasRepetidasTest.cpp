@@ -382,3 +382,40 @@ TEST_F(LeiturasRepetidasTest, SearchesRepeatedByTheSameColumnsFindWhatAFreshSort
   EXPECT_FALSE(d->Eof());
   EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 4);
 }
+
+// The rows an emptying lets go are used again for the rows appended next: such a row holds nothing
+// of the row it was, neither its values nor the stored values an edit kept of it (its update
+// condition names no stored row, as the first row appended to a new object does), round after round.
+TEST_F(LeiturasRepetidasTest, ARowAppendedAfterAnEmptyingKeepsNothingOfTheRowsLetGo) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDSERIE, BDCODTER) VALUES (1, 7, 'S', 70)");
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDSERIE, BDCODTER) VALUES (1, 8, 'T', 80)");
+  auto wNova = Entradas();
+  wNova->Append();
+  const std::string wCondicaoNova = wNova->GetCondicaoUpdate();
+  wNova->Cancel();
+  auto d = Entradas();
+  for (int wVolta = 0; wVolta < 2; ++wVolta) {
+    d->Open();
+    ASSERT_EQ(d->RecordCount(), 2);
+    for (d->First(); !d->Eof(); d->Next()) {
+      d->Edit();
+      d->FN("BDCHAVE").SetAsInteger(d->FN("BDCHAVE").AsInteger() + 10);
+      d->FN("BDSERIE").SetAsString("X");
+      d->Post();
+    }
+    EXPECT_NE(d->GetCondicaoUpdate(), wCondicaoNova);  // the stored key of the row edited
+    d->EmptyDataSetDao();
+    for (int k = 0; k < 2; ++k) {
+      d->Append();
+      const std::string wOnde = "volta " + std::to_string(wVolta) + ", linha " + std::to_string(k);
+      EXPECT_EQ(d->GetCondicaoUpdate(), wCondicaoNova) << wOnde;
+      EXPECT_TRUE(d->FN("BDCHAVE").IsNull()) << wOnde;
+      EXPECT_TRUE(d->FN("BDSERIE").IsNull()) << wOnde;
+      d->FN("BDCODEMP").SetAsInteger(2);
+      d->FN("BDCHAVE").SetAsInteger(20 + k);
+      d->Post();
+    }
+    d->EmptyDataSetDao();
+  }
+}

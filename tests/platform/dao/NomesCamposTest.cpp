@@ -195,7 +195,7 @@ TEST(NomesCamposTest, AHandleReadThroughManyDatasetsInTurnAnswersEachOnesColumn)
     if (prComColuna) d.SetValue("BDALVO", Variant(100 + prAntes));
     d.Post();
   };
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 40; ++i) {
     wDados.push_back(std::make_unique<TClientDataSet>(nullptr));
     wDefine(*wDados.back(), i, i != 4);
   }
@@ -300,6 +300,35 @@ TEST_F(NomesCamposDAOTest, AColumnHandleFollowsEachObjectsColumnsAsTheNameDoes) 
   EXPECT_EQ(TDAOFactory::CampoInteiro(nullptr, cTer), 0);
 }
 
+// One column handle read through an object as it moves to its session table and back (its columns
+// defined anew each time, the session's own columns there only): each read answers the column of
+// that name in the columns of the moment, as the name does, and a value written by handle in the
+// session table reads back by name.
+TEST_F(NomesCamposDAOTest, AColumnHandleFollowsAnObjectIntoItsSessionTableAndBack) {
+  std::unique_ptr<TDAOFactory> d(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpIntegracao, ""));
+  const TColunaDAO& cSessao = "BDSESSAO"_dao;
+  const TColunaDAO& cSerie = "BDSERIE"_dao;
+  for (bool wNaSessao : {false, true, false, true}) {
+    d->SetHugeFileForTpIntegracao(wNaSessao);
+    const std::string wOnde = d->GetTableName();
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      EXPECT_EQ(d->FindField(cSessao) != nullptr, wNaSessao) << wOnde;
+      EXPECT_EQ(d->FindField(cSessao), d->FindField("BDSESSAO")) << wOnde;
+      ASSERT_NE(d->FindField(cSerie), nullptr) << wOnde;
+      EXPECT_EQ(d->FindField(cSerie), d->FindField("BDSERIE")) << wOnde;
+      EXPECT_EQ(d->FieldByName(cSerie).FieldName(), "BDSERIE") << wOnde;
+    }
+  }
+  d->Append();
+  d->FieldByName(cSessao).SetAsInteger(5);
+  d->FieldByName(cSerie).SetAsString("S1");
+  EXPECT_EQ(d->FieldByName("BDSESSAO").AsInteger(), 5);
+  EXPECT_EQ(d->FieldByName("BDSERIE").AsString(), "S1");
+  EXPECT_EQ(d->CampoTexto(cSerie), "S1");
+  d->Cancel();
+}
+
 // The typed reads by handle (CampoInteiro, CampoMoeda, CampoTexto) answer as the field's own getters
 // for every kind of cell: one already of the kind asked for, null, blank text, a number or text to
 // convert, a date read as text, a value out of range or not a number (the same error); and the
@@ -392,16 +421,23 @@ TEST(NomesCamposTest, ClientDataSetKeepsEachValueAsItsColumnsKindWhateverKindItC
     } else {
       d.Append();
     }
-    for (const TCaso& c : cCasos) {
-      const std::string wPasso = std::string(c.Coluna) + " <- " + c.Valor.AsStringDef() + (wEdita ? " (edição)" : "");
-      if (std::strcmp(c.Coluna, "BDTEXTO") == 0)
-        d.SetValue(cTexto, c.Valor);
-      else
-        d.SetValue(c.Coluna, c.Valor);
-      const Variant v = d.Value(c.Coluna);
-      EXPECT_EQ(v.VarType(), c.Tipo) << wPasso;
-      EXPECT_EQ(v.AsStringDef(), c.Texto) << wPasso;
-    }
+    for (const TCaso& c : cCasos)
+      for (bool wTemporario : {false, true}) {  // the value as it stands, or a temporary the dataset takes
+        const std::string wPasso = std::string(c.Coluna) + " <- " + c.Valor.AsStringDef() + (wEdita ? " (edição)" : "") +
+                                   (wTemporario ? " (temporário)" : "");
+        const bool wPeloHandle = std::strcmp(c.Coluna, "BDTEXTO") == 0;
+        if (wTemporario && wPeloHandle)
+          d.SetValue(cTexto, Variant(c.Valor));
+        else if (wTemporario)
+          d.SetValue(c.Coluna, Variant(c.Valor));
+        else if (wPeloHandle)
+          d.SetValue(cTexto, c.Valor);
+        else
+          d.SetValue(c.Coluna, c.Valor);
+        const Variant v = d.Value(c.Coluna);
+        EXPECT_EQ(v.VarType(), c.Tipo) << wPasso;
+        EXPECT_EQ(v.AsStringDef(), c.Texto) << wPasso;
+      }
     d.Post();
   }
   EXPECT_EQ(d.RecordCount(), 1);

@@ -80,6 +80,42 @@ TEST(StrUtils, LocaleOrderIgnoresAccentsAndCaseFirst) {
   EXPECT_TRUE(ContainsText("Nota Fiscal de Serviço", "SERVIÇO"));
 }
 
+// SameText folds a..z alone: every pair of bytes, put at the start, the middle and the end of texts
+// of every length up to a few words (the rest of the text alike in both, in one case or the other),
+// answers as the pair of characters does by that rule.
+TEST(StrUtils, SameTextFoldsOnlyAsciiLettersWhereverTheCharactersStand) {
+  auto wMaiuscula = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
+  EXPECT_TRUE(SameText("", ""));
+  EXPECT_FALSE(SameText("A", ""));
+  EXPECT_FALSE(SameText("infNFe", "infNFe "));
+  EXPECT_TRUE(SameText("infNFe", "INFNFE"));
+  EXPECT_FALSE(SameText("SÃO", "são"));  // accented letters are compared as they are
+  for (size_t n = 1; n <= 26; ++n) {
+    const std::string wBase = std::string("abcdefghijklmnopqrstuvwxyz").substr(0, n);
+    std::string wOutra = wBase;
+    for (char& c : wOutra) c = static_cast<char>(wMaiuscula(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(SameText(wBase, wOutra)) << n;
+    for (size_t k = 0; k < n; ++k) {  // one letter changed, wherever it stands
+      std::string b = wOutra;
+      b[k] = b[k] == 'Z' ? 'A' : static_cast<char>(b[k] + 1);
+      ASSERT_FALSE(SameText(wBase, b)) << n << " " << k;
+    }
+    for (size_t wLugar : {size_t{0}, n / 2, n - 1}) {
+      std::string a = wBase, b = wOutra;
+      for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
+          a[wLugar] = static_cast<char>(x);
+          b[wLugar] = static_cast<char>(y);
+          const bool wIgual = wMaiuscula(static_cast<unsigned char>(x)) == wMaiuscula(static_cast<unsigned char>(y));
+          if (SameText(a, b) != wIgual) {
+            ADD_FAILURE() << "n " << n << ", lugar " << wLugar << ", bytes " << x << " e " << y;
+            return;
+          }
+        }
+    }
+  }
+}
+
 TEST(StrUtils, StringReplaceFlags) {
   EXPECT_EQ(StringReplace("aAa", "a", "x"), "xAa");
   EXPECT_EQ(StringReplace("aAa", "a", "x", {rfReplaceAll}), "xAx");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -136,6 +137,40 @@ TEST(Variant, Booleans) {
                 {Variant(Currency::Parse("0,0001")), true}};
   for (const auto& c : cCases) EXPECT_EQ(c.FValue.AsBoolean(), c.FExpected) << c.FValue.AsString();
   EXPECT_THROW(Variant("S").AsBoolean(), EConvertError);
+}
+
+// A value written over another of any kind, copied (Copia) or taken (Toma), leaves the cell as
+// assigning it does: the same kind and value, a short text over a long one and a long over a short
+// one included.
+TEST(Variant, WritingOneValueOverAnotherOfAnyKindGivesWhatAssigningGives) {
+  const std::vector<Variant> cValores = {Variant(),
+                                         Variant(7),
+                                         Variant(-3000000000LL),
+                                         Variant(2.5),
+                                         Variant(Currency::Parse("12,34")),
+                                         Variant(std::string("curto")),
+                                         Variant(std::string("um texto comprido demais para caber no próprio objeto")),
+                                         Variant(std::string()),
+                                         Variant(TDateTime(45000.5)),
+                                         Variant(true),
+                                         Variant(false)};
+  for (size_t i = 0; i < cValores.size(); ++i)
+    for (size_t j = 0; j < cValores.size(); ++j) {
+      const Variant& wNovo = cValores[i];
+      const std::string wPasso = wNovo.AsStringDef() + " sobre " + cValores[j].AsStringDef();
+      Variant wAtribuido = cValores[j];
+      wAtribuido = wNovo;
+      Variant wCopiado = cValores[j];
+      wCopiado.Copia(wNovo);
+      Variant wTomado = cValores[j];
+      Variant wFonte = wNovo;
+      wTomado.Toma(std::move(wFonte));
+      for (const Variant* w : {&wCopiado, &wTomado}) {
+        EXPECT_EQ(w->VarType(), wAtribuido.VarType()) << wPasso;
+        EXPECT_TRUE(*w == wAtribuido) << wPasso;
+        EXPECT_EQ(w->AsStringDef(), wAtribuido.AsStringDef()) << wPasso;
+      }
+    }
 }
 
 TEST(Variant, EqualityComparesNumbersAsNumbers) {

@@ -82,10 +82,8 @@ int TClientDataSet::IndiceCampo(std::string_view prNome) const {
   return i;
 }
 
-int TClientDataSet::IndiceCampo(const TColunaCDS& prColuna) const {
-  int i = prColuna.Guardado(FColunasNumero);
-  if (i != TColunaCDS::cNaoGuardado) return i;
-  i = IndiceCampo(prColuna.Nome());
+int TClientDataSet::AchaIndiceCampo(const TColunaCDS& prColuna) const {
+  const int i = IndiceCampo(prColuna.Nome());
   prColuna.Guarda(FColunasNumero, i);
   return i;
 }
@@ -263,12 +261,24 @@ void TClientDataSet::PoeValor(int prCampo, const Variant& prValor) {
   // A value already of the column's kind is copied into the cell as it is (a text into the cell's
   // own buffer), not made again first.
   if (JaNormal(prCampo, prValor))
-    wCelula = prValor;
+    wCelula.Copia(prValor);
+  else
+    wCelula = Normaliza(prCampo, prValor);
+}
+
+void TClientDataSet::PoeValor(int prCampo, Variant&& prValor) {
+  if (!FEditando) throw Exception("Conjunto de dados " + Name() + " não está em edição.");
+  Variant& wCelula = (*FEditando)[static_cast<size_t>(prCampo)];
+  if (JaNormal(prCampo, prValor))
+    wCelula.Toma(std::move(prValor));
   else
     wCelula = Normaliza(prCampo, prValor);
 }
 
 void TClientDataSet::SetValue(std::string_view prCampo, const Variant& prValor) { PoeValor(CampoObrigatorio(prCampo), prValor); }
+void TClientDataSet::SetValue(std::string_view prCampo, Variant&& prValor) {
+  PoeValor(CampoObrigatorio(prCampo), std::move(prValor));
+}
 
 int TClientDataSet::AsInteger(std::string_view prCampo) const { return InteiroDe(Celula(CampoObrigatorio(prCampo))); }
 

@@ -100,6 +100,7 @@ public:
   // ---- Current row ----
   Variant Value(std::string_view prCampo) const;
   void SetValue(std::string_view prCampo, const Variant& prValor);
+  void SetValue(std::string_view prCampo, Variant&& prValor);
   int AsInteger(std::string_view prCampo) const;
   std::string AsString(std::string_view prCampo) const { return Celula(CampoObrigatorio(prCampo)).AsStringDef(); }
   Currency AsCurrency(std::string_view prCampo) const;
@@ -107,6 +108,7 @@ public:
   // The same by a column handle (no name looked up while the columns stay as they are).
   Variant Value(const TColunaCDS& prColuna) const { return Celula(ColunaObrigatoria(prColuna)); }
   void SetValue(const TColunaCDS& prColuna, const Variant& prValor) { PoeValor(ColunaObrigatoria(prColuna), prValor); }
+  void SetValue(const TColunaCDS& prColuna, Variant&& prValor) { PoeValor(ColunaObrigatoria(prColuna), std::move(prValor)); }
   int AsInteger(const TColunaCDS& prColuna) const { return InteiroDe(Celula(ColunaObrigatoria(prColuna))); }
   std::string AsString(const TColunaCDS& prColuna) const { return Celula(ColunaObrigatoria(prColuna)).AsStringDef(); }
   Currency AsCurrency(const TColunaCDS& prColuna) const { return MoedaDe(Celula(ColunaObrigatoria(prColuna))); }
@@ -146,7 +148,12 @@ private:
 
   const TCampo& Campo(int prIndice) const;
   int IndiceCampo(std::string_view prNome) const;
-  int IndiceCampo(const TColunaCDS& prColuna) const;
+  // A handle met before under these columns answers in place (asked for every value of a line).
+  int IndiceCampo(const TColunaCDS& prColuna) const {
+    const int i = prColuna.Guardado(FColunasNumero);
+    return i != TColunaCDS::cNaoGuardado ? i : AchaIndiceCampo(prColuna);
+  }
+  int AchaIndiceCampo(const TColunaCDS& prColuna) const;
   int CampoObrigatorio(std::string_view prNome) const;
   // A handle met before under these columns answers in place (read for every value of every row).
   int ColunaObrigatoria(const TColunaCDS& prColuna) const {
@@ -163,6 +170,8 @@ private:
   }
   static const Variant cCelulaNula;
   void PoeValor(int prCampo, const Variant& prValor);
+  // The same taking the value (a temporary of the caller's: a text moved into the cell).
+  void PoeValor(int prCampo, Variant&& prValor);
   static int InteiroDe(const Variant& prValor) { return prValor.IsNull() ? 0 : prValor.AsInteger(); }
   static Currency MoedaDe(const Variant& prValor) { return prValor.IsNull() ? Currency() : prValor.AsCurrency(); }
   static double RealDe(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }

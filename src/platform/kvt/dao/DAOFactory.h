@@ -141,8 +141,16 @@ public:
   TField& FieldByName(std::string_view prCampo);  // raises when the column does not exist
   TField& FN(std::string_view prCampo) { return FieldByName(prCampo); }
   TField* FindField(std::string_view prCampo);  // nullptr when the column does not exist
-  // The same by a column handle (no name looked up while the columns stay as they are).
-  TField* FindField(const TColunaDAO& prColuna);
+  // The same by a column handle (no name looked up while the columns stay as they are; a handle
+  // already met in these columns is answered here in the caller, asked at every read and write).
+  TField* FindField(const TColunaDAO& prColuna) {
+    if (FGeracaoVista != 0) {
+      const int i = prColuna.Guardado(FGeracaoVista);
+      if (i >= 0) return FCamposVistos[i].get();
+      if (i == TColunaDAO::cAusente) return nullptr;
+    }
+    return AchaCampo(prColuna);
+  }
   TField& FieldByName(const TColunaDAO& prColuna);
   // Value of a column of the current row, or the type's empty value (0, Currency(), "", TDateTime())
   // when the column does not exist or is null. The static overloads taking an object that may be
@@ -560,6 +568,12 @@ private:
   TConexaoBanco* FConexao = nullptr;
   TObjListaDAOConsulta* FObjListaDAOConsulta = nullptr;
   std::unique_ptr<TDadosDAO> FDados;
+  // The columns FDados defined last, while they stand: the number of that definition (0: none read
+  // yet, or being defined again) and its fields, kept by TDadosDAO for FindField by handle.
+  uint64_t FGeracaoVista = 0;
+  const std::unique_ptr<TField>* FCamposVistos = nullptr;
+  // FindField by handle when the handle does not know these columns yet (or they are not read).
+  TField* AchaCampo(const TColunaDAO& prColuna);
   TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
   std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();

@@ -277,10 +277,12 @@ void TDadosDAO::GuardaLivres() {
     if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
     ++EscritasNoLugar;
-    // Most cells of a row let go are null already: only the others are emptied.
+    // Most cells of a row let go are null already: only the others are emptied. Its originals are
+    // emptied the same way and kept, as many nulls as the row appended next takes (Append).
     for (Variant& v : r->Valores)
       if (!v.IsNull()) v = Variant();
-    r->Originais.clear();
+    for (Variant& v : r->Originais)
+      if (!v.IsNull()) v = Variant();
     r->Estado = erGravado;
     r->Pendente = false;
     Livres.push_back(std::move(r));
@@ -327,6 +329,8 @@ void TDadosDAO::CamposMudam() {
   static std::atomic<uint64_t> GGeracoes{0};
   MemoNomes.Limpa();
   GeracaoCampos = ++GGeracoes;
+  DAO->FGeracaoVista = 0;
+  DAO->FCamposVistos = nullptr;
 }
 
 void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela, bool prDaTabela) {
@@ -356,6 +360,8 @@ void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TM
   }
   for (int i = 0; i < static_cast<int>(Campos.size()); ++i) Fields.push_back(std::make_unique<TField>(DAO, i));
   Estrutura = true;
+  DAO->FGeracaoVista = GeracaoCampos;
+  DAO->FCamposVistos = Fields.data();
   LiberaComandos();
 }
 
@@ -1205,7 +1211,7 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
   return i < 0 ? nullptr : FDados->Fields[i].get();
 }
 
-TField* TDAOFactory::FindField(const TColunaDAO& prColuna) {
+TField* TDAOFactory::AchaCampo(const TColunaDAO& prColuna) {
   TDadosDAO& d = *FDados;
   d.GaranteEstrutura();
   int i = prColuna.Guardado(d.GeracaoCampos);

@@ -152,7 +152,7 @@ struct TDadosDAO {
   bool AbertoExplicito = false;
   std::vector<std::unique_ptr<TRegistro>> Registros;
   std::vector<std::unique_ptr<TRegistro>> Excluidos;
-  // Rows let go by an emptying of the object, every value null and no originals, kept (a few
+  // Rows let go by an emptying of the object, every value and original null, kept (a few
   // hundred at most) for the rows appended next: a packet of an import empties its objects and
   // fills them again with as many rows, and a row made anew costs its blocks of values each time.
   std::vector<std::unique_ptr<TRegistro>> Livres;
