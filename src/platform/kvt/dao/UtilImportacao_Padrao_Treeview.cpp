@@ -116,7 +116,7 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
     wPrimeira = false;
     w << "exists (select 1 from ";
     w.Identificador(wNome) << " S where S.BDSESSAO in (" << wLista(wDaTabela.empty() ? prSessoes : wDaTabela)
-                                 << "))";
+                           << "))";
   }
   // The exits' findings of a session, which the discard removes with it.
   if (!wPrimeira) w << " or ";
