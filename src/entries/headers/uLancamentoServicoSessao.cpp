@@ -66,6 +66,29 @@ void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
 // The keys of one "IN" list of the statements over the session.
 constexpr size_t cLoteChavesSessao = 1000;
 
+// The state of each registered city (TCIDADE) the staged headers name: its abbreviation, trimmed
+// and in upper case, empty for no city (a code of zero or below), a city not registered or one
+// without a state. Asked once for each city, by one prepared look-up, instead of joined again for
+// every staged header: the notes of a run name few cities, many times each.
+class TEstadosCidades {
+ public:
+  explicit TEstadosCidades(TConexaoBanco& prCon) : FCon(prCon) {}
+  const std::string& Sigla(int64_t prCodCid) {
+    const auto [c, wNova] = FSiglas.try_emplace(prCodCid > 0 ? prCodCid : 0);
+    if (wNova && prCodCid > 0) {
+      const auto r = FCon.ConsultaRepetida(
+          "SELECT U.BDSIGLAUF FROM TCIDADE C LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE C.BDCODCID = ?",
+          {Variant(prCodCid)});
+      if (!r.empty() && !r[0].empty() && !r[0][0].IsNull()) c->second = UpperCase(Trim(r[0][0].AsString()));
+    }
+    return c->second;
+  }
+
+ private:
+  TConexaoBanco& FCon;
+  std::map<int64_t, std::string> FSiglas;
+};
+
 }  // namespace uLancamentoServicoSessao_
 
 using namespace uLancamentoServicoSessao_;
@@ -166,16 +189,18 @@ std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesNaSessao(const TTe
 std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesACompletarNaSessao(int prEmp, const std::string& prUF) {
   std::vector<std::pair<int, int>> w;
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return w;
-  // One pass along the session's key over the headers joined to their city and items (instead of a
-  // look at the city and a sorted look at the items for every staged header): whether the header's
-  // city is of the state comes from the database, the first item's nature from its rows.
-  TTextoSQL q("SELECT H.BDCHAVE, CASE WHEN COALESCE(H.BDCODCID, 0) > 0 AND COALESCE(UPPER(TRIM(U.BDSIGLAUF)), '') = ");
-  q.Literal(prUF) << " THEN 1 ELSE 0 END, I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSER_TEMP H LEFT JOIN "
-                     "TCIDADE C ON C.BDCODCID = H.BDCODCID LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF LEFT JOIN "
-                     "TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
-                     "I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = "
-                  << GetSessaoImp() << " AND H.BDCODEMP = " << prEmp
-                  << " AND COALESCE(H.BDCODTER, 0) > 0 ORDER BY H.BDSESSAO, H.BDCODEMP, H.BDCHAVE";
+  // One pass along the session's key over the headers joined to their items (instead of a sorted
+  // look at the items for every staged header): the first item's nature comes from its rows, the
+  // state of the header's registered city from one look-up for each city.
+  TTextoSQL q("SELECT H.BDCHAVE, COALESCE(H.BDCODCID, 0), I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM "
+              "TMP_OKA_EMP_TMOVSER_TEMP H LEFT JOIN TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND "
+              "I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = ");
+  q << GetSessaoImp() << " AND H.BDCODEMP = " << prEmp
+    << " AND COALESCE(H.BDCODTER, 0) > 0 ORDER BY H.BDSESSAO, H.BDCODEMP, H.BDCHAVE";
+  // The state compared as the database compares texts: trailing spaces do not count.
+  std::string wUF = prUF;
+  while (!wUF.empty() && wUF.back() == ' ') wUF.pop_back();
+  TEstadosCidades wEstados(Conexao());
   // The header being read: its key, whether its city is of the state, and its first item so far
   // (an item without order comes first, as an ascending order puts it).
   struct TCabecalho {
@@ -191,7 +216,8 @@ std::vector<std::pair<int, int>> TLancamentoServicoMGR::ChavesACompletarNaSessao
     const int wChave = l[0].AsInteger();
     if (!h || h->Chave != wChave) {
       wFecha();
-      h = TCabecalho{wChave, l[1].AsInt64Def() == 1};
+      const int64_t wCidade = l[1].AsInt64Def();
+      h = TCabecalho{wChave, wCidade > 0 && wEstados.Sigla(wCidade) == wUF};
     }
     if (l[2].IsNull()) return;  // no item
     const bool wNula = l[3].IsNull();
@@ -290,11 +316,11 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // notes of the run), and the check keeps one entry at a time. An entry's few items are put in
     // their order here.
     // The participant's state as the review gives it to the rows in memory (the file's, set on the
-    // headers the run still holds): a staged header without it has its city's.
+    // headers the run still holds): a staged header without it has its registered city's, asked
+    // once for each city.
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
-                "COALESCE(H.BDSIGLAUFTER, (SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF "
-                "WHERE C.BDCODCID = H.BDCODCID)), COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE, "
+                "H.BDSIGLAUFTER, COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE, "
                 "COALESCE(TRIM(H.BDCNPJ), ''), I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSER_TEMP H "
                 "LEFT JOIN TMP_OKA_EMP_TMOVSERITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
                 "I.BDCHAVE = H.BDCHAVE WHERE H.BDSESSAO = ");
@@ -309,6 +335,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     const int wInicio = prLista->Count();
     TNaturezasSessao wNaturezas;
+    TEstadosCidades wEstados(Conexao());
     // Whether a participant is inconsistent, and the state the look gives it, asked once for each
     // participant of the staged headers (the registry does not change during the check; the notes
     // of a run name few participants, many times each).
@@ -390,7 +417,8 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
         }
       }
       ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
-                           !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
+                           (l[11].IsNull() ? wEstados.Sigla(l[7].AsInt64Def()) : UpperCase(Trim(l[11].AsString()))) ==
+                               "EX",
                            static_cast<int>(l[7].AsInt64Def()), prItens, wNaturezas);
     };
     // The header being read and its items; it is checked once the rows of the next one begin (or

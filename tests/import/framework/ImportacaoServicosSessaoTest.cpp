@@ -406,6 +406,86 @@ TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckTakesTheStateOfEachEntrys
   EXPECT_EQ(wAchados[0], wEsperados);
 }
 
+// Staged entries without the participant's state take the state of their registered city: entries
+// of a city abroad and of the company's city, alternating in one run, each with a nature of a service
+// from abroad or of one taken in the company's state. Only the entries whose nature is not of their
+// own city's kind get a finding; the city looked up for one entry never stands for the next.
+TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckTakesAbroadFromEachEntrysRegisteredCity) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " + std::to_string(TCenarioLivros::cParticipante));
+  // A company of São Paulo; a city abroad registered under the state "EX".
+  for (const char* c : {"3550308, 'São Paulo', 26", "9999999, 'Exterior', 29"})
+    C.ExecSQL(std::string("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) VALUES (") + c +
+              ") MATCHING (BDCODCID)");
+  C.ExecSQL("UPDATE TEMPRESAS SET BDCODCID = 3550308 WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  const struct {
+    int Cidade;
+    int Natureza;
+    bool Achado;  // its items have the finding
+  } cEntradas[] = {{9999999, 3933000, false}, {3550308, 1933000, false}, {9999999, 1933000, true},
+                   {3550308, 3933000, true}, {9999999, 3933000, false}};
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  // The scenario's own entry first: the company's city, a nature of a service taken in its state.
+  TExecucaoServico x(wDono.get(), d, true, "", false, nullptr, false);
+  std::vector<std::string> wEsperados;
+  for (size_t n = 0; n < std::size(cEntradas); ++n) {
+    TDocumentoCenario o = d;
+    o.Chave = d.Chave + 1 + static_cast<int>(n);
+    o.Numero = std::to_string(o.Chave);
+    for (auto& i : o.Itens) i.Natureza = cEntradas[n].Natureza;
+    x.Documento(o, "", false, true, cEntradas[n].Cidade);
+    if (cEntradas[n].Achado)
+      for (const auto& i : o.Itens)
+        wEsperados.push_back("Item do lançamento de serviço: chave '" + std::to_string(o.Chave + 1000) + "', ordem '" +
+                             std::to_string(i.Ordem) + "' com natureza de operação inválida!");
+  }
+  x.H->DescarregaSessao();
+  EXPECT_EQ(x.Verifica(true), wEsperados);
+}
+
+// The staged entries the completion of cities and natures brings back from the session: all but
+// those of a city of the company's state whose first item has a nature. Entries of cities of two
+// states and of a city not registered, alternating in one run, with and without natures and items;
+// the city looked up for one entry never stands for the next.
+TEST(ImportacaoServicosSessao, TheEntriesToCompleteAreThoseOutsideTheCompanysStateOrWithoutANature) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  TConexaoBanco& C = wBanco.Conexao();
+  for (const char* c : {"3550308, 'São Paulo', 26", "3304557, 'Rio de Janeiro', 19"})
+    C.ExecSQL(std::string("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) VALUES (") + c +
+              ") MATCHING (BDCODCID)");
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  const struct {
+    int Cidade;
+    int Natureza;  // of every item; -1: no items
+    bool Completa;
+  } cEntradas[] = {{3304557, 1933000, true}, {3550308, 1933000, false}, {3304557, 2933000, true},
+                   {3550308, 0, true},       {8888888, 1933000, true},  {3550308, -1, true},
+                   {3550308, 2933000, false}};
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  // The scenario's own entry first: São Paulo, a nature on its items.
+  TExecucaoServico x(wDono.get(), d, true, "", false, nullptr, false);
+  std::vector<std::pair<int, int>> wEsperadas;
+  for (size_t n = 0; n < std::size(cEntradas); ++n) {
+    TDocumentoCenario o = d;
+    o.Chave = d.Chave + 1 + static_cast<int>(n);
+    o.Numero = std::to_string(o.Chave);
+    if (cEntradas[n].Natureza < 0) o.Itens.clear();
+    for (auto& i : o.Itens) i.Natureza = cEntradas[n].Natureza;
+    x.Documento(o, "", false, true, cEntradas[n].Cidade);
+    if (cEntradas[n].Completa) wEsperadas.emplace_back(TCenarioLivros::cEmpresa, o.Chave + 1000);
+  }
+  x.H->DescarregaSessao();
+  EXPECT_EQ(x.H->ChavesACompletarNaSessao(TCenarioLivros::cEmpresa, "SP"), wEsperadas);
+  // Another company's entries are none of them.
+  EXPECT_TRUE(x.H->ChavesACompletarNaSessao(TCenarioLivros::cEmpresa + 1, "SP").empty());
+}
+
 // With the inconsistency actions adjusting natures, the check of a staged entry adjusts the natures
 // of its staged items the check of the same row in memory adjusts, item by item, and reports none:
 // every item of the other direction, or only the second.

@@ -73,6 +73,18 @@ std::string DescreveDocumento(TDAOFactory* prDAO) {
 // session of another manager) is asked about all of the run's sessions.
 using TSessoesPorTabela = std::map<std::string, std::set<int>>;
 
+// The work rows the set-based posting of the staged documents leaves under their sessions (the
+// pre-accounting's headers and items, the history complements). No manager stages in them; they
+// are session tables of the schema, each with its BDSESSAO column and session index.
+constexpr const char* cTrabalhoContabilizacao[] = {"TMP_PRECONTAB_CAB_TEMP", "TMP_PRECONTAB_ITEM_TEMP",
+                                                   "TMP_TLANC_COMPL_HIST_TEMP"};
+
+bool TrabalhoContabilizacao(const std::string& prTabela) {
+  for (const char* t : cTrabalhoContabilizacao)
+    if (prTabela == t) return true;
+  return false;
+}
+
 // Whether a row of the sessions prSessoes stays in one of the session tables prTabelas or among
 // the exits' findings: one read by each table's session index, stopped at the first row. A table
 // not found with its BDSESSAO column answers yes (the sessions go to the discard of every session
@@ -90,16 +102,21 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
   TTextoSQL w("select first 1 1 from RDB$DATABASE where ");
   bool wPrimeira = true;
   for (const auto& [t, wDaTabela] : prTabelas) {
-    const auto wMeta = MetaTabela(prCon, t);
-    if (!wMeta) return true;
-    bool wTemSessao = false;
-    for (const auto& c : wMeta->Colunas) wTemSessao = wTemSessao || c.Nome == "BDSESSAO";
-    if (!wTemSessao) return true;
+    // The posting's work tables are asked by their names, without a description of their columns.
+    std::string wNome = t;
+    if (!TrabalhoContabilizacao(t)) {
+      const auto wMeta = MetaTabela(prCon, t);
+      if (!wMeta) return true;
+      bool wTemSessao = false;
+      for (const auto& c : wMeta->Colunas) wTemSessao = wTemSessao || c.Nome == "BDSESSAO";
+      if (!wTemSessao) return true;
+      wNome = wMeta->Nome;
+    }
     if (!wPrimeira) w << " or ";
     wPrimeira = false;
     w << "exists (select 1 from ";
-    w.Identificador(wMeta->Nome) << " S where S.BDSESSAO in (" << wLista(wDaTabela.empty() ? prSessoes : wDaTabela)
-                                 << "))";
+    w.Identificador(wNome) << " S where S.BDSESSAO in (" << wLista(wDaTabela.empty() ? prSessoes : wDaTabela)
+                           << "))";
   }
   // The exits' findings of a session, which the discard removes with it.
   if (!wPrimeira) w << " or ";
@@ -107,16 +124,11 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
   return !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
-// The work rows the set-based posting of staged documents leaves under their sessions: the
-// pre-accounting's headers and items and the history complements. No manager stages in them.
-constexpr const char* cTabelasTrabalhoContabilizacao[] = {"TMP_PRECONTAB_CAB_TEMP", "TMP_PRECONTAB_ITEM_TEMP",
-                                                           "TMP_TLANC_COMPL_HIST_TEMP"};
-
 void LimpaTrabalhoContabilizacao(TConexaoBanco& prCon, const std::set<int>& prSessoes) {
   // A run confirmed on the screen keeps nothing staged for a later one: the work rows its posting
   // left under its sessions leave with it.
   if (prSessoes.empty()) return;
-  for (const char* t : cTabelasTrabalhoContabilizacao) {
+  for (const char* t : cTrabalhoContabilizacao) {
     TTextoSQL w("delete from ");
     w.Identificador(t) << " where BDSESSAO in (";
     bool wPrimeira = true;
@@ -457,12 +469,10 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
   // An empty set: asked about every session of the run.
   for (const std::string& t : wSemSessaoPropria)
     if (auto i = wTabelasSessao.find(t); i != wTabelasSessao.end()) i->second.clear();
-  // The work rows the set-based posting of the staged documents leaves under their sessions (the
-  // pre-accounting's headers and items, the history complements): no manager stages in them, so
-  // they are asked about every session of the run; left unrecorded they would add up with every run
-  // of the connection.
+  // The set-based posting's work rows: no manager stages in them, so they are asked about every
+  // session of the run; left unrecorded they would add up with every run of the connection.
   if (!wSessoes.empty())
-    for (const char* t : cTabelasTrabalhoContabilizacao) wTabelasSessao[t].clear();
+    for (const char* t : cTrabalhoContabilizacao) wTabelasSessao[t].clear();
   // Session tables are private to the connection: what an earlier run without a screen left held
   // there never waits for another process, and in a connection that lives on (the office server, a
   // scheduler) it would stay with every run that brings the same documents again. The sessions of
