@@ -170,6 +170,53 @@ TEST_F(ImportarNFSeComando, AnotherCompanyKeepsItsOwnAndAStoppedRunStoresNothing
   EXPECT_EQ(Escrita("importar nfse --empresa 3", s), 2) << s;
 }
 
+// A run whose notes fall in two months, one of them with notes stored and the other without: the
+// answer for one month is never taken for the other. Company 3 stores its April note first; its next
+// run reads a March note (nothing stored in March) and the April one again, which is told as stored.
+// Company 4, with nothing stored, then stores its own April note.
+TEST_F(ImportarNFSeComando, ARunOverTwoMonthsTellsTheStoredNoteOfOneMonthAndStoresTheOther) {
+  Empresas();
+  std::string s;
+  const fs::path a = FPasta / "a", b = FPasta / "b", c = FPasta / "c";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 2 --pasta " + teste::EmAspasShell(a.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfse --empresa 4 --quantidade 1 --pasta " + teste::EmAspasShell(c.string()), s), 0) << s;
+  // The notes issued in April, their competence with them.
+  auto Abril = [this](const fs::path& p) {
+    std::string x = Le(p);
+    for (const auto& [wDe, wPara] : {std::pair<std::string, std::string>{"2024-03-05T10:00:00", "2024-04-08T10:00:00"},
+                                     {"<Competencia>2024-03-01", "<Competencia>2024-04-01"}}) {
+      const size_t i = x.find(wDe);
+      ASSERT_NE(i, std::string::npos) << wDe;
+      x.replace(i, wDe.size(), wPara);
+    }
+    Grava(p, x);
+  };
+  Abril(a / "nfse-2.xml");
+  Abril(c / "nfse-1.xml");
+  Grava(b / "nfse-2.xml", Le(a / "nfse-2.xml"));
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(b.string()), s), 0) << s;
+  ASSERT_EQ(Notas(3).size(), 1u) << s;
+
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a.string()), s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')),
+            "Arquivos lidos: 2; notas importadas: 1; já gravadas: 1; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_NE(s.find("Nota número: 2, Data emissão: 08/04/2024 - Nota não importada: já lançada na empresa."),
+            std::string::npos)
+      << s;
+  const std::vector<std::string> wEsperadas{"1|12.345.678/0001-95|1001.37|20.03|1", "2|12.345.678/0001-95|1002.74|20.05|1"};
+  EXPECT_EQ(Notas(3), wEsperadas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDDATAEMISSAO = '2024-04-08'"), 1);
+
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(c.string()), s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')),
+            "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_EQ(Notas(4), std::vector<std::string>{wEsperadas[0]});
+  EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), 0);
+  ConfereLivros();
+}
+
 // The keys a run gives its notes come after the last one handed out, whatever company took it: company
 // 4's notes stored first, then company 3's with a cancelled one, then company 3's again with a new
 // cancelled note after another run of company 4. The note the run tells of by its key is the one

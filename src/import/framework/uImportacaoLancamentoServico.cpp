@@ -347,7 +347,9 @@ void TImportacaoLancamentoServico::LancaRetencao() {
   }
   TRetencaoServicoMGR::AbreSomenteImportados(r);
   using uImpLancServ_::Positivo;
-  const bool wExiste = r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
+  // A header just appended under a key the run reserved has no withholding row to find.
+  const bool wNovo = FStateDAOGerado == sdInsertDAO && FIDPulvo == 0;
+  const bool wExiste = !wNovo && r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
   auto zero = [&](const char* c) { return !wExiste || r->FieldByName(c).AsCurrency() == Currency(); };
   bool wGrava;
   if (!FSomaRetencoes && wExiste)

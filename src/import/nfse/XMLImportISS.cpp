@@ -58,8 +58,13 @@ struct TXMLImportISS::TIndiceNomes {
     size_t Proximo;
   };
   std::vector<TNivel> Pilha;
+  // The element of the last search and its place: a note's values are asked of a few elements in
+  // turn, each many times over.
+  mutable const TXMLX_Node* UltimoNo = nullptr;
+  mutable uint32_t UltimoLugar = 0;
 
   void Monta(TXMLX_Node* prRaiz) {
+    UltimoNo = nullptr;
     Ordem.clear();
     Fim.clear();
     PorNo.clear();
@@ -94,12 +99,16 @@ struct TXMLImportISS::TIndiceNomes {
   // it (nullptr: none). prComEle: the element itself counts.
   bool Procura(const TXMLX_Node* prNode, std::string_view prNome, bool prComEle, TXMLX_Node*& prAchado) const {
     if (!Raiz) return false;
-    const auto f = std::lower_bound(PorNo.begin(), PorNo.end(), std::pair<const TXMLX_Node*, uint32_t>(prNode, 0));
-    if (f == PorNo.end() || f->first != prNode) return false;
+    if (prNode != UltimoNo) {
+      const auto f = std::lower_bound(PorNo.begin(), PorNo.end(), std::pair<const TXMLX_Node*, uint32_t>(prNode, 0));
+      if (f == PorNo.end() || f->first != prNode) return false;
+      UltimoNo = prNode;
+      UltimoLugar = f->second;
+    }
     prAchado = nullptr;
     const std::string_view wNome = NomeLocalISS(prNome);
     const size_t h = THashNome()(wNome);
-    const uint32_t wIni = f->second + (prComEle ? 0 : 1), wFim = Fim[f->second];
+    const uint32_t wIni = UltimoLugar + (prComEle ? 0 : 1), wFim = Fim[UltimoLugar];
     for (auto it = std::lower_bound(PorNome.begin(), PorNome.end(), std::pair<size_t, uint32_t>(h, wIni));
          it != PorNome.end() && it->first == h && it->second <= wFim; ++it)
       if (TIgualNome()(Ordem[it->second]->FTagName, wNome)) {

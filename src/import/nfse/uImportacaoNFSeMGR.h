@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
@@ -647,6 +648,9 @@ private:
   // The run's answers of ConsultaFixaDaCorrida by connection, text and values (dropped with the
   // prepared queries).
   std::map<std::pair<const TConexaoBanco*, std::string>, std::vector<std::vector<Variant>>> FRespostasCorrida;
+  // The run's answers of ServicosGravadosNoMes by connection, company, kind and month (dropped with
+  // the answers above).
+  std::map<std::tuple<const TConexaoBanco*, int, int, int>, bool> FServicosNoMesCorrida;
   bool FEmCorrida = false;
 
 protected:

@@ -152,12 +152,14 @@ void TImportacaoNFSeMGR::Execute() {
       if (!Antes) {
         M.FConsultasCorrida.clear();
         M.FRespostasCorrida.clear();
+        M.FServicosNoMesCorrida.clear();
       }
     }
   } wFimCorrida{*this, FEmCorrida};
   if (!FEmCorrida) {
     FConsultasCorrida.clear();
     FRespostasCorrida.clear();
+    FServicosNoMesCorrida.clear();
   }
   FEmCorrida = true;
   const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;

@@ -343,12 +343,18 @@ bool TImportacaoNFSeMGR::ServicosGravadosNoMes(int prTipLan, TDateTime prEmissao
   if (prEmissao.Value <= 0 || !FDAOLancServ) return true;
   int a = 0, m = 0, d = 0;
   DecodeDate(prEmissao, a, m, d);
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  // The run's answer of a month, as ConsultaFixaDaCorrida keeps it, without building its key again.
+  const auto wChave = std::make_tuple(static_cast<const TConexaoBanco*>(&c), FCodEmp, prTipLan, a * 100 + m);
+  if (FEmCorrida)
+    if (auto it = FServicosNoMesCorrida.find(wChave); it != FServicosNoMesCorrida.end()) return it->second;
   const TDateTime wIni = EncodeDate(a, m, 1);
   const TDateTime wFim = EncodeDate(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
-  const auto r = ConsultaFixaDaCorrida(FDAOLancServ->Conexao(),
+  const auto r = ConsultaFixaDaCorrida(c,
                                        "SELECT FIRST 1 S.BDCHAVE FROM OKA_EMP_TMOVSER S WHERE S.BDCODEMP = ? AND "
                                        "S.BDTIPLAN = ? AND S.BDDATAEMISSAO >= ? AND S.BDDATAEMISSAO < ?",
                                        {Variant(FCodEmp), Variant(prTipLan), Variant(wIni), Variant(wFim)});
+  if (FEmCorrida) FServicosNoMesCorrida.emplace(wChave, !r.empty());
   return !r.empty();
 }
 

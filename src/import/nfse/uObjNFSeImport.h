@@ -102,6 +102,20 @@ public:
   using Exception::Exception;
 };
 
+// A line of a fixed-position layout, read field by field: Campo(prPos, prTam) is the text Copy(prLinha,
+// prPos, prTam) answers (positions and sizes in characters, the first character at 1), found without
+// walking the line again from its start for every field. The line is the caller's and must outlive this.
+class TLinhaPosicional {
+public:
+  explicit TLinhaPosicional(std::string_view prLinha);
+  std::string_view Campo(int prPos, int prTam) const;
+
+private:
+  std::string_view FLinha;
+  // Byte offset of every character and of the end; empty when the line is plain ASCII.
+  std::vector<uint32_t> FInicios;
+};
+
 class TObjNFSeImport : public TComponent {
   KVT_CLASS(TObjNFSeImport, TComponent)
 

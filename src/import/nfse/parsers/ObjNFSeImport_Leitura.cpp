@@ -263,6 +263,30 @@ bool SemMarcacaoXML(const std::string& prArquivo) {
   return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && TextoSemMarcacaoXML(wInicio);
 }
 
+TLinhaPosicional::TLinhaPosicional(std::string_view prLinha) : FLinha(prLinha) {
+  if (IsAscii(prLinha)) return;
+  size_t wPos = 0;
+  while (wPos < prLinha.size()) {
+    FInicios.push_back(static_cast<uint32_t>(wPos));
+    NextUtf8Char(prLinha, wPos);
+  }
+  FInicios.push_back(static_cast<uint32_t>(prLinha.size()));
+}
+
+std::string_view TLinhaPosicional::Campo(int prPos, int prTam) const {
+  if (prPos < 1) prPos = 1;
+  if (prTam <= 0) return {};
+  const int64_t wInicio = int64_t(prPos) - 1, wFim = wInicio + prTam;
+  if (FInicios.empty()) {
+    if (wInicio >= int64_t(FLinha.size())) return {};
+    return FLinha.substr(size_t(wInicio), size_t(prTam));
+  }
+  const int64_t wChars = int64_t(FInicios.size()) - 1;
+  if (wInicio >= wChars) return {};
+  const size_t a = FInicios[size_t(wInicio)], b = FInicios[size_t(std::min(wFim, wChars))];
+  return FLinha.substr(a, b - a);
+}
+
 bool ArquivoSemConteudo(const std::string& prArquivo) {
   std::string wInicio;
   return ObjNFSeImport_Leitura_::InicioArquivo(prArquivo, wInicio) && wInicio.empty();

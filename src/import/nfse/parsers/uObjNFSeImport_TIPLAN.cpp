@@ -70,8 +70,9 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
                                              TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (SoNumeros(Copy(L, 1, 2)) != "20") return;  // header, trailer and other records
   ++FNotasNoArquivo;
-  auto C = [&L](int prPos, int prTam) { return Copy(L, prPos, prTam); };
-  auto T = [&L](int prPos, int prTam) { return Trim(Copy(L, prPos, prTam)); };
+  const TLinhaPosicional wLinha(L);
+  auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
+  auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
   auto V = [&](const char* prNome, int prPos, int prTam = 15) { return GetValor(prNome, C(prPos, prTam)); };
 
   const std::string wNumero = C(3, 15);
@@ -113,7 +114,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   p.bdCNPJCPF = wOutro;
   // The address: street type, street (its trailing blanks dropped) and number.
   auto Endereco = [&](int prTipo, int prRua, int prNumero, bool prPrestador) {
-    const std::string wTipo = T(prTipo, 3), wRua = TrimRight(C(prRua, 125)), wNum = T(prNumero, 10);
+    const std::string wTipo = T(prTipo, 3), wRua = TrimRight(wLinha.Campo(prRua, 125)), wNum = T(prNumero, 10);
     std::string e = prPrestador ? wRua : std::string();
     if (!wTipo.empty()) e = wTipo + " " + wRua;
     if (!wNum.empty() && (!prPrestador || !e.empty())) e += ", " + wNum;
@@ -198,8 +199,10 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   // UTF-8 or Windows-1252, so long lines need no second decoding.)
   if (Trim(L).empty()) return;
   ++FNotasNoArquivo;
-  auto T = [&L](int prPos, int prTam) { return Trim(Copy(L, prPos, prTam)); };
-  auto V = [&L](int prPos) { return fCurCopy(Copy(L, prPos, 15)); };
+  const TLinhaPosicional wLinha(L);
+  auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
+  auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
+  auto V = [&C](int prPos) { return fCurCopy(C(prPos, 15)); };
 
   TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
   n.wTipoLancSP = "E";
@@ -208,13 +211,13 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   n.wCFOP = "5.124-999";
   n.wNatOPSer = 5124999;
   n.wESpecie = "NFSe";
-  n.wNrDocInicial = n.wNrDocFinal = SemZerosTIPLAN(Copy(L, 2, 10));
+  n.wNrDocInicial = n.wNrDocFinal = SemZerosTIPLAN(C(2, 10));
   FNotaAtual = n.wNrDocInicial;
   n.wDtEmissao = DataTIPLAN(T(12, 8));
-  const std::string wTomador = DocumentoTomador(Copy(L, 50, 20));
+  const std::string wTomador = DocumentoTomador(C(50, 20));
   n.wIdCliente = wTomador;
   n.wFornecedor = FCNPJEmpresa;
-  const bool wCancelada = Copy(L, 70, 1) == "2";
+  const bool wCancelada = C(70, 1) == "2";
   n.wSitTrib = wCancelada ? "C" : "N";
   n.wSitucaoSped = wCancelada ? "02" : "00";
   n.wTipoNFGISS = wCancelada ? "2" : "1";
@@ -259,8 +262,10 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
                                               TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (L.rfind("2", 0) != 0) return;
   ++FNotasNoArquivo;
-  auto T = [&L](int prPos, int prTam) { return Trim(Copy(L, prPos, prTam)); };
-  auto V = [&L](int prPos, int prTam) { return TObjNFSEImport_Fisco::fCurCopy(Copy(L, prPos, prTam)); };
+  const TLinhaPosicional wLinha(L);
+  auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
+  auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
+  auto V = [&C](int prPos, int prTam) { return TObjNFSEImport_Fisco::fCurCopy(C(prPos, prTam)); };
 
   std::string wDoc = SoNumeros(T(160, 14));
   if (wDoc.empty()) wDoc = SoNumeros(T(174, 11));
@@ -305,7 +310,7 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     p->bdCODCID = n.wCodCidNota;
   }
   n.wUFNota = p->bdUF;
-  const std::string d = Copy(L, 12, 8);
+  const std::string d = C(12, 8);
   n.wDtEmissao = DataTIPLAN(d);
   n.wObservacao = T(787, 800);
   n.wDescServico = T(1587, 100);

@@ -123,6 +123,44 @@ TEST(NFSeTiplan, TakenNoteCpfProviderAndAddressWithoutStreetType) {
   EXPECT_EQ(p->bdENDERECO, "RUA DO PRESTADOR, 77");
 }
 
+// Accented names before later fields: every field stays at its character position, whatever the
+// encoding the file came in.
+TEST(NFSeTiplan, AccentedFieldsKeepTheFieldsAfterThemInEitherEncoding) {
+  for (const char* wArquivo : {"tomada-acentos-utf8.txt", "tomada-acentos-win1252.txt"}) {
+    SCOPED_TRACE(wArquivo);
+    TLeituraNFSe r;
+    LeNFSe(r, "TObjNFSEImport_TIPLAN", {ArquivoNFSe("tiplan", wArquivo)});
+    ASSERT_EQ(r.Notas.Count(), 1) << (r.Incons.empty() ? "" : r.Incons[0]);
+    const TNF_SERV& n = r.Notas.Item(0);
+    EXPECT_EQ(n.wFornecedor, "52998224725");
+    EXPECT_EQ(n.wIdCliente, cCNPJEmpresaNFSe);
+    EXPECT_EQ(n.wVlrContabil, C("500"));
+    EXPECT_EQ(n.wVlrINSS, C("55"));
+    EXPECT_EQ(n.wInscMunicipio, "445566");
+    const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca("52998224725");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->bdNOME, "MARIA JOSÉ PRESTAÇÃO DE SERVIÇOS");
+    EXPECT_EQ(p->bdENDERECO, "RUA SÃO JOÃO, 77");
+    EXPECT_EQ(p->bdBAIRRO, "ICARAÍ");
+    EXPECT_EQ(p->bdNOMCID, "NITERÓI");
+    EXPECT_EQ(p->bdUF, "RJ");
+  }
+}
+
+// A field of a fixed-position line is the text Copy answers for the same position and size, in
+// plain and accented lines, at the edges and past them.
+TEST(NFSeLinhaPosicional, FieldsAreCopyOfTheSamePositionAndSize) {
+  const std::string cLinhas[] = {"", "ABCDEFGHIJ", "AÇÃO 12 É", "ÃÉ", "X€Y\xF0\x9F\x98\x80Z",
+                                 "A\xFF" "BC\xC3"};
+  const std::pair<int, int> cCampos[] = {{1, 1}, {1, 4}, {2, 3}, {5, 2},  {0, 3},  {-4, 2}, {3, 0},
+                                         {3, -1}, {8, 5}, {9, 1}, {10, 1}, {11, 1}, {12, 3}, {1, 2147483647}};
+  for (const std::string& l : cLinhas) {
+    const TLinhaPosicional w(l);
+    for (const auto& [wPos, wTam] : cCampos)
+      EXPECT_EQ(std::string(w.Campo(wPos, wTam)), Copy(l, wPos, wTam)) << l << " " << wPos << " " << wTam;
+  }
+}
+
 TEST(NFSeTiplan, RecognitionNeedsHeaderNoteAndTrailer) {
   TComponent d(nullptr);
   TObjNFSEImport_TIPLAN p(&d);
