@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -465,11 +466,10 @@ TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushes
     const auto wNova = w->GetListaDAOImportacao();
     TDAOFactory* wK290Nova = w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
     EXPECT_EQ(std::count(wNova.begin(), wNova.end(), wK290Nova), 1);
-    // The freed writer's address may be the new one's (the allocator reuses it): the list's size
-    // tells a left-over entry of the pass before then.
-    if (wK290Nova != k290) {
-      EXPECT_EQ(std::count(wNova.begin(), wNova.end(), k290), 0);
-    }
+    // A freed writer's address may come back as any writer of the new pass (the allocator reuses
+    // it), so the list is judged by its entries: each once, as many as the pass before had — an
+    // entry left over from that pass would make it longer.
+    EXPECT_EQ(std::set<TDAOFactory*>(wNova.begin(), wNova.end()).size(), wNova.size());
     EXPECT_EQ(wNova.size(), wLista.size());
   }
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
