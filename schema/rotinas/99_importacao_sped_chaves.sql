@@ -7,9 +7,9 @@ SET TERM ^ ;
 
 -- The places (1 for the first) of the keys of PCHAVES, 44 characters each (a shorter one ended by
 -- spaces), that an entry or an exit of company PCODEMP holds as its key, in the packet's order.
--- The keys go in blocks of 20: a table of which no key of the company lies between the block's
--- least and greatest key holds none of the block's keys, and is not asked about each of them (a
--- month's new keys, given in their order, mostly lie past every stored one).
+-- The packet comes in ascending order of its keys, and goes in blocks of 20: a table of which no key
+-- of the company lies between the block's first and last key holds none of the block's keys, and is
+-- not asked about each of them (a month's new keys mostly lie past every stored one).
 CREATE OR ALTER PROCEDURE SP_CHAVES_LANCADAS_SPED (PCODEMP INTEGER, PCHAVES VARCHAR(8000))
 RETURNS (PORDEM INTEGER)
 AS
@@ -27,17 +27,8 @@ BEGIN
   WHILE (wIni < wQtd) DO
   BEGIN
     wFim = MINVALUE(wIni + 20, wQtd);
-    PORDEM = wIni;
-    wMenor = SUBSTRING(PCHAVES FROM PORDEM * 44 + 1 FOR 44);
-    wMaior = wMenor;
-    PORDEM = PORDEM + 1;
-    WHILE (PORDEM < wFim) DO
-    BEGIN
-      wChave = SUBSTRING(PCHAVES FROM PORDEM * 44 + 1 FOR 44);
-      IF (wChave < wMenor) THEN wMenor = wChave;
-      ELSE IF (wChave > wMaior) THEN wMaior = wChave;
-      PORDEM = PORDEM + 1;
-    END
+    wMenor = SUBSTRING(PCHAVES FROM wIni * 44 + 1 FOR 44);
+    wMaior = SUBSTRING(PCHAVES FROM (wFim - 1) * 44 + 1 FOR 44);
     wSai = 0;
     wEnt = 0;
     IF (EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S

@@ -640,8 +640,9 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
     // (the key without its mask's '-', '.' and '/'). A stored key holds at most the 44 characters of
     // an access key: a longer form (the masked key) equals none and is not looked up. The forms go
     // in packets of 44 characters each (a shorter one ended by spaces, which a compare of texts
-    // does not see): one call a packet, which holds no copy of the keys. The forms go in their order:
-    // the routine skips a run of them between which the company stores no key.
+    // does not see): one call a packet, which holds no copy of the keys. The forms go in ascending
+    // order, as the routine reads them (the forms are 44 digits, whose order is the database's): it
+    // skips a run of them between whose first and last the company stores no key.
     constexpr size_t cTamanho = TChaveNFE::cTamanhoChave;
     constexpr size_t cFormasPacote = 180;
     std::string wPacote;
