@@ -7,7 +7,7 @@ SET TERM ^ ;
 
 -- The places (1 for the first) of the keys of PCHAVES, 44 characters each (a shorter one ended by
 -- spaces), that an entry or an exit of company PCODEMP holds as its key, in the packet's order.
--- The packet comes in ascending order of its keys, and goes in blocks of 20: a table of which no key
+-- The packet comes in ascending order of its keys, and goes in blocks of 60: a table of which no key
 -- of the company lies between the block's first and last key holds none of the block's keys, and is
 -- not asked about each of them (a month's new keys mostly lie past every stored one).
 CREATE OR ALTER PROCEDURE SP_CHAVES_LANCADAS_SPED (PCODEMP INTEGER, PCHAVES VARCHAR(8000))
@@ -26,7 +26,7 @@ BEGIN
   wIni = 0;
   WHILE (wIni < wQtd) DO
   BEGIN
-    wFim = MINVALUE(wIni + 20, wQtd);
+    wFim = MINVALUE(wIni + 60, wQtd);
     wMenor = SUBSTRING(PCHAVES FROM wIni * 44 + 1 FOR 44);
     wMaior = SUBSTRING(PCHAVES FROM (wFim - 1) * 44 + 1 FOR 44);
     wSai = 0;

@@ -623,11 +623,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsEachStoredKeyWhicheverTableHoldsT
     const char* FCaso;
     std::vector<int> FSaidas, FEntradas, FArquivo, FAchadas;
   } cCasos[] = {
-      {"an entry where no exit is stored, an exit where no entry is",
-       {1001},
-       {1100},
-       wFaixa(wFaixa({}, 1001, 1040), 1100, 1120),
-       {1001, 1100}},
+      {"an entry where no exit is stored, an exit where no entry is", {1001}, {1110}, wFaixa({}, 1001, 1120), {1001, 1110}},
       {"stored keys between the file's keys", {2005}, {2010}, wFaixa(wFaixa(wFaixa({}, 2001, 2004), 2006, 2009), 2011, 2030), {}},
       {"keys in falling order", {3010}, {3015}, wFaixa({}, 3030, 3001), {3010, 3015}},
   };
