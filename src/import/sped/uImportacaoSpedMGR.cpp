@@ -640,7 +640,9 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
     // (the key without its mask's '-', '.' and '/'). A stored key holds at most the 44 characters of
     // an access key: a longer form (the masked key) equals none and is not looked up. The forms go
     // in packets of 44 characters each (a shorter one ended by spaces, which a compare of texts
-    // does not see): one call a packet, which holds no copy of the keys.
+    // does not see): one call a packet, which holds no copy of the keys. The forms go in ascending
+    // order, as the routine reads them (the forms are 44 digits, whose order is the database's): it
+    // skips a run of them between whose first and last the company stores no key.
     constexpr size_t cTamanho = TChaveNFE::cTamanhoChave;
     constexpr size_t cFormasPacote = 180;
     std::string wPacote;
@@ -661,15 +663,19 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
       wPacote.append(cTamanho - prForma.size(), ' ');
       wDaForma.push_back(prChave);
     };
+    std::vector<std::pair<std::string, size_t>> wFormas;  // each form with its key
+    wFormas.reserve(FChavesInsercao.size());
     std::string wDigitos;
     for (size_t i = 0; i < FChavesInsercao.size(); ++i) {
       const std::string& k = FChavesInsercao[i];
       wDigitos.clear();
       for (char c : k)
         if (c != '-' && c != '.' && c != '/') wDigitos += c;
-      wPoe(k, i);
-      if (wDigitos != k) wPoe(wDigitos, i);
+      wFormas.emplace_back(k, i);
+      if (wDigitos != k) wFormas.emplace_back(wDigitos, i);
     }
+    std::sort(wFormas.begin(), wFormas.end());
+    for (const auto& [f, i] : wFormas) wPoe(f, i);
     wConsulta();
   } catch (const std::exception& e) {
     // A check that did not run found nothing: the run stops instead of importing the keys again.

@@ -48,9 +48,12 @@ bool TImportacaoSpedMGR::ChaveDocumentoNumerica(const std::string& prDigitos,
                                                 std::array<unsigned long long, 3>& prChave) const {
   if (prDigitos.size() != 44 || prDigitos.find_first_not_of("0123456789") != std::string::npos) return false;
   // 18 + 18 digits, then the last 8 with the company above them.
-  prChave = {std::stoull(prDigitos.substr(0, 18)), std::stoull(prDigitos.substr(18, 18)),
-             static_cast<unsigned long long>(static_cast<unsigned>(FCodEmp)) * 100000000ULL +
-                 std::stoull(prDigitos.substr(36))};
+  auto wNumero = [&prDigitos](size_t prInicio, size_t prFim, unsigned long long prAcima) {
+    for (size_t i = prInicio; i < prFim; ++i) prAcima = prAcima * 10 + static_cast<unsigned>(prDigitos[i] - '0');
+    return prAcima;
+  };
+  prChave = {wNumero(0, 18, 0), wNumero(18, 36, 0),
+             wNumero(36, 44, static_cast<unsigned long long>(static_cast<unsigned>(FCodEmp)))};
   return true;
 }
 
@@ -85,10 +88,11 @@ void TImportacaoSpedMGR::SetDadosC100() {
   const TDateTime wDataRegistro = GetDataRegistro(FArrCampos);
   const int wIndOper = Inteiro(wOper, -1), wCodSit = Inteiro(wSit, -1);
   r->FLancarNF = GetLancarNF(wIndOper, wCodSit, true, wDataRegistro);
-  r->FNotaDuplicada = r->FLancarNF && !Trim(Campo(9)).empty() && GetChaveDuplicada(Trim(Campo(9)));
+  // The access key as the line gives it and its digits (those of its mask too).
+  const std::string wChaveLinha = Trim(Campo(9)), wDigitos = TiraTodosSinais(wChaveLinha);
+  r->FNotaDuplicada = r->FLancarNF && !wChaveLinha.empty() && GetChaveDuplicada(wChaveLinha);
   // The same document twice in the file: the first C100 block is imported, the repetition told.
   if (r->FLancarNF && !r->FNotaDuplicada) {
-    const std::string wDigitos = TiraTodosSinais(Trim(Campo(9)));
     int wLinhaAnterior = 0;
     if (std::array<unsigned long long, 3> wDoc; ChaveDocumentoNumerica(wDigitos, wDoc)) {
       if (const auto [w, wNovo] = FDocumentosDaExecucao.Insere(ChaveExecucao(wDoc), FLinhaAtual); !wNovo) wLinhaAnterior = *w;
@@ -156,7 +160,7 @@ void TImportacaoSpedMGR::SetDadosC100() {
   // A cancelled document without dates: its header takes the date of the last document that counts.
   if (TVerificaoNotasCanceladas::IsCancelada(wCodSit) && Trim(Campo(10)).empty() && Trim(Campo(11)).empty())
     r->FDataEmissao = r->FDataEntSai = TDateTime(-1.0);
-  r->FChaveNFE = Trim(Campo(9)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(9)));
+  r->FChaveNFE = wChaveLinha.empty() ? std::string() : TChaveNFE::GetMask(wChaveLinha);
   r->FVlrFrete = GetValorCurr(Campo(18));
   PoeParticipanteAtual(*r);
   r->FCONDPGTO = Inteiro(Campo(13), -1);
@@ -169,7 +173,6 @@ void TImportacaoSpedMGR::SetDadosC100() {
   if (wOper == "1" && wModelo == "65") r->FVALORNOTA = GetValorCurr(Campo(12));
   // The key of every row of the document (and of the findings about it): the access key's digits,
   // else side, model, series, number and the date as the file writes it.
-  const std::string wDigitos = TiraTodosSinais(r->FChaveNFE);
   r->FChaveSped = !wDigitos.empty() ? "DFE=" + wDigitos
                                     : std::string("NOTA=#") + (wIndOper == 0 ? "ENT" : "SAI") + "#" + r->FModelo + "#" +
                                           r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + Campo(10) + "#";

@@ -596,6 +596,65 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheStoredKeysAtTheEdgesOfItsPacke
   ConfereLivros();
 }
 
+// The check asks about each key of a run of the file's keys only in a table where the company stores
+// a key between the run's least and greatest: a stored entry is found among keys near which no exit
+// is stored and a stored exit among keys near which no entry is; a stored key lying between the
+// file's keys without being one of them is not found; keys the file gives in falling order are found
+// as in rising order. Neither is anything found for another company.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsEachStoredKeyWhicheverTableHoldsTheKeysNearIt) {
+  auto wArquivo = [&](const std::string& prCNPJ, const std::vector<std::pair<int, bool>>& prNotas) {
+    std::vector<std::string> a = {Abertura(prCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    for (const auto& [n, wEntrada] : prNotas) {
+      a.push_back(C100(wEntrada ? "0" : "1", wEntrada ? "1" : "0", "F1", "00", std::to_string(n), Chave(n), "05032024",
+                       "100,00", "100,00"));
+      a.push_back(C190("000", wEntrada ? "1102" : "5102", "18,00", "100,00", "100,00"));
+    }
+    a.push_back("|C990|" + std::to_string(a.size() - 3) + "|");
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return Grava(a);
+  };
+  auto wFaixa = [](std::vector<int> prNotas, int prDe, int prAte) {
+    for (int n = prDe; prDe <= prAte ? n <= prAte : n >= prAte; n += prDe <= prAte ? 1 : -1) prNotas.push_back(n);
+    return prNotas;
+  };
+  const struct {
+    const char* FCaso;
+    std::vector<int> FSaidas, FEntradas, FArquivo, FAchadas;
+  } cCasos[] = {
+      {"an entry where no exit is stored, an exit where no entry is", {1001}, {1110}, wFaixa({}, 1001, 1120), {1001, 1110}},
+      {"stored keys between the file's keys", {2005}, {2010}, wFaixa(wFaixa(wFaixa({}, 2001, 2004), 2006, 2009), 2011, 2030), {}},
+      {"keys in falling order", {3010}, {3015}, wFaixa({}, 3030, 3001), {3010, 3015}},
+  };
+  std::vector<std::pair<int, bool>> wGuardadas;
+  for (const auto& c : cCasos) {
+    for (int n : c.FSaidas) wGuardadas.emplace_back(n, false);
+    for (int n : c.FEntradas) wGuardadas.emplace_back(n, true);
+  }
+  Importador(1, wArquivo("12345678000195", wGuardadas))->Execute();
+  ASSERT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 3);
+  ASSERT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1").AsInteger(), 3);
+  for (const auto& c : cCasos) {
+    std::vector<std::pair<int, bool>> wNotas;
+    for (int n : c.FArquivo) wNotas.emplace_back(n, false);
+    for (const auto& [wEmp, wCNPJ] : {std::pair{1, "12345678000195"}, std::pair{4, "98765432000198"}}) {
+      auto w = Importador(wEmp, wArquivo(wCNPJ, wNotas));
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      std::vector<std::string> wEsperadas;
+      if (wEmp == 1)
+        for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
+      std::sort(wEsperadas.begin(), wEsperadas.end());
+      EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
+          << c.FCaso << " " << wEmp;
+    }
+  }
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInteger(), 3);
+  ConfereLivros();
+  EXPECT_TRUE(teste::VinculosTemDono(Con()));
+}
+
 TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
   auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),
