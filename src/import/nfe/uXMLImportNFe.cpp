@@ -533,6 +533,7 @@ void TXMLImportNFe::ImportaArquivos() {
       if (S && I->FStatus == S) I->FStatus = nullptr;
       // The document goes with the run: no element of it may be reached afterwards.
       I->FNodeNF_InfNfe = I->FNodeNF_protNFe = I->FNodeNF_ide = I->FNodeNF_emit = I->FNodeNF_dest = nullptr;
+      I->FRaizDoProtNFe = nullptr;
       I->FParticipante = nullptr;
       I->FConsultaNotaBase.reset();  // its prepared query goes with the run
       delete S;
@@ -591,6 +592,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   ++FArquivosLidos;
   FNomeArquivo = wArq.FCaminho;
   FNodeNF_InfNfe = FNodeNF_protNFe = FNodeNF_ide = FNodeNF_dest = nullptr;
+  FRaizDoProtNFe = nullptr;
   FIDPulvo = FTipoImportacaoAutomatica == tiaPulvo ? wArq.FIDPulvo : 0;
   AddLogProcesso("FIDPulvo: " + std::to_string(FIDPulvo));
   if (FStatus && FStatus->getCancel()) return false;
@@ -656,6 +658,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso("Tag: protNFe");
       FNodeNF_protNFe = p;
     }
+    FRaizDoProtNFe = wDoc->FNode;
     TXMLX_Node* wRaiz = nullptr;
     if (!FNodeNF_InfNfe) {
       if (TXMLX_Node* n = wPrimeiro("infNFe")) wRaiz = n;

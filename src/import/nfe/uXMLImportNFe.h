@@ -514,6 +514,9 @@ public:
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
+  // The document root the file loop searched for FNodeNF_protNFe (its first "protNFe" below it,
+  // nullptr when it has none); nullptr when no loop searched.
+  const TXMLX_Node* FRaizDoProtNFe = nullptr;
   TXMLX_Node* FNodeNF_ide = nullptr;
   std::string FSiglaUFTer;
 
