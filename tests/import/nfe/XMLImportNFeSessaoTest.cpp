@@ -394,6 +394,13 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("não é um documento protocolado"), std::string::npos) << m[0];
   ConfereLivros();
+  // With the option on, a note with its protocol is imported, for another company too.
+  for (const auto& [wEmp, wDest] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}}) {
+    i = Importa(wEmp, {Nota(cFornecedor, wDest, 933)});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '933' and BDCODEMP = " + std::to_string(wEmp)), 1) << wEmp;
+    EXPECT_TRUE(Mensagens(i).empty()) << wEmp;
+    ConfereLivros();
+  }
 }
 
 // With the company's automatic installments on, the notes' own are not read and the plan's follow
