@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -503,6 +504,9 @@ public:
   class TGruposDaNotaGuardados {
   public:
     explicit TGruposDaNotaGuardados(TXMLImportNFe& prImportacao);
+    // The same with the groups found already (one per name of cGruposDaNota, under the current
+    // note root); an empty prAchados finds them.
+    TGruposDaNotaGuardados(TXMLImportNFe& prImportacao, std::span<TXMLX_Node* const> prAchados);
     ~TGruposDaNotaGuardados();
     TGruposDaNotaGuardados(const TGruposDaNotaGuardados&) = delete;
     TGruposDaNotaGuardados& operator=(const TGruposDaNotaGuardados&) = delete;

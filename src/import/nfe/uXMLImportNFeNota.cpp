@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -251,9 +253,15 @@ bool TXMLImportNFe::EmissaoPropria() {
          Texto(FNodeNF_ide, "mod") == "55" && Texto(FNodeNF_ide, "tpNF") == "1" && FLancEntEmissaoPropria;
 }
 
-TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao) {
+TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao)
+    : TGruposDaNotaGuardados(prImportacao, {}) {}
+
+TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao,
+                                                               std::span<TXMLX_Node* const> prAchados) {
   if (prImportacao.FNodeNF_InfNfe && prImportacao.FGruposDaNotaRaiz == prImportacao.FNodeNF_InfNfe) return;
-  if (prImportacao.FNodeNF_InfNfe)
+  if (prImportacao.FNodeNF_InfNfe && prAchados.size() == std::size(cGruposDaNota))
+    std::copy(prAchados.begin(), prAchados.end(), std::begin(prImportacao.FGruposDaNota));
+  else if (prImportacao.FNodeNF_InfNfe)
     prImportacao.FNodeNF_InfNfe->GetFirstNodesByNames(cGruposDaNota, prImportacao.FGruposDaNota);
   prImportacao.FGruposDaNotaRaiz = prImportacao.FNodeNF_InfNfe;
   FImportacao = &prImportacao;
