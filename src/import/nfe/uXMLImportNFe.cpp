@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -89,14 +90,23 @@ std::string NamespaceDaRaiz(const std::string& prTagUpper) {
 }
 
 // The first element (in document order, the root included, names compared ignoring case) of each
-// name a file is recognised by, all found in one walk; another name is asked of the document.
+// name a file is recognised by, all found in one walk; another name is asked of the document. The
+// same walk finds the first element of each of the note's group names (prGrupos), for the note root
+// the file turns out to have.
 class TPrimeirosElementos {
 public:
-  explicit TPrimeirosElementos(TXMLX_Node* prRaiz) {
-    if (!prRaiz) return;
-    prRaiz->GetFirstNodesByNames(cNomes, FAchados);
-    for (size_t i = 0; i < std::size(cNomes); ++i)
-      if (SameText(prRaiz->FTagName, cNomes[i])) FAchados[i] = prRaiz;
+  static constexpr size_t cMaxGrupos = 16;
+  TPrimeirosElementos(TXMLX_Node* prRaiz, std::span<const std::string_view> prGrupos) {
+    if (!prRaiz || prGrupos.size() > cMaxGrupos) return;
+    std::array<std::string_view, std::size(cNomes) + cMaxGrupos> wNomes{};
+    std::copy(std::begin(cNomes), std::end(cNomes), wNomes.begin());
+    std::copy(prGrupos.begin(), prGrupos.end(), wNomes.begin() + std::size(cNomes));
+    FQtdGrupos = prGrupos.size();
+    const size_t wQtd = std::size(cNomes) + FQtdGrupos;
+    prRaiz->GetFirstNodesByNames(std::span(wNomes.data(), wQtd), std::span(FAchados.data(), wQtd));
+    for (size_t i = 0; i < wQtd; ++i)
+      if (SameText(prRaiz->FTagName, wNomes[i])) FAchados[i] = prRaiz;
+    FGruposLidos = true;
   }
   TXMLX_Node* De(std::string_view prNome, const TXMLX_Doc& prDoc) const {
     for (size_t i = 0; i < std::size(cNomes); ++i)
@@ -104,12 +114,30 @@ public:
     const auto l = prDoc.GetListNodes(prNome);
     return l.empty() ? nullptr : l.front();
   }
+  // The first element of each group name below prNoRaiz, as a walk of prNoRaiz alone would find it:
+  // the document's first of a name is that when it lies below prNoRaiz, and none in the document is
+  // none below it. False (prGrupos untouched) when a first one lies elsewhere: that name may have
+  // another below prNoRaiz, which only its walk finds.
+  bool GruposAbaixoDe(const TXMLX_Node* prNoRaiz, std::span<TXMLX_Node*> prGrupos) const {
+    if (!FGruposLidos || !prNoRaiz || prGrupos.size() != FQtdGrupos) return false;
+    for (size_t i = 0; i < FQtdGrupos; ++i) {
+      const TXMLX_Node* n = FAchados[std::size(cNomes) + i];
+      if (!n) continue;
+      const TXMLX_Node* p = n->FParentNode;
+      while (p && p != prNoRaiz) p = p->FParentNode;
+      if (!p) return false;
+    }
+    std::copy_n(FAchados.begin() + std::size(cNomes), FQtdGrupos, prGrupos.begin());
+    return true;
+  }
 
 private:
   static constexpr std::string_view cNomes[] = {
       "avulsa",      "protNFe", "retInutNFe", "evento",  "procCancNFe", "procEventoNFe", "retEventoNFCom", "procInutNFe", "inutNFe",
       "retEvento",   "infNF3e", "gSub",       "infNFe",  "infNFCom",    "ide",           "NFeProc",        "infEvento"};
-  std::array<TXMLX_Node*, std::size(cNomes)> FAchados{};
+  std::array<TXMLX_Node*, std::size(cNomes) + cMaxGrupos> FAchados{};
+  size_t FQtdGrupos = 0;
+  bool FGruposLidos = false;
 };
 
 }  // namespace uXMLImportNFe_
@@ -533,6 +561,7 @@ void TXMLImportNFe::ImportaArquivos() {
       if (S && I->FStatus == S) I->FStatus = nullptr;
       // The document goes with the run: no element of it may be reached afterwards.
       I->FNodeNF_InfNfe = I->FNodeNF_protNFe = I->FNodeNF_ide = I->FNodeNF_emit = I->FNodeNF_dest = nullptr;
+      I->FRaizDoProtNFe = nullptr;
       I->FParticipante = nullptr;
       I->FConsultaNotaBase.reset();  // its prepared query goes with the run
       delete S;
@@ -591,6 +620,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   ++FArquivosLidos;
   FNomeArquivo = wArq.FCaminho;
   FNodeNF_InfNfe = FNodeNF_protNFe = FNodeNF_ide = FNodeNF_dest = nullptr;
+  FRaizDoProtNFe = nullptr;
   FIDPulvo = FTipoImportacaoAutomatica == tiaPulvo ? wArq.FIDPulvo : 0;
   AddLogProcesso("FIDPulvo: " + std::to_string(FIDPulvo));
   if (FStatus && FStatus->getCancel()) return false;
@@ -612,7 +642,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       return true;
     }
     // The first element of each name the file is told by, found in one walk of the document.
-    const TPrimeirosElementos wPrimeiros(wDoc->FNode);
+    const TPrimeirosElementos wPrimeiros(wDoc->FNode, cGruposDaNota);
     auto wPrimeiro = [&](const char* prNome) -> TXMLX_Node* { return wPrimeiros.De(prNome, *wDoc); };
     TXMLX_Node* wEvento = nullptr;
     // Walk-in note with the option on: this file is skipped, the others are read.
@@ -656,6 +686,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso("Tag: protNFe");
       FNodeNF_protNFe = p;
     }
+    FRaizDoProtNFe = wDoc->FNode;
     TXMLX_Node* wRaiz = nullptr;
     if (!FNodeNF_InfNfe) {
       if (TXMLX_Node* n = wPrimeiro("infNFe")) wRaiz = n;
@@ -690,8 +721,12 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       FNodeNF_InfNfe = wRaiz;
       TDAOFactory::MarcaDocumento(this, FRetidosAntesNota, FGeracaoMarcas);
       wMarcada = !FRetidosAntesNota.empty();
-      // The note's groups serve its data, its SPED complements and its observations: one walk.
-      const TGruposDaNotaGuardados wGrupos(*this);
+      // The note's groups serve its data, its SPED complements and its observations: found in the
+      // walk of the document when they lie below the note root, else in one walk of it.
+      std::array<TXMLX_Node*, std::size(cGruposDaNota)> wGruposAchados{};
+      const bool wAchados = wPrimeiros.GruposAbaixoDe(wRaiz, wGruposAchados);
+      const TGruposDaNotaGuardados wGrupos(*this, wAchados ? std::span<TXMLX_Node* const>(wGruposAchados)
+                                                            : std::span<TXMLX_Node* const>());
       SetDados();
       MarcaObservacoesGeradasNota();
       SetDadosSpedNota();

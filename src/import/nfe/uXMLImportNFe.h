@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -503,6 +504,9 @@ public:
   class TGruposDaNotaGuardados {
   public:
     explicit TGruposDaNotaGuardados(TXMLImportNFe& prImportacao);
+    // The same with the groups found already (one per name of cGruposDaNota, under the current
+    // note root); an empty prAchados finds them.
+    TGruposDaNotaGuardados(TXMLImportNFe& prImportacao, std::span<TXMLX_Node* const> prAchados);
     ~TGruposDaNotaGuardados();
     TGruposDaNotaGuardados(const TGruposDaNotaGuardados&) = delete;
     TGruposDaNotaGuardados& operator=(const TGruposDaNotaGuardados&) = delete;
@@ -514,6 +518,9 @@ public:
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
+  // The document root the file loop searched for FNodeNF_protNFe (its first "protNFe" below it,
+  // nullptr when it has none); nullptr when no loop searched.
+  const TXMLX_Node* FRaizDoProtNFe = nullptr;
   TXMLX_Node* FNodeNF_ide = nullptr;
   std::string FSiglaUFTer;
 

@@ -242,7 +242,9 @@ bool TXMLImportNFe::fVerificaNotaCancelada() {
   else if (FNodeNF_InfNfe && SameText(FNodeNF_InfNfe->FTagName, "infNFCom")) wProt = "protNFCom";
   TXMLX_Node* wRaiz = FNodeNF_InfNfe;
   while (wRaiz && wRaiz->FParentNode) wRaiz = wRaiz->FParentNode;
-  const TXMLX_Node* p = wRaiz ? PesquisaNodeDoc(wRaiz, wProt) : nullptr;
+  // The file loop found the document's first protocol already (a root that is one is not below itself).
+  const bool wJaProcurado = wRaiz && wRaiz == FRaizDoProtNFe && wRaiz != FNodeNF_protNFe && SameText(wProt, "protNFe");
+  const TXMLX_Node* p = wJaProcurado ? FNodeNF_protNFe : wRaiz ? PesquisaNodeDoc(wRaiz, wProt) : nullptr;
   const TXMLX_Node* inf = p ? PesquisaNodeDoc(p, "infProt") : nullptr;
   bool r = false;
   if (!inf || TextoDoNo(inf, "cStat").empty()) {

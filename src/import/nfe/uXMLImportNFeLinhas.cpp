@@ -115,7 +115,8 @@ void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro,
   if (I && I->Active() && !I->IsEmpty() &&
       I->NaLinhaDaChave("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay())}) &&
       PassarCFOP5(std::to_string(W->GetCodNatLay())))
-    if (TField* f = I->FindField("BDPODECFOP")) {
+    if (TField* f = I->FindField("BDPODECFOP"); f && (f->IsNull() || f->AsInteger() != 1)) {
+      // (an item line of several product lines is marked by its first)
       I->Edit();
       f->SetAsInteger(1);
       I->Post();
@@ -172,6 +173,8 @@ void TXMLImportNFe::CarregaDAOProdutos() {
     const int wModelo = StrToIntDef(Trim(LancamentoEntradaDAO->CampoTexto("BDMODELO")), 0);
     if (wModelo == 62 || wModelo == 66) return;
   }
+  // The note's model of energy or communication ("" for any other), the same for every product.
+  const std::string wModeloEnergia = ModeloEnergiaComunicacao();
   for (D->First(); !D->Eof(); D->Next()) {
     TImportacaoCadProdutos* P = ImpCadProdutos;
     P->InicializaVariaveis();
@@ -180,7 +183,7 @@ void TXMLImportNFe::CarregaDAOProdutos() {
     P->SetCodEmpLay(FCodEmp);
     P->SetDescProdLay(wDescricao);
     P->SetApelidoLay(CortaTextoUtf8(wDescricao, 30));
-    P->SetApeUnimedLay(TComplementosNF3eNFCom::UnidadeNF3e(ModeloEnergiaComunicacao(), D->AsString("bdUN"_cds)));
+    P->SetApeUnimedLay(TComplementosNF3eNFCom::UnidadeNF3e(wModeloEnergia, D->AsString("bdUN"_cds)));
     P->SetNCMProdLay(StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0));
     P->SetCodTipoLay(107);
     P->SetCodigoEANLay(D->AsString("bdEAN"_cds));
@@ -273,11 +276,34 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
-  auto wMoedaLinha = [D](const TColunaCDS& prCampo) {
-    return D->TemCampo(prCampo) ? D->AsCurrency(prCampo) : Currency();
+  // The participant's texts are the note's: each cut once for the column it goes to, again only
+  // when the text, the line's column or its size is another.
+  struct TCorteNota {
+    const TField* Campo = nullptr;
+    int Tamanho = 0;
+    std::string Origem, Texto;
   };
+  auto wCortaNota = [P](TCorteNota& prCorte, const TColunaDAO& prColuna, const std::string& prTexto) -> const std::string& {
+    TField* f = P ? P->FindField(prColuna) : nullptr;
+    if (!f || f->Size() <= 0) return prTexto;
+    if (prCorte.Campo != f || prCorte.Tamanho != f->Size() || prCorte.Origem != prTexto) {
+      prCorte.Texto = CortaTextoUtf8(prTexto, f->Size());
+      prCorte.Origem = prTexto;
+      prCorte.Campo = f;
+      prCorte.Tamanho = f->Size();
+    }
+    return prCorte.Texto;
+  };
+  TCorteNota wNomeTer, wCNPJTer, wIETer;
+  // The products dataset has every column read below (CriaCDSProduto defines them all).
+  auto wMoedaLinha = [D](const TColunaCDS& prCampo) { return D->AsCurrency(prCampo); };
   std::vector<TCamposAliq_IBS_CBS_IS> wAliquotas;
   IniciaEnergiaComunicacao();
+  // Only an NF3e or NFCom line has rows of its model below it.
+  const bool wEnergiaComunicacao = !ModeloEnergiaComunicacao().empty();
+  // The side's item manager, told each line whether its nature is an integrated service.
+  auto* const wItensServico = dynamic_cast<TLancamentoItemEntSaiMGR*>(
+      wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO);
   for (D->First(); !D->Eof(); D->Next()) {
     W->InicializaVariaveis();
     W->SetCodEmpLay(FCodEmp);
@@ -311,25 +337,26 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wCFOPAnterior = wNat;
     if (wVendaCooperado) wNat = GETCFOPCoop(std::to_string(wNat));
     W->SetCodNatLay(wNat);
-    // Product.
-    W->SetCodProdArqLay(wCorta("BDCODPRODARQ"_dao, D->AsString("bdCODPRO"_cds)));
+    // Product (its code and unit read once for the line).
+    const std::string wCodPro = D->AsString("bdCODPRO"_cds), wUnLida = D->AsString("bdUN"_cds);
+    W->SetCodProdArqLay(wCorta("BDCODPRODARQ"_dao, wCodPro));
     W->SetDescProdArqLay(wCorta("BDDESCPROD"_dao, D->AsString("bdDESCRICAO"_cds)));
     W->SetCodigoEan(D->AsString("bdEAN"_cds));
-    W->SetApeUniMed(D->AsString("bdUN"_cds));
+    W->SetApeUniMed(wUnLida);
     // The code of the line's unit among the units the product registry holds (stored, or new in
     // this run under the code it keeps at the review), for the line's taxes as read.
-    if (const std::string wUn = Trim(D->AsString("bdUN"_cds)); !wUn.empty() && ImpCadProdutos)
+    if (const std::string wUn = Trim(wUnLida); !wUn.empty() && ImpCadProdutos)
       if (TDAOFactory* U = ImpCadProdutos->GetDAOUnidadeMedida();
           U && U->Active() && U->SearchKey("BDAPEUNIMED", {Variant(wUn)}, loCaseInsensitive))
         W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
     // Participant.
     W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
-    W->SetNomeTerLay(wCorta("BDNOMETER"_dao, FNomeTer));
-    W->SetCNPJTerLay(wCorta("BDCNPJTER"_dao, FCNPJTer));
-    if (wEntrada) W->SetIETerLay(wCorta("BDIETER"_dao, FIETer));
+    W->SetNomeTerLay(wCortaNota(wNomeTer, "BDNOMETER"_dao, FNomeTer));
+    W->SetCNPJTerLay(wCortaNota(wCNPJTer, "BDCNPJTER"_dao, FCNPJTer));
+    if (wEntrada) W->SetIETerLay(wCortaNota(wIETer, "BDIETER"_dao, FIETer));
     W->SetUFTerLay(FSiglaUFTer);
     // Situations: none on an NFCom line the note gives without CST.
-    const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST"_cds) && D->AsInteger("BDINDSEMCST"_cds) == 1;
+    const bool wSemCST = wNFCom && D->AsInteger("BDINDSEMCST"_cds) == 1;
     W->SetImportaProdutoSemCST(wSemCST);
     // The row's ICMS origin and situation, read once for the line.
     const std::string wOrigemLida = D->AsString("bdICMSORICST"_cds), wCSTLido = D->AsString("bdICMSCST"_cds);
@@ -360,9 +387,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"_cds));
     W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"_cds));
     // IBS, CBS and IS: each value from the row's column of its name.
-    auto wTexto = [D](const TColunaCDS& prCampo) {
-      return D->TemCampo(prCampo) ? Trim(D->AsString(prCampo)) : std::string();
-    };
+    auto wTexto = [D](const TColunaCDS& prCampo) { return Trim(D->AsString(prCampo)); };
     W->SetIBS_CBS_DESCCLASSTRIBLay(wTexto("BDIBS_CBS_CODCCLASSTRIB"_cds));
     W->SetIBS_CBS_CST(wTexto("BDIBS_CBS_CST"_cds));
 #define NFE_LINHA_IBS_CBS(Nome) W->Set##Nome(wMoedaLinha("BD" #Nome ""_cds));
@@ -448,9 +473,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotSeguroNF, wTotSeguro));
     W->SetTrataCST_060(true);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
-    if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
-            wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
-      wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
+    if (wItensServico) wItensServico->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
     const int wNCM = StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0);
     W->SetNCM(wNCM);
@@ -488,7 +511,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
              {&TImportacaoMovProPadrao::SetALIQCREDPRESUMIDOLay, &"BDALIQCREDPRESUMIDO"_cds},
              {&TImportacaoMovProPadrao::SetVLRCREDPRESUMIDOLay, &"BDVLRCREDPRESUMIDO"_cds},
              {&TImportacaoMovProPadrao::SetVlrICMSSTDesoneradoLay, &"BDVLRICMSSTDESON"_cds}})
-      if (D->TemCampo(*wColuna)) (W->*wSetter)(D->AsCurrency(*wColuna));
+      (W->*wSetter)(D->AsCurrency(*wColuna));
     // Substituted ST of an entry line, for a company that computes it.
     if (wEntrada && FCalcSTImpSub) {
       const TSTSubstituido st = CalculaSTSubstituido(
@@ -551,12 +574,12 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (W->GetNovaLinha() && P && ProdutoDAO && P->FindField("BDCODPROD")) {
       int wProd = 0;
       if (ProdutoDAO->Active() &&
-          ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"_cds))})) {
+          ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodPro)})) {
         wProd = StrToIntDef(Trim(ProdutoDAO->CampoTexto("BDCODPROD")), 0);
       } else {
         TTextoSQL s("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
         s << FCodEmp << " AND BDCODSAIDA = ";
-        s.Literal(D->AsString("bdCODPRO"_cds));
+        s.Literal(wCodPro);
         s << " ORDER BY BDCODPROD";
         const Variant v = ProdutoDAO->Conexao().ValorSQL(s.Texto());
         wProd = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
@@ -570,7 +593,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         P->Post();
       }
     }
-    LinhaEnergiaComunicacao(W, wEntrada);
+    if (wEnergiaComunicacao) LinhaEnergiaComunicacao(W, wEntrada);
     // A service line of a conjugated note also becomes a service entry.
     LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
@@ -581,7 +604,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT"_dao) : nullptr;
         n && !n->IsNull() && NaturezaDAO && ProdutoDAO && ProdutoDAO->FindField("BDCODTIPOSER") &&
         NaturezaDAO->SearchKey("BDCODNAT", {Variant(n->AsInteger())}) &&
-        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"_cds))})) {
+        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodPro)})) {
       TField* t = NaturezaDAO->FindField("BDCODTIPOSER");
       const int wTipo = t && !t->IsNull() && t->AsInteger() != 0 ? t->AsInteger() : 1;
       if (ProdutoDAO->FieldByName("BDCODTIPOSER").IsNull() || ProdutoDAO->FieldByName("BDCODTIPOSER").AsInteger() != wTipo) {
@@ -614,9 +637,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wAliquotas.push_back(a);
   }
   // The item lines written after the note's (its discount spread, other notes) are no service of it.
-  if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
-          wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
-    wItens->SetIsCFOPServicoIntegrado(false);
+  if (wItensServico) wItensServico->SetIsCFOPServicoIntegrado(false);
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
   DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -251,9 +253,15 @@ bool TXMLImportNFe::EmissaoPropria() {
          Texto(FNodeNF_ide, "mod") == "55" && Texto(FNodeNF_ide, "tpNF") == "1" && FLancEntEmissaoPropria;
 }
 
-TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao) {
+TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao)
+    : TGruposDaNotaGuardados(prImportacao, {}) {}
+
+TXMLImportNFe::TGruposDaNotaGuardados::TGruposDaNotaGuardados(TXMLImportNFe& prImportacao,
+                                                               std::span<TXMLX_Node* const> prAchados) {
   if (prImportacao.FNodeNF_InfNfe && prImportacao.FGruposDaNotaRaiz == prImportacao.FNodeNF_InfNfe) return;
-  if (prImportacao.FNodeNF_InfNfe)
+  if (prImportacao.FNodeNF_InfNfe && prAchados.size() == std::size(cGruposDaNota))
+    std::copy(prAchados.begin(), prAchados.end(), std::begin(prImportacao.FGruposDaNota));
+  else if (prImportacao.FNodeNF_InfNfe)
     prImportacao.FNodeNF_InfNfe->GetFirstNodesByNames(cGruposDaNota, prImportacao.FGruposDaNota);
   prImportacao.FGruposDaNotaRaiz = prImportacao.FNodeNF_InfNfe;
   FImportacao = &prImportacao;
@@ -478,8 +486,8 @@ std::string TXMLImportNFe::GetEspecieTabela(const std::string& prModelo) {
 }
 
 void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTime prEmissao) {
-  prCab->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" &&
-                         (Texto(FNodeNF_ide, "indPres") == "1" || Texto(FNodeNF_ide, "indPres") == "9") &&
+  const std::string wPresenca = Texto(FNodeNF_ide, "indPres");
+  prCab->SetOPINTERNALay(Texto(FNodeNF_ide, "idDest") == "1" && (wPresenca == "1" || wPresenca == "9") &&
                          Texto(FNodeNF_ide, "indFinal") == "1");
   prCab->SetEmitenteLay(GetEmitenteNota());
   prCab->SetCONSUFINALLay(GetConsumidorFinal());
@@ -488,12 +496,14 @@ void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTim
   const std::string wModelo = Texto(FNodeNF_ide, "mod");
   prCab->SetModeloLay(wModelo);
   prCab->SetSerieLay(Texto(FNodeNF_ide, "serie"));
-  prCab->SetNumDocIniLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  // The note's number, read once for the first and last number.
+  const std::string wNumero = Texto(FNodeNF_ide, "nNF");
+  prCab->SetNumDocIniLay(Variant(wNumero));
   prCab->SetDataEmissaoLay(prEmissao);
   prCab->SetDescNatOp(Texto(FNodeNF_ide, "natOp"));
   prCab->SetEspecieLay(GetEspecieTabela(wModelo));
-  FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
-  prCab->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  FNumDoc = StrToInt(wNumero);
+  prCab->SetNumDocFimLay(Variant(wNumero));
   // The freight mode as the note codes it (the C100 freight indicator of the same codes).
   if (const TXMLX_Node* t = GrupoDaNota("transp")) {
     const std::string m = Trim(Texto(t, "modFrete"));

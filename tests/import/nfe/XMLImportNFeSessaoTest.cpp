@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -394,6 +395,59 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("não é um documento protocolado"), std::string::npos) << m[0];
   ConfereLivros();
+  // With the option on, a note with its protocol is imported, for another company too.
+  for (const auto& [wEmp, wDest] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}}) {
+    i = Importa(wEmp, {Nota(cFornecedor, wDest, 933)});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '933' and BDCODEMP = " + std::to_string(wEmp)), 1) << wEmp;
+    EXPECT_TRUE(Mensagens(i).empty()) << wEmp;
+    ConfereLivros();
+  }
+}
+
+// A lot of notes as an issuer's system sends it (enviNFe): the run reads the lot's first note, and
+// that note takes only its own groups, not the installments nor the complementary information of
+// the note after it in the file (the first of those names in the file is the second note's). The
+// lot for company 1 stores what the first note alone stores for company 2, row for row, also when
+// the run is repeated.
+TEST_F(XMLImportNFeSessao, TheFirstNoteOfALotTakesOnlyItsOwnGroups) {
+  auto wSemCobranca = [](std::string n) {
+    const size_t a = n.find("<cobr>"), b = n.find("</cobr>");
+    return n.erase(a, b + std::string("</cobr>").size() - a);
+  };
+  auto wSoNFe = [](const std::string& n) {
+    const size_t a = n.find("<NFe>"), b = n.find("</NFe>");
+    return n.substr(a, b + std::string("</NFe>").size() - a);
+  };
+  std::string wSegunda = wSoNFe(Nota(cFornecedor, cEmpresa, 961));
+  wSegunda.insert(wSegunda.find("</infNFe>"), "<infAdic><infCpl>Pedido 77 da segunda nota</infCpl></infAdic>");
+  const std::string wLote = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                            "versao=\"4.00\"><idLote>1</idLote><indSinc>0</indSinc>" +
+                            wSoNFe(wSemCobranca(Nota(cFornecedor, cEmpresa, 960))) + wSegunda + "</enviNFe>";
+  std::string wSozinha = wSemCobranca(Nota(cFornecedor, cOutra, 960));
+  wSozinha = wSozinha.substr(0, wSozinha.find("<protNFe>")) + "</nfeProc>";
+  // The rows of every table that holds a company column, by table, for the company.
+  auto wLinhasEmpresa = [&](int prEmp) {
+    std::map<std::string, int> r;
+    for (const auto& t : FBanco.Conexao().ConsultaSQL(
+             "select trim(f.RDB$RELATION_NAME) from RDB$RELATION_FIELDS f join RDB$RELATIONS r on "
+             "r.RDB$RELATION_NAME = f.RDB$RELATION_NAME where f.RDB$FIELD_NAME = 'BDCODEMP' and "
+             "coalesce(r.RDB$SYSTEM_FLAG, 0) = 0 and r.RDB$VIEW_BLR is null"))
+      if (const int n = Conta(t[0].AsString() + " where BDCODEMP = " + std::to_string(prEmp)); n > 0)
+        r[t[0].AsString()] = n;
+    return r;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {wLote});
+    ConfereLivros();
+    Importa(2, {wSozinha});
+    ConfereLivros();
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '960'"), 1) << wRun;
+    EXPECT_EQ(Linhas("select BDCONDPGTO, BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+              Linhas("select BDCONDPGTO, BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 2"))
+        << wRun;
+    EXPECT_EQ(wLinhasEmpresa(1), wLinhasEmpresa(2)) << wRun;
+  }
 }
 
 // With the company's automatic installments on, the notes' own are not read and the plan's follow
