@@ -569,3 +569,74 @@ TEST_F(ImportacaoSpedContribuicoes, AnObservationThePlanGeneratesIsStoredOnceByE
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// The notes of a branch reach the database by the head office's file (its block, imported by the
+// run's pass of the branch) or by the branch's own file; a note already stored by either is refused
+// by the next, as the head office's own notes are. Three orders, each with notes of its own: the
+// head office's file twice, the branch's file then the head office's, the head office's then the
+// branch's. Each note is stored once, in its company.
+TEST_F(ImportacaoSpedContribuicoes, ABranchNoteStoredByEitherFileIsNotStoredAgain) {
+  const std::string M = "12345678000195", F = "12345678000276";
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
+      "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
+      "'TRUE', 'TRUE')");
+  teste::NaturezasSpedTeste(Con(), {5102000});
+  // The head office's file (its note prNum and the branch's prNum + 1) or the branch's own (its note
+  // prNum + 1).
+  auto wArquivo = [&](bool prMatriz, int prNum) {
+    std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + (prMatriz ? M : F) +
+                                      "|SP|3550308||00|1|",
+                                  "|0001|0|"};
+    std::vector<std::vector<std::string>> b;
+    if (prMatriz) b = {Estabelecimento("M", M), Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(M, prNum),
+                       SaidaMercadoria(F, prNum + 1)};
+    else b = {Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(F, prNum + 1)};
+    for (const auto& l : b) w.insert(w.end(), l.begin(), l.end());
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  };
+  struct TOrdem {
+    const char* FNome;
+    std::vector<bool> FArquivos;  // true: the head office's file
+  };
+  int wNum = 100;
+  for (const TOrdem& o : {TOrdem{"matriz duas vezes", {true, true}}, TOrdem{"filial, depois matriz", {false, true}},
+                          TOrdem{"matriz, depois filial", {true, false}}}) {
+    wNum += 10;
+    bool wMatrizLida = false, wFilialLida = false;
+    for (bool wMatriz : o.FArquivos) {
+      SCOPED_TRACE(std::string(o.FNome) + (wMatriz ? ": arquivo da matriz" : ": arquivo da filial"));
+      // Refused: the head office's note by its second file, the branch's by any file after the first.
+      const int wRecusadas = (wMatriz && wMatrizLida ? 1 : 0) + (wFilialLida ? 1 : 0);
+      TRespondedorRoteiro wRespostas;
+      if (wMatriz) wRespostas.AddResposta(mrYes);  // the branch's block is imported
+      TInstalaRespondedor wInstala(wRespostas);
+      auto w = Importador(wMatriz ? 1 : 2, wArquivo(wMatriz, wNum));
+      teste::ExecutaSpedAssistida(*w);
+      const auto wMensagens = teste::MensagensSpedTeste(*w);
+      EXPECT_EQ(static_cast<int>(wMensagens.size()), wRecusadas) << (wMensagens.empty() ? "" : wMensagens.front());
+      EXPECT_EQ(teste::ContaTextosSpedTeste(wMensagens, "já se encontra na base"), wRecusadas);
+      EXPECT_EQ(wRespostas.RespostasPendentes(), 0);
+      EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+      ConfereLivros();
+      wMatrizLida = wMatrizLida || wMatriz;
+      wFilialLida = true;
+    }
+    std::vector<std::string> wEsperadas;
+    if (wMatrizLida) wEsperadas.push_back("1|" + std::to_string(wNum) + "|1");
+    wEsperadas.push_back("2|" + std::to_string(wNum + 1) + "|1");
+    EXPECT_EQ(Linhas("select BDCODEMP, BDNUMDOCINI, count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI in (" +
+                     std::to_string(wNum) + ", " + std::to_string(wNum + 1) + ") group by 1, 2 order by 1, 2"),
+              wEsperadas)
+        << o.FNome;
+  }
+  // One item line per stored exit.
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI h where (select count(*) from OKA_EMP_TMOVSAIITENS i where "
+                   "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) <> 1"),
+            (std::vector<std::string>{"0"}));
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
