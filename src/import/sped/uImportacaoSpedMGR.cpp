@@ -269,7 +269,9 @@ bool TImportacaoSpedMGR::Inicializa() {
   FIgnoraData = FVerificaNotasLancadas = FIsSpedContribuicoes = false;
   FSLFiliais.clear();
   FChavesInsercao.clear();
+  FEmpresasChaves.clear();
   FChavesNFeDuplicada.clear();
+  FChavesDuplicadasFiliais.clear();
   FDocumentosDaExecucao.Limpa();
   FDocumentosDaExecucaoTexto.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
@@ -454,9 +456,12 @@ void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem
 
 bool TImportacaoSpedMGR::GetChaveDuplicada(const std::string& prChave) {
   // A file with no key already stored (the usual one) masks none of its keys here.
-  if (FChavesNFeDuplicada.empty()) return false;
+  if (FChavesNFeDuplicada.empty() && FChavesDuplicadasFiliais.empty()) return false;
   const std::string wMascara = TChaveNFE::GetMask(prChave);
-  if (!FChavesNFeDuplicada.count(wMascara)) return false;
+  // A branch's pass of an EFD Contribuições file looks among the keys found for that branch.
+  if (FCodMatriz > 0 && FCodEmp != FCodMatriz ? !FChavesDuplicadasFiliais.count({FCodEmp, wMascara})
+                                              : !FChavesNFeDuplicada.count(wMascara))
+    return false;
   FInconsistencias->Add_Atencao("Chave: " + wMascara + " não importada, a mesma já se encontra na base!");
   return true;
 }
@@ -577,6 +582,7 @@ void TImportacaoSpedMGR::SetSqlAuxiliares() {
   delete FVinculoModEsp;
   FVinculoModEsp = TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false);
   FChavesInsercao.clear();
+  FEmpresasChaves.clear();
 }
 
 std::string TImportacaoSpedMGR::GetEspecieTabela(const std::string& prModelo) {
@@ -635,6 +641,7 @@ void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prCampo) {
 void TImportacaoSpedMGR::VerificaChavesLancadas() {
   TConexaoBanco& C = TConexaoBanco::Atual();
   FChavesNFeDuplicada.clear();
+  FChavesDuplicadasFiliais.clear();
   try {
     // Each key is looked up as the file gives it and by its digits, as entries and exits keep it
     // (the key without its mask's '-', '.' and '/'). A stored key holds at most the 44 characters of
@@ -647,18 +654,28 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
     constexpr size_t cFormasPacote = 180;
     std::string wPacote;
     std::vector<size_t> wDaForma;  // the key of each form of the packet
+    // The company whose documents a packet's keys are looked up in: each key's block's (an EFD
+    // Contribuições file holds the blocks of its branches), the run's company for any other.
+    auto wEmpresa = [&](size_t prChave) { return prChave < FEmpresasChaves.size() ? FEmpresasChaves[prChave] : FCodEmp; };
+    int wEmpresaPacote = 0;
     auto wConsulta = [&] {
-      if (!wDaForma.empty())
+      if (!wDaForma.empty() && wEmpresaPacote > 0)
         for (const auto& r : C.ConsultaRepetida("SELECT PORDEM FROM SP_CHAVES_LANCADAS_SPED(?, ?)",
-                                                 {Variant(FCodEmp), Variant(wPacote)}))
-          FChavesNFeDuplicada.insert(
-              TChaveNFE::GetMask(FChavesInsercao[wDaForma.at(static_cast<size_t>(r[0].AsInteger()) - 1)]));
+                                                 {Variant(wEmpresaPacote), Variant(wPacote)})) {
+          std::string wMascara =
+              TChaveNFE::GetMask(FChavesInsercao[wDaForma.at(static_cast<size_t>(r[0].AsInteger()) - 1)]);
+          if (wEmpresaPacote == FCodEmp)
+            FChavesNFeDuplicada.insert(std::move(wMascara));
+          else
+            FChavesDuplicadasFiliais.emplace(wEmpresaPacote, std::move(wMascara));
+        }
       wPacote.clear();
       wDaForma.clear();
     };
     auto wPoe = [&](const std::string& prForma, size_t prChave) {
       if (prForma.size() > cTamanho) return;
-      if (wDaForma.size() == cFormasPacote) wConsulta();
+      if (wDaForma.size() == cFormasPacote || (!wDaForma.empty() && wEmpresa(prChave) != wEmpresaPacote)) wConsulta();
+      wEmpresaPacote = wEmpresa(prChave);
       wPacote += prForma;
       wPacote.append(cTamanho - prForma.size(), ' ');
       wDaForma.push_back(prChave);
@@ -680,11 +697,15 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
   } catch (const std::exception& e) {
     // A check that did not run found nothing: the run stops instead of importing the keys again.
     FChavesInsercao.clear();
+    FEmpresasChaves.clear();
     FChavesNFeDuplicada.clear();
+    FChavesDuplicadasFiliais.clear();
     throw Exception(std::string("Não foi possível verificar as chaves já lançadas: ") + e.what());
   }
   FChavesInsercao.clear();
   FChavesInsercao.shrink_to_fit();
+  FEmpresasChaves.clear();
+  FEmpresasChaves.shrink_to_fit();
   FChavesVerificadas = true;
 }
 

@@ -627,6 +627,9 @@ public:
   bool SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual);
   // The branch test of 0140, A010, C010, D010 and F010 lines.
   void SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial);
+  // The company of the establishment of an A010, C010, D010 or F010 line: the file's own, a branch
+  // registered here, or 0.
+  int EmpresaBloco() const;
   // Key-check mode: queues the key of a line's field for the look-up (as its digits, or masked); an
   // empty key adds nothing, a key that is not of 44 digits is told with its line.
   void InsereChavesTemp(const std::string& prCampo);
@@ -699,6 +702,9 @@ public:
   bool FC420Canc = false, FMRCDuplicada = false, FImportandoUniMed = false, FGerarC425Aliq = false,
        FGerarC425AliqISS = false, FLancouProdutosC500 = false, FPular = false, FSetaFirstLancamentos = false;
   std::set<std::string> FChavesNFeDuplicada;
+  // The keys found stored for the branches of an EFD Contribuições file (company, masked key): each
+  // branch's pass refuses its own; FChavesNFeDuplicada keeps those of the file's company.
+  std::set<std::pair<int, std::string>> FChavesDuplicadasFiliais;
   // The documents the run imported, by company and identity (the access key, else side, model,
   // series, number, participant and date), with the line of their C100: a repetition in the file
   // is told and not imported again. An access key of 44 digits is kept as three numbers with the
@@ -722,6 +728,8 @@ public:
   void MarcaInicioDocumento();
   void RecusaDocumentoFalhaBanco(const std::string& prMensagem);
   std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
+  std::vector<int> FEmpresasChaves;           // the company of each of them (0: none registered)
+  int FEmpresaChavesBloco = 0;                // the company of the block being read in key-check mode
   int FIDPulvo = 0;
   // The controls of the unattended option set were made.
   bool FJaCriouEdits = false;

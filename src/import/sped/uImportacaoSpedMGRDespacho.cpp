@@ -30,8 +30,11 @@ bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigo
 // 0000, the C420 total's code and the access keys (see SetDados), with the field of the key (0: the
 // whole line is read).
 int CampoLidoNaVerificacao(std::string_view prReg) {
-  static constexpr std::pair<std::string_view, int> cRegistros[] = {{"0000", 0},  {"C420", 0},  {"C100", 9},
-                                                                    {"D100", 10}, {"C500", 28}, {"C800", 11}};
+  // The establishment lines of an EFD Contribuições file too (whole): the keys of each block are
+  // checked against the company of its establishment.
+  static constexpr std::pair<std::string_view, int> cRegistros[] = {
+      {"0000", 0}, {"C420", 0}, {"C100", 9}, {"D100", 10}, {"C500", 28}, {"C800", 11},
+      {"A010", 0}, {"C010", 0}, {"D010", 0}, {"F010", 0}};
   for (const auto& [r, c] : cRegistros)
     if (SameText(prReg, r)) return c;
   return -1;
@@ -87,6 +90,12 @@ void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
                                       " lido e não importado: sua importação ainda não está disponível.");
 }
 
+int TImportacaoSpedMGR::EmpresaBloco() const {
+  const std::string wCNPJ = TiraTodosSinais(GetCampo(2));
+  if (wCNPJ == TiraTodosSinais(CNPJEmpresa(FCodEmp))) return FCodEmp;
+  return EmpresaFilial(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJ));
+}
+
 void TImportacaoSpedMGR::SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial) {
   const std::string wLinha = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(GetCampo(prIndiceCNPJ)));
   const std::string wEmpresa =
@@ -120,14 +129,18 @@ bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::
     FDataFinalImportacao =
         wFim.size() >= 8 ? wFim.substr(0, 2) + "/" + wFim.substr(2, 2) + "/" + wFim.substr(4, 4) : wFim;
     FImportando2017 = !(GetDataFormatada(wIni) < EncodeDate(2017, 1, 1));
+    FEmpresaChavesBloco = FCodEmp;
     prRegAnterior = wReg;
     return true;
   }
   if (FVerificaNotasLancadas) {
+    if (FTipoSped == SpedEFD && Em(wReg, {"A010", "C010", "D010", "F010"})) FEmpresaChavesBloco = EmpresaBloco();
     if (wReg == "C100") InsereChavesTemp(Campo(9));
     if (wReg == "D100") InsereChavesTemp(Campo(10));
     if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(Campo(28));
     if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(Campo(11));
+    // Each key queued above belongs to the company of the block it was read in.
+    FEmpresasChaves.resize(FChavesInsercao.size(), FEmpresaChavesBloco);
     prRegAnterior = wReg;
     return true;
   }

@@ -19,6 +19,7 @@
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uObservacoesGeradasImportacao.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
 #include "import/stock/uBlocoKDBMGR.h"
@@ -206,6 +207,10 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FNaturezaOperacaoDAO = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false, true));
   // Observations and complementary information: staged in their session tables.
   FObservacaoDAO = Guarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  // Opened on its session table from the start: the observations a state plan generates for the
+  // documents are staged with the pass's session even in a file without a 0460, whose item lines
+  // would otherwise open it as a lookup of the registry.
+  PreparaObservacoesGeradas(*FObservacaoDAO, FObservacaoDAO->GetSessaoImp());
   FOKA_BASE_TCADINFCOMDAO = Guarda(TOKA_BASE_TCADINFCOMMGR::CreateMgr(this, false, true, true));
   FOKA_BASE_TCADINFCOMDAO->SetTipoBuscaInfCom(tbCodInfCom);
   FOKA_BASE_TCADINFCOMDAO->SetImportarCadastro(GetCheckBoxChecked(FEditCkInfComplementares));

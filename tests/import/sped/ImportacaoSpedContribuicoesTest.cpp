@@ -500,3 +500,143 @@ TEST_F(ImportacaoSpedContribuicoes, TheBranchOfTheFileGetsTheStatePlanOfItsOwnCo
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// A state plan whose action generates its own observation ("Observação para CFOP 5102") for the
+// goods exits of both companies, read from an EFD Contribuições file and from an EFD ICMS/IPI file
+// of the same exit, each file twice and for another company. Each exit of each company gets one
+// C195 naming the registered observation and its adjustment, whichever file brought it; the
+// observation is registered once and nothing stays staged.
+TEST_F(ImportacaoSpedContribuicoes, AnObservationThePlanGeneratesIsStoredOnceByEitherLayout) {
+  teste::NaturezasSpedTeste(Con(), {5102000});
+  const int wPlano = teste::PlanoEstadualSPTeste(FDono.get(), Con(), 1);
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 4");
+  const std::map<int, std::string> cCNPJ = {{1, "12345678000195"}, {4, "98765432000198"}};
+  struct TLeiaute {
+    const char* FNome;
+    bool FContribuicoes;
+    int FNota;
+  };
+  for (const TLeiaute& l : {TLeiaute{"EFD Contribuições", true, 40}, TLeiaute{"EFD ICMS/IPI", false, 60}}) {
+    for (int wVez = 1; wVez <= 2; ++wVez)
+      for (int wEmp : {1, 4}) {
+        SCOPED_TRACE(std::string(l.FNome) + ", empresa " + std::to_string(wEmp) + ", vez " + std::to_string(wVez));
+        const std::string& c = cCNPJ.at(wEmp);
+        std::vector<std::string> w;
+        if (l.FContribuicoes) {
+          w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + c + "|SP|3550308||00|1|", "|0001|0|"};
+          for (const auto& b : {Estabelecimento("M", c), {"|C001|0|"}, SaidaMercadoria(c, l.FNota)})
+            w.insert(w.end(), b.begin(), b.end());
+        } else {
+          w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + c + "||SP|123|3550308||A|1|", "|0001|0|",
+               "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|", "|0190|UN|UNIDADE|",
+               "|0200|P1|PRODUTO||||00|||||", "|0990|6|", "|C001|0|"};
+          // The C100 of the same exit, with the item line of this layout.
+          w.push_back(SaidaMercadoria(c, l.FNota)[1]);
+          std::vector<std::string> i(38);
+          i[0] = "C170", i[1] = "1", i[2] = "P1", i[3] = "PRODUTO", i[4] = "1", i[5] = "UN", i[6] = "100,00", i[7] = "0",
+          i[8] = "0", i[9] = "000", i[10] = "5102", i[12] = "100,00", i[13] = "18,00", i[14] = "18,00";
+          w.push_back(teste::LinhaSpedTeste(i));
+          w.push_back("|C190|000|5102|18,00|100,00|100,00|18,00|0|0|0|0||");
+          w.push_back("|C990|5|");
+        }
+        w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+        TRespondedorRoteiro wRespostas;
+        TInstalaRespondedor wInstala(wRespostas);
+        const auto wMensagens = ExecutaSpedPorTipo(tsAssistida, wEmp, Grava(w), l.FContribuicoes, [](auto&) {});
+        for (const auto& d : wRespostas.Dialogos()) ADD_FAILURE() << d.FMensagem;
+        // The second run refuses the exit it already stored, and only that.
+        EXPECT_EQ(wMensagens.size(), wVez == 1 ? 0u : 1u);
+        EXPECT_EQ(ContaTextosSpedTeste(wMensagens, "já se encontra na base"), wVez == 1 ? 0 : 1);
+        EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+        ConfereLivros();
+      }
+  }
+  EXPECT_EQ(Linhas("select h.BDCODEMP, h.BDNUMDOCINI, count(distinct o.BDORDEMOBS), min(r.BDCODEXP), min(r.BDNOMEOBS), "
+                   "count(a.BDCHAVE) from OKA_EMP_TMOVSAI h left join OKA_EMP_TC195SAI o on o.BDCODEMP = h.BDCODEMP and "
+                   "o.BDCHAVE = h.BDCHAVE left join OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS left join "
+                   "OKA_EMP_TC197SAI a on a.BDCODEMP = o.BDCODEMP and a.BDCHAVE = o.BDCHAVE and a.BDORDEMOBS = "
+                   "o.BDORDEMOBS group by 1, 2 order by 1, 2"),
+            (std::vector<std::string>{"1|40|1|CT5102|Observação para CFOP 5102|1",
+                                      "1|60|1|CT5102|Observação para CFOP 5102|1",
+                                      "4|40|1|CT5102|Observação para CFOP 5102|1",
+                                      "4|60|1|CT5102|Observação para CFOP 5102|1"}));
+  EXPECT_EQ(Linhas("select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' group by 1"),
+            (std::vector<std::string>{"CT5102|1"}));
+  for (const char* t : {"TMP_OKA_EMP_TC195SAI_TEMP", "TMP_OKA_BASE_TOBSERVACAO_TEMP"})
+    EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), (std::vector<std::string>{"0"})) << t;
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// The notes of a branch reach the database by the head office's file (its block, imported by the
+// run's pass of the branch) or by the branch's own file; a note already stored by either is refused
+// by the next, as the head office's own notes are. Three orders, each with notes of its own: the
+// head office's file twice, the branch's file then the head office's, the head office's then the
+// branch's. Each note is stored once, in its company.
+TEST_F(ImportacaoSpedContribuicoes, ABranchNoteStoredByEitherFileIsNotStoredAgain) {
+  const std::string M = "12345678000195", F = "12345678000276";
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
+      "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
+      "'TRUE', 'TRUE')");
+  teste::NaturezasSpedTeste(Con(), {5102000});
+  // The head office's file (its note prNum and the branch's prNum + 1) or the branch's own (its note
+  // prNum + 1).
+  auto wArquivo = [&](bool prMatriz, int prNum) {
+    std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + (prMatriz ? M : F) +
+                                      "|SP|3550308||00|1|",
+                                  "|0001|0|"};
+    std::vector<std::vector<std::string>> b;
+    if (prMatriz) b = {Estabelecimento("M", M), Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(M, prNum),
+                       SaidaMercadoria(F, prNum + 1)};
+    else b = {Estabelecimento("F", F), {"|C001|0|"}, SaidaMercadoria(F, prNum + 1)};
+    for (const auto& l : b) w.insert(w.end(), l.begin(), l.end());
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  };
+  struct TOrdem {
+    const char* FNome;
+    std::vector<bool> FArquivos;  // true: the head office's file
+  };
+  int wNum = 100;
+  for (const TOrdem& o : {TOrdem{"matriz duas vezes", {true, true}}, TOrdem{"filial, depois matriz", {false, true}},
+                          TOrdem{"matriz, depois filial", {true, false}}}) {
+    wNum += 10;
+    bool wMatrizLida = false, wFilialLida = false;
+    for (bool wMatriz : o.FArquivos) {
+      SCOPED_TRACE(std::string(o.FNome) + (wMatriz ? ": arquivo da matriz" : ": arquivo da filial"));
+      // Refused: the head office's note by its second file, the branch's by any file after the first.
+      const int wRecusadas = (wMatriz && wMatrizLida ? 1 : 0) + (wFilialLida ? 1 : 0);
+      TRespondedorRoteiro wRespostas;
+      if (wMatriz) wRespostas.AddResposta(mrYes);  // the branch's block is imported
+      TInstalaRespondedor wInstala(wRespostas);
+      auto w = Importador(wMatriz ? 1 : 2, wArquivo(wMatriz, wNum));
+      teste::ExecutaSpedAssistida(*w);
+      const auto wMensagens = teste::MensagensSpedTeste(*w);
+      EXPECT_EQ(static_cast<int>(wMensagens.size()), wRecusadas) << (wMensagens.empty() ? "" : wMensagens.front());
+      EXPECT_EQ(teste::ContaTextosSpedTeste(wMensagens, "já se encontra na base"), wRecusadas);
+      EXPECT_EQ(wRespostas.RespostasPendentes(), 0);
+      EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+      ConfereLivros();
+      wMatrizLida = wMatrizLida || wMatriz;
+      wFilialLida = true;
+    }
+    std::vector<std::string> wEsperadas;
+    if (wMatrizLida) wEsperadas.push_back("1|" + std::to_string(wNum) + "|1");
+    wEsperadas.push_back("2|" + std::to_string(wNum + 1) + "|1");
+    EXPECT_EQ(Linhas("select BDCODEMP, BDNUMDOCINI, count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI in (" +
+                     std::to_string(wNum) + ", " + std::to_string(wNum + 1) + ") group by 1, 2 order by 1, 2"),
+              wEsperadas)
+        << o.FNome;
+  }
+  // One item line per stored exit.
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI h where (select count(*) from OKA_EMP_TMOVSAIITENS i where "
+                   "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) <> 1"),
+            (std::vector<std::string>{"0"}));
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
