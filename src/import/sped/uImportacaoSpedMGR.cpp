@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
@@ -680,7 +681,9 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
       wPacote.append(cTamanho - prForma.size(), ' ');
       wDaForma.push_back(prChave);
     };
-    std::vector<std::pair<std::string, size_t>> wFormas;  // each form with its key
+    // Each form with its key's company and its key: sorted by company first, so that a company's
+    // keys fill whole packets even where a file's blocks of several companies mix their keys.
+    std::vector<std::tuple<int, std::string, size_t>> wFormas;
     wFormas.reserve(FChavesInsercao.size());
     std::string wDigitos;
     for (size_t i = 0; i < FChavesInsercao.size(); ++i) {
@@ -688,11 +691,11 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
       wDigitos.clear();
       for (char c : k)
         if (c != '-' && c != '.' && c != '/') wDigitos += c;
-      wFormas.emplace_back(k, i);
-      if (wDigitos != k) wFormas.emplace_back(wDigitos, i);
+      wFormas.emplace_back(wEmpresa(i), k, i);
+      if (wDigitos != k) wFormas.emplace_back(wEmpresa(i), wDigitos, i);
     }
     std::sort(wFormas.begin(), wFormas.end());
-    for (const auto& [f, i] : wFormas) wPoe(f, i);
+    for (const auto& [e, f, i] : wFormas) wPoe(f, i);
     wConsulta();
   } catch (const std::exception& e) {
     // A check that did not run found nothing: the run stops instead of importing the keys again.
