@@ -284,6 +284,12 @@ TEST(MetadadosTabelas, AQuerysColumnsTakeTheTablesSizesWhereTheTableHasThem) {
       {"SELECT BDA, BDCURTO FROM TMETA_CONSULTA UNION ALL SELECT BDA, BDLONGO FROM TMETA_CONSULTA", 5, 0},
       {"SELECT T.BDA, O.BDCURTO, O.BDSO FROM TMETA_CONSULTA T JOIN TMETA_OUTRA O ON O.BDA = T.BDA", 5, 7},
       {"SELECT BDA, CAST(BDCURTO AS VARCHAR(12)) AS BDSO FROM TMETA_OUTRA", 0, 12},
+      // Structures only: of the object's own table, then of another table or a join of both.
+      {"select first 0 * from TMETA_CONSULTA", 5, 0},
+      {"Select  First 0 T.*  from tmeta_consulta T", 5, 0},
+      {"select first 0 * from TMETA_OUTRA", 5, 7},
+      {"select first 0 O.* from TMETA_OUTRA O", 5, 7},
+      {"select first 0 * from TMETA_CONSULTA T join TMETA_OUTRA O on O.BDA = T.BDA", 5, 7},
   };
   int wChave = 100;
   for (const auto& k : cCasos)

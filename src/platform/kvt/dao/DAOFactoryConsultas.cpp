@@ -454,6 +454,28 @@ bool EhCommit(const std::string& prSQL) {
 
 }  // namespace
 
+namespace DAOFactoryConsultas_ {
+
+// Whether prSQL only describes prTabela, every column under its own name and no row: "select first
+// 0 * from T", with or without an alias, or "select first 0 A.* from T A" (any case, any spacing).
+bool SoEstruturaDaTabela(const std::string& prSQL, const std::string& prTabela) {
+  std::vector<std::string> p;
+  for (size_t i = 0; i < prSQL.size();) {
+    const size_t wIni = prSQL.find_first_not_of(" \t\r\n", i);
+    if (wIni == std::string::npos) break;
+    const size_t wFim = std::min(prSQL.find_first_of(" \t\r\n", wIni), prSQL.size());
+    if (p.size() == 7) return false;
+    p.push_back(Maiusc(prSQL.substr(wIni, wFim - wIni)));
+    i = wFim;
+  }
+  if (p.size() != 6 && p.size() != 7) return false;
+  if (p[0] != "SELECT" || p[1] != "FIRST" || p[2] != "0" || p[4] != "FROM") return false;
+  if (p[3] != "*" && (p.size() == 6 || p[3] != p[6] + ".*")) return false;
+  return NomeFisico(p[5]) == NomeFisico(prTabela);
+}
+
+}  // namespace DAOFactoryConsultas_
+
 void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, int /*prFlag*/) {
   if (prExecuteAs == eaExecute) {
     TConexaoBanco& wCon = Conexao();
@@ -470,7 +492,20 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
     FState = sdBrowserDAO;
     return;
   }
-  FDados->CarregaConsulta(prSQL, true);
+  // The bare structure of the object's own table is the table's description, which the first write
+  // asks for anyway (once an opening): taken from there, the statement is neither prepared nor run.
+  std::shared_ptr<const TMetaTabela> wTabela;
+  if (DAOFactoryConsultas_::SoEstruturaDaTabela(prSQL, FTableName)) wTabela = FDados->TabelaGravacao();
+  if (wTabela && !wTabela->Colunas.empty()) {
+    FDados->DefineCampos(wTabela->Colunas, wTabela.get());
+    FDados->Registros.clear();
+    FDados->Excluidos.clear();
+    FDados->ChavesCarregadas.clear();
+    FDados->DescartaIndiceLigacao();
+    FDados->Ativo = true;
+  } else {
+    FDados->CarregaConsulta(prSQL, true);
+  }
   FCommandTextAberto = prSQL;
   FDados->AbertoExplicito = true;
   FDados->VisaoValida = false;
