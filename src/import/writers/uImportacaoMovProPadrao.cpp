@@ -332,11 +332,14 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
     wPoeNoTipo("BDIBS_CBS_CODCCLASSTRIB"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB"_dao)));
     wPoe("BDIBS_CBS_CST"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCOD_CST_IBS_CBS"_dao)));
   }
-  // Each amount straight into its money cell, without a value made for it.
-#define MOVPRO_GRAVA(Nome) \
-  if (TField* f = P->FindField("BD"_dao #Nome)) P->SetMoedaCampo(f->Index(), F##Nome);
-  MOVPRO_IBS_CBS(MOVPRO_GRAVA)
+  // Each amount straight into its money cell, without a value made for it, all in one pass.
+#define MOVPRO_GRAVA(Nome) &"BD"_dao #Nome,
+  static const TListaColunasDAO cColunasIBS_CBS{MOVPRO_IBS_CBS(MOVPRO_GRAVA)};
 #undef MOVPRO_GRAVA
+#define MOVPRO_GRAVA(Nome) F##Nome,
+  const Currency wValoresIBS_CBS[] = {MOVPRO_IBS_CBS(MOVPRO_GRAVA)};
+#undef MOVPRO_GRAVA
+  P->SetMoedasCampos(cColunasIBS_CBS, wValoresIBS_CBS);
   // An effective rate below 1 without reduction is the current rate of the group, when given.
   const struct {
     Currency Efetiva, Reducao, Vigente;

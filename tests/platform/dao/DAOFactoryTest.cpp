@@ -52,6 +52,22 @@ void GravaEntrada(TDAOFactory* d, int prEmp, int prChave, const std::string& prS
   d->Post();
 }
 
+class TFilhoBuscaA : public TDAOFactory {
+  KVT_CLASS(TFilhoBuscaA, TDAOFactory)
+public:
+  using TDAOFactory::TDAOFactory;
+};
+class TFilhoBuscaB : public TFilhoBuscaA {
+  KVT_CLASS(TFilhoBuscaB, TFilhoBuscaA)
+public:
+  using TFilhoBuscaA::TFilhoBuscaA;
+};
+
+template <class T>
+T* FilhoBusca(TComponent* prOwner, const char* prTabela) {
+  return TDAOFactory::CriaDAO<T>(prOwner, "dmYKEmpresaCadastro", "tbFilho", prTabela, 0, tpMemory, "");
+}
+
 }  // namespace
 
 TEST_F(DAOTest, AppendEditPostDeleteAndReRead) {
@@ -310,6 +326,46 @@ TEST_F(DAOTest, AFailedWriteScriptKeepsTheSaveErrorShowsItWhenNamedAndTheNextWri
   EXPECT_FALSE(d->Executa_ScriptGravacao(wRepetido));
   EXPECT_TRUE(d->GravaTemporarioNaBase());
   EXPECT_EQ(d->GetErroGravacao(), "");
+}
+
+// The child found by class, each class asked twice in a row, as children are created, freed,
+// removed and handed over between two parents (an object owned by the parent without its key is no
+// child): always the first child of that class or of a subclass.
+TEST_F(DAOTest, TheChildFoundByClassFollowsTheChildrenAddedAndRemoved) {
+  std::unique_ptr<TDAOFactory> p(Entradas(nullptr)), q(Entradas(nullptr));
+  auto wAchados = [&](TDAOFactory* d) {
+    std::vector<TDAOFactory*> w;
+    for (int wVez = 0; wVez < 2; ++wVez)
+      for (const char* c : {"TFilhoBuscaA", "TFilhoBuscaB", "TDAOFactory", "tfilhobuscab"}) w.push_back(d->GetDaoAgregado(c));
+    return w;
+  };
+  auto wEsperados = [](TDAOFactory* a, TDAOFactory* b, TDAOFactory* d) {
+    return std::vector<TDAOFactory*>{a, b, d, b, a, b, d, b};
+  };
+  EXPECT_EQ(wAchados(p.get()), wEsperados(nullptr, nullptr, nullptr));
+  TFilhoBuscaA* a = FilhoBusca<TFilhoBuscaA>(p.get(), "OKA_EMP_TMOVENTSTATUS");
+  EXPECT_EQ(wAchados(p.get()), wEsperados(a, nullptr, a));
+  // Owned by the parent without the parent's whole key: no child.
+  FilhoBusca<TFilhoBuscaB>(p.get(), "TUF");
+  EXPECT_EQ(wAchados(p.get()), wEsperados(a, nullptr, a));
+  TFilhoBuscaB* b = FilhoBusca<TFilhoBuscaB>(p.get(), "OKA_EMP_TMOVENTSTATUS");
+  EXPECT_EQ(wAchados(p.get()), wEsperados(a, b, a));
+  delete a;
+  EXPECT_EQ(wAchados(p.get()), wEsperados(b, b, b));
+  p->RemoveAggregateDAO(b);
+  EXPECT_EQ(wAchados(p.get()), wEsperados(nullptr, nullptr, nullptr));
+  TFilhoBuscaA* a2 = FilhoBusca<TFilhoBuscaA>(q.get(), "OKA_EMP_TMOVENTSTATUS");
+  EXPECT_EQ(wAchados(q.get()), wEsperados(a2, nullptr, a2));
+  p->AddAggregateDAO({a2, b});
+  EXPECT_EQ(wAchados(p.get()), wEsperados(a2, b, a2));
+  EXPECT_EQ(wAchados(q.get()), wEsperados(nullptr, nullptr, nullptr));
+  q->AddAggregateDAO(a2);
+  EXPECT_EQ(wAchados(p.get()), wEsperados(b, b, b));
+  EXPECT_EQ(wAchados(q.get()), wEsperados(a2, nullptr, a2));
+  delete b;
+  EXPECT_EQ(wAchados(p.get()), wEsperados(nullptr, nullptr, nullptr));
+  delete a2;
+  EXPECT_EQ(wAchados(q.get()), wEsperados(nullptr, nullptr, nullptr));
 }
 
 TEST_F(DAOTest, AggregateChildShowsOnlyItsParentsRowsAndIsPostedWithIt) {

@@ -561,4 +561,187 @@ TEST(EscritaCelula, ANullEmptiesTheCellOfANewRowAndOfAnEditedOne) {
   EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
 }
 
+// The amounts of a list of columns written together (SetMoedasCampos): a money column, one the
+// object does not have (left out), one of another kind (converted as SetMoedaCampo converts it) and
+// a zero (stored as 0, not null); cell by cell as each written alone by SetMoedaCampo, in appended
+// rows and in edits, for two companies, through an object holding its rows until the commit and one
+// writing at each post; through an object whose columns move as it goes into its session table and
+// back, and one whose query's columns change; and a parent's amount some child hangs on, written
+// in an appended row after the child looked at it, reaching the rows the child appends under it and
+// showing the child's rows that hang on the amount written.
+TEST(EscritaCelula, AmountsWrittenTogetherEndAsEachWrittenAlone) {
+  static const TListaColunasDAO cLista{&"BDVALORNOTA"_dao, &"BDNAOHA_ZZ"_dao, &"BDCODTER"_dao, &"BDDESCONTONOTA"_dao,
+                                       &"BDVLRMOEDA"_dao};
+  const char* const cColunas[] = {"BDVALORNOTA", "BDCODTER", "BDDESCONTONOTA", "BDVLRMOEDA"};
+  const Currency cNovos[][5] = {{Currency(9), Currency(1), Currency(7), Currency(0), Currency::Parse("0,0001")},
+                                {Currency(3), Currency(2), Currency(8), Currency::Parse("12,5"), Currency(0)}};
+  const Currency cEditados[5] = {Currency(0), Currency(4), Currency(-2), Currency(6), Currency::Parse("1234,5678")};
+  auto wSozinhos = [&](TDAOFactory* d, const Currency (&prValores)[5]) {
+    for (size_t i = 0; i < cLista.Tamanho(); ++i)
+      if (TField* f = d->FindField(cLista[i])) d->SetMoedaCampo(f->Index(), prValores[i]);
+  };
+  auto wCelulas = [&](TDAOFactory* d) {
+    std::string w;
+    for (const char* c : cColunas) {
+      const Variant v = d->FN(c).AsVariant();
+      w += std::to_string(static_cast<int>(v.VarType())) + ":" + v.AsStringDef() + "/";
+    }
+    return w;
+  };
+  auto wValores = [&](TDAOFactory* d) {
+    std::string w;
+    for (const char* c : cColunas) w += d->FN(c).AsCurrency().ToString(',') + "/";
+    return w;
+  };
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> wTabela(Entradas(tpTable));
+  std::unique_ptr<TDAOFactory> wRetidas(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpIntegracao, ""));
+  int wChave = 0;
+  for (TDAOFactory* d : {wTabela.get(), wRetidas.get()})
+    for (int e : {1, 2}) {
+      std::vector<int> wChaves;
+      for (const auto& wNovos : cNovos) {
+        wChave += 2;
+        wChaves.push_back(wChave);
+        std::string wLados[2];
+        for (int wLado : {0, 1}) {
+          SCOPED_TRACE(d->GetTypePost() == tpTable ? "tabela" : "retidas");
+          d->Append();
+          d->FN("BDCODEMP").SetAsInteger(e);
+          d->FN("BDCHAVE").SetAsInteger(wChave + wLado);
+          if (wLado == 0)
+            d->SetMoedasCampos(cLista, wNovos);
+          else
+            wSozinhos(d, wNovos);
+          wLados[wLado] = wCelulas(d);
+          d->Post();
+        }
+        EXPECT_EQ(wLados[0], wLados[1]) << e;
+        ASSERT_TRUE(VaiA(d, e, wChave));
+        EXPECT_EQ(wValores(d), wNovos[0].ToString(',') + "/" + wNovos[2].ToString(',') + "/" + wNovos[3].ToString(',') +
+                                   "/" + wNovos[4].ToString(',') + "/");
+      }
+      for (int k : wChaves) {
+        std::string wLados[2];
+        for (int wLado : {0, 1}) {
+          ASSERT_TRUE(VaiA(d, e, k + wLado));
+          d->Edit();
+          if (wLado == 0)
+            d->SetMoedasCampos(cLista, cEditados);
+          else
+            wSozinhos(d, cEditados);
+          wLados[wLado] = wCelulas(d);
+          d->Post();
+        }
+        EXPECT_EQ(wLados[0], wLados[1]) << e << " " << k;
+      }
+    }
+  wRetidas->CommitRetanningConsistentes();
+  for (int k = 2; k <= wChave; k += 2)
+    for (int e : {1, 2})
+      for (const char* c : cColunas) {
+        if (Gravado(wCon, e, k, "BDCHAVE") == "<0 linhas>") continue;
+        EXPECT_EQ(Gravado(wCon, e, k, c), Gravado(wCon, e, k + 1, c)) << e << " " << k << " " << c;
+        EXPECT_NE(Gravado(wCon, e, k, c), "<null>") << e << " " << k << " " << c;
+      }
+  EXPECT_EQ(wCon.ConsultaSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDVALORNOTA = 0 AND BDSERIE IS NULL")[0][0].AsInt64(),
+            4 * 2 * 2);
+  EXPECT_EQ(wCon.ConsultaSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT")[0][0].AsInt64(), wChave);
+
+  // Into the session table and back: the columns defined anew each time, the list's places with them.
+  std::unique_ptr<TDAOFactory> s(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpIntegracao, ""));
+  for (bool wNaSessao : {false, true, false, true}) {
+    SCOPED_TRACE(wNaSessao);
+    s->SetHugeFileForTpIntegracao(wNaSessao);
+    std::string wLados[2];
+    for (int wLado : {0, 1}) {
+      s->Append();
+      if (wLado == 0)
+        s->SetMoedasCampos(cLista, cNovos[1]);
+      else
+        wSozinhos(s.get(), cNovos[1]);
+      wLados[wLado] = wCelulas(s.get()) + wValores(s.get());
+      s->Cancel();
+    }
+    EXPECT_EQ(wLados[0], wLados[1]);
+    EXPECT_NE(wLados[0].find("3/8/12,5/0/"), std::string::npos) << wLados[0];
+  }
+
+  // Through one object whose query columns change, in another order and without some of the list's
+  // columns: each write reaches the column of that name in the columns of the moment.
+  auto wPresentes = [&](TDAOFactory* d) {
+    std::string w;
+    for (const char* c : cColunas) {
+      const TField* f = d->FindField(c);
+      w += f ? std::to_string(static_cast<int>(f->AsVariant().VarType())) + ":" + f->AsVariant().AsStringDef() + "/" : "-/";
+    }
+    return w;
+  };
+  std::unique_ptr<TDAOFactory> c(Entradas(tpTable));
+  for (const char* wConsulta : {"SELECT * FROM OKA_EMP_TMOVENT",
+                                "SELECT BDVLRMOEDA, BDCHAVE, BDVALORNOTA, BDCODEMP FROM OKA_EMP_TMOVENT",
+                                "SELECT BDCODEMP, BDCHAVE, BDCODTER, BDDESCONTONOTA, BDVALORNOTA FROM OKA_EMP_TMOVENT"}) {
+    SCOPED_TRACE(wConsulta);
+    c->CommandText(wConsulta, eaNone, 0);
+    std::string wLados[2];
+    for (int wLado : {0, 1}) {
+      c->Append();
+      if (wLado == 0)
+        c->SetMoedasCampos(cLista, cNovos[0]);
+      else
+        wSozinhos(c.get(), cNovos[0]);
+      wLados[wLado] = wPresentes(c.get());
+      c->Cancel();
+    }
+    EXPECT_EQ(wLados[0], wLados[1]);
+    EXPECT_NE(wLados[0].find(Variant(Currency(9)).AsStringDef()), std::string::npos) << wLados[0];
+  }
+
+  // A child hanging on the parent's amount: rows it appends after the parent's amount was written
+  // (once the child had looked at the parent's new row) hang on that amount.
+  std::unique_ptr<TDAOFactory> p(
+      TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpIntegracao, ""));
+  std::unique_ptr<TDAOFactory> f(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoSaida",
+                                                     "OKA_EMP_TMOVSAI", 0, tpIntegracao, ""));
+  p->AddAggregateDAO(f.get());
+  f->SetMasterFields("BDCODEMP;BDVALORNOTA");
+  for (int e : {1, 2}) {
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(e);
+    p->FN("BDCHAVE").SetAsInteger(50);
+    EXPECT_EQ(f->RecordCount(), 0);
+    p->SetMoedasCampos(cLista, cNovos[e - 1]);
+    for (int k : {1, 2}) {
+      f->Append();
+      f->FN("BDCHAVE").SetAsInteger(e * 10 + k);
+      f->Post();
+    }
+    p->Post();
+  }
+  // A new parent row of company 1: once its amount is written, the child shows the rows hanging on
+  // that company and amount (those of key 50).
+  p->Append();
+  p->FN("BDCODEMP").SetAsInteger(1);
+  p->FN("BDCHAVE").SetAsInteger(51);
+  EXPECT_EQ(f->RecordCount(), 0);
+  p->SetMoedasCampos(cLista, cNovos[0]);
+  EXPECT_EQ(f->RecordCount(), 2);
+  p->Cancel();
+  for (int e : {1, 2}) {
+    ASSERT_TRUE(VaiA(p.get(), e, 50));
+    std::vector<std::string> wFilhos;
+    for (f->First(); !f->Eof(); f->Next())
+      wFilhos.push_back(f->FN("BDCODEMP").AsString() + "/" + f->FN("BDCHAVE").AsString() + "/" +
+                        f->FN("BDVALORNOTA").AsCurrency().ToString(','));
+    const std::string v = cNovos[e - 1][0].ToString(',');
+    const std::string c = std::to_string(e);
+    EXPECT_EQ(wFilhos, (std::vector<std::string>{c + "/" + c + "1/" + v, c + "/" + c + "2/" + v})) << e;
+  }
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
+}
+
 }  // namespace EscritaCelulaTest_

@@ -137,10 +137,35 @@ const std::vector<TDAOFactory*>& TDAOFactory::GetAggregates() {
   return FAggregateDAO;
 }
 
+bool TDAOFactory::AgregadosComoBuscados() const {
+  if (FGeracaoBuscados != TDadosDAO::GeracaoLigacoes.load(std::memory_order_relaxed) ||
+      FClassesBuscadas.size() != FAggregateDAO.size())
+    return false;
+  for (size_t i = 0; i < FAggregateDAO.size(); ++i)
+    if (FAggregateDAO[i]->ClassName().data() != FClassesBuscadas[i]) return false;
+  return true;
+}
+
+// A class asked again, while no link changed and the children are the same objects of the same
+// classes, is answered as it was found.
 TDAOFactory* TDAOFactory::GetDaoAgregado(std::string_view prClassName) {
+  if (AgregadosComoBuscados())
+    for (const auto& [wClasse, wAchado] : FAgregadosBuscados)
+      if (wClasse == prClassName) return wAchado;
+  TDAOFactory* w = nullptr;
   for (TDAOFactory* f : GetAggregates())
-    if (f->InheritsFrom(prClassName)) return f;
-  return nullptr;
+    if (f->InheritsFrom(prClassName)) {
+      w = f;
+      break;
+    }
+  if (!AgregadosComoBuscados()) {
+    FAgregadosBuscados.clear();
+    FClassesBuscadas.clear();
+    for (TDAOFactory* f : FAggregateDAO) FClassesBuscadas.push_back(f->ClassName().data());
+    FGeracaoBuscados = TDadosDAO::GeracaoLigacoes.load(std::memory_order_relaxed);
+  }
+  FAgregadosBuscados.emplace_back(std::string(prClassName), w);
+  return w;
 }
 
 std::string TDAOFactory::GetMasterFields() const {

@@ -57,6 +57,23 @@ const TColunaDAO& operator""_dao() {
   return wColuna;
 }
 
+// A fixed list of columns a writer fills together (TDAOFactory::SetMoedasCampos), made once where it
+// is written: its handles, in order, and a number no other list has, by which each object keeps the
+// places of these columns in its columns of the moment.
+class TListaColunasDAO {
+public:
+  TListaColunasDAO(std::initializer_list<const TColunaDAO*> prColunas);
+  TListaColunasDAO(const TListaColunasDAO&) = delete;
+  TListaColunasDAO& operator=(const TListaColunasDAO&) = delete;
+  size_t Tamanho() const { return FColunas.size(); }
+  const TColunaDAO& operator[](size_t i) const { return *FColunas[i]; }
+  uint64_t Numero() const { return FNumero; }
+
+private:
+  std::vector<const TColunaDAO*> FColunas;
+  uint64_t FNumero;
+};
+
 // A column of the DAO's current row. Getters of an empty field answer the type's empty value
 // (0, "", date 0, false); AsVariant answers Null. Setters check the value against the column
 // (type, length) and raise an Exception naming table and column when it does not fit. Text outside
@@ -512,6 +529,15 @@ public:
   // keeps it as it comes, else set as SetValorCampo sets it; the cell and the row end the same.
   void SetInteiroCampo(int prIndex, int64_t prValor);
   void SetMoedaCampo(int prIndex, Currency prValor);
+  // prValores[i] into column prLista[i] of the current row, each as SetMoedaCampo writes it (a
+  // column the object does not have left out), in one pass: the columns' places looked up once for
+  // each definition of the object's columns, and the cells of a row being appended written in place
+  // unless some view, index or child's link was built on their column.
+  void SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd);
+  template <size_t N>
+  void SetMoedasCampos(const TListaColunasDAO& prLista, const Currency (&prValores)[N]) {
+    SetMoedasCampos(prLista, prValores, N);
+  }
   void SetTextoCampo(int prIndex, const std::string& prValor);
   const std::string& NomeCampo(int prIndex);
   TFieldType TipoCampo(int prIndex);
@@ -574,6 +600,13 @@ private:
   const std::unique_ptr<TField>* FCamposVistos = nullptr;
   // FindField by handle when the handle does not know these columns yet (or they are not read).
   TField* AchaCampo(const TColunaDAO& prColuna);
+  // GetDaoAgregado's answers by the class name asked (FAgregadosBuscados), for the children as they
+  // stood then: their classes in order (FClassesBuscadas), under the count of link changes of every
+  // object (TDadosDAO::GeracaoLigacoes) FGeracaoBuscados, every child's link resolved.
+  uint64_t FGeracaoBuscados = 0;
+  std::vector<const char*> FClassesBuscadas;
+  std::vector<std::pair<std::string, TDAOFactory*>> FAgregadosBuscados;
+  bool AgregadosComoBuscados() const;
   TContabilizacaoMGR* FContabilizacao = nullptr;  // owned (component child)
   std::map<std::string, int> FListaChavesImportacao;
   void InicializaDAO();

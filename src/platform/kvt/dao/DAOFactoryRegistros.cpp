@@ -1468,6 +1468,64 @@ void TDAOFactory::SetMoedaCampo(int prIndex, Currency prValor) {
   PoeNoLugar(*FDados, FState, *r, prIndex, [prValor](Variant& v) { v.PoeMoeda(prValor); });
 }
 
+TListaColunasDAO::TListaColunasDAO(std::initializer_list<const TColunaDAO*> prColunas) : FColunas(prColunas) {
+  static std::atomic<uint64_t> GListas{0};
+  FNumero = ++GListas;
+}
+
+const std::vector<int>& TDadosDAO::LugaresDaLista(const TListaColunasDAO& prLista) {
+  TLugaresLista* l = nullptr;
+  for (TLugaresLista& x : LugaresListas)
+    if (x.Lista == prLista.Numero()) {
+      if (DAO->FGeracaoVista != 0 && x.GeracaoVista == DAO->FGeracaoVista) return x.Lugares;
+      l = &x;
+      break;
+    }
+  if (!l) {
+    l = &LugaresListas.emplace_back();
+    l->Lista = prLista.Numero();
+  }
+  // The first look-up may define the columns: the places then taken again in the columns defined.
+  l->GeracaoVista = 0;
+  uint64_t wGeracao;
+  do {
+    wGeracao = DAO->FGeracaoVista;
+    l->Lugares.clear();
+    for (size_t i = 0; i < prLista.Tamanho(); ++i) {
+      const TField* f = DAO->FindField(prLista[i]);
+      const int k = f ? f->Index() : TColunaDAO::cAusente;
+      l->Lugares.push_back(k < 0 || Campos[static_cast<size_t>(k)].Tipo == ftCurrency ? k : -2 - k);
+    }
+  } while (wGeracao != DAO->FGeracaoVista);
+  l->GeracaoVista = wGeracao;
+  return l->Lugares;
+}
+
+void TDAOFactory::SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd) {
+  if (prQtd != prLista.Tamanho())
+    throw Exception("Programador, a lista de colunas da tabela " + FTableName + " tem " +
+                    std::to_string(prLista.Tamanho()) + " colunas e foram dados " + std::to_string(prQtd) + " valores.");
+  const std::vector<int>& wLugares = FDados->LugaresDaLista(prLista);
+  // A row being appended takes an amount straight into its cell when nothing was built on the
+  // column; an edited row, a column of another kind and a marked column go as SetMoedaCampo goes.
+  TRegistro* r = FState == sdInsertDAO ? FDados->RegistroAtual() : nullptr;
+  bool wOriginais = false;
+  for (size_t i = 0; i < prQtd; ++i) {
+    const int k = wLugares[i];
+    if (k == TColunaDAO::cAusente) continue;
+    if (r && k >= 0 && !FDados->Marcada(k, TDadosDAO::cVigiada | TDadosDAO::cDosFilhos)) {
+      if (!wOriginais) {
+        r->GuardaOriginais();
+        wOriginais = true;
+      }
+      r->Valores[static_cast<size_t>(k)].PoeMoeda(prValores[i]);
+      continue;
+    }
+    SetMoedaCampo(k >= 0 ? k : -2 - k, prValores[i]);
+    r = FState == sdInsertDAO ? FDados->RegistroAtual() : nullptr;
+  }
+}
+
 void TDAOFactory::SetTextoCampo(int prIndex, const std::string& prValor) {
   using namespace DAOFactoryRegistros_;
   TRegistro* r = RegistroNoLugar();

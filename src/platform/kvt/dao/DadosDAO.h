@@ -142,6 +142,16 @@ struct TDadosDAO {
   uint64_t GeracaoCampos = 0;
   TMemoNomesCampos MemoNomes;  // the names asked for, as given (emptied with Indice)
   std::vector<std::unique_ptr<TField>> Fields;
+  // The places of a list's columns (SetMoedasCampos) in the columns defined as GeracaoVista of the
+  // object (FGeracaoVista; 0: looked up again at the next write): a money column's index, cAusente
+  // for a column the object does not have, -2 - index for a column of another kind.
+  struct TLugaresLista {
+    uint64_t Lista = 0;
+    uint64_t GeracaoVista = 0;
+    std::vector<int> Lugares;
+  };
+  std::vector<TLugaresLista> LugaresListas;
+  const std::vector<int>& LugaresDaLista(const TListaColunasDAO& prLista);
   bool Estrutura = false;
   std::shared_ptr<const TMetaTabela> Tabela;
   bool TabelaCarregada = false;
