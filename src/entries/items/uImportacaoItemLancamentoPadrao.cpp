@@ -229,6 +229,13 @@ bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCodNatLay)});
 }
 
+std::string_view TImportacaoItemLancamentoPadrao::Aparado(std::string_view prTexto) {
+  auto wBranco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!prTexto.empty() && wBranco(prTexto.front())) prTexto.remove_prefix(1);
+  while (!prTexto.empty() && wBranco(prTexto.back())) prTexto.remove_suffix(1);
+  return prTexto;
+}
+
 std::string TImportacaoItemLancamentoPadrao::ChaveSeqSintegra(int prCodEmp, int prChave) {
   return std::to_string(prCodEmp) + ";" + std::to_string(prChave);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
@@ -90,6 +91,9 @@ public:
   void SetDadosEmpresa(TDAOFactory* prDados) { FDadosEmpresa = prDados; }
   TDAOFactory* GetDadosEmpresa() const { return FDadosEmpresa; }
   std::string GetSiglaUFEmpresa() const;
+  // A text without the blanks (space and control bytes) at its ends, read in place: the writers
+  // compare each value with the not-given marker "#" at every line.
+  static std::string_view Aparado(std::string_view prTexto);
 
   // The item-line manager the item is written to, with its registry of natures (handed).
   void SetDAOItem(TLancamentoItemPadraoMGR* prItem);

@@ -228,9 +228,11 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   // The exits' session keeps the file's code where its product links read it; incoming lines staged
   // in the entries' session are stored as the ones kept in memory (file's code, link order).
   const bool wCodigoNaSessao = wSessao && !FDAOImpOriEntrada;
-  auto wDado = [](const std::string& s) { return Trim(s) != "#"; };
+  auto wDado = [](const std::string& s) { return TImportacaoItemLancamentoPadrao::Aparado(s) != "#"; };
   D->Append();
-  if (wSessao) D->SetSESSAO(D->GetSessaoImp());
+  // The session's rows take their session as they are appended; a session not yet numbered (0)
+  // is written here.
+  if (wSessao && D->GetSessaoImp() == 0) D->SetSESSAO(0);
   // Each column by its kept handle (the destination's setters find theirs by name at every line).
   if (FCODEMP >= 0) D->FieldByName("BDCODEMP"_dao).SetAsInteger(FCODEMP);
   if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsInteger(FCHAVE);

@@ -32,7 +32,10 @@ bool DadoMovPro(Currency v) { return v > Currency(-1); }
 bool TextoMovPro(const std::string& v) { return Trim(v) != "#"; }
 // The IPI CST as its registry spells it: two digits.
 std::string TextoCSTIPI(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
-bool TextoMovProOri(const std::string& v) { return Trim(v) != "#" && !Trim(v).empty(); }
+bool TextoMovProOri(const std::string& v) {
+  const std::string_view w = TImportacaoItemLancamentoPadrao::Aparado(v);
+  return w != "#" && !w.empty();
+}
 }  // namespace uImportacaoMovProPadrao_
 
 TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TComponent(prOwner) {

@@ -294,6 +294,31 @@ TEST_F(ProdutosLadosFixture, InASessionTheFileCodeLandsInTheIssuerCodeWhichAGive
   EXPECT_TRUE(r[0][3].IsNull());
 }
 
+TEST_F(ProdutosLadosFixture, SessionRowsTakeTheSessionOfTheirManagerAndOneNotYetNumberedStagesThemUnderZero) {
+  auto* D = TOKA_EMP_TMOVPROSAIIMPORIMGR::CreateMgr(FDono.get(), true, true, true);
+  TImportacaoImpostoOriginalSaida W(FDono.get());
+  W.SetDAOImpOri(D);
+  const std::vector<int> wSessoes = {0, 46, 0, 47};
+  for (size_t k = 0; k < wSessoes.size(); ++k) {
+    D->SetSessaoImp(wSessoes[k]);
+    W.InicializaVariaveis();
+    W.SetCODEMPLay(1);
+    W.SetCHAVELay(71);
+    W.SetORDEMLay(1);
+    W.SetORDEMHISTLay(static_cast<int>(k) + 1);
+    W.SetCodProdArqLay("ARQ");
+    W.SetRegistro();
+  }
+  D->CommitRetanning();
+  const auto r = Con().ConsultaSQL(
+      "select BDSESSAO from TMP_OKA_EMP_TMOVSAIIMPORI_TEMP where BDCODEMP = 1 and BDCHAVE = 71 order by BDORDEMHIST");
+  ASSERT_EQ(r.size(), wSessoes.size());
+  for (size_t k = 0; k < r.size(); ++k) {
+    ASSERT_FALSE(r[k][0].IsNull()) << k;
+    EXPECT_EQ(r[k][0].AsInt64(), wSessoes[k]) << k;
+  }
+}
+
 TEST_F(ProdutosLadosFixture, UnitAliasesAreMatchedIgnoringCaseTakingTheLowestCode) {
   for (auto [c, a] : {std::pair{5, "UN"}, std::pair{3, "un"}, std::pair{8, "KG"}})
     SQL("insert into TMP_TUNIDADEMEDIDA_TEMP (BDSESSAO, BDCODUNIMED, BDAPEUNIMED) values (90, " + std::to_string(c) +
