@@ -619,9 +619,13 @@ void TImportacaoNFSeMGR::SetAggregates() {
     FSaoJoseDosCampos = TOKA_EMP_TMOVSERDSFMGR::CreateMgr(FDAOLancServItens, false, true);
     FDAOLancServItens->AddAggregateDAO(FSaoJoseDosCampos);
   }
-  auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
-  FDAOLancServItens->AddAggregateDAO(A);
-  FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
+  // The A170 rows of the items: the item manager of an import makes its own, already below it; a
+  // second one would be read, staged and positioned again with every note and never filled.
+  if (!FDAOLancServItens->GetOKA_EMP_TA170MGR()) {
+    auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
+    FDAOLancServItens->AddAggregateDAO(A);
+    FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
+  }
 }
 
 void TImportacaoNFSeMGR::AbreCidades() {
