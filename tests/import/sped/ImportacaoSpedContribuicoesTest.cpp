@@ -100,6 +100,14 @@ protected:
 
   // An attended EFD Contribuições run of March 2024 with every option on; the review confirms
   // without a screen. Cancelled documents without participant take participant 45.
+  // Company 2, the head office's branch (CNPJ 12.345.678/0002-76, in SP), keeping entries and exits
+  // of January 2024.
+  void RegistraFilial() {
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
+        "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
+        "'TRUE', 'TRUE')");
+  }
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
                                         prArquivo, FCaixas);
@@ -443,10 +451,7 @@ std::vector<std::string> Estabelecimento(const std::string& prCodigo, const std:
 // on each exit; the branch has none, so its exit gets neither, whichever file brought it.
 TEST_F(ImportacaoSpedContribuicoes, TheBranchOfTheFileGetsTheStatePlanOfItsOwnCompany) {
   const std::string M = "12345678000195", F = "12345678000276";
-  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
-      "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
-  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
-      "'TRUE', 'TRUE')");
+  RegistraFilial();
   teste::NaturezasSpedTeste(Con(), {5102000});
   teste::PlanoEstadualSPTeste(FDono.get(), Con(), 1);
   // The action names a registered observation instead of generating one.
@@ -579,10 +584,7 @@ namespace ImportacaoSpedContribuicoesTest_ {
 // branch's. Each note is stored once, in its company.
 TEST_F(ImportacaoSpedContribuicoes, ABranchNoteStoredByEitherFileIsNotStoredAgain) {
   const std::string M = "12345678000195", F = "12345678000276";
-  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Filial', "
-      "'12.345.678/0002-76', 3550308, " + UF("SP") + ")");
-  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (2, 202401, "
-      "'TRUE', 'TRUE')");
+  RegistraFilial();
   teste::NaturezasSpedTeste(Con(), {5102000});
   // The head office's file (its note prNum and the branch's prNum + 1) or the branch's own (its note
   // prNum + 1).

@@ -49,6 +49,16 @@ std::string Chave(int prNumero) {
   return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
 }
 
+// What the key check of a run found, against the keys of the documents prNotas (as the check keeps
+// them: masked, in order).
+void ConfereChavesAchadas(const TImportacaoSpedMGR& prRun, const std::vector<int>& prNotas, const std::string& prCaso) {
+  std::vector<std::string> wEsperadas;
+  for (int n : prNotas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
+  std::sort(wEsperadas.begin(), wEsperadas.end());
+  EXPECT_EQ(std::vector<std::string>(prRun.FChavesNFeDuplicada.begin(), prRun.FChavesNFeDuplicada.end()), wEsperadas)
+      << prCaso;
+}
+
 // A C100 line: side, issuer, participant, situation, number, key, date, document total, goods,
 // freight, insurance and other expenses.
 std::string C100(const std::string& prOper, const std::string& prEmit, const std::string& prPart,
@@ -477,10 +487,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyGivenTwiceOrOfACancelle
     auto w = Importador(c.FEmpresa, wArquivo(c.FCNPJ, wDocumentos));
     w->SetVerificaNotasLancadas(true);
     w->Execute();
-    std::vector<std::string> wEsperadas;
-    for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
-    EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
-        << c.FEmpresa;
+    ConfereChavesAchadas(*w, c.FAchadas, std::to_string(c.FEmpresa));
   }
   ConfereLivros();
 }
@@ -548,12 +555,8 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckReadsTheKeysOfTheLinesTheImportReads) 
       auto w = Importador(wEmp, wArquivo(wCNPJ, c.FLinhas, c.FFim));
       w->SetVerificaNotasLancadas(true);
       w->Execute();
-      std::vector<std::string> wEsperadas;
-      if (wEmp == 1)
-        for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
-      std::sort(wEsperadas.begin(), wEsperadas.end());
-      EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
-          << c.FCaso << " " << wEmp;
+      ConfereChavesAchadas(*w, wEmp == 1 ? c.FAchadas : std::vector<int>{},
+                           std::string(c.FCaso) + " " + std::to_string(wEmp));
       std::vector<std::string> wInvalidas;
       for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
         if (t.find("Arquivo com formato inválido!") != std::string::npos) wInvalidas.push_back(t);
@@ -589,10 +592,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheStoredKeysAtTheEdgesOfItsPacke
   auto w = Importador(1, wArquivo(wNotas));
   w->SetVerificaNotasLancadas(true);
   w->Execute();
-  std::vector<std::string> wEsperadas;
-  for (int n : wGuardadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
-  std::sort(wEsperadas.begin(), wEsperadas.end());
-  EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas);
+  ConfereChavesAchadas(*w, wGuardadas, "");
   ConfereLivros();
 }
 
@@ -642,12 +642,8 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsEachStoredKeyWhicheverTableHoldsT
       auto w = Importador(wEmp, wArquivo(wCNPJ, wNotas));
       w->SetVerificaNotasLancadas(true);
       w->Execute();
-      std::vector<std::string> wEsperadas;
-      if (wEmp == 1)
-        for (int n : c.FAchadas) wEsperadas.push_back(TChaveNFE::GetMask(Chave(n)));
-      std::sort(wEsperadas.begin(), wEsperadas.end());
-      EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()), wEsperadas)
-          << c.FCaso << " " << wEmp;
+      ConfereChavesAchadas(*w, wEmp == 1 ? c.FAchadas : std::vector<int>{},
+                           std::string(c.FCaso) + " " + std::to_string(wEmp));
     }
   }
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInteger(), 3);
