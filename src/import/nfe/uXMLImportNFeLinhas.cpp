@@ -246,6 +246,25 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   const bool wVendaCooperado = !wEntrada && FVendaCoop && FNodeNF_ide &&
                                AnsiUpperCase(Trim(FNodeNF_ide->GetNodeValueByName_Str("natOp"))) == "VENDA PARA COOPERADO";
   int wCFOPAnterior = 0;
+  // The unit the last line's search found: a line of the same unit, with the registry still on that
+  // row (no row added, none read since, the same order; a run only adds units), takes it without a
+  // search, and the registry stands where the search would leave it.
+  struct {
+    TDAOFactory* U = nullptr;
+    std::string Sigla;
+    int Codigo = 0, Linhas = -1;
+    void Anota(TDAOFactory* prU, const std::string& prSigla) {
+      U = prU;
+      Sigla = prSigla;
+      Codigo = prU->CampoInteiro("BDCODUNIMED"_dao);
+      Linhas = prU->RecordCount();
+    }
+    bool Confere(TDAOFactory* prU, const std::string& prSigla) {
+      return prU == U && prSigla == Sigla && Codigo > 0 && prU->GetState() == sdBrowserDAO && !prU->Eof() &&
+             prU->RecordCount() == Linhas && prU->CampoInteiro("BDCODUNIMED"_dao) == Codigo &&
+             prU->GetIndexFieldNamesProperty() == "BDAPEUNIMED";
+    }
+  } wUnidadeAchada;
   // The nature the plan gives a line without one, for the writer's side.
   auto wNaturezaPlano = [&]() {
     TField* f = FAcoesInconsistencia && FAcoesInconsistencia->Active() && !FAcoesInconsistencia->IsEmpty()
@@ -346,9 +365,14 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // The code of the line's unit among the units the product registry holds (stored, or new in
     // this run under the code it keeps at the review), for the line's taxes as read.
     if (const std::string wUn = Trim(wUnLida); !wUn.empty() && ImpCadProdutos)
-      if (TDAOFactory* U = ImpCadProdutos->GetDAOUnidadeMedida();
-          U && U->Active() && U->SearchKey("BDAPEUNIMED", {Variant(wUn)}, loCaseInsensitive))
-        W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
+      if (TDAOFactory* U = ImpCadProdutos->GetDAOUnidadeMedida(); U && U->Active()) {
+        if (wUnidadeAchada.Confere(U, wUn)) {
+          W->SetCodUniMed(wUnidadeAchada.Codigo);
+        } else if (U->SearchKey("BDAPEUNIMED", {Variant(wUn)}, loCaseInsensitive)) {
+          W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"_dao));
+          wUnidadeAchada.Anota(U, wUn);
+        }
+      }
     // Participant.
     W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
     W->SetNomeTerLay(wCortaNota(wNomeTer, "BDNOMETER"_dao, FNomeTer));

@@ -510,6 +510,51 @@ TEST_F(XMLImportNFeLinhas, EachLineKeepsOneRowOfItsTaxesAsReadUnderTheDocumentsK
   }
 }
 
+// Lines of one note alternating units, one of them new to the database and given in another case
+// further on: each line's row as read and each product name the unit of its own abbreviation (the
+// registry's one of that abbreviation in any case), in a second run and for another company.
+TEST_F(XMLImportNFeLinhas, EachLineAsReadNamesTheUnitOfItsOwnAbbreviation) {
+  SQL("INSERT INTO TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) VALUES (901, 'KG', 'Quilograma')");
+  auto Produto = [](const char* prCodigo, const char* prValor, const char* prUnidade) {
+    TProdutoLinhas p{prCodigo, prValor};
+    p.Unidade = prUnidade;
+    return p;
+  };
+  const std::vector<TProdutoLinhas> wProdutos = {
+      Produto("A1", "10.00", "KG"), Produto("A1", "20.00", "KG"), Produto("C3", "30.00", "pct"),
+      Produto("B2", "40.00", "kg"), Produto("D4", "50.00", "PCT"), Produto("D4", "60.00", "PCT"),
+      Produto("A1", "70.00", "KG")};
+  const std::vector<std::string> cUnidades = {"10|901|KG", "20|901|KG", "30|N|PCT", "40|901|KG",
+                                              "50|N|PCT", "60|N|PCT", "70|901|KG"};
+  // Per line of the company's entries: its value, the unit's code when stored before the runs ("N"
+  // for a code the run gave), the unit's abbreviation in capitals.
+  auto Lidas = [&](int prEmp) {
+    return Linhas("select p.BDVLRITEM, iif(u.BDCODUNIMED = 901, '901', 'N'), upper(u.BDAPEUNIMED) from "
+                  "OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVPROENTIMPORI o on o.BDCODEMP = p.BDCODEMP and "
+                  "o.BDCHAVE = p.BDCHAVE and o.BDORDEM = p.BDORDEM and o.BDORDEMHIST = p.BDORDEMPRO join "
+                  "TUNIDADEMEDIDA u on u.BDCODUNIMED = o.BDCODUNIMED where p.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by p.BDVLRITEM");
+  };
+  // The company's products with their units, as above.
+  auto Registro = [&](int prEmp) {
+    return Linhas("select v.BDCODSAIDA, iif(u.BDCODUNIMED = 901, '901', 'N'), upper(u.BDAPEUNIMED) from "
+                  "TCADPRO_VINC v join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1");
+  };
+  const std::vector<std::string> cRegistro = {"A1|901|KG", "B2|901|KG", "C3|N|PCT", "D4|N|PCT"};
+  const auto wNovas = [&] { return Linhas("select count(*) from TUNIDADEMEDIDA where upper(BDAPEUNIMED) = 'PCT'"); };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 760, wProdutos}});
+    EXPECT_EQ(Lidas(1), cUnidades) << wRun;
+    EXPECT_EQ(Registro(1), cRegistro) << wRun;
+    Importa(2, {{cFornecedorLinhas, cOutraLinhas, 760, wProdutos}});
+    EXPECT_EQ(Lidas(2), cUnidades) << wRun;
+    EXPECT_EQ(Registro(2), cRegistro) << wRun;
+    EXPECT_EQ(Lidas(1), cUnidades) << wRun;
+    EXPECT_EQ(wNovas(), std::vector<std::string>{"1"}) << wRun;
+  }
+}
+
 // Several PIS, COFINS and IPI situations on one note and in the other order on the next note of the
 // same run, an issuer of the Simples Nacional among normal ones: each line's row as read names the
 // registry rows of its own CSTs and the line the registry row of its own PIS and COFINS CSTs. The
