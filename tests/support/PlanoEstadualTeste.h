@@ -9,10 +9,13 @@
 
 namespace escrita::teste {
 
-// A state plan of SP whose one action, of both sides, generates its own observation (C195) and an
-// adjustment (C197, code SP10090718) over the note's products, set as the plan of company prEmp.
-// The managers belong to prDono. Returns the plan's code.
-inline int PlanoEstadualSPTeste(TComponent* prDono, TConexaoBanco& prCon, int prEmp) {
+// A state plan of SP whose one action, of both sides, generates its own observation (C195) — or,
+// with prCodObs, names that registered observation — and an adjustment (C197, code SP10090718) over
+// the note's products, set as the plan of company prEmp. With prCodObsSaidas the action is the
+// entries' and a second one names that registered observation for the exits. The managers belong to
+// prDono. Returns the plan's code.
+inline int PlanoEstadualSPTeste(TComponent* prDono, TConexaoBanco& prCon, int prEmp, int prCodObs = 0,
+                                int prCodObsSaidas = 0) {
   prCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, "
                 "'SP10090718', 'Ajuste')");
   auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(prDono, true);
@@ -33,12 +36,26 @@ inline int PlanoEstadualSPTeste(TComponent* prDono, TConexaoBanco& prCon, int pr
   a->Append();
   a->SetCODPLACAT(wPlano);
   a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-  a->SetMOVIMENTO(0);
-  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+  a->SetMOVIMENTO(prCodObsSaidas > 0 ? 1 : 0);
+  if (prCodObs > 0)
+    a->FieldByName("BDCODOBSC195").SetAsInteger(prCodObs);
+  else
+    a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
   a->FieldByName("BDCODAJUC197").SetAsInteger(501);
   a->FieldByName("BDSUMPROD").SetAsString("TRUE");
   a->FieldByName("BDTIPCALC").SetAsInteger(0);
   a->Post();
+  if (prCodObsSaidas > 0) {
+    a->Append();
+    a->SetCODPLACAT(wPlano);
+    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+    a->SetMOVIMENTO(2);
+    a->FieldByName("BDCODOBSC195").SetAsInteger(prCodObsSaidas);
+    a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+    a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+    a->FieldByName("BDTIPCALC").SetAsInteger(0);
+    a->Post();
+  }
   prCon.ExecSQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = " +
                 std::to_string(prEmp));
   return wPlano;

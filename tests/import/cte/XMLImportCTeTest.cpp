@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PlanoEstadualTeste.h"
 
 using namespace escrita;
 
@@ -791,54 +792,9 @@ TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
 TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Observação', 0)");
   SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
-  // A plan with one action: the registered observation 901, or with prGera the plan's own; the
-  // adjustment 501.
-  auto wPlanoCAT = [&](bool prGera, int prCodObsSaidas = 0) {
-    auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
-    TTextoSQL w("select * from ");
-    w.Identificador(p->TabelaPlano()) << " where 1 = 0";
-    p->CommandText(w.Texto());
-    p->Append();
-    const int wPlano = p->GetChaveServidor(0, 1);
-    p->SetCODPLACAT(wPlano);
-    p->SetDESCRICAO("SP");
-    p->SetPLANODEFAULT_Bool(false);
-    p->SetREADONLY_Bool(false);
-    p->Post();
-    auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
-    TTextoSQL l("select * from ");
-    l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
-    a->CommandText(l.Texto());
-    a->Append();
-    a->SetCODPLACAT(wPlano);
-    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-    a->SetMOVIMENTO(0);
-    if (prGera)
-      a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
-    else
-      a->FieldByName("BDCODOBSC195").SetAsInteger(901);
-    a->FieldByName("BDCODAJUC197").SetAsInteger(501);
-    a->FieldByName("BDSUMPROD").SetAsString("TRUE");
-    a->FieldByName("BDTIPCALC").SetAsInteger(0);
-    // prCodObsSaidas: the action is the entries' and a second one names that registered
-    // observation for the exits.
-    if (prCodObsSaidas > 0) a->SetMOVIMENTO(1);
-    a->Post();
-    if (prCodObsSaidas > 0) {
-      a->Append();
-      a->SetCODPLACAT(wPlano);
-      a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
-      a->SetMOVIMENTO(2);
-      a->FieldByName("BDCODOBSC195").SetAsInteger(prCodObsSaidas);
-      a->FieldByName("BDCODAJUC197").SetAsInteger(501);
-      a->FieldByName("BDSUMPROD").SetAsString("TRUE");
-      a->FieldByName("BDTIPCALC").SetAsInteger(0);
-      a->Post();
-    }
-    return wPlano;
-  };
-  const int wPlano = wPlanoCAT(false);
-  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  // A plan with one action: the registered observation 901 for company 1; the plan's own for company 2
+  // (below); the adjustment 501.
+  teste::PlanoEstadualSPTeste(FDono.get(), FBanco.Conexao(), 1, 901);
   TCTe wEnt;
   wEnt.Numero = 70;
   auto wSaida = [](const std::string& prEmit, int prNumero) { return Documento(SaidaEmitida(prEmit, prNumero)); };
@@ -853,7 +809,7 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   // An action that generates its own observation: at the confirmation the observation of the line's
   // CFOP reaches the registry once and the D195 of the entry and of the exit (through the session,
   // across a flush) name it by its registry code; a second run reuses it.
-  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true)) + " WHERE BDCODEMP = 2");
+  teste::PlanoEstadualSPTeste(FDono.get(), FBanco.Conexao(), 2);
   TCTe wEnt2;
   wEnt2.Dest = cOutra;
   wEnt2.Numero = 74;
@@ -881,7 +837,7 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   // the exit while the entry's generated one takes its registry code.
   SQL("UPDATE OR INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (1, 'Registrada', 0) "
       "MATCHING (BDCODOBS)");
-  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true, 1)) + " WHERE BDCODEMP = 2");
+  teste::PlanoEstadualSPTeste(FDono.get(), FBanco.Conexao(), 2, 0, 1);
   TCTe wEnt3 = wEnt2;
   wEnt3.Numero = 75;
   Importa(2, {Documento(wEnt3), wSaida(cOutra, 76)}, 1);
