@@ -125,6 +125,20 @@ protected:
   }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
+  // A file of company 1 whose exits are the notes prNotas (each with its own key), of one registered
+  // supplier, each of one C190.
+  std::string ArquivoDeNotas(const std::vector<int>& prNotas) {
+    std::vector<std::string> w = {Abertura("12345678000195"), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    for (int n : prNotas) {
+      w.push_back(C100("1", "0", "F1", "00", std::to_string(n), Chave(n), "05032024", "100,00", "100,00"));
+      w.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
+    }
+    w.push_back("|C990|" + std::to_string(prNotas.size() * 2 + 2) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  }
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
                                       FCaixas);
@@ -379,18 +393,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsExactlyTheStoredKeysAndTellsAMalf
 // The file's keys go to the check's work table in packets: a stored key of a later packet is found,
 // and one of the file's keys past the first packets is not taken for a stored one.
 TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyOfALaterPacket) {
-  auto wArquivo = [&](const std::vector<int>& prNotas) {
-    std::vector<std::string> w = {Abertura("12345678000195"), "|0001|0|",
-                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-                                  "|0990|3|", "|C001|0|"};
-    for (int n : prNotas) {
-      w.push_back(C100("1", "0", "F1", "00", std::to_string(n), Chave(n), "05032024", "100,00", "100,00"));
-      w.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
-    }
-    w.push_back("|C990|" + std::to_string(prNotas.size() * 2 + 2) + "|");
-    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
-    return Grava(w);
-  };
+  auto wArquivo = [&](const std::vector<int>& prNotas) { return ArquivoDeNotas(prNotas); };
   Importador(1, wArquivo({2345}))->Execute();
   std::vector<int> wNotas;
   for (int n = 1; n <= 2600; ++n) wNotas.push_back(n);
@@ -573,18 +576,7 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckReadsTheKeysOfTheLinesTheImportReads) 
 
 // Stored keys at the edges of the check's packets (180 keys a packet) are each found, and no other.
 TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsTheStoredKeysAtTheEdgesOfItsPackets) {
-  auto wArquivo = [&](const std::vector<int>& prNotas) {
-    std::vector<std::string> w = {Abertura("12345678000195"), "|0001|0|",
-                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-                                  "|0990|3|", "|C001|0|"};
-    for (int n : prNotas) {
-      w.push_back(C100("1", "0", "F1", "00", std::to_string(n), Chave(n), "05032024", "100,00", "100,00"));
-      w.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
-    }
-    w.push_back("|C990|" + std::to_string(prNotas.size() * 2 + 2) + "|");
-    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
-    return Grava(w);
-  };
+  auto wArquivo = [&](const std::vector<int>& prNotas) { return ArquivoDeNotas(prNotas); };
   const std::vector<int> wGuardadas = {1, 180, 181, 360, 361};
   Importador(1, wArquivo(wGuardadas))->Execute();
   std::vector<int> wNotas;
