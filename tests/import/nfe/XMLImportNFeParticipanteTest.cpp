@@ -103,6 +103,16 @@ std::string XMLP(const TNotaP& n) {
          "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
+// A note issued by prEmit to prDest (both companies, both in SP), number prNumero.
+std::string NotaEntreEmpresas(const std::string& prEmit, const std::string& prDest, int prNumero) {
+  TNotaP t;
+  t.Emit = prEmit;
+  t.Numero = prNumero;
+  t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
+  t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
+  return XMLP(t);
+}
+
 class XMLImportNFeParticipante : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -460,14 +470,7 @@ TEST_F(XMLImportNFeParticipante, AnNFCeConsumerIsStoredOnceThroughTheFacadeAndFo
 TEST_F(XMLImportNFeParticipante, StoredExitsKeepTheirParticipantNewOrRegistered) {
   // An issued note to a supplier new in the run, then one to a supplier already registered; the
   // second run changes nothing; another company's exit to the same supplier takes the same code.
-  auto wSaida = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
-    TNotaP t;
-    t.Emit = prEmit;
-    t.Numero = prNumero;
-    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
-    t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
-    return XMLP(t);
-  };
+  const auto wSaida = NotaEntreEmpresas;
   const std::string wNovo = cFornecedor, wAntigo = "11444777000161";
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (30, 'Antigo', '11.444.777/0001-61')");
   auto wParticipantes = [&](int prEmp) {
@@ -494,14 +497,7 @@ TEST_F(XMLImportNFeParticipante, AnExitImportedAgainForAnotherRecipientKeepsTheS
   // database, then once more: the note already stored is not staged again, so its one exit keeps
   // its participant and its one item, and nothing is left staged; another company's note behaves
   // the same and leaves the first company's alone.
-  auto wSaida = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
-    TNotaP t;
-    t.Emit = prEmit;
-    t.Numero = prNumero;
-    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
-    t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
-    return XMLP(t);
-  };
+  const auto wSaida = NotaEntreEmpresas;
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (30, 'Antigo', '11.444.777/0001-61')");
   auto wGuardada = [&](int prEmp) {
     return Texto("select list(S.BDNUMDOCINI || ':' || coalesce(T.BDCGCTER, '-'), ' ') from (select * from OKA_EMP_TMOVSAI "
