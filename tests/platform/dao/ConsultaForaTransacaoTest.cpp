@@ -278,4 +278,49 @@ TEST_F(ConsultaForaTransacao, ADataObjectReadOutsideATransactionWritesOnceAndDou
   wOutra.Desconecta();
 }
 
+// A look-up value that its parameter's column cannot hold is refused with the value, whatever the
+// column's width and scale: it is never cut to the column's bytes and compared as another number.
+TEST_F(ConsultaForaTransacao, ALookUpValueBeyondItsNumberColumnIsRefusedNotComparedCut) {
+  Con().ExecSQL("CREATE TABLE TCONSULTA_LIMITE (P SMALLINT, G INTEGER, V NUMERIC(9,2))");
+  Con().ExecSQL("INSERT INTO TCONSULTA_LIMITE (P, G, V) VALUES (1, 1, 1)");
+  Con().ExecSQL("INSERT INTO TCONSULTA_LIMITE (P, G, V) VALUES (-32768, -2147483648, -21474836.48)");
+  struct TCaso {
+    const char* Coluna;
+    long long Valor;
+    int Linhas;             // the rows found, -1 for a value refused
+    const char* NaMensagem;  // the value as the refusal gives it
+  };
+  const TCaso cCasos[] = {
+      {"P", 1, 1, ""},
+      {"P", -32768, 1, ""},
+      {"P", 32767, 0, ""},
+      {"P", 65537, -1, "65537"},
+      {"P", 32768, -1, "32768"},
+      {"P", -32769, -1, "-32769"},
+      {"G", 1, 1, ""},
+      {"G", -2147483648LL, 1, ""},
+      {"G", 4294967297LL, -1, "4294967297"},
+      {"G", 2147483648LL, -1, "2147483648"},
+      {"V", 1, 1, ""},
+      {"V", 42949673, -1, "42949673,00"},
+      {"V", -21474837, -1, "-21474837,00"},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Coluna) + " = " + std::to_string(c.Valor));
+    const std::string wSQL = std::string("SELECT COUNT(*) FROM TCONSULTA_LIMITE WHERE ") + c.Coluna + " = ?";
+    std::string wErro;
+    int wLinhas = -1;
+    try {
+      wLinhas = static_cast<int>(Con().ConsultaRepetida(wSQL, {Variant(c.Valor)}).at(0).at(0).AsInt64Def());
+    } catch (const EDatabaseError& e) {
+      wErro = e.what();
+    }
+    EXPECT_EQ(wLinhas, c.Linhas) << wErro;
+    if (c.Linhas < 0) {
+      EXPECT_EQ(wErro, "Valor fora do limite de um parâmetro do comando: " + std::string(c.NaMensagem) + ".");
+    }
+    EXPECT_FALSE(Con().InTransaction());
+  }
+}
+
 }  // namespace ConsultaForaTransacaoTest_

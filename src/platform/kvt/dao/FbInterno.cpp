@@ -392,6 +392,24 @@ Variant LeValor(const TColuna& c, const unsigned char* prBuffer, IAttachment* pr
   }
 }
 
+namespace FbInterno_ {
+// A value beyond what its parameter takes (prEscalado, in the parameter's units): the column when
+// the statement names it (a compared one is not named), and the value.
+[[noreturn]] void RecusaForaDoLimite(const TColuna& c, int64_t prEscalado) {
+  const std::string wOnde = c.Nome.empty() ? std::string("de um parâmetro do comando") : "da coluna " + c.Nome;
+  std::string wValor = std::to_string(prEscalado);
+  if (c.Escala < 0) {
+    const size_t wCasas = static_cast<size_t>(-c.Escala);
+    const bool wNegativo = prEscalado < 0;
+    std::string wDigitos = wNegativo ? wValor.substr(1) : wValor;
+    if (wDigitos.size() <= wCasas) wDigitos.insert(0, wCasas + 1 - wDigitos.size(), '0');
+    wDigitos.insert(wDigitos.size() - wCasas, ",");
+    wValor = (wNegativo ? "-" : "") + wDigitos;
+  }
+  throw EDatabaseError("Valor fora do limite " + wOnde + ": " + wValor + ".");
+}
+}  // namespace FbInterno_
+
 void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuffer, IAttachment* prAtt,
                   ITransaction* prTra) {
   short* wNulo = reinterpret_cast<short*>(prBuffer + c.NullOffset);
@@ -425,13 +443,16 @@ void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuf
       break;
     }
     case SQL_SHORT: {
-      int16_t v = static_cast<int16_t>(ParaEscalado(prValor, c.Escala));
+      // A number the column cannot hold is refused, never cut to its bytes (another number).
+      int64_t w = ParaEscalado(prValor, c.Escala);
+      if (w > INT16_MAX || w < INT16_MIN) FbInterno_::RecusaForaDoLimite(c, w);
+      int16_t v = static_cast<int16_t>(w);
       std::memcpy(p, &v, sizeof v);
       break;
     }
     case SQL_LONG: {
       int64_t w = ParaEscalado(prValor, c.Escala);
-      if (w > INT32_MAX || w < INT32_MIN) throw EDatabaseError("Valor fora do limite da coluna " + c.Nome);
+      if (w > INT32_MAX || w < INT32_MIN) FbInterno_::RecusaForaDoLimite(c, w);
       int32_t v = static_cast<int32_t>(w);
       std::memcpy(p, &v, sizeof v);
       break;
