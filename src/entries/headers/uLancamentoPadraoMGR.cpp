@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "entries/headers/ConfLancRepetidos.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
@@ -522,19 +523,52 @@ void TLancamentoPadraoMGR::RetemBloqueadoMemoria() {
   if (!wEditando) Post();
 }
 
+namespace uLancamentoPadraoMGR_ {
+
+// Every day a DATE column holds (years 1 to 9999): a lock of any of them touches the range.
+constexpr TDateTime cPrimeiroDia{-693593.0}, cUltimoDia{2958465.0};
+
+// The companies of the rows of session prSessao in the session table prTabela (keyed by session,
+// company and key), in order: one look along the key for each, from the code after the last one
+// found, as a value (the engine bounds no index range by a subquery, and reads a "greater than" on
+// the key's second column from that code on), instead of reading every row of the session.
+std::vector<int> EmpresasDaSessao(TConexaoBanco& prCon, const std::string& prTabela, int prSessao) {
+  std::vector<int> w;
+  while (w.empty() || w.back() < std::numeric_limits<int>::max()) {
+    TTextoSQL q("SELECT FIRST 1 BDCODEMP FROM ");
+    q.Identificador(prTabela) << " WHERE BDSESSAO = " << prSessao;
+    if (!w.empty()) q << " AND BDCODEMP >= " << w.back() + 1;
+    q << " ORDER BY BDSESSAO, BDCODEMP";
+    const Variant e = prCon.ValorSQL(q.Texto());
+    if (e.IsNull()) break;
+    w.push_back(e.AsInteger());
+  }
+  return w;
+}
+
+}  // namespace uLancamentoPadraoMGR_
+
 void TLancamentoPadraoMGR::RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData) {
   if (!prLista || GetSessaoImp() <= 0) return;
-  TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.");
-  q.Identificador(prColunaData) << " FROM ";
-  q.Identificador(GetTableName()) << " H WHERE H.BDSESSAO = " << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
   LiberaBloqueadosSessao();
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
-  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
-    const TDateTime wDia = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
-    if (!GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia)) continue;
-    const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
-    prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
-    RetemBloqueadoSessao(l[0].AsInteger(), l[1].AsInteger());
+  // A company without a lock of the process on any day has no document to hold: only the staged
+  // headers of the companies with one are read, each by its own day.
+  for (const int wEmp : uLancamentoPadraoMGR_::EmpresasDaSessao(Conexao(), GetTableName(), GetSessaoImp())) {
+    if (!GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), uLancamentoPadraoMGR_::cPrimeiroDia,
+                                uLancamentoPadraoMGR_::cUltimoDia))
+      continue;
+    TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.");
+    q.Identificador(prColunaData) << " FROM ";
+    q.Identificador(GetTableName()) << " H WHERE H.BDSESSAO = " << GetSessaoImp() << " AND H.BDCODEMP = " << wEmp
+                                    << " ORDER BY H.BDSESSAO, H.BDCODEMP, H.BDCHAVE";
+    for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+      const TDateTime wDia = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
+      if (!GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wDia, wDia)) continue;
+      const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+      prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
+      RetemBloqueadoSessao(wEmp, l[1].AsInteger());
+    }
   }
 }
 

@@ -433,10 +433,22 @@ void TUtilImportacao_Padrao_YK_Treeview::ChaveiaSessaoSaidas() {
   TDAOFactory* S = PesquisaDAONodo(nodo::cSaidas);
   if (!S || !S->GetHugeFileForTpIntegracao() || S->GetSessaoImp() <= 0) return;
   TConexaoBanco& c = S->Conexao();
-  TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-  w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
-  for (const auto& l : c.ConsultaSQL(w.Texto())) {
-    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+  // The new exits (no BDEDITCHAVE) of each company of the session. A session of one company (the
+  // usual run; two looks along the key tell it) is counted along the key, with no grouping to sort.
+  const auto wEmpresas = sessao_documentos::EmpresasSessao(c, "TMP_OKA_EMP_TMOVSAI_TEMP", S->GetSessaoImp());
+  if (!wEmpresas.Primeira) return;
+  std::vector<std::pair<int, int>> wNovas;
+  if (!wEmpresas.Outra) {
+    TTextoSQL w("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+    w << S->GetSessaoImp() << " AND BDCODEMP = " << *wEmpresas.Primeira << " AND BDEDITCHAVE IS NULL";
+    wNovas.emplace_back(*wEmpresas.Primeira, static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()));
+  } else {
+    TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+    w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
+    for (const auto& l : c.ConsultaSQL(w.Texto()))
+      wNovas.emplace_back(l[0].AsInteger(), static_cast<int>(l[1].AsInt64Def()));
+  }
+  for (const auto& [wEmp, wQtd] : wNovas) {
     if (wQtd <= 0) continue;
     // The server answers the highest key of the block.
     const int wPrimeira = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;

@@ -1,9 +1,10 @@
 // The keys of an import session of exits, on copies of the template database: an exit imported
 // again and staged under its stored key replaces the stored one, and a session of new exits and
 // exits that edit stored ones, keyed by the server's block as the importer keys it, stores each
-// exit once under its own key, with its own items, Simples Nacional rows and postings. Rows are
-// staged through the exits' managers of a bulk import; each scenario runs twice, in two companies
-// holding exits of the same keys, and ends with the ledger, owner and orphan checks.
+// exit once under its own key, with its own items, Simples Nacional rows and postings; the review
+// takes a key of the server for each new exit only. Rows are staged through the exits' managers of
+// a bulk import; each scenario runs twice, in two companies holding exits of the same keys, and
+// ends with the ledger, owner and orphan checks.
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,44 @@ TEST(ChavesSessaoSaidasContabilidade, SaidaImportadaPelaRevisaoDoImportadorLanca
   SCOPED_TRACE("imported as new");
   c.ImportaEmLote(wSaida, false, true);
   wConfere(c, wBanco.Conexao());
+}
+
+// The review keys a session of one company by the count of its new exits: an exit imported again
+// (staged to replace the stored one) takes no key of the server, run after run, and a new exit takes
+// one, the next the server hands out, and is stored under it; each exit stored once.
+TEST(ChavesSessaoSaidasContabilidade, TheReviewTakesAKeyOfTheServerForEachNewExitOnly) {
+  teste::TBancoTeste wBanco;
+  teste::TCenarioLivros c(wBanco.Conexao());
+  const teste::TDocumentoCenario wSaida = teste::TCenarioLivros::SaidaPadrao();
+  c.Grava(wSaida);
+  for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+  c.SetRevisaoSaidas([](TComponent* prDono) { return new TUtilImportacao_Padrao_YK_Treeview(prDono); });
+  // The key the server hands out next (taking it).
+  auto wProxima = [] { return TLancamentoSaidaMGR::GetChaveLancamento(teste::TCenarioLivros::cEmpresa, 0, 1); };
+  int wUltima = wProxima();
+  auto wConfere = [&](const std::string& prChaves) {
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(wBanco.Conexao().ValorSQL("SELECT LIST(BDCHAVE, ' ') FROM (SELECT BDCHAVE FROM OKA_EMP_TMOVSAI WHERE "
+                                        "BDCODEMP = " + std::to_string(teste::TCenarioLivros::cEmpresa) +
+                                        " ORDER BY BDCHAVE)").AsString(),
+              prChaves);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    EXPECT_EQ(wBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP").AsInt64Def(), 0);
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("imported again " + std::to_string(wVez));
+    c.ImportaEmLote(wSaida, true, true);
+    wConfere(std::to_string(wSaida.Chave));
+    EXPECT_EQ(wProxima(), ++wUltima);
+  }
+  teste::TDocumentoCenario wNova = wSaida;
+  wNova.Chave = 40;
+  wNova.Numero = "40";
+  c.ImportaEmLote(wNova, false, true);
+  wConfere(std::to_string(wSaida.Chave) + " " + std::to_string(wUltima + 1));
+  EXPECT_EQ(wProxima(), wUltima + 2);
 }
 
 }  // namespace chavessessaosaidas_test

@@ -1,10 +1,11 @@
 // The postings of exits staged in their import session, on copies of the template database with the
 // scenario kit's company and plan: the exit saved on the screen, and the same exit imported from an
-// NF-e file as "escrita importar nfe" runs it (the unattended review confirming) and from an EFD file
-// by the SPED importer (the review confirming without a screen), post the same accounts, values and
-// transactions; the session's check builds the pre-accounting the commit posts. Each import runs
-// twice, and for another company of the same plan; a company without a plan gets its exit stored,
-// no posting and no finding. Ledger and orphan checks after every run, no staged row left.
+// NF-e file as "escrita importar nfe" runs it (the unattended review confirming) and from an EFD
+// file by the SPED importer (the review confirming without a screen), post the same accounts,
+// values and transactions; the session's check builds the pre-accounting the commit posts and holds
+// the exits of a locked company's days, in a session of two companies too. Each import runs twice,
+// and for another company of the same plan; a company without a plan gets its exit stored, no
+// posting and no finding. Ledger and orphan checks after every run, no staged row left.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -342,4 +344,82 @@ TEST_F(ContabilizacaoSessaoSaidas, TheSessionCheckBuildsThePreAccountingOnceAndR
   EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
   EXPECT_EQ(Saidas(cOutraCS), std::vector<std::string>{"602: 5102000=250.00 vínculos 0"});
   Confere();
+}
+
+// A session of exits of two companies, a lock of 1 to 10 March on one of them (the session's first
+// company, then its second): the review holds and tells only that company's exit of a locked day,
+// by its staged key; the other company's exit of the same day and the locked company's exit of
+// another day go on. The lock lifted, the next review of the same session frees the exit; locked
+// again, the commit stores every exit but that one.
+TEST_F(ContabilizacaoSessaoSaidas, TheReviewHoldsOnlyTheLockedCompanysExitOfASessionOfTwoCompanies) {
+  int wCodigoBloqueio = 0;
+  for (const int wBloqueada : {cEmpCS, cOutraCS}) {
+    SCOPED_TRACE("locked company " + std::to_string(wBloqueada));
+    const int wBase = wBloqueada == cEmpCS ? 700 : 800;
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+    S->AddAggregateDAO(I);
+    auto Encena = [&](int prEmp, int prChave, int prDia) {
+      S->Append();
+      S->SetCODEMP(prEmp);
+      S->SetCHAVE(prChave);
+      S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+      S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, prDia));
+      S->FieldByName("BDCONDPGTO").SetAsInteger(0);
+      S->Post();
+      I->Append();
+      I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+      I->FieldByName("BDCHAVE").SetAsInteger(prChave);
+      I->FieldByName("BDORDEM").SetAsInteger(1);
+      I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+      I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
+      I->Post();
+    };
+    Encena(cEmpCS, wBase + 1, 5);
+    Encena(cOutraCS, wBase + 2, 5);
+    Encena(cEmpCS, wBase + 3, 20);
+    Encena(cOutraCS, wBase + 4, 20);
+    const int wRetida = wBloqueada == cEmpCS ? wBase + 1 : wBase + 2;
+    auto wBloqueia = [&] {
+      SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+          std::to_string(++wCodigoBloqueio) + ", " + std::to_string(wBloqueada) + ", 3, '2024-03-01', '2024-03-10')");
+    };
+    // The lock findings of a review, and the staged exits it marked held.
+    auto wRevisa = [&] {
+      TInconsistencias_KVT wLista(nullptr);
+      S->ExecutaProcessoInconsistencia(&wLista);
+      std::set<std::string> w;
+      for (const auto& i : wLista.Itens())
+        if (i.FMensagem.find("não tem permissão para gerar ou excluir nesse período") != std::string::npos)
+          w.insert(i.FMensagem.substr(0, i.FMensagem.find(':')));
+      const std::string wMarcadas = "select BDCODEMP, BDCHAVE from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " +
+                                    std::to_string(S->GetSessaoImp()) + " and BDINCONSISTENTE = 1";
+      for (const auto& l : Con().ConsultaSQL(wMarcadas))
+        w.insert("held " + l[0].AsString() + "/" + l[1].AsString());
+      return w;
+    };
+    const std::set<std::string> wRetencao{"Lançamentos de saída - chave '" + std::to_string(wRetida) + "'",
+                                          "held " + std::to_string(wBloqueada) + "/" + std::to_string(wRetida)};
+    wBloqueia();
+    EXPECT_EQ(wRevisa(), wRetencao);
+    SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+    EXPECT_EQ(wRevisa(), std::set<std::string>{});
+    wBloqueia();
+    EXPECT_EQ(wRevisa(), wRetencao);
+    ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+    SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+    // The numbers of the case's exits stored for a company.
+    auto wGuardadas = [&](int prEmp) {
+      std::vector<std::string> w;
+      for (const std::string& s : Saidas(prEmp))
+        if (std::stoi(s.substr(0, s.find(':'))) / 100 * 100 == wBase) w.push_back(s.substr(0, s.find(':')));
+      return w;
+    };
+    const std::vector<std::string> wTodas7{std::to_string(wBase + 1), std::to_string(wBase + 3)},
+        wTodas9{std::to_string(wBase + 2), std::to_string(wBase + 4)};
+    const std::vector<std::string> wSo7{std::to_string(wBase + 3)}, wSo9{std::to_string(wBase + 4)};
+    EXPECT_EQ(wGuardadas(cEmpCS), wBloqueada == cEmpCS ? wSo7 : wTodas7);
+    EXPECT_EQ(wGuardadas(cOutraCS), wBloqueada == cOutraCS ? wSo9 : wTodas9);
+    Confere();
+  }
 }
