@@ -50,6 +50,7 @@ AS
   DECLARE VARIABLE wMuitas SMALLINT;
   DECLARE VARIABLE wEmp INTEGER;
   DECLARE VARIABLE wChave INTEGER;
+  DECLARE VARIABLE wFinal VARCHAR(20);
 BEGIN
   IF (PEDITA IS NULL) THEN
     PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -67,6 +68,10 @@ BEGIN
   -- The sharing values a header without its own takes from its C100 or D100 row (both keyed by the
   -- document), read in the same statement instead of once per row by the header's trigger.
   wDifal = IIF(COALESCE(PC100, '') <> '' AND COALESCE(PD100, '') <> '', 1, 0);
+  -- The final key of a staged row: its document's in the map; the documents' own rows of a session
+  -- that stores every document under its staged key (PEDITA 0) keep theirs, read without the map
+  -- (the caller mapped each consistent one to itself).
+  wFinal = IIF(PCABECALHO = 1 AND PEDITA = 0, 'S.BDCHAVE', 'C.BDCHAVE');
   wSemS = 'S.BDVLR_FCP_UF_DEST IS NULL AND S.BDVLRICMS_UF_DEST IS NULL AND S.BDVLRICMS_UF_REM IS NULL';
   wSemC100 = 'X1.BDVLR_FCP_UF_DEST IS NULL AND X1.BDVLRICMS_UF_DEST IS NULL AND X1.BDVLRICMS_UF_REM IS NULL';
   -- The rule's text comes by a statement: its routine is made after this one.
@@ -84,7 +89,7 @@ BEGIN
     wColunas = wColunas || IIF(wColunas = '', '', ', ') || wColuna;
     wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') ||
       CASE
-        WHEN wColuna = 'BDCHAVE' THEN 'C.BDCHAVE'
+        WHEN wColuna = 'BDCHAVE' THEN wFinal
         WHEN wColuna = 'BDCODTER' AND wParticipante IS NOT NULL THEN 'COALESCE(S.BDCODTER, ' || wParticipante || ')'
         WHEN wDifal = 1 AND wColuna IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM') THEN
           'IIF(' || wSemS || ', IIF(' || wSemC100 || ', X2.' || wColuna || ', X1.' || wColuna || '), S.' || wColuna || ')'
@@ -104,12 +109,14 @@ BEGIN
   IF (wMuitas IS NOT NULL) THEN
     wDe = ' FROM TMP_COMMIT_IMP_SAIDA C LEFT JOIN ' || PSESSAOTAB || ' S ON (S.BDSESSAO = C.BDSESSAO AND '
           || 'S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDCHAVESESSAO)';
+  ELSE IF (wFinal = 'S.BDCHAVE') THEN
+    wDe = ' FROM ' || PSESSAOTAB || ' S';
   ELSE
     wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
           || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
   IF (wDifal = 1) THEN
-    wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = C.BDCHAVE)'
-          || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = C.BDCHAVE)';
+    wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = ' || wFinal || ')'
+          || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = ' || wFinal || ')';
   wDe = wDe || ' WHERE ' || IIF(wMuitas IS NOT NULL, 'C.BDSESSAO = ' || PSESSAO || ' AND ', '') || 'S.BDSESSAO = '
         || PSESSAO || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
   IF (wColunas <> '') THEN
@@ -214,6 +221,7 @@ AS
   DECLARE VARIABLE wSo VARCHAR(60);
   DECLARE VARIABLE wConsistente SMALLINT;
   DECLARE VARIABLE wInconsistente SMALLINT;
+  DECLARE VARIABLE wValores SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -359,6 +367,34 @@ BEGIN
         || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) <> 0') (PSESSAO)
       INTO :wRetido;
     IF (wRetido IS NULL) THEN wMantem = 2;
+  END
+  -- A session of new documents only, each stored under its staged key, finds no C100 or D100 row
+  -- under its documents' keys but those it copies itself: when none of its staged C100 and D100 rows
+  -- carries a sharing value (each looked at before the copy empties it), its headers keep their own
+  -- values as staged and the copy reads neither table for them.
+  IF (wC100 IS NOT NULL AND wEdita = 0 AND wEditaOutra = 0) THEN
+  BEGIN
+    -- Both tables registered with a staged table of the three columns, else the copy reads them.
+    wValores = IIF((SELECT COUNT(*) FROM TCOMMIT_IMP_SAIDA_TABELAS T WHERE T.BDTABELA IN (:wC100, :wD100)
+                      AND COALESCE(T.BDTIPODOC, 'SAI') = :PTIPO AND 3 = (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F
+                        WHERE F.RDB$RELATION_NAME = TRIM(T.BDTABELASESSAO)
+                          AND F.RDB$FIELD_NAME IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM'))) = 2, 0, 1);
+    FOR SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS
+        WHERE :wValores = 0 AND BDTABELA IN (:wC100, :wD100) AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO
+        INTO :wSessaoTab
+    DO
+    BEGIN
+      IF (wValores = 0) THEN
+        EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || wSessaoTab || ' WHERE BDSESSAO = ? AND (BDVLR_FCP_UF_DEST IS NOT '
+            || 'NULL OR BDVLRICMS_UF_DEST IS NOT NULL OR BDVLRICMS_UF_REM IS NOT NULL)') (PSESSAO)
+          INTO :wValores;
+      wValores = COALESCE(wValores, 0);
+    END
+    IF (wValores = 0) THEN
+    BEGIN
+      wC100 = NULL;
+      wD100 = NULL;
+    END
   END
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
