@@ -2,8 +2,8 @@
 -- replacing the documents imported again. Exercised by
 -- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
 -- tests/import/framework/ChavesSessaoSaidasTest.cpp, tests/import/framework/ImportacaoEntradasSessaoTest.cpp (the entries' commit
--- shares the exits' routine) and
--- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
+-- shares the exits' routine), tests/app/ImportarNFeValoresComandoTest.cpp (the headers' ICMS sharing
+-- values) and tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -27,7 +27,8 @@ SET TERM ^ ;
 -- state's FCP and ICMS, the sender state's ICMS) a header staged without any of the three takes from
 -- the row of its final key: the C100 row's when it has any of them, else the D100 row's. PCABECALHO 1
 -- says the table is the documents' own, whose every consistent staged row of the session the caller
--- mapped to its final key (TMP_COMMIT_IMP_SAIDA). A documents' own table that the transaction's
+-- mapped to its final key (TMP_COMMIT_IMP_SAIDA); with PEDITA 0 that key is the staged one, and the
+-- rows are read without the map. A documents' own table that the transaction's
 -- context ESCRITA_VINCULO_COPIA names (its caller's choice) copies a header staged without a
 -- participant code with the registered participant of its document or, a foreign one, of its name
 -- (the rule of SP_VINCULO_DOCUMENTO_TEXTO, read at the copy): the staged headers that go are not
