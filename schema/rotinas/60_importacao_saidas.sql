@@ -2,8 +2,8 @@
 -- replacing the documents imported again. Exercised by
 -- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
 -- tests/import/framework/ChavesSessaoSaidasTest.cpp, tests/import/framework/ImportacaoEntradasSessaoTest.cpp (the entries' commit
--- shares the exits' routine) and
--- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
+-- shares the exits' routine), tests/app/ImportarNFeValoresComandoTest.cpp (the headers' ICMS sharing
+-- values) and tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -27,7 +27,8 @@ SET TERM ^ ;
 -- state's FCP and ICMS, the sender state's ICMS) a header staged without any of the three takes from
 -- the row of its final key: the C100 row's when it has any of them, else the D100 row's. PCABECALHO 1
 -- says the table is the documents' own, whose every consistent staged row of the session the caller
--- mapped to its final key (TMP_COMMIT_IMP_SAIDA). A documents' own table that the transaction's
+-- mapped to its final key (TMP_COMMIT_IMP_SAIDA); with PEDITA 0 that key is the staged one, and the
+-- rows are read without the map. A documents' own table that the transaction's
 -- context ESCRITA_VINCULO_COPIA names (its caller's choice) copies a header staged without a
 -- participant code with the registered participant of its document or, a foreign one, of its name
 -- (the rule of SP_VINCULO_DOCUMENTO_TEXTO, read at the copy): the staged headers that go are not
@@ -50,6 +51,7 @@ AS
   DECLARE VARIABLE wMuitas SMALLINT;
   DECLARE VARIABLE wEmp INTEGER;
   DECLARE VARIABLE wChave INTEGER;
+  DECLARE VARIABLE wFinal VARCHAR(20);
 BEGIN
   IF (PEDITA IS NULL) THEN
     PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
@@ -67,6 +69,10 @@ BEGIN
   -- The sharing values a header without its own takes from its C100 or D100 row (both keyed by the
   -- document), read in the same statement instead of once per row by the header's trigger.
   wDifal = IIF(COALESCE(PC100, '') <> '' AND COALESCE(PD100, '') <> '', 1, 0);
+  -- The final key of a staged row: its document's in the map; the documents' own rows of a session
+  -- that stores every document under its staged key (PEDITA 0) keep theirs, read without the map
+  -- (the caller mapped each consistent one to itself).
+  wFinal = IIF(PCABECALHO = 1 AND PEDITA = 0, 'S.BDCHAVE', 'C.BDCHAVE');
   wSemS = 'S.BDVLR_FCP_UF_DEST IS NULL AND S.BDVLRICMS_UF_DEST IS NULL AND S.BDVLRICMS_UF_REM IS NULL';
   wSemC100 = 'X1.BDVLR_FCP_UF_DEST IS NULL AND X1.BDVLRICMS_UF_DEST IS NULL AND X1.BDVLRICMS_UF_REM IS NULL';
   -- The rule's text comes by a statement: its routine is made after this one.
@@ -84,7 +90,7 @@ BEGIN
     wColunas = wColunas || IIF(wColunas = '', '', ', ') || wColuna;
     wOrigem = wOrigem || IIF(wOrigem = '', '', ', ') ||
       CASE
-        WHEN wColuna = 'BDCHAVE' THEN 'C.BDCHAVE'
+        WHEN wColuna = 'BDCHAVE' THEN wFinal
         WHEN wColuna = 'BDCODTER' AND wParticipante IS NOT NULL THEN 'COALESCE(S.BDCODTER, ' || wParticipante || ')'
         WHEN wDifal = 1 AND wColuna IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM') THEN
           'IIF(' || wSemS || ', IIF(' || wSemC100 || ', X2.' || wColuna || ', X1.' || wColuna || '), S.' || wColuna || ')'
@@ -104,12 +110,14 @@ BEGIN
   IF (wMuitas IS NOT NULL) THEN
     wDe = ' FROM TMP_COMMIT_IMP_SAIDA C LEFT JOIN ' || PSESSAOTAB || ' S ON (S.BDSESSAO = C.BDSESSAO AND '
           || 'S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDCHAVESESSAO)';
+  ELSE IF (wFinal = 'S.BDCHAVE') THEN
+    wDe = ' FROM ' || PSESSAOTAB || ' S';
   ELSE
     wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
           || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
   IF (wDifal = 1) THEN
-    wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = C.BDCHAVE)'
-          || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = C.BDCHAVE)';
+    wDe = wDe || ' LEFT JOIN ' || PC100 || ' X1 ON (X1.BDCODEMP = S.BDCODEMP AND X1.BDCHAVE = ' || wFinal || ')'
+          || ' LEFT JOIN ' || PD100 || ' X2 ON (X2.BDCODEMP = S.BDCODEMP AND X2.BDCHAVE = ' || wFinal || ')';
   wDe = wDe || ' WHERE ' || IIF(wMuitas IS NOT NULL, 'C.BDSESSAO = ' || PSESSAO || ' AND ', '') || 'S.BDSESSAO = '
         || PSESSAO || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
   IF (wColunas <> '') THEN
@@ -214,6 +222,7 @@ AS
   DECLARE VARIABLE wSo VARCHAR(60);
   DECLARE VARIABLE wConsistente SMALLINT;
   DECLARE VARIABLE wInconsistente SMALLINT;
+  DECLARE VARIABLE wValores SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -359,6 +368,34 @@ BEGIN
         || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) <> 0') (PSESSAO)
       INTO :wRetido;
     IF (wRetido IS NULL) THEN wMantem = 2;
+  END
+  -- A session of new documents only, each stored under its staged key, finds no C100 or D100 row
+  -- under its documents' keys but those it copies itself: when none of its staged C100 and D100 rows
+  -- carries a sharing value (each looked at before the copy empties it), its headers keep their own
+  -- values as staged and the copy reads neither table for them.
+  IF (wC100 IS NOT NULL AND wEdita = 0 AND wEditaOutra = 0) THEN
+  BEGIN
+    -- Both tables registered with a staged table of the three columns, else the copy reads them.
+    wValores = IIF((SELECT COUNT(*) FROM TCOMMIT_IMP_SAIDA_TABELAS T WHERE T.BDTABELA IN (:wC100, :wD100)
+                      AND COALESCE(T.BDTIPODOC, 'SAI') = :PTIPO AND 3 = (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F
+                        WHERE F.RDB$RELATION_NAME = TRIM(T.BDTABELASESSAO)
+                          AND F.RDB$FIELD_NAME IN ('BDVLR_FCP_UF_DEST', 'BDVLRICMS_UF_DEST', 'BDVLRICMS_UF_REM'))) = 2, 0, 1);
+    FOR SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS
+        WHERE :wValores = 0 AND BDTABELA IN (:wC100, :wD100) AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO
+        INTO :wSessaoTab
+    DO
+    BEGIN
+      IF (wValores = 0) THEN
+        EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || wSessaoTab || ' WHERE BDSESSAO = ? AND (BDVLR_FCP_UF_DEST IS NOT '
+            || 'NULL OR BDVLRICMS_UF_DEST IS NOT NULL OR BDVLRICMS_UF_REM IS NOT NULL)') (PSESSAO)
+          INTO :wValores;
+      wValores = COALESCE(wValores, 0);
+    END
+    IF (wValores = 0) THEN
+    BEGIN
+      wC100 = NULL;
+      wD100 = NULL;
+    END
   END
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1

@@ -281,6 +281,58 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   }
 }
 
+// An EFD file of exits of each company whose only interstate shares are a transport's (D101): the
+// header of that CT-e takes them from its D100 row as it is stored, and the NF-e beside it (a C100
+// without C101) keeps none; the same by a second run and in the other company.
+TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfATransportGivenByD101AreStoredOnItsHeader) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  auto Arquivo = [](const std::string& prCNPJ) {
+    const std::string wCTe = teste::ComDigitoChave("352403" + prCNPJ + "57001000000077112345678");
+    std::vector<std::string> a = {
+        "|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000172|||3106200||RUA DAS FLORES|100||CENTRO|",
+        "|0990|3|",
+        "|C001|0|",
+        "|C100|1|0|C1|55|00|1|43|" + ChaveAcesso(prCNPJ, 43) +
+            "|05032024|05032024|500,00|1|0|0|500,00|9|0|0|0|500,00|60,00|0|0|0|0|0|0|0|",
+        "|C190|000|6108|12,00|500,00|500,00|60,00|0|0|0|0||",
+        "|C990|4|",
+        "|D001|0|",
+        "|D100|1|0|C1|57|00|1||77|" + wCTe + "|10032024|10032024|0||300,00|0|0|300,00|300,00|36,00|0|||3550308|3106200|",
+        "|D101|6,00|18,00|4,50|",
+        "|D190|000|6353|12,00|300,00|300,00|36,00|0||",
+        "|D990|5|"};
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return a;
+  };
+  // Per stored exit: its model, the header's three shares and its D100 row's.
+  auto Valores = [&](int prEmp) {
+    return Linhas("select h.BDMODELO, " + Texto("h.BDVLR_FCP_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_DEST") + ", " +
+                  Texto("h.BDVLRICMS_UF_REM") + ", " + Texto("d.BDVLR_FCP_UF_DEST") + ", " +
+                  Texto("d.BDVLRICMS_UF_DEST") + ", " + Texto("d.BDVLRICMS_UF_REM") +
+                  " from OKA_EMP_TMOVSAI h left join OKA_EMP_TD100SAI d on d.BDCODEMP = h.BDCODEMP and "
+                  "d.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  const std::vector<std::string> wEsperado = {"55|-|-|-|-|-|-", "57|6.00|18.00|4.50|6.00|18.00|4.50"};
+  std::string s;
+  for (const auto& [wEmp, wCNPJ] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
+    {
+      std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+      for (const auto& l : Arquivo(wCNPJ)) o << l << "\r\n";
+    }
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(wEmp) + " " +
+                            teste::EmAspasShell((FPasta / "sped.txt").string()),
+                        s),
+                0)
+          << s;
+      EXPECT_EQ(Valores(wEmp), wEsperado) << "empresa " << wEmp << ", vez " << wVez << "\n" << s;
+      ConfereLivros();
+    }
+  }
+}
+
 // The interstate shares of a sale as the test above stores it, changed afterwards: typed again on the
 // exit's C100 screen (changed, emptied, partly given, then the C100 row deleted), and the note
 // imported again with other shares and without them (which keeps the stored exit as it is). The
