@@ -274,8 +274,10 @@ void TComandoPreparado::Libera() {
 
 void TDadosDAO::GuardaLivres() {
   for (auto& r : Registros) {
-    if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
+    const size_t wCelulas = r->Valores.capacity() + r->Originais.capacity();
+    if (CelulasLivres + wCelulas > cMaxCelulasLivres) break;
+    CelulasLivres += wCelulas;
     ++EscritasNoLugar;
     // Most cells of a row let go are null already: only the others are emptied. Its originals are
     // emptied the same way and kept, as many nulls as the row appended next takes (Append).
@@ -293,6 +295,8 @@ std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
   if (Livres.empty()) return std::make_unique<TRegistro>();
   std::unique_ptr<TRegistro> r = std::move(Livres.back());
   Livres.pop_back();
+  const size_t wCelulas = r->Valores.capacity() + r->Originais.capacity();
+  CelulasLivres = CelulasLivres > wCelulas ? CelulasLivres - wCelulas : 0;
   return r;
 }
 
@@ -487,10 +491,23 @@ const std::vector<int>& TDadosDAO::AchaColunasNoPai(TDadosDAO& p) {
 }
 
 void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  std::string w;
+  EscreveAssinatura(prFiltrar, prTemLinha, prValores, w);
+  AssinaComTexto(prFiltrar, prTemLinha, prValores, w);
+}
+
+void TDadosDAO::AssinaComTexto(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores, std::string& prTexto) {
   PaiVisto = nullptr;
   AssinaturaDeValores = prFiltrar && prTemLinha;
-  AssinaturaPai = !prFiltrar ? std::string("*") : (prTemLinha ? AssinaturaValores(prValores) : std::string("-"));
+  AssinaturaPai.swap(prTexto);
   if (AssinaturaDeValores) ValoresAssinados = prValores;
+}
+
+void TDadosDAO::EscreveAssinatura(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores,
+                                  std::string& prTexto) {
+  if (!prFiltrar) prTexto.assign(1, '*');
+  else if (!prTemLinha) prTexto.assign(1, '-');
+  else EscreveAssinaturaValores(prValores, prTexto);
 }
 
 void TDadosDAO::EsqueceAssinatura() {
@@ -501,11 +518,27 @@ void TDadosDAO::EsqueceAssinatura() {
 
 std::string AssinaturaValores(const std::vector<Variant>& prValores) {
   std::string w;
-  for (const auto& v : prValores) {
-    w += v.IsNull() ? std::string("\x01") : v.AsString();
-    w += '\x02';
-  }
+  EscreveAssinaturaValores(prValores, w);
   return w;
+}
+
+void EscreveAssinaturaValores(const std::vector<Variant>& prValores, std::string& prTexto) {
+  prTexto.clear();
+  for (const auto& v : prValores) {
+    // An integer's digits and a text written in place (the text AsString gives), the other kinds
+    // through AsString.
+    if (v.IsNull()) {
+      prTexto += '\x01';
+    } else if (const int64_t* i = v.InteiroPtr()) {
+      char wDigitos[24];
+      prTexto.append(wDigitos, std::to_chars(wDigitos, wDigitos + sizeof wDigitos, *i).ptr);
+    } else if (const std::string* t = v.TextPtr()) {
+      prTexto += *t;
+    } else {
+      prTexto += v.AsString();
+    }
+    prTexto += '\x02';
+  }
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
@@ -517,6 +550,11 @@ bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prVa
   for (size_t k = 0; k < prColunas.size(); ++k) {
     const int i = prColunas[k];
     if (i < 0) continue;
+    // Two integers (the links nearly always) compare in place.
+    if (const int64_t *a = r.Valores[i].InteiroPtr(), *b = prValores[k].InteiroPtr(); a && b) {
+      if (*a != *b) return false;
+      continue;
+    }
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
       if (r.Valores[i].IsNull() || prValores[k].IsNull()) return false;
@@ -587,21 +625,24 @@ void TDadosDAO::SincronizaComPai() {
     LembraPaiSeAssinado();
     return;
   }
-  std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
+  std::string& wAssinatura = AssinaturaLida;
+  EscreveAssinatura(wFiltrar, wTemLinha, wValores, wAssinatura);
   if (VisaoValida && wAssinatura == AssinaturaPai) {
     if (wFiltrar && wTemLinha) ValoresAssinados = wValores, AssinaturaDeValores = true;
     LembraPaiSeAssinado();
     return;
   }
-  Assina(wFiltrar, wTemLinha, wValores);
-  const std::vector<Variant> wLidos = wValores;  // the buffer may be read again below
+  AssinaComTexto(wFiltrar, wTemLinha, wValores, wAssinatura);
   // Children of a staged row have nothing stored: they are never read from the physical table.
   if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
-      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
-    ChavesCarregadas.insert(wAssinatura);
+      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(AssinaturaPai)) {
+    ChavesCarregadas.insert(AssinaturaPai);
+    const std::vector<Variant> wLidos = wValores;  // the buffer may be read again by the reading
     CarregaFilhos(wLidos);
+    ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
+  } else {
+    ReconstroiVisao(wFiltrar, wTemLinha, wValores);
   }
-  ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
   // The parent as the view was built for it: the next read needs no look at its values again.
   LembraPaiSeAssinado();
 }

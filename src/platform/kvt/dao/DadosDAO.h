@@ -41,6 +41,8 @@ void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
 std::string AssinaturaValores(const std::vector<Variant>& prValores);
+// The same written into prTexto (its buffer kept).
+void EscreveAssinaturaValores(const std::vector<Variant>& prValores, std::string& prTexto);
 // Whether a physical table is the header of a kind of document of the registry of document trees
 // (TDOCUMENTO_TIPOS; a database without the registry has none).
 bool CabecalhoDocumentoRegistrado(TConexaoBanco& prCon, const std::string& prTabela);
@@ -162,11 +164,14 @@ struct TDadosDAO {
   bool AbertoExplicito = false;
   std::vector<std::unique_ptr<TRegistro>> Registros;
   std::vector<std::unique_ptr<TRegistro>> Excluidos;
-  // Rows let go by an emptying of the object, every value and original null, kept (a few
-  // hundred at most) for the rows appended next: a packet of an import empties its objects and
-  // fills them again with as many rows, and a row made anew costs its blocks of values each time.
+  // Rows let go by an emptying of the object, every value and original null, kept for the rows
+  // appended next: a packet of an import empties its objects and fills them again with as many
+  // rows (thousands), and a row made anew costs its blocks of values each time. The rows kept hold
+  // at most cMaxCelulasLivres cells (values and originals) in all, and never more than the object
+  // held at once before, so keeping them raises no peak of memory.
   std::vector<std::unique_ptr<TRegistro>> Livres;
-  static constexpr size_t cMaxLivres = 256;
+  size_t CelulasLivres = 0;
+  static constexpr size_t cMaxCelulasLivres = size_t{1} << 21;
   // Rows are about to be let go: the first of them, emptied, go to Livres.
   void GuardaLivres();
   // A row with no values set (from Livres when there is one), for Append to fill.
@@ -330,6 +335,13 @@ struct TDadosDAO {
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
   // AssinaturaPai written for these parent values (prFiltrar and prTemLinha as ValoresPai gave them).
   void Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  // The same with the text EscreveAssinatura wrote for them (taken: prTexto is left with the former
+  // one's buffer).
+  void AssinaComTexto(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores, std::string& prTexto);
+  // The text AssinaturaPai takes for these parent values ("*": not filtered, "-": no parent row).
+  static void EscreveAssinatura(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores,
+                                std::string& prTexto);
+  std::string AssinaturaLida;  // work buffer of SincronizaComPai
   void EsqueceAssinatura();
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
   // The same with the link's columns (ColunasDaLigacao) found once by a caller that reads many rows.
