@@ -690,7 +690,9 @@ bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::
 }
 
 void TDadosDAO::DescartaIndiceLigacao() {
-  IndiceLigacao.clear();
+  IndiceHashes.clear();
+  IndiceAnterior.clear();
+  IndiceCabecas.clear();
   IndiceMudadas.clear();
   IndiceAvulsas.clear();
   IndiceAte = 0;
@@ -800,6 +802,23 @@ void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLi
   }
 }
 
+void TDadosDAO::EncadeiaNoIndice(size_t prLinha, uint64_t prHash) {
+  IndiceHashes[prLinha] = prHash;
+  // Each chain in descending row order: a row appended goes in at its head.
+  size_t* p = &IndiceCabecas[prHash & (IndiceCabecas.size() - 1)];
+  while (*p != cSemLinha && *p > prLinha) p = &IndiceAnterior[*p];
+  IndiceAnterior[prLinha] = *p;
+  *p = prLinha;
+}
+
+void TDadosDAO::DesencadeiaDoIndice(size_t prLinha) {
+  if (IndiceAnterior[prLinha] == cForaDasCadeias) return;
+  size_t* p = &IndiceCabecas[IndiceHashes[prLinha] & (IndiceCabecas.size() - 1)];
+  while (*p != cSemLinha && *p != prLinha) p = &IndiceAnterior[*p];
+  if (*p == prLinha) *p = IndiceAnterior[prLinha];
+  IndiceAnterior[prLinha] = cForaDasCadeias;
+}
+
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
   const std::vector<int>& wColunas = ColunasDaLigacao();
   if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
@@ -816,16 +835,35 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
     if (wColunas[k] >= 0) wValores[k] = &prValores[k];
   std::string& wChave = BuscaLigacaoChave;
   if (!ChaveLigacao(wValores, wChave)) return false;
+  const uint64_t wHash = std::hash<std::string_view>{}(wChave);
+  // The table grows to at least one bucket a row; its chains are then laid again from the first row.
+  if (IndiceCabecas.empty() || Registros.size() > IndiceCabecas.size()) {
+    size_t n = std::max<size_t>(IndiceCabecas.size(), 64);
+    while (n < Registros.size()) n *= 2;
+    IndiceCabecas.assign(n, cSemLinha);
+    for (size_t i = 0; i < IndiceAte; ++i)
+      if (IndiceAnterior[i] != cForaDasCadeias) {
+        size_t& c = IndiceCabecas[IndiceHashes[i] & (n - 1)];
+        IndiceAnterior[i] = c;
+        c = i;
+      }
+  }
   // The rows appended since the last view go in.
   std::string& wChaveLinha = BuscaLigacaoChaveLinha;
+  IndiceHashes.resize(Registros.size());
+  IndiceAnterior.resize(Registros.size(), cForaDasCadeias);
   for (; IndiceAte < Registros.size(); ++IndiceAte) {
     const TRegistro& r = *Registros[IndiceAte];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
-    if (ChaveLigacao(wValores, wChaveLinha)) IndiceLigacao[wChaveLinha].push_back(IndiceAte);
-    else IndiceAvulsas.push_back(IndiceAte);
+    if (ChaveLigacao(wValores, wChaveLinha)) {
+      EncadeiaNoIndice(IndiceAte, std::hash<std::string_view>{}(wChaveLinha));
+    } else {
+      IndiceAnterior[IndiceAte] = cForaDasCadeias;
+      IndiceAvulsas.push_back(IndiceAte);
+    }
   }
   if (IndiceAte > 0) IndiceUltimoId = Registros[IndiceAte - 1]->Id;
-  // The rows changed in place go in under their new values too (each list stays in row order).
+  // The rows changed in place go in under their new values (the lists stay in row order).
   auto wInsere = [](std::vector<size_t>& prLista, size_t prLinha) {
     auto p = std::lower_bound(prLista.begin(), prLista.end(), prLinha);
     if (p == prLista.end() || *p != prLinha) prLista.insert(p, prLinha);
@@ -833,19 +871,22 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
   for (size_t i : IndiceMudadas) {
     const TRegistro& r = *Registros[i];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
-    if (ChaveLigacao(wValores, wChaveLinha)) wInsere(IndiceLigacao[wChaveLinha], i);
+    DesencadeiaDoIndice(i);
+    if (ChaveLigacao(wValores, wChaveLinha)) EncadeiaNoIndice(i, std::hash<std::string_view>{}(wChaveLinha));
     else wInsere(IndiceAvulsas, i);
   }
   IndiceMudadas.clear();
   prLinhas.clear();
-  if (auto it = IndiceLigacao.find(wChave); it != IndiceLigacao.end()) prLinhas = it->second;
+  for (size_t i = IndiceCabecas[wHash & (IndiceCabecas.size() - 1)]; i != cSemLinha; i = IndiceAnterior[i])
+    if (IndiceHashes[i] == wHash) prLinhas.push_back(i);
+  std::reverse(prLinhas.begin(), prLinhas.end());
   if (!IndiceAvulsas.empty()) {
     const size_t n = prLinhas.size();
     prLinhas.insert(prLinhas.end(), IndiceAvulsas.begin(), IndiceAvulsas.end());
     std::inplace_merge(prLinhas.begin(), prLinhas.begin() + static_cast<long>(n), prLinhas.end());
     prLinhas.erase(std::unique(prLinhas.begin(), prLinhas.end()), prLinhas.end());
   }
-  // A row indexed under a value it no longer holds is left out here.
+  // A row of the same hash under other values, or an odd one, is left out here.
   prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
                                 [&](size_t i) { return !CasaLigacao(*Registros[i], prValores, wColunas); }),
                  prLinhas.end());

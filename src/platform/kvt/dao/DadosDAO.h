@@ -231,9 +231,20 @@ struct TDadosDAO {
   // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
   // with the id IndiceUltimoId (a removed row shifts the others: the index is then built again);
   // rows whose link column changed since the last look are in IndiceMudadas (they go in again under
-  // their new values; the lists are read through CasaLigacao), and rows with a link value of
-  // another kind than integer or text in IndiceAvulsas (always read).
-  std::unordered_map<std::string, std::vector<size_t>> IndiceLigacao;
+  // their new values; what the index gives is read through CasaLigacao), and rows with a link value
+  // of another kind than integer or text in IndiceAvulsas (always read).
+  // The index is a table of chains by the hash of that text, with no block of its own per parent
+  // (a packet indexes thousands of parents of a row or two): IndiceHashes[i] is row i's hash,
+  // IndiceCabecas[h & (size - 1)] the last row of the chain of its bucket and IndiceAnterior[i]
+  // the row before i in its chain (cSemLinha: none; cForaDasCadeias: a row of IndiceAvulsas, in
+  // no chain); each chain runs from the last row to the first.
+  static constexpr size_t cSemLinha = SIZE_MAX;
+  static constexpr size_t cForaDasCadeias = SIZE_MAX - 1;
+  std::vector<uint64_t> IndiceHashes;
+  std::vector<size_t> IndiceAnterior;
+  std::vector<size_t> IndiceCabecas;
+  void EncadeiaNoIndice(size_t prLinha, uint64_t prHash);
+  void DesencadeiaDoIndice(size_t prLinha);
   std::vector<size_t> IndiceMudadas;
   std::vector<size_t> IndiceAvulsas;
   std::vector<int> IndiceColunas;
