@@ -776,6 +776,40 @@ TEST_F(VisaoFilhosTest, ChildViewTellsParentsWhoseKeysRunTogetherAsTexts) {
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
 }
 
+// Hundreds of parents (their children's view read through the link's index, where many parents share
+// a place), then children moved to other parents by their link column and parents' keys changed in
+// place, in batches between full checks: every parent shows exactly its own children.
+TEST_F(VisaoFilhosTest, ChildViewsOfHundredsOfParentsFollowChildrenMovedAndKeysChangedInPlace) {
+  constexpr int cPais = 400;
+  for (int k = 1; k <= cPais; ++k) Pai(k);
+  for (int k = 1; k <= cPais; ++k)
+    for (int j = 0; j < k % 3 + 1; ++j) Filho(k, k * 10 + j);
+  const std::vector<TPasso> wPassos = {
+      {"filhos movidos", [&] {
+         for (int k = 3; k <= cPais; k += 7) MoveFilho(k, k * 10, (k * 13) % cPais + 1);
+       }},
+      {"filhos movidos de volta e adiante", [&] {
+         for (int k = 3; k <= cPais; k += 7) MoveFilho((k * 13) % cPais + 1, k * 10, k % 2 ? k : cPais + 1 - k);
+       }},
+      {"chaves dos pais trocadas", [&] {
+         for (int k = 5; k <= cPais; k += 11) {
+           ASSERT_TRUE(VaiAoPai(k));
+           FPai->Edit();
+           FPai->FN("BDCHAVE").SetAsInteger(k + 1000);
+           FPai->Post();
+           FEsperado[k + 1000] = FEsperado[k];
+           FEsperado.erase(k);
+         }
+       }},
+      {"filhos incluídos depois das trocas", [&] {
+         for (int k = 1000 + 5; k <= 1000 + cPais; k += 22) Filho(k, k * 10 + 9);
+         for (int k = 2; k <= cPais; k += 17)
+           if (FEsperado.count(k)) Filho(k, k * 10 + 8);
+       }},
+  };
+  PercorrePassos(wPassos, [&](const std::string& prPasso) { ConfereTodos(prPasso.c_str()); });
+}
+
 namespace VisaoFilhosTest_ {
 // Three levels in memory: an entry, its product lines, a line's ST detail (owned by the entry).
 struct TNotaLinhaDetalhe {
