@@ -481,6 +481,99 @@ TEST_F(GravacaoFilhosTest, RowsAppendedAfterTheObjectsWereEmptiedHoldOnlyTheirOw
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
 }
 
+// Packets of thousands of parents and children, as an import stages them: each packet's rows are
+// let go by an emptying (unwritten, or after their write) and the next packet's rows are appended in
+// their place, with columns the rows before held left unset, or set to other values; every row
+// shows and stores only what it was given, and each parent takes exactly its own children.
+TEST_F(GravacaoFilhosTest, PacketsOfThousandsOfRowsLetGoLeaveNothingInTheRowsAppendedInTheirPlace) {
+  constexpr int cPais = 1500;
+  struct TPacote {
+    const char* Nome;
+    int Base;
+    bool Preenche;  // the parents and children carry values in the columns the others leave unset
+    bool Grava;     // written before the next packet (else let go unwritten)
+  };
+  const TPacote wPacotes[] = {{"preenchido e descartado", 100000, true, false},
+                              {"vazio e gravado", 200000, false, true},
+                              {"preenchido e gravado", 300000, true, true},
+                              {"vazio e descartado", 400000, false, false},
+                              {"vazio depois do descartado", 500000, false, true}};
+  std::map<int, std::vector<int>> wGravados;
+  TConexaoBanco& c = FBanco.Conexao();
+  for (const TPacote& p : wPacotes) {
+    FEsperado.clear();
+    for (int k = 1; k <= cPais; ++k) {
+      FPai->Append();
+      FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
+      FPai->FN("BDCHAVE").SetAsInteger(p.Base + k);
+      if (p.Preenche) {
+        FPai->FN("BDSERIE").SetAsString("S" + std::to_string(k % 7));
+        FPai->FN("BDCODTER").SetAsInteger(k);
+      }
+      FPai->Post();
+      FEsperado[p.Base + k];
+      for (int j = 0; j < k % 3; ++j) {
+        FFilho->Append();
+        FFilho->FN("BDCODSTATUSLAN").SetAsInteger(k * 10 + j);
+        FFilho->FN("BDORDEMSTATUS").SetAsInteger(k * 10 + j);
+        if (p.Preenche) {
+          FFilho->FN("BDJUSTIFICATIVA").SetAsString("PACOTE " + std::to_string(p.Base));
+          FFilho->FN("BDCODTIPO").SetAsInteger(j + 1);
+        }
+        FFilho->Post();
+        FEsperado[p.Base + k].push_back(k * 10 + j);
+      }
+    }
+    ASSERT_EQ(FPai->RecordCount(), cPais) << p.Nome;
+    int wPaisVistos = 0;
+    for (FPai->First(); !FPai->Eof(); FPai->Next()) {
+      const int k = FPai->FN("BDCHAVE").AsInteger() - p.Base;
+      ++wPaisVistos;
+      if (p.Preenche) {
+        EXPECT_EQ(FPai->FN("BDSERIE").AsString(), "S" + std::to_string(k % 7)) << p.Nome << ": pai " << k;
+        EXPECT_EQ(FPai->FN("BDCODTER").AsInteger(), k) << p.Nome << ": pai " << k;
+      } else {
+        EXPECT_TRUE(FPai->FN("BDSERIE").IsNull()) << p.Nome << ": pai " << k;
+        EXPECT_TRUE(FPai->FN("BDCODTER").IsNull()) << p.Nome << ": pai " << k;
+      }
+      std::vector<int> wFilhos;
+      for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) {
+        wFilhos.push_back(FFilho->FN("BDCODSTATUSLAN").AsInteger());
+        if (p.Preenche) {
+          EXPECT_EQ(FFilho->FN("BDCODTIPO").AsInteger(), wFilhos.back() % 10 + 1) << p.Nome << ": pai " << k;
+        } else {
+          EXPECT_TRUE(FFilho->FN("BDJUSTIFICATIVA").IsNull()) << p.Nome << ": pai " << k;
+          EXPECT_TRUE(FFilho->FN("BDCODTIPO").IsNull()) << p.Nome << ": pai " << k;
+        }
+      }
+      std::sort(wFilhos.begin(), wFilhos.end());
+      EXPECT_EQ(wFilhos, FEsperado[p.Base + k]) << p.Nome << ": pai " << k;
+    }
+    EXPECT_EQ(wPaisVistos, cPais) << p.Nome;
+    if (p.Grava) {
+      FPai->CommitRetanningConsistentes();
+      for (const auto& [k, v] : FEsperado) wGravados[k] = v;
+      EXPECT_EQ(Gravados(FEmpresa), wGravados) << p.Nome;
+      EXPECT_EQ(FPai->GetQtdPendentes(), 0) << p.Nome;
+      EXPECT_EQ(FFilho->GetQtdPendentes(), 0) << p.Nome;
+    }
+    FFilho->EmptyDataSetDao();
+    FPai->EmptyDataSetDao();
+  }
+  // Only the filled packet written stored values in the columns the others left unset.
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDSERIE IS NOT NULL OR BDCODTER IS NOT NULL")
+                .AsInteger(),
+            cPais);
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE (BDSERIE IS NOT NULL OR BDCODTER IS NOT NULL) AND "
+                            "(BDCHAVE < 300000 OR BDCHAVE > 400000)")
+                  .empty());
+  EXPECT_TRUE(c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENTSTATUS WHERE (BDJUSTIFICATIVA IS NOT NULL OR BDCODTIPO IS NOT NULL) "
+                            "AND (BDCHAVE < 300000 OR BDCHAVE > 400000)")
+                  .empty());
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());
+}
+
 // Accented texts written into a text column by every way a value reaches a row (an appended row, a
 // parent row in edit with its children, a value given as a variant): the characters the code page
 // defines are kept as they are within the column's size counted in characters, the others become
@@ -623,6 +716,98 @@ TEST_F(VisaoFilhosTest, ChildViewFollowsEveryWayItsParentsCurrentRowOrLinkValues
       {"Next depois de esvaziado", [&] { FPai->Next(); }},
   };
   PercorrePassos(wPassos, wConfere);
+}
+
+// Parents whose link values run together as texts ("1" and "12", "11" and "2"; a sign against a
+// digit) visited back and forth, and each parent's key changed in place to another's text run
+// together: the child shows exactly the parent's own rows at every step.
+TEST_F(VisaoFilhosTest, ChildViewTellsParentsWhoseKeysRunTogetherAsTexts) {
+  struct TPai {
+    int Empresa, Chave;
+  };
+  const TPai wPais[] = {{1, 12}, {11, 2}, {1, 112}, {11, 12}, {111, 2}, {1, -12}, {11, -2}, {1, 2}, {12, 0}};
+  std::map<std::pair<int, int>, std::vector<int>> wEsperado;
+  int wStatus = 0;
+  for (const TPai& p : wPais) {
+    FEmpresa = p.Empresa;
+    Pai(p.Chave);
+    wEsperado[{p.Empresa, p.Chave}];
+  }
+  for (int i = 0; i < 3; ++i)
+    for (const TPai& p : wPais) {
+      FEmpresa = p.Empresa;
+      Filho(p.Chave, ++wStatus);
+      wEsperado[{p.Empresa, p.Chave}].push_back(wStatus);
+    }
+  auto wConfere = [&](const std::string& prPasso) {
+    // Each parent after each other one (the view built for one parent, then asked for the next).
+    for (const TPai& a : wPais)
+      for (const TPai& b : wPais)
+        for (const TPai& p : {a, b}) {
+          FEmpresa = p.Empresa;
+          auto it = wEsperado.find({p.Empresa, p.Chave});
+          if (it == wEsperado.end()) continue;
+          ASSERT_TRUE(VaiAoPai(p.Chave)) << prPasso << ": pai " << p.Empresa << "/" << p.Chave;
+          std::vector<int> w;
+          for (FFilho->First(); !FFilho->Eof(); FFilho->Next()) {
+            EXPECT_EQ(FFilho->FN("BDCODEMP").AsInteger(), p.Empresa) << prPasso;
+            w.push_back(FFilho->FN("BDCODSTATUSLAN").AsInteger());
+          }
+          EXPECT_EQ(w, it->second) << prPasso << ": pai " << p.Empresa << "/" << p.Chave;
+          EXPECT_EQ(FFilho->RecordCount(), static_cast<int>(it->second.size())) << prPasso;
+        }
+  };
+  wConfere("início");
+  // A parent's key written in place (with its children) to a key whose text runs together with the
+  // one before: 1/12 becomes 1/121, then 11/2 becomes 11/21; each read of the child in between.
+  for (const auto& [de, para] : {std::pair<TPai, TPai>{{1, 12}, {1, 121}}, {{11, 2}, {11, 21}}, {{1, 121}, {1, 12}}}) {
+    FEmpresa = de.Empresa;
+    ASSERT_TRUE(VaiAoPai(de.Chave));
+    ASSERT_EQ(FFilho->RecordCount(), 3);
+    FPai->Edit();
+    FPai->FN("BDCHAVE").SetAsInteger(para.Chave);
+    EXPECT_EQ(FFilho->RecordCount(), 3) << de.Chave << " -> " << para.Chave << " em edição";
+    FPai->Post();
+    wEsperado[{para.Empresa, para.Chave}] = wEsperado[{de.Empresa, de.Chave}];
+    wEsperado.erase({de.Empresa, de.Chave});
+    wConfere(std::to_string(de.Empresa) + "/" + std::to_string(de.Chave) + " -> " + std::to_string(para.Chave));
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}
+
+// Hundreds of parents (their children's view read through the link's index, where many parents share
+// a place), then children moved to other parents by their link column and parents' keys changed in
+// place, in batches between full checks: every parent shows exactly its own children.
+TEST_F(VisaoFilhosTest, ChildViewsOfHundredsOfParentsFollowChildrenMovedAndKeysChangedInPlace) {
+  constexpr int cPais = 400;
+  for (int k = 1; k <= cPais; ++k) Pai(k);
+  for (int k = 1; k <= cPais; ++k)
+    for (int j = 0; j < k % 3 + 1; ++j) Filho(k, k * 10 + j);
+  const std::vector<TPasso> wPassos = {
+      {"filhos movidos", [&] {
+         for (int k = 3; k <= cPais; k += 7) MoveFilho(k, k * 10, (k * 13) % cPais + 1);
+       }},
+      {"filhos movidos de volta e adiante", [&] {
+         for (int k = 3; k <= cPais; k += 7) MoveFilho((k * 13) % cPais + 1, k * 10, k % 2 ? k : cPais + 1 - k);
+       }},
+      {"chaves dos pais trocadas", [&] {
+         for (int k = 5; k <= cPais; k += 11) {
+           ASSERT_TRUE(VaiAoPai(k));
+           FPai->Edit();
+           FPai->FN("BDCHAVE").SetAsInteger(k + 1000);
+           FPai->Post();
+           FEsperado[k + 1000] = FEsperado[k];
+           FEsperado.erase(k);
+         }
+       }},
+      {"filhos incluídos depois das trocas", [&] {
+         for (int k = 1000 + 5; k <= 1000 + cPais; k += 22) Filho(k, k * 10 + 9);
+         for (int k = 2; k <= cPais; k += 17)
+           if (FEsperado.count(k)) Filho(k, k * 10 + 8);
+       }},
+  };
+  PercorrePassos(wPassos, [&](const std::string& prPasso) { ConfereTodos(prPasso.c_str()); });
 }
 
 namespace VisaoFilhosTest_ {

@@ -274,8 +274,10 @@ void TComandoPreparado::Libera() {
 
 void TDadosDAO::GuardaLivres() {
   for (auto& r : Registros) {
-    if (Livres.size() >= cMaxLivres) break;
     if (!r) continue;
+    const size_t wCelulas = r->Valores.capacity() + r->Originais.capacity();
+    if (CelulasLivres + wCelulas > cMaxCelulasLivres) break;
+    CelulasLivres += wCelulas;
     ++EscritasNoLugar;
     // Most cells of a row let go are null already: only the others are emptied. Its originals are
     // emptied the same way and kept, as many nulls as the row appended next takes (Append).
@@ -293,6 +295,8 @@ std::unique_ptr<TRegistro> TDadosDAO::LinhaNova() {
   if (Livres.empty()) return std::make_unique<TRegistro>();
   std::unique_ptr<TRegistro> r = std::move(Livres.back());
   Livres.pop_back();
+  const size_t wCelulas = r->Valores.capacity() + r->Originais.capacity();
+  CelulasLivres = CelulasLivres > wCelulas ? CelulasLivres - wCelulas : 0;
   return r;
 }
 
@@ -487,10 +491,23 @@ const std::vector<int>& TDadosDAO::AchaColunasNoPai(TDadosDAO& p) {
 }
 
 void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  std::string w;
+  EscreveAssinatura(prFiltrar, prTemLinha, prValores, w);
+  AssinaComTexto(prFiltrar, prTemLinha, prValores, w);
+}
+
+void TDadosDAO::AssinaComTexto(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores, std::string& prTexto) {
   PaiVisto = nullptr;
   AssinaturaDeValores = prFiltrar && prTemLinha;
-  AssinaturaPai = !prFiltrar ? std::string("*") : (prTemLinha ? AssinaturaValores(prValores) : std::string("-"));
+  AssinaturaPai.swap(prTexto);
   if (AssinaturaDeValores) ValoresAssinados = prValores;
+}
+
+void TDadosDAO::EscreveAssinatura(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores,
+                                  std::string& prTexto) {
+  if (!prFiltrar) prTexto.assign(1, '*');
+  else if (!prTemLinha) prTexto.assign(1, '-');
+  else EscreveAssinaturaValores(prValores, prTexto);
 }
 
 void TDadosDAO::EsqueceAssinatura() {
@@ -501,11 +518,27 @@ void TDadosDAO::EsqueceAssinatura() {
 
 std::string AssinaturaValores(const std::vector<Variant>& prValores) {
   std::string w;
-  for (const auto& v : prValores) {
-    w += v.IsNull() ? std::string("\x01") : v.AsString();
-    w += '\x02';
-  }
+  EscreveAssinaturaValores(prValores, w);
   return w;
+}
+
+void EscreveAssinaturaValores(const std::vector<Variant>& prValores, std::string& prTexto) {
+  prTexto.clear();
+  for (const auto& v : prValores) {
+    // An integer's digits and a text written in place (the text AsString gives), the other kinds
+    // through AsString.
+    if (v.IsNull()) {
+      prTexto += '\x01';
+    } else if (const int64_t* i = v.InteiroPtr()) {
+      char wDigitos[24];
+      prTexto.append(wDigitos, std::to_chars(wDigitos, wDigitos + sizeof wDigitos, *i).ptr);
+    } else if (const std::string* t = v.TextPtr()) {
+      prTexto += *t;
+    } else {
+      prTexto += v.AsString();
+    }
+    prTexto += '\x02';
+  }
 }
 
 bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const {
@@ -517,6 +550,11 @@ bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prVa
   for (size_t k = 0; k < prColunas.size(); ++k) {
     const int i = prColunas[k];
     if (i < 0) continue;
+    // Two integers (the links nearly always) compare in place.
+    if (const int64_t *a = r.Valores[i].InteiroPtr(), *b = prValores[k].InteiroPtr(); a && b) {
+      if (*a != *b) return false;
+      continue;
+    }
     if (!(r.Valores[i] == prValores[k])) {
       // numbers of different kinds compare by value
       if (r.Valores[i].IsNull() || prValores[k].IsNull()) return false;
@@ -587,21 +625,24 @@ void TDadosDAO::SincronizaComPai() {
     LembraPaiSeAssinado();
     return;
   }
-  std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
+  std::string& wAssinatura = AssinaturaLida;
+  EscreveAssinatura(wFiltrar, wTemLinha, wValores, wAssinatura);
   if (VisaoValida && wAssinatura == AssinaturaPai) {
     if (wFiltrar && wTemLinha) ValoresAssinados = wValores, AssinaturaDeValores = true;
     LembraPaiSeAssinado();
     return;
   }
-  Assina(wFiltrar, wTemLinha, wValores);
-  const std::vector<Variant> wLidos = wValores;  // the buffer may be read again below
+  AssinaComTexto(wFiltrar, wTemLinha, wValores, wAssinatura);
   // Children of a staged row have nothing stored: they are never read from the physical table.
   if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
-      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
-    ChavesCarregadas.insert(wAssinatura);
+      !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(AssinaturaPai)) {
+    ChavesCarregadas.insert(AssinaturaPai);
+    const std::vector<Variant> wLidos = wValores;  // the buffer may be read again by the reading
     CarregaFilhos(wLidos);
+    ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
+  } else {
+    ReconstroiVisao(wFiltrar, wTemLinha, wValores);
   }
-  ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
   // The parent as the view was built for it: the next read needs no look at its values again.
   LembraPaiSeAssinado();
 }
@@ -649,7 +690,9 @@ bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::
 }
 
 void TDadosDAO::DescartaIndiceLigacao() {
-  IndiceLigacao.clear();
+  IndiceHashes.clear();
+  IndiceAnterior.clear();
+  IndiceCabecas.clear();
   IndiceMudadas.clear();
   IndiceAvulsas.clear();
   IndiceAte = 0;
@@ -759,6 +802,23 @@ void TDadosDAO::LigacaoMudouVigiada(const TRegistro& r, int prCampo, size_t prLi
   }
 }
 
+void TDadosDAO::EncadeiaNoIndice(size_t prLinha, uint64_t prHash) {
+  IndiceHashes[prLinha] = prHash;
+  // Each chain in descending row order: a row appended goes in at its head.
+  size_t* p = &IndiceCabecas[prHash & (IndiceCabecas.size() - 1)];
+  while (*p != cSemLinha && *p > prLinha) p = &IndiceAnterior[*p];
+  IndiceAnterior[prLinha] = *p;
+  *p = prLinha;
+}
+
+void TDadosDAO::DesencadeiaDoIndice(size_t prLinha) {
+  if (IndiceAnterior[prLinha] == cForaDasCadeias) return;
+  size_t* p = &IndiceCabecas[IndiceHashes[prLinha] & (IndiceCabecas.size() - 1)];
+  while (*p != cSemLinha && *p != prLinha) p = &IndiceAnterior[*p];
+  if (*p == prLinha) *p = IndiceAnterior[prLinha];
+  IndiceAnterior[prLinha] = cForaDasCadeias;
+}
+
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
   const std::vector<int>& wColunas = ColunasDaLigacao();
   if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
@@ -775,16 +835,35 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
     if (wColunas[k] >= 0) wValores[k] = &prValores[k];
   std::string& wChave = BuscaLigacaoChave;
   if (!ChaveLigacao(wValores, wChave)) return false;
+  const uint64_t wHash = std::hash<std::string_view>{}(wChave);
+  // The table grows to at least one bucket a row; its chains are then laid again from the first row.
+  if (IndiceCabecas.empty() || Registros.size() > IndiceCabecas.size()) {
+    size_t n = std::max<size_t>(IndiceCabecas.size(), 64);
+    while (n < Registros.size()) n *= 2;
+    IndiceCabecas.assign(n, cSemLinha);
+    for (size_t i = 0; i < IndiceAte; ++i)
+      if (IndiceAnterior[i] != cForaDasCadeias) {
+        size_t& c = IndiceCabecas[IndiceHashes[i] & (n - 1)];
+        IndiceAnterior[i] = c;
+        c = i;
+      }
+  }
   // The rows appended since the last view go in.
   std::string& wChaveLinha = BuscaLigacaoChaveLinha;
+  IndiceHashes.resize(Registros.size());
+  IndiceAnterior.resize(Registros.size(), cForaDasCadeias);
   for (; IndiceAte < Registros.size(); ++IndiceAte) {
     const TRegistro& r = *Registros[IndiceAte];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
-    if (ChaveLigacao(wValores, wChaveLinha)) IndiceLigacao[wChaveLinha].push_back(IndiceAte);
-    else IndiceAvulsas.push_back(IndiceAte);
+    if (ChaveLigacao(wValores, wChaveLinha)) {
+      EncadeiaNoIndice(IndiceAte, std::hash<std::string_view>{}(wChaveLinha));
+    } else {
+      IndiceAnterior[IndiceAte] = cForaDasCadeias;
+      IndiceAvulsas.push_back(IndiceAte);
+    }
   }
   if (IndiceAte > 0) IndiceUltimoId = Registros[IndiceAte - 1]->Id;
-  // The rows changed in place go in under their new values too (each list stays in row order).
+  // The rows changed in place go in under their new values (the lists stay in row order).
   auto wInsere = [](std::vector<size_t>& prLista, size_t prLinha) {
     auto p = std::lower_bound(prLista.begin(), prLista.end(), prLinha);
     if (p == prLista.end() || *p != prLinha) prLista.insert(p, prLinha);
@@ -792,19 +871,22 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
   for (size_t i : IndiceMudadas) {
     const TRegistro& r = *Registros[i];
     for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
-    if (ChaveLigacao(wValores, wChaveLinha)) wInsere(IndiceLigacao[wChaveLinha], i);
+    DesencadeiaDoIndice(i);
+    if (ChaveLigacao(wValores, wChaveLinha)) EncadeiaNoIndice(i, std::hash<std::string_view>{}(wChaveLinha));
     else wInsere(IndiceAvulsas, i);
   }
   IndiceMudadas.clear();
   prLinhas.clear();
-  if (auto it = IndiceLigacao.find(wChave); it != IndiceLigacao.end()) prLinhas = it->second;
+  for (size_t i = IndiceCabecas[wHash & (IndiceCabecas.size() - 1)]; i != cSemLinha; i = IndiceAnterior[i])
+    if (IndiceHashes[i] == wHash) prLinhas.push_back(i);
+  std::reverse(prLinhas.begin(), prLinhas.end());
   if (!IndiceAvulsas.empty()) {
     const size_t n = prLinhas.size();
     prLinhas.insert(prLinhas.end(), IndiceAvulsas.begin(), IndiceAvulsas.end());
     std::inplace_merge(prLinhas.begin(), prLinhas.begin() + static_cast<long>(n), prLinhas.end());
     prLinhas.erase(std::unique(prLinhas.begin(), prLinhas.end()), prLinhas.end());
   }
-  // A row indexed under a value it no longer holds is left out here.
+  // A row of the same hash under other values, or an odd one, is left out here.
   prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
                                 [&](size_t i) { return !CasaLigacao(*Registros[i], prValores, wColunas); }),
                  prLinhas.end());

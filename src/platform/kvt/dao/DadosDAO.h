@@ -41,6 +41,8 @@ void LimpaCacheMetadados();
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
 std::string AssinaturaValores(const std::vector<Variant>& prValores);
+// The same written into prTexto (its buffer kept).
+void EscreveAssinaturaValores(const std::vector<Variant>& prValores, std::string& prTexto);
 // Whether a physical table is the header of a kind of document of the registry of document trees
 // (TDOCUMENTO_TIPOS; a database without the registry has none).
 bool CabecalhoDocumentoRegistrado(TConexaoBanco& prCon, const std::string& prTabela);
@@ -162,11 +164,14 @@ struct TDadosDAO {
   bool AbertoExplicito = false;
   std::vector<std::unique_ptr<TRegistro>> Registros;
   std::vector<std::unique_ptr<TRegistro>> Excluidos;
-  // Rows let go by an emptying of the object, every value and original null, kept (a few
-  // hundred at most) for the rows appended next: a packet of an import empties its objects and
-  // fills them again with as many rows, and a row made anew costs its blocks of values each time.
+  // Rows let go by an emptying of the object, every value and original null, kept for the rows
+  // appended next: a packet of an import empties its objects and fills them again with as many
+  // rows (thousands), and a row made anew costs its blocks of values each time. The rows kept hold
+  // at most cMaxCelulasLivres cells (values and originals) in all, and never more than the object
+  // held at once before, so keeping them raises no peak of memory.
   std::vector<std::unique_ptr<TRegistro>> Livres;
-  static constexpr size_t cMaxLivres = 256;
+  size_t CelulasLivres = 0;
+  static constexpr size_t cMaxCelulasLivres = size_t{1} << 21;
   // Rows are about to be let go: the first of them, emptied, go to Livres.
   void GuardaLivres();
   // A row with no values set (from Livres when there is one), for Append to fill.
@@ -226,9 +231,20 @@ struct TDadosDAO {
   // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
   // with the id IndiceUltimoId (a removed row shifts the others: the index is then built again);
   // rows whose link column changed since the last look are in IndiceMudadas (they go in again under
-  // their new values; the lists are read through CasaLigacao), and rows with a link value of
-  // another kind than integer or text in IndiceAvulsas (always read).
-  std::unordered_map<std::string, std::vector<size_t>> IndiceLigacao;
+  // their new values; what the index gives is read through CasaLigacao), and rows with a link value
+  // of another kind than integer or text in IndiceAvulsas (always read).
+  // The index is a table of chains by the hash of that text, with no block of its own per parent
+  // (a packet indexes thousands of parents of a row or two): IndiceHashes[i] is row i's hash,
+  // IndiceCabecas[h & (size - 1)] the last row of the chain of its bucket and IndiceAnterior[i]
+  // the row before i in its chain (cSemLinha: none; cForaDasCadeias: a row of IndiceAvulsas, in
+  // no chain); each chain runs from the last row to the first.
+  static constexpr size_t cSemLinha = SIZE_MAX;
+  static constexpr size_t cForaDasCadeias = SIZE_MAX - 1;
+  std::vector<uint64_t> IndiceHashes;
+  std::vector<size_t> IndiceAnterior;
+  std::vector<size_t> IndiceCabecas;
+  void EncadeiaNoIndice(size_t prLinha, uint64_t prHash);
+  void DesencadeiaDoIndice(size_t prLinha);
   std::vector<size_t> IndiceMudadas;
   std::vector<size_t> IndiceAvulsas;
   std::vector<int> IndiceColunas;
@@ -330,6 +346,13 @@ struct TDadosDAO {
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
   // AssinaturaPai written for these parent values (prFiltrar and prTemLinha as ValoresPai gave them).
   void Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  // The same with the text EscreveAssinatura wrote for them (taken: prTexto is left with the former
+  // one's buffer).
+  void AssinaComTexto(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores, std::string& prTexto);
+  // The text AssinaturaPai takes for these parent values ("*": not filtered, "-": no parent row).
+  static void EscreveAssinatura(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores,
+                                std::string& prTexto);
+  std::string AssinaturaLida;  // work buffer of SincronizaComPai
   void EsqueceAssinatura();
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
   // The same with the link's columns (ColunasDaLigacao) found once by a caller that reads many rows.
