@@ -3,8 +3,6 @@
 #include "import/sped/uConferenciaLinhasSped.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <map>
 #include <unordered_map>
@@ -306,21 +304,15 @@ std::string_view RegistroDocumento(TLeiaute::const_iterator prRegistro);
 
 // Every register code has four characters: they are looked up as one number, not by comparing
 // texts down the ordered layout; a text of another length is no register of the layout.
-uint32_t CodigoRegistro(std::string_view prRegistro) {
-  uint32_t w = 0;
-  std::memcpy(&w, prRegistro.data(), 4);
-  return w;
-}
-
 const TRegistroAchado* AchaRegistro(std::string_view prRegistro) {
   static const std::unordered_map<uint32_t, TRegistroAchado> cIndice = [] {
     std::unordered_map<uint32_t, TRegistroAchado> w;
     for (auto it = Layout().begin(); it != Layout().end(); ++it)
-      w.emplace(CodigoRegistro(it->first), TRegistroAchado{it, RegistroDocumento(it)});
+      w.emplace(CodigoRegistroSped(it->first), TRegistroAchado{it, RegistroDocumento(it)});
     return w;
   }();
   if (prRegistro.size() != 4) return nullptr;
-  const auto it = cIndice.find(CodigoRegistro(prRegistro));
+  const auto it = cIndice.find(CodigoRegistroSped(prRegistro));
   return it == cIndice.end() ? nullptr : &it->second;
 }
 

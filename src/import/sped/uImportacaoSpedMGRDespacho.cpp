@@ -3,9 +3,7 @@
 // key-check mode and the order of D410, D411 and D420.
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "core/uClasses_YK.h"
@@ -23,21 +21,15 @@ namespace uImportacaoSpedMGRDespacho_ {
 
 // The codes are views of their literals (their lengths known when built): a line's register is
 // compared with many of them, each of four characters, as numbers of four bytes.
-inline uint32_t Quatro(std::string_view prTexto) {
-  uint32_t w;
-  std::memcpy(&w, prTexto.data(), 4);
-  return w;
-}
-
 inline bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigos) {
   if (prReg.size() != 4) {
     for (std::string_view c : prCodigos)
       if (prReg == c) return true;
     return false;
   }
-  const uint32_t r = Quatro(prReg);
+  const uint32_t r = CodigoRegistroSped(prReg);
   for (std::string_view c : prCodigos)
-    if (c.size() == 4 && Quatro(c) == r) return true;
+    if (c.size() == 4 && CodigoRegistroSped(c) == r) return true;
   return false;
 }
 
