@@ -321,12 +321,14 @@ const TRegistroAchado* AchaRegistro(std::string_view prRegistro) {
 bool CamposLinha(std::string_view prTexto, std::vector<std::string_view>& prCampos) {
   prCampos.clear();
   if (prTexto.size() < 2 || prTexto.front() != '|' || prTexto.back() != '|') return false;
-  size_t i = 1;
-  while (i < prTexto.size()) {
-    const size_t j = prTexto.find('|', i);
-    prCampos.push_back(prTexto.substr(i, j - i));
-    i = j + 1;
-  }
+  // Fields are short: the bars are found by one walk over the line, not by a search per field.
+  const char* wInicio = prTexto.data() + 1;
+  const char* const wFim = prTexto.data() + prTexto.size();
+  for (const char* p = wInicio; p < wFim; ++p)
+    if (*p == '|') {
+      prCampos.emplace_back(wInicio, static_cast<size_t>(p - wInicio));
+      wInicio = p + 1;
+    }
   return true;
 }
 
