@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "platform/rtl/StrUtils.h"
 
@@ -16,15 +17,24 @@ namespace uConferenciaLinhasSped_ {
 // the year (or YYYYMM) from which it holds, and its fields from field 2, each "NAME:kind" where the
 // kind is empty (text), "N" (digits), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
 // (a document's date, not after the file's period).
+enum class TTipoCampo : char { Texto, Numero, CFOP, Valor, Data, DataDocumento };
+
 struct TCampoLeiaute {
-  std::string_view Nome, Tipo;
+  std::string_view Nome;
+  TTipoCampo Tipo;
   // The layout lists its fields as texts: each is read into its name and kind once, when the
-  // layout is built, not again for every line.
+  // layout is built, not again for every field of every line.
   TCampoLeiaute(const char* prDef) {
     const std::string_view w(prDef);
     const size_t p = w.find(':');
     Nome = w.substr(0, p);
-    Tipo = w.substr(p + 1);
+    const std::string_view t = w.substr(p + 1);
+    Tipo = t.empty() ? TTipoCampo::Texto
+           : t == "N" ? TTipoCampo::Numero
+           : t == "F" ? TTipoCampo::CFOP
+           : t[0] == 'V' ? TTipoCampo::Valor
+           : t == "P" ? TTipoCampo::DataDocumento
+                      : TTipoCampo::Data;
   }
 };
 
@@ -283,17 +293,42 @@ const TLeiaute& Layout() {
   return w;
 }
 
+// A register of the layout found from a line: its entry and the register of level 2 it belongs to
+// (see RegistroDocumento), both worked out once for every register of the layout.
+struct TRegistroAchado {
+  TLeiaute::const_iterator Entrada;
+  std::string_view Documento;
+};
+
+std::string_view RegistroDocumento(TLeiaute::const_iterator prRegistro);
+
+// Every register code has four characters: they are looked up as one number, not by comparing
+// texts down the ordered layout; a text of another length is no register of the layout.
+const TRegistroAchado* AchaRegistro(std::string_view prRegistro) {
+  static const std::unordered_map<uint32_t, TRegistroAchado> cIndice = [] {
+    std::unordered_map<uint32_t, TRegistroAchado> w;
+    for (auto it = Layout().begin(); it != Layout().end(); ++it)
+      w.emplace(CodigoRegistroSped(it->first), TRegistroAchado{it, RegistroDocumento(it)});
+    return w;
+  }();
+  if (prRegistro.size() != 4) return nullptr;
+  const auto it = cIndice.find(CodigoRegistroSped(prRegistro));
+  return it == cIndice.end() ? nullptr : &it->second;
+}
+
 // The fields of a line between its bars (field 0 is the register), as views of the line; false
 // when it does not begin and end with a bar.
 bool CamposLinha(std::string_view prTexto, std::vector<std::string_view>& prCampos) {
   prCampos.clear();
   if (prTexto.size() < 2 || prTexto.front() != '|' || prTexto.back() != '|') return false;
-  size_t i = 1;
-  while (i < prTexto.size()) {
-    const size_t j = prTexto.find('|', i);
-    prCampos.push_back(prTexto.substr(i, j - i));
-    i = j + 1;
-  }
+  // Fields are short: the bars are found by one walk over the line, not by a search per field.
+  const char* wInicio = prTexto.data() + 1;
+  const char* const wFim = prTexto.data() + prTexto.size();
+  for (const char* p = wInicio; p < wFim; ++p)
+    if (*p == '|') {
+      prCampos.emplace_back(wInicio, static_cast<size_t>(p - wInicio));
+      wInicio = p + 1;
+    }
   return true;
 }
 
@@ -318,6 +353,18 @@ int DataValida(std::string_view t) {
 // comma, no sign, at most 15 digits before the comma (what an amount of the database holds). The
 // decimals beyond the layout's are the handlers' to round.
 const char* MotivoValor(std::string_view t) {
+  // The usual amount, digits with one decimal comma between them, in one look at its characters.
+  size_t wVirgula = std::string_view::npos, i = 0;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') continue;
+    if (c != ',' || wVirgula != std::string_view::npos || i == 0) break;
+    wVirgula = i;
+  }
+  if (i == t.size() && wVirgula + 1 != t.size()) {
+    const size_t wInteira = wVirgula == std::string_view::npos ? t.size() : wVirgula;
+    return wInteira > 15 ? "Valor acima do limite" : "";
+  }
   if (!t.empty() && t[0] == '-') {
     const std::string_view r = t.substr(1);
     if (ApenasDigitos(r.substr(0, r.find(',')))) return "Valor negativo, que o leiaute não admite,";
@@ -422,8 +469,9 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
   const std::string& wReg = FRegistro;
   // The document a line belongs to: a register of level 2 opens one and a register of another block
   // or of a lower level closes it.
-  const auto wLeiaute = Layout().find(wRegVista);
-  const std::string_view wDoc = RegistroDocumento(wLeiaute);
+  const TRegistroAchado* wAchado = AchaRegistro(wRegVista);
+  const auto wLeiaute = wAchado ? wAchado->Entrada : Layout().end();
+  const std::string_view wDoc = wAchado ? wAchado->Documento : std::string_view();
   if (!wReg.empty() && (wLeiaute != Layout().end() || wReg.size() == 4)) {
     const auto it = wLeiaute;
     const bool wAbre = it != Layout().end() && it->second.Nivel == 2;
@@ -487,26 +535,31 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     return;
   }
   for (size_t i = 0; i < r.Campos.size() && i + 1 < c.size(); ++i) {
-    const std::string_view wNome = r.Campos[i].Nome, wTipo = r.Campos[i].Tipo;
+    const TTipoCampo wTipo = r.Campos[i].Tipo;
     const std::string_view v = c[i + 1];
-    if (v.empty() || wTipo.empty()) continue;
+    if (v.empty() || wTipo == TTipoCampo::Texto) continue;
     const char* wMotivo = "";
-    if (wTipo == "N") {
-      if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
-    } else if (wTipo == "F") {
-      // A CFOP written with its dot ("1.102") is read by its digits.
-      if (!CFOPLegivel(v)) wMotivo = "Número ilegível";
-    } else if (wTipo[0] == 'V') {
-      wMotivo = MotivoValor(v);
-    } else {
-      const int d = DataValida(v);
-      if (d == 0)
-        wMotivo = "Data inválida";
-      else if (wTipo == "P" && d > FDataFim)
-        wMotivo = "Data posterior ao fim do período do arquivo";
+    switch (wTipo) {
+      case TTipoCampo::Numero:
+        if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
+        break;
+      case TTipoCampo::CFOP:
+        // A CFOP written with its dot ("1.102") is read by its digits.
+        if (!CFOPLegivel(v)) wMotivo = "Número ilegível";
+        break;
+      case TTipoCampo::Valor:
+        wMotivo = MotivoValor(v);
+        break;
+      default: {
+        const int d = DataValida(v);
+        if (d == 0)
+          wMotivo = "Data inválida";
+        else if (wTipo == TTipoCampo::DataDocumento && d > FDataFim)
+          wMotivo = "Data posterior ao fim do período do arquivo";
+      }
     }
     if (*wMotivo != '\0') {
-      Recusa(prNumero, wReg, std::string(wNome) + " (" + std::to_string(i + 2) + ")",
+      Recusa(prNumero, wReg, std::string(r.Campos[i].Nome) + " (" + std::to_string(i + 2) + ")",
              std::string(wMotivo) + " '" + std::string(v) + "'");
       return;
     }

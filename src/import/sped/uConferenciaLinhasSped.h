@@ -10,11 +10,21 @@
 // cut short, no 9999). One finding per document is told. Blank lines are skipped here; the
 // import skips those that end the file and stops at one before its end.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace escrita {
+
+// A register code of four characters as one number of its four bytes (two codes are equal when
+// their numbers are): the readers compare every line's register with many codes.
+inline uint32_t CodigoRegistroSped(std::string_view prRegistro) {
+  uint32_t w;
+  std::memcpy(&w, prRegistro.data(), 4);
+  return w;
+}
 
 struct TRecusaLinhaSped {
   int FPrimeira = 0, FUltima = 0;  // the lines kept out (the whole file: 1 to the last)

@@ -1009,7 +1009,8 @@ void TImportacaoSpedMGR::Execute() {
                 FInconsistencias->Add_Atencao("O sistema identificou uma falha na estrutura do arquivo. O registro '" +
                                               wAtual + "' na linha " + IntToStr(wContador) +
                                               " será ignorado pela importação.");
-              const int64_t wAgora = FRelogio ? FRelogio() : AgoraMs();
+              // The clock is read only for a progress bar to move.
+              const int64_t wAgora = !FStatus ? 0 : FRelogio ? FRelogio() : AgoraMs();
               if (FStatus && wAgora - wUltima > 999) {
                 int wPerc;
                 if (FTipoImportacaoAutomatica == tiaPulvo)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "import/writers/uAjustesM220620Importacao.h"
@@ -1558,7 +1559,8 @@ protected:
   TDAOFactory* FAcoesInconsistenciaDAO = nullptr;
   int FQuantidadeArquivos = 0;
   TDateTime FDataInicioBloqueio, FDataFinalBloqueio;
-  std::map<std::string, THandlerRegistro> FHandlers;
+  // By the register's code in upper case: looked up for every line of the file.
+  std::unordered_map<std::string, THandlerRegistro> FHandlers;
   std::set<std::string> FSemHandlerAvisados;
   // Controls of the unattended option set (owned).
   std::vector<std::unique_ptr<TComponent>> FControlesCriados;

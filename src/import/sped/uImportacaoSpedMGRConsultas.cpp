@@ -45,17 +45,21 @@ std::string_view CampoDe(const std::vector<std::string_view>& prCampos, size_t p
   return prIndice < prCampos.size() ? prCampos[prIndice] : std::string_view();
 }
 
-// The part of a line the look-ahead splits: the line cut before the bar after its 15th field (the
-// look-ahead reads the 14th at most, the C170's ICMS rate), a shorter line whole.
-constexpr size_t cCamposAdiante = 16;
-std::string_view CamposLidosAdiante(std::string_view prLinha) {
-  size_t p = 0;
-  for (size_t n = 0; n < cCamposAdiante; ++n) {
-    p = prLinha.find('|', p);
-    if (p == std::string_view::npos) return prLinha;
-    ++p;
+// The fields the look-ahead reads, split from the line in one walk up to the 14th (the C170's ICMS
+// rate; field 0 is the text before the first bar): the fields after it are not split.
+constexpr size_t cCamposAdiante = 15;
+void CamposLidosAdiante(std::string_view prLinha, std::vector<std::string_view>& prCampos) {
+  prCampos.clear();
+  size_t wInicio = 0;
+  while (wInicio < prLinha.size() && prCampos.size() < cCamposAdiante) {
+    const size_t wFim = prLinha.find('|', wInicio);
+    if (wFim == std::string_view::npos) {
+      prCampos.push_back(prLinha.substr(wInicio));
+      break;
+    }
+    prCampos.push_back(prLinha.substr(wInicio, wFim - wInicio));
+    wInicio = wFim + 1;
   }
-  return prLinha.substr(0, p - 1);
 }
 
 // A register that closes the C100 document being looked ahead.
@@ -114,7 +118,7 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
   std::string wRegAnterior, wChaveC190;
   bool wTemC170 = false;
   while (!FSLArquivoAux.FEof) {
-    SplitCamposLinhaEm(CamposLidosAdiante(FSLArquivoAux.GetStr()), FCamposAux);
+    CamposLidosAdiante(FSLArquivoAux.GetStr(), FCamposAux);
     // The look-ahead only reads: its fields are views of the reader's line.
     const std::vector<std::string_view>& c = FCamposAux;
     const std::string wReg = Registro(c);

@@ -2,6 +2,7 @@
 // the option that gates it, the blocks of other establishments skipped, the 0000 line, the
 // key-check mode and the order of D410, D411 and D420.
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -19,10 +20,16 @@ namespace escrita {
 namespace uImportacaoSpedMGRDespacho_ {
 
 // The codes are views of their literals (their lengths known when built): a line's register is
-// compared with many of them.
-bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigos) {
+// compared with many of them, each of four characters, as numbers of four bytes.
+inline bool Em(std::string_view prReg, std::initializer_list<std::string_view> prCodigos) {
+  if (prReg.size() != 4) {
+    for (std::string_view c : prCodigos)
+      if (prReg == c) return true;
+    return false;
+  }
+  const uint32_t r = CodigoRegistroSped(prReg);
   for (std::string_view c : prCodigos)
-    if (prReg == c) return true;
+    if (c.size() == 4 && CodigoRegistroSped(c) == r) return true;
   return false;
 }
 
@@ -80,7 +87,10 @@ void TImportacaoSpedMGR::LeLinhasVerificacao() {
 }
 
 void TImportacaoSpedMGR::ExecutaHandler(const std::string& prRegistro) {
-  auto i = FHandlers.find(UpperCase(prRegistro));
+  // A file's register comes upper-cased (SetDados): only a name with a lower-case letter is folded.
+  const bool wMaiusculas =
+      std::none_of(prRegistro.begin(), prRegistro.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  auto i = wMaiusculas ? FHandlers.find(prRegistro) : FHandlers.find(UpperCase(prRegistro));
   if (i != FHandlers.end()) {
     i->second();
     return;
