@@ -70,8 +70,8 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   bool wDescrita = false;
   const size_t wQtdAntes = Registros.size();
   auto wLe = [&](ITransaction* wTra) {
-    fb::ExecutaConsulta(
-        wAtt, wTra, wSQL,
+    wCon.ExecutaLeitura(
+        wTra, wSQL,
         [&](const std::vector<fb::TColuna>& prCols) {
           wDescrita = true;
           if (prSubstitui) {
@@ -400,6 +400,7 @@ namespace {
 
 // Runs one statement in the open transaction; a statement that returns rows is read to the end.
 void ExecutaComando(TConexaoBanco& prCon, const std::string& prSQL) {
+  prCon.AntesDeMudarEstrutura(prSQL);
   IAttachment* wAtt = prCon.Attachment();
   ITransaction* wTra = prCon.TransacaoAberta();
   fb::TStatus wSt;
