@@ -279,31 +279,39 @@ TEST_F(ConsultaForaTransacao, ADataObjectReadOutsideATransactionWritesOnceAndDou
 }
 
 // A data object's query is kept by its text from one run to the next (the queries every run of an
-// import opens again): each run still reads the rows stored then, and the columns of the table as it
-// is then, whether its structure changed through the connection or through a script, and in another
-// database the connection opens; a table one of them read can be dropped by a script.
+// import opens again), and the columns of a structure that answers no row are kept without any
+// statement: each run still reads the rows stored then, and the columns of the table as it is then,
+// whether its structure changed through the connection or through a script, and in another database
+// the connection opens; a table one of them read can be dropped by a script.
 TEST_F(ConsultaForaTransacao, AQueryKeptByItsTextReadsTheRowsAndColumnsOfItsTableAsTheyAreAtEachRun) {
   std::unique_ptr<TSQLMGR> d(TSQLMGR::CreateMgr(nullptr));
   d->SetConexao(&Con());
+  std::unique_ptr<TSQLMGR> e(TSQLMGR::CreateMgr(nullptr));
+  e->SetConexao(&Con());
   const std::string cTudo = "SELECT * FROM TCONSULTA_FORA";
+  const std::string cEstrutura = "select first 0 T.*, cast(null as integer) as EXTRA from TCONSULTA_FORA T";
   auto wLe = [&] {
     d->CommandText(cTudo);
     std::string w = std::to_string(d->RecordCount());
     for (const std::string& c : d->FieldNames()) w += " " + c;
+    e->CommandText(cEstrutura);
+    w += " |";
+    if (e->RecordCount() != 0) w += " rows!";
+    for (const std::string& c : e->FieldNames()) w += " " + c;
     return w;
   };
-  EXPECT_EQ(wLe(), "0 ID");
+  EXPECT_EQ(wLe(), "0 ID | ID EXTRA");
   {
     auto wOutra = FBanco.NovaConexao();
     wOutra->ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (3)");
   }
-  EXPECT_EQ(wLe(), "1 ID");
+  EXPECT_EQ(wLe(), "1 ID | ID EXTRA");
   const struct {
     const char* Script;
     const char* Depois;  // rows and columns read next
   } cPassos[] = {
-      {"ALTER TABLE TCONSULTA_FORA ADD NOME VARCHAR(5)", "1 ID NOME"},
-      {"ALTER TABLE TCONSULTA_FORA DROP ID", "1 NOME"},
+      {"ALTER TABLE TCONSULTA_FORA ADD NOME VARCHAR(5)", "1 ID NOME | ID NOME EXTRA"},
+      {"ALTER TABLE TCONSULTA_FORA DROP ID", "1 NOME | NOME EXTRA"},
       {"DROP TABLE TCONSULTA_FORA", nullptr},
   };
   for (const auto& p : cPassos) {
@@ -313,7 +321,7 @@ TEST_F(ConsultaForaTransacao, AQueryKeptByItsTextReadsTheRowsAndColumnsOfItsTabl
     }
   }
   Con().ExecSQL("CREATE TABLE TCONSULTA_FORA (CODIGO INTEGER, ID INTEGER)");
-  EXPECT_EQ(wLe(), "0 CODIGO ID");
+  EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
   // Another database opened on the same connection, where the table holds other columns and rows.
   teste::TBancoTeste wOutroBanco;
   wOutroBanco.Conexao().ExecSQL("CREATE TABLE TCONSULTA_FORA (SIGLA VARCHAR(3))");
@@ -323,11 +331,11 @@ TEST_F(ConsultaForaTransacao, AQueryKeptByItsTextReadsTheRowsAndColumnsOfItsTabl
   const std::string wBanco = Con().Banco();
   Con().Desconecta();
   Con().Conecta(wOutroBanco.Arquivo());
-  EXPECT_EQ(wLe(), "2 SIGLA");
+  EXPECT_EQ(wLe(), "2 SIGLA | SIGLA EXTRA");
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TCONSULTA_FORA").AsInt64Def(), 2);
   Con().Desconecta();
   Con().Conecta(wBanco);
-  EXPECT_EQ(wLe(), "0 CODIGO ID");
+  EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
   EXPECT_EQ(Conta(), 0);
 }
 
