@@ -12,8 +12,6 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
-#include "platform/kvt/dao/DadosDAO.h"
-#include "platform/kvt/dao/FbInterno.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -364,54 +362,4 @@ TEST(MetadadosTabelas, EveryTablesQueryOfAllColumnsMatchesItsDescription) {
     }
   }
   ConfereBase(c);
-}
-
-// Every table and view of the schema, and a table and a view of every kind of column (code pages,
-// texts of no code page, domains, computed columns, expressions): a table's description (what each
-// object of it takes its columns from) is, column by column, what a query of all its columns
-// describes.
-TEST(MetadadosTabelas, EveryTablesDescriptionIsWhatAQueryOfAllItsColumnsDescribes) {
-  teste::TBancoTeste wBanco;
-  TConexaoBanco& c = wBanco.Conexao();
-  c.ExecSQL("CREATE DOMAIN DM_META_CODIGO AS INTEGER NOT NULL");
-  c.ExecSQL(
-      "CREATE TABLE TMETA_TIPOS (BDA DM_META_CODIGO, BDB SMALLINT, BDC BIGINT, BDD NUMERIC(18,4), BDE DECIMAL(9,2), "
-      "BDF NUMERIC(4,1), BDG DOUBLE PRECISION, BDH FLOAT, BDI DATE, BDJ TIME, BDK TIMESTAMP, BDL BOOLEAN, "
-      "BDM CHAR(3), BDN VARCHAR(40) NOT NULL, BDO VARCHAR(10) CHARACTER SET OCTETS, BDP CHAR(4) CHARACTER SET NONE, "
-      "BDQ VARCHAR(7) CHARACTER SET UTF8, BDR BLOB SUB_TYPE TEXT, BDS BLOB SUB_TYPE BINARY, "
-      "BDT BLOB SUB_TYPE TEXT CHARACTER SET OCTETS, BDU COMPUTED BY (BDN || 'x'), BDV COMPUTED BY (BDA * 2), "
-      "BDW NUMERIC(15,2) DEFAULT 0 NOT NULL)");
-  c.ExecSQL(
-      "CREATE VIEW VW_META_TIPOS AS SELECT BDA, BDN, BDD, BDA + 1 AS BDMAIS, CAST(BDM AS VARCHAR(9)) AS BDTEXTO, "
-      "SUBSTRING(BDN FROM 1 FOR 5) AS BDPARTE, BDR, CAST(NULL AS INTEGER) AS BDNADA FROM TMETA_TIPOS");
-  const auto wTabelas = c.ConsultaSQL(
-      "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-      "ORDER BY RDB$RELATION_NAME");
-  ASSERT_GT(wTabelas.size(), 2u);
-  TEscopoTransacao wEscopo(c);
-  for (const auto& l : wTabelas) {
-    const std::string wTabela = l[0].AsString();
-    std::vector<fb::TColuna> wDaConsulta;
-    fb::ExecutaConsulta(c.Attachment(), c.TransacaoAberta(), "SELECT FIRST 0 * FROM " + wTabela,
-                        [&](const std::vector<fb::TColuna>& prCols) { wDaConsulta = prCols; }, nullptr);
-    const auto wMeta = MetaTabela(c, wTabela);
-    ASSERT_TRUE(wMeta) << wTabela;
-    ASSERT_EQ(wMeta->Colunas.size(), wDaConsulta.size()) << wTabela;
-    for (size_t i = 0; i < wDaConsulta.size(); ++i) {
-      const fb::TColuna& q = wDaConsulta[i];
-      const fb::TColuna& t = wMeta->Colunas[i];
-      const std::string wOnde = wTabela + "." + q.Nome;
-      EXPECT_EQ(t.Nome, q.Nome) << wOnde;
-      EXPECT_EQ(t.Relacao, q.Relacao) << wOnde;
-      EXPECT_EQ(t.DaRelacao, q.DaRelacao) << wOnde;
-      EXPECT_EQ(t.Tipo, q.Tipo) << wOnde;
-      EXPECT_EQ(t.SubTipo, q.SubTipo) << wOnde;
-      EXPECT_EQ(t.Escala, q.Escala) << wOnde;
-      EXPECT_EQ(t.Bytes, q.Bytes) << wOnde;
-      EXPECT_EQ(t.CharSet, q.CharSet) << wOnde;
-      EXPECT_EQ(t.Nula, q.Nula) << wOnde;
-      EXPECT_EQ(t.Caracteres, q.Caracteres) << wOnde;
-    }
-  }
-  wEscopo.Commit();
 }

@@ -163,73 +163,31 @@ bool LeTabela(TConexaoBanco& prCon, const std::string& prFisico, std::vector<std
   return true;
 }
 
-// The columns of a table or view in the order a query of all its columns gives them, each as that
-// query's result describes it for this connection (UTF8: a text column of a code page holds up to
-// four bytes a character), its message offsets aside. Read from the catalogue by one query kept
-// for the opening: a run describes a few hundred tables, most of which it never reads, and
-// preparing a query of each (its table's structure loaded by the database first) cost far more.
 std::vector<fb::TColuna> DescreveTabela(TConexaoBanco& prCon, const std::string& prFisico) {
-  const auto wLinhas = prCon.ConsultaRepetida(
-      "SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$FIELD_SUB_TYPE, 0), "
-      "COALESCE(f.RDB$FIELD_SCALE, 0), f.RDB$FIELD_LENGTH, f.RDB$CHARACTER_LENGTH, "
-      "COALESCE(f.RDB$CHARACTER_SET_ID, 0), "
-      "IIF(r.RDB$VIEW_BLR IS NULL, COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0), COALESCE(rf.RDB$NULL_FLAG, 0)) "
-      "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-      "JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
-      "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION",
-      {Variant(prFisico)});
-  // A view's column may be null whatever its domain says; a text takes at most the characters of
-  // four bytes a message holds (32,765 bytes).
-  constexpr int cNenhum = 0, cOctetos = 1, cUtf8 = 4, cMaxCaracteresUtf8 = 32765 / 4;
   std::vector<fb::TColuna> wColunas;
-  wColunas.reserve(wLinhas.size());
-  for (const auto& l : wLinhas) {
-    fb::TColuna c;
-    c.Nome = l[0].AsString();
-    c.Relacao = prFisico;
-    c.DaRelacao = true;
-    const int wTipo = static_cast<int>(l[1].AsInt64Def());
-    c.SubTipo = static_cast<int>(l[2].AsInt64Def());
-    c.Escala = static_cast<int>(l[3].AsInt64Def());
-    c.Bytes = static_cast<unsigned>(l[4].AsInt64Def());
-    const int wConjunto = static_cast<int>(l[6].AsInt64Def());
-    c.Nula = l[7].AsInt64Def() == 0;
-    switch (wTipo) {
-      case 7: c.Tipo = SQL_SHORT; break;
-      case 8: c.Tipo = SQL_LONG; break;
-      case 16: c.Tipo = SQL_INT64; break;
-      case 10: c.Tipo = SQL_FLOAT; break;
-      case 27: c.Tipo = SQL_DOUBLE; break;
-      case 11: c.Tipo = SQL_D_FLOAT; break;
-      case 12: c.Tipo = SQL_TYPE_DATE; break;
-      case 13: c.Tipo = SQL_TYPE_TIME; break;
-      case 35: c.Tipo = SQL_TIMESTAMP; break;
-      case 23: c.Tipo = SQL_BOOLEAN; break;
-      case 261: c.Tipo = SQL_BLOB; break;
-      case 9: c.Tipo = SQL_QUAD; break;
-      case 14: c.Tipo = SQL_TEXT; break;
-      case 37: c.Tipo = SQL_VARYING; break;
-      default: c.Tipo = 0; break;
+  IAttachment* wAtt = prCon.Attachment();
+  std::string wSQL = "SELECT * FROM " + prFisico;
+  auto wDescreve = [&](ITransaction* prTra) {
+    fb::TStatus wSt;
+    IStatement* wStmt = nullptr;
+    IMessageMetadata* wOut = nullptr;
+    try {
+      wStmt = wAtt->prepare(wSt.Get(), prTra, 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+      wOut = wStmt->getOutputMetadata(wSt.Get());
+      wColunas = fb::DescreveMensagem(wOut);
+      wOut->release();
+      wStmt->free(wSt.Get());
+    } catch (const FbException& e) {
+      if (wOut) wOut->release();
+      if (wStmt) wStmt->release();
+      fb::RelancaErro(e, wSQL);
     }
-    if (c.Tipo == SQL_TEXT || c.Tipo == SQL_VARYING) {
-      // Texts come in the connection's character set, bytes of no code page as they are.
-      const bool wConverte = wConjunto != cNenhum && wConjunto != cOctetos;
-      const int wCaracteres = !l[5].IsNull() ? static_cast<int>(l[5].AsInt64Def())
-                              : wConjunto == cUtf8 ? static_cast<int>(c.Bytes / 4)
-                                                   : static_cast<int>(c.Bytes);
-      const int wNaMensagem = std::min(wCaracteres, cMaxCaracteresUtf8);
-      c.CharSet = wConverte ? static_cast<unsigned>(cUtf8) : static_cast<unsigned>(wConjunto);
-      c.Bytes = wConverte ? static_cast<unsigned>(wNaMensagem) * 4 : c.Bytes;
-      c.Caracteres = wConverte ? wNaMensagem : static_cast<int>(c.Bytes);
-      c.SubTipo = 0;
-    } else if (c.Tipo == SQL_BLOB) {
-      c.CharSet = c.SubTipo == 1 && wConjunto != cNenhum && wConjunto != cOctetos ? static_cast<unsigned>(cUtf8)
-                                                                                    : static_cast<unsigned>(wConjunto);
-    } else {
-      c.CharSet = 0;
-    }
-    wColunas.push_back(std::move(c));
-  }
+  };
+  // Only read: outside a transaction in a read-only one (its end writes nothing).
+  if (prCon.TentaSoLeitura(wDescreve)) return wColunas;
+  TEscopoTransacao wEscopo(prCon);
+  wDescreve(prCon.TransacaoAberta());
+  wEscopo.Commit();
   return wColunas;
 }
 
