@@ -278,12 +278,12 @@ TEST_F(ConsultaForaTransacao, ADataObjectReadOutsideATransactionWritesOnceAndDou
   wOutra.Desconecta();
 }
 
-// A data object's query is kept by its text from one run to the next (the queries every run of an
-// import opens again), and the columns of a structure that answers no row are kept without any
-// statement: each run still reads the rows stored then, and the columns of the table as it is then,
-// whether its structure changed through the connection or through a script, and in another database
-// the connection opens; a table one of them read can be dropped by a script.
-TEST_F(ConsultaForaTransacao, AQueryKeptByItsTextReadsTheRowsAndColumnsOfItsTableAsTheyAreAtEachRun) {
+// The columns of a structure that answers no row (the structures every run of an import opens again)
+// are kept by its text, beside a query of the same table's rows: each run still reads the rows stored
+// then, and the columns of the table as it is then, whether its structure changed through the
+// connection or through a script, and in another database the connection opens; a table both read
+// can be dropped by a script.
+TEST_F(ConsultaForaTransacao, AStructureKeptByItsTextReadsTheColumnsOfItsTableAsTheyAreAtEachRun) {
   std::unique_ptr<TSQLMGR> d(TSQLMGR::CreateMgr(nullptr));
   d->SetConexao(&Con());
   std::unique_ptr<TSQLMGR> e(TSQLMGR::CreateMgr(nullptr));

@@ -11,11 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
@@ -26,36 +23,6 @@
 using namespace Firebird;
 
 namespace escrita {
-
-namespace Conexao_ {
-
-// The statement of a query kept by its text (ExecutaLeitura), with its result's description and
-// the buffer its rows are read into; freed with its object (while the database is still open: the
-// connection lets them all go before it closes).
-struct TLeituraMantida {
-  IStatement* Stmt = nullptr;
-  IMessageMetadata* Meta = nullptr;
-  std::vector<fb::TColuna> Colunas;
-  std::vector<unsigned char> Buf;
-  bool EmUso = false;  // its rows are being read: a query of the same text run meanwhile prepares its own
-  TLeituraMantida() = default;
-  TLeituraMantida(const TLeituraMantida&) = delete;
-  TLeituraMantida& operator=(const TLeituraMantida&) = delete;
-  ~TLeituraMantida() {
-    if (Meta) Meta->release();
-    if (!Stmt) return;
-    try {
-      fb::TStatus wSt;
-      Stmt->free(wSt.Get());
-    } catch (const FbException&) {
-      Stmt->release();
-    }
-  }
-};
-
-constexpr size_t cMaxLeituras = 512;
-
-}  // namespace Conexao_
 
 struct TConexaoInterna {
   IAttachment* Att = nullptr;
@@ -85,16 +52,6 @@ struct TConexaoInterna {
   void LargaRepetidas() {
     QtdRepetidas = 0;
     Repetidas.clear();
-  }
-  // The statements of ExecutaLeitura by their text, the order they were kept in, and the texts
-  // found to be no plain query.
-  std::unordered_map<std::string, std::shared_ptr<Conexao_::TLeituraMantida>> Leituras;
-  std::deque<std::string> OrdemLeituras;
-  std::unordered_set<std::string> NaoLeituras;
-  void LargaLeituras() {
-    Leituras.clear();
-    OrdemLeituras.clear();
-    NaoLeituras.clear();
   }
 
   ITransaction* TransacaoConsultas() {
@@ -286,7 +243,6 @@ void TConexaoBanco::ConfiguraBancoDescartavel(const std::string& prBanco, int pr
 
 void TConexaoBanco::ApagaBanco() {
   Attachment();
-  FInterna->LargaLeituras();
   FInterna->LargaMantidos();
   FInterna->Preparados = ++Conexao_::GAberturas;
   FInterna->EncerraConsultas(true);
@@ -312,7 +268,6 @@ void TConexaoBanco::ApagaBanco() {
 void TConexaoBanco::Desconecta() {
   // Before the attachment goes: each frees its statement.
   FInterna->LargaRepetidas();
-  FInterna->LargaLeituras();
   FInterna->LargaMantidos();
   FInterna->Preparados = ++Conexao_::GAberturas;
   if (!FInterna->Att) return;
@@ -466,7 +421,6 @@ bool TConexaoBanco::AntesDeMudarEstrutura(const std::string& prSQL) {
   // Statements kept elsewhere are prepared again on their next use, for the structure after it.
   if (!Conexao_::MudaEstrutura(prSQL)) return false;
   FInterna->LargaRepetidas();
-  FInterna->LargaLeituras();
   FInterna->LargaMantidos();
   FInterna->Preparados = ++Conexao_::GAberturas;
   return true;
@@ -519,84 +473,19 @@ bool TConexaoBanco::TentaSoLeitura(const std::function<void(ITransaction*)>& prL
   return !InTransaction() && Conexao_::ConsultaSoLeitura(Attachment(), prLeitura);
 }
 
-void TConexaoBanco::ExecutaLeitura(ITransaction* prTra, const std::string& prSQL,
-                                   const std::function<void(const std::vector<fb::TColuna>&)>& prAoDescrever,
-                                   const std::function<void(const std::vector<fb::TColuna>&, const unsigned char*)>& prPorLinha) {
-  using Conexao_::TLeituraMantida;
-  TConexaoInterna& c = *FInterna;
-  IAttachment* wAtt = Attachment();
-  std::shared_ptr<TLeituraMantida> l;
-  if (auto it = c.Leituras.find(prSQL); it != c.Leituras.end()) {
-    if (!it->second->EmUso) l = it->second;
-  } else if (!c.NaoLeituras.count(prSQL)) {
-    auto n = std::make_shared<TLeituraMantida>();
-    try {
-      fb::TStatus wSt;
-      n->Stmt = wAtt->prepare(wSt.Get(), prTra, 0, prSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-      if (n->Stmt->getType(wSt.Get()) == isc_info_sql_stmt_select) {
-        n->Meta = n->Stmt->getOutputMetadata(wSt.Get());
-        n->Colunas = fb::DescreveMensagem(n->Meta);
-        n->Buf.assign(n->Meta->getMessageLength(wSt.Get()), 0);
-        l = n;
-      }
-    } catch (const FbException&) {
-      // Refused as it stands (a text the database's code page cannot hold, an unknown name): the
-      // run below gives the answer or the error it always gave.
-      n.reset();
-    }
-    if (l) {
-      if (c.OrdemLeituras.size() >= Conexao_::cMaxLeituras) {
-        c.Leituras.erase(c.OrdemLeituras.front());
-        c.OrdemLeituras.pop_front();
-      }
-      c.Leituras.emplace(prSQL, l);
-      c.OrdemLeituras.push_back(prSQL);
-    } else if (n) {
-      if (c.NaoLeituras.size() >= Conexao_::cMaxLeituras) c.NaoLeituras.clear();
-      c.NaoLeituras.insert(prSQL);
-    }
-  }
-  if (!l) {
-    fb::ExecutaConsulta(wAtt, prTra, prSQL, prAoDescrever, prPorLinha);
-    return;
-  }
-  // As fb::ExecutaConsulta reads it; the statement stays, its cursor closed whatever happens.
-  struct TUso {
-    TLeituraMantida& L;
-    explicit TUso(TLeituraMantida& prL) : L(prL) { L.EmUso = true; }
-    ~TUso() { L.EmUso = false; }
-  } wUso(*l);
-  if (prAoDescrever) prAoDescrever(l->Colunas);
-  fb::TStatus wSt;
-  IResultSet* wRs = nullptr;
-  try {
-    wRs = l->Stmt->openCursor(wSt.Get(), prTra, nullptr, nullptr, l->Meta, 0);
-    while (wRs->fetchNext(wSt.Get(), l->Buf.data()) == IStatus::RESULT_OK) prPorLinha(l->Colunas, l->Buf.data());
-    wRs->close(wSt.Get());
-    wRs = nullptr;
-  } catch (const FbException& e) {
-    if (wRs) wRs->release();
-    // A query comparing with text the database's code page cannot hold finds nothing.
-    if (fb::TemCodigoErro(e, isc_transliteration_failed)) return;
-    fb::RelancaErro(e, prSQL);
-  } catch (...) {
-    if (wRs) wRs->release();
-    throw;
-  }
-}
-
 std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& prSQL) {
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();
   std::vector<std::vector<Variant>> wLinhas;
   auto wConsulta = [&](ITransaction* prTra) {
     wLinhas.clear();
-    ExecutaLeitura(prTra, wSQL, nullptr, [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
-      std::vector<Variant> wLinha;
-      wLinha.reserve(prCols.size());
-      for (const auto& c : prCols) wLinha.push_back(fb::LeValor(c, prBuf, wAtt, prTra));
-      wLinhas.push_back(std::move(wLinha));
-    });
+    fb::ExecutaConsulta(wAtt, prTra, wSQL, nullptr,
+                        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+                          std::vector<Variant> wLinha;
+                          wLinha.reserve(prCols.size());
+                          for (const auto& c : prCols) wLinha.push_back(fb::LeValor(c, prBuf, wAtt, prTra));
+                          wLinhas.push_back(std::move(wLinha));
+                        });
   };
   // A query that writes (a procedure, a sequence) or fails there runs again as before, in a
   // transaction that may write: its error, if any, is the one the caller gets.

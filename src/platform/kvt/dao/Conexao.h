@@ -18,10 +18,6 @@ class ITransaction;
 
 namespace escrita {
 
-namespace fb {
-struct TColuna;
-}
-
 struct TConexaoInterna;
 
 class TConexaoBanco {
@@ -131,15 +127,6 @@ public:
   Firebird::IAttachment* Attachment();
   Firebird::ITransaction* TransacaoAberta();
   Firebird::ITransaction* TransacaoLeitura();
-  // Runs a query (names already mapped) in prTra as fb::ExecutaConsulta does, on the statement of
-  // its text kept from an earlier run when there is one: the queries a run opens (each manager's,
-  // each look-up of its settings) come again, with the same text, in the next run of the process,
-  // and preparing them cost more than running them. A statement is kept while the database stays
-  // open and its structure unchanged (as ConsultaRepetida's), the oldest let go past a few hundred
-  // texts; a text that is no plain query (a procedure executed) is prepared at each run as before.
-  void ExecutaLeitura(Firebird::ITransaction* prTra, const std::string& prSQL,
-                      const std::function<void(const std::vector<fb::TColuna>&)>& prAoDescrever,
-                      const std::function<void(const std::vector<fb::TColuna>&, const unsigned char*)>& prPorLinha);
 
 private:
   friend struct TConexaoInterna;

@@ -108,7 +108,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
     for (const auto& c : prCols) wDestino.push_back(IndiceCampoNoIndice(c.Nome));
   };
   // A query that answers no row tells only its columns: described once an opening (and structure),
-  // at its first run, it is neither prepared nor run again; nor is its statement kept.
+  // at its first run, it is neither prepared nor run again.
   const bool wSemLinhas = DAOFactoryConsultas_::SemLinhas(wSQL);
   if (std::vector<fb::TColuna> wCols; wSemLinhas && EstruturaDaConsulta(wCon, wSQL, wCols)) {
     wDescreve(wCols);
@@ -130,10 +130,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
         if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
       Registros.push_back(std::move(r));
     };
-    if (wSemLinhas)
-      fb::ExecutaConsulta(wAtt, wTra, wSQL, wAoDescrever, wPorLinha);
-    else
-      wCon.ExecutaLeitura(wTra, wSQL, wAoDescrever, wPorLinha);
+    fb::ExecutaConsulta(wAtt, wTra, wSQL, wAoDescrever, wPorLinha);
   };
   // Outside a transaction the reading first runs in a read-only one; a query that writes runs
   // again as before, without the rows the attempt added.
