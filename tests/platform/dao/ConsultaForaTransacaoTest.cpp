@@ -323,4 +323,65 @@ TEST_F(ConsultaForaTransacao, ALookUpValueBeyondItsNumberColumnIsRefusedNotCompa
   }
 }
 
+// The columns of a structure that answers no row (the structures every run of an import opens again)
+// are kept by its text, beside a query of the same table's rows: each run still reads the rows stored
+// then, and the columns of the table as it is then, whether its structure changed through the
+// connection or through a script, and in another database the connection opens; a table both read
+// can be dropped by a script.
+TEST_F(ConsultaForaTransacao, AStructureKeptByItsTextReadsTheColumnsOfItsTableAsTheyAreAtEachRun) {
+  std::unique_ptr<TSQLMGR> d(TSQLMGR::CreateMgr(nullptr));
+  d->SetConexao(&Con());
+  std::unique_ptr<TSQLMGR> e(TSQLMGR::CreateMgr(nullptr));
+  e->SetConexao(&Con());
+  const std::string cTudo = "SELECT * FROM TCONSULTA_FORA";
+  const std::string cEstrutura = "select first 0 T.*, cast(null as integer) as EXTRA from TCONSULTA_FORA T";
+  auto wLe = [&] {
+    d->CommandText(cTudo);
+    std::string w = std::to_string(d->RecordCount());
+    for (const std::string& c : d->FieldNames()) w += " " + c;
+    e->CommandText(cEstrutura);
+    w += " |";
+    if (e->RecordCount() != 0) w += " rows!";
+    for (const std::string& c : e->FieldNames()) w += " " + c;
+    return w;
+  };
+  EXPECT_EQ(wLe(), "0 ID | ID EXTRA");
+  {
+    auto wOutra = FBanco.NovaConexao();
+    wOutra->ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (3)");
+  }
+  EXPECT_EQ(wLe(), "1 ID | ID EXTRA");
+  const struct {
+    const char* Script;
+    const char* Depois;  // rows and columns read next
+  } cPassos[] = {
+      {"ALTER TABLE TCONSULTA_FORA ADD NOME VARCHAR(5)", "1 ID NOME | ID NOME EXTRA"},
+      {"ALTER TABLE TCONSULTA_FORA DROP ID", "1 NOME | NOME EXTRA"},
+      {"DROP TABLE TCONSULTA_FORA", nullptr},
+  };
+  for (const auto& p : cPassos) {
+    ASSERT_EQ(d->Executa_Script(std::vector<std::string>{p.Script}), "") << p.Script;
+    if (p.Depois) {
+      EXPECT_EQ(wLe(), p.Depois) << p.Script;
+    }
+  }
+  Con().ExecSQL("CREATE TABLE TCONSULTA_FORA (CODIGO INTEGER, ID INTEGER)");
+  EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
+  // Another database opened on the same connection, where the table holds other columns and rows.
+  teste::TBancoTeste wOutroBanco;
+  wOutroBanco.Conexao().ExecSQL("CREATE TABLE TCONSULTA_FORA (SIGLA VARCHAR(3))");
+  wOutroBanco.Conexao().ExecSQL("INSERT INTO TCONSULTA_FORA (SIGLA) VALUES ('SP')");
+  wOutroBanco.Conexao().ExecSQL("INSERT INTO TCONSULTA_FORA (SIGLA) VALUES ('RJ')");
+  wOutroBanco.Conexao().Desconecta();
+  const std::string wBanco = Con().Banco();
+  Con().Desconecta();
+  Con().Conecta(wOutroBanco.Arquivo());
+  EXPECT_EQ(wLe(), "2 SIGLA | SIGLA EXTRA");
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TCONSULTA_FORA").AsInt64Def(), 2);
+  Con().Desconecta();
+  Con().Conecta(wBanco);
+  EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
+  EXPECT_EQ(Conta(), 0);
+}
+
 }  // namespace ConsultaForaTransacaoTest_

@@ -191,6 +191,31 @@ TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
   ConfereBase(c);
 }
 
+// The same changes run as a script of a data object (as a routine's script may hold them): each
+// object made after a change writes by the columns the table has then.
+TEST(MetadadosTabelas, AScriptsChangesOfATableAreSeenByTheNextObject) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  ASSERT_FALSE(GravaEntrada(c, 1, 1).TemColuna);
+  std::unique_ptr<TDAOFactory> s(TDAOFactory::Create(nullptr, "", "", "TUSUARIO", 0, tpTable, ""));
+  const struct {
+    const char* DDL;
+    bool TemColuna;
+  } cPassos[] = {
+      {"ALTER TABLE OKA_EMP_TMOVENT ADD BDMETA_EXTRA INTEGER", true},
+      {"ALTER TABLE OKA_EMP_TMOVENT DROP BDMETA_EXTRA", false},
+  };
+  int wChave = 1;
+  for (const auto& p : cPassos) {
+    ASSERT_EQ(s->Executa_Script(std::vector<std::string>{p.DDL}), "") << p.DDL;
+    const TGravada g = GravaEntrada(c, 1, ++wChave);
+    EXPECT_EQ(g.TemColuna, p.TemColuna) << p.DDL;
+    EXPECT_EQ(g.Linhas, 1) << p.DDL;
+    EXPECT_EQ(g.ValorColuna, p.TemColuna ? wChave * 7 : -1) << p.DDL;
+  }
+  ConfereBase(c);
+}
+
 // A table asked for before it exists is not found, again and again; created through the connection,
 // it is found with its key and written; dropped, it is not found any more.
 TEST(MetadadosTabelas, ATableAskedForBeforeItIsCreatedIsFoundOnceItIs) {

@@ -416,14 +416,18 @@ bool MudaEstrutura(const std::string& prSQL) {
 
 }  // namespace Conexao_
 
-void TConexaoBanco::ExecSQL(const std::string& prSQL) {
+bool TConexaoBanco::AntesDeMudarEstrutura(const std::string& prSQL) {
   // A kept prepared query would hold the tables it reads: let them go before the structure changes.
   // Statements kept elsewhere are prepared again on their next use, for the structure after it.
-  if (Conexao_::MudaEstrutura(prSQL)) {
-    FInterna->LargaRepetidas();
-    FInterna->LargaMantidos();
-    FInterna->Preparados = ++Conexao_::GAberturas;
-  }
+  if (!Conexao_::MudaEstrutura(prSQL)) return false;
+  FInterna->LargaRepetidas();
+  FInterna->LargaMantidos();
+  FInterna->Preparados = ++Conexao_::GAberturas;
+  return true;
+}
+
+void TConexaoBanco::ExecSQL(const std::string& prSQL) {
+  AntesDeMudarEstrutura(prSQL);
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();
   NaTransacao(*this, [&](ITransaction* prTra) {

@@ -116,6 +116,12 @@ public:
   // Does the table (logical name) exist in the database?
   bool ExisteTabela(const std::string& prTabela);
 
+  // Before a statement that changes the structure (CREATE, ALTER, DROP, RECREATE), whatever runs
+  // it: lets go of every statement kept on this connection (a kept statement holds what it reads:
+  // the database refuses to drop it) and changes GeracaoPreparados, so that what was kept or
+  // described for the old structure is prepared or described again. Answers whether prSQL is one.
+  bool AntesDeMudarEstrutura(const std::string& prSQL);
+
   // For the layer: the attachment and the transaction to use for writing (the explicit one, or
   // nullptr when none is open) and for reading.
   Firebird::IAttachment* Attachment();

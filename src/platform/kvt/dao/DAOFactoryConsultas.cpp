@@ -4,6 +4,8 @@
 #include "platform/kvt/dao/DAOFactory.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <array>
 #include <map>
 #include <utility>
@@ -62,6 +64,30 @@ std::string TDadosDAO::LiteralSQL(const Variant& v) {
   }
 }
 
+namespace DAOFactoryConsultas_ {
+
+// Whether a query can answer no row whatever the database holds: "select first 0 ..." (any case,
+// any spacing), no union after it. Its result's columns are then all it tells.
+bool SemLinhas(const std::string& prSQL) {
+  size_t i = 0;
+  for (const char* wPalavra : {"SELECT", "FIRST", "0"}) {
+    i = prSQL.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos) return false;
+    const size_t n = std::strlen(wPalavra);
+    if (prSQL.size() - i <= n || Maiusc(prSQL.substr(i, n)) != wPalavra) return false;
+    i += n;
+    if (prSQL.find_first_of(" \t\r\n", i) != i) return false;
+  }
+  const std::string w = Maiusc(prSQL);
+  for (size_t p = w.find("UNION"); p != std::string::npos; p = w.find("UNION", p + 1)) {
+    const auto wLetra = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(w[k])) || w[k] == '_' || w[k] == '$'; };
+    if ((p == 0 || !wLetra(p - 1)) && (p + 5 >= w.size() || !wLetra(p + 5))) return false;
+  }
+  return true;
+}
+
+}  // namespace DAOFactoryConsultas_
+
 void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   TConexaoBanco& wCon = DAO->Conexao();
   std::string wSQL = MapeiaNomesSQL(prSQL);
@@ -69,29 +95,42 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
   std::vector<int> wDestino;  // result column -> dataset column
   bool wDescrita = false;
   const size_t wQtdAntes = Registros.size();
+  auto wDescreve = [&](const std::vector<fb::TColuna>& prCols) {
+    wDescrita = true;
+    if (prSubstitui) {
+      DefineCamposDaConsulta(prCols);
+      Registros.clear();
+      Excluidos.clear();
+      ChavesCarregadas.clear();
+      DescartaIndiceLigacao();
+    }
+    wDestino.clear();
+    for (const auto& c : prCols) wDestino.push_back(IndiceCampoNoIndice(c.Nome));
+  };
+  // A query that answers no row tells only its columns: described once an opening (and structure),
+  // at its first run, it is neither prepared nor run again.
+  const bool wSemLinhas = DAOFactoryConsultas_::SemLinhas(wSQL);
+  if (std::vector<fb::TColuna> wCols; wSemLinhas && EstruturaDaConsulta(wCon, wSQL, wCols)) {
+    wDescreve(wCols);
+    Ativo = true;
+    VisaoValida = false;
+    return;
+  }
+  std::vector<fb::TColuna> wDescritas;
   auto wLe = [&](ITransaction* wTra) {
-    fb::ExecutaConsulta(
-        wAtt, wTra, wSQL,
-        [&](const std::vector<fb::TColuna>& prCols) {
-          wDescrita = true;
-          if (prSubstitui) {
-            DefineCamposDaConsulta(prCols);
-            Registros.clear();
-            Excluidos.clear();
-            ChavesCarregadas.clear();
-            DescartaIndiceLigacao();
-          }
-          wDestino.clear();
-          for (const auto& c : prCols) wDestino.push_back(IndiceCampoNoIndice(c.Nome));
-        },
-        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
-          auto r = std::make_unique<TRegistro>();
-          r->Id = ++ProximoId;
-          r->Valores.assign(Campos.size(), Variant());
-          for (size_t k = 0; k < prCols.size(); ++k)
-            if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
-          Registros.push_back(std::move(r));
-        });
+    const auto wAoDescrever = [&](const std::vector<fb::TColuna>& prCols) {
+      if (wSemLinhas) wDescritas = prCols;
+      wDescreve(prCols);
+    };
+    const auto wPorLinha = [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+      auto r = std::make_unique<TRegistro>();
+      r->Id = ++ProximoId;
+      r->Valores.assign(Campos.size(), Variant());
+      for (size_t k = 0; k < prCols.size(); ++k)
+        if (wDestino[k] >= 0) r->Valores[wDestino[k]] = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
+      Registros.push_back(std::move(r));
+    };
+    fb::ExecutaConsulta(wAtt, wTra, wSQL, wAoDescrever, wPorLinha);
   };
   // Outside a transaction the reading first runs in a read-only one; a query that writes runs
   // again as before, without the rows the attempt added.
@@ -102,6 +141,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
     wLe(wCon.TransacaoAberta());
     wEscopo.Commit();
   }
+  if (wDescrita && wSemLinhas && !wDescritas.empty()) GuardaEstruturaDaConsulta(wCon, wSQL, wDescritas);
   if (!wDescrita && prSubstitui) {
     // A query that can find nothing (text the database cannot hold) leaves no rows.
     Registros.clear();
@@ -400,6 +440,7 @@ namespace {
 
 // Runs one statement in the open transaction; a statement that returns rows is read to the end.
 void ExecutaComando(TConexaoBanco& prCon, const std::string& prSQL) {
+  prCon.AntesDeMudarEstrutura(prSQL);
   IAttachment* wAtt = prCon.Attachment();
   ITransaction* wTra = prCon.TransacaoAberta();
   fb::TStatus wSt;

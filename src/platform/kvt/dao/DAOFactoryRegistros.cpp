@@ -127,7 +127,11 @@ struct TCatalogoAbertura {
   std::unordered_map<std::string, std::shared_ptr<const TMetaTabela>> Descritas;
   // The keys of tables asked for their key only (a parent's, for the link of its children).
   std::unordered_map<std::string, std::vector<std::string>> SoChaves;
+  // The result's columns of queries that answer no row, by their text (a few hundred at most: the
+  // structures the managers of a run open).
+  std::unordered_map<std::string, std::vector<fb::TColuna>> Estruturas;
 };
+constexpr size_t cMaxEstruturas = 1024;
 
 // The last openings (and structures) asked about (under GTravaMeta), the latest last.
 std::vector<std::unique_ptr<TCatalogoAbertura>> GCatalogos;
@@ -227,6 +231,26 @@ std::vector<std::string> ChaveDaTabela(TConexaoBanco& prCon, const std::string& 
   }
   c.SoChaves[wFisico] = wPK;
   return wPK;
+}
+
+bool EstruturaDaConsulta(TConexaoBanco& prCon, const std::string& prSQL, std::vector<fb::TColuna>& prColunas) {
+  using namespace DAOFactoryRegistros_;
+  const uint64_t wAbertura = prCon.GeracaoPreparados();
+  std::lock_guard<std::mutex> wTrava(GTravaMeta);
+  const TCatalogoAbertura& c = CatalogoDa(wAbertura);
+  const auto it = c.Estruturas.find(prSQL);
+  if (it == c.Estruturas.end()) return false;
+  prColunas = it->second;
+  return true;
+}
+
+void GuardaEstruturaDaConsulta(TConexaoBanco& prCon, const std::string& prSQL, const std::vector<fb::TColuna>& prColunas) {
+  using namespace DAOFactoryRegistros_;
+  const uint64_t wAbertura = prCon.GeracaoPreparados();
+  std::lock_guard<std::mutex> wTrava(GTravaMeta);
+  TCatalogoAbertura& c = CatalogoDa(wAbertura);
+  if (c.Estruturas.size() >= cMaxEstruturas) c.Estruturas.clear();
+  c.Estruturas[prSQL] = prColunas;
 }
 
 void LimpaCacheMetadados() {

@@ -38,6 +38,10 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
 // MetaTabela gives them, without describing the table's columns when it was not described yet.
 std::vector<std::string> ChaveDaTabela(TConexaoBanco& prCon, const std::string& prTabela);
 void LimpaCacheMetadados();
+// The result's columns of a query that answers no row (SoEstruturaDaConsulta), as the opening (and
+// structure) of prCon described them at an earlier run of the same text; false when none did yet.
+bool EstruturaDaConsulta(TConexaoBanco& prCon, const std::string& prSQL, std::vector<fb::TColuna>& prColunas);
+void GuardaEstruturaDaConsulta(TConexaoBanco& prCon, const std::string& prSQL, const std::vector<fb::TColuna>& prColunas);
 int CompareVariant(const Variant& a, const Variant& b);
 // Text that identifies a list of values (the link values of a parent row).
 std::string AssinaturaValores(const std::vector<Variant>& prValores);
