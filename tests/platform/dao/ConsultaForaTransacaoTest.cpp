@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -382,6 +384,110 @@ TEST_F(ConsultaForaTransacao, AStructureKeptByItsTextReadsTheColumnsOfItsTableAs
   Con().Conecta(wBanco);
   EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
   EXPECT_EQ(Conta(), 0);
+}
+
+}  // namespace ConsultaForaTransacaoTest_
+
+namespace ConsultaForaTransacaoTest_ {
+
+// A number written into a NUMERIC column is stored to its last decimal up to the column's limit,
+// whatever the scale: a Currency of four places, an integer and a decimal text are scaled by whole
+// numbers (never through a double, exact only up to about 9 x 10^9 at six places), fewer places
+// rounded half to even; beyond the limit it is refused and nothing is stored. Read back, a value of
+// up to four places is the Currency stored, one of more places the double nearest to it.
+TEST_F(ConsultaForaTransacao, NumbersOfEveryScaleAreStoredAndReadToTheLastDecimal) {
+  const std::map<std::string, std::string> cTipos = {{"A", "NUMERIC(18,6)"}, {"B", "NUMERIC(15,6)"},
+                                                     {"C", "NUMERIC(18,4)"}, {"D", "NUMERIC(18,2)"},
+                                                     {"E", "NUMERIC(9,2)"}};
+  std::string wColunas;
+  for (const auto& [wNome, wTipo] : cTipos) wColunas += ", " + wNome + " " + wTipo;
+  Con().ExecSQL("CREATE TABLE TCONSULTA_ESCALA (ID INTEGER" + wColunas + ")");
+  auto wMoeda = [](const char* prTexto) { return Variant(Currency::Parse(prTexto)); };
+  struct TCaso {
+    const char* Coluna;
+    Variant Valor;
+    const char* Guardado;  // as the database gives it as text; "" when refused
+  };
+  const TCaso cCasos[] = {
+      {"A", wMoeda("9000000000,1234"), "9000000000.123400"},
+      {"A", wMoeda("100000000000,5678"), "100000000000.567800"},
+      {"A", wMoeda("-98765432109,8765"), "-98765432109.876500"},
+      {"A", wMoeda("9223372036854,7758"), "9223372036854.775800"},
+      {"A", wMoeda("-9223372036854,7758"), "-9223372036854.775800"},
+      {"A", wMoeda("9223372036854,7759"), ""},
+      {"A", wMoeda("-9223372036854,7759"), ""},
+      {"A", Variant(100000000000LL), "100000000000.000000"},
+      {"A", Variant(-9223372036854LL), "-9223372036854.000000"},
+      {"A", Variant(9223372036855LL), ""},
+      {"A", Variant("12345678901.123457"), "12345678901.123457"},
+      {"A", Variant("-100000000000,000001"), "-100000000000.000001"},
+      {"A", Variant("9223372036854.775808"), ""},
+      {"A", Variant(0.1), "0.100000"},
+      {"A", Variant(-2.5e-7), "0.000000"},
+      {"A", Variant(1e20), ""},
+      {"B", wMoeda("999999999,9999"), "999999999.999900"},
+      {"B", wMoeda("-999999999,9999"), "-999999999.999900"},
+      {"B", Variant("999999999.999999"), "999999999.999999"},
+      {"C", wMoeda("922337203685477,5807"), "922337203685477.5807"},
+      {"C", wMoeda("-922337203685477,5808"), "-922337203685477.5808"},
+      {"C", Variant("-123456789012345.6789"), "-123456789012345.6789"},
+      {"C", Variant(922337203685478LL), ""},
+      {"D", wMoeda("12345,675"), "12345.68"},
+      {"D", wMoeda("12345,665"), "12345.66"},
+      {"D", wMoeda("-12345,675"), "-12345.68"},
+      {"D", Variant(1000000000000000LL), "1000000000000000.00"},
+      {"D", Variant("92233720368547758.07"), "92233720368547758.07"},
+      {"D", Variant("-92233720368547758.08"), "-92233720368547758.08"},
+      {"D", Variant("92233720368547758.08"), ""},
+      {"D", Variant(1e15), "1000000000000000.00"},
+      {"E", wMoeda("21474836,47"), "21474836.47"},
+      {"E", wMoeda("-21474836,48"), "-21474836.48"},
+      {"E", wMoeda("21474836,48"), ""},
+      {"E", wMoeda("-21474836,4849"), "-21474836.48"},
+      {"E", Variant(21474837LL), ""},
+  };
+  int wId = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Coluna) + " = " + c.Valor.AsString());
+    ++wId;
+    // The value goes as a parameter of the column's own type, as a prepared INSERT takes it.
+    const std::string wTipo = cTipos.at(c.Coluna);
+    const std::string wInsere = "EXECUTE BLOCK (I INTEGER = ?, V " + wTipo +
+                                " = ?) RETURNS (N INTEGER) AS BEGIN INSERT INTO TCONSULTA_ESCALA (ID, " + c.Coluna +
+                                ") VALUES (:I, :V); N = 1; SUSPEND; END";
+    std::string wErro;
+    Con().StartTransaction();
+    try {
+      TConsultaPreparada q(Con(), wInsere);
+      std::vector<std::vector<Variant>> wLinhas;
+      q.Consulta({Variant(wId), c.Valor}, wLinhas);
+      Con().Commit();
+    } catch (const EDatabaseError& e) {
+      wErro = e.what();
+      Con().Rollback();
+    }
+    const auto wLido = Con().ConsultaRepetida(std::string("SELECT ") + c.Coluna + ", CAST(" + c.Coluna +
+                                                  " AS VARCHAR(40)) FROM TCONSULTA_ESCALA WHERE ID = ?",
+                                              {Variant(wId)});
+    const std::string wGuardado = c.Guardado;
+    if (wGuardado.empty()) {
+      EXPECT_EQ(wErro.rfind("Valor fora do limite ", 0), 0u) << wErro;
+      EXPECT_TRUE(wLido.empty());
+      continue;
+    }
+    ASSERT_EQ(wErro, "");
+    ASSERT_EQ(wLido.size(), 1u);
+    EXPECT_EQ(wLido[0][1].AsString(), wGuardado);
+    const size_t wCasas = wGuardado.size() - wGuardado.find('.') - 1;
+    Currency wMoedaGuardada;
+    if (wCasas <= 4 && Currency::TryParse(wGuardado, wMoedaGuardada)) {
+      ASSERT_EQ(wLido[0][0].VarType(), TVarType::Currency);
+      EXPECT_EQ(wLido[0][0].AsCurrency(), wMoedaGuardada);
+    } else {
+      ASSERT_EQ(wLido[0][0].VarType(), TVarType::Float);
+      EXPECT_EQ(wLido[0][0].AsFloat(), std::strtod(wGuardado.c_str(), nullptr));
+    }
+  }
 }
 
 }  // namespace ConsultaForaTransacaoTest_

@@ -9,6 +9,7 @@
 
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/NomesBanco.h"
+#include "platform/rtl/DecimalText.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace Firebird;
@@ -245,6 +246,42 @@ double DataFbParaDias(int prDataFb) { return static_cast<double>(prDataFb - cDia
 
 int DiasParaDataFb(double prDias) { return static_cast<int>(std::floor(prDias)) + cDiasFbAte1899; }
 
+namespace FbInterno_ {
+// Integers up to this size (2^53) are exact in a double.
+constexpr int64_t cInteiroExatoEmDouble = int64_t(1) << 53;
+// A double below this size always makes a Currency (whose limit is about 9.22e14).
+constexpr double cMaiorMoedaDeDouble = 9.0e14;
+
+// A value beyond what its parameter takes (prValor, as given): the column when the statement names
+// it (a compared one is not named), and the value.
+[[noreturn]] void RecusaForaDoLimite(const TColuna& c, const std::string& prValor) {
+  const std::string wOnde = c.Nome.empty() ? std::string("de um parâmetro do comando") : "da coluna " + c.Nome;
+  throw EDatabaseError("Valor fora do limite " + wOnde + ": " + prValor + ".");
+}
+
+// The same, of a value already in the parameter's units (prEscalado), given in the column's decimals.
+[[noreturn]] void RecusaForaDoLimite(const TColuna& c, int64_t prEscalado) {
+  std::string wValor = std::to_string(prEscalado);
+  if (c.Escala < 0) {
+    const size_t wCasas = static_cast<size_t>(-c.Escala);
+    const bool wNegativo = prEscalado < 0;
+    std::string wDigitos = wNegativo ? wValor.substr(1) : wValor;
+    if (wDigitos.size() <= wCasas) wDigitos.insert(0, wCasas + 1 - wDigitos.size(), '0');
+    wDigitos.insert(wDigitos.size() - wCasas, ",");
+    wValor = (wNegativo ? "-" : "") + wDigitos;
+  }
+  RecusaForaDoLimite(c, wValor);
+}
+
+// prValor * 10^prCasas; false when it leaves the int64 range.
+bool MultiplicaPot10(int64_t prValor, int prCasas, int64_t& prResultado) {
+  prResultado = prValor;
+  for (int i = 0; i < prCasas; ++i)
+    if (__builtin_mul_overflow(prResultado, int64_t(10), &prResultado)) return false;
+  return true;
+}
+}  // namespace FbInterno_
+
 namespace {
 
 std::string LeBlob(ISC_QUAD prId, IAttachment* prAtt, ITransaction* prTra) {
@@ -294,12 +331,24 @@ int64_t Pow10(int n) {
   return w;
 }
 
-// A scaled integer of the database -> Variant (Currency when the scale fits four places).
+// A scaled integer of the database -> Variant (Currency when the scale fits four places and the
+// value fits a Currency; else the double nearest to it, also where the integer itself has more
+// digits than a double holds).
 Variant Escalado(int64_t prValor, int prEscala) {
   if (prEscala == 0) return Variant(static_cast<long long>(prValor));
   int wCasas = -prEscala;
-  if (wCasas <= 4) return Variant(Currency::FromRaw(prValor * Pow10(4 - wCasas)));
-  return Variant(static_cast<double>(prValor) / static_cast<double>(Pow10(wCasas)));
+  if (wCasas <= 4) {
+    int64_t wRaw;
+    if (!__builtin_mul_overflow(prValor, Pow10(4 - wCasas), &wRaw)) return Variant(Currency::FromRaw(wRaw));
+  } else if (prValor < FbInterno_::cInteiroExatoEmDouble && prValor > -FbInterno_::cInteiroExatoEmDouble) {
+    return Variant(static_cast<double>(prValor) / static_cast<double>(Pow10(wCasas)));
+  }
+  TDecimalText wDecimal;
+  wDecimal.FNegative = prValor < 0;
+  const uint64_t wModulo = wDecimal.FNegative ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor);
+  wDecimal.FDigits = std::to_string(wModulo);
+  wDecimal.FExponent = -wCasas;
+  return Variant(DecimalToDouble(wDecimal));
 }
 
 // Rounds half to even when dividing by a power of ten.
@@ -310,13 +359,53 @@ int64_t DivideArredondando(int64_t prValor, int64_t prDivisor) {
   return q;
 }
 
-int64_t ParaEscalado(const Variant& prValor, int prEscala) {
-  if (prEscala == 0) return prValor.AsInt64();
-  int wCasas = -prEscala;
-  if (wCasas <= 4) {
-    int64_t wRaw = prValor.AsCurrency().Raw();
-    return DivideArredondando(wRaw, Pow10(4 - wCasas));
+// prValor in the column's units (10^-scale), refused when the column's integer cannot hold it.
+// An integer, a Currency (four places, rounded half to even to fewer) and a decimal text with no
+// more places than the column's are scaled exactly; a double as a number of the column's units
+// rounded half away from zero while that product is exact, beyond it from the shortest decimal
+// that reads back as the double; anything else (a text of more places, a date) as its Currency
+// (up to four places) or its double.
+int64_t ParaEscalado(const TColuna& c, const Variant& prValor) {
+  const int wCasas = -c.Escala;
+  int64_t w;
+  if (const int64_t* p = prValor.InteiroPtr()) {
+    if (!FbInterno_::MultiplicaPot10(*p, wCasas, w)) FbInterno_::RecusaForaDoLimite(c, std::to_string(*p));
+    return w;
   }
+  switch (prValor.VarType()) {
+    case TVarType::Currency: {
+      const Currency wMoeda = prValor.AsCurrency();
+      if (wCasas <= 4) return DivideArredondando(wMoeda.Raw(), Pow10(4 - wCasas));
+      if (!FbInterno_::MultiplicaPot10(wMoeda.Raw(), wCasas - 4, w)) FbInterno_::RecusaForaDoLimite(c, wMoeda.ToString(','));
+      return w;
+    }
+    case TVarType::String: {
+      TDecimalText wDecimal;
+      if (ParseDecimalText(*prValor.TextPtr(), wDecimal) && wDecimal.FExponent + wCasas >= 0) {
+        if (!DecimalToScaled(wDecimal, wCasas, w)) FbInterno_::RecusaForaDoLimite(c, *prValor.TextPtr());
+        return w;
+      }
+      break;
+    }
+    case TVarType::Float: {
+      if (wCasas == 0) break;
+      const double d = prValor.AsFloat();
+      if (!std::isfinite(d)) FbInterno_::RecusaForaDoLimite(c, prValor.AsString());
+      if (wCasas > 4) {
+        const double wProduto = d * static_cast<double>(Pow10(wCasas));
+        if (std::fabs(wProduto) < static_cast<double>(FbInterno_::cInteiroExatoEmDouble))
+          return static_cast<int64_t>(std::llround(wProduto));
+      } else if (std::fabs(d) < FbInterno_::cMaiorMoedaDeDouble) {
+        break;
+      }
+      if (!DecimalToScaled(DecimalOfDouble(d), wCasas, w)) FbInterno_::RecusaForaDoLimite(c, prValor.AsString());
+      return w;
+    }
+    default:
+      break;
+  }
+  if (wCasas == 0) return prValor.AsInt64();
+  if (wCasas <= 4) return DivideArredondando(prValor.AsCurrency().Raw(), Pow10(4 - wCasas));
   return static_cast<int64_t>(std::llround(prValor.AsFloat() * static_cast<double>(Pow10(wCasas))));
 }
 
@@ -392,24 +481,6 @@ Variant LeValor(const TColuna& c, const unsigned char* prBuffer, IAttachment* pr
   }
 }
 
-namespace FbInterno_ {
-// A value beyond what its parameter takes (prEscalado, in the parameter's units): the column when
-// the statement names it (a compared one is not named), and the value.
-[[noreturn]] void RecusaForaDoLimite(const TColuna& c, int64_t prEscalado) {
-  const std::string wOnde = c.Nome.empty() ? std::string("de um parâmetro do comando") : "da coluna " + c.Nome;
-  std::string wValor = std::to_string(prEscalado);
-  if (c.Escala < 0) {
-    const size_t wCasas = static_cast<size_t>(-c.Escala);
-    const bool wNegativo = prEscalado < 0;
-    std::string wDigitos = wNegativo ? wValor.substr(1) : wValor;
-    if (wDigitos.size() <= wCasas) wDigitos.insert(0, wCasas + 1 - wDigitos.size(), '0');
-    wDigitos.insert(wDigitos.size() - wCasas, ",");
-    wValor = (wNegativo ? "-" : "") + wDigitos;
-  }
-  throw EDatabaseError("Valor fora do limite " + wOnde + ": " + wValor + ".");
-}
-}  // namespace FbInterno_
-
 void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuffer, IAttachment* prAtt,
                   ITransaction* prTra) {
   short* wNulo = reinterpret_cast<short*>(prBuffer + c.NullOffset);
@@ -444,21 +515,21 @@ void EscreveValor(const TColuna& c, const Variant& prValor, unsigned char* prBuf
     }
     case SQL_SHORT: {
       // A number the column cannot hold is refused, never cut to its bytes (another number).
-      int64_t w = ParaEscalado(prValor, c.Escala);
+      int64_t w = ParaEscalado(c, prValor);
       if (w > INT16_MAX || w < INT16_MIN) FbInterno_::RecusaForaDoLimite(c, w);
       int16_t v = static_cast<int16_t>(w);
       std::memcpy(p, &v, sizeof v);
       break;
     }
     case SQL_LONG: {
-      int64_t w = ParaEscalado(prValor, c.Escala);
+      int64_t w = ParaEscalado(c, prValor);
       if (w > INT32_MAX || w < INT32_MIN) FbInterno_::RecusaForaDoLimite(c, w);
       int32_t v = static_cast<int32_t>(w);
       std::memcpy(p, &v, sizeof v);
       break;
     }
     case SQL_INT64: {
-      int64_t v = ParaEscalado(prValor, c.Escala);
+      int64_t v = ParaEscalado(c, prValor);
       std::memcpy(p, &v, sizeof v);
       break;
     }
