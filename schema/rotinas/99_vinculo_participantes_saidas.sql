@@ -19,6 +19,10 @@ SET TERM ^ ;
 -- (the two kinds of rows never meet: one has a document, the other none); CODIGO is the code for any
 -- row, null for a row the rule gives none. The text of one rule for the statement that writes the
 -- code into the session table and for the copy of the session's headers that takes it on the way.
+-- The lowest code is MIN(BDCODTER + 0) over the document's index: FIRST 1 ... ORDER BY BDCODTER is
+-- planned as a walk of the whole primary key checked against that index, once for every row. The
+-- participants without a document are read by the same index (null, or blank: a value of spaces
+-- alone equals '' as the engine compares strings); the TRIM test stays the rule.
 CREATE OR ALTER PROCEDURE SP_VINCULO_DOCUMENTO_TEXTO (PDOCUMENTO VARCHAR(63), PESTRANGEIRO SMALLINT = 0)
 RETURNS (VALOR VARCHAR(1000), CONDICAO VARCHAR(1000), CODIGO VARCHAR(1000))
 AS
@@ -29,12 +33,11 @@ AS
 BEGIN
   wComDocumento = 'COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''' AND EXISTS (SELECT 1 FROM TTERCEIRO T '
     || 'WHERE T.BDCGCTER = S.' || PDOCUMENTO || ')';
-  wPorDocumento = '(SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE T.BDCGCTER = S.' || PDOCUMENTO
-    || ' ORDER BY T.BDCODTER)';
+  wPorDocumento = '(SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE T.BDCGCTER = S.' || PDOCUMENTO || ')';
   wEstrangeiro = 'COALESCE(TRIM(S.BDCNPJ), '''') = '''' AND UPPER(TRIM(S.BDSIGLAUFTER)) = ''EX'' AND '
     || 'COALESCE(TRIM(S.BDNOMETER), '''') <> ''''';
-  wPorNome = '(SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE COALESCE(TRIM(T.BDCGCTER), '''') = '''' AND '
-    || 'UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER)) ORDER BY T.BDCODTER)';
+  wPorNome = '(SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE (T.BDCGCTER IS NULL OR T.BDCGCTER = '''') AND '
+    || 'COALESCE(TRIM(T.BDCGCTER), '''') = '''' AND UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER)))';
   IF (PESTRANGEIRO = 2) THEN
   BEGIN
     VALOR = wPorNome;
@@ -127,7 +130,7 @@ BEGIN
       BEGIN
         IF (wVisto = 0 OR wDocumento IS DISTINCT FROM wUltimo) THEN
         BEGIN
-          wCodUltimo = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE T.BDCGCTER = :wDocumento ORDER BY T.BDCODTER);
+          wCodUltimo = (SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE T.BDCGCTER = :wDocumento);
           wUltimo = wDocumento;
           wVisto = 1;
         END
@@ -135,9 +138,9 @@ BEGIN
           UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODTER = :wCodUltimo WHERE CURRENT OF C;
       END
       ELSE IF (UPPER(TRIM(wUF)) = 'EX' AND COALESCE(TRIM(wNome), '') <> '') THEN
-        UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCODTER = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T
-            WHERE COALESCE(TRIM(T.BDCGCTER), '') = '' AND UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER))
-            ORDER BY T.BDCODTER)
+        UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCODTER = (SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T
+            WHERE (T.BDCGCTER IS NULL OR T.BDCGCTER = '') AND COALESCE(TRIM(T.BDCGCTER), '') = ''
+              AND UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER)))
           WHERE CURRENT OF C;
     END
   END

@@ -265,3 +265,103 @@ TEST_F(ParticipantesSaidasConfirmacao, StagedExitsTakeTheParticipantTheirDocumen
 }
 
 }  // namespace ParticipantesSaidasSessaoTest_
+
+namespace ParticipantesSaidasSessaoTest_ {
+
+// The participant each exit of a file takes, in an office whose registry holds several participants
+// under one document and several without a document of one name: a document's lowest code wins
+// whatever the order they were registered in; a participant abroad takes the lowest code of those
+// registered without a document (none, or blanks only) under its name, upper or lower case and spaces
+// at its ends aside, never one of that name with a document. The exits are staged for the review and
+// stored at its confirm (the command's run and an attended one, each for its company), twice; the
+// first company's exits untouched by the second's; ledger and orphan checks after each run.
+struct TCasoParticipante {
+  const char* FCaso;
+  const char* F0150;  // the file's participant, after "|0150|"
+  int FCodigo;        // the code its exit is stored with
+};
+const TCasoParticipante cCasosParticipante[] = {
+    {"document registered three times, the lowest code last", "P1|PARTICIPANTE P1|1058|33444555000181||111|3550308||RUA A|1||CENTRO|", 61},
+    {"document registered twice, the lowest code first", "P2|PARTICIPANTE P2|1058|44555666000181||111|3550308||RUA A|1||CENTRO|", 64},
+    {"abroad, the name in other case and spaced", "P3| cliente exterior |2496|||||||||", 57},
+    {"abroad, a name registered once without a document", "P4|Comprador Lisboa|6076|||||||||", 68},
+};
+
+class ParticipantesSaidasCadastroComum : public teste::TExecucaoSpedTeste {
+protected:
+  ParticipantesSaidasCadastroComum() : TExecucaoSpedTeste("sped-participantes-cadastro-comum") {}
+  void SetUp() override {
+    teste::EmpresasSpedTeste(Con(), true);
+    const char* cCadastros[] = {
+        "63, 'Terceiro cadastro', '33.444.555/0001-81', 3550308, NULL",
+        "62, 'Segundo cadastro', '33.444.555/0001-81', 3550308, NULL",
+        "61, 'Primeiro cadastro', '33.444.555/0001-81', 3550308, NULL",
+        "64, 'Primeiro cadastro', '44.555.666/0001-81', 3550308, NULL",
+        "65, 'Segundo cadastro', '44.555.666/0001-81', 3550308, NULL",
+        // Of the name abroad: with a document (never taken), without one, with blanks for one.
+        "56, 'CLIENTE EXTERIOR', '77.666.555/0001-81', 3550308, NULL",
+        "58, 'Cliente Exterior', NULL, NULL, 29",
+        "57, '  CLIENTE EXTERIOR ', '   ', NULL, 29",
+        "59, 'cliente exterior', '', NULL, 29",
+        "67, 'COMPRADOR LISBOA', '11.222.333/0001-81', 3550308, NULL",
+        "68, 'COMPRADOR LISBOA', NULL, NULL, 29",
+    };
+    for (const char* c : cCadastros)
+      SQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODUF) VALUES (") + c + ")");
+    teste::NaturezasSpedTeste(Con(), {5102000});
+  }
+  static std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+    std::vector<std::string> a = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                  "|0001|0|"};
+    for (const auto& k : cCasosParticipante) a.push_back(std::string("|0150|") + k.F0150);
+    a.push_back("|0190|UN|UNIDADE|");
+    a.push_back("|0200|P1|PRODUTO UM|||UN|00|22030000||||18,00||");
+    a.push_back("|0990|" + std::to_string(a.size() + 1) + "|");
+    const size_t wInicioC = a.size();
+    a.push_back("|C001|0|");
+    int n = 0;
+    for (const auto& k : cCasosParticipante) {
+      ++n;
+      char wChave[64];
+      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 800 + n);
+      const std::string wPart(k.F0150, std::string(k.F0150).find('|'));
+      const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
+      a.push_back("|C100|1|0|" + wPart + "|55|00|1|" + std::to_string(800 + n) + "|" + wChave +
+                  "|05032024|05032024|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
+      a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
+                  "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
+      a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+    }
+    a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return a;
+  }
+  std::vector<std::string> Guardadas(int prEmpresa) {
+    return Linhas("SELECT S.BDNUMDOCINI, S.BDCODTER FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = " +
+                  std::to_string(prEmpresa) + " ORDER BY S.BDNUMDOCINI");
+  }
+};
+
+TEST_F(ParticipantesSaidasCadastroComum, EachExitTakesTheLowestCodeOfItsDocumentOrOfItsNameAbroad) {
+  std::vector<std::string> wEsperadas;
+  int n = 0;
+  for (const auto& k : cCasosParticipante) wEsperadas.push_back(std::to_string(800 + ++n) + "|" + std::to_string(k.FCodigo));
+  for (const auto& r : cRodadas) {
+    const std::string wArquivo = Grava(Arquivo(r.FCNPJ));
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE("company " + std::to_string(r.FEmpresa) + ", run " + std::to_string(wVez));
+      ExecutaSpedPorTipo(r.FComando ? tsComando : tsAssistida, r.FEmpresa, wArquivo, false, [](TImportacaoSpedMGR&) {});
+      const std::vector<std::string> wGuardadas = Guardadas(r.FEmpresa);
+      EXPECT_EQ(wGuardadas, wEsperadas) << ::testing::PrintToString(FRetidas);
+      for (size_t c = 0; c < std::size(cCasosParticipante) && c < wGuardadas.size(); ++c)
+        EXPECT_EQ(wGuardadas[c], wEsperadas[c]) << cCasosParticipante[c].FCaso;
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO"), std::vector<std::string>{"11"});
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP"), std::vector<std::string>{"0"});
+      EXPECT_EQ(teste::RestosSessaoTeste(Con()), std::vector<std::string>{});
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(Guardadas(1), wEsperadas);
+}
+
+}  // namespace ParticipantesSaidasSessaoTest_
