@@ -413,17 +413,16 @@ int64_t TUtilImportacao_Padrao_Treeview::GravadosDaSessao(TDAOFactory* prDAO, bo
     w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
     return prDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def();
   }
-  // In the same read: the rows held or carrying any mark (set aside included).
-  TTextoSQL w("select sum(iif(not ");
+  // In the same read: the rows held, and those carrying any mark (set aside included).
+  TTextoSQL w("select count(*), sum(iif(");
   prDAO->AcrescentaCondicaoRetidoSessao(w);
-  w << ", 1, 0)), sum(iif(coalesce(R.BDINCONSISTENTE, 0) <> 0 or ";
-  prDAO->AcrescentaCondicaoRetidoSessao(w);
-  w << ", 1, 0)) from ";
+  w << ", 1, 0)), count(nullif(R.BDINCONSISTENTE, 0)) from ";
   w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
   const auto l = prDAO->Conexao().ConsultaSQL(w.Texto());
   if (l.empty()) return 0;
-  if (prSemMarca) *prSemMarca = l[0][1].AsInt64Def() == 0;
-  return l[0][0].AsInt64Def();
+  const int64_t wRetidas = l[0][1].AsInt64Def();
+  if (prSemMarca) *prSemMarca = wRetidas == 0 && l[0][2].AsInt64Def() == 0;
+  return l[0][0].AsInt64Def() - wRetidas;
 }
 
 void TUtilImportacao_Padrao_Treeview::ComitaOnLine(TDAOFactory* prDAO) {
