@@ -98,8 +98,13 @@ END^
 -- their document, each table once. Afterwards every staged key is the key the document is stored
 -- under, so no staged key can meet another document's (a provisional key equal to an issued or a
 -- stored one). A second call keys the new ones again. The header's name comes from the program.
+-- PQTD, PMENOR, PMAIOR and PFORA, when PQTD is given, are what the caller has just read of the same
+-- headers (same session, same company): the new documents' count, their lowest and highest staged
+-- keys, and the edits staged under another key than their stored document's; without PQTD they are
+-- read here.
 CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_DOCUMENTOS (PTIPO VARCHAR(10), PCABECALHO VARCHAR(63),
-  PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
+  PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER, PQTD INTEGER = NULL, PMENOR INTEGER = NULL,
+  PMAIOR INTEGER = NULL, PFORA INTEGER = NULL)
 AS
 DECLARE VARIABLE wChave INTEGER;
 DECLARE VARIABLE wNova INTEGER;
@@ -125,10 +130,18 @@ BEGIN
   -- PPRIMEIRA, PPRIMEIRA + 1, ... (their keys are distinct, so that is their count between the two
   -- ends) and every edit is staged under its stored document's key, every staged key is already
   -- final and nothing moves; one look instead of the key map and a statement per table.
-  EXECUTE STATEMENT ('SELECT SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)), MIN(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)),'
-      || ' MAX(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)), SUM(IIF(BDEDITCHAVE IS NOT NULL AND BDEDITCHAVE <> BDCHAVE, 1, 0))'
-      || ' FROM ' || PCABECALHO || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
-    INTO :wQtd, :wMenor, :wMaior, :wFora;
+  IF (PQTD IS NOT NULL) THEN
+  BEGIN
+    wQtd = PQTD;
+    wMenor = PMENOR;
+    wMaior = PMAIOR;
+    wFora = PFORA;
+  END
+  ELSE
+    EXECUTE STATEMENT ('SELECT SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)), MIN(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)),'
+        || ' MAX(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)), SUM(IIF(BDEDITCHAVE IS NOT NULL AND BDEDITCHAVE <> BDCHAVE, 1, 0))'
+        || ' FROM ' || PCABECALHO || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
+      INTO :wQtd, :wMenor, :wMaior, :wFora;
   IF (COALESCE(wFora, 0) = 0 AND (COALESCE(wQtd, 0) = 0 OR (wMenor = PPRIMEIRA AND wMaior = PPRIMEIRA + wQtd - 1))) THEN
     EXIT;
   -- The usual run of an import that stages its new documents 1, 2, ... (NF-e, NFS-e): they are

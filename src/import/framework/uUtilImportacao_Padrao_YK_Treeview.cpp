@@ -433,22 +433,29 @@ void TUtilImportacao_Padrao_YK_Treeview::ChaveiaSessaoSaidas() {
   TDAOFactory* S = PesquisaDAONodo(nodo::cSaidas);
   if (!S || !S->GetHugeFileForTpIntegracao() || S->GetSessaoImp() <= 0) return;
   TConexaoBanco& c = S->Conexao();
-  // The new exits (no BDEDITCHAVE) of each company of the session. A session of one company (the
-  // usual run; two looks along the key tell it) is counted along the key, with no grouping to sort.
+  // The new exits (no BDEDITCHAVE) of each company of the session, with the lowest and highest of
+  // their staged keys and the edits staged under another key than their stored exit's: what the
+  // keying routine opens with, handed to it so that it does not read the headers again. A session of
+  // one company (the usual run; two looks along the key tell it) is read along the key, with no
+  // grouping to sort.
   const auto wEmpresas = sessao_documentos::EmpresasSessao(c, "TMP_OKA_EMP_TMOVSAI_TEMP", S->GetSessaoImp());
   if (!wEmpresas.Primeira) return;
-  std::vector<std::pair<int, int>> wNovas;
-  if (!wEmpresas.Outra) {
-    TTextoSQL w("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-    w << S->GetSessaoImp() << " AND BDCODEMP = " << *wEmpresas.Primeira << " AND BDEDITCHAVE IS NULL";
-    wNovas.emplace_back(*wEmpresas.Primeira, static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()));
-  } else {
-    TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-    w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
-    for (const auto& l : c.ConsultaSQL(w.Texto()))
-      wNovas.emplace_back(l[0].AsInteger(), static_cast<int>(l[1].AsInt64Def()));
-  }
-  for (const auto& [wEmp, wQtd] : wNovas) {
+  TTextoSQL w("SELECT ");
+  if (!wEmpresas.Outra) w << *wEmpresas.Primeira;
+  else w << "BDCODEMP";
+  w << ", SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)), MIN(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)), "
+       "MAX(IIF(BDEDITCHAVE IS NULL, BDCHAVE, NULL)), "
+       "SUM(IIF(BDEDITCHAVE IS NOT NULL AND BDEDITCHAVE <> BDCHAVE, 1, 0)) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = "
+    << S->GetSessaoImp();
+  if (!wEmpresas.Outra) w << " AND BDCODEMP = " << *wEmpresas.Primeira;
+  else w << " GROUP BY BDCODEMP";
+  auto wValor = [](TTextoSQL& prTexto, const Variant& prValor) -> TTextoSQL& {
+    if (prValor.IsNull()) return prTexto << "NULL";
+    return prTexto << prValor.AsInt64Def();
+  };
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger();
+    const int wQtd = static_cast<int>(l[1].AsInt64Def());
     if (wQtd <= 0) continue;
     // The server answers the highest key of the block.
     const int wPrimeira = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
@@ -456,8 +463,10 @@ void TUtilImportacao_Padrao_YK_Treeview::ChaveiaSessaoSaidas() {
       throw Exception("O servidor não reservou chaves para " + std::string(nodo::cSaidas) + " da empresa " +
                       std::to_string(wEmp) + ".");
     ChaveiaVinculosServicoSaidas(S, wEmp, wPrimeira);
-    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(");
-    e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
+    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_DOCUMENTOS('SAI', 'TMP_OKA_EMP_TMOVSAI_TEMP', ");
+    e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ", " << wQtd << ", ";
+    wValor(e, l[2]) << ", ";
+    wValor(e, l[3]) << ", " << l[4].AsInt64Def() << ")";
     c.ExecSQL(e.Texto());
   }
 }

@@ -23,6 +23,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfe/FachadaNFeTeste.h"
 #include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/nfe/uXMLImportNFe.h"
@@ -422,4 +423,93 @@ TEST_F(ContabilizacaoSessaoSaidas, TheReviewHoldsOnlyTheLockedCompanysExitOfASes
     EXPECT_EQ(wGuardadas(cOutraCS), wBloqueada == cOutraCS ? wSo9 : wTodas9);
     Confere();
   }
+}
+
+// The review without a screen keys each company of a session of two companies by that company's own
+// staged exits: company 7's new exits and company 9's new exit take the next keys of their own
+// company's server, in the order they were staged, and company 9's exit imported again, staged under
+// another key than its stored one, replaces the stored exit under its key; then a session of company
+// 9 alone with new exits and an edit staged under the key the first new one takes, run after run.
+TEST_F(ContabilizacaoSessaoSaidas, TheReviewKeysEachCompanyOfASessionByItsOwnNewExitsAndEdits) {
+  auto wProxima = [](int prEmp) { return TLancamentoSaidaMGR::GetChaveLancamento(prEmp, 0, 1); };
+  struct TEncenada {
+    int Emp;
+    int Chave;
+    std::string Numero;
+    int Edita;  // the stored exit it replaces (0: a new one)
+  };
+  // One session of the exits, confirmed by the review; the messages it told.
+  auto wImporta = [&](const std::vector<TEncenada>& prSaidas) {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+    S->AddAggregateDAO(I);
+    S->SetDescricaoTreeViewImportacao(nodo::cSaidas);
+    for (const TEncenada& e : prSaidas) {
+      S->Append();
+      S->SetCODEMP(e.Emp);
+      S->SetCHAVE(e.Chave);
+      S->FieldByName("BDNUMDOCINI").SetAsString(e.Numero);
+      S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+      S->FieldByName("BDCONDPGTO").SetAsInteger(0);
+      if (e.Edita) S->FieldByName("BDEDITCHAVE").SetAsInteger(e.Edita);
+      S->Post();
+      I->Append();
+      I->FieldByName("BDCODEMP").SetAsInteger(e.Emp);
+      I->FieldByName("BDCHAVE").SetAsInteger(e.Chave);
+      I->FieldByName("BDORDEM").SetAsInteger(1);
+      I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+      I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse(e.Numero));
+      I->Post();
+    }
+    auto* wRevisao = new TUtilImportacao_Padrao_YK_Treeview(wSessao);
+    wRevisao->SetListaDAO({S});
+    wRevisao->SetSemTela(true);
+    try {
+      wRevisao->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    for (const auto& l : wRevisao->GetLinhasRetidas()) ADD_FAILURE() << l;
+  };
+  // Company prEmp's stored exits: key, number and item value.
+  auto wGuardadas = [&](int prEmp) {
+    std::string w;
+    for (const auto& l : Con().ConsultaSQL("select S.BDCHAVE, trim(S.BDNUMDOCINI), cast(I.BDVLRCONTAB as integer) from "
+                                           "OKA_EMP_TMOVSAI S join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = S.BDCODEMP "
+                                           "and I.BDCHAVE = S.BDCHAVE) where S.BDCODEMP = " + std::to_string(prEmp) +
+                                           " order by S.BDCHAVE"))
+      w += (w.empty() ? "" : " ") + l[0].AsString() + ":" + l[1].AsString() + "/" + l[2].AsString();
+    return w;
+  };
+  // The server hands out one sequence of keys: c + 1, c + 2, ... from here, in the order the review
+  // asks (the session's companies by code).
+  const int c = wProxima(cEmpCS);
+  auto K = [c](int prMais, const char* prNumero) {
+    return std::to_string(c + prMais) + ":" + prNumero + "/" + prNumero;
+  };
+  // Company 9's first exit, stored under the next key.
+  wImporta({{cOutraCS, 5001, "11", 0}});
+  ASSERT_EQ(wGuardadas(cOutraCS), K(1, "11"));
+  // The session of both companies: company 9's exit again (staged under another key), a new one of
+  // company 9 between two new ones of company 7, staged under keys of no order of their own.
+  wImporta({{cEmpCS, 5012, "21", 0}, {cOutraCS, 5010, "12", 0}, {cOutraCS, 5011, "11", c + 1}, {cEmpCS, 5003, "22", 0}});
+  EXPECT_EQ(wGuardadas(cEmpCS), K(2, "22") + " " + K(3, "21"));
+  EXPECT_EQ(wGuardadas(cOutraCS), K(1, "11") + " " + K(4, "12"));
+  Confere();
+  // Company 9 alone, twice: two new exits staged under consecutive keys and an edit staged under the
+  // key the first of them is to take (another key than its stored exit's).
+  std::string wDe9 = K(1, "11") + " " + K(4, "12");
+  const char* const cNovas[2][2] = {{"30", "40"}, {"31", "41"}};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE("company 9 alone " + std::to_string(wVez + 1));
+    const int b = 6000 + wVez * 10;
+    wImporta({{cOutraCS, b + 3, cNovas[wVez][0], 0}, {cOutraCS, c + 5 + wVez * 2, "12", c + 4},
+              {cOutraCS, b + 2, cNovas[wVez][1], 0}});
+    wDe9 += " " + K(5 + wVez * 2, cNovas[wVez][1]) + " " + K(6 + wVez * 2, cNovas[wVez][0]);
+    EXPECT_EQ(wGuardadas(cOutraCS), wDe9);
+    EXPECT_EQ(wGuardadas(cEmpCS), K(2, "22") + " " + K(3, "21"));
+    Confere();
+  }
+  EXPECT_EQ(wProxima(cOutraCS), c + 9);
 }

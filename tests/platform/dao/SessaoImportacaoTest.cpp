@@ -269,6 +269,55 @@ TEST_F(SessaoImportacaoTest, ARowSetAsideIsNotListedAsHeldStagedOrInMemory) {
       }
 }
 
+// The review without a screen lists what its session holds once the commit is done, whatever it
+// read before it: a held exit still in the last packet in memory when the commit starts (it goes to
+// the session first), and the same review run again over the same session after a run that held
+// nothing, or after one that held an exit.
+TEST_F(SessaoImportacaoTest, TheHeldRowsListedAreThoseTheSessionKeepsAfterTheCommit) {
+  struct TVez {
+    std::vector<int> FMarcas;  // of the exits staged for the run (0: consistent)
+    bool FNaSessao;            // written to the session before the run, else still in memory
+    size_t FRetidas;
+  };
+  struct TCaso {
+    const char* FNome;
+    std::vector<TVez> FVezes;
+  };
+  const TCaso cCasos[] = {
+      {"held exit in memory", {{{0, 1}, false, 1}}},
+      {"a run that held nothing, then one that holds", {{{0}, true, 0}, {{0, 1}, true, 1}}},
+      {"a run that held, then one that holds nothing more", {{{0, 1}, true, 1}, {{0}, true, 1}}},
+  };
+  int k = 2000;
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.FNome);
+    auto s = CriaSaidaComFilhos(FDono.get());
+    s.Saida->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+    TUtilImportacao_Padrao_Treeview u(nullptr);
+    u.SetListaDAO({s.Saida});
+    u.SetSemTela(true);
+    int64_t wGuardadas = Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI");
+    for (size_t v = 0; v < c.FVezes.size(); ++v) {
+      SCOPED_TRACE("run " + std::to_string(v + 1));
+      const TVez& wVez = c.FVezes[v];
+      for (int m : wVez.FMarcas) EncenaSaida(s, k++, Currency(100), m ? Variant(m) : Variant());
+      if (wVez.FNaSessao) s.Saida->CommitRetanning();
+      ASSERT_TRUE(u.ExecutaImportacao()) << u.GetErroExecucao();
+      wGuardadas += 1;
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), wGuardadas);
+      const auto& l = u.GetLinhasRetidas();
+      ASSERT_EQ(l.size(), wVez.FRetidas ? 1u : 0u) << ::testing::PrintToString(l);
+      if (wVez.FRetidas) {
+        EXPECT_EQ(l[0], "Lançamentos de saída: " + std::to_string(wVez.FRetidas) +
+                            " documento(s) inconsistente(s) mantido(s) na importação.");
+      }
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " +
+                      std::to_string(s.Saida->FSessao) + " AND BDINCONSISTENTE = 1"),
+                static_cast<int64_t>(wVez.FRetidas));
+    }
+  }
+}
+
 TEST_F(SessaoImportacaoTest, ARollbackOfTheCallersTransactionMakesItsRowsPendingAgain) {
   TConexaoBanco& c = FBanco.Conexao();
   std::unique_ptr<TDAOFactory> m(

@@ -124,6 +124,36 @@ bool SessoesComLinhas(TConexaoBanco& prCon, const std::set<int>& prSessoes, cons
   return !prCon.ValorSQL(w.Texto()).IsNull();
 }
 
+// The sessions of a run: those of its staged nodes, of their children and of their postings, by
+// the table each stages in; and the session tables staged in without a session of the manager's
+// own (its rows carry another manager's session).
+struct TSessoesDaExecucao {
+  std::set<int> Sessoes;
+  TSessoesPorTabela Tabelas;
+  std::set<std::string> SemSessaoPropria;
+};
+
+TSessoesDaExecucao SessoesDaExecucao(const std::vector<TDAOFactory*>& prNodos) {
+  TSessoesDaExecucao w;
+  std::vector<TDAOFactory*> wPendentes(prNodos.begin(), prNodos.end());
+  std::set<TDAOFactory*> wVistos;
+  while (!wPendentes.empty()) {
+    TDAOFactory* d = wPendentes.back();
+    wPendentes.pop_back();
+    if (!d || !wVistos.insert(d).second) continue;
+    for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
+    for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
+    if (!d->GetHugeFileForTpIntegracao()) continue;
+    if (d->GetSessaoImp() > 0) {
+      w.Sessoes.insert(d->GetSessaoImp());
+      w.Tabelas[d->GetTableName()].insert(d->GetSessaoImp());
+    } else {
+      w.SemSessaoPropria.insert(d->GetTableName());
+    }
+  }
+  return w;
+}
+
 void LimpaTrabalhoContabilizacao(TConexaoBanco& prCon, const std::set<int>& prSessoes) {
   // A run confirmed on the screen keeps nothing staged for a later one: the work rows its posting
   // left under its sessions leave with it.
@@ -351,7 +381,12 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
     if (d->GetHugeFileForTpIntegracao()) {
       // What the commit will write: the session's rows it does not keep back, and the last packet
       // still held in memory (which goes to the session first).
-      wGravados = GravadosDaSessao(d) + d->GetQtdPendentes();
+      bool wSemMarca = false;
+      const int wPendentes = d->GetQtdPendentes();
+      wGravados = GravadosDaSessao(d, &wSemMarca) + wPendentes;
+      // No row of the session held nor set aside, and none waiting in memory: no commit marks a row,
+      // so the list of held rows need not ask the session again.
+      if (wSemMarca && wPendentes == 0) FSessoesSemRetidos.insert({d->GetTableName(), d->GetSessaoImp()});
       const bool wMantinha = d->GetMantemInconsistentesNaSessao();
       d->SetMantemInconsistentesNaSessao(wMantinha || FSemTela);
       const bool wGravou = d->GravaTemporarioNaBase();
@@ -369,16 +404,25 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
   }
 }
 
-int64_t TUtilImportacao_Padrao_Treeview::GravadosDaSessao(TDAOFactory* prDAO) {
+int64_t TUtilImportacao_Padrao_Treeview::GravadosDaSessao(TDAOFactory* prDAO, bool* prSemMarca) {
   // The node's session rows the commit did not keep back (they leave the session with the run).
+  if (prSemMarca) *prSemMarca = false;
   if (prDAO->GetSessaoImp() == 0) return 0;
-  TTextoSQL w("select count(*) from ");
-  w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
-  if (prDAO->FindField("BDINCONSISTENTE")) {
-    w << " and not ";
-    prDAO->AcrescentaCondicaoRetidoSessao(w);
+  if (!prDAO->FindField("BDINCONSISTENTE")) {
+    TTextoSQL w("select count(*) from ");
+    w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
+    return prDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def();
   }
-  return prDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def();
+  // In the same read: the rows held, and those carrying any mark (set aside included).
+  TTextoSQL w("select count(*), sum(iif(");
+  prDAO->AcrescentaCondicaoRetidoSessao(w);
+  w << ", 1, 0)), count(nullif(R.BDINCONSISTENTE, 0)) from ";
+  w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
+  const auto l = prDAO->Conexao().ConsultaSQL(w.Texto());
+  if (l.empty()) return 0;
+  const int64_t wRetidas = l[0][1].AsInt64Def();
+  if (prSemMarca) *prSemMarca = wRetidas == 0 && l[0][2].AsInt64Def() == 0;
+  return l[0][0].AsInt64Def() - wRetidas;
 }
 
 void TUtilImportacao_Padrao_Treeview::ComitaOnLine(TDAOFactory* prDAO) {
@@ -426,10 +470,17 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
     if (w.empty()) w = wDoTipo(tiAtencao);
     return w.empty() ? std::string("registro inconsistente") : w;
   };
+  // A table another manager of the run stages in under this node's session may have taken rows of
+  // it after the node's own rows were read.
+  const std::set<std::string> wSemSessaoPropria =
+      FSessoesSemRetidos.empty() ? std::set<std::string>() : SessoesDaExecucao(FListaDAO).SemSessaoPropria;
   for (TDAOFactory* d : FListaDAO) {
     if (!d || SoMemoria(d) || d->GetParent() || !d->FindField("BDINCONSISTENTE")) continue;
     if (d->GetHugeFileForTpIntegracao()) {
       if (d->GetSessaoImp() == 0) continue;
+      // Nothing held nor marked before the commit: nothing held after it (no commit marks a row).
+      if (FSessoesSemRetidos.count({d->GetTableName(), d->GetSessaoImp()}) && !wSemSessaoPropria.count(d->GetTableName()))
+        continue;
       TTextoSQL w("select count(*) from ");
       w.Identificador(d->GetTableName()) << " R where R.BDSESSAO = " << d->GetSessaoImp() << " and ";
       d->AcrescentaCondicaoRetidoSessao(w);
@@ -445,27 +496,10 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 }
 
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
-  // The sessions of the run: those of its staged nodes, of their children and of their postings.
-  std::set<int> wSessoes;
-  TSessoesPorTabela wTabelasSessao;
-  // Session tables staged in without a session of the manager's own.
-  std::set<std::string> wSemSessaoPropria;
-  std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
-  std::set<TDAOFactory*> wVistos;
-  while (!wPendentes.empty()) {
-    TDAOFactory* d = wPendentes.back();
-    wPendentes.pop_back();
-    if (!d || !wVistos.insert(d).second) continue;
-    for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
-    for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
-    if (!d->GetHugeFileForTpIntegracao()) continue;
-    if (d->GetSessaoImp() > 0) {
-      wSessoes.insert(d->GetSessaoImp());
-      wTabelasSessao[d->GetTableName()].insert(d->GetSessaoImp());
-    } else {
-      wSemSessaoPropria.insert(d->GetTableName());
-    }
-  }
+  TSessoesDaExecucao wExecucao = SessoesDaExecucao(FListaDAO);
+  std::set<int>& wSessoes = wExecucao.Sessoes;
+  TSessoesPorTabela& wTabelasSessao = wExecucao.Tabelas;
+  const std::set<std::string>& wSemSessaoPropria = wExecucao.SemSessaoPropria;
   // An empty set: asked about every session of the run.
   for (const std::string& t : wSemSessaoPropria)
     if (auto i = wTabelasSessao.find(t); i != wTabelasSessao.end()) i->second.clear();
@@ -507,6 +541,7 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   FErroExecucao.clear();
   FLinhasRetidas.clear();
   FGravados.clear();
+  FSessoesSemRetidos.clear();
   SetDaoInconsistencia();
   GetAntesInconsistencia();
   ExecutaInconsistencias();

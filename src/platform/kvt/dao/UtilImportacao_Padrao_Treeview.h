@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,9 @@ protected:
   virtual void AtualizarDAO(TDAOFactory* /*prDAO*/) {}
   // Writes every node; a node that refuses raises with its reason.
   virtual void CommitDAO();
-  // The rows of a staged node's session its commit wrote (those not kept back).
-  static int64_t GravadosDaSessao(TDAOFactory* prDAO);
+  // The rows of a staged node's session its commit wrote (those not kept back); prSemMarca, when
+  // given, tells whether no row of the session is held or marked at all (set aside included).
+  static int64_t GravadosDaSessao(TDAOFactory* prDAO, bool* prSemMarca = nullptr);
   // Drops the committed rows held in memory.
   virtual void ClearListaDAO();
   virtual void DeleteAgregados() {}
@@ -186,6 +188,9 @@ protected:
   std::vector<std::string> FLogAdicional;
   std::vector<std::string> FLinhasRetidas;
   std::map<std::string, int64_t> FGravados;  // see GetGravados
+  // The staged tables and sessions of the run's nodes with no row held nor marked before their
+  // commit (CommitDAO): their list of held rows is empty.
+  std::set<std::pair<std::string, int>> FSessoesSemRetidos;
   std::string FErroExecucao;
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhum;
   TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
