@@ -304,8 +304,9 @@ void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prA
     FStateDAOGerado = sdInsertDAO;
   }
   // The company and key are the columns the line's own rows (products, rate rows, Simples Nacional
-  // rows...) hang on: a line found again already holds them, and writing them again would have
-  // every one of those rows looked for again under the same key.
+  // rows...) hang on. A new line takes the record's, whatever entry the header manager stands on
+  // (its row gave the new line its own). A line found was found by them and holds them already:
+  // writing them again would have every one of its rows looked for again under the same key.
   auto wEdita = [&] {
     if (I->GetState() != sdInsertDAO && I->GetState() != sdEditDAO) I->Edit();
   };
@@ -315,8 +316,10 @@ void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prA
       f.SetAsInteger(prValor);
     }
   };
-  wInteiroDaLinha(I->FieldByName("BDCODEMP"_dao), FCodEmpLay);
-  wInteiroDaLinha(I->FieldByName("BDCHAVE"_dao), FChaveLay);
+  if (FStateDAOGerado == sdInsertDAO) {
+    I->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+    I->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLay);
+  }
   FChaveLancamento = FChaveLay;
   if (I->GetHugeFileForTpIntegracao() && I->GetSessaoImp() > 0)
     if (TField* f = I->FindField("BDSESSAO"_dao)) wInteiroDaLinha(*f, I->GetSessaoImp());

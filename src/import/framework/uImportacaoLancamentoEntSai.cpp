@@ -73,15 +73,36 @@ void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEdit
     if (TField* f = Campo("BDOPINTERNA"_dao)) f->SetAsBoolean(FOPINTERNALay);
 }
 
-std::string TImportacaoLancamentoEntSai::ChaveRun(bool prNome, bool prComNumeroFim) const {
-  std::string w = std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";";
+const std::string& TImportacaoLancamentoEntSai::DataChaveRun() const {
+  if (!FTemTextoDataChaveRun || FDataEmissaoLay.Value != FDataDoTextoChaveRun.Value) {
+    FTextoDataChaveRun = FormatDateTime("dd/mm/yyyy", FDataEmissaoLay);
+    FDataDoTextoChaveRun = FDataEmissaoLay;
+    FTemTextoDataChaveRun = true;
+  }
+  return FTextoDataChaveRun;
+}
+
+std::string TImportacaoLancamentoEntSai::InicioChaveRun(bool prComNumeroFim) const {
+  std::string w = std::to_string(FCodEmpLay) + ";" + DataChaveRun() + ";";
   if (prComNumeroFim)
     w += Trim(FNumDocIniLay.AsString()) + ";" + Trim(FNumDocFimLay.AsString()) + ";";
   else
     w += std::to_string(InteiroVariant(FNumDocIniLay)) + ";";
   w += UpperCase(Trim(FSerieLay)) + ";" + UpperCase(Trim(FEspecieLay)) + ";" + std::to_string(FModeloLancamento) + ";";
+  return w;
+}
+
+std::string TImportacaoLancamentoEntSai::ChaveRun(bool prNome, bool prComNumeroFim) const {
+  std::string w = InicioChaveRun(prComNumeroFim);
   w += prNome ? AnsiUpperCase(FNomeTer) : uImpLancEntSai_::Digitos(FCNPJTer);
   return w;
+}
+
+void TImportacaoLancamentoEntSai::GuardaChavesRun(TConjuntoChaves& prNome, TConjuntoChaves& prCNPJ,
+                                                  bool prComNumeroFim) const {
+  const std::string wInicio = InicioChaveRun(prComNumeroFim);
+  prNome.Insere(TConjuntoChaves::Texto(wInicio + AnsiUpperCase(FNomeTer)));
+  prCNPJ.Insere(TConjuntoChaves::Texto(wInicio + uImpLancEntSai_::Digitos(FCNPJTer)));
 }
 
 void TImportacaoLancamentoEntSai::ColunaParticipante(bool prBrasil, const std::string& prNomeLay, std::string& prCampos,
@@ -122,6 +143,8 @@ void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
   }
   auto p = [](Currency v) { return v.Raw() > 0; };
   const bool wAlguma = p(FVLRRETPISLay) || p(FVLRRETCOFINSLay) || p(FVLRRETCSOCIALLay) || p(FVLRRETIRLay) || p(FVLRISSRETLay);
+  // A document that withholds nothing writes nothing: its row, stored or not, is not looked for.
+  if (!wAlguma) return;
   const bool wExiste = r->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLancamento)});
   auto zero = [&](const char* c) { return !wExiste || r->FieldByName(c).AsCurrency() == Currency(); };
   if (!(wAlguma && !wExiste)) {
@@ -202,8 +225,7 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
   ControlaSituacaoNF();
   LancaRetencao(false);
   d->Post();
-  FListNome.Insere(TConjuntoChaves::Texto(ChaveRun(true, false)));
-  FListCNPJ.Insere(TConjuntoChaves::Texto(ChaveRun(false, false)));
+  GuardaChavesRun(FListNome, FListCNPJ, false);
   const std::string wDI = Trim(FNumDILay);
   auto* e = dynamic_cast<TLancamentoEntradaMGR*>(d);
   TDAOFactory* s = e ? e->GetOKA_EMP_TMOVENTSVA() : nullptr;
@@ -350,8 +372,7 @@ void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEdita
   if (Dado(FVALORNOTALay) && !FNotaZerada) Escreve("BDVALORNOTA"_dao, Variant(FVALORNOTALay));
   LancaRetencao(true);
   d->Post();
-  FCacheNome.Insere(TConjuntoChaves::Texto(ChaveRun(true, true)));
-  FCacheCNPJ.Insere(TConjuntoChaves::Texto(ChaveRun(false, true)));
+  GuardaChavesRun(FCacheNome, FCacheCNPJ, true);
 }
 
 // ---- status writers ----------------------------------------------------------------------------------

@@ -48,10 +48,19 @@ protected:
   void LancaRetencao(bool prSaida);
   // Run keys of the header: with the found participant's CNPJ (digits) or name.
   std::string ChaveRun(bool prNome, bool prComNumeroFim) const;
+  // What both run keys of the header start with: company, date, numbers, series, species, model.
+  std::string InicioChaveRun(bool prComNumeroFim) const;
+  // Both run keys of the header, kept for the run once it is written.
+  void GuardaChavesRun(TConjuntoChaves& prNome, TConjuntoChaves& prCNPJ, bool prComNumeroFim) const;
   // The last column of the run's existence search and its value.
   void ColunaParticipante(bool prBrasil, const std::string& prNomeLay, std::string& prCampos,
                           std::vector<Variant>& prValores) const;
+  // The issue date of the run keys as text: the documents of a file share few dates.
+  const std::string& DataChaveRun() const;
 
+  mutable bool FTemTextoDataChaveRun = false;
+  mutable TDateTime FDataDoTextoChaveRun;  // the date FTextoDataChaveRun shows
+  mutable std::string FTextoDataChaveRun;
   int FEmitenteLay = -1;
   std::string FModeloLay = "#";
   int FCodSitNFLay = -1;

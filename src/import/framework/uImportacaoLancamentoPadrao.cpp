@@ -182,8 +182,13 @@ void TImportacaoLancamentoPadrao::SetFDAOEmpresaSQL(std::unique_ptr<TEmpresasMGR
 }
 
 void TImportacaoLancamentoPadrao::SetCNPJTerLay(const std::string& v) {
-  FCNPJTerLay = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v);
-  if (Trim(v).empty()) FCNPJTerLay = std::string();
+  // The documents of a file name their participants again and again: each number is masked once.
+  auto it = FMascarasCNPJ.find(v);
+  if (it == FMascarasCNPJ.end())
+    it = FMascarasCNPJ
+             .emplace(v, Trim(v).empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v))
+             .first;
+  FCNPJTerLay = it->second;
 }
 
 void TImportacaoLancamentoPadrao::SetDescNatOp(const std::string& v) { FDescNatOp = AnsiUpperCase(v); }

@@ -485,6 +485,45 @@ TEST_F(ImportacaoItensEntradaSaida, ExitValuesAndIntegratedServiceNature) {
             wEsperado);
 }
 
+// The headers of a packet come first and their lines after, entry by entry: each line lands on the
+// entry it names though the header manager stands on another (the last written, another company's),
+// appended or found again, for exits and entries; its values add up on it alone. A second run the same.
+TEST_F(ImportacaoItensEntradaSaida, LinesWrittenAfterAllTheHeadersOfAPacketLandOnTheirOwnEntries) {
+  struct TLinhaFora {
+    int Nota;      // index into the packet's headers
+    int Natureza;  // 0: 5102 (1102 of entries), 1: 6933 (2933)
+    const char* Contab;
+  };
+  const TLinhaFora wLinhas[] = {{0, 0, "100"}, {0, 0, "10"}, {0, 1, "30"}, {1, 1, "70"},
+                                {1, 0, "7"},   {2, 0, "40"}, {2, 0, "4"}};
+  for (bool wSaida : {true, false}) {
+    SCOPED_TRACE(wSaida ? "exits" : "entries");
+    const std::string wTabela = wSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+    const std::string wNat[] = {wSaida ? "5102000" : "1102000", wSaida ? "6933000" : "2933000"};
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      SCOPED_TRACE(wRun);
+      NovaExecucao(wSaida);
+      const std::pair<int, int> wNotas[] = {{1, Cabecalho(1, 810)}, {3, Cabecalho(3, 811)}, {3, Cabecalho(3, 812)}};
+      for (const TLinhaFora& l : wLinhas) {
+        const auto [e, k] = wNotas[l.Nota];
+        Linha<TImportacaoItemLancamentoEntSai>(e, k, std::stoi(wNat[l.Natureza]), l.Contab);
+        EXPECT_EQ(I->FN("BDCODEMP").AsInteger(), e);
+        EXPECT_EQ(I->FN("BDCHAVE").AsInteger(), k);
+      }
+      Confirma();
+    }
+    const std::vector<std::string> wUma = {"1|810|1|" + wNat[0] + "|110,00", "1|810|2|" + wNat[1] + "|30,00",
+                                           "3|811|1|" + wNat[1] + "|70,00",  "3|811|2|" + wNat[0] + "|7,00",
+                                           "3|812|1|" + wNat[0] + "|44,00"};
+    std::vector<std::string> wEsperado;
+    for (const std::string& l : wUma) wEsperado.insert(wEsperado.end(), 2, l);
+    EXPECT_EQ(Linhas("select i.BDCODEMP, m.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB from " + wTabela +
+                     "ITENS i join " + wTabela + " m on m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE "
+                     "order by i.BDCODEMP, m.BDNUMDOCINI, i.BDORDEM"),
+              wEsperado);
+  }
+}
+
 TEST_F(ImportacaoItensEntradaSaida, DestinationStateICMSHoldsForItsDocumentOnly) {
   NovaExecucao(true);
   auto& w = static_cast<TImportacaoItemLancamentoSaida&>(*FItem);
