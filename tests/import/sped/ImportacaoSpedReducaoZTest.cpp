@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
-#include "app/CentrosCustoLeiturasTeste.h"
+#include "support/CentrosCustoLeiturasTeste.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
