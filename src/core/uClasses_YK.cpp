@@ -135,9 +135,19 @@ std::string TChaveNFE::GetCodificacaoUFNFe(std::string_view prSiglaUF) {
 }
 
 std::string TChaveNFE::GetMask(std::string_view prNumeroNFE) {
-  const std::string wChave = TiraTodosSinais(prNumeroNFE);
-  if (wChave.empty()) return std::string(prNumeroNFE);
-  return FormataMascara(cMascara, wChave);
+  // A key of any usual length is stripped of its signs in a buffer of the stack: the masked text is
+  // the only one made.
+  char wBuffer[128];
+  if (prNumeroNFE.size() > sizeof wBuffer) {
+    const std::string wChave = TiraTodosSinais(prNumeroNFE);
+    if (wChave.empty()) return std::string(prNumeroNFE);
+    return FormataMascara(cMascara, wChave);
+  }
+  size_t wTamanho = 0;
+  for (char c : prNumeroNFE)
+    if (FicaSemSinais(c)) wBuffer[wTamanho++] = c;
+  if (wTamanho == 0) return std::string(prNumeroNFE);
+  return FormataMascara(cMascara, std::string_view(wBuffer, wTamanho));
 }
 
 bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {

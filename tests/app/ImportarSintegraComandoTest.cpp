@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "app/CentrosCustoLeiturasTeste.h"
+#include "support/CentrosCustoLeiturasTeste.h"
 #include "support/NFeTeste.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CentrosCustoLeiturasTeste.h"
+#include "support/CentrosCustoLeiturasTeste.h"
 #include "app/ComandoTeste.h"
 #include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
 #include "platform/rtl/DateTime.h"

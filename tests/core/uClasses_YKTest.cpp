@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/uConstsYK.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -79,6 +80,37 @@ TEST(TChaveNFE, Mask) {
   // characters at the end.
   EXPECT_EQ(TChaveNFE::GetMask("123"), "12-3   -  .   .   /    -  -  -   -   .   .   -   .   .   - ");
   EXPECT_EQ(TChaveNFE::GetMask(std::string(cChaveSP55) + "1"), "35-2401-12.345.678/0001-95-55-001-000.012.345-100.000.001-21");
+}
+
+// Keys as files and screens give them: with blanks, separators and line breaks between the groups,
+// letters of either case, accented letters (kept, a sign between the bytes of one dropped), texts
+// short of the mask, beyond it and far beyond it (more than a key's usual length).
+TEST(TChaveNFE, MaskOfKeysAsTheyCome) {
+  struct TCaso {
+    std::string Texto, Mascarada;
+  };
+  const std::string cMascaradaSP55 = "35-2401-12.345.678/0001-95-55-001-000.012.345-100.000.001-2";
+  const std::string wSetes = "77-7777-77.777.777/7777-77-77-777-777.777.777-777.777.777-7";
+  const std::string wLonga = std::string(cChaveSP55) + "-" + std::string(cChaveRS65) + "/" + std::string(cChavePR57);
+  const std::vector<TCaso> wCasos = {
+      {"35 2401 1234 5678 0001 9555 0010 0001 2345 1000 0000 12", cMascaradaSP55},
+      {"\t35240112345678000195550010000123451000000012\r\n", cMascaradaSP55},
+      {"42250612abc34501de35550010000000101000000101", "42-2506-12.abc.345/01de-35-55-001-000.000.010-100.000.010-1"},
+      {"42.2506.12-AbC-345/01dE 35550010000000101000000101",
+       "42-2506-12.AbC.345/01dE-35-55-001-000.000.010-100.000.010-1"},
+      {"3524-01", "35-2401-  .   .   /    -  -  -   -   .   .   -   .   .   - "},
+      {"  12  ", "12-    -  .   .   /    -  -  -   -   .   .   -   .   .   - "},
+      {"35\xC3\xA7\xC3-\xA3" "40112345678", "35-\xC3\xA7\xC3\xA3" "40-11.234.567/8   -  -  -   -   .   .   -   .   .   - "},
+      {std::string(cChaveSP55) + "/999.888", cMascaradaSP55 + "999888"},
+      {wLonga, cMascaradaSP55 + std::string(cChaveRS65) + std::string(cChavePR57)},
+      {wLonga + "." + wLonga, cMascaradaSP55 + std::string(cChaveRS65) + std::string(cChavePR57) +
+                                    std::string(cChaveSP55) + std::string(cChaveRS65) + std::string(cChavePR57)},
+      {std::string(127, '-') + "5", "5 -    -  .   .   /    -  -  -   -   .   .   -   .   .   - "},
+      {std::string(128, '7'), wSetes + std::string(128 - 44, '7')},
+      {std::string(129, '7'), wSetes + std::string(129 - 44, '7')},
+      {std::string(200, '.'), std::string(200, '.')},
+  };
+  for (const TCaso& c : wCasos) EXPECT_EQ(TChaveNFE::GetMask(c.Texto), c.Mascarada) << c.Texto;
 }
 
 TEST(TChaveNFE, StateCodes) {

@@ -998,7 +998,7 @@ void TImportacaoSpedMGR::Execute() {
                 const std::string wRegistro = UpperCase(Campo(1));
                 if (wRegistro == "C100") MarcaInicioDocumento();
                 else if (!wRegistro.starts_with("C1")) FMarcaDocumento = false;
-                wLida = SetDados(wContador, wAnterior, wAtual);
+                wLida = SetDados(wContador, wRegistro, wAnterior, wAtual);
               } catch (const EDatabaseError& e) {
                 // A document the database refuses is left out whole; the run goes on.
                 if (!FMarcaDocumento) throw;

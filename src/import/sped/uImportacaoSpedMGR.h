@@ -624,8 +624,9 @@ public:
   void GetDadosSpedTrovo();
 
   // The dispatcher: true when the line was accepted (handled, skipped or ignored); false when it
-  // breaks the structure of the file (the caller reports it).
-  bool SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual);
+  // breaks the structure of the file (the caller reports it). prRegistro: the line's register
+  // (field 1) upper-cased.
+  bool SetDados(int prLinha, const std::string& prRegistro, std::string& prRegAnterior, std::string& prRegAtual);
   // The branch test of 0140, A010, C010, D010 and F010 lines.
   void SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFilial);
   // The company of the establishment of an A010, C010, D010 or F010 line: the file's own, a branch

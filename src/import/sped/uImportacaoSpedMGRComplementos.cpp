@@ -207,6 +207,15 @@ void NovaLinhaC110(TDAOFactory* M, int prEmp, int prChave, int prOrdemIC, const 
   M->FN(prCampoOrdem).SetAsInteger(prOrdem);
 }
 
+// Whether the session of the readings holds one of company prEmp (flushed rows only): the automatic
+// cost-centre plan of the readings reads nothing else.
+bool LeituraNaSessao(TOKA_EMP_TREDZMGR* prLeituras, int prEmp) {
+  TTextoSQL w("SELECT FIRST 1 1 FROM ");
+  w.Identificador(prLeituras->GetTableName()) << " WHERE BDSESSAO = " << prLeituras->GetSessaoImp()
+                                              << " AND BDCODEMP = " << prEmp;
+  return !Consulta(w).empty();
+}
+
 }  // namespace uImportacaoSpedMGRComplementos_
 
 using namespace uImportacaoSpedMGRComplementos_;
@@ -1134,7 +1143,9 @@ void TImportacaoSpedMGR::SetDadosFinais() {
   TOKA_EMP_TREDZVARCFOPMGR* wCfop = FOKA_EMP_TREDZDAO ? FOKA_EMP_TREDZDAO->GetOKA_EMP_TREDZVARCFOP() : nullptr;
   TOKA_EMP_TMOVCCREDZMGR* wCC = wCfop ? wCfop->GetOKA_EMP_TMOVCCPADRAO() : nullptr;
   const bool wDono = !Owner() || !Owner()->Owner() || Owner()->Owner()->ClassName() == "TfrConsultaSegregacaoCFOP";
-  if (wCC && wDono && FOKA_EMP_TREDZDAO->GetSessaoImp() > 0) {
+  // (The readings' packet was flushed above; a session without a reading of the company is left
+  // alone: the plan would read no row of it.)
+  if (wCC && wDono && FOKA_EMP_TREDZDAO->GetSessaoImp() > 0 && LeituraNaSessao(FOKA_EMP_TREDZDAO, FCodEmp)) {
     if (FStatus) FStatus->setPrimaryStatusLabel("Aplicando plano de CC automático...");
     wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0,
                                     0, false, false, nullptr);

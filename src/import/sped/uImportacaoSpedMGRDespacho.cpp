@@ -81,7 +81,7 @@ void TImportacaoSpedMGR::LeLinhasVerificacao() {
       return;
     }
     SetCamposLinha(l.FTexto);
-    SetDados(l.FNumero, wAnterior, wAtual);
+    SetDados(l.FNumero, UpperCase(Campo(1)), wAnterior, wAtual);
   }
   FLinhaAtual = FLinhasConferidas;
 }
@@ -120,9 +120,10 @@ void TImportacaoSpedMGR::SetDados_SalvaFilial(int prIndiceCNPJ, bool prSalvaFili
   }
 }
 
-bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::string& prRegAtual) {
+bool TImportacaoSpedMGR::SetDados(int prLinha, const std::string& prRegistro, std::string& prRegAnterior,
+                                  std::string& prRegAtual) {
   using uImportacaoSpedMGRDespacho_::Em;
-  const std::string wReg = UpperCase(Campo(1));
+  const std::string& wReg = prRegistro;
   prRegAtual = wReg;
   if (wReg == "C420") {
     const std::string t = UpperCase(GetCampo(2));

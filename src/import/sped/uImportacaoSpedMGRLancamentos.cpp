@@ -166,7 +166,10 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   if (!w) return;
   // A document without access key stored by an earlier run is found by what names it: it is not
   // written twice (its lines see a document that is not imported).
-  if (DocumentoSemChaveGravado(*r, ParticipanteCabecalho(*r, wEntrada, 1).FCodTer)) {
+  // (The participant is worked out once: nothing below changes the header, the screen's default
+  // participants or the registry it reads.)
+  const TParticipanteCabecalho p = ParticipanteCabecalho(*r, wEntrada, 1);
+  if (DocumentoSemChaveGravado(*r, p.FCodTer)) {
     r->FNotaDuplicada = true;
     return;
   }
@@ -179,7 +182,6 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   const bool wCancelada = Cancelada(r->FCodSitNF);
   // Staged exits are linked to their participants by document: the default participant of
   // cancelled documents goes with its own.
-  const TParticipanteCabecalho p = ParticipanteCabecalho(*r, wEntrada, 1);
   const int wCodTer = p.FCodTer;
   if (wCodTer > 0) w->SetCodTerLay(wCodTer);
   w->SetAltCodTerLay(p.FAltCodTer);

@@ -491,10 +491,8 @@ std::string SoNumeros(std::string_view prText) {
 std::string TiraTodosSinais(std::string_view prText) {
   std::string w;
   w.reserve(prText.size());
-  for (char c : prText) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) w.push_back(c);
-  }
+  for (char c : prText)
+    if (FicaSemSinais(c)) w.push_back(c);
   return w;
 }
 

@@ -77,6 +77,11 @@ inline bool ApenasDigitos(std::string_view prText) {
 // The text without punctuation, blanks and control characters: every ASCII character that is not a
 // letter or a digit goes; characters outside ASCII are kept ("12.345/0001-9" -> "1234500019").
 std::string TiraTodosSinais(std::string_view prText);
+// Whether TiraTodosSinais keeps the character.
+inline bool FicaSemSinais(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
 // Accented and other non-ASCII characters replaced by their closest 7-bit form, one for one
 // ("ção" -> "cao", "º" -> "o"), else "?".
 std::string RemoveAcentos(std::string_view prText);

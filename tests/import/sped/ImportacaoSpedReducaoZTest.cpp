@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
+#include "support/CentrosCustoLeiturasTeste.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
@@ -239,6 +240,34 @@ TEST_F(ImportacaoSpedReducaoZ, ReadingsOfTheFileContinueTheStoredCouponsAndAreRe
   // The other company's runs left the first one's rows as they were.
   EXPECT_EQ(Leituras(1), wLeituras);
   EXPECT_EQ(LinhasCFOP(1), wCFOP);
+}
+
+// The company's automatic cost-centre plan is applied at the end of the run to the per-CFOP lines of
+// the file's readings (each line's cost centres adding up to it), once in place of the first run's
+// on a second run; a file of the month without readings leaves the stored lines as they were; another
+// company with a plan of its own gets its own lines and leaves the first's alone.
+TEST_F(ImportacaoSpedReducaoZ, TheCompanysCostCentrePlanGivesTheReadingsOfTheFileTheirCostCentres) {
+  teste::PlanoCentrosCustoLeituras(Con(), 1, 3, 5);
+  teste::PlanoCentrosCustoLeituras(Con(), 4, 4, 6);
+  // The 5th: SERIE-A's taxed line whole to 73, its ST line 60/40, SERIE-B's line without value none;
+  // the 6th: its exempt line whole to 73. Credit side (an exit's).
+  const std::vector<std::string> cEsperadas = {"5|5102000|60.00|73|60.00|1", "5|5405000|40.00|71|24.00|1",
+                                               "5|5405000|40.00|72|16.00|1", "6|5102000|100.00|73|100.00|1"};
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(wEmp);
+    const std::string wSem = Grava(Arquivo(wCNPJ, "01032024", "31032024", {}));
+    const std::string wMarco = Grava(Arquivo(wCNPJ, "01032024", "31032024", LinhasMarco()));
+    Marco(wEmp, wSem)->Execute();
+    EXPECT_TRUE(teste::CentrosCustoLeituras(FBanco, wEmp).empty());
+    for (const std::string& wArquivo : {wMarco, wMarco, wSem}) {
+      FProximoCupom = 7;
+      Marco(wEmp, wArquivo)->Execute();
+      EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+      EXPECT_EQ(teste::CentrosCustoLeituras(FBanco, wEmp), cEsperadas) << (wArquivo == wSem ? "sem leituras" : "leituras");
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(teste::CentrosCustoLeituras(FBanco, 1), cEsperadas);
 }
 
 // Profile A: the coupons of a reading with their items and the ST complement of the second item; a
