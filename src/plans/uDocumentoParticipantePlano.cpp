@@ -15,9 +15,11 @@ std::string DigitosCPFCNPJ(std::string_view prTexto) {
 }
 
 TTextoSQL CondicaoDigitosCPFCNPJ(std::string_view prColuna, const std::string& prDigitos) {
-  TTextoSQL w("REPLACE(REPLACE(REPLACE(REPLACE(");
+  // The expression of the registry's index of documents by their digits (COALESCE included: the
+  // digits searched are never empty, so a null column matches neither way).
+  TTextoSQL w("REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(");
   w.Identificador(prColuna);
-  w << ", '.', ''), '/', ''), '-', ''), ' ', '') = ";
+  w << ", ''), '.', ''), '/', ''), '-', ''), ' ', '') = ";
   w.Literal(prDigitos);
   return w;
 }

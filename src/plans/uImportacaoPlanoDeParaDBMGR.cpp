@@ -267,10 +267,11 @@ void TImportacaoPlanoDeParaMGR::LeParticipante() {
 
 int TImportacaoPlanoDeParaMGR::ProcuraParticipante(const std::string& prDigitos) {
   // Registered CPFs and CNPJs may carry their punctuation or not: the digits are compared.
-  TTextoSQL w("SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE ");
-  w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", prDigitos) << " ORDER BY T.BDCODTER";
+  // MIN(code + 0) over the digits' index: FIRST 1 ... ORDER BY the code walks the whole primary key.
+  TTextoSQL w("SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE ");
+  w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", prDigitos);
   const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
-  return wLinhas.empty() ? 0 : static_cast<int>(wLinhas.front()[0].AsInt64Def());
+  return wLinhas.empty() || wLinhas.front()[0].IsNull() ? 0 : static_cast<int>(wLinhas.front()[0].AsInt64Def());
 }
 
 void TImportacaoPlanoDeParaMGR::AdicionaPendente() {

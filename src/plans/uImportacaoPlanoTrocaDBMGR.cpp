@@ -584,11 +584,11 @@ void TImportacaoPlanoTrocaMGR::ParticipanteDaLinha() {
     if (auto i = FCacheCNPJ.find(wDigitos); i != FCacheCNPJ.end()) {
       wCodTer = i->second;
     } else {
-      TTextoSQL w("SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE ");
-      w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", wDigitos)
-        << " AND COALESCE(T.BDINATIVO, 'FALSE') <> 'TRUE' ORDER BY T.BDCODTER";
+      // MIN(code + 0) over the digits' index: FIRST 1 ... ORDER BY the code walks the primary key.
+      TTextoSQL w("SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE ");
+      w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", wDigitos) << " AND COALESCE(T.BDINATIVO, 'FALSE') <> 'TRUE'";
       const auto r = Conexao().ConsultaSQL(w.Texto());
-      wCodTer = r.empty() ? 0 : static_cast<int>(r.front()[0].AsInt64Def());
+      wCodTer = r.empty() || r.front()[0].IsNull() ? 0 : static_cast<int>(r.front()[0].AsInt64Def());
       FCacheCNPJ[wDigitos] = wCodTer;
     }
     if (wCodTer < 1) {
@@ -597,12 +597,12 @@ void TImportacaoPlanoTrocaMGR::ParticipanteDaLinha() {
       return;
     }
   } else {
-    TTextoSQL w("SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE ");
+    TTextoSQL w("SELECT MIN(T.BDCODTER + 0) FROM TTERCEIRO T WHERE ");
     w << CondicaoDigitosCPFCNPJ("T.BDCGCTER", wDigitos) << " AND (";
     w << CondicaoDigitosCPFCNPJ("T.BDIETER", TiraTodosSinais(wIE))
-      << " OR T.BDIETER = 'ISENTO') AND COALESCE(T.BDINATIVO, 'FALSE') = 'FALSE' ORDER BY T.BDCODTER";
+      << " OR T.BDIETER = 'ISENTO') AND COALESCE(T.BDINATIVO, 'FALSE') = 'FALSE'";
     const auto r = Conexao().ConsultaSQL(w.Texto());
-    if (r.empty()) {
+    if (r.empty() || r.front()[0].IsNull()) {
       Informa(Prefixo() + ", CNPJ/CPF: " + wDoc + ", IE: " + wIE + " - Participante não encontrado ou inativo!");
       FRecusada = true;
       return;

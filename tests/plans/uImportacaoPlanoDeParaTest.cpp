@@ -152,6 +152,36 @@ TEST_F(ImportacaoPlanoDePara, ParticipantesDaLinhaPorCPFOuCNPJ) {
                                             {1102, 1202, 0, 3, 3, -1, -1}}));
 }
 
+// A participant registered under several codes: the rule takes the lowest code whose document, dots,
+// slashes, dashes and blanks taken out, equals the file's digits, whatever the order of registration
+// and the punctuation of either; the import run twice stores the same rows.
+TEST_F(ImportacaoPlanoDePara, UmDocumentoCadastradoVariasVezesTomaOMenorCodigo) {
+  struct TCaso {
+    const char* FDocumento;  // as the file writes it
+    std::vector<std::pair<int, const char*>> FCadastros;
+    int FCodigo;
+  };
+  const TCaso cCasos[] = {
+      {"11.444.777/0001-61", {{48, "11444777000161"}, {45, "11.444.777/0001-61"}, {47, "11.444.777/0001-61"}}, 45},
+      {"33000167000101", {{58, "33.000.167/0001-01"}, {52, "33000167000101"}, {56, "33000167000101"}}, 52},
+      {"04.252.011/0001-10", {{69, "04252011000110"}, {61, "04 252 011 0001 10"}, {64, "04.252.011/0001-10"}}, 61},
+  };
+  std::vector<std::string> wArquivo = {"|DEPARAKVT|12|Plano|", "|CHAVENATKVT|5102||1102|||"};
+  std::vector<TLinha> wEsperadas;
+  for (const TCaso& c : cCasos) {
+    for (const auto& [wCod, wDoc] : c.FCadastros) NovoParticipante(wCod, wDoc);
+    wArquivo.push_back(std::string("|PARTCIPANTEKVT||P|") + c.FDocumento + "|");
+    wEsperadas.emplace_back(1102, 1102, 0, 3, c.FCodigo, -1, -1);
+  }
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    if (wVez == 1) FRespostas.AddResposta(mrYes);  // "já existe na base, deseja atualizar?"
+    Importa(wArquivo);
+    EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+    EXPECT_EQ(Linhas(12), wEsperadas);
+  }
+}
+
 // Codes not registered are reported with their line and never stop the import; a row whose
 // participant is not a CPF or a CNPJ, or is not registered, is not written for every participant
 // instead.

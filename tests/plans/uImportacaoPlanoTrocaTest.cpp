@@ -431,6 +431,49 @@ TEST_F(ImportacaoPlanoTroca, ParticipanteDaLinha) {
   EXPECT_EQ(Conta("select count(*) from OKA_BASE_TPLANOACOESTROCA_TER"), 2);
 }
 
+// A participant registered under several codes: the row takes the lowest active code whose document,
+// dots, slashes, dashes and blanks taken out, equals the file's digits (with a state registration,
+// among those of that registration or "ISENTO"), whatever the order of registration; twice alike.
+TEST_F(ImportacaoPlanoTroca, UmDocumentoCadastradoVariasVezesTomaOMenorCodigoAtivo) {
+  struct TCadastro {
+    int FCodigo;
+    const char* FDoc;
+    const char* FIE;
+    bool FInativo;
+  };
+  struct TCaso {
+    const char* FCNPJ;
+    const char* FIE;
+    std::vector<TCadastro> FCadastros;
+    int FCodigo;
+  };
+  const TCaso cCasos[] = {
+      {"11.444.777/0001-61", "", {{48, "11444777000161", "", false}, {44, "11.444.777/0001-61", "", true},
+                                  {46, "11 444 777 0001 61", "", false}, {47, "11.444.777/0001-61", "", false}}, 46},
+      {"33000167000101", "555", {{59, "33000167000101", "555", false}, {53, "33.000.167/0001-01", "ISENTO", false},
+                                 {51, "33000167000101", "777", false}, {57, "33.000.167/0001-01", "5.5.5", false}}, 53},
+  };
+  std::vector<std::string> wArquivo = {"|PLANTRCKVT|60|Participantes|"};
+  std::vector<std::string> wEsperadas;
+  for (size_t i = 0; i < std::size(cCasos); ++i) {
+    for (const TCadastro& c : cCasos[i].FCadastros) NovoParticipante(c.FCodigo, c.FDoc, c.FIE, c.FInativo);
+    wArquivo.push_back(Filtros("S", "", "E" + std::to_string(i), "", "", cCasos[i].FCNPJ, cCasos[i].FIE, "", ""));
+    wEsperadas.push_back("E" + std::to_string(i) + "|" + std::to_string(cCasos[i].FCodigo));
+  }
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    if (wVez == 1) FRespostas.AddResposta(mrYes);  // "já existe na base, deseja atualizar?"
+    Importa(wArquivo);
+    EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+    std::vector<std::string> wGravadas;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select P.BDESPECIE, P.BDCODTER from OKA_BASE_TPLANOACOESTROCA P where P.BDCODPLATROCA = 60 "
+             "order by P.BDCHAVE"))
+      wGravadas.push_back(Trim(l[0].AsString()) + "|" + l[1].AsString());
+    EXPECT_EQ(wGravadas, wEsperadas);
+  }
+}
+
 // The same file imported again into the plans it made: each existing plan is asked about once
 // unless the answer was "para todos", and rows equal to stored ones are not written twice; "no"
 // makes new plans.

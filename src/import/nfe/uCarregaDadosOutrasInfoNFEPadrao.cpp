@@ -154,13 +154,21 @@ Currency TCarregaDadosOutrasInfoNFEPadrao::CampoValor(const char* prNome, int pr
   return Currency::TryParse(w, r) ? r : Currency();
 }
 
+Variant TCarregaDadosOutrasInfoNFEPadrao::CodigoParticipanteDigitos(const std::string& prDigitos) {
+  // The first condition is the expression of the registry's index of documents by their digits (it
+  // also takes blanks out): it lets the index find the few candidates, the second stays the rule.
+  // MIN(code + 0): FIRST 1 ... ORDER BY the code is planned as a walk of the whole primary key.
+  TTextoSQL w("select min(t.BDCODTER + 0) from TTERCEIRO t where REPLACE(REPLACE(REPLACE(REPLACE("
+              "COALESCE(t.BDCGCTER, ''), '.', ''), '/', ''), '-', ''), ' ', '') = ");
+  w.Literal(prDigitos) << " and replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), '-', '') = ";
+  w.Literal(prDigitos);
+  return TConexaoBanco::Atual().ValorSQL(w.Texto());
+}
+
 int TCarregaDadosOutrasInfoNFEPadrao::GetParticipanteBanco(TImportacaoC113Padrao&) {
   const std::string wCNPJ = SoNumerosChave(Campo("CNPJ", 2));
   if (wCNPJ.empty()) return -1;
-  TTextoSQL w("select first 1 t.BDCODTER from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), "
-              "'-', '') = ");
-  w.Literal(wCNPJ) << " order by t.BDCODTER";
-  const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  const Variant v = CodigoParticipanteDigitos(wCNPJ);
   return v.IsNull() ? -1 : v.AsInteger();
 }
 

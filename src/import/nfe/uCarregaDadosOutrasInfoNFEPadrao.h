@@ -107,6 +107,9 @@ protected:
   // A page amount (1.234,56): 0 when not a number.
   Currency CampoValor(const char* prNome, int prAba) const;
   void Avisa(const std::string& prMensagem);
+  // The lowest code of the participants whose document, its dots, slashes and dashes taken out,
+  // equals prDigitos (digits only, not empty); null when none.
+  static Variant CodigoParticipanteDigitos(const std::string& prDigitos);
 
   TComponent* FOwner = nullptr;
   TEdit_Codigo_Search_KVT* FEditCodEmp = nullptr;

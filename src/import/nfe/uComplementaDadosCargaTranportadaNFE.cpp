@@ -100,10 +100,7 @@ int TComplementaDadosOutrasInfoNFE::CodigoModelo() {
 int TComplementaDadosOutrasInfoNFE::Participante() {
   const std::string wCNPJ = SoNumeros(Campo("CNPJ", cAbaEmitente));
   if (wCNPJ.empty()) return 0;
-  TTextoSQL w("select first 1 t.BDCODTER from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), "
-              "'-', '') = ");
-  w.Literal(wCNPJ) << " order by t.BDCODTER";
-  const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  const Variant v = CodigoParticipanteDigitos(wCNPJ);
   return v.IsNull() ? 0 : v.AsInteger();
 }
 

@@ -238,6 +238,74 @@ TEST_F(ComplementaDadosCargaNFe, ReferencedDocumentsByIssuer) {
   ConfereLivros();
 }
 
+// The participant a referenced NF-e takes from its issuer's CNPJ, in an office that registered that
+// issuer under several codes, with and without the document's punctuation: the lowest code whose
+// document, dots, slashes and dashes taken out, equals the page's digits; a document written with
+// blanks between its digits is not that issuer's; none registered leaves the reference without one.
+// Each case run twice (the second finds the reference complete, or completes it again alike).
+TEST_F(ComplementaDadosCargaNFe, AReferencedDocumentTakesTheLowestCodeOfItsIssuersDocument) {
+  struct TCaso {
+    const char* FCaso;
+    std::vector<std::pair<int, const char*>> FCadastros;
+    int FCodigo;  // 0: none
+  };
+  const TCaso cCasos[] = {
+      {"three codes, the lowest without punctuation", {{75, "98.765.432/0001-98"}, {62, "98765432000198"}, {70, "98.765.432/0001-98"}}, 62},
+      {"the lowest punctuated, registered last", {{88, "98765432000198"}, {81, "98.765.432/0001-98"}}, 81},
+      {"the lowest with blanks between its digits is another's", {{63, "98 765 432 0001 98"}, {71, "98765432000198"}}, 71},
+      {"trailing blanks compare equal", {{64, "98.765.432/0001-98  "}, {72, "98765432000198"}}, 64},
+      {"only other documents registered", {{65, "98.765.432/0001-99"}, {66, "98 765 432 0001 98"}}, 0},
+  };
+  const int wChave = Con().ValorSQL("select BDCHAVE from OKA_EMP_TMOVSAI where BDNUMDOCINI = 101").AsInteger();
+  auto* r = TOKA_EMP_TMOVSAIDOCFREFMGR::CreateMGR(FDono.get(), true);
+  r->CommandText("select * from OKA_EMP_TMOVSAIDOCFREF where BDCODEMP is null");
+  r->Append();
+  r->FN("BDCODEMP").SetAsInteger(cEmp);
+  r->FN("BDCHAVE").SetAsInteger(wChave);
+  r->FN("BDORDEMIC").SetAsInteger(1);
+  r->FN("BDORDEMDOCFREF").SetAsInteger(1);
+  r->FN("BDCHAVENFE").SetAsString(TChaveNFE::GetMask(K2));
+  r->Post();
+  r->CommitRetanning();
+  FFonte.FPaginas[K2] = Pagina("3", "456");  // issued by 98.765.432/0001-98
+  auto Roda = [&] {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(TComplementaDadosOutrasInfoNFE::GetSqlListaChavesNFe(cEmp, EncodeDate(2024, 2, 1), TDateTime(),
+                                                                        true, true, true));
+    TStringListChavesNFEOutrasInfo wLista;
+    for (q->First(); !q->Eof(); q->Next()) {
+      auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
+      d->SetCodEmp(q->FN("BDCODEMP").AsInteger());
+      d->SetChave(q->FN("BDCHAVE").AsInteger());
+      d->SetChaveNFE(q->FN("BDCHAVENFE").AsString());
+      d->SetOrdem(q->FN("BDORDEMDOCFREF").AsInteger());
+      d->SetOrdemC110(q->FN("BDORDEMIC").AsInteger());
+      d->SetMovimento(q->FN("BDMOVIMENTO").AsInteger());
+      wLista.AddDados(std::move(d));
+    }
+    TComplementaDadosOutrasInfoNFE m(FDono.get());
+    m.SetListaChaves(&wLista);
+    m.SetFontePaginas(&FFonte);
+    m.SetImportacaoSped(true);
+    m.SetIsImportacaoC113(true);
+    m.SetCNPJEmpresa("11.222.333/0001-81");
+    m.Executa();
+    return Texto("select coalesce(BDCODTER, 0) from OKA_EMP_TMOVSAIDOCFREF where BDORDEMDOCFREF = 1");
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.FCaso);
+    for (const auto& [wCod, wDoc] : c.FCadastros)
+      Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (" + std::to_string(wCod) +
+                    ", 'Emitente', '" + wDoc + "')");
+    EXPECT_EQ(Roda(), std::to_string(c.FCodigo));
+    EXPECT_EQ(Roda(), std::to_string(c.FCodigo)) << "run again";
+    ConfereLivros();
+    Con().ExecSQL("update OKA_EMP_TMOVSAIDOCFREF set BDCODTER = null");
+    for (const auto& [wCod, wDoc] : c.FCadastros)
+      Con().ExecSQL("delete from TTERCEIRO where BDCODTER = " + std::to_string(wCod));
+  }
+}
+
 TEST_F(ComplementaDadosCargaNFe, TheListingQueryFollowsTheFlags) {
   const TDateTime a = EncodeDate(2024, 2, 1), b = EncodeDate(2024, 2, 29);
   using C = TComplementaDadosOutrasInfoNFE;
