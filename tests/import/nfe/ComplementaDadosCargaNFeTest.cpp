@@ -137,6 +137,34 @@ protected:
   std::vector<std::unique_ptr<TStringListChavesNFEOutrasInfo>> FListas;
   std::vector<std::unique_ptr<TComplementaDadosOutrasInfoNFE>> FLoaders;
 
+  // The run of the referenced NF-e of the exits (C113) as the host makes it: the listing's rows become
+  // the key list, completed from the pages; answers the loader's final message and how many it listed.
+  std::string RodaReferenciadas(int* prListadas = nullptr) {
+    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(TComplementaDadosOutrasInfoNFE::GetSqlListaChavesNFe(cEmp, EncodeDate(2024, 2, 1), TDateTime(),
+                                                                        true, true, true));
+    TStringListChavesNFEOutrasInfo wLista;
+    for (q->First(); !q->Eof(); q->Next()) {
+      auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
+      d->SetCodEmp(q->FN("BDCODEMP").AsInteger());
+      d->SetChave(q->FN("BDCHAVE").AsInteger());
+      d->SetChaveNFE(q->FN("BDCHAVENFE").AsString());
+      d->SetOrdem(q->FN("BDORDEMDOCFREF").AsInteger());
+      d->SetOrdemC110(q->FN("BDORDEMIC").AsInteger());
+      d->SetMovimento(q->FN("BDMOVIMENTO").AsInteger());
+      wLista.AddDados(std::move(d));
+    }
+    if (prListadas) *prListadas = static_cast<int>(wLista.Count());
+    TComplementaDadosOutrasInfoNFE m(FDono.get());
+    m.SetListaChaves(&wLista);
+    m.SetFontePaginas(&FFonte);
+    m.SetImportacaoSped(true);
+    m.SetIsImportacaoC113(true);
+    m.SetCNPJEmpresa("11.222.333/0001-81");
+    m.Executa();
+    return m.GetMensagemFinal();
+  }
+
   std::string Documentos() {
     return Texto("select list(BDORDEMDOCFIS || ':' || coalesce(BDCODDOCFIS, -1) || ':' || coalesce('[' || BDSERIE || ']', "
                  "'null') || ':' || coalesce(BDNRDOC, -1) || ':' || coalesce(BDDTDOC, '-') || ':' || "
@@ -208,29 +236,9 @@ TEST_F(ComplementaDadosCargaNFe, ReferencedDocumentsByIssuer) {
   FFonte.FPaginas[K2] = Pagina("3", "456");   // issued by participant 61
   Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (61, 'Emitente', '98.765.432/0001-98')");
 
-  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  q->CommandText(TComplementaDadosOutrasInfoNFE::GetSqlListaChavesNFe(cEmp, EncodeDate(2024, 2, 1), TDateTime(), true,
-                                                                      true, true));
-  TStringListChavesNFEOutrasInfo wLista;
-  for (q->First(); !q->Eof(); q->Next()) {
-    auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
-    d->SetCodEmp(q->FN("BDCODEMP").AsInteger());
-    d->SetChave(q->FN("BDCHAVE").AsInteger());
-    d->SetChaveNFE(q->FN("BDCHAVENFE").AsString());
-    d->SetOrdem(q->FN("BDORDEMDOCFREF").AsInteger());
-    d->SetOrdemC110(q->FN("BDORDEMIC").AsInteger());
-    d->SetMovimento(q->FN("BDMOVIMENTO").AsInteger());
-    wLista.AddDados(std::move(d));
-  }
-  EXPECT_EQ(wLista.Count(), 2);
-  TComplementaDadosOutrasInfoNFE m(FDono.get());
-  m.SetListaChaves(&wLista);
-  m.SetFontePaginas(&FFonte);
-  m.SetImportacaoSped(true);
-  m.SetIsImportacaoC113(true);
-  m.SetCNPJEmpresa("11.222.333/0001-81");
-  m.Executa();
-  EXPECT_EQ(m.GetMensagemFinal(), "Importação dos dados complementares finalizado!");
+  int wListadas = 0;
+  EXPECT_EQ(RodaReferenciadas(&wListadas), "Importação dos dados complementares finalizado!");
+  EXPECT_EQ(wListadas, 2);
   EXPECT_EQ(Texto("select list(BDORDEMDOCFREF || ':' || BDSERIE || ':' || BDNUMDOC || ':' || BDDTEMISSAO || ':' || "
                   "coalesce(BDINDOPER, -1) || ':' || coalesce(BDINDEMIT, -1) || ':' || coalesce(BDCODTER, 0), ';') from "
                   "(select * from OKA_EMP_TMOVSAIDOCFREF order by BDORDEMDOCFREF)"),
@@ -269,27 +277,7 @@ TEST_F(ComplementaDadosCargaNFe, AReferencedDocumentTakesTheLowestCodeOfItsIssue
   r->CommitRetanning();
   FFonte.FPaginas[K2] = Pagina("3", "456");  // issued by 98.765.432/0001-98
   auto Roda = [&] {
-    std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-    q->CommandText(TComplementaDadosOutrasInfoNFE::GetSqlListaChavesNFe(cEmp, EncodeDate(2024, 2, 1), TDateTime(),
-                                                                        true, true, true));
-    TStringListChavesNFEOutrasInfo wLista;
-    for (q->First(); !q->Eof(); q->Next()) {
-      auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
-      d->SetCodEmp(q->FN("BDCODEMP").AsInteger());
-      d->SetChave(q->FN("BDCHAVE").AsInteger());
-      d->SetChaveNFE(q->FN("BDCHAVENFE").AsString());
-      d->SetOrdem(q->FN("BDORDEMDOCFREF").AsInteger());
-      d->SetOrdemC110(q->FN("BDORDEMIC").AsInteger());
-      d->SetMovimento(q->FN("BDMOVIMENTO").AsInteger());
-      wLista.AddDados(std::move(d));
-    }
-    TComplementaDadosOutrasInfoNFE m(FDono.get());
-    m.SetListaChaves(&wLista);
-    m.SetFontePaginas(&FFonte);
-    m.SetImportacaoSped(true);
-    m.SetIsImportacaoC113(true);
-    m.SetCNPJEmpresa("11.222.333/0001-81");
-    m.Executa();
+    RodaReferenciadas();
     return Texto("select coalesce(BDCODTER, 0) from OKA_EMP_TMOVSAIDOCFREF where BDORDEMDOCFREF = 1");
   };
   for (const TCaso& c : cCasos) {
