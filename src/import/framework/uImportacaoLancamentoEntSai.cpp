@@ -73,17 +73,8 @@ void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEdit
     if (TField* f = Campo("BDOPINTERNA"_dao)) f->SetAsBoolean(FOPINTERNALay);
 }
 
-const std::string& TImportacaoLancamentoEntSai::DataChaveRun() const {
-  if (!FTemTextoDataChaveRun || FDataEmissaoLay.Value != FDataDoTextoChaveRun.Value) {
-    FTextoDataChaveRun = FormatDateTime("dd/mm/yyyy", FDataEmissaoLay);
-    FDataDoTextoChaveRun = FDataEmissaoLay;
-    FTemTextoDataChaveRun = true;
-  }
-  return FTextoDataChaveRun;
-}
-
 std::string TImportacaoLancamentoEntSai::InicioChaveRun(bool prComNumeroFim) const {
-  std::string w = std::to_string(FCodEmpLay) + ";" + DataChaveRun() + ";";
+  std::string w = std::to_string(FCodEmpLay) + ";" + FormatDateTime("dd/mm/yyyy", FDataEmissaoLay) + ";";
   if (prComNumeroFim)
     w += Trim(FNumDocIniLay.AsString()) + ";" + Trim(FNumDocFimLay.AsString()) + ";";
   else

@@ -55,12 +55,7 @@ protected:
   // The last column of the run's existence search and its value.
   void ColunaParticipante(bool prBrasil, const std::string& prNomeLay, std::string& prCampos,
                           std::vector<Variant>& prValores) const;
-  // The issue date of the run keys as text: the documents of a file share few dates.
-  const std::string& DataChaveRun() const;
 
-  mutable bool FTemTextoDataChaveRun = false;
-  mutable TDateTime FDataDoTextoChaveRun;  // the date FTextoDataChaveRun shows
-  mutable std::string FTextoDataChaveRun;
   int FEmitenteLay = -1;
   std::string FModeloLay = "#";
   int FCodSitNFLay = -1;
