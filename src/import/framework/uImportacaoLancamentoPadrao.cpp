@@ -182,13 +182,14 @@ void TImportacaoLancamentoPadrao::SetFDAOEmpresaSQL(std::unique_ptr<TEmpresasMGR
 }
 
 void TImportacaoLancamentoPadrao::SetCNPJTerLay(const std::string& v) {
-  // The documents of a file name their participants again and again: each number is masked once.
-  auto it = FMascarasCNPJ.find(v);
-  if (it == FMascarasCNPJ.end())
-    it = FMascarasCNPJ
-             .emplace(v, Trim(v).empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v))
-             .first;
-  FCNPJTerLay = it->second;
+  // The documents of a file name the same participant one after another: the last number given is
+  // masked once (a cache of one, which a file of many participants does not make grow; it starts
+  // as the empty number's, the empty text).
+  if (v != FUltimoCNPJ) {
+    FMascaraUltimoCNPJ = Trim(v).empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(v);
+    FUltimoCNPJ = v;
+  }
+  FCNPJTerLay = FMascaraUltimoCNPJ;
 }
 
 void TImportacaoLancamentoPadrao::SetDescNatOp(const std::string& v) { FDescNatOp = AnsiUpperCase(v); }

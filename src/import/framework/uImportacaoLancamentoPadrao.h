@@ -312,7 +312,7 @@ protected:
   std::string FEspecieLay = "#", FSerieLay = "#";
   int FCodTerLay = -1;
   std::string FCNPJTerLay = "#";
-  std::map<std::string, std::string> FMascarasCNPJ;  // per participant's number as given, its masked form
+  std::string FUltimoCNPJ, FMascaraUltimoCNPJ;  // the last participant's number given and its masked form
   std::string FIETERLay = "#", FUFTerLay = "#";
   int FAltCodTerLay = -1;
   int FRefLanLay = -1;
