@@ -16,7 +16,9 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
 namespace escrita::teste {
@@ -139,6 +141,13 @@ protected:
   int Escrita(const std::string& prArgs, std::string& prSaida) { return ExecutaEscrita(FBanco, prArgs, prSaida); }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
   std::vector<std::string> Linhas(const std::string& prSQL) { return LinhasComoTexto(FBanco.Conexao(), prSQL); }
+  // The ledger and orphan checks of the database after a step (prOnde names it in a failure).
+  void ConfereLivros(const std::string& prOnde) {
+    EXPECT_TRUE(LivrosConferem(FBanco.Conexao())) << prOnde;
+    EXPECT_TRUE(VinculosTemDono(FBanco.Conexao())) << prOnde;
+    const auto o = OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << DescreveOrfaos(o);
+  }
 };
 
 }  // namespace escrita::teste

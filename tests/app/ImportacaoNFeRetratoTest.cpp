@@ -223,13 +223,6 @@ protected:
     TComandoTeste::TearDown();
   }
 
-  void ConfereLivros(const std::string& prQuando) {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prQuando;
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao())) << prQuando;
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << prQuando << "\n" << teste::DescreveOrfaos(o);
-  }
-
   // One run of the company's notes; the rows staged (between the run and its review) and the rows
   // confirmed, each as the changes from the picture before the run, go to prSaida.
   void Roda(int prEmp, bool prTela, const std::string& prTitulo, std::vector<std::string>& prSaida) {

@@ -125,12 +125,6 @@ protected:
   std::vector<std::string> Linhas(const std::string& prSQL) {
     return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL);
   }
-  void ConfereLivros(const std::string& prOnde) {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prOnde;
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao())) << prOnde;
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
-  }
   // The natures of the notes with their names, as the office keeps them (the file's 0400 names them).
   void InstalaNaturezas() {
     for (const char* n : {"1102000", "1401000", "5102000", "5401000"})

@@ -82,12 +82,6 @@ std::vector<std::string> Campos(const std::string& prLinha) {
 class ImportarNFePisCofinsStComando : public teste::TComandoTeste {
 protected:
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL); }
-  void ConfereLivros(const std::string& prOnde) {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prOnde;
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao())) << prOnde;
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
-  }
   static std::string Texto(const std::string& prExpr) {
     return "cast(cast(coalesce(" + prExpr + ", 0) as numeric(18, 2)) as varchar(24))";
   }

@@ -26,12 +26,6 @@ using namespace teste::nfe;
 class ImportarNFePlanoEstadualComando : public teste::TComandoTeste {
 protected:
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL); }
-  void ConfereLivros(const std::string& prOnde) {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prOnde;
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao())) << prOnde;
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
-  }
   // Per stored document of the company on the side: number, the code and name of each C195's
   // observation, and the number of C197 lines.
   std::vector<std::string> Observacoes(int prEmp, bool prSaida) {

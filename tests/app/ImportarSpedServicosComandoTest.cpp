@@ -85,13 +85,6 @@ std::vector<std::string> ArquivoServicos(const std::string& prCNPJ) {
 
 class ImportarSpedServicosComando : public teste::TComandoTeste {
 protected:
-  void ConfereLivros(const std::string& prCaso) {
-    SCOPED_TRACE(prCaso);
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
   // Every stored row of a company's service entries, each named by its document number (never by
   // its key, which differs between companies): the header (side, participant, situation, species,
   // series, payment condition, value, withholdings), the item line (nature, accounting value, ISS
