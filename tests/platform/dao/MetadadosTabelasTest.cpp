@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,13 +164,11 @@ TEST(MetadadosTabelas, ATableCreatedLaterInTheOpeningIsFoundWithItsKey) {
   ConfereBase(c);
 }
 
-// The opening's own statements change the structure: a column added and then dropped through the
-// connection after the table was described; each object made after a change writes by the columns
-// the table has then (with a stale description the column would be left out, and then written to a
-// table that has it no more).
-TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
-  teste::TBancoTeste wBanco;
-  TConexaoBanco& c = wBanco.Conexao();
+// A column added to the entries' table and then dropped by prMuda: after each change prObjetos
+// objects made anew (the second of the same structure as the first) write by the columns the table
+// has then (with a stale description the column would be left out, or written to a table that has
+// it no more).
+void ConfereMudancasDeColuna(TConexaoBanco& c, const std::function<void(const char*)>& prMuda, int prObjetos) {
   ASSERT_FALSE(GravaEntrada(c, 1, 1).TemColuna);
   const struct {
     const char* DDL;
@@ -180,8 +179,8 @@ TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
   };
   int wChave = 1;
   for (const auto& p : cPassos) {
-    c.ExecSQL(p.DDL);
-    for (int wVez = 0; wVez < 2; ++wVez) {  // and a second object of the same structure
+    prMuda(p.DDL);
+    for (int wVez = 0; wVez < prObjetos; ++wVez) {
       const TGravada g = GravaEntrada(c, 1, ++wChave);
       EXPECT_EQ(g.TemColuna, p.TemColuna) << p.DDL << " " << wVez;
       EXPECT_EQ(g.Linhas, 1) << p.DDL << " " << wVez;
@@ -191,29 +190,21 @@ TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
   ConfereBase(c);
 }
 
-// The same changes run as a script of a data object (as a routine's script may hold them): each
-// object made after a change writes by the columns the table has then.
+// The opening's own statements change the structure: a column added and then dropped through the
+// connection after the table was described.
+TEST(MetadadosTabelas, TheOpeningsOwnChangesOfATableAreSeenByTheNextObject) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  ConfereMudancasDeColuna(c, [&](const char* prDDL) { c.ExecSQL(prDDL); }, 2);
+}
+
+// The same changes run as a script of a data object (as a routine's script may hold them).
 TEST(MetadadosTabelas, AScriptsChangesOfATableAreSeenByTheNextObject) {
   teste::TBancoTeste wBanco;
   TConexaoBanco& c = wBanco.Conexao();
-  ASSERT_FALSE(GravaEntrada(c, 1, 1).TemColuna);
   std::unique_ptr<TDAOFactory> s(TDAOFactory::Create(nullptr, "", "", "TUSUARIO", 0, tpTable, ""));
-  const struct {
-    const char* DDL;
-    bool TemColuna;
-  } cPassos[] = {
-      {"ALTER TABLE OKA_EMP_TMOVENT ADD BDMETA_EXTRA INTEGER", true},
-      {"ALTER TABLE OKA_EMP_TMOVENT DROP BDMETA_EXTRA", false},
-  };
-  int wChave = 1;
-  for (const auto& p : cPassos) {
-    ASSERT_EQ(s->Executa_Script(std::vector<std::string>{p.DDL}), "") << p.DDL;
-    const TGravada g = GravaEntrada(c, 1, ++wChave);
-    EXPECT_EQ(g.TemColuna, p.TemColuna) << p.DDL;
-    EXPECT_EQ(g.Linhas, 1) << p.DDL;
-    EXPECT_EQ(g.ValorColuna, p.TemColuna ? wChave * 7 : -1) << p.DDL;
-  }
-  ConfereBase(c);
+  ConfereMudancasDeColuna(
+      c, [&](const char* prDDL) { ASSERT_EQ(s->Executa_Script(std::vector<std::string>{prDDL}), "") << prDDL; }, 1);
 }
 
 // A table asked for before it exists is not found, again and again; created through the connection,
