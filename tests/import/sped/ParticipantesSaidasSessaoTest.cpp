@@ -39,6 +39,18 @@ std::string Chave(int prNota) {
   return w;
 }
 
+// An exit of one item as the file brings it: its C100 (participant prPart, number prNumero, access
+// key prChave, issued and left on prDia), its C170 and its C190, of the amounts of prN.
+void PoeSaida(std::vector<std::string>& a, const std::string& prPart, int prNumero, const std::string& prChave,
+              const std::string& prDia, int prN) {
+  const std::string v = std::to_string(100 + prN) + ",00", i = std::to_string(18 + prN) + ",00";
+  a.push_back("|C100|1|0|" + prPart + "|55|00|1|" + std::to_string(prNumero) + "|" + prChave + "|" + prDia + "|" + prDia +
+              "|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
+  a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
+              "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
+  a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+}
+
 // March 2024 of the company of prCNPJ: cNotas outgoing NF-e of one item each, then a cancelled one;
 // note n names the participant of note n + prDesloca.
 std::vector<std::string> Arquivo(const std::string& prCNPJ, int prDesloca = 0) {
@@ -53,12 +65,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prDesloca = 0) {
   const size_t wInicioC = a.size();
   a.push_back("|C001|0|");
   for (int n = 1; n <= cNotas; ++n) {
-    const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
-    a.push_back(std::string("|C100|1|0|") + ParticipanteNota(n + prDesloca).FCodigoArquivo + "|55|00|1|" + std::to_string(n) + "|" +
-                Chave(n) + "|05032024|05032024|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
-    a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
-                "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
-    a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+    PoeSaida(a, ParticipanteNota(n + prDesloca).FCodigoArquivo, n, Chave(n), "05032024", n);
   }
   a.push_back("|C100|1|0||55|02|1|" + std::to_string(cCancelada) + "|" + Chave(cCancelada) + "|||||||||||||||||||||");
   a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
@@ -222,12 +229,7 @@ protected:
       ++n;
       char wChave[64];
       std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 700 + n);
-      const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
-      a.push_back(std::string("|C100|1|0|") + wPart + "|55|00|1|" + std::to_string(700 + n) + "|" + wChave + "|" + wDia +
-                  "|" + wDia + "|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
-      a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
-                  "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
-      a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+      PoeSaida(a, wPart, 700 + n, wChave, wDia, n);
     }
     a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
     a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
@@ -325,12 +327,7 @@ protected:
       char wChave[64];
       std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 800 + n);
       const std::string wPart(k.F0150, std::string(k.F0150).find('|'));
-      const std::string v = std::to_string(100 + n) + ",00", i = std::to_string(18 + n) + ",00";
-      a.push_back("|C100|1|0|" + wPart + "|55|00|1|" + std::to_string(800 + n) + "|" + wChave +
-                  "|05032024|05032024|" + v + "|0|0|0|" + v + "|9|0|0|0|" + v + "|" + i + "|0|0|0|0|0|0|0|");
-      a.push_back("|C170|1|P1|PRODUTO UM|1|UN|" + v + "|0|0|000|5102||" + v + "|18,00|" + i +
-                  "|0|0|0|0|||0|0|0|01|0|0|||0|01|0|0|||0||");
-      a.push_back("|C190|000|5102|18,00|" + v + "|" + v + "|" + i + "|0|0|0|0||");
+      PoeSaida(a, wPart, 800 + n, wChave, "05032024", n);
     }
     a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
     a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
