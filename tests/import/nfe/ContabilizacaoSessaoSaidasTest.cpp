@@ -99,6 +99,25 @@ protected:
 
   int64_t Inteiro(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
+  // An exit of one line of prDia March 2024 staged on the exits' managers of a session, as the
+  // review finds it.
+  static void EncenaSaida(TLancamentoSaidaMGR& S, TLancamentoItemSaidaMGR& I, int prEmp, int prChave, int prDia) {
+    S.Append();
+    S.SetCODEMP(prEmp);
+    S.SetCHAVE(prChave);
+    S.FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+    S.FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, prDia));
+    S.FieldByName("BDCONDPGTO").SetAsInteger(0);
+    S.Post();
+    I.Append();
+    I.FieldByName("BDCODEMP").SetAsInteger(prEmp);
+    I.FieldByName("BDCHAVE").SetAsInteger(prChave);
+    I.FieldByName("BDORDEM").SetAsInteger(1);
+    I.FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+    I.FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
+    I.Post();
+  }
+
   // "escrita importar nfe" over one file: the facade, unattended, its review confirming.
   void ImportaNFe(int prEmp, const std::string& prTexto) {
     TImportacaoPadraoYK& f = TCenarioNFeTeste::ImportaNFe(prEmp, {prTexto});
@@ -305,22 +324,7 @@ TEST_F(ContabilizacaoSessaoSaidas, TheSessionCheckBuildsThePreAccountingOnceAndR
   auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
   auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
   S->AddAggregateDAO(I);
-  auto Encena = [&](int prEmp, int prChave) {
-    S->Append();
-    S->SetCODEMP(prEmp);
-    S->SetCHAVE(prChave);
-    S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
-    S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
-    S->FieldByName("BDCONDPGTO").SetAsInteger(0);
-    S->Post();
-    I->Append();
-    I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
-    I->FieldByName("BDCHAVE").SetAsInteger(prChave);
-    I->FieldByName("BDORDEM").SetAsInteger(1);
-    I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
-    I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
-    I->Post();
-  };
+  auto Encena = [&](int prEmp, int prChave) { EncenaSaida(*S, *I, prEmp, prChave, 5); };
   const std::string wPre = "select count(*) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
                            std::to_string(S->GetSessaoImp());
   // Still in memory when checked: the check writes the packet first.
@@ -360,22 +364,7 @@ TEST_F(ContabilizacaoSessaoSaidas, TheReviewHoldsOnlyTheLockedCompanysExitOfASes
     auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
     auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
     S->AddAggregateDAO(I);
-    auto Encena = [&](int prEmp, int prChave, int prDia) {
-      S->Append();
-      S->SetCODEMP(prEmp);
-      S->SetCHAVE(prChave);
-      S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
-      S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, prDia));
-      S->FieldByName("BDCONDPGTO").SetAsInteger(0);
-      S->Post();
-      I->Append();
-      I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
-      I->FieldByName("BDCHAVE").SetAsInteger(prChave);
-      I->FieldByName("BDORDEM").SetAsInteger(1);
-      I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
-      I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
-      I->Post();
-    };
+    auto Encena = [&](int prEmp, int prChave, int prDia) { EncenaSaida(*S, *I, prEmp, prChave, prDia); };
     Encena(cEmpCS, wBase + 1, 5);
     Encena(cOutraCS, wBase + 2, 5);
     Encena(cEmpCS, wBase + 3, 20);
