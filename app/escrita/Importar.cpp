@@ -20,10 +20,10 @@
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
-#include "plans/uImportacaoPlanoDeParaDBMGR.h"
-#include "plans/uImportacaoPlanoTrocaDBMGR.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/engine/uImportacaoPlanoDeParaDBMGR.h"
+#include "plans/engine/uImportacaoPlanoTrocaDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include <nlohmann/json.hpp>
 
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"

@@ -14,7 +14,7 @@
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "core/uYKTypes.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "support/ConsultaTeste.h"
 
 namespace escrita {

@@ -5,7 +5,7 @@
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 
 namespace escrita::teste {
 

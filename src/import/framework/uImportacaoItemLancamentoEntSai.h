@@ -20,7 +20,7 @@
 #include "core/uClasses_YK.h"
 #include "core/uYKTypes.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 
 namespace escrita {
 

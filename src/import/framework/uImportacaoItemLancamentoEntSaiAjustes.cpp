@@ -12,7 +12,7 @@
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"

@@ -9,7 +9,7 @@
 #include "entries/installments/uMovParDBMGR.h"
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/enlace/servidor/ChavesServidor.h"

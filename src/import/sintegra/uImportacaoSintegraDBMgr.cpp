@@ -55,7 +55,7 @@
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

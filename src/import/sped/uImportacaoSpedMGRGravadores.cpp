@@ -31,7 +31,7 @@
 #include "import/writers/uImportacaoC100Padrao.h"
 #include "import/writers/uImportacaoC195Padrao.h"
 #include "import/writers/uImportacaoC197Padrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

@@ -20,7 +20,7 @@
 #include "import/writers/uImportacaoRedZItemDocECF.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

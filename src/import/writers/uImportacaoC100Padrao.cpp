@@ -3,7 +3,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/rtl/DateTime.h"
 

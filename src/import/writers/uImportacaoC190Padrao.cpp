@@ -10,7 +10,7 @@
 #include "entries/sped/uOKA_EMP_TC190.h"
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/EmpresasMGR.h"

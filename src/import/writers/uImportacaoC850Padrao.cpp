@@ -7,8 +7,8 @@
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/scripts/ValoresCalcBC.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 

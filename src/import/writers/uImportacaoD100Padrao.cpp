@@ -5,7 +5,7 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 

@@ -2,8 +2,8 @@
 
 #include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/scripts/DadosVarAliqRedZ.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"

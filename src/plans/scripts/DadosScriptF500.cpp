@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"

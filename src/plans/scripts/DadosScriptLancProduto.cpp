@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "plans/scripts/ReescritaFiltro.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uParametroFiltroTroca.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"

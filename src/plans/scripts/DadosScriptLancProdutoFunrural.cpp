@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plans/scripts/DadosScriptLancProduto.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"

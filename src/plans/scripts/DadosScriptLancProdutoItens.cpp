@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "plans/scripts/DadosScriptLancProduto.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 

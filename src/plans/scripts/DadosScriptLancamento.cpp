@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "plans/scripts/ReescritaFiltro.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/UsuarioMGR.h"

@@ -2,8 +2,8 @@
 
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/ReescritaFiltro.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"

@@ -9,8 +9,8 @@
 
 #include "plans/scripts/DadosScriptRedZ.h"
 #include "plans/scripts/ReescritaFiltro.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVSTATUS_PADRAO.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uParametroFiltroTroca.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

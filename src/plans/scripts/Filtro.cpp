@@ -3,7 +3,7 @@
 #include <string>
 
 #include "plans/scripts/ReescritaFiltro.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -25,7 +25,7 @@
 #include "core/uUtil_YK.h"
 #include "export/federal/uOKA_BASE_TPLANOCPRBREINFDBMGR.h"
 #include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
-#include "plans/uOKA_BASE_TCOMPLEMENTOAJUSTESCDBMGR.h"
+#include "plans/state/uOKA_BASE_TCOMPLEMENTOAJUSTESCDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"

@@ -18,7 +18,7 @@
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"

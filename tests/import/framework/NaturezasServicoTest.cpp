@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "entries/items/uVarAliqICMS.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/Controls.h"
 #include "support/BancoTeste.h"

@@ -19,7 +19,7 @@
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/writers/RegistrosImportacaoTeste.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

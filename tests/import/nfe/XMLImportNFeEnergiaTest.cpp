@@ -17,7 +17,7 @@
 #include "NotasEnergiaTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -25,7 +25,7 @@
 #include "import/framework/uImportacaoTransferencias.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/writers/uOKA_BASE_TCLASSTRIBDBMGR.h"
-#include "plans/uTNCMDBMGR.h"
+#include "plans/engine/uTNCMDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

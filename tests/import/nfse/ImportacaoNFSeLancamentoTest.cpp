@@ -29,7 +29,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
 #include "import/nfse/uImportacaoNFSe.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"

@@ -32,7 +32,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/StdCtrls.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/ConferenciaLivros.h"

@@ -21,7 +21,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"

@@ -15,7 +15,7 @@
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoC100Padrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"

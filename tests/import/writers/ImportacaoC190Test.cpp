@@ -23,7 +23,7 @@
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoC190Padrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

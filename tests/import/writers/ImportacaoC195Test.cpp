@@ -33,7 +33,7 @@
 #include "import/writers/uImportacaoC195Padrao.h"
 #include "import/writers/uImportacaoC197Padrao.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -18,7 +18,7 @@
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoC850Padrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

@@ -22,7 +22,7 @@
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoD195Padrao.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -11,7 +11,7 @@
 
 #include "LeiturasImportadas.h"
 #include "import/writers/uImportacaoRedZItemDocECF.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

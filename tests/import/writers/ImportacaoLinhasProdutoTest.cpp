@@ -22,7 +22,7 @@
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"

@@ -13,10 +13,10 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "plans/scripts/DadosScriptLancamento.h"
-#include "plans/uAcoesExistentes.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/scripts/uAcoesExistentes.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -29,7 +29,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
-#include "plans/PlanoTrocaTeste.h"
+#include "plans/engine/PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace DadosScriptLancamentoTest {

@@ -12,9 +12,9 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "plans/scripts/DadosScriptLancProduto.h"
 #include "plans/scripts/DadosScriptM220620.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -26,7 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
-#include "plans/PlanoTrocaTeste.h"
+#include "plans/engine/PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace DadosScriptM220620Test {

@@ -14,10 +14,10 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "plans/scripts/DadosScriptPadrao.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uParametroFiltroTroca.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -33,7 +33,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "LancamentosPlanoTeste.h"
-#include "plans/PlanoTrocaTeste.h"
+#include "plans/engine/PlanoTrocaTeste.h"
 
 namespace escrita {
 namespace DadosScriptPadraoTest {

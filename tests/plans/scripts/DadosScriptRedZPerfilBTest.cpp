@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "plans/PlanoTrocaTeste.h"
+#include "plans/engine/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptRedZ.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "plans/PlanoTrocaTeste.h"
+#include "plans/engine/PlanoTrocaTeste.h"
 #include "plans/scripts/DadosScriptRedZ.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADB.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
-#include "plans/uTNCMDBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADB.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uTNCMDBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
-#include "plans/uParametroFiltroTroca.h"
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/scripts/uParametroFiltroTroca.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -22,7 +22,7 @@
 #include "plans/scripts/DadosScriptRetencaoSer.h"
 #include "plans/scripts/DadosScriptSimplesNacional.h"
 #include "plans/scripts/DadosScriptSped.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 

@@ -9,7 +9,7 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uVarAliqICMS.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"

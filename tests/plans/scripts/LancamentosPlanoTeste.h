@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plans/uPlanoTrocaLancamentosDBMGR.h"
+#include "plans/engine/uPlanoTrocaLancamentosDBMGR.h"
 
 namespace escrita {
 class TComponent;
