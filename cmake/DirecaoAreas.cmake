@@ -26,7 +26,17 @@
 # sintegra/, other/) includes framework/, writers/ and itself, and another road only where a pair
 # or an include listed below says so, each with its reason. A unit at the top of src/import, or in
 # a folder not listed, fails the check. Tests (tests/import/<same folder>/) may include any folder.
+#
+# Inside src/plans each unit lives in the folder of its subsystem: engine/ (plan rows and matching,
+# the value resolvers and expressions, the plans applied to the lines of an import, the runs over
+# stored entries, the plan files and the CFOP plans), scripts/ (the SQL script builders, with the
+# filter parameters and the loaded plan row they read) and state/ (the state adjustment-code plans
+# and their runs). The state plans build on the engine, never the other way: engine/ includes
+# nothing of state/. A unit at the top of src/plans, or in a folder not listed, fails the check.
+# Tests (tests/plans/<same folder>/) may include any folder.
 cmake_minimum_required(VERSION 3.25)
+
+set(ESCRITA_PLANOS_PASTAS "engine;scripts;state")
 
 set(ESCRITA_IMPORT_BASE "framework;writers")
 set(ESCRITA_IMPORT_ESTRADAS "nfe;cte;stock;realestate;sped;nfse;sintegra;other")
@@ -250,6 +260,38 @@ function(confere_importacao prRel prPasta prInclude)
     "${prRel}: ${wMotivo}: \"${prInclude}\", da pasta ${wAlvo} (cmake/DirecaoAreas.cmake)" PARENT_SCOPE)
 endfunction()
 
+# The plans folder of a file of src/plans ("" for any other file; "?" for a unit at the top of
+# src/plans or in a folder the list above does not name).
+function(pasta_planos prRel prSaida)
+  set(w "")
+  if(prRel MATCHES "^src/plans/")
+    set(w "?")
+    if(prRel MATCHES "^src/plans/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST ESCRITA_PLANOS_PASTAS)
+      set(w "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(${prSaida} "${w}" PARENT_SCOPE)
+endfunction()
+
+# An include of a unit of engine/ in src/plans that names a unit of state/, by its path under src/
+# or beside the includer.
+function(confere_planos prArquivo prRel prPasta prInclude)
+  if(NOT prPasta STREQUAL "engine")
+    return()
+  endif()
+  set(wAlvo "${prInclude}")
+  get_filename_component(wPasta "${prArquivo}" DIRECTORY)
+  if(NOT prInclude MATCHES "^plans/" AND EXISTS "${wPasta}/${prInclude}")
+    get_filename_component(wCaminho "${wPasta}/${prInclude}" ABSOLUTE)
+    file(RELATIVE_PATH wAlvo "${RAIZ}/src" "${wCaminho}")
+  endif()
+  if(wAlvo MATCHES "^plans/state/")
+    set(ESCRITA_FALHAS ${ESCRITA_FALHAS}
+      "${prRel}: a pasta engine dos planos não inclui a pasta state: \"${prInclude}\" (cmake/DirecaoAreas.cmake)"
+      PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(wArquivos "")
 foreach(wPasta src tests app bench)
   if(IS_DIRECTORY "${RAIZ}/${wPasta}")
@@ -278,9 +320,17 @@ foreach(wArquivo IN LISTS wArquivos)
     list(APPEND ESCRITA_FALHAS "${wRel}: a unidade não está numa pasta da importação (cmake/DirecaoAreas.cmake)")
     continue()
   endif()
+  pasta_planos("${wRel}" wPastaPlanos)
+  if(wPastaPlanos STREQUAL "?")
+    list(APPEND ESCRITA_FALHAS "${wRel}: a unidade não está numa pasta dos planos (cmake/DirecaoAreas.cmake)")
+    continue()
+  endif()
   foreach(wInclude IN LISTS wIncludes)
     if(NOT wPastaImp STREQUAL "")
       confere_importacao("${wRel}" "${wPastaImp}" "${wInclude}")
+    endif()
+    if(NOT wPastaPlanos STREQUAL "")
+      confere_planos("${wArquivo}" "${wRel}" "${wPastaPlanos}" "${wInclude}")
     endif()
     string(REGEX REPLACE "^src/" "" wUnidadeArea "${wRel}")
     if("${wUnidadeArea}>${wInclude}" IN_LIST ESCRITA_AREA_EXCECOES)

@@ -3,7 +3,7 @@
 -- copy of staged E115 values is in 64_e115_valores_sessao.sql). Exercised by tests/entries/taxes/ValoresE115Test.cpp,
 -- tests/entries/items/AjustesE115ItemTest.cpp, tests/redz/uVinculoE115RedZTest.cpp,
 -- tests/entries/sped/TransporteD120D400Test.cpp, tests/entries/taxes/AjustesM220M620Test.cpp and
--- tests/plans/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and update of a database
+-- tests/plans/engine/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and update of a database
 -- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,6 +1,6 @@
 -- Routines of the state adjustment-code plans: the masked text of a code (natures of operation
 -- shown as 9.999-999 in the link consultations) and the numbering of the link rows of an action.
--- Exercised by tests/plans/uPlanoAjusteEstadualTest.cpp.
+-- Exercised by tests/plans/state/uPlanoAjusteEstadualTest.cpp.
 
 SET TERM ^ ;
 

@@ -1,7 +1,7 @@
 -- The adjustment rows (C197/C597, D197) of an observation row (C195/C595, D195) belong to it:
 -- deleting the observation deletes them, whatever deleted it (a plan run replacing its own rows,
 -- a cancellation). The link rows of a CAT 42 plan line are numbered per line, as those of the other
--- plans (99_planos_ajuste_estadual.sql). Exercised by tests/plans/uPlanoAjusteEstadualExecucaoTest.cpp.
+-- plans (99_planos_ajuste_estadual.sql). Exercised by tests/plans/state/uPlanoAjusteEstadualExecucaoTest.cpp.
 
 SET TERM ^ ;
 

@@ -1,6 +1,6 @@
 -- Routines of the exchange plans' consultation: the masked text of a nature code, and the name of
 -- the participant a plan row names.
--- Exercised by tests/plans/uConsultaPlanoTrocaTest.cpp.
+-- Exercised by tests/plans/engine/uConsultaPlanoTrocaTest.cpp.
 
 SET TERM ^ ;
 

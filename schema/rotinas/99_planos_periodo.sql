@@ -1,6 +1,6 @@
 -- Routines of the period run of an exchange plan: a company's data at a given month (the service
 -- selection joins it per entry), and the detail rows of a Redução Z total by rate removed with it.
--- Exercised by tests/plans/uPlanoTrocaLancamentosTest.cpp and tests/plans/uVerificaVariasAliquotasTest.cpp.
+-- Exercised by tests/plans/engine/uPlanoTrocaLancamentosTest.cpp and tests/plans/engine/uVerificaVariasAliquotasTest.cpp.
 
 SET TERM ^ ;
 

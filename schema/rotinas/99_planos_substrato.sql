@@ -3,7 +3,7 @@
 -- (SP_SETA_COMPETENCIA), whether a participant passes a plan row's participant filters, an item
 -- line's final ICMS exempt and other amounts, a value cut (never rounded) at some decimals, a date as
 -- text a DATE column accepts, and the numbering of the order columns that the plans' inserts leave
--- null. Exercised by tests/plans/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and
+-- null. Exercised by tests/plans/engine/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and
 -- update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

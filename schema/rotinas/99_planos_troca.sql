@@ -1,6 +1,6 @@
 -- Routines of the exchange plans: the classifications of a plan row's nature list as one text, and
 -- a value floored at zero for the composed bases of the plan statements.
--- Exercised by tests/plans/uOKA_BASE_TPLANOACOESTROCATest.cpp.
+-- Exercised by tests/plans/engine/uOKA_BASE_TPLANOACOESTROCATest.cpp.
 
 SET TERM ^ ;
 

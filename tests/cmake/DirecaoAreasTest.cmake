@@ -17,6 +17,13 @@ function(arvore_ordenada prRaiz)
     "#include \"entries/headers/Lancamento.h\"\n#include \"platform/rtl/Base.h\"\n")
   file(WRITE "${prRaiz}/src/simples/Simples.h" "#pragma once\n#include \"entries/headers/Lancamento.h\"\n")
   file(WRITE "${prRaiz}/src/redz/RedZ.h" "#pragma once\n#include \"entries/headers/Lancamento.h\"\n")
+  file(WRITE "${prRaiz}/src/plans/engine/Plano.h" "#pragma once\n#include \"entries/headers/Lancamento.h\"\n")
+  file(WRITE "${prRaiz}/src/plans/scripts/Script.h" "#pragma once\n#include \"plans/engine/Plano.h\"\n")
+  file(WRITE "${prRaiz}/src/plans/state/Estadual.h"
+    "#pragma once\n#include \"plans/engine/Plano.h\"\n#include \"plans/scripts/Script.h\"\n")
+  file(WRITE "${prRaiz}/src/plans/state/Estadual.cpp" "#include \"Estadual.h\"\n#include \"../engine/Plano.h\"\n")
+  file(WRITE "${prRaiz}/tests/plans/engine/PlanoTest.cpp"
+    "#include \"plans/engine/Plano.h\"\n#include \"plans/state/Estadual.h\"\n")
   file(WRITE "${prRaiz}/src/import/framework/Fachada.h" "#pragma once\n#include \"import/writers/Gravador.h\"\n")
   file(WRITE "${prRaiz}/src/import/writers/Gravador.h" "#pragma once\n#include \"import/framework/Fachada.h\"\n")
   file(WRITE "${prRaiz}/src/import/nfe/ImportaNFe.h" "#pragma once\n#include \"import/framework/Fachada.h\"\n")
@@ -83,6 +90,10 @@ set(wCasos
   "framework da importação inclui nfe|src/import/framework/Escolha.cpp|import/nfe/ImportaNFe.h|src/import/framework/Escolha.cpp: a pasta framework da importação não inclui pastas de estrada: \"import/nfe/ImportaNFe.h\", da pasta nfe"
   "writers inclui uma estrada|src/import/writers/C100.h|import/sped/ImportaSped.h|src/import/writers/C100.h: a pasta writers da importação não inclui pastas de estrada"
   "estrada inclui outra estrada|src/import/nfse/Leitor.cpp|import/nfe/ImportaNFe.h|src/import/nfse/Leitor.cpp: a estrada nfse inclui outra estrada só por framework/ ou writers/: \"import/nfe/ImportaNFe.h\", da pasta nfe"
+  "engine dos planos inclui state|src/plans/engine/Aplica.cpp|plans/state/Estadual.h|src/plans/engine/Aplica.cpp: a pasta engine dos planos não inclui a pasta state: \"plans/state/Estadual.h\""
+  "engine dos planos inclui state ao lado|src/plans/engine/Plano.h|../state/Estadual.h|src/plans/engine/Plano.h: a pasta engine dos planos não inclui a pasta state: \"../state/Estadual.h\""
+  "unidade no topo dos planos|src/plans/Solta.cpp|core/Nucleo.h|src/plans/Solta.cpp: a unidade não está numa pasta dos planos"
+  "pasta dos planos fora da lista|src/plans/novidade/Nova.cpp|core/Nucleo.h|src/plans/novidade/Nova.cpp: a unidade não está numa pasta dos planos"
   "unidade no topo da importação|src/import/Solta.cpp|core/Nucleo.h|src/import/Solta.cpp: a unidade não está numa pasta da importação"
   "pasta da importação fora da lista|src/import/novidade/Nova.cpp|core/Nucleo.h|src/import/novidade/Nova.cpp: a unidade não está numa pasta da importação"
   "teste de entries inclui import|tests/entries/headers/ServicoTest.cpp|import/nfse/ImportaNFSe.h|tests/entries/headers/ServicoTest.cpp: a área entries inclui \"import/nfse/ImportaNFSe.h\""
