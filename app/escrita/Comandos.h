@@ -124,9 +124,9 @@ private:
   std::unique_ptr<TConexaoBanco> FTrava;
 };
 
-// The turn of the assessment prApuracao ("icms-ipi") of company prEmp's month prRef (YYYYMM): a
-// second run of the same month waits for the first to commit, then replaces it.
-std::string ApuracaoMesId(const std::string& prApuracao, int prEmp, int prRef);
+// The turn of the assessment prApuracao ("icms-ipi") of company prEmp's month prRef (YYYYMM), the
+// row "APURACAO ICMS-IPI 7 202403": a second run of the same month waits for the first to commit,
+// then replaces it.
 void EsperaVezApuracao(TVezExecucao& prVez, const std::string& prApuracao, int prEmp, int prRef);
 
 // ---- What an assessment saw of its month -----------------------------------------------------------

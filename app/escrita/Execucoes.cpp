@@ -97,14 +97,15 @@ void TVezExecucao::Espera(const std::string& prId, const std::string& prAviso, c
   }
 }
 
-namespace {
+namespace Execucoes_ {
 // The text of a month of prRef (YYYYMM): "03/2024".
 std::string MesAno(int prRef) { return (prRef % 100 < 10 ? "0" : "") + IntToStr(prRef % 100) + "/" + IntToStr(prRef / 100); }
-}  // namespace
-
+// The row an assessment's month holds: "APURACAO ICMS-IPI 7 202403".
 std::string ApuracaoMesId(const std::string& prApuracao, int prEmp, int prRef) {
   return "APURACAO " + UpperCase(prApuracao) + " " + IntToStr(prEmp) + " " + IntToStr(prRef);
 }
+
+}  // namespace Execucoes_
 
 void EsperaVezApuracao(TVezExecucao& prVez, const std::string& prApuracao, int prEmp, int prRef) {
   const std::string wMes = "da empresa " + IntToStr(prEmp) + ", " + MesAno(prRef);

@@ -178,7 +178,7 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
     if (PublicaArquivo(a, wPara.string(), wErro))
       ++wGravados;
     else
-      wNaoGravados.push_back(wPara.string() + " (" + wErro + ")");
+      wNaoGravados.push_back(wPara.string());
   }
 
   for (const std::string& a : wAvisos) std::cout << a << "\n";

@@ -177,7 +177,8 @@ int PlanoTroca(const TValoresOpcoes& prOpcoes) {
 }
 
 // The files of the paths given: a file as it is (one that does not exist too, so that the run
-// reports it), a folder by its XML files, recursively, in name order.
+// reports it), a folder by its XML files, recursively, in name order. A folder without any (one
+// named like a file, "notas.xml", too) is refused with its name: nothing would be read.
 std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos) {
   namespace fs = std::filesystem;
   std::vector<std::string> w;
@@ -192,6 +193,7 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
          it.increment(e))
       if (it->is_regular_file(e) && LowerCase(it->path().extension().string()) == ".xml")
         wPasta.push_back(it->path().string());
+    if (wPasta.empty()) throw Exception("A pasta " + c + " não tem arquivos .xml: nada foi importado.");
     std::sort(wPasta.begin(), wPasta.end());
     w.insert(w.end(), wPasta.begin(), wPasta.end());
   }
