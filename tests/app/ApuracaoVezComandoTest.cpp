@@ -343,6 +343,16 @@ TEST_F(ApuracaoVezComando, OddOutputPathsAndInputsAreNamedWithTheirOptionOrFile)
   EXPECT_NE(s.find("recusados: 1\nnfe-vazia.xml: "), std::string::npos) << s;
   EXPECT_NE(s.find("Arquivo XML vazio (0 bytes): " + (FPasta / "vazio" / "nfe-vazia.xml").string()), std::string::npos) << s;
   EXPECT_EQ(s.find("Extra content"), std::string::npos) << s;
+  // A date no calendar has (30/02) names its element, as a month 13 does.
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --inicio 9 --pasta " + teste::EmAspasShell((FPasta / "d").string()), s), 0) << s;
+  std::string wNota = Le(FPasta / "d" / "nfe-9.xml");
+  const size_t p = wNota.find("<dhEmi>2024-03-05");
+  ASSERT_NE(p, std::string::npos) << wNota;
+  wNota.replace(p, 17, "<dhEmi>2024-02-30");
+  Grava(FPasta / "d" / "nfe-9.xml", wNota);
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "d").string()), s), 1) << s;
+  EXPECT_NE(s.find("\nnfe-9.xml: "), std::string::npos) << s;
+  EXPECT_NE(s.find("data inválida no elemento dhEmi: 2024-02-30T"), std::string::npos) << s;
   EXPECT_EQ(Entradas(), 3);
   ConfereLivros("depois das recusas");
 }
