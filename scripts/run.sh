@@ -5,7 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ESCRITA_BUILD_DIR:-$top/build}
 bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
+# The program alone: the tests and benchmarks are built by scripts/test.sh.
+ESCRITA_ALVOS=escrita bash "$top/scripts/build.sh"
 export ESCRITA_HOME=${ESCRITA_HOME:-$top/dados}
 mkdir -p "$ESCRITA_HOME"
 if [ $# -gt 0 ]; then

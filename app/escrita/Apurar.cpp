@@ -42,7 +42,10 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
     ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
   } wLibera;
   ConfereEmpresas(wCon, wEmpresas);
+  ExigeBancoGravavel(wCon, "nada foi apurado.");
   RegistraFuncoesFormulaApuracao();
+  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
+  TVezExecucao wVez(wCon.Banco());
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
@@ -62,8 +65,11 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       TComponent wRun(nullptr);
       auto* wLista = new TInconsistencias_KVT(&wRun);
       bool wIpi = false;
+      EsperaVezApuracao(wVez, "icms-ipi", wEmp, wRef);
       try {
         TEscopoTransacao wTransacao(wCon);
+        // The month's documents as the assessment reads them, before it reads them.
+        const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, false);
         auto* wICMS = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(&wRun, true);
         wICMS->SetEmpresas({wEmp});
         wICMS->SetRefIni(wRef);
@@ -107,6 +113,7 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
           wIpi = true;
         }
         // Interrupted meanwhile: the month rolls back with its scope.
+        RegistraApuracaoMes(wCon, "icms-ipi", wEmp, wRef, wVisto);
         if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
       } catch (const EInterrompido&) {

@@ -59,7 +59,10 @@ int Cprb(const TValoresOpcoes& prOpcoes) {
     ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
   } wLibera;
   ConfereEmpresas(wCon, wEmpresas);
+  ExigeBancoGravavel(wCon, "nada foi apurado.");
   RegistraFuncoesFormulaBlocoP();
+  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
+  TVezExecucao wVez(wCon.Banco());
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
@@ -81,6 +84,7 @@ int Cprb(const TValoresOpcoes& prOpcoes) {
         if (!wAviso.empty()) std::cout << StringReplace(wAviso, "\n", "", {rfReplaceAll}) << "\n";
       }
       TResultadoCPRB r;
+      EsperaVezApuracao(wVez, "cprb", wEmp, wRef);
       try {
         r = GeraCPRB(wCon, wEmp, wRef, wModo);
       } catch (const EInterrompido&) {

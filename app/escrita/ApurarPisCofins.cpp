@@ -46,6 +46,9 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
     ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
   } wLibera;
   ConfereEmpresas(wCon, wEmpresas);
+  ExigeBancoGravavel(wCon, "nada foi apurado.");
+  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
+  TVezExecucao wVez(wCon.Banco());
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
@@ -69,8 +72,11 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
       std::vector<std::string> wProblemas;
       bool wInalterada = false;
       std::vector<std::pair<int, bool>> wSCPsDoMes;  // each SCP assessed, and whether it stays
+      EsperaVezApuracao(wVez, "pis-cofins", wEmp, wRef);
       try {
         TEscopoTransacao wTransacao(wCon);
+        // The month's documents (the branches' too) as the assessment reads them, before it reads them.
+        const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, true);
         auto* wM = contribuicoes::TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
         wM->SetEmpresas({wEmp});
         wM->SetRefIni(wRef);
@@ -110,6 +116,7 @@ int PisCofins(const TValoresOpcoes& prOpcoes) {
           t << wComSCPs[i] << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
           wSCPsDoMes.emplace_back(wComSCPs[i], !wRetificadora || wCon.ValorSQL(t.Texto()).AsInt64Def() > 0);
         }
+        if (!wRetificadora) RegistraApuracaoMes(wCon, "pis-cofins", wEmp, wRef, wVisto);
         if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
       } catch (const EInterrompido&) {

@@ -91,6 +91,9 @@ int Ret(const TValoresOpcoes& prOpcoes) {
     ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
   } wLibera;
   ConfereEmpresas(wCon, wEmpresas);
+  ExigeBancoGravavel(wCon, "nada foi apurado.");
+  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
+  TVezExecucao wVez(wCon.Banco());
   TRespostaRecalcular wResposta(wRecalcular == 1);
   std::unique_ptr<TRespondeNaExecucao> wResponde;
   if (wRecalcular >= 0) wResponde = std::make_unique<TRespondeNaExecucao>(wResposta);
@@ -121,6 +124,7 @@ int Ret(const TValoresOpcoes& prOpcoes) {
       };
       if (wBarra->getCancel()) wCancelada();
       TComponent wRun(nullptr);
+      EsperaVezApuracao(wVez, "ret", wEmp, wRef);
       try {
         TEscopoTransacao wTransacao(wCon);
         auto* wRET = contribuicoes::TOKA_EMP_TRET1800GERMGR::CreateMgr(&wRun, true);

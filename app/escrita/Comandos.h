@@ -96,6 +96,52 @@ TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
 
+// ---- Runs that must not overlap, and databases that take no writes ----------------------------
+// The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning
+// ("Banco de dados somente para leitura: …/escrita.fdb").
+std::string MotivoFalhaGravacao(const std::string& prBanco, const std::string& prTexto);
+// Refuses at once, with its reason and prNada ("nada foi importado."), a database in the engine's
+// read-only mode: a command that writes never starts on it.
+void ExigeBancoGravavel(TConexaoBanco& prCon, const std::string& prNada);
+
+// A run's turn among the runs of the same work on one database: Espera holds the row prId of
+// TIMPORTACAO_EXECUCAO by an insert never committed, from a connection of its own, waiting (prAviso
+// told once on the errors' output; a try a second, asleep between tries) while another run holds
+// it; Ctrl-C or SIGTERM end the wait (EInterrompido with prNada), and after an hour it gives up
+// (prDesistencia). A failure that is not another run's hold (a read-only database, no rights, a
+// full disk) ends at once with its reason. Libera, the next Espera and the object's end let go.
+class TVezExecucao {
+public:
+  explicit TVezExecucao(const std::string& prBanco);
+  ~TVezExecucao();
+  TVezExecucao(const TVezExecucao&) = delete;
+  TVezExecucao& operator=(const TVezExecucao&) = delete;
+  void Espera(const std::string& prId, const std::string& prAviso, const std::string& prDesistencia,
+              const std::string& prNada);
+  void Libera();
+
+private:
+  std::unique_ptr<TConexaoBanco> FTrava;
+};
+
+// The turn of the assessment prApuracao ("icms-ipi") of company prEmp's month prRef (YYYYMM), the
+// row "APURACAO ICMS-IPI 7 202403": a second run of the same month waits for the first to commit,
+// then replaces it.
+void EsperaVezApuracao(TVezExecucao& prVez, const std::string& prApuracao, int prEmp, int prRef);
+
+// ---- What an assessment saw of its month -----------------------------------------------------------
+// The state of company prEmp's documents of month prRef (with prComFiliais, its branches' too): their
+// count, keys, values, situations and last change, headers and product lines, as one text.
+std::string MovimentoDoMes(TConexaoBanco& prCon, int prEmp, int prRef, bool prComFiliais);
+// Records, in the assessment's transaction, the state prMovimento its month had when it was read.
+void RegistraApuracaoMes(TConexaoBanco& prCon, const std::string& prApuracao, int prEmp, int prRef,
+                         const std::string& prMovimento);
+// The one place an export asks whether the assessment prApuracao of the month it writes is still the
+// month's: empty when it is (or was recorded before the months were), else the refusal's text,
+// naming the "escrita apurar" command to run.
+std::string ApuracaoDesatualizada(TConexaoBanco& prCon, const std::string& prApuracao, int prEmp, int prRef,
+                                  bool prComFiliais);
+
 namespace importar {
 // The database of the options as the process's connection for the run of one company, which must
 // be registered. The run is the only document import of the database while the object lives: it
@@ -111,9 +157,8 @@ public:
   TConexaoImportacao& operator=(const TConexaoImportacao&) = delete;
 
 private:
-  void Trava();
   std::unique_ptr<TConexaoBanco> FCon;
-  std::unique_ptr<TConexaoBanco> FTrava;
+  std::unique_ptr<TVezExecucao> FVez;
   int FEmp;
 };
 
@@ -166,8 +211,15 @@ void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas);
 
 // The output file an option names (prTexto), checked before any work: its folder exists and takes
 // new files, and the name is free or a regular file (a device, a folder, a socket or a pipe is never
-// replaced). Answers the absolute path; raises one line otherwise.
-std::string VerificaArquivoSaida(const std::string& prTexto);
+// replaced). Answers the absolute path; raises one line otherwise, naming prOpcao, the option that
+// gave the path ("--saida"; "--pasta" when the command names its files in that folder).
+std::string VerificaArquivoSaida(const std::string& prTexto, const std::string& prOpcao = "--saida");
+// Why a command's finished file may not take the name prCaminho ("é uma pasta", "não é um arquivo
+// comum ..."); empty when the name is free or a regular file.
+std::string MotivoDestinoRecusado(const std::string& prCaminho);
+// Why prPasta, given in option prOpcao, cannot take a command's files (it does not exist, or it is
+// not a folder: "--pasta /dev/null"); empty when it is a folder.
+std::string PastaDeSaidaRecusada(const std::string& prPasta, const std::string& prOpcao = "--pasta");
 
 // ---- Files a command writes ------------------------------------------------------------------
 // A command writes its files into a work folder beside their places and moves them in only when its
@@ -203,7 +255,8 @@ void RemovePastasTrabalhoAbandonadas(const std::string& prAlvo);
 // later Ctrl-C no longer stops it.
 void AntesDePublicar();
 // Moves the finished file prDe to prPara with the mode a new file of the user gets (the umask);
-// false with the reason in prErro when it could not.
+// false with the reason in prErro when it could not, or when prPara is not a free name or a regular
+// file (MotivoDestinoRecusado).
 bool PublicaArquivo(const std::string& prDe, const std::string& prPara, std::string& prErro);
 
 }  // namespace escrita::app

@@ -39,23 +39,18 @@
 
 namespace escrita::app {
 
-// The file --saida names, checked before any work: its folder exists and takes new files, and the
+// The file an option names, checked before any work: its folder exists and takes new files, and the
 // name is free or a regular file (a device, a folder, a socket or a pipe is never replaced).
-std::string VerificaArquivoSaida(const std::string& prTexto) {
+std::string VerificaArquivoSaida(const std::string& prTexto, const std::string& prOpcao) {
   namespace fs = std::filesystem;
   const fs::path wSaida = fs::absolute(fs::path(prTexto));
   if (wSaida.filename().empty() || wSaida.filename() == "." || wSaida.filename() == "..")
     throw EUsoComando("Arquivo de saída inválido: \"" + prTexto + "\".");
-  std::error_code e;
-  if (!fs::is_directory(wSaida.parent_path(), e))
-    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
-  const fs::file_status wProprio = fs::symlink_status(wSaida, e);
-  if (fs::exists(wProprio)) {
-    if (fs::is_directory(fs::status(wSaida, e))) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
-    if (!fs::is_regular_file(fs::status(wSaida, e)))
-      throw Exception("O arquivo de saída não é um arquivo comum (dispositivo, atalho ou canal): " + wSaida.string() +
-                      ". Informe em --saida o caminho de um arquivo.");
-  }
+  if (const std::string m = PastaDeSaidaRecusada(wSaida.parent_path().string(), prOpcao); !m.empty()) throw Exception(m);
+  if (const std::string m = MotivoDestinoRecusado(wSaida.string()); !m.empty())
+    throw Exception("O arquivo de saída " + m + ": " + wSaida.string() +
+                    (prOpcao == "--saida" ? ". Informe em --saida o caminho de um arquivo."
+                                          : ". Informe em " + prOpcao + " outra pasta, ou tire-o de lá."));
   if (::access(wSaida.parent_path().c_str(), W_OK | X_OK) != 0)
     throw Exception("Sem permissão para gravar na pasta " + wSaida.parent_path().string() + ".");
   return wSaida.string();
@@ -138,7 +133,13 @@ struct TConexaoExportacao {
   TConexaoExportacao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
     ConectaBancoAtual(Con, prOpcoes);
     TConexaoBanco::DefineAtual(&Con);
-    ConfereEmpresas(Con, prEmpresas);
+    try {
+      ConfereEmpresas(Con, prEmpresas);
+      ExigeBancoGravavel(Con, "nenhum arquivo gravado.");
+    } catch (...) {
+      TConexaoBanco::DefineAtual(nullptr);
+      throw;
+    }
   }
   ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
 };
@@ -162,7 +163,7 @@ struct TInventarioExportacao {
 // (checked by VerificaArquivoSaida) with purpose prFinalidade (COD_FIN) and the inventory
 // prInventario; answers whether it was written whole.
 bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim, int prFinalidade,
-                       const TInventarioExportacao& prInventario) {
+                       const TInventarioExportacao& prInventario, bool prAceitaApuracaoAnterior) {
   const int prCod = prArq.Cod;
   // Block E carries the month's assessment: without it the file would go out without E100/E110.
   {
@@ -175,6 +176,14 @@ bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim,
       std::cout << "EFD ICMS/IPI da empresa " << prCod << ": o mês " << FormatDateTime("mm/yyyy", prIni)
                 << " não foi apurado; execute \"escrita apurar icms-ipi --empresa " << prCod << " --inicio " << wMes
                 << " --fim " << wUltimo << "\" e exporte de novo; nenhum arquivo gravado.\n";
+      return false;
+    }
+    // Documents stored or changed after the assessment: block E would not be theirs.
+    const std::string wDesatualizada =
+        prAceitaApuracaoAnterior ? std::string() : ApuracaoDesatualizada(TConexaoBanco::Atual(), "icms-ipi", prCod, DateToRef(prIni), false);
+    if (!wDesatualizada.empty()) {
+      SaiSeInterrompido("nenhum arquivo gravado.");
+      std::cout << "EFD ICMS/IPI da empresa " << prCod << ": " << wDesatualizada << "; nenhum arquivo gravado.\n";
       return false;
     }
   }
@@ -283,11 +292,12 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
                     static_cast<int>(YearOf(wIni)));
       wNome = (fs::path(prOpcoes.at("--pasta")) / b).string();
     }
-    wSaidas.push_back({wCod, VerificaArquivoSaida(wNome), nullptr, {}});
+    wSaidas.push_back({wCod, VerificaArquivoSaida(wNome, wTemSaida ? "--saida" : "--pasta"), nullptr, {}});
   }
   TConexaoExportacao wCon(prOpcoes, wEmpresas);
   // Every company's file first; they take their places together, so Ctrl-C leaves none.
-  for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade, wInventario);
+  const bool wAceita = prOpcoes.count("--aceitar-apuracao-anterior") > 0;
+  for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade, wInventario, wAceita);
   AntesDePublicar();
   size_t wGravados = 0;
   for (TArquivoEmpresa& a : wSaidas)
@@ -302,8 +312,7 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
 std::string LePasta(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
   const fs::path w = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  std::error_code e;
-  if (!fs::is_directory(w, e)) throw Exception("Pasta inexistente: " + w.string() + ".");
+  if (const std::string m = PastaDeSaidaRecusada(w.string()); !m.empty()) throw Exception(m);
   return w.string();
 }
 
@@ -456,9 +465,10 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
     std::snprintf(b, sizeof b, "SPED_CONTRIBUICOES_%06d_%02d%04d.txt", wCod, static_cast<int>(MonthOf(wFim)),
                   static_cast<int>(YearOf(wFim)));
     wNomes.push_back(b);
-    VerificaArquivoSaida((wPasta / b).string());
+    VerificaArquivoSaida((wPasta / b).string(), "--pasta");
   }
   TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const bool wAceita = prOpcoes.count("--aceitar-apuracao-anterior") > 0;
   // A company without parameters in force in the month (nor, for an SCP, its ostensive company) is
   // named with the command that saves them; the others are exported.
   std::vector<int> wComParametros;
@@ -467,7 +477,15 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
     w << DateToRef(wIni) << " and (p.BDCODEMP = " << wCod
       << " or p.BDCODEMP in (select s.BDCODEMP from TEMPRESAS_SCP s where s.BDCODEMPSCP = " << wCod << "))";
     if (wCon.Con.ValorSQL(w.Texto()).AsInt64() > 0) {
-      wComParametros.push_back(wCod);
+      // Documents stored or changed after the month's block M was assessed: the file would not
+      // carry their contributions.
+      const std::string wDesatualizada =
+          wAceita ? std::string() : ApuracaoDesatualizada(wCon.Con, "pis-cofins", wCod, DateToRef(wIni), true);
+      if (wDesatualizada.empty()) {
+        wComParametros.push_back(wCod);
+        continue;
+      }
+      std::cout << "EFD Contribuições da empresa " << wCod << ": " << wDesatualizada << "; nenhum arquivo gravado.\n";
       continue;
     }
     std::cout << "EFD Contribuições da empresa " << wCod << ": sem parâmetros em " << FormatDateTime("mm/yyyy", wIni)
@@ -557,6 +575,8 @@ TGrupoComandos ComandosExportar() {
                           "Motivo do inventário (MOT_INV): 01 final do período (padrão), 02 mudança de tributação, 03 "
                           "baixa cadastral ou paralisação, 04 alteração de regime, 05 determinação do fisco, 06 "
                           "substituição tributária"},
+                         {"--aceitar-apuracao-anterior",
+                          "Exporta o mês mesmo que os documentos tenham mudado depois da sua apuração", false, true},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcmsIpi});
   w.Comandos.push_back({"efd-contribuicoes",
@@ -569,6 +589,9 @@ TGrupoComandos ComandosExportar() {
                           "pasta atual)"},
                          {"--retificadora", "Recibo da escrituração que este arquivo retifica"},
                          {"--composicao-receita", "Grava a composição das receitas do período (registro 0900)", false,
+                          true},
+                         {"--aceitar-apuracao-anterior",
+                          "Exporta o mês mesmo que os documentos tenham mudado depois da apuração do bloco M", false,
                           true},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdContribuicoes});

@@ -108,8 +108,7 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
 
   // The folder, before any work: it exists and takes new files.
   fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  std::error_code e;
-  if (!fs::is_directory(wPasta, e)) throw Exception("Pasta inexistente: " + wPasta.string() + ".");
+  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
   if (::access(wPasta.c_str(), W_OK | X_OK) != 0)
     throw Exception("Sem permissão para gravar na pasta " + wPasta.string() + ".");
 

@@ -5,7 +5,6 @@
 // stores nothing (FimDaImportacao).
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <iostream>
@@ -178,7 +177,8 @@ int PlanoTroca(const TValoresOpcoes& prOpcoes) {
 }
 
 // The files of the paths given: a file as it is (one that does not exist too, so that the run
-// reports it), a folder by its XML files, recursively, in name order.
+// reports it), a folder by its XML files, recursively, in name order. A folder without any (one
+// named like a file, "notas.xml", too) is refused with its name: nothing would be read.
 std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos) {
   namespace fs = std::filesystem;
   std::vector<std::string> w;
@@ -193,6 +193,7 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
          it.increment(e))
       if (it->is_regular_file(e) && LowerCase(it->path().extension().string()) == ".xml")
         wPasta.push_back(it->path().string());
+    if (wPasta.empty()) throw Exception("A pasta " + c + " não tem arquivos .xml: nada foi importado.");
     std::sort(wPasta.begin(), wPasta.end());
     w.insert(w.end(), wPasta.begin(), wPasta.end());
   }
@@ -270,53 +271,25 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
 }
 
 TConexaoImportacao::TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp)
-    : FCon(std::make_unique<TConexaoBanco>()), FTrava(std::make_unique<TConexaoBanco>()), FEmp(prEmp) {
+    : FCon(std::make_unique<TConexaoBanco>()), FEmp(prEmp) {
   ConectaBancoAtual(*FCon, prOpcoes);
   TConexaoBanco::DefineAtual(FCon.get());
-  if (FCon->ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(FEmp)).AsInt64Def() == 0) {
-    TConexaoBanco::DefineAtual(nullptr);
-    throw Exception("Empresa " + std::to_string(FEmp) + " não cadastrada: nada foi importado.");
-  }
   try {
-    Trava();
+    if (FCon->ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(FEmp)).AsInt64Def() == 0)
+      throw Exception("Empresa " + std::to_string(FEmp) + " não cadastrada: nada foi importado.");
+    ExigeBancoGravavel(*FCon, "nada foi importado.");
+    FVez = std::make_unique<TVezExecucao>(FCon->Banco());
+    FVez->Espera("DOCUMENTOS", "Aguardando o fim de outra importação de documentos neste banco...",
+                 "Outra importação de documentos está em andamento neste banco há mais de uma hora: nada foi "
+                 "importado; importe de novo quando ela terminar.",
+                 "nada foi importado.");
   } catch (...) {
     TConexaoBanco::DefineAtual(nullptr);
     throw;
   }
 }
 
-TConexaoImportacao::~TConexaoImportacao() {
-  TConexaoBanco::DefineAtual(nullptr);
-  try {
-    if (FTrava->Conectado()) {
-      if (FTrava->InTransaction()) FTrava->Rollback();
-      FTrava->Desconecta();
-    }
-  } catch (...) {
-    // The engine drops the hold with the connection anyway.
-  }
-}
-
-void TConexaoImportacao::Trava() {
-  FTrava->Conecta(FCon->Banco());
-  FTrava->SetEsperaBloqueio(1);
-  const auto wLimite = std::chrono::steady_clock::now() + std::chrono::hours(1);
-  for (bool wAvisou = false;;) {
-    FTrava->StartTransaction();
-    try {
-      FTrava->ExecSQL("INSERT INTO TIMPORTACAO_EXECUCAO (BDID) VALUES ('DOCUMENTOS')");
-      return;
-    } catch (const Exception&) {
-      FTrava->Rollback();
-    }
-    SaiSeInterrompido();
-    if (std::chrono::steady_clock::now() > wLimite)
-      throw Exception("Outra importação de documentos está em andamento neste banco há mais de uma hora: nada foi "
-                      "importado; importe de novo quando ela terminar.");
-    if (!wAvisou) std::cerr << "Aguardando o fim de outra importação de documentos neste banco...\n";
-    wAvisou = true;
-  }
-}
+TConexaoImportacao::~TConexaoImportacao() { TConexaoBanco::DefineAtual(nullptr); }
 
 int NFe(const TValoresOpcoes& prOpcoes) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));

@@ -58,6 +58,8 @@ std::vector<std::string> ArquivosNFSe(const std::vector<std::string>& prCaminhos
       const std::string x = LowerCase(it->path().extension().string());
       if (it->is_regular_file(e) && (x == ".xml" || x == ".txt" || x == ".csv")) wPasta.push_back(it->path().string());
     }
+    // A folder without any (one named like a file too) is refused with its name: nothing would be read.
+    if (wPasta.empty()) throw Exception("A pasta " + c + " não tem arquivos .xml, .txt nem .csv: nada foi importado.");
     std::sort(wPasta.begin(), wPasta.end());
     w.insert(w.end(), wPasta.begin(), wPasta.end());
   }

@@ -67,7 +67,29 @@ void AntesDePublicar() {
   MarcaTrabalhoConcluido();
 }
 
+std::string MotivoDestinoRecusado(const std::string& prCaminho) {
+  std::error_code e;
+  if (!fs::exists(fs::symlink_status(prCaminho, e))) return {};
+  const fs::file_status wAlvo = fs::status(prCaminho, e);
+  if (fs::is_directory(wAlvo)) return "é uma pasta";
+  if (!fs::is_regular_file(wAlvo)) return "não é um arquivo comum (dispositivo, atalho ou canal)";
+  return {};
+}
+
+std::string PastaDeSaidaRecusada(const std::string& prPasta, const std::string& prOpcao) {
+  std::error_code e;
+  if (fs::is_directory(prPasta, e)) return {};
+  if (fs::exists(fs::symlink_status(prPasta, e)))
+    return "O caminho de " + prOpcao + " não é uma pasta: " + prPasta + ". Informe em " + prOpcao + " uma pasta.";
+  return "Pasta inexistente: " + prPasta + ".";
+}
+
 bool PublicaArquivo(const std::string& prDe, const std::string& prPara, std::string& prErro) {
+  // A device, a folder or a pipe under the file's name is never replaced (nor written through).
+  if (const std::string m = MotivoDestinoRecusado(prPara); !m.empty()) {
+    prErro = "o destino " + m;
+    return false;
+  }
   const mode_t wMascara = ::umask(0);
   ::umask(wMascara);
   std::error_code e;

@@ -171,10 +171,24 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
     EXPECT_EQ(Retencoes(wArquivo), cAbril) << Junta(Retencoes(wArquivo));
     EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
 
-    // A service of April stored after April was assessed: the file keeps its F600 and writes its
-    // withholding as a balance the assessment has not deducted, and says to assess again.
+    // A service of April stored after April was assessed: the month is refused, naming the
+    // assessment to run again, and no file is written.
     Importa(wEmp, "nfse", wTardia);
-    wArquivo = Exporta(wEmp, "2024-04-01", "2024-04-30", s);
+    const fs::path wRecusada = FPasta / ("recusada" + std::to_string(wEmp));
+    fs::create_directories(wRecusada);
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(wEmp) +
+                          " --inicio 2024-04-01 --fim 2024-04-30 --pasta " + teste::EmAspasShell(wRecusada.string()),
+                      s),
+              1);
+    EXPECT_NE(s.find("EFD Contribuições da empresa " + std::to_string(wEmp) +
+                     ": os documentos do mês 04/2024 mudaram depois da sua apuração; execute \"escrita apurar "
+                     "pis-cofins --empresa " + std::to_string(wEmp) + " --inicio 2024-04-01 --fim 2024-04-30\""),
+              std::string::npos)
+        << s;
+    EXPECT_TRUE(fs::is_empty(wRecusada));
+    // Exported anyway when the user says so: the file keeps its F600 and writes its withholding as a
+    // balance the assessment has not deducted, and says to assess again.
+    wArquivo = Exporta(wEmp, "2024-04-01", "2024-04-30", s, " --aceitar-apuracao-anterior");
     std::vector<std::string> wTardio = cAbril;
     wTardio.insert(wTardio.begin(), "|F600|01|18042024|1000,00|36,50|6190|0|00394460000141|6,50|30,00|0|");
     wTardio.insert(wTardio.begin() + 5, "|1300|01|042024|6,50|0,00|0,00|0,00|6,50|");
@@ -232,7 +246,9 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
   Grava(wTardia / "nfse-204.xml", TextoNotaServico({204, cEmpresa, "2024-03-25", 100000, 650, 3000, 1000, 4800}));
   Importa(1, "nfse", wTardia);
 
-  std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+  // Company 1's month changed after its assessment: exported only when the user says so.
+  const std::string wAceita = " --aceitar-apuracao-anterior";
+  std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s, wAceita);
   EXPECT_EQ(Retencoes(wArquivo), wComTardia) << Junta(Retencoes(wArquivo));
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
   EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
@@ -240,7 +256,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
             std::string::npos)
       << s;
   // Exported again: the same file, nothing counted twice.
-  EXPECT_EQ(Retencoes(Exporta(1, "2024-03-01", "2024-03-31", s)), wComTardia);
+  EXPECT_EQ(Retencoes(Exporta(1, "2024-03-01", "2024-03-31", s, wAceita)), wComTardia);
   wArquivo = Exporta(2, "2024-03-01", "2024-03-31", s);
   EXPECT_EQ(Retencoes(wArquivo), cMarco) << Junta(Retencoes(wArquivo));
   EXPECT_EQ(s.find("não deduziu"), std::string::npos) << s;

@@ -6,6 +6,7 @@
 // lines; the books and the documents' links checked before and after (the export writes no row).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -192,6 +193,20 @@ TEST_F(ExportarSintegraComando, AnUnwritableFileIsNamedOnItsOwnLineWithExitCodeO
   EXPECT_TRUE(wPos == 0 || s[wPos - 1] == '\n') << s;
   EXPECT_NE(s.find("1 arquivo(s) gravado(s), 1 não gravado(s), 2 empresa(s)."), std::string::npos) << s;
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(Le(FPasta / "c" / "CONV0002202403.TXT")), std::vector<std::string>{});
+  ConfereLivros();
+}
+
+TEST_F(ExportarSintegraComando, APipeUnderAFileNameIsNeverReplacedNorWrittenThrough) {
+  Cenario();
+  std::string s;
+  std::filesystem::create_directories(FPasta / "p");
+  const std::filesystem::path wCanal = FPasta / "p" / "CONV0001202403.TXT";
+  ASSERT_EQ(::mkfifo(wCanal.c_str(), 0600), 0);
+  EXPECT_EQ(Exporta("1,2", FPasta / "p", s), 1) << s;
+  EXPECT_NE(s.find("Arquivo não gravado: " + wCanal.string() + "\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("1 arquivo(s) gravado(s), 1 não gravado(s), 2 empresa(s)."), std::string::npos) << s;
+  EXPECT_TRUE(std::filesystem::is_fifo(wCanal));
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(Le(FPasta / "p" / "CONV0002202403.TXT")), std::vector<std::string>{});
   ConfereLivros();
 }
 

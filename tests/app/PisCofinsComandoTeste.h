@@ -264,12 +264,14 @@ protected:
                   Linhas(std::string("select count(*) from ") + t + " where BDCODMATRIZ = " + m).front());
     return w;
   }
-  // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida.
-  std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida) {
+  // The file of the month (AAAA-MM-DD bounds) of company prEmp; its output in prSaida; prMais ends
+  // the command line.
+  std::string Exporta(int prEmp, const std::string& prIni, const std::string& prFim, std::string& prSaida,
+                      const std::string& prMais = "") {
     const std::filesystem::path wDestino = FPasta / ("efd" + std::to_string(prEmp) + prIni);
     std::filesystem::create_directories(wDestino);
     EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) + " --inicio " + prIni +
-                          " --fim " + prFim + " --pasta " + EmAspasShell(wDestino.string()),
+                          " --fim " + prFim + " --pasta " + EmAspasShell(wDestino.string()) + prMais,
                       prSaida),
               0)
         << prSaida;

@@ -34,5 +34,26 @@ while read -r c; do
   grep -qxF "$c" <<<"$programa" || falha "o README lista um comando que o programa não tem: escrita $c"
 done <<<"$lista"
 
+# "O que ainda não faz" says only what the program lacks: every command it names (`escrita grupo
+# comando`) is missing from the program, every option it names (`--opcao`) is none of the options
+# the commands' help shows.
+faltas=$(awk '/^## O que ainda não faz/ { secao = 1; next } secao && /^## / { exit } secao { print }' "$readme")
+[ -n "$faltas" ] || falha "o README não tem a seção \"O que ainda não faz\""
+opcoes=""
+while read -r c; do
+  [ -z "$c" ] && continue
+  # shellcheck disable=SC2086
+  opcoes+=$("$escrita" $c --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u)$'\n'
+done <<<"$programa"
+citados=$(grep -oE '`escrita [a-z-]+ [a-z0-9-]+`' <<<"$faltas" | tr -d '`' | awk '{ print $2 " " $3 }' | sort -u)
+while read -r c; do
+  [ -z "$c" ] && continue
+  grep -qxF "$c" <<<"$programa" && falha "\"O que ainda não faz\" cita um comando que o programa tem: escrita $c"
+done <<<"$citados"
+while read -r o; do
+  [ -z "$o" ] && continue
+  grep -qxF -- "$o" <<<"$opcoes" && falha "\"O que ainda não faz\" cita uma opção que o programa tem: $o"
+done <<<"$(grep -oE -- '`--[a-z][a-z0-9-]*`' <<<"$faltas" | tr -d '`' | sort -u)"
 [ $falhas -eq 0 ] || exit 1
-echo "README: $(wc -l <<<"$programa") comandos conferidos com a ajuda do programa"
+echo "README: $(wc -l <<<"$programa") comandos conferidos com a ajuda do programa; \"O que ainda não faz\" conferido"
+

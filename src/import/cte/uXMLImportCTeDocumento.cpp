@@ -82,9 +82,11 @@ TDateTime TXMLImportCTe::DataCTe(const TXMLX_Node* prNode, std::string_view prNo
   const int a = t.size() >= 10 ? StrToIntDef(t.substr(0, 4), 0) : 0;
   const int m = t.size() >= 10 ? StrToIntDef(t.substr(5, 2), 0) : 0;
   const int d = t.size() >= 10 ? StrToIntDef(t.substr(8, 2), 0) : 0;
-  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+  // A day the month lacks (30/02) is named as any other unreadable date.
+  TDateTime w;
+  if (a < 1900 || !TryEncodeDate(a, m, d, w))
     throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
-  return EncodeDate(a, m, d);
+  return w;
 }
 
 

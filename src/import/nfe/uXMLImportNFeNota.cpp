@@ -43,9 +43,11 @@ TDateTime Data(const TXMLX_Node* prNode, std::string_view prNome) {
   const std::string t = Texto(prNode, prNome);
   if (t.size() < 10) return TDateTime();
   const int a = StrToIntDef(t.substr(0, 4), 0), m = StrToIntDef(t.substr(5, 2), 0), d = StrToIntDef(t.substr(8, 2), 0);
-  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+  // A day the month lacks (30/02) is named as any other unreadable date.
+  TDateTime w;
+  if (a < 1900 || !TryEncodeDate(a, m, d, w))
     throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
-  return EncodeDate(a, m, d);
+  return w;
 }
 
 bool Automatica(TTipoImportacaoAutomatica prTipo) {

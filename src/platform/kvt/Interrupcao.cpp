@@ -89,6 +89,14 @@ void InstalaTratadorInterrupcao() {
 
 void RetomaTratadorInterrupcao() {
   if (!gTratadorInstalado) return;
+  // The library takes SIGTERM too; a command's stays this handler's.
+  if (gComando.load()) {
+    struct sigaction wTermo {};
+    if (sigaction(SIGTERM, nullptr, &wTermo) == 0 && ((wTermo.sa_flags & SA_SIGINFO) || wTermo.sa_handler != AoInterromper)) {
+      const struct sigaction wAcao = AcaoDoTratador();
+      sigaction(SIGTERM, &wAcao, nullptr);
+    }
+  }
   struct sigaction wAtual {};
   if (sigaction(SIGINT, nullptr, &wAtual) != 0) return;
   if (!(wAtual.sa_flags & SA_SIGINFO) && wAtual.sa_handler == AoInterromper) return;
@@ -110,6 +118,12 @@ bool TratadorInterrupcaoInstalado() { return gTratadorInstalado.load(); }
 void IniciaInterrupcaoComando() {
   InstalaTratadorInterrupcao();
   gComando = true;
+  // A command ends on SIGTERM (kill, timeout, a service stopping) as on Ctrl-C: at its next
+  // checkpoint, with nothing half-written.
+  {
+    const struct sigaction wAcao = AcaoDoTratador();
+    sigaction(SIGTERM, &wAcao, nullptr);
+  }
   if (const char* w = std::getenv("ESCRITA_TESTE_INTERROMPE"); w && *w) {
     char* wFim = nullptr;
     const long long n = std::strtoll(w, &wFim, 10);

@@ -971,6 +971,8 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
     throw Exception("Arquivo XML com elementos aninhados em mais de " + std::to_string(xmlx::cMaxProfundidade) +
                     " níveis, que os documentos fiscais não têm: " + prOrigem + " (linha " +
                     std::to_string(wConstrutor.LinhaProfunda) + ")");
+  // An empty file is told as such (the parser would speak of content at the end of the document).
+  if (wVazio) throw Exception("Arquivo XML vazio (0 bytes): " + prOrigem);
   // Only a document that is not well-formed is refused; a namespace slip of the issuer is not.
   if (wVazio || !wCtxt->wellFormed || !wConstrutor.Raiz || !wConstrutor.Abertos.empty()) {
     const TErroLeitura::TErro& wMotivo = wConstrutor.Erro.FFatal.FHouve ? wConstrutor.Erro.FFatal : wConstrutor.Erro.FQualquer;
