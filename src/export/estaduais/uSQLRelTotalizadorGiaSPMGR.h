@@ -1,0 +1,55 @@
+#pragma once
+// The GIA-SP totalizer: straight from the fiscal entries, the totals the GIA-SP reports per CFOP and
+// state (register 14) and per CFOP (register 10), for the conference report, and the interstate
+// exits whose place resolves to São Paulo, which register 14 cannot take (the generation warns about
+// them).
+
+#include <vector>
+
+#include "platform/kvt/dao/SQLMGR.h"
+
+namespace escrita {
+
+class TSQLRelTotalizadorGiaSPMGR : public TSQLMGR {
+  KVT_CLASS(TSQLRelTotalizadorGiaSPMGR, TSQLMGR)
+
+public:
+  using TSQLMGR::TSQLMGR;
+  // ("dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "")
+  static TSQLRelTotalizadorGiaSPMGR* CreateMgr(TComponent* prOwner);
+
+  bool Inicializa() override;
+
+  // The companies and the references (YYYYMM) of the totals.
+  void SetEmpresas(const std::vector<int>& prEmpresas) { FEmpresas = prEmpresas; }
+  void SetRefIni(int prReferencia) { FRefIni = prReferencia; }
+  void SetRefFim(int prReferencia) { FRefFim = prReferencia; }
+  // 0 both sides, 1 incoming only, 2 outgoing only.
+  void SetLancamentos(int prItem) { FLancamentos = prItem; }
+
+  // Opens on this object the interstate exits to SP: 'Saída' as BDMOV, company, reference and nature
+  // (BDCODNAT), one row each, by company, reference and nature. An exit's place is its own city's
+  // state, else its participant's; exits of situation 2 to 5 and cancelled ones are left out.
+  void SetSelectLancamentosCalculoGiaSP();
+  // Opens on this object the totals per side (BDMOV 'ENT'/'SAI'), company, reference, state
+  // (BDSIGLAUF) and CFOP (BDPREFIXONAT): BDVLRCONTAB and BDBASEICMS of participants with a state
+  // registration, BDVLRCONTAB2 and BDBASEICMS2 of those registered 'ISENTO' (or without one),
+  // BDVLRCONTAB_R10 and BDBASEICMS_R10 of all, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDVLRST,
+  // BDOUTROSIMPOSTOS. The state of an entry is its participant's; of an exit, its own city's, else its
+  // participant's.
+  void SetSelectTotaisUF_CFOP();
+  // Opens on this object the totals per company, reference and CFOP of both sides together:
+  // BDVLRCONTAB_R10, BDBASEICMS_R10, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDVLRST, BDOUTROSIMPOSTOS.
+  void SetSQLTotal_CFOP();
+
+private:
+  // The inner query of one side: one row per item with the columns above.
+  std::string Itens(bool prEntrada) const;
+
+  std::vector<int> FEmpresas;
+  int FRefIni = 0;
+  int FRefFim = 0;
+  int FLancamentos = 0;
+};
+
+}  // namespace escrita
