@@ -95,6 +95,9 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
+// "apurar gia-sp" and "exportar gia-sp" (their own unit).
+TComando ComandoApurarGiaSp();
+TComando ComandoExportarGiaSp();
 
 namespace importar {
 // The database of the options as the process's connection for the run of one company, which must
