@@ -21,11 +21,13 @@
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "export/estaduais/uConfiguracaoGIAEstados.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
+#include "export/estaduais/uOKA_EMP_TMOVPADRAOOCOSPDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
 #include "export/estaduais/uSQLRelTotalizadorGiaSPMGR.h"
 #include "platform/kvt/BaixaTarefa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -509,4 +511,107 @@ TEST_F(GiaSp, ANegativeAmountRefusesTheFileNamingRegisterAndField) {
   ASSERT_EQ(x->Recusas().size(), 1u);
   EXPECT_EQ(x->Recusas()[0], "Empresa 12, 03/2024: valor negativo em CR 10, valor contábil (CFOP 5102) (-150,00)");
   EXPECT_TRUE(x->Arquivos().empty());
+}
+
+// ---- per-entry data
+
+TEST_F(GiaSp, EntryDataStoresZeroForEmptyEditsAndTheIncomingScreenOpensOnlyWhileTheEntryIsEdited) {
+  auto* x = TOKA_EMP_TMOVSAIEXPSPMGR::CreateMgr(FDono.get(), true);
+  x->CommandText("select * from OKA_EMP_TMOVSAIEXPSP where BDCODEMP is null");
+  TEdit wEmp(nullptr), wChave(nullptr), wOrdem(nullptr), wReg(nullptr);
+  wEmp.SetText("12");
+  wReg.SetText("2403456789-1");
+  x->SetCODEMPMGR(&wEmp);
+  x->SetCHAVEMGR(&wChave);
+  x->SetORDEMMGR(&wOrdem);
+  x->SetREGEXPORTACAOMGR(&wReg);
+  x->Confirmar();
+  x->Post();
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIEXPSP where BDCODEMP = 12 and BDCHAVE = 0 and BDORDEM = 0 and "
+                "BDREGEXPORTACAO = '2403456789-1'"),
+            1);
+  SQL("delete from OKA_EMP_TMOVSAIEXPSP");
+
+  std::vector<std::string> wTelas;
+  for (const char* t : {"TfrLancamentoEntOcorrenciasSP", "TfrLancamentoSaiOcorrenciasSP"})
+    TPackagesUtil::RegistraTela(t, [&](const TPedidoTela& p) { wTelas.push_back(p.FNomeClasse); });
+  auto* wEntrada = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+  wEntrada->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP is null");
+  auto* e = TOKA_EMP_TMOVENTOCOSPMGR::CreateMgr(FDono.get(), true);
+  auto* s = TOKA_EMP_TMOVSAIOCOSPMGR::CreateMgr(FDono.get(), true);
+  wEntrada->AddAggregateDAO(e);
+  wEntrada->AddAggregateDAO(s);
+  e->Show(FDono.get());  // the entry is only browsing
+  s->Show(FDono.get());
+  EXPECT_EQ(wTelas, (std::vector<std::string>{"TfrLancamentoSaiOcorrenciasSP"}));
+  wEntrada->Append();
+  e->Show(FDono.get());
+  EXPECT_EQ(wTelas.size(), 2u);
+  wEntrada->Cancel();
+  for (const char* t : {"TfrLancamentoEntOcorrenciasSP", "TfrLancamentoSaiOcorrenciasSP"}) TPackagesUtil::RegistraTela(t, nullptr);
+}
+
+TEST_F(GiaSp, ExportRegistrationsWriteOneCR31EachAndRuralProducerEntriesFollowTheirOccurrence) {
+  // An exit of two items with its registration, another with "  /" (none).
+  Nota(true, 12, 202403, 503, {{7101000, "900.00"}, {7101000, "100.00"}});
+  const int wExportacao = FChave;
+  Nota(true, 12, 202403, 503, {{7101000, "50.00"}});
+  for (const auto& [c, r] : std::vector<std::pair<int, const char*>>{{wExportacao, "2403456789-1"}, {FChave, "  /"}}) {
+    auto* x = TOKA_EMP_TMOVSAIEXPSPMGR::CreateMgr(FDono.get(), true);
+    x->CommandText("select * from OKA_EMP_TMOVSAIEXPSP where BDCODEMP is null");
+    TEdit wEmp(nullptr), wChave(nullptr), wOrdem(nullptr), wReg(nullptr);
+    wEmp.SetText("12");
+    wChave.SetText(std::to_string(c));
+    wOrdem.SetText("1");
+    wReg.SetText(r);
+    x->SetCODEMPMGR(&wEmp);
+    x->SetCHAVEMGR(&wChave);
+    x->SetORDEMMGR(&wOrdem);
+    x->SetREGEXPORTACAOMGR(&wReg);
+    x->Confirmar();
+    x->Post();
+    x->SetCODEMPMGR(nullptr);
+    x->SetCHAVEMGR(nullptr);
+    x->SetORDEMMGR(nullptr);
+    x->SetREGEXPORTACAOMGR(nullptr);
+  }
+  // A purchase with ST from a rural producer, with its occurrence 210, and the occurrence of the month.
+  SQL("update TTERCEIRO set BDPRURALTER = 'TRUE' where BDCODTER = 504");
+  SQL("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO, BDDESCRICAO) values (91, 210, "
+      "1, 'ST produtor rural')");
+  Nota(false, 12, 202403, 504, {{2102000, "1000.00", "1000.00", "70.00"}});
+  SQL("update OKA_EMP_TMOVENTITENS set BDVLRST = 123.45 where BDCODEMP = 12 and BDCHAVE = " + std::to_string(FChave));
+  auto* oe = TOKA_EMP_TMOVENTOCOSPMGR::CreateMgr(FDono.get(), true);
+  oe->CommandText("select * from OKA_EMP_TMOVENTOCOSP where BDCODEMP is null");
+  oe->Append();
+  oe->SetCODEMP(12);
+  oe->SetCHAVE(FChave);
+  oe->SetORDEM(1);
+  oe->SetCODLISOCOGIASP(91);
+  oe->Post();
+  Apura({12}, 202403, 202403);
+  auto* o = TOKA_EMP_TMOVOCO_GIASPMGR::CreateMgr(FDono.get(), true, false);
+  o->CommandText("select * from OKA_EMP_TMOVOCO_GIASP where BDCODEMP is null");
+  TParamsOcorrencia p;
+  p.CodEmp = 12;
+  p.Referencia = 202403;
+  p.Valor = Currency::Parse("123.45");
+  p.Tipo = 100;
+  o->SetRegistroOcorrencia(p, o->GetChaveServidor(12, 3, 0), "ST", 91, 3);
+
+  const std::string wBytes = Exporta({"12"}, 202403);
+  EXPECT_EQ(teste::ProblemasEstruturaGiaSp(wBytes), std::vector<std::string>{});
+  EXPECT_EQ(Registros(wBytes, "31"), (std::vector<std::string>{"31" "0000" "24034567891"}));
+  const auto c26 = Registros(wBytes, "26");
+  ASSERT_EQ(c26.size(), 1u);
+  EXPECT_EQ(teste::CampoGiaSp(c26[0], 3, 12), "062307904008");
+  EXPECT_EQ(teste::CampoGiaSp(c26[0], 24, 12), "202403202403");
+  EXPECT_EQ(teste::CampoGiaSp(c26[0], 36, 15), "000000000100000");  // code 210: the accounting value
+  const auto l = teste::LinhasGiaSp(wBytes);
+  size_t i20 = 0, i26 = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i].substr(0, 2) == "20") i20 = i;
+    if (l[i].substr(0, 2) == "26") i26 = i;
+  }
+  EXPECT_EQ(i26, i20 + 1);
 }
