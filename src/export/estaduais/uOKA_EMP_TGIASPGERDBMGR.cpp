@@ -164,12 +164,6 @@ int TOKA_EMP_TGIASPGERMGR::GetConfiguracaoEmpresa(int prEmpresa) {
   return wPlano > 0 ? wPlano : cPlanoPadrao;
 }
 
-std::vector<std::string> TOKA_EMP_TGIASPGERMGR::GetTabelasApuracaoAnterior() {
-  std::vector<std::string> w = TOKA_EMP_TGIASPGER::GetTabelasApuracaoAnterior();
-  w.insert(w.begin(), "TOL_OKA_EMP_TC197IVASP");
-  return w;
-}
-
 void TOKA_EMP_TGIASPGERMGR::Gravar() {
   TOKA_EMP_TGIASPGER::Gravar();
   SetREGIMEGIASPGER(FRegime ? FRegime->ItemIndex() : 0);

@@ -147,8 +147,6 @@ public:
   // parameters in force at the first reference of the run (else the earliest after it), else the
   // delivered plan.
   int GetConfiguracaoEmpresa(int prEmpresa) override;
-  // Re-runs also remove the links of the earlier automatic occurrences (and so the occurrences).
-  std::vector<std::string> GetTabelasApuracaoAnterior() override;
   // The header (step 3 below), then the interstate-exits-to-SP check, once per run.
   void CalculaValoresIniciais() override;
   // The formulas of the plan's quadros of type above 3, by quadro and field; the parser's state "SP".

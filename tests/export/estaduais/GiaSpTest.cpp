@@ -615,3 +615,32 @@ TEST_F(GiaSp, ExportRegistrationsWriteOneCR31EachAndRuralProducerEntriesFollowTh
   }
   EXPECT_EQ(i26, i20 + 1);
 }
+
+TEST_F(GiaSp, TheAutomaticOccurrencesOfTheC197RecordsAreLinkedAndARerunReplacesThem) {
+  SQL("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO) values (21, 212, 1)");
+  SQL("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO) values (79, 799, 1)");
+  SQL("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD) values (9601, 'SP40090227')");
+  Nota(false, 12, 202403, 504, {{2102000, "1000.00", "1000.00", "70.00"}});
+  const std::string K = std::to_string(FChave);
+  SQL("insert into OKA_EMP_TC195ENT (BDCODEMP, BDCHAVE, BDORDEM, BDCODOBS) values (12, " + K + ", 1, 1)");
+  SQL("insert into OKA_EMP_TC197ENT (BDCODEMP, BDCHAVE, BDORDEMOBS, BDORDEMOUTOBR, BDCODAJU, BDVLRICMS) values (12, " +
+      K + ", 1, 1, 9601, 50.25)");
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Apura({12}, 202403, 202403);
+    EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVOCO_GIASP where BDCODEMP = 12 and BDCODTIPO = 143"), 2) << wVez;
+    EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_TC197IVASP T join OKA_EMP_TMOVOCO_GIASP O on (O.BDCODEMP = "
+                  "T.BDCODEMP and O.BDCODTIPOOCOGIA = T.BDCODTIPOOCOGIA and O.BDCHAVEOCOGIASP = T.BDCHAVEOCOGIASP) where "
+                  "T.BDCODEMP = 12 and T.BDREFERENCIA = 202403 and T.BDCODPERIODO = 7"),
+              2)
+        << wVez;
+  }
+  // The file carries them as CR 20 of codes 212 and 799.
+  const auto c20 = Registros(Exporta({"12"}, 202403), "20");
+  ASSERT_EQ(c20.size(), 2u);
+  EXPECT_EQ(teste::CampoGiaSp(c20[0], 3, 20), "00212000000000005025");
+  EXPECT_EQ(teste::CampoGiaSp(c20[1], 3, 20), "00799000000000005025");
+  // Deleting the worksheet takes the occurrences with their links.
+  SQL("delete from OKA_EMP_TGIASPGER where BDCODEMP = 12");
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVOCO_GIASP where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERNAT where BDCODEMP = 12"), 0);
+}
