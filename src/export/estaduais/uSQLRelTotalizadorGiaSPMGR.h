@@ -28,15 +28,19 @@ public:
   void SetLancamentos(int prItem) { FLancamentos = prItem; }
 
   // Opens on this object the interstate exits to SP: 'Saída' as BDMOV, company, reference and nature
-  // (BDCODNAT), one row each, by company, reference and nature. An exit's place is its own city's
-  // state, else its participant's; exits of situation 2 to 5 and cancelled ones are left out.
+  // (BDCODNAT), one row each, by company, reference and nature; the place of an exit as in the totals
+  // below. Exits of situation 2 to 5 and cancelled ones are left out.
   void SetSelectLancamentosCalculoGiaSP();
   // Opens on this object the totals per side (BDMOV 'ENT'/'SAI'), company, reference, state
-  // (BDSIGLAUF) and CFOP (BDPREFIXONAT): BDVLRCONTAB and BDBASEICMS of participants with a state
-  // registration, BDVLRCONTAB2 and BDBASEICMS2 of those registered 'ISENTO' (or without one),
-  // BDVLRCONTAB_R10 and BDBASEICMS_R10 of all, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDVLRST,
-  // BDOUTROSIMPOSTOS. The state of an entry is its participant's; of an exit, its own city's, else its
-  // participant's.
+  // (BDSIGLAUF), its origin (BDORIGEM) and CFOP (BDPREFIXONAT): BDVLRCONTAB and BDBASEICMS of
+  // participants with a state registration, BDVLRCONTAB2 and BDBASEICMS2 of those registered 'ISENTO'
+  // (or without one), BDVLRCONTAB_R10 and BDBASEICMS_R10 of all, BDVLRICMS, BDISENTASICMS,
+  // BDOUTRASICMS, BDVLRST, BDOUTROSIMPOSTOS. The state of an entry is its participant's when not SP
+  // ('Participante'), else that of the delivery participant of its transport complement ('GRF Part.
+  // entrega'), of its D100's destination ('D100 Cid. destino') or origin ('D100 Cid. origem'), each
+  // when known and not SP, else the participant's. That of an exit is its own city's (else its
+  // participant's) when not SP ('Lançamento'), else its D100's destination when of another state
+  // ('D100 cid. destino'), else the D100's origin ('D100 cid. origem' when not SP).
   void SetSelectTotaisUF_CFOP();
   // Opens on this object the totals per company, reference and CFOP of both sides together:
   // BDVLRCONTAB_R10, BDBASEICMS_R10, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDVLRST, BDOUTROSIMPOSTOS.

@@ -18,6 +18,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "export/estaduais/uConfiguracaoGIAEstados.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
@@ -394,6 +395,29 @@ TEST_F(GiaSp, TheTotalizerSplitsExemptParticipantsAndAddsBothSidesPerCFOP) {
   t->SetLancamentos(1);
   t->SetSelectTotaisUF_CFOP();
   for (t->First(); !t->Eof(); t->Next()) EXPECT_EQ(t->CampoTexto("BDMOV"), "ENT");
+}
+
+TEST_F(GiaSp, AnEntryFromSPDeliveredThroughAParticipantInMGCountsUnderMGWithItsOrigin) {
+  Nota(false, 12, 202403, 501, {{1102000, "1000.00", "1000.00", "180.00"}});
+  auto* g = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(FDono.get(), true);
+  g->CommandText("select * from OKA_EMP_TMOVENTGRF where BDCODEMP is null");
+  g->Append();
+  g->FN("BDCODEMP").SetAsInteger(12);
+  g->FN("BDCHAVE").SetAsInteger(FChave);
+  g->FN("BDCODTERENT").SetAsInteger(504);
+  g->Post();
+  auto* t = TSQLRelTotalizadorGiaSPMGR::CreateMgr(FDono.get());
+  t->SetEmpresas({12});
+  t->SetRefIni(202403);
+  t->SetRefFim(202403);
+  t->SetSelectTotaisUF_CFOP();
+  t->First();
+  ASSERT_FALSE(t->Eof());
+  EXPECT_EQ(t->CampoTexto("BDSIGLAUF"), "MG");
+  EXPECT_EQ(t->CampoTexto("BDORIGEM"), "GRF Part. entrega");
+  EXPECT_EQ(t->CampoMoeda("BDVLRCONTAB"), Currency::Parse("1000"));
+  t->Next();
+  EXPECT_TRUE(t->Eof());
 }
 
 // ---- file
