@@ -282,6 +282,33 @@ void TOKA_EMP_TGIASPGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
   TOKA_EMP_TGIASPGER::ContabilizaTotCFOP(prCarregarContas);
 }
 
+std::string TOKA_EMP_TGIASPGERMGR::GetSQLListaEstados(int prEmpresa, int prReferencia, int prNatureza) {
+  const bool wEntrada = std::to_string(prNatureza).substr(0, 1) == "2";
+  TTextoSQL w("select M.BDCODEMP, M.BDREFLAN, I.BDDIGOPERNAT, I.BDPREFIXONAT, sum(coalesce(I.BDVLRCONTAB, 0)) "
+              "BDVLRCONTAB, sum(coalesce(I.BDBASEICMS, 0)) BDBASEICMS, sum(coalesce(I.BDVLRICMS, 0)) BDVLRICMS, "
+              "sum(coalesce(I.BDISENTASICMS, 0)) BDISENTASICMS, sum(coalesce(I.BDOUTRASICMS, 0)) BDOUTRASICMS, "
+              "sum(coalesce(I.BDVLRST, 0)) BDVLRST, sum(coalesce(R.BDIMPSUBSTITUTO, 0)) BDIMPSUBSTITUTO, "
+              "sum(coalesce(R.BDIMPSUBSTITUIDO, 0)) BDIMPSUBSTITUIDO, cast(0 as numeric(18, 4)) BDOUTROSIMPOSTOS, "
+              "U.BDCODUF, U.BDSIGLAUF, ");
+  if (wEntrada)
+    w << "sum(coalesce(I.BDICMSRETENT, 0)) BDICMSRET from OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on "
+         "(I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) left join OKA_EMP_TMOVENTIMPRETSP R on (R.BDCODEMP = "
+         "I.BDCODEMP and R.BDCHAVE = I.BDCHAVE and R.BDORDEM = I.BDORDEM) join VW_TTERCEIRO T on (T.BDCODTER = "
+         "M.BDCODTER) join TUF U on (U.BDCODUF = T.BDCODUF) where coalesce(M.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+  else
+    w << "cast(0 as numeric(18, 4)) BDICMSRET from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = "
+         "M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) left join OKA_EMP_TMOVSAIIMPRETSP R on (R.BDCODEMP = I.BDCODEMP and "
+         "R.BDCHAVE = I.BDCHAVE and R.BDORDEM = I.BDORDEM) join VW_TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left join "
+         "TCIDADE C on (C.BDCODCID = M.BDCODCID) join TUF U on (U.BDCODUF = coalesce(C.BDCODUF, T.BDCODUF)) where "
+         "M.BDDATACANC is null and coalesce(M.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+  w << " and M.BDCODEMP = " << prEmpresa << " and M.BDREFLAN = " << prReferencia
+    << " and U.BDSIGLAUF <> 'SP' and substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) = ";
+  w.Literal(std::to_string(prNatureza).substr(0, 4));
+  w << " group by M.BDCODEMP, M.BDREFLAN, U.BDCODUF, U.BDSIGLAUF, I.BDDIGOPERNAT, I.BDPREFIXONAT order by "
+       "M.BDCODEMP, M.BDREFLAN, U.BDCODUF, I.BDDIGOPERNAT, I.BDPREFIXONAT";
+  return w.Texto();
+}
+
 std::string TOKA_EMP_TGIASPGERMGR::GetSQLValoresEstados(int prEmpresa, int prReferencia, const std::string& prUF,
                                                        int prNatureza) {
   const std::string n = std::to_string(prNatureza);

@@ -170,6 +170,13 @@ public:
   void SetICMSFixado(TCustomEdit* prEdit) { FICMSFixado = prEdit; }
   TOKA_EMP_TMOVOCO_GIASPMGR* GetOcorrencias() const { return FOcorrencias; }
 
+  // The host's per-state view of one nature prefix (a four-digit CFOP) of a company and reference:
+  // entries when the prefix begins with 2, exits otherwise; per company, reference, state, digit of
+  // operation and prefix the sums of accounting value, ICMS base, ICMS, exempt, other, ST, the tax
+  // withheld as substitute and as substituted (the items' SP withholding rows), a zero for other
+  // taxes and the ICMS retained of entry items (zero for exits). An entry's state is its
+  // participant's, an exit's its own city's (else its participant's); only other states than SP.
+  static std::string GetSQLListaEstados(int prEmpresa, int prReferencia, int prNatureza);
   // "select BDNUMCAMPO, BDDESCRICAO BDDESCFORM, BDVALOR from SP_OKA_TREEVIEW_CONSUF_GIASP(company,
   // reference, first digit of the nature, nature, 'state')" (the state quoted).
   static std::string GetSQLValoresEstados(int prEmpresa, int prReferencia, const std::string& prUF, int prNatureza);

@@ -420,6 +420,20 @@ TEST_F(GiaSp, AnEntryFromSPDeliveredThroughAParticipantInMGCountsUnderMGWithItsO
   EXPECT_TRUE(t->Eof());
 }
 
+TEST_F(GiaSp, ThePerStateViewListsTheStatesOfANaturePrefixAndTheirFields) {
+  MovimentoPadrao();
+  const auto w = Con().ConsultaSQL(TOKA_EMP_TGIASPGERMGR::GetSQLListaEstados(12, 202403, 6102));
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0][14].AsStringDef(), "AM");
+  EXPECT_EQ(w[0][4].AsCurrency(), Currency::Parse("1200"));
+  EXPECT_EQ(w[1][14].AsStringDef(), "BA");
+  EXPECT_EQ(Con().ConsultaSQL(TOKA_EMP_TGIASPGERMGR::GetSQLListaEstados(12, 202403, 2102)).size(), 1u);
+  const auto v = Con().ConsultaSQL(TOKA_EMP_TGIASPGERMGR::GetSQLValoresEstados(12, 202403, "BA", 6102000));
+  ASSERT_EQ(v.size(), 7u);
+  EXPECT_EQ(v[2][2].AsCurrency(), Currency::Parse("3000"));  // a non-contributor's accounting value
+  EXPECT_EQ(v[4][2].AsCurrency(), Currency::Parse("210"));
+}
+
 // ---- file
 
 TEST_F(GiaSp, TheFileFollowsTheLayoutAndItsAmountsAddUpToTheWorksheetAndTheTotalizer) {
