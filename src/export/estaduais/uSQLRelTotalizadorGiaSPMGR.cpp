@@ -12,6 +12,7 @@ bool TSQLRelTotalizadorGiaSPMGR::Inicializa() {
   const bool w = TSQLMGR::Inicializa();
   FEmpresas.clear();
   FRefIni = FRefFim = FLancamentos = 0;
+  FSomenteTotal = FICMSSTSubstituidos = false;
   return w;
 }
 
@@ -56,7 +57,8 @@ std::string TSQLRelTotalizadorGiaSPMGR::Itens(bool prEntrada) const {
        "coalesce(I.BDVLRCONTAB, 0) as BDVLRCONTAB, coalesce(I.BDBASEICMS, 0) as BDBASEICMS, "
        "coalesce(I.BDVLRICMS, 0) as BDVLRICMS, coalesce(I.BDISENTASICMS, 0) as BDISENTASICMS, "
        "coalesce(I.BDOUTRASICMS, 0) as BDOUTRASICMS, coalesce(I.BDVLRST, 0) as BDVLRST, "
-       "coalesce(I.BDOUTROSIMP, 0) as BDOUTROSIMPOSTOS, I.BDCODNAT from ";
+       "coalesce(I.BDOUTROSIMP, 0) as BDOUTROSIMPOSTOS, I.BDCODNAT, M.BDCHAVE, M.BDNUMDOCINI, "
+       "coalesce(R.BDIMPSUBSTITUTO, 0) as BDIMPSUBSTITUTO, coalesce(R.BDIMPSUBSTITUIDO, 0) as BDIMPSUBSTITUIDO from ";
   if (prEntrada)
     w << "OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
          "left join VW_TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left join TUF UT on (UT.BDCODUF = T.BDCODUF) "
@@ -64,14 +66,18 @@ std::string TSQLRelTotalizadorGiaSPMGR::Itens(bool prEntrada) const {
          "left join VW_TTERCEIRO TG on (TG.BDCODTER = G.BDCODTERENT) left join TUF UG on (UG.BDCODUF = TG.BDCODUF) "
          "left join OKA_EMP_TD100ENT D on (D.BDCODEMP = M.BDCODEMP and D.BDCHAVE = M.BDCHAVE) "
          "left join TCIDADE CD on (CD.BDCODCID = D.BDCIDDEST) left join TUF UD on (UD.BDCODUF = CD.BDCODUF) "
-         "left join TCIDADE CO on (CO.BDCODCID = D.BDCIDORIGEM) left join TUF UO on (UO.BDCODUF = CO.BDCODUF)";
+         "left join TCIDADE CO on (CO.BDCODCID = D.BDCIDORIGEM) left join TUF UO on (UO.BDCODUF = CO.BDCODUF) "
+         "left join OKA_EMP_TMOVENTIMPRETSP R on (R.BDCODEMP = I.BDCODEMP and R.BDCHAVE = I.BDCHAVE and R.BDORDEM = "
+         "I.BDORDEM)";
   else
     w << "OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) "
          "left join VW_TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left join TCIDADE C on (C.BDCODCID = M.BDCODCID) "
          "left join TUF UC on (UC.BDCODUF = coalesce(C.BDCODUF, T.BDCODUF)) "
          "left join OKA_EMP_TD100SAI D on (D.BDCODEMP = M.BDCODEMP and D.BDCHAVE = M.BDCHAVE) "
          "left join TCIDADE CD on (CD.BDCODCID = D.BDCIDDEST) left join TUF UD on (UD.BDCODUF = CD.BDCODUF) "
-         "left join TCIDADE CO on (CO.BDCODCID = D.BDCIDORIGEM) left join TUF UO on (UO.BDCODUF = CO.BDCODUF)";
+         "left join TCIDADE CO on (CO.BDCODCID = D.BDCIDORIGEM) left join TUF UO on (UO.BDCODUF = CO.BDCODUF) "
+         "left join OKA_EMP_TMOVSAIIMPRETSP R on (R.BDCODEMP = I.BDCODEMP and R.BDCHAVE = I.BDCHAVE and R.BDORDEM = "
+         "I.BDORDEM)";
   w << " where M.BDREFLAN between " << FRefIni << " and " << (FRefFim > 0 ? FRefFim : FRefIni)
     << " and M.BDDATACANC is null and coalesce(M.BDCODSITNF, 0) not in (2, 3, 4, 5) and I.BDCODNAT is not null";
   uSQLRelTotalizadorGiaSPMGR_::CondicaoEmpresas(w, FEmpresas);
@@ -94,7 +100,8 @@ void TSQLRelTotalizadorGiaSPMGR::SetSelectTotaisUF_CFOP() {
       "BDBASEICMS, sum(iif(X.BDISENTO = 1, X.BDVLRCONTAB, 0)) as BDVLRCONTAB2, sum(iif(X.BDISENTO = 1, X.BDBASEICMS, "
       "0)) as BDBASEICMS2, sum(X.BDVLRCONTAB) as BDVLRCONTAB_R10, sum(X.BDBASEICMS) as BDBASEICMS_R10, "
       "sum(X.BDVLRICMS) as BDVLRICMS, sum(X.BDISENTASICMS) as BDISENTASICMS, sum(X.BDOUTRASICMS) as BDOUTRASICMS, "
-      "sum(X.BDVLRST) as BDVLRST, sum(X.BDOUTROSIMPOSTOS) as BDOUTROSIMPOSTOS from (" +
+      "sum(X.BDVLRST) as BDVLRST, sum(X.BDOUTROSIMPOSTOS) as BDOUTROSIMPOSTOS, sum(X.BDIMPSUBSTITUTO) as "
+      "BDIMPSUBSTITUTO, sum(X.BDIMPSUBSTITUIDO) as BDIMPSUBSTITUIDO from (" +
       u +
       ") X group by X.BDMOV, X.BDCODEMP, X.BDREFERENCIA, X.BDSIGLAUF, X.BDORIGEM, X.BDPREFIXONAT order by X.BDCODEMP, "
       "X.BDREFERENCIA, X.BDPREFIXONAT, X.BDSIGLAUF");
@@ -109,6 +116,51 @@ void TSQLRelTotalizadorGiaSPMGR::SetSQLTotal_CFOP() {
       Itens(true) + " union all " + Itens(false) +
       ") X group by X.BDCODEMP, X.BDREFERENCIA, X.BDPREFIXONAT order by X.BDCODEMP, X.BDREFERENCIA, "
       "X.BDPREFIXONAT");
+}
+
+namespace uSQLRelTotalizadorGiaSPMGR_ {
+
+// The per-document totals over an inner query prX (alias X): side, company, key, number, reference,
+// state, CFOP, origin, the order key (0 for SP with a CFOP of prDigitosSP) and the sums.
+std::string PorDocumento(const std::string& prX, const char* prDigitosSP) {
+  return std::string("select X.BDMOV, X.BDCODEMP, X.BDCHAVE, X.BDNUMDOCINI, X.BDREFERENCIA, X.BDSIGLAUF, "
+                     "X.BDPREFIXONAT, X.BDORIGEM, iif(X.BDSIGLAUF = 'SP' and substring(cast(X.BDPREFIXONAT as "
+                     "varchar(4)) from 1 for 1) in (") +
+         prDigitosSP +
+         "), 0, 1) as BDORDENACAO, sum(iif(X.BDISENTO = 0, X.BDVLRCONTAB, 0)) as BDVLRCONTAB, "
+         "sum(iif(X.BDISENTO = 0, X.BDBASEICMS, 0)) as BDBASEICMS, sum(X.BDVLRICMS) as BDVLRICMS, "
+         "sum(X.BDOUTRASICMS) as BDOUTRASICMS, sum(X.BDISENTASICMS) as BDISENTASICMS, sum(X.BDVLRST) as BDVLRST, "
+         "sum(X.BDOUTROSIMPOSTOS) as BDOUTROSIMPOSTOS, sum(iif(X.BDISENTO = 1, X.BDVLRCONTAB, 0)) as BDVLRCONTAB2, "
+         "sum(iif(X.BDISENTO = 1, X.BDBASEICMS, 0)) as BDBASEICMS2 from (" +
+         prX +
+         ") X group by X.BDMOV, X.BDCODEMP, X.BDCHAVE, X.BDNUMDOCINI, X.BDREFERENCIA, X.BDSIGLAUF, X.BDPREFIXONAT, "
+         "X.BDORIGEM order by 2, 5, 9, 7, 6";
+}
+
+}  // namespace uSQLRelTotalizadorGiaSPMGR_
+
+void TSQLRelTotalizadorGiaSPMGR::SetLancamentosSemC197() {
+  if (!FICMSSTSubstituidos) {
+    CommandText("select first 0 * from rdb$database");
+    return;
+  }
+  std::string x = Itens(true);
+  x = "select * from (" + x +
+      ") E where E.BDIMPSUBSTITUIDO > 0 and not exists (select 1 from OKA_EMP_TC197ENT C join OKA_BASE_TTABCODAJU A "
+      "on (A.BDCODAJU = C.BDCODAJU) where C.BDCODEMP = E.BDCODEMP and C.BDCHAVE = E.BDCHAVE and A.BDCODAJUPAD in "
+      "('SP90090104', 'SP90090278'))";
+  CommandText(uSQLRelTotalizadorGiaSPMGR_::PorDocumento(x, "'2', '6'"));
+}
+
+void TSQLRelTotalizadorGiaSPMGR::SetSelectLancamentos() {
+  if (FSomenteTotal) {
+    CommandText("select first 0 * from rdb$database");
+    return;
+  }
+  std::string u;
+  if (FLancamentos != 2) u = Itens(true);
+  if (FLancamentos != 1) u += (u.empty() ? "" : " union all ") + Itens(false);
+  CommandText(uSQLRelTotalizadorGiaSPMGR_::PorDocumento(u, "'6'"));
 }
 
 }  // namespace escrita

@@ -26,6 +26,10 @@ public:
   void SetRefFim(int prReferencia) { FRefFim = prReferencia; }
   // 0 both sides, 1 incoming only, 2 outgoing only.
   void SetLancamentos(int prItem) { FLancamentos = prItem; }
+  // Only the totals (the document detail is empty).
+  void SetSomenteTotal(bool prValor) { FSomenteTotal = prValor; }
+  // The notes without C197 of the substituted ICMS-ST are wanted.
+  void SetICMSSTSubstituidos(bool prValor) { FICMSSTSubstituidos = prValor; }
 
   // Opens on this object the interstate exits to SP: 'Saída' as BDMOV, company, reference and nature
   // (BDCODNAT), one row each, by company, reference and nature; the place of an exit as in the totals
@@ -45,6 +49,14 @@ public:
   // Opens on this object the totals per company, reference and CFOP of both sides together:
   // BDVLRCONTAB_R10, BDBASEICMS_R10, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS, BDVLRST, BDOUTROSIMPOSTOS.
   void SetSQLTotal_CFOP();
+  // Opens on this object, with the substituted-ICMS-ST option, the incoming notes whose items carry
+  // tax withheld as substituted and that have no C197 record of the codes SP90090104 or SP90090278:
+  // per document (side, company, key, number, reference, state, CFOP, origin; BDORDENACAO 0 for SP
+  // with a CFOP beginning with 2 or 6) the sums of the totals above; no row without the option.
+  void SetLancamentosSemC197();
+  // Opens on this object the same per document over both sides (BDORDENACAO 0 for SP with a CFOP
+  // beginning with 6); no row with only the totals asked.
+  void SetSelectLancamentos();
 
 private:
   // The inner query of one side: one row per item with the columns above.
@@ -54,6 +66,8 @@ private:
   int FRefIni = 0;
   int FRefFim = 0;
   int FLancamentos = 0;
+  bool FSomenteTotal = false;
+  bool FICMSSTSubstituidos = false;
 };
 
 }  // namespace escrita

@@ -19,6 +19,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
+#include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "export/estaduais/uConfiguracaoGIAEstados.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
@@ -395,6 +396,42 @@ TEST_F(GiaSp, TheTotalizerSplitsExemptParticipantsAndAddsBothSidesPerCFOP) {
   t->SetLancamentos(1);
   t->SetSelectTotaisUF_CFOP();
   for (t->First(); !t->Eof(); t->Next()) EXPECT_EQ(t->CampoTexto("BDMOV"), "ENT");
+}
+
+TEST_F(GiaSp, TheDocumentDetailAndTheNotesWithoutC197FollowTheirOptions) {
+  MovimentoPadrao();
+  // A purchase with ICMS-ST withheld as substituted and no C197 of its codes.
+  Nota(false, 12, 202403, 504, {{2403000, "500.00", "0", "0", "0", "500.00"}});
+  auto* r = TOKA_EMP_TMOVENTIMPRETSPMGR::CreateMgr(FDono.get(), true);
+  r->CommandText("select * from OKA_EMP_TMOVENTIMPRETSP where BDCODEMP is null");
+  r->Append();
+  r->SetCODEMP(12);
+  r->SetCHAVE(FChave);
+  r->SetORDEM(1);
+  r->SetIMPSUBSTITUIDO(45.0);
+  r->Post();
+  auto* t = TSQLRelTotalizadorGiaSPMGR::CreateMgr(FDono.get());
+  t->SetEmpresas({12});
+  t->SetRefIni(202403);
+  t->SetRefFim(202403);
+  t->SetLancamentosSemC197();
+  EXPECT_TRUE(t->Eof());  // without the option
+  t->SetICMSSTSubstituidos(true);
+  t->SetLancamentosSemC197();
+  ASSERT_FALSE(t->Eof());
+  EXPECT_EQ(t->CampoInteiro("BDCHAVE"), FChave);
+  EXPECT_EQ(t->CampoMoeda("BDOUTRASICMS"), Currency::Parse("500"));
+  t->Next();
+  EXPECT_TRUE(t->Eof());
+  t->SetSelectLancamentos();
+  int wDocumentos = 0;
+  for (t->First(); !t->Eof(); t->Next()) ++wDocumentos;
+  EXPECT_EQ(wDocumentos, 8);  // seven documents, one of them with two CFOPs
+  t->SetSomenteTotal(true);
+  t->SetSelectLancamentos();
+  EXPECT_TRUE(t->Eof());
+  t->SetSelectTotaisUF_CFOP();
+  EXPECT_FALSE(t->Eof());
 }
 
 TEST_F(GiaSp, AnEntryFromSPDeliveredThroughAParticipantInMGCountsUnderMGWithItsOrigin) {
