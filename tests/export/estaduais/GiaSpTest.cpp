@@ -719,3 +719,29 @@ TEST_F(GiaSp, TheAutomaticOccurrencesOfTheC197RecordsAreLinkedAndARerunReplacesT
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVOCO_GIASP where BDCODEMP = 12"), 0);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERNAT where BDCODEMP = 12"), 0);
 }
+
+TEST_F(GiaSp, ARunRolledBackByAMissingAccountLeavesNoAutomaticOccurrenceNorValue) {
+  SQL("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO) values (21, 212, 1)");
+  SQL("insert into OKA_BASE_TTAB_LISTAOCO_GIASP (BDCODLISOCOGIASP, BDCODIGO, BDOPERACAO) values (79, 799, 1)");
+  SQL("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD) values (9601, 'SP40090227')");
+  Nota(false, 12, 202403, 504, {{2102000, "1000.00", "1000.00", "70.00"}});
+  const std::string K = std::to_string(FChave);
+  SQL("insert into OKA_EMP_TC195ENT (BDCODEMP, BDCHAVE, BDORDEM, BDCODOBS) values (12, " + K + ", 1, 1)");
+  SQL("insert into OKA_EMP_TC197ENT (BDCODEMP, BDCHAVE, BDORDEMOBS, BDORDEMOUTOBR, BDCODAJU, BDVLRICMS) values (12, " +
+      K + ", 1, 1, 9601, 50.25)");
+  Nota(true, 12, 202403, 501, {{5102000, "2000.00", "2000.00", "360.00"}});
+  // The company posts ICMS from the assessment; the debit field is linked, its accounts are missing.
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (12, 202401, 3, 4)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 1)");
+  SQL("update OKA_ESTADOS_TCONFGIASPFORM set BDCODITEMONLINE = 62 where BDCODCONF = 1 and BDCODQUADRO = 5 and "
+      "BDNUMCAMPO = 1");
+  Apura({12}, 202403, 202403);
+  bool wErroContabil = false;
+  for (int i = 0; i < FLista->Count(); ++i) wErroContabil = wErroContabil || FLista->Items(i).FTipo == tiErroContabil;
+  EXPECT_TRUE(wErroContabil);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVOCO_GIASP where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_TC197IVASP where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERREG where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERNAT where BDCODEMP = 12"), 0);
+}
