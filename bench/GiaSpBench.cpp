@@ -3,8 +3,9 @@
 // items each, of several CFOPs), stored one statement per row. Each company's year is then assessed
 // as the worksheet runs it (the delivered plan), and every company and month exported as the export
 // runs it. The run prints the worksheets and the files per second (the goal: 100 files/s or more),
-// the memory, and the floor of the export: the rows of the file's procedure and of its detail
-// queries read whole for every company and month in the same run; the export's time over the
+// the memory, and the floor of the export: the rows of the file's procedure, of the header, the
+// company and its balances and of the detail queries (CR 18, 30, 31) read whole for every company
+// and month in the same run; the export's time over the
 // floor's is printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). Every file
 // is checked to hold one CR 05 and the CR 10 of its six CFOPs.
 //
@@ -112,6 +113,26 @@ size_t LePiso(TConexaoBanco& c, int prEmp, int prRef) {
   TTextoSQL h("select * from OKA_EMP_TGIASPGER where BDCODPERIODO = 7 and BDCODEMP = ");
   h << prEmp << " and BDREFERENCIA = " << prRef;
   Le(h);
+  // The company's registration and the previous balances.
+  TTextoSQL e("select E.BDIEEMP, E.BDCNPJEMP from TEMPRESAS E where E.BDCODEMP = ");
+  e << prEmp;
+  Le(e);
+  TTextoSQL b("select r.bdvalor, q.bdcodtipo from OKA_EMP_TGIASPGERREG r, OKA_ESTADOS_TCONFGIASPQ q where "
+              "r.bdcodquadro = q.bdcodquadro and r.bdcodemp = ");
+  b << prEmp << " and r.bdcodperiodo = 7 and r.bdreferencia = " << prRef << " and q.bdcodtipo in (93, 97)";
+  Le(b);
+  // The exempt interstate sales of register 18 and the export registrations of register 31.
+  TTextoSQL z(
+      "select M.BDNUMDOCINI, M.BDDATAEMISSAO, T.BDCGCTER, Z.BDCODMUNDEST, I.BDVLRCONTAB from OKA_EMP_TMOVSAI M join "
+      "OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) join VW_TTERCEIRO T on "
+      "(T.BDCODTER = M.BDCODTER) join OKA_BASE_TTAB_12GIASP Z on (Z.BDCODCID = T.BDCODCID) where M.BDCODEMP = ");
+  z << prEmp << " and M.BDREFLAN = " << prRef << " and coalesce(I.BDISENTASICMS, 0) > 0";
+  Le(z);
+  TTextoSQL x(
+      "select X.BDCHAVE, X.BDREGEXPORTACAO from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIEXPSP X on (X.BDCODEMP = "
+      "M.BDCODEMP and X.BDCHAVE = M.BDCHAVE) where M.BDCODEMP = ");
+  x << prEmp << " and M.BDREFLAN = " << prRef;
+  Le(x);
   return w;
 }
 
@@ -183,7 +204,8 @@ int main(int argc, char** argv) {
     }
     std::printf("exportação: %d arquivos em %.2f s, %.1f arquivos/s (meta: 100)\n", wPlanilhas, wSegExportacao,
                 wPlanilhas / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
-    std::printf("  piso (as linhas do procedimento, do CR 30 e do cabeçalho lidas inteiras): %.2f s; exportação / piso: "
+    std::printf("  piso (as linhas do procedimento, do cabeçalho, da empresa, dos saldos e dos CR 18, 30 e 31 lidas "
+                "inteiras): %.2f s; exportação / piso: "
                 "%.2f vezes o tempo\n",
                 wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
     bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),

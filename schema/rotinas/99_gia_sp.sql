@@ -2,7 +2,7 @@
 -- value, per-nature and link rows with it; a deleted link row takes its posting, or its automatic
 -- occurrence), the CFOP of each per-nature row, the interstate totals per CFOP and state (register
 -- 14 and the host's per-state view) and the rows of the GIA-SP file per company and reference.
--- Exercised by tests/export/estaduais/GiaSpPlanilhaTest.cpp and tests/export/estaduais/GiaSpArquivoTest.cpp.
+-- Exercised by tests/export/estaduais/GiaSpTest.cpp and tests/app/ApurarGiaSpComandoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -47,13 +47,14 @@ END^
 
 -- ---- interstate totals -----------------------------------------------------------------------------
 
--- The interstate operations of company PCODEMP in the references PREFINI to PREFFIM, per reference,
--- CFOP (entries 2xxx, exits 6xxx) and state, of documents not cancelled whose situation is not 2 to
+-- The interstate operations of company PCODEMP in the references PREFINI to PREFFIM (of the CFOP PCFOP
+-- only when above 0), per reference, CFOP (entries 2xxx, exits 6xxx) and state, of documents not cancelled whose situation is not 2 to
 -- 5: the state of an entry is its participant's; that of an exit its own city's, else its
 -- participant's; operations with SP are left out. Participants with a state registration (not empty,
 -- not 'ISENTO') are contributors (amounts _1), the others not (_2). BDOUTRAS sums the exempt and
 -- other amounts; BDICMSCOBRADOST the ST value of the items.
-CREATE OR ALTER PROCEDURE SP_OKA_GIASP_INTERESTADUAIS (PCODEMP INTEGER, PREFINI INTEGER, PREFFIM INTEGER)
+CREATE OR ALTER PROCEDURE SP_OKA_GIASP_INTERESTADUAIS (PCODEMP INTEGER, PREFINI INTEGER, PREFFIM INTEGER,
+                                                      PCFOP INTEGER)
 RETURNS (BDCODEMP INTEGER, BDREFERENCIA INTEGER, BDCODNAT INTEGER, BDSIGLAUF VARCHAR(2),
          BDVALOR_CONTABIL_1 NUMERIC(18, 4), BDBASECALCULO_1 NUMERIC(18, 4), BDVALOR_CONTABIL_2 NUMERIC(18, 4),
          BDBASECALCULO_2 NUMERIC(18, 4), BDIMPOSTO NUMERIC(18, 4), BDOUTRAS NUMERIC(18, 4),
@@ -76,6 +77,7 @@ BEGIN
                 JOIN TUF U ON (U.BDCODUF = T.BDCODUF)
                WHERE M.BDCODEMP = :PCODEMP AND M.BDREFLAN BETWEEN :PREFINI AND :PREFFIM AND M.BDDATACANC IS NULL
                  AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5) AND I.BDCODNAT BETWEEN 2000000 AND 2999999
+                 AND (:PCFOP = 0 OR I.BDCODNAT BETWEEN :PCFOP * 1000 AND :PCFOP * 1000 + 999)
               UNION ALL
               SELECT M.BDCODEMP, M.BDREFLAN, CAST(SUBSTRING(CAST(I.BDCODNAT AS VARCHAR(10)) FROM 1 FOR 4) AS INTEGER),
                      U.BDSIGLAUF,
@@ -88,7 +90,8 @@ BEGIN
                 LEFT JOIN TCIDADE C ON (C.BDCODCID = M.BDCODCID)
                 JOIN TUF U ON (U.BDCODUF = COALESCE(C.BDCODUF, T.BDCODUF))
                WHERE M.BDCODEMP = :PCODEMP AND M.BDREFLAN BETWEEN :PREFINI AND :PREFFIM AND M.BDDATACANC IS NULL
-                 AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5) AND I.BDCODNAT BETWEEN 6000000 AND 6999999) X
+                 AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5) AND I.BDCODNAT BETWEEN 6000000 AND 6999999
+                 AND (:PCFOP = 0 OR I.BDCODNAT BETWEEN :PCFOP * 1000 AND :PCFOP * 1000 + 999)) X
        WHERE X.BDSIGLAUF <> 'SP'
        GROUP BY X.BDCODEMP, X.BDREFLAN, X.BDCFOP, X.BDSIGLAUF
        ORDER BY X.BDCODEMP, X.BDREFLAN, X.BDCFOP, X.BDSIGLAUF
@@ -123,8 +126,8 @@ BEGIN
   v1 = 0; b1 = 0; v2 = 0; b2 = 0; imp = 0; outras = 0; st = 0;
   SELECT SUM(BDVALOR_CONTABIL_1), SUM(BDBASECALCULO_1), SUM(BDVALOR_CONTABIL_2), SUM(BDBASECALCULO_2),
          SUM(BDIMPOSTO), SUM(BDOUTRAS), SUM(BDICMSCOBRADOST)
-    FROM SP_OKA_GIASP_INTERESTADUAIS(:PCODEMP, :PREFERENCIA, :PREFERENCIA)
-   WHERE BDCODNAT = :wCFOP AND BDSIGLAUF = UPPER(TRIM(:PSIGLAUF))
+    FROM SP_OKA_GIASP_INTERESTADUAIS(:PCODEMP, :PREFERENCIA, :PREFERENCIA, :wCFOP)
+   WHERE BDSIGLAUF = UPPER(TRIM(:PSIGLAUF))
     INTO :v1, :b1, :v2, :b2, :imp, :outras, :st;
   BDNUMCAMPO = 1; BDDESCRICAO = 'Valor contábil - contribuintes'; BDVALOR = COALESCE(v1, 0); SUSPEND;
   BDNUMCAMPO = 2; BDDESCRICAO = 'Base de cálculo - contribuintes'; BDVALOR = COALESCE(b1, 0); SUSPEND;
@@ -196,10 +199,11 @@ BEGIN
       BDDESCFORM = 'R10';
       BDUF_R14 = NULL;
       SUSPEND;
+      -- Only interstate CFOPs have states.
+      IF (BDCODNAT / 1000 IN (2, 6)) THEN
       FOR SELECT BDSIGLAUF, BDVALOR_CONTABIL_1, BDBASECALCULO_1, BDVALOR_CONTABIL_2, BDBASECALCULO_2, BDIMPOSTO,
                  BDOUTRAS, BDICMSCOBRADOST, BDPETROLEOENERGIA, BDOUTROS_PRODUTOS
-            FROM SP_OKA_GIASP_INTERESTADUAIS(:PCODEMP, :wRef, :wRef)
-           WHERE BDCODNAT = :BDCODNAT
+            FROM SP_OKA_GIASP_INTERESTADUAIS(:PCODEMP, :wRef, :wRef, :BDCODNAT)
            ORDER BY BDSIGLAUF
             INTO :BDUF_R14, :BDVALOR_CONTABIL_1_R14, :BDBASECALCULO_1_R14, :BDVALOR_CONTABIL_2_R14,
                  :BDBASECALCULO_2_R14, :BDIMPOSTO_R14, :BDOUTRAS_R14, :BDICMSCOBRADOST_R14, :BDPETROLEOENERGIA_R14,

@@ -170,6 +170,7 @@ bool TExportacao_GIASP_MGR::Exportar() {
   FArquivos.clear();
   FRecusas.clear();
   if (FEmpresas.empty()) return false;
+  FNaturezasST = NaturezasST();
   const int wFim = FReferenciaFinal > 0 ? FReferenciaFinal : FReferenciaInicial;
   for (const std::string& e : FEmpresas) {
     const int wEmp = StrToIntDef(Trim(e), 0);
@@ -269,7 +270,7 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
     a.Linhas.push_back(l + "0000" "0000" "0000" "0000");
   }
 
-  a.ST = NaturezasST();
+  a.ST = FNaturezasST;
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   TTextoSQL p("select * from OKA_SP_EXP_GIASP(");
   p << wEmp << ", " << wRef << ", " << wRef << ")";

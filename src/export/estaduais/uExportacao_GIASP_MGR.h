@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
   std::function<bool()> FCancelado;
   std::vector<std::string> FArquivos;
   std::vector<std::string> FRecusas;
+  std::set<int> FNaturezasST;  // the ST CFOPs, read once per run
 };
 
 }  // namespace escrita
