@@ -745,3 +745,19 @@ TEST_F(GiaSp, ARunRolledBackByAMissingAccountLeavesNoAutomaticOccurrenceNorValue
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERREG where BDCODEMP = 12"), 0);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIASPGERNAT where BDCODEMP = 12"), 0);
 }
+
+TEST_F(GiaSp, ACR18TakesTheCNPJOfFourteenDigitsFormattedOrNotAndNeverACPF) {
+  SQL("insert into OKA_BASE_TTAB_12GIASP (BDCODCID, BDCODMUNDEST, BDDESCRICAO) values (2927408, 301, 'Salvador')");
+  SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (505, 'Pessoa BA', "
+      "'123.456.789-09', 'ISENTO', 2927408)");
+  Nota(true, 12, 202403, 503, {{6109000, "700.00", "0", "0", "700.00"}});  // unformatted CNPJ
+  Nota(true, 12, 202403, 502, {{6109000, "300.00", "0", "0", "300.00"}});  // formatted CNPJ (AM)
+  Nota(true, 12, 202403, 505, {{6109000, "90.00", "0", "0", "90.00"}});    // an individual
+  Apura({12}, 202403, 202403);
+  const std::string wBytes = Exporta({"12"}, 202403);
+  EXPECT_EQ(teste::ProblemasEstruturaGiaSp(wBytes), std::vector<std::string>{});
+  const auto c18 = Registros(wBytes, "18");
+  ASSERT_EQ(c18.size(), 2u);
+  EXPECT_EQ(teste::CampoGiaSp(c18[0], 35, 19), "3344455500018100255");  // AM's, first by state code
+  EXPECT_EQ(teste::CampoGiaSp(c18[1], 35, 19), "4455566600017200301");
+}
