@@ -157,6 +157,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarRet());
   w.Comandos.push_back(ComandoApurarPisCofins());
   w.Comandos.push_back(ComandoApurarCprb());
+  w.Comandos.push_back(ComandoApurarGiaSp());
   return w;
 }
 

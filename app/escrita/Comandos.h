@@ -95,6 +95,9 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
+// "apurar gia-sp" and "exportar gia-sp" (their own unit).
+TComando ComandoApurarGiaSp();
+TComando ComandoExportarGiaSp();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

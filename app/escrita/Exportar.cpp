@@ -613,6 +613,7 @@ TGrupoComandos ComandosExportar() {
                          {"--banco", cDescricaoBanco}},
                         exportar::Dimob});
   w.Comandos.push_back(ComandoExportarSintegra());
+  w.Comandos.push_back(ComandoExportarGiaSp());
   return w;
 }
 

@@ -2,8 +2,6 @@
 // The screens that connect the state ICMS worksheets to the host:
 // - TfrApuracao_GIA_Padrao: runs a state's GIA for a company of that state and a range of
 //   references (the state is the first line of the list the host opens it with);
-// - TIntegracao_Padrao_ICMS_MGR: the base of the state declaration exporters (references,
-//   declaration type, accountant, run inside a report sequence);
 // - TfrIntegracao_Padrao_ICMS: the screen that exports the generated declaration to a folder;
 // - TfrConsulta_Padrao_TreeView_Apuracao_ICMS: the tree of generated ICMS assessments, with the
 //   query of the tax to pay that issues their guides.
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/kvt/controles/Consulta_TreeView_Apuracao_KVT.h"
+#include "export/uIntegracao_Padrao_ICMS_MGR.h"
 #include "platform/kvt/controles/Integracao_Padrao_KVT.h"
 #include "ui/frames/uApuracao_Empresa_Padrao_YK.h"
 
@@ -48,42 +47,6 @@ public:
 private:
   std::string FUFApuracao;
   bool FExecutar = false;
-};
-
-class TIntegracao_Padrao_ICMS_MGR : public TIntegracao_Empresa_Padrao_KVT_MGR {
-  KVT_CLASS(TIntegracao_Padrao_ICMS_MGR, TIntegracao_Empresa_Padrao_KVT_MGR)
-
-public:
-  using TIntegracao_Empresa_Padrao_KVT_MGR::TIntegracao_Empresa_Padrao_KVT_MGR;
-  ~TIntegracao_Padrao_ICMS_MGR() override;
-
-  // ("dmKVTConsulta", "tbTExporta", "TEMPRESAS", 0, tpTable, "")
-  static TIntegracao_Padrao_ICMS_MGR* CreateMgr(TComponent* prOwner);
-
-  // The base's; no references, no declaration-type combo, no accountant edit, not in a sequence.
-  bool Inicializa() override;
-
-  void SetReferenciaInicial(int prReferencia) { FReferenciaInicial = prReferencia; }
-  void SetReferenciaFinal(int prReferencia) { FReferenciaFinal = prReferencia; }
-  // The declaration-type combo and the accountant edit of the screen (handed).
-  void SetTipoDeclaracao(TComboBox_YK* prCombo);
-  void SetContador(TEdit_Codigo_Search_KVT* prEdit);
-  void SetIsSequencia(bool prSequencia) { FIsSequencia = prSequencia; }
-
-  int GetReferenciaInicial() const { return FReferenciaInicial; }
-  int GetReferenciaFinal() const { return FReferenciaFinal; }
-  TComboBox_YK* GetTipoDeclaracao() const { return FTipoDeclaracao; }
-  TEdit_Codigo_Search_KVT* GetContador() const { return FContador; }
-  bool GetIsSequencia() const { return FIsSequencia; }
-
-protected:
-  void Notification(TComponent* prComponent, TOperation prOperation) override;
-
-  int FReferenciaInicial = 0;
-  int FReferenciaFinal = 0;
-  TComboBox_YK* FTipoDeclaracao = nullptr;      // handed
-  TEdit_Codigo_Search_KVT* FContador = nullptr;  // handed
-  bool FIsSequencia = false;
 };
 
 class TfrIntegracao_Padrao_ICMS : public TfrIntegracao_Padrao {

@@ -46,6 +46,19 @@ void ItensDoPeriodo(TTextoSQL& w, bool prEntrada, TDataSaida prDataSaida, TDateT
   w << " and M.BDCODEMP = " << prEmpresa << " and M.BDDATACANC is null and I.BDCODNAT is not null";
 }
 
+// The condition leaving out the items of the engine's excluded CFOPs (nothing without an engine or
+// without excluded CFOPs).
+void SemCFOPsExcluidos(TTextoSQL& w, const TContextoFormula& prContexto) {
+  if (!prContexto.Parser || prContexto.Parser->GetCFOPsExcluidos().empty()) return;
+  w << " and substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) not in (";
+  const std::vector<int>& c = prContexto.Parser->GetCFOPsExcluidos();
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (i) w << ", ";
+    w.Literal(std::to_string(c[i]));
+  }
+  w << ")";
+}
+
 // NATENT('column') / NATSAI('column'): the column of the entry (exit) items of the company's
 // documents dated in the period (entry or exit date, else issue date), not cancelled, summed per
 // nature, under the reference being evaluated.
@@ -65,6 +78,7 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
       << "sum(coalesce(I.";
     w.Identificador(wColuna) << ", 0)) as BDVALOR from ";
     ItensDoPeriodo(w, prEntrada, TDataSaida::SaidaOuEmissao, wIni, wFim, prContexto.Empresa);
+    SemCFOPsExcluidos(w, prContexto);
     w << " group by 1, 2, 3 order by 3";
     return w;
   };
@@ -122,6 +136,7 @@ TFuncaoFormula ValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, co
     if (prMenosIPI) w << " - coalesce(I.BDVLRIPI, 0)";
     w << ") from ";
     ItensDoPeriodo(w, prEntrada, TDataSaida::Emissao, wIni, wFim, prContexto.Empresa);
+    SemCFOPsExcluidos(w, prContexto);
     if (prModelos)
       w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
     else

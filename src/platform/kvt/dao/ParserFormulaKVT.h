@@ -84,6 +84,10 @@ public:
   // The formulas are evaluated for the state ICMS declarations.
   void SetCalculandoImpostoEstadual(bool prValor) { FCalculandoImpostoEstadual = prValor; }
   bool GetCalculandoImpostoEstadual() const { return FCalculandoImpostoEstadual; }
+  // Four-digit CFOPs whose items no function over the documents' items counts (a declaration that
+  // leaves some operations out, as the GIA-SP does with the transfers of ICMS balances); empty: none.
+  void SetCFOPsExcluidos(const std::vector<int>& prCFOPs) { FCFOPsExcluidos = prCFOPs; }
+  const std::vector<int>& GetCFOPsExcluidos() const { return FCFOPsExcluidos; }
   // The state (TUF code) the formulas are evaluated for.
   void SetCodUF(int prValor) { FCodUF = prValor; }
   int GetCodUF() const { return FCodUF; }
@@ -118,6 +122,7 @@ private:
   int FCodPlaPadrao = 0;
   int FRegimeApuracao = -1;
   std::map<int, Variant> FValoresCampos;
+  std::vector<int> FCFOPsExcluidos;
 
   std::string FCampoFormula;
   std::string FCampoSequencial;

@@ -1,0 +1,215 @@
+// The São Paulo GIA over generated months: on a fresh database, companies of São Paulo each receive,
+// in every month of a year, exits in SP and to another state and purchases from another state (three
+// items each, of several CFOPs), stored one statement per row. Each company's year is then assessed
+// as the worksheet runs it (the delivered plan), and every company and month exported as the export
+// runs it. The run prints the worksheets and the files per second (the goal: 100 files/s or more),
+// the memory, and the floor of the export: the rows of the file's procedure, of the header, the
+// company and its balances and of the detail queries (CR 18, 30, 31) read whole for every company
+// and month in the same run; the export's time over the
+// floor's is printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). Every file
+// is checked to hold one CR 05 and the CR 10 of its six CFOPs.
+//
+//   escrita_bench_giasp [companies] [months] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "export/estaduais/uExportacao_GIASP_MGR.h"
+#include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace GiaSpBench_ {
+
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
+
+constexpr int cPrimeiraEmpresa = 1000;
+
+int Referencia(int prMes) { return 202400 + prMes; }
+
+// The cities and participants, then each company and its months.
+void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses) {
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'SP'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (2927408, 'Salvador', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'BA'))");
+  c.ExecSQL(
+      "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
+      "'22.333.444/0001-90', '111222333444', 3550308)");
+  c.ExecSQL(
+      "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (2, 'Cliente BA', "
+      "'44.555.666/0001-72', '123456789', 2927408)");
+  int wChave = 0;
+  for (int e = 0; e < prEmpresas; ++e) {
+    const int wEmp = cPrimeiraEmpresa + e;
+    TTextoSQL t("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
+    t << wEmp << ", 'Empresa', '12.345.678/0001-95', '110042490114', 3550308)";
+    c.ExecSQL(t.Texto());
+    for (int m = 1; m <= prMeses; ++m) {
+      const int wRef = Referencia(m);
+      // Ten exits in SP, four to BA, six purchases from BA; three items each.
+      const struct {
+        const char* Cabecalho;
+        const char* Itens;
+        int Participante, Quantos, CFOP;
+      } cLados[] = {{"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1, 10, 5102000},
+                    {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 2, 4, 6102000},
+                    {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", 2, 6, 2102000}};
+      for (const auto& l : cLados)
+        for (int d = 0; d < l.Quantos; ++d) {
+          ++wChave;
+          TTextoSQL h("insert into ");
+          h.Identificador(l.Cabecalho) << " (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDMODELO, BDREFLAN, BDDATAEMISSAO) "
+                                          "values ("
+                                       << wEmp << ", " << wChave << ", " << l.Participante << ", " << wChave << ", 55, "
+                                       << wRef << ", ";
+          h.Data(EncodeDate(2024, m, 5));
+          h << ")";
+          c.ExecSQL(h.Texto());
+          for (int i = 1; i <= 3; ++i) {
+            TTextoSQL s("insert into ");
+            s.Identificador(l.Itens) << " (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDVLRICMS) "
+                                        "values ("
+                                     << wEmp << ", " << wChave << ", " << i << ", " << (l.CFOP + (i == 3 ? 1000 : 0))
+                                     << ", " << Currency(1000 + 10 * i) << ", " << Currency(1000 + 10 * i) << ", "
+                                     << Currency(120 + i) << ")";
+            c.ExecSQL(s.Texto());
+          }
+        }
+    }
+  }
+}
+
+// The rows the export reads for one company and month, read whole.
+size_t LePiso(TConexaoBanco& c, int prEmp, int prRef) {
+  size_t w = 0;
+  auto Le = [&](const TTextoSQL& s) { c.PercorreSQL(s.Texto(), [&](const std::vector<Variant>& l) { w += l.size(); }); };
+  TTextoSQL p("select * from OKA_SP_EXP_GIASP(");
+  p << prEmp << ", " << prRef << ", " << prRef << ")";
+  Le(p);
+  TTextoSQL d("select * from SP_OKA_EXPREG30_GIASP(");
+  d << prEmp << ", " << prRef << ", " << prRef << ")";
+  Le(d);
+  TTextoSQL h("select * from OKA_EMP_TGIASPGER where BDCODPERIODO = 7 and BDCODEMP = ");
+  h << prEmp << " and BDREFERENCIA = " << prRef;
+  Le(h);
+  // The company's registration and the previous balances.
+  TTextoSQL e("select E.BDIEEMP, E.BDCNPJEMP from TEMPRESAS E where E.BDCODEMP = ");
+  e << prEmp;
+  Le(e);
+  TTextoSQL b("select r.bdvalor, q.bdcodtipo from OKA_EMP_TGIASPGERREG r, OKA_ESTADOS_TCONFGIASPQ q where "
+              "r.bdcodquadro = q.bdcodquadro and r.bdcodemp = ");
+  b << prEmp << " and r.bdcodperiodo = 7 and r.bdreferencia = " << prRef << " and q.bdcodtipo in (93, 97)";
+  Le(b);
+  // The exempt interstate sales of register 18 and the export registrations of register 31.
+  TTextoSQL z(
+      "select M.BDNUMDOCINI, M.BDDATAEMISSAO, T.BDCGCTER, Z.BDCODMUNDEST, I.BDVLRCONTAB from OKA_EMP_TMOVSAI M join "
+      "OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) join VW_TTERCEIRO T on "
+      "(T.BDCODTER = M.BDCODTER) join OKA_BASE_TTAB_12GIASP Z on (Z.BDCODCID = T.BDCODCID) where M.BDCODEMP = ");
+  z << prEmp << " and M.BDREFLAN = " << prRef << " and coalesce(I.BDISENTASICMS, 0) > 0";
+  Le(z);
+  TTextoSQL x(
+      "select X.BDCHAVE, X.BDREGEXPORTACAO from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIEXPSP X on (X.BDCODEMP = "
+      "M.BDCODEMP and X.BDCHAVE = M.BDCHAVE) where M.BDCODEMP = ");
+  x << prEmp << " and M.BDREFLAN = " << prRef;
+  Le(x);
+  return w;
+}
+
+}  // namespace GiaSpBench_
+
+int main(int argc, char** argv) {
+  using namespace GiaSpBench_;
+  const int wEmpresas = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int wMeses = argc > 2 ? std::atoi(argv[2]) : 12;
+  return bench::RodaComBanco(
+      "escrita_bench_giasp", "escrita-bench-giasp", argc > 3 ? argv[3] : "",
+      wEmpresas <= 0 || wMeses <= 0 || wMeses > 12 ? "Informe o número de empresas (positivo) e de meses (1 a 12)."
+                                                   : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
+    TRespondedorRoteiro wDialogos;
+    TInstalaRespondedor wInstala(wDialogos);
+    auto t0 = std::chrono::steady_clock::now();
+    Prepara(wCon, wEmpresas, wMeses);
+    std::printf("%d empresas x %d meses gerados em %.2f s\n", wEmpresas, wMeses, Segundos(t0));
+    const double wBase = MemoriaMB();
+
+    t0 = std::chrono::steady_clock::now();
+    for (int e = 0; e < wEmpresas; ++e) {
+      TComponent wDono(nullptr);
+      auto* g = TOKA_EMP_TGIASPGERMGR::CreateMgr(&wDono, true);
+      g->SetEmpresas({cPrimeiraEmpresa + e});
+      g->SetRefIni(Referencia(1));
+      g->SetRefFim(Referencia(wMeses));
+      g->SetPerApu(taMensal);
+      auto* wLista = new TInconsistencias_KVT(&wDono);
+      g->SetInconsistencia(wLista);
+      g->Execute(&wDono);
+    }
+    const double wSegApuracao = Segundos(t0);
+    const int wPlanilhas = wEmpresas * wMeses;
+    std::printf("apuração: %d planilhas em %.2f s, %.1f planilhas/s\n", wPlanilhas, wSegApuracao,
+                wPlanilhas / (wSegApuracao > 0 ? wSegApuracao : 1e-9));
+
+    t0 = std::chrono::steady_clock::now();
+    size_t wLidos = 0;
+    for (int e = 0; e < wEmpresas; ++e)
+      for (int m = 1; m <= wMeses; ++m) wLidos += LePiso(wCon, cPrimeiraEmpresa + e, Referencia(m));
+    const double wSegPiso = Segundos(t0);
+    if (wLidos == 0) throw Exception("O piso não leu nada.");
+
+    t0 = std::chrono::steady_clock::now();
+    TComponent wDono(nullptr);
+    auto* x = TExportacao_GIASP_MGR::CreateMgr(&wDono);
+    std::vector<std::string> wLista;
+    for (int e = 0; e < wEmpresas; ++e) wLista.push_back(std::to_string(cPrimeiraEmpresa + e));
+    x->SetCaminho(wPasta.string());
+    x->SetListEmpresasExpBlocoP(wLista);
+    x->SetReferenciaInicial(Referencia(1));
+    x->SetReferenciaFinal(Referencia(wMeses));
+    x->Exportar();
+    const double wSegExportacao = Segundos(t0);
+    if (static_cast<int>(x->Arquivos().size()) != wPlanilhas)
+      throw Exception("Arquivos gravados: " + std::to_string(x->Arquivos().size()) + " de " +
+                      std::to_string(wPlanilhas) + (x->Recusas().empty() ? "" : "; " + x->Recusas().front()));
+    for (const std::string& a : x->Arquivos()) {
+      std::ifstream f(a, std::ios::binary);
+      std::string l;
+      int w05 = 0, w10 = 0;
+      while (std::getline(f, l)) {
+        w05 += l.rfind("05", 0) == 0;
+        w10 += l.rfind("10", 0) == 0;
+      }
+      if (w05 != 1 || w10 != 6) throw Exception(a + ": " + std::to_string(w05) + " CR 05 e " + std::to_string(w10) + " CR 10");
+    }
+    std::printf("exportação: %d arquivos em %.2f s, %.1f arquivos/s (meta: 100)\n", wPlanilhas, wSegExportacao,
+                wPlanilhas / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
+    std::printf("  piso (as linhas do procedimento, do cabeçalho, da empresa, dos saldos e dos CR 18, 30 e 31 lidas "
+                "inteiras): %.2f s; exportação / piso: "
+                "%.2f vezes o tempo\n",
+                wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
+    bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),
+                        1.0 / (wSegPiso > 0 ? wSegPiso : 1e-9));
+    std::printf("memória: %.1f MB antes das apurações, pico %.1f MB\n", wBase, PicoMB());
+      });
+}

@@ -1,0 +1,409 @@
+#pragma once
+// The configuration tables of the states' GIA: each member binds the shared formula or quadro base to
+// its state's table (OKA_ESTADOS_TCONFGIA<UF>FORM, OKA_ESTADOS_TCONFGIA<UF>Q) and, for a formula
+// table that takes part in the formula tree, names its state. Second managers of a table that
+// another member already binds (PR, RJ and RO formulas, RJ quadros) read and write it the same way.
+
+#include <string>
+
+#include "assessment/config/uConfiguracaoQuadrosPadraoMGR.h"
+
+namespace escrita {
+
+// ---- formula tables with their state
+
+// OKA_ESTADOS_TCONFGIAESFORM.
+class TOKA_ESTADOS_TCONFGIAFORMES : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMES, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMESMGR : public TOKA_ESTADOS_TCONFGIAFORMES {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMESMGR, TOKA_ESTADOS_TCONFGIAFORMES)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMES)
+  // "tbOKA_ESTADOS_TCONFGIAESFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMESMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "ES".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAMGFORM.
+class TOKA_ESTADOS_TCONFGIAFORMMG : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMG, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMMGMGR : public TOKA_ESTADOS_TCONFGIAFORMMG {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMGMGR, TOKA_ESTADOS_TCONFGIAFORMMG)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMMG)
+  // "tbOKA_ESTADOS_TCONFGIAMGFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMMGMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "MG".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAMSFORM.
+class TOKA_ESTADOS_TCONFGIAFORMMS : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMS, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMMSMGR : public TOKA_ESTADOS_TCONFGIAFORMMS {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMSMGR, TOKA_ESTADOS_TCONFGIAFORMMS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMMS)
+  // "tbOKA_ESTADOS_TCONFGIAMSFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMMSMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "MS".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAMTFORM.
+class TOKA_ESTADOS_TCONFGIAFORMMT : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMT, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMMTMGR : public TOKA_ESTADOS_TCONFGIAFORMMT {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMMTMGR, TOKA_ESTADOS_TCONFGIAFORMMT)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMMT)
+  // "tbOKA_ESTADOS_TCONFGIAMTFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMMTMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "MT".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAPRFORM.
+class TOKA_ESTADOS_TCONFGIAFORMPR : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMPR, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMPRMGR : public TOKA_ESTADOS_TCONFGIAFORMPR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMPRMGR, TOKA_ESTADOS_TCONFGIAFORMPR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPR)
+  // "tbOKA_ESTADOS_TCONFGIAPRFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMPRMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "PR".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIARJFORM.
+class TOKA_ESTADOS_TCONFGIAFORMRJ : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRJ, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMRJMGR : public TOKA_ESTADOS_TCONFGIAFORMRJ {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRJMGR, TOKA_ESTADOS_TCONFGIAFORMRJ)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMRJ)
+  // "tbOKA_ESTADOS_TCONFGIARJFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMRJMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "RJ".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIARNFORM.
+class TOKA_ESTADOS_TCONFGIAFORMRN : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRN, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMRNMGR : public TOKA_ESTADOS_TCONFGIAFORMRN {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRNMGR, TOKA_ESTADOS_TCONFGIAFORMRN)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMRN)
+  // "tbOKA_ESTADOS_TCONFGIARNFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMRNMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "RN".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAROFORM.
+class TOKA_ESTADOS_TCONFGIAFORMRO : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRO, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMROMGR : public TOKA_ESTADOS_TCONFGIAFORMRO {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMROMGR, TOKA_ESTADOS_TCONFGIAFORMRO)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMRO)
+  // "tbOKA_ESTADOS_TCONFGIAROFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMROMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "RO".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIARSFORM.
+class TOKA_ESTADOS_TCONFGIAFORMRS : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRS, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAFORMRSMGR : public TOKA_ESTADOS_TCONFGIAFORMRS {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMRSMGR, TOKA_ESTADOS_TCONFGIAFORMRS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMRS)
+  // "tbOKA_ESTADOS_TCONFGIARSFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAFORMRSMGR* CreateMGR(TComponent* prOwner, bool prCad);
+
+  // "RS".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIASPFORM (its manager belongs to the GIA-SP worksheet).
+class TOKA_ESTADOS_TCONFGIAFORMSP : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAFORMSP, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+// OKA_ESTADOS_TCONFGIADFFORM.
+class TOKA_ESTADOS_TCONFGIADFFORM : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIADFFORM, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIADFFORMMGR : public TOKA_ESTADOS_TCONFGIADFFORM {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIADFFORMMGR, TOKA_ESTADOS_TCONFGIADFFORM)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIADFFORM)
+  // "tbOKA_ESTADOS_TCONFGIADFFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIADFFORMMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same, structure only.
+  static TOKA_ESTADOS_TCONFGIADFFORMMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+
+  // "DF".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+};
+
+// OKA_ESTADOS_TCONFGIAROFORM, second manager: its consultation lists a quadro's fields in field order.
+class TOKA_ESTADOS_TCONFGIAROFORM : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAROFORM, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAROFORMMGR : public TOKA_ESTADOS_TCONFGIAROFORM {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAROFORMMGR, TOKA_ESTADOS_TCONFGIAROFORM)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAROFORM)
+  // "tbOKA_ESTADOS_TCONFGIAROFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAROFORMMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same, structure only.
+  static TOKA_ESTADOS_TCONFGIAROFORMMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+
+  // "RO".
+  void SetUF() override;
+  // A new query-mode manager of the same table, owned by this one, as the tree's data source.
+  TDAOFactory* GetDaoTreeviewConsulta(TComponent* prOwner) override;
+  using TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR::getConsulta;
+  // Opens the formulas of configuration prCodConf (every one with 0), of quadro prCodQuadro when
+  // above 0, ordered by quadro and, within a quadro, by field number.
+  void getConsulta(int prCodConf, int prCodQuadro);
+};
+
+// ---- second managers and formula tables without a state of their own
+
+// OKA_ESTADOS_TCONFGIAPRFORM, second manager: the same table, no part in the formula tree.
+class TOKA_ESTADOS_TCONFGIAPRFORM : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAPRFORM, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIAPRFORMMGR : public TOKA_ESTADOS_TCONFGIAPRFORM {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAPRFORMMGR, TOKA_ESTADOS_TCONFGIAPRFORM)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAPRFORM)
+  // "tbOKA_ESTADOS_TCONFGIAPRFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAPRFORMMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The same, structure only.
+  static TOKA_ESTADOS_TCONFGIAPRFORMMGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);
+
+  // No state: the table takes no part in the formula tree.
+  void SetUF() override;
+};
+
+// OKA_ESTADOS_TCONFGIARJFORM, second manager: the same table, no part in the formula tree.
+class TOKA_ESTADOS_TCONFGIARJFORM : public TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIARJFORM, TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR)
+};
+
+class TOKA_ESTADOS_TCONFGIARJFORMMGR : public TOKA_ESTADOS_TCONFGIARJFORM {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIARJFORMMGR, TOKA_ESTADOS_TCONFGIARJFORM)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIARJFORM)
+  // "tbOKA_ESTADOS_TCONFGIARJFORM" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIARJFORMMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  // No state: the table takes no part in the formula tree.
+  void SetUF() override;
+};
+
+// ---- quadro tables
+
+// OKA_ESTADOS_TCONFGIAMSQ.
+class TOKA_ESTADOS_TCONFGIAQMS : public TOKA_ESTADOS_TCONFGIAQPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQMS, TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+  KVT_COLUNA_STRING(DESCQUADRO)
+};
+
+class TOKA_ESTADOS_TCONFGIAQMSMGR : public TOKA_ESTADOS_TCONFGIAQMS {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQMSMGR, TOKA_ESTADOS_TCONFGIAQMS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQMS)
+  // "tbOKA_ESTADOS_TCONFGIAMSQ" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAQMSMGR* CreateMGR(TComponent* prOwner, bool prCad);
+};
+
+// OKA_ESTADOS_TCONFGIAMTQ.
+class TOKA_ESTADOS_TCONFGIAQMT : public TOKA_ESTADOS_TCONFGIAQPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQMT, TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+  KVT_COLUNA_STRING(DESCQUADRO)
+};
+
+class TOKA_ESTADOS_TCONFGIAQMTMGR : public TOKA_ESTADOS_TCONFGIAQMT {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQMTMGR, TOKA_ESTADOS_TCONFGIAQMT)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQMT)
+  // "tbOKA_ESTADOS_TCONFGIAMTQ" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAQMTMGR* CreateMGR(TComponent* prOwner, bool prCad);
+};
+
+// OKA_ESTADOS_TCONFGIARNQ.
+class TOKA_ESTADOS_TCONFGIAQRN : public TOKA_ESTADOS_TCONFGIAQPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQRN, TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+  KVT_COLUNA_STRING(DESCQUADRO)
+};
+
+class TOKA_ESTADOS_TCONFGIAQRNMGR : public TOKA_ESTADOS_TCONFGIAQRN {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQRNMGR, TOKA_ESTADOS_TCONFGIAQRN)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQRN)
+  // "tbOKA_ESTADOS_TCONFGIARNQ" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAQRNMGR* CreateMGR(TComponent* prOwner, bool prCad);
+};
+
+// OKA_ESTADOS_TCONFGIARSQ.
+class TOKA_ESTADOS_TCONFGIAQRS : public TOKA_ESTADOS_TCONFGIAQPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQRS, TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+  KVT_COLUNA_STRING(DESCQUADRO)
+};
+
+class TOKA_ESTADOS_TCONFGIAQRSMGR : public TOKA_ESTADOS_TCONFGIAQRS {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIAQRSMGR, TOKA_ESTADOS_TCONFGIAQRS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQRS)
+  // "tbOKA_ESTADOS_TCONFGIARSQ" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIAQRSMGR* CreateMGR(TComponent* prOwner, bool prCad);
+};
+
+// OKA_ESTADOS_TCONFGIARJQ, second manager: the quadro's description beside the base's columns.
+class TOKA_ESTADOS_TCONFGIARJQ : public TOKA_ESTADOS_TCONFGIAQPADRAOMGR {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIARJQ, TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIAQPADRAOMGR)
+  KVT_COLUNA_STRING(DESCQUADRO)
+};
+
+class TOKA_ESTADOS_TCONFGIARJQMGR : public TOKA_ESTADOS_TCONFGIARJQ {
+  KVT_CLASS(TOKA_ESTADOS_TCONFGIARJQMGR, TOKA_ESTADOS_TCONFGIARJQ)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_ESTADOS_TCONFGIARJQ)
+  // "tbOKA_ESTADOS_TCONFGIARJQ" on the editing module (prCad) or the query module.
+  static TOKA_ESTADOS_TCONFGIARJQMGR* CreateMgr(TComponent* prOwner, bool prCad);
+};
+
+}  // namespace escrita
