@@ -23,6 +23,7 @@
 #include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
 #include "support/ChaveAcessoTeste.h"
+#include "support/ConsultaTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
@@ -189,6 +190,33 @@ protected:
     Confere(prBanco);
     return t.str();
   }
+  // What a database keeps of the documents without items: per item line of an exit (S) or an entry
+  // (E), its note, nature, tax situation and accounting value, and the C190 rows under it (running
+  // number, situation, operation value, reduced base); per D160 load, its parties' documents.
+  std::vector<std::string> Guardado(teste::TBancoTeste& prBanco) {
+    auto wLado = [&](const char* prLado, const char* prCab, const char* prItens, const char* prC190) {
+      return teste::LinhasComoTexto(
+          prBanco.Conexao(),
+          std::string("SELECT '") + prLado + "', H.BDNUMDOCINI, I.BDCODNAT, T.BDCSTICMS, I.BDVLRCONTAB, "
+          "(SELECT LIST(C.BDCODIGO || ':' || CT.BDCSTICMS || ':' || CAST(C.BDVLROPER AS NUMERIC(18, 2)) || ':' || "
+          "CAST(C.BDVLRREDBC AS NUMERIC(18, 2)), ';') FROM " + prC190 + " C "
+          "JOIN OKA_BASE_TTABCSTICMS CT ON CT.BDCODCSTICMS = C.BDCODCSTICMS "
+          "WHERE C.BDCODEMP = I.BDCODEMP AND C.BDCHAVE = I.BDCHAVE AND C.BDORDEM = I.BDORDEM) "
+          "FROM " + prItens + " I JOIN " + prCab + " H ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE "
+          "LEFT JOIN OKA_BASE_TTABCSTICMS T ON T.BDCODCSTICMS = I.BDCODCSTICMS "
+          "WHERE I.BDCODEMP = 1 AND H.BDNUMDOCINI IN (1001, 1002, 1003) ORDER BY 2, 4");
+    };
+    std::vector<std::string> w = wLado("S", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TC190SAI");
+    for (const std::string& l : wLado("E", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TC190ENT"))
+      w.push_back(l);
+    for (const std::string& l : teste::LinhasComoTexto(
+             prBanco.Conexao(),
+             "SELECT R.BDCGCTER, R.BDIETER, D.BDCGCTER, D.BDIETER FROM OKA_EMP_TD160CARGATRANS G "
+             "JOIN TTERCEIRO R ON R.BDCODTER = G.BDCODTERREMETENTE "
+             "JOIN TTERCEIRO D ON D.BDCODTER = G.BDCODTERDESTINATARIO WHERE G.BDCODEMP = 1"))
+      w.push_back("D160|" + l);
+    return w;
+  }
   void Confere(teste::TBancoTeste& prBanco) {
     EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));
@@ -202,6 +230,19 @@ TEST_F(IdaVoltaEfdDocumentosComando, TheMonthsDocumentsComeBackAsTheFileGaveThem
   Empresa(FDestino);
   const std::string s0 = Importa(FOrigem, GravaLinhas("mes.txt", Latin1(Arquivo())));
   EXPECT_NE(s0.find("documentos importados: 7; "), std::string::npos) << s0;
+  // Each C190 line is an item line of its own, with its situation, value and reduced base: the two
+  // situations of one CFOP and rate of the import, the foreign-origin exempt goods and the ST goods
+  // of one exit.
+  const std::vector<std::string> wGuardado = Guardado(FOrigem);
+  EXPECT_EQ(wGuardado, (std::vector<std::string>{
+                           "S|1001|5401000|070|1340,00|1:070:1340.00:0.00",
+                           "S|1001|5101000|540|2200,00|1:540:2200.00:0.00",
+                           "S|1003|5102000|020|10000,00|1:020:10000.00:4278.47",
+                           "E|1002|3102000|000|4500,00|1:000:4500.00:0.00",
+                           "E|1002|3102000|200|8000,00|1:200:8000.00:0.00",
+                           // The load's parties, registered by their documents.
+                           "D160|33.444.555/0001-66|222333444555|44.555.666/0001-44|333444555666",
+                       }));
   const std::string wPrimeiro = Exporta(FOrigem, "primeiro.txt");
   const std::vector<std::string> wLinhas = teste::LinhasEfd(wPrimeiro);
   EXPECT_EQ(Junta(Documentos(wLinhas, true)), Junta(Documentos(Latin1(Arquivo()), true))) << wPrimeiro;
@@ -212,6 +253,7 @@ TEST_F(IdaVoltaEfdDocumentosComando, TheMonthsDocumentsComeBackAsTheFileGaveThem
       << s1;
   const std::string s2 = Importa(FDestino, wArq);
   EXPECT_NE(s2.find("documentos importados: 0; já gravados: 7; "), std::string::npos) << s2;
+  EXPECT_EQ(Guardado(FDestino), wGuardado);
   const std::string wSegundo = Exporta(FDestino, "segundo.txt");
   EXPECT_EQ(wSegundo, wPrimeiro);
   EXPECT_EQ(Junta(teste::LinhasEfd(wSegundo)), Junta(wLinhas));
