@@ -529,6 +529,17 @@ void TImportacaoSpedMGR::SetDadosC190() {
         wCab->Post();
       }
     }
+    // The note's value is the C100's (VL_DOC), which may exceed its C190 lines (the import tax of an
+    // import is in the note's total and in no C190): the item writer summed the lines into it.
+    if (!FIsServicoC100 && r->FVlrTotDoc > z && wCab->FindField("BDVALORNOTA"_dao) &&
+        wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+      const TField* v = wCab->FindField("BDVALORNOTA"_dao);
+      if (v->IsNull() || v->AsCurrency() != r->FVlrTotDoc) {
+        wCab->Edit();
+        wCab->FieldByName("BDVALORNOTA"_dao).SetAsCurrency(r->FVlrTotDoc);
+        wCab->Post();
+      }
+    }
     const std::string wModelo = Trim(r->FModelo);
     if (!FIsServicoC100 && (r->FCodSitNF == 6 || (r->FEmitente == 0 && (wModelo == "55" || wModelo == "65")) ||
         (r->FCodSitNF == 8 && wModelo == "01"))) {
