@@ -34,6 +34,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -232,7 +233,9 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 }
 
 std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem) {
-  std::string wLinha = StringReplace(prItem.FMensagem, "\n", " ", {rfReplaceAll});
+  // A message of several lines is told on one ("Linha: 12\r\rErro ..." reads "Linha: 12: Erro ...").
+  std::string wLinha = StringReplace(prItem.FMensagem, "\r\r", ": ", {rfReplaceAll});
+  wLinha = StringReplace(StringReplace(wLinha, "\r", "", {rfReplaceAll}), "\n", " ", {rfReplaceAll});
   if (prItem.FJSON && prItem.FJSON->is_object() && prItem.FJSON->contains("Arquivo") &&
       (*prItem.FJSON)["Arquivo"].is_string()) {
     const std::string a = std::filesystem::path((*prItem.FJSON)["Arquivo"].get<std::string>()).filename().string();
@@ -422,7 +425,30 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
   TImportacaoSpedSemTela wImportacao(wEmp, wArquivos.front(), wBarra);
   if (wIni.Value > 0) wImportacao.SetPeriodo(wIni, wFim);
-  const TResultadoSpedSemTela r = wImportacao.Executa();
+  TResultadoSpedSemTela r;
+  try {
+    r = wImportacao.Executa();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The file was read but its documents could not be written (the database refused the rows kept
+    // for the end of the run): nothing of the run is stored; the summary says so with the reason.
+    TImportacaoSpedMGR* w = wImportacao.GetImportador();
+    if (!w || !w->GetInconsistenciasKVT()) throw;
+    wBarra->Finalize();
+    FimDaImportacao(false);
+    // The importer tells a failure of its own run among its findings; any other is told here.
+    bool wDita = false;
+    for (const auto& it : w->GetInconsistenciasKVT()->Itens())
+      wDita = wDita || it.FMensagem.find("Erro ao extrair dados") != std::string::npos;
+    if (!wDita)
+      w->GetInconsistenciasKVT()->Add_Erro("Falha ao gravar os documentos lidos até a linha " +
+                                           std::to_string(w->FLinhaAtual) +
+                                           ": o arquivo não foi importado e nada dele foi gravado (" +
+                                           TextoBancoUmaLinha(e.what()) + ").");
+    return ResumoImportacao(w->GetInconsistenciasKVT(), RecusadoSped, static_cast<size_t>(w->FLinhaAtual), 0,
+                            "Linhas lidas");
+  }
   wBarra->Finalize();
   FimDaImportacao(r.FConfirmada);
   if (r.FCancelada) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/NomesBanco.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -344,6 +345,37 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
     std::filesystem::remove_all(wPasta);
   }
+}
+
+// The file is read whole, but the database refuses the exits' rows written at the end of the run (a
+// trigger stands in for any refusal there): nothing of the run is stored, and the command still ends
+// with its summary, the reason on its own line and exit 1. Once the database accepts them, the same
+// file stores the documents.
+TEST_F(ImportarSpedComando, ARefusalWhenTheDocumentsAreWrittenEndsWithTheSummaryAndStoresNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const std::string wTabela = NomeFisico("TMP_OKA_EMP_TC190SAI_TEMP");
+  FBanco.Conexao().ExecSQL("CREATE TRIGGER TESTE_RECUSA_C190 FOR " + wTabela +
+                           " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.BDVLROPER = 300) THEN NEW.BDCODEMP = NULL; "
+                           "END");
+  const std::string wArq = GravaLinhas("empresa1.txt", ArquivoSped("11222333000181"));
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 1) << s;
+  EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 0; já gravados: 0; inconsistentes: 0; recusados: 1"),
+            std::string::npos)
+      << s;
+  // The reason on one line, with the table that refused.
+  EXPECT_NE(s.find("\nErro ao extrair dados do arquivo Sped fiscal. Linha: 13: Erro do banco de dados na tabela "
+                   "OKA_EMP_TC190SAI."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find('\r'), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT") + Valor("select count(*) from OKA_EMP_TMOVSAI"), 0);
+  ConfereLivros();
+  FBanco.Conexao().ExecSQL("DROP TRIGGER TESTE_RECUSA_C190");
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(1), (std::vector<std::string>{"C190|18|300", "E|1102000|120", "S|5102000|300"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportarSpedComandoTest_

@@ -218,6 +218,7 @@ void PoeInteiroNaColuna(TField& prCampo, int64_t prValor) {
 }
 
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
+  if (FLinhaPorRegistro) return false;
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == FCodEmpLay &&
       TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao) == FChaveLay &&

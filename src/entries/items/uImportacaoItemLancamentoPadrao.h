@@ -197,6 +197,9 @@ public:
   // The header's table as a document header manager (null when it is none), found once when handed.
   TLancamentoPadraoMGR* GetLancamentoPadraoMGR() const { return FLancamentoPadraoMGR; }
   void SetSeqSintegra(bool v) { FSeqSintegra = v; }
+  // Each record its own line (an analytic line of a document without items keeps its own tax
+  // situation and amounts), instead of adding to the line of the same nature.
+  void SetLinhaPorRegistro(bool v) { FLinhaPorRegistro = v; }
 
   void SetCodEmpLay(int v) { FCodEmpLay = v; }
   void SetChaveLay(int v) { FChaveLay = v; }
@@ -327,6 +330,7 @@ private:
   TConjuntoChaves FCacheChaves;  // keys of the item lines written in this run (company, entry, nature)
   std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
   bool FSeqSintegra = false;
+  bool FLinhaPorRegistro = false;
   int FSeqOrdem = 0;
   int FCodEmpAnt = -1, FChaveAnt = -1;
   int FChaveLancamento = 0, FOrdemLancamento = 0;

@@ -402,6 +402,10 @@ public:
   // 0150: the participant staged in the registry (found there by document and registration when
   // registered already); the first line of a code keeps its masked CNPJ/CPF and registration.
   void SetDadosParticipantes();
+  // A party a document names only by its CPF/CNPJ, state registration and city (a D160 load's
+  // sender or recipient) registered as a participant when the run knows none of that document; its
+  // name is the formatted document.
+  void RegistraParticipanteDocumento(const std::string& prCNPJ, const std::string& prIE, int prCodCid);
   // 0190: the unit (abbreviation and description in capitals), when products are imported.
   void SetDadosUnidadesMedidas();
   // 0200: the product of the company (code without double quotes), its unit, NCM and EX code kept

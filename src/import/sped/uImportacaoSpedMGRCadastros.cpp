@@ -345,6 +345,25 @@ bool ProcuraDocumento(TDAOFactory* prTerceiros, const std::string& prCNPJ) {
 
 }  // namespace uImportacaoSpedMGRCadastros_
 
+void TImportacaoSpedMGR::RegistraParticipanteDocumento(const std::string& prCNPJ, const std::string& prIE,
+                                                      int prCodCid) {
+  TImportacaoCadTerceiros* t = FImportacaoCadTerceiros;
+  const std::string wCNPJ = Trim(prCNPJ);
+  if (!t || wCNPJ.empty() || !GetCheckBoxChecked(FEditCkParticipantes) || ProcuraDocumento(FParticipanteDAO, wCNPJ))
+    return;
+  t->InicializaVariaveis();
+  const TDateTime d = GetDataIni();
+  t->SetRefEmp(YearOf(d) * 100 + MonthOf(d));
+  t->SetCNPJ(wCNPJ);
+  const std::string wNome = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJ);
+  t->SetNome(wNome);
+  t->SetApelido(wNome);
+  t->SetIE(Trim(prIE));
+  if (prCodCid > 0) t->SetCodCid(prCodCid);
+  t->SetCodTipo(GetCodTipoSped());
+  t->SetRegistro();
+}
+
 int TImportacaoSpedMGR::GetAltCodTer(const std::string& prCNPJ) {
   if (!GetCheckBoxChecked(FEditCkParticipantes) || !ProcuraDocumento(FParticipanteDAO, prCNPJ)) return 0;
   return FParticipanteDAO->GetRegistroInserido() ? 1 : 0;

@@ -68,6 +68,21 @@ Currency BaseOriginal(const TLancamentoItemEntSaiFields& f, bool prSaida) {
   return wBase;
 }
 
+// The item writer writes each record on a line of its own while the object lives (also when the
+// write fails: the next document merges its lines again).
+class TLinhaPorRegistro {
+public:
+  TLinhaPorRegistro(TImportacaoItemLancamentoEntSai& prItem, bool prLigado) : FItem(prItem) {
+    FItem.SetLinhaPorRegistro(prLigado);
+  }
+  ~TLinhaPorRegistro() { FItem.SetLinhaPorRegistro(false); }
+  TLinhaPorRegistro(const TLinhaPorRegistro&) = delete;
+  TLinhaPorRegistro& operator=(const TLinhaPorRegistro&) = delete;
+
+private:
+  TImportacaoItemLancamentoEntSai& FItem;
+};
+
 }  // namespace uImportacaoSpedMGRItens_
 
 using namespace uImportacaoSpedMGRItens_;
@@ -497,7 +512,12 @@ void TImportacaoSpedMGR::SetDadosC190() {
     if (f->FVLRCONTAB != z && r->FVlrContab != z)
       f->FVLRICMS_UF_DESTLay = RoundCurrency(RoundCurrency(f->FVLRCONTAB / r->FVlrContab, 4) * FVLRICMS_UF_DESTLay, 2);
     if (!FIsServicoC100) SetAjustaValorDesconto(wCab, wProd);
-    SetDadosItemLancamento(true);
+    // Each C190 line its own item line: two tax situations of one CFOP and rate stay apart, each with
+    // its own amounts.
+    {
+      TLinhaPorRegistro wUmaLinha(*wItem, !FIsServicoC100);
+      SetDadosItemLancamento(true);
+    }
     // Headers that cannot be marked adjusted (the exits' session rows) had the line's discount added
     // by the item writer: the note keeps the discount the lines share.
     if (!FIsServicoC100 && !FPrimeiroItemDocumento && !wCab->FindField("BDDESCONTOAJUSTO"_dao) &&
@@ -506,6 +526,17 @@ void TImportacaoSpedMGR::SetDadosC190() {
       if (d && (d->IsNull() ? z : d->AsCurrency()) != FDescontoDocumento) {
         wCab->Edit();
         wCab->FieldByName("BDDESCONTONOTA"_dao).SetAsCurrency(FDescontoDocumento);
+        wCab->Post();
+      }
+    }
+    // The note's value is the C100's (VL_DOC), which may exceed its C190 lines (the import tax of an
+    // import is in the note's total and in no C190): the item writer summed the lines into it.
+    if (!FIsServicoC100 && r->FVlrTotDoc > z && wCab->FindField("BDVALORNOTA"_dao) &&
+        wCab->NaLinhaDaChave("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+      const TField* v = wCab->FindField("BDVALORNOTA"_dao);
+      if (v->IsNull() || v->AsCurrency() != r->FVlrTotDoc) {
+        wCab->Edit();
+        wCab->FieldByName("BDVALORNOTA"_dao).SetAsCurrency(r->FVlrTotDoc);
         wCab->Post();
       }
     }

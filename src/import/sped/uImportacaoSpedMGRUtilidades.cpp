@@ -927,6 +927,10 @@ void TImportacaoSpedMGR::SetDadosD160() {
   w->SetCodEmpLay(FCodEmp);
   w->SetChaveLay(FLancamentoEntSaiFields->FChave);
   w->SetNrDespachoLay(Campo(2));
+  // The sender and the recipient of the load are known by their documents only (no 0150 line names
+  // them): the participants the export writes them back from.
+  RegistraParticipanteDocumento(Campo(3), Campo(4), TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
+  RegistraParticipanteDocumento(Campo(6), Campo(7), TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
   w->SetCodCidRemetenteLay(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   w->SetCodCidDestinatarioLay(TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
   w->SetCNPJRemetenteLay(Trim(Campo(3)));

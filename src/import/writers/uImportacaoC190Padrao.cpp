@@ -82,7 +82,9 @@ void TImportacaoC190Padrao::NumeraNovaLinha(bool prOutroItem) {
     FCodigo = std::max(FCodigo, wMaior);
   }
   if (FCodigo < 0) FCodigo = 0;
-  ++FCodigo;
+  int& wUltimo = FUltimoCodigo[{FCodEmpLay, FChaveLay, FOrdemLay}];
+  FCodigo = std::max(FCodigo, wUltimo) + 1;
+  wUltimo = FCodigo;
   d.Append();
   d.FieldByName("BDCODIGO").SetAsInteger(FCodigo);
 }

@@ -11,8 +11,10 @@
 // Ownership: the managers handed by the Set... calls are borrowed. The plan managers, the company
 // query and the general parameters the writer creates are its own and are freed with it.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
@@ -96,6 +98,9 @@ protected:
   int FCodigo = -1, FCodigoRegistro = -1;
   int FCodEmpAnterior = -1, FChaveAnterior = -1, FOrdemAnterior = -1;
   int FChaveTroca = 0;
+  // The highest running number given under each item line (company, key, order) in this run: a new
+  // row never takes a number already used, whatever rows the manager still shows.
+  std::map<std::tuple<int, int, int>, int> FUltimoCodigo;
 
 private:
   std::unique_ptr<TEmpresasMGR> FEmpresa;          // own company query

@@ -334,7 +334,9 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
     Executa(c.FAssistida, c.FEmpresa, wArq, false);
     std::map<std::string, std::vector<std::string>> m;
     for (const char* wLado : {"ENT", "SAI"}) m[wLado] = Dapi(wLado, c.FEmpresa);
-    EXPECT_EQ(m["ENT"], (std::vector<std::string>{"70|1|1|1|50", "70|1|1|8|110", "71|1|1|3|40"}));
+    // Each C190 of a note without items is an item line of its own: the two situations of 1102 of
+    // note 70 are lines 1 and 2.
+    EXPECT_EQ(m["ENT"], (std::vector<std::string>{"70|1|1|8|110", "70|2|1|1|50", "71|1|1|3|40"}));
     // The exits' ST is inside their operation value: its "060" row and the line's own exempt and
     // other row make one row of the line's amount outside the ICMS base, never more.
     EXPECT_EQ(m["SAI"], (std::vector<std::string>{"80|1|1|6|80", "80|2|1|2|12", "81|1|1|6|50"}));

@@ -867,7 +867,8 @@ TEST_F(ImportacaoSpedHandlers, AttendedAndUnattendedRunsCompleteTheFileAlike) {
         C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"), "|C990|5|"},
        "SELECT H.BDNUMDOCINI, S.BDORDEM, S.BDCODATIVSIMPNAC, S.BDCODCONFSN, S.BDCODBASESN FROM OKA_EMP_TMOVSAISN S "
        "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = ",
-       {"700|1|1|5|1"}},
+       // One base per item line, and each C190 (two rates of 5102) is a line of its own.
+       {"700|1|1|5|1", "700|2|1|5|1"}},
       {"other documents take the product of their item",
        true,
        "UPDATE TEMPRESAS SET BDCODENQFED = 4",
