@@ -69,7 +69,7 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TMOVOPIMOBI_F200_PG",
        "OKA_EMP_TMOVOPIMOBI_F200_PGTO",
        {{"BDCHAVELAN", "BDCHAVE"}, {"BDORDEMPGTO", "BDORDEMPGTO"}}},
-      // Postings of the assessed values of the IPI, CIAP, IRPJ/CSLL and SPED ICMS worksheets: the header of the
+      // Postings of the assessed values of the IPI, CIAP, IRPJ/CSLL, SPED ICMS and GIA-SP worksheets: the header of the
       // period code and reference.
       {"TOL_OKA_EMP_TIPIGER", "OKA_EMP_TIPIGER", {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       {"TOL_OKA_EMP_TCIAPGER",
@@ -80,6 +80,9 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       {"TOL_OKA_EMP_TICMSSPEDGER",
        "OKA_EMP_TICMSSPEDGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TGIASPGER",
+       "OKA_EMP_TGIASPGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       {"TOL_OKA_EMP_TCREDESTOQF150", "OKA_EMP_TCREDESTOQF150", {{"BDCHAVEF150", "BDCHAVE"}}},
       {"TOL_OKA_EMP_TBLOCOMGER",
