@@ -187,8 +187,11 @@ Currency LeValorCampo(std::string_view prCampo, std::string_view prTexto, const 
 
 Currency AliquotaPercentual(std::string_view prCampo, Currency prValor, TFormaAliquota prAliquota) {
   Currency w = prValor;
-  if (prAliquota == faFracao || (prAliquota == faFracaoOuPercentual && w > Currency() && w < Currency(1)))
+  const bool wDecide = prAliquota == faFracaoOuPercentual || prAliquota == faCentesimosFracaoOuPercentual;
+  if (prAliquota == faFracao || (wDecide && w > Currency() && w < Currency(1)))
     w = w * Currency(100);
+  else if (prAliquota == faCentesimosFracaoOuPercentual && w >= Currency(100) && w.Raw() % Currency(1).Raw() == 0)
+    w = w / Currency(100);
   if (w < Currency() || w > Currency(100)) {
     const std::string t = prValor.ToFixed(4, ',');
     throw ECampoArquivo(std::string(prCampo), t, "Alíquota acima de 100% no campo " + std::string(prCampo) + ": " + t);

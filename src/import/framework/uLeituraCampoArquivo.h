@@ -50,7 +50,9 @@ inline constexpr TFormaNumero cNumeroQualquer{mdQualquer, false};           // "
 enum TFormaAliquota : int {
   faPercentual,          // 2.5 is 2,5 %
   faFracao,              // 0.025 is 2,5 %
-  faFracaoOuPercentual   // a value between 0 and 1 is a fraction, any other a percentage
+  faFracaoOuPercentual,  // a value between 0 and 1 is a fraction, any other a percentage
+  faCentesimosFracaoOuPercentual  // as faFracaoOuPercentual, and a whole number of 100 or more is
+                                  // written in hundredths (500 is 5 %)
 };
 
 // An amount of the field prCampo: prTexto in the written form prForma. Refuses (ECampoArquivo) a

@@ -341,7 +341,8 @@ void TImportacaoNFSeMGR::AddRecusa(const std::string& prMensagem) {
 }
 
 void TImportacaoNFSeMGR::AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero) {
-  AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " + FNomeArquivo);
+  AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " +
+            (FNomeArquivo.empty() ? Trim(GetArquivo()) : FNomeArquivo));
 }
 
 void TImportacaoNFSeMGR::AddErro(const std::string& prMensagem) {

@@ -95,6 +95,8 @@ TEST(LeituraCampoArquivo, RatesAsFractionsOrPercentagesAndNeverAbove100) {
       {"0.02", faPercentual, "0.02"},           {"100", faPercentual, "100"},
       {"999.99", faPercentual, nullptr},        {"999.99", faFracaoOuPercentual, nullptr},
       {"", faFracaoOuPercentual, "0"},          {"-2", faPercentual, nullptr},
+      {"500", faCentesimosFracaoOuPercentual, "5"}, {"0.05", faCentesimosFracaoOuPercentual, "5"},
+      {"5.00", faCentesimosFracaoOuPercentual, "5"}, {"999.99", faCentesimosFracaoOuPercentual, nullptr},
   };
   for (const TCaso& k : wCasos) {
     SCOPED_TRACE(std::string("\"") + k.Texto + "\"");
