@@ -82,6 +82,25 @@ const std::vector<TCasoForma>& Casos() {
         1},
        {"71|10228.96|10228.96|2.00|204.58|-", "72|1500.00|1500.00|3.00|45.00|45.00"},
        {"Valor negativo no campo ValorServicos: -100.00 - nota 73", "Alíquota acima de 100% no campo Aliquota: "}},
+      // Abrasf: 301 with its ISS withheld by the client, 306 taken with a fraction rate; a negative
+      // amount (302), a number of 30 digits, a number "12AB" and a note without issue date (305)
+      // each refused with its number and reason.
+      {{"Abrasf",
+        10,
+        4205407,
+        "",
+        {"abrasf/formas.xml"},
+        {"301|0|12.345.678/0001-95|10228.96|0|204.58|204.58|153.43|1", "306|1|12.345.678/0001-95|1500.00|0|45.00|-|-|1"},
+        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 4",
+        "TImportacaoNFSeAbrasfDBMgr",
+        tnfse_Abrasf,
+        1,
+        {},
+        "SC"},
+       {"301|10228.96|10228.96|2.00|204.58|204.58", "306|1500.00|1500.00|3.00|45.00|-"},
+       {"Valor negativo no campo BaseCalculo: -100.00 - nota 302 não importada do arquivo: ",
+        "Número com mais de 15 dígitos no campo Numero: 123456789012345678901234567890 - nota 1234567890",
+        "Valor não numérico no campo Numero: 12AB - nota 12AB", "Data não informada no campo DataEmissao - nota 305"}},
       // SIGISS: "2.5000" is 2,5 %, not 25000; 22 with its ISS withheld; 23 (a rate of 999,99) refused.
       {{"SIGISS",
         28,
@@ -144,6 +163,42 @@ TEST_F(ImportarNFSeFormasEscritasComando, AmountsRatesAndWithheldIssAsTheFileWri
     ASSERT_EQ(wGravados.size(), 2u);
     EXPECT_EQ(wGravados[1].Empresa3, wGravados[0].Empresa3);
     EXPECT_EQ(wGravados[1].Empresa4, wGravados[0].Empresa4);
+  }
+}
+
+// The income nature a note names (UneCont's NaturezaRendimento) reaches the withholdings of the
+// social contributions (the "Agregado" nature of that code) and the item's IR (its "IRPJ" nature),
+// by the command and by the layout's manager alike.
+TEST_F(ImportarNFSeFormasEscritasComando, TheNotesIncomeNaturesReachTheWithholdingsAndTheItem) {
+  const TCasoLeiauteNFSe k{"UneCont", 66, 3550308, "", {"unecont/emitida.xml"}, {}, "", "TImportacaoNFSeUneContDBMgr",
+                           tnfse_UneCont};
+  for (TCaminhoNFSe p : {TCaminhoNFSe::Comando, TCaminhoNFSe::Gerente}) {
+    SCOPED_TRACE(teste::NomeCaminhoNFSe(p));
+    teste::TBancoTeste wBanco;
+    teste::PreparaEmpresasNFSe(wBanco, k);
+    ASSERT_FALSE(HasFatalFailure());
+    TConexaoBanco& C = wBanco.Conexao();
+    // The official table of income natures, as the office's database carries it.
+    C.ExecSQL("insert into OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDDESC, BDTRIB) values (9101, '17001', "
+              "'Servicos de limpeza', 'IRPJ')");
+    C.ExecSQL("insert into OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC, BDDESC, BDTRIB) values (9102, '17001', "
+              "'Servicos de limpeza', 'Agregado')");
+    std::string s;
+    if (p == TCaminhoNFSe::Comando) {
+      std::string wArgs = " " + teste::EmAspasShell(teste::FixtureNFSe(k.Arquivos[0]));
+      teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArgs, s);
+    } else {
+      s = teste::ImportaNFSe(wBanco, k, p, 3, {teste::FixtureNFSe(k.Arquivos[0])});
+    }
+    const auto r = C.ConsultaSQL("select r.BDNATRENDPIS, r.BDNATRENDCOFINS, r.BDNATRENDCSLL, i.BDNATRENDIR from "
+                                 "OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERRET r on r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = "
+                                 "s.BDCHAVE join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = "
+                                 "s.BDCHAVE where s.BDCODEMP = 3");
+    ASSERT_EQ(r.size(), 1u) << s;
+    std::string w;
+    for (const Variant& v : r[0]) w += (v.IsNull() ? std::string("-") : v.AsString()) + "|";
+    EXPECT_EQ(w, "9102|9102|9102|9101|") << s;
+    teste::ConfereLivrosNFSe(C);
   }
 }
 
