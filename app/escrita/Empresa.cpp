@@ -995,10 +995,12 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   int wTipoISS = 0, wReferencia = 0;
   if (wLeiaute) {
     const std::string l = Trim(*wLeiaute);
+    // 0 links the city to no layout of its own: each file's layout is recognised by its content (the
+    // national layout's files so).
     if (l.empty() || l.size() > 3 || l.find_first_not_of("0123456789") != std::string::npos ||
-        TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0)
-      throw EUsoComando("Leiaute de NFS-e inválido: \"" + *wLeiaute + "\" (use o código do leiaute: de 1 a 26, 60 ou 61; "
-                        "10 é o Abrasf).");
+        (std::stoi(l) != 0 && TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0))
+      throw EUsoComando("Leiaute de NFS-e inválido: \"" + *wLeiaute + "\" (use o código do leiaute: 0 reconhece o "
+                        "leiaute de cada arquivo, o nacional entre eles; de 1 a 26, 60 ou 61; 10 é o Abrasf).");
     wTipoISS = std::stoi(l);
     wReferencia = MesAAAAMM(*wDesde, "--desde");
   }
@@ -1214,7 +1216,7 @@ TGrupoComandos ComandosEmpresa() {
                           "sim: o tomador ou prestador sem endereço de uma nota do leiaute nacional é cadastrado como "
                           "vem na nota; não: a nota fica com o participante já cadastrado com o documento, ou com o "
                           "padrão (sem a opção, a escolha do plano fica)"},
-                         {"--leiaute", "Código do leiaute de NFS-e do município da empresa (10: Abrasf)"},
+                         {"--leiaute", "Código do leiaute de NFS-e do município da empresa (0: reconhece o leiaute de cada arquivo, o nacional entre eles; 10: Abrasf)"},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          wBanco},
                         empresa::ParametrosNFSe});

@@ -26,7 +26,9 @@ namespace escrita::app {
 
 namespace importar_nfse {
 
-// A finding that kept a note or a file out of the run.
+// A finding that kept a note or a file out of the run, by its text: the findings of the front end
+// and of the readers that do not yet mark their refusals (a reader's marked refusal, FRecusa, is
+// counted by its mark).
 bool RecusadoNFSe(const std::string& prMensagem) {
   // (A file the layout's reader could not load, or in which it found no note of the layout, is a
   // file refused: nothing of it was stored. A note the reader left out for a value that is no
@@ -82,7 +84,7 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
     for (const auto& it : prLista->Itens()) {
       if (importar::JaGravado(it.FMensagem))
         ++wJa;
-      else if (RecusadoNFSe(it.FMensagem)) {
+      else if (it.FRecusa || RecusadoNFSe(it.FMensagem)) {
         ++wRecusadas;
         wSemNotas = wSemNotas || it.FMensagem.find("Nenhuma nota d") != std::string::npos;
       }

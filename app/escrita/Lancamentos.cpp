@@ -101,7 +101,7 @@ int Listar(const TValoresOpcoes& prOpcoes) {
 
   // The header by the same widths as the lines: the value right-aligned under its caption.
   std::cout << Coluna("Tipo", 9) << ' ' << Coluna("Data", 11) << ' ' << Coluna("Mod", 3) << ' ' << Coluna("Série", 5) << ' '
-            << Coluna("Número", 10) << ' ' << Coluna("Participante", 30) << "  " << std::string(13, ' ') << "Valor  "
+            << Coluna("Número", 15) << ' ' << Coluna("Participante", 30) << "  " << std::string(13, ' ') << "Valor  "
             << Coluna("Chave", 44) << "  Situação\n";
   for (const TTipo& t : wTipos) {
     TTextoSQL w("SELECT ");
@@ -127,7 +127,7 @@ int Listar(const TValoresOpcoes& prOpcoes) {
       const std::string wChave = Trim(q->FN("BDCHAVENFE").AsString());
       std::cout << Coluna(t.Legenda, 9) << ' ' << Coluna(FormatDateTime("dd/mm/yyyy", q->FN("BDDATA").AsDateTime()), 11) << ' '
                 << Coluna(q->FN("BDMODELO").IsNull() ? "-" : PadLeft(q->FN("BDMODELO").AsString(), 2, '0'), 3) << ' '
-                << Coluna(Trim(q->FN("BDSERIE").AsString()), 5) << ' ' << Coluna(Trim(q->FN("BDNUMDOCINI").AsString()), 10) << ' '
+                << Coluna(Trim(q->FN("BDSERIE").AsString()), 5) << ' ' << Coluna(Trim(q->FN("BDNUMDOCINI").AsString()), 15) << ' '
                 << Coluna(wPart, 30) << "  " << b << Coluna(wChave.empty() ? "-" : wChave, 44) << "  "
                 << Situacao(q->FN("BDCODSITNF"), q->FN("BDDATACANC")) << "\n";
     }

@@ -102,9 +102,13 @@ TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEnt
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERIPM"), 2);
   ConfereLivros();
 
-  // The same notes for company 4: its own entries and rows; company 3's file is refused for it.
-  EXPECT_EQ(Escrita("importar nfse --empresa 4 " + a, s), 0) << s;
+  // The same notes for company 4: its own entries and rows; company 3's file is refused for it:
+  // each of its notes counted refused and the run ends refused, nothing stored for company 4.
+  EXPECT_EQ(Escrita("importar nfse --empresa 4 " + a, s), 1) << s;
   EXPECT_NE(s.find("Documento \"501\": Não pertence a empresa."), std::string::npos) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 2")
+      << s;
+  EXPECT_TRUE(Notas(4).empty()) << s;
   const std::string b = Arquivo("ipm4.txt", NotaIPM("501", "12345678000195", "11222333000181", "300.00", "12345678000195") +
                                                 NotaIPM("502", "11222333000181", "12345678000195", "120.00", "12345678000195"));
   ASSERT_EQ(Escrita("importar nfse --empresa 4 " + b, s), 0) << s;

@@ -95,6 +95,15 @@ TEST_F(ImportarNFSeLeituraComando, TudoLidoSaiZeroComOJSONNaSaidaPadrao) {
   EXPECT_NE(s.find("Arquivos lidos: 1; notas: 2; pessoas: 2; sem leiaute: 0; recusados: 0"), std::string::npos) << s;
 }
 
+// A plain Abrasf answer (no provider's signature), which the import reads, is read here too.
+TEST_F(ImportarNFSeLeituraComando, UmaRespostaAbrasfSemAssinaturaELida) {
+  const fs::path a = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/abrasf/emitida.xml";
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfse --somente-leitura --empresa 1 " + teste::EmAspasShell(a.string()), s), 0) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 1; notas: 3;"), std::string::npos) << s;
+  EXPECT_NE(s.find("sem leiaute: 0; recusados: 0"), std::string::npos) << s;
+}
+
 TEST_F(ImportarNFSeLeituraComando, IdentificarDaOLeiauteDeCadaArquivo) {
   const fs::path a = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/abrasf/emitida.xml";
   const fs::path b = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/ariss/tomada.xml";

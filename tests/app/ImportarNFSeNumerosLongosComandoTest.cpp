@@ -170,5 +170,19 @@ TEST_F(ImportarNFSeNumerosLongos, OtherLayoutsStoreALongNumberWhole) {
   }
 }
 
+// "escrita lancamentos listar" shows a stored 15-digit number whole, in its column.
+TEST_F(ImportarNFSeNumerosLongos, TheListingShowsTheWholeNumber) {
+  const TCasoLeiauteNFSe k =
+      Caso("abrasf/substituicao-numeros-longos.xml", {}, "");
+  TBancoTeste wBanco;
+  PreparaEmpresasNFSe(wBanco, k);
+  ASSERT_FALSE(HasFatalFailure());
+  std::string s;
+  ASSERT_EQ(ExecutaEscrita(wBanco, "importar nfse --empresa 3 " + EmAspasShell(FixtureNFSe(k.Arquivos[0])), s), 0) << s;
+  ASSERT_EQ(ExecutaEscrita(wBanco, "lancamentos listar --empresa 3 --tipo servicos", s), 0) << s;
+  for (const char* n : {" 202400000000131 ", " 202400000000132 ", " 202400000000133 "})
+    EXPECT_NE(s.find(n), std::string::npos) << n << "\n" << s;
+}
+
 }  // namespace ImportarNFSeNumerosLongosComandoTest_
 }  // namespace escrita

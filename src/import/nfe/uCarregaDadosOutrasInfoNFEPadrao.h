@@ -12,6 +12,7 @@
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita {
 

@@ -272,10 +272,10 @@ void TImportacaoISSIPMDBMgr::GetDadosTXT() {
         const std::string wData = Campo(c, FImpExp ? 9 : 6);
         if (!wData.empty()) {
           VerificaDataValida(FormatDateTime("yyyymmdd", leiaute_texto::DataDMA(wData)));
-          if (!FRegistroOK) AddAtencao("Documento \"" + NumeroMensagem(wNumero) + "\": Fora do período informado.");
+          if (!FRegistroOK) AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Fora do período informado.");
         }
       } else if (!FImportacaoClientes) {
-        AddAtencao("Documento \"" + NumeroMensagem(wNumero) + "\": Não pertence a empresa.");
+        AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Não pertence a empresa.");
       }
       FNumeroNota = wNumero;
       if (FRegistroOK) CarregaRegistro10(c);

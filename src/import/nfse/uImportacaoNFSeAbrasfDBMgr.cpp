@@ -1,4 +1,6 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+
+#include "import/framework/uLeituraCampoArquivo.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
 
 #include <algorithm>
@@ -278,9 +280,21 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
     const TDateTime r = X.GetDataXML("DataEmissaoRps", N.InfNfse);
     if (r.Value > 0) FDataEmissao = r;
   }
-  VerificaDataValida(FDataEmissao.Value > 0 ? FormatDateTime("yyyymmdd", FDataEmissao) : std::string());
+  // A note without issue date, or with a field that does not read (an amount, a rate, its number),
+  // is refused alone with its number and reason: nothing of it is staged.
+  if (FDataEmissao.Value <= 0) {
+    AddNotaRecusada("Data não informada no campo DataEmissao", Trim(X.GetStringXML("Numero", N.InfNfse)));
+    return;
+  }
+  VerificaDataValida(FormatDateTime("yyyymmdd", FDataEmissao));
   if (!FRegistroOK) return;
-  SetCampos();
+  try {
+    SetCampos();
+  } catch (const ECampoArquivo& e) {
+    FCdsFieldsImp->Cancel();
+    AddNotaRecusada(e.what(), Trim(X.GetStringXML("Numero", N.InfNfse)));
+    return;
+  }
   if (!FRegistroOK) return;
   const int wAntes = FChaveUltimoLanc;
   SetRegistroDAO();
@@ -535,9 +549,13 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
   TClientDataSet& d = *FCdsFieldsImp;
   const int wCidade = FCODIBGEEmp, wCidReg = CidadeRegistro();
   auto Str = [&X](const char* n, TXMLX_Node* e) { return X.GetStringXML(n, e); };
-  auto Moeda = [&X](const char* n, TXMLX_Node* e) { return X.GetCurrencyXML(n, e); };
-  // 1. Number.
-  std::string wNumero = Trim(Str("Numero", N.InfNfse));
+  // An amount as the layout writes it (a decimal point, or a decimal comma with the thousands
+  // point); text that is no amount, or a negative one, refuses the note.
+  auto Moeda = [&X](const char* n, TXMLX_Node* e) {
+    return LeValorCampo(n, e ? X.GetStringXML(n, e) : std::string(), cNumeroQualquerMilhar);
+  };
+  // 1. Number: digits, 15 at most.
+  std::string wNumero = LeNumeroCampo("Numero", Str("Numero", N.InfNfse), 15);
   if (wCidade == 4205902 && wNumero.size() == 15) wNumero = wNumero.substr(0, 4) + wNumero.substr(10, 5);
   if (wCidade == 4208203 && wNumero.size() > 4) {
     const std::string r = wNumero.substr(4);
@@ -619,14 +637,13 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
   Currency wBase, wAliq, wISS, wDesconto;
   if (N.ServicoValores) {
     wBase = Moeda("BaseCalculo", N.ServicoValores);
-    wAliq = Moeda("Aliquota", N.ServicoValores);
-    if (wAliq.Raw() > 0 && wAliq < Currency(1)) wAliq = wAliq * Currency(100);
+    wAliq = AliquotaPercentual("Aliquota", Moeda("Aliquota", N.ServicoValores), faCentesimosFracaoOuPercentual);
     wISS = Moeda("ValorIss", N.ServicoValores);
     if (wCidReg != 4119905) wDesconto = Moeda("DescontoIncondicionado", N.ServicoValores);
   }
   if (N.ValoresNfse) {
     if (wBase.Raw() <= 0) wBase = Moeda("BaseCalculo", N.ValoresNfse);
-    if (wAliq.Raw() <= 0) wAliq = Moeda("Aliquota", N.ValoresNfse);
+    if (wAliq.Raw() <= 0) wAliq = AliquotaPercentual("Aliquota", Moeda("Aliquota", N.ValoresNfse), faCentesimosFracaoOuPercentual);
     if (wISS.Raw() <= 0) wISS = Moeda("ValorIss", N.ValoresNfse);
   }
   // 6. Cities and states of the parties.

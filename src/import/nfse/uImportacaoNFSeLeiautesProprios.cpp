@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/framework/uLeituraCampoArquivo.h"
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -569,7 +570,14 @@ void TImportacaoNFSeGinfesDBMgr::GetDadosXML() {
     TXMLX_Node* c = r->GetChildById(i);
     if (!wTodos && !TagNotaGinfes(c)) continue;
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
-    LeNota(c->ChildCount() == 1 ? c->GetChildById(0) : c);
+    TXMLX_Node* wNota = c->ChildCount() == 1 ? c->GetChildById(0) : c;
+    try {
+      LeNota(wNota);
+    } catch (const ECampoArquivo& e) {
+      // The note is refused with its field; the file's other notes go on.
+      TXMLX_Node* wId = FXMLImportISS->PesquisaNode("IdentificacaoNfse", r->FTagName == "Nfse" ? r : wNota);
+      AddNotaRecusada(e.what(), Trim(FXMLImportISS->GetStringXML("Numero", wId ? wId : wNota)));
+    }
   }
 }
 
@@ -599,6 +607,21 @@ void TImportacaoNFSeGinfesDBMgr::LeNota(TXMLX_Node* prNota) {
     std::string w = DocSemSinais(X.GetStringXML("Cnpj", e));
     return w.empty() ? DocSemSinais(X.GetStringXML("Cpf", e)) : w;
   };
+  // The values as the parser of the layout reads them (a rate as a fraction or a percentage),
+  // before the row is begun: a value that does not read leaves nothing of the note.
+  auto V = [&](const char* n) { return LeValorCampo(n, wValores ? X.GetStringXML(n, wValores) : std::string(), cNumeroQualquer); };
+  const Currency wAliq = AliquotaPercentual("Aliquota", V("Aliquota"), faFracaoOuPercentual);
+  const Currency wDesc = V("DescontoIncondicionado");
+  Currency wServicos = V("ValorServicos");
+  if (wDesc.Raw() > 0) wServicos = wServicos - wDesc;
+  const Currency wBase = V("BaseCalculo"), wISS = V("ValorIss");
+  Currency wRet;
+  if (Trim(X.GetStringXML("IssRetido", wValores)) == "1") {
+    wRet = V("ValorIssRetido");
+    if (wRet.Raw() <= 0) wRet = wISS;
+  }
+  const Currency wIR = V("ValorIr"), wPIS = V("ValorPis"), wCOFINS = V("ValorCofins"), wCSLL = V("ValorCsll"),
+                 wINSS = V("ValorInss");
   TClientDataSet& d = *FCdsFieldsImp;
   d.Append();
   const std::string wNumero = Trim(X.GetStringXML("Numero", wId));
@@ -610,30 +633,19 @@ void TImportacaoNFSeGinfesDBMgr::LeNota(TXMLX_Node* prNota) {
   if (wCidNota.empty()) wCidNota = Trim(X.GetStringXML("CodigoMunicipio", S("Endereco", wTom)));
   d.SetValue("bdCODIBGECIDNOTA", Variant(wCidNota.substr(0, 10)));
   d.SetValue("bdCODATIV", Variant(X.GetTratamentoCodATV(Trim(X.GetStringXML("ItemListaServico", wServ)))));
-  const Currency wDesc = X.GetCurrencyXML("DescontoIncondicionado", wValores);
-  Currency wServicos = X.GetCurrencyXML("ValorServicos", wValores);
-  if (wDesc.Raw() > 0) wServicos = wServicos - wDesc;
-  const Currency wBase = X.GetCurrencyXML("BaseCalculo", wValores), wISS = X.GetCurrencyXML("ValorIss", wValores);
-  Currency wAliq = X.GetCurrencyXML("Aliquota", wValores);
-  if (wAliq.Raw() > 0 && wAliq < Currency(1)) wAliq = wAliq * Currency(100);
   d.SetValue("bdVLRSERV", Variant(wServicos));
   d.SetValue("bdBASEISS", Variant(wBase));
   d.SetValue("bdALIQISS", Variant(wAliq));
   d.SetValue("bdVLRISS", Variant(wISS));
-  Currency wRet;
-  if (Trim(X.GetStringXML("IssRetido", wValores)) == "1") {
-    wRet = X.GetCurrencyXML("ValorIssRetido", wValores);
-    if (wRet.Raw() <= 0) wRet = wISS;
-  }
   d.SetValue("bdVLRRETISS", Variant(wRet));
   d.SetValue("BDDESCONTO", Variant(wDesc));
   d.SetValue("bdISENTASOUTRAS", Variant(wServicos - wBase));
-  d.SetValue("bdVLRIR", Variant(X.GetCurrencyXML("ValorIr", wValores)));
-  d.SetValue("BDVLRRETIR", Variant(X.GetCurrencyXML("ValorIr", wValores)));
-  d.SetValue("BDVLRRETPIS", Variant(X.GetCurrencyXML("ValorPis", wValores)));
-  d.SetValue("BDVLRRETCOFINS", Variant(X.GetCurrencyXML("ValorCofins", wValores)));
-  d.SetValue("BDVLRRETCSOCIAL", Variant(X.GetCurrencyXML("ValorCsll", wValores)));
-  d.SetValue("bdVLRINSS", Variant(X.GetCurrencyXML("ValorInss", wValores)));
+  d.SetValue("bdVLRIR", Variant(wIR));
+  d.SetValue("BDVLRRETIR", Variant(wIR));
+  d.SetValue("BDVLRRETPIS", Variant(wPIS));
+  d.SetValue("BDVLRRETCOFINS", Variant(wCOFINS));
+  d.SetValue("BDVLRRETCSOCIAL", Variant(wCSLL));
+  d.SetValue("bdVLRINSS", Variant(wINSS));
   d.SetValue("bdCODSITNF", Variant(0));
   d.SetValue("bdTIPONF", Variant(std::string("1")));
   auto Endereco = [&](TXMLX_Node* e, char l) {

@@ -335,6 +335,16 @@ void TImportacaoNFSeMGR::AddAtencao(const std::string& prMensagem) {
   GetInconsistenciasKVT()->Add_Atencao(prMensagem, false, k.get());
 }
 
+void TImportacaoNFSeMGR::AddRecusa(const std::string& prMensagem) {
+  std::unique_ptr<TListaPK> k = GetObjPK();
+  GetInconsistenciasKVT()->Add_Recusa(prMensagem, k.get());
+}
+
+void TImportacaoNFSeMGR::AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero) {
+  AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " +
+            (FNomeArquivo.empty() ? Trim(GetArquivo()) : FNomeArquivo));
+}
+
 void TImportacaoNFSeMGR::AddErro(const std::string& prMensagem) {
   std::unique_ptr<TListaPK> k = GetObjPK();
   GetInconsistenciasKVT()->Add_Erro(prMensagem, false, k.get());
@@ -467,7 +477,11 @@ void TImportacaoNFSeMGR::SetRegistroCds() {
 
 void TImportacaoNFSeMGR::SetInconsistenciasCompartilhado() {
   if (!FObjNFSeImport) return;
-  for (const std::string& m : FObjNFSeImport->FListaIncons) GetInconsistenciasKVT()->Add_Atencao(m);
+  for (const std::string& m : FObjNFSeImport->FListaIncons)
+    if (FObjNFSeImport->FRecusasIncons.count(m))
+      GetInconsistenciasKVT()->Add_Recusa(m);
+    else
+      GetInconsistenciasKVT()->Add_Atencao(m);
 }
 
 void TImportacaoNFSeMGR::CriaDAONodos() {

@@ -392,6 +392,10 @@ protected:
   virtual void SetDadosISSItens() {}
   // Attention or error of the run, keyed by the captured document in capture-service runs.
   void AddAtencao(const std::string& prMensagem);
+  // A note or file the reader refused (nothing of it staged), marked as a refusal for the run's
+  // count; and the refusal of note prNumero for prMotivo, in the words of the parsers.
+  void AddRecusa(const std::string& prMensagem);
+  void AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero);
   void AddErro(const std::string& prMensagem);
   // ---- the layouts that read their files themselves ---------------------------------------------
   // Type of a CPF/CNPJ: rule A (14 characters 2, 11 characters 1, else 3), rule B (14: 2, else 1).
@@ -431,6 +435,9 @@ protected:
   void CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota);
   // The company's IR rate (TEMPRESAS.BDALIQIRRF).
   Currency AliquotaIRRFEmpresa();
+  // The income nature (BDCODNATREND) whose description code is prCodigo, of the tax prTrib
+  // ("Agregado" for the social contributions, "IRPJ" for the IR); 0 when none.
+  int NaturezaRendimentoNFSe(int prCodigo, const char* prTrib);
   // Whether the run's kind filter takes the current note.
   bool FiltroTipoLanAceita() const;
   // The company's city (0 unknown).

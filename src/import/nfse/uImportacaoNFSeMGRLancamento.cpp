@@ -519,6 +519,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     if (int c = CodigoReceita(FDaoCodRec, n.wCodRecPIS, 11); c > 0) H.SetCodRecPis(c);
     if (int c = CodigoReceita(FDaoCodRec, n.wCodRecCofins, 11); c > 0) H.SetCodRecCofins(c);
     if (int c = CodigoReceita(FDaoCodRec, n.wCodRecCSLL, 11); c > 0) H.SetCodRecCSLL(c);
+    if (int c = NaturezaRendimentoNFSe(n.wNatRendCSRF, "Agregado"); c > 0) H.SetNatRendCSRF(c);
     Currency wISSRet = n.wVlrISSRet;
     if (FTipoImportacaoAutomatica == tiaPulvo && wISSRet.IsZero() && UpperCase(Trim(n.wTipoRecolhimento)) == "R")
       wISSRet = n.wValorISSQN;
@@ -847,6 +848,7 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   I.SetVLRIRSERLay(n.wValorIRRF);
   I.SetACREDEDUIRSERLay(n.wVlrAcresIR);
   if (int c = CodigoReceita(FDaoCodRec, n.wCodRecIR, 2); c > 0) I.SetCODRECLay(c);
+  if (int c = NaturezaRendimentoNFSe(n.wNatRendIRRF, "IRPJ"); c > 0) I.SetNat_Rend_IRRF(c);
   if (n.wBaseISSQN.IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
     I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
   SetDadosEspecificosLayoutNFSeItens(n);
@@ -923,6 +925,16 @@ Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
                                        {Variant(FCodEmp)});
   if (r.empty() || r[0][0].IsNull()) return Currency();
   return r[0][0].AsCurrency();
+}
+
+int TImportacaoNFSeMGR::NaturezaRendimentoNFSe(int prCodigo, const char* prTrib) {
+  if (prCodigo <= 0) return 0;
+  const auto r = ConsultaFixaDaCorrida(
+      FDAOLancServ->Conexao(),
+      "select first 1 BDCODNATREND from OKA_BASE_TNATREND where BDCODNATRENDDESC = ? and BDTRIB = ? order by BDCODNATREND",
+      {Variant(std::to_string(prCodigo)), Variant(std::string(prTrib))});
+  if (r.empty() || r[0][0].IsNull()) return 0;
+  return r[0][0].AsInteger();
 }
 
 // ---- layout road

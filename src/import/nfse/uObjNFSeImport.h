@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "import/framework/uLeituraCampoArquivo.h"
 #include "platform/kvt/dao/NF_SERV.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
@@ -81,12 +83,7 @@ using TComplementoAbrasf = std::function<void(TXMLX_Node* prNode, TListaNotasNFS
                                               TListaNotasNFSe& prCanceladas, TNF_SERV& prNota)>;
 
 // A field of a note that does not convert: the note (or line) is refused with its field and text.
-class ECampoNFSe : public Exception {
-public:
-  ECampoNFSe(std::string prCampo, std::string prTexto, const std::string& prMotivo)
-      : Exception(prMotivo), FCampo(std::move(prCampo)), FTexto(std::move(prTexto)) {}
-  std::string FCampo, FTexto;
-};
+using ECampoNFSe = ECampoArquivo;
 
 // A file that holds no XML markup at all (empty, blanks only, text without a "<" in its first
 // bytes past the blanks): for an XML layout a file without notes, not an XML document that failed to load. The
@@ -205,6 +202,11 @@ public:
   TOnTrataCidade FOnTrataCidade;
   // Read after the parsing.
   std::vector<std::string> FListaIncons;
+  // The messages of FListaIncons that tell a note, line or file the reader refused (nothing of it
+  // read): the run counts them as refused by this mark, whatever their wording.
+  std::set<std::string> FRecusasIncons;
+  // Adds a message of a refusal to FListaIncons and marks it (once per text when prUnica).
+  void AddMensagemRecusa(const std::string& prMensagem, bool prUnica = false);
   TListaCancelamentosNFSe FListaChavesCanc;
 
   // What pSetEmpresa kept.
@@ -431,6 +433,11 @@ private:
   bool FPaiVistoCancela = false;
 };
 
+// The events of the national layout that cancel the note they name, as the national standard
+// lists them: the cancellation (101101), the cancellation by substitution (105102), the
+// cancellation granted after fiscal analysis (105104) and the cancellation ex officio (305101).
+inline constexpr const char* cTiposEventoCancelamentoNacional[] = {"101101", "105102", "105104", "305101"};
+
 // The national layout: authorised notes ("NFSe" with their "infNFSe" and the embedded "DPS") and
 // registration events ("evento"); a cancellation event names the cancelled note's key in
 // FListaChavesCanc.
@@ -454,8 +461,9 @@ public:
   void SetTagData(const std::string& prValor);
   const std::string& GetTagData() const { return FTagData; }
   // The event types (the code of the event's group below "infPedReg", "101101" for "e101101") that
-  // cancel the note they name; by default the cancellation and the cancellation by substitution.
-  std::vector<std::string> FTiposEventoCancelamento{"101101", "105102"};
+  // cancel the note they name: by default those of cTiposEventoCancelamentoNacional.
+  std::vector<std::string> FTiposEventoCancelamento{std::begin(cTiposEventoCancelamentoNacional),
+                                                    std::end(cTiposEventoCancelamentoNacional)};
   std::string FCliExteriorCNPJ;
 
 protected:

@@ -252,6 +252,10 @@ bool TProcessaNFSe::fProcessaNFSeConteudo(const std::string& prConteudo, const s
 bool TProcessaNFSe::Processa(const std::string& prTexto, const std::string& prChave) {
   CarregaTexto(prTexto);
   FTipoLayout = fIdentificaLayout();
+  // A plain Abrasf answer names no provider's signature: read as the import reads it, by the
+  // Abrasf reader's own recognition.
+  bool wAutorizado = true;
+  if (FTipoLayout == tnfse_Desconhecido && TentaLeiaute(tnfse_Abrasf, wAutorizado)) FTipoLayout = tnfse_Abrasf;
   switch (FTipoLayout) {
     case tnfse_Publica:
     case tnfse_Ginfes:

@@ -107,6 +107,13 @@ void TInconsistencias_KVT::Add_Atencao(const std::string& prMensagem, bool prFla
   Adiciona(std::move(wItem), prJSON);
 }
 
+void TInconsistencias_KVT::Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK) {
+  TItemInconsistencia wItem = NovoItem(tiAtencao, prMensagem, false, ciNenhum, "");
+  PoeChave(wItem, prListaPK);
+  wItem.FRecusa = true;
+  Adiciona(std::move(wItem), nullptr);
+}
+
 void TInconsistencias_KVT::Add_Erro(const std::string& prMensagem, bool prFlag, const std::string& prChave,
                                     TCategoriaInconsistencia prCategoria, const nlohmann::json* prJSON,
                                     const std::string& prChaveDocumento) {

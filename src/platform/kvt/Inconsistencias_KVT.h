@@ -62,6 +62,7 @@ struct TItemInconsistencia {
   int FCodPlano = 0;               // accounting errors: the on-line accounting plan
   std::string FClassificacao;      // accounting errors: the account classification searched
   std::string FDescricaoNodo;      // caption of the review-tree node whose check added the item
+  bool FRecusa = false;            // a document or file the reader left out: nothing of it was stored
 
   // The payload, or an empty JSON object.
   const nlohmann::json& JSON() const;
@@ -87,6 +88,9 @@ public:
   void Add_Erro(const std::string& prMensagem, bool prFlag, const TListaPK* prListaPK,
                 TCategoriaInconsistencia prCategoria = ciNenhum, const nlohmann::json* prJSON = nullptr,
                 const std::string& prChaveDocumento = "");
+  // An attention item that tells a document or file the reader refused (FRecusa): nothing of it was
+  // stored, whatever the run did with the rest.
+  void Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr);
   // Message, title, flag, row key, category, extra data; and the same without a title.
   void Add_Informativo(const std::string& prMensagem, const std::string& prTitulo, bool prFlag,
                        const TListaPK* prListaPK = nullptr, TCategoriaInconsistencia prCategoria = ciNenhum,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "NFSeDuplos.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"

@@ -165,9 +165,14 @@ bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador,
     m += " CNPJ do prestador no arquivo: " + Formatado(prCNPJPrestador) + ".\r CNPJ do tomador no arquivo: " +
          Formatado(prCNPJTomador) + ".\r";
   m += " CNPJ da empresa selecionada: " + Formatado(FCNPJEmpresa) + ".";
-  if (!prSilencioso && std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end())
-    FListaIncons.push_back(m);
+  if (!prSilencioso) AddMensagemRecusa(m, true);
   return false;
+}
+
+void TObjNFSeImport::AddMensagemRecusa(const std::string& prMensagem, bool prUnica) {
+  if (prUnica && std::find(FListaIncons.begin(), FListaIncons.end(), prMensagem) != FListaIncons.end()) return;
+  FListaIncons.push_back(prMensagem);
+  FRecusasIncons.insert(prMensagem);
 }
 
 bool TObjNFSeImport::fVerificaNotasDuplicadas(const std::string& prIdentificador) {
@@ -302,18 +307,18 @@ void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::stri
     AddSemNotas(prEntrada);
     return;
   }
-  FListaIncons.push_back("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +
-                         (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
+  AddMensagemRecusa("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +
+                    (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
 }
 
 std::string TObjNFSeImport::TextoSemNotas(const std::string& prEntrada) const {
   return "Nenhuma nota deste leiaute no arquivo: " + (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada);
 }
 
-void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) { FListaIncons.push_back(TextoSemNotas(prEntrada)); }
+void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) { AddMensagemRecusa(TextoSemNotas(prEntrada)); }
 
 void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOnde) {
-  FListaIncons.push_back(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
+  AddMensagemRecusa(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
 }
 
 Currency TObjNFSeImport::ValorNFSe(const std::string& prCampo, const std::string& prTexto) {

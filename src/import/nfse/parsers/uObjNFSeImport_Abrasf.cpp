@@ -1,6 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
 
 #include <cctype>
+#include <exception>
 #include <initializer_list>
 
 #include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
@@ -49,7 +50,11 @@ bool EhInteiro(const std::string& prTexto) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
-Currency Valor(const TXMLX_Node* n, std::string_view prNome) { return fExtendedXMLXAbrasf(n, prNome, false); }
+// An amount of the note: a decimal point ("1234.56") or a decimal comma with the thousands point
+// ("1.234,56"); blank or missing 0; text that is no amount, or a negative one, refuses the note.
+Currency Valor(const TXMLX_Node* n, std::string_view prNome) {
+  return LeValorCampo(prNome, n ? n->GetNodeValueByName_Str(prNome) : std::string(), cNumeroQualquerMilhar);
+}
 bool Presente(const TXMLX_Node* n, std::string_view prNome) { return Primeiro(n, prNome) != nullptr; }
 bool Em(long long v, std::initializer_list<long long> l) {
   for (long long x : l)
@@ -159,17 +164,58 @@ void Cancela(TNF_SERV& n, bool prCondicao, bool prZeraValores = true) {
 }  // namespace uObjNFSeImport_Abrasf_
 
 Currency fRetornaAliqAbrasf(Currency a) {
-  using namespace uObjNFSeImport_Abrasf_;
-  if (a >= Currency(100)) return RoundCurrency(a / Currency(100), 4);
-  if (a > Zero() && a < Currency(1)) return RoundCurrency(a * Currency(100), 4);
-  return a;
+  // The one rule of the layout's rates, on every road: 500 -> 5, 0.05 -> 5, 5 -> 5; a rate above
+  // 100 % otherwise refuses the note.
+  return AliquotaPercentual("Aliquota", a, faCentesimosFracaoOuPercentual);
 }
+
+namespace uObjNFSeImport_Abrasf_ {
+
+// The number of a note element as the reader finds it (for the message of a refused note).
+std::string NumeroNotaAbrasf(const TXMLX_Node* prNFSe) {
+  const TXMLX_Node* N = Filho(prNFSe, "InfNfse");
+  if (!N) {
+    N = prNFSe;
+    if (prNFSe && SameText(prNFSe->FTagName, "CompNfse"))
+      if (TXMLX_Node* f = Filho(prNFSe, "Nfse"))
+        if (TXMLX_Node* i = Filho(f, "InfNfse")) N = i;
+  }
+  std::string w = TxtFilho(N, "Numero");
+  if (w.empty()) w = TxtFilho(Filho(N, "InfNfse"), "Numero");
+  if (w.empty()) w = TxtPrimeiroDe(N, {"Numero", "NumeroNota"});
+  return w;
+}
+
+void AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, int& prChave, TListaNotasNFSe& prNotas,
+                        TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas, bool prCancelada,
+                        bool prValoresNotaCancelada, const std::string& prCNPJEmp,
+                        std::vector<std::string>* prListaIncons, const std::string& prDocAuxiliar);
+
+}  // namespace uObjNFSeImport_Abrasf_
 
 void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, int& prChave,
                               TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas,
                               bool prCancelada, int /*prNotaSubst*/, bool prValoresNotaCancelada,
                               const std::string& prCNPJEmp, std::vector<std::string>* prListaIncons,
                               const std::string& prDocAuxiliar) {
+  using namespace uObjNFSeImport_Abrasf_;
+  // A field refused anywhere in the note refuses it with its number.
+  try {
+    AdicionaNotaAbrasf(prSender, prNFSe, prChave, prNotas, prPessoas, prCanceladas, prCancelada, prValoresNotaCancelada,
+                       prCNPJEmp, prListaIncons, prDocAuxiliar);
+  } catch (const ECampoNFSeAbrasf&) {
+    throw;
+  } catch (const ECampoNFSe& e) {
+    throw ECampoNFSeAbrasf(e.FCampo, e.FTexto, e.what(), NumeroNotaAbrasf(prNFSe));
+  }
+}
+
+void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, int& prChave,
+                                                TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                                TListaNotasNFSe& prCanceladas, bool prCancelada,
+                                                bool prValoresNotaCancelada, const std::string& prCNPJEmp,
+                                                std::vector<std::string>* prListaIncons,
+                                                const std::string& prDocAuxiliar) {
   using namespace uObjNFSeImport_Abrasf_;
   if (!prNFSe) return;
   auto* wAbrasf = dynamic_cast<TObjNFSEImport_Abrasf*>(prSender);
@@ -235,6 +281,25 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
   const bool wNova = prNotas.Busca(wChave) == nullptr;
   ++prChave;
   TNF_SERV& n = prNotas.Obtem(wChave);
+  // A field refused further on (a value that is no amount) leaves nothing of a note made here.
+  struct TDesfazNota {
+    TListaNotasNFSe& Notas;
+    const std::string& Chave;
+    int& Contador;
+    bool Nova;
+    const int Excecoes = std::uncaught_exceptions();
+    ~TDesfazNota() {
+      if (std::uncaught_exceptions() <= Excecoes) return;
+      if (Nova) Notas.Remove(Chave);
+      --Contador;
+    }
+  } wDesfaz{prNotas, wChave, prChave, wNova};
+  // A number that is not one, or longer than its column, refuses the note.
+  try {
+    LeNumeroCampo("Numero", wNumero, 15);
+  } catch (const ECampoArquivo& e) {
+    throw ECampoNFSeAbrasf(e.FCampo, e.FTexto, e.what(), wNumero);
+  }
   try {
     // 6. Number kept.
     n.wNrDocInicial = n.wNrDocFinal = NumeroNota(wNumero, prSender && !prSender->FManterNRDocOriginal);
@@ -254,10 +319,10 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
     // A NotaControl sender dating by the competence: its text as written.
     if (wNotaControl && wNotaControl->wDataFixa) n.wDtEmissao = TxtPrimeiro(N, "Competencia");
     n.wDtExecucaoServ = n.wDtEmissao;
+    if (Trim(n.wDtEmissao).empty())
+      throw ECampoNFSeAbrasf("DataEmissao", "", "Data não informada no campo DataEmissao", wNumero);
   } catch (const ECampoNFSe&) {
-    // The note is refused whole: nothing of it stays.
-    if (wNova) prNotas.Remove(wChave);
-    --prChave;
+    // The note is refused whole: nothing of it stays (wDesfaz).
     throw;
   }
   // 8. Fixed fields.

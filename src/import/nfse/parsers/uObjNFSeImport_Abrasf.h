@@ -29,7 +29,8 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
                               const std::string& prCNPJEmp, std::vector<std::string>* prListaIncons,
                               const std::string& prDocAuxiliar);
 
-// The rate as a percentage: 500 -> 5, 0.05 -> 5, 5 -> 5.
+// The rate as a percentage: 500 -> 5, 0.05 -> 5, 5 -> 5; a rate above 100 % otherwise refuses the
+// note (ECampoNFSe).
 Currency fRetornaAliqAbrasf(Currency prAliquota);
 
 // The city complement of that name ("Maringa", "VitoriaAbrasf", "PontaGrossa", "StoAntonioPlatina",

@@ -350,7 +350,7 @@ void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNota
     w.wValorIRRF = Num("ValorIR");
     w.wVlrCSLLRet = Num("ValorCSLL");
     w.wValorISSQN = Num("ValorISS");
-    if (FEhPulvo && wRetido == "TRUE") w.wVlrISSRet = w.wValorISSQN;
+    if (wRetido == "TRUE") w.wVlrISSRet = w.wValorISSQN;
     w.wAliqISSQN = Num("AliquotaServicos");
     if (w.wAliqISSQN > Currency() && w.wAliqISSQN < Currency(0.1)) w.wAliqISSQN = w.wAliqISSQN * Currency(100);
   }

@@ -21,7 +21,7 @@ public:
   bool FDtFatoGerador = false;   // XML: the issue date from DataFatoGeradorNFe
   bool FDtRPS = false;           // XML: the issue date from DataEmissaoRPS
   bool FNumeroNFe = false;       // XML: the note number from NumeroRPS
-  bool FEhPulvo = false;         // XML: ISS withheld from ValorISS when ISSRetido is "TRUE"
+  bool FEhPulvo = false;         // read from the document capture service
 
 protected:
   void pAdicionaNotaTXT(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,

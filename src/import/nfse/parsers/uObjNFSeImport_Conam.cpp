@@ -149,12 +149,14 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
     TNF_SERV* n = FChave20.empty() ? nullptr : prNotas.Busca(FChave20);
     if (!n) return;
     FNotaAtual = n->wNrDocInicial;
-    if (Currency* c = TributoCN(*n, F(2))) *c = ValorNFSe(F(2), F(4));
+    if (Currency* c = TributoCN(*n, F(2))) *c = LeValorCampo(F(2), F(4), cNumeroQualquerMilhar);
     if (FZerarCanc && n->wSitucaoSped == "02") n->pCancelaNFSe();
     return;
   }
   if (wTipo != "20") return;
   ++FNotasNoArquivo;
+  // Until this record reads whole its records "30" belong to no note (never to the note before).
+  FChave20.clear();
   FNotaAtual = F(3);
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(F(12)), wTomador = SoNumeros(F(29));
@@ -174,13 +176,14 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   w.wSitucaoSped = F(25) == "1" ? "00" : "02";
   w.wUFNota = F(36);
   w.wCodServ = F(46);
-  w.wVlrContabil = ValorNFSe("valor da nota", F(48));
-  w.wVlrDeducoes = ValorNFSe("deduções", F(49));
-  w.wDescServico = F(50);
-  w.wBaseISSQN = ValorNFSe("base do ISS", F(51));
-  w.wAliqISSQN = ValorNFSe("alíquota", F(52));
-  w.wValorISSQN = ValorNFSe("valor do ISS", F(53));
-  w.wVlrISSRet = ValorNFSe("ISS retido", F(54));
+  // The service's description is field 47; field 50 describes the deductions.
+  w.wDescServico = F(47);
+  w.wVlrContabil = LeValorCampo("valor da nota", F(48), cNumeroQualquerMilhar);
+  w.wVlrDeducoes = LeValorCampo("deduções", F(49), cNumeroQualquerMilhar);
+  w.wBaseISSQN = LeValorCampo("base do ISS", F(51), cNumeroQualquerMilhar);
+  w.wAliqISSQN = LeAliquotaCampo("alíquota", F(52), cNumeroQualquerMilhar, faPercentual);
+  w.wValorISSQN = LeValorCampo("valor do ISS", F(53), cNumeroQualquerMilhar);
+  w.wVlrISSRet = LeValorCampo("ISS retido", F(54), cNumeroQualquerMilhar);
   // Each side by its own document: the provider's (a foreign one by its name) and the taker's.
   w.wFornecedor = wTomada ? wChavePessoa : wPrestador;
   w.wIdCliente = wTomada ? wTomador : wChavePessoa;

@@ -96,10 +96,14 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
 
   const bool wCancelada = fStringXML(N, "isNfsCancelada") != "Não";
   const Currency wAliquota = fExtendedXMLAbrasf(fCataNode(S, "servico"), "vlAliquota", true);
+  // Each record read whole into its own note before any is kept: a value that does not read leaves
+  // nothing of the note; a note read again (another file of the run) is read afresh, never added to.
+  // Keyed by the provider: two providers' note 10 are two notes.
+  std::vector<std::pair<std::string, TNF_SERV>> wRegistros;
   int i = 0;
   for (TXMLX_Node* I : S->Children()) {
     const std::string wServico = fStringXML(I, "nrServico");
-    TNF_SERV& n = prNotas.Obtem(FNotaAtual + "-" + wServico + "-" + std::to_string(i));
+    TNF_SERV n;
     n.wIdCliente = wTomador;
     n.wFornecedor = wPrestador;
     n.wCodCidNota = p->bdCODCID;
@@ -123,24 +127,26 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
                           &n.wVlrPISRet, &n.wVlrCofinsRet, &n.wVlrCSLLRet, &n.wVlrDeducoes, &n.wVlrISSRet})
         *c = Currency();
     } else {
-      n.wVlrContabil += fExtendedXMLAbrasf(I, "vlServico", true);
-      n.wVlrDeducoes += fExtendedXMLAbrasf(I, "vlDeducao", true);
+      n.wVlrContabil = fExtendedXMLAbrasf(I, "vlServico", true);
+      n.wVlrDeducoes = fExtendedXMLAbrasf(I, "vlDeducao", true);
       n.wBaseISSQN = n.wVlrContabil - n.wVlrDeducoes;
       n.wAliqISSQN = wAliquota;
       n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
       // The note's ISS value and withholdings are the note's, on its first record only.
       if (i == 0) {
         n.wValorISSQN = fExtendedXMLAbrasf(N, "vlImposto", false);
-        n.wValorIRRF += fExtendedXMLAbrasf(N, "vlIrpj", false);
-        n.wVlrINSS += fExtendedXMLAbrasf(N, "vlInss", false);
-        n.wVlrPISRet += fExtendedXMLAbrasf(N, "vlPis", false);
-        n.wVlrCofinsRet += fExtendedXMLAbrasf(N, "vlCofins", false);
-        n.wVlrCSLLRet += fExtendedXMLAbrasf(N, "vlCsll", false);
+        n.wValorIRRF = fExtendedXMLAbrasf(N, "vlIrpj", false);
+        n.wVlrINSS = fExtendedXMLAbrasf(N, "vlInss", false);
+        n.wVlrPISRet = fExtendedXMLAbrasf(N, "vlPis", false);
+        n.wVlrCofinsRet = fExtendedXMLAbrasf(N, "vlCofins", false);
+        n.wVlrCSLLRet = fExtendedXMLAbrasf(N, "vlCsll", false);
         if (fStringXML(N, "isIssRetido") != "Não") n.wVlrISSRet = n.wValorISSQN;
       }
     }
+    wRegistros.emplace_back(SoNumeros(wPrestador) + "_" + FNotaAtual + "-" + wServico + "-" + std::to_string(i), std::move(n));
     ++i;
   }
+  for (auto& [wChave, n] : wRegistros) prNotas.Obtem(wChave) = std::move(n);
 }
 
 namespace uObjNFSeImport_Equiplano_ {

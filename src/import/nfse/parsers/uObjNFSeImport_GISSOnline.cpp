@@ -65,20 +65,17 @@ void TObjNFSEImport_GISSOnline::ExtrairDados(TListaNotasNFSe& prNotas, TListaPes
   ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
 }
 
-Currency TObjNFSEImport_GISSOnline::fValorCSV(const std::string& prTexto) {
-  std::string w = prTexto;
-  const int p = Pos(".", w);
-  if (w.find(',') != std::string::npos || (p > 0 && p < Length(w) - 2)) w = StringReplace(w, ".", "", {rfReplaceAll});
-  w = Trim(StringReplace(w, ".", ",", {rfReplaceAll}));
-  Currency v;
-  return !w.empty() && Currency::TryParse(w, v) ? v : Currency();
+Currency TObjNFSEImport_GISSOnline::fValorCSV(const std::string& prTexto, const std::string& prCampo) {
+  // A decimal comma with the thousands point ("1.234,56"), or a decimal point with two places at
+  // most ("500.00"; "1.234" is 1234).
+  TFormaNumero f = cNumeroQualquerMilhar;
+  f.Casas = 2;
+  return LeValorCampo(prCampo, prTexto, f);
 }
 
-Currency TObjNFSEImport_GISSOnline::fValorTXT(const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  Currency v;
-  if (w.empty() || !Currency::TryParse(w, v)) return {};
-  return v / Currency(100);
+Currency TObjNFSEImport_GISSOnline::fValorTXT(const std::string& prTexto, const std::string& prCampo) {
+  // Digits only, the last two the cents.
+  return LeValorCampo(prCampo, prTexto, TFormaNumero{mdVirgula, false, 2});
 }
 
 void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TListaNotasNFSe& prNotas,
@@ -89,7 +86,9 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   ++FNotasNoArquivo;
   auto K = [&f](size_t i) { return Trim(f[i]); };
   FNotaAtual = K(1);
-  TNF_SERV& n = prNotas.Obtem(K(1) + FCNPJEmpresa + K(7));
+  // The line read whole into a note of its own, kept at the end: a field that does not read
+  // leaves nothing of it.
+  TNF_SERV n;
   // A CPF as it stands; anything else as the last 14 characters of the text padded with zeros.
   auto Documento = [](const std::string& d) {
     if (SoNumeros(d).size() == 11) return d;
@@ -107,7 +106,11 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   n.wNrDocInicial = K(1);
   n.wSerie = K(2);
   const std::string wModalidade = K(29);
-  if (wModalidade.empty()) return;
+  if (wModalidade.empty()) {
+    // Without a modality the note keeps its number, series and fixed fields only.
+    prNotas.Obtem(K(1) + FCNPJEmpresa + K(7)) = std::move(n);
+    return;
+  }
   const bool wPrestado = wModalidade == "C";
   n.wTipoLancSP = wPrestado ? "E" : "R";
   n.wCFOP = wPrestado ? "5.124-999" : "1.126-999";
@@ -115,17 +118,16 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   n.wNrDocFinal = n.wNrDocInicial;
   n.wDtEmissao = DataGISS(Copy(K(22), 1, 10));
   n.wTipoNFGISS = K(27);
-  n.wVlrContabil = fValorCSV(K(21));
+  n.wVlrContabil = fValorCSV(K(21), "VALORDOC");
   n.wCodServ = n.wCodAtvSer = K(20);
 
-  // The provider: filled from the first line that names it.
+  // The other party (the provider of a service taken, the client of one provided, modality "C"):
+  // filled from the first line that names it.
   const std::string wChave = K(7);
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wChave);
   if (!p) {
     p = &prPessoas.Obtem(wChave);
     p->bdPARTICIPANTE = p->bdCNPJCPF = wChave;
-    p->bdEHCLIENTE = false;
-    p->bdEHFORNECEDOR = true;
     p->bdTIPOPESSOA = Length(wChave) == 14 ? 0 : 1;
     p->bdNOME = p->bdAPELIDO = K(5);
     p->bdIM = K(4);
@@ -143,14 +145,17 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
       p->bdUF = "EX";
     }
   }
-  n.wFornecedor = wChave;
+  (wPrestado ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
+  n.wFornecedor = wPrestado ? Documento(FCNPJEmpresa) : wChave;
+  n.wIdCliente = wPrestado ? wChave : Documento(FCNPJEmpresa);
   n.wUFNota = p->bdUF;
 
-  n.wBaseISSQN = fValorCSV(K(23));
-  n.wAliqISSQN = fValorCSV(K(24));
-  n.wValorISSQN = fValorCSV(K(25));
+  n.wBaseISSQN = fValorCSV(K(23), "BASECALCULO");
+  n.wAliqISSQN = AliquotaPercentual("ALIQUOTA", fValorCSV(K(24), "ALIQUOTA"), faPercentual);
+  n.wValorISSQN = fValorCSV(K(25), "VALORIMPOSTO");
   n.wSitTrib = K(26) == "2" || K(26) == "3" ? "C" : "N";
   if (UpperCase(n.wSitTrib) != "N") n.pCancelaNFSe();
+  prNotas.Obtem(K(1) + FCNPJEmpresa + K(7)) = std::move(n);
 }
 
 void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNotasNFSe& prNotas,
@@ -191,7 +196,9 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wUFNota = p->bdUF;
   };
 
-  TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // The record read whole into a note of its own, kept at the end: a field that does not read
+  // leaves nothing of it.
+  TNF_SERV n;
   // The layout's species and condition take the place of Especie and CondPag.
   n.wESpecie = "NFS-E";
   n.wCondicao = "V";
@@ -209,7 +216,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wNrDocFinal = C(22, 31);
     n.wDtEmissao = DataGISS(C(32, 41));
     n.wTipoNFGISS = C(42, 42);
-    n.wVlrContabil = fValorTXT(C(43, 54));
+    n.wVlrContabil = fValorTXT(C(43, 54), "valor do documento");
     n.wCodServ = C(55, 64);
     const std::string wIndicador = C(65, 65);
     if (wIndicador == "1") {
@@ -218,7 +225,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
       n.wIdCliente = FCliDiversosCNPJ;
       n.wFornecedor = FCNPJEmpresa;
       n.wUFNota = FCliDiversosUF;
-      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(67, 78));
+      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(67, 78), "base de cálculo");
       if (wTipo == "X") n.wCodObra = C(79, 88);
     } else if (wIndicador == "2" && Length(L) == 269) {
       // A client abroad.
@@ -230,7 +237,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     } else if (wIndicador == "2") {
       n.wCFOPMS = C(429, 429);
       Parte(n, 66, true);
-      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(430, 441));
+      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(430, 441), "base de cálculo");
       if (wTipo == "X") n.wCodObra = C(442, 451);
     }
   } else {
@@ -240,13 +247,14 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wNrDocFinal = n.wNrDocInicial;
     n.wDtEmissao = DataGISS(C(22, 31));
     n.wTipoNFGISS = C(32, 32);
-    n.wVlrContabil = fValorTXT(C(33, 44));
+    n.wVlrContabil = fValorTXT(C(33, 44), "valor do documento");
     n.wCodServ = C(45, 54);
     Parte(n, 56, false);
     n.wCFOPMS = C(419, 419);
-    n.wBaseISSQN = wTipo == "T" ? n.wVlrContabil : fValorTXT(C(431, 442));
+    n.wBaseISSQN = wTipo == "T" ? n.wVlrContabil : fValorTXT(C(431, 442), "base de cálculo");
     if (wTipo == "H") n.wCodObra = C(443, 452);
   }
+  prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);
 }
 
 namespace uObjNFSeImport_GISSOnline_ {

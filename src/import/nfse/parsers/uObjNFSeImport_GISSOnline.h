@@ -25,12 +25,12 @@ public:
   // The participant key of a client abroad (text form).
   std::string CliExteriorCNPJ;
 
-  // Amounts of the ";" form: a point is a thousands mark when the text also has a comma or when it
-  // stands before the last three characters ("1.234,56", "1.234" -> 1234); otherwise the decimal
-  // mark. Of the text form: cents without a mark ("12345" -> 123.45). A text that is not a number
-  // reads 0 in both.
-  static Currency fValorCSV(const std::string& prTexto);
-  static Currency fValorTXT(const std::string& prTexto);
+  // Amounts of the ";" form: a point is a thousands mark when the text also has a comma or when
+  // three digits follow it ("1.234,56", "1.234" -> 1234); otherwise the decimal mark. Of the text
+  // form: cents without a mark ("12345" -> 123.45). Blank is 0; a text that is not a number, or a
+  // negative amount, refuses the line (ECampoNFSe naming prCampo).
+  static Currency fValorCSV(const std::string& prTexto, const std::string& prCampo = "valor");
+  static Currency fValorTXT(const std::string& prTexto, const std::string& prCampo = "valor");
 
 protected:
   void pAdicionaNotaCSV(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,

@@ -255,7 +255,7 @@ void TObjNFSEImport_Ginfes::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     N.wVlrCofinsRet = ValorGf(wValores, "ValorCofins");
     N.wVlrCSLLRet = ValorGf(wValores, "ValorCsll");
     N.wBaseISSQN = ValorGf(wValores, "BaseCalculo");
-    N.wAliqISSQN = ValorGf(wValores, "Aliquota");
+    N.wAliqISSQN = AliquotaPercentual("Aliquota", ValorGf(wValores, "Aliquota"), faFracaoOuPercentual);
     if (wOutrasRetComoISSRet && N.wBaseISSQN > Currency())
       N.wAliqISSQN = RoundCurrency(N.wValorISSQN / N.wBaseISSQN * Currency(100), 4);
     N.wVlrDesconto = ValorGf(wValores, "DescontoIncondicionado");
@@ -298,7 +298,7 @@ void TObjNFSEImport_Ginfes::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       const Currency wBaseAntes = N.wBaseISSQN;
       N.wVlrDesconto += wCond;
       N.wBaseISSQN -= wCond;
-      N.wValorISSQN = RoundCurrency(N.wBaseISSQN * N.wAliqISSQN, 2);
+      N.wValorISSQN = RoundCurrency(N.wBaseISSQN * N.wAliqISSQN / Currency(100), 2);
       if (wBaseAntes > Currency())
         for (Currency* v : {&N.wVlrINSS, &N.wValorIRRF, &N.wVlrPISRet, &N.wVlrCofinsRet, &N.wVlrCSLLRet, &N.wVlrISSRet})
           *v = RoundCurrency(N.wBaseISSQN * RoundCurrency(*v / wBaseAntes, 4), 2);

@@ -86,15 +86,15 @@ bool VazioOuDigitos(const std::string& prTexto, bool prTelefone) {
   return w.empty() || ApenasDigitos(w);
 }
 
-// A number of an XML element: "." or "," as the decimal mark; blank or missing 0; anything else
+// An amount of an XML element as the system writes it: a decimal comma with the thousands point
+// ("10.228,96"), or a decimal point alone; blank or missing 0; anything else, or a negative amount,
 // refuses the note naming the element.
 Currency ValorXML(const TXMLX_Node* prNode, const char* prNome) {
-  const std::string t = Trim(fStringXML(prNode, prNome));
-  Currency w;
-  if (t.empty()) return w;
-  if (LeValorArquivo(t, w) != lvValido)
-    throw ECampoNFSe(prNome, t, "Valor não numérico no campo " + std::string(prNome) + ": " + TrechoDoCampo(t));
-  return w;
+  return LeValorCampo(prNome, fStringXML(prNode, prNome), cNumeroQualquerMilhar);
+}
+// A rate of an XML element, a percentage ("5,00").
+Currency AliquotaXML(const TXMLX_Node* prNode, const char* prNome) {
+  return LeAliquotaCampo(prNome, fStringXML(prNode, prNome), cNumeroQualquerMilhar, faPercentual);
 }
 
 bool TemElemento(const TXMLX_Node* prNode, const char* prNome) { return fCataNode(prNode, prNome) != nullptr; }
@@ -138,11 +138,9 @@ void TObjNFSEImport_IPM::SetTagData(const std::string& prValor) {
 }
 
 Currency TObjNFSEImport_IPM::fValor(const std::string& prCampo, const std::string& prTexto) {
-  const std::string t = StringReplace(Trim(prTexto), ".", ",", {rfReplaceAll});
-  Currency w;
-  if (t.empty() || LeValorArquivo(t, w) != lvValido)
-    throw ECampoNFSe(prCampo, t, "Valor não numérico no campo " + prCampo + ": '" + TrechoDoCampo(t) + "'");
-  return w;
+  TFormaNumero f = cNumeroQualquerMilhar;
+  f.VazioZero = false;
+  return LeValorCampo(prCampo, prTexto, f);
 }
 
 bool TObjNFSEImport_IPM::fReconheceArquivo(std::string_view t) {
@@ -274,13 +272,13 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
   const Currency wIR = ValorXML(NF, "valor_ir"), wINSS = ValorXML(NF, "valor_inss"),
                  wCSLL = ValorXML(NF, "valor_contribuicao_social"), wPIS = ValorXML(NF, "valor_pis"),
                  wCOFINS = ValorXML(NF, "valor_cofins");
-  const Currency wAliqPrimeiro = ValorXML(wPrimeiro, "aliquota_item_lista_servico");
+  const Currency wAliqPrimeiro = AliquotaXML(wPrimeiro, "aliquota_item_lista_servico");
   struct TValoresItem {
     Currency Aliq, Tributavel, Deducao, Incondicional, ISSRet;
   };
   std::vector<TValoresItem> wValores;
   for (const TXMLX_Node* I : wItens)
-    wValores.push_back({ValorXML(I, "aliquota_item_lista_servico"), ValorXML(I, "valor_tributavel"),
+    wValores.push_back({AliquotaXML(I, "aliquota_item_lista_servico"), ValorXML(I, "valor_tributavel"),
                         ValorXML(I, "valor_deducao"), ValorXML(I, "valor_desconto_incondicional"),
                         ValorXML(I, "valor_issrf")});
   std::vector<Currency> wValoresParcela;
@@ -603,7 +601,7 @@ void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& prNota
   Currency vBase, vAliq, vRetido, vDeducoes;
   if (!wEhNotaCancelada) {
     vBase = fValor("base do ISS", wBase);
-    vAliq = fValor("alíquota do ISS", wAliq);
+    vAliq = AliquotaPercentual("alíquota do ISS", fValor("alíquota do ISS", wAliq), faPercentual);
     vRetido = fValor("ISS retido", wRetido);
   }
   if (!wCurto) vDeducoes = fValor("deduções", C(330, 18));

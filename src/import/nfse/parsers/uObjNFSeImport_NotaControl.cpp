@@ -190,10 +190,30 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
     n.wCodAtvUnico = fTrataCodAtv(it.Codigo, tmXX_XX, true);
     n.wNomeCidNota = Txt(N, "ClienteCidade");
   }
-  // 5. The other party, from the customer block in both directions.
+  // 5. The other party: the client of a provided note from the customer block; the provider of a
+  // taken note from the issuer's letterhead (the customer block is the company itself there).
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);
   const TCLIENTES_FORNECEDORES wAnterior = p;
   (wEmitida ? p.bdEHCLIENTE : p.bdEHFORNECEDOR) = true;
+  if (!wEmitida) {
+    // Line 1 the issuer's name, line 2 its address, line 4 the address again before its document.
+    const std::string wLinha4 = Txt(N, "TimbreContribuinteLinha4");
+    const size_t wDoc = wLinha4.find("CPF/CNPJ");
+    std::string wEndereco = Trim(Txt(N, "TimbreContribuinteLinha2"));
+    if (wEndereco.empty() && wDoc != std::string::npos) {
+      wEndereco = Trim(wLinha4.substr(0, wDoc));
+      while (!wEndereco.empty() && (wEndereco.back() == '-' || wEndereco.back() == ' ')) wEndereco.pop_back();
+    }
+    p.bdPARTICIPANTE = p.bdCNPJCPF = wContra;
+    p.bdTIPOPESSOA = Length(wContra) == 14 ? 0 : 1;
+    p.bdNOME = Trim(Txt(N, "TimbreContribuinteLinha1"));
+    if (p.bdNOME.empty()) p.bdNOME = wContra;
+    p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+    p.bdENDERECO = wEndereco;
+    p.bdIE = "ISENTO";
+    p.CompletaCom(wAnterior);
+    return;
+  }
   p.bdNOME = Txt(N, "ClienteNomeRazaoSocial");
   p.bdAPELIDO = Copy(Txt(N, "ClienteNomeFantasia"), 1, 20);
   if (p.bdAPELIDO.empty()) p.bdAPELIDO = Copy(p.bdNOME, 1, 20);

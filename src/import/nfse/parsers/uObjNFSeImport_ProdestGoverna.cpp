@@ -130,6 +130,12 @@ void TObjNFSeImport_PRODEST_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     w.wVlrCofinsRet = NumPG(n, "Cofins");
     w.wVlrCSLLRet = NumPG(n, "Csll");
     w.wVlrINSS = NumPG(n, "Inss");
+    // The ISS the client withholds: its amount (ISSQNCliente), else the note's ISS when the note says
+    // the tax is withheld (ImpostoRetido).
+    w.wVlrISSRet = NumPG(n, "ISSQNCliente");
+    const std::string wRetido = UpperCase(Trim(StrPG(n, "ImpostoRetido")));
+    if (w.wVlrISSRet.IsZero() && (Copy(wRetido, 1, 1) == "S" || wRetido == "1" || wRetido == "TRUE"))
+      w.wVlrISSRet = w.wValorISSQN;
     const Currency d = NumPG(n, "DescontoCondicionado") + NumPG(n, "DescontoIncondicionado");
     if (w.wVlrContabil >= d) {
       w.wVlrDesconto = d;

@@ -249,11 +249,15 @@ void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNo
 void TObjNFSeImport_SIGISSWEB_GLC::NotaLancamento(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   ++FQntNota;
   TXMLX_Node* D = N->GetChildByName("DESTINATARIO");
-  const std::string wDecl = TxtDeSW(N, "DECLARANTE", "CNPJ_CPF_DECL"), wDest = TxtSW(D, "CNPJ_CPF_DEST");
+  // The declarant of the entry, else the declaration's one block above its entries.
+  std::string wDecl = TxtDeSW(N, "DECLARANTE", "CNPJ_CPF_DECL");
+  if (Trim(wDecl).empty() && N->FParentNode) wDecl = TxtDeSW(N->FParentNode, "DECLARANTE", "CNPJ_CPF_DECL");
+  const std::string wDest = TxtSW(D, "CNPJ_CPF_DEST");
   FNotaAtual = TxtSW(N, "NUM_DOCU_FISCAL");
   TTipoNota wTipo;
   if (!fIsCNPJCPFArquivoValido(wDecl, wDest, wTipo)) return;
-  const bool wTomada = TxtSW(N, "TOMAPREST") == "Tomador";
+  // The declarant's side: "T" (or "Tomador") took the service, "P" provided it.
+  const bool wTomada = UpperCase(Copy(Trim(TxtSW(N, "TOMAPREST")), 1, 1)) == "T";
   TNF_SERV w;
   w.wTipoLancSP = wTomada ? "R" : "E";
   w.wNrDocInicial = w.wNrDocFinal = TxtSW(N, "NUM_DOCU_FISCAL");

@@ -130,7 +130,8 @@ void TObjNFSeImport_SIGISS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
       const std::string b = TxtSC(N, "ValorBase");
       w.wBaseISSQN = b.empty() ? w.wVlrContabil : GetValorCurr(b, 3, "ValorBase");
     }
-    w.wAliqISSQN = GetValorCurr(TxtSC(N, "AliquotaServicos"), 4, "AliquotaServicos");
+    // The rate a decimal number ("2.5000" is 2,5 %; "0.025" too).
+    w.wAliqISSQN = LeAliquotaCampo("AliquotaServicos", TxtSC(N, "AliquotaServicos"), cNumeroQualquer, faFracaoOuPercentual);
     w.wVlrINSS = GetValorCurr(TxtSC(N, "ValorInss"), 3, "ValorInss");
     w.wVlrPISRet = GetValorCurr(TxtSC(N, "ValorPis"), 3, "ValorPis");
     w.wVlrCofinsRet = GetValorCurr(TxtSC(N, "ValorCofins"), 3, "ValorCofins");

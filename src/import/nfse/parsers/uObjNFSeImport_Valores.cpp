@@ -29,11 +29,7 @@ Currency AliquotaValores(const std::string& prTexto) {
 using namespace uObjNFSeImport_Valores_;
 
 Currency fValorTextoNFSe(const std::string& prCampo, const std::string& prTexto) {
-  Currency c;
-  const TLeituraValor w = LeValorArquivo(prTexto, c);
-  if (w == lvVazio) return Currency();
-  if (w != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(w, prCampo, prTexto));
-  return c;
+  return LeValorCampo(prCampo, prTexto, cNumeroQualquer);
 }
 
 Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool prFilho) {
@@ -89,21 +85,11 @@ std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome) {
 }
 
 Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto) {
-  Currency w;
-  const TLeituraValor r = LeValorArquivo(prTexto, w);
-  if (r == lvValido || r == lvVazio) return w;
-  throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
+  return LeValorCampo(prCampo, prTexto, cNumeroQualquer);
 }
 
 Currency fValorMilharNFSe(const std::string& prCampo, const std::string& prTexto) {
-  std::string w = Trim(prTexto);
-  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
-    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  Currency c;
-  const TLeituraValor r = LeValorArquivo(w, c);
-  if (r == lvVazio) return Currency();
-  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
-  return c;
+  return LeValorCampo(prCampo, prTexto, cNumeroQualquerMilhar);
 }
 
 void pSituacaoNFSe(TNF_SERV& n, bool prCancelada) {

@@ -28,7 +28,8 @@ Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNom
 // On a child element of the XMLX reader: "1.234,56" -> 1234.56, "1234.56" -> 1234.56.
 Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
 // An amount as the XML layouts write it ("1234.56"; a decimal comma also reads): blank is 0, any
-// other text that is no number raises ECampoNFSe naming prCampo (the note is refused, the rest read).
+// other text that is no number, or a negative amount, raises ECampoNFSe naming prCampo (the note is
+// refused, the rest read).
 Currency fValorTextoNFSe(const std::string& prCampo, const std::string& prTexto);
 // The same over an element of the XMLX reader: the first one of the name below prNode (prFilho: its
 // direct child); a missing element is 0.
@@ -37,11 +38,11 @@ Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool 
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome);
 
 // An amount written with a thousands point and a decimal comma, or with either mark alone
-// ("1.234,56", "1234,56", "1234.56" are 1234.56): blank is 0, any other text raises ECampoNFSe
-// naming prCampo.
+// ("1.234,56", "1234,56", "1234.56" are 1234.56): blank is 0, any other text or a negative amount
+// raises ECampoNFSe naming prCampo.
 Currency fValorMilharNFSe(const std::string& prCampo, const std::string& prTexto);
 // The amount of a field's text: blank 0, a number with "." or "," as decimal mark; any other text
-// refuses the note (ECampoNFSe naming the field).
+// or a negative amount refuses the note (ECampoNFSe naming the field).
 Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto);
 // The situation fields of a note: regular (0, "N", "00", "N", "1") or cancelled (2, "C", "02", "C",
 // "2") in wSITDOCSPED, wSitTrib, wSitucaoSped, wSitDocumento, wTipoNFGISS.

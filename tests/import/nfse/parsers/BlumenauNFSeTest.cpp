@@ -166,6 +166,11 @@ TEST(BlumenauNFSe, XMLSemISSRetidoEFragmentoDeVariasNotas) {
   EXPECT_EQ(r.Nota("601").wDtEmissao, "20240402");
   EXPECT_EQ(r.Nota("602").wTipoNFGISS, "5");  // no ISSRetido: withheld
   EXPECT_TRUE(r.Nota("602").wVlrISSRet.IsZero());
+  // A file read by the import (not the capture service): "TRUE" withholds the ISS just the same.
+  TLeituraNFSe a;
+  LeNFSe(a, cBlumenau, {ArquivoNFSe("blumenau", "fragmento.xml")});
+  ASSERT_EQ(a.Notas.Count(), 2) << (a.Incons.empty() ? "" : a.Incons[0]);
+  EXPECT_EQ(a.Nota("601").wVlrISSRet, Currency(24.01));
 }
 
 TEST(BlumenauNFSe, CadaArquivoNaSuaFormaEOutraEmpresa) {

@@ -77,6 +77,31 @@ TEST(ConamNFSe, TextoTomadasDeDoisPrestadoresEValorInvalido) {
   EXPECT_NE(o.Incons[0].find("outra_empresa.txt' não pertence a esta empresa"), std::string::npos) << o.Incons[0];
 }
 
+// A record "20" refused (a negative amount) takes its records "30" with it: they never reach the note
+// read before it. Amounts with the thousands point read; the description is the service's (field
+// 47), not the deductions' (field 50).
+TEST(ConamNFSe, RegistroRecusadoNaoPassaSeusRegistros30ANotaAnterior) {
+  TLeituraNFSe r;
+  LeNFSe(r, cConam, {ArquivoNFSe("conam", "recusada.txt")});
+  ASSERT_EQ(r.Notas.Count(), 2) << (r.Incons.empty() ? "" : r.Incons[0]);
+  const TNF_SERV& a = r.Nota("40");
+  EXPECT_EQ(a.wVlrContabil, Currency::Parse("10228.96"));
+  EXPECT_EQ(a.wBaseISSQN, Currency::Parse("10228.96"));
+  EXPECT_EQ(a.wAliqISSQN, Currency(2));
+  EXPECT_EQ(a.wValorISSQN, Currency::Parse("204.58"));
+  EXPECT_EQ(a.wVlrISSRet, Currency::Parse("204.58"));
+  EXPECT_EQ(a.wValorIRRF, Currency::Parse("153.43"));
+  EXPECT_TRUE(a.wVlrPISRet.IsZero());
+  EXPECT_EQ(a.wDescServico, "Consultoria tributaria");
+  const TNF_SERV& c = r.Nota("42");
+  EXPECT_EQ(c.wVlrContabil, Currency(1500));
+  EXPECT_TRUE(c.wValorIRRF.IsZero());
+  EXPECT_TRUE(c.wVlrPISRet.IsZero());
+  ASSERT_EQ(r.Incons.size(), 1u);
+  EXPECT_NE(r.Incons[0].find("Valor negativo no campo valor da nota: -150,00 - linha 4 (nota 41)"), std::string::npos)
+      << r.Incons[0];
+}
+
 TEST(ConamNFSe, XMLSituacoesCidadeERetencoes) {
   TLeituraNFSe r;
   LeNFSe(r, cConam, {ArquivoNFSe("conam", "notas.xml")});

@@ -189,13 +189,34 @@ TEST(GovDigitalNFSe, RateDeductionsDuplicateByProviderRefusedNoteAndOtherRoot) {
 
 // ---- Equiplano
 
+// Two suppliers' note 10 are two notes, each with its own values; the same file read twice in the run
+// gives each note once, not its amounts doubled.
+TEST(EquiplanoNFSe, TwoSuppliersNotesOfOneNumberAndANoteReadAgain) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Equiplano",
+         {ArquivoNFSe("equiplano", "dois-fornecedores.xml"), ArquivoNFSe("equiplano", "dois-fornecedores.xml")});
+  for (const auto& m : r.Incons) ADD_FAILURE() << m;
+  ASSERT_EQ(r.Notas.Count(), 2);
+  const TNF_SERV& a = Chave(r, "12345678000195_10-17-0");
+  const TNF_SERV& b = Chave(r, "45997418000153_10-17-0");
+  EXPECT_EQ(a.wFornecedor, "12345678000195");
+  EXPECT_EQ(a.wVlrContabil, C("1000"));
+  EXPECT_EQ(a.wValorIRRF, C("15"));
+  EXPECT_EQ(a.wValorISSQN, C("20"));
+  EXPECT_EQ(b.wFornecedor, "45997418000153");
+  EXPECT_EQ(b.wVlrContabil, C("300"));
+  EXPECT_EQ(b.wValorIRRF, Currency());
+  EXPECT_EQ(b.wValorISSQN, C("6"));
+}
+
+
 TEST(EquiplanoNFSe, ARecordPerItemTheNotesIssAndWithholdingsOnTheFirstCityCheckDigit) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_Equiplano", {ArquivoNFSe("equiplano", "emitida.xml")});
   for (const auto& m : r.Incons) ADD_FAILURE() << m;
   ASSERT_EQ(r.Notas.Count(), 3);
-  const TNF_SERV& a = Chave(r, "1-01-0");
-  const TNF_SERV& b = Chave(r, "1-02-1");
+  const TNF_SERV& a = Chave(r, std::string(cCNPJEmpresaNFSe) + "_1-01-0");
+  const TNF_SERV& b = Chave(r, std::string(cCNPJEmpresaNFSe) + "_1-02-1");
   EXPECT_EQ(a.wNrDocInicial, "1");
   EXPECT_EQ(b.wNrDocInicial, "1");
   EXPECT_EQ(a.wVlrContabil, C("100"));  // "10000" without a point: hundredths
@@ -219,7 +240,7 @@ TEST(EquiplanoNFSe, ARecordPerItemTheNotesIssAndWithholdingsOnTheFirstCityCheckD
   EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdCODCID, "4314902");
   EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdENDERECO, "Rua A,10");
   // Cancelled, foreign, an empty city; another company's note adds nothing.
-  const TNF_SERV& c = Chave(r, "2-01-0");
+  const TNF_SERV& c = Chave(r, std::string(cCNPJEmpresaNFSe) + "_2-01-0");
   EXPECT_EQ(c.wSitucaoSped, "02");
   EXPECT_EQ(c.wVlrContabil, C("80"));
   EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdTIPOPESSOA, 2);
@@ -229,8 +250,8 @@ TEST(EquiplanoNFSe, ARecordPerItemTheNotesIssAndWithholdingsOnTheFirstCityCheckD
   TLeituraNFSe z;
   LeNFSe(z, "TObjNFSeImport_Equiplano", {ArquivoNFSe("equiplano", "emitida.xml")}, cCNPJEmpresaNFSe,
          [](TObjNFSeImport& o) { o.FZerarCanc = true; });
-  EXPECT_EQ(Chave(z, "2-01-0").wVlrContabil, Currency());
-  EXPECT_EQ(Chave(z, "1-01-0").wVlrContabil, C("100"));
+  EXPECT_EQ(Chave(z, std::string(cCNPJEmpresaNFSe) + "_2-01-0").wVlrContabil, Currency());
+  EXPECT_EQ(Chave(z, std::string(cCNPJEmpresaNFSe) + "_1-01-0").wVlrContabil, C("100"));
 }
 
 }  // namespace FintelSiapGovDigitalEquiplanoNFSeTest_

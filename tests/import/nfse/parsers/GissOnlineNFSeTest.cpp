@@ -31,14 +31,35 @@ TEST(NFSeGissOnlineValores, CsvPointsAndCommasAndTxtCents) {
     const char* Valor;
   } const cCsv[] = {
       {"1.234,56", "1234.56"}, {"1234.56", "1234.56"}, {"1.234", "1234"}, {"12,5", "12.5"},
-      {"2", "2"},              {"", "0"},              {"abc", "0"},     {"1.234.567,89", "1234567.89"},
+      {"2", "2"},              {"", "0"},              {"1.234.567,89", "1234567.89"}, {"10.228,96", "10228.96"},
   };
   for (const auto& c : cCsv) EXPECT_EQ(TObjNFSEImport_GISSOnline::fValorCSV(c.Texto), C(c.Valor)) << c.Texto;
+  // Text that is no amount refuses its line, never reads 0.
+  for (const char* t : {"abc", "-150,00", "1,2,3"}) EXPECT_THROW(TObjNFSEImport_GISSOnline::fValorCSV(t), ECampoNFSe) << t;
   struct {
     const char* Texto;
     const char* Valor;
-  } const cTxt[] = {{"000000012345", "123.45"}, {"  100 ", "1"}, {"", "0"}, {"12A4", "0"}};
+  } const cTxt[] = {{"000000012345", "123.45"}, {"  100 ", "1"}, {"", "0"}};
   for (const auto& c : cTxt) EXPECT_EQ(TObjNFSEImport_GISSOnline::fValorTXT(c.Texto), C(c.Valor)) << c.Texto;
+  EXPECT_THROW(TObjNFSEImport_GISSOnline::fValorTXT("12A4"), ECampoNFSe);
+}
+
+// Modality "C": a service the company provided, the party of the line its client.
+TEST(NFSeGissOnlineCsv, ModalityCIsAServiceTheCompanyProvided) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSEImport_GISSOnline", {ArquivoNFSe("gissonline", "prestadas.csv")});
+  ASSERT_EQ(r.Notas.Count(), 1) << (r.Incons.empty() ? "" : r.Incons[0]);
+  const TNF_SERV& n = r.Notas.Item(0);
+  EXPECT_EQ(n.wTipoLancSP, "E");
+  EXPECT_EQ(n.wFornecedor, cCNPJEmpresaNFSe);
+  EXPECT_EQ(n.wIdCliente, cCNPJOutroNFSe);
+  EXPECT_EQ(n.wCFOP, "5.124-999");
+  EXPECT_EQ(n.wVlrContabil, C("10228.96"));
+  EXPECT_EQ(n.wValorISSQN, C("204.58"));
+  const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca(cCNPJOutroNFSe);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->bdEHCLIENTE);
+  EXPECT_FALSE(p->bdEHFORNECEDOR);
 }
 
 TEST(NFSeGissOnlineCsv, TakenNotesCancelledAbroadEmptyModalityAndFirstLineFillsTheProvider) {

@@ -265,7 +265,8 @@ TEST(IpmNFSe, TextNumberReader) {
     bool Valido;
   };
   for (const TCaso& c : {TCaso{"1.50", 1.5, true}, TCaso{" 1,50 ", 1.5, true}, TCaso{"  1234.5678", 1234.5678, true},
-                         TCaso{"0", 0, true}, TCaso{"", 0, false}, TCaso{"   ", 0, false}, TCaso{"1.234,56", 0, false},
+                         TCaso{"0", 0, true}, TCaso{"", 0, false}, TCaso{"   ", 0, false}, TCaso{"1.234,56", 1234.56, true},
+                         TCaso{"10.228,96", 10228.96, true}, TCaso{"-150,00", 0, false}, TCaso{"1.22,96", 0, false},
                          TCaso{"abc", 0, false}}) {
     SCOPED_TRACE(c.Texto);
     if (c.Valido)

@@ -182,6 +182,17 @@ TEST(ProdestNFSe, DataDescontoEAliquota) {
   EXPECT_EQ(d.Nota("71").wDtEmissao, "20240402");
 }
 
+// The ISS the client withholds: ISSQNCliente, or the note's ISS when ImpostoRetido says so.
+TEST(ProdestNFSe, IssRetidoPeloCliente) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_PRODEST_XMLX", {ArquivoNFSe("prodest", "retidas.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3) << (r.Incons.empty() ? "" : r.Incons[0]);
+  EXPECT_EQ(r.Nota("91").wVlrISSRet, Currency(125));
+  EXPECT_EQ(r.Nota("91").wValorISSQN, Currency(125));
+  EXPECT_EQ(r.Nota("92").wVlrISSRet, Currency(50));
+  EXPECT_TRUE(r.Nota("93").wVlrISSRet.IsZero());
+}
+
 TEST(ProdestNFSe, ArquivoDeOutraEmpresa) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_PRODEST_XMLX", {ArquivoNFSe("prodest", "notas.xml"), ArquivoNFSe("prodest", "outra.xml")},

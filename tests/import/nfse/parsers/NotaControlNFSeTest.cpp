@@ -89,6 +89,23 @@ TEST(NotaControlNFSe, SemNotaFiscalLeAsNotasAbrasf) {
   EXPECT_EQ(r.Nota("101").wIdCliente, "12345678000195");
 }
 
+// A taken note's provider comes from the issuer's letterhead, not from the customer block (which
+// is the company itself).
+TEST(NotaControlNFSe, PrestadorDaNotaTomadaPeloTimbre) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_NotaControl", {ArquivoNFSe("notacontrol", "tomada-timbre.xml")});
+  for (const auto& m : r.Incons) ADD_FAILURE() << m;
+  ASSERT_EQ(r.Notas.Count(), 1);
+  EXPECT_EQ(r.Notas.Item(0).wTipoLancSP, "R");
+  EXPECT_EQ(r.Notas.Item(0).wFornecedor, "98765432000198");
+  const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca("98765432000198");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->bdNOME, "Fornecedor Timbre Ltda");
+  EXPECT_EQ(p->bdENDERECO, "Rua do Fornecedor, 77");
+  EXPECT_TRUE(p->bdEHFORNECEDOR);
+  EXPECT_EQ(r.Pessoas.Busca(cCNPJEmpresaNFSe), nullptr);
+}
+
 TEST(NotaControlNFSe, RelatorioDeServicosTomados) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_NotaControl", {ArquivoNFSe("notacontrol", "relatorio.txt")}, cCNPJEmpresaNFSe,

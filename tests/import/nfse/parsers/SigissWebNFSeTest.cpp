@@ -104,6 +104,27 @@ TEST(SigissWebNFSe, LancamentosIguaisSaoDuasNotas) {
   EXPECT_TRUE(p->bdEHFORNECEDOR);
 }
 
+// The declaration as the city publishes it: one DECLARANTE above its entries, the side by "T" or "P".
+TEST(SigissWebNFSe, DeclaranteAcimaDosLancamentos) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_SIGISSWEB_GLC", {ArquivoNFSe("sigissweb", "declaracao-publica.xml")});
+  for (const auto& m : r.Incons) ADD_FAILURE() << m;
+  ASSERT_EQ(r.Notas.Count(), 2);
+  const TNF_SERV& t = r.Nota("410");
+  EXPECT_EQ(t.wTipoLancSP, "R");
+  EXPECT_EQ(t.wIdCliente, cCNPJEmpresaNFSe);
+  EXPECT_EQ(t.wFornecedor, "98765432000198");
+  EXPECT_EQ(t.wVlrContabil, Currency::Parse("10228.96"));
+  EXPECT_EQ(t.wValorISSQN, Currency::Parse("204.58"));
+  EXPECT_EQ(t.wVlrISSRet, Currency::Parse("204.58"));
+  const TNF_SERV& p = r.Nota("411");
+  EXPECT_EQ(p.wTipoLancSP, "E");
+  EXPECT_EQ(p.wFornecedor, cCNPJEmpresaNFSe);
+  EXPECT_EQ(p.wIdCliente, cCNPJOutroNFSe);
+  EXPECT_EQ(p.wVlrContabil, Currency(1000));
+  EXPECT_TRUE(p.wVlrISSRet.IsZero());
+}
+
 TEST(SigissWebNFSe, NotaFiscalEFormaPlana) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_SIGISSWEB_GLC", {ArquivoNFSe("sigissweb", "notas.xml"), ArquivoNFSe("sigissweb", "lote.xml")});
