@@ -31,6 +31,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/FalhaBanco.h"
