@@ -345,6 +345,9 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
 // The SPED ICMS configuration a company registered here gets: the standard one, which the schema
 // installs with code 1.
 constexpr int kConfiguracaoSpedIcmsPadrao = 1;
+// The standard IPI configuration (E520) a new database installs: an industrial company (IND_ATIV 0)
+// is an IPI taxpayer, so its notes keep their IPI and its months are assessed with it.
+constexpr int kConfiguracaoIpiPadrao = 1;
 
 // What a company registered here gets in the columns the imports, the assessment and the exports read
 // and the command line does not take, as its registration card would have them: a company of the
@@ -512,16 +515,18 @@ struct TEmpresaGravada {
   int CodUF = 0;    // TEMPRESAS.BDCODUF (0: none)
   int Cidade = 0;   // BDCODCID (0: none)
   int UFCidade = 0; // state of the city in the city table (0: none)
+  int ConfIPI = 0;  // BDCODCONFIPI (0: none, the company is outside the IPI)
 };
 
 std::optional<TEmpresaGravada> EmpresaGravada(TConexaoBanco& prCon, int prCodigo) {
-  TTextoSQL w("SELECT E.BDNOMEMP, E.BDCODUF, E.BDCODCID, C.BDCODUF FROM TEMPRESAS E "
+  TTextoSQL w("SELECT E.BDNOMEMP, E.BDCODUF, E.BDCODCID, C.BDCODUF, E.BDCODCONFIPI FROM TEMPRESAS E "
               "LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID) WHERE E.BDCODEMP = ");
   w << prCodigo;
   const auto wLinhas = prCon.ConsultaSQL(w.Texto());
   if (wLinhas.empty()) return std::nullopt;
   return TEmpresaGravada{wLinhas[0][0].AsStringDef(), static_cast<int>(wLinhas[0][1].AsInt64Def()),
-                         static_cast<int>(wLinhas[0][2].AsInt64Def()), static_cast<int>(wLinhas[0][3].AsInt64Def())};
+                         static_cast<int>(wLinhas[0][2].AsInt64Def()), static_cast<int>(wLinhas[0][3].AsInt64Def()),
+                         static_cast<int>(wLinhas[0][4].AsInt64Def())};
 }
 
 // The office of an accountant by its CNPJ: the office row with that CNPJ, or a new one.
@@ -616,6 +621,7 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   if (!d.Atividade) c.Inteiro("BDATIVIDADESPED", 1);
   c.Inteiro("BDCODCONTYK", wContador, true);
   if (!d.SemLinhasProduto) c.Inteiro("BDCODCONFICMSSPED", kConfiguracaoSpedIcmsPadrao);
+  if (d.Atividade == 0) c.Inteiro("BDCODCONFIPI", kConfiguracaoIpiPadrao);
   for (const TPadraoColuna& p : kPadroes) {
     if (p.Valor)
       c.Texto(p.Coluna, std::string(p.Valor));
@@ -711,6 +717,8 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   TColunas c;
   ColunasEndereco(c, d);
   ColunaClassificacao(wCon, c, d);
+  // Turned industrial: the standard IPI configuration, unless the office gave it one already.
+  if (d.Atividade == 0 && e->ConfIPI <= 0) c.Inteiro("BDCODCONFIPI", kConfiguracaoIpiPadrao);
   if (d.Contador.Algum()) {
     const int wAtual = static_cast<int>(
         wCon.ValorSQL("SELECT BDCODCONTYK FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wCodigo)).AsInt64Def());

@@ -361,11 +361,8 @@ TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASe
   ASSERT_NO_FATAL_FAILURE(MesImportado());
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   auto& c = FBanco.Conexao();
-  // Table 5.4 of obligation codes and the revenue codes, as the office's tables hold them.
-  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
-  for (int i = 0; i < 9; ++i)
-    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
-              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  // Table 5.4 of obligation codes comes with the database; the revenue codes as the office's table
+  // holds them.
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 501, 'ICMS próprio', '046-2', "
             "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'");
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 502, 'DIFAL por apuração', "

@@ -1,0 +1,150 @@
+// The EFD ICMS/IPI of real documents, made by the commands a user runs ("empresa criar",
+// "importar nfe", "empresa sped-icms-ipi", "apurar icms-ipi", "exportar efd-icms-ipi"): an
+// industrial company's exit with IPI on two items, a purchase with IPI, an import with II and IPI;
+// each file passes the structure check and the validator's content rules (VL_DOC = Σ VL_OPR, the
+// IPI of C100 = Σ C190, E520 from the E510), twice the same, with the ledger and orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "support/EstruturaEfd.h"
+#include "support/NFeTeste.h"
+#include "support/RegrasEfdIcmsIpi.h"
+
+namespace escrita {
+namespace EfdIcmsIpiDocumentosReaisComandoTest_ {
+
+using namespace teste::nfe;
+
+class EfdIcmsIpiDocumentosReais : public teste::TComandoTeste {
+protected:
+  // What "banco criar" installs and the template leaves out: the standard assessment
+  // configurations, the IPI CST table with its correlations, table 5.4 of the obligations.
+  void SetUp() override {
+    TComandoTeste::SetUp();
+    teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL); }
+  // An amount as text of two places ("347.28").
+  static std::string Texto(const std::string& prExpr) {
+    return "cast(cast(" + prExpr + " as numeric(18, 2)) as varchar(24))";
+  }
+  // The registers prReg of the file, each as its fields (field 1 the register).
+  static std::vector<std::vector<std::string>> Registro(const std::string& prArquivo, const std::string& prReg) {
+    std::vector<std::vector<std::string>> w;
+    for (const auto& l : teste::LinhasEfd(prArquivo))
+      if (l.rfind("|" + prReg + "|", 0) == 0) w.push_back(teste::CamposEfd(l));
+    return w;
+  }
+  // The month's file as the user makes it; checked for structure and content rules.
+  std::string Arquivo(int prEmp, const std::string& prIni, const std::string& prFim, std::string& s) {
+    const std::string f = teste::EfdIcmsIpiDoMesComando(FBanco, prEmp, prIni, prFim, FPasta / ("efd" + prIni + ".txt"), s);
+    EXPECT_FALSE(f.empty()) << s;
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    return f;
+  }
+  void Industrial(int prEmp, const char* prCNPJ) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome Industria --cnpj " + prCNPJ +
+                          " --uf SP --municipio 3550308 --atividade industrial",
+                      s),
+              0)
+        << s;
+  }
+};
+
+// An industrial company: its sale with IPI on two items, a purchase with IPI on one, an import with
+// II and IPI. The product lines and items keep each item's IPI; C100 VL_IPI and VL_DOC are the sums
+// of their C190, C170 VL_IPI the note's; E510 per CFOP and E520 with the debit of the sale and the
+// credit of the entries; a second import doubles nothing. The other company, registered "outros",
+// keeps no IPI of its own and has no E520, and its C100 still add up to their C190.
+TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndustrialCompanysE520) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Comercio --cnpj " + std::string(cOutra) +
+                        " --uf SP --municipio 3550308 --atividade outros",
+                    s),
+            0)
+      << s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const auto wPasta = FPasta / ("notas" + std::to_string(wEmp));
+    TNota v;  // the company's sale: 10 % of IPI on 1.000,00 and 5 % on 2.345,67
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = "22333444000172";
+    v.Linhas = {{"5101", 100000, 0, 0, 0, 0, 10000, 0}, {"5101", 234567, 0, 0, 0, 0, 11728, 0}};
+    v.Linhas[1].NCM = "09021000";
+    TNota c;  // a purchase of raw material with 1,40 of IPI
+    c.Numero = 47649;
+    c.Dest = wCNPJ;
+    c.Linhas = {{"5101", 1400, 0, 0, 0, 0, 140, 0}};
+    TNota i;  // an import: the company's own entry note, II and IPI on the customs value
+    i.Numero = 7;
+    i.Emit = wCNPJ;
+    i.Dest = "";
+    i.TpNF = 0;
+    i.NatOp = "Importação";
+    i.Linhas = {{"3101", 8466419, 0, 0, 0, 0, 1103649, 0}};
+    i.Linhas[0].II = 1270000;
+    Grava(wPasta / "venda.xml", TextoNota(v));
+    Grava(wPasta / "compra.xml", TextoNota(c));
+    Grava(wPasta / "importacao.xml", TextoNota(i));
+    const std::string e = std::to_string(wEmp);
+    auto wIPI = [&] {
+      return Linhas("select 'S', h.BDNUMDOCINI, " + Texto("sum(p.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVPROSAI p on p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 union all select 'E', h.BDNUMDOCINI, " +
+                    Texto("sum(p.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVENT h join OKA_EMP_TMOVPROENT p on p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 union all select 'I', h.BDNUMDOCINI, " +
+                    Texto("sum(i.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVENT h join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 order by 1, 2");
+    };
+    const std::vector<std::string> wEsperado =
+        wEmp == 1 ? std::vector<std::string>{"E|47649|1.40", "E|7|11036.49", "I|47649|1.40", "I|7|11036.49",
+                                             "S|101|217.28"}
+                  : std::vector<std::string>{"E|47649|0.00", "E|7|0.00", "I|47649|0.00", "I|7|0.00", "S|101|0.00"};
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(wIPI(), wEsperado) << "empresa " << wEmp << ", vez " << wVez << "\n" << s;
+      ConfereLivros("empresa " + e + ", importação " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::map<std::string, std::string> wC100;  // NUM_DOC: VL_IPI (VL_DOC = Σ VL_OPR by the rules above)
+    for (const auto& r : Registro(f, "C100")) wC100[r.at(8)] = r.at(25);
+    EXPECT_EQ(wC100, (std::map<std::string, std::string>{{"101", wEmp == 1 ? "217,28" : "0,00"},
+                                                         {"47649", wEmp == 1 ? "1,40" : "0,00"},
+                                                         {"7", wEmp == 1 ? "11036,49" : "0,00"}}))
+        << f;
+    std::vector<std::string> wC170;
+    for (const auto& r : Registro(f, "C170")) wC170.push_back(r.at(11) + "/" + r.at(24));
+    EXPECT_EQ(wC170, wEmp == 1 ? std::vector<std::string>{"1101/1,40"} : std::vector<std::string>{"1101/0,00"}) << f;
+    if (wEmp == 1) {
+      EXPECT_EQ(Registro(f, "0000").at(0).at(15), "0") << f;  // IND_ATIV
+      std::vector<std::string> wE510;  // CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
+      for (const auto& r : Registro(f, "E510")) wE510.push_back(r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
+      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|95700,68|84664,19|11036,49",
+                                                 "5101|50|3562,95|3345,67|217,28"}))
+          << f;
+      ASSERT_EQ(Registro(f, "E520").size(), 1u) << f;
+      EXPECT_EQ(Registro(f, "E520")[0],
+                (std::vector<std::string>{"", "E520", "0,00", "217,28", "11037,89", "0,00", "0,00", "10820,61", "0,00", ""}))
+          << f;
+    } else {
+      EXPECT_EQ(Registro(f, "E520").size(), 0u) << f;
+    }
+    ConfereLivros("empresa " + e + ", arquivo");
+  }
+}
+
+}  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
+}  // namespace escrita
