@@ -23,6 +23,7 @@
 
 #include "Comandos.h"
 #include "core/uClasses_YK.h"
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -832,6 +833,39 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Modo do código do participante inválido: \"" + it->second + "\" (use 0, 1 ou 2).");
     wModo = std::stoi(it->second);
   }
+  // The obligations to pay: the ICMS's due day (of the month after the reference) and the official
+  // revenue codes, the ST and DIFAL ones per state where they differ ("PR=100099,100048").
+  std::optional<int> wVencimento;
+  if (auto it = prOpcoes.find("--vencimento-icms"); it != prOpcoes.end()) {
+    const std::string& v = it->second;
+    const bool wNumero = !v.empty() && v.size() <= 2 && std::all_of(v.begin(), v.end(), [](unsigned char c) {
+      return std::isdigit(c);
+    });
+    if (!wNumero || std::stoi(v) < 1 || std::stoi(v) > 31)
+      throw EUsoComando("Dia de vencimento do ICMS inválido em --vencimento-icms: \"" + v + "\" (use um dia de 1 a 31).");
+    wVencimento = std::stoi(v);
+  }
+  struct TReceita {
+    const char* Opcao;
+    const char* Coluna;
+    bool PorUF;
+  };
+  const TReceita cReceitas[] = {{"--codigo-receita-icms", "BDCODRECICMS", false},
+                                {"--codigo-receita-st", "BDCODRECST", true},
+                                {"--codigo-receita-difal", "BDCODRECDIFAL", true}};
+  std::vector<std::pair<const TReceita*, std::string>> wReceitas;
+  for (const TReceita& r : cReceitas) {
+    auto it = prOpcoes.find(r.Opcao);
+    if (it == prOpcoes.end()) continue;
+    std::string v = Trim(it->second);
+    std::string wProblema = ProblemaListaCodigosReceita(v);
+    if (wProblema.empty() && !r.PorUF && v.find_first_of("=,") != std::string::npos)
+      wProblema = "um só código, sem UF";
+    if (!v.empty() && !wProblema.empty())
+      throw EUsoComando(std::string("Código de receita inválido em ") + r.Opcao + ": " + wProblema + " (\"" + v +
+                        "\"; use o código oficial" + (r.PorUF ? ", ou UF=código separados por vírgula" : "") + ").");
+    wReceitas.push_back({&r, v});
+  }
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   // The manager works on the process's connection.
@@ -841,12 +875,16 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
   } wLibera;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  for (const auto& [r, v] : wReceitas)
+    for (const std::string& uf : UFsListaCodigosReceita(v)) CodigoUF(wCon, uf);
+  TEscopoTransacao wTransacao(wCon);
   TComponent wDono(nullptr);
   auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
   TTextoSQL w("select * from OKA_INT_TSPEDICMS where BDCODEMP = ");
   w << wCodigo << " and BDREFERENCIA = " << wReferencia;
   m->CommandText(w.Texto());
-  if (m->IsEmpty()) {
+  const bool wNova = m->IsEmpty();
+  if (wNova) {
     m->Append();
     m->SetCODEMP(wCodigo);
     m->SetCODIGO(m->GetChaveServidor(wCodigo, 0));
@@ -855,7 +893,27 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
     m->Edit();
   }
   m->SetTIPOEXPCODPART(wModo);
+  // A new month keeps the revenue codes in force before it unless the options change them.
+  const TCodigosReceitaEmpresa wAntes = wNova ? CodigosReceitaEmpresa(wCodigo, wReferencia) : TCodigosReceitaEmpresa{};
+  if (wNova) {
+    for (const auto& [c, v] : {std::pair<const char*, std::string>{"BDCODRECICMS", wAntes.ICMS},
+                               {"BDCODRECST", wAntes.ST}, {"BDCODRECDIFAL", wAntes.DIFAL}})
+      if (!v.empty()) m->FieldByName(c).SetAsString(v);
+  }
+  for (const auto& [r, v] : wReceitas) {
+    if (v.empty())
+      m->FieldByName(r->Coluna).Clear();
+    else
+      m->FieldByName(r->Coluna).SetAsString(v);
+  }
   m->Post();
+  if (wVencimento) {
+    // The company's state parameters: due on that day of the month after the reference.
+    TTextoSQL u("UPDATE TEMPRESAS SET BDDIAVCTOICMS = ");
+    u << *wVencimento << ", BDVCTOMESICMS = 1 WHERE BDCODEMP = " << wCodigo;
+    wCon.ExecSQL(u.Texto());
+  }
+  wTransacao.Commit();
   std::cout << "Parâmetros da EFD ICMS/IPI da empresa " << wCodigo << " gravados, a partir de " << wDesde.substr(4, 2)
             << "/" << wDesde.substr(0, 4) << ".\n";
   return 0;
@@ -1187,6 +1245,12 @@ TGrupoComandos ComandosEmpresa() {
                         {{"--codigo", "Código da empresa", true},
                          {"--desde", "Mês de início (AAAAMM)", true},
                          {"--modo-participante", "Código do participante no arquivo: 0, 1 ou 2 (padrão 0)"},
+                         {"--vencimento-icms", "Dia do vencimento do ICMS, no mês seguinte ao da apuração (1 a 31)"},
+                         {"--codigo-receita-icms", "Código de receita oficial do ICMS próprio (E116)"},
+                         {"--codigo-receita-st",
+                          "Código de receita do ICMS-ST (E250): um código, ou UF=código separados por vírgula"},
+                         {"--codigo-receita-difal",
+                          "Código de receita do DIFAL (E316): um código, ou UF=código separados por vírgula"},
                          wBanco},
                         empresa::ParametrosSpedIcmsIpi});
   w.Comandos.push_back({"sped-contribuicoes",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -144,6 +145,104 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndust
     }
     ConfereLivros("empresa " + e + ", arquivo");
   }
+}
+
+
+// A month with ICMS to pay, ST withheld for PR and DIFAL of a sale to a consumer of BA: without the
+// data of its obligations the assessment refuses it with one line naming the options and keeps
+// nothing of it; with them, E116 (the company's due day and revenue code), E250 of PR and E316 of
+// BA (the codes of their states) equal what block E has to pay; a second run doubles nothing; the
+// options that make no sense are refused as a command line error.
+TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsAndAMonthWithoutThemIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  TNota v;  // a sale in the state
+  v.Numero = 11;
+  v.Emit = cEmpresa;
+  v.Dest = "22333444000172";
+  v.Linhas = {{"5102", 250000, 0, 0, 0, 0, 0, 0}};
+  TNota st = v;  // a sale to PR with the ST withheld for it
+  st.Numero = 12;
+  st.Dest = "33444555000181";
+  st.CMunDest = "4106902";
+  st.XMunDest = "Curitiba";
+  st.UFDest = "PR";
+  st.Linhas = {{"6401", 100000, 0, 0, 0, 0, 0, 15500}};
+  TNota d = v;  // a sale to a consumer of BA
+  d.Numero = 13;
+  d.Dest = "44555666000109";
+  d.CMunDest = "2927408";
+  d.XMunDest = "Salvador";
+  d.UFDest = "BA";
+  d.ConsumidorFinal = true;
+  d.Linhas = {{"6108", 120000, 0, 0, 0, 0, 0, 0}};
+  d.ICMSUFDest = 8400;
+  d.FCPUFDest = 2400;
+  Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
+  Grava(FPasta / "notas" / "st.xml", TextoNota(st));
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  const std::string wApurar = "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31";
+  EXPECT_EQ(Escrita(wApurar, s), 1) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: o mês tem ICMS, ICMS-ST de PR e DIFAL/FCP de BA a recolher, sem os "
+                   "dados das obrigações (E116/E250/E316): informe --vencimento-icms, --codigo-receita-icms, "
+                   "--codigo-receita-st (PR) e --codigo-receita-difal (BA) em \"escrita empresa sped-icms-ipi --codigo 1 "
+                   "--desde AAAAMM\".\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1"), 0);
+
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301 --vencimento-icms 20 --codigo-receita-icms 046-2 "
+                    "--codigo-receita-st PR=100099,100048 --codigo-receita-difal 'BA=100102, 100110'",
+                    s),
+            0)
+      << s;
+  const std::string wObrigacoes =
+      "select (select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1) * 10000 + (select count(*) from "
+      "OKA_EMP_TAJUICMSSTE250 where BDCODEMP = 1) * 100 + (select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1) "
+      "from RDB$DATABASE";
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita(wApurar, s), 0) << s;
+    const auto wArquivo = FPasta / ("efd" + std::to_string(wVez) + ".txt");
+    ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream fs(wArquivo, std::ios::binary);
+    const std::string f((std::istreambuf_iterator<char>(fs)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    // Each obligation under the state of its E200/E300: code, due date, revenue code, month.
+    std::vector<std::string> wLinhas;
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = teste::CamposEfd(l);
+      if (c.at(1) == "E200" || c.at(1) == "E300") wUF = c.at(2);
+      if (c.at(1) == "E116" || c.at(1) == "E250" || c.at(1) == "E316")
+        wLinhas.push_back(c.at(1) + (c.at(1) == "E116" ? "" : "/" + wUF) + "|" + c.at(2) + "|" + c.at(4) + "|" + c.at(5) +
+                          "|" + c.at(10));
+    }
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"E116|000|20042024|046-2|032024", "E250/PR|999|05032024|100099|032024",
+                                                 "E316/BA|003|05032024|100102|032024",
+                                                 "E316/BA|006|05032024|100102|032024"}))
+        << f;
+    EXPECT_EQ(Valor(wObrigacoes), 10102) << "vez " << wVez;
+    ConfereLivros("obrigações, vez " + std::to_string(wVez));
+  }
+
+  // Options that make no sense: a command line error, nothing changed.
+  for (const char* a : {"--vencimento-icms 32", "--vencimento-icms 0", "--codigo-receita-icms SP=046-2",
+                        "--codigo-receita-st PR=", "--codigo-receita-st XX=100099", "--codigo-receita-difal BA=1,BA=2",
+                        "--codigo-receita-st 'PR=100099 5'"}) {
+    EXPECT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301 ") + a, s), 2) << a << "\n" << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << a << "\n" << s;
+  }
+  EXPECT_EQ(Linhas("select trim(BDCODRECICMS), trim(BDCODRECST), trim(BDCODRECDIFAL) from OKA_INT_TSPEDICMS where "
+                   "BDCODEMP = 1"),
+            (std::vector<std::string>{"046-2|PR=100099,100048|BA=100102, 100110"}));
 }
 
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
