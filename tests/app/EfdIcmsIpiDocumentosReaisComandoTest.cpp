@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Instalador.h"
 #include "support/EstruturaEfd.h"
 #include "support/NFeTeste.h"
 #include "support/RegrasEfdIcmsIpi.h"
@@ -243,6 +244,48 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsA
   EXPECT_EQ(Linhas("select trim(BDCODRECICMS), trim(BDCODRECST), trim(BDCODRECDIFAL) from OKA_INT_TSPEDICMS where "
                    "BDCODEMP = 1"),
             (std::vector<std::string>{"046-2|PR=100099,100048|BA=100102, 100110"}));
+}
+
+// The products of a purchase: the NCM kept as its 8 characters (09021000, not 9021000) and the bar
+// code of cEAN ("SEM GTIN" none), twice the same; 0200 of a commercial company carries both. A
+// registry an older version wrote (the NCM of 7 digits, "SEM GTIN" as a bar code) is mended by the
+// database update.
+TEST_F(EfdIcmsIpiDocumentosReais, TheProductRegistryKeepsTheNcmAsTextAndTheBarCodeAnd0200WritesThem) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
+                        " --uf SP --municipio 3550308 --atividade outros",
+                    s),
+            0)
+      << s;
+  TNota c;
+  c.Numero = 501;
+  c.Linhas = {{"5102", 123456, 0, 0, 0, 0, 0, 0}, {"5102", 200000, 0, 0, 0, 0, 0, 0}};
+  c.Linhas[0].NCM = "09021000";
+  c.Linhas[0].EAN = "7891000100103";
+  Grava(FPasta / "notas" / "cha.xml", TextoNota(c));
+  const std::string wProdutos =
+      "select trim(BDCODSAIDA), trim(BDNCMPROD), coalesce(trim(BDCODIGOEAN), '-') from TCADPRO_VINC where BDCODEMP = 1 "
+      "order by 1";
+  const std::vector<std::string> wEsperado = {"P1|09021000|7891000100103", "P2|22021000|-"};
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0)
+        << s;
+    EXPECT_EQ(Linhas(wProdutos), wEsperado) << "vez " << wVez;
+    ConfereLivros("produtos, vez " + std::to_string(wVez));
+  }
+  const std::string f = Arquivo(1, "2024-03-01", "2024-03-31", s);
+  std::vector<std::string> w0200;  // COD_ITEM, COD_BARRA, COD_NCM
+  for (const auto& r : Registro(f, "0200")) w0200.push_back(r.at(2) + "|" + r.at(4) + "|" + r.at(8));
+  EXPECT_EQ(w0200, (std::vector<std::string>{"P1|7891000100103|09021000", "P2||22021000"})) << f;
+
+  // As an older version left them; the update mends them.
+  FBanco.Conexao().ExecSQL("update TCADPRO_VINC set BDNCMPROD = '9021000' where BDCODSAIDA = 'P1'");
+  FBanco.Conexao().ExecSQL("update TCADPRO_VINC set BDCODIGOEAN = 'SEM GTIN' where BDCODSAIDA = 'P2'");
+  std::ifstream u(std::filesystem::path(PastaSchema()) / "tabelas" / "2453_ncm_texto_produtos.sql", std::ios::binary);
+  ASSERT_TRUE(u.good());
+  const std::string wTexto((std::istreambuf_iterator<char>(u)), std::istreambuf_iterator<char>());
+  for (const std::string& c : SeparaComandosDDL(wTexto)) FBanco.Conexao().ExecSQL(c);
+  EXPECT_EQ(Linhas(wProdutos), wEsperado);
 }
 
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
