@@ -288,5 +288,64 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheProductRegistryKeepsTheNcmAsTextAndTheBarCo
   EXPECT_EQ(Linhas(wProdutos), wEsperado);
 }
 
+// A sale of 2018 to a consumer of BA: the DIFAL is shared, 80 % to BA and 20 % to the sender's state.
+// E310 of SP carries the sender's share as its DIFAL debit, to pay with its E316; E310 of BA its
+// own; the file keeps the content rules; a second run doubles nothing.
+TEST_F(EfdIcmsIpiDocumentosReais, TheSendersShareOfTheDifalOf2018IsTheOwnStatesE310) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  TNota d;
+  d.Numero = 77;
+  d.Emit = cEmpresa;
+  d.Dest = "44555666000109";
+  d.CMunDest = "2927408";
+  d.XMunDest = "Salvador";
+  d.UFDest = "BA";
+  d.ConsumidorFinal = true;
+  d.Data = "2018-06-05";
+  d.Linhas = {{"6108", 40000, 0, 0, 0, 0, 0, 0}, {"6108", 17500, 0, 0, 0, 0, 0, 0}};
+  d.ICMSUFDest = 4600;   // 80 % of 6 % of 575,00 (BA's 18 % less the interstate 12 %)
+  d.ICMSUFRemet = 1150;  // 20 %
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 201801 --vencimento-icms 9 --codigo-receita-icms 046-2 "
+                    "--codigo-receita-difal SP=063-2,100102",
+                    s),
+            0)
+      << s;
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2018-06-01 --fim 2018-06-30", s), 0) << s;
+    const auto wArquivo = FPasta / ("efd" + std::to_string(wVez) + ".txt");
+    ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2018-06-01 --fim 2018-06-30 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream fs(wArquivo, std::ios::binary);
+    const std::string f((std::istreambuf_iterator<char>(fs)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    std::vector<std::string> w;  // per state: E310 VL_TOT_DEBITOS_DIFAL and VL_RECOL_DIFAL; its E316
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = teste::CamposEfd(l);
+      if (c.at(1) == "E300") wUF = c.at(2);
+      if (c.at(1) == "E310") w.push_back("E310/" + wUF + "|" + c.at(4) + "|" + c.at(10));
+      if (c.at(1) == "E316") w.push_back("E316/" + wUF + "|" + c.at(2) + "|" + c.at(3) + "|" + c.at(4) + "|" + c.at(5));
+      if (c.at(1) == "C101") w.push_back("C101|" + c.at(2) + "|" + c.at(3) + "|" + c.at(4));
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"C101|0,00|46,00|11,50", "E310/BA|46,00|46,00",
+                                           "E316/BA|003|46,00|05062018|100102", "E310/SP|11,50|11,50",
+                                           "E316/SP|003|11,50|09072018|063-2"}))
+        << f;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1"), 2) << "vez " << wVez;
+    ConfereLivros("DIFAL de 2018, vez " + std::to_string(wVez));
+  }
+}
+
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
 }  // namespace escrita
