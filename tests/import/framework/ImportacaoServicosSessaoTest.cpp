@@ -15,6 +15,7 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"

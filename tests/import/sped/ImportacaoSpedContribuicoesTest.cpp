@@ -553,7 +553,7 @@ TEST_F(ImportacaoSpedContribuicoes, AnObservationThePlanGeneratesIsStoredOnceByE
         for (const auto& d : wRespostas.Dialogos()) ADD_FAILURE() << d.FMensagem;
         // The second run refuses the exit it already stored, and only that.
         EXPECT_EQ(wMensagens.size(), wVez == 1 ? 0u : 1u);
-        EXPECT_EQ(ContaTextosSpedTeste(wMensagens, "já se encontra na base"), wVez == 1 ? 0 : 1);
+        EXPECT_EQ(teste::ContaTextosSpedTeste(wMensagens, "já se encontra na base"), wVez == 1 ? 0 : 1);
         EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
         ConfereLivros();
       }
