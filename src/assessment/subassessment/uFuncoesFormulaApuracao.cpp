@@ -103,12 +103,16 @@ TFuncaoFormula SaidasUF(const char* prColuna, const char* prNome) {
 }
 
 // The sender's share of the DIFAL (vICMSUFRemet) of the period's exits to other states, on the row of
-// the company's own state (the share is that state's revenue); 0 on the other states' rows. The
+// the company's own state (the share is that state's revenue) in 2016 to 2018; 0 on the other
+// states' rows and in the other years. The
 // header's value, else the C101's of the document's C100 complement.
 Variant DifalRemetenteUF(const std::vector<Variant>& a, const TContextoFormula& c) {
   SemArgumentos(a, "DIFALREMETENTEUF");
   const TDateTime wIni = Data(c.DataIni, "DIFALREMETENTEUF"), wFim = Data(c.DataFim, "DIFALREMETENTEUF");
   const int wUF = UF(c, "DIFALREMETENTEUF");
+  // The law gave the sender's state a share from 2016 to 2018 only.
+  const int wRef = Referencia(c, "DIFALREMETENTEUF");
+  if (wRef < 201601 || wRef > 201812) return Variant(0.0);
   TTextoSQL e("select coalesce(E.BDCODUF, C.BDCODUF) from TEMPRESAS E left join TCIDADE C on C.BDCODCID = E.BDCODCID "
               "where E.BDCODEMP = ");
   e << c.Empresa;
