@@ -347,39 +347,5 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheSendersShareOfTheDifalOf2018IsTheOwnStatesE
   }
 }
 
-// A purchase for resale of goods under ICMS-ST, the supplier (the substitute) writing CST 10 with its
-// own ICMS and the ST withheld, by CFOP 5403 and 5405: the company, which is not the substitute, books
-// them as 1403 with CST 060 and no own-ICMS credit; E110 credits nothing; twice the same.
-TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
-  std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
-                        " --uf SP --municipio 3550308",
-                    s),
-            0)
-      << s;
-  TNota c;
-  c.Numero = 9001;
-  c.Linhas = {{"5403", 378456, 0, 0, 0, 0, 0, 68122}, {"5405", 120000, 0, 0, 0, 0, 0, 21600}};
-  Grava(FPasta / "notas" / "st.xml", TextoNota(c));
-  for (int wVez : {1, 2}) {
-    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
-    EXPECT_EQ(Linhas("select i.BDCODNAT, c.BDCSTICMS, " + Texto("i.BDBASEICMS") + ", " + Texto("i.BDVLRICMS") + ", " +
-                     Texto("i.BDVLRST") + " from OKA_EMP_TMOVENTITENS i left join OKA_BASE_TTABCSTICMS c on "
-                     "c.BDCODCSTICMS = i.BDCODCSTICMS where i.BDCODEMP = 1 order by i.BDORDEM"),
-              (std::vector<std::string>{"1403000|060|0.00|0.00|897.22"}))
-        << "vez " << wVez << "\n" << s;
-    ConfereLivros("entrada de ST, vez " + std::to_string(wVez));
-  }
-  const std::string f = Arquivo(1, "2024-03-01", "2024-03-31", s);
-  std::vector<std::string> w;
-  for (const auto& r : Registro(f, "C170")) w.push_back("C170|" + r.at(10) + "|" + r.at(11) + "|" + r.at(13) + "|" + r.at(15));
-  for (const auto& r : Registro(f, "C190")) w.push_back("C190|" + r.at(2) + "|" + r.at(3) + "|" + r.at(5) + "|" + r.at(7));
-  EXPECT_EQ(w, (std::vector<std::string>{"C170|060|1403|0,00|0,00", "C170|060|1403|0,00|0,00",
-                                         "C190|060|1403|5881,78|0,00"}))
-      << f;
-  ASSERT_EQ(Registro(f, "E110").size(), 1u);
-  EXPECT_EQ(Registro(f, "E110")[0].at(6), "0,00") << f;  // VL_TOT_CREDITOS
-}
-
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
 }  // namespace escrita

@@ -43,16 +43,6 @@ std::string CSTICMSLinha(const std::string& prOrigem, const std::string& prCST, 
 
 bool Verdade(const std::string& v) { return UpperCase(Trim(v)) == "TRUE"; }
 
-// The ICMS situation a supplier gives to goods whose ICMS-ST it withheld or that were under ST
-// before: CST 10, 30, 60, 70 or a CSOSN 201, 202, 203 or 500.
-bool CSTComST(const std::string& prCST) {
-  const std::string c = Trim(prCST);
-  const std::string d = c.size() > 2 ? c.substr(c.size() - 3) : c;
-  if (c.size() >= 3 && (d == "201" || d == "202" || d == "203" || d == "500")) return true;
-  const std::string t = c.size() >= 2 ? c.substr(c.size() - 2) : c;
-  return t == "10" || t == "30" || t == "60" || t == "70";
-}
-
 // The digits after the first of a nature code are all zero: the item gave no CFOP.
 bool SemCFOP(const std::string& prCFOP) { return prCFOP.size() > 1 && prCFOP.substr(1) == "000000"; }
 
@@ -97,12 +87,11 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FOpcoesLinhasLidas = true;
   FVendaCoop = FICMSMono = FImportarValoresICMSSN = false;
   FCodEnqFed = 0;
-  FSubstitutoST = false;
   FCalcSTImpSub = false;
   FSTRet = Currency();
   TTextoSQL w(
       "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET, BDREDBCICMSENT, "
-      "BDREDBCICMSSAI, BDSUBSTRIB FROM TEMPRESAS WHERE BDCODEMP = ");
+      "BDREDBCICMSSAI FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   if (l.empty()) return;
@@ -115,7 +104,6 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FSTRet = l[0][5].IsNull() ? Currency() : l[0][5].AsCurrency();
   FRedBCICMSEnt = l[0][6].IsNull() ? Currency() : l[0][6].AsCurrency();
   FRedBCICMSSai = l[0][7].IsNull() ? Currency() : l[0][7].AsCurrency();
-  FSubstitutoST = !l[0][8].IsNull() && l[0][8].AsInt64Def() == 1;
 }
 
 void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada) {
@@ -396,12 +384,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetImportaProdutoSemCST(wSemCST);
     // The row's ICMS origin and situation, read once for the line.
     const std::string wOrigemLida = D->AsString("bdICMSORICST"_cds), wCSTLido = D->AsString("bdICMSCST"_cds);
-    // Goods under ICMS-ST bought for resale (the supplier's x403/x404/x405 booked as 1403 or 2403) by
-    // a company that is not the substitute: the ICMS was charged before by substitution (CST 60) and
-    // the supplier's own ICMS is no credit of the company; its plans may change it afterwards.
-    const bool wCompraST = wEntrada && !FLancEntEmissaoPropria && !FSubstitutoST &&
-                           (wNat / 1000 == 1403 || wNat / 1000 == 2403) && CSTComST(wCSTLido);
-    const std::string wCSTLinha = CSTICMSLinha(wOrigemLida, wCompraST ? std::string("60") : wCSTLido, false);
+    const std::string wCSTLinha = CSTICMSLinha(wOrigemLida, wCSTLido, false);
     if (!wSemCST) {
       W->SetCSTICMSLay(wCSTLinha);
       W->SetOrigemCST(wOrigemLida);
@@ -449,10 +432,6 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       W->SetBCICMSLay(D->AsCurrency("BDBCICMSMONORETANT"_cds));
       W->SetAliqICMSLay(D->AsCurrency("BDALIQICMSMONORETANT"_cds));
       W->SetVlrICMSLay(D->AsCurrency("BDVLRICMSMONORETANT"_cds));
-    } else if (wCompraST) {
-      W->SetBCICMSLay(Currency());
-      W->SetAliqICMSLay(Currency());
-      W->SetVlrICMSLay(Currency());
     } else {
       W->SetBCICMSLay(D->AsCurrency("bdBASEICMS"_cds));
       W->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"_cds));
