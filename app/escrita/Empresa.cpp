@@ -184,7 +184,8 @@ std::string CEP(const std::string& prTexto, const std::string& prRotulo) {
   return d.substr(0, 5) + "-" + d.substr(5);
 }
 
-// A telephone with its area code: ten or eleven digits, "(11) 3333-4444" or "11 98765-4321".
+// A telephone with its area code: ten or eleven digits, "(11) 3333-4444" or "11 98765-4321" (a 0
+// before the area code dropped: "(044) 3141-4900").
 struct TFone {
   int DDD = 0;         // 0: none
   std::string Numero;  // "3333-4444"; empty: none
@@ -193,7 +194,9 @@ struct TFone {
 TFone Fone(const std::string& prTexto, const std::string& prRotulo) {
   const std::string w = Trim(prTexto);
   if (w.empty()) return {};
-  const std::string d = Digitos(w);
+  std::string d = Digitos(w);
+  // The trunk prefix 0 before the area code, as a note writes it ("04431414900"), is no digit of it.
+  if (d.size() >= 11 && d.size() <= 12 && d[0] == '0') d.erase(0, 1);
   if (w.find_first_not_of("0123456789()-. +") != std::string::npos || (d.size() != 10 && d.size() != 11) || d[0] == '0')
     throw EUsoComando(prRotulo + " inválido: \"" + w +
                       "\" (informe o DDD e o número, 10 ou 11 dígitos, por exemplo (11) 3333-4444).");

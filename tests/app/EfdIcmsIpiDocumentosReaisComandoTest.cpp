@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "support/EstruturaEfd.h"
@@ -344,6 +345,30 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheSendersShareOfTheDifalOf2018IsTheOwnStatesE
         << f;
     EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1"), 2) << "vez " << wVez;
     ConfereLivros("DIFAL de 2018, vez " + std::to_string(wVez));
+  }
+}
+
+// A CT-e of the homologation environment beside a real one: refused naming its key, nothing of it
+// stored; the real one stored; again the same.
+TEST_F(EfdIcmsIpiDocumentosReais, AHomologationCTeIsRefusedNamingItsKeyAndStoresNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cEmpresa) + " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  std::string h = teste::cte::CTeComando("12345678000190", cEmpresa, 8);
+  h.replace(h.find("<tpCTe>"), 0, "<tpAmb>2</tpAmb>");
+  Grava(FPasta / "ctes" / "a-homologacao.xml", h);
+  Grava(FPasta / "ctes" / "b-boa.xml", teste::cte::CTeComando("12345678000190", cEmpresa, 9));
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string()), s), 1) << s;
+    EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
+    EXPECT_NE(s.find("é de homologação (tpAmb 2), sem valor fiscal; chave " + teste::cte::ChaveComando("12345678000190", 8)),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"9"})
+        << "vez " << wVez << "\n" << s;
+    ConfereLivros("CT-e de homologação, vez " + std::to_string(wVez));
   }
 }
 

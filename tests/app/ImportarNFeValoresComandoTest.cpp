@@ -179,7 +179,7 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
   std::string s;
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   ConfereLivros();
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0) << s;
   {
     std::unique_ptr<TDAOFactory> d(
         TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
@@ -1238,7 +1238,7 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
   EXPECT_EQ(Linhas("select t.BDCODPAIS, p.BDCODSPED from TTERCEIRO t join TPAIS p on p.BDCODPAIS = t.BDCODPAIS where "
                    "t.BDNOMETER starting with 'Destinat'"),
             std::vector<std::string>{"1600|1600"});
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0) << s;
   ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
