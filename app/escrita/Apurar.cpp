@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "assessment/engine/uOKA_EMP_TIPIGERDBMGR.h"
 #include "assessment/subassessment/uFuncoesFormulaApuracao.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
@@ -26,6 +27,66 @@ namespace escrita::app {
 namespace apurar {
 
 std::string Moeda(double prValor) { return FormatFloat("#,##0.00", prValor); }
+
+// What the month of a company has to pay and cannot have its obligations (E116, E250, E316) for,
+// lacking the options of "escrita empresa sped-icms-ipi" (the due day, the revenue codes of the
+// ICMS, of the ST and of the DIFAL of each state) and the configuration's own: the one line that
+// refuses the month, or empty when nothing is missing.
+std::string ObrigacoesSemOpcoes(TConexaoBanco& prCon, int prEmp, int prRef) {
+  const bool wICMS = TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, 7, prRef, 12) > 0.004 ||
+                     TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, 7, prRef, 14) > 0.004;
+  // The states with ST (E210 VL_ICMS_RECOL_ST, DEB_ESP_ST) and DIFAL/FCP (E310 to pay and special
+  // debits, by the layout of the period) to pay.
+  auto Estados = [&](const TTextoSQL& prCampos) {
+    TTextoSQL w("select distinct trim(U.BDSIGLAUF) from OKA_EMP_TICMSSPEDSTUF S join TUF U on U.BDCODUF = S.BDCODUF "
+                "where S.BDCODEMP = ");
+    w << prEmp << " and S.BDCODPERIODO = 7 and S.BDREFERENCIA = " << prRef << " and S.BDVALOR > 0.004 and (" << prCampos
+      << ") order by 1";
+    std::vector<std::string> r;
+    for (const auto& l : prCon.ConsultaSQL(w.Texto())) r.push_back(l[0].AsStringDef());
+    return r;
+  };
+  const std::vector<std::string> wST = Estados(TTextoSQL("S.BDCODQICMSSPED = 3 and S.BDNUMCAMPO in (11, 13)"));
+  const std::vector<std::string> wDifal = Estados(TTextoSQL(
+      "(S.BDCODQICMSSPED = 6 and S.BDNUMCAMPO in (8, 10, 18, 20)) or (S.BDCODQICMSSPED = 5 and S.BDNUMCAMPO in (10, 12))"));
+  if (!wICMS && wST.empty() && wDifal.empty()) return {};
+
+  TTextoSQL c("select coalesce(C.BDGERAE116, 'FALSE'), coalesce(C.BDCODREC, 0) + coalesce(C.BDCODRECEITAE116, 0), "
+              "coalesce(C.BDDIAVENCIMENTOE116, 0), coalesce(C.BDGERARE316AUT, 'FALSE'), coalesce(E.BDDIAVCTOICMS, 0) "
+              "from TEMPRESAS E left join OKA_BASE_TCONFICMSSPED C on C.BDCODCONFICMSSPED = E.BDCODCONFICMSSPED where "
+              "E.BDCODEMP = ");
+  c << prEmp;
+  const auto l = prCon.ConsultaSQL(c.Texto());
+  if (l.empty()) return {};
+  const bool wGeraE116 = SameText(Trim(l[0][0].AsStringDef()), "TRUE") && l[0][1].AsInt64Def() > 0;
+  const bool wGeraE316 = SameText(Trim(l[0][3].AsStringDef()), "TRUE");
+  const bool wDia = l[0][2].AsInt64Def() > 0 || l[0][4].AsInt64Def() > 0;
+  const TCodigosReceitaEmpresa wCodigos = CodigosReceitaEmpresa(prEmp, prRef);
+  std::vector<std::string> wFaltam;
+  if (!wDia) wFaltam.push_back("--vencimento-icms");
+  if (wICMS && !wGeraE116 && wCodigos.ICMS.empty()) wFaltam.push_back("--codigo-receita-icms");
+  auto SemCodigo = [&](const std::vector<std::string>& prUFs, const std::string& prLista, const char* prOpcao) {
+    if (wGeraE316) return;
+    std::string w;
+    for (const std::string& uf : prUFs)
+      if (CodigoReceitaDaUF(prLista, uf).empty()) w += (w.empty() ? "" : ", ") + uf;
+    if (!w.empty()) wFaltam.push_back(std::string(prOpcao) + " (" + w + ")");
+  };
+  SemCodigo(wST, wCodigos.ST, "--codigo-receita-st");
+  SemCodigo(wDifal, wCodigos.DIFAL, "--codigo-receita-difal");
+  if (wFaltam.empty()) return {};
+  std::vector<std::string> wDevidos;
+  auto Lista = [](const std::vector<std::string>& v, const char* prE) {
+    std::string w;
+    for (std::size_t i = 0; i < v.size(); ++i) w += (i == 0 ? "" : i + 1 == v.size() ? prE : ", ") + v[i];
+    return w;
+  };
+  if (wICMS) wDevidos.push_back("ICMS");
+  if (!wST.empty()) wDevidos.push_back("ICMS-ST de " + Lista(wST, " e "));
+  if (!wDifal.empty()) wDevidos.push_back("DIFAL/FCP de " + Lista(wDifal, " e "));
+  return "o mês tem " + Lista(wDevidos, " e ") + " a recolher, sem os dados das obrigações (E116/E250/E316): informe " +
+         Lista(wFaltam, " e ") + " em \"escrita empresa sped-icms-ipi --codigo " + IntToStr(prEmp) + " --desde AAAAMM\".";
+}
 
 int IcmsIpi(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -90,6 +151,11 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
         if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
           for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
           std::cout << wRotulo << ": não apurada.\n";
+          ++wFalhas;
+          continue;
+        }
+        if (const std::string wFalta = ObrigacoesSemOpcoes(wCon, wEmp, wRef); !wFalta.empty()) {
+          std::cout << wRotulo << ": não apurada: " << wFalta << "\n";
           ++wFalhas;
           continue;
         }

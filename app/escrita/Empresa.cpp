@@ -23,6 +23,7 @@
 
 #include "Comandos.h"
 #include "core/uClasses_YK.h"
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -183,7 +184,8 @@ std::string CEP(const std::string& prTexto, const std::string& prRotulo) {
   return d.substr(0, 5) + "-" + d.substr(5);
 }
 
-// A telephone with its area code: ten or eleven digits, "(11) 3333-4444" or "11 98765-4321".
+// A telephone with its area code: ten or eleven digits, "(11) 3333-4444" or "11 98765-4321" (a 0
+// before the area code dropped: "(044) 3141-4900").
 struct TFone {
   int DDD = 0;         // 0: none
   std::string Numero;  // "3333-4444"; empty: none
@@ -192,7 +194,9 @@ struct TFone {
 TFone Fone(const std::string& prTexto, const std::string& prRotulo) {
   const std::string w = Trim(prTexto);
   if (w.empty()) return {};
-  const std::string d = Digitos(w);
+  std::string d = Digitos(w);
+  // The trunk prefix 0 before the area code, as a note writes it ("04431414900"), is no digit of it.
+  if (d.size() >= 11 && d.size() <= 12 && d[0] == '0') d.erase(0, 1);
   if (w.find_first_not_of("0123456789()-. +") != std::string::npos || (d.size() != 10 && d.size() != 11) || d[0] == '0')
     throw EUsoComando(prRotulo + " inválido: \"" + w +
                       "\" (informe o DDD e o número, 10 ou 11 dígitos, por exemplo (11) 3333-4444).");
@@ -345,6 +349,9 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
 // The SPED ICMS configuration a company registered here gets: the standard one, which the schema
 // installs with code 1.
 constexpr int kConfiguracaoSpedIcmsPadrao = 1;
+// The standard IPI configuration (E520) a new database installs: an industrial company (IND_ATIV 0)
+// is an IPI taxpayer, so its notes keep their IPI and its months are assessed with it.
+constexpr int kConfiguracaoIpiPadrao = 1;
 
 // What a company registered here gets in the columns the imports, the assessment and the exports read
 // and the command line does not take, as its registration card would have them: a company of the
@@ -512,16 +519,18 @@ struct TEmpresaGravada {
   int CodUF = 0;    // TEMPRESAS.BDCODUF (0: none)
   int Cidade = 0;   // BDCODCID (0: none)
   int UFCidade = 0; // state of the city in the city table (0: none)
+  int ConfIPI = 0;  // BDCODCONFIPI (0: none, the company is outside the IPI)
 };
 
 std::optional<TEmpresaGravada> EmpresaGravada(TConexaoBanco& prCon, int prCodigo) {
-  TTextoSQL w("SELECT E.BDNOMEMP, E.BDCODUF, E.BDCODCID, C.BDCODUF FROM TEMPRESAS E "
+  TTextoSQL w("SELECT E.BDNOMEMP, E.BDCODUF, E.BDCODCID, C.BDCODUF, E.BDCODCONFIPI FROM TEMPRESAS E "
               "LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID) WHERE E.BDCODEMP = ");
   w << prCodigo;
   const auto wLinhas = prCon.ConsultaSQL(w.Texto());
   if (wLinhas.empty()) return std::nullopt;
   return TEmpresaGravada{wLinhas[0][0].AsStringDef(), static_cast<int>(wLinhas[0][1].AsInt64Def()),
-                         static_cast<int>(wLinhas[0][2].AsInt64Def()), static_cast<int>(wLinhas[0][3].AsInt64Def())};
+                         static_cast<int>(wLinhas[0][2].AsInt64Def()), static_cast<int>(wLinhas[0][3].AsInt64Def()),
+                         static_cast<int>(wLinhas[0][4].AsInt64Def())};
 }
 
 // The office of an accountant by its CNPJ: the office row with that CNPJ, or a new one.
@@ -616,6 +625,7 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   if (!d.Atividade) c.Inteiro("BDATIVIDADESPED", 1);
   c.Inteiro("BDCODCONTYK", wContador, true);
   if (!d.SemLinhasProduto) c.Inteiro("BDCODCONFICMSSPED", kConfiguracaoSpedIcmsPadrao);
+  if (d.Atividade == 0) c.Inteiro("BDCODCONFIPI", kConfiguracaoIpiPadrao);
   for (const TPadraoColuna& p : kPadroes) {
     if (p.Valor)
       c.Texto(p.Coluna, std::string(p.Valor));
@@ -711,6 +721,8 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   TColunas c;
   ColunasEndereco(c, d);
   ColunaClassificacao(wCon, c, d);
+  // Turned industrial: the standard IPI configuration, unless the office gave it one already.
+  if (d.Atividade == 0 && e->ConfIPI <= 0) c.Inteiro("BDCODCONFIPI", kConfiguracaoIpiPadrao);
   if (d.Contador.Algum()) {
     const int wAtual = static_cast<int>(
         wCon.ValorSQL("SELECT BDCODCONTYK FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wCodigo)).AsInt64Def());
@@ -824,6 +836,39 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Modo do código do participante inválido: \"" + it->second + "\" (use 0, 1 ou 2).");
     wModo = std::stoi(it->second);
   }
+  // The obligations to pay: the ICMS's due day (of the month after the reference) and the official
+  // revenue codes, the ST and DIFAL ones per state where they differ ("PR=100099,100048").
+  std::optional<int> wVencimento;
+  if (auto it = prOpcoes.find("--vencimento-icms"); it != prOpcoes.end()) {
+    const std::string& v = it->second;
+    const bool wNumero = !v.empty() && v.size() <= 2 && std::all_of(v.begin(), v.end(), [](unsigned char c) {
+      return std::isdigit(c);
+    });
+    if (!wNumero || std::stoi(v) < 1 || std::stoi(v) > 31)
+      throw EUsoComando("Dia de vencimento do ICMS inválido em --vencimento-icms: \"" + v + "\" (use um dia de 1 a 31).");
+    wVencimento = std::stoi(v);
+  }
+  struct TReceita {
+    const char* Opcao;
+    const char* Coluna;
+    bool PorUF;
+  };
+  const TReceita cReceitas[] = {{"--codigo-receita-icms", "BDCODRECICMS", false},
+                                {"--codigo-receita-st", "BDCODRECST", true},
+                                {"--codigo-receita-difal", "BDCODRECDIFAL", true}};
+  std::vector<std::pair<const TReceita*, std::string>> wReceitas;
+  for (const TReceita& r : cReceitas) {
+    auto it = prOpcoes.find(r.Opcao);
+    if (it == prOpcoes.end()) continue;
+    std::string v = Trim(it->second);
+    std::string wProblema = ProblemaListaCodigosReceita(v);
+    if (wProblema.empty() && !r.PorUF && v.find_first_of("=,") != std::string::npos)
+      wProblema = "um só código, sem UF";
+    if (!v.empty() && !wProblema.empty())
+      throw EUsoComando(std::string("Código de receita inválido em ") + r.Opcao + ": " + wProblema + " (\"" + v +
+                        "\"; use o código oficial" + (r.PorUF ? ", ou UF=código separados por vírgula" : "") + ").");
+    wReceitas.push_back({&r, v});
+  }
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   // The manager works on the process's connection.
@@ -833,12 +878,16 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
   } wLibera;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  for (const auto& [r, v] : wReceitas)
+    for (const std::string& uf : UFsListaCodigosReceita(v)) CodigoUF(wCon, uf);
+  TEscopoTransacao wTransacao(wCon);
   TComponent wDono(nullptr);
   auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
   TTextoSQL w("select * from OKA_INT_TSPEDICMS where BDCODEMP = ");
   w << wCodigo << " and BDREFERENCIA = " << wReferencia;
   m->CommandText(w.Texto());
-  if (m->IsEmpty()) {
+  const bool wNova = m->IsEmpty();
+  if (wNova) {
     m->Append();
     m->SetCODEMP(wCodigo);
     m->SetCODIGO(m->GetChaveServidor(wCodigo, 0));
@@ -847,7 +896,27 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
     m->Edit();
   }
   m->SetTIPOEXPCODPART(wModo);
+  // A new month keeps the revenue codes in force before it unless the options change them.
+  const TCodigosReceitaEmpresa wAntes = wNova ? CodigosReceitaEmpresa(wCodigo, wReferencia) : TCodigosReceitaEmpresa{};
+  if (wNova) {
+    for (const auto& [c, v] : {std::pair<const char*, std::string>{"BDCODRECICMS", wAntes.ICMS},
+                               {"BDCODRECST", wAntes.ST}, {"BDCODRECDIFAL", wAntes.DIFAL}})
+      if (!v.empty()) m->FieldByName(c).SetAsString(v);
+  }
+  for (const auto& [r, v] : wReceitas) {
+    if (v.empty())
+      m->FieldByName(r->Coluna).Clear();
+    else
+      m->FieldByName(r->Coluna).SetAsString(v);
+  }
   m->Post();
+  if (wVencimento) {
+    // The company's state parameters: due on that day of the month after the reference.
+    TTextoSQL u("UPDATE TEMPRESAS SET BDDIAVCTOICMS = ");
+    u << *wVencimento << ", BDVCTOMESICMS = 1 WHERE BDCODEMP = " << wCodigo;
+    wCon.ExecSQL(u.Texto());
+  }
+  wTransacao.Commit();
   std::cout << "Parâmetros da EFD ICMS/IPI da empresa " << wCodigo << " gravados, a partir de " << wDesde.substr(4, 2)
             << "/" << wDesde.substr(0, 4) << ".\n";
   return 0;
@@ -1181,6 +1250,12 @@ TGrupoComandos ComandosEmpresa() {
                         {{"--codigo", "Código da empresa", true},
                          {"--desde", "Mês de início (AAAAMM)", true},
                          {"--modo-participante", "Código do participante no arquivo: 0, 1 ou 2 (padrão 0)"},
+                         {"--vencimento-icms", "Dia do vencimento do ICMS, no mês seguinte ao da apuração (1 a 31)"},
+                         {"--codigo-receita-icms", "Código de receita oficial do ICMS próprio (E116)"},
+                         {"--codigo-receita-st",
+                          "Código de receita do ICMS-ST (E250): um código, ou UF=código separados por vírgula"},
+                         {"--codigo-receita-difal",
+                          "Código de receita do DIFAL (E316): um código, ou UF=código separados por vírgula"},
                          wBanco},
                         empresa::ParametrosSpedIcmsIpi});
   w.Comandos.push_back({"sped-contribuicoes",

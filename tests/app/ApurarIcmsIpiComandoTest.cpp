@@ -67,15 +67,22 @@ protected:
     FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = " +
                              std::to_string(prEmpresa));
   }
+  // The company's EFD ICMS/IPI parameters from a month by the command, with the data of its
+  // obligations to pay; the E310 export flag, which the command does not take, as the screen saves it.
   void Parametros(int prEmpresa, bool prExportaE310 = false, int prReferencia = 202301) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo " + std::to_string(prEmpresa) + " --desde " +
+                          std::to_string(prReferencia) + teste::cOpcoesObrigacoes,
+                      s),
+              0)
+        << s;
+    if (!prExportaE310) return;
     TComponent wDono(nullptr);
     auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(prReferencia);
-    if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where BDCODEMP = " + std::to_string(prEmpresa) +
+                   " and BDREFERENCIA = " + std::to_string(prReferencia));
+    m->Edit();
+    m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
   }
   // An E111 adjustment as its screen saves it: the order from the server.
@@ -359,13 +366,16 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
 TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASecondRunReplacesThem) {
   std::string s;
   ASSERT_NO_FATAL_FAILURE(MesImportado());
+  // The configuration's revenue codes and switches, none of the company's own.
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301 --codigo-receita-icms '' --codigo-receita-st '' "
+                    "--codigo-receita-difal ''",
+                    s),
+            0)
+      << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   auto& c = FBanco.Conexao();
-  // Table 5.4 of obligation codes and the revenue codes, as the office's tables hold them.
-  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
-  for (int i = 0; i < 9; ++i)
-    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
-              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  // Table 5.4 of obligation codes comes with the database; the revenue codes as the office's table
+  // holds them.
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 501, 'ICMS próprio', '046-2', "
             "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'");
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 502, 'DIFAL por apuração', "
@@ -439,10 +449,12 @@ TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASe
   ASSERT_EQ(wAntecipado.size(), 1u);
   EXPECT_EQ(wAntecipado[0][3], "19042024");
 
-  // Without the setting the next run generates none, and the typed ones stay.
+  // Without the setting nor the company's revenue codes the month, which has ICMS to pay, is refused
+  // and keeps the obligations of the run before; the typed ones stay.
   c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'FALSE', BDGERARE316AUT = 'FALSE' WHERE BDCODCONFICMSSPED = 1");
-  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
-  EXPECT_EQ(Valor(wObrigacoes), 0);
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+  EXPECT_NE(s.find("--codigo-receita-icms"), std::string::npos) << s;
+  EXPECT_EQ(Valor(wObrigacoes), 10102);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2"), 1);
   ConfereLivros();
 }
@@ -534,6 +546,7 @@ TEST_F(ApurarIcmsIpiComando, CtrlCLeavesTheMonthBeingAssessedAsItWas) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ConfiguracaoApuracaoAteEmpresaCriar(1);
+  ASSERT_NO_FATAL_FAILURE(Parametros(1, false, 201901));
   auto& c = FBanco.Conexao();
   auto Debitos = [&](const char* prFormula) {
     c.ExecSQL(std::string("update OKA_BASE_TCONFICMSSPEDFORM set BDFORMULAICMSSPED = '") + prFormula +

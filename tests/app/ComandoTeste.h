@@ -81,14 +81,21 @@ inline int ApuraMesComando(TBancoTeste& prBanco, int prEmpresa, const std::strin
                         prSaida);
 }
 
+// The data of the obligations to pay a month with ICMS, ST or DIFAL to pay needs (E116, E250, E316):
+// the due day and the revenue codes of São Paulo's ICMS and of the GNRE for the other states.
+inline constexpr const char* cOpcoesObrigacoes =
+    " --vencimento-icms 20 --codigo-receita-icms 046-2 --codigo-receita-st 100099 --codigo-receita-difal 100102";
+
 // The EFD ICMS/IPI file of a company's month as a user makes it: the company's file settings from
-// January 2023 on, the month's assessment, the export into prArquivo. The file's text; empty, with
-// what the failing command printed in prSaida, when a command fails.
+// January 2023 on (with the data of its obligations to pay), the month's assessment, the export into
+// prArquivo. The file's text; empty, with what the failing command printed in prSaida, when a
+// command fails.
 inline std::string EfdIcmsIpiDoMesComando(TBancoTeste& prBanco, int prEmpresa, const std::string& prInicio,
                                           const std::string& prFim, const std::filesystem::path& prArquivo,
                                           std::string& prSaida) {
   const std::string e = std::to_string(prEmpresa);
-  if (ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo " + e + " --desde 202301", prSaida) != 0) return {};
+  if (ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo " + e + " --desde 202301" + cOpcoesObrigacoes, prSaida) != 0)
+    return {};
   if (ApuraMesComando(prBanco, prEmpresa, prInicio, prFim, prSaida) != 0) return {};
   if (ExecutaEscrita(prBanco,
                      "exportar efd-icms-ipi --empresa " + e + " --inicio " + prInicio + " --fim " + prFim + " --saida " +

@@ -68,7 +68,13 @@ protected:
     m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
     m->SetREFERENCIA(prReferencia);
     m->SetTIPOEXPCODPART(prModoParticipante);
+    // The data of the obligations to pay, as "escrita empresa sped-icms-ipi" writes them.
+    m->FieldByName("BDCODRECICMS").SetAsString("046-2");
+    m->FieldByName("BDCODRECST").SetAsString("100099");
+    m->FieldByName("BDCODRECDIFAL").SetAsString("100102");
     m->Post();
+    TConexaoBanco::Atual().ExecSQL("UPDATE TEMPRESAS SET BDDIAVCTOICMS = 20, BDVCTOMESICMS = 1 WHERE BDCODEMP = " +
+                                   std::to_string(prEmpresa));
   }
   // Assesses the month of the company on prBanco (a file of a month needs its assessment), with the
   // standard configurations of a new database and the company given configuration 1.

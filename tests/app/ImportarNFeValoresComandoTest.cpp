@@ -179,7 +179,7 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
   std::string s;
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   ConfereLivros();
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0) << s;
   {
     std::unique_ptr<TDAOFactory> d(
         TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
@@ -342,16 +342,12 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfATransportGivenByD101AreS
 TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreenOrAnotherImportChangesOrRemovesThem) {
   ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   std::string s;
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0) << s;
   // The configuration generates the E316 of each document to a state without the company's
-  // registration (MG): table 5.4's obligation codes and MG's revenue codes as the office's tables hold
-  // them.
+  // registration (MG): table 5.4's obligation codes come with the database, MG's revenue codes as the
+  // office's table holds them.
   auto& c = FBanco.Conexao();
   teste::InstalaConfiguracoesPadraoApuracao(c);
-  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
-  for (int i = 0; i < 9; ++i)
-    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
-              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 601, 'DIFAL por operação', "
             "'100102', BDCODUF FROM TUF WHERE BDSIGLAUF = 'MG'");
   c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 602, 'FCP por operação', "
@@ -1242,7 +1238,7 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
   EXPECT_EQ(Linhas("select t.BDCODPAIS, p.BDCODSPED from TTERCEIRO t join TPAIS p on p.BDCODPAIS = t.BDCODPAIS where "
                    "t.BDNOMETER starting with 'Destinat'"),
             std::vector<std::string>{"1600|1600"});
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0) << s;
   ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +

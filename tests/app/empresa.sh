@@ -174,6 +174,16 @@ Telefone do contador: (11) 98765-4321
 E-mail do contador: maria@escritorio.com.br
 Município do contador: 3550308 - Município 3550308"
 [[ $rc -eq 0 && $out == "$mostrado" ]] || falha "mostrar ($rc): $(diff <(echo "$mostrado") <(echo "$out"))"
+# A phone as a note writes it, the 0 before the area code: taken without it; ten digits after a 0 are
+# too few.
+roda empresa alterar --codigo 5 --fone 04431414900
+[ $rc -eq 0 ] || falha "telefone com o 0 antes do DDD ($rc): $out"
+roda empresa mostrar --codigo 5
+printf '%s\n' "$out" | grep -qx "Telefone: (44) 3141-4900" || falha "telefone sem o 0: $out"
+roda empresa alterar --codigo 5 --fone 0431414900
+[ $rc -eq 2 ] || falha "telefone de 9 dígitos após o 0 ($rc): $out"
+roda empresa alterar --codigo 5 --fone "(11) 3333-4444"
+[ $rc -eq 0 ] || falha "telefone de volta ($rc): $out"
 # The file's opening registers carry them (the fields as the layout writes them: digits only).
 roda empresa sped-icms-ipi --codigo 5 --desde 202301
 [ $rc -eq 0 ] || falha "sped-icms-ipi da empresa 5 ($rc): $out"

@@ -190,7 +190,8 @@ std::unique_ptr<TConexaoBanco> TBancoTeste::NovaConexao() const {
 }
 
 void InstalaConfiguracoesPadraoApuracao(TConexaoBanco& prConexao) {
-  for (const char* a : {"2090_configuracoes_padrao_apuracao.sql", "2097_configuracao_padrao_apuracao_contabilizacao.sql"}) {
+  for (const char* a : {"2090_configuracoes_padrao_apuracao.sql", "2097_configuracao_padrao_apuracao_contabilizacao.sql",
+                        "2451_tabela_cst_ipi.sql", "2452_obrigacoes_recolher.sql"}) {
     std::ifstream f(fs::path(PastaSchema()) / "tabelas" / a, std::ios::binary);
     if (!f) throw Exception(std::string("Arquivo das configurações padrão da apuração não encontrado: ") + a);
     std::stringstream t;

@@ -34,8 +34,9 @@ private:
   std::unique_ptr<TConexaoBanco> FConexao;
 };
 
-// Puts the standard assessment configurations a new database receives into the test's copy (the
-// template leaves them out so that tests may build their own under the same codes).
+// Puts the standard assessment configurations a new database receives into the test's copy, with the
+// IPI CST table and its correlations and table 5.4 of the obligations to pay (the template leaves
+// them out so that tests may build their own under the same codes).
 void InstalaConfiguracoesPadraoApuracao(TConexaoBanco& prConexao);
 
 }  // namespace escrita::teste

@@ -39,13 +39,17 @@ struct TLinhaNota {
   // IPI of returned goods (group impostoDevol, the whole quantity returned, in cents; 0: no group);
   // part of the note's value.
   long long IPIDevol = 0;
+  // Import tax (group II of an import's line, in cents; 0: no group); part of the note's value.
+  long long II = 0;
+  // The bar code of the product (cEAN and cEANTrib).
+  const char* EAN = "SEM GTIN";
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
   long long ValorPISST() const { return (Prod * AliqPISST + 500000) / 1000000; }
   long long ValorCOFINSST() const { return (Prod * AliqCOFINSST + 500000) / 1000000; }
   long long Valor() const {
-    return Prod + Frete + Seg + Outro - Desc + IPI + ST + FCPST + IPIDevol + (IndSomaPISST == 1 ? ValorPISST() : 0) +
+    return Prod + Frete + Seg + Outro - Desc + IPI + ST + FCPST + IPIDevol + II + (IndSomaPISST == 1 ? ValorPISST() : 0) +
            (IndSomaCOFINSST == 1 ? ValorCOFINSST() : 0);
   }
 };
@@ -164,7 +168,7 @@ inline std::string TextoNota(const TNota& n) {
   std::string wDet;
   long long wBC = 0;
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0, wFCPST = 0;
-  long long wPIS = 0, wCOFINS = 0, wIPIDevol = 0;
+  long long wPIS = 0, wCOFINS = 0, wIPIDevol = 0, wII = 0;
   bool wTemPisCofins = false;
   int i = 0;
   for (const auto& l : n.Linhas) {
@@ -186,6 +190,10 @@ inline std::string TextoNota(const TNota& n) {
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
                                    : std::string();
+    const std::string wGrupoII = l.II ? "<II><vBC>" + Dinheiro(l.Prod) + "</vBC><vDespAdu>0.00</vDespAdu><vII>" +
+                                            Dinheiro(l.II) + "</vII><vIOF>0.00</vIOF></II>"
+                                      : std::string();
+    wII += l.II;
     std::string wDifal;
     if (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet) {
       const bool u = i == static_cast<int>(n.Linhas.size());
@@ -197,11 +205,11 @@ inline std::string TextoNota(const TNota& n) {
                Dinheiro(parcela(n.ICMSUFRemet, wRestoRem, l, u)) + "</vICMSUFRemet></ICMSUFDest>";
     }
     wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
-            "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>" + l.NCM + "</NCM><CFOP>" +
+            "</cProd><cEAN>" + l.EAN + "</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>" + l.NCM + "</NCM><CFOP>" +
             l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
-            Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
+            Dinheiro(l.Prod) + "</vProd><cEANTrib>" + l.EAN + "</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
-            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wGrupoII +
             GrupoPisCofins(l, "PIS") + GrupoPisCofinsST(l, "PIS") + GrupoPisCofins(l, "COFINS") +
             GrupoPisCofinsST(l, "COFINS") + wDifal + "</imposto>" +
             (l.IPIDevol ? "<impostoDevol><pDevol>100.00</pDevol><IPI><vIPIDevol>" + Dinheiro(l.IPIDevol) +
@@ -232,7 +240,7 @@ inline std::string TextoNota(const TNota& n) {
          "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST>" +
          (wFCPST ? "<vFCPST>" + Dinheiro(wFCPST) + "</vFCPST>" : std::string()) + "<vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
-         Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI>" +
+         Dinheiro(wDesc) + "</vDesc>" + (wII ? "<vII>" + Dinheiro(wII) + "</vII>" : std::string()) + "<vIPI>" + Dinheiro(wIPI) + "</vIPI>" +
          (wIPIDevol ? "<vIPIDevol>" + Dinheiro(wIPIDevol) + "</vIPIDevol>" : std::string()) +
          (wTemPisCofins ? "<vPIS>" + Dinheiro(wPIS) + "</vPIS><vCOFINS>" + Dinheiro(wCOFINS) + "</vCOFINS>"
                         : std::string()) +

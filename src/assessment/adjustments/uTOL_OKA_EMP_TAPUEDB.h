@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/rtl/DateTime.h"
@@ -218,6 +219,26 @@ std::string GetDadosE250AUTSIE_UTIL(const std::string& prCodEmp, int prReferenci
 // refusal raises. Runs in the caller's transaction.
 void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prReferencia, int prCodConfICMSSped,
                                        TInconsistencias_KVT* prLista);
+
+// The official revenue codes of a company's obligations, from its EFD ICMS/IPI parameters row in
+// force at a reference (BDCODRECICMS, BDCODRECST, BDCODRECDIFAL). The ST and DIFAL ones are lists:
+// one code for every state, or "UF=code" items separated by commas, a code without state serving
+// the states not named. When any is given, the assessment generates the E116, E250 and E316 of what
+// the month has to pay whatever its configuration's switches, each with the company's revenue code
+// of its state (a revenue code registered for that state, or a new one of the code).
+struct TCodigosReceitaEmpresa {
+  std::string ICMS, ST, DIFAL;
+  bool Algum() const { return !ICMS.empty() || !ST.empty() || !DIFAL.empty(); }
+};
+TCodigosReceitaEmpresa CodigosReceitaEmpresa(int prCodEmp, int prReferencia);
+// The code of state prUF (its letters) in such a list; empty when the list has none for it.
+std::string CodigoReceitaDaUF(const std::string& prLista, const std::string& prUF);
+// What is wrong with a list ("" when it is sound): an empty item, a state that is not two letters, a
+// code that is empty, longer than 10 characters or not of digits, letters, '.', '-' and '/', a state
+// or the code for every state named twice. The states' existence is the caller's to check.
+std::string ProblemaListaCodigosReceita(const std::string& prLista);
+// The states named in such a list.
+std::vector<std::string> UFsListaCodigosReceita(const std::string& prLista);
 
 // ---- removal of a period's generated rows -----------------------------------------------------------
 

@@ -1,6 +1,8 @@
 // The obligations to pay an ICMS assessment generates from its own worksheets (E116, E250, E316), as
 // the SPED ICMS configuration of the run says, and the E116 builder on the manager of its links.
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,7 +93,7 @@ void Executa(TConexaoBanco& prCon, const std::string& prSQL) {
 
 // The E116 of the month: ICMS to pay (000) and special debits (090).
 void GeraE116(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp, int prPer, int prRef,
-              const std::vector<Variant>& prConf, TInconsistencias_KVT* prLista) {
+              const std::vector<Variant>& prConf, int prReceitaEmpresa, TInconsistencias_KVT* prLista) {
   struct TParte {
     int Item;
     const char* Codigo;
@@ -102,7 +104,9 @@ void GeraE116(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp
   if (!(wValores[0] > 0) && !(wValores[1] > 0)) return;
   const TDateTime wVenc = VencimentoICMSProprio(prCon, prDatas, prEmp, prRef, prConf, prLista, "E116");
   if (wVenc.IsEmpty()) return;
-  const int wReceita = Inteiro(prConf[0]) > 0 ? Inteiro(prConf[0]) : Inteiro(prConf[5]);
+  const int wReceita = prReceitaEmpresa > 0          ? prReceitaEmpresa
+                       : Inteiro(prConf[0]) > 0 ? Inteiro(prConf[0])
+                                                : Inteiro(prConf[5]);
   if (wReceita <= 0 && prLista)
     prLista->Add_Atencao("Código de receita do E116 não informado na configuração da apuração do Sped Fiscal: o E116 "
                          "gerado sai sem ele.",
@@ -197,9 +201,137 @@ void GeraE250(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp
     }
 }
 
+// The key of official revenue code prCodigo in state prUF (TCODREC): the one registered, else a new
+// row of the code for that state.
+int ChaveReceita(TConexaoBanco& prCon, int prUF, const std::string& prCodigo) {
+  TTextoSQL w("select min(BDCODREC) from TCODREC where trim(BDCODRECOF) = ");
+  w.Literal(prCodigo) << " and BDCODUF = " << prUF;
+  const int wChave = Inteiro(prCon.ValorSQL(w.Texto()));
+  if (wChave > 0) return wChave;
+  const int wNova = Inteiro(prCon.ValorSQL("select coalesce(max(BDCODREC), 0) + 1 from TCODREC"));
+  TTextoSQL i("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (");
+  i << wNova << ", ";
+  i.Literal("Código de receita " + prCodigo) << ", ";
+  i.Literal(prCodigo) << ", " << prUF << ")";
+  prCon.ExecSQL(i.Texto());
+  return wNova;
+}
+
+std::string SiglaUF(TConexaoBanco& prCon, int prUF) {
+  TTextoSQL w("select trim(BDSIGLAUF) from TUF where BDCODUF = ");
+  w << prUF;
+  const Variant v = prCon.ValorSQL(w.Texto());
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+// The company's revenue codes on the E250 and E316 the run generated (their links name the period):
+// each row takes the code of its state; an FCP obligation (006) keeps a code the generator found.
+void AplicaCodigosReceitaEmpresa(TConexaoBanco& prCon, int prEmp, int prPer, int prRef,
+                                 const TCodigosReceitaEmpresa& prCodigos) {
+  struct TTabela {
+    const char* Tabela;
+    const char* Vinculo;
+    const char* OrdemVinculo;
+    const std::string& Lista;
+  };
+  const TTabela cTabelas[] = {{"OKA_EMP_TAJUICMSSTE250", "TOL_OKA_EMP_TAPUE250", "BDORDEME250", prCodigos.ST},
+                              {"OKA_EMP_TAJUICMSSTE316", "TOL_OKA_EMP_TAPUE316", "BDORDEME116250", prCodigos.DIFAL}};
+  for (const TTabela& t : cTabelas) {
+    if (t.Lista.empty()) continue;
+    TTextoSQL q("select o.BDORDEME116250, o.BDCODUF, coalesce(o.BDCODREC, 0), trim(c.BDICMSRECEXP) from ");
+    q.Identificador(t.Tabela) << " o join ";
+    q.Identificador(t.Vinculo) << " v on v.BDCODEMP = o.BDCODEMP and v.";
+    q.Identificador(t.OrdemVinculo) << " = o.BDORDEME116250 left join OKA_BASE_TTABCODICMSREC c on c.BDCODICMSREC = "
+                                       "o.BDCODICMSREC where o.BDCODEMP = "
+                                    << prEmp << " and v.BDCODPERIODO = " << prPer << " and v.BDREFERENCIA = " << prRef;
+    for (const auto& l : prCon.ConsultaSQL(q.Texto())) {
+      const int wUF = Inteiro(l[1]);
+      const std::string wCodigo = CodigoReceitaDaUF(t.Lista, SiglaUF(prCon, wUF));
+      if (wCodigo.empty() || wUF <= 0) continue;
+      if (!l[3].IsNull() && l[3].AsString() == "006" && Inteiro(l[2]) > 0) continue;
+      TTextoSQL u("update ");
+      u.Identificador(t.Tabela) << " set BDCODREC = " << ChaveReceita(prCon, wUF, wCodigo)
+                                << " where BDCODEMP = " << prEmp << " and BDORDEME116250 = " << Inteiro(l[0]);
+      prCon.ExecSQL(u.Texto());
+    }
+  }
+}
+
 }  // namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_
 
 using namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_;
+
+TCodigosReceitaEmpresa CodigosReceitaEmpresa(int prCodEmp, int prReferencia) {
+  TTextoSQL w("select first 1 trim(BDCODRECICMS), trim(BDCODRECST), trim(BDCODRECDIFAL) from OKA_INT_TSPEDICMS where "
+              "BDCODEMP = ");
+  w << prCodEmp << " and BDREFERENCIA <= " << prReferencia << " order by BDREFERENCIA desc";
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  TCodigosReceitaEmpresa r;
+  if (l.empty()) return r;
+  auto t = [&](int i) { return l[0][i].IsNull() ? std::string() : l[0][i].AsString(); };
+  r.ICMS = t(0);
+  r.ST = t(1);
+  r.DIFAL = t(2);
+  return r;
+}
+
+namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_ {
+// The items of a list, blanks around them dropped.
+std::vector<std::string> ItensListaReceita(const std::string& prLista) {
+  std::vector<std::string> w;
+  std::string c;
+  for (std::size_t i = 0; i <= prLista.size(); ++i) {
+    if (i == prLista.size() || prLista[i] == ',') {
+      w.push_back(Trim(c));
+      c.clear();
+    } else {
+      c += prLista[i];
+    }
+  }
+  return w;
+}
+}  // namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_
+
+std::string CodigoReceitaDaUF(const std::string& prLista, const std::string& prUF) {
+  std::string wGeral;
+  for (const std::string& i : ItensListaReceita(prLista)) {
+    const auto p = i.find('=');
+    if (p == std::string::npos) {
+      if (wGeral.empty()) wGeral = i;
+    } else if (SameText(Trim(i.substr(0, p)), prUF)) {
+      return Trim(i.substr(p + 1));
+    }
+  }
+  return wGeral;
+}
+
+std::vector<std::string> UFsListaCodigosReceita(const std::string& prLista) {
+  std::vector<std::string> w;
+  for (const std::string& i : ItensListaReceita(prLista))
+    if (const auto p = i.find('='); p != std::string::npos) w.push_back(UpperCase(Trim(i.substr(0, p))));
+  return w;
+}
+
+std::string ProblemaListaCodigosReceita(const std::string& prLista) {
+  std::vector<std::string> wVistos;
+  for (const std::string& i : ItensListaReceita(prLista)) {
+    if (i.empty()) return "item vazio na lista";
+    const auto p = i.find('=');
+    const std::string wUF = p == std::string::npos ? std::string("*") : UpperCase(Trim(i.substr(0, p)));
+    const std::string wCodigo = p == std::string::npos ? i : Trim(i.substr(p + 1));
+    if (wUF != "*" && (wUF.size() != 2 || !std::isalpha(static_cast<unsigned char>(wUF[0])) ||
+                       !std::isalpha(static_cast<unsigned char>(wUF[1]))))
+      return "UF inválida \"" + Trim(i.substr(0, p)) + "\"";
+    if (wCodigo.empty()) return "código vazio" + (wUF == "*" ? std::string() : " para " + wUF);
+    if (wCodigo.size() > 10) return "código \"" + wCodigo + "\" com mais de 10 caracteres";
+    for (unsigned char c : wCodigo)
+      if (!std::isalnum(c) && c != '.' && c != '-' && c != '/') return "código \"" + wCodigo + "\" com caractere inválido";
+    if (std::find(wVistos.begin(), wVistos.end(), wUF) != wVistos.end())
+      return wUF == "*" ? "dois códigos sem UF" : "UF " + wUF + " repetida";
+    wVistos.push_back(wUF);
+  }
+  return {};
+}
 
 TTOL_OKA_EMP_TAPUE116MGR* TTOL_OKA_EMP_TAPUE116MGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TTOL_OKA_EMP_TAPUE116MGR>(prOwner, LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE116", prCad));
@@ -253,10 +385,21 @@ void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prRef
   const std::vector<Variant>& wConf = l[0];
   TComponent wDono(nullptr);
   auto* wDatas = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(&wDono, true);
-  if (Verdadeiro(wConf[7])) GeraE116(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
-  if (Verdadeiro(wConf[8])) {
+  const TCodigosReceitaEmpresa wCodigos = CodigosReceitaEmpresa(prCodEmp, prReferencia);
+  int wReceitaICMS = 0;
+  if (!wCodigos.ICMS.empty()) {
+    TTextoSQL u("select coalesce(E.BDCODUF, C.BDCODUF) from TEMPRESAS E left join TCIDADE C on C.BDCODCID = E.BDCODCID "
+                "where E.BDCODEMP = ");
+    u << prCodEmp;
+    const int wUF = Inteiro(wCon.ValorSQL(u.Texto()));
+    if (wUF > 0) wReceitaICMS = ChaveReceita(wCon, wUF, wCodigos.ICMS);
+  }
+  if (Verdadeiro(wConf[7]) || wCodigos.Algum())
+    GeraE116(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, wReceitaICMS, prLista);
+  if (Verdadeiro(wConf[8]) || wCodigos.Algum()) {
     GeraE316(wCon, prCodEmp, prCodPeriodo, prReferencia, prLista);
     GeraE250(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
+    AplicaCodigosReceitaEmpresa(wCon, prCodEmp, prCodPeriodo, prReferencia, wCodigos);
   }
 }
 

@@ -111,7 +111,11 @@ void TTOL_OKA_EMP_TAPUE316MGR::GetDadosE316AUTDifalApu(int prCodEmp, int prRefer
       "from OKA_EMP_TICMSSPEDSTUF s join TUF u on (u.BDCODUF = s.BDCODUF) "
       "where s.BDCODQICMSSPED = 6 and s.BDNUMCAMPO in (8, 18) and s.BDVALOR > 0 and s.BDCODEMP = ");
   w << prCodEmp << " and s.BDREFERENCIA = " << prReferencia
-    << " and coalesce(u.BDDIFALAPU, 'FALSE') = 'TRUE' and not exists (select 1 from OKA_EMP_TCONSUB c "
+    // The company's own state too: the sender's share of the DIFAL (2016 to 2018) is its E310's and
+    // is paid by the month's assessment, not by document.
+    << " and (coalesce(u.BDDIFALAPU, 'FALSE') = 'TRUE' or s.BDCODUF = (select coalesce(e.BDCODUF, d.BDCODUF) from "
+       "TEMPRESAS e left join TCIDADE d on d.BDCODCID = e.BDCODCID where e.BDCODEMP = s.BDCODEMP)) and not exists "
+       "(select 1 from OKA_EMP_TCONSUB c "
        "where c.BDCODEMP = s.BDCODEMP and c.BDCODUFCONSUB = s.BDCODUF) "
        "group by s.BDCODEMP, s.BDCODUF, s.BDREFERENCIA order by s.BDCODUF";
   CommandText(w.Texto(), eaOpen);

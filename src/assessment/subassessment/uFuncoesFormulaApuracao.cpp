@@ -102,6 +102,32 @@ TFuncaoFormula SaidasUF(const char* prColuna, const char* prNome) {
   };
 }
 
+// The sender's share of the DIFAL (vICMSUFRemet) of the period's exits to other states, on the row of
+// the company's own state (the share is that state's revenue) in 2016 to 2018; 0 on the other
+// states' rows and in the other years. The
+// header's value, else the C101's of the document's C100 complement.
+Variant DifalRemetenteUF(const std::vector<Variant>& a, const TContextoFormula& c) {
+  SemArgumentos(a, "DIFALREMETENTEUF");
+  const TDateTime wIni = Data(c.DataIni, "DIFALREMETENTEUF"), wFim = Data(c.DataFim, "DIFALREMETENTEUF");
+  const int wUF = UF(c, "DIFALREMETENTEUF");
+  // The law gave the sender's state a share from 2016 to 2018 only.
+  const int wRef = Referencia(c, "DIFALREMETENTEUF");
+  if (wRef < 201601 || wRef > 201812) return Variant(0.0);
+  TTextoSQL e("select coalesce(E.BDCODUF, C.BDCODUF) from TEMPRESAS E left join TCIDADE C on C.BDCODCID = E.BDCODCID "
+              "where E.BDCODEMP = ");
+  e << c.Empresa;
+  const Variant v = TConexaoBanco::Atual().ValorSQL(e.Texto());
+  if (v.IsNull() || v.AsInt64Def() != wUF) return Variant(0.0);
+  TTextoSQL w("select sum(coalesce(nullif(M.BDVLRICMS_UF_REM, 0), (select first 1 T.BDVLRICMS_UF_REM from "
+              "OKA_EMP_TC100SAI T where T.BDCODEMP = M.BDCODEMP and T.BDCHAVE = M.BDCHAVE), 0)) from OKA_EMP_TMOVSAI M "
+              "where M.BDDATAEMISSAO between ");
+  w.Data(wIni);
+  w << " and ";
+  w.Data(wFim);
+  w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null and coalesce(" << UFSaida() << ", 0) <> " << wUF;
+  return Soma(w);
+}
+
 Variant AjustesE111(const std::vector<Variant>& a, const TContextoFormula& c) {
   const int n = Inteiro(a, 0, "AJUSTESE111", 1);
   TTextoSQL w("select sum(A.BDVLRAJU) from OKA_EMP_TAJUICMSE111 A join OKA_BASE_TTABAJUICMS T "
@@ -174,6 +200,7 @@ bool Registra() {
   TRegistroFuncoesFormula::Registra("STSAIDASUF", Itens(false, "BDVLRST", "STSAIDASUF", true));
   TRegistroFuncoesFormula::Registra("DIFALSAIDASUF", SaidasUF("BDVLRICMS_UF_DEST", "DIFALSAIDASUF"));
   TRegistroFuncoesFormula::Registra("FCPSAIDASUF", SaidasUF("BDVLR_FCP_UF_DEST", "FCPSAIDASUF"));
+  TRegistroFuncoesFormula::Registra("DIFALREMETENTEUF", DifalRemetenteUF);
   TRegistroFuncoesFormula::Registra("AJUSTESE111", AjustesE111);
   TRegistroFuncoesFormula::Registra("AJUSTESE220", AjustesE220);
   TRegistroFuncoesFormula::Registra("AJUSTESE530", AjustesE530);

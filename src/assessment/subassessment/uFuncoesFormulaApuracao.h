@@ -11,6 +11,8 @@
 //   DIFALSAIDASUF()   ICMS of the destination state of the exits to it (the note's DIFAL: the
 //                     header's, else the C101's of its C100 complement)
 //   FCPSAIDASUF()     poverty fund of the destination state of the exits to it (the same way)
+//   DIFALREMETENTEUF() on the company's own state, the sender's share of the DIFAL of the exits to
+//                     other states (vICMSUFRemet, 2016 to 2018); 0 on the other states
 //   AJUSTESE111(n)    E111 adjustments of the reference whose code has nature n (its 4th character:
 //                     0 other debits, 1 credit reversals, 2 other credits, 3 debit reversals,
 //                     4 deductions, 5 special debits)

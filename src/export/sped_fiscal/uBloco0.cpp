@@ -219,7 +219,7 @@ void TBloco0::GetREG0190_0200() {
     const auto* p = static_cast<const TListaPro*>(wLista.Objects(i));
     const bool wVinculado = !p->CodigoSaida.empty();
     TTextoSQL w("SELECT V.BDCODPROD, V.BDCODSAIDA, COALESCE(V.BDDESCPROD, P.BDAPELIDOUNICO) AS BDDESCPROD, "
-                "P.BDCODIGOEAN, V.BDNCMPROD, V.BDALIQICMS, COALESCE(V.BDCODUNIMED, 0) AS BDCODUNIMED, U.BDAPEUNIMED, "
+                "COALESCE(NULLIF(TRIM(V.BDCODIGOEAN), ''), P.BDCODIGOEAN) AS BDCODIGOEAN, V.BDNCMPROD, V.BDALIQICMS, COALESCE(V.BDCODUNIMED, 0) AS BDCODUNIMED, U.BDAPEUNIMED, "
                 "COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) AS BDCODTIPOSER, T.BDTIPOITEMEXP AS BDTIPOSER, G.BDGENERO, "
                 "S.BDSERVICO, COALESCE(V.BDCODSER, P.BDCODSER) AS BDCODSER, COALESCE(V.BDCODGEN, P.BDCODGEN) AS "
                 "BDCODGEN, N.BDCLASSIFICACAO, C.BDCLASSCEST, F.BDREGEXP FROM TCADPRO_VINC V "
@@ -261,19 +261,23 @@ void TBloco0::GetREG0190_0200() {
     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
     std::string wTipo = Trim(g->CampoTexto("BDTIPOSER"));
     if (wTipo.empty()) wTipo = "00";
-    const std::string wNCMProprio = PadLeft(Trim(TiraTodosSinais(g->CampoTexto("BDNCMPROD"))), 8, '0');
+    // The product's own NCM: its 8 digits (a code kept without its leading zero takes it back); none
+    // when the registry has none (never "00000000").
+    std::string wNCMProprio = Trim(TiraTodosSinais(g->CampoTexto("BDNCMPROD")));
+    if (wNCMProprio.find_first_not_of('0') == std::string::npos || wNCMProprio.size() > 8)
+      wNCMProprio.clear();
+    else
+      wNCMProprio = PadLeft(wNCMProprio, 8, '0');
     const std::string wClassificacao = Trim(TiraTodosSinais(g->CampoTexto("BDCLASSIFICACAO")));
     std::string wNCM;
-    if (!wVinculado) {
-      wNCM = wNCMProprio;
-    } else if (!wClassificacao.empty()) {
+    if (wVinculado && !wClassificacao.empty()) {
       wNCM = wClassificacao;
     } else {
+      // Goods keep their NCM (required of an industrial company, and of the others for the goods they
+      // trade); a service (09) has none.
       int wTipoNum = -1;
       TryStrToInt(wTipo, wTipoNum);
-      if (FDaoPrivado->GetAtividade() == 0 && wTipoNum != 7 && wTipoNum != 8 && wTipoNum != 9 && wTipoNum != 10 &&
-          wTipoNum != 99)
-        wNCM = wNCMProprio;
+      if (!wVinculado || wTipoNum != 9) wNCM = wNCMProprio;
     }
     const std::string wServico = g->CampoTexto("BDSERVICO");
     std::string wLST;

@@ -442,6 +442,13 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
         return true;
       }
     if (TXMLX_Node* n = wPrimeiro("infCte")) {
+      // A CT-e of the homologation environment has no fiscal value: refused whole, nothing stored.
+      if (const TXMLX_Node* ide = n->GetChildByName("ide"); ide && Trim(ide->GetNodeValueByName_Str("tpAmb")) == "2") {
+        const TXMLX_Node* a = n->AttributeByName("Id");
+        Atencao("CT-e não importado: " + NomeSemPasta() + " é de homologação (tpAmb 2), sem valor fiscal; chave " +
+                SoNumeros(a ? a->FValue : std::string()));
+        return true;
+      }
       FNodeCTe_infCte = n;
       ExtraiDados();
       if (FTipoImportacaoAutomatica != tiaPulvo && !GetNumeroCTe().empty()) wArq.ChaveAcesso = GetNumeroCTe();

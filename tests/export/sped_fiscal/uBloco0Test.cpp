@@ -171,7 +171,8 @@ TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
   X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
   X("insert into TCODIGO_SERVICO (BDCODSER, BDSERVICO) values (1, '1.05')");
   X("insert into TCEST (BDCODCEST, BDCLASSCEST) values (1, '01.001.00')");
-  // (item type 10, code 09 "Serviços", comes with every database)
+  // (item type 10, code 09 "Serviços", comes with every database; the good has no NCM registered, so
+  // its COD_NCM is empty, never 00000000)
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODSER, BDCODTIPOSER) values (7, '1', "
     "'Manutenção | mensal', 'S1', 1, 10)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODCEST, BDALIQICMS) values (7, '2', "
@@ -187,13 +188,13 @@ TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
   };
   const std::vector<TCaso> wCasos{
       {EncodeDate(2014, 12, 1),
-       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|||||18,00|",
         "|0200|S1|Manutenção  mensal|||UN|09||||105||"}},
       {EncodeDate(2015, 1, 1),
-       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|||||18,00|",
         "|0200|S1|Manutenção  mensal|||UN|09||||01.05||"}},
       {EncodeDate(2017, 1, 1),
-       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|0100100|",
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|||||18,00|0100100|",
         "|0200|S1|Manutenção  mensal|||UN|09||||01.05|||"}},
   };
   for (const TCaso& c : wCasos) {

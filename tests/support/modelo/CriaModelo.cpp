@@ -31,7 +31,11 @@ int main(int argc, char** argv) {
                             "DELETE FROM OKA_BASE_TCONFFEFTIPOQUADRO WHERE BDCODTIPO IN (15, 89, 90)",
                             "DELETE FROM OKA_BASE_TCONFIPIFORM WHERE BDCODCONFIPI = 1",
                             "DELETE FROM OKA_BASE_TCONFIPI WHERE BDCODCONFIPI = 1",
-                            "DELETE FROM OKA_BASE_TCONFIPIQ WHERE BDCODQIPI = 1"})
+                            "DELETE FROM OKA_BASE_TCONFIPIQ WHERE BDCODQIPI = 1",
+                            // The IPI CST table and its entry/exit correlations, and table 5.4 of
+                            // the obligations to pay: the tests that need them install them.
+                            "DELETE FROM OKA_BASE_TCSTIPICORENTSAI", "DELETE FROM OKA_BASE_TTABCSTIPI",
+                            "DELETE FROM OKA_BASE_TTABCODICMSREC"})
         wCon.ExecSQL(s);
     }
     // Every test works on a copy of this file and removes it afterwards: the copies need no

@@ -375,14 +375,17 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   if (FCapVolLay > Currency()) wMoeda("BDCAPVOL"_dao, FCapVolLay);
   if (FNCMProdLay > 0)
     if (TField* f = P->FindField("BDNCMPROD"_dao)) {
-      const std::string t = std::to_string(FNCMProdLay);
+      // The NCM as its 8 characters: the leading zero of chapters 01 to 09 kept ("09021000").
+      std::string t = std::to_string(FNCMProdLay);
+      if (t.size() < 8) t.insert(0, 8 - t.size(), '0');
       if (!(wExiste && JaGuardaTexto(P, f, t))) f->SetAsString(t);
       wAnota("BDNCMPROD"_dao, Variant(t));
     }
   if (wUnidade > 0) wInteiro("BDCODUNIMED"_dao, wUnidade);
   wTexto("BDINATIVO"_dao, FInativoLay);
   wInteiro("BDCODTIPO"_dao, FCodTipoLay);
-  wTexto("BDCODIGOEAN"_dao, FCodigoEANLay);
+  // The bar code: "SEM GTIN" (the NF-e's word for a product without one) is none.
+  if (!SameText(Trim(FCodigoEANLay), "SEM GTIN")) wTexto("BDCODIGOEAN"_dao, FCodigoEANLay);
   wTexto("BDCODEX"_dao, FCodExLay);
   if (TextoDado(FCESTLay)) {
     std::string wDigitos;

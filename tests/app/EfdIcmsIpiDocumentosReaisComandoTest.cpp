@@ -1,0 +1,376 @@
+// The EFD ICMS/IPI of real documents, made by the commands a user runs ("empresa criar",
+// "importar nfe", "empresa sped-icms-ipi", "apurar icms-ipi", "exportar efd-icms-ipi"): an
+// industrial company's exit with IPI on two items, a purchase with IPI, an import with II and IPI;
+// each file passes the structure check and the validator's content rules (VL_DOC = Σ VL_OPR, the
+// IPI of C100 = Σ C190, E520 from the E510), twice the same, with the ledger and orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CTeTeste.h"
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "support/EstruturaEfd.h"
+#include "support/NFeTeste.h"
+#include "support/RegrasEfdIcmsIpi.h"
+
+namespace escrita {
+namespace EfdIcmsIpiDocumentosReaisComandoTest_ {
+
+using namespace teste::nfe;
+
+class EfdIcmsIpiDocumentosReais : public teste::TComandoTeste {
+protected:
+  // What "banco criar" installs and the template leaves out: the standard assessment
+  // configurations, the IPI CST table with its correlations, table 5.4 of the obligations.
+  void SetUp() override {
+    TComandoTeste::SetUp();
+    teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasTextoColunas(FBanco.Conexao(), prSQL); }
+  // An amount as text of two places ("347.28").
+  static std::string Texto(const std::string& prExpr) {
+    return "cast(cast(" + prExpr + " as numeric(18, 2)) as varchar(24))";
+  }
+  // The registers prReg of the file, each as its fields (field 1 the register).
+  static std::vector<std::vector<std::string>> Registro(const std::string& prArquivo, const std::string& prReg) {
+    std::vector<std::vector<std::string>> w;
+    for (const auto& l : teste::LinhasEfd(prArquivo))
+      if (l.rfind("|" + prReg + "|", 0) == 0) w.push_back(teste::CamposEfd(l));
+    return w;
+  }
+  // The month's file as the user makes it; checked for structure and content rules.
+  std::string Arquivo(int prEmp, const std::string& prIni, const std::string& prFim, std::string& s) {
+    const std::string f = teste::EfdIcmsIpiDoMesComando(FBanco, prEmp, prIni, prFim, FPasta / ("efd" + prIni + ".txt"), s);
+    EXPECT_FALSE(f.empty()) << s;
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    return f;
+  }
+  void Industrial(int prEmp, const char* prCNPJ) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome Industria --cnpj " + prCNPJ +
+                          " --uf SP --municipio 3550308 --atividade industrial",
+                      s),
+              0)
+        << s;
+  }
+};
+
+// An industrial company: its sale with IPI on two items, a purchase with IPI on one, an import with
+// II and IPI. The product lines and items keep each item's IPI; C100 VL_IPI and VL_DOC are the sums
+// of their C190, C170 VL_IPI the note's; E510 per CFOP and E520 with the debit of the sale and the
+// credit of the entries; a second import doubles nothing. The other company, registered "outros",
+// keeps no IPI of its own and has no E520, and its C100 still add up to their C190.
+TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndustrialCompanysE520) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Comercio --cnpj " + std::string(cOutra) +
+                        " --uf SP --municipio 3550308 --atividade outros",
+                    s),
+            0)
+      << s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const auto wPasta = FPasta / ("notas" + std::to_string(wEmp));
+    TNota v;  // the company's sale: 10 % of IPI on 1.000,00 and 5 % on 2.345,67
+    v.Numero = 101;
+    v.Emit = wCNPJ;
+    v.Dest = "22333444000172";
+    v.Linhas = {{"5101", 100000, 0, 0, 0, 0, 10000, 0}, {"5101", 234567, 0, 0, 0, 0, 11728, 0}};
+    v.Linhas[1].NCM = "09021000";
+    TNota c;  // a purchase of raw material with 1,40 of IPI
+    c.Numero = 47649;
+    c.Dest = wCNPJ;
+    c.Linhas = {{"5101", 1400, 0, 0, 0, 0, 140, 0}};
+    TNota i;  // an import: the company's own entry note, II and IPI on the customs value
+    i.Numero = 7;
+    i.Emit = wCNPJ;
+    i.Dest = "";
+    i.TpNF = 0;
+    i.NatOp = "Importação";
+    i.Linhas = {{"3101", 8466419, 0, 0, 0, 0, 1103649, 0}};
+    i.Linhas[0].II = 1270000;
+    Grava(wPasta / "venda.xml", TextoNota(v));
+    Grava(wPasta / "compra.xml", TextoNota(c));
+    Grava(wPasta / "importacao.xml", TextoNota(i));
+    const std::string e = std::to_string(wEmp);
+    auto wIPI = [&] {
+      return Linhas("select 'S', h.BDNUMDOCINI, " + Texto("sum(p.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVPROSAI p on p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 union all select 'E', h.BDNUMDOCINI, " +
+                    Texto("sum(p.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVENT h join OKA_EMP_TMOVPROENT p on p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 union all select 'I', h.BDNUMDOCINI, " +
+                    Texto("sum(i.BDVLRIPI)") +
+                    " from OKA_EMP_TMOVENT h join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = "
+                    "h.BDCHAVE where h.BDCODEMP = " + e + " group by 1, 2 order by 1, 2");
+    };
+    const std::vector<std::string> wEsperado =
+        wEmp == 1 ? std::vector<std::string>{"E|47649|1.40", "E|7|11036.49", "I|47649|1.40", "I|7|11036.49",
+                                             "S|101|217.28"}
+                  : std::vector<std::string>{"E|47649|0.00", "E|7|0.00", "I|47649|0.00", "I|7|0.00", "S|101|0.00"};
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(wIPI(), wEsperado) << "empresa " << wEmp << ", vez " << wVez << "\n" << s;
+      ConfereLivros("empresa " + e + ", importação " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::map<std::string, std::string> wC100;  // NUM_DOC: VL_IPI (VL_DOC = Σ VL_OPR by the rules above)
+    for (const auto& r : Registro(f, "C100")) wC100[r.at(8)] = r.at(25);
+    EXPECT_EQ(wC100, (std::map<std::string, std::string>{{"101", wEmp == 1 ? "217,28" : "0,00"},
+                                                         {"47649", wEmp == 1 ? "1,40" : "0,00"},
+                                                         {"7", wEmp == 1 ? "11036,49" : "0,00"}}))
+        << f;
+    std::vector<std::string> wC170;
+    for (const auto& r : Registro(f, "C170")) wC170.push_back(r.at(11) + "/" + r.at(24));
+    EXPECT_EQ(wC170, wEmp == 1 ? std::vector<std::string>{"1101/1,40"} : std::vector<std::string>{"1101/0,00"}) << f;
+    if (wEmp == 1) {
+      EXPECT_EQ(Registro(f, "0000").at(0).at(15), "0") << f;  // IND_ATIV
+      std::vector<std::string> wE510;  // CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
+      for (const auto& r : Registro(f, "E510")) wE510.push_back(r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
+      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|95700,68|84664,19|11036,49",
+                                                 "5101|50|3562,95|3345,67|217,28"}))
+          << f;
+      ASSERT_EQ(Registro(f, "E520").size(), 1u) << f;
+      EXPECT_EQ(Registro(f, "E520")[0],
+                (std::vector<std::string>{"", "E520", "0,00", "217,28", "11037,89", "0,00", "0,00", "10820,61", "0,00", ""}))
+          << f;
+    } else {
+      EXPECT_EQ(Registro(f, "E520").size(), 0u) << f;
+    }
+    ConfereLivros("empresa " + e + ", arquivo");
+  }
+}
+
+
+// A month with ICMS to pay, ST withheld for PR and DIFAL of a sale to a consumer of BA: without the
+// data of its obligations the assessment refuses it with one line naming the options and keeps
+// nothing of it; with them, E116 (the company's due day and revenue code), E250 of PR and E316 of
+// BA (the codes of their states) equal what block E has to pay; a second run doubles nothing; the
+// options that make no sense are refused as a command line error.
+TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsAndAMonthWithoutThemIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  TNota v;  // a sale in the state
+  v.Numero = 11;
+  v.Emit = cEmpresa;
+  v.Dest = "22333444000172";
+  v.Linhas = {{"5102", 250000, 0, 0, 0, 0, 0, 0}};
+  TNota st = v;  // a sale to PR with the ST withheld for it
+  st.Numero = 12;
+  st.Dest = "33444555000181";
+  st.CMunDest = "4106902";
+  st.XMunDest = "Curitiba";
+  st.UFDest = "PR";
+  st.Linhas = {{"6401", 100000, 0, 0, 0, 0, 0, 15500}};
+  TNota d = v;  // a sale to a consumer of BA
+  d.Numero = 13;
+  d.Dest = "44555666000109";
+  d.CMunDest = "2927408";
+  d.XMunDest = "Salvador";
+  d.UFDest = "BA";
+  d.ConsumidorFinal = true;
+  d.Linhas = {{"6108", 120000, 0, 0, 0, 0, 0, 0}};
+  d.ICMSUFDest = 8400;
+  d.FCPUFDest = 2400;
+  Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
+  Grava(FPasta / "notas" / "st.xml", TextoNota(st));
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  const std::string wApurar = "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31";
+  EXPECT_EQ(Escrita(wApurar, s), 1) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: o mês tem ICMS, ICMS-ST de PR e DIFAL/FCP de BA a recolher, sem os "
+                   "dados das obrigações (E116/E250/E316): informe --vencimento-icms, --codigo-receita-icms, "
+                   "--codigo-receita-st (PR) e --codigo-receita-difal (BA) em \"escrita empresa sped-icms-ipi --codigo 1 "
+                   "--desde AAAAMM\".\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1"), 0);
+
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301 --vencimento-icms 20 --codigo-receita-icms 046-2 "
+                    "--codigo-receita-st PR=100099,100048 --codigo-receita-difal 'BA=100102, 100110'",
+                    s),
+            0)
+      << s;
+  const std::string wObrigacoes =
+      "select (select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1) * 10000 + (select count(*) from "
+      "OKA_EMP_TAJUICMSSTE250 where BDCODEMP = 1) * 100 + (select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1) "
+      "from RDB$DATABASE";
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita(wApurar, s), 0) << s;
+    const auto wArquivo = FPasta / ("efd" + std::to_string(wVez) + ".txt");
+    ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream fs(wArquivo, std::ios::binary);
+    const std::string f((std::istreambuf_iterator<char>(fs)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    // Each obligation under the state of its E200/E300: code, due date, revenue code, month.
+    std::vector<std::string> wLinhas;
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = teste::CamposEfd(l);
+      if (c.at(1) == "E200" || c.at(1) == "E300") wUF = c.at(2);
+      if (c.at(1) == "E116" || c.at(1) == "E250" || c.at(1) == "E316")
+        wLinhas.push_back(c.at(1) + (c.at(1) == "E116" ? "" : "/" + wUF) + "|" + c.at(2) + "|" + c.at(4) + "|" + c.at(5) +
+                          "|" + c.at(10));
+    }
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"E116|000|20042024|046-2|032024", "E250/PR|999|05032024|100099|032024",
+                                                 "E316/BA|003|05032024|100102|032024",
+                                                 "E316/BA|006|05032024|100102|032024"}))
+        << f;
+    EXPECT_EQ(Valor(wObrigacoes), 10102) << "vez " << wVez;
+    ConfereLivros("obrigações, vez " + std::to_string(wVez));
+  }
+
+  // Options that make no sense: a command line error, nothing changed.
+  for (const char* a : {"--vencimento-icms 32", "--vencimento-icms 0", "--codigo-receita-icms SP=046-2",
+                        "--codigo-receita-st PR=", "--codigo-receita-st XX=100099", "--codigo-receita-difal BA=1,BA=2",
+                        "--codigo-receita-st 'PR=100099 5'"}) {
+    EXPECT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301 ") + a, s), 2) << a << "\n" << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << a << "\n" << s;
+  }
+  EXPECT_EQ(Linhas("select trim(BDCODRECICMS), trim(BDCODRECST), trim(BDCODRECDIFAL) from OKA_INT_TSPEDICMS where "
+                   "BDCODEMP = 1"),
+            (std::vector<std::string>{"046-2|PR=100099,100048|BA=100102, 100110"}));
+}
+
+// The products of a purchase: the NCM kept as its 8 characters (09021000, not 9021000) and the bar
+// code of cEAN ("SEM GTIN" none), twice the same; 0200 of a commercial company carries both. A
+// registry an older version wrote (the NCM of 7 digits, "SEM GTIN" as a bar code) is mended by the
+// database update.
+TEST_F(EfdIcmsIpiDocumentosReais, TheProductRegistryKeepsTheNcmAsTextAndTheBarCodeAnd0200WritesThem) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
+                        " --uf SP --municipio 3550308 --atividade outros",
+                    s),
+            0)
+      << s;
+  TNota c;
+  c.Numero = 501;
+  c.Linhas = {{"5102", 123456, 0, 0, 0, 0, 0, 0}, {"5102", 200000, 0, 0, 0, 0, 0, 0}};
+  c.Linhas[0].NCM = "09021000";
+  c.Linhas[0].EAN = "7891000100103";
+  Grava(FPasta / "notas" / "cha.xml", TextoNota(c));
+  const std::string wProdutos =
+      "select trim(BDCODSAIDA), trim(BDNCMPROD), coalesce(trim(BDCODIGOEAN), '-') from TCADPRO_VINC where BDCODEMP = 1 "
+      "order by 1";
+  const std::vector<std::string> wEsperado = {"P1|09021000|7891000100103", "P2|22021000|-"};
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0)
+        << s;
+    EXPECT_EQ(Linhas(wProdutos), wEsperado) << "vez " << wVez;
+    ConfereLivros("produtos, vez " + std::to_string(wVez));
+  }
+  const std::string f = Arquivo(1, "2024-03-01", "2024-03-31", s);
+  std::vector<std::string> w0200;  // COD_ITEM, COD_BARRA, COD_NCM
+  for (const auto& r : Registro(f, "0200")) w0200.push_back(r.at(2) + "|" + r.at(4) + "|" + r.at(8));
+  EXPECT_EQ(w0200, (std::vector<std::string>{"P1|7891000100103|09021000", "P2||22021000"})) << f;
+
+  // As an older version left them; the update mends them.
+  FBanco.Conexao().ExecSQL("update TCADPRO_VINC set BDNCMPROD = '9021000' where BDCODSAIDA = 'P1'");
+  FBanco.Conexao().ExecSQL("update TCADPRO_VINC set BDCODIGOEAN = 'SEM GTIN' where BDCODSAIDA = 'P2'");
+  std::ifstream u(std::filesystem::path(PastaSchema()) / "tabelas" / "2453_ncm_texto_produtos.sql", std::ios::binary);
+  ASSERT_TRUE(u.good());
+  const std::string wTexto((std::istreambuf_iterator<char>(u)), std::istreambuf_iterator<char>());
+  for (const std::string& c : SeparaComandosDDL(wTexto)) FBanco.Conexao().ExecSQL(c);
+  EXPECT_EQ(Linhas(wProdutos), wEsperado);
+}
+
+// A sale of 2018 to a consumer of BA: the DIFAL is shared, 80 % to BA and 20 % to the sender's state.
+// E310 of SP carries the sender's share as its DIFAL debit, to pay with its E316; E310 of BA its
+// own; the file keeps the content rules; a second run doubles nothing.
+TEST_F(EfdIcmsIpiDocumentosReais, TheSendersShareOfTheDifalOf2018IsTheOwnStatesE310) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  TNota d;
+  d.Numero = 77;
+  d.Emit = cEmpresa;
+  d.Dest = "44555666000109";
+  d.CMunDest = "2927408";
+  d.XMunDest = "Salvador";
+  d.UFDest = "BA";
+  d.ConsumidorFinal = true;
+  d.Data = "2018-06-05";
+  d.Linhas = {{"6108", 40000, 0, 0, 0, 0, 0, 0}, {"6108", 17500, 0, 0, 0, 0, 0, 0}};
+  d.ICMSUFDest = 4600;   // 80 % of 6 % of 575,00 (BA's 18 % less the interstate 12 %)
+  d.ICMSUFRemet = 1150;  // 20 %
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 201801 --vencimento-icms 9 --codigo-receita-icms 046-2 "
+                    "--codigo-receita-difal SP=063-2,100102",
+                    s),
+            0)
+      << s;
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2018-06-01 --fim 2018-06-30", s), 0) << s;
+    const auto wArquivo = FPasta / ("efd" + std::to_string(wVez) + ".txt");
+    ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2018-06-01 --fim 2018-06-30 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream fs(wArquivo, std::ios::binary);
+    const std::string f((std::istreambuf_iterator<char>(fs)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
+    std::vector<std::string> w;  // per state: E310 VL_TOT_DEBITOS_DIFAL and VL_RECOL_DIFAL; its E316
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = teste::CamposEfd(l);
+      if (c.at(1) == "E300") wUF = c.at(2);
+      if (c.at(1) == "E310") w.push_back("E310/" + wUF + "|" + c.at(4) + "|" + c.at(10));
+      if (c.at(1) == "E316") w.push_back("E316/" + wUF + "|" + c.at(2) + "|" + c.at(3) + "|" + c.at(4) + "|" + c.at(5));
+      if (c.at(1) == "C101") w.push_back("C101|" + c.at(2) + "|" + c.at(3) + "|" + c.at(4));
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"C101|0,00|46,00|11,50", "E310/BA|46,00|46,00",
+                                           "E316/BA|003|46,00|05062018|100102", "E310/SP|11,50|11,50",
+                                           "E316/SP|003|11,50|09072018|063-2"}))
+        << f;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1"), 2) << "vez " << wVez;
+    ConfereLivros("DIFAL de 2018, vez " + std::to_string(wVez));
+  }
+}
+
+// A CT-e of the homologation environment beside a real one: refused naming its key, nothing of it
+// stored; the real one stored; again the same.
+TEST_F(EfdIcmsIpiDocumentosReais, AHomologationCTeIsRefusedNamingItsKeyAndStoresNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cEmpresa) + " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  std::string h = teste::cte::CTeComando("12345678000190", cEmpresa, 8);
+  h.replace(h.find("<tpCTe>"), 0, "<tpAmb>2</tpAmb>");
+  Grava(FPasta / "ctes" / "a-homologacao.xml", h);
+  Grava(FPasta / "ctes" / "b-boa.xml", teste::cte::CTeComando("12345678000190", cEmpresa, 9));
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string()), s), 1) << s;
+    EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
+    EXPECT_NE(s.find("é de homologação (tpAmb 2), sem valor fiscal; chave " + teste::cte::ChaveComando("12345678000190", 8)),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"9"})
+        << "vez " << wVez << "\n" << s;
+    ConfereLivros("CT-e de homologação, vez " + std::to_string(wVez));
+  }
+}
+
+}  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
+}  // namespace escrita
