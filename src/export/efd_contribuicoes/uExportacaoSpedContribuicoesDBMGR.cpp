@@ -14,6 +14,7 @@
 #include "export/efd_contribuicoes/uBlocoA.h"
 #include "export/efd_contribuicoes/uBlocoC.h"
 #include "export/efd_contribuicoes/uBlocoD.h"
+#include "export/efd_contribuicoes/uRegistrosBlocoC.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoD.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
 #include "export/efd_contribuicoes/uBlocoI.h"

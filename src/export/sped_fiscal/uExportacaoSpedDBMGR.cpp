@@ -27,6 +27,7 @@
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/enlace/servidor/ExternalFile.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"

@@ -20,6 +20,7 @@
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"

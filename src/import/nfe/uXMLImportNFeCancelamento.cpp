@@ -13,6 +13,7 @@
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
