@@ -1,9 +1,10 @@
 -- The official code tables of the EFD Contribuições that the assessment of block M and the file
 -- read, as every database comes with them (Guia Prático, tables 4.3.5 to 4.3.8, the natures of the
--- withholding at source of register F600 and the revenue codes of the PIS/Pasep and COFINS withheld
--- at source). Each row is keyed by its code's number ("01" 1, "101" 101). An office's own rows are
--- never replaced nor doubled: a code it already has is left out, and a code whose key it uses for
--- another takes a key above 9999, past the table's own.
+-- withholding at source of register F600, the revenue codes of the PIS/Pasep and COFINS withheld at
+-- source, and the criteria of the bookkeeping of register 0110). Each row is keyed by its code's
+-- number ("01" 1, "101" 101). An office's own rows are never replaced nor doubled: a code it already
+-- has is left out, and a code whose key it uses for another takes a key above 9999, past the
+-- table's own.
 
 -- 4.3.5: the social contribution assessed in the period (M210/M610).
 INSERT INTO OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP, BDDESCRICAO)
@@ -412,3 +413,15 @@ INSERT INTO TCODREC (BDCODREC, BDCODRECOF, BDDESCREC)
   SELECT IIF(EXISTS (SELECT 1 FROM TCODREC T WHERE T.BDCODREC = 6190),
     MAXVALUE((SELECT MAX(T.BDCODREC) FROM TCODREC T), 9999) + 1, 6190), '6190', 'Retenção por órgão público federal - demais serviços' FROM RDB$DATABASE
   WHERE NOT EXISTS (SELECT 1 FROM TCODREC T WHERE TRIM(T.BDCODRECOF) = '6190');
+
+-- The criteria of the bookkeeping of the cumulative regime (0110 IND_REG_CUM), keyed by the option
+-- of the company's parameters (1 cash basis, 2 consolidated accrual, 3 document by document).
+INSERT INTO OKA_BASE_TTABCRITESCRIT (BDCODCRIT, BDCODCRITEXP, BDDESCRICAO)
+  SELECT 1, '1', 'Regime de Caixa - Escrituração consolidada (Registro F500)' FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM OKA_BASE_TTABCRITESCRIT T WHERE T.BDCODCRIT = 1);
+INSERT INTO OKA_BASE_TTABCRITESCRIT (BDCODCRIT, BDCODCRITEXP, BDDESCRICAO)
+  SELECT 2, '2', 'Regime de Competência - Escrituração consolidada (Registro F550)' FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM OKA_BASE_TTABCRITESCRIT T WHERE T.BDCODCRIT = 2);
+INSERT INTO OKA_BASE_TTABCRITESCRIT (BDCODCRIT, BDCODCRITEXP, BDDESCRICAO)
+  SELECT 3, '9', 'Regime de Competência - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F' FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM OKA_BASE_TTABCRITESCRIT T WHERE T.BDCODCRIT = 3);

@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/RegrasBlocoMContribuicoes.h"
@@ -162,7 +163,7 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
     const std::string e = std::to_string(wEmp);
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
         << s;
     const fs::path wNotas = FPasta / ("notas" + e);
     int n = 0;
@@ -196,6 +197,7 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
       const std::string wArquivo = Exporta(wEmp);
       EXPECT_EQ(BlocoM(wArquivo), cBlocoM) << Junta(BlocoM(wArquivo));
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
       ConfereLivros();
     }
@@ -245,7 +247,7 @@ TEST_F(ApurarPisCofinsDocumentos, PurchasesFromTheirNFeAndFromASpedFileGiveTheSa
   CorrelacaoCST({{50, 1}, {70, 4}});
   std::string s;
   for (const char* e : {"1", "2"})
-    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e +
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + e +
                           " --desde 202401 --incidencia 1 --criterio 3",
                       s),
               0)

@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
@@ -98,13 +99,15 @@ protected:
     Grava(p / "compra.xml", TextoNota(c));
     return p;
   }
-  std::string Exporta(int prEmp, std::string& prSaida) {
+  // The file of March of company prEmp (empty when none was written), the command's exit code
+  // expected prSaida.
+  std::string Exporta(int prEmp, std::string& prSaida, int prSaidaEsperada = 0) {
     const fs::path d = FPasta / ("efd" + std::to_string(prEmp));
     fs::create_directories(d);
     EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) +
                           " --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(d.string()),
                       prSaida),
-              0)
+              prSaidaEsperada)
         << prSaida;
     std::ifstream f(d / ("SPED_CONTRIBUICOES_00000" + std::to_string(prEmp) + "_032024.txt"), std::ios::binary);
     std::stringstream b;
@@ -133,11 +136,32 @@ TEST_F(EfdContribuicoesBancoNovo, AMonthOfRealNotesIsAssessedAndExportedWithTheT
         << s;
     ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(Notas(k).string()), s), 0) << s;
     ConfereLivros("importar nfe");
+    // Without the company's nature and activity (0000), the export names the option that gives
+    // each and writes no file.
+    ASSERT_EQ(Escrita("apurar pis-cofins --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+    for (const char* wOpcao : {"--natureza-pj 00..05", "--atividade 0|1|2|3|4|9"}) {
+      EXPECT_EQ(Exporta(k.Empresa, s, 1), "") << s;
+      EXPECT_NE(s.find(std::string("EFD Contribuições da empresa ") + e + ", 03/2024: campo obrigatório vazio; use " +
+                       "\"escrita empresa sped-contribuicoes --codigo " + e + " --desde 202403 --incidencia 1|2|3 " +
+                       "--criterio 1|2|3 " + wOpcao),
+                std::string::npos)
+          << s;
+      ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia " + k.Incidencia +
+                            " --criterio 3 " + (wOpcao[2] == 'n' ? "--natureza-pj 00" : "--atividade 2"),
+                        s),
+                0)
+          << s;
+    }
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
       ASSERT_EQ(Escrita("apurar pis-cofins --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
       ConfereLivros("apurar pis-cofins");
       const std::string a = Exporta(k.Empresa, s);
+      // The company's nature and activity in 0000; the cumulative regime's criterion in 0110.
+      const auto z = Registros(a, {"|0000|", "|0110|"});
+      ASSERT_EQ(z.size(), 2u) << Junta(z);
+      EXPECT_NE(z[0].find("|00|2|"), std::string::npos) << z[0];
+      EXPECT_EQ(z[1], k.Incidencia == std::string("1") ? "|0110|1|1|1||" : "|0110|2||1|9|");
       const auto m = Registros(a, {"|M1", "|M2", "|M4", "|M5", "|M6", "|M8"});
       EXPECT_EQ(m, k.BlocoM) << Junta(m);
       // The purchase's line (an entry, C100 IND_OPER 0) with the company's code, never the
@@ -164,6 +188,7 @@ TEST_F(EfdContribuicoesBancoNovo, AMonthOfRealNotesIsAssessedAndExportedWithTheT
       }
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(a), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
       if (wVez == 1) wPrimeiro = a;
       if (wVez == 2) EXPECT_EQ(a, wPrimeiro);
     }

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
       // whole month make their database with "escrita banco criar").
       for (const char* t : {"OKA_BASE_TTABCSOCIAL_4_3_5", "OKA_BASE_TTAB_4_3_6", "OKA_BASE_TNATBCPISCOFINS",
                             "OKA_BASE_TAB_BC_CRED", "OKA_BASE_TTABCODAJUEFDC", "OKA_BASE_TIND_NAT_RET", "TCODREC",
-                            "OKA_BASE_TCSTPISCORENTSAI", "OKA_BASE_TCSTCOFCORENTSAI"})
+                            "OKA_BASE_TCSTPISCORENTSAI", "OKA_BASE_TCSTCOFCORENTSAI", "OKA_BASE_TTABCRITESCRIT"})
         wCon.ExecSQL(std::string("DELETE FROM ") + t);
     }
     // Every test works on a copy of this file and removes it afterwards: the copies need no
