@@ -269,5 +269,59 @@ TEST_F(EfdContribuicoesBancoNovo, TheOfficialTablesComeWithEveryNewDatabase) {
   EXPECT_EQ(teste::LinhasTextoColunas(c, "select count(*) from OKA_BASE_TCSTPISCORENTSAI"), std::vector<std::string>{"11"});
 }
 
+
+// The products of the file by "escrita produtos": listed as the file names them, their item type
+// and genre changed by the code the file writes and then written in 0200; an unknown product, a
+// nature of revenue the database lacks and a malformed type are refused and change nothing.
+TEST_F(EfdContribuicoesBancoNovo, TheProductsOfTheFileAreListedAndChangedByCommand) {
+  FBanco = FPasta / "produtos.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 1 --nome Empresa1 --cnpj ") + cEmpresa +
+                        " --uf SP --municipio 3550308 --regime real",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3 --natureza-pj 00 "
+                    "--atividade 2",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(Notas(cCasos[0]).string()), s), 0) << s;
+  ASSERT_EQ(Escrita("produtos listar --empresa 1", s), 0) << s;
+  EXPECT_NE(s.find("\nP1|"), std::string::npos) << s;
+  struct TRecusa {
+    const char* Args;
+    int Saida;
+    const char* Mensagem;
+  };
+  const TRecusa cRecusas[] = {
+      {"--codigo XYZ --tipo-item 04", 1, "Produto XYZ não cadastrado na empresa 1"},
+      {"--codigo P1 --natureza-receita 101", 1, "Natureza da receita 101 não cadastrada"},
+      {"--codigo P1 --tipo-item 4", 2, "Tipo do item inválido"},
+      {"--codigo P1", 2, "Nada a alterar"}};
+  for (const TRecusa& r : cRecusas) {
+    SCOPED_TRACE(r.Args);
+    EXPECT_EQ(Escrita(std::string("produtos alterar --empresa 1 ") + r.Args, s), r.Saida) << s;
+    EXPECT_NE(s.find(r.Mensagem), std::string::npos) << s;
+  }
+  ASSERT_EQ(Escrita("produtos listar --empresa 1", s), 0) << s;
+  const std::string wAntes = s;
+  ASSERT_EQ(Escrita("produtos alterar --empresa 1 --codigo P1 --tipo-item 04 --genero 22", s), 0) << s;
+  ASSERT_EQ(Escrita("produtos listar --empresa 1", s), 0) << s;
+  EXPECT_NE(s.find("\nP1|04|22|-|"), std::string::npos) << s << "\nantes:\n" << wAntes;
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const std::string a = Exporta(1, s);
+  const auto p = Registros(a, {"|0200|P1|"});
+  ASSERT_EQ(p.size(), 1u) << a;
+  std::vector<std::string> f;
+  std::stringstream l(p[0]);
+  for (std::string x; std::getline(l, x, '|');) f.push_back(x);
+  ASSERT_GT(f.size(), 10u) << p[0];
+  EXPECT_EQ(f[7], "04") << p[0];
+  EXPECT_EQ(f[10], "22") << p[0];
+  ConfereLivros("produtos alterar");
+}
+
 }  // namespace EfdContribuicoesBancoNovoComandoTest_
 }  // namespace escrita
