@@ -183,10 +183,10 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
               std::string::npos)
         << s;
 
-    // The natures given on the lines, as the product grid keeps them; assessed again, imported again
-    // and assessed once more: the same block M each time.
-    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDCODNATREC = case BDCODCSTPIS when 6 then 1 else 2 end"
-                             " where BDCODEMP = " + e + " and BDCODCSTPIS in (4, 6)");
+    // The natures given to the products of those lines (P2 zero-rated, P3 single-phase) by command;
+    // assessed again, imported again and assessed once more: the same block M each time.
+    for (const char* a : {"--codigo P2 --natureza-receita 101", "--codigo P3 --natureza-receita 201"})
+      ASSERT_EQ(Escrita("produtos alterar --empresa " + e + " " + a, s), 0) << s;
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
       if (wVez == 2) {
