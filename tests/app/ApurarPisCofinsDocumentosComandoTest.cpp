@@ -178,6 +178,9 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
     for (size_t p = s.find("sem natureza da receita"); p != std::string::npos; p = s.find("sem natureza da receita", p + 1))
       ++wAvisos;
     EXPECT_EQ(wAvisos, 2u) << s;
+    EXPECT_NE(s.find("informe-a no produto do documento com \"escrita produtos alterar --natureza-receita\""),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("PIS a recolher 0,00 (créditos descontados 25,41), Cofins a recolher 0,00 (créditos descontados "
                      "117,04)."),
               std::string::npos)
