@@ -81,6 +81,7 @@ TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
+TGrupoComandos ComandosProdutos();
 // "importar nfse" (its own unit).
 TComando ComandoImportarNFSe();
 namespace importar_nfse {

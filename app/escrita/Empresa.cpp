@@ -938,6 +938,24 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   };
   const int wIncidencia = wUmDeTres("--incidencia", "Código da incidência tributária");
   const int wCriterio = wUmDeTres("--criterio", "Critério de escrituração");
+  // The company's nature (0000 IND_NAT_PJ, 00 to 05) and main activity (0000 IND_ATIV, 0 to 4 or 9),
+  // kept in its registration for every month.
+  std::optional<int> wNaturezaPJ;
+  if (prOpcoes.count("--natureza-pj")) {
+    const std::string v = Trim(prOpcoes.at("--natureza-pj"));
+    if (v.size() < 1 || v.size() > 2 || v.find_first_not_of("0123456789") != std::string::npos || std::stoi(v) > 5)
+      throw EUsoComando("Natureza da pessoa jurídica inválida: \"" + prOpcoes.at("--natureza-pj") +
+                        "\" (use 00 a 05, como o registro 0000 da EFD Contribuições).");
+    wNaturezaPJ = std::stoi(v);
+  }
+  std::optional<std::string> wAtividade;
+  if (prOpcoes.count("--atividade")) {
+    const std::string v = Trim(prOpcoes.at("--atividade"));
+    if (v.size() != 1 || std::string("012349").find(v) == std::string::npos)
+      throw EUsoComando("Atividade preponderante inválida: \"" + prOpcoes.at("--atividade") +
+                        "\" (use 0 industrial, 1 serviços, 2 comércio, 3 financeira, 4 imobiliária ou 9 outras).");
+    wAtividade = v;
+  }
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TConexaoBanco::DefineAtual(&wCon);
@@ -946,6 +964,37 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   } wLibera;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  // Kept in the company's federal parameters from the month on: a month without its own row takes a
+  // copy of the row in force then, so that the other parameters of that row carry on.
+  if (wNaturezaPJ || wAtividade) {
+    TColunas c;
+    if (wNaturezaPJ) c.Inteiro("BDINDNATPJ", *wNaturezaPJ);
+    if (wAtividade) {
+      TTextoSQL a("select first 1 BDINDATIV from OKA_BASE_TTABINDATIV where trim(BDCODEXPORTAR) = ");
+      a.Literal(*wAtividade);
+      a << " order by BDINDATIV";
+      const auto r = wCon.ConsultaSQL(a.Texto());
+      if (r.empty())
+        throw Exception("Atividade " + *wAtividade +
+                        " sem linha na tabela das atividades; execute \"escrita banco atualizar\".");
+      c.Inteiro("BDINDATIV", static_cast<int>(r[0][0].AsInt64()));
+    }
+    TTextoSQL i("INSERT INTO OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDCONTABGUIAMUN, BDINDTIPOINCIDENCIA, BDINDNATPJ, "
+                "BDINDATIV, BDOPTANTERET) SELECT E.BDCODEMP, ");
+    i << wReferencia
+      << ", F.BDCONTABGUIAMUN, F.BDINDTIPOINCIDENCIA, F.BDINDNATPJ, F.BDINDATIV, COALESCE(F.BDOPTANTERET, 'FALSE') "
+         "FROM TEMPRESAS E LEFT JOIN OKA_BASE_TEMPPARFED F ON (F.BDCODEMP = E.BDCODEMP AND F.BDREFEMP = (SELECT "
+         "MAX(G.BDREFEMP) FROM OKA_BASE_TEMPPARFED G WHERE G.BDCODEMP = E.BDCODEMP AND G.BDREFEMP < "
+      << wReferencia << ")) WHERE E.BDCODEMP = " << wCodigo
+      << " AND NOT EXISTS (SELECT 1 FROM OKA_BASE_TEMPPARFED H WHERE H.BDCODEMP = E.BDCODEMP AND H.BDREFEMP = "
+      << wReferencia << ")";
+    TTextoSQL u = c.Update("OKA_BASE_TEMPPARFED");
+    u << " where BDCODEMP = " << wCodigo << " and BDREFEMP = " << wReferencia;
+    TEscopoTransacao wTransacao(wCon);
+    wCon.ExecSQL(i.Texto());
+    wCon.ExecSQL(u.Texto());
+    wTransacao.Commit();
+  }
   TComponent wDono(nullptr);
   auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&wDono, true);
   TTextoSQL w("select * from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
@@ -1267,6 +1316,10 @@ TGrupoComandos ComandosEmpresa() {
                          {"--criterio",
                           "Critério de escrituração: 1 caixa, 2 competência consolidada, 3 competência por documento",
                           true},
+                         {"--natureza-pj", "Natureza da pessoa jurídica (registro 0000): 00 a 05"},
+                         {"--atividade",
+                          "Atividade preponderante (registro 0000): 0 industrial, 1 serviços, 2 comércio, 3 "
+                          "financeira, 4 imobiliária, 9 outras"},
                          wBanco},
                         empresa::ParametrosSpedContribuicoes});
   w.Comandos.push_back({"contabilidade",

@@ -477,15 +477,35 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
     w << DateToRef(wIni) << " and (p.BDCODEMP = " << wCod
       << " or p.BDCODEMP in (select s.BDCODEMP from TEMPRESAS_SCP s where s.BDCODEMPSCP = " << wCod << "))";
     if (wCon.Con.ValorSQL(w.Texto()).AsInt64() > 0) {
-      // Documents stored or changed after the month's block M was assessed: the file would not
-      // carry their contributions.
-      const std::string wDesatualizada =
-          wAceita ? std::string() : ApuracaoDesatualizada(wCon.Con, "pis-cofins", wCod, DateToRef(wIni), true);
-      if (wDesatualizada.empty()) {
-        wComParametros.push_back(wCod);
+      // The required fields of 0000 that only the company's registration gives (an SCP's nature is
+      // 05 by the layout): a company without them is named with the option that saves them.
+      TTextoSQL r("select f.BDINDNATPJ, f.BDINDATIV, (select count(*) from TEMPRESAS_SCP s where s.BDCODEMPSCP = "
+                  "e.BDCODEMP) from TEMPRESAS e left join OKA_BASE_TEMPPARFED f on (f.BDCODEMP = e.BDCODEMP and "
+                  "f.BDREFEMP = (select max(g.BDREFEMP) from OKA_BASE_TEMPPARFED g where g.BDCODEMP = e.BDCODEMP and "
+                  "g.BDREFEMP <= ");
+      r << DateToRef(wIni) << ")) where e.BDCODEMP = " << wCod;
+      const auto l = wCon.Con.ConsultaSQL(r.Texto());
+      const bool wSCP = !l.empty() && l[0][2].AsInt64Def() > 0;
+      const char* wFalta = l.empty() ? nullptr
+                           : !wSCP && l[0][0].IsNull() ? "--natureza-pj 00..05\" (natureza da pessoa jurídica do registro 0000"
+                           : l[0][1].IsNull() ? "--atividade 0|1|2|3|4|9\" (atividade preponderante do registro 0000"
+                                              : nullptr;
+      if (!wFalta) {
+        // Documents stored or changed after the month's block M was assessed: the file would not
+        // carry their contributions.
+        const std::string wDesatualizada =
+            wAceita ? std::string() : ApuracaoDesatualizada(wCon.Con, "pis-cofins", wCod, DateToRef(wIni), true);
+        if (wDesatualizada.empty()) {
+          wComParametros.push_back(wCod);
+          continue;
+        }
+        std::cout << "EFD Contribuições da empresa " << wCod << ": " << wDesatualizada << "; nenhum arquivo gravado.\n";
         continue;
       }
-      std::cout << "EFD Contribuições da empresa " << wCod << ": " << wDesatualizada << "; nenhum arquivo gravado.\n";
+      std::cout << "EFD Contribuições da empresa " << wCod << ", " << FormatDateTime("mm/yyyy", wIni)
+                << ": campo obrigatório vazio; use \"escrita empresa sped-contribuicoes --codigo " << wCod
+                << " --desde " << FormatDateTime("yyyymm", wIni) << " --incidencia 1|2|3 --criterio 1|2|3 " << wFalta
+                << ") e exporte de novo; nenhum arquivo gravado.\n";
       continue;
     }
     std::cout << "EFD Contribuições da empresa " << wCod << ": sem parâmetros em " << FormatDateTime("mm/yyyy", wIni)

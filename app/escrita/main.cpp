@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
                                                           escrita::app::ComandosImportar(),
                                                           escrita::app::ComandosApurar(),
                                                           escrita::app::ComandosLancamentos(),
+                                                          escrita::app::ComandosProdutos(),
                                                           escrita::app::ComandosGerar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);

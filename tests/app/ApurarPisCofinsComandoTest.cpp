@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExportCopiesTheAssessment) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
   const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
 
   // Company 9 has no parameters: told, company 7 assessed all the same, exit 1.
@@ -84,7 +84,7 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
       << s;
 
   // Both companies, twice: one set each.
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 9 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 9 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7,9" + wPeriodo, s), 0) << s;
     EXPECT_NE(s.find("Empresa 9, 03/2024: PIS a recolher 0,00"), std::string::npos) << s;
@@ -130,7 +130,7 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
 TEST_F(ApurarPisCofinsComando, TheSCPOptionAssessesAndPostsTheSCPWithItsOwnFigures) {
   std::string s;
   for (const char* e : {"7", "8"})
-    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
                       s),
               0)
         << s;
@@ -198,7 +198,7 @@ TEST_F(ApurarPisCofinsComando, TheBranchesOwnBooksSetByCommandTakeTheirSharesOfT
             " BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
   std::string s;
   for (const char* e : {"7", "10"})
-    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + e + " --desde 202401 --incidencia 1 --criterio 3",
                       s),
               0)
         << s;
@@ -245,7 +245,7 @@ TEST_F(ApurarPisCofinsComando, TheBranchesOwnBooksSetByCommandTakeTheirSharesOfT
 // postings as they were.
 TEST_F(ApurarPisCofinsComando, AClosedMonthIsNotAssessedAgainUnattended) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
   const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
   ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
   const auto wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
@@ -267,7 +267,7 @@ TEST_F(ApurarPisCofinsComando, AClosedMonthIsNotAssessedAgainUnattended) {
 void ComSCP(teste::TBancoTeste& prBanco, const std::function<int(const std::string&, std::string&)>& prEscrita) {
   std::string s;
   for (const char* e : {"7", "8"})
-    ASSERT_EQ(prEscrita(std::string("empresa sped-contribuicoes --codigo ") + e +
+    ASSERT_EQ(prEscrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + e +
                             " --desde 202401 --incidencia 1 --criterio 3",
                         s),
               0)

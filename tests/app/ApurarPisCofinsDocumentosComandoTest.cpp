@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/RegrasBlocoMContribuicoes.h"
@@ -162,7 +163,7 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
   for (int wEmp : {1, 2}) {
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
     const std::string e = std::to_string(wEmp);
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
         << s;
     const fs::path wNotas = FPasta / ("notas" + e);
     int n = 0;
@@ -177,15 +178,18 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
     for (size_t p = s.find("sem natureza da receita"); p != std::string::npos; p = s.find("sem natureza da receita", p + 1))
       ++wAvisos;
     EXPECT_EQ(wAvisos, 2u) << s;
+    EXPECT_NE(s.find("informe-a no produto do documento com \"escrita produtos alterar --natureza-receita\""),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("PIS a recolher 0,00 (créditos descontados 25,41), Cofins a recolher 0,00 (créditos descontados "
                      "117,04)."),
               std::string::npos)
         << s;
 
-    // The natures given on the lines, as the product grid keeps them; assessed again, imported again
-    // and assessed once more: the same block M each time.
-    FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDCODNATREC = case BDCODCSTPIS when 6 then 1 else 2 end"
-                             " where BDCODEMP = " + e + " and BDCODCSTPIS in (4, 6)");
+    // The natures given to the products of those lines (P2 zero-rated, P3 single-phase) by command;
+    // assessed again, imported again and assessed once more: the same block M each time.
+    for (const char* a : {"--codigo P2 --natureza-receita 101", "--codigo P3 --natureza-receita 201"})
+      ASSERT_EQ(Escrita("produtos alterar --empresa " + e + " " + a, s), 0) << s;
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
       if (wVez == 2) {
@@ -196,6 +200,7 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
       const std::string wArquivo = Exporta(wEmp);
       EXPECT_EQ(BlocoM(wArquivo), cBlocoM) << Junta(BlocoM(wArquivo));
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
       ConfereLivros();
     }
@@ -245,7 +250,7 @@ TEST_F(ApurarPisCofinsDocumentos, PurchasesFromTheirNFeAndFromASpedFileGiveTheSa
   CorrelacaoCST({{50, 1}, {70, 4}});
   std::string s;
   for (const char* e : {"1", "2"})
-    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e +
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + e +
                           " --desde 202401 --incidencia 1 --criterio 3",
                       s),
               0)

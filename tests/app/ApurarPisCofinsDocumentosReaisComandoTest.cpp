@@ -17,6 +17,7 @@
 
 #include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
@@ -206,6 +207,7 @@ TEST_F(ApurarPisCofinsDocumentosReais, AHeadOfficeAndItsBranchAssessedAndExporte
       const std::string wArquivo = Exporta(g.Matriz, "2024-03-01", "2024-03-31", s);
       EXPECT_EQ(Apurado(wArquivo), cEsperado) << Junta(Apurado(wArquivo));
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(s.find("não deduziu"), std::string::npos) << s;
       // The supplier of Feira de Santana, its city as its note names it.
@@ -266,7 +268,7 @@ TEST_F(ApurarPisCofinsDocumentosReais, TheServiceLinesOfTheMonthAreRevenueOrCred
                       s),
               0)
         << s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
         << s;
     ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
                       " --especie NFSE --serie A --leiaute 10 --desde 202001",

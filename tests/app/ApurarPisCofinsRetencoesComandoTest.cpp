@@ -21,6 +21,7 @@
 #include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
@@ -65,7 +66,7 @@ protected:
     std::string s;
     const std::string e = std::to_string(prEmp);
     const char* wCNPJ = prEmp == 1 ? cEmpresa : cOutra;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
         << s;
     ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão'"
                       " --especie NFSE --serie A --leiaute 10 --desde 202001",
@@ -107,7 +108,7 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
     SCOPED_TRACE("empresa " + std::to_string(wEmp));
     const std::string e = std::to_string(wEmp);
     const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s), 0)
         << s;
     ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador padrão' --especie NFSE --serie A --leiaute 10"
                       " --desde 202001",
@@ -153,6 +154,7 @@ TEST_F(ApurarPisCofinsRetencoes, ServicesPaidByAFederalBodyAreDeductedCarriedAnd
       const std::string wArquivo = Exporta(wEmp, "2024-03-01", "2024-03-31", s);
       EXPECT_EQ(Retencoes(wArquivo), cMarco) << Junta(Retencoes(wArquivo));
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
       EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
       ConfereLivros();
     }
@@ -251,6 +253,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingStoredAfterAnAssessmentThatStoredOt
   std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s, wAceita);
   EXPECT_EQ(Retencoes(wArquivo), wComTardia) << Junta(Retencoes(wArquivo));
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
   EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
   EXPECT_NE(s.find("Empresa 1: há retenções na fonte que a apuração do bloco M de 03/2024 não deduziu"),
             std::string::npos)
@@ -315,6 +318,7 @@ TEST_F(ApurarPisCofinsRetencoes, AWithholdingCancelledAfterTheAssessmentLeavesTh
     EXPECT_EQ(Retencoes(wArquivo), cSemASegunda) << Junta(Retencoes(wArquivo));
     EXPECT_EQ(s.find("deduziu e que"), std::string::npos) << s;
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
     EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
     EXPECT_EQ(Linhas("select BDCODMATRIZ, count(*) from OKA_EMP_TBLOCOMF600 group by 1 order by 1"),
               (std::vector<std::string>{"1|1", "2|2"}));

@@ -19,6 +19,7 @@
 #include "support/NFeTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 
@@ -82,6 +83,7 @@ protected:
   void ConfereArquivo(const std::string& prArquivo, const std::vector<std::string>& prEsperado) {
     EXPECT_EQ(BlocoM(prArquivo), prEsperado) << Junta(BlocoM(prArquivo));
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(prArquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(prArquivo), std::vector<std::string>{});
     EXPECT_EQ(teste::ProblemasRegrasBlocoM(prArquivo), std::vector<std::string>{});
   }
   // The natures of revenue of the lines without contribution, given on them as the product grid
@@ -178,6 +180,7 @@ TEST_F(ApurarPisCofinsVendasServicos, SalesOfSeveralCstsOfAHeadOfficeAndItsBranc
         const std::string wAntes = Exporta(g.Matriz, "2024-03-01", "2024-03-31", s);
         EXPECT_EQ(Registros(wAntes, {"|M4", "|M8"}), Registros(Junta(cVendas), {"|M4", "|M8"})) << Junta(BlocoM(wAntes));
         EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wAntes), std::vector<std::string>{});
+        EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wAntes), std::vector<std::string>{});
       }
       Apura(g.Matriz, "2024-03-01", "2024-03-31");
       const std::string wArquivo = Exporta(g.Matriz, "2024-03-01", "2024-03-31", s);
@@ -387,6 +390,7 @@ TEST_F(ApurarPisCofinsVendasServicos, ExitsReachBlockMInTheMonthAndWithTheNature
                                             "|M610|01|" + b2 + "|" + b2 + "|0,00|0,00|" + b2 + "|7,6000|0,000||" +
                                                 x.COFINS + "|0,00|0,00|0,00|0,00|" + x.COFINS + "|"}));
         EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+        EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
         EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
         ConfereLivros();
         if (g.Matriz == 1 && wVez == 1) {

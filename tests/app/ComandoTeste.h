@@ -30,14 +30,11 @@ inline std::string EmAspasShell(const std::string& prTexto) {
   return w + "'";
 }
 
-// Runs "escrita <prArgs> --banco <the database of prBanco>" (prArgs quoted by the caller where
-// needed) and answers its exit code (-1 when it did not end normally), its output and errors in
-// prSaida. The test's connection lets go of the file meanwhile: an embedded database is opened by
-// one program at a time.
-inline int ExecutaEscrita(TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
-  const std::string wComando = EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                               EmAspasShell(prBanco.Arquivo()) + " 2>&1";
-  prBanco.Conexao().Desconecta();
+// Runs "escrita <prArgs> --banco <prArquivo>" (prArgs quoted by the caller where needed) and
+// answers its exit code (-1 when it did not end normally), its output and errors in prSaida.
+inline int ExecutaEscritaEm(const std::string& prArquivo, const std::string& prArgs, std::string& prSaida) {
+  const std::string wComando =
+      EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " + EmAspasShell(prArquivo) + " 2>&1";
   prSaida.clear();
   int wStatus = -1;
   if (FILE* p = ::popen(wComando.c_str(), "r")) {
@@ -46,8 +43,16 @@ inline int ExecutaEscrita(TBancoTeste& prBanco, const std::string& prArgs, std::
     while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
     wStatus = ::pclose(p);
   }
-  prBanco.Conexao().Conecta(prBanco.Arquivo());
   return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+}
+
+// The same on the database of prBanco. The test's connection lets go of the file meanwhile: an
+// embedded database is opened by one program at a time.
+inline int ExecutaEscrita(TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
+  prBanco.Conexao().Desconecta();
+  const int w = ExecutaEscritaEm(prBanco.Arquivo(), prArgs, prSaida);
+  prBanco.Conexao().Conecta(prBanco.Arquivo());
+  return w;
 }
 
 // The arguments, each quoted for the shell, separated by blanks.

@@ -21,6 +21,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -53,6 +54,7 @@ protected:
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
     if (prBytes) *prBytes = s.str();
     std::vector<std::string> w;
     for (const std::string& l : teste::LinhasEfd(s.str()))
@@ -108,7 +110,7 @@ void ExportarBlocoP::Cenario() {
   o.Linhas = {{.CFOP = "5102", .Prod = 70000}};
   ASSERT_NO_FATAL_FAILURE(Importa(2, "s2", o));
   for (int e : {1, 2})
-    ASSERT_NO_FATAL_FAILURE(Comando("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+    ASSERT_NO_FATAL_FAILURE(Comando("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(e) +
                                     " --desde 202401 --incidencia 1 --criterio 3"));
 
   Exec("INSERT INTO OKA_BASE_TTABATVCONPREV (BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV, BDDATAINIPREV, "

@@ -118,7 +118,7 @@ TEST_F(ExportarEfdContribuicoesComando, OneFilePerCompanyTwiceTheSameAndTheCompa
   EXPECT_EQ(Arquivos(wSaida), std::vector<std::string>{});
 
   // The parameters by the command, as the screen keeps them: incidence 1 stored as 0, criterion 3.
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
   EXPECT_NE(s.find("Parâmetros da EFD Contribuições da empresa 1 gravados, a partir de 01/2024."), std::string::npos)
       << s;
   {
@@ -130,8 +130,8 @@ TEST_F(ExportarEfdContribuicoesComando, OneFilePerCompanyTwiceTheSameAndTheCompa
     EXPECT_EQ(r[0][3].AsInteger(), 3);
   }
   // The same month again changes that row; another month adds one.
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202405 --incidencia 2 --criterio 1", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202405 --incidencia 2 --criterio 1", s), 0) << s;
   EXPECT_EQ(FBanco.Conexao()
                 .ValorSQL("select list(BDINCTRIB || '/' || BDCODCRIT, ' ') from (select BDINCTRIB, BDCODCRIT from "
                           "OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 1 order by BDREFERENCIA)")
@@ -285,7 +285,7 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(wOutra.string()), s), 0) << s;
   ConfereLivros();
   for (int e : {1, 2})
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(e) +
                           " --desde 202401 --incidencia 3 --criterio 3",
                       s),
               0)
@@ -383,7 +383,7 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
                                           "--municipio 3550308", s),
             0)
       << s;
-  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s),
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s),
             0)
       << s;
   ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar sped --empresa 1 " +
@@ -445,7 +445,7 @@ TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
   }
   ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), s), 0) << s;
   ConfereLivros();
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
   const fs::path wSaida = FPasta / "saida";
   fs::create_directory(wSaida);
   const std::string wArgs = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta ";
@@ -492,7 +492,7 @@ TEST_F(ExportarEfdContribuicoesComando, ServicesOfAnImportedFileComeBackInBlockA
                            " 'Serviços utilizados como insumo', 3)");
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR, BDDESCRICAO) values (5,"
                            " 0, 'Operação no mercado interno')");
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
   const fs::path wIda = FPasta / "ida", wVolta = FPasta / "volta";
   fs::create_directory(wIda);
   fs::create_directory(wVolta);
@@ -567,7 +567,7 @@ TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
                       s),
               0)
         << s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(e) +
                           " --desde 202401 --incidencia 3 --criterio 3",
                       s),
               0)
@@ -643,13 +643,13 @@ TEST_F(ExportarEfdContribuicoesComando, RefusedCommandLinesAndAMissingFolder) {
                 teste::EmAspasShell((FPasta / "nao-existe").string()),
             1, "Pasta inexistente"},
            {"exportar efd-contribuicoes --empresa 77 --inicio 2024-03-01 --fim 2024-03-31" + p, 1, "escrita empresa criar"},
-           {"empresa sped-contribuicoes --codigo 1 --desde 202413 --incidencia 1 --criterio 3", 2, "Mês inválido"},
-           {"empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 0 --criterio 3", 2,
+           {"empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202413 --incidencia 1 --criterio 3", 2, "Mês inválido"},
+           {"empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202403 --incidencia 0 --criterio 3", 2,
             "Código da incidência tributária inválido"},
-           {"empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 1 --criterio 4", 2,
+           {"empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202403 --incidencia 1 --criterio 4", 2,
             "Critério de escrituração inválido"},
-           {"empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 1", 2, ""},
-           {"empresa sped-contribuicoes --codigo 77 --desde 202403 --incidencia 1 --criterio 3", 1,
+           {"empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202403 --incidencia 1", 2, ""},
+           {"empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 77 --desde 202403 --incidencia 1 --criterio 3", 1,
             "Empresa inexistente: 77"}}) {
     EXPECT_EQ(Escrita(c.Args, s), c.Saida) << c.Args << "\n" << s;
     EXPECT_NE(s.find(c.Texto), std::string::npos) << c.Args << "\n" << s;

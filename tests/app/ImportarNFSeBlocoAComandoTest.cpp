@@ -17,6 +17,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -61,6 +62,7 @@ protected:
     t << f.rdbuf();
     prArquivo = t.str();
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(prArquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(prArquivo), std::vector<std::string>{});
     std::vector<std::string> w;
     for (const std::string& l : teste::LinhasEfd(prArquivo))
       if (l.rfind("|A", 0) == 0) w.push_back(l);
@@ -77,7 +79,7 @@ TEST_F(ImportarNFSeBlocoAComando, ImportedNotesComeOutInBlockAWithTheA170OfTheir
                     s),
             0)
       << s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 3 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 3 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
   TConexaoBanco& c = FBanco.Conexao();
   c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
             "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");

@@ -299,19 +299,8 @@ TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyI
   }
 }
 
-// Runs "escrita <prArgs> --banco <prBanco>" and answers its exit code, its output in prSaida.
 int EscritaEm(const fs::path& prBanco, const std::string& prArgs, std::string& prSaida) {
-  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                               teste::EmAspasShell(prBanco.string()) + " 2>&1";
-  prSaida.clear();
-  int wStatus = -1;
-  if (FILE* p = ::popen(wComando.c_str(), "r")) {
-    char b[512];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
-    wStatus = ::pclose(p);
-  }
-  return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  return teste::ExecutaEscritaEm(prBanco.string(), prArgs, prSaida);
 }
 
 // A new database, a company and the NFS-e set-up made by commands alone, as the README's run does:

@@ -348,7 +348,7 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
                       s),
               0) << s;
     ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo " + std::to_string(e) + " --desde 202301", s), 0) << s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) + " --desde 202401 --incidencia 1 --criterio 3", s),
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(e) + " --desde 202401 --incidencia 1 --criterio 3", s),
               0) << s;
   }
   teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());

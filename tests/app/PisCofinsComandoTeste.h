@@ -242,7 +242,7 @@ protected:
         << s;
     FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODMATRIZ = " + m + " where BDCODEMP = " + f);
     for (const std::string& e : {m, f}) {
-      ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s),
+      ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3", s),
                 0)
           << s;
       ASSERT_EQ(Escrita("empresa nfse --codigo " + e + " --participante 52998224725 --nome-participante 'Tomador "

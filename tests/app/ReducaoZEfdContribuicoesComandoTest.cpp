@@ -94,7 +94,7 @@ protected:
     ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
     ASSERT_EQ(Escrita("empresa alterar --codigo 1 --perfil B", s), 0) << s;
     for (const char* c : {"1", "2"})
-      ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + c +
+      ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo ") + c +
                             " --desde 202401 --incidencia 3 --criterio 3",
                         s),
                 0)
@@ -227,7 +227,7 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
   EXPECT_EQ(Exporta("b"), wArquivo);
 
   // A company that does not keep its documents one by one (criterion 2) files no reading.
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 3 --criterio 2", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202403 --incidencia 3 --criterio 2", s), 0) << s;
   EXPECT_TRUE(Registros(Exporta("c"), {"C400", "C405", "C481", "D350"}).empty());
   ConfereLivros();
 }

@@ -677,8 +677,12 @@ void TBloco0::GetReg0200(TLista0140& e) {
     const std::string wNCM = TiraTodosSinais(n::Texto(p, "BDCLASSIFICACAO").empty() ? n::Texto(p, "BDNCMPROD")
                                                                                         : n::Texto(p, "BDCLASSIFICACAO"));
     const std::string wGenero = Trim(n::Texto(p, "BDGENERO"));
+    // The item type as the EFD ICMS/IPI writes the same product: a product without one in the
+    // registry is goods for resale (00); the field is required.
+    std::string wTipo = Trim(n::Texto(p, "BDTIPOSER"));
+    if (wTipo.empty()) wTipo = "00";
     Linha("0200", {wCodItem, GetASCIIChars(SetTiraPaip(wDesc)), n::Texto(p, "BDCODIGOEAN"), "",
-                   n::Texto(p, "BDAPEUNIMED"), n::Texto(p, "BDTIPOSER"), wNCM, "", wGenero,
+                   n::Texto(p, "BDAPEUNIMED"), wTipo, wNCM, "", wGenero,
                    wGenero == "00" ? n::Texto(p, "BDSERVICO") : "", ""});
     GetReg0205(wCadastro, r->Codigo, wDesc);
     const std::string wAnp = Trim(n::Texto(p, "BDANP"));

@@ -19,7 +19,9 @@
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "plans/scripts/uParametroFiltroTroca.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -170,6 +172,33 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   TrocaChavesAgregado();
 }
 
+// Whether the EFD Contribuições parameters in force in the month of the entry (the establishment's,
+// else its head office's) assess the company only in the cumulative regime (incidence 2).
+bool TImportacaoMovProEnt::SomenteCumulativa() {
+  const int wEmp = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODEMP"_dao), wRef = RefEmissaoCabecalho();
+  const auto wChave = std::make_pair(wEmp, wRef);
+  if (auto it = FIncidenciaCumulativa.find(wChave); it != FIncidenciaCumulativa.end()) return it->second;
+  TTextoSQL w("select first 1 p.BDINCTRIB from OKA_INT_TSPED_PIS_COFINS p join TEMPRESAS e on (e.BDCODEMP = ");
+  w << wEmp << ") where p.BDCODEMP in (e.BDCODEMP, coalesce(e.BDCODMATRIZ, e.BDCODEMP)) and p.BDREFERENCIA <= " << wRef
+    << " order by iif(p.BDCODEMP = e.BDCODEMP, 0, 1), p.BDREFERENCIA desc, p.BDCODIGO desc";
+  const auto r = FDAOMovProd->Conexao().ConsultaSQL(w.Texto());
+  const bool wCumulativa = !r.empty() && !r[0][0].IsNull() && r[0][0].AsInt64Def() == 1;
+  FIncidenciaCumulativa.emplace(wChave, wCumulativa);
+  return wCumulativa;
+}
+
+// The key of the entry code 70 (acquisition without credit) in the CST table of PIS (else COFINS).
+int TImportacaoMovProEnt::CodigoCSTEntradaSemCredito(bool prPIS) {
+  int& w = prPIS ? FCodCSTPIS70 : FCodCSTCOF70;
+  if (w < 0) {
+    const auto r = FDAOMovProd->Conexao().ConsultaSQL(
+        prPIS ? "select first 1 BDCODCSTPIS from OKA_BASE_TTABCSTPIS where trim(BDCSTPIS) = '70' order by 1"
+              : "select first 1 BDCODCSTCOF from OKA_BASE_TTABCSTCOF where trim(BDCSTCOF) = '70' order by 1");
+    w = r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  }
+  return w;
+}
+
 void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   // IPI exit codes are 50 and above; PIS and COFINS exit codes 49 and below.
@@ -183,8 +212,20 @@ void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
     const std::string w = Trim(prCST);
     if (w.empty() || w == "#" || StrToIntDef(w, 99) > 49 || !C->Active()) return;
     if (!C->SearchKey(cSai, {Variant(TDAOFactory::CampoInteiro(P, cCod))})) return;
-    P->FieldByName(cCod).SetAsInteger(TDAOFactory::CampoInteiro(C, cEnt));
-    if (TField* f = P->FindField(cTexto)) f->SetAsString(TDAOFactory::CampoTexto(C, cExpEnt));
+    int wEnt = TDAOFactory::CampoInteiro(C, cEnt);
+    std::string wTexto = TDAOFactory::CampoTexto(C, cExpEnt);
+    // A company assessed only in the cumulative regime has no credit: an entry the conversion
+    // gives a credit code (50 to 66) is an acquisition without credit (70).
+    const int wCodigo = StrToIntDef(Trim(wTexto), -1);
+    if (wCodigo >= 50 && wCodigo <= 66 && SomenteCumulativa()) {
+      const int w70 = CodigoCSTEntradaSemCredito(cCod == std::string("BDCODCSTPIS"));
+      if (w70 > 0) {
+        wEnt = w70;
+        wTexto = "70";
+      }
+    }
+    P->FieldByName(cCod).SetAsInteger(wEnt);
+    if (TField* f = P->FindField(cTexto)) f->SetAsString(wTexto);
   };
   wCor(FCorPIS, FCSTPISLay, "BDCODCSTPIS", "BDCSTPIS", "BDCODCSTPISSAI", "BDCODCSTPISENT", "BDCODEXPCSTPISENT");
   wCor(FCorCOF, FCSTCOFLay, "BDCODCSTCOF", "BDCSTCOF", "BDCODCSTCOFSAI", "BDCODCSTCOFENT", "BDCODEXPCSTCOFENT");

@@ -627,6 +627,8 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
   // IPI, PIS and COFINS exit CSTs of the supplier into entry CSTs, by the correlations.
   void CorrelacionaCSTEntradaSaida();
+  bool SomenteCumulativa();
+  int CodigoCSTEntradaSemCredito(bool prPIS);
   void SetRegistroIsentasOutrasDapi() override;
   // The end of a run (Pernambuco company exporting the incentive registers): the C177 rows held for
   // the run's lines take their product's incentive data, once no plan filled them.
@@ -683,6 +685,9 @@ private:
   TOKA_BASE_TCSTIPICORENTSAIMGR* FCorIPI = nullptr;
   TOKA_BASE_TCSTPISCORENTSAIMGR* FCorPIS = nullptr;
   TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
+  // By establishment and month: whether it is assessed only in the cumulative regime.
+  std::map<std::pair<int, int>, bool> FIncidenciaCumulativa;
+  int FCodCSTPIS70 = -1, FCodCSTCOF70 = -1;
   TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
   TOKA_EMP_TAJUAPUPCM220620MGR* FDAOAjusteM220620 = nullptr;

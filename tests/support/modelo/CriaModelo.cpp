@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
                             "DELETE FROM OKA_BASE_TCSTIPICORENTSAI", "DELETE FROM OKA_BASE_TTABCSTIPI",
                             "DELETE FROM OKA_BASE_TTABCODICMSREC"})
         wCon.ExecSQL(s);
+      // So are the official code tables of the EFD Contribuições and the standard conversion of the
+      // entries' PIS/COFINS codes: the tests give the rows each case names (the command tests of a
+      // whole month make their database with "escrita banco criar").
+      for (const char* t : {"OKA_BASE_TTABCSOCIAL_4_3_5", "OKA_BASE_TTAB_4_3_6", "OKA_BASE_TNATBCPISCOFINS",
+                            "OKA_BASE_TAB_BC_CRED", "OKA_BASE_TTABCODAJUEFDC", "OKA_BASE_TIND_NAT_RET", "TCODREC",
+                            "OKA_BASE_TCSTPISCORENTSAI", "OKA_BASE_TCSTCOFCORENTSAI", "OKA_BASE_TTABCRITESCRIT"})
+        wCon.ExecSQL(std::string("DELETE FROM ") + t);
     }
     // Every test works on a copy of this file and removes it afterwards: the copies need no
     // synchronous writes, and a small page cache makes each copy's first connection cheap.

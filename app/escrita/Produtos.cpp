@@ -1,0 +1,170 @@
+// "escrita produtos listar|alterar": the products of a company's registry as the EFD files name
+// them (code, item type, genre, nature of revenue), and the change of those fields of one product.
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::app {
+
+namespace produtos {
+
+int CodigoEmpresa(const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  if (w.empty() || w.size() > 9 || w.find_first_not_of("0123456789") != std::string::npos || std::stoi(w) < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prTexto + "\" (informe um número inteiro positivo).");
+  return std::stoi(w);
+}
+
+// A code of fixed digits ("00", "101"), else the command line's refusal naming the option.
+std::string Digitos(const TValoresOpcoes& prOpcoes, const char* prOpcao, size_t prTamanho, const char* prNome) {
+  const std::string w = Trim(prOpcoes.at(prOpcao));
+  if (w.size() != prTamanho || w.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando(std::string(prNome) + " inválido: \"" + prOpcoes.at(prOpcao) + "\" (use " +
+                      std::to_string(prTamanho) + " dígitos em " + prOpcao + ").");
+  return w;
+}
+
+void ConfereEmpresa(TConexaoBanco& prCon, int prEmp) {
+  TTextoSQL w("select count(*) from TEMPRESAS where BDCODEMP = ");
+  w << prEmp;
+  if (prCon.ValorSQL(w.Texto()).AsInt64Def() == 0)
+    throw Exception("Empresa inexistente: " + std::to_string(prEmp) + ". Use \"escrita empresa criar\".");
+}
+
+std::string Texto(const Variant& v) { return v.IsNull() ? std::string("-") : Trim(v.AsString()); }
+
+int Listar(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoEmpresa(prOpcoes.at("--empresa"));
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  ConfereEmpresa(wCon, wEmp);
+  // The registry's fields of the products as the EFD files write them: the item code (the exit
+  // code when the product has one), item type, genre and nature of revenue.
+  TTextoSQL w(
+      "select V.BDCODPROD, coalesce(nullif(trim(V.BDCODSAIDA), ''), V.BDCODPROD), V.BDDESCPROD, T.BDTIPOITEMEXP, "
+      "G.BDGENERO, N.BDNATREC from TCADPRO_VINC V "
+      "left join TCADPRO P on (cast(P.BDCODPROD as varchar(60)) = V.BDCODPROD) "
+      "left join TTIPO_SERVICO T on (T.BDTIPOSER = coalesce(V.BDCODTIPOSER, P.BDCODTIPOSER)) "
+      "left join TGENEROPRO G on (G.BDCODGEN = coalesce(V.BDCODGEN, P.BDCODGEN)) "
+      "left join OKA_BASE_TTAB_NATREC N on (N.BDCODNATREC = V.BDCODNATREC) where V.BDCODEMP = ");
+  w << wEmp << " order by 2";
+  const auto wLinhas = wCon.ConsultaSQL(w.Texto());
+  std::cout << "Código|Tipo do item|Gênero|Natureza da receita|Descrição\n";
+  for (const auto& l : wLinhas)
+    std::cout << Texto(l[1]) << "|" << Texto(l[3]) << "|" << Texto(l[4]) << "|" << Texto(l[5]) << "|" << Texto(l[2])
+              << "\n";
+  std::cout << "Empresa " << wEmp << ": " << wLinhas.size() << " produto(s). Altere um com \"escrita produtos alterar "
+            << "--empresa " << wEmp << " --codigo CÓDIGO --tipo-item NN\".\n";
+  return 0;
+}
+
+int Alterar(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoEmpresa(prOpcoes.at("--empresa"));
+  const std::string wCodigo = Trim(prOpcoes.at("--codigo"));
+  if (wCodigo.empty()) throw EUsoComando("Código do produto vazio: informe-o em --codigo.");
+  std::optional<std::string> wTipo, wNatureza, wGenero;
+  if (prOpcoes.count("--tipo-item")) wTipo = Digitos(prOpcoes, "--tipo-item", 2, "Tipo do item");
+  if (prOpcoes.count("--natureza-receita"))
+    wNatureza = Digitos(prOpcoes, "--natureza-receita", 3, "Natureza da receita");
+  if (prOpcoes.count("--genero")) wGenero = Digitos(prOpcoes, "--genero", 2, "Gênero do item");
+  if (!wTipo && !wNatureza && !wGenero)
+    throw EUsoComando("Nada a alterar: informe --tipo-item, --natureza-receita ou --genero.");
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  ConfereEmpresa(wCon, wEmp);
+  // The product by the code the files write (the exit code), else by its registry code.
+  TTextoSQL p("select V.BDCODPROD, (select first 1 trim(C.BDCSTPIS) from OKA_BASE_TTABCSTPIS C where C.BDCODCSTPIS = "
+              "V.BDCODCSTPISSAI) from TCADPRO_VINC V where V.BDCODEMP = ");
+  p << wEmp << " and (trim(V.BDCODSAIDA) = ";
+  p.Literal(wCodigo);
+  p << " or ((V.BDCODSAIDA is null or trim(V.BDCODSAIDA) = '') and V.BDCODPROD = ";
+  p.Literal(wCodigo);
+  p << "))";
+  const auto wProdutos = wCon.ConsultaSQL(p.Texto());
+  if (wProdutos.empty())
+    throw Exception("Produto " + wCodigo + " não cadastrado na empresa " + std::to_string(wEmp) +
+                    "; veja os códigos com \"escrita produtos listar --empresa " + std::to_string(wEmp) + "\".");
+  if (wProdutos.size() > 1)
+    throw Exception("Código " + wCodigo + " dado a " + std::to_string(wProdutos.size()) + " produtos da empresa " +
+                    std::to_string(wEmp) + "; nada foi alterado.");
+  const std::string wProduto = wProdutos[0][0].AsString();
+  const std::string wCSTSaida = wProdutos[0][1].IsNull() ? std::string() : wProdutos[0][1].AsString();
+  TEscopoTransacao wTransacao(wCon);
+  TTextoSQL u("update TCADPRO_VINC set BDCODEMP = BDCODEMP");
+  if (wTipo) {
+    TTextoSQL t("select first 1 BDTIPOSER from TTIPO_SERVICO where trim(BDTIPOITEMEXP) = ");
+    t.Literal(*wTipo);
+    t << " order by BDTIPOSER";
+    const auto r = wCon.ConsultaSQL(t.Texto());
+    if (r.empty()) throw Exception("Tipo do item " + *wTipo + " não existe no registro 0200 (use 00 a 10 ou 99).");
+    u << ", BDCODTIPOSER = " << static_cast<int>(r[0][0].AsInt64());
+  }
+  if (wGenero) {
+    // The genre is the chapter of the NCM (00 services): a code the table lacks is registered.
+    TTextoSQL g("select first 1 BDCODGEN from TGENEROPRO where trim(BDGENERO) = ");
+    g.Literal(*wGenero);
+    g << " order by BDCODGEN";
+    auto r = wCon.ConsultaSQL(g.Texto());
+    if (r.empty()) {
+      TTextoSQL i("insert into TGENEROPRO (BDCODGEN, BDGENERO) select coalesce(max(BDCODGEN), 0) + 1, ");
+      i.Literal(*wGenero);
+      i << " from TGENEROPRO";
+      wCon.ExecSQL(i.Texto());
+      r = wCon.ConsultaSQL(g.Texto());
+    }
+    u << ", BDCODGEN = " << static_cast<int>(r[0][0].AsInt64());
+  }
+  if (wNatureza) {
+    // The nature of the table of the product's exit code when there is one (the same code names a
+    // nature in each table of 4.3.10 to 4.3.17).
+    TTextoSQL n("select first 1 BDCODNATREC from OKA_BASE_TTAB_NATREC where BDNATREC = ");
+    n << std::stoi(*wNatureza) << " order by iif(trim(BDCST) = ";
+    n.Literal(wCSTSaida);
+    n << ", 0, 1), BDCODNATREC";
+    const auto r = wCon.ConsultaSQL(n.Texto());
+    if (r.empty())
+      throw Exception("Natureza da receita " + *wNatureza + " não cadastrada (tabelas 4.3.10 a 4.3.17); nada foi alterado.");
+    u << ", BDCODNATREC = " << static_cast<int>(r[0][0].AsInt64());
+  }
+  u << " where BDCODEMP = " << wEmp << " and BDCODPROD = ";
+  u.Literal(wProduto);
+  wCon.ExecSQL(u.Texto());
+  wTransacao.Commit();
+  std::cout << "Produto " << wCodigo << " da empresa " << wEmp << " alterado"
+            << (wTipo ? ": tipo do item " + *wTipo : std::string())
+            << (wGenero ? std::string(wTipo ? "," : ":") + " gênero " + *wGenero : std::string())
+            << (wNatureza ? std::string(wTipo || wGenero ? "," : ":") + " natureza da receita " + *wNatureza
+                          : std::string())
+            << ". Apure de novo os meses com \"escrita apurar pis-cofins\" e exporte-os.\n";
+  return 0;
+}
+
+}  // namespace produtos
+
+TGrupoComandos ComandosProdutos() {
+  TGrupoComandos w{"produtos", "Cadastro de produtos das empresas", {}};
+  w.Comandos.push_back({"listar",
+                        "Lista os produtos da empresa com o tipo do item, o gênero e a natureza da receita",
+                        {{"--empresa", "Código da empresa", true}, {"--banco", cDescricaoBanco}},
+                        produtos::Listar});
+  w.Comandos.push_back({"alterar",
+                        "Altera o tipo do item, a natureza da receita ou o gênero de um produto da empresa",
+                        {{"--empresa", "Código da empresa", true},
+                         {"--codigo", "Código do produto (o que o arquivo escreve)", true},
+                         {"--tipo-item", "Tipo do item do registro 0200: 00 a 10 ou 99"},
+                         {"--natureza-receita", "Natureza da receita (M410/M810) das tabelas 4.3.10 a 4.3.17"},
+                         {"--genero", "Gênero do item (capítulo da NCM; 00 serviço)"},
+                         {"--banco", cDescricaoBanco}},
+                        produtos::Alterar});
+  return w;
+}
+
+}  // namespace escrita::app
