@@ -65,9 +65,8 @@ void ConfereDocumento(const TDocumento& d, std::vector<std::string>& w) {
 
 }  // namespace RegrasEfdIcmsIpi_
 
-using namespace RegrasEfdIcmsIpi_;
-
 std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
+  using namespace RegrasEfdIcmsIpi_;
   std::vector<std::string> w;
   TDocumento d;
   long long wDebIPI = 0, wCredIPI = 0;
