@@ -4,115 +4,34 @@
 // and confirms through the review (the utility created by name in unattended runs, the review tree
 // otherwise). Twice, another company; ledger and orphan checks after each run.
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "import/other/LeiautePadraoTeste.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
-#include "platform/kvt/Dialogos.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "support/BancoTeste.h"
-#include "support/ChaveAcessoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/ConsultaTeste.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoLancamentoSaidaTest_ {
 
-constexpr const char* cCNPJEmpresa = "11.222.333/0001-81";
-constexpr const char* cCNPJCliente = "12.345.678/0001-90";
+constexpr const char* cCNPJEmpresa = teste::cCNPJEmpresaLeiaute;
 
-// A line of the outgoing layout from its values by column (from 1), each between double quotes.
 std::string LinhaSaida(const std::map<int, std::string>& prValores, int prColunas = 273) {
-  std::string w;
-  for (int p = 1; p <= prColunas; ++p) {
-    if (p > 1) w += ",";
-    auto it = prValores.find(p);
-    w += "\"" + (it == prValores.end() ? std::string() : it->second) + "\"";
-  }
-  return w;
+  return teste::LinhaLeiaute(prValores, prColunas);
 }
 
 // An item line of a sale: customer, date, number, species, series, CFOP, value, model, the ICMS of
-// the item (base, rate, value) and the company's CNPJ.
+// the item (base, rate, value), the company's CNPJ and the note's access key.
 std::map<int, std::string> ItemVenda(const std::string& prNumero, const std::string& prValor,
                                      const std::string& prModelo = "55", const std::string& prData = "20240305") {
-  // The note's access key: São Paulo, March 2024, the company, the model, series 1, the number.
-  std::string wNumero = std::string(9 - std::min<size_t>(9, prNumero.size()), '0') + prNumero;
-  const std::string wChave =
-      teste::ComDigitoChave("352403" + std::string("11222333000181") + prModelo + "001" + wNumero + "1" + "12345678");
-  return {{2, cCNPJCliente}, {3, "SP"},    {4, prData},   {5, prNumero}, {7, "NFE"},   {8, "1"},
+  return {{2, teste::cCNPJClienteLeiaute}, {3, "SP"},    {4, prData},   {5, prNumero}, {7, "NFE"},   {8, "1"},
           {9, "5102"},       {10, prValor}, {14, prValor}, {15, "18"},   {16, "0"},     {62, "P"},
-          {67, prModelo},    {152, cCNPJEmpresa}, {185, wChave}};
+          {67, prModelo},    {152, cCNPJEmpresa}, {185, teste::ChaveLeiaute(prModelo, prNumero)}};
 }
 
-class ImportacaoLancamentoSaida : public ::testing::Test {
+class ImportacaoLancamentoSaida : public teste::TLeiautePadraoTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  TRespondedorRoteiro FRoteiro;
-  std::unique_ptr<TInstalaRespondedor> FInstala;
-  std::string FArquivo;
-  std::vector<std::string> FMensagens;
-
-  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
-  void TearDown() override { std::remove(FArquivo.c_str()); }
-
-  void SetUp() override {
-    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-    FArquivo = FBanco.Arquivo() + ".saidas.txt";
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) "
-                    "VALUES (1, 'Empresa', 3550308, 26, '") + cCNPJEmpresa + "', 1)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) "
-        "VALUES (2, 'Outra', 3550308, 26, '22.333.444/0001-05', 1)");
-    SQL(std::string("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Cliente', '") +
-        cCNPJCliente + "', 3550308)");
-    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5102000, '5102')");
-    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5353000, '5353')");
-  }
-
-  void Arquivo(const std::vector<std::string>& prLinhas) {
-    std::ofstream f(FArquivo, std::ios::trunc);
-    for (const auto& l : prLinhas) f << l << "\r\n";
-  }
-
-  // One run of company prEmp over March 2024.
   TImportacaoLancamentoSaidaMGR* Executa(int prEmp, TTipoImportacaoAutomatica prTipo = tiaIntegracaoArquivosCliente) {
-    auto* m = TImportacaoLancamentoSaidaMGR::CreateMgr(FDono.get());
-    m->SetArquivo(FArquivo);
-    m->SetCodEmp(prEmp);
-    m->SetDataIni(EncodeDate(2024, 3, 1));
-    m->SetDataFim(EncodeDate(2024, 3, 31));
-    m->SetTipoImportacaoAutomatica(prTipo);
-    m->Execute();
-    FMensagens.clear();
-    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) FMensagens.push_back(i.FMensagem);
-    return m;
-  }
-
-  void Confere() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasComoTexto(FBanco.Conexao(), prSQL); }
-  std::string Todas() {
-    std::string w;
-    for (const auto& m : FMensagens) w += m + "\n";
-    return w;
+    return TLeiautePadraoTeste::Executa<TImportacaoLancamentoSaidaMGR>(prEmp, prTipo);
   }
 };
 
@@ -147,7 +66,7 @@ TEST_F(ImportacaoLancamentoSaida, LinesOfOneNumberAreOneEntryConfirmedUnattended
   ASSERT_EQ(FMensagens.size(), 1u) << Todas();
   EXPECT_EQ(FMensagens[0],
             "CNPJ da empresa lançada no arquivo diferente da empresa selecionada!\nCNPJ da empresa no arquivo: '" +
-                std::string(cCNPJEmpresa) + "'\nCNPJ da empresa selecionada: '22.333.444/0001-05'");
+                std::string(cCNPJEmpresa) + "'\nCNPJ da empresa selecionada: '" + std::string(teste::cCNPJOutraLeiaute) + "'");
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), std::vector<std::string>{"0"});
   Confere();
 }
@@ -325,7 +244,7 @@ TEST_F(ImportacaoLancamentoSaida, WrongCompanyDialogAndMissingReviewUtility) {
   ASSERT_FALSE(FRoteiro.Dialogos().empty());
   EXPECT_EQ(FRoteiro.Dialogos().front().FMensagem,
             "CNPJ da empresa lançada no arquivo diferente da empresa selecionada!\nCNPJ da empresa no arquivo: '" +
-                std::string(cCNPJEmpresa) + "'\nCNPJ da empresa selecionada: '22.333.444/0001-05'");
+                std::string(cCNPJEmpresa) + "'\nCNPJ da empresa selecionada: '" + std::string(teste::cCNPJOutraLeiaute) + "'");
   EXPECT_TRUE(m->GetArquivoRecusado());
   EXPECT_TRUE(m->GetLancamentoDAO()->IsEmpty());
   TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
