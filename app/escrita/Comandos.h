@@ -95,6 +95,8 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
+// "importar padrao" (its own unit).
+TComando ComandoImportarPadrao();
 
 namespace importar {
 // The database of the options as the process's connection for the run of one company, which must

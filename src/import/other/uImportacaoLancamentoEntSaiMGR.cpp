@@ -178,6 +178,36 @@ void TImportacaoLancamentoEntSaiMGR::SetAliquotasICMS_ISS() {
   if (auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento)) I->SetVarAliquotaICMS();
 }
 
+bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
+  if (!FLancamentoDAO) return false;
+  const std::string wNumero = Trim(Texto("BDNUMDOCINI"));
+  if (wNumero.empty()) return false;
+  TTextoSQL s("select first 1 L.BDCHAVE from ");
+  s.Identificador(FLancamentoDAO->GetTableName()) << " L where L.BDCODEMP = " << FCodEmp << " and L.BDNUMDOCINI = ";
+  s.Literal(wNumero);
+  const int wModelo = StrToIntDef(Trim(Texto("BDMODELO")), 0);
+  if (wModelo > 0) s << " and L.BDMODELO = " << wModelo;
+  if (!Trim(Texto("BDESPECIE")).empty()) {
+    s << " and L.BDESPECIE = ";
+    s.Literal(Trim(Texto("BDESPECIE")));
+  }
+  if (!Trim(Texto("BDSERIE")).empty()) {
+    s << " and L.BDSERIE = ";
+    s.Literal(Trim(Texto("BDSERIE")));
+  }
+  const std::string wDoc = DigitosBens(Texto("BDCODTER"));
+  if (JaGravadoPorParticipante() && !wDoc.empty()) {
+    s << " and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ";
+    s.Literal(wDoc);
+    s << ")";
+  }
+  if (TConexaoBanco::Atual().ConsultaSQL(s.Texto()).empty()) return false;
+  GetInconsistenciasKVT()->Add_Informativo("Lançamento - Documento " + wNumero + ": já lançada na empresa " +
+                                           std::to_string(FCodEmp) + ".");
+  return true;
+}
+
 // ---- per-model SPED data
 
 void TImportacaoLancamentoEntSaiMGR::SetDadosSpedCabecalhoNota() {

@@ -47,6 +47,11 @@ protected:
   void SetCamposRetencaoDAO() override;
   void SetDadosItemLancamentoDAO() override;
   void SetAliquotasICMS_ISS() override;
+  // A stored entry of the company with the line's number, model, species and series (and, with
+  // prPorParticipante, the line's participant document): "já lançada na empresa".
+  bool LancamentoJaGravado() override;
+  // Whether the stored entry is the same only with the same participant (incoming entries).
+  virtual bool JaGravadoPorParticipante() const { return false; }
   // By the entry's model: 1, 4, 55, 65 C100; 6, 28, 29 C500; 8, 57, 63, 67 D100; 21, 22 D500.
   void SetDadosSpedCabecalhoNota() override;
   // ---- per-model SPED data ----

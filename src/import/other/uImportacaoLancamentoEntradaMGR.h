@@ -56,6 +56,7 @@ protected:
   void SetDadosD100() override;
   void SetDadosFinais() override;
   void ChamaProcessoTreeView() override;
+  bool JaGravadoPorParticipante() const override { return true; }
 
 private:
   void ConfirmaSemTela();

@@ -599,6 +599,7 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
   FChaveLancamento = 0;
   if (FStatus) FStatus->setPrimaryStatusLabel("Carregando lançamento, aguarde...");
   int wFeitas = 0;
+  bool wJaGravado = false;
   try {
     for (int l : wOrdem) {
       Progresso(50 + static_cast<int>(++wFeitas * 50LL / std::max<size_t>(1, wOrdem.size())));
@@ -616,6 +617,12 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
       }
       const auto wAtual = wChave(l);
       const bool wMesmoCabecalho = !wPrimeira && !wIndices.empty() && wAtual == wAnterior;
+      if (!wMesmoCabecalho) wJaGravado = LancamentoJaGravado();
+      if (wJaGravado) {
+        wPrimeira = false;
+        wAnterior = wAtual;
+        continue;
+      }
       if (!wMesmoCabecalho && FLancamentoDAO && !FLancamentoDAO->IsEmpty()) SetAliquotasICMS_ISS();
       if (wMesmoCabecalho)
         SetDadosItemLancamentoDAO();

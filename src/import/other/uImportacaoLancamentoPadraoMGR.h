@@ -141,6 +141,9 @@ protected:
   virtual void SetDaoComplementares(TLinhasLancamento& /*prLinhas*/) {}
   // Whether the current line is accepted (a refused line is an invalid record).
   virtual bool CarregaLancamento() { return true; }
+  // Whether the entry the current line opens is stored already (its lines are then skipped, told
+  // once).
+  virtual bool LancamentoJaGravado() { return false; }
   // Closes the rates of the entry written last (before a new entry and after the walk).
   virtual void SetAliquotasICMS_ISS() {}
   // ---- writing hooks ----

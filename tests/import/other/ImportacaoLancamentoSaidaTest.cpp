@@ -61,6 +61,14 @@ TEST_F(ImportacaoLancamentoSaida, LinesOfOneNumberAreOneEntryConfirmedUnattended
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC100SAI"), std::vector<std::string>{"2"});
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIVLTRAN"), std::vector<std::string>{"0"});
 
+  // The same file again: nothing new, each entry told once as stored.
+  m = Executa(1);
+  EXPECT_EQ(m->GetLancamentosGerados(), 0);
+  EXPECT_EQ(FMensagens, (std::vector<std::string>{"Lançamento - Documento 101: já lançada na empresa 1.",
+                                                  "Lançamento - Documento 102: já lançada na empresa 1."}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI"), std::vector<std::string>{"2"});
+  Confere();
+
   // Another company's file: refused with the three lines, nothing staged nor stored.
   Executa(2);
   ASSERT_EQ(FMensagens.size(), 1u) << Todas();
