@@ -257,14 +257,13 @@ using namespace uImportacaoLancamentoPadraoMGR_;
 
 void TLinhasLancamento::AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
   if (TemCampo(prNome)) return;
+  FPorNome.emplace(Maiusculas(prNome), static_cast<int>(FCampos.size()));
   FCampos.push_back({prNome, prTipo, prTipoBase, prTamanho});
 }
 
 int TLinhasLancamento::Indice(const std::string& prNome) const {
-  const std::string w = Maiusculas(prNome);
-  for (size_t i = 0; i < FCampos.size(); ++i)
-    if (Maiusculas(FCampos[i].Nome) == w) return static_cast<int>(i);
-  return -1;
+  const auto it = FPorNome.find(Maiusculas(prNome));
+  return it == FPorNome.end() ? -1 : it->second;
 }
 
 TImportacaoLancamentoPadraoMGR::TImportacaoLancamentoPadraoMGR(TComponent* prOwner)
@@ -337,12 +336,16 @@ TDateTime TImportacaoLancamentoPadraoMGR::Data(const std::string& prCampo) const
 }
 
 Variant TImportacaoLancamentoPadraoMGR::DadoEmpresa(const std::string& prColuna) {
+  // Read once per run and column (the company and its month do not change within a run).
+  for (const auto& [c, v] : FDadosEmpresa)
+    if (c == prColuna) return v;
   int a = 0, m = 0, d = 0;
   if (FDataFim.Value > 0) DecodeDate(FDataFim, a, m, d);
   TTextoSQL s("select first 1 E.");
   s.Identificador(prColuna) << " from SP_CONSULTAEMPRESAS_SIS(" << (a * 100 + m) << ", " << FCodEmp << ", 0) E";
   const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
-  return r.empty() ? Variant() : r[0][0];
+  FDadosEmpresa.push_back({prColuna, r.empty() ? Variant() : r[0][0]});
+  return FDadosEmpresa.back().second;
 }
 
 std::string TImportacaoLancamentoPadraoMGR::AcaoInconsistencia(const std::string& prColuna) {
@@ -523,6 +526,7 @@ void TImportacaoLancamentoPadraoMGR::CriaDAONodos() {
 
 void TImportacaoLancamentoPadraoMGR::Execute() {
   FCancelado = FArquivoRecusado = false;
+  FDadosEmpresa.clear();
   FLancamentosGerados = 0;
   FListaDAO.clear();
   SetSqlAuxiliares();

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kvt/TipoImportacaoAutomatica.h"
@@ -64,6 +65,8 @@ public:
 
 private:
   std::vector<TCampoLinhaLancamento> FCampos;
+  // Upper-cased name -> column (names are looked up per value of every line).
+  std::unordered_map<std::string, int> FPorNome;
   std::vector<std::vector<Variant>> FLinhas;
   std::string FIndice;
 };
@@ -209,6 +212,8 @@ protected:
   int FLinhasLidas = 0;
   int FLancamentosGerados = 0;
   std::string FCampoDataComparacao = "BDDATAEMISSAO";
+  // The company's columns read in this run (DadoEmpresa).
+  std::vector<std::pair<std::string, Variant>> FDadosEmpresa;
   // The capture service's id of each line (SetListaArquivos); empty when the file is read.
   std::vector<int> FChaves;
   std::vector<std::string> FLinhasLista;
