@@ -93,6 +93,9 @@ TEST_F(ImportacaoLancamentoSaida, ReadingOfTheColumns) {
       {"issuer own", {{120, "P"}}, "select BDEMITENTE from OKA_EMP_TMOVSAI", "0"},
       {"number with punctuation", {{5, "1.234-5"}}, "select BDNUMDOCINI from OKA_EMP_TMOVSAI", "12345"},
       {"quoted comma as decimal", {{10, "1234,56"}}, "select BDVALORNOTA from OKA_EMP_TMOVSAI", "1234,56"},
+      {"point as decimal", {{10, "12.34"}}, "select BDVALORNOTA from OKA_EMP_TMOVSAI", "12,34"},
+      {"amount that is no number", {{10, "abc"}}, "select BDVALORNOTA from OKA_EMP_TMOVSAI", "0,00"},
+      {"comma inside quotes", {{7, "A, B"}}, "select BDESPECIE from OKA_EMP_TMOVSAI", "A, B"},
       // The register's codes of the 2018 layout: indicator 3 is code 12, 1 is 10.
       {"C100 freight indicator 9", {{188, "9"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "12"},
       {"C100 freight indicator 1", {{188, "1"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "10"},
