@@ -43,6 +43,7 @@ std::string Venda(const std::string& prNumero, const std::string& prValor, const
 class ImportarPadraoComando : public teste::TComandoTeste {
 protected:
   void SetUp() override {
+    teste::TComandoTeste::SetUp();
     std::string s;
     ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
     ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
