@@ -99,6 +99,8 @@ TComando ComandoImportarSintegra();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
+// "importar padrao" (its own unit).
+TComando ComandoImportarPadrao();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

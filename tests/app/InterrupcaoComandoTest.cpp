@@ -265,6 +265,46 @@ TEST_F(InterrupcaoComando, DocumentImportsStoreNothingWhereverTheyAreInterrupted
   ConfereLivros();
 }
 
+// Three exits of the standard layout of company 1, two lines each.
+std::vector<std::string> ArquivoPadrao() {
+  std::vector<std::string> w;
+  for (int n : {1, 2, 3})
+    for (const char* v : {"1000.00", "250.50"}) {
+      std::vector<std::string> c(273);
+      c[1] = "12.345.678/0001-95";
+      c[3] = "20240305";
+      c[4] = std::to_string(n);
+      c[6] = "NF";
+      c[7] = "1";
+      c[8] = "5102";
+      c[9] = v;
+      c[66] = "01";
+      c[151] = "11.222.333/0001-81";
+      std::string l;
+      for (size_t k = 0; k < c.size(); ++k) l += (k ? ",\"" : "\"") + c[k] + "\"";
+      w.push_back(l);
+    }
+  return w;
+}
+
+TEST_F(InterrupcaoComando, TheStandardLayoutImportStoresNothingWhereverItIsInterrupted) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wArquivo = FPasta / "saidas.txt";
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    for (const std::string& l : ArquivoPadrao()) o << l << "\r\n";
+  }
+  const std::string wArgs = "importar padrao --empresa 1 --tipo saidas --inicio 2024-03-01 --fim 2024-03-31 " +
+                            teste::EmAspasShell(wArquivo.string());
+  InterrompeEmTresPontos(wArgs, "confirmacao", cNadaGravado, FPasta);
+  // Run whole afterwards, it stores its three exits once.
+  EXPECT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 3; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
+  ConfereLivros();
+}
+
 TEST_F(InterrupcaoComando, TheSintegraImportStoresNothingWhereverItIsInterrupted) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");

@@ -4,7 +4,7 @@
 #include "core/uOKA_BASE_TTABCTADBMgr.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
-#include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -75,7 +75,7 @@ void TOKA_EMP_TD500MGR::SetDaosExistentes() {
   FDAOTTABCSTCOFExistentes = TOKA_BASE_TTABCSTCOFMGR::GetDAO(Owner(), GetObjListaDaoConsulta(), 0);
   FDAOTTABCSTPISExistentes = TOKA_BASE_TTABCSTPISMGR::GetDAO(Owner(), GetObjListaDaoConsulta(), 0);
   // A standard-layout import reads complementary information by code: the company's registry.
-  if (auto* wImp = dynamic_cast<TImportacaoLancamentoEntSaiMGR*>(Owner()); wImp && wImp->GetImpPadraoKVT()) {
+  if (auto* wImp = dynamic_cast<TSessaoImportacaoPadraoKVT*>(Owner()); wImp && wImp->GetImpPadraoKVT()) {
     const Variant wEmpresa = FEditCODEMP ? GetValorEdit(FEditCODEMP) : Variant(0);
     FDAOInfComplementarExistentes =
         TOKA_BASE_TCADINFCOMMGR::SetDaoInformacaoComplementar(Owner(), wEmpresa.IsNull() ? Variant(0) : wEmpresa);

@@ -1,7 +1,7 @@
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
-#include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
 #include "entries/sped/DecisaoSaidaSessao.h"
 #include "entries/sped/uOKA_BASE_TTABCLASSENETELDBMGR.h"
@@ -40,7 +40,7 @@ TOKA_EMP_TD500SAIDBMGR* TOKA_EMP_TD500SAIDBMGR::CreateMgr(TComponent* prOwner, b
   }
   // A staged import confirms its managers through the importer: the terminals are copied with
   // their D500 rows, but their staged rows are emptied by their own delete statement.
-  if (auto* wImp = dynamic_cast<TImportacaoLancamentoEntSaiMGR*>(prOwner); wImp && wHuge) {
+  if (auto* wImp = dynamic_cast<TSessaoImportacaoPadraoKVT*>(prOwner); wImp && wHuge) {
     wImp->RegistraDAOSessao(w);
     wImp->RegistraDAOSessao(w->FTerminaisProprios, false);
   }

@@ -449,6 +449,10 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
         if (wCid > 0) FCodCid = wCid;
       }
     }
+  } else if (FAltCodTerLay == -1 && wTemCNPJ) {
+    // Linked to the registry after the run: meanwhile the file's document is the participant (two
+    // notes of one number from two participants stay two notes).
+    FCNPJTer = FCNPJTerLay;
   }
   if (FImportarTerceiros) {
     if (!wAchou) AddTerceiro();

@@ -1,5 +1,7 @@
 #include "import/nfe/uXMLImportNFe.h"
 
+#include "entries/headers/uLancamentoServicoDB.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>

@@ -23,6 +23,8 @@
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/framework/uParcelasAutomaticasImportacao.h"
 #include "import/nfe/uXMLImportNFe.h"
+
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

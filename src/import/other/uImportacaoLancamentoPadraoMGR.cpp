@@ -5,11 +5,21 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/uClasses_YK.h"
+#include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
+#include "import/framework/uImportacaoDeducaoPadrao.h"
 #include "import/framework/uImportacaoLancamentoPadrao.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -21,121 +31,120 @@ struct TColunaLayout {
   char Tipo;
   int TipoBase;
   int Tamanho;
-  int Posicao;
 };
 
-// The common columns of the standard layout and their positions (-1: not read).
+// The common columns of the standard layout (their positions are the leaves').
 const TColunaLayout cColunasBase[] = {
-    {"BDISENTASICMS_ISS1", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS2", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS3", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS4", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS5", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS6", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS7", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS8", 'N', 0, 0, -1},
-    {"BDISENTASICMS_ISS9", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS1", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS2", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS3", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS4", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS5", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS6", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS7", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS8", 'N', 0, 0, -1},
-    {"BDOUTRASICMS_ISS9", 'N', 0, 0, -1},
-    {"BDDESCONTO", 'N', 0, 0, -1},
-    {"BDPOSARQUIVO", 'I', 0, 0, -1},
-    {"bdCHAVE", 'S', 0, 6, 1},
-    {"BDCODTER", 'S', 0, 20, 2},
-    {"BDESTTER", 'S', 0, 2, 4},
-    {"BDDATAEMISSAO", 'D', 0, 0, 5},
-    {"BDNUMDOCINI", 'S', 1, 15, 6},
-    {"BDNUMDOCFIM", 'S', 1, 15, 7},
-    {"BDESPECIE", 'S', 0, 5, 8},
-    {"BDSERIE", 'S', 0, 5, 9},
-    {"BDVLRCONTAB", 'N', 0, 0, 10},
-    {"BDOBS", 'S', 0, 90, 14},
-    {"BDCONDPGTO", 'S', 0, 1, 18},
-    {"BDDEBITO", 'S', 0, 20, 19},
-    {"BDCREDITO", 'S', 0, 20, 20},
-    {"BDNOMECC1", 'S', 0, 20, 24},
-    {"BDNOMECC2", 'S', 0, 20, 26},
-    {"BDNOMECC3", 'S', 0, 20, 28},
-    {"BDNOMECC4", 'S', 0, 20, 30},
-    {"BDNOMECC5", 'S', 0, 20, 32},
-    {"BDNOMECC6", 'S', 0, 20, 34},
-    {"BDNOMECC7", 'S', 0, 20, 36},
-    {"BDNOMECC8", 'S', 0, 20, 38},
-    {"BDNOMECC9", 'S', 0, 20, 40},
-    {"BDPERCC1", 'N', 0, 0, 25},
-    {"BDPERCC2", 'N', 0, 0, 27},
-    {"BDPERCC3", 'N', 0, 0, 29},
-    {"BDPERCC4", 'N', 0, 0, 31},
-    {"BDPERCC5", 'N', 0, 0, 33},
-    {"BDPERCC6", 'N', 0, 0, 35},
-    {"BDPERCC7", 'N', 0, 0, 37},
-    {"BDPERCC8", 'N', 0, 0, 39},
-    {"BDPERCC9", 'N', 0, 0, 41},
-    {"BDRETINSS", 'N', 0, 0, 42},
-    {"BDMATERAIS", 'N', 0, 0, 51},
-    {"BDSUBEMPREIT", 'N', 0, 0, 52},
-    {"BDBASEICMS_ISS1", 'N', 0, 0, 53},
-    {"BDBASEICMS_ISS2", 'N', 0, 0, 54},
-    {"BDBASEICMS_ISS3", 'N', 0, 0, 55},
-    {"BDBASEICMS_ISS4", 'N', 0, 0, 56},
-    {"BDBASEICMS_ISS5", 'N', 0, 0, 57},
-    {"BDBASEICMS_ISS6", 'N', 0, 0, 58},
-    {"BDBASEICMS_ISS7", 'N', 0, 0, 59},
-    {"BDBASEICMS_ISS8", 'N', 0, 0, 60},
-    {"BDBASEICMS_ISS9", 'N', 0, 0, 61},
-    {"BDALIQICMS_ISS1", 'N', 0, 0, 62},
-    {"BDALIQICMS_ISS2", 'N', 0, 0, 63},
-    {"BDALIQICMS_ISS3", 'N', 0, 0, 64},
-    {"BDALIQICMS_ISS4", 'N', 0, 0, 65},
-    {"BDALIQICMS_ISS5", 'N', 0, 0, 66},
-    {"BDALIQICMS_ISS6", 'N', 0, 0, 67},
-    {"BDALIQICMS_ISS7", 'N', 0, 0, 68},
-    {"BDALIQICMS_ISS8", 'N', 0, 0, 69},
-    {"BDALIQICMS_ISS9", 'N', 0, 0, 70},
-    {"BDVLRICMS_ISS1", 'N', 0, 0, 71},
-    {"BDVLRICMS_ISS2", 'N', 0, 0, 72},
-    {"BDVLRICMS_ISS3", 'N', 0, 0, 73},
-    {"BDVLRICMS_ISS4", 'N', 0, 0, 74},
-    {"BDVLRICMS_ISS5", 'N', 0, 0, 75},
-    {"BDVLRICMS_ISS6", 'N', 0, 0, 76},
-    {"BDVLRICMS_ISS7", 'N', 0, 0, 77},
-    {"BDVLRICMS_ISS8", 'N', 0, 0, 78},
-    {"BDVLRICMS_ISS9", 'N', 0, 0, 79},
-    {"BDBASEREDICMS_ISS1", 'N', 0, 0, 80},
-    {"BDBASEREDICMS_ISS2", 'N', 0, 0, 81},
-    {"BDBASEREDICMS_ISS3", 'N', 0, 0, 82},
-    {"BDBASEREDICMS_ISS4", 'N', 0, 0, 83},
-    {"BDBASEREDICMS_ISS5", 'N', 0, 0, 84},
-    {"BDBASEREDICMS_ISS6", 'N', 0, 0, 85},
-    {"BDBASEREDICMS_ISS7", 'N', 0, 0, 86},
-    {"BDBASEREDICMS_ISS8", 'N', 0, 0, 87},
-    {"BDBASEREDICMS_ISS9", 'N', 0, 0, 88},
-    {"BDREDBCICMS_ISS1", 'N', 0, 0, 89},
-    {"BDREDBCICMS_ISS2", 'N', 0, 0, 90},
-    {"BDREDBCICMS_ISS3", 'N', 0, 0, 91},
-    {"BDREDBCICMS_ISS4", 'N', 0, 0, 92},
-    {"BDREDBCICMS_ISS5", 'N', 0, 0, 93},
-    {"BDREDBCICMS_ISS6", 'N', 0, 0, 94},
-    {"BDREDBCICMS_ISS7", 'N', 0, 0, 95},
-    {"BDREDBCICMS_ISS8", 'N', 0, 0, 96},
-    {"BDREDBCICMS_ISS9", 'N', 0, 0, 97},
-    {"BDTIPOBS", 'S', 0, 1, 98},
-    {"BDCODNAT", 'S', 1, 7, 99},
-    {"BDRETPIS", 'N', 0, 0, 100},
-    {"BDRETCOFINS", 'N', 0, 0, 101},
-    {"BDRETCONSOC", 'N', 0, 0, 102},
-    {"BDPISLR", 'N', 0, 0, 132},
-    {"BDCOFINSLR", 'N', 0, 0, 133},
-    {"BDINDICADOROBRA", 'I', 0, 0, 222},
-    {"BDCNO", 'S', 0, 14, 223},
-    {"BDORDEMTAB6_TPSER", 'S', 0, 9, 224},
-    {"BDINCIDCPRB", 'I', 0, 0, 225},
+    {"BDISENTASICMS_ISS1", 'N', 0, 0},
+    {"BDISENTASICMS_ISS2", 'N', 0, 0},
+    {"BDISENTASICMS_ISS3", 'N', 0, 0},
+    {"BDISENTASICMS_ISS4", 'N', 0, 0},
+    {"BDISENTASICMS_ISS5", 'N', 0, 0},
+    {"BDISENTASICMS_ISS6", 'N', 0, 0},
+    {"BDISENTASICMS_ISS7", 'N', 0, 0},
+    {"BDISENTASICMS_ISS8", 'N', 0, 0},
+    {"BDISENTASICMS_ISS9", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS1", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS2", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS3", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS4", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS5", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS6", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS7", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS8", 'N', 0, 0},
+    {"BDOUTRASICMS_ISS9", 'N', 0, 0},
+    {"BDDESCONTO", 'N', 0, 0},
+    {"BDPOSARQUIVO", 'I', 0, 0},
+    {"bdCHAVE", 'S', 0, 6},
+    {"BDCODTER", 'S', 0, 20},
+    {"BDESTTER", 'S', 0, 2},
+    {"BDDATAEMISSAO", 'D', 0, 0},
+    {"BDNUMDOCINI", 'S', 1, 15},
+    {"BDNUMDOCFIM", 'S', 1, 15},
+    {"BDESPECIE", 'S', 0, 5},
+    {"BDSERIE", 'S', 0, 5},
+    {"BDVLRCONTAB", 'N', 0, 0},
+    {"BDOBS", 'S', 0, 90},
+    {"BDCONDPGTO", 'S', 0, 1},
+    {"BDDEBITO", 'S', 0, 20},
+    {"BDCREDITO", 'S', 0, 20},
+    {"BDNOMECC1", 'S', 0, 20},
+    {"BDNOMECC2", 'S', 0, 20},
+    {"BDNOMECC3", 'S', 0, 20},
+    {"BDNOMECC4", 'S', 0, 20},
+    {"BDNOMECC5", 'S', 0, 20},
+    {"BDNOMECC6", 'S', 0, 20},
+    {"BDNOMECC7", 'S', 0, 20},
+    {"BDNOMECC8", 'S', 0, 20},
+    {"BDNOMECC9", 'S', 0, 20},
+    {"BDPERCC1", 'N', 0, 0},
+    {"BDPERCC2", 'N', 0, 0},
+    {"BDPERCC3", 'N', 0, 0},
+    {"BDPERCC4", 'N', 0, 0},
+    {"BDPERCC5", 'N', 0, 0},
+    {"BDPERCC6", 'N', 0, 0},
+    {"BDPERCC7", 'N', 0, 0},
+    {"BDPERCC8", 'N', 0, 0},
+    {"BDPERCC9", 'N', 0, 0},
+    {"BDRETINSS", 'N', 0, 0},
+    {"BDMATERAIS", 'N', 0, 0},
+    {"BDSUBEMPREIT", 'N', 0, 0},
+    {"BDBASEICMS_ISS1", 'N', 0, 0},
+    {"BDBASEICMS_ISS2", 'N', 0, 0},
+    {"BDBASEICMS_ISS3", 'N', 0, 0},
+    {"BDBASEICMS_ISS4", 'N', 0, 0},
+    {"BDBASEICMS_ISS5", 'N', 0, 0},
+    {"BDBASEICMS_ISS6", 'N', 0, 0},
+    {"BDBASEICMS_ISS7", 'N', 0, 0},
+    {"BDBASEICMS_ISS8", 'N', 0, 0},
+    {"BDBASEICMS_ISS9", 'N', 0, 0},
+    {"BDALIQICMS_ISS1", 'N', 0, 0},
+    {"BDALIQICMS_ISS2", 'N', 0, 0},
+    {"BDALIQICMS_ISS3", 'N', 0, 0},
+    {"BDALIQICMS_ISS4", 'N', 0, 0},
+    {"BDALIQICMS_ISS5", 'N', 0, 0},
+    {"BDALIQICMS_ISS6", 'N', 0, 0},
+    {"BDALIQICMS_ISS7", 'N', 0, 0},
+    {"BDALIQICMS_ISS8", 'N', 0, 0},
+    {"BDALIQICMS_ISS9", 'N', 0, 0},
+    {"BDVLRICMS_ISS1", 'N', 0, 0},
+    {"BDVLRICMS_ISS2", 'N', 0, 0},
+    {"BDVLRICMS_ISS3", 'N', 0, 0},
+    {"BDVLRICMS_ISS4", 'N', 0, 0},
+    {"BDVLRICMS_ISS5", 'N', 0, 0},
+    {"BDVLRICMS_ISS6", 'N', 0, 0},
+    {"BDVLRICMS_ISS7", 'N', 0, 0},
+    {"BDVLRICMS_ISS8", 'N', 0, 0},
+    {"BDVLRICMS_ISS9", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS1", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS2", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS3", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS4", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS5", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS6", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS7", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS8", 'N', 0, 0},
+    {"BDBASEREDICMS_ISS9", 'N', 0, 0},
+    {"BDREDBCICMS_ISS1", 'N', 0, 0},
+    {"BDREDBCICMS_ISS2", 'N', 0, 0},
+    {"BDREDBCICMS_ISS3", 'N', 0, 0},
+    {"BDREDBCICMS_ISS4", 'N', 0, 0},
+    {"BDREDBCICMS_ISS5", 'N', 0, 0},
+    {"BDREDBCICMS_ISS6", 'N', 0, 0},
+    {"BDREDBCICMS_ISS7", 'N', 0, 0},
+    {"BDREDBCICMS_ISS8", 'N', 0, 0},
+    {"BDREDBCICMS_ISS9", 'N', 0, 0},
+    {"BDTIPOBS", 'S', 0, 1},
+    {"BDCODNAT", 'S', 1, 7},
+    {"BDRETPIS", 'N', 0, 0},
+    {"BDRETCOFINS", 'N', 0, 0},
+    {"BDRETCONSOC", 'N', 0, 0},
+    {"BDPISLR", 'N', 0, 0},
+    {"BDCOFINSLR", 'N', 0, 0},
+    {"BDINDICADOROBRA", 'I', 0, 0},
+    {"BDCNO", 'S', 0, 14},
+    {"BDORDEMTAB6_TPSER", 'S', 0, 9},
+    {"BDINCIDCPRB", 'I', 0, 0},
 };
 
 std::string Maiusculas(std::string s) {
@@ -149,6 +158,13 @@ std::string SemPontuacao(const std::string& s) {
   std::string w;
   for (unsigned char c : s)
     if (std::isalnum(c) || c >= 0x80) w += static_cast<char>(c);
+  return w;
+}
+
+std::string SoDigitosLayout(const std::string& s) {
+  std::string w;
+  for (unsigned char c : s)
+    if (std::isdigit(c)) w += static_cast<char>(c);
   return w;
 }
 
@@ -166,7 +182,8 @@ double NumeroArquivo(std::string s) {
   }
 }
 
-// A date of the file: year, month and day ("yyyy-mm-dd", "yyyymmdd") or "dd/mm/yyyy"; 0 when none.
+// A date of the file: year, month and day ("yyyymmdd", "yyyy-mm-dd") or "dd/mm/yyyy"; 0 when none
+// or when the day does not exist (29/02 of a common year).
 TDateTime DataArquivo(const std::string& prTexto) {
   const std::string s = Trim(prTexto);
   int a = 0, m = 0, d = 0;
@@ -178,8 +195,9 @@ TDateTime DataArquivo(const std::string& prTexto) {
   } else if (s.size() >= 10 && s[2] == '/' && s[5] == '/') {
     d = wNum(0, 2), m = wNum(3, 2), a = wNum(6, 4);
   }
-  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31) return TDateTime(0.0);
-  return EncodeDate(a, m, d);
+  TDateTime w(0.0);
+  if (a < 1900 || !TryEncodeDate(a, m, d, w)) return TDateTime(0.0);
+  return w;
 }
 
 // The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
@@ -211,23 +229,45 @@ std::vector<std::string> ValoresLinha(const std::string& l) {
   return w;
 }
 
+// The fields a line leaves marked when it does not give them: "#" for a text, -1 for an integer.
+const char* const cCamposMarcadosLayout[] = {"BDIND_ORIG_CRED", "BDCODBASECRED", "BDORDENATVPREV"};
+
+std::string DataTextoLayout(TDateTime d) {
+  int a = 0, m = 0, dd = 0;
+  DecodeDate(d, a, m, dd);
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d/%02d/%04d", dd, m, a);
+  return b;
+}
+
+// A CNPJ (14 digits) or CPF (11) with its punctuation; empty for any other text.
+std::string MascaraDocumentoLayout(const std::string& prTexto) {
+  const std::string d = SoDigitosLayout(prTexto);
+  for (unsigned char c : Trim(prTexto))
+    if (!std::isdigit(c) && c != '.' && c != '-' && c != '/' && c != ' ') return std::string();
+  if (d.size() == 14)
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+  if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+  return std::string();
+}
+
 }  // namespace uImportacaoLancamentoPadraoMGR_
 
 using namespace uImportacaoLancamentoPadraoMGR_;
 
 void TLinhasLancamento::AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
   if (TemCampo(prNome)) return;
+  FPorNome.emplace(Maiusculas(prNome), static_cast<int>(FCampos.size()));
   FCampos.push_back({prNome, prTipo, prTipoBase, prTamanho});
 }
 
 int TLinhasLancamento::Indice(const std::string& prNome) const {
-  const std::string w = Maiusculas(prNome);
-  for (size_t i = 0; i < FCampos.size(); ++i)
-    if (Maiusculas(FCampos[i].Nome) == w) return static_cast<int>(i);
-  return -1;
+  const auto it = FPorNome.find(Maiusculas(prNome));
+  return it == FPorNome.end() ? -1 : it->second;
 }
 
-TImportacaoLancamentoPadraoMGR::TImportacaoLancamentoPadraoMGR(TComponent* prOwner) : TComponent(prOwner) {}
+TImportacaoLancamentoPadraoMGR::TImportacaoLancamentoPadraoMGR(TComponent* prOwner)
+    : TSessaoImportacaoPadraoKVT(prOwner) {}
 
 TImportacaoLancamentoPadraoMGR::~TImportacaoLancamentoPadraoMGR() = default;
 
@@ -237,16 +277,33 @@ TInconsistencias_KVT* TImportacaoLancamentoPadraoMGR::GetInconsistenciasKVT() {
 }
 
 void TImportacaoLancamentoPadraoMGR::AddPosicaoCampo(const std::string& prNome, int prPosicao) {
-  if (prPosicao > 0) FListaPosicaoCampos.push_back({prPosicao, prNome});
+  if (prPosicao <= 0) return;
+  // One position per column: a leaf's position replaces an earlier one of the same column.
+  for (auto& [p, n] : FListaPosicaoCampos)
+    if (Maiusculas(n) == Maiusculas(prNome)) {
+      p = prPosicao;
+      return;
+    }
+  FListaPosicaoCampos.push_back({prPosicao, prNome});
 }
 
 void TImportacaoLancamentoPadraoMGR::DefineCdsFieldsLancamento() {
   for (const auto& c : cColunasBase) AddField(c.Nome, c.Tipo, c.TipoBase, c.Tamanho);
 }
 
-void TImportacaoLancamentoPadraoMGR::SetListaPosicaoCampos() {
-  for (const auto& c : cColunasBase) AddPosicaoCampo(c.Nome, c.Posicao);
+void TImportacaoLancamentoPadraoMGR::SetListaPosicaoCampos() {}
+
+void TImportacaoLancamentoPadraoMGR::SetListaArquivos(const std::vector<std::pair<std::string, int>>& prLinhas) {
+  FChaves.clear();
+  FLinhasLista.clear();
+  for (const auto& [l, id] : prLinhas) {
+    FLinhasLista.push_back(l);
+    FChaves.push_back(id);
+  }
+  FUsaLista = true;
 }
+
+// ---- the current line
 
 const Variant& TImportacaoLancamentoPadraoMGR::Valor(const std::string& prCampo) const {
   static const Variant cNulo;
@@ -278,6 +335,36 @@ TDateTime TImportacaoLancamentoPadraoMGR::Data(const std::string& prCampo) const
   return v.IsNull() ? TDateTime(0.0) : v.AsDateTime();
 }
 
+Variant TImportacaoLancamentoPadraoMGR::DadoEmpresa(const std::string& prColuna) {
+  // Read once per run and column (the company and its month do not change within a run).
+  for (const auto& [c, v] : FDadosEmpresa)
+    if (c == prColuna) return v;
+  int a = 0, m = 0, d = 0;
+  if (FDataFim.Value > 0) DecodeDate(FDataFim, a, m, d);
+  TTextoSQL s("select first 1 E.");
+  s.Identificador(prColuna) << " from SP_CONSULTAEMPRESAS_SIS(" << (a * 100 + m) << ", " << FCodEmp << ", 0) E";
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
+  FDadosEmpresa.push_back({prColuna, r.empty() ? Variant() : r[0][0]});
+  return FDadosEmpresa.back().second;
+}
+
+std::string TImportacaoLancamentoPadraoMGR::AcaoInconsistencia(const std::string& prColuna) {
+  int a = 0, m = 0, d = 0;
+  if (FDataFim.Value > 0) DecodeDate(FDataFim, a, m, d);
+  TTextoSQL s("select first 1 A.");
+  s.Identificador(prColuna) << " from SP_GET_ACOES_INCONSISTENCIA(" << FCodEmp << ", " << (a * 100 + m) << ") A";
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
+  return r.empty() ? std::string() : Trim(r[0][0].AsStringDef());
+}
+
+bool TImportacaoLancamentoPadraoMGR::CancelamentoPedido() const { return FStatus && FStatus->getCancel(); }
+
+void TImportacaoLancamentoPadraoMGR::Progresso(int prPorcento) const {
+  if (FStatus) FStatus->setPrimaryStatusProgress(std::clamp(prPorcento, 0, 100));
+}
+
+// ---- reading
+
 void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto) {
   const TCampoLinhaLancamento& c = FCdsFieldsLancamento.Campos()[prColuna];
   switch (c.Tipo) {
@@ -290,7 +377,15 @@ void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int
     }
     default: {
       std::string w = c.TipoBase == 1 ? SemPontuacao(prTexto) : prTexto;
-      if (c.Tamanho > 0 && static_cast<int>(w.size()) > c.Tamanho) w = w.substr(0, c.Tamanho);
+      // Widths count characters, never cutting one of UTF-8.
+      if (c.Tamanho > 0) {
+        int n = 0;
+        for (size_t i = 0; i < w.size(); ++i)
+          if ((static_cast<unsigned char>(w[i]) & 0xC0) != 0x80 && ++n > c.Tamanho) {
+            w.resize(i);
+            break;
+          }
+      }
       prLinha[prColuna] = Variant(w);
     }
   }
@@ -299,6 +394,10 @@ void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int
 void TImportacaoLancamentoPadraoMGR::LeLinhaTexto(const std::string& prLinha, int prNumero) {
   const auto wValores = ValoresLinha(prLinha);
   std::vector<Variant> wLinha(FCdsFieldsLancamento.Campos().size());
+  for (const char* m : cCamposMarcadosLayout) {
+    const int i = FCdsFieldsLancamento.Indice(m);
+    if (i >= 0) wLinha[i] = FCdsFieldsLancamento.Campos()[i].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+  }
   for (const auto& [p, wNome] : FListaPosicaoCampos) {
     const int i = FCdsFieldsLancamento.Indice(wNome);
     if (i >= 0 && p <= static_cast<int>(wValores.size())) PoeValor(wLinha, i, wValores[p - 1]);
@@ -323,34 +422,157 @@ void TImportacaoLancamentoPadraoMGR::LeLinhaJSON(const std::string& prLinha, int
   FCdsFieldsLancamento.Linhas().push_back(std::move(wLinha));
 }
 
+std::string TImportacaoLancamentoPadraoMGR::CNPJEmpresa() {
+  TTextoSQL s("select E.BDCNPJEMP from TEMPRESAS E where E.BDCODEMP = ");
+  s << FCodEmp;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
+  return r.empty() ? std::string() : Trim(r[0][0].AsStringDef());
+}
+
+bool TImportacaoLancamentoPadraoMGR::VerificaMesmaEmpresa() {
+  if (!FCdsFieldsLancamento.TemCampo("BDCNPJEMP") || FCdsFieldsLancamento.Linhas().empty()) return true;
+  const int wAnterior = FLinhaAtual;
+  FLinhaAtual = 0;
+  const std::string wArquivo = Trim(Texto("BDCNPJEMP"));
+  FLinhaAtual = wAnterior;
+  const std::string wEmpresa = CNPJEmpresa();
+  if (!wArquivo.empty() && SoDigitosLayout(wArquivo) == SoDigitosLayout(wEmpresa)) return true;
+  const bool wSemTela = FTipoImportacaoAutomatica != tiaNenhum;
+  if (!wArquivo.empty()) {
+    const std::string wMascara = MascaraDocumentoLayout(wArquivo).empty() ? wArquivo : MascaraDocumentoLayout(wArquivo);
+    const std::string wTexto = "CNPJ da empresa lançada no arquivo diferente da empresa selecionada!\nCNPJ da empresa no arquivo: '" +
+                               wMascara + "'\nCNPJ da empresa selecionada: '" + wEmpresa + "'";
+    if (wSemTela) {
+      // Unattended: the text goes to the run's list, naming the file.
+      nlohmann::json j;
+      j["Arquivo"] = FArquivo;
+      GetInconsistenciasKVT()->Add_Informativo(wTexto, true, nullptr, ciNenhum, &j);
+    } else {
+      MessageDlgKVT(wTexto, mtWarning, {mbOK}, 0);
+    }
+    return false;
+  }
+  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) return true;
+  const std::string wPergunta = "CNPJ no arquivo está vazio, pode não ser da empresa atual!\n Deseja importar assim mesmo?";
+  if (wSemTela) {
+    // No one to ask: the plan of inconsistency actions does not answer it, so the answer is "Não".
+    nlohmann::json j;
+    j["Arquivo"] = FArquivo;
+    GetInconsistenciasKVT()->Add_Informativo(wPergunta + " Não (importação sem tela).", true, nullptr, ciNenhum, &j);
+    return false;
+  }
+  return MessageDlgKVT(wPergunta, mtWarning, {mbYes, mbNo}, 0) == mrYes;
+}
+
 void TImportacaoLancamentoPadraoMGR::LeArquivo() {
   FCdsFieldsLancamento.Limpa();
-  std::ifstream f(FArquivo, std::ios::binary);
-  if (!f) throw Exception("Arquivo não encontrado: " + FArquivo);
-  std::string l;
-  int n = 0;
-  while (std::getline(f, l)) {
-    ++n;
-    if (Trim(l).empty()) continue;
+  FLinhasLidas = 0;
+  auto wLinha = [&](const std::string& l, int n) {
     if (FIsNibo)
       LeLinhaJSON(l, n);
     else
       LeLinhaTexto(l, n);
+    ++FLinhasLidas;
+  };
+  bool wPrimeira = true;
+  auto wConfere = [&]() {
+    if (!wPrimeira) return true;
+    wPrimeira = false;
+    if (VerificaMesmaEmpresa()) return true;
+    FArquivoRecusado = true;
+    FCdsFieldsLancamento.Limpa();
+    return false;
+  };
+  if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo dados, aguarde...");
+  if (FUsaLista) {
+    for (size_t i = 0; i < FLinhasLista.size(); ++i) {
+      Progresso(static_cast<int>((i + 1) * 100 / (2 * FLinhasLista.size())));
+      if (CancelamentoPedido()) {
+        FCancelado = true;
+        break;
+      }
+      if (Trim(FLinhasLista[i]).empty()) continue;
+      wLinha(FLinhasLista[i], static_cast<int>(i) + 1);
+      if (!wConfere()) return;
+    }
+    return;
+  }
+  std::ifstream f(FArquivo, std::ios::binary);
+  if (!f) throw Exception("Arquivo não encontrado: " + FArquivo);
+  // The reading is the first half of the progress, by the bytes read.
+  f.seekg(0, std::ios::end);
+  const double wTamanho = std::max<double>(1, static_cast<double>(f.tellg()));
+  f.seekg(0, std::ios::beg);
+  std::string l;
+  int n = 0;
+  while (std::getline(f, l)) {
+    ++n;
+    if (f.tellg() > 0) Progresso(static_cast<int>(static_cast<double>(f.tellg()) * 50 / wTamanho));
+    if (CancelamentoPedido()) {
+      FCancelado = true;
+      break;
+    }
+    if (Trim(l).empty()) continue;
+    wLinha(l, n);
+    if (!wConfere()) return;
   }
 }
 
+void TImportacaoLancamentoPadraoMGR::CriaDAONodos() {
+  FListaParticipantes = std::make_unique<TStringList>();
+  FListaParticipantes->SetOwnsObjects(true);
+  FListaParticipantes->SetSorted(true);
+}
+
 void TImportacaoLancamentoPadraoMGR::Execute() {
+  FCancelado = FArquivoRecusado = false;
+  FDadosEmpresa.clear();
+  FLancamentosGerados = 0;
+  FListaDAO.clear();
   SetSqlAuxiliares();
-  CriaDAONodos();
+  const bool wSemTela = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                        FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  if (!wSemTela || FCriaNodos || !FImportacaoLancamento) CriaDAONodos();
   SetAggregates();
   SetListaDAOInconsistencias();
   SetListaDAODependentes();
   SetListaPosicaoCampos();
   DefineCdsFieldsLancamento();
   LeArquivo();
-  SetDaoComplementares(FCdsFieldsLancamento);
-  Percorre();
-  ChamaProcessoTreeView();
+  if (!FArquivoRecusado) {
+    SetDaoComplementares(FCdsFieldsLancamento);
+    Percorre();
+  }
+  if (FTipoImportacaoAutomatica != tiaPulvo && FTipoImportacaoAutomatica != tiaNibo && !FSomenteLeitura)
+    ChamaProcessoTreeView();
+}
+
+// ---- extraction and grouping
+
+void TImportacaoLancamentoPadraoMGR::SetInconsistenciaRegistroInvalido() {
+  const bool wDemais = UpperCase(ClassName()) == "TIMPORTACAOLANCAMENTODEMAISDOCUMENTOSMGR";
+  const std::string wNumero = Trim(Texto(wDemais ? "BDNUMDOC" : "BDNUMDOCINI"));
+  const TDateTime d = Data(FCampoDataComparacao);
+  std::string w;
+  if (!wNumero.empty() && wNumero != "0" && d.Value > 0)
+    w = "Lançamento - Documento " + wNumero + ", Data emissão " + DataTextoLayout(d) + ": Fora do período informado no filtro.";
+  else
+    w = "Lançamento - Documento " + wNumero + ": Registro em formato inválido ou Data de emissão não informada.";
+  GetInconsistenciasKVT()->Add_Atencao(w);
+}
+
+void TImportacaoLancamentoPadraoMGR::MarcaLancamentoInconsistente(const std::string& prMotivo) {
+  TDAOFactory* H = FLancamentoDAO;
+  if (!H || FChaveLancamento <= 0) return;
+  if (H->GetState() == sdEditDAO || H->GetState() == sdInsertDAO) H->Cancel();
+  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveLancamento)})) return;
+  TField* f = H->FindField("BDINCONSISTENTE");
+  if (!f) return;
+  H->Edit();
+  f->SetAsInteger(1);
+  H->Post();
+  TListaPK wPK = H->GetObjListaPK();
+  GetInconsistenciasKVT()->Add_Erro(prMotivo, true, &wPK);
 }
 
 void TImportacaoLancamentoPadraoMGR::Percorre() {
@@ -375,70 +597,131 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
     return w;
   };
   std::stable_sort(wOrdem.begin(), wOrdem.end(), [&](int a, int b) { return wChave(a) < wChave(b); });
-  const bool wImportaForaPeriodo = FTipoImportacaoAutomatica == tiaPulvo || FIsNibo;
+  const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || FIsNibo;
   std::vector<std::string> wAnterior;
   bool wPrimeira = true;
-  for (int l : wOrdem) {
-    FLinhaAtual = l;
-    const TDateTime wData = Data("BDDATAEMISSAO");
-    const bool wNoPeriodo = wData.Value >= FDataIni.Value && (FDataFim.Value <= 0 || wData.Value <= FDataFim.Value);
-    if (!wNoPeriodo && !wImportaForaPeriodo) {
-      GetInconsistenciasKVT()->Add_Erro("Linha " + std::to_string(Inteiro("BDPOSARQUIVO")) +
-                                        ": registro inválido, data de emissão fora do período da importação.");
-      continue;
-    }
-    if (!CarregaLancamento()) continue;
-    const auto wAtual = wChave(l);
-    if (wPrimeira || wAtual != wAnterior) {
+  FChaveLancamento = 0;
+  if (FStatus) FStatus->setPrimaryStatusLabel("Carregando lançamento, aguarde...");
+  int wFeitas = 0;
+  bool wJaGravado = false;
+  try {
+    for (int l : wOrdem) {
+      Progresso(50 + static_cast<int>(++wFeitas * 50LL / std::max<size_t>(1, wOrdem.size())));
+      if (CancelamentoPedido()) {
+        FCancelado = true;
+        break;
+      }
+      FLinhaAtual = l;
+      const TDateTime wData = Data(FCampoDataComparacao);
+      const bool wNoPeriodo = wData.Value > 0 && wData.Value >= FDataIni.Value &&
+                              (FDataFim.Value <= 0 || wData.Value <= FDataFim.Value);
+      if (!(wNoPeriodo && CarregaLancamento()) && !wImportaInvalido) {
+        SetInconsistenciaRegistroInvalido();
+        continue;
+      }
+      const auto wAtual = wChave(l);
+      const bool wMesmoCabecalho = !wPrimeira && !wIndices.empty() && wAtual == wAnterior;
+      if (!wMesmoCabecalho) wJaGravado = LancamentoJaGravado();
+      if (wJaGravado) {
+        wPrimeira = false;
+        wAnterior = wAtual;
+        continue;
+      }
+      if (!wMesmoCabecalho && FLancamentoDAO && !FLancamentoDAO->IsEmpty()) SetAliquotasICMS_ISS();
+      if (wMesmoCabecalho)
+        SetDadosItemLancamentoDAO();
+      else
+        SetDadosLancamentoDAO();
       wPrimeira = false;
       wAnterior = wAtual;
-      FImportacaoLancamento->InicializaVariaveis();
-      SetCamposLancamentoDAO();
-      FImportacaoLancamento->SetRegistro(false, false);
-      FChaveLancamento = FImportacaoLancamento->GetChaveLancamento();
-      if (FLancamentoDAO && (FLancamentoDAO->GetState() == sdEditDAO || FLancamentoDAO->GetState() == sdInsertDAO))
-        FLancamentoDAO->Post();
-      SetDadosCabecalhoNota();
-      SetDadosSpedCabecalhoNota();
-      SetDadosISS(FCodEmp, FChaveLancamento);
     }
-    PassoItem();
+    SetAliquotasICMS_ISS();
+  } catch (const std::exception& e) {
+    const std::string w = "Ocorreu um erro na importação, problema na linha: " + std::to_string(Inteiro("BDPOSARQUIVO")) +
+                          "\n\n Mensagem original: " + e.what();
+    // The entry being written stays out of the confirmation: never half-confirmed.
+    MarcaLancamentoInconsistente(w);
+    if (FTipoImportacaoAutomatica == tiaNenhum) DlgErroOk(w);
+    if (FChaveLancamento <= 0) GetInconsistenciasKVT()->Add_Erro(w);
   }
   FLinhaAtual = -1;
 }
 
-void TImportacaoLancamentoPadraoMGR::PassoItem() {
-  FImportacaoItemLancamento->InicializaVariaveis();
-  SetCamposLancamentoItemDAO();
-  if (FRetencaoDAO && GerarRetencaoDAO()) {
-    TDAOFactory& R = *FRetencaoDAO;
-    if (R.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveLancamento)}))
-      R.Edit();
-    else
-      R.Append();
-    SetCamposRetencaoDAO();
-    R.Post();
+// ---- writing hooks
+
+void TImportacaoLancamentoPadraoMGR::SetDadosLancamentoDAO() {
+  TImportacaoLancamentoPadrao& H = *FImportacaoLancamento;
+  H.InicializaVariaveis();
+  // The capture service's id of the line the entry starts with.
+  const int wLinha = Inteiro("BDPOSARQUIVO") - 1;
+  H.SetIDPulvo(!FIsNibo && wLinha >= 0 && wLinha < static_cast<int>(FChaves.size()) ? FChaves[wLinha] : 0);
+  SetCamposLancamentoDAO();
+  FChaveLancamento = 0;
+  H.SetRegistro(false, false);
+  FChaveLancamento = H.GetChaveLancamento();
+  if (FLancamentoDAO && (FLancamentoDAO->GetState() == sdEditDAO || FLancamentoDAO->GetState() == sdInsertDAO))
+    FLancamentoDAO->Post();
+  ++FLancamentosGerados;
+  SetDadosCabecalhoNota();
+  if (FLancamentoDAO && FLancamentoDAO->FindField("BDMODELO") != nullptr) {
+    // The per-model registers only for a company with a SPED configuration.
+    if (DadoEmpresa("BDCODCONFICMSSPED").AsInt64Def() > 0) SetDadosSpedCabecalhoNota();
   }
+  SetDadosISS(FCodEmp, FChaveLancamento);
+  SetDadosItemLancamentoDAO();
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosItemLancamentoDAO() {
+  TImportacaoItemLancamentoPadrao& I = *FImportacaoItemLancamento;
+  I.InicializaVariaveis();
+  SetCamposLancamentoItemDAO();
+  SetDadosRetencaoDAO();
   SetDadosDeducaoServico();
-  FImportacaoItemLancamento->SetRegistro(false, false, false, false);
+  SetDadosDMED();
+  I.SetIsNibo(FIsNibo);
+  I.SetRegistro(false, false, false, false);
+  SetDadosVarAliqDAO();
+  SetDadosCentroDeCustos();
 }
 
 void TImportacaoLancamentoPadraoMGR::SetCamposLancamentoDAO() {
   TImportacaoLancamentoPadrao& H = *FImportacaoLancamento;
   H.SetCodEmpLay(FCodEmp);
-  H.SetNumDocIniLay(Variant(Texto("BDNUMDOCINI")));
-  if (!Texto("BDNUMDOCFIM").empty()) H.SetNumDocFimLay(Variant(Texto("BDNUMDOCFIM")));
+  const std::string wNumero = Texto("BDNUMDOCINI");
+  H.SetNumDocIniLay(Variant(wNumero));
+  // The last number: the file's, else (blank) the first number.
+  const std::string wFim = Trim(Texto("BDNUMDOCFIM"));
+  H.SetNumDocFimLay(Variant(wFim.empty() ? wNumero : wFim));
   H.SetDataEmissaoLay(Data("BDDATAEMISSAO"));
   H.SetEspecieLay(Texto("BDESPECIE"));
   H.SetSerieLay(Texto("BDSERIE").empty() ? std::string("#") : Texto("BDSERIE"));
-  // The participant: its CNPJ or CPF (digits), else its code.
-  const std::string wTer = SemPontuacao(Texto("BDCODTER"));
-  if (wTer.size() >= 11) {
-    H.SetAltCodTerLay(0);
-    H.SetCNPJTerLay(wTer);
+  // The participant: its CNPJ or CPF, else its name (and nickname).
+  const std::string wTer = Trim(Texto("BDCODTER"));
+  const std::string wDoc = MascaraDocumentoLayout(wTer);
+  if (FIsNibo) {
+    // A partner's line: the participant by its CNPJ or CPF digits, else by its code.
+    const std::string wDigitos = SemPontuacao(wTer);
+    if (wDigitos.size() >= 11) {
+      H.SetAltCodTerLay(0);
+      H.SetCNPJTerLay(wDigitos);
+    } else if (!wDigitos.empty()) {
+      H.SetAltCodTerLay(1);
+      H.SetCodTerLay(StrToIntDef(wDigitos, 0));
+    }
+  } else if (!wDoc.empty()) {
+    H.SetAltCodTerLay(-1);
+    H.SetCNPJTerLay(wDoc);
   } else if (!wTer.empty()) {
-    H.SetAltCodTerLay(1);
-    H.SetCodTerLay(StrToIntDef(wTer, 0));
+    H.SetAltCodTerLay(-1);
+    H.SetNomeTerLay(wTer);
+    H.SetApelidoTerLay(wTer);
+  }
+  // Each participant once, for the link of the rows to the registered participants.
+  const std::string wChavePart = wDoc.empty() ? wTer : wDoc;
+  if (!FIsNibo && FListaParticipantes && !wChavePart.empty() && FListaParticipantes->IndexOf(wChavePart) < 0) {
+    auto* p = new TLayoutKVTVinculoPart;
+    (wDoc.empty() ? p->FApelidoTer : p->FCNPJTer) = wChavePart;
+    FListaParticipantes->AddObject(wChavePart, p);
   }
   if (!Texto("BDESTTER").empty()) H.SetUFTerLay(Texto("BDESTTER"));
   const TDateTime d = Data("BDDATAEMISSAO");
@@ -447,8 +730,9 @@ void TImportacaoLancamentoPadraoMGR::SetCamposLancamentoDAO() {
     DecodeDate(d, a, m, dd);
     H.SetRefLanLay(a * 100 + m);
   }
+  // Payment: "V" cash (0), "P" on credit (1), anything else other (2).
   const std::string wCond = Trim(Texto("BDCONDPGTO"));
-  if (!wCond.empty()) H.SetCondPgtoLay(StrToIntDef(wCond, 0));
+  H.SetCondPgtoLay(wCond == "V" ? 0 : wCond == "P" ? 1 : 2);
   H.SetVLRRETPISLay(Moeda("BDRETPIS"));
   H.SetVLRRETCOFINSLay(Moeda("BDRETCOFINS"));
   H.SetVLRRETCSOCIALLay(Moeda("BDRETCONSOC"));
@@ -458,9 +742,28 @@ void TImportacaoLancamentoPadraoMGR::SetCamposLancamentoItemDAO() {
   TImportacaoItemLancamentoPadrao& I = *FImportacaoItemLancamento;
   I.SetCodEmpLay(FCodEmp);
   I.SetChaveLay(FChaveLancamento);
-  const std::string wNat = Trim(Texto("BDCODNAT"));
-  if (!wNat.empty()) I.SetCodNatLay(StrToIntDef(wNat, 0));
+  // The nature: the CFOP filled on the right with "0" to seven digits (5102 is 5102000).
+  std::string wNat = SoDigitosLayout(Texto("BDCODNAT"));
+  if (!wNat.empty()) {
+    if (wNat.size() < 7) wNat.append(7 - wNat.size(), '0');
+    I.SetCodNatLay(StrToIntDef(wNat, 0));
+  }
   I.SetVlrContabLay(Moeda("BDVLRCONTAB"));
+  if (!Trim(Texto("BDOBS")).empty()) I.SetNomeObsLay(Trim(Texto("BDOBS")));
+  // PIS and COFINS of the item when the line gives them (a blank column leaves them unset).
+  if (Moeda("BDPISLR") != Currency()) I.SetVlrPISLay(Moeda("BDPISLR"));
+  if (Moeda("BDCOFINSLR") != Currency()) I.SetVlrCofinsLay(Moeda("BDCOFINSLR"));
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosRetencaoDAO() {
+  if (!FRetencaoDAO || !GerarRetencaoDAO()) return;
+  TDAOFactory& R = *FRetencaoDAO;
+  if (R.SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveLancamento)}))
+    R.Edit();
+  else
+    R.Append();
+  SetCamposRetencaoDAO();
+  R.Post();
 }
 
 void TImportacaoLancamentoPadraoMGR::SetCamposRetencaoDAO() {
@@ -475,7 +778,112 @@ void TImportacaoLancamentoPadraoMGR::SetCamposRetencaoDAO() {
   wPoe("BDVLRCSOCIAL", "BDRETCONSOC");
 }
 
+void TImportacaoLancamentoPadraoMGR::SetDadosVarAliqDAO() {
+  FOrdemVarAliq = 0;
+  SetCamposVarAliqDAO();
+}
+
+void TImportacaoLancamentoPadraoMGR::SetCamposVarAliqDAO() {
+  if (!FVarAliqICMSDAO || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
+  TDAOFactory& I = *FLancamentoItemDAO;
+  const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
+            wOrdem = I.FieldByName("BDORDEM").AsInteger();
+  TVarAliqICMSMGR& V = *FVarAliqICMSDAO;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string g = std::to_string(n);
+    auto wValor = [&](const char* c) { return Moeda(std::string(c) + g); };
+    if (wValor("BDBASEICMS_ISS") + wValor("BDALIQICMS_ISS") + wValor("BDISENTASICMS_ISS") + wValor("BDOUTRASICMS_ISS") <=
+        Currency())
+      continue;
+    V.Append();
+    V.SetCODEMP(wEmp);
+    V.SetCHAVE(wChave);
+    V.SetORDEM(wOrdem);
+    V.SetORDEMICMS(++FOrdemVarAliq);
+    V.SetBASEICMS(wValor("BDBASEICMS_ISS").ToDouble());
+    V.SetREDBCICMS(wValor("BDREDBCICMS_ISS").ToDouble());
+    V.SetBASEREDICMS(wValor("BDBASEREDICMS_ISS").ToDouble());
+    V.SetALIQICMS(wValor("BDALIQICMS_ISS").ToDouble());
+    V.SetVLRICMS(wValor("BDVLRICMS_ISS").ToDouble());
+    V.SetISENTASICMS(wValor("BDISENTASICMS_ISS").ToDouble());
+    V.SetOUTRASICMS(wValor("BDOUTRASICMS_ISS").ToDouble());
+    V.Post();
+  }
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
+  if (!FImportacaoMovCCPadrao || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
+  TDAOFactory& I = *FLancamentoItemDAO;
+  TImportacaoMovCCPadrao& C = *FImportacaoMovCCPadrao;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string g = std::to_string(n);
+    C.InicializaVariaveis();
+    C.CODEMPLay = I.FieldByName("BDCODEMP").AsInteger();
+    C.CHAVELay = I.FieldByName("BDCHAVE").AsInteger();
+    C.ORDEMLay = I.FieldByName("BDORDEM").AsInteger();
+    const std::string wNome = Trim(Texto("BDNOMECC" + g));
+    C.NomeContaCC = wNome.empty() ? std::string("#") : wNome;
+    C.PERCENTUALLay = RoundCurrency(Currency(Numero("BDPERCC" + g)), 2);
+    C.VlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+    C.SetRegistro();
+  }
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosDeducaoServico() {
+  if (!FImportacaoDeducaoPadrao) return;
+  TImportacaoDeducaoPadrao& D = *FImportacaoDeducaoPadrao;
+  D.InicializaVariaveis();
+  D.SetCodEmpLay(FCodEmp);
+  D.SetChaveLay(FChaveLancamento);
+  D.SetVlrMateriais(Moeda("BDMATERAIS"));
+  D.SetVlrSubEmpreiteiras(Moeda("BDSUBEMPREIT"));
+  D.SetRetINSS(Moeda("BDRETINSS"));
+  // Columns the layout leaves blank stay unset.
+  if (!Valor("BDINDICADOROBRA").IsNull()) D.SetINDICADOROBRALay(Inteiro("BDINDICADOROBRA"));
+  if (!Trim(Texto("BDCNO")).empty()) D.SetCNOLay(Trim(Texto("BDCNO")));
+  if (!Trim(Texto("BDORDEMTAB6_TPSER")).empty()) D.SetORDEMTAB6_TPSERLay(Trim(Texto("BDORDEMTAB6_TPSER")));
+  if (!Valor("BDINCIDCPRB").IsNull()) D.SetINCIDCPRBLay(Inteiro("BDINCIDCPRB"));
+  D.SetVlrBaseINSS(Moeda("BDVLRCONTAB"));
+  if (FCdsFieldsLancamento.TemCampo("BDMODELO")) D.SetModelo(Texto("BDMODELO"));
+  D.SetRegistro();
+  if (D.GravaRegistro() && FDeducaoDAO &&
+      (FDeducaoDAO->GetState() == sdEditDAO || FDeducaoDAO->GetState() == sdInsertDAO))
+    FDeducaoDAO->Post();
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosDMED() {
+  if (!FImportacaoMovSerDMED || DadoEmpresa("BDTIPODECLARANTEDMED").AsInt64Def() <= 0) return;
+  const std::string wTipo = Trim(Texto("BDTIPLAN"));
+  if (!wTipo.empty() && UpperCase(wTipo.substr(0, 1)) != "E") return;
+  if (Trim(Texto("BDCODTER")).size() != 11) return;
+  TImportacaoMovSerDMED& M = *FImportacaoMovSerDMED;
+  M.InicializaVariaveis();
+  M.SetCodEmpLay(FCodEmp);
+  M.SetChaveLay(FChaveLancamento);
+  M.SetNomeRespLay(Texto("BDRESPDMED"));
+  M.SetCPFRespLay(MascaraDocumentoLayout(Texto("BDCFPRESPDEMD")));
+  M.SetNomeRespDMEDLay(Texto("BDBENEFDMED"));
+  M.SetCPEFRESPDMEDLay(MascaraDocumentoLayout(Texto("BDCPFBENEFDMED")));
+  M.SetDataNascDMEDLay(Data("BDNASCBENEFDMED").Value);
+  M.SetValorNotaLay(Moeda("BDVLRCONTAB"));
+  M.SetRegistro(true);
+}
+
+void TImportacaoLancamentoPadraoMGR::SetDadosFinais() {}
+
+bool TImportacaoLancamentoPadraoMGR::ExisteRegistroParaImportar() {
+  VincularParticipanteLancamento();
+  SetDadosFinais();
+  return FLancamentoDAO && !FLancamentoDAO->IsEmpty();
+}
+
+void TImportacaoLancamentoPadraoMGR::VincularParticipanteLancamento() {
+  if (FLancamentoDAO && FListaParticipantes)
+    TVinculoParticipanteServidor::VincularParticipante(FLancamentoDAO, FListaParticipantes.get(), GetInconsistenciasKVT());
+}
+
 void TImportacaoLancamentoPadraoMGR::ChamaProcessoTreeView() {
+  VincularParticipanteLancamento();
   if (!FIsNibo && FLancamentoDAO) FListaDAO.push_back(FLancamentoDAO);
   FListaObj.assign({nullptr, nullptr, nullptr, nullptr, GetInconsistenciasKVT(), this});
 }

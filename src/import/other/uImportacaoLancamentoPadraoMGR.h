@@ -3,19 +3,23 @@
 // calls the hooks in order (SetSqlAuxiliares, CriaDAONodos, SetAggregates, SetListaDAOInconsistencias,
 // SetListaDAODependentes, SetListaPosicaoCampos, DefineCdsFieldsLancamento), reads the file into the
 // line table (comma-separated values between double quotes, the value at position p into the
-// column of position p; partner runs read one JSON object per line, keyed by column name), hands
-// the table to SetDaoComplementares and walks the lines in the order of the grouping columns: a new
-// entry (header step) whenever they change, an item step for every line, a withholding row when
-// GerarRetencaoDAO asks; lines outside the period are invalid records, except in runs of the
-// capture service and of partners. It ends with ChamaProcessoTreeView.
+// column of position p; partner runs read one JSON object per line, keyed by column name), checks
+// after the first line that the file is the company's (BDCNPJEMP), hands the table to
+// SetDaoComplementares and walks the lines in the order of the grouping columns: a new entry (header
+// step) whenever they change, an item step for every line (with its withholding row when
+// GerarRetencaoDAO asks, its rate-variation rows, cost centres, deduction and DMED rows); a line
+// outside the period or refused by CarregaLancamento is an invalid record, except in runs of the
+// capture service and of partners. It ends with ChamaProcessoTreeView, unless the run is read-only.
 //
 // Ownership: the managers and writers the concrete class creates are components of the manager.
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -28,6 +32,12 @@ class TInconsistencias_KVT;
 class TImportacaoLancamentoPadrao;
 class TImportacaoItemLancamentoPadrao;
 class TImportacaoCadTerceiros;
+class TImportacaoMovCCPadrao;
+class TImportacaoDeducaoPadrao;
+class TImportacaoMovSerDMED;
+class TVarAliqICMSMGR;
+class TStringList;
+class TfrStatusProcesso;
 
 // A column of the line table: name, kind ('S' text, 'N' number, 'I' integer, 'D' date), base type
 // (1: text stripped of punctuation when read) and width of a text.
@@ -55,19 +65,44 @@ public:
 
 private:
   std::vector<TCampoLinhaLancamento> FCampos;
+  // Upper-cased name -> column (names are looked up per value of every line).
+  std::unordered_map<std::string, int> FPorNome;
   std::vector<std::vector<Variant>> FLinhas;
   std::string FIndice;
 };
 
-class TImportacaoLancamentoPadraoMGR : public TComponent {
-  KVT_CLASS(TImportacaoLancamentoPadraoMGR, TComponent)
+class TImportacaoLancamentoPadraoMGR : public TSessaoImportacaoPadraoKVT {
+  KVT_CLASS(TImportacaoLancamentoPadraoMGR, TSessaoImportacaoPadraoKVT)
 
 public:
   explicit TImportacaoLancamentoPadraoMGR(TComponent* prOwner);
   ~TImportacaoLancamentoPadraoMGR() override;
 
-  // The run: hooks, reading, walk, review.
+  // The run: hooks, reading, company check, walk, review.
   virtual void Execute();
+  // The run of the import interface (Execute).
+  void IniciaProcesso() { Execute(); }
+  // After an unattended run: the closing data (automatic installments); true when the entry
+  // manager holds rows.
+  bool ExisteRegistroParaImportar();
+
+  // The lines to import from a list instead of the file (each with the capture service's id of its
+  // document, 0 when none).
+  void SetListaArquivos(const std::vector<std::pair<std::string, int>>& prLinhas);
+  void SetSomenteLeitura(bool prValor) { FSomenteLeitura = prValor; }
+  void SetCriaNodos(bool prValor) { FCriaNodos = prValor; }
+  void SetCampoDataComparacao(const std::string& prCampo) { FCampoDataComparacao = prCampo; }
+  // Whether the user's cancel request stopped the reading or the walk.
+  bool GetCancelado() const { return FCancelado; }
+  // The status frame of the run (handed; none: no progress): its labels and progress, and the
+  // user's cancel request, read once per line and once per row.
+  void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
+  // Lines read from the file (or the list).
+  int GetLinhasLidas() const { return FLinhasLidas; }
+  // The entries the walk opened.
+  int GetLancamentosGerados() const { return FLancamentosGerados; }
+  // Whether the company check refused the file.
+  bool GetArquivoRecusado() const { return FArquivoRecusado; }
 
   void SetArquivo(const std::string& prArquivo) { FArquivo = prArquivo; }
   void SetCodEmp(int prCodEmp) { FCodEmp = prCodEmp; }
@@ -97,7 +132,8 @@ public:
 protected:
   // ---- hooks, in the order Execute calls them ----
   virtual void SetSqlAuxiliares() {}
-  virtual void CriaDAONodos() {}
+  // The shared objects: the participant list; the leaf creates its managers and writers after.
+  virtual void CriaDAONodos();
   virtual void SetAggregates() {}
   virtual void SetListaDAOInconsistencias() {}
   virtual void SetListaDAODependentes() {}
@@ -106,20 +142,47 @@ protected:
   // The base's columns.
   virtual void DefineCdsFieldsLancamento();
   virtual void SetDaoComplementares(TLinhasLancamento& /*prLinhas*/) {}
+  // Whether the current line is accepted (a refused line is an invalid record).
   virtual bool CarregaLancamento() { return true; }
+  // Whether the entry the current line opens is stored already (its lines are then skipped, told
+  // once).
+  virtual bool LancamentoJaGravado() { return false; }
+  // Closes the rates of the entry written last (before a new entry and after the walk).
+  virtual void SetAliquotasICMS_ISS() {}
+  // ---- writing hooks ----
+  // A new entry from the current line, with the line as its first item.
+  virtual void SetDadosLancamentoDAO();
+  // A further item of the current entry from the current line.
+  virtual void SetDadosItemLancamentoDAO();
   // Header step: the common columns of the current line onto the header writer.
   virtual void SetCamposLancamentoDAO();
   virtual void SetDadosCabecalhoNota() {}
+  // The per-model SPED data of the entry (called when the company keeps SPED data).
   virtual void SetDadosSpedCabecalhoNota() {}
   virtual void SetDadosISS(int /*prCodEmp*/, int /*prChave*/) {}
   // Item step: the common columns onto the item writer.
   virtual void SetCamposLancamentoItemDAO();
   virtual bool GerarRetencaoDAO() { return false; }
+  // The entry's withholding row, when GerarRetencaoDAO asks: found by company and key, else appended.
+  virtual void SetDadosRetencaoDAO();
   // The withholding row the manager stands on: company, key, withheld PIS, COFINS and CSLL.
   virtual void SetCamposRetencaoDAO();
-  virtual void SetDadosDeducaoServico() {}
-  // Review: the entry manager appended to the list (outside partner runs) and the object list.
+  // The item's rate-variation rows: one per group whose base, rate, exempt and other add up above 0.
+  virtual void SetDadosVarAliqDAO();
+  virtual void SetCamposVarAliqDAO();
+  // The entry's deduction row (materials, subcontractors, INSS withheld and its base).
+  virtual void SetDadosDeducaoServico();
+  // The DMED row of a service taken from a person (CPF), when the company declares DMED.
+  virtual void SetDadosDMED();
+  // The nine cost-centre pairs of the item (the writer keeps pairs with a plan and a percentage).
+  void SetDadosCentroDeCustos();
+  // Closing data: the automatic installments of the entries written.
+  virtual void SetDadosFinais();
+  // Review: the participants linked, the entry manager appended to the list (outside partner runs)
+  // and the object list.
   virtual void ChamaProcessoTreeView();
+  // The rows of the entry manager linked to the registered participants of the run's list.
+  void VincularParticipanteLancamento();
 
   // ---- the current line ----
   const Variant& Valor(const std::string& prCampo) const;
@@ -128,6 +191,12 @@ protected:
   Currency Moeda(const std::string& prCampo) const;
   int Inteiro(const std::string& prCampo, int prPadrao = 0) const;
   TDateTime Data(const std::string& prCampo) const;
+  // The company's value of a column of its inconsistency-action plan ("" when none).
+  std::string AcaoInconsistencia(const std::string& prColuna);
+  // The company's column of SP_CONSULTAEMPRESAS_SIS at the month of the final date (Null: none).
+  Variant DadoEmpresa(const std::string& prColuna);
+  bool CancelamentoPedido() const;
+  void Progresso(int prPorcento) const;
 
   std::string FArquivo;
   int FCodEmp = 0;
@@ -135,6 +204,22 @@ protected:
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhum;
   TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
   bool FIsNibo = false;
+  bool FSomenteLeitura = false;
+  bool FCriaNodos = true;
+  bool FCancelado = false;
+  bool FArquivoRecusado = false;
+  TfrStatusProcesso* FStatus = nullptr;
+  int FLinhasLidas = 0;
+  int FLancamentosGerados = 0;
+  std::string FCampoDataComparacao = "BDDATAEMISSAO";
+  // The company's columns read in this run (DadoEmpresa).
+  std::vector<std::pair<std::string, Variant>> FDadosEmpresa;
+  // The capture service's id of each line (SetListaArquivos); empty when the file is read.
+  std::vector<int> FChaves;
+  std::vector<std::string> FLinhasLista;
+  bool FUsaLista = false;
+  int FOrdemVarAliq = 0;
+  int FCodPlaPadrao = 0;
   TInconsistencias_KVT* FInconsistencias = nullptr;
   TLinhasLancamento FCdsFieldsLancamento;
   // Position (from 1) → column of the line table.
@@ -145,6 +230,12 @@ protected:
   TDAOFactory* FLancamentoDAO = nullptr;
   TDAOFactory* FLancamentoItemDAO = nullptr;
   TDAOFactory* FRetencaoDAO = nullptr;
+  TVarAliqICMSMGR* FVarAliqICMSDAO = nullptr;
+  TImportacaoMovCCPadrao* FImportacaoMovCCPadrao = nullptr;
+  TImportacaoDeducaoPadrao* FImportacaoDeducaoPadrao = nullptr;
+  // The deduction manager the deduction writer writes (posted here when the row has amounts).
+  TDAOFactory* FDeducaoDAO = nullptr;
+  TImportacaoMovSerDMED* FImportacaoMovSerDMED = nullptr;
   TImportacaoLancamentoPadrao* FImportacaoLancamento = nullptr;
   TImportacaoItemLancamentoPadrao* FImportacaoItemLancamento = nullptr;
   TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
@@ -153,13 +244,20 @@ protected:
   std::vector<TComponent*> FListaObj;
   // The key of the entry the header step wrote last.
   int FChaveLancamento = 0;
+  // Each participant key (CNPJ or name) of the headers written, once (owned).
+  std::unique_ptr<TStringList> FListaParticipantes;
 
 private:
   void LeArquivo();
+  // Whether the file is the selected company's (first line); false ends the run.
+  bool VerificaMesmaEmpresa();
+  void SetInconsistenciaRegistroInvalido();
+  // The entry being written when an error stopped the walk stays out of the confirmation.
+  void MarcaLancamentoInconsistente(const std::string& prMotivo);
+  std::string CNPJEmpresa();
   void LeLinhaTexto(const std::string& prLinha, int prNumero);
   void LeLinhaJSON(const std::string& prLinha, int prNumero);
   void Percorre();
-  void PassoItem();
   void PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto);
 };
 

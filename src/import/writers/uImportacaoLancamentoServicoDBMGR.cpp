@@ -34,6 +34,105 @@ struct TColunaServico {
   int Posicao;
 };
 
+struct TPosicaoServico {
+  const char* Nome;
+  int Posicao;
+};
+
+// The positions of the common columns in the service layout.
+const TPosicaoServico cPosicoesComunsServico[] = {
+    {"bdCHAVE", 1},
+    {"BDCODTER", 2},
+    {"BDESTTER", 4},
+    {"BDDATAEMISSAO", 5},
+    {"BDNUMDOCINI", 6},
+    {"BDNUMDOCFIM", 7},
+    {"BDESPECIE", 8},
+    {"BDSERIE", 9},
+    {"BDVLRCONTAB", 10},
+    {"BDOBS", 14},
+    {"BDCONDPGTO", 18},
+    {"BDDEBITO", 19},
+    {"BDCREDITO", 20},
+    {"BDNOMECC1", 24},
+    {"BDNOMECC2", 26},
+    {"BDNOMECC3", 28},
+    {"BDNOMECC4", 30},
+    {"BDNOMECC5", 32},
+    {"BDNOMECC6", 34},
+    {"BDNOMECC7", 36},
+    {"BDNOMECC8", 38},
+    {"BDNOMECC9", 40},
+    {"BDPERCC1", 25},
+    {"BDPERCC2", 27},
+    {"BDPERCC3", 29},
+    {"BDPERCC4", 31},
+    {"BDPERCC5", 33},
+    {"BDPERCC6", 35},
+    {"BDPERCC7", 37},
+    {"BDPERCC8", 39},
+    {"BDPERCC9", 41},
+    {"BDRETINSS", 42},
+    {"BDMATERAIS", 51},
+    {"BDSUBEMPREIT", 52},
+    {"BDBASEICMS_ISS1", 53},
+    {"BDBASEICMS_ISS2", 54},
+    {"BDBASEICMS_ISS3", 55},
+    {"BDBASEICMS_ISS4", 56},
+    {"BDBASEICMS_ISS5", 57},
+    {"BDBASEICMS_ISS6", 58},
+    {"BDBASEICMS_ISS7", 59},
+    {"BDBASEICMS_ISS8", 60},
+    {"BDBASEICMS_ISS9", 61},
+    {"BDALIQICMS_ISS1", 62},
+    {"BDALIQICMS_ISS2", 63},
+    {"BDALIQICMS_ISS3", 64},
+    {"BDALIQICMS_ISS4", 65},
+    {"BDALIQICMS_ISS5", 66},
+    {"BDALIQICMS_ISS6", 67},
+    {"BDALIQICMS_ISS7", 68},
+    {"BDALIQICMS_ISS8", 69},
+    {"BDALIQICMS_ISS9", 70},
+    {"BDVLRICMS_ISS1", 71},
+    {"BDVLRICMS_ISS2", 72},
+    {"BDVLRICMS_ISS3", 73},
+    {"BDVLRICMS_ISS4", 74},
+    {"BDVLRICMS_ISS5", 75},
+    {"BDVLRICMS_ISS6", 76},
+    {"BDVLRICMS_ISS7", 77},
+    {"BDVLRICMS_ISS8", 78},
+    {"BDVLRICMS_ISS9", 79},
+    {"BDBASEREDICMS_ISS1", 80},
+    {"BDBASEREDICMS_ISS2", 81},
+    {"BDBASEREDICMS_ISS3", 82},
+    {"BDBASEREDICMS_ISS4", 83},
+    {"BDBASEREDICMS_ISS5", 84},
+    {"BDBASEREDICMS_ISS6", 85},
+    {"BDBASEREDICMS_ISS7", 86},
+    {"BDBASEREDICMS_ISS8", 87},
+    {"BDBASEREDICMS_ISS9", 88},
+    {"BDREDBCICMS_ISS1", 89},
+    {"BDREDBCICMS_ISS2", 90},
+    {"BDREDBCICMS_ISS3", 91},
+    {"BDREDBCICMS_ISS4", 92},
+    {"BDREDBCICMS_ISS5", 93},
+    {"BDREDBCICMS_ISS6", 94},
+    {"BDREDBCICMS_ISS7", 95},
+    {"BDREDBCICMS_ISS8", 96},
+    {"BDREDBCICMS_ISS9", 97},
+    {"BDTIPOBS", 98},
+    {"BDCODNAT", 99},
+    {"BDRETPIS", 100},
+    {"BDRETCOFINS", 101},
+    {"BDRETCONSOC", 102},
+    {"BDPISLR", 132},
+    {"BDCOFINSLR", 133},
+    {"BDINDICADOROBRA", 222},
+    {"BDCNO", 223},
+    {"BDORDEMTAB6_TPSER", 224},
+    {"BDINCIDCPRB", 225},
+};
+
 // The service columns of the line layout and their positions.
 const TColunaServico cColunasServico[] = {
     {"BDCODCID", 'S', 0, 8, 3},
@@ -274,6 +373,7 @@ void TImportacaoLancamentoServicoMGR::DefineCdsFieldsLancamento() {
 
 void TImportacaoLancamentoServicoMGR::SetListaPosicaoCampos() {
   TImportacaoLancamentoPadraoMGR::SetListaPosicaoCampos();
+  for (const auto& c : cPosicoesComunsServico) AddPosicaoCampo(c.Nome, c.Posicao);
   for (const auto& c : cColunasServico) AddPosicaoCampo(c.Nome, c.Posicao);
 }
 

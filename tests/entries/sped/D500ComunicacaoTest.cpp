@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
-#include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
@@ -256,7 +256,7 @@ TEST_F(D500Comunicacao, CriacaoConsultasETela) {
   EXPECT_NE(A->DAOTabClassEnetelExistentes(), nullptr);
   EXPECT_NE(B->DAONatBCPISCofinsExistentes(), nullptr);
   EXPECT_EQ(A->DAOInfComplementarExistentes(), nullptr);
-  TImportacaoLancamentoEntSaiMGR wImp(nullptr);
+  TSessaoImportacaoPadraoKVT wImp(nullptr);
   auto* C = Saida(&wImp);
   C->SetObjListaDaoConsulta(&wLista);
   C->SetDaosExistentes();
@@ -346,7 +346,7 @@ TEST_F(D500Comunicacao, TransferenciaD500AntesDoD530) {
 
 TEST_F(D500Comunicacao, ConfirmacaoDoImportadorEsvaziaOsTerminaisEncenados) {
   Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 700)");
-  auto* wImp = new TImportacaoLancamentoEntSaiMGR(FDono.get());
+  auto* wImp = new TSessaoImportacaoPadraoKVT(FDono.get());
   auto* M = TOKA_EMP_TD500SAIDBMGR::CreateMgr(wImp, true, true, true);
   auto* T = M->DAOTerminalFaturado();
   ASSERT_EQ(wImp->GetDAOsSessao(), (std::vector<TDAOFactory*>{M, T}));

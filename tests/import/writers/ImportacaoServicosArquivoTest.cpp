@@ -140,7 +140,7 @@ TEST_F(ImportacaoServicosArquivo, NotesOfTheFileConfirmedByEveryPath) {
   Executa(1, tiaTrovo);
   // The line out of the period, and note 13 (cancelled by its document situation) reported.
   ASSERT_EQ(FMensagens.size(), 2u);
-  EXPECT_EQ(FMensagens[0], "Linha 6: registro inválido, data de emissão fora do período da importação.");
+  EXPECT_EQ(FMensagens[0], "Lançamento - Documento 14, Data emissão 02/04/2024: Fora do período informado no filtro.");
   EXPECT_EQ(FMensagens[1], "Lançamento - chave '4': nota de serviço com situação cancelada/denegada/inutilizada!");
   Confere();
   Executa(1, tiaNenhum);  // the review tree confirms

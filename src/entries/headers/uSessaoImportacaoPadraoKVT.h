@@ -1,9 +1,9 @@
 #pragma once
-// The common part of the standard-layout imports of incoming and outgoing goods entries, as far as
-// the entry-data managers it owns look at it: whether the file being imported is the module's own
-// fixed-field standard layout (the managers then read codes such as the complementary information
-// from the company's registries by code), and the staged managers whose rows the confirmation of
-// the import copies and then empties.
+// What the entry-data managers owned by a standard-layout import see of it: whether the file being
+// imported is the module's own standard layout (the managers then read codes such as the
+// complementary information from the company's registries by code), and the staged managers whose
+// rows the confirmation of the import copies and then empties. The import managers (src/import/other)
+// derive from it.
 
 #include <string>
 #include <vector>
@@ -14,12 +14,12 @@ namespace escrita {
 
 class TDAOFactory;
 
-class TImportacaoLancamentoEntSaiMGR : public TComponent {
-  KVT_CLASS(TImportacaoLancamentoEntSaiMGR, TComponent)
+class TSessaoImportacaoPadraoKVT : public TComponent {
+  KVT_CLASS(TSessaoImportacaoPadraoKVT, TComponent)
 
 public:
   using TComponent::TComponent;
-  ~TImportacaoLancamentoEntSaiMGR() override;
+  ~TSessaoImportacaoPadraoKVT() override;
 
   bool GetImpPadraoKVT() const { return FImpPadraoKVT; }
   void SetImpPadraoKVT(bool prValor) { FImpPadraoKVT = prValor; }

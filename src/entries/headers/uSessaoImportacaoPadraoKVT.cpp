@@ -1,4 +1,4 @@
-#include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 
 #include <algorithm>
 
@@ -6,20 +6,20 @@
 
 namespace escrita {
 
-TImportacaoLancamentoEntSaiMGR::~TImportacaoLancamentoEntSaiMGR() {
+TSessaoImportacaoPadraoKVT::~TSessaoImportacaoPadraoKVT() {
   for (TDAOFactory* d : FDAOsSessao) d->RemoveFreeNotification(this);
   FDAOsSessao.clear();
   FCopia.clear();
 }
 
-void TImportacaoLancamentoEntSaiMGR::RegistraDAOSessao(TDAOFactory* prDAO, bool prCopia) {
+void TSessaoImportacaoPadraoKVT::RegistraDAOSessao(TDAOFactory* prDAO, bool prCopia) {
   if (!prDAO || std::find(FDAOsSessao.begin(), FDAOsSessao.end(), prDAO) != FDAOsSessao.end()) return;
   FDAOsSessao.push_back(prDAO);
   FCopia.push_back(prCopia);
   prDAO->FreeNotification(this);
 }
 
-bool TImportacaoLancamentoEntSaiMGR::GravaSessao() {
+bool TSessaoImportacaoPadraoKVT::GravaSessao() {
   FErroSessao.clear();
   for (size_t i = 0; i < FDAOsSessao.size(); ++i)
     if (FCopia[i] && !FDAOsSessao[i]->GravaTemporarioNaBase()) return false;
@@ -33,7 +33,7 @@ bool TImportacaoLancamentoEntSaiMGR::GravaSessao() {
   return FErroSessao.empty();
 }
 
-void TImportacaoLancamentoEntSaiMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+void TSessaoImportacaoPadraoKVT::Notification(TComponent* prComponent, TOperation prOperation) {
   TComponent::Notification(prComponent, prOperation);
   if (prOperation != opRemove) return;
   for (size_t i = 0; i < FDAOsSessao.size(); ++i)

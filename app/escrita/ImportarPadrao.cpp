@@ -1,0 +1,131 @@
+// "escrita importar padrao": the outgoing or incoming goods entries of a company from files of the
+// module's standard entry layout (comma-separated, fields by position), each file read, checked to
+// be the company's, grouped into entries and confirmed by the review without a screen. All files go
+// in one transaction: a Ctrl-C or a failure stores nothing.
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "import/other/uImportacaoLancamentoEntradaMGR.h"
+#include "import/other/uImportacaoLancamentoSaidaMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::app {
+
+namespace importar_padrao {
+
+// A finding that kept a line, an entry or the file out of the run.
+bool Recusado(const std::string& prMensagem) {
+  for (const char* t : {"Fora do período informado no filtro", "Registro em formato inválido",
+                        "CNPJ da empresa lançada no arquivo diferente", "CNPJ no arquivo está vazio",
+                        "Ocorreu um erro na importação", "Arquivo não encontrado"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+int Codigo(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prDescricao) {
+  auto it = prOpcoes.find(prNome);
+  if (it == prOpcoes.end()) return 0;
+  const std::string t = Trim(it->second);
+  int v = 0;
+  if (t.empty() || SoNumeros(t) != t || !TryStrToInt(t, v) || v < 1)
+    throw EUsoComando(std::string(prDescricao) + " inválido: \"" + it->second + "\".");
+  return v;
+}
+
+TDateTime Data(const TValoresOpcoes& prOpcoes, const char* prNome) {
+  auto it = prOpcoes.find(prNome);
+  if (it == prOpcoes.end()) throw EUsoComando(std::string("Informe ") + prNome + " (" + cFormatoData + ").");
+  return LeDataComando(prNome, it->second);
+}
+
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const auto wTipo = prOpcoes.find("--tipo");
+  const std::string wTexto = wTipo == prOpcoes.end() ? std::string() : LowerCase(Trim(wTipo->second));
+  if (wTexto != "saidas" && wTexto != "entradas")
+    throw EUsoComando("Tipo inválido: \"" + (wTipo == prOpcoes.end() ? std::string() : wTipo->second) +
+                      "\" (saidas ou entradas).");
+  const bool wSaidas = wTexto == "saidas";
+  const TDateTime wIni = Data(prOpcoes, "--inicio"), wFim = Data(prOpcoes, "--fim");
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.empty()) throw EUsoComando("Informe os arquivos a importar.");
+  for (const auto& a : wArquivos)
+    if (!std::filesystem::is_regular_file(a)) throw Exception("Arquivo não encontrado: " + a + ": nada foi importado.");
+
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  TTextoSQL wContagem("select count(*) from ");
+  wContagem.Identificador(wSaidas ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") << " where BDCODEMP = " << wEmp;
+  const long long wAntes = c.ValorSQL(wContagem.Texto()).AsInt64Def();
+
+  TComponent wDono(nullptr);
+  auto* wOcorrencias = new TInconsistencias_KVT(&wDono);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  int wLinhas = 0;
+  bool wCancelado = false;
+  {
+    // Every file in one transaction: the reviews join it; nothing is kept unless all ran.
+    TEscopoTransacao wTransacao(c);
+    for (const auto& a : wArquivos) {
+      wBarra->setProcessCaption("Importando " + std::filesystem::path(a).filename().string());
+      TImportacaoLancamentoEntSaiMGR* m = nullptr;
+      if (wSaidas)
+        m = TImportacaoLancamentoSaidaMGR::CreateMgr(&wDono);
+      else
+        m = TImportacaoLancamentoEntradaMGR::CreateMgr(&wDono);
+      m->SetArquivo(a);
+      m->SetCodEmp(wEmp);
+      m->SetDataIni(wIni);
+      m->SetDataFim(wFim);
+      m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      m->SetInconsistencias(wOcorrencias);
+      m->SetProgressBar(wBarra);
+      m->Execute();
+      wLinhas += m->GetLinhasLidas();
+      if (m->GetCancelado() || PontoInterrupcao("importar padrao")) {
+        wCancelado = true;
+        break;
+      }
+    }
+    wBarra->Finalize();
+    if (!wCancelado) wTransacao.Commit();
+  }
+  importar::FimDaImportacao(!wCancelado);
+  if (wCancelado) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  return importar::ResumoImportacao(wOcorrencias, Recusado, static_cast<size_t>(wLinhas),
+                          c.ValorSQL(wContagem.Texto()).AsInt64Def() - wAntes, "Linhas lidas");
+}
+
+}  // namespace importar_padrao
+
+TComando ComandoImportarPadrao() {
+  return {"padrao",
+          "Importa lançamentos de saída ou de entrada de mercadorias de arquivos do leiaute padrão (campos separados "
+          "por vírgula)",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--tipo", "saidas ou entradas", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
+          importar_padrao::Executa,
+          "Arquivos do leiaute padrão"};
+}
+
+}  // namespace escrita::app

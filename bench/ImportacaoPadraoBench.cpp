@@ -1,0 +1,177 @@
+// Time and memory of the import of outgoing entries from the standard entry layout end to end: a
+// file of entries of 10 item lines each (about the number of lines given) is imported into a
+// company of a new database (or of the database given) as "escrita importar padrao --tipo saidas"
+// does: the file read, grouped into entries, written through the writers and confirmed by the review
+// without a screen. Prints the lines per second, the insert floor of the same run (the rows the
+// import stored, in every table it wrote, inserted again for another company, one prepared statement
+// per table, in one transaction) against the rows per second the import stored, their ratio, a
+// digest of the rows stored and the peak memory; then the same for a file ten times larger in
+// another company, and how much the peak grew.
+//
+//   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "import/other/uImportacaoLancamentoSaidaMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/DateTime.h"
+
+namespace fs = std::filesystem;
+using namespace escrita;
+
+namespace ImportacaoPadraoBench_ {
+
+// The companies of the two runs (the small one, then the large one) and of their floors.
+struct TEmpresaBench {
+  int Codigo, Piso;
+  const char *Mascara, *MascaraPiso;
+};
+constexpr TEmpresaBench cEmpresas[] = {{1, 2, "12.345.678/0001-95", "11.444.777/0001-61"},
+                                       {3, 4, "23.456.789/0001-06", "22.555.888/0001-72"}};
+constexpr int cItensPorLancamento = 10;
+
+// A file of entries of cItensPorLancamento lines, about prLinhas in all; answers the lines and, in
+// prLancamentos, the entries.
+long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long& prLancamentos, const char* prCNPJ) {
+  std::ofstream o(prNome, std::ios::binary);
+  prLancamentos = std::max<long long>(1, prLinhas / cItensPorLancamento);
+  std::vector<std::string> c(273);
+  for (long long d = 1; d <= prLancamentos; ++d)
+    for (int i = 1; i <= cItensPorLancamento; ++i) {
+      std::fill(c.begin(), c.end(), std::string());
+      c[1] = "11.222.333/0001-81";
+      c[2] = "SP";
+      c[3] = "20240305";
+      c[4] = std::to_string(d);
+      c[6] = "NF";
+      c[7] = "1";
+      c[8] = i % 2 ? "5102" : "5405";
+      c[9] = "1000.00";
+      c[13] = i % 2 ? "1000.00" : "0";
+      c[14] = i % 2 ? "18" : "0";
+      c[15] = i % 2 ? "180.00" : "0";
+      c[16] = i % 2 ? "0" : "1000.00";
+      c[22] = "1000.00";
+      c[23] = "50.00";
+      c[61] = "P";
+      c[66] = "01";
+      c[151] = prCNPJ;
+      std::string l;
+      for (size_t k = 0; k < c.size(); ++k) l += (k ? ",\"" : "\"") + c[k] + "\"";
+      o << l << "\r\n";
+    }
+  return prLancamentos * cItensPorLancamento;
+}
+
+}  // namespace ImportacaoPadraoBench_
+
+using namespace ImportacaoPadraoBench_;
+
+int main(int argc, char** argv) {
+  const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 5000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const long long wLinhasGrande = argc > 3 ? std::atoll(argv[3]) : wLinhas * 10;
+  const bool wTemporario = wBanco.empty();
+  const std::string wPid = std::to_string(::getpid());
+  const std::string wArquivo = (fs::temp_directory_path() / ("escrita-padrao-imp-" + wPid + ".txt")).string();
+  const int wRet = bench::Roda("escrita_bench_importacao_padrao", [&]() {
+    if (wLinhas < cItensPorLancamento || wLinhasGrande < cItensPorLancamento)
+      throw Exception("Quantidade inválida: informe ao menos 10 linhas.");
+    TAmbiente::SetDesassistido(true);
+    bench::RegistraTemporario(wArquivo);
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-padrao-imp-" + wPid + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    wCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Cliente', "
+                 "'11.222.333/0001-81', 3550308)");
+    for (const char* n : {"(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')",
+                          "(5405000, 1, 'VENDA ST', 'Venda de mercadoria com ST')"})
+      wCon.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES ") + n);
+    std::vector<double> wPicos, wHeaps;
+    std::vector<long long> wLidasRodada;
+    bool wPicoProprio = true;
+    for (size_t e = 0; e < 2; ++e) {
+      const TEmpresaBench& c = cEmpresas[e];
+      wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES (" +
+                   std::to_string(c.Codigo) + ", 'Bench', '" + c.Mascara + "', 3550308, 26, 1)");
+      long long wLancamentos = 0;
+      const long long wLidas = EscreveArquivo(wArquivo, e == 0 ? wLinhas : wLinhasGrande, wLancamentos, c.Mascara);
+      wLidasRodada.push_back(wLidas);
+      const auto wAntes = bench::LinhasPorTabela(wCon, c.Codigo);
+
+      TComponent wDono(nullptr);
+      auto* w = TImportacaoLancamentoSaidaMGR::CreateMgr(&wDono);
+      w->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      w->SetCodEmp(c.Codigo);
+      w->SetDataIni(EncodeDate(2024, 3, 1));
+      w->SetDataFim(EncodeDate(2024, 3, 31));
+      w->SetArquivo(wArquivo);
+      wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      std::unique_ptr<bench::TPicoHeap> wHeap = std::make_unique<bench::TPicoHeap>();
+      const auto t0 = std::chrono::steady_clock::now();
+      const std::clock_t c0 = std::clock();
+      w->Execute();
+      const double s = bench::Segundos(t0);
+      const double sCPU = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+      wHeaps.push_back(wHeap->Para());
+      wHeap.reset();
+      wPicos.push_back(bench::PicoDesdeZeroMB());
+      if (w->GetLinhasLidas() != wLidas)
+        throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
+      const long long wGravados =
+          wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
+      if (wGravados != wLancamentos)
+        throw Exception("importados " + std::to_string(wGravados) + " de " + std::to_string(wLancamentos) + " lançamentos");
+
+      // The floor: the rows the import stored, in every table it wrote, inserted again for another company.
+      wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" +
+                   std::to_string(c.Piso) + ", 'Piso', '" + c.MascaraPiso + "', 3550308, 26)");
+      const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, c.Codigo));
+      std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelas));
+      long long wLinhasGravadas = 0;
+      const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wLinhasGravadas);
+      std::printf("arquivo: %lld linhas, %lld lançamentos em %.2f s (%.0f linhas/s; processador %.2f s, %.0f linhas/s)\n",
+                  wLidas, wLancamentos, s, wLidas / (s > 0 ? s : 1e-9), sCPU, wLidas / (sCPU > 0 ? sCPU : 1e-9));
+      std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; "
+                  "a importação gravou %.0f linhas/s)\n",
+                  wLinhasGravadas, sPiso, wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9),
+                  wLinhasGravadas / (s > 0 ? s : 1e-9));
+      bench::ImprimeRazao("importação (linhas gravadas por segundo)", wLinhasGravadas / (s > 0 ? s : 1e-9),
+                          wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
+      std::printf("memória: pico %.1f MB na importação de %lld linhas (heap do programa: pico %.1f MB)\n", wPicos.back(),
+                  wLidas, wHeaps.back());
+    }
+    if (!wPicoProprio)
+      std::printf("memória: o sistema não zerou o pico residente: os picos contam desde o início do processo\n");
+    const double wMais = static_cast<double>(wLidasRodada[1] - wLidasRodada[0]);
+    std::printf("memória: de %lld para %lld linhas o pico cresceu %.1f MB; o heap do programa, %.0f bytes por linha a mais\n",
+                wLidasRodada[0], wLidasRodada[1], wPicos[1] - wPicos[0],
+                wMais > 0 ? (wHeaps[1] - wHeaps[0]) * 1048576.0 / wMais : 0.0);
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove(wArquivo, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}

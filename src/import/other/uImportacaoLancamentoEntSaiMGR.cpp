@@ -1,0 +1,334 @@
+#include "import/other/uImportacaoLancamentoEntSaiMGR.h"
+
+#include "core/uClasses_YK.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoC100Padrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoLancamentoEntSaiMGR_ {
+
+struct TColunaBens {
+  const char* Nome;
+  char Tipo;
+  int Tamanho;
+};
+
+// The goods columns, after the common ones (their positions are the leaves').
+const TColunaBens cColunasBens[] = {
+    {"BDALIQST", 'N', 0}, {"BDVLRST", 'N', 0}, {"BDBASEIPI", 'N', 0}, {"BDVLRIPI", 'N', 0},
+    {"BDOUTRASIPI", 'N', 0}, {"BDISENTASIPI", 'N', 0}, {"BDMODELO", 'S', 2}, {"BDMODFRE", 'S', 1},
+    {"BDCODCIDCOL", 'I', 0}, {"BDCNPJEMP", 'S', 20},
+    {"BDBCRECDECMER_ST", 'N', 0}, {"BDBCICMS_ST", 'N', 0}, {"BDBCCOFICMS_ST", 'N', 0}, {"BDBCCOFPISICMS_ST", 'N', 0},
+    {"BDREDBCICMS", 'N', 0}, {"BDBASEICMS", 'N', 0}, {"BDALIQICMS", 'N', 0}, {"BDVLRICMS", 'N', 0},
+    {"BDISENTASICMS", 'N', 0}, {"BDOUTRASICMS", 'N', 0},
+    {"BDBCPIS_ST", 'N', 0}, {"BDBCCOF_ST", 'N', 0}, {"BDBCPISCOF_ST", 'N', 0}, {"BDBCRECMEREXP_ST", 'N', 0},
+    {"BDBCRECDECMERIND_ST", 'N', 0}, {"BDBCIPI_ST", 'N', 0}, {"BDBCIPIICMS_ST", 'N', 0}, {"BDBCIPIPIS_ST", 'N', 0},
+    {"BDBCIPICOF_ST", 'N', 0}, {"BDBCIPIPISCOF_ST", 'N', 0}, {"BDBCIPIICMSPIS_ST", 'N', 0},
+    {"BDBCIPIICMSCOF_ST", 'N', 0}, {"BDBCIPIICMSPISCOF_ST", 'N', 0}, {"BDBCRECDECMERINDEXP_ST", 'N', 0},
+    {"BDBCICMSIND_ST", 'N', 0}, {"BDBCPISICMSIND_ST", 'N', 0}, {"BDBCCOFICMSIND_ST", 'N', 0},
+    {"BDBCCOFPISICMSIND_ST", 'N', 0}, {"BDBCPISIND_ST", 'N', 0}, {"BDBCCOFIND_ST", 'N', 0},
+    {"BDBCPISCOFIND_ST", 'N', 0},
+    {"BDCODCTASPED", 'S', 20}, {"BDCHAVENFSPED", 'S', 44}, {"BDSITSPED", 'S', 2}, {"BDIMPEXCLUIDAS", 'N', 0},
+    {"BDINDFRTMOD8", 'I', 0}, {"BDVLRCOFINSMOD8", 'N', 0}, {"BDINDFRTMOD1", 'I', 0}, {"BDVLRFRETEMOD1", 'N', 0},
+    {"BDVLRSEGMOD1", 'N', 0}, {"BDVLROUTDESPMOD1", 'N', 0}, {"BDVLRCOFINSMOD1", 'N', 0},
+    {"BDVLRCOFINSSTMOD1", 'N', 0}, {"BDVLRPISMOD1", 'N', 0}, {"BDVLRPISSTMOD1", 'N', 0},
+    {"BDCHAVECTEMOD8", 'S', 44}, {"BDCTEREFMOD8", 'S', 44}, {"BDTIPOCTEMOD8", 'S', 1}, {"BDCSTICMSMOD8", 'S', 4},
+    {"BDBCCOMSEMSTICMS", 'N', 0}, {"BDBCCOMCOMSTICMS", 'N', 0},
+    {"BDCLASCONS", 'S', 2}, {"BDVLRTERC", 'N', 0}, {"BDVLRFORN", 'N', 0}, {"BDCODINFCOMMOD06_28", 'S', 6},
+    {"BDCODCTAMOD21_22", 'S', 20}, {"BDCODSITMOD21_22", 'S', 2}, {"BDCODINFCOMMOD21_22", 'S', 6},
+    {"BDVLRSERNTMOD21_22", 'N', 0}, {"BDVLRDESPDOCMOD21_22", 'N', 0}, {"BDVLRPISMOD21_22", 'N', 0},
+    {"BDVLRCOFINSMOD21_22", 'N', 0}, {"BDVLRSERMOD21_22", 'N', 0}, {"BDVLRTERCMOD21_22", 'N', 0},
+    {"BDTPLIGACAO", 'S', 1}, {"BDGRUPOTENSAO", 'S', 2}, {"BDTIPOASSINANTE", 'S', 1},
+    {"BDOUTROSIMPSP", 'N', 0}, {"BDICMSSUBTO", 'N', 0}, {"BDICMSSUBITO", 'N', 0}, {"BDNOTADIF", 'I', 0},
+    {"BDSERIEDIF", 'I', 0}, {"BDDATADIF", 'D', 0}, {"BDEMITENTE", 'S', 1}, {"BDIMPSUBSTITUTO", 'N', 0},
+    {"BDIMPSUBSTITUIDO", 'N', 0}, {"BDIRRET", 'N', 0},
+    {"BDCSTPIS", 'S', 2}, {"BDBCPIS", 'N', 0}, {"BDALIQPIS", 'N', 0}, {"BDCSTCOFINS", 'S', 2},
+    {"BDBCCOFINS", 'N', 0}, {"BDALIQCOFINS", 'N', 0}, {"BDCODNATBCPIS", 'S', 2}, {"BDCODNATBCCOFINS", 'S', 3},
+    {"BDCIDORIGEM", 'S', 7}, {"BDCIDDEST", 'S', 7}, {"BDDIFALIQ", 'N', 0}, {"BDVLRABATNTMOD1", 'N', 0},
+};
+
+std::string DigitosBens(const std::string& s) {
+  std::string w;
+  for (unsigned char c : s)
+    if (std::isdigit(c)) w += static_cast<char>(c);
+  return w;
+}
+
+Currency DoisDecimaisBens(Currency v) { return RoundCurrency(v, 2); }
+
+// A reduction that never takes a positive amount below 0; a zero or negative amount stays.
+Currency MenosBens(Currency prValor, Currency prR) {
+  if (prValor <= Currency()) return prValor;
+  const Currency w = prValor - prR;
+  return w < Currency() ? Currency() : w;
+}
+
+}  // namespace uImportacaoLancamentoEntSaiMGR_
+
+using namespace uImportacaoLancamentoEntSaiMGR_;
+
+TImportacaoLancamentoEntSaiMGR::TImportacaoLancamentoEntSaiMGR(TComponent* prOwner)
+    : TImportacaoLancamentoPadraoMGR(prOwner) {}
+
+TImportacaoLancamentoEntSaiMGR::~TImportacaoLancamentoEntSaiMGR() = default;
+
+void TImportacaoLancamentoEntSaiMGR::CriaDAONodos() {
+  TImportacaoLancamentoPadraoMGR::CriaDAONodos();
+  FAcoes.clear();
+}
+
+void TImportacaoLancamentoEntSaiMGR::DefineCdsFieldsLancamento() {
+  TImportacaoLancamentoPadraoMGR::DefineCdsFieldsLancamento();
+  for (const auto& c : cColunasBens) AddField(c.Nome, c.Tipo, 0, c.Tamanho);
+}
+
+bool TImportacaoLancamentoEntSaiMGR::AcaoVerdadeira(const std::string& prColuna) {
+  for (const auto& [c, v] : FAcoes)
+    if (c == prColuna) return v;
+  const bool v = UpperCase(AcaoInconsistencia(prColuna)) == "TRUE";
+  FAcoes.push_back({prColuna, v});
+  return v;
+}
+
+int TImportacaoLancamentoEntSaiMGR::ModeloLancamento() const {
+  if (!FLancamentoDAO || FLancamentoDAO->IsEmpty()) return 0;
+  TField* f = FLancamentoDAO->FindField("BDMODELO");
+  return f && !f->IsNull() ? StrToIntDef(Trim(f->AsString()), 0) : 0;
+}
+
+// ---- header, item and withholding values
+
+void TImportacaoLancamentoEntSaiMGR::SetCamposLancamentoDAO() {
+  TImportacaoLancamentoPadraoMGR::SetCamposLancamentoDAO();
+  auto* H = dynamic_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamento);
+  if (!H) return;
+  H->SetEmitenteLay(UpperCase(Trim(Texto("BDEMITENTE"))) == "T" ? 1 : 0);
+  const std::string wModelo = Trim(Texto("BDMODELO"));
+  if (!wModelo.empty()) H->SetModeloLay(wModelo);
+  const std::string wSit = Trim(wModelo == "21" || wModelo == "22" ? Texto("BDCODSITMOD21_22") : Texto("BDSITSPED"));
+  if (!wSit.empty()) H->SetCodSitNFLay(StrToIntDef(wSit, 0));
+  const std::string wFrete = Trim(Texto("BDMODFRE"));
+  if (!wFrete.empty()) H->SetCIFFOBLay(wFrete == "1" ? 0 : 1);
+  std::string wChave;
+  if (!Trim(Texto("BDCHAVENFSPED")).empty()) wChave = TChaveNFE::GetMask(DigitosBens(Texto("BDCHAVENFSPED")));
+  if (!Trim(Texto("BDCHAVECTEMOD8")).empty()) wChave = TChaveNFE::GetMask(DigitosBens(Texto("BDCHAVECTEMOD8")));
+  if (!wChave.empty()) H->SetChaveNFeLay(wChave);
+  H->SetDescontoNotaLay(Moeda("BDDESCONTO"));
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetCamposLancamentoItemDAO() {
+  TImportacaoLancamentoPadraoMGR::SetCamposLancamentoItemDAO();
+  auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento);
+  if (!I) return;
+  I->SetBaseICMSLay(Moeda("BDBASEICMS"));
+  I->SetAliqICMSLay(Moeda("BDALIQICMS"));
+  I->SetVlrICMSLay(Moeda("BDVLRICMS"));
+  I->SetIsentasICMSLay(FIsentasICMS = Moeda("BDISENTASICMS"));
+  I->SetOutrasICMSLay(FOutrasICMS = Moeda("BDOUTRASICMS"));
+  I->SetBaseIPILay(Moeda("BDBASEIPI"));
+  I->SetVlrIPILay(Moeda("BDVLRIPI"));
+  I->SetIsentasIPILay(FIsentasIPI = Moeda("BDISENTASIPI"));
+  I->SetOutrasIPILay(FOutrasIPI = Moeda("BDOUTRASIPI"));
+  I->SetBaseSTLay(Moeda("BDBCICMS_ST"));
+  I->SetAliqSTLay(Moeda("BDALIQST"));
+  I->SetVlrSTLay(Moeda("BDVLRST"));
+  I->SetDescontoLay(FDescontoItem = Moeda("BDDESCONTO"));
+  FVlrContabItem = Moeda("BDVLRCONTAB");
+  const std::string wCST = DigitosBens(Texto("BDCSTICMSMOD8"));
+  if (!wCST.empty()) I->SetCSTICMSLay(wCST);
+  I->SetOutrosImpLay(Moeda("BDOUTROSIMPSP"));
+  I->SetImpExcluidasLay(Moeda("BDIMPEXCLUIDAS"));
+  I->SetImpSubstitutoLay(Moeda("BDIMPSUBSTITUTO"));
+  I->SetImpSubstituidoLay(Moeda("BDIMPSUBSTITUIDO"));
+}
+
+void TImportacaoLancamentoEntSaiMGR::DescontaICMSDesonerado(Currency prR) {
+  auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento);
+  if (!I || prR == Currency()) return;
+  I->SetDescontoLay(FDescontoItem + prR);
+  I->SetVlrContabLay(FVlrContabItem - prR);
+  I->SetIsentasICMSLay(MenosBens(FIsentasICMS, prR));
+  I->SetOutrasICMSLay(MenosBens(FOutrasICMS, prR));
+  I->SetIsentasIPILay(MenosBens(FIsentasIPI, prR));
+  I->SetOutrasIPILay(MenosBens(FOutrasIPI, prR));
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetCamposRetencaoDAO() {
+  TImportacaoLancamentoPadraoMGR::SetCamposRetencaoDAO();
+  if (TField* f = FRetencaoDAO->FindField("BDVLRIR")) f->SetAsCurrency(Moeda("BDIRRET"));
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetDadosItemLancamentoDAO() {
+  TImportacaoLancamentoPadraoMGR::SetDadosItemLancamentoDAO();
+  SetDadosDifAliq();
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetAliquotasICMS_ISS() {
+  if (auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento)) I->SetVarAliquotaICMS();
+}
+
+bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
+  if (!FLancamentoDAO) return false;
+  const std::string wNumero = Trim(Texto("BDNUMDOCINI"));
+  if (wNumero.empty()) return false;
+  TTextoSQL s("select first 1 L.BDCHAVE from ");
+  s.Identificador(FLancamentoDAO->GetTableName()) << " L where L.BDCODEMP = " << FCodEmp << " and L.BDNUMDOCINI = ";
+  s.Literal(wNumero);
+  const int wModelo = StrToIntDef(Trim(Texto("BDMODELO")), 0);
+  if (wModelo > 0) s << " and L.BDMODELO = " << wModelo;
+  if (!Trim(Texto("BDESPECIE")).empty()) {
+    s << " and L.BDESPECIE = ";
+    s.Literal(Trim(Texto("BDESPECIE")));
+  }
+  if (!Trim(Texto("BDSERIE")).empty()) {
+    s << " and L.BDSERIE = ";
+    s.Literal(Trim(Texto("BDSERIE")));
+  }
+  const std::string wDoc = DigitosBens(Texto("BDCODTER"));
+  if (JaGravadoPorParticipante() && !wDoc.empty()) {
+    s << " and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ";
+    s.Literal(wDoc);
+    s << ")";
+  }
+  if (TConexaoBanco::Atual().ConsultaSQL(s.Texto()).empty()) return false;
+  GetInconsistenciasKVT()->Add_Informativo("Lançamento - Documento " + wNumero + ": já lançada na empresa " +
+                                           std::to_string(FCodEmp) + ".");
+  return true;
+}
+
+// ---- per-model SPED data
+
+void TImportacaoLancamentoEntSaiMGR::SetDadosSpedCabecalhoNota() {
+  switch (ModeloLancamento()) {
+    case 1: case 4: case 55: case 65: SetDadosC100(); break;
+    case 6: case 28: case 29: SetDadosC500(); break;
+    case 8: case 57: case 63: case 67: SetDadosD100(); break;
+    case 21: case 22: SetDadosD500(); break;
+    default: break;
+  }
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetDadosC100() {
+  if (!FImportacaoC100) return;
+  TImportacaoC100Padrao& C = *FImportacaoC100;
+  C.InicializaVariaveis();
+  C.SetCodEmpLay(FCodEmp);
+  C.SetChaveLay(FChaveLancamento);
+  C.SetIndFreteLay(GetIndexIndFrete(Inteiro("BDINDFRTMOD1")));
+  C.SetVlrFreteLay(DoisDecimaisBens(Moeda("BDVLRFRETEMOD1")));
+  C.SetVlrSeguroLay(DoisDecimaisBens(Moeda("BDVLRSEGMOD1")));
+  C.SetVlrOutDespLay(DoisDecimaisBens(Moeda("BDVLROUTDESPMOD1")));
+  C.SetVlrTotPISLay(DoisDecimaisBens(Moeda("BDVLRPISMOD1")));
+  C.SetVlrTotCofinsLay(DoisDecimaisBens(Moeda("BDVLRCOFINSMOD1")));
+  C.SetVlrTotPISSTLay(DoisDecimaisBens(Moeda("BDVLRPISSTMOD1")));
+  C.SetVlrTotCofinsSTLay(DoisDecimaisBens(Moeda("BDVLRCOFINSSTMOD1")));
+  C.SetVLRABANTLay(DoisDecimaisBens(Moeda("BDVLRABATNTMOD1")));
+  C.SetRegistro();
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetDadosD100() {
+  if (!FImportacaoD100) return;
+  TImportacaoD100Padrao& D = *FImportacaoD100;
+  D.InicializaVariaveis();
+  D.SetCodEmpLay(FCodEmp);
+  D.SetChaveLay(FChaveLancamento);
+  D.SetIndFreteLay(GetIndexIndFrete(Inteiro("BDINDFRTMOD8")));
+  D.SetDataEmi(Data("BDDATAEMISSAO"));
+  if (!Trim(Texto("BDCTEREFMOD8")).empty()) D.SetChaveCTeRefLay(Trim(Texto("BDCTEREFMOD8")));
+  if (!DigitosBens(Texto("BDTIPOCTEMOD8")).empty()) D.SetTipoCTeLay(StrToIntDef(DigitosBens(Texto("BDTIPOCTEMOD8")), 0));
+  if (!Trim(Texto("BDCSTPIS")).empty()) D.SetCSTPISLay(Trim(Texto("BDCSTPIS")));
+  D.SetVlr_BC_PISLay(DoisDecimaisBens(Moeda("BDBCPIS")));
+  D.SetAliq_PISLay(Moeda("BDALIQPIS"));
+  D.SetVlrPISLay(DoisDecimaisBens(Moeda("BDVLRPISMOD1")));
+  if (!Trim(Texto("BDCSTCOFINS")).empty()) D.SetCSTCofLay(Trim(Texto("BDCSTCOFINS")));
+  D.SetVlr_BC_CofLay(DoisDecimaisBens(Moeda("BDBCCOFINS")));
+  D.SetAliq_CofLay(Moeda("BDALIQCOFINS"));
+  D.SetVlrCofinsLay(DoisDecimaisBens(Moeda("BDVLRCOFINSMOD1")));
+  if (!Trim(Texto("BDCODCTASPED")).empty()) D.SetCodCtaSpedLay(Trim(Texto("BDCODCTASPED")));
+  if (!DigitosBens(Texto("BDCIDORIGEM")).empty()) D.SetCIDORIGEMIBGELay(StrToIntDef(DigitosBens(Texto("BDCIDORIGEM")), 0));
+  if (!DigitosBens(Texto("BDCIDDEST")).empty()) D.SetCIDDESTIBGELay(StrToIntDef(DigitosBens(Texto("BDCIDDEST")), 0));
+}
+
+// ---- rate differential
+
+// The kinds are the item manager's (one rule for the screen and the imports).
+int TImportacaoLancamentoEntSaiMGR::GetDifAliqEmpresa(int prEmpresa, int prReferencia) {
+  auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(FLancamentoItemDAO);
+  return I ? I->GetDifAliqEmpresa(prEmpresa, prReferencia) : 2;
+}
+
+int TImportacaoLancamentoEntSaiMGR::GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao,
+                                                     int prEmpresa, int prReferencia) {
+  auto* I = dynamic_cast<TLancamentoItemEntSaiMGR*>(FLancamentoItemDAO);
+  return I ? I->GetDifAliqEstado(prUF, prInscricao, prEmpresa, prReferencia) : -1;
+}
+
+void TImportacaoLancamentoEntSaiMGR::SetDadosDifAliq() {
+  if (Moeda("BDDIFALIQ") <= Currency() || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
+  const Variant wFlag = DadoEmpresa("BDDIFALIQ");
+  if (!wFlag.IsNull() && UpperCase(Trim(wFlag.AsStringDef())) != "TRUE") return;
+  const std::string wUF = UpperCase(Trim(DadoEmpresa("BDSIGLAUF").AsStringDef()));
+  if (FDifAliqPor == -1 || wUF != FUFEmpAnterior) {
+    int a = 0, m = 0, d = 0;
+    if (FDataIni.Value > 0) DecodeDate(FDataIni, a, m, d);
+    FDifAliqPor = GetDifAliqEstado(wUF, "", FCodEmp, a * 100 + m);
+    FUFEmpAnterior = wUF;
+  }
+  TDAOFactory& I = *FLancamentoItemDAO;
+  const int wOrdem = I.FieldByName("BDORDEM").AsInteger();
+  const int wNat = I.FieldByName("BDCODNAT").AsInteger();
+  const int wModelo = ModeloLancamento();
+  const bool wModeloNota = wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 65 || wModelo == 100;
+  const bool wGeraC197 = UpperCase(Trim(DadoEmpresa("BDDIFALIQ_NAOGERA_C197").AsStringDef())) != "TRUE";
+  if (FDifAliqPor == 0 && FImportacaoDifAliqPR) {
+    TImportacaoDifAliqPR& P = *FImportacaoDifAliqPR;
+    P.InicializaVariaveis();
+    P.CodEmpLay = FCodEmp;
+    P.ChaveLay = FChaveLancamento;
+    P.OrdemLay = wOrdem;
+    P.CODNAT_Lay = std::to_string(wNat);
+    P.AliqInternaLay = Numero("BDALIQICMS");
+    double wBase = I.FieldByName("BDBASEICMS").AsFloat(), wOrigem = Numero("BDVLRICMS");
+    if (GetImpPadraoKVT()) {
+      P.VlrDifAliqLay = Numero("BDDIFALIQ");
+    }
+    if (wBase <= 0 || wOrigem <= 0) {
+      wBase = I.FieldByName("BDVLRCONTAB").AsFloat();
+      wOrigem = 0;
+    }
+    P.BaseCalculoLay = wBase;
+    P.ICMSOrigemLay = wOrigem;
+    if (!Trim(Texto("BDESTTER")).empty()) P.UFTerLay = UpperCase(Trim(Texto("BDESTTER")));
+    if (wModeloNota) P.SiglaUF = wUF;
+    P.SetRegistro(!(wBase > 0 && wOrigem > 0), wGeraC197);
+  } else if (FDifAliqPor == 1 && FImportacaoDifAliq) {
+    TImportacaoDifAliqPadrao& P = *FImportacaoDifAliq;
+    P.InicializaVariaveis();
+    P.ImpPadraoKVT = GetImpPadraoKVT();
+    P.CODEMP_Lay = FCodEmp;
+    P.CHAVE_Lay = FChaveLancamento;
+    P.ORDEM_Lay = wOrdem;
+    if (wNat > 0) P.CODNAT_Lay = std::to_string(wNat);
+    P.BCDIFENTALIQ_Lay = I.FieldByName("BDVLRCONTAB").AsFloat();
+    P.VLRITEMDIFENTALIQ_Lay = I.FieldByName("BDVLRCONTAB").AsFloat();
+    P.VLRDIFENTALIQ_Lay = Numero("BDDIFALIQ");
+    P.ALIQORIDIFENTALIQ_Lay = Numero("BDALIQICMS");
+    if (!Trim(Texto("BDESTTER")).empty()) P.UFTER_LAY = UpperCase(Trim(Texto("BDESTTER")));
+    if (wModeloNota) P.SiglaUF = wUF;
+    P.SetRegistro(wGeraC197);
+  }
+}
+
+}  // namespace escrita

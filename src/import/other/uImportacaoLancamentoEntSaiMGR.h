@@ -1,0 +1,89 @@
+#pragma once
+// The goods layer of the standard-layout entry import, shared by incoming and outgoing entries: the
+// goods columns of the line table (ICMS, IPI, ST, PIS/COFINS, the SPED columns of each document
+// model, rate differential), the goods values of the header, the item and the withholding row, the
+// per-model SPED data of the entry (C100 written here; C500, D100 and D500 filled for the leaves to
+// complete and write) and the rate-differential row of each item. The leaves declare the positions,
+// the grouping, the acceptance of a line, the managers and writers, and the review.
+//
+// Ownership: the managers and writers the leaves create are components of the manager; the
+// pointers here are not owned.
+
+#include <string>
+
+#include "import/other/uImportacaoLancamentoPadraoMGR.h"
+
+namespace escrita {
+
+class TImportacaoC100Padrao;
+class TImportacaoD100Padrao;
+class TImportacaoDifAliqPadrao;
+class TImportacaoDifAliqPR;
+class TLancamentoItemEntSaiMGR;
+class TOKA_EMP_TC195PADRAOMGR;
+
+class TImportacaoLancamentoEntSaiMGR : public TImportacaoLancamentoPadraoMGR {
+  KVT_CLASS(TImportacaoLancamentoEntSaiMGR, TImportacaoLancamentoPadraoMGR)
+
+public:
+  explicit TImportacaoLancamentoEntSaiMGR(TComponent* prOwner);
+  ~TImportacaoLancamentoEntSaiMGR() override;
+
+  // A transport freight indicator of the file as the register keeps it: 9 (no freight) is 3.
+  static int GetIndexIndFrete(int prIndicador) { return prIndicador == 9 ? 3 : prIndicador; }
+  // The rate-differential kind of the company at the reference (YYYYMM): BDTIPODIF of its latest
+  // OKA_BASE_TEMPPARINTEG row, 2 without one.
+  int GetDifAliqEmpresa(int prEmpresa, int prReferencia);
+  // The company's kind, its 2 replaced by the state's BDDIFALIQPOR (-1 for a state not registered):
+  // 0 double base, 1 standard, other values none.
+  int GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao, int prEmpresa, int prReferencia);
+  int GetDifAliqPor() const { return FDifAliqPor; }
+
+protected:
+  void CriaDAONodos() override;
+  void DefineCdsFieldsLancamento() override;
+  void SetCamposLancamentoDAO() override;
+  void SetCamposLancamentoItemDAO() override;
+  void SetCamposRetencaoDAO() override;
+  void SetDadosItemLancamentoDAO() override;
+  void SetAliquotasICMS_ISS() override;
+  // A stored entry of the company with the line's number, model, species and series (and, with
+  // prPorParticipante, the line's participant document): "já lançada na empresa".
+  bool LancamentoJaGravado() override;
+  // Whether the stored entry is the same only with the same participant (incoming entries).
+  virtual bool JaGravadoPorParticipante() const { return false; }
+  // By the entry's model: 1, 4, 55, 65 C100; 6, 28, 29 C500; 8, 57, 63, 67 D100; 21, 22 D500.
+  void SetDadosSpedCabecalhoNota() override;
+  // ---- per-model SPED data ----
+  // Writes the entry's C100 row (freight indicator, freight, insurance, other expenses, PIS and
+  // COFINS totals, rounded to 2 decimals).
+  virtual void SetDadosC100();
+  // Fill the writer; the leaves complete and write the row.
+  virtual void SetDadosC500() {}
+  virtual void SetDadosD100();
+  virtual void SetDadosD500() {}
+  // The item's rate-differential row, by the kind in force for the company's state.
+  void SetDadosDifAliq();
+  // The company's flag of its inconsistency-action plan (TRUE/FALSE), read once per run.
+  bool AcaoVerdadeira(const std::string& prColuna);
+  // The ICMS-relief discount R of the line onto the item: discount + R, accounting value − R, each
+  // positive exempt or other amount of ICMS and IPI − R, never below 0.
+  void DescontaICMSDesonerado(Currency prR);
+  // The model of the entry written last (its header manager's BDMODELO), 0 when none.
+  int ModeloLancamento() const;
+
+  TImportacaoC100Padrao* FImportacaoC100 = nullptr;
+  TImportacaoD100Padrao* FImportacaoD100 = nullptr;
+  TImportacaoDifAliqPadrao* FImportacaoDifAliq = nullptr;
+  TImportacaoDifAliqPR* FImportacaoDifAliqPR = nullptr;
+  TOKA_EMP_TC195PADRAOMGR* FOKA_EMP_TC195DAO = nullptr;
+  int FDifAliqPor = -1;
+  std::string FUFEmpAnterior;
+  // The values the goods values above set on the item, for the relief discount.
+  Currency FDescontoItem, FVlrContabItem, FIsentasICMS, FOutrasICMS, FIsentasIPI, FOutrasIPI;
+
+private:
+  std::vector<std::pair<std::string, bool>> FAcoes;
+};
+
+}  // namespace escrita

@@ -1,0 +1,102 @@
+// The import of incoming goods entries from a file of the standard entry layout, as the background
+// worker of client files runs it: grouping with the participant, the entry date as the date of the
+// period, the kind of ICMS withheld, the withholding row, Funrural, C100 and C120 by model, the
+// rate-differential writers' C195 manager by the company's state. Ledger and orphan checks after
+// each run.
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/LeiautePadraoTeste.h"
+#include "import/other/uImportacaoLancamentoEntradaMGR.h"
+
+using namespace escrita;
+
+namespace ImportacaoLancamentoEntradaTest_ {
+
+std::string LinhaEntrada(const std::map<int, std::string>& prValores) { return teste::LinhaLeiaute(prValores, 254); }
+
+// An item line of a purchase: supplier, entry and issue dates, number, species, series, CFOP, value,
+// model, the ICMS of the item (base, rate, value), the company's CNPJ and the note's access key.
+std::map<int, std::string> ItemCompra(const std::string& prNumero, const std::string& prValor,
+                                      const std::string& prModelo = "55", const std::string& prEntrada = "20240306") {
+  return {{2, "98.765.432/0001-98"}, {3, "SP"},   {4, prEntrada},   {5, "20240304"}, {6, prNumero}, {7, "NFE"},
+          {8, "1"},                  {9, "1102"}, {10, prValor},    {14, prValor},   {15, "12"},    {16, "0"},
+          {58, "V"},                 {61, prModelo}, {134, teste::cCNPJEmpresaLeiaute},
+          {171, teste::ChaveLeiaute(prModelo, prNumero)}};
+}
+
+class ImportacaoLancamentoEntrada : public teste::TLeiautePadraoTeste {
+protected:
+  TImportacaoLancamentoEntradaMGR* Executa(int prEmp, TTipoImportacaoAutomatica prTipo = tiaIntegracaoArquivosCliente) {
+    return TLeiautePadraoTeste::Executa<TImportacaoLancamentoEntradaMGR>(prEmp, prTipo);
+  }
+};
+
+// One number of two suppliers is two entries; the entry date decides the period (an issue in the
+// period with an entry after it is out); the kind of ICMS withheld is read case-sensitively.
+TEST_F(ImportacaoLancamentoEntrada, ParticipantSplitsEntriesAndEntryDateDecidesThePeriod) {
+  auto a = ItemCompra("123", "1000.00");
+  a[82] = "P";
+  auto b = ItemCompra("123", "2000.00");
+  b[2] = teste::cCNPJClienteLeiaute;
+  b[82] = "p";
+  b[171] = "";
+  auto wDepois = ItemCompra("124", "10.00", "55", "20240402");
+  Arquivo({LinhaEntrada(a), LinhaEntrada(b), LinhaEntrada(wDepois)});
+  auto* m = Executa(1);
+  EXPECT_TRUE(m->GetConfirmado()) << Todas();
+  EXPECT_EQ(m->GetLancamentosGerados(), 2);
+  EXPECT_EQ(Linhas("select e.BDCODTER, e.BDNUMDOCINI, e.BDCODTIPO, e.BDVALORNOTA from OKA_EMP_TMOVENT e order by 1"),
+            (std::vector<std::string>{"45|123|111|2000,00", "46|123|111|1000,00"}))
+      << Todas();
+  EXPECT_EQ(Linhas("select e.BDCODTER, i.BDCODNAT, i.BDTIPORETENT from OKA_EMP_TMOVENTITENS i join "
+                   "OKA_EMP_TMOVENT e on e.BDCODEMP = i.BDCODEMP and e.BDCHAVE = i.BDCHAVE order by 1"),
+            (std::vector<std::string>{"45|1102000|2", "46|1102000|0"}));
+  std::vector<std::string> wRecusas;
+  for (const auto& f : FMensagens)
+    if (f.rfind("Lançamento - Documento", 0) == 0) wRecusas.push_back(f);
+  EXPECT_EQ(wRecusas, std::vector<std::string>{
+                          "Lançamento - Documento 124, Data emissão 02/04/2024: Fora do período informado no filtro."});
+  Confere();
+}
+
+// The withholding row: IR alone writes none; PIS 1.00 with IR 2.00 writes one with both. Model 1
+// keeps C100 and C120, model 55 C100 alone.
+TEST_F(ImportacaoLancamentoEntrada, WithholdingRowAndRegistersByModel) {
+  auto a = ItemCompra("201", "1000.00");
+  a[224] = "2.00";
+  auto b = ItemCompra("202", "1000.00", "01");
+  b[7] = "NF";
+  b[171] = "";
+  b[113] = "1.00";
+  b[224] = "2.00";
+  b[188] = "0";
+  b[189] = "DI-555";
+  b[190] = "16.50";
+  b[191] = "76.00";
+  Arquivo({LinhaEntrada(a), LinhaEntrada(b)});
+  Executa(1);
+  EXPECT_EQ(Linhas("select e.BDNUMDOCINI, r.BDVLRPIS, r.BDVLRIR from OKA_EMP_TMOVENTRET r join OKA_EMP_TMOVENT e on "
+                   "e.BDCODEMP = r.BDCODEMP and e.BDCHAVE = r.BDCHAVE order by 1"),
+            std::vector<std::string>{"202|1,00|2,00"})
+      << Todas();
+  EXPECT_EQ(Linhas("select e.BDNUMDOCINI, (select count(*) from OKA_EMP_TC100ENT c where c.BDCODEMP = e.BDCODEMP and "
+                   "c.BDCHAVE = e.BDCHAVE), (select count(*) from OKA_EMP_TMOVENTOPIMP o where o.BDCODEMP = e.BDCODEMP "
+                   "and o.BDCHAVE = e.BDCHAVE) from OKA_EMP_TMOVENT e order by 1"),
+            (std::vector<std::string>{"201|1|0", "202|1|1"}));
+  Confere();
+}
+
+// Both rate-differential writers write the C195 observations only for a company of SC or SP.
+TEST_F(ImportacaoLancamentoEntrada, RateDifferentialWritersHoldC195OnlyInSCAndSP) {
+  for (const auto& [wUF, wCodigo, wTem] : {std::tuple{"SP", 26, true}, std::tuple{"SC", 24, true}, std::tuple{"MG", 13, false}}) {
+    SQL("UPDATE OR INSERT INTO TUF (BDCODUF, BDSIGLAUF) VALUES (" + std::to_string(wCodigo) + ", '" + wUF + "') MATCHING (BDCODUF)");
+    SQL("UPDATE TEMPRESAS SET BDCODUF = " + std::to_string(wCodigo) + " WHERE BDCODEMP = 1");
+    Arquivo({LinhaEntrada(ItemCompra("300", "10.00"))});
+    auto* m = Executa(1, tiaTrovo);
+    EXPECT_EQ(m->GetC195DifAliq() != nullptr, wTem) << wUF;
+    EXPECT_EQ(m->GetC195DifAliqPR() != nullptr, wTem) << wUF;
+  }
+}
+
+}  // namespace ImportacaoLancamentoEntradaTest_
