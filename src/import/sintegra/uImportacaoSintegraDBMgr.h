@@ -245,6 +245,11 @@ private:
   struct TNota;
   void LeArquivo();
   bool ConfereEmpresa();
+  // Every line read against the layout: one not of 126 characters, of an unknown type or with a
+  // numeric field that does not read is refused with its line number and reason, and the other
+  // lines of its note with it (they are left out of the run); the counts of register 90 compared
+  // with the lines of the file.
+  void ConfereLinhas();
   void CriaDAONodosSintegra();
   void LiberaDAOs();
   void SetDados(const std::string& prLinha);
