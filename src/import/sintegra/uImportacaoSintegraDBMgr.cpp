@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "core/uClasses_YK.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
@@ -739,6 +740,8 @@ void TImportacaoSintegraMgr::Execute() {
   FRecusado = FCancelado = false;
   FNotasLidas = 0;
   FCodTer = FAltCodTer = 0;
+  FCodTerExterior = 0;
+  FExteriorDaExecucao = false;
   FCarregou61 = false;
   FNotasGravadas.clear();
   FListaTotais.clear();
@@ -1079,6 +1082,36 @@ std::string TImportacaoSintegraMgr::SetCNPJ_CPF(const std::string& prCNPJ_CPF) {
   return t;
 }
 
+int TImportacaoSintegraMgr::ParticipanteExterior(bool& prDaExecucao) {
+  if (FCodTerExterior > 0) {
+    prDaExecucao = FExteriorDaExecucao;
+    return FCodTerExterior;
+  }
+  TTextoSQL q(
+      "SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
+      "JOIN TUF U ON U.BDCODUF = COALESCE(C.BDCODUF, T.BDCODUF) WHERE COALESCE(TRIM(T.BDCGCTER), '') = '' "
+      "AND U.BDSIGLAUF = 'EX' ORDER BY T.BDCODTER");
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  FExteriorDaExecucao = false;
+  if (!v.IsNull()) {
+    FCodTerExterior = static_cast<int>(v.AsInt64());
+  } else if (GetCheckBoxChecked(FEditckParticipantes) && FParticipanteDAO) {
+    TImportacaoCadTerceiros t(nullptr);
+    t.FDAOTerceiro = FParticipanteDAO;
+    t.FDAOTerceiro_Ref = FRefParticipanteDAO;
+    t.InicializaVariaveis();
+    t.SetRefEmp(YearOf(GetDataIni()) * 100 + MonthOf(GetDataIni()));
+    t.SetNome("Participante do exterior");
+    t.SetApelido("Exterior");
+    t.SetSiglaUF("EX");
+    t.SetCodTipo(cOrigemSintegra);
+    FCodTerExterior = t.SetRegistro();
+    FExteriorDaExecucao = FCodTerExterior > 0;
+  }
+  prDaExecucao = FExteriorDaExecucao;
+  return FCodTerExterior;
+}
+
 void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF) {
   const std::string wCNPJ = Trim(prCNPJ);
   if (wCNPJ.empty() || TiraTodosSinais(wCNPJ).find_first_not_of('0') == std::string::npos || !FImportacaoLancamentoEntrada)
@@ -1119,7 +1152,8 @@ void TImportacaoSintegraMgr::CarregaNotasDoPeriodo() {
   for (const bool wEntrada : {true, false}) {
     // An entry's line carries its entry date (the issue date only when entered late): an entry is
     // found by either date.
-    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, T.BDCGCTER, ");
+    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, "
+                "COALESCE(TRIM(T.BDCGCTER), ''), ");
     if (wEntrada) q << "L.BDDATAENTRADAENT FROM OKA_EMP_TMOVENT";
     else q << "L.BDDATAEMISSAO FROM OKA_EMP_TMOVSAI";
     q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
@@ -1147,7 +1181,11 @@ void TImportacaoSintegraMgr::CarregaNotasDoPeriodo() {
 
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
-  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
+  // A party abroad comes without a document: it is found among the participants without one.
+  const std::string wDigitos = TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ));
+  const std::string wDoc = wDigitos.find_first_not_of('0') == std::string::npos
+                               ? std::string()
+                               : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDigitos);
   const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo);
   const std::string wSerie = prNota.FSerie == "#" ? std::string() : prNota.FSerie;
   bool wGravada = false;
@@ -1171,7 +1209,7 @@ bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
       q << " OR L.BDDATAENTRADAENT = ";
       q.Data(prNota.FDataEmissao);
     }
-    q << ") AND T.BDCGCTER = ";
+    q << ") AND COALESCE(TRIM(T.BDCGCTER), '') = ";
     q.Literal(wDoc);
     wGravada = !TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull();
   }
@@ -1209,8 +1247,16 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
   w->SetAltCodTerLay(0);
   w->SetUFTerLay(r.FUFTer);
   const std::string wDoc = Trim(SetCNPJ_CPF(r.FCNPJ));
-  if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos)
+  if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos) {
     w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDoc)));
+  } else if (UpperCase(Trim(r.FUFTer)) == "EX") {
+    // A party abroad has no document in the file (zeros): the participant abroad of the registry.
+    bool wDaExecucao = false;
+    if (const int wCod = ParticipanteExterior(wDaExecucao); wCod > 0) {
+      w->SetCodTerLay(wCod);
+      w->SetAltCodTerLay(wDaExecucao ? 1 : 0);
+    }
+  }
   w->SetIETERLay(r.FIETer);
   w->SetCondPgtoLay(r.FCONDPGTO);
   w->SetDataEmissaoLay(r.FDataEmissao);

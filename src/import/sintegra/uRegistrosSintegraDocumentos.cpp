@@ -4,8 +4,10 @@
 // 76, 77, the exit-based 85 and 86, and the 88C/88D/88T lines of documents with
 // a transport complement.
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uUfDBMGR.h"
@@ -59,6 +61,58 @@ bool MarcaChave(TStringList* prLista, const std::string& prValor) {
 }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
+
+// The amounts of one register 50 line.
+struct TParte50 {
+  Currency Total, Base, ICMS, Isentas, Outras, Aliq;
+};
+
+// The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
+// when they carry more than one: each rate its base and ICMS (base × rate), its base as total; the
+// exempt amount and what else the total holds (exempt lines, freight, insurance, IPI, ST) go with
+// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when the lines have one rate, or
+// when their bases or ICMS do not add up to the document's.
+std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int prChave, const std::string& prCFOP,
+                                        const TParte50& prDoc) {
+  std::map<Currency, TParte50> wPorAliq;
+  if (!prDaoPro) return {};
+  for (prDaoPro->First(); !prDaoPro->Eof(); prDaoPro->Next()) {
+    if (prDaoPro->CampoInteiro("BDCODEMP") != prEmp || prDaoPro->CampoInteiro("BDCHAVE") != prChave ||
+        Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) != prCFOP)
+      continue;
+    const Currency a = ValorDoc(prDaoPro, "BDALIQICMS");
+    TParte50& p = wPorAliq[a];
+    p.Aliq = a;
+    p.Base += ValorDoc(prDaoPro, "BDBCICMS");
+    p.Total += ValorDoc(prDaoPro, "BDVLRITEM") - ValorDoc(prDaoPro, "BDVLRDESC");
+  }
+  prDaoPro->First();
+  if (wPorAliq.size() < 2) return {};
+  std::vector<TParte50> w;
+  Currency wBase, wICMS, wTotal;
+  for (auto& [a, p] : wPorAliq) {
+    if (a == Currency()) p.Base = Currency();
+    p.ICMS = RoundCurrency(p.Base * a / Currency(100), 2);
+    if (a == Currency()) p.Total = Currency();
+    else p.Total = p.Base;
+    wBase += p.Base;
+    wICMS += p.ICMS;
+    w.push_back(p);
+  }
+  // Rounding of the document's ICMS: a cent a rate at most, taken by the highest rate.
+  const Currency wDif = prDoc.ICMS - wICMS;
+  if (wBase != prDoc.Base || wDif.Raw() > static_cast<long long>(w.size()) * 100 ||
+      -wDif.Raw() > static_cast<long long>(w.size()) * 100)
+    return {};
+  w.back().ICMS += wDif;
+  const bool wZero = w.front().Aliq == Currency();
+  TParte50& r = wZero ? w.front() : w.back();
+  for (const TParte50& p : w) wTotal += p.Total;
+  r.Total += prDoc.Total - wTotal;
+  r.Isentas = prDoc.Isentas;
+  r.Outras = wZero ? r.Total - r.Isentas : prDoc.Outras;
+  return w;
+}
 
 // The document of an item row in the keys of the summed lines: its movement (the dataset's
 // class), key and CFOP; prMais adds what else the register's key has.
@@ -210,38 +264,47 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
     const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS") : ValorDoc(prDao, "BDOUTRASICMSALIQ");
     const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
+    std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
+    // An item without rows of its rates whose product lines carry several: one line per rate.
+    if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit))
+      if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
+                                     Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
+          !p.empty())
+        wPartes = std::move(p);
     const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
-    const std::string wLinha =
-        "50" +
-        (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-        TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-        SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-        TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-        GetCampoVlrSintegra(wTotal, 13, wSit, "50", "valor total") +
-        GetCampoVlrSintegra(wBase, 13, wSit, "50", "base de cálculo do ICMS") +
-        GetCampoVlrSintegra(wICMS, 13, wSit, "50", "valor do ICMS") +
-        GetCampoVlrSintegra(wIsentas, 13, wSit, "50", "isenta ou não tributada") +
-        GetCampoVlrSintegra(wOutras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(wAliq, 4, 0, "50", "alíquota") +
-        getTipoLancamentoDocumento(wSit);
     if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
     GetREG88D(prDao, prDao88);
     GetREG88T(prDao, prDao88);
-    // A line equal in all its positions to one already written is the same
-    // line: written once.
-    if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+    for (const TParte50& r : wPartes) {
+      const std::string wLinha =
+          "50" +
+          (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
+          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+          TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+          GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
+          GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
+          GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
+          GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
+          GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
+          getTipoLancamentoDocumento(wSit);
+      // A line equal in all its positions to one already written is the same
+      // line: written once.
+      if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+        if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+        continue;
+      }
+      Currency wDesconto;
+      const int wAntes = Flista50->Count();
+      const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+      if (wMistura && wDesconto != Currency()) {
+        if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
+        GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+        continue;
+      }
       if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
-      continue;
     }
-    Currency wDesconto;
-    const int wAntes = Flista50->Count();
-    const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
-    if (wMistura && wDesconto != Currency()) {
-      if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-      GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
-      continue;
-    }
-    if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
   }
   SetDocumentoAtual(std::string());
 }
