@@ -122,17 +122,20 @@ std::vector<std::string> ArquivoManual() {
           N(1133334444, 12),
       Linha50({wForn, "ISENTO", "20240305", "SP", "1", 55, 40, 1102, 'T', 100000, 100000, 12000, 0, 0, 1200}),
       Linha50({wForn, "ISENTO", "20240305", "SP", "1", 55, 40, 1102, 'T', 50000, 50000, 2000, 0, 0, 400}),
-      Linha50({wZeros, "ISENTO", "20240310", "EX", "1", 55, 41, 7102, 'P', 200000, 0, 0, 200000, 0, 0}),
+      Linha50({wZeros, "ISENTO", "20240310", "EX", "1", 55, 41, 7102, 'P', 205000, 0, 0, 205000, 0, 0}),
       Linha54({wForn, 55, "1", 40, 1102, "000", 1, 1, 10000, 100000, 0, 100000, 0, 0, 1200}),
       Linha54({wForn, 55, "1", 40, 1102, "000", 2, 2, 5000, 50000, 0, 50000, 0, 0, 400}),
       Linha54({wZeros, 55, "1", 41, 7102, "041", 1, 3, 20000, 200000, 0, 0, 0, 0, 0}),
+      // Its freight of 50,00.
+      "54" + wZeros + "55" + X("1", 3) + N(41, 6) + "7102" + X("", 3) + "991" + X("", 14) + N(0, 23) + N(5000, 12) +
+          N(0, 40),
       "70" + std::string(cTransportadora) + X("123", 14) + "20240305" + "SP" + "57" + "1" + X("", 2) + N(50, 6) +
           "1353" + N(8000, 13) + N(8000, 14) + N(960, 14) + N(0, 14) + N(0, 14) + "1" + "N",
       Linha75(1, "22021000", "PRODUTO 1"),
       Linha75(2, "22021000", "PRODUTO 2"),
       Linha75(3, "22021000", "PRODUTO 3"),
   };
-  std::string w90 = "90" + std::string(cEmpresa) + X("", 14) + "50" + N(3, 8) + "54" + N(3, 8) + "70" + N(1, 8) +
+  std::string w90 = "90" + std::string(cEmpresa) + X("", 14) + "50" + N(3, 8) + "54" + N(4, 8) + "70" + N(1, 8) +
                     "75" + N(3, 8) + "99" + N(static_cast<long long>(w.size()) + 1, 8);
   w.push_back(X(w90, 125) + "1");
   return w;
@@ -292,6 +295,8 @@ TEST_F(IdaVoltaSintegra, AFileWrittenFromTheLayoutIsReadAndWrittenBackWithItsNot
   ConfereLivros("importação");
   // The entry: 1.500,00 of which 1.000,00 at 12 % and 500,00 at 4 %; the rate rows of its item.
   EXPECT_EQ(Valor("select cast(sum(BDVLRCONTAB) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 158000);
+  // The exit abroad with its freight on its own product line.
+  EXPECT_EQ(Valor("select cast(sum(BDVLRFRETE) * 100 as bigint) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 5000);
   EXPECT_EQ(Valor("select cast(sum(BDVLRICMS) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 14960);
   EXPECT_EQ(Notas(41), 1);
 
@@ -311,19 +316,21 @@ TEST_F(IdaVoltaSintegra, AFileWrittenFromTheLayoutIsReadAndWrittenBackWithItsNot
   ConfereLivros("segunda importação");
 }
 
-// A line that does not read refuses its note (exit code 1, its line named) and lets the others in.
+// A line that does not read refuses its note (exit code 1, its line named) and lets the others in;
+// a line of an unknown type is refused alone.
 TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   struct TCaso {
     const char* Nome;
     int Linha;  // of the file, from 1
     std::string Texto;
+    bool Nota40;  // the note of the line stored
   };
   std::vector<TCaso> wCasos;
   {
     auto l = ArquivoManual();
     l[2].insert(60, "0");  // one character more in the note's first 50
-    wCasos.push_back({"linha longa", 3, Junta(l)});
+    wCasos.push_back({"linha longa", 3, Junta(l), false});
   }
   {
     auto l = ArquivoManual();
@@ -334,23 +341,71 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     l.push_back(wUltima.substr(0, 80));
     std::string t = Junta(l);
     t.resize(t.size() - 2);
-    wCasos.push_back({"última linha cortada", static_cast<int>(l.size()), t});
+    wCasos.push_back({"última linha cortada", static_cast<int>(l.size()), t, false});
   }
   {
     auto l = ArquivoManual();
     l[3].replace(60, 1, "A");  // an amount of the note's second 50 that is no number
-    wCasos.push_back({"valor ilegível", 4, Junta(l)});
+    wCasos.push_back({"valor ilegível", 4, Junta(l), false});
+  }
+  {
+    auto l = ArquivoManual();
+    l.insert(l.begin() + 4, "99" + std::string(124, '0'));  // a type the layout has not
+    wCasos.push_back({"tipo desconhecido", 5, Junta(l), true});
   }
   for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    teste::TBancoTeste wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
     Grava(FPasta / "ruim.txt", c.Texto);
     std::string s;
-    EXPECT_EQ(Importa(FPasta / "ruim.txt", s), 1) << c.Nome << "\n" << s;
-    EXPECT_NE(s.find("na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << c.Nome << "\n" << s;
-    EXPECT_EQ(Notas(40), 0) << c.Nome << "\n" << s;
-    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 0) << c.Nome;
-    EXPECT_EQ(Notas(41), 1) << c.Nome << "\n" << s;
-    ConfereLivros(c.Nome);
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                                teste::EmAspasShell((FPasta / "ruim.txt").string()),
+                                    s),
+              1)
+        << s;
+    EXPECT_NE(s.find("na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
+    const auto Conta = [&](const std::string& prSQL) { return wBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); };
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = 40"), c.Nota40 ? 1 : 0) << s;
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), c.Nota40 ? 2 : 0) << s;
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 41"), 1) << s;
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+}
+
+// Register 90's counts against the lines of the file: a difference is named, the notes stored.
+TEST_F(IdaVoltaSintegra, ACountOfRegister90ThatDiffersFromTheFileIsNamed) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  auto l = ArquivoManual();
+  const size_t p = l.back().find("54" + N(4, 8));
+  ASSERT_NE(p, std::string::npos);
+  l.back().replace(p, 10, "54" + N(5, 8));
+  Grava(FPasta / "contagem.txt", Junta(l));
+  std::string s;
+  EXPECT_EQ(Importa(FPasta / "contagem.txt", s), 0) << s;
+  EXPECT_NE(s.find("Registro 90: o arquivo declara 5 registro(s) do tipo 54 e tem 4."), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 3;"), std::string::npos) << s;
+  ConfereLivros("contagem");
+}
+
+// An expense line goes to the product lines of its own note: with the exits left out, the exit's
+// freight is nobody's, not the entry's last product line's.
+TEST_F(IdaVoltaSintegra, WithoutTheExitsAnExitsFreightLineIsLeftOut) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  Grava(FPasta / "manual.txt", Junta(ArquivoManual()));
+  std::string s;
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --sem-saidas " +
+                        teste::EmAspasShell((FPasta / "manual.txt").string()),
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 2) << s;
+  EXPECT_EQ(Valor("select cast(coalesce(sum(BDVLRFRETE), 0) * 100 as bigint) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 0)
+      << s;
+  EXPECT_EQ(Notas(41), 0);
+  ConfereLivros("sem saídas");
 }
 
 // A note stored by its XML is found by the Sintegra import, and the other way round.
