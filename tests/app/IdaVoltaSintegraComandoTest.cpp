@@ -324,7 +324,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     const char* Nome;
     int Linha;  // of the file, from 1
     std::string Texto;
-    bool Nota40;  // the note of the line stored
+    bool Nota40;  // the entry 40 stored (with its two product lines)
   };
   std::vector<TCaso> wCasos;
   {
@@ -353,6 +353,14 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     l.insert(l.begin() + 4, "99" + std::string(124, '0'));  // a type the layout has not
     wCasos.push_back({"tipo desconhecido", 5, Junta(l), true});
   }
+  {
+    auto l = ArquivoManual();
+    // The entry's product lines, refused with it, between the exit's product line and its
+    // freight: the exit's lines after them are read.
+    std::rotate(l.begin() + 5, l.begin() + 7, l.begin() + 8);
+    l[2].replace(80, 1, "X");
+    wCasos.push_back({"nota do meio", 3, Junta(l), false});
+  }
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Nome);
     teste::TBancoTeste wBanco;
@@ -369,6 +377,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = 40"), c.Nota40 ? 1 : 0) << s;
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), c.Nota40 ? 2 : 0) << s;
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 41"), 1) << s;
+    EXPECT_EQ(Conta("select cast(sum(BDVLRFRETE) * 100 as bigint) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 5000) << s;
     EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);

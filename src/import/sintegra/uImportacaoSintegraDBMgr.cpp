@@ -2092,6 +2092,8 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
   };
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+    // A line refused with its note is left empty: the run goes on past it.
+    if (l.empty()) continue;
     if (Trim(l).empty() || Tipo(l) != 54) break;
     EstagiaLinha54(l, wOrdemPro);
     wLibera(FIndice);
