@@ -31,7 +31,8 @@ constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
 // A finding that kept the file, a line or a document out of the run.
 bool RecusadoSintegra(const std::string& prMensagem) {
   for (const char* t : {"não pertence a esta empresa", "Erro ao extrair dados", "Importação não confirmada",
-                        "arquivado", "posterior ao fim", "Arquivo não encontrado"})
+                        "arquivado", "posterior ao fim", "Arquivo não encontrado", "não foram importadas.",
+                        "a linha não foi importada."})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

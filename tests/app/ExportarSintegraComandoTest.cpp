@@ -134,11 +134,13 @@ TEST_F(ExportarSintegraComando, TwoCompaniesGetTheirOwnRowsInFilesOfTheLayoutAnd
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(w1), std::vector<std::string>{}) << w1;
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(w2), std::vector<std::string>{}) << w2;
 
-  // Company 1: its entry (CFOP 1102 and 1403) and its exit (5102 and 5405), numbers 10 and 20.
+  // Company 1: its entry (CFOP 1102 at 18 % and, for its exempt line, at 0 %, and 1403) and its exit
+  // (5102 and 5405), numbers 10 and 20.
   std::vector<std::string> wNotas;
   for (const auto& l : Registro(w1, "50")) wNotas.push_back(CampoSintegra(l, 46, 51) + "/" + CampoSintegra(l, 52, 55));
   std::sort(wNotas.begin(), wNotas.end());
-  EXPECT_EQ(wNotas, (std::vector<std::string>{"000010/1102", "000010/1403", "000020/5102", "000020/5405"})) << w1;
+  EXPECT_EQ(wNotas, (std::vector<std::string>{"000010/1102", "000010/1102", "000010/1403", "000020/5102", "000020/5405"}))
+      << w1;
   // The entry's freight and insurance after its product lines, in positions 75-86; the IPI line.
   std::vector<std::string> wDespesas;
   for (const auto& l : Registro(w1, "54"))

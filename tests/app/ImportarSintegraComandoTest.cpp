@@ -156,7 +156,8 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
 
   ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
   // The file carries no access key of its model 55 notes: the review tells it, and stores them.
-  EXPECT_NE(s.find("Linhas lidas: 18; documentos importados: 2; já gravados: 0;"), std::string::npos) << s;
+  // The entry's exempt line is a register 50 of its own (rate 0).
+  EXPECT_NE(s.find("Linhas lidas: 19; documentos importados: 2; já gravados: 0;"), std::string::npos) << s;
   EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
   const std::string wOrigem = Retrato(FOrigem, 1);
   EXPECT_EQ(Retrato(FDestino, 1), wOrigem) << s;
@@ -282,6 +283,24 @@ std::string N(long long v, size_t w) {
   return std::string(w > t.size() ? w - t.size() : 0, '0') + t;
 }
 std::string T(const std::string& v, size_t w) { return (v + std::string(w, ' ')).substr(0, w); }
+
+// Register 90 of the lines prTexto (CR LF ended) of company prCNPJ: the count of each type from 50
+// on and of every line of the file, as the layout has it.
+std::string Registro90(const std::string& prCNPJ, const std::string& prTexto) {
+  std::map<std::string, long long> c;
+  long long n = 1;
+  for (size_t i = 0; i < prTexto.size();) {
+    const size_t j = prTexto.find("\r\n", i);
+    const std::string l = prTexto.substr(i, j - i);
+    i = j == std::string::npos ? prTexto.size() : j + 2;
+    if (l.empty()) continue;
+    ++n;
+    if (l.substr(0, 2) >= "50") ++c[l.substr(0, 2)];
+  }
+  std::string w = "90" + prCNPJ + T("ISENTO", 14);
+  for (const auto& [t, q] : c) w += t + N(q, 8);
+  return T(w + "99" + N(n, 8), 125) + "1";
+}
 const std::string cSerieECF = "BE0123456789";
 std::string Linha60M(const std::string& prData, int prCRZ, long long prBruta, long long prGT) {
   return "60M" + prData + T(cSerieECF, 20) + N(1, 3) + "2D" + N(100, 6) + N(180, 6) + N(prCRZ, 6) + N(1, 3) +
@@ -328,7 +347,8 @@ TEST_F(ImportarSintegraComando, AnEntryOfTwoRatesTakesItsRowsByRateWithItWhenDel
   };
   const std::string l10 = "10" + std::string(cEmpresa) + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" +
                           N(0, 10) + "20240301" + "20240331" + "331";
-  const std::string l90 = "90" + std::string(cEmpresa) + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1";
+  const std::string l90 = Registro90(cEmpresa, l10 + "\r\n" + l50(10000, 10000, 1200, "1200") + "\r\n" +
+                                                  l50(5000, 5000, 900, "1800") + "\r\n");
   const auto wArquivo = FPasta / "duas-aliquotas.txt";
   Grava(wArquivo, l10 + "\r\n" + l50(10000, 10000, 1200, "1200") + "\r\n" + l50(5000, 5000, 900, "1800") + "\r\n" + l90 +
                       "\r\n");
@@ -505,7 +525,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
     }
     const std::string l10 = "10" + prCNPJ + std::string(14, ' ') + T("DEMO", 35) + T("BELO HORIZONTE", 30) + "MG" +
                             N(0, 10) + "20240301" + "20240331" + "331";
-    const std::string l90 = "90" + prCNPJ + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1";
+    const std::string l90 = Registro90(prCNPJ, l10 + "\r\n" + w50 + w54);
     const auto p = FPasta / (prCNPJ + ".txt");
     Grava(p, l10 + "\r\n" + w50 + w54 + l90 + "\r\n");
     return p;
@@ -581,8 +601,9 @@ TEST_F(ImportarSintegraComando, EntriesAndExitsOfAnInStateSupplierAreEachCounted
                wCFOP + (wCFOP[0] == '1' ? "T" : "P") + N(10000LL * n, 13) + N(10000LL * n, 13) + N(1800LL * n, 13) +
                N(0, 13) + N(0, 13) + N(1800, 4) + "N\r\n";
     const auto p = FPasta / (prCNPJ + "-24.txt");
-    Grava(p, "10" + prCNPJ + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" + N(0, 10) + "20240301" +
-                 "20240331" + "331\r\n" + w50 + "90" + prCNPJ + T("ISENTO", 14) + N(1, 8) + std::string(85, ' ') + "1\r\n");
+    const std::string t = "10" + prCNPJ + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" + N(0, 10) +
+                          "20240301" + "20240331" + "331\r\n" + w50;
+    Grava(p, t + Registro90(prCNPJ, t) + "\r\n");
     return p;
   };
   auto Linhas = [](const std::string& prSaida, const std::string& prTexto) {
@@ -651,6 +672,7 @@ protected:
                Linha75("P2", "22021000", "AGUA MINERAL 500ML")};
     std::string t;
     for (const std::string& l : FLinhas) t += l + "\r\n";
+    t += Registro90("11222333000181", t) + "\r\n";
     FArquivo = FPasta / "fixture.txt";
     Grava(FArquivo, t);
   }
@@ -724,7 +746,7 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
   Naturezas(FDestino);
   std::string s;
   ASSERT_EQ(ImportaEm(FOrigem, FArquivo, s), 0) << s;
-  EXPECT_NE(s.find("Linhas lidas: 12; documentos importados: 0; já gravados: 0; inconsistentes: 0; recusados: 0; "
+  EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 0; já gravados: 0; inconsistentes: 0; recusados: 0; "
                    "reduções Z: 2\n"),
             std::string::npos)
       << s;
@@ -1005,23 +1027,16 @@ protected:
     }
     return wRetidas;
   }
-  // The lines of the first file as the import gives them back: every line equal but those below,
-  // each changed for its reason.
+  // The lines of the first file as the import gives them back: every line equal but register 90's.
+  // (The entry's CFOP 1102 is two register 50 lines, at 18 % and at 0 % with its exempt lines and
+  // the IPI, which come back as they went.)
   static std::vector<std::string> Esperadas(const std::vector<std::string>& prPrimeiro,
                                             const std::vector<std::string>& prDeVolta) {
-    auto wCampo = [](std::string l, size_t prIni, size_t prFim, const std::string& v) {
-      return l.replace(prIni - 1, prFim - prIni + 1, v);
-    };
     std::vector<std::string> w;
     bool w90 = false;
     for (const std::string& l : prPrimeiro) {
       const std::string t = l.substr(0, 2);
-      if (t == "50") {
-        // The entry's item of CFOP 1102 (total 1612.50, base 1000.00, exempt 512.50, IPI 100.00 in
-        // its register 54 lines) gets its exempt amount recomputed as total - base - other by its
-        // nature: the IPI, outside the ICMS columns at the source, joins the exempt amount.
-        w.push_back(l.substr(51, 4) == "1102" ? wCampo(l, 96, 108, N(61250, 13)) : l);
-      } else if (t == "90") {
+      if (t == "90") {
         // Its counts follow the lines (the structure check counts them).
         if (w90) continue;
         w90 = true;

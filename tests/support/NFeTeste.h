@@ -43,6 +43,8 @@ struct TLinhaNota {
   long long II = 0;
   // The bar code of the product (cEAN and cEANTrib).
   const char* EAN = "SEM GTIN";
+  // The ICMS rate of the line, in percent (its own and that of its ST).
+  int Aliq = 18;
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
@@ -173,7 +175,8 @@ inline std::string TextoNota(const TNota& n) {
   int i = 0;
   for (const auto& l : n.Linhas) {
     ++i;
-    const long long c = l.Isenta ? 0 : l.Prod * 18 / 100;
+    const long long c = l.Isenta ? 0 : l.Prod * l.Aliq / 100;
+    const std::string wAliq = std::to_string(l.Aliq) + ".00";
     wICMS += c;
     if (!l.Isenta) wBC += l.Prod;
     wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
@@ -182,11 +185,11 @@ inline std::string TextoNota(const TNota& n) {
                                              Dinheiro(l.FCPST) + "</vFCPST>"
                                        : std::string();
     const std::string wIcms = l.Isenta ? std::string("<ICMS40><orig>0</orig><CST>40</CST></ICMS40>") : l.ST ? "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
-                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) +
+                                         "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) +
                                          "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
                                          "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST>" + wFcpSt + "</ICMS10>"
                                    : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
-                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
+                                         "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
                                    : std::string();

@@ -58,7 +58,7 @@ void TImportacaoLancamentoEntSai::SetRegistro(bool prSegundaPassada, bool prEdit
     Escreve("BDMODELO"_dao, Variant(FModeloLancamento));
     // The importers hand the key masked (59 characters); a shorter one was not a valid key.
     const std::string wChave = Dado(FChaveNFeLay) ? Trim(FChaveNFeLay) : std::string();
-    if (FInconsistencias && FModeloLancamento == 55 && wChave.size() < 59) {
+    if (FInconsistencias && FConfereChaveNFe && FModeloLancamento == 55 && wChave.size() < 59) {
       const std::string wTipo = UpperCase(ClassName()) == "TIMPORTACAOLANCAMENTOENTRADA" ? "entrada" : "saída";
       FInconsistencias->Add_Atencao("Lançamento de " + wTipo + " chave " + std::to_string(FChaveLancamento) +
                                         ", modelo 55: Chave NFE inválida!",

@@ -39,6 +39,9 @@ public:
   void SetCIFFOBLay(int v) { FCIFFOBLay = v; }
   void SetCONSUFINALLay(int v) { FCONSUFINALLay = v; }
   void SetOPINTERNALay(bool v) { FOPINTERNALay = v; }
+  // Whether a model 55 note without a valid access key is told (a file whose layout carries no key
+  // turns it off).
+  void SetConfereChaveNFe(bool v) { FConfereChaveNFe = v; }
   int GetModeloLancamento() const { return FModeloLancamento; }
   int GetCodSitNFLay() const { return FCodSitNFLay; }
 
@@ -63,6 +66,7 @@ protected:
   int FModeloLancamento = 0;
   int FCONSUFINALLay = -1;
   bool FOPINTERNALay = false;
+  bool FConfereChaveNFe = true;
 };
 
 class TImportacaoLancamentoEntrada : public TImportacaoLancamentoEntSai {

@@ -410,6 +410,9 @@ public:
   // Whether the company has a stored entry of the access key; with rows allowed, it is listed once
   // in the cancelled entries with prDataCanc.
   bool ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona, const Variant& prDataCanc);
+  // A note of the company's entries (prSaida false) or exits stored without its access key (read
+  // from a Sintegra file) with the issuer, model, series and number of prChave.
+  bool ExisteNotaSemChave(const std::string& prChave, bool prSaida);
   // Its query whether a key is stored, prepared once per run (asked for every note).
   std::unique_ptr<TConsultaPreparada> FConsultaNotaBase;
   // The cancellation pass over the run's and the stored entries; its messages (sorted, each once).

@@ -28,6 +28,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -404,6 +405,29 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
     C->Post();
   }
   return true;
+}
+
+bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida) {
+  const std::string k = SoNumeros(prChave);
+  if (k.size() != 44) return false;
+  const std::string wEmitente = k.substr(6, 14);
+  TTextoSQL q("SELECT FIRST 1 1 FROM ");
+  if (prSaida)
+    q << "OKA_EMP_TMOVSAI";
+  else
+    q << "OKA_EMP_TMOVENT";
+  q << " L LEFT JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
+    << " AND COALESCE(TRIM(L.BDCHAVENFE), '') = '' AND L.BDMODELO = " << std::stoi(k.substr(20, 2))
+    << " AND L.BDNUMDOCINI = ";
+  q.Literal(std::to_string(std::stoll(k.substr(25, 9))));
+  q << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
+  q.Literal(std::to_string(std::stoi(k.substr(22, 3))));
+  // The issuer: the company for its own notes, else the participant.
+  if (wEmitente != FCNPJEmpresa) {
+    q << " AND T.BDCGCTER = ";
+    q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wEmitente));
+  }
+  return !TConexaoBanco::Atual().ConsultaSQL(q.Texto()).empty();
 }
 
 std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {

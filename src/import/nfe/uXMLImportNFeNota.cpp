@@ -344,8 +344,14 @@ void TXMLImportNFe::SetDados() {
   // An entry the company already stored under the access key is not written again (its exits leave
   // the session by the same key when the review confirms).
   if ((FTipoNFe == tnEntrada || EmissaoPropria()) && LancamentoEntradaDAO &&
-      ExisteNotaBase(wChave, FIDPulvo, true, Variant())) {
+      (ExisteNotaBase(wChave, FIDPulvo, true, Variant()) || ExisteNotaSemChave(wChave, false))) {
     Atencao("Nota não importada: nota " + wChave + " já lançada nas entradas da empresa.", false,
+            std::to_string(FIDPulvo), true, true);
+    return;
+  }
+  // An exit stored without its key (from a Sintegra file) is found by its number.
+  if (FTipoNFe == tnSaida && !EmissaoPropria() && ExisteNotaSemChave(wChave, true)) {
+    Atencao("Nota não importada: nota " + wChave + " já lançada na empresa (saídas).", false,
             std::to_string(FIDPulvo), true, true);
     return;
   }

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <set>
 #include <functional>
 #include <type_traits>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <sstream>
 
 #include "core/uClasses_YK.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
@@ -185,6 +189,48 @@ const char* RotuloRegistro(int prTipo) {
   }
 }
 
+// The numeric fields (first and last position) of the registers whose fields are read as numbers.
+const std::vector<std::pair<int, int>>& CamposNumericos(int prTipo) {
+  static const std::map<int, std::vector<std::pair<int, int>>> c = {
+      {50, {{3, 16}, {31, 38}, {41, 42}, {46, 51}, {52, 55}, {57, 69}, {70, 82}, {83, 95}, {96, 108}, {109, 121},
+            {122, 125}}},
+      {51, {{3, 16}, {31, 38}, {44, 49}, {50, 53}, {54, 66}, {67, 79}, {80, 92}, {93, 105}}},
+      {53, {{3, 16}, {31, 38}, {41, 42}, {46, 51}, {52, 55}, {57, 69}, {70, 82}, {83, 95}}},
+      {54, {{3, 16}, {17, 18}, {22, 27}, {28, 31}, {35, 37}, {52, 62}, {63, 74}, {75, 86}, {87, 98}, {99, 110},
+            {111, 122}, {123, 126}}},
+      {70, {{3, 16}, {31, 38}, {41, 42}, {46, 51}, {52, 55}, {56, 68}, {69, 82}, {83, 96}, {97, 110}, {111, 124},
+            {125, 125}}},
+      {71, {{3, 16}, {31, 38}, {41, 42}, {46, 51}, {54, 67}, {82, 89}, {90, 91}, {95, 100}, {101, 114}}},
+      {74, {{3, 10}, {25, 37}, {38, 50}, {51, 51}}},
+      {75, {{3, 10}, {11, 18}, {100, 104}, {105, 108}, {109, 113}, {114, 126}}},
+      {76, {{3, 16}, {31, 32}, {37, 46}, {47, 50}, {51, 51}, {52, 59}, {62, 74}, {75, 87}, {88, 99}, {100, 111},
+            {112, 123}, {124, 125}}},
+      {77, {{3, 16}, {17, 18}, {23, 32}, {33, 36}, {37, 37}, {38, 40}, {52, 64}, {65, 76}, {77, 88}, {89, 100},
+            {101, 102}, {103, 116}}},
+      {90, {{3, 16}, {126, 126}}},
+  };
+  static const std::vector<std::pair<int, int>> wNenhum;
+  const auto it = c.find(prTipo);
+  return it == c.end() ? wNenhum : it->second;
+}
+
+bool TipoConhecido(int prTipo) {
+  switch (prTipo) {
+    case 10: case 11: case 50: case 51: case 53: case 54: case 55: case 56: case 57: case 60: case 61: case 70:
+    case 71: case 74: case 75: case 76: case 77: case 85: case 86: case 88: case 90:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The characters of a line (the file is held as UTF-8).
+int CaracteresLinha(const std::string& prLinha) {
+  int n = 0;
+  for (unsigned char c : prLinha) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 int Tipo(const std::string& prLinha) {
   if (prLinha.size() < 2 || !isdigit(static_cast<unsigned char>(prLinha[0])) ||
       !isdigit(static_cast<unsigned char>(prLinha[1])))
@@ -349,6 +395,94 @@ bool TImportacaoSintegraMgr::ConfereEmpresa() {
   m += "CNPJ da empresa selecionada: " + FCNPJEmpresa;
   Aviso(m);
   return false;
+}
+
+void TImportacaoSintegraMgr::ConfereLinhas() {
+  const auto Avisa = [&](const std::string& m) {
+    if (FInconsistencias) FInconsistencias->Add_Erro(m);
+  };
+  // The note a line belongs to, by its family of registers (50 to 54, 70 and 71, 76 and 77), its
+  // participant, series and number; empty for a line of no note.
+  const auto Nota = [&](const std::string& l, int t, std::string* prNumero) {
+    std::string f, d, s, n;
+    switch (t) {
+      case 50: case 53: f = "50"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 43, 45); n = GetCampoTXT(l, 46, 51); break;
+      case 51: f = "50"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 41, 43); n = GetCampoTXT(l, 44, 49); break;
+      case 54: f = "50"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 19, 21); n = GetCampoTXT(l, 22, 27); break;
+      case 70: case 71: f = "70"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 43, 43); n = GetCampoTXT(l, 46, 51); break;
+      case 76: f = "76"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 33, 34); n = GetCampoTXT(l, 37, 46); break;
+      case 77: f = "76"; d = GetCampoTXT(l, 3, 16); s = GetCampoTXT(l, 19, 20); n = GetCampoTXT(l, 23, 32); break;
+      default: return std::string();
+    }
+    if (prNumero) *prNumero = Trim(n).empty() ? std::string() : std::to_string(Inteiro(n));
+    return f + "|" + d + "|" + s + "|" + std::to_string(Inteiro(n));
+  };
+  std::map<int, long long> wContagem;
+  std::set<std::string> wRecusadas;
+  std::vector<size_t> wLinhasRecusadas;
+  for (size_t i = 0; i < FLinhas.size(); ++i) {
+    const std::string& l = FLinhas[i];
+    const int t = Tipo(l);
+    ++wContagem[t];
+    std::string wMotivo;
+    const int wTam = CaracteresLinha(l);
+    if (!TipoConhecido(t))
+      wMotivo = "Tipo de registro desconhecido (\"" + Copy(l, 1, 2) + "\")";
+    else if (wTam != 126)
+      wMotivo = "Registro " + IntToStr(t) + " com " + IntToStr(wTam) + " caracteres (o leiaute tem 126)";
+    else
+      for (const auto& [a, b] : CamposNumericos(t)) {
+        const std::string c = GetCampoTXT(l, a, b);
+        if (c.find_first_not_of("0123456789") != std::string::npos) {
+          wMotivo = "Campo numérico ilegível no registro " + IntToStr(t) + " (posições " + IntToStr(a) + " a " +
+                    IntToStr(b) + ": \"" + c + "\")";
+          break;
+        }
+      }
+    if (wMotivo.empty()) continue;
+    std::string wNumero;
+    const std::string wNota = Nota(l, t, &wNumero);
+    if (!wNota.empty()) wRecusadas.insert(wNota);
+    wLinhasRecusadas.push_back(i);
+    Avisa(wMotivo + " na linha " + IntToStr(static_cast<int>(i) + 1) + ": " +
+          (wNota.empty() ? std::string("a linha não foi importada.")
+                         : "a linha e a sua nota" + (wNumero.empty() ? std::string() : " (número " + wNumero + ")") +
+                               " não foram importadas."));
+  }
+  // Register 90: its counts of each type and of all lines against the lines of the file.
+  std::map<int, long long> wDeclarados;
+  bool wTem90 = false;
+  for (const std::string& l : FLinhas) {
+    if (Tipo(l) != 90 || CaracteresLinha(l) != 126) continue;
+    wTem90 = true;
+    for (int p = 31; p + 9 <= 125; p += 10) {
+      const std::string t = GetCampoTXT(l, p, p + 1), n = GetCampoTXT(l, p + 2, p + 9);
+      if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos ||
+          n.find_first_not_of("0123456789") != std::string::npos || n.empty())
+        break;
+      wDeclarados[std::stoi(t)] += std::stoll(n);
+    }
+  }
+  if (!wTem90) {
+    if (!FLinhas.empty()) Avisa("Registro 90 ausente: os totais do arquivo não foram conferidos.");
+  } else {
+    for (const auto& [t, n] : wDeclarados) {
+      const long long wLidos = t == 99 ? static_cast<long long>(FLinhas.size()) : wContagem[t];
+      if (wLidos != n)
+        Avisa("Registro 90: o arquivo declara " + std::to_string(n) +
+              (t == 99 ? std::string(" linha(s)") : " registro(s) do tipo " + IntToStr(t)) + " e tem " +
+              std::to_string(wLidos) + ".");
+    }
+    for (const auto& [t, n] : wContagem)
+      if (t >= 50 && t != 88 && t != 90 && TipoConhecido(t) && !wDeclarados.count(t))
+        Avisa("Registro 90: o arquivo tem " + std::to_string(n) + " registro(s) do tipo " + IntToStr(t) +
+              " que o registro 90 não declara.");
+  }
+  // The refused lines and every line of their notes left out: nothing of those notes is read.
+  for (size_t i : wLinhasRecusadas) FLinhas[i].clear();
+  if (!wRecusadas.empty())
+    for (std::string& l : FLinhas)
+      if (!l.empty() && wRecusadas.count(Nota(l, Tipo(l), nullptr))) l.clear();
 }
 
 // ---- The managers of a run ------------------------------------------------------------------------
@@ -606,6 +740,8 @@ void TImportacaoSintegraMgr::Execute() {
   FRecusado = FCancelado = false;
   FNotasLidas = 0;
   FCodTer = FAltCodTer = 0;
+  FCodTerExterior = 0;
+  FExteriorDaExecucao = false;
   FCarregou61 = false;
   FNotasGravadas.clear();
   FListaTotais.clear();
@@ -662,6 +798,7 @@ void TImportacaoSintegraMgr::Execute() {
     FRecusado = true;
     return;
   }
+  ConfereLinhas();
   if (FStatus) FStatus->setPrimaryStatusLabel("Preparando importação, aguarde...");
   FIndice = 0;
   FTipoRegistro = 0;
@@ -945,6 +1082,36 @@ std::string TImportacaoSintegraMgr::SetCNPJ_CPF(const std::string& prCNPJ_CPF) {
   return t;
 }
 
+int TImportacaoSintegraMgr::ParticipanteExterior(bool& prDaExecucao) {
+  if (FCodTerExterior > 0) {
+    prDaExecucao = FExteriorDaExecucao;
+    return FCodTerExterior;
+  }
+  TTextoSQL q(
+      "SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
+      "JOIN TUF U ON U.BDCODUF = COALESCE(C.BDCODUF, T.BDCODUF) WHERE COALESCE(TRIM(T.BDCGCTER), '') = '' "
+      "AND U.BDSIGLAUF = 'EX' ORDER BY T.BDCODTER");
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  FExteriorDaExecucao = false;
+  if (!v.IsNull()) {
+    FCodTerExterior = static_cast<int>(v.AsInt64());
+  } else if (GetCheckBoxChecked(FEditckParticipantes) && FParticipanteDAO) {
+    TImportacaoCadTerceiros t(nullptr);
+    t.FDAOTerceiro = FParticipanteDAO;
+    t.FDAOTerceiro_Ref = FRefParticipanteDAO;
+    t.InicializaVariaveis();
+    t.SetRefEmp(YearOf(GetDataIni()) * 100 + MonthOf(GetDataIni()));
+    t.SetNome("Participante do exterior");
+    t.SetApelido("Exterior");
+    t.SetSiglaUF("EX");
+    t.SetCodTipo(cOrigemSintegra);
+    FCodTerExterior = t.SetRegistro();
+    FExteriorDaExecucao = FCodTerExterior > 0;
+  }
+  prDaExecucao = FExteriorDaExecucao;
+  return FCodTerExterior;
+}
+
 void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF) {
   const std::string wCNPJ = Trim(prCNPJ);
   if (wCNPJ.empty() || TiraTodosSinais(wCNPJ).find_first_not_of('0') == std::string::npos || !FImportacaoLancamentoEntrada)
@@ -983,25 +1150,42 @@ void TImportacaoSintegraMgr::CarregaNotasDoPeriodo() {
   FCarregouNotasDoPeriodo = true;
   FNotasDoPeriodo.clear();
   for (const bool wEntrada : {true, false}) {
-    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, T.BDCGCTER FROM ");
-    if (wEntrada) q << "OKA_EMP_TMOVENT";
-    else q << "OKA_EMP_TMOVSAI";
+    // An entry's line carries its entry date (the issue date only when entered late): an entry is
+    // found by either date.
+    TTextoSQL q("SELECT L.BDMODELO, COALESCE(TRIM(L.BDSERIE), ''), L.BDNUMDOCINI, L.BDDATAEMISSAO, "
+                "COALESCE(TRIM(T.BDCGCTER), ''), ");
+    if (wEntrada) q << "L.BDDATAENTRADAENT FROM OKA_EMP_TMOVENT";
+    else q << "L.BDDATAEMISSAO FROM OKA_EMP_TMOVSAI";
     q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
-      << " AND L.BDDATAEMISSAO BETWEEN ";
+      << " AND (L.BDDATAEMISSAO BETWEEN ";
     q.Data(FDataIni);
     q << " AND ";
     q.Data(FDataFim);
+    if (wEntrada) {
+      q << " OR L.BDDATAENTRADAENT BETWEEN ";
+      q.Data(FDataIni);
+      q << " AND ";
+      q.Data(FDataFim);
+    }
+    q << ")";
     for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
-      if (r[0].IsNull() || r[2].IsNull() || r[3].IsNull() || r[4].IsNull()) continue;
-      FNotasDoPeriodo.insert(uImportacaoSintegraDBMgr_::ChaveNotaGravada(
-          wEntrada, static_cast<int>(r[0].AsInt64()), r[1].AsStringDef(), r[2].AsString(), r[3].AsDateTime(), r[4].AsString()));
+      if (r[0].IsNull() || r[2].IsNull() || r[4].IsNull()) continue;
+      for (int c : {3, 5})
+        if (!r[c].IsNull())
+          FNotasDoPeriodo.insert(uImportacaoSintegraDBMgr_::ChaveNotaGravada(wEntrada, static_cast<int>(r[0].AsInt64()),
+                                                                             r[1].AsStringDef(), r[2].AsString(),
+                                                                             r[c].AsDateTime(), r[4].AsString()));
     }
   }
 }
 
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
-  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
+  // A party abroad comes without a document: it is found among the participants without one.
+  const std::string wDigitos = TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ));
+  const std::string wDoc = wDigitos.find_first_not_of('0') == std::string::npos
+                               ? std::string()
+                               : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDigitos);
   const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo);
   const std::string wSerie = prNota.FSerie == "#" ? std::string() : prNota.FSerie;
   bool wGravada = false;
@@ -1019,9 +1203,13 @@ bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
     q.Literal(wSerie);
     q << " AND L.BDNUMDOCINI = ";
     q.Literal(IntToStr(prNota.FNrDocIni));
-    q << " AND L.BDDATAEMISSAO = ";
+    q << " AND (L.BDDATAEMISSAO = ";
     q.Data(prNota.FDataEmissao);
-    q << " AND T.BDCGCTER = ";
+    if (prEntrada) {
+      q << " OR L.BDDATAENTRADAENT = ";
+      q.Data(prNota.FDataEmissao);
+    }
+    q << ") AND COALESCE(TRIM(T.BDCGCTER), '') = ";
     q.Literal(wDoc);
     wGravada = !TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull();
   }
@@ -1052,13 +1240,23 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
     AddTerceiro(wDado(r.FCNPJ), wDado(r.FIETer), wDado(r.FUFTer));
   }
   w->InicializaVariaveis();
+  // The layout carries no access key: a note without one is no fault of the file.
+  w->SetConfereChaveNFe(false);
   w->SetCodEmpLay(FCodEmp);
   w->SetCodTerLay(0);
   w->SetAltCodTerLay(0);
   w->SetUFTerLay(r.FUFTer);
   const std::string wDoc = Trim(SetCNPJ_CPF(r.FCNPJ));
-  if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos)
+  if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos) {
     w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDoc)));
+  } else if (UpperCase(Trim(r.FUFTer)) == "EX") {
+    // A party abroad has no document in the file (zeros): the participant abroad of the registry.
+    bool wDaExecucao = false;
+    if (const int wCod = ParticipanteExterior(wDaExecucao); wCod > 0) {
+      w->SetCodTerLay(wCod);
+      w->SetAltCodTerLay(wDaExecucao ? 1 : 0);
+    }
+  }
   w->SetIETERLay(r.FIETer);
   w->SetCondPgtoLay(r.FCONDPGTO);
   w->SetDataEmissaoLay(r.FDataEmissao);
@@ -1836,6 +2034,12 @@ void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPr
   const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
   if (!FProdutosAux.empty() && wItem >= 991 && wItem <= 999) {
     TProdutoSintegra& u = FProdutosAux.back();
+    // An expense line belongs to the product lines of its own note and CFOP: after a note left out
+    // (its direction not imported) it finds no line of its note and sets nothing.
+    if (u.Movimento != (wSaida ? 1 : 0) || u.CNPJ != GetCampoTXT(l, 3, 16) ||
+        u.Modelo != TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18)) ||
+        u.Serie != GetCampoTXT(l, 19, 21) || u.NumDoc != Inteiro(GetCampoTXT(l, 22, 27)) || u.CodNat != Natureza(wCFOP))
+      return;
     const Currency v = Valor(GetCampoTXT(l, 75, 86));
     if (wItem == 991) u.Frete = v;
     else if (wItem == 992) u.Seguro = v;
@@ -1888,6 +2092,8 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
   };
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+    // A line refused with its note is left empty: the run goes on past it.
+    if (l.empty()) continue;
     if (Trim(l).empty() || Tipo(l) != 54) break;
     EstagiaLinha54(l, wOrdemPro);
     wLibera(FIndice);

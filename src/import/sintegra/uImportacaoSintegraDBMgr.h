@@ -193,6 +193,12 @@ public:
   // database or among the run's, or added to the run's when participants are imported. The code
   // and whether it is the run's: GetCodTer, GetAltCodTer.
   void AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF);
+  // The participant of a party abroad (a line of state "EX" without a document): the registry's
+  // first participant abroad without a document, else one this run registers ("Participante do
+  // exterior"). Its code; prDaExecucao tells that the run registered it.
+  int ParticipanteExterior(bool& prDaExecucao);
+  int FCodTerExterior = 0;
+  bool FExteriorDaExecucao = false;
   int GetCodTer() const { return FCodTer; }
   int GetAltCodTer() const { return FAltCodTer; }
 
@@ -245,6 +251,11 @@ private:
   struct TNota;
   void LeArquivo();
   bool ConfereEmpresa();
+  // Every line read against the layout: one not of 126 characters, of an unknown type or with a
+  // numeric field that does not read is refused with its line number and reason, and the other
+  // lines of its note with it (they are left out of the run); the counts of register 90 compared
+  // with the lines of the file.
+  void ConfereLinhas();
   void CriaDAONodosSintegra();
   void LiberaDAOs();
   void SetDados(const std::string& prLinha);

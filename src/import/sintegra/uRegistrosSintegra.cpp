@@ -111,6 +111,7 @@ void TRegistros::CriaStringLists() {
     l->SetCaseSensitive(true);
     l->SetSorted(true);
   }
+  FLinhasSomadas.clear();
   FListaGeral = new TStringList;
   Flista1011 = new TStringList;
   FLista75 = new TStringList;

@@ -5,8 +5,10 @@
 // messages), the header registers 10 and 11, and register 90 with the joining of the file's lines
 // in register order. TStringListSintegra: the list of most register types.
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
@@ -188,6 +190,19 @@ private:
   TDaoSQL* FDaoSQL = nullptr;              // owned
   TComponent* FDAOExportacaoMGR = nullptr;  // not owned
   std::string FDocumentoAtual;
+
+  // The lines of registers 51, 53, 70 and 76, one per document and key of the register, with the
+  // amounts of every item row of that key summed (-1: not written yet).
+  struct TLinhaSomada {
+    TStringList* Lista = nullptr;
+    int Indice = -1;
+    std::vector<Currency> Valores;
+  };
+  std::map<std::string, TLinhaSomada> FLinhasSomadas;
+  // prValores added to the sums of prChave (a line of prLista).
+  TLinhaSomada& SomaLinha(TStringList* prLista, const std::string& prChave, const std::vector<Currency>& prValores);
+  // The line of the sums written: appended the first time, replaced after.
+  static void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
 
   // Register 90's working state.
   std::string FSTRAux;

@@ -4,8 +4,10 @@
 // 76, 77, the exit-based 85 and 86, and the 88C/88D/88T lines of documents with
 // a transport complement.
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uUfDBMGR.h"
@@ -59,6 +61,82 @@ bool MarcaChave(TStringList* prLista, const std::string& prValor) {
 }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
+
+// The amounts of one register 50 line.
+struct TParte50 {
+  Currency Total, Base, ICMS, Isentas, Outras, Aliq;
+};
+
+// The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
+// when they carry more than one: each rate its base and ICMS (base × rate), its base as total; the
+// exempt amount and what else the total holds (exempt lines, freight, insurance, IPI, ST) go with
+// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when the lines have one rate, or
+// when their bases or ICMS do not add up to the document's.
+std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int prChave, const std::string& prCFOP,
+                                        const TParte50& prDoc) {
+  std::map<Currency, TParte50> wPorAliq;
+  if (!prDaoPro) return {};
+  for (prDaoPro->First(); !prDaoPro->Eof(); prDaoPro->Next()) {
+    if (prDaoPro->CampoInteiro("BDCODEMP") != prEmp || prDaoPro->CampoInteiro("BDCHAVE") != prChave ||
+        Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) != prCFOP)
+      continue;
+    const Currency a = ValorDoc(prDaoPro, "BDALIQICMS");
+    TParte50& p = wPorAliq[a];
+    p.Aliq = a;
+    p.Base += ValorDoc(prDaoPro, "BDBCICMS");
+    p.Total += ValorDoc(prDaoPro, "BDVLRITEM") - ValorDoc(prDaoPro, "BDVLRDESC");
+  }
+  prDaoPro->First();
+  if (wPorAliq.size() < 2) return {};
+  std::vector<TParte50> w;
+  Currency wBase, wICMS, wTotal;
+  for (auto& [a, p] : wPorAliq) {
+    if (a == Currency()) p.Base = Currency();
+    p.ICMS = RoundCurrency(p.Base * a / Currency(100), 2);
+    if (a == Currency()) p.Total = Currency();
+    else p.Total = p.Base;
+    wBase += p.Base;
+    wICMS += p.ICMS;
+    w.push_back(p);
+  }
+  // Rounding of the document's ICMS: a cent a rate at most, taken by the highest rate.
+  const Currency wDif = prDoc.ICMS - wICMS;
+  if (wBase != prDoc.Base || wDif.Raw() > static_cast<long long>(w.size()) * 100 ||
+      -wDif.Raw() > static_cast<long long>(w.size()) * 100)
+    return {};
+  w.back().ICMS += wDif;
+  const bool wZero = w.front().Aliq == Currency();
+  TParte50& r = wZero ? w.front() : w.back();
+  for (const TParte50& p : w) wTotal += p.Total;
+  r.Total += prDoc.Total - wTotal;
+  r.Isentas = prDoc.Isentas;
+  r.Outras = wZero ? r.Total - r.Isentas : prDoc.Outras;
+  return w;
+}
+
+// The document of an item row in the keys of the summed lines: its movement (the dataset's
+// class), key and CFOP; prMais adds what else the register's key has.
+std::string ChaveSomada(const char* prRegistro, TDAOFactory* d, const std::string& prMais = std::string()) {
+  return std::string(prRegistro) + "|" + std::string(d->ClassName()) + "|" + d->CampoTexto("BDCHAVE") + "|" +
+         Trim(d->CampoTexto("BDPREFIXONAT")) + "|" + prMais;
+}
+
+// The participant's CNPJ of a line: 14 zeros for a party abroad (UF "EX"), as register 50 writes it.
+std::string CnpjParte(TDAOFactory* d, const char* prCampoUF) {
+  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? TCampoSintegra::Zeros(14)
+                                                           : TCampoSintegra::Cnpj(d->CampoTexto("BDCGCTER"));
+}
+
+// The freight mode of register 70 in the layout's codes (1 CIF, 2 FOB, 0 other) from the stored
+// one (0 CIF, 1 FOB, none or any other: other).
+std::string CifFob70(TDAOFactory* d) {
+  if (ColunaNula(d, "BDCIFFOB")) return "0";
+  switch (d->CampoInteiro("BDCIFFOB")) {
+    case 0: return "1";
+    case 1: return "2";
+    default: return "0";
+  }
+}
 
 }  // namespace uRegistrosSintegraDocumentos_
 
@@ -186,38 +264,47 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
     const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS") : ValorDoc(prDao, "BDOUTRASICMSALIQ");
     const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
+    std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
+    // An item without rows of its rates whose product lines carry several: one line per rate.
+    if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit))
+      if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
+                                     Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
+          !p.empty())
+        wPartes = std::move(p);
     const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
-    const std::string wLinha =
-        "50" +
-        (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-        TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-        SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-        TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-        GetCampoVlrSintegra(wTotal, 13, wSit, "50", "valor total") +
-        GetCampoVlrSintegra(wBase, 13, wSit, "50", "base de cálculo do ICMS") +
-        GetCampoVlrSintegra(wICMS, 13, wSit, "50", "valor do ICMS") +
-        GetCampoVlrSintegra(wIsentas, 13, wSit, "50", "isenta ou não tributada") +
-        GetCampoVlrSintegra(wOutras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(wAliq, 4, 0, "50", "alíquota") +
-        getTipoLancamentoDocumento(wSit);
     if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
     GetREG88D(prDao, prDao88);
     GetREG88T(prDao, prDao88);
-    // A line equal in all its positions to one already written is the same
-    // line: written once.
-    if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+    for (const TParte50& r : wPartes) {
+      const std::string wLinha =
+          "50" +
+          (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
+          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+          TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+          GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
+          GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
+          GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
+          GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
+          GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
+          getTipoLancamentoDocumento(wSit);
+      // A line equal in all its positions to one already written is the same
+      // line: written once.
+      if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+        if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+        continue;
+      }
+      Currency wDesconto;
+      const int wAntes = Flista50->Count();
+      const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+      if (wMistura && wDesconto != Currency()) {
+        if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
+        GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+        continue;
+      }
       if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
-      continue;
     }
-    Currency wDesconto;
-    const int wAntes = Flista50->Count();
-    const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
-    if (wMistura && wDesconto != Currency()) {
-      if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-      GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
-      continue;
-    }
-    if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
   }
   SetDocumentoAtual(std::string());
 }
@@ -265,23 +352,45 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
 // ---- registers 51, 53 and 54
 // ---------------------------------------------------------------------
 
+TRegistros::TLinhaSomada& TRegistros::SomaLinha(TStringList* prLista, const std::string& prChave,
+                                               const std::vector<Currency>& prValores) {
+  TLinhaSomada& s = FLinhasSomadas[prChave];
+  if (!s.Lista) {
+    s.Lista = prLista;
+    s.Valores.assign(prValores.size(), Currency());
+  }
+  for (size_t i = 0; i < prValores.size() && i < s.Valores.size(); ++i) s.Valores[i] += prValores[i];
+  return s;
+}
+
+void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha) {
+  if (prSoma.Indice < 0)
+    prSoma.Indice = prSoma.Lista->Add(prLinha);
+  else
+    prSoma.Lista->Put(prSoma.Indice, prLinha);
+}
+
 void TRegistros::GetREG51(TDAOFactory* prDao) {
-  if (!(ValorDoc(prDao, "BDVLRIPI") > Currency() || ValorDoc(prDao, "BDOUTRASIPI") > Currency() ||
-        ValorDoc(prDao, "BDISENTASIPI") > Currency()))
-    return;
   if (TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0) return;
+  // One line per document and CFOP: every item row of the CFOP adds its amounts, and the line is
+  // written once the sums have IPI.
+  TLinhaSomada& s = SomaLinha(Flista51, ChaveSomada("51", prDao),
+                              {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDVLRIPI"),
+                               ValorDoc(prDao, "BDISENTASIPI"), ValorDoc(prDao, "BDOUTRASIPI")});
+  const std::vector<Currency>& v = s.Valores;
+  if (!(v[1] > Currency() || v[2] > Currency() || v[3] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  Flista51->Add("51" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                TCampoSintegra::UF(wUF, true) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "51", "valor total") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRIPI"), 13, 0, "51", "valor do IPI") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASIPI"), 13, 0, "51", "isenta do IPI") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASIPI"), 13, 0, "51", "outras do IPI") +
-                TCampoSintegra::Brancos(20) + getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, "51" + CnpjParte(prDao, "BDSIGLAUF") +
+                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                          TCampoSintegra::UF(wUF, true) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
+                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                          GetCampoVlrSintegra(v[0], 13, 0, "51", "valor total") +
+                          GetCampoVlrSintegra(v[1], 13, 0, "51", "valor do IPI") +
+                          GetCampoVlrSintegra(v[2], 13, 0, "51", "isenta do IPI") +
+                          GetCampoVlrSintegra(v[3], 13, 0, "51", "outras do IPI") + TCampoSintegra::Brancos(20) +
+                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
 }
 
 void TRegistros::GetREG53(TDAOFactory* prDao) {
@@ -291,17 +400,22 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
   const bool wEntrada = prDao && std::string(prDao->ClassName()) == "TLancamentoEntradaMGR";
   const Currency wRetido =
       ValorDoc(prDao, "BDVLRST") + (wEntrada ? ValorDoc(prDao, "BDICMSRETENT") : Currency());
-  if (!(ValorDoc(prDao, "BDVLRST") > Currency() || wRetido > Currency())) return;
+  // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
+  TLinhaSomada& s = SomaLinha(Flista53, ChaveSomada("53", prDao),
+                              {ValorDoc(prDao, "BDBASEST"), wRetido, ValorDoc(prDao, "BDVLRST")});
+  const std::vector<Currency>& v = s.Valores;
+  if (!(v[2] > Currency() || v[1] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  Flista53->Add("53" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEST"), 13, 0, "53", "base de cálculo do ICMS ST") +
-                GetCampoVlrSintegra(wRetido, 13, 0, "53", "ICMS retido") + TCampoSintegra::Zeros(13) +
-                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")) + " " + TCampoSintegra::Brancos(29));
+  GravaLinhaSomada(s, "53" + CnpjParte(prDao, "BDSIGLAUF") +
+                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+                          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+                          GetCampoVlrSintegra(v[0], 13, 0, "53", "base de cálculo do ICMS ST") +
+                          GetCampoVlrSintegra(v[1], 13, 0, "53", "ICMS retido") + TCampoSintegra::Zeros(13) +
+                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")) + " " +
+                          TCampoSintegra::Brancos(29));
 }
 
 bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
@@ -350,7 +464,7 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
                         " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
-    FLista54->Add("54" + TCampoSintegra::Cnpj(prDaoPro->CampoTexto("BDCGCTER")) +
+    FLista54->Add("54" + CnpjParte(prDaoPro, "BDSIGLAUFTER") +
                   ModeloDoc(prDaoPro->CampoTexto("BDMODELOSTR")) + SerieDoc(prDaoPro->CampoTexto("BDSERIE"), 3) + wNum +
                   TCampoSintegra::Numerico(wCFOP, 4) + wTextoCST + TCampoSintegra::Numerico(wOrdemPro, 3) +
                   TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
@@ -391,7 +505,7 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
 
 void TRegistros::GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
                                    const std::string& prNumItem) {
-  FLista54->Add("54" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+  FLista54->Add("54" + CnpjParte(prDao, "BDSIGLAUF") +
                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + prNumNota +
                 TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + TCampoSintegra::Brancos(3) +
                 prNumItem + TCampoSintegra::Brancos(14) + TCampoSintegra::Zeros(23) +
@@ -434,21 +548,26 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
 
 void TRegistros::GetREG70(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
-  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  const std::string wCIF =
-      ColunaNula(prDao, "BDCIFFOB") ? "0" : TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDCIFFOB")), 1);
-  FLista70->Add("70" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) +
-                SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "70", "valor total") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEICMS"), 14, 0, "70", "base de cálculo") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRICMS"), 14, 0, "70", "valor do ICMS") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASICMS"), 14, 0, "70", "isenta ou não tributada") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASICMS"), 14, 0, "70", "outras") + wCIF +
-                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
+  TLinhaSomada& s = SomaLinha(FLista70, ChaveSomada("70", prDao),
+                              {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
+                               ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
+                               ValorDoc(prDao, "BDOUTRASICMS")});
+  const std::vector<Currency>& v = s.Valores;
+  if (wUF.empty() && s.Indice < 0)
+    AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  GravaLinhaSomada(s, "70" + CnpjParte(prDao, "BDSIGLAUF") +
+                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+                          SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) +
+                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                          GetCampoVlrSintegra(v[0], 13, 0, "70", "valor total") +
+                          GetCampoVlrSintegra(v[1], 14, 0, "70", "base de cálculo") +
+                          GetCampoVlrSintegra(v[2], 14, 0, "70", "valor do ICMS") +
+                          GetCampoVlrSintegra(v[3], 14, 0, "70", "isenta ou não tributada") +
+                          GetCampoVlrSintegra(v[4], 14, 0, "70", "outras") + CifFob70(prDao) +
+                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
 }
 
 void TRegistros::GetREG71(TDAOFactory* prDao) {
@@ -482,21 +601,29 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
 
 void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
-  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  FLista76->Add("76" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
-                ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
-                SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                std::to_string((prDao->CampoInteiro("BDEMITENTE") + 1) % 10) + DataDoc(prDao, "BDDATA") +
-                TCampoSintegra::UF(wUF, true) +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "76", "valor total") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEICMS"), 13, 0, "76", "base de cálculo") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRICMS"), 12, 0, "76", "valor do ICMS") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASICMS"), 12, 0, "76", "isenta ou não tributada") +
-                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASICMS"), 12, 0, "76", "outras") +
-                TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2) +
-                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  const std::string wAliq =
+      TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2);
+  // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
+  TLinhaSomada& s = SomaLinha(FLista76, ChaveSomada("76", prDao, wAliq),
+                              {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
+                               ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
+                               ValorDoc(prDao, "BDOUTRASICMS")});
+  const std::vector<Currency>& v = s.Valores;
+  if (wUF.empty() && s.Indice < 0)
+    AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  GravaLinhaSomada(s, "76" + CnpjParte(prDao, "BDSIGLAUF") +
+                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
+                          ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
+                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
+                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
+                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                          std::to_string((prDao->CampoInteiro("BDEMITENTE") + 1) % 10) + DataDoc(prDao, "BDDATA") +
+                          TCampoSintegra::UF(wUF, true) + GetCampoVlrSintegra(v[0], 13, 0, "76", "valor total") +
+                          GetCampoVlrSintegra(v[1], 13, 0, "76", "base de cálculo") +
+                          GetCampoVlrSintegra(v[2], 12, 0, "76", "valor do ICMS") +
+                          GetCampoVlrSintegra(v[3], 12, 0, "76", "isenta ou não tributada") +
+                          GetCampoVlrSintegra(v[4], 12, 0, "76", "outras") + wAliq +
+                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
   const int wExportar = FDaoSQL->GetExportar();
   // The service items of the document once, however many item rows it has.
   if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, "77|" + std::to_string(FChave))) GetREG77(prDao);

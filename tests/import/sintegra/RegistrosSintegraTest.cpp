@@ -249,10 +249,11 @@ TEST_F(RegistrosSintegra, ConsumerNotesGiveRegister61PerRunOfRatesAndTransportDo
   EXPECT_TRUE(Registro(w, "50").empty()) << w;
   EXPECT_EQ(Campos(w, "61", 58, 70), (std::vector<std::string>{"0000000150000", "0000000010000"})) << w;
   EXPECT_EQ(Campos(w, "61", 122, 125), (std::vector<std::string>{"1800", "1200"}));
-  // Model 7: register 70 only; model 8: 70 and 71, the sender's data for a freight paid by it.
+  // Model 7: register 70 only; model 8: 70 and 71, the sender's data for a freight paid by it. One
+  // 70 per document and CFOP, however many item rows it has.
   std::vector<std::string> w70 = Campos(w, "70", 41, 42);
   std::sort(w70.begin(), w70.end());
-  EXPECT_EQ(w70, (std::vector<std::string>{"07", "07", "08", "08"}));
+  EXPECT_EQ(w70, (std::vector<std::string>{"07", "08"}));
   ASSERT_EQ(Registro(w, "71").size(), 1u) << w;
   EXPECT_EQ(CampoSintegra(Registro(w, "71")[0], 52, 53), "SP");
   EXPECT_EQ(CampoSintegra(Registro(w, "71")[0], 95, 100), "000123");
@@ -430,8 +431,9 @@ TEST_F(RegistrosSintegra, CommunicationNotesGive76And77OnceAndTheServiceCodeIn75
       "'22.333.444/0001-55', 1.5, 80, 0, 80, 25)");
   Documento(true, 29, 45, 8, 6);
   const std::string w = Arquivo();
-  // One 76 per item row (own issue: revenue type 1), the service item once, its code in 75.
-  EXPECT_EQ(Campos(w, "76", 51, 51), (std::vector<std::string>{"1", "1"})) << w;
+  // One 76 per document, CFOP and rate, its item rows summed (own issue: revenue type 1), the
+  // service item once, its code in 75.
+  EXPECT_EQ(Campos(w, "76", 51, 51), (std::vector<std::string>{"1"})) << w;
   ASSERT_EQ(Registro(w, "77").size(), 1u) << w;
   EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 41, 64), "000000000020000000001500");
   EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 101, 102), "25");
@@ -440,7 +442,7 @@ TEST_F(RegistrosSintegra, CommunicationNotesGive76And77OnceAndTheServiceCodeIn75
     if (CampoSintegra(l, 19, 32) == "00000000002   ") w75 = true;
   EXPECT_TRUE(w75) << w;
   // The transport exit without freight payer, of situation 6.
-  EXPECT_EQ(Campos(w, "70", 125, 126), (std::vector<std::string>{"0N", "0N"})) << w;
+  EXPECT_EQ(Campos(w, "70", 125, 126), (std::vector<std::string>{"0N"})) << w;
 }
 
 TEST_F(RegistrosSintegra, ReadingsGoOnlyIntoTheCompanysOwnStateFileAndNotWithInterstateOperationsOnly) {

@@ -1,0 +1,461 @@
+// Sintegra files written and read as the layout has them, by the commands a user runs: NF-e and
+// CT-e of real shape (two rates on one CFOP, freight, insurance, IPI, ST, exempt lines, a buyer
+// abroad, a transport bill paid by the sender) stored by "escrita importar nfe/cte", exported by
+// "escrita exportar sintegra", imported by "escrita importar sintegra" into a database made by
+// "escrita banco criar" and exported again byte for byte, twice; a file written by hand from the
+// layout read and written back with the same notes; lines that do not read refused with their line
+// number and nothing of their note stored; the same note by XML and by Sintegra stored once.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CTeTeste.h"
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaSintegra.h"
+#include "support/NFeTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace IdaVoltaSintegraComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::nfe;
+using teste::CampoSintegra;
+
+constexpr const char* cTransportadora = "33444555000166";
+
+// The command on the database file prBanco (not one of the test copies).
+int EscritaEm(const fs::path& prBanco, const std::string& prArgs, std::string& prSaida) {
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                               teste::EmAspasShell(prBanco.string()) + " 2>&1";
+  prSaida.clear();
+  int wStatus = -1;
+  if (FILE* p = ::popen(wComando.c_str(), "r")) {
+    char b[512];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
+    wStatus = ::pclose(p);
+  }
+  return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+}
+
+std::string Le(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Registro(const std::string& prBytes, const std::string& prTipo) {
+  std::vector<std::string> w;
+  for (const auto& l : teste::LinhasSintegra(prBytes))
+    if (l.rfind(prTipo, 0) == 0) w.push_back(l);
+  return w;
+}
+
+long long Numero(const std::string& prDigitos) { return std::stoll(prDigitos); }
+
+// ---- fields of the layout, for the file written by hand
+// A numeric field: digits, zero-filled on the left.
+std::string N(long long prValor, int prTam) {
+  std::string w = std::to_string(prValor);
+  return std::string(static_cast<size_t>(std::max(0, prTam - static_cast<int>(w.size()))), '0') + w;
+}
+// A text field: blank-filled on the right.
+std::string X(const std::string& prTexto, int prTam) {
+  return prTexto + std::string(static_cast<size_t>(std::max(0, prTam - static_cast<int>(prTexto.size()))), ' ');
+}
+
+struct TLinha50 {
+  std::string CNPJ, IE, Data, UF, Serie;
+  int Modelo, Numero, CFOP;
+  char Emitente;
+  long long Total, Base, ICMS, Isentas, Outras;
+  int Aliq;
+};
+std::string Linha50(const TLinha50& r) {
+  return "50" + r.CNPJ + X(r.IE, 14) + r.Data + r.UF + N(r.Modelo, 2) + X(r.Serie, 3) + N(r.Numero, 6) +
+         N(r.CFOP, 4) + std::string(1, r.Emitente) + N(r.Total, 13) + N(r.Base, 13) + N(r.ICMS, 13) +
+         N(r.Isentas, 13) + N(r.Outras, 13) + N(r.Aliq, 4) + "N";
+}
+struct TLinha54 {
+  std::string CNPJ;
+  int Modelo;
+  std::string Serie;
+  int Numero, CFOP;
+  std::string CST;
+  int Item;
+  long long Produto, Qtd, Valor, Desc, Base, BaseST, IPI;
+  int Aliq;
+};
+std::string Linha54(const TLinha54& r) {
+  return "54" + r.CNPJ + N(r.Modelo, 2) + X(r.Serie, 3) + N(r.Numero, 6) + N(r.CFOP, 4) + X(r.CST, 3) +
+         N(r.Item, 3) + N(r.Produto, 14) + N(r.Qtd, 11) + N(r.Valor, 12) + N(r.Desc, 12) + N(r.Base, 12) +
+         N(r.BaseST, 12) + N(r.IPI, 12) + N(r.Aliq, 4);
+}
+std::string Linha75(long long prProduto, const std::string& prNCM, const std::string& prDescricao) {
+  return "75" + std::string("20240301") + "20240331" + N(prProduto, 14) + X(prNCM, 8) + X(prDescricao, 53) +
+         X("UN", 6) + N(0, 5) + N(1800, 4) + N(0, 5) + N(0, 13);
+}
+
+// Company 1's March as an office receives it from another system: an entry of two rates on one
+// CFOP (1.000,00 at 12 % and 500,00 at 4 %), an exit to a buyer abroad, a transport bill paid by
+// the sender (CIF), the products and register 90.
+std::vector<std::string> ArquivoManual() {
+  const std::string wForn = cFornecedor, wZeros(14, '0');
+  std::vector<std::string> w = {
+      "10" + std::string(cEmpresa) + X("", 14) + X("DEMO", 35) + X("SAO PAULO", 30) + "SP" + N(0, 10) +
+          "20240301" + "20240331" + "331",
+      "11" + X("RUA DAS FLORES", 34) + N(100, 5) + X("", 22) + X("CENTRO", 15) + "01001000" + X("CONTATO", 28) +
+          N(1133334444, 12),
+      Linha50({wForn, "ISENTO", "20240305", "SP", "1", 55, 40, 1102, 'T', 100000, 100000, 12000, 0, 0, 1200}),
+      Linha50({wForn, "ISENTO", "20240305", "SP", "1", 55, 40, 1102, 'T', 50000, 50000, 2000, 0, 0, 400}),
+      Linha50({wZeros, "ISENTO", "20240310", "EX", "1", 55, 41, 7102, 'P', 205000, 0, 0, 205000, 0, 0}),
+      Linha54({wForn, 55, "1", 40, 1102, "000", 1, 1, 10000, 100000, 0, 100000, 0, 0, 1200}),
+      Linha54({wForn, 55, "1", 40, 1102, "000", 2, 2, 5000, 50000, 0, 50000, 0, 0, 400}),
+      Linha54({wZeros, 55, "1", 41, 7102, "041", 1, 3, 20000, 200000, 0, 0, 0, 0, 0}),
+      // Its freight of 50,00.
+      "54" + wZeros + "55" + X("1", 3) + N(41, 6) + "7102" + X("", 3) + "991" + X("", 14) + N(0, 23) + N(5000, 12) +
+          N(0, 40),
+      "70" + std::string(cTransportadora) + X("123", 14) + "20240305" + "SP" + "57" + "1" + X("", 2) + N(50, 6) +
+          "1353" + N(8000, 13) + N(8000, 14) + N(960, 14) + N(0, 14) + N(0, 14) + "1" + "N",
+      Linha75(1, "22021000", "PRODUTO 1"),
+      Linha75(2, "22021000", "PRODUTO 2"),
+      Linha75(3, "22021000", "PRODUTO 3"),
+  };
+  std::string w90 = "90" + std::string(cEmpresa) + X("", 14) + "50" + N(3, 8) + "54" + N(4, 8) + "70" + N(1, 8) +
+                    "75" + N(3, 8) + "99" + N(static_cast<long long>(w.size()) + 1, 8);
+  w.push_back(X(w90, 125) + "1");
+  return w;
+}
+
+std::string Junta(const std::vector<std::string>& prLinhas) {
+  std::string w;
+  for (const auto& l : prLinhas) w += l + "\r\n";
+  return w;
+}
+
+class IdaVoltaSintegra : public teste::TComandoTeste {
+ protected:
+  // A note's stored headers in FBanco's company 1 (entries and exits) by number.
+  long long Notas(int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    return Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = " + n) +
+           Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = " + n);
+  }
+  int Importa(const fs::path& prArquivo, std::string& prSaida) {
+    return Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                       teste::EmAspasShell(prArquivo.string()),
+                   prSaida);
+  }
+  // Company 1's March exported into prPasta by the command on prBanco (FBanco when empty); the file's bytes.
+  std::string Exporta(const fs::path& prPasta, const fs::path& prBanco = {}) {
+    fs::create_directories(prPasta);
+    const std::string a = "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                          teste::EmAspasShell(prPasta.string());
+    std::string s;
+    const int r = prBanco.empty() ? Escrita(a, s) : EscritaEm(prBanco, a, s);
+    EXPECT_EQ(r, 0) << s;
+    const std::string w = Le(prPasta / "CONV0001202403.TXT");
+    EXPECT_EQ(teste::ProblemasEstruturaSintegra(w), std::vector<std::string>{}) << w;
+    return w;
+  }
+  // Company 1 buys a note of four lines (1.000,00 at 12 % with freight, insurance and IPI; 500,00
+  // at 4 %; an exempt one; one with ST on another CFOP) entered two days after its issue, sells to
+  // a buyer abroad and to a customer, and takes a transport bill it pays as the goods' sender.
+  void Documentos() {
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    TNota e1;
+    e1.Numero = 10;
+    e1.DataSaiEnt = "2024-03-07";
+    e1.Linhas = {{.CFOP = "5102", .Prod = 100000, .Frete = 1000, .Seg = 250, .IPI = 10000, .Aliq = 12},
+                 {.CFOP = "5102", .Prod = 50000, .Aliq = 4},
+                 {.CFOP = "5102", .Prod = 30000, .Isenta = true},
+                 {.CFOP = "5403", .Prod = 20000, .ST = 3600}};
+    TNota s1;
+    s1.Numero = 20;
+    s1.Emit = cEmpresa;
+    s1.Dest = "";
+    s1.Linhas = {{.CFOP = "7102", .Prod = 250000, .Isenta = true}};
+    TNota s2;
+    s2.Numero = 21;
+    s2.Emit = cEmpresa;
+    s2.Dest = cFornecedor;
+    s2.Linhas = {{.CFOP = "5102", .Prod = 120000}, {.CFOP = "5405", .Prod = 10000}};
+    Grava(FPasta / "nfe" / "e10.xml", TextoNota(e1));
+    Grava(FPasta / "nfe" / "s20.xml", TextoNota(s1));
+    Grava(FPasta / "nfe" / "s21.xml", TextoNota(s2));
+    // The sender (the company) takes the service: freight paid by the sender.
+    std::string c = teste::cte::CTeComando(cTransportadora, cFornecedor, 50);
+    c.replace(c.find("<toma>3</toma>"), 14, "<toma>0</toma>");
+    const std::string r = std::string("<rem><CNPJ>") + cTransportadora;
+    c.replace(c.find(r), r.size(), std::string("<rem><CNPJ>") + cEmpresa);
+    Grava(FPasta / "cte" / "c50.xml", c);
+    std::string s;
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+    ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "cte").string()), s), 0) << s;
+  }
+};
+
+// Register 50 per CFOP and rate with ICMS = base × rate; 51, 53, 70 once per document and CFOP;
+// the CIF bill "1" at 125; the foreign buyer's 54 with the zeros of its 50.
+void ConfereLeiaute(const std::string& w) {
+  std::map<std::string, int> wChaves;
+  for (const auto& l : Registro(w, "50")) {
+    // ICMS = base × rate, to the cent.
+    EXPECT_EQ(Numero(CampoSintegra(l, 83, 95)),
+              (Numero(CampoSintegra(l, 70, 82)) * Numero(CampoSintegra(l, 122, 125)) + 5000) / 10000)
+        << l;
+    ++wChaves["50" + CampoSintegra(l, 3, 55) + CampoSintegra(l, 122, 125)];
+  }
+  for (const char* t : {"51", "53", "70"})
+    for (const auto& l : Registro(w, t)) ++wChaves[std::string(t) + CampoSintegra(l, 3, 55)];
+  for (const auto& [k, n] : wChaves) EXPECT_EQ(n, 1) << k << "\n" << w;
+  std::vector<std::string> wAliq;
+  for (const auto& l : Registro(w, "50"))
+    if (CampoSintegra(l, 46, 51) == "000010" && CampoSintegra(l, 52, 55) == "1102")
+      wAliq.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 70, 82));
+  std::sort(wAliq.begin(), wAliq.end());
+  EXPECT_EQ(wAliq, (std::vector<std::string>{"0000:0000000000000", "0400:0000000050000", "1200:0000000100000"})) << w;
+  ASSERT_EQ(Registro(w, "70").size(), 1u) << w;
+  EXPECT_EQ(CampoSintegra(Registro(w, "70")[0], 125, 125), "1") << w;
+  // Every 54 line matches a 50 line by participant, model, series, number and CFOP.
+  std::vector<std::string> w50;
+  for (const auto& l : Registro(w, "50"))
+    w50.push_back(CampoSintegra(l, 3, 16) + CampoSintegra(l, 41, 42) + CampoSintegra(l, 43, 45) +
+                  CampoSintegra(l, 46, 51) + CampoSintegra(l, 52, 55));
+  bool wExterior = false;
+  for (const auto& l : Registro(w, "54")) {
+    const std::string k = CampoSintegra(l, 3, 16) + CampoSintegra(l, 17, 18) + CampoSintegra(l, 19, 21) +
+                          CampoSintegra(l, 22, 27) + CampoSintegra(l, 28, 31);
+    EXPECT_NE(std::find(w50.begin(), w50.end(), k), w50.end()) << l << "\n" << w;
+    if (CampoSintegra(l, 28, 31) == "7102") wExterior = CampoSintegra(l, 3, 16) == std::string(14, '0');
+  }
+  EXPECT_TRUE(wExterior) << w;
+}
+
+TEST_F(IdaVoltaSintegra, TheExportReadBackIntoANewDatabaseExportsTheSameBytesTwice) {
+  Documentos();
+  ConfereLivros("documentos");
+  const std::string w1 = Exporta(FPasta / "a");
+  ConfereLeiaute(w1);
+
+  const fs::path wNovo = FPasta / "novo.fdb";
+  std::string s;
+  ASSERT_EQ(EscritaEm(wNovo, "banco criar", s), 0) << s;
+  ASSERT_EQ(EscritaEm(wNovo, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const std::string wImporta = "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                               teste::EmAspasShell((FPasta / "a" / "CONV0001202403.TXT").string());
+  const auto wConfere = [&](const char* prOnde) {
+    TConexaoBanco c;
+    c.Conecta(wNovo.string());
+    EXPECT_TRUE(teste::LivrosConferem(c)) << prOnde;
+    EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+    c.Desconecta();
+  };
+  ASSERT_EQ(EscritaEm(wNovo, wImporta, s), 0) << s;
+  // The notes come without their access keys, as the layout has them: no note is told for it.
+  EXPECT_NE(s.find("documentos importados: 4; já gravados: 0;"), std::string::npos) << s;
+  EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Chave NFE inválida"), std::string::npos) << s;
+  wConfere("primeira importação");
+  EXPECT_EQ(Exporta(FPasta / "b", wNovo), w1);
+
+  ASSERT_EQ(EscritaEm(wNovo, wImporta, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 4;"), std::string::npos) << s;
+  wConfere("segunda importação");
+  EXPECT_EQ(Exporta(FPasta / "c", wNovo), w1);
+}
+
+TEST_F(IdaVoltaSintegra, AFileWrittenFromTheLayoutIsReadAndWrittenBackWithItsNotes) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const std::vector<std::string> wManual = ArquivoManual();
+  for (const auto& l : wManual) ASSERT_EQ(l.size(), 126u) << l;
+  Grava(FPasta / "manual.txt", Junta(wManual));
+  std::string s;
+  ASSERT_EQ(Importa(FPasta / "manual.txt", s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 3; já gravados: 0;"), std::string::npos) << s;
+  EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
+  // Register 90 counts the lines the file has.
+  EXPECT_EQ(s.find("Registro 90"), std::string::npos) << s;
+  ConfereLivros("importação");
+  // The entry: 1.500,00 of which 1.000,00 at 12 % and 500,00 at 4 %; the rate rows of its item.
+  EXPECT_EQ(Valor("select cast(sum(BDVLRCONTAB) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 158000);
+  // The exit abroad with its freight on its own product line.
+  EXPECT_EQ(Valor("select cast(sum(BDVLRFRETE) * 100 as bigint) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 5000);
+  EXPECT_EQ(Valor("select cast(sum(BDVLRICMS) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 14960);
+  EXPECT_EQ(Notas(41), 1);
+
+  const std::string w = Exporta(FPasta / "a");
+  // The notes' lines come back as they were written.
+  for (const char* t : {"50", "54", "70"}) {
+    std::vector<std::string> wEsperado, wLido = Registro(w, t);
+    for (const auto& l : wManual)
+      if (l.rfind(t, 0) == 0) wEsperado.push_back(l);
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::sort(wLido.begin(), wLido.end());
+    EXPECT_EQ(wLido, wEsperado) << t << "\n" << w;
+  }
+  // Again: nothing is stored twice.
+  ASSERT_EQ(Importa(FPasta / "manual.txt", s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 3;"), std::string::npos) << s;
+  ConfereLivros("segunda importação");
+}
+
+// A line that does not read refuses its note (exit code 1, its line named) and lets the others in;
+// a line of an unknown type is refused alone.
+TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  struct TCaso {
+    const char* Nome;
+    int Linha;  // of the file, from 1
+    std::string Texto;
+    bool Nota40;  // the entry 40 stored (with its two product lines)
+  };
+  std::vector<TCaso> wCasos;
+  {
+    auto l = ArquivoManual();
+    l[2].insert(60, "0");  // one character more in the note's first 50
+    wCasos.push_back({"linha longa", 3, Junta(l), false});
+  }
+  {
+    auto l = ArquivoManual();
+    // The note's 54 the last line, cut: the file ends inside it.
+    std::string wUltima = l[5];
+    l.erase(l.begin() + 5);
+    l.pop_back();
+    l.push_back(wUltima.substr(0, 80));
+    std::string t = Junta(l);
+    t.resize(t.size() - 2);
+    wCasos.push_back({"última linha cortada", static_cast<int>(l.size()), t, false});
+  }
+  {
+    auto l = ArquivoManual();
+    l[3].replace(60, 1, "A");  // an amount of the note's second 50 that is no number
+    wCasos.push_back({"valor ilegível", 4, Junta(l), false});
+  }
+  {
+    auto l = ArquivoManual();
+    l.insert(l.begin() + 4, "99" + std::string(124, '0'));  // a type the layout has not
+    wCasos.push_back({"tipo desconhecido", 5, Junta(l), true});
+  }
+  {
+    auto l = ArquivoManual();
+    // The entry's product lines, refused with it, between the exit's product line and its
+    // freight: the exit's lines after them are read.
+    std::rotate(l.begin() + 5, l.begin() + 7, l.begin() + 8);
+    l[2].replace(80, 1, "X");
+    wCasos.push_back({"nota do meio", 3, Junta(l), false});
+  }
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    teste::TBancoTeste wBanco;
+    ASSERT_EQ(teste::DuasEmpresasComando(wBanco), "");
+    Grava(FPasta / "ruim.txt", c.Texto);
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                                teste::EmAspasShell((FPasta / "ruim.txt").string()),
+                                    s),
+              1)
+        << s;
+    EXPECT_NE(s.find("na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
+    const auto Conta = [&](const std::string& prSQL) { return wBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); };
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = 40"), c.Nota40 ? 1 : 0) << s;
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), c.Nota40 ? 2 : 0) << s;
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 41"), 1) << s;
+    EXPECT_EQ(Conta("select cast(sum(BDVLRFRETE) * 100 as bigint) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 5000) << s;
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// Register 90's counts against the lines of the file: a difference is named, the notes stored.
+TEST_F(IdaVoltaSintegra, ACountOfRegister90ThatDiffersFromTheFileIsNamed) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  auto l = ArquivoManual();
+  const size_t p = l.back().find("54" + N(4, 8));
+  ASSERT_NE(p, std::string::npos);
+  l.back().replace(p, 10, "54" + N(5, 8));
+  Grava(FPasta / "contagem.txt", Junta(l));
+  std::string s;
+  EXPECT_EQ(Importa(FPasta / "contagem.txt", s), 0) << s;
+  EXPECT_NE(s.find("Registro 90: o arquivo declara 5 registro(s) do tipo 54 e tem 4."), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 3;"), std::string::npos) << s;
+  ConfereLivros("contagem");
+}
+
+// An expense line goes to the product lines of its own note: with the exits left out, the exit's
+// freight is nobody's, not the entry's last product line's.
+TEST_F(IdaVoltaSintegra, WithoutTheExitsAnExitsFreightLineIsLeftOut) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  Grava(FPasta / "manual.txt", Junta(ArquivoManual()));
+  std::string s;
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --sem-saidas " +
+                        teste::EmAspasShell((FPasta / "manual.txt").string()),
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 2) << s;
+  EXPECT_EQ(Valor("select cast(coalesce(sum(BDVLRFRETE), 0) * 100 as bigint) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 0)
+      << s;
+  EXPECT_EQ(Notas(41), 0);
+  ConfereLivros("sem saídas");
+}
+
+// A note stored by its XML is found by the Sintegra import, and the other way round.
+TEST_F(IdaVoltaSintegra, TheSameNoteByXMLAndBySintegraIsStoredOnce) {
+  Documentos();
+  Exporta(FPasta / "a");
+  const auto Contagem = [&] {
+    return std::to_string(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1")) + "/" +
+           std::to_string(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1")) + "/" +
+           std::to_string(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1")) + "/" +
+           std::to_string(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"));
+  };
+  const std::string wAntes = Contagem();
+  std::string s;
+  // The entry of 05/03 entered on 07/03, the exits and the bill: all there already.
+  ASSERT_EQ(Importa(FPasta / "a" / "CONV0001202403.TXT", s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0;"), std::string::npos) << s;
+  EXPECT_EQ(Contagem(), wAntes) << s;
+  ConfereLivros("Sintegra depois do XML");
+
+  // The reverse: a database that has the notes from Sintegra takes their XML as stored.
+  teste::TBancoTeste wOutro;
+  ASSERT_EQ(teste::DuasEmpresasComando(wOutro), "");
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                              teste::EmAspasShell((FPasta / "a" / "CONV0001202403.TXT").string()),
+                                  s),
+            0)
+      << s;
+  const auto Cabecalhos = [&] {
+    return wOutro.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def() +
+           wOutro.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
+  };
+  const long long wNotas = Cabecalhos();
+  EXPECT_EQ(wNotas, 4);
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0)
+      << s;
+  EXPECT_EQ(Cabecalhos(), wNotas) << s;
+  EXPECT_TRUE(teste::LivrosConferem(wOutro.Conexao()));
+  const auto o = teste::OrfaosDocumentos(wOutro.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+}  // namespace IdaVoltaSintegraComandoTest_
+}  // namespace escrita
