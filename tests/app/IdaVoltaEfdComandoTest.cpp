@@ -273,7 +273,10 @@ protected:
               0)
         << s;
     prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
-    ASSERT_EQ(teste::ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+    ASSERT_EQ(teste::ExecutaEscrita(
+                  prBanco, std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s),
+              0)
+        << s;
   }
   std::string Importa(teste::TBancoTeste& prBanco, const std::string& prArquivo) {
     std::string s;

@@ -452,7 +452,7 @@ TEST_F(ServidorEscritorio, AnImportWaitsForTheRunningOneAndCtrlCStopsTheWait) {
       wStatus = ::pclose(p);
     }
     EXPECT_TRUE(WIFEXITED(wStatus) && WEXITSTATUS(wStatus) == 1) << wSaida;
-    EXPECT_EQ(wSaida, "escrita: interrompido (Ctrl-C): nada foi gravado.\n");
+    EXPECT_EQ(wSaida, "escrita: interrompido (Ctrl-C): nada foi importado.\n");
   }
   // Without it, the run waits until the hold ends, then stores its notes.
   const fs::path wSaida = wPasta / "saida.txt", wCodigo = wPasta / "saida.rc";

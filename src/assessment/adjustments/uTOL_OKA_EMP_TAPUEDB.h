@@ -224,13 +224,18 @@ void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prRef
 // force at a reference (BDCODRECICMS, BDCODRECST, BDCODRECDIFAL). The ST and DIFAL ones are lists:
 // one code for every state, or "UF=code" items separated by commas, a code without state serving
 // the states not named. When any is given, the assessment generates the E116, E250 and E316 of what
-// the month has to pay whatever its configuration's switches, each with the company's revenue code
-// of its state (a revenue code registered for that state, or a new one of the code).
+// the month has to pay whatever its configuration's switches (but not an obligation of a kind the
+// month already holds outside the assessment, typed or imported: the assessment adds none beside
+// it), each with the company's revenue code of its state (a revenue code registered for that state,
+// or a new one of the code).
 struct TCodigosReceitaEmpresa {
   std::string ICMS, ST, DIFAL;
   bool Algum() const { return !ICMS.empty() || !ST.empty() || !DIFAL.empty(); }
 };
 TCodigosReceitaEmpresa CodigosReceitaEmpresa(int prCodEmp, int prReferencia);
+// The key of official revenue code prCodigo in state prUF (TCIDADE's state code; 0: the state of
+// company prCodEmp): the one registered, else a new row of the code for that state.
+int ChaveCodigoReceitaUF(int prCodEmp, int prUF, const std::string& prCodigo);
 // The code of state prUF (its letters) in such a list; empty when the list has none for it.
 std::string CodigoReceitaDaUF(const std::string& prLista, const std::string& prUF);
 // What is wrong with a list ("" when it is sound): an empty item, a state that is not two letters, a

@@ -217,6 +217,14 @@ int ChaveReceita(TConexaoBanco& prCon, int prUF, const std::string& prCodigo) {
   return wNova;
 }
 
+// Whether the month holds obligations of table prTabela that no assessment generated (typed, or
+// imported from a file): the links of the run's earlier obligations are gone by then.
+bool ObrigacoesForaDaApuracao(TConexaoBanco& prCon, const char* prTabela, int prEmp, int prRef) {
+  TTextoSQL w("select count(*) from ");
+  w.Identificador(prTabela) << " where BDCODEMP = " << prEmp << " and BDREFERENCIA = " << prRef;
+  return Inteiro(prCon.ValorSQL(w.Texto())) > 0;
+}
+
 std::string SiglaUF(TConexaoBanco& prCon, int prUF) {
   TTextoSQL w("select trim(BDSIGLAUF) from TUF where BDCODUF = ");
   w << prUF;
@@ -260,6 +268,18 @@ void AplicaCodigosReceitaEmpresa(TConexaoBanco& prCon, int prEmp, int prPer, int
 }  // namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_
 
 using namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_;
+
+int ChaveCodigoReceitaUF(int prCodEmp, int prUF, const std::string& prCodigo) {
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  int wUF = prUF;
+  if (wUF <= 0) {
+    TTextoSQL u("select coalesce(E.BDCODUF, C.BDCODUF) from TEMPRESAS E left join TCIDADE C on C.BDCODCID = E.BDCODCID "
+                "where E.BDCODEMP = ");
+    u << prCodEmp;
+    wUF = Inteiro(wCon.ValorSQL(u.Texto()));
+  }
+  return wUF > 0 ? ChaveReceita(wCon, wUF, prCodigo) : 0;
+}
 
 TCodigosReceitaEmpresa CodigosReceitaEmpresa(int prCodEmp, int prReferencia) {
   TTextoSQL w("select first 1 trim(BDCODRECICMS), trim(BDCODRECST), trim(BDCODRECDIFAL) from OKA_INT_TSPEDICMS where "
@@ -394,13 +414,18 @@ void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prRef
     const int wUF = Inteiro(wCon.ValorSQL(u.Texto()));
     if (wUF > 0) wReceitaICMS = ChaveReceita(wCon, wUF, wCodigos.ICMS);
   }
-  if (Verdadeiro(wConf[7]) || wCodigos.Algum())
+  // The company's codes generate what the configuration would not, but never beside obligations of
+  // the same kind the month already holds (a month imported from its EFD file brings its own).
+  auto PorCodigos = [&](const char* prTabela) {
+    return wCodigos.Algum() && !ObrigacoesForaDaApuracao(wCon, prTabela, prCodEmp, prReferencia);
+  };
+  if (Verdadeiro(wConf[7]) || PorCodigos("OKA_EMP_TAJUICMSE116"))
     GeraE116(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, wReceitaICMS, prLista);
-  if (Verdadeiro(wConf[8]) || wCodigos.Algum()) {
-    GeraE316(wCon, prCodEmp, prCodPeriodo, prReferencia, prLista);
-    GeraE250(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
-    AplicaCodigosReceitaEmpresa(wCon, prCodEmp, prCodPeriodo, prReferencia, wCodigos);
-  }
+  const bool wE316 = Verdadeiro(wConf[8]) || PorCodigos("OKA_EMP_TAJUICMSSTE316");
+  const bool wE250 = Verdadeiro(wConf[8]) || PorCodigos("OKA_EMP_TAJUICMSSTE250");
+  if (wE316) GeraE316(wCon, prCodEmp, prCodPeriodo, prReferencia, prLista);
+  if (wE250) GeraE250(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
+  if (wE316 || wE250) AplicaCodigosReceitaEmpresa(wCon, prCodEmp, prCodPeriodo, prReferencia, wCodigos);
 }
 
 }  // namespace escrita

@@ -10,6 +10,7 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "assessment/subassessment/uImportacaoAjuste1921.h"
 #include "assessment/subassessment/uOKA_EMP_TMOVAJU1921DBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TMOVAJU1926DBMGR.h"
@@ -506,8 +507,13 @@ void TImportacaoSpedMGR::SetDadosE115() {
 
 bool TImportacaoSpedMGR::SetDadosObrigacao(TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const char* prRegistro,
                                            const char* prTabela, int& prOrdem, int prUF) {
-  // The revenue code by the official code the file writes (the export writes it back the same).
-  const TCodigoArquivo wReceita = GetCodigoReceitaArquivo(Campo(5));
+  // The revenue code by the official code the file writes (the export writes it back the same); a
+  // code the registry lacks is registered for the obligation's state, so the obligation keeps it.
+  TCodigoArquivo wReceita = GetCodigoReceitaArquivo(Campo(5));
+  if (wReceita.FChave <= 0 && !DigitosApuracao(Trim(Campo(5))).empty() && Trim(Campo(5)).size() <= 10) {
+    ChaveCodigoReceitaUF(FCodEmp, prUF, Trim(Campo(5)));
+    wReceita = GetCodigoReceitaArquivo(Campo(5));
+  }
   const TCodigoArquivo wObrigacao = GetCodigoObrigacaoArquivo(Campo(2));
   if (ObrigacaoArmazenadaApuracao(prTabela, FCodEmp, RefMesAnoApuracao(Campo(10)), wObrigacao.FChave, wReceita.FChave,
                                   GetDataFormatada(Trim(Campo(4))), GetValorCurr(Campo(3)), prUF)) {
