@@ -28,12 +28,12 @@ std::string Texto(long long c) {
 
 std::string Campo(const std::vector<std::string>& c, std::size_t i) { return i < c.size() ? c[i] : std::string(); }
 
-struct TDocumento {
+struct TDocumentoEfd {
   std::vector<std::string> C100;
   std::vector<std::vector<std::string>> C170, C190;
 };
 
-void ConfereDocumento(const TDocumento& d, std::vector<std::string>& w) {
+void ConfereDocumento(const TDocumentoEfd& d, std::vector<std::string>& w) {
   if (d.C100.empty()) return;
   const std::string wSit = Campo(d.C100, 6);
   if (wSit != "00" && wSit != "01" && wSit != "06" && wSit != "07" && wSit != "08") return;
@@ -68,7 +68,7 @@ void ConfereDocumento(const TDocumento& d, std::vector<std::string>& w) {
 std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
   using namespace RegrasEfdIcmsIpi_;
   std::vector<std::string> w;
-  TDocumento d;
+  TDocumentoEfd d;
   long long wDebIPI = 0, wCredIPI = 0;
   bool wTemE110 = false;
   long long wE110 = 0, wE116 = 0;
