@@ -1,5 +1,8 @@
 #include "import/other/uImportacaoLancamentoEntSaiMGR.h"
 
+#include <memory>
+#include <vector>
+
 #include "core/uClasses_YK.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
@@ -8,9 +11,12 @@
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoC100Padrao.h"
 #include "import/writers/uImportacaoD100Padrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -329,6 +335,40 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosDifAliq() {
     if (wModeloNota) P.SiglaUF = wUF;
     P.SetRegistro(wGeraC197);
   }
+}
+
+void TImportacaoLancamentoEntSaiMGR::RevisaLancamentos(TDAOFactory* prCabecalho, const char* prTela) {
+  // Unattended: the capture service, the scheduler and the background worker of client files (which
+  // would otherwise reach a screen no one sees).
+  if (FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+      FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
+    // A run cancelled or refused stores nothing: half a file is never confirmed.
+    if (GetCancelado() || GetArquivoRecusado()) return;
+    SetDadosFinais();
+    static constexpr const char* cClasse = "TUtilImportacao_Padrao_YK_Treeview";
+    std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(cClasse, this));
+    auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+    if (!u) throw Exception(std::string("TImportacaoTerceiroDBMgr.Execute: classe \"") + cClasse + "\" não encontrada!");
+    std::vector<TDAOFactory*> wNodos{prCabecalho};
+    u->SetTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+    u->SetLimpaInconsistenciasImportacaoProp(false);
+    u->SetListaDAO(wNodos);
+    u->SetInconsistencias(GetInconsistenciasKVT());
+    u->SetCodEmp(FCodEmp);
+    u->SetSemTela(true);
+    FConfirmado = u->ExecutaImportacao();
+    return;
+  }
+  if (prCabecalho->IsEmpty()) {
+    MessageDlgKVT("Não há dados a serem importados!", mtInformation, {mbOK}, 0);
+    return;
+  }
+  std::vector<TObjetoTela> wObjetos{TObjetoTela(static_cast<TComponent*>(nullptr)), TObjetoTela::Inteiro(FCodEmp),
+                                    TObjetoTela(static_cast<TComponent*>(nullptr)),
+                                    TObjetoTela(static_cast<TComponent*>(nullptr)), TObjetoTela(GetInconsistenciasKVT()),
+                                    TObjetoTela(static_cast<TComponent*>(this))};
+  std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
+  TPackagesUtil::CarregaFormParamsObjListaDAO(prTela, Owner() ? Owner() : this, wDAOs, wObjetos, prCabecalho);
 }
 
 }  // namespace escrita

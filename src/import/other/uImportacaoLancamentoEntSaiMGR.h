@@ -38,6 +38,8 @@ public:
   // 0 double base, 1 standard, other values none.
   int GetDifAliqEstado(const std::string& prUF, const std::string& prInscricao, int prEmpresa, int prReferencia);
   int GetDifAliqPor() const { return FDifAliqPor; }
+  // Whether the unattended run confirmed its entries.
+  bool GetConfirmado() const { return FConfirmado; }
 
 protected:
   void CriaDAONodos() override;
@@ -71,6 +73,10 @@ protected:
   void DescontaICMSDesonerado(Currency prR);
   // The model of the entry written last (its header manager's BDMODELO), 0 when none.
   int ModeloLancamento() const;
+  // The review of the run's entries, kept by header manager prCabecalho: an unattended run (capture
+  // service, scheduler, client files) confirms them without a screen, never those of a cancelled or
+  // refused run; an attended one opens review screen prTela, or says there is nothing to import.
+  void RevisaLancamentos(TDAOFactory* prCabecalho, const char* prTela);
 
   TImportacaoC100Padrao* FImportacaoC100 = nullptr;
   TImportacaoD100Padrao* FImportacaoD100 = nullptr;
@@ -78,6 +84,7 @@ protected:
   TImportacaoDifAliqPR* FImportacaoDifAliqPR = nullptr;
   TOKA_EMP_TC195PADRAOMGR* FOKA_EMP_TC195DAO = nullptr;
   int FDifAliqPor = -1;
+  bool FConfirmado = false;
   std::string FUFEmpAnterior;
   // The values the goods values above set on the item, for the relief discount.
   Currency FDescontoItem, FVlrContabItem, FIsentasICMS, FOutrasICMS, FIsentasIPI, FOutrasIPI;

@@ -36,7 +36,6 @@ public:
 
   TLancamentoEntradaMGR* GetLancamentoDAO() const { return FLancamentoEntradaDAO; }
   // Whether the review confirmed the run's rows (unattended runs).
-  bool GetConfirmado() const { return FConfirmado; }
   // The C195 manager each rate-differential writer holds (companies of SC and SP only).
   TOKA_EMP_TC195PADRAOMGR* GetC195DifAliq() const;
   TOKA_EMP_TC195PADRAOMGR* GetC195DifAliqPR() const;
@@ -59,7 +58,6 @@ protected:
   bool JaGravadoPorParticipante() const override { return true; }
 
 private:
-  void ConfirmaSemTela();
 
   TLancamentoEntradaMGR* FLancamentoEntradaDAO = nullptr;
   TLancamentoItemEntradaMGR* FLancamentoItemEntradaDAO = nullptr;
@@ -72,7 +70,6 @@ private:
   // differential).
   std::vector<std::unique_ptr<TObject>> FObjetos;
   std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliqProprio;
-  bool FConfirmado = false;
 };
 
 }  // namespace escrita

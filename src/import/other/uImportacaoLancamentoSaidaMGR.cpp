@@ -326,43 +326,10 @@ void TImportacaoLancamentoSaidaMGR::SetDadosFinais() {
   w.Gera();
 }
 
-void TImportacaoLancamentoSaidaMGR::ConfirmaSemTela() {
-  static constexpr const char* cClasse = "TUtilImportacao_Padrao_YK_Treeview";
-  std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(cClasse, this));
-  auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
-  if (!u) throw Exception(std::string("TImportacaoTerceiroDBMgr.Execute: classe \"") + cClasse + "\" não encontrada!");
-  std::vector<TDAOFactory*> wNodos{FLancamentoSaidaDAO};
-  u->SetTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
-  u->SetLimpaInconsistenciasImportacaoProp(false);
-  u->SetListaDAO(wNodos);
-  u->SetInconsistencias(GetInconsistenciasKVT());
-  u->SetCodEmp(FCodEmp);
-  u->SetSemTela(true);
-  FConfirmado = u->ExecutaImportacao();
-}
-
 void TImportacaoLancamentoSaidaMGR::ChamaProcessoTreeView() {
   FListaDAO.clear();
   TImportacaoLancamentoEntSaiMGR::ChamaProcessoTreeView();
-  if (FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
-      FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
-    // A run cancelled or refused stores nothing: half a file is never confirmed.
-    if (GetCancelado() || GetArquivoRecusado()) return;
-    SetDadosFinais();
-    ConfirmaSemTela();
-    return;
-  }
-  if (FLancamentoSaidaDAO->IsEmpty()) {
-    MessageDlgKVT("Não há dados a serem importados!", mtInformation, {mbOK}, 0);
-    return;
-  }
-  std::vector<TObjetoTela> wObjetos{TObjetoTela(static_cast<TComponent*>(nullptr)), TObjetoTela::Inteiro(FCodEmp),
-                                    TObjetoTela(static_cast<TComponent*>(nullptr)),
-                                    TObjetoTela(static_cast<TComponent*>(nullptr)), TObjetoTela(GetInconsistenciasKVT()),
-                                    TObjetoTela(static_cast<TComponent*>(this))};
-  std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
-  TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoLancamentoSaidaTreeView", Owner() ? Owner() : this, wDAOs,
-                                              wObjetos, FLancamentoSaidaDAO);
+  RevisaLancamentos(FLancamentoSaidaDAO, "TfrImportacaoLancamentoSaidaTreeView");
 }
 
 }  // namespace escrita

@@ -38,7 +38,6 @@ public:
   TLancamentoSaidaMGR* GetLancamentoDAO() const { return FLancamentoSaidaDAO; }
   TLancamentoItemSaidaMGR* GetLancamentoItemDAO() const { return FLancamentoItemSaidaDAO; }
   // Whether the review confirmed the run's rows (unattended runs).
-  bool GetConfirmado() const { return FConfirmado; }
 
 protected:
   void CriaDAONodos() override;
@@ -61,7 +60,6 @@ protected:
 private:
   void SetDadosC160();
   void SetDadosD160D162();
-  void ConfirmaSemTela();
 
   TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
   TLancamentoItemSaidaMGR* FLancamentoItemSaidaDAO = nullptr;
@@ -76,7 +74,6 @@ private:
   // Owned: the writers that are no components (register, deduction, standard rate differential).
   std::vector<std::unique_ptr<TObject>> FObjetos;
   std::unique_ptr<TImportacaoDifAliqPadrao> FDifAliqProprio;
-  bool FConfirmado = false;
 };
 
 }  // namespace escrita
