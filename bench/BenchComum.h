@@ -438,6 +438,111 @@ inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
   std::printf("razão %s / piso: %.2f\n", prOQue, prTaxaPiso > 0 ? prTaxa / prTaxaPiso : 0.0);
 }
 
+// The two floors of a month of an EFD export, each measured by the clock and by processor seconds.
+// Floor A: one streamed SELECT of the month's product lines with the export's own joins and casts
+// (prSQL), each line built in the program and written to a file. Floor C: the same, plus the narrow
+// row the export keeps of each C170 in TEXPORTACAO_SPED (run, place, register, nature, product,
+// kind, conversion factor, document), inserted by one prepared statement in the query's transaction
+// and removed at the end as the export removes its run's rows; the least the export can do while it
+// keeps those rows. prSQL's last three columns are the document key, the product and the nature
+// (they go into the narrow row, not into the line); column 0 starts the line's order and is not
+// written; prValor(k) tells whether column k is written as an amount (decimal comma).
+struct TPisoEfd {
+  double SegundosA = 0, CpuA = 0, SegundosC = 0, CpuC = 0;
+  long Linhas = 0;
+};
+inline double CpuProcessoSegundos() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_utime.tv_sec + w.ru_stime.tv_sec) +
+         static_cast<double>(w.ru_utime.tv_usec + w.ru_stime.tv_usec) / 1e6;
+}
+inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, const std::filesystem::path& prArquivo,
+                              const std::function<bool(size_t)>& prValor) {
+  using namespace Firebird;
+  TPisoEfd w;
+  for (const bool wLinhaNarrow : {false, true}) {
+    long wLinhas = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = CpuProcessoSegundos();
+    {
+      std::ofstream o(prArquivo, std::ios::binary);
+      std::string l;
+      prCon.StartTransaction();
+      IAttachment* wAtt = prCon.Attachment();
+      ITransaction* wTra = prCon.TransacaoAberta();
+      fb::TStatus wSt;
+      IStatement* wIns = nullptr;
+      IMessageMetadata* wMeta = nullptr;
+      std::vector<fb::TColuna> wParams;
+      std::vector<unsigned char> wBuf;
+      const std::string wId = "PISO" + std::to_string(::getpid());
+      if (wLinhaNarrow) {
+        wIns = wAtt->prepare(wSt.Get(), wTra, 0,
+                             "INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, "
+                             "BDCODFATCON, BDCHAVE) VALUES (?, ?, 'C170', ?, ?, '0', NULL, ?)",
+                             3, IStatement::PREPARE_PREFETCH_METADATA);
+        wMeta = wIns->getInputMetadata(wSt.Get());
+        wParams = fb::DescreveMensagem(wMeta);
+        wBuf.resize(wMeta->getMessageLength(wSt.Get()));
+      }
+      fb::ExecutaConsulta(
+          wAtt, wTra, prSQL, [](const std::vector<fb::TColuna>&) {},
+          [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prLinha) {
+            const size_t wFimLinha = prCols.size() - 3;
+            l = "|C170";
+            for (size_t k = 1; k < wFimLinha; ++k) {
+              const Variant v = fb::LeValor(prCols[k], prLinha, wAtt, wTra);
+              l += '|';
+              if (v.IsNull()) continue;
+              if (prValor(k)) l += v.AsCurrency().ToString(',');
+              else l += v.AsString();
+            }
+            l += "|\r\n";
+            o << l;
+            ++wLinhas;
+            if (wIns) {
+              fb::EscreveValor(wParams[0], Variant(wId), wBuf.data(), wAtt, wTra);
+              fb::EscreveValor(wParams[1], Variant(static_cast<int>(wLinhas)), wBuf.data(), wAtt, wTra);
+              fb::EscreveValor(wParams[2], fb::LeValor(prCols[wFimLinha + 2], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
+              fb::EscreveValor(wParams[3], fb::LeValor(prCols[wFimLinha + 1], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
+              fb::EscreveValor(wParams[4], fb::LeValor(prCols[wFimLinha], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
+              wIns->execute(wSt.Get(), wTra, wMeta, wBuf.data(), nullptr, nullptr);
+            }
+          });
+      if (wIns) {
+        wMeta->release();
+        wIns->free(wSt.Get());
+        prCon.ExecSQL("DELETE FROM TEXPORTACAO_SPED WHERE BDID = '" + wId + "'");
+      }
+      prCon.Commit();
+    }
+    (wLinhaNarrow ? w.SegundosC : w.SegundosA) = Segundos(t0);
+    (wLinhaNarrow ? w.CpuC : w.CpuA) = CpuProcessoSegundos() - c0;
+    w.Linhas = wLinhas;
+    std::filesystem::remove(prArquivo);
+  }
+  return w;
+}
+
+// Prints the two floors of an EFD export month and the export's ratio to each: the floor's seconds
+// over the export's for the same month (the file holds more lines than the floor builds, so lines per
+// second would flatter the export), by the clock and by processor seconds (the database runs in the
+// process: on a shared machine the second tells the work apart from the waits).
+inline void ImprimePisosEfd(double prSegundos, double prCpu, const TPisoEfd& p) {
+  auto Razao = [](double prPiso, double prJob) { return prJob > 0 ? prPiso / prJob : 0.0; };
+  std::printf("  piso A (um SELECT das linhas de produto com as junções e conversões da exportação, cada linha "
+              "montada e gravada): %ld linhas em %.2f s (%.2f s de processador), %.0f linhas/s\n",
+              p.Linhas, p.SegundosA, p.CpuA, p.Linhas / (p.SegundosA > 0 ? p.SegundosA : 1e-9));
+  std::printf("  piso C (o piso A e a linha estreita de cada C170 na tabela de exportação): %.2f s (%.2f s de "
+              "processador), %.0f linhas/s\n",
+              p.SegundosC, p.CpuC, p.Linhas / (p.SegundosC > 0 ? p.SegundosC : 1e-9));
+  std::printf("razão exportação / piso A: %.2f (por segundo de processador %.2f)\n", Razao(p.SegundosA, prSegundos),
+              Razao(p.CpuA, prCpu));
+  std::printf("razão exportação / piso C: %.2f (por segundo de processador %.2f)\n", Razao(p.SegundosC, prSegundos),
+              Razao(p.CpuC, prCpu));
+}
+
 #ifdef ESCRITA_SCHEMA_DIR
 // Runs (as Roda) the body of a bench that works on a database: prBanco when given, otherwise a new
 // temporary database with the schema, named after prPrefixo and the process; with prPrefixo, also

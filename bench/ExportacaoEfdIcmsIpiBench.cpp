@@ -4,11 +4,13 @@
 // each; each month is then exported as the export screen runs it. Each run prints its time, the
 // file's lines per second and the memory the process holds before and after it, and at the end the
 // peak, and a digest of the file (two builds that write the same bytes print the same digest); every
-// file is checked to hold one C170 per product line and no run row is left behind. The floor of each
-// run: one streamed SELECT of the month's product lines with their note, item, product and unit, each
-// line formatted as a C170 and written to a file; the export's lines per second over the floor's are
-// printed as the ratio, by the clock and by the processor seconds of each (the database runs in the
-// process: on a shared machine the second tells the work apart from the waits).
+// file is checked to hold one C170 per product line and no run row is left behind. The floors of each
+// run (bench::PisoLinhasEfd): A, one streamed SELECT of the month's product lines with their note,
+// item, product and unit, joined and cast as the export's procedure does, each line built as a C170
+// and written to a file; C, the same plus the narrow row the export keeps of each line. The floor's
+// seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
+// seconds of each (the database runs in the process: on a shared machine the second tells the work
+// apart from the waits).
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -48,15 +50,6 @@ namespace ExportacaoEfdIcmsIpiBench_ {
 using bench::MemoriaMB;
 using bench::PicoMB;
 using bench::Segundos;
-
-// Processor seconds of the process (user and system): the database runs inside it, so on a machine
-// shared with other work they tell the run's own work apart from the time it waited.
-double CpuSegundos() {
-  rusage w{};
-  getrusage(RUSAGE_SELF, &w);
-  return static_cast<double>(w.ru_utime.tv_sec + w.ru_stime.tv_sec) +
-         static_cast<double>(w.ru_utime.tv_usec + w.ru_stime.tv_usec) / 1e6;
-}
 
 // The company, its participant, units, products and export parameters.
 void PreparaEmpresa(TConexaoBanco& c) {
@@ -130,10 +123,10 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
     e->SetValidarExportacao(wValidar);
     e->SetInconsistencia(wLista);
     const auto t0 = std::chrono::steady_clock::now();
-    const double c0 = CpuSegundos();
+    const double c0 = bench::CpuProcessoSegundos();
     e->Execute();
     w.Segundos = Segundos(t0);
-    w.Cpu = CpuSegundos() - c0;
+    w.Cpu = bench::CpuProcessoSegundos() - c0;
     if (e->GetArquivosGravados().size() != 1) throw Exception("A exportação não gravou o arquivo.");
     wArquivo = e->GetArquivosGravados().front();
   }
@@ -151,60 +144,20 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   return w;
 }
 
-// The floor of a month's export: answers the seconds; prLinhas the lines written, prCpu the processor
-// seconds.
-double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas, double& prCpu) {
+// The floors of a month's export (bench::PisoLinhasEfd): the month's product lines read with the
+// export's joins, the product registry by its text code as the procedure casts it.
+bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
   const std::string wSQL =
       "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, U.BDAPEUNIMED, P.BDVLRITEM, "
-      "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS FROM OKA_EMP_TMOVENT H "
+      "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, H.BDCHAVE, P.BDCODPROD, I.BDCODNAT FROM OKA_EMP_TMOVENT H "
       "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
       "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
-      "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD "
+      "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
       "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
       "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
       wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
-  const fs::path wArquivo = prPasta / "piso.txt";
-  prLinhas = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  const double c0 = CpuSegundos();
-  {
-    std::ofstream o(wArquivo, std::ios::binary);
-    std::string l;
-    c.StartTransaction();
-    auto* wAtt = c.Attachment();
-    auto* wTra = c.TransacaoAberta();
-    fb::ExecutaConsulta(
-        wAtt, wTra, wSQL, [](const std::vector<fb::TColuna>&) {},
-        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
-          l = "|C170";
-          for (size_t k = 1; k < prCols.size(); ++k) {
-            const Variant v = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
-            l += '|';
-            if (v.IsNull()) continue;
-            if (k == 4 || k >= 6) l += v.AsCurrency().ToString(',');
-            else l += v.AsString();
-          }
-          l += "|\r\n";
-          o << l;
-          ++prLinhas;
-        });
-    c.Commit();
-  }
-  const double s = Segundos(t0);
-  prCpu = CpuSegundos() - c0;
-  fs::remove(wArquivo);
-  return s;
-}
-
-void ImprimePiso(const TMedida& w, double prSegundosPiso, long prLinhasPiso, double prCpuPiso) {
-  std::printf("  piso (um SELECT das linhas de produto com nota, item, produto e unidade, cada linha formatada e "
-              "gravada): %ld linhas em %.2f s (%.2f s de processador), %.0f linhas/s\n",
-              prLinhasPiso, prSegundosPiso, prCpuPiso, prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
-  bench::ImprimeRazao("exportação", w.Linhas / (w.Segundos > 0 ? w.Segundos : 1e-9),
-                      prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
-  bench::ImprimeRazao("exportação (linhas por segundo de processador)", w.Linhas / (w.Cpu > 0 ? w.Cpu : 1e-9),
-                      prLinhasPiso / (prCpuPiso > 0 ? prCpuPiso : 1e-9));
+  return bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
@@ -231,16 +184,12 @@ int main(int argc, char** argv) {
     PreparaMes(wCon, 3, wLinhas, 1);
     PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
     std::printf("períodos gerados em %.2f s\n", Segundos(t0));
-    long wLinhasPiso = 0;
-    double wCpuPiso = 0;
     const TMedida wMarco = Exporta(wCon, 3, wPasta);
     Imprime("março", wMarco, wLinhas);
-    const double sMarco = Piso(wCon, 3, wPasta, wLinhasPiso, wCpuPiso);
-    ImprimePiso(wMarco, sMarco, wLinhasPiso, wCpuPiso);
+    bench::ImprimePisosEfd(wMarco.Segundos, wMarco.Cpu, Piso(wCon, 3, wPasta));
     const TMedida wAbril = Exporta(wCon, 4, wPasta);
     Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas);
-    const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso, wCpuPiso);
-    ImprimePiso(wAbril, sAbril, wLinhasPiso, wCpuPiso);
+    bench::ImprimePisosEfd(wAbril.Segundos, wAbril.Cpu, Piso(wCon, 4, wPasta));
     std::printf("pico de memória: %.1f MB\n", PicoMB());
       });
 }

@@ -2,8 +2,9 @@
 // outgoing NF-e of C100 with two C170 items and their C190) and one of a tenth of it are imported
 // into a company of a new database (or of the database given) as the command line does: stored keys
 // looked up first, the file read, the review confirmed without a screen. Prints the lines per second,
-// the insert floor of the same run (the stored rows inserted again into a plain table, one statement
-// each, in one transaction, against the rows per second the imports stored, and their ratio) and the
+// the floor of the same run (the files read again and cut into fields, and the stored rows inserted
+// again for another company into the same tables, one prepared statement per table, in one
+// transaction; against the rows per second the imports stored, and their ratio) and the
 // growth of resident memory with each file (also its peak while the documents are read, before the
 // confirm, and the program's heap then), and a digest of the company's rows in every table that holds
 // any after the runs (two builds that store the same rows print the same digest); a growth of the
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "BenchComum.h"
 #include "import/sped/uImportacaoSpedMGR.h"
@@ -134,6 +137,9 @@ int main(int argc, char** argv) {
     wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
                  "(1, 'Bench', '12.345.678/0001-95', 3550308, 26)");
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(2, 'Bench piso', '11.444.777/0001-61', 3550308, 26)");
+    const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     long long wDocsP = 0, wDocsG = 0;
     const long long wLinhasP = EscreveArquivo(wPequeno, wLinhas / 10, 1, wDocsP);
     const long long wLinhasG = EscreveArquivo(wGrande, wLinhas, wDocsP + 1, wDocsG);
@@ -150,34 +156,38 @@ int main(int argc, char** argv) {
     std::vector<std::string> wGravadas;
     for (const auto& [t, n] : bench::LinhasPorTabela(wCon, 1)) wGravadas.push_back(t);
     const unsigned long long wResumo = bench::ResumoTabelas(wCon, 1, wGravadas);
-    // The insert floor: as many rows as the two runs stored (headers, items, C190 rows), inserted one
-    // statement each into a plain table in one transaction.
-    const long long wLinhasGravadas =
-        wSaidas + wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1").AsInt64Def() +
-        wCon.ValorSQL("select count(*) from OKA_EMP_TC190SAI where BDCODEMP = 1").AsInt64Def();
-    wCon.ExecSQL("CREATE TABLE BENCH_PISO (BDCODEMP INTEGER, BDCHAVE INTEGER, BDVALOR NUMERIC(18, 4), BDTEXTO VARCHAR(60))");
-    const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
+    // The floor: the two files read again line by line and cut into their fields, and the rows the two
+    // runs stored (every table that grew, in parent order) inserted again for another company into the
+    // same tables with their indexes and triggers, one prepared statement per table, in one transaction.
+    const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     const auto t0 = std::chrono::steady_clock::now();
-    {
-      TEscopoTransacao wTr(wCon);
-      for (long long i = 0; i < wLinhasGravadas; ++i) {
-        TTextoSQL q("INSERT INTO BENCH_PISO (BDCODEMP, BDCHAVE, BDVALOR, BDTEXTO) VALUES (1, ");
-        q << i << ", " << Currency(200) << ", ";
-        q.Literal("NOTA=#SAI#55#1#" + std::to_string(i) + "#05032024#") << ")";
-        wCon.ExecSQL(q.Texto());
+    long long wCampos = 0;
+    for (const std::string& a : {wPequeno, wGrande}) {
+      std::ifstream f(a, std::ios::binary);
+      std::string l;
+      std::vector<std::string_view> wLinha;
+      while (std::getline(f, l)) {
+        wLinha.clear();
+        size_t i = 0;
+        for (size_t k = l.find('|'); k != std::string::npos; i = k + 1, k = l.find('|', i))
+          wLinha.emplace_back(l.data() + i, k - i);
+        wCampos += static_cast<long long>(wLinha.size());
       }
-      wTr.Commit();
     }
-    const double sPiso = Segundos(t0);
+    const double sLeituraPiso = Segundos(t0);
+    long long wLinhasGravadas = 0;
+    const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
+    const double sPiso = sLeituraPiso + bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasGravadas);
     bench::ImprimeOperacoes("importação do arquivo grande", wOperacoesAntes, wOperacoesDepois);
     bench::ImprimeOperacoes("piso", wOperacoesPiso, bench::OperacoesPorTabela(wCon));
     std::printf("arquivo pequeno: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", p.Linhas, p.Documentos,
                 p.Segundos, p.Linhas / (p.Segundos > 0 ? p.Segundos : 1e-9));
     std::printf("arquivo grande: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; meta 100000)\n", g.Linhas,
                 g.Documentos, g.Segundos, g.Linhas / (g.Segundos > 0 ? g.Segundos : 1e-9));
-    std::printf("piso de inserção: %lld linhas gravadas pelas duas importações, inseridas de novo em %.2f s (%.0f "
-                "linhas/s; as importações gravaram %.0f linhas/s)\n",
-                wLinhasGravadas, sPiso, wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9),
+    std::printf("piso: os dois arquivos lidos de novo (%lld campos, %.2f s) e as %lld linhas de %zu tabelas gravadas "
+                "pelas duas importações inseridas de novo para outra empresa, em %.2f s ao todo (%.0f linhas/s; as "
+                "importações gravaram %.0f linhas/s)\n",
+                wCampos, sLeituraPiso, wLinhasGravadas, wTabelas.size(), sPiso, wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9),
                 wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9));
     bench::ImprimeRazao("importação (linhas gravadas por segundo)",
                         wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9),

@@ -3,10 +3,11 @@
 // given number of product lines in March, four times as many in April), stored in one statement
 // each; each month is then exported as the export screen runs it. Each run prints its time, the
 // product lines per second, the memory the process holds before and after it and a digest of the
-// file; every file is checked to hold one register 54 per product line. The floor of each run: the
-// same datasets opened by the export's own dataset holder and every row of each read column by
-// column, as the builders read them; the export's product lines per second over the floor's are
-// printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). At the end the peak
+// file; every file is checked to hold one register 54 per product line. The floor of each run: one
+// streamed SELECT of the month's product lines with their note, item, party and product, joined and
+// cast as the export's queries do, each row built in the program as a register 54 (and a register 50
+// at each new note) and written to a file; the export's product lines per second over the floor's
+// are printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). At the end the peak
 // memory, and per 100,000 product lines of the larger month.
 //
 //   escrita_bench_exportacao_sintegra [product lines of the first month] [database file]
@@ -162,39 +163,105 @@ TMedida Exporta(int prMes, const fs::path& prPasta) {
   return w;
 }
 
-// Every column of every row of a dataset, as text (the builders read each column once a line).
-long Le(TDAOFactory* prDAO, size_t& prTamanho) {
-  if (!prDAO) return 0;
-  long n = 0;
-  const int wColunas = prDAO->FieldCount();
-  for (prDAO->First(); !prDAO->Eof(); prDAO->Next(), ++n)
-    for (int k = 0; k < wColunas; ++k) prTamanho += prDAO->Fields(k).AsString().size();
-  return n;
+// Digits of an amount in prCasas decimals, right-aligned with zeros in prLargura characters.
+void Numero(std::string& l, const Variant& v, int prCasas, size_t prLargura) {
+  long long n = 0;
+  if (!v.IsNull()) {
+    const int64_t r = v.AsCurrency().Raw();  // four decimals
+    n = prCasas == 2 ? (r + (r >= 0 ? 50 : -50)) / 100 : prCasas == 3 ? (r + (r >= 0 ? 5 : -5)) / 10 : r / 10000;
+  }
+  std::string d = std::to_string(n < 0 ? -n : n);
+  if (d.size() < prLargura) l.append(prLargura - d.size(), '0');
+  l += d;
+}
+// A text left-aligned with spaces in prLargura characters (cut when longer).
+void Texto(std::string& l, const std::string& t, size_t prLargura) {
+  l.append(t, 0, std::min(t.size(), prLargura));
+  if (t.size() < prLargura) l.append(prLargura - t.size(), ' ');
 }
 
-// The floor of a month's export: the export's datasets opened by its own holder and read whole.
-double Piso(int prMes) {
-  TTela t(prMes);
+// The floor of a month's export: one streamed SELECT of the month's product lines with their note,
+// item, party, its state and the product, joined and cast as the export's own queries do; each row
+// built in the program as a register 54 (and a register 50 at each new note) of the layout's fixed
+// widths and written to a file. Answers the seconds.
+double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
+  const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
+  const std::string wSQL =
+      "SELECT H.BDCHAVE, T.BDCGCTER, T.BDIETER, U.BDSIGLAUF, H.BDDATAENTRADAENT, H.BDMODELO, H.BDSERIE, H.BDNUMDOCINI, "
+      "I.BDCODNAT, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDALIQICMS, P.BDORDEMPRO, C.BDCODSAIDA, P.BDQTDITEM, "
+      "P.BDVLRITEM, P.BDBCICMS, P.BDALIQICMS FROM OKA_EMP_TMOVENT H "
+      "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
+      "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
+      "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
+      "JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER LEFT JOIN TCIDADE D ON D.BDCODCID = T.BDCODCID "
+      "LEFT JOIN TUF U ON U.BDCODUF = D.BDCODUF "
+      "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
+      wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
+  const fs::path wArquivo = prPasta / "piso.txt";
+  long wLinhas = 0;
   const auto t0 = std::chrono::steady_clock::now();
-  TDaoSQL d(nullptr, 0, 2, 0, 0, t.Ini, t.Fim, t.Empresas, false, TDateTime());
-  d.GetEmpresas();
-  d.GetCSTICMS();
-  d.GetCadPro();
-  d.GetLancamentos50(false, 0);
-  d.GetLancamentos(false, 0);
-  d.GetReducaoZ();
-  d.GetLancInventario();
-  size_t wTamanho = 0;
-  for (TDAOFactory* x : std::initializer_list<TDAOFactory*>{d.GetDaoLan50ENT(), d.GetDaoLan(), d.GetDaoLan50SAI(),
-                                                            d.GetDaoLanSAI(), d.GetCadProDAO()})
-    Le(x, wTamanho);
-  // The product lines read on their own (not through a master's row).
-  for (TDAOFactory* x : std::initializer_list<TDAOFactory*>{d.GetDaoLanProdutos(), d.GetDaoLanProdutosSAI()}) {
-    if (x && x->GetParent()) x->GetParent()->RemoveAggregateDAO(x);
-    Le(x, wTamanho);
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    std::string l, wCnpj;
+    int wChave = -1;
+    c.StartTransaction();
+    auto* wAtt = c.Attachment();
+    auto* wTra = c.TransacaoAberta();
+    fb::ExecutaConsulta(
+        wAtt, wTra, wSQL, [](const std::vector<fb::TColuna>&) {},
+        [&](const std::vector<fb::TColuna>& k, const unsigned char* b) {
+          auto V = [&](size_t i) { return fb::LeValor(k[i], b, wAtt, wTra); };
+          std::string wDigitos;
+          for (const char ch : V(1).AsString())
+            if (ch >= '0' && ch <= '9') wDigitos += ch;
+          const std::string wCfop = std::to_string(V(8).AsInteger() / 1000);
+          if (V(0).AsInteger() != wChave) {
+            wChave = V(0).AsInteger();
+            wCnpj = wDigitos;
+            l = "50";
+            Texto(l, wCnpj, 14);
+            Texto(l, V(2).AsString(), 14);
+            Texto(l, FormatDateTime("yyyymmdd", V(4).AsDateTime()), 8);
+            Texto(l, V(3).AsString(), 2);
+            Numero(l, V(5), 0, 2);
+            Texto(l, V(6).AsString(), 3);
+            Numero(l, V(7), 0, 6);
+            Texto(l, wCfop, 4);
+            l += 'T';
+            Numero(l, V(9), 2, 13);
+            Numero(l, V(10), 2, 13);
+            Numero(l, V(11), 2, 13);
+            Numero(l, Variant(), 2, 13);
+            Numero(l, Variant(), 2, 13);
+            Numero(l, V(12), 2, 4);
+            l += "N\r\n";
+            o << l;
+          }
+          l = "54";
+          Texto(l, wCnpj, 14);
+          Numero(l, V(5), 0, 2);
+          Texto(l, V(6).AsString(), 3);
+          Numero(l, V(7), 0, 6);
+          Texto(l, wCfop, 4);
+          Texto(l, "000", 3);
+          Numero(l, V(13), 0, 3);
+          Texto(l, V(14).AsString(), 14);
+          Numero(l, V(15), 3, 11);
+          Numero(l, V(16), 2, 12);
+          Numero(l, Variant(), 2, 12);
+          Numero(l, V(17), 2, 12);
+          Numero(l, Variant(), 2, 12);
+          Numero(l, Variant(), 2, 12);
+          Numero(l, V(18), 2, 4);
+          l += "\r\n";
+          o << l;
+          ++wLinhas;
+        });
+    c.Commit();
   }
   const double s = Segundos(t0);
-  if (wTamanho == 0) throw Exception("O piso não leu nada.");
+  fs::remove(wArquivo);
+  if (wLinhas == 0) throw Exception("O piso não leu nada.");
   return s;
 }
 
@@ -205,7 +272,8 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto, double
       prTitulo, prLinhasProduto, w.Linhas, w.Segundos, prLinhasProduto / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
       w.Hash);
   std::printf(
-      "  piso (os mesmos conjuntos de dados abertos e lidos inteiros): %.2f s, %.0f linhas de produto/s; "
+      "  piso (um SELECT das linhas de produto com nota, item, participante e produto, cada uma montada como "
+      "registro 54, e um 50 a cada nota, e gravada): %.2f s, %.0f linhas de produto/s; "
       "exportação / piso: %.2f vezes o tempo\n",
       prSegundosPiso, prLinhasProduto / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9),
       prSegundosPiso > 0 ? w.Segundos / prSegundosPiso : 0.0);
@@ -232,9 +300,9 @@ int main(int argc, char** argv) {
     std::printf("períodos gerados em %.2f s\n", Segundos(t0));
     const double wBase = MemoriaMB();
     const TMedida wMarco = Exporta(3, wPasta);
-    Imprime("março", wMarco, wLinhas, Piso(3));
+    Imprime("março", wMarco, wLinhas, Piso(wCon, 3, wPasta));
     const TMedida wAbril = Exporta(4, wPasta);
-    Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas, Piso(4));
+    Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas, Piso(wCon, 4, wPasta));
     const double wPico = PicoMB();
     // What the runs added to the process's memory at their peak, per 100,000 product lines of the
     // larger month (the process held wBase before them).
