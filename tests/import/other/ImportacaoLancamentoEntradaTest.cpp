@@ -33,13 +33,17 @@ protected:
 };
 
 // One number of two suppliers is two entries; the entry date decides the period (an issue in the
-// period with an entry after it is out); the kind of ICMS withheld is read case-sensitively.
+// period with an entry after it is out); the kind of ICMS withheld is read case-sensitively, and
+// its value kept on a tax-substitution purchase only.
 TEST_F(ImportacaoLancamentoEntrada, ParticipantSplitsEntriesAndEntryDateDecidesThePeriod) {
   auto a = ItemCompra("123", "1000.00");
   a[82] = "P";
+  a[81] = "150.00";
+  a[9] = "1403";
   auto b = ItemCompra("123", "2000.00");
   b[2] = teste::cCNPJClienteLeiaute;
   b[82] = "p";
+  b[81] = "80.00";
   b[171] = "";
   auto wDepois = ItemCompra("124", "10.00", "55", "20240402");
   Arquivo({LinhaEntrada(a), LinhaEntrada(b), LinhaEntrada(wDepois)});
@@ -51,7 +55,12 @@ TEST_F(ImportacaoLancamentoEntrada, ParticipantSplitsEntriesAndEntryDateDecidesT
       << Todas();
   EXPECT_EQ(Linhas("select e.BDCODTER, i.BDCODNAT, i.BDTIPORETENT from OKA_EMP_TMOVENTITENS i join "
                    "OKA_EMP_TMOVENT e on e.BDCODEMP = i.BDCODEMP and e.BDCHAVE = i.BDCHAVE order by 1"),
-            (std::vector<std::string>{"45|1102000|2", "46|1102000|0"}));
+            (std::vector<std::string>{"45|1102000|2", "46|1403000|0"}));
+  // The ICMS withheld by the supplier is kept on a line of a tax-substitution nature; a nature
+  // without substitution keeps no ST value.
+  EXPECT_EQ(Linhas("select e.BDCODTER, i.BDICMSRETENT from OKA_EMP_TMOVENTITENS i join "
+                   "OKA_EMP_TMOVENT e on e.BDCODEMP = i.BDCODEMP and e.BDCHAVE = i.BDCHAVE order by 1"),
+            (std::vector<std::string>{"45|0,00", "46|150,00"}));
   std::vector<std::string> wRecusas;
   for (const auto& f : FMensagens)
     if (f.rfind("Lançamento - Documento", 0) == 0) wRecusas.push_back(f);
