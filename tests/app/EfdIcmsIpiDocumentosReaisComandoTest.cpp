@@ -372,5 +372,53 @@ TEST_F(EfdIcmsIpiDocumentosReais, AHomologationCTeIsRefusedNamingItsKeyAndStores
   }
 }
 
+// Notes of the company's own that the tax authority could not have authorised: one whose key
+// carries another CNPJ, one whose vNF is far from what its values sum to (a real file had
+// 164.746,81 for one item of 14,88). Each is refused in one line saying which, nothing of it stored;
+// the sound one beside them (with freight, discount and ST in its total) is stored; again the same.
+TEST_F(EfdIcmsIpiDocumentosReais, AnOwnNoteWithAnotherCnpjInItsKeyOrAWrongTotalIsRefusedNamingWhy) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cEmpresa) + " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  TNota b;
+  b.Numero = 301;
+  b.Emit = cEmpresa;
+  b.Dest = "22333444000172";
+  b.Linhas = {{"5102", 100000, 2550, 0, 0, 1000, 0, 0}, {"5403", 1488, 0, 0, 0, 0, 0, 268}};
+  TNota k = b;
+  k.Numero = 302;
+  std::string wChaveOutra = TextoNota(k);
+  const std::string wChave = ChaveAcesso(cEmpresa, 302);
+  const std::string wChaveErrada = ChaveAcesso(cOutra, 302);
+  for (size_t p = wChaveOutra.find(wChave); p != std::string::npos; p = wChaveOutra.find(wChave, p))
+    wChaveOutra.replace(p, wChave.size(), wChaveErrada);
+  TNota v = b;
+  v.Numero = 303;
+  v.Linhas = {{"5102", 1488, 0, 0, 0, 0, 0, 0}};
+  std::string wTotalErrado = TextoNota(v);
+  const std::string wVNF = "<vNF>" + Dinheiro(ValorNota(v)) + "</vNF>";
+  ASSERT_NE(wTotalErrado.find(wVNF), std::string::npos);
+  wTotalErrado.replace(wTotalErrado.find(wVNF), wVNF.size(), "<vNF>164746.81</vNF>");
+  Grava(FPasta / "notas" / "a-boa.xml", TextoNota(b));
+  Grava(FPasta / "notas" / "b-chave.xml", wChaveOutra);
+  Grava(FPasta / "notas" / "c-total.xml", wTotalErrado);
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 1) << s;
+    EXPECT_NE(s.find("recusados: 2"), std::string::npos) << s;
+    EXPECT_NE(s.find("b-chave.xml, a chave de acesso traz o CNPJ " + std::string(cOutra) + ", não o do emitente " +
+                     cEmpresa),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("c-total.xml, o total da nota (vNF 164.746,81) difere da soma dos seus valores (14,88)"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVSAI where BDCODEMP = 1"), std::vector<std::string>{"301"})
+        << "vez " << wVez << "\n" << s;
+    ConfereLivros("notas próprias recusadas, vez " + std::to_string(wVez));
+  }
+}
+
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
 }  // namespace escrita

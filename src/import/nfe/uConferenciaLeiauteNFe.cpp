@@ -4,8 +4,11 @@
 #include <cctype>
 #include <iterator>
 #include <string_view>
+#include <tuple>
 
 #include "platform/kvt/XMLX.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 namespace uConferenciaLeiauteNFe_ {
@@ -77,6 +80,21 @@ std::string ValoresImposto(const TXMLX_Node* prNode, const TOnde& prOnde) {
   return {};
 }
 
+// The digits of a text.
+std::string Digitos(std::string_view v) {
+  std::string w;
+  for (char c : v)
+    if (std::isdigit(static_cast<unsigned char>(c))) w += c;
+  return w;
+}
+
+// The amount of a total's child (0 when absent or unreadable: the layout check above tells those).
+Currency Total(const TXMLX_Node* prGrupo, const char* prTag) {
+  const TXMLX_Node* n = prGrupo ? prGrupo->GetChildByName(prTag) : nullptr;
+  Currency w;
+  return n && Currency::TryParse(n->FValue, w) ? w : Currency();
+}
+
 }  // namespace uConferenciaLeiauteNFe_
 
 using namespace uConferenciaLeiauteNFe_;
@@ -119,6 +137,45 @@ std::string ValorForaDoLeiauteNFe(const TXMLX_Node* prInfNFe) {
       for (const TXMLX_Node* c : i->Children())
         if (c->ChildCount() == 0 && !DecimalDoLeiaute(c->FValue)) return Valor("totais: ", c->FTagName, c->FValue);
   return {};
+}
+
+std::string DivergenciaNotaPropria(const TXMLX_Node* prInfNFe, const std::string& prCNPJEmpresa) {
+  if (!prInfNFe || prCNPJEmpresa.size() != 14) return {};
+  const TXMLX_Node* wEmit = prInfNFe->GetChildByName("emit");
+  const TXMLX_Node* wCnpj = wEmit ? wEmit->GetChildByName("CNPJ") : nullptr;
+  if (!wCnpj || Digitos(wCnpj->FValue) != prCNPJEmpresa) return {};
+  // The key (the root's Id, "NFe" and 44 digits) carries the issuer's CNPJ in its digits 7 to 20.
+  if (const TXMLX_Node* a = prInfNFe->AttributeByName("Id")) {
+    const std::string wChave = Digitos(a->FValue);
+    if (wChave.size() == 44 && wChave.compare(6, 14, prCNPJEmpresa) != 0)
+      return "a chave de acesso traz o CNPJ " + wChave.substr(6, 14) + ", não o do emitente " + prCNPJEmpresa;
+  }
+  const TXMLX_Node* t = prInfNFe->GetChildByName("total");
+  const TXMLX_Node* i = t ? t->GetChildByName("ICMSTot") : nullptr;
+  // (a total group without vProd, which the layout requires, is no total to check)
+  if (!i || !i->GetChildByName("vNF") || !i->GetChildByName("vProd")) return {};
+  Currency wSoma = Total(i, "vProd") - Total(i, "vDesc");
+  for (const char* c : {"vST", "vFCPST", "vFrete", "vSeg", "vOutro", "vII", "vIPI", "vIPIDevol"}) wSoma += Total(i, c);
+  wSoma += Total(t->GetChildByName("ISSQNtot"), "vServ");
+  // The PIS and COFINS withheld by substitution that the issuer adds to the note (indSoma... 1).
+  for (const TXMLX_Node* d : prInfNFe->Children()) {
+    if (d->FTagName != "det") continue;
+    const TXMLX_Node* wImposto = d->GetChildByName("imposto");
+    if (!wImposto) continue;
+    for (const auto& [wGrupo, wInd, wValor] : {std::tuple{"PISST", "indSomaPISST", "vPIS"},
+                                              std::tuple{"COFINSST", "indSomaCOFINSST", "vCOFINS"}})
+      if (const TXMLX_Node* g = wImposto->GetChildByName(wGrupo))
+        if (const TXMLX_Node* ind = g->GetChildByName(wInd); ind && ind->FValue == "1") wSoma += Total(g, wValor);
+  }
+  const Currency wNF = Total(i, "vNF"), wDeson = Total(i, "vICMSDeson");
+  // A cent apart is rounding; the relieved ICMS may or may not be deducted (indDeduzDeson).
+  auto Perto = [&](Currency prSoma) {
+    const Currency d = wNF - prSoma;
+    return d <= Currency(0.01) && d >= Currency(-0.01);
+  };
+  if (Perto(wSoma) || (wDeson > Currency() && Perto(wSoma - wDeson))) return {};
+  return "o total da nota (vNF " + FormatFloat("#,##0.00", wNF) + ") difere da soma dos seus valores (" +
+         FormatFloat("#,##0.00", wSoma) + ")";
 }
 
 }  // namespace escrita

@@ -711,8 +711,11 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     }
     // A note with a value outside the layout (a CFOP that is no CFOP, a negative or unreadable
     // amount, a text beyond its size) is refused whole, before anything of it is written.
+    // So is a note of the company's own whose key or total the tax authority could not have
+    // authorised (another CNPJ in the key, a vNF its values do not sum to).
     if (wRaiz && SameText(wRaiz->FTagName, "infNFe"))
-      if (const std::string wMotivo = ValorForaDoLeiauteNFe(wRaiz); !wMotivo.empty()) {
+      if (std::string wMotivo = ValorForaDoLeiauteNFe(wRaiz);
+          !wMotivo.empty() || !(wMotivo = DivergenciaNotaPropria(wRaiz, FCNPJEmpresa)).empty()) {
         const TXMLX_Node* a = wRaiz->AttributeByName("Id");
         Atencao("Nota não importada: " + NomeSemPasta() + ", " + wMotivo + "; chave " +
                     SoNumeros(a ? a->FValue : std::string()),

@@ -77,6 +77,7 @@ struct TNotaLinhas {
   const char* IdDest = "1";
   std::string InfCpl = {};  // the note's complementary information
   std::string Totais = {};  // the note's totals (ICMSTot) before vNF
+  std::string VNF = {};     // the note's vNF; empty: the sum of its products
 };
 
 std::string XMLLinhas(const TNotaLinhas& n) {
@@ -98,6 +99,7 @@ std::string XMLLinhas(const TNotaLinhas& n) {
   }
   char wVNF[32];
   snprintf(wVNF, sizeof wVNF, "%.2f", wTotal);
+  if (!n.VNF.empty()) snprintf(wVNF, sizeof wVNF, "%s", n.VNF.c_str());
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
          "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
          "<nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>" +
@@ -903,6 +905,7 @@ TEST_F(XMLImportNFeLinhas, AnOwnIssueNoteGivesEachOfItsHeadersItsOwnComplements)
                               "<vSeg>3.00</vSeg><vOutro>2.50</vOutro><vPIS>1.65</vPIS><vCOFINS>7.60</vCOFINS>";
   auto Nota = [&](const char* prEmpresa, int prNumero) {
     TNotaLinhas n{prEmpresa, prEmpresa, prNumero, wProdutos, "SP", "SP", "1", "Transferência entre estoques", cTotais};
+    n.VNF = "157.50";  // the products with freight, insurance and other expenses, as the issuer adds them
     return n;
   };
   // Per side: number, then the C100 complement's freight, insurance, other expenses, PIS, COFINS, PIS
