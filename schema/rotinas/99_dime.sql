@@ -1,6 +1,5 @@
 -- Routines of the DIME of Santa Catarina: the generated worksheet owns its rows (a deleted header
--- takes its value, per-nature, quadro and link rows with it; a deleted quadro-12 row takes its links;
--- a deleted link row takes its posting or the obligation to pay it made), the CFOP of each per-nature
+-- takes its value, per-nature, quadro and link rows with it; a deleted link row takes its posting or the obligation to pay it made), the CFOP of each per-nature
 -- row, the number of each row of quadros 47 to 50, the order of a special-regime row saved without
 -- one, the Santa Catarina parameters of a company, the due date of a PRODEC company and the rows of
 -- the DIME file per company and reference.
@@ -55,19 +54,6 @@ BEGIN
   DELETE FROM TOL_OKA_EMP_TDIMEGERDEBESP_E116 WHERE BDCODEMP = OLD.BDCODEMP AND BDORDEM = OLD.BDORDEM;
 END^
 
--- A deleted quadro-12 row takes its links (and so the obligations they made).
-CREATE OR ALTER TRIGGER TAD_OKA_EMP_TDIMEGERQ12 FOR OKA_EMP_TDIMEGERQ12
-ACTIVE AFTER DELETE POSITION 0
-AS
-BEGIN
-  DELETE FROM TOL_OKA_EMP_TDIMEQ12_E116
-    WHERE BDCODEMP = OLD.BDCODEMP AND BDCODPERIODO = OLD.BDCODPERIODO AND BDREFERENCIA = OLD.BDREFERENCIA
-      AND BDCODQDIME = OLD.BDCODQDIME AND BDNUMCAMPO = OLD.BDNUMCAMPO;
-  DELETE FROM TOL_OKA_EMP_TDIMEQ12_1926
-    WHERE BDCODEMP = OLD.BDCODEMP AND BDCODPERIODO = OLD.BDCODPERIODO AND BDREFERENCIA = OLD.BDREFERENCIA
-      AND BDCODQDIME = OLD.BDCODQDIME AND BDNUMCAMPO = OLD.BDNUMCAMPO;
-END^
-
 CREATE OR ALTER TRIGGER TAD_OKA_EMP_TDIMESCGER FOR OKA_EMP_TDIMESCGER
 ACTIVE AFTER DELETE POSITION 0
 AS
@@ -117,6 +103,98 @@ CREATE OR ALTER TRIGGER TBI_OKA_EMP_TDIMEGERREGESP FOR OKA_EMP_TDIMEGERREGESP AC
 AS
 BEGIN
   IF (COALESCE(NEW.BDORDEMREGESP, 0) <= 0) THEN NEW.BDORDEMREGESP = GEN_ID(GEN_OKA_EMP_TDIMEGERREGESP, 1);
+END^
+
+-- ---- formulas of a reference -----------------------------------------------------------------------
+
+-- PFORMULA with the references to item PITEM ("11.03,116") through SALCADIME, VALCADIME or C made
+-- neutral, token by token: such a reference becomes 0, a division by it ("/ VALCADIME(item)")
+-- becomes "+ 0" and one of it ("VALCADIME(item) / x") "0 + x"; every other division of the formula
+-- stays what it is.
+CREATE OR ALTER FUNCTION FN_DIME_NEUTRALIZA (PFORMULA VARCHAR(10000), PITEM VARCHAR(20))
+RETURNS VARCHAR(10000)
+AS
+DECLARE VARIABLE w VARCHAR(10000);
+DECLARE VARIABLE wNome VARCHAR(20);
+DECLARE VARIABLE wToken VARCHAR(40);
+DECLARE VARIABLE wPos INTEGER;
+DECLARE VARIABLE wDe INTEGER;
+DECLARE VARIABLE wLen INTEGER;
+DECLARE VARIABLE i INTEGER;
+DECLARE VARIABLE j INTEGER;
+DECLARE VARIABLE wAntes CHAR(1);
+DECLARE VARIABLE k INTEGER;
+BEGIN
+  w = PFORMULA;
+  IF (w IS NULL) THEN RETURN NULL;
+  k = 1;
+  WHILE (k <= 3) DO
+  BEGIN
+    wNome = DECODE(k, 1, 'SALCADIME', 2, 'VALCADIME', 'C');
+    wToken = wNome || '(' || PITEM || ')';
+    wLen = CHAR_LENGTH(wToken);
+    wDe = 1;
+    wPos = POSITION(wToken, UPPER(w), wDe);
+    WHILE (wPos > 0) DO
+    BEGIN
+      wAntes = IIF(wPos > 1, SUBSTRING(w FROM wPos - 1 FOR 1), ' ');
+      IF (UPPER(wAntes) SIMILAR TO '[A-Z0-9_]') THEN
+        wDe = wPos + 1;
+      ELSE
+      BEGIN
+        i = wPos - 1;
+        WHILE (i >= 1 AND SUBSTRING(w FROM i FOR 1) = ' ') DO i = i - 1;
+        j = wPos + wLen;
+        WHILE (j <= CHAR_LENGTH(w) AND SUBSTRING(w FROM j FOR 1) = ' ') DO j = j + 1;
+        IF (i >= 1 AND SUBSTRING(w FROM i FOR 1) = '/') THEN
+        BEGIN
+          w = SUBSTRING(w FROM 1 FOR i - 1) || '+ 0' || SUBSTRING(w FROM wPos + wLen);
+          wDe = i + 3;
+        END
+        ELSE IF (j <= CHAR_LENGTH(w) AND SUBSTRING(w FROM j FOR 1) = '/') THEN
+        BEGIN
+          w = SUBSTRING(w FROM 1 FOR wPos - 1) || '0 +' || SUBSTRING(w FROM j + 1);
+          wDe = wPos + 3;
+        END
+        ELSE
+        BEGIN
+          w = SUBSTRING(w FROM 1 FOR wPos - 1) || '0' || SUBSTRING(w FROM wPos + wLen);
+          wDe = wPos + 1;
+        END
+      END
+      wPos = POSITION(wToken, UPPER(w), wDe);
+    END
+    k = k + 1;
+  END
+  RETURN w;
+END^
+
+-- The formula PFORMULA of the DIME row whose classification and item are PCLASSINUMITEM
+-- ("11.01,60") as reference PREFERENCIA evaluates it: before 202303 item "11.03,116" is neutral;
+-- from 202303 on the twenty items of the list are; from 202405 on items "11.01,60" and "11.01,65"
+-- are worth '0'.
+CREATE OR ALTER FUNCTION FN_DIME_FORMULA (PFORMULA VARCHAR(10000), PREFERENCIA INTEGER, PCLASSINUMITEM VARCHAR(30))
+RETURNS VARCHAR(10000)
+AS
+DECLARE VARIABLE w VARCHAR(10000);
+DECLARE VARIABLE wItens VARCHAR(400);
+DECLARE VARIABLE wItem VARCHAR(20);
+DECLARE VARIABLE p INTEGER;
+BEGIN
+  IF (PREFERENCIA >= 202405 AND PCLASSINUMITEM IN ('11.01,60', '11.01,65')) THEN RETURN '0';
+  w = PFORMULA;
+  IF (PREFERENCIA < 202303) THEN RETURN FN_DIME_NEUTRALIZA(w, '11.03,116');
+  wItens = '05.02,30;05.02,40;05.02,45;05.02,50;09.03,90;09.03,100;11.04,155;13.02,90;13.02,70;13.02,60;'
+        || '13.02,50;13.03,100;13.03,110;13.04,120;13.04,130;13.05,150;13.05,160;13.05,998;13.01,20;13.01,40;';
+  p = POSITION(';' IN wItens);
+  WHILE (p > 0) DO
+  BEGIN
+    wItem = SUBSTRING(wItens FROM 1 FOR p - 1);
+    w = FN_DIME_NEUTRALIZA(w, wItem);
+    wItens = SUBSTRING(wItens FROM p + 1);
+    p = POSITION(';' IN wItens);
+  END
+  RETURN w;
 END^
 
 -- ---- Santa Catarina parameters -------------------------------------------------------------------
