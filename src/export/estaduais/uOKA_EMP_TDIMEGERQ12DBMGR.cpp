@@ -171,18 +171,28 @@ int TOKA_EMP_TDIMEGERQ12MGR::LancaOnline(int prEmpresa, int prReferencia, int pr
   TTextoSQL e("select BDCODCONFICMSSPED from VW_OKA_BASE_TEMPPARFED where BDCODEMP = ");
   e << prEmpresa;
   const int wConfSped = uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(c.ValorSQL(e.Texto()));
-  TTextoSQL r("select BDCODQDIME, BDNUMCAMPO, BDVALOR, BDCODRECDIMEGERQ12, BDCLAVENDIMEGERQ12, BDCLASSECODREC, "
-              "BDDATAREC from OKA_EMP_TDIMEGERQ12 where BDCODEMP = ");
-  r << prEmpresa << " and BDCODPERIODO = " << prPeriodo << " and BDREFERENCIA = " << prReferencia
-    << " order by BDCODQDIME, BDNUMCAMPO";
-  const auto wLinhas = c.ConsultaSQL(r.Texto());
+  // The rows the manager holds (written with its unit of work), those of the company and reference.
+  struct TLinhaQ12 {
+    int Quadro, Campo;
+    Currency Valor;
+    int CodRec, Classe;
+    Variant ClasseCodRec, ClasseNula;
+    TDateTime Data;
+  };
+  std::vector<TLinhaQ12> wLinhas;
+  if (Active())
+    for (First(); !Eof(); Next()) {
+      if (GetCODEMP() != prEmpresa || GetREFERENCIA() != prReferencia || GetCODPERIODO() != prPeriodo) continue;
+      wLinhas.push_back({GetCODQDIME(), GetNUMCAMPO(), GetVALOR(), GetCODRECDIMEGERQ12(), GetCLAVENDIMEGERQ12(),
+                         FN("BDCLASSECODREC").AsVariant(), FN("BDCLAVENDIMEGERQ12").AsVariant(), GetDATAREC()});
+    }
   std::unique_ptr<TOKA_EMP_TAJUICMSE116MGR> wE116;
   int wSubApu = -1;
   int wFeitas = 0;
-  for (const auto& l : wLinhas) {
-    const int wQuadro = uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l[0]), wCampo = uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l[1]);
-    const Currency wValor = l[2].IsNull() ? Currency() : l[2].AsCurrency();
-    const int wCodRec = uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l[3]), wClasse = uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l[4]);
+  for (const TLinhaQ12& l : wLinhas) {
+    const int wQuadro = l.Quadro, wCampo = l.Campo;
+    const Currency wValor = l.Valor;
+    const int wCodRec = l.CodRec, wClasse = l.Classe;
     auto wChave = [&](TTextoSQL& t) {
       t << " where BDCODEMP = " << prEmpresa << "   and BDCODPERIODO = " << prPeriodo << "   and BDREFERENCIA = "
         << prReferencia << "   and BDCODQDIME = " << wQuadro << "   and BDNUMCAMPO = " << wCampo;
@@ -202,11 +212,11 @@ int TOKA_EMP_TDIMEGERQ12MGR::LancaOnline(int prEmpresa, int prReferencia, int pr
                   "BDREFERENCIA, BDDATAVCTO, BDVLRICMSREC, BDNRPROC, BDORIGEMPROC, BDDESCPROC, BDDESCCOMP, "
                   "BDCODRECVENC, BDCLAVENC, BDCODTIPO) VALUES (");
       i << prEmpresa << ", " << wOrdem << ", " << wCodRec << ", 1, " << prReferencia << ", ";
-      i.Data(l[6].IsNull() ? TDateTime() : l[6].AsDateTime());
+      i.Data(l.Data);
       i << ", " << wValor << ", NULL, -1, NULL, NULL, ";
-      if (l[5].IsNull()) i << "NULL"; else i << uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l[5]);
+      if (l.ClasseCodRec.IsNull()) i << "NULL"; else i << uOKA_EMP_TDIMEGERQ12DBMGR_::Inteiro(l.ClasseCodRec);
       i << ", ";
-      if (l[4].IsNull()) i << "NULL"; else i << wClasse;
+      if (l.ClasseNula.IsNull()) i << "NULL"; else i << wClasse;
       i << ", 137) MATCHING (BDCODEMP, BDORDEME116250)";
       c.ExecSQL(i.Texto());
       TTextoSQL v("INSERT INTO TOL_OKA_EMP_TDIMEQ12_E116 (BDCODEMP, BDORDEME116250, BDCODPERIODO, BDREFERENCIA, "
@@ -234,9 +244,9 @@ int TOKA_EMP_TDIMEGERQ12MGR::LancaOnline(int prEmpresa, int prReferencia, int pr
                 "BDCODICMSREC, BDCLAVENC, BDDTVENCIMENTO, BDNUMPROC, BDINDPROC, BDDESCPROC, BDDESCCOMP, BDVALOR, "
                 "BDCODSUBAPU, BDCODTIPO) VALUES (");
     i << prEmpresa << ", " << wOrdem << ", " << prReferencia << ", " << wCodRec << ", 1, ";
-    if (l[4].IsNull()) i << "NULL"; else i << wClasse;
+    if (l.ClasseNula.IsNull()) i << "NULL"; else i << wClasse;
     i << ", ";
-    i.Data(l[6].IsNull() ? TDateTime() : l[6].AsDateTime());
+    i.Data(l.Data);
     i << ", NULL, -1, NULL, NULL, " << wValor << ", " << wSubApu << ", 137) MATCHING (BDCODEMP, BDORDEM1926)";
     c.ExecSQL(i.Texto());
     TTextoSQL v("INSERT INTO TOL_OKA_EMP_TDIMEQ12_1926 (BDCODEMP, BDORDEM1926, BDCODPERIODO, BDREFERENCIA, BDCODQDIME, "
