@@ -1,8 +1,10 @@
 -- Routines of the DIME of Santa Catarina: the generated worksheet owns its rows (a deleted header
--- takes its value, per-nature, quadro and link rows with it; a deleted link row takes its posting or the obligation to pay it made), the CFOP of each per-nature
--- row, the number of each row of quadros 47 to 50, the order of a special-regime row saved without
--- one, the Santa Catarina parameters of a company, the due date of a PRODEC company and the rows of
--- the DIME file per company and reference.
+-- takes its value, per-nature, quadro and link rows with it; a deleted link row takes its posting,
+-- or the obligation to pay it made; the quadro-12 links stay until the next link pass replaces
+-- them), the formulas of a reference with their neutralised items, the CFOP of each per-nature row,
+-- the number of each row of quadros 47 to 50, the order of a special-regime row saved without one,
+-- the Santa Catarina parameters of a company, the due date of a PRODEC company and the rows of the
+-- DIME file per company and reference.
 -- Exercised by tests/export/estaduais/DimeTest.cpp and tests/app/ApurarDimeComandoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
@@ -97,12 +99,21 @@ AS BEGIN IF (NEW.BDSEQ IS NULL) THEN NEW.BDSEQ = GEN_ID(GEN_OKA_EMP_TDIMEGERQ475
 CREATE OR ALTER TRIGGER TBI_OKA_EMP_TDIMEGERQ50 FOR OKA_EMP_TDIMEGERQ50 ACTIVE BEFORE INSERT POSITION 0
 AS BEGIN IF (NEW.BDSEQ IS NULL) THEN NEW.BDSEQ = GEN_ID(GEN_OKA_EMP_TDIMEGERQ4750, 1); END^
 
--- A special-regime row saved without an order (0 or less) takes the next of the sequence: unique
--- over the table and safe between connections.
+-- A special-regime row saved without an order (0 or less) takes the next of the sequence, above
+-- every order the table holds (1 in an empty table): unique over the table and safe between
+-- connections, since every number comes from the sequence.
 CREATE OR ALTER TRIGGER TBI_OKA_EMP_TDIMEGERREGESP FOR OKA_EMP_TDIMEGERREGESP ACTIVE BEFORE INSERT POSITION 0
 AS
+DECLARE VARIABLE wOrdem BIGINT;
+DECLARE VARIABLE wMaior BIGINT;
 BEGIN
-  IF (COALESCE(NEW.BDORDEMREGESP, 0) <= 0) THEN NEW.BDORDEMREGESP = GEN_ID(GEN_OKA_EMP_TDIMEGERREGESP, 1);
+  IF (COALESCE(NEW.BDORDEMREGESP, 0) <= 0) THEN
+  BEGIN
+    wOrdem = GEN_ID(GEN_OKA_EMP_TDIMEGERREGESP, 1);
+    SELECT COALESCE(MAX(BDORDEMREGESP), 0) FROM OKA_EMP_TDIMEGERREGESP INTO :wMaior;
+    IF (wOrdem <= wMaior) THEN wOrdem = GEN_ID(GEN_OKA_EMP_TDIMEGERREGESP, wMaior - wOrdem + 1);
+    NEW.BDORDEMREGESP = wOrdem;
+  END
 END^
 
 -- ---- formulas of a reference -----------------------------------------------------------------------
