@@ -9,6 +9,7 @@
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/ClienteHTTPS.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -139,6 +140,8 @@ std::vector<TErrosDime> TValidaDime::fRetornaResultadoValidacaoDIME(const std::v
   const TRespostaHTTPS r = wCliente.Post(EnderecoBase() + "/wsDime/ValidadorDime.asmx", Envelope(prLinhas),
                                          "application/soap+xml; charset=utf-8; action=\"" + wNs + "/ValidarDime\"");
   if (!r.Ok()) throw Exception(r.Mensagem.empty() ? "Resposta inválida do validador da DIME." : r.Mensagem);
+  // An answer is a document with its declaration before the envelope; any other cannot be read.
+  if (Trim(r.Corpo).rfind("<?xml", 0) != 0) throw Exception("Resposta do validador da DIME sem declaração XML.");
   TXMLX_Doc wDoc;
   std::string wMotivo;
   if (!pCarregaArquivoXML(wDoc, r.Corpo, true, &wMotivo) || !wDoc.FNode)
@@ -218,6 +221,7 @@ bool TExportacao_DIME_MGR::Exportar() {
         l.push_back(t);
       }
       FErrosValidacao = TValidaDime::Valida(l);
+      if (FErrosValidacao.empty()) DlgInfOk(TValidaDime::cSemErros);
     }
   }
   return wGravou;

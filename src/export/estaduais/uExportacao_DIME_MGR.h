@@ -71,6 +71,8 @@ struct TErrosDime {
 
 class TValidaDime {
 public:
+  // What the validation of a file without errors shows.
+  static constexpr const char* cSemErros = "Não foram encontrados erros na pré-validação do arquivo da Dime!";
   // The validator's base address (a setting: ESCRITA_DIME_VALIDADOR, else the state's service);
   // https only, its certificate verified.
   static std::string EnderecoBase();
@@ -79,7 +81,7 @@ public:
   // escaped text of pDime and an empty pUsuario.
   static std::string Envelope(const std::vector<std::string>& prLinhas);
   // One request; the errors of an answer whose Status is "Erro", in order (none otherwise). A failed
-  // request or an answer that is no envelope raises.
+  // request, or an answer without its XML declaration or envelope, raises.
   static std::vector<TErrosDime> fRetornaResultadoValidacaoDIME(const std::vector<std::string>& prLinhas);
   // The lines of the inconsistency list of a validation: "Linha n: text" per error, or the
   // connection error; empty when the file had no errors.
