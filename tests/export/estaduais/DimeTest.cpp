@@ -14,6 +14,7 @@
 #include "export/estaduais/uOKA_EMP_TDIMEGERDEBESPDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMEGERQ12DBMGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
+#include "export/estaduais/uOKA_ESTADOS_TCONFDIMESCDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -425,4 +426,30 @@ TEST_F(Dime, TheFileIsNamedAfterTheCompanyAndFirstReferenceAndItsFunctionsReadTh
     }
     EXPECT_EQ(Num("select count(*) from OKA_EMP_TDIMESCGER where BDCODEMP = 12"), 1);
   }
+}
+
+TEST_F(Dime, AFieldNumberUsedInAPlanIsNamedWithItsQuadroAndThePlansAreListedWithTheirRegime) {
+  SQL("insert into OKA_ESTADOS_TCONFDIMEFQ46 (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIMEQ46, BDFORMULADIMEQ46) values "
+      "(1, 3, 5, '1')");
+  auto* q46 = TOKA_ESTADOS_TCONFDIMEFQ46MGR::CreateMGR(FDono.get(), false);
+  auto* q12 = TOKA_ESTADOS_TCONFDIMEFQ12MGR::CreateMGR(FDono.get(), false);
+  const size_t wAntes = FResp.Dialogos().size();
+  EXPECT_TRUE(q46->getExisteCampo(Variant(1), Variant(5)));
+  ASSERT_EQ(FResp.Dialogos().size(), wAntes + 1);
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem, "Número do campo não pode ser utilizado, por ja existir no quadro 3.");
+  EXPECT_FALSE(q46->getExisteCampo(Variant(2), Variant(5)));
+  EXPECT_FALSE(q46->getExisteCampo(Variant(), Variant(5)));
+  EXPECT_EQ(FResp.Dialogos().size(), wAntes + 1);
+  EXPECT_TRUE(q12->getExisteCampo(Variant(1), Variant(5)));
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem, "Número do campo não pode ser utilizado, por ja existir no quadro 12.");
+  q12->getConfDimeQ12();
+  EXPECT_EQ(q12->RecordCount(), Num("select count(*) from OKA_ESTADOS_TCONFDIMEFQ12"));
+  // A plan without regime, and one with a regime the register lacks, are listed with an empty one.
+  SQL("insert into OKA_ESTADOS_TCONFDIMESC (BDCODCONFDIMESC, BDDESCCONF, BDCODREGAPU) values (2, 'Outro', 77)");
+  auto* p = TOKA_ESTADOS_TCONFDIMEMGR::CreateMGR(FDono.get(), false);
+  p->getConsulta();
+  std::vector<std::string> w;
+  for (p->First(); !p->Eof(); p->Next())
+    w.push_back(std::to_string(p->CampoInteiro("BDCODCONFDIMESC")) + "|" + p->CampoTexto("bddescregapu"));
+  EXPECT_EQ(w, (std::vector<std::string>{"1|Normal", "2|", "9001|Normal"}));
 }
