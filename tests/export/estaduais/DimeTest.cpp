@@ -315,6 +315,8 @@ TEST_F(Dime, TheQuadroPassesWriteTheirRowsPerCityActivityAndState) {
   Quadro(49, "49.01", 78);
   Quadro(50, "50.01", 80);
   Quadro(15, "15.01", 30);
+  // A classification that is no number never breaks the lookup of quadro 15.
+  Quadro(16, "ABC", 30);
   Formula(1, 47, 47, 1, "LINHAS_TESTE_DIME(47)");
   Formula(1, 48, 48, 1, "LINHAS_TESTE_DIME(48)");
   Formula(1, 49, 49, 1, "LINHAS_TESTE_DIME(49)");
