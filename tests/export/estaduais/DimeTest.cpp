@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -141,11 +142,12 @@ protected:
     SQL(w.Texto());
   }
   // Generates the DIME of a company and reference (plan of its registration).
-  void Gera(int prEmp, int prRef, TTipoPerApuracao prPer = taMensal) {
+  void Gera(int prEmp, int prRef, TTipoPerApuracao prPer = taMensal) { Gera(std::vector<int>{prEmp}, prRef, prPer); }
+  void Gera(const std::vector<int>& prEmpresas, int prRef, TTipoPerApuracao prPer = taMensal) {
     TComponent wRun(nullptr);
     FLista->Clear();
     auto* g = TOKA_EMP_TDIMESCGERMGR::CreateMGR(&wRun, true, true);
-    g->SetEmpresas({prEmp});
+    g->SetEmpresas(prEmpresas);
     g->SetRefIni(prRef);
     g->SetRefFim(prRef);
     g->SetPerApu(prPer);
@@ -454,4 +456,41 @@ TEST_F(Dime, AFieldNumberUsedInAPlanIsNamedWithItsQuadroAndThePlansAreListedWith
   for (p->First(); !p->Eof(); p->Next())
     w.push_back(std::to_string(p->CampoInteiro("BDCODCONFDIMESC")) + "|" + p->CampoTexto("bddescregapu"));
   EXPECT_EQ(w, (std::vector<std::string>{"1|Normal", "2|", "9001|Normal"}));
+}
+
+TEST_F(Dime, TheSubAssessmentObligationsComeFromEachCompanysOwnSubAssessment) {
+  SQL("update or insert into OKA_BASE_TTIPOSUBAPURACAO (BDCODSUBAPU, BDDESCSUBAPU, BDCODEXPAPU) values (3, 'Sub 3', 3)");
+  SQL("update or insert into OKA_BASE_TTIPOSUBAPURACAO (BDCODSUBAPU, BDDESCSUBAPU, BDCODEXPAPU) values (4, 'Sub 4', 4)");
+  for (const auto& [e, c, s] : {std::tuple{12, 1, 3}, std::tuple{13, 2, 4}}) {
+    TTextoSQL w("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA) values (");
+    w << e << ", " << c << ", 202301)";
+    SQL(w.Texto());
+    TTextoSQL k("insert into OKA_INT_TSPEDICMSCONF1900 (BDCODEMP, BDCODIGO, BDORDEMCONF1900, BDCODSUBAPU, "
+                "BDGERAR_1926_AUTO) values (");
+    k << e << ", " << c << ", 1, " << s << ", FALSE)";
+    SQL(k.Texto());
+  }
+  SQL("insert into TCODREC (BDCODREC, BDCODRECOF, BDDESCREC) values (2496, '2496', 'ICMS sub-apuração')");
+  SQL("update or insert into TCLASSE_VENCIMENTO (BDCODREC, BDCLAVENC, BDCLASSEVENC, BDULTDIAMES, BDDIAVCTO) values "
+      "(2496, 10014, 1, 'FALSE', 10)");
+  SQL("insert into OKA_ESTADOS_TCONFDIMEFQ12 (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIMEQ12, BDCODRECDIMEQ12, "
+      "BDCLASSEVENCQ12, BDFORMULADIMEQ12) values (1, 12, 7, 2496, 10014, '[1]')");
+  auto w1926 = [&] {
+    return Linhas("select a.BDCODEMP, a.BDCODSUBAPU, cast(a.BDVALOR as integer), a.BDDTVENCIMENTO, a.BDCODTIPO, "
+                  "t.BDNUMCAMPO from OKA_EMP_TMOVAJU1926 a join TOL_OKA_EMP_TDIMEQ12_1926 t on (t.BDCODEMP = "
+                  "a.BDCODEMP and t.BDCODSUBAPU = a.BDCODSUBAPU and t.BDORDEM1926 = a.BDORDEM1926) order by 1");
+  };
+  // One run of both companies: each its own sub-assessment.
+  Gera({12, 13}, 202303);
+  const std::vector<std::string> wEsperadas{"12|3|500|10/04/2023|137|7", "13|4|500|10/04/2023|137|7"};
+  EXPECT_EQ(w1926(), wEsperadas);
+  // The revenue code of the sub-assessment makes no E116 obligation.
+  EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_TDIMEQ12_E116 where BDNUMCAMPO = 7"), 0);
+  Gera(12, 202303);
+  EXPECT_EQ(w1926(), wEsperadas);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVAJU1926"), 2);
+  // A sub-assessment that makes its own 1926 obligations: none from the DIME.
+  SQL("update OKA_INT_TSPEDICMSCONF1900 set BDGERAR_1926_AUTO = TRUE where BDCODEMP = 13");
+  Gera(13, 202303);
+  EXPECT_EQ(w1926(), std::vector<std::string>{"12|3|500|10/04/2023|137|7"});
 }
