@@ -11,6 +11,12 @@
 //
 //   escrita_bench_giasp [companies] [months] [database file]
 //
+// The same months of as many companies of Santa Catarina are then assessed by the DIME (the plan the
+// database delivers) and the rows its file reads (OKA_SP_EXP_DIME, the headers and plans) loaded by
+// the export's data step for every company and month: the worksheets per second and the load against
+// the floor of reading those rows whole. The DIME file itself is not written (its record layout is
+// not at hand).
+//
 // Without a database file a new one is created (and removed) in the temporary folder.
 
 #include <chrono>
@@ -24,7 +30,9 @@
 #include <vector>
 
 #include "BenchComum.h"
+#include "export/estaduais/uExportacao_DIME_MGR.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
+#include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -42,11 +50,13 @@ using bench::PicoMB;
 using bench::Segundos;
 
 constexpr int cPrimeiraEmpresa = 1000;
+constexpr int cPrimeiraEmpresaSC = 5000;
 
 int Referencia(int prMes) { return 202400 + prMes; }
 
-// The cities and participants, then each company and its months.
-void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses) {
+// The cities and participants, then each company and its months (of São Paulo, or of Santa
+// Catarina from company cPrimeiraEmpresaSC on).
+void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPrimeiraEmpresa) {
   c.ExecSQL(
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'SP'))");
@@ -54,16 +64,20 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses) {
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (2927408, 'Salvador', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'BA'))");
   c.ExecSQL(
-      "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4205407, 'Florianópolis', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'SC'))");
+  c.ExecSQL(
+      "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
       "'22.333.444/0001-90', '111222333444', 3550308)");
   c.ExecSQL(
-      "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (2, 'Cliente BA', "
+      "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (2, 'Cliente BA', "
       "'44.555.666/0001-72', '123456789', 2927408)");
-  int wChave = 0;
+  int wChave = prPrimeira == cPrimeiraEmpresa ? 0 : prPrimeira * 1000;
   for (int e = 0; e < prEmpresas; ++e) {
-    const int wEmp = cPrimeiraEmpresa + e;
-    TTextoSQL t("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
-    t << wEmp << ", 'Empresa', '12.345.678/0001-95', '110042490114', 3550308)";
+    const int wEmp = prPrimeira + e;
+    TTextoSQL t("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONFICMSSPED) values (");
+    t << wEmp << ", 'Empresa', '12.345.678/0001-95', '110042490114', "
+      << (prPrimeira == cPrimeiraEmpresaSC ? 4205407 : 3550308) << ", 1)";
     c.ExecSQL(t.Texto());
     for (int m = 1; m <= prMeses; ++m) {
       const int wRef = Referencia(m);
@@ -210,6 +224,59 @@ int main(int argc, char** argv) {
                 wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
     bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),
                         1.0 / (wSegPiso > 0 ? wSegPiso : 1e-9));
+
+    // The DIME of as many companies of Santa Catarina.
+    Prepara(wCon, wEmpresas, wMeses, cPrimeiraEmpresaSC);
+    t0 = std::chrono::steady_clock::now();
+    for (int e = 0; e < wEmpresas; ++e) {
+      TComponent wRun(nullptr);
+      auto* g = TOKA_EMP_TDIMESCGERMGR::CreateMGR(&wRun, true, true);
+      g->SetEmpresas({cPrimeiraEmpresaSC + e});
+      g->SetRefIni(Referencia(1));
+      g->SetRefFim(Referencia(wMeses));
+      g->SetPerApu(taMensal);
+      g->SetInconsistencia(new TInconsistencias_KVT(&wRun));
+      g->Execute(&wRun);
+    }
+    const double wSegDime = Segundos(t0);
+    const long long wCabecalhos = wCon.ValorSQL("select count(*) from OKA_EMP_TDIMESCGER").AsInt64Def();
+    if (wCabecalhos != wPlanilhas) throw Exception("DIME: " + std::to_string(wCabecalhos) + " apurações de " + std::to_string(wPlanilhas));
+    std::printf("DIME: %d planilhas em %.2f s, %.1f planilhas/s\n", wPlanilhas, wSegDime,
+                wPlanilhas / (wSegDime > 0 ? wSegDime : 1e-9));
+    t0 = std::chrono::steady_clock::now();
+    size_t wLidosDime = 0;
+    for (int e = 0; e < wEmpresas; ++e)
+      for (int m = 1; m <= wMeses; ++m) {
+        auto Le = [&](const TTextoSQL& q) {
+          wCon.PercorreSQL(q.Texto(), [&](const std::vector<Variant>& l) { wLidosDime += l.size(); });
+        };
+        TTextoSQL p("select * from OKA_SP_EXP_DIME(");
+        p << cPrimeiraEmpresaSC + e << ", " << Referencia(m) << ", " << Referencia(m) << ") where BDNUMCAMPO > 0";
+        Le(p);
+        TTextoSQL h("select * from OKA_EMP_TDIMESCGER where BDCODPERIODO = 7 and BDCODEMP = ");
+        h << cPrimeiraEmpresaSC + e << " and BDREFERENCIA = " << Referencia(m);
+        Le(h);
+        Le(TTextoSQL("select c.BDCODCONFDIMESC, c.BDCODREGAPU, a.bdregapuexp FROM OKA_ESTADOS_TCONFDIMESC c, "
+                     "OKA_ESTADOS_TCADREGAPU a where c.bdcodregapu = a.bdcodregapu"));
+      }
+    const double wSegPisoDime = Segundos(t0);
+    if (wLidosDime == 0) throw Exception("O piso da DIME não leu nada.");
+    t0 = std::chrono::steady_clock::now();
+    for (int e = 0; e < wEmpresas; ++e)
+      for (int m = 1; m <= wMeses; ++m) {
+        auto* d = TExportacao_DIME_MGR::CreateMgr(&wDono);
+        d->SetEmpresa(cPrimeiraEmpresaSC + e);
+        d->SetReferenciaInicial(Referencia(m));
+        d->SetReferenciaFinal(Referencia(m));
+        d->CarregaDados();
+        if (d->GetHaMovimento(cPrimeiraEmpresaSC + e, Referencia(m)) != "3") throw Exception("DIME sem movimento");
+        delete d;
+      }
+    const double wSegDadosDime = Segundos(t0);
+    std::printf("DIME: dados do arquivo de %d empresas e meses em %.2f s; piso %.2f s\n", wPlanilhas, wSegDadosDime,
+                wSegPisoDime);
+    bench::ImprimeRazao("dados da DIME", 1.0 / (wSegDadosDime > 0 ? wSegDadosDime : 1e-9),
+                        1.0 / (wSegPisoDime > 0 ? wSegPisoDime : 1e-9));
     std::printf("memória: %.1f MB antes das apurações, pico %.1f MB\n", wBase, PicoMB());
       });
 }

@@ -224,6 +224,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarPisCofins());
   w.Comandos.push_back(ComandoApurarCprb());
   w.Comandos.push_back(ComandoApurarGiaSp());
+  w.Comandos.push_back(ComandoApurarDime());
   return w;
 }
 

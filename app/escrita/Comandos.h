@@ -99,6 +99,17 @@ TComando ComandoImportarSintegra();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
+namespace giasp {
+// The months YYYYMM of a period, a month as "MM/AAAA", the period of --inicio and --fim (a bad one
+// is a usage error) and the state of a company ("" when it has none); the DIME commands use them too.
+std::vector<int> Meses(TDateTime prIni, TDateTime prFim);
+std::string Mes(int prRef);
+void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
+std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);
+}  // namespace giasp
+// "apurar dime" and "exportar dime" (their own unit).
+TComando ComandoApurarDime();
+TComando ComandoExportarDime();
 // "importar padrao" (its own unit).
 TComando ComandoImportarPadrao();
 

@@ -389,7 +389,7 @@ void TLancamentoItemEntradaMGR::LancaOcorrenciaGIASP(TDAOFactory* prItem) {
 
 bool TLancamentoItemEntradaMGR::CreditoPresumidoDIME(TDAOFactory* prItem) {
   TField* f = CampoEmpresa(prItem ? prItem : this, "BDCODCONFDIMESC");
-  if (!f || f->IsNull() || !Conexao().ExisteTabela("OKA_ESTADOS_TCONFDIMESC")) return false;
+  if (!f || f->IsNull()) return false;
   TTextoSQL w("SELECT BDCREDITOPRESUMIDO FROM OKA_ESTADOS_TCONFDIMESC WHERE BDCODCONFDIMESC = ");
   w << f->AsInteger();
   if (!FConfDime) FConfDime = TSQLMGR::CreateMgr(this);
