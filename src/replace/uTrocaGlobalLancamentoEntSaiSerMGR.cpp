@@ -288,6 +288,12 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
   if (!DeveRecontabilizar()) return;
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);
+  // A company without on-line accounting in the period's month has no postings to write.
+  int wAno = 0, wMes = 0, wDia = 0;
+  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, wAno, wMes, wDia);
+  const auto wPlano = c.ConsultaSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                    std::to_string(wAno * 100 + wMes) + ", " + e + ", NULL) SP");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return;
   // The entries posted again: those of the run that are not cancelled (a cancelled entry keeps no
   // postings).
   c.ExecSQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");

@@ -13,6 +13,7 @@
 
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -279,6 +280,62 @@ TEST_F(TrocaGlobalLancamento, PeriodoReservadoRecusaATroca) {
   // Once the other run ended, the replace runs.
   ASSERT_TRUE(t->Execute()) << t->GetMensagem();
   EXPECT_EQ(Linhas("select BDESPECIE from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"NFE"});
+  ConfereLivros();
+}
+
+// A save of another user into the period while the replace runs waits for it at most its lock wait
+// and is refused with one line; the replace is written whole.
+class TGravaDuranteATroca : public TSaidaStatus {
+public:
+  TGravaDuranteATroca(TConexaoBanco& prOutra, std::string prSQL) : FOutra(prOutra), FSQL(std::move(prSQL)) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    if (FFeito || prEstado.FRotulos[0] != "Aplicando contabilização, aguarde...") return;
+    FFeito = true;
+    try {
+      FOutra.ExecSQL(FSQL);
+    } catch (const Exception& e) {
+      FErro = e.Message();
+    }
+  }
+  void Encerra(const TEstadoStatus&) override {}
+  bool FFeito = false;
+  std::string FErro;
+
+private:
+  TConexaoBanco& FOutra;
+  std::string FSQL;
+};
+
+TEST_F(TrocaGlobalLancamento, GravacaoNoPeriodoDuranteATrocaEsperaERecebeSuaLinha) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Serie = "1";
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.Serie = "2";
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const auto wOutra = FBanco.NovaConexao();
+  wOutra->SetEsperaBloqueio(1);
+  TGravaDuranteATroca wSaida(*wOutra, "update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
+                                          std::to_string(b.Chave));
+  TSaidaStatus* wAntes = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
+  auto* t = Troca(tltEntrada);
+  t->SetStatus(wStatus.get());
+  t->FSERIE = "1";
+  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+  const bool wOk = t->Execute();
+  wStatus.reset();
+  TfrStatusProcesso::SetSaidaPadrao(wAntes);
+  ASSERT_TRUE(wOk) << t->GetMensagem();
+  ASSERT_TRUE(wSaida.FFeito);
+  EXPECT_NE(wSaida.FErro.find("está sendo recontabilizado por outro usuário: a gravação não foi feita"), std::string::npos)
+      << wSaida.FErro;
+  EXPECT_EQ(Linhas("select BDCHAVE, coalesce(BDESPECIE, '-') from OKA_EMP_TMOVENT where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{std::to_string(a.Chave) + " -", std::to_string(b.Chave) + " -"}));
+  // Once the run ended, the save goes through.
+  wOutra->ExecSQL("update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
+                  std::to_string(b.Chave));
   ConfereLivros();
 }
 

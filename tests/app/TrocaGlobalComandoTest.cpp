@@ -1,0 +1,103 @@
+// "escrita troca-global" as a user runs it after "escrita importar nfe": the notes of one company
+// imported with one CFOP have their nature replaced; their item rows are then those of the same
+// notes imported by another company with the other CFOP. A second run changes nothing; a bad
+// command line exits 2, a refused run 1; the ledger and orphan checks after each step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "support/NFeTeste.h"
+
+namespace escrita {
+namespace TrocaGlobalComandoTest_ {
+
+using namespace teste::nfe;
+
+class TrocaGlobalComando : public teste::TComandoTeste {
+protected:
+  // The notes of the supplier to company prDest, their lines with CFOP prCFOP: freight, IPI, ST,
+  // discounts, amounts from a thousand reais up.
+  void Notas(const std::filesystem::path& prPasta, const char* prDest, const char* prCFOP) {
+    const std::vector<std::vector<TLinhaNota>> cNotas = {
+        {{prCFOP, 120000, 1000, 0, 0, 0, 2000, 0}, {prCFOP, 9464, 1000, 0, 0, 0, 1264, 0}},
+        {{prCFOP, 100000, 0, 250, 300, 1500, 0, 4200}, {"5101", 50000, 0, 0, 0, 500, 0, 0}},
+    };
+    int n = 0;
+    for (const auto& l : cNotas) {
+      TNota t;
+      t.Numero = ++n;
+      t.Dest = prDest;
+      t.Linhas = l;
+      Grava(prPasta / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    }
+  }
+  // The item rows of company prEmp's incoming entries by document number and order.
+  std::vector<std::string> Itens(int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18,2)), "
+                  "cast(i.BDBASEICMS as numeric(18,2)), cast(i.BDVLRICMS as numeric(18,2)), "
+                  "cast(i.BDVLRIPI as numeric(18,2)) from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                  "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  }
+  std::string NaturezaDoItem(int prEmp, int prOrdem) {
+    const auto w = Linhas("select first 1 i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                          "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " +
+                          std::to_string(prEmp) + " and h.BDNUMDOCINI = '1' and i.BDORDEM = " + std::to_string(prOrdem));
+    return w.empty() ? std::string() : w[0];
+  }
+};
+
+TEST_F(TrocaGlobalComando, NaturezaTrocadaComoNaImportacaoComAOutra) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5405");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  ConfereLivros("importações");
+  const std::string wDe = NaturezaDoItem(1, 1), wPara = NaturezaDoItem(2, 1);
+  ASSERT_FALSE(wDe.empty());
+  ASSERT_NE(wDe, wPara);
+  const auto wOutra = Itens(2);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 31/03/2024 --tipo entradas --natureza " +
+                          wDe + ":" + wPara,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Itens(1), wOutra);
+    EXPECT_EQ(Itens(2), wOutra);
+    ConfereLivros("troca");
+  }
+}
+
+TEST_F(TrocaGlobalComando, LinhaDeComandoErradaERecusa) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  for (const char* a : {"--natureza 5102", "--natureza 51:52", "--situacao 0:x", "", "--especie NF:NF"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo outras --especie :NF", s), 2);
+  EXPECT_EQ(Escrita("troca-global --empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --especie :NF", s), 1)
+      << s;
+  // A participant that does not exist refuses the run; nothing changes.
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const auto wAntes = Linhas("select BDCHAVE, BDCODTER, BDCODTIPO from OKA_EMP_TMOVENT order by 1");
+  EXPECT_EQ(Escrita(b + "--participante :999999", s), 1) << s;
+  EXPECT_NE(s.find("Participante 999999 não cadastrado"), std::string::npos) << s;
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTER, BDCODTIPO from OKA_EMP_TMOVENT order by 1"), wAntes);
+  ConfereLivros("recusa");
+}
+
+}  // namespace TrocaGlobalComandoTest_
+}  // namespace escrita
