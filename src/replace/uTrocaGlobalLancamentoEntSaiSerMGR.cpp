@@ -158,6 +158,17 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
                          " Cadastre-o antes da troca.");
   }
+  // The services' accounting is made again item by item on the accounts of each nature: an
+  // apportioned item loses its lines' postings, which the user is asked about.
+  if ((FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido) && DeveRecontabilizar()) {
+    const auto r = Conexao().ConsultaSQL(
+        "select first 1 1 from OKA_EMP_TMOVRATSER d join TMP_OKA_EMP_TMOVTROCA t on (t.BDCODEMP = d.BDCODEMP and "
+        "t.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = " + std::to_string(FEmpresa));
+    if (!r.empty() &&
+        !Pergunta("Existem lançamentos com rateio, ao optar em efetuar a troca, a contabilização das notas serão feitas "
+                  "na conta da CFOP padrão.\rDeseja continuar a troca?"))
+      return;
+  }
   // A situation that cancels entries with installments deletes them: asked first.
   if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty() &&
       !CanceladaTroca(NumeroIntTroca(FSituacao.De)) && CanceladaTroca(NumeroIntTroca(FSituacao.Para))) {
@@ -317,8 +328,9 @@ std::string TTrocaGlobalLancamentoEntSaiSerMGR::SemRateio(const std::string& prE
 }
 
 std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() const {
-  // The links of the run's entries go (and so their postings), but those of an apportioned item:
-  // it keeps the postings of its lines, which hold their own accounts.
+  // The links of the run's entries go (and so their postings), but, for incoming and outgoing
+  // entries, those of an apportioned item: it keeps the postings of its lines, which hold their own
+  // accounts (the set-based accounting posts items by their nature only).
   const std::string k = GetSufixo();
   const std::string e = std::to_string(FEmpresa);
   const std::string wTol = "tol." + GetCampoTol();
@@ -326,6 +338,14 @@ std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() 
                              " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and "
                              "o.BDCHAVE = " + wTol + ") and (tol.BDORDEM is null or (" +
                              SemRateio("tol.BDCODEMP", wTol, "tol.BDORDEM") + "))"};
+  if (k == "SER") {
+    // The services' re-accounting posts every item again, the apportioned ones by their lines: all
+    // the links of the entries go.
+    const std::string wExiste =
+        " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = tol.";
+    w = {"delete from TOL_OKA_EMP_TMOVSER tol where tol.BDCODEMP = " + e + wExiste + "BDCHAVESER)",
+         "delete from TOL_OKA_EMP_TMOVRATSER tol where tol.BDCODEMP = " + e + wExiste + "BDCHAVELAN)"};
+  }
   if (k == "SER")
     w.push_back("delete from TOL_OKA_EMP_TSERAUTOFOLHA tol where tol.BDCODEMP = " + e +
                 " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = "

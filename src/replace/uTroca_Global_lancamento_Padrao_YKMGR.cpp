@@ -320,7 +320,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
     return false;
   }
   // A Ctrl-C meanwhile leaves everything as it was.
-  SaiSeInterrompido("nada foi gravado.");
+  if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
   wTransacao.Commit();
   FMensagem = "Troca realizada com sucesso!";
   return true;

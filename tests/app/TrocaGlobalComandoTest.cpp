@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -97,6 +100,58 @@ TEST_F(TrocaGlobalComando, LinhaDeComandoErradaERecusa) {
   EXPECT_NE(s.find("Participante 999999 não cadastrado"), std::string::npos) << s;
   EXPECT_EQ(Linhas("select BDCHAVE, BDCODTER, BDCODTIPO from OKA_EMP_TMOVENT order by 1"), wAntes);
   ConfereLivros("recusa");
+}
+
+// A sale's COFINS CST 01 replaced by 3 (a rate by quantity): its lines of CST 01 take the code of
+// CST 03 and the quantity mark; the line of CST 06 and the other company's sale stay as they were.
+TEST_F(TrocaGlobalComando, CSTDaCofinsTrocadoPor3MarcaAQuantidade) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [wEmp, wEmit] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}}) {
+    TNota v;
+    v.Numero = 21;
+    v.Emit = wEmit;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 200000, .Frete = 3000, .Desc = 50000, .IPI = 10000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 130000, .CSTPisCofins = "06", .NCM = "84713012"},
+                {.CFOP = "5405", .Prod = 110000, .ST = 1800, .CSTPisCofins = "01"}};
+    const auto p = FPasta / ("s" + std::to_string(wEmp));
+    Grava(p / "venda.xml", TextoNota(v));
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  const std::string cLinhas =
+      "select p.BDCODEMP, p.BDORDEM, c.BDCSTCOF, coalesce(p.BDPISCOFQTD, '-') from OKA_EMP_TMOVPROSAI p left join "
+      "OKA_BASE_TTABCSTCOF c on (c.BDCODCSTCOF = p.BDCODCSTCOF) order by 1, 2";
+  const auto wAntes = Linhas(cLinhas);
+  ASSERT_EQ(wAntes.size(), 6u);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --cst-cofins 1:3", s),
+              0)
+        << s;
+    auto wEsperado = wAntes;
+    for (auto& l : wEsperado)
+      if (l.rfind("1|", 0) == 0 && l.find("|01|") != std::string::npos) l = l.substr(0, l.find("|01|")) + "|03|TRUE";
+    EXPECT_EQ(Linhas(cLinhas), wEsperado);
+    ConfereLivros("troca de CST");
+  }
+}
+
+// Ctrl-C during the run, right before its commit: nothing is replaced, the command says so.
+TEST_F(TrocaGlobalComando, CtrlCAntesDaConfirmacaoNaoTrocaNada) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const std::string cLeitura = "select BDCHAVE, coalesce(BDESPECIE, '-'), BDCODTIPO from OKA_EMP_TMOVENT order by 1";
+  const auto wAntes = Linhas(cLeitura);
+  ::setenv("ESCRITA_TESTE_INTERROMPE", "confirmacao", 1);
+  const int r = Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --especie :NFE", s);
+  ::unsetenv("ESCRITA_TESTE_INTERROMPE");
+  EXPECT_EQ(r, 1) << s;
+  EXPECT_NE(s.find("interrompido (Ctrl-C): nada foi gravado."), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cLeitura), wAntes);
+  ConfereLivros("interrupção");
 }
 
 }  // namespace TrocaGlobalComandoTest_

@@ -39,6 +39,7 @@ constexpr TNaturezaTeste cDevolucao{2102000, 1105, 2105, "01.001.000000002.A0000
 constexpr TNaturezaTeste cCompraST{1403000, 1106, 2106, "01.001.000000002.A00000111"};
 constexpr TNaturezaTeste cVendaST{5405000, 1121, 3105, "03.001.000000002.000000001.A00000111"};
 constexpr TNaturezaTeste cOutraSaida{5929000, 1122, 3106, "03.001.000000002.000000001.A00000111"};
+constexpr TNaturezaTeste cOutroServico{1949000, 4115, 2115, "05.001.000000002.A00000111"};
 
 class TrocaGlobalLancamento : public ::testing::Test {
 protected:
@@ -49,7 +50,7 @@ protected:
   void SetUp() override {
     FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
     int wChave = 50;
-    for (const TNaturezaTeste& n : {cDevolucao, cCompraST, cVendaST, cOutraSaida}) {
+    for (const TNaturezaTeste& n : {cDevolucao, cCompraST, cVendaST, cOutraSaida, cOutroServico}) {
       const std::string c = std::to_string(n.Codigo / 1000);
       TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
       a << n.Codigo << ", ";
@@ -100,7 +101,7 @@ protected:
   std::vector<std::string> EstadoOutraEmpresa() {
     auto w = Linhas("select l.BDCHAVE, l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as varchar(20)) from QNAB_EMPRESAS_TLAN l "
                     "where l.BDCODEMP = 9 order by 1");
-    for (const auto& t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI"})
+    for (const auto& t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
       for (auto& l : Linhas(std::string("select BDCHAVE, BDESPECIE, BDSERIE, BDCODSITNF, BDCODTIPO from ") + t +
                             " where BDCODEMP = 9 order by 1"))
         w.push_back(l);
@@ -123,6 +124,14 @@ std::vector<std::string> Duas(const std::vector<std::string>& prLinhas) {
   return w;
 }
 
+// The service taken of the scenario without the apportionment of its second item (the services'
+// accounting of a replace posts every item on the accounts of its nature, after a question).
+TDocumentoCenario ServicoSemRateio() {
+  auto d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  return d;
+}
+
 // An entry saved with nature A and then replaced A -> B holds the items and postings (every book:
 // the SCP item in the SCP's, the apportioned item by its lines) of the same entry saved with B.
 TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANova) {
@@ -133,12 +142,15 @@ TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANov
   } cCasos[] = {
       {tltEntrada, TCenarioLivros::DocumentoPadrao(), TCenarioLivros::cNatureza, cCompraST.Codigo},
       {tltSaida, TCenarioLivros::SaidaPadrao(), TCenarioLivros::cNaturezaSaida, cVendaST.Codigo},
+      {tltServicoRecebido, ServicoSemRateio(), TCenarioLivros::cNaturezaServicoTomado, cOutroServico.Codigo},
   };
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Tipo);
     const auto wOutra = OutraEmpresa(c.Doc);
     FCenario->Grava(c.Doc);
-    const std::string wTabela = c.Tipo == tltEntrada ? "OKA_EMP_TMOVENTITENS" : "OKA_EMP_TMOVSAIITENS";
+    const std::string wTabela = c.Tipo == tltEntrada ? "OKA_EMP_TMOVENTITENS"
+                                : c.Tipo == tltSaida ? "OKA_EMP_TMOVSAIITENS"
+                                                     : "OKA_EMP_TMOVSERITENS";
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
       auto* t = Troca(c.Tipo);
@@ -280,6 +292,26 @@ TEST_F(TrocaGlobalLancamento, PeriodoReservadoRecusaATroca) {
   // Once the other run ended, the replace runs.
   ASSERT_TRUE(t->Execute()) << t->GetMensagem();
   EXPECT_EQ(Linhas("select BDESPECIE from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"NFE"});
+  ConfereLivros();
+}
+
+// Services with an apportioned item: the replace asks first; "Não" leaves everything as it was and
+// tells "Troca global não efetuada!".
+TEST_F(TrocaGlobalLancamento, ServicoComRateioPerguntaENaoDeixaTudo) {
+  const auto d = TCenarioLivros::ServicoTomadoPadrao();
+  FCenario->Grava(d);
+  const auto wLancamentos = FCenario->Lancamentos();
+  TRespondedorRoteiro wRespostas{mrNo};
+  TInstalaRespondedor wInstala(wRespostas);
+  auto* t = Troca(tltServicoRecebido);
+  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaServicoTomado), std::to_string(cOutroServico.Codigo)};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_EQ(t->GetMensagem(), "Troca global não efetuada!");
+  ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+  EXPECT_NE(wRespostas.Dialogos()[0].FMensagem.find("Existem lançamentos com rateio"), std::string::npos);
+  EXPECT_EQ(Linhas("select distinct BDCODNAT from OKA_EMP_TMOVSERITENS where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(TCenarioLivros::cNaturezaServicoTomado)});
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
   ConfereLivros();
 }
 
