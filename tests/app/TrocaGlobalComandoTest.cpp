@@ -137,6 +137,31 @@ TEST_F(TrocaGlobalComando, CSTDaCofinsTrocadoPor3MarcaAQuantidade) {
   }
 }
 
+// The notes imported with their installments, cancelled by a replace of their situation: asked
+// first; without a terminal the answer is no ("Troca global não efetuada!", exit 1, nothing
+// changed); with --sim the installments go with the situation.
+TEST_F(TrocaGlobalComando, CancelamentoComParcelasPergunta) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const std::string cLeitura =
+      "select h.BDCHAVE, h.BDCODSITNF, (select count(*) from OKA_EMP_TMOVENTPAR p where p.BDCODEMP = h.BDCODEMP and "
+      "p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h order by 1";
+  const auto wAntes = Linhas(cLeitura);
+  ASSERT_EQ(wAntes.size(), 2u);
+  ASSERT_NE(wAntes[0].substr(wAntes[0].rfind('|')), "|0") << "as notas vêm com parcelas";
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --situacao 0:2";
+  EXPECT_EQ(Escrita(b + " < /dev/null", s), 1) << s;
+  EXPECT_NE(s.find("Existem parcelas vinculadas aos documentos filtrados"), std::string::npos) << s;
+  EXPECT_NE(s.find("Troca global não efetuada!"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cLeitura), wAntes);
+  ConfereLivros("resposta não");
+  EXPECT_EQ(Escrita(b + " --sim", s), 0) << s;
+  for (const auto& l : Linhas(cLeitura)) EXPECT_EQ(l.substr(l.find('|')), "|2|0");
+  ConfereLivros("resposta sim");
+}
+
 // Ctrl-C during the run, right before its commit: nothing is replaced, the command says so.
 TEST_F(TrocaGlobalComando, CtrlCAntesDaConfirmacaoNaoTrocaNada) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
@@ -293,6 +294,31 @@ TEST_F(TrocaGlobalLancamento, PeriodoReservadoRecusaATroca) {
   ASSERT_TRUE(t->Execute()) << t->GetMensagem();
   EXPECT_EQ(Linhas("select BDESPECIE from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"NFE"});
   ConfereLivros();
+}
+
+// A nature without accounts: the validation of the accounting refuses the run (services, validated
+// in the run's transaction); the items, the headers and the postings stay as they were.
+TEST_F(TrocaGlobalLancamento, ContabilizacaoRecusadaNaoDeixaNada) {
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (1950000, '1.950', 'TRUE')");
+  for (const auto& [wTipo, wDoc, wDe] :
+       {std::tuple{tltServicoRecebido, ServicoSemRateio(), TCenarioLivros::cNaturezaServicoTomado},
+        std::tuple{tltEntrada, TCenarioLivros::DocumentoPadrao(), TCenarioLivros::cNatureza}}) {
+    SCOPED_TRACE(wTipo);
+    FCenario->Grava(wDoc);
+    const auto wLancamentos = FCenario->Lancamentos();
+    const std::string cLeitura =
+        "select i.BDCHAVE, i.BDORDEM, i.BDCODNAT from OKA_EMP_TMOVSERITENS i union all select i.BDCHAVE, i.BDORDEM, "
+        "i.BDCODNAT from OKA_EMP_TMOVENTITENS i union all select h.BDCHAVE, h.BDCODTIPO, h.BDCODSTATUSLAN from "
+        "OKA_EMP_TMOVENT h union all select h.BDCHAVE, h.BDCODTIPO, h.BDCODSTATUSLAN from OKA_EMP_TMOVSER h order by 1, 2";
+    const auto wAntes = Linhas(cLeitura);
+    auto* t = Troca(wTipo);
+    t->FCFOP = {std::to_string(wDe), "1950000"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_NE(t->GetMensagem().find("Erro ao executar troca!"), std::string::npos) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLeitura), wAntes);
+    EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+    ConfereLivros();
+  }
 }
 
 // Services with an apportioned item: the replace asks first; "Não" leaves everything as it was and
