@@ -330,28 +330,30 @@ std::string TTrocaGlobalLancamentoEntSaiSerMGR::SemRateio(const std::string& prE
 std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() const {
   // The links of the run's entries go (and so their postings), but, for incoming and outgoing
   // entries, those of an apportioned item: it keeps the postings of its lines, which hold their own
-  // accounts (the set-based accounting posts items by their nature only).
+  // accounts (the set-based accounting posts items by their nature only). The run's entries drive
+  // the deletions, so that the links are found through their owner's index.
   const std::string k = GetSufixo();
   const std::string e = std::to_string(FEmpresa);
-  const std::string wTol = "tol." + GetCampoTol();
-  std::vector<std::string> w{"delete from TOL_OKA_EMP_TMOV" + k + " tol where tol.BDCODEMP = " + e +
-                             " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and "
-                             "o.BDCHAVE = " + wTol + ") and (tol.BDORDEM is null or (" +
-                             SemRateio("tol.BDCODEMP", wTol, "tol.BDORDEM") + "))"};
-  if (k == "SER") {
-    // The services' re-accounting posts every item again, the apportioned ones by their lines: all
-    // the links of the entries go.
-    const std::string wExiste =
-        " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = tol.";
-    w = {"delete from TOL_OKA_EMP_TMOVSER tol where tol.BDCODEMP = " + e + wExiste + "BDCHAVESER)",
-         "delete from TOL_OKA_EMP_TMOVRATSER tol where tol.BDCODEMP = " + e + wExiste + "BDCHAVELAN)"};
-  }
-  if (k == "SER")
+  const bool wServico = k == "SER";
+  auto wBloco = [&](const std::string& prTabela, const std::string& prColuna, bool prGuardaRateio) {
+    return "execute block as declare k integer; begin for select BDCHAVE from TMP_OKA_EMP_TMOVTROCA where BDCODEMP = " +
+           e + " into :k do delete from " + prTabela + " tol where tol.BDCODEMP = " + e + " and tol." + prColuna +
+           " = :k" +
+           (prGuardaRateio ? " and (tol.BDORDEM is null or (" + SemRateio("tol.BDCODEMP", "tol." + prColuna, "tol.BDORDEM") + "))"
+                           : std::string()) +
+           "; end";
+  };
+  std::vector<std::string> w{wBloco("TOL_OKA_EMP_TMOV" + k, GetCampoTol(), !wServico)};
+  // The services' re-accounting posts every item again, the apportioned ones on the accounts of
+  // their nature (the user was asked): the links of their lines go too.
+  if (wServico) {
+    w.push_back(wBloco("TOL_OKA_EMP_TMOVRATSER", "BDCHAVELAN", false));
     w.push_back("delete from TOL_OKA_EMP_TSERAUTOFOLHA tol where tol.BDCODEMP = " + e +
                 " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = "
                 "tol.BDCHAVEYK) and exists (select 1 from OKA_EMP_TMOVSERITENS it join TATVMUNICIPAL atv on "
                 "(atv.BDCODATVM = it.BDCODATVM) where it.BDCODEMP = tol.BDCODEMP and it.BDCHAVE = tol.BDCHAVEYK and "
                 "(atv.BDCONTABILIZAYK = 'TRUE' or atv.BDCONTABILIZAYKPJMEI = 'TRUE'))");
+  }
   return w;
 }
 
