@@ -4,9 +4,11 @@
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
 #include <memory>
+#include <utility>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -291,6 +293,153 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FCSTCOFINS.Pedido()) ScriptCST(false);
   if (FCSTPIS.Pedido()) ScriptCST(true);
   if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();
+}
+
+// ---- import batch
+
+namespace uTrocaGlobalLancamentoEntSaiSerMGR_ {
+
+std::string TextoCampo(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+int InteiroCampo(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+TDAOFactory* Agregado(TDAOFactory* prDAO, const char* prClasse) {
+  if (!prDAO) return nullptr;
+  for (TDAOFactory* d : prDAO->GetAggregates())
+    if (d && d->InheritsFrom(prClasse)) return d;
+  return nullptr;
+}
+
+// The item rows of the current header (company and key), visited from the first.
+template <class F>
+void ParaCadaItem(TDAOFactory& prItens, int prEmpresa, int prChave, F prFaz) {
+  for (prItens.First(); !prItens.Eof(); prItens.Next())
+    if (InteiroCampo(prItens, "BDCODEMP") == prEmpresa && InteiroCampo(prItens, "BDCHAVE") == prChave) prFaz();
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiSerMGR_
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  if (InteiroCampo(prMovimento, "BDCODEMP") != FEmpresa) return false;
+  const char* wData = FTipoLancamento == tltEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO";
+  if (TField* f = prMovimento.FindField(wData); f && !f->IsNull()) {
+    const TDateTime d = f->AsDateTime();
+    if ((!FDataIni.IsEmpty() && d.Value < FDataIni.Value) || (!FDataFim.IsEmpty() && d.Value > FDataFim.Value)) return false;
+  }
+  if (FCODTERFiltro > 0 && InteiroCampo(prMovimento, "BDCODTER") != FCODTERFiltro) return false;
+  if (FCODSITNFFiltro >= 0 && InteiroCampo(prMovimento, "BDCODSITNF") != FCODSITNFFiltro) return false;
+  if (!Trim(FESPECIE).empty() && TextoCampo(prMovimento, "BDESPECIE") != Trim(FESPECIE)) return false;
+  if (FCheckSerie ? !TextoCampo(prMovimento, "BDSERIE").empty()
+                  : (!Trim(FSERIE).empty() && TextoCampo(prMovimento, "BDSERIE") != Trim(FSERIE)))
+    return false;
+  if (FCheckSUBSERIE ? !TextoCampo(prMovimento, "BDSUBSERIE").empty()
+                     : (!Trim(FSUBSERIE).empty() && TextoCampo(prMovimento, "BDSUBSERIE") != Trim(FSUBSERIE)))
+    return false;
+  if (!Trim(FCODNAT).empty()) {
+    if (!prItens) return false;
+    bool wTem = false;
+    const int wNat = NumeroIntTroca(FCODNAT);
+    ParaCadaItem(*prItens, FEmpresa, InteiroCampo(prMovimento, "BDCHAVE"),
+                 [&] { wTem = wTem || InteiroCampo(*prItens, "BDCODNAT") == wNat; });
+    if (!wTem) return false;
+  }
+  return true;
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  // The header: species, series and sub-series (the row's value, in any case, equal to de),
+  // situation and participant.
+  for (const auto& [wCampo, wPar] : {std::pair<const char*, const TParTroca*>{"BDESPECIE", &FEspecie},
+                                     std::pair<const char*, const TParTroca*>{"BDSERIE", &FSerie},
+                                     std::pair<const char*, const TParTroca*>{"BDSUBSERIE", &FSubSerie}}) {
+    if (AnsiUpperCase(Trim(wPar->De)) == AnsiUpperCase(Trim(wPar->Para))) continue;
+    if (TField* f = prMovimento.FindField(wCampo); f && AnsiUpperCase(Trim(f->AsString())) == AnsiUpperCase(Trim(wPar->De)))
+      f->SetAsString(Trim(wPar->Para));
+  }
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty())
+    if (TField* f = prMovimento.FindField("BDCODSITNF"); f && InteiroCampo(prMovimento, "BDCODSITNF") == NumeroIntTroca(FSituacao.De))
+      f->SetAsInteger(NumeroIntTroca(FSituacao.Para));
+  if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0 &&
+      InteiroCampo(prMovimento, "BDCODTER") == NumeroIntTroca(FParticipante.De)) {
+    const int wPara = NumeroIntTroca(FParticipante.Para);
+    prMovimento.FN("BDCODTER").SetAsInteger(wPara);
+    const auto r = Conexao().ConsultaSQL("select BDNOMETER, BDCGCTER, BDCODCID, (select u.BDSIGLAUF from TCIDADE c join "
+                                         "TUF u on (u.BDCODUF = c.BDCODUF) where c.BDCODCID = t.BDCODCID) from TTERCEIRO t "
+                                         "where t.BDCODTER = " + std::to_string(wPara));
+    if (TField* f = prMovimento.FindField("BDALTCODTER")) f->SetAsInteger(wPara);
+    if (!r.empty()) {
+      if (TField* f = prMovimento.FindField("BDNOMETER")) f->SetAsString(r[0][0].AsStringDef());
+      if (TField* f = prMovimento.FindField("BDCNPJ")) f->SetAsString(r[0][1].AsStringDef());
+      if (TField* f = prMovimento.FindField("BDCODCID"); f && !r[0][2].IsNull()) f->SetAsInteger(r[0][2].AsInteger());
+      if (TField* f = prMovimento.FindField("BDSIGLAUFTER")) f->SetAsString(r[0][3].AsStringDef());
+    }
+  }
+  if (!prItens) return;
+  // The items of the header whose nature passes the filter: their product lines, then the item.
+  const int wChave = InteiroCampo(prMovimento, "BDCHAVE");
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  TDAOFactory* wProdutos = Agregado(prItens, wServico ? "TOKA_EMP_TA170MGR" : "TOKA_EMP_TMOVPROPADRAOMGR");
+  auto* wItem = dynamic_cast<TLancamentoItemPadraoMGR*>(prItens);
+  const int wNatFiltro = Trim(FCODNAT).empty() ? 0 : NumeroIntTroca(FCODNAT);
+  const bool wNatureza = !Trim(FCFOP.Para).empty() && FCFOP.Pedido();
+  ParaCadaItem(*prItens, FEmpresa, wChave, [&] {
+    if (wNatFiltro != 0 && InteiroCampo(*prItens, "BDCODNAT") != wNatFiltro) return;
+    const int wOrdem = InteiroCampo(*prItens, "BDORDEM");
+    if (wProdutos && Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty()) {
+      bool wTem = false;
+      for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next())
+        wTem = wTem || (InteiroCampo(*wProdutos, "BDCODEMP") == FEmpresa && InteiroCampo(*wProdutos, "BDCHAVE") == wChave &&
+                        InteiroCampo(*wProdutos, "BDORDEM") == wOrdem);
+      if (!wTem) {
+        const Currency wValor = prItens->FN("BDVLRCONTAB").IsNull() ? Currency() : prItens->FN("BDVLRCONTAB").AsCurrency();
+        wProdutos->Append();
+        wProdutos->FN("BDCODEMP").SetAsInteger(FEmpresa);
+        wProdutos->FN("BDCHAVE").SetAsInteger(wChave);
+        wProdutos->FN("BDORDEM").SetAsInteger(wOrdem);
+        if (wServico) {
+          wProdutos->FN("BDNUM_ITEM").SetAsInteger(1);
+          wProdutos->FN("BDVL_ITEM").SetAsCurrency(wValor);
+        } else {
+          if (TField* f = wProdutos->FindField("BDORDEMPRO")) f->SetAsInteger(1);
+          wProdutos->FN("BDQTDITEM").SetAsCurrency(Currency::Parse("1"));
+          wProdutos->FN("BDVLRITEM").SetAsCurrency(wValor);
+        }
+        wProdutos->FN("BDCODPROD").SetAsString(Trim(FProduto.Para));
+        wProdutos->Post();
+      }
+    }
+    if (wNatureza && InteiroCampo(*prItens, "BDCODNAT") == NumeroIntTroca(FCFOP.De)) {
+      prItens->Edit();
+      prItens->FN("BDCODNAT").SetAsInteger(NumeroIntTroca(FCFOP.Para));
+      prItens->Post();
+      if (wItem) wItem->AddContaCFOP(NumeroIntTroca(FCFOP.Para));
+    }
+  });
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovimento) {
+  FMensagem.clear();
+  delete FInconsistencia;
+  FInconsistencia = new TInconsistencias_KVT(this);
+  FQtdSelecionados = 0;
+  if (!prMovimento) throw Exception("Troca global sem os lançamentos da importação.");
+  TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
+  for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
+    if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens)) continue;
+    ++FQtdSelecionados;
+    prMovimento->Edit();
+    if (TField* f = prMovimento->FindField("BDCODTIPO")) f->SetAsInteger(131);
+    AplicaTrocaDao(*prMovimento, wItens);
+    prMovimento->Post();
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
 }
 
 // ---- regeneration

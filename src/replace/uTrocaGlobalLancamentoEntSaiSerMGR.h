@@ -31,6 +31,18 @@ public:
   bool FCheckSUBSERIE = false;              // entries without sub-series
   int FCODSITNFFiltro = -1;                 // situation filter (-1: none)
 
+  // ---- import batch ----
+  // Applies the replacements to the rows of an import batch under review: prMovimento holds the
+  // headers, with their items aggregated (and their product lines aggregated under the items).
+  // Nothing is written to the database: the import's confirmation writes the rows. Answers whether
+  // the run went through ("Troca realizada com sucesso!" in GetMensagem).
+  bool ExecuteImportacao(TDAOFactory* prMovimento);
+  // Whether the current header row of prMovimento passes the filter (the values as they are: the
+  // rows are tested before they change).
+  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  // The product pair (product codes): with an empty de, items without a product line get one.
+  TParTroca FProduto;
+
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
   // The nature the nature filter stands for at this point of the script.
@@ -48,6 +60,7 @@ protected:
   void AposScript() override;
 
 private:
+  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The filter of a statement over the entries (the entry restriction): the key prAliasItem.BDCHAVE
   // among the headers that pass the filter.
   std::string RestricaoLancamento(const std::string& prColunaChave, TTipoCampoAlterandoTroca prTipoCampo,
