@@ -128,7 +128,8 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt(const std::string& prColuna, const std::string& prDe) {
   const std::string d = Trim(prDe);
   if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " IS NULL))";
-  return "(" + prColuna + " = " + std::to_string(std::stoll(SoNumeros(d).empty() ? "0" : SoNumeros(d))) + ")";
+  const std::string n = SoNumeros(d).substr(0, 18);
+  return "(" + prColuna + " = " + std::to_string(std::stoll(n.empty() ? "0" : n)) + ")";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoStr(const std::string& prColuna, const std::string& prDe) {
@@ -146,7 +147,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicaoAnd(const std::str
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetIntNull(const std::string& prValor) {
-  const std::string d = SoNumeros(Trim(prValor));
+  const std::string d = SoNumeros(Trim(prValor)).substr(0, 18);
   if (d.empty() || std::stoll(d) == 0) return " NULL ";
   return std::to_string(std::stoll(d));
 }
