@@ -121,10 +121,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParTroca wParticipante = LePar(prOpcoes, "--participante", true, 9);
   const TParTroca wCSTPIS = LePar(prOpcoes, "--cst-pis", true, 2);
   const TParTroca wCSTCOFINS = LePar(prOpcoes, "--cst-cofins", true, 2);
+  // The product code of goods is a number; of services, a text.
+  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   bool wAlguma = false;
-  for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS})
+  for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
   const std::string wFiltroNatureza = Natureza("--filtro-natureza", Texto(prOpcoes, "--filtro-natureza", 7));
@@ -175,6 +177,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FParticipante = wParticipante;
     t->FCSTPIS = wCSTPIS;
     t->FCSTCOFINS = wCSTCOFINS;
+    t->FProduto = wProduto;
     t->FCODNAT = wFiltroNatureza;
     t->FESPECIE = Texto(prOpcoes, "--filtro-especie", 10);
     t->FSERIE = wFiltroSerie;
@@ -220,6 +223,7 @@ TComando ComandoTrocaGlobal() {
            {"--subserie", "Subsérie DE:PARA"},
            {"--situacao", "Situação do documento DE:PARA (códigos: 0 regular, 2 cancelado...)"},
            {"--participante", "Participante DE:PARA (códigos do cadastro; DE vazio: os sem participante)"},
+           {"--produto", "Produto das linhas de produto DE:PARA (DE vazio: uma linha do produto para os itens sem linha)"},
            {"--cst-pis", "CST do PIS das linhas de produto DE:PARA (50, 70...)"},
            {"--cst-cofins", "CST da COFINS das linhas de produto DE:PARA"},
            {"--filtro-natureza", "Só os lançamentos com um item desta natureza"},

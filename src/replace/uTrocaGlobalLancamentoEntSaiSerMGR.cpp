@@ -280,6 +280,42 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
                           (wNat.empty() ? std::string() : " and " + wNat));
 }
 
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  const std::string wTabela = GetTabelaMovimentoProd();
+  const std::string e = std::to_string(FEmpresa);
+  auto wValor = [&](const std::string& prCodigo) {
+    return wServico ? LiteralTroca(Trim(prCodigo)) : NumeroTroca(prCodigo);
+  };
+  if (!Trim(FProduto.De).empty()) {
+    const std::string wNat = GetCondicoesSQLCFOP("P", false);
+    FScriptUpdate.push_back("update " + wTabela + " P set P.BDCODPROD = " + wValor(FProduto.Para) +
+                            " where P.BDCODPROD = " + wValor(FProduto.De) + " and P.BDCODEMP = " + e + " and " +
+                            GetWhereChaveBetween("P", "BDCHAVE", true) + RestricaoLancamento("P.BDCHAVE", tcaNenhum, true) +
+                            (wNat.empty() ? std::string() : " and " + wNat));
+    return;
+  }
+  // With no de product, each item of the entries that has no product line gets one of the para
+  // product (quantity 1, or item number 1 for services, and the item's accounting value); the
+  // entries that receive one are left pending.
+  const std::string wSemProduto = "not exists (select 1 from " + wTabela +
+                                  " p where p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM)";
+  const std::string wNat = GetCondicoesSQLCFOP("i", false);
+  AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
+                " i WHERE i.BDCODEMP = MOV.BDCODEMP AND i.BDCHAVE = MOV.BDCHAVE AND " + wSemProduto +
+                (wNat.empty() ? std::string() : " AND " + wNat) + ")",
+            8, std::string(), std::string());
+  FScriptUpdate.push_back(
+      "insert into " + wTabela +
+      (wServico ? " (bdcodemp, bdchave, bdordem, bdnum_item, bdcodprod, bdvl_item) select i.BDCODEMP, i.BDCHAVE, "
+                  "i.BDORDEM, 1, "
+                : " (bdcodemp, bdchave, bdordem, bdcodprod, BDQTDITEM, BDVLRITEM) select i.BDCODEMP, i.BDCHAVE, i.BDORDEM, ") +
+      wValor(FProduto.Para) + (wServico ? ", sum(i.BDVLRCONTAB)" : ", 1, sum(i.BDVLRCONTAB)") + " from " +
+      GetTabelaItens() + " i where i.BDCODEMP = " + e + " and " + GetWhereChaveBetween("i", "BDCHAVE", true) +
+      RestricaoLancamento("i.BDCHAVE", tcaNenhum, true) + (wNat.empty() ? std::string() : " and " + wNat) + " and " +
+      wSemProduto + " group by i.BDCODEMP, i.BDCHAVE, i.BDORDEM");
+}
+
 void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
   const bool wNatureza = !Trim(FCFOP.Para).empty() &&
@@ -290,6 +326,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FSerie.Pedido()) ScriptCampoTexto("BDSERIE", FSerie, tcaSerie);
   if (FSubSerie.Pedido()) ScriptCampoTexto("BDSUBSERIE", FSubSerie, tcaSubSerie);
   if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty()) ScriptSituacao();
+  if (FProduto.Pedido() && !Trim(FProduto.Para).empty()) ScriptProduto();
   if (FCSTCOFINS.Pedido()) ScriptCST(false);
   if (FCSTPIS.Pedido()) ScriptCST(true);
   if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();

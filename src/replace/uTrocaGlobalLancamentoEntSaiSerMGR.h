@@ -40,7 +40,8 @@ public:
   // Whether the current header row of prMovimento passes the filter (the values as they are: the
   // rows are tested before they change).
   bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
-  // The product pair (product codes): with an empty de, items without a product line get one.
+  // The product pair (product codes): with an empty de, items without a product line get one (also
+  // in an import batch).
   TParTroca FProduto;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
@@ -73,6 +74,7 @@ private:
   void ScriptSituacao();
   void ScriptParticipante();
   void ScriptCST(bool prPIS);
+  void ScriptProduto();
   void ScriptPagamento();
   // The accounting of the listed entries written again (incoming and outgoing entries).
   void RecontabilizaEntSai();

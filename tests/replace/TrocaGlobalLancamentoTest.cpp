@@ -231,6 +231,33 @@ TEST_F(TrocaGlobalLancamento, FiltroSegueOsValoresJaTrocados) {
   ConfereLivros();
 }
 
+// A product put in place with no de product: each item without a product line gets one of quantity 1
+// and the item's value, and the entry is left pending (justification 8); run again, nothing more.
+// Then the product replaced on those lines.
+TEST_F(TrocaGlobalLancamento, ProdutoIncluidoNosItensSemLinha) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  for (const char* p : {"77", "78"})
+    Con().ExecSQL(std::string("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (") + p + ", 'Produto')");
+  const std::string cLinhas = "select BDCHAVE, BDORDEM, BDCODPROD, cast(BDQTDITEM as numeric(18,2)), "
+                              "cast(BDVLRITEM as numeric(18,2)) from OKA_EMP_TMOVPROENT where BDCODEMP = 7 order by 1, 2";
+  const std::string cStatus = "select BDCHAVE, BDCODJUS from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"15 1 77 1 1000", "15 2 77 1 500"}));
+    EXPECT_EQ(Linhas(cStatus), std::vector<std::string>{"15 8"});
+    ConfereLivros();
+  }
+  auto* t = Troca(tltEntrada);
+  t->FProduto = {"77", "78"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"15 1 78 1 1000", "15 2 78 1 500"}));
+  ConfereLivros();
+}
+
 // A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.
 TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
   auto a = TCenarioLivros::SaidaPadrao();
