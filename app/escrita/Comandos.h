@@ -112,6 +112,8 @@ TComando ComandoApurarDime();
 TComando ComandoExportarDime();
 // "importar padrao" (its own unit).
 TComando ComandoImportarPadrao();
+// "troca-global" (its own unit; a command outside the groups).
+TComando ComandoTrocaGlobal();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -108,6 +108,35 @@ int ExecutaComando(const TEscolha& prEscolha) {
   }
 }
 
+// The command prComando under prPai ("escrita" or a group): its options and paths, and the choice
+// it makes when the command line names it.
+void RegistraComando(CLI::App* prPai, const escrita::app::TComando& prComando, TEscolha& prEscolha) {
+  CLI::App* wCmd = prPai->add_subcommand(prComando.Nome, prComando.Descricao);
+  wCmd->group("Comandos");
+  wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+  for (const auto& wOpcao : prComando.Opcoes)
+    if (wOpcao.Sinal)
+      wCmd->add_flag_function(
+          wOpcao.Nome, [&prEscolha, wNome = wOpcao.Nome](std::int64_t) { prEscolha.Valores[wNome] = "sim"; },
+          wOpcao.Descricao);
+    else
+      wCmd->add_option_function<std::string>(
+        wOpcao.Nome, [&prEscolha, wNome = wOpcao.Nome](const std::string& v) { prEscolha.Valores[wNome] = v; },
+        wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
+  if (!prComando.Argumentos.empty())
+    wCmd->add_option_function<std::vector<std::string>>(
+            "ARQUIVOS",
+            [&prEscolha](const std::vector<std::string>& v) {
+              for (size_t i = 0; i < v.size(); ++i) prEscolha.Valores["#" + std::to_string(i)] = v[i];
+            },
+            prComando.Argumentos)
+        ->required();
+  wCmd->parse_complete_callback([&prEscolha, &prComando, wCmd]() {
+    prEscolha.Comando = &prComando;
+    prEscolha.Nome = NomeCompleto(wCmd);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,33 +161,11 @@ int main(int argc, char** argv) {
     wSub->group("Comandos");
     wSub->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
     wSub->require_subcommand(1);
-    for (const auto& wComando : wGrupo.Comandos) {
-      CLI::App* wCmd = wSub->add_subcommand(wComando.Nome, wComando.Descricao);
-      wCmd->group("Comandos");
-      wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-      for (const auto& wOpcao : wComando.Opcoes)
-        if (wOpcao.Sinal)
-          wCmd->add_flag_function(
-              wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](std::int64_t) { wEscolha.Valores[wNome] = "sim"; },
-              wOpcao.Descricao);
-        else
-          wCmd->add_option_function<std::string>(
-            wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
-            wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
-      if (!wComando.Argumentos.empty())
-        wCmd->add_option_function<std::vector<std::string>>(
-                "ARQUIVOS",
-                [&wEscolha](const std::vector<std::string>& v) {
-                  for (size_t i = 0; i < v.size(); ++i) wEscolha.Valores["#" + std::to_string(i)] = v[i];
-                },
-                wComando.Argumentos)
-            ->required();
-      wCmd->parse_complete_callback([&wEscolha, &wComando, wCmd]() {
-        wEscolha.Comando = &wComando;
-        wEscolha.Nome = NomeCompleto(wCmd);
-      });
-    }
+    for (const auto& wComando : wGrupo.Comandos) RegistraComando(wSub, wComando, wEscolha);
   }
+  // Commands of their own, outside the groups.
+  static const std::vector<escrita::app::TComando> cComandosAvulsos{escrita::app::ComandoTrocaGlobal()};
+  for (const auto& wComando : cComandosAvulsos) RegistraComando(&wApp, wComando, wEscolha);
 
   try {
     wApp.parse(argc, argv);

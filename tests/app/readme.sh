@@ -14,12 +14,14 @@ comandos() { awk '/^Comandos:/ { em = 1; next } em && /^$/ { exit } em && /^  [a
 
 # The list: the lines of the block that follows "## Linha de comando" that start a command.
 lista=$(awk '/^## Linha de comando/ { secao = 1; next } secao && /^```/ { if (bloco) exit; bloco = 1; next }
-             bloco && /^escrita [a-z]/ { print $2 " " $3 }' "$readme" | sort -u)
+             bloco && /^escrita [a-z]/ { if ($3 ~ /^-/ || $3 == "") print $2; else print $2 " " $3 }' "$readme" | sort -u)
 [ -n "$lista" ] || falha "o README não tem a lista de comandos"
 
 programa=""
 for grupo in $("$escrita" --help | comandos); do
   subs=$("$escrita" "$grupo" --help | comandos)
+  # A command of its own, outside the groups ("escrita troca-global"): its help lists options only.
+  if [ -z "$subs" ] && "$escrita" "$grupo" --help | grep -q '^Opções:'; then programa+="$grupo"$'\n'; continue; fi
   [ -n "$subs" ] || falha "\"escrita $grupo --help\" não lista comandos"
   for sub in $subs; do programa+="$grupo $sub"$'\n'; done
 done

@@ -546,6 +546,7 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPel
     PreencheItem(I, wProvisorio, i);
     I->Post();
   }
+  if (FNaRevisao) FNaRevisao(H);
   // The import's accounting of every row held, then the confirmation: the entry's final key, the
   // postings' keys and transactions, and the session written.
   I->OnLine();

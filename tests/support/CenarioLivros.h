@@ -25,6 +25,7 @@
 namespace escrita {
 class TComponent;
 class TUtilImportacao_Padrao_Treeview;
+class TDAOFactory;
 class TConexaoBanco;
 }  // namespace escrita
 
@@ -184,6 +185,10 @@ public:
   // gives its own review, which keys the session as that import does.
   using TCriaRevisao = std::function<TUtilImportacao_Padrao_Treeview*(TComponent*)>;
   void SetRevisaoSaidas(TCriaRevisao prCria) { FCriaRevisaoSaidas = std::move(prCria); }
+  // What the user does in the review of ImportaEConfirma before confirming it (a global replace over
+  // the batch), given the batch's header manager with its items aggregated.
+  using TNaRevisao = std::function<void(TDAOFactory*)>;
+  void SetNaRevisao(TNaRevisao prNaRevisao) { FNaRevisao = std::move(prNaRevisao); }
 
 private:
   TConexaoBanco& FConexao;
@@ -193,6 +198,7 @@ private:
   std::vector<std::string> FMensagens;
   bool FPlanoE115 = false;
   TCriaRevisao FCriaRevisaoSaidas;
+  TNaRevisao FNaRevisao;
 };
 
 }  // namespace escrita::teste

@@ -51,7 +51,38 @@ TReservaPeriodoRecontabilizacao::TReservaPeriodoRecontabilizacao(TConexaoBanco& 
 
 TReservaPeriodoRecontabilizacao::~TReservaPeriodoRecontabilizacao() { Libera(); }
 
+namespace uReservaPeriodoRecontab_ {
+
+// The session variable that tells the writes of a connection that it holds the kind prTipo of
+// company prEmpresa (value 'DONO'; null: it does not).
+void MarcaDono(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTipo, bool prDono) {
+  TTextoSQL w("select rdb$set_context('USER_SESSION', ");
+  w.Literal("ESCRITA_RECONTAB_" + prTipo + "_" + std::to_string(prEmpresa)) << ", ";
+  if (prDono)
+    w.Literal("DONO");
+  else
+    w << "null";
+  w << ") from rdb$database";
+  prConexao.ValorSQL(w.Texto());
+}
+
+}  // namespace uReservaPeriodoRecontab_
+
+void TReservaPeriodoRecontabilizacao::DispensaConexao(TConexaoBanco& prConexao) {
+  for (const std::string& t : FAnunciados) uReservaPeriodoRecontab_::MarcaDono(prConexao, FEmpresa, t, true);
+  FDispensada = &prConexao;
+}
+
 void TReservaPeriodoRecontabilizacao::Libera() {
+  if (FDispensada) {
+    for (const std::string& t : FAnunciados) {
+      try {
+        uReservaPeriodoRecontab_::MarcaDono(*FDispensada, FEmpresa, t, false);
+      } catch (...) {
+      }
+    }
+    FDispensada = nullptr;
+  }
   // The hold first: a save whose commit waits for it goes through (and it may keep the period row
   // meanwhile, which the clearing below then waits for); then the period is cleared.
   if (FTrava) {

@@ -35,6 +35,10 @@ public:
   TReservaPeriodoRecontabilizacao(const TReservaPeriodoRecontabilizacao&) = delete;
   TReservaPeriodoRecontabilizacao& operator=(const TReservaPeriodoRecontabilizacao&) = delete;
 
+  // The run's own connection prConexao writes entries of the held period without waiting for the
+  // hold (a run that replaces the entries it holds); until the hold is released.
+  void DispensaConexao(TConexaoBanco& prConexao);
+
   // Releases the hold now (the destructor does it otherwise); a second call does nothing.
   void Libera();
   bool Reservado() const { return static_cast<bool>(FTrava); }
@@ -44,6 +48,7 @@ private:
   std::vector<std::string> FAnunciados;
   std::unique_ptr<TConexaoBanco> FTrava;
   std::unique_ptr<TConexaoBanco> FAnuncio;
+  TConexaoBanco* FDispensada = nullptr;  // handed, not owned
 };
 
 }  // namespace escrita

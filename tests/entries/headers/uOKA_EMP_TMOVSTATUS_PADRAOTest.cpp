@@ -34,9 +34,9 @@ protected:
   void SetUp() override {
     DefineUsuarioSessao(5, "Joana");
     auto& c = FBanco.Conexao();
-    c.ExecSQL("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (4, 'Troca de natureza de operação')");
-    c.ExecSQL("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas')");
-    c.ExecSQL("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (9, 'Alíquota d''ICMS alterada')");
+    c.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (4, 'Troca de natureza de operação') MATCHING (BDCODJUS)");
+    c.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas') MATCHING (BDCODJUS)");
+    c.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (9, 'Alíquota d''ICMS alterada') MATCHING (BDCODJUS)");
   }
   void TearDown() override { DefineUsuarioSessao(0, ""); }
 

@@ -690,7 +690,7 @@ TEST_F(DadosScriptRedZ, PerfilALancarEmIsentasOuOutras) {
 TEST_F(DadosScriptRedZ, BasesSimplesNacionalDasLeituras) {
   auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
   x("update TEMPRESAS set BDCOMERCIO = 'TRUE'");
-  x("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas')");
+  x("UPDATE OR INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas') MATCHING (BDCODJUS)");
   // Natures 5102 and 6102 in plan 1 (commerce): bases 4 and 6, tax types 11..18 and 21..28.
   for (const auto& [n, b] : {std::pair{c5102, 4}, std::pair{c6102, 6}}) {
     TTextoSQL w("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "

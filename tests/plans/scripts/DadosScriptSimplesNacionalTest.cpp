@@ -144,7 +144,7 @@ protected:
     FInstala = std::make_unique<TInstalaRespondedor>(FRespostas);
     SQL("update OKA_BASE_TNATOP set BDCONTABILIZA = 'FALSE'");
     SQL("update TEMPRESAS set BDCOMERCIO = 'TRUE'");
-    SQL("INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TJUSTIFICATIVATROCA VALUES (5, 'Natureza com várias notas') MATCHING (BDCODJUS)");
     teste::NovaNaturezaPlano(FDono, cOutraNatureza);
     // Nature 5102000's configuration in plan 1 (commerce): base 4, configuration 3, tax types 11..18.
     SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "

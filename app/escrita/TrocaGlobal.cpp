@@ -1,0 +1,240 @@
+// "escrita troca-global": the global replace of the stored entries of one kind of a period, for one
+// or more companies: each DE:PARA pair replaces a field of the entries that pass the filters, with
+// the status history and the accounting of the replaced entries written again, in one transaction
+// per company.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+
+namespace escrita::app {
+
+namespace troca_global {
+
+// The questions of a run: "--sim" answers yes; otherwise the terminal asks, and without a terminal
+// the answer is no. Informations are printed.
+class TRespostasTroca : public TRespondedorDialogo {
+public:
+  explicit TRespostasTroca(bool prSim) : FSim(prSim) {}
+  TModalResult Responde(const TDialogo& prDialogo) override {
+    const std::string wTexto = StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll});
+    if (prDialogo.SoOk()) {
+      std::cout << wTexto << "\n";
+      return mrOk;
+    }
+    if (FSim) return mrYes;
+    if (!::isatty(STDIN_FILENO)) {
+      std::cerr << "escrita: " << wTexto << " Não (sem terminal; use --sim para responder sim).\n";
+      return mrNo;
+    }
+    std::cerr << wTexto << " [s/N] " << std::flush;
+    std::string r;
+    if (!std::getline(std::cin, r)) return mrNo;
+    r = LowerCase(Trim(r));
+    return (r == "s" || r == "sim") ? mrYes : mrNo;
+  }
+  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
+
+private:
+  bool FSim;
+};
+
+// DE:PARA of option prOpcao (absent: no pair); each side only digits when prNumerico, at most
+// prMaximo characters.
+TParTroca LePar(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prNumerico, size_t prMaximo) {
+  auto it = prOpcoes.find(prOpcao);
+  if (it == prOpcoes.end()) return {};
+  const std::string& t = it->second;
+  const size_t p = t.find(':');
+  if (p == std::string::npos)
+    throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + t + "\" (use DE:PARA; DE vazio para os sem valor).");
+  TParTroca w{Trim(t.substr(0, p)), Trim(t.substr(p + 1))};
+  for (const std::string* s : {&w.De, &w.Para}) {
+    if (s->size() > prMaximo || (prNumerico && s->find_first_not_of("0123456789") != std::string::npos))
+      throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + t + "\".");
+  }
+  if (Trim(w.Para).empty() && prNumerico && prOpcao != "--situacao")
+    throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + t + "\" (falta o PARA).");
+  return w;
+}
+
+// A nature typed as its CFOP (5102) or its code (5102000).
+std::string Natureza(const std::string& prOpcao, const std::string& prTexto) {
+  if (prTexto.empty()) return prTexto;
+  if (prTexto.size() == 4) return prTexto + "000";
+  if (prTexto.size() != 7) throw EUsoComando("Natureza inválida em " + prOpcao + ": \"" + prTexto + "\" (CFOP 5102 ou código 5102000).");
+  return prTexto;
+}
+
+std::string Texto(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, size_t prMaximo) {
+  auto it = prOpcoes.find(prOpcao);
+  if (it == prOpcoes.end()) return {};
+  if (Trim(it->second).size() > prMaximo) throw EUsoComando("Valor de " + prOpcao + " longo demais: \"" + it->second + "\".");
+  return Trim(it->second);
+}
+
+int Numero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prAusente) {
+  auto it = prOpcoes.find(prOpcao);
+  if (it == prOpcoes.end()) return prAusente;
+  int w = 0;
+  const std::string t = Trim(it->second);
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, w))
+    throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + it->second + "\".");
+  return w;
+}
+
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  const std::string wTipoTexto = LowerCase(Trim(prOpcoes.at("--tipo")));
+  TTipoLancamentoYKTroca wTipo = tltNenhum;
+  if (wTipoTexto == "entradas") wTipo = tltEntrada;
+  else if (wTipoTexto == "saidas" || wTipoTexto == "saídas") wTipo = tltSaida;
+  else if (wTipoTexto == "servicos-emitidos" || wTipoTexto == "serviços-emitidos") wTipo = tltServicoEmitido;
+  else if (wTipoTexto == "servicos-recebidos" || wTipoTexto == "serviços-recebidos") wTipo = tltServicoRecebido;
+  else
+    throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") +
+                      "\" (entradas, saidas, servicos-emitidos ou servicos-recebidos).");
+
+  TParTroca wNatureza = LePar(prOpcoes, "--natureza", true, 7);
+  wNatureza = {Natureza("--natureza", wNatureza.De), Natureza("--natureza", wNatureza.Para)};
+  const TParTroca wEspecie = LePar(prOpcoes, "--especie", false, 10);
+  const TParTroca wSerie = LePar(prOpcoes, "--serie", false, 5);
+  const TParTroca wSubSerie = LePar(prOpcoes, "--subserie", false, 5);
+  const TParTroca wSituacao = LePar(prOpcoes, "--situacao", true, 2);
+  const TParTroca wParticipante = LePar(prOpcoes, "--participante", true, 9);
+  const TParTroca wCSTPIS = LePar(prOpcoes, "--cst-pis", true, 2);
+  const TParTroca wCSTCOFINS = LePar(prOpcoes, "--cst-cofins", true, 2);
+  // The product code of goods is a number; of services, a text.
+  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
+  if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
+    throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
+  bool wAlguma = false;
+  for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
+    wAlguma = wAlguma || p->Pedido();
+  if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
+  const std::string wFiltroNatureza = Natureza("--filtro-natureza", Texto(prOpcoes, "--filtro-natureza", 7));
+  if (wFiltroNatureza.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --filtro-natureza inválido: \"" + wFiltroNatureza + "\".");
+  const bool wSemSerie = LeSimNao(prOpcoes, "--sem-serie", false);
+  const std::string wFiltroSerie = Texto(prOpcoes, "--filtro-serie", 5);
+  if (wSemSerie && !wFiltroSerie.empty()) throw EUsoComando("Use --filtro-serie ou --sem-serie, não os dois.");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLibera {
+    ~TLibera() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  ExigeBancoGravavel(wCon, "nada foi trocado.");
+  ConfereEmpresas(wCon, wEmpresas);
+
+  // The questions of the run go to the terminal (or take the answer of --sim).
+  TRespostasTroca wRespostas(LeSimNao(prOpcoes, "--sim", false));
+  const bool wDesassistido = TAmbiente::GetDesassistido();
+  TAmbiente::SetDesassistido(false);
+  TInstalaRespondedor wInstala(wRespostas);
+  struct TVolta {
+    bool F;
+    ~TVolta() { TAmbiente::SetDesassistido(F); }
+  } wVolta{wDesassistido};
+  int wAno = 0, wMes = 0, wDia = 0;
+  DecodeDate(wFim, wAno, wMes, wDia);
+  TAmbiente::SetReferenciaAtual(wAno * 100 + wMes);
+
+  int wSaida = 0;
+  std::vector<int> wFeitas;
+  TComponent wDono(nullptr);
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
+  wStatus->setProcessCaption("Troca global");
+  for (int wEmp : wEmpresas) {
+    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, wTipo);
+    t->SetEmpresa(wEmp);
+    t->SetDataIni(wIni);
+    t->SetDataFim(wFim);
+    t->SetStatus(wStatus.get());
+    t->FCFOP = wNatureza;
+    t->FEspecie = wEspecie;
+    t->FSerie = wSerie;
+    t->FSubSerie = wSubSerie;
+    t->FSituacao = wSituacao;
+    t->FParticipante = wParticipante;
+    t->FCSTPIS = wCSTPIS;
+    t->FCSTCOFINS = wCSTCOFINS;
+    t->FProduto = wProduto;
+    t->FCODNAT = wFiltroNatureza;
+    t->FESPECIE = Texto(prOpcoes, "--filtro-especie", 10);
+    t->FSERIE = wFiltroSerie;
+    t->FCheckSerie = wSemSerie;
+    t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
+    t->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
+    wStatus->setPrimaryStatusLabel("Empresa: " + std::to_string(wEmp));
+    bool wOk = false;
+    try {
+      wOk = t->Execute();
+    } catch (const EInterrompido&) {
+      if (wFeitas.empty()) throw;
+      std::string w;
+      for (int e : wFeitas) w += (w.empty() ? "" : ", ") + std::to_string(e);
+      throw EInterrompido("a troca das empresas " + w + " foi gravada; nada mais foi gravado.");
+    }
+    if (wOk) wFeitas.push_back(wEmp);
+    const std::string wMsg = TextoBancoUmaLinha(StringReplace(t->GetMensagem(), "\r", " ", {rfReplaceAll}));
+    (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": lançamentos selecionados: "
+                                  << t->GetQtdSelecionados() << "; " << wMsg << "\n";
+    if (!wOk) {
+      wSaida = cSaidaErro;
+      for (const auto& i : t->GetInconsistencias()->Itens())
+        std::cerr << "  " << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
+    }
+  }
+  MarcaTrabalhoConcluido();
+  return wSaida;
+}
+
+}  // namespace troca_global
+
+TComando ComandoTrocaGlobal() {
+  return {"troca-global",
+          "Troca valores dos lançamentos gravados de um período (pares DE:PARA), com o histórico e a contabilização refeita",
+          {{"--empresa", "Códigos das empresas: N ou N,N,...", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--tipo", "entradas, saidas, servicos-emitidos ou servicos-recebidos", true},
+           {"--natureza", "Natureza de operação DE:PARA (CFOP 5102 ou código 5102000; DE vazio: a do filtro)"},
+           {"--especie", "Espécie DE:PARA (DE vazio: os sem espécie)"},
+           {"--serie", "Série DE:PARA (DE vazio: os sem série)"},
+           {"--subserie", "Subsérie DE:PARA"},
+           {"--situacao", "Situação do documento DE:PARA (códigos: 0 regular, 2 cancelado...)"},
+           {"--participante", "Participante DE:PARA (códigos do cadastro; DE vazio: os sem participante)"},
+           {"--produto", "Produto das linhas de produto DE:PARA (DE vazio: uma linha do produto para os itens sem linha)"},
+           {"--cst-pis", "CST do PIS das linhas de produto DE:PARA (50, 70...)"},
+           {"--cst-cofins", "CST da COFINS das linhas de produto DE:PARA"},
+           {"--filtro-natureza", "Só os lançamentos com um item desta natureza"},
+           {"--filtro-especie", "Só os lançamentos desta espécie"},
+           {"--filtro-serie", "Só os lançamentos desta série"},
+           {"--sem-serie", "Só os lançamentos sem série: sim|não"},
+           {"--filtro-situacao", "Só os lançamentos desta situação"},
+           {"--filtro-participante", "Só os lançamentos deste participante (código)"},
+           {"--sim", "Responde sim às perguntas da troca", false, true},
+           {"--banco", cDescricaoBanco}},
+          &troca_global::Executa};
+}
+
+}  // namespace escrita::app

@@ -1,0 +1,171 @@
+// Global replace of a period of incoming entries of two items each, already accounted: the species
+// replaced (no accounting made again), then the nature replaced (the entries' postings written again
+// in the run), and, for comparison in the same run, the period's re-accounting of the same entries.
+// Each run prints its time, entries per second, microseconds per entry and the memory the process
+// gained during it; after each, the ledger is checked (one link per posting, 4 postings per entry).
+//
+//   escrita_bench_troca_global [entries] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder. The goals:
+// 1,000 entries a second or more; the time per entry of 100,000 entries within 1.2 times that of
+// 2,000; the nature replacement within 1.5 times the period's re-accounting.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchComum.h"
+#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace {
+
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
+
+// The company, its on-line plan with the accounts of the value and of the PIS of natures 1102000
+// and 1403000, and prLancamentos entries of March 2024 of nature 1102000 with two items each.
+void Prepara(TConexaoBanco& c, int prLancamentos) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
+  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
+  int wChave = 0;
+  for (const char* n : {"1102000", "1403000"}) {
+    const std::string s(n);
+    c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (" + s + ", '01')");
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 1, 'NATVLAN(" + s + ")', 10, 20, "
+              "'03.001.000000002.000000001.A00000111')");
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 1, 'NATVPIS(" + s + ")', 50, 51, "
+              "'03.001.000000002.000000001.A00000115')");
+  }
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
+            ") do begin "
+            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
+            "BDCODSITNF, BDVALORNOTA) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
+            "dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 150); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
+            "(1, :i, 1, 1102000, 100 + mod(:i, 50), 1.65); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
+            "(1, :i, 2, 1102000, 50, 0.83); "
+            "i = i + 1; end end");
+}
+
+struct TMedida {
+  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+};
+
+TMedida Recontabiliza(TConexaoBanco& c) {
+  TMedida w;
+  w.MemoriaAntes = MemoriaMB();
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono.get());
+  wEmpresa->SetValor(1);
+  auto* wIni = new TEdit_Date_Padrao_KVT(wDono.get());
+  wIni->SetData(EncodeDate(2024, 3, 1));
+  auto* wFim = new TEdit_Date_Padrao_KVT(wDono.get());
+  wFim->SetData(EncodeDate(2024, 3, 31));
+  auto* wLista = new TInconsistencias_KVT(wDono.get());
+  TTipoRecontabiliza wEscolhas;
+  wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
+  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono.get());
+  p->SetConexao(&c);
+  p->SetCodEmpresaEdit(wEmpresa);
+  p->SetDataIni(wIni);
+  p->SetDataFim(wFim);
+  p->SetTipoRecontabiliza(&wEscolhas);
+  p->SetInconsistencia(wLista);
+  const auto t0 = std::chrono::steady_clock::now();
+  p->Execute(wDono.get());
+  w.Segundos = Segundos(t0);
+  if (wLista->Count() > 0) throw Exception("A recontabilização achou inconsistências: " + wLista->Items(0).FMensagem);
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+// A replace of prDe:prPara of the natures (empty: the species, none -> "NFE") over March 2024.
+TMedida Troca(TConexaoBanco& c, const std::string& prDe, const std::string& prPara) {
+  TMedida w;
+  w.MemoriaAntes = MemoriaMB();
+  TComponent wDono(nullptr);
+  auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, tltEntrada);
+  t->SetConexao(&c);
+  t->SetEmpresa(1);
+  t->SetDataIni(EncodeDate(2024, 3, 1));
+  t->SetDataFim(EncodeDate(2024, 3, 31));
+  if (prPara.empty())
+    t->FEspecie = {"", "NFE"};
+  else
+    t->FCFOP = {prDe, prPara};
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool wOk = t->Execute();
+  w.Segundos = Segundos(t0);
+  if (!wOk) throw Exception("A troca falhou: " + t->GetMensagem());
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+void Imprime(const char* prTitulo, const TMedida& w, int prLancamentos) {
+  std::printf("%s: %.2f s, %.0f lançamentos/s, %.1f µs por lançamento, memória %+.1f MB (%.1f -> %.1f MB)\n",
+              prTitulo, w.Segundos, prLancamentos / (w.Segundos > 0 ? w.Segundos : 1e-9),
+              1e6 * w.Segundos / prLancamentos, w.MemoriaDepois - w.MemoriaAntes, w.MemoriaAntes, w.MemoriaDepois);
+}
+
+// One link per posting, and exactly the postings of one run: 4 per entry.
+void Confere(TConexaoBanco& c, int prLancamentos) {
+  const int64_t wLanc = c.ValorSQL("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1").AsInt64();
+  const int64_t wVinc = c.ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT t join QNAB_EMPRESAS_TLAN l on "
+                                   "(l.BDCODEMP = t.BDCODEMP and l.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = 1")
+                           .AsInt64();
+  if (wLanc != 4LL * prLancamentos || wVinc != wLanc)
+    throw Exception("Livro inesperado: " + std::to_string(wLanc) + " lançamentos contábeis e " +
+                    std::to_string(wVinc) + " vínculos para " + std::to_string(prLancamentos) + " lançamentos.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int wLancamentos = argc > 1 ? std::atoi(argv[1]) : 2000;
+  return bench::RodaComBanco(
+      "escrita_bench_troca_global", "escrita-bench-troca", argc > 2 ? argv[2] : "",
+      wLancamentos <= 0 ? "Número de lançamentos inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path&) {
+        TConexaoBanco::DefineAtual(&wCon);
+        TAmbiente::SetReferenciaAtual(202403);
+        const auto t0 = std::chrono::steady_clock::now();
+        Prepara(wCon, wLancamentos);
+        std::printf("lançamentos: %d de dois itens (%.2f s para gravá-los)\n", wLancamentos, Segundos(t0));
+        Recontabiliza(wCon);
+        Confere(wCon, wLancamentos);
+        Imprime("troca da espécie", Troca(wCon, "", ""), wLancamentos);
+        Confere(wCon, wLancamentos);
+        const TMedida wNatureza = Troca(wCon, "1102000", "1403000");
+        Imprime("troca da natureza", wNatureza, wLancamentos);
+        Confere(wCon, wLancamentos);
+        const TMedida wPeriodo = Recontabiliza(wCon);
+        Imprime("recontabilização do período (comparação)", wPeriodo, wLancamentos);
+        Confere(wCon, wLancamentos);
+        std::printf("troca da natureza / recontabilização do período: %.2f\n",
+                    wNatureza.Segundos / (wPeriodo.Segundos > 0 ? wPeriodo.Segundos : 1e-9));
+        std::printf("pico de memória: %.1f MB\n", PicoMB());
+        TConexaoBanco::DefineAtual(nullptr);
+      },
+      false);
+}

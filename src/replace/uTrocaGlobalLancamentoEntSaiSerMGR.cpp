@@ -1,0 +1,589 @@
+// The global replace of incoming, outgoing and service entries: filter, statements and the
+// regeneration of the accounting of the replaced entries.
+
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+
+#include <memory>
+#include <utility>
+
+#include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uTrocaGlobalLancamentoEntSaiSerMGR_ {
+
+std::string LiteralTroca(const std::string& prTexto) {
+  TTextoSQL w;
+  w.Literal(prTexto);
+  return w.Texto();
+}
+
+// The digits of a code typed (a nature "5102000", a participant), as a number's text; "0" for none.
+std::string NumeroTroca(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  if (d.empty()) return "0";
+  return std::to_string(std::stoll(d.substr(0, 18)));
+}
+
+int NumeroIntTroca(const std::string& prTexto) { return static_cast<int>(std::stoll(NumeroTroca(prTexto))); }
+
+// The value a tracked filter compares with (see GetCondicoesSQLCabecalho); false when the filter
+// adds no condition.
+bool ValorAcompanhado(const std::string& prFiltro, const TParTroca& prPar, bool prTrocou, bool prSubstituindo,
+                      std::string& prValor) {
+  if (!prSubstituindo && prTrocou) {
+    if (AnsiUpperCase(Trim(prFiltro)) != AnsiUpperCase(Trim(prPar.De))) {
+      prValor = Trim(prFiltro);
+      return true;
+    }
+    if (prPar.Pedido()) {
+      prValor = Trim(prPar.Para);
+      return true;
+    }
+    return false;
+  }
+  prValor = Trim(prFiltro);
+  return true;
+}
+
+bool CanceladaTroca(int prSituacao) {
+  for (int c : TVerificaoNotasCanceladas::GetCodCanceladas())
+    if (c == prSituacao) return true;
+  return false;
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiSerMGR_
+
+using namespace uTrocaGlobalLancamentoEntSaiSerMGR_;
+
+TTrocaGlobalLancamentoEntSaiSerMGR* TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(TComponent* prOwner,
+                                                                                 TTipoLancamentoYKTroca prTipo) {
+  auto* w = CriaDAO<TTrocaGlobalLancamentoEntSaiSerMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+  w->SetTipoLancamento(prTipo);
+  return w;
+}
+
+// ---- filter
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetStrCFOP(TTipoCampoAlterandoTroca prTipoCampo) {
+  std::string v;
+  if (!ValorAcompanhado(FCODNAT, FCFOP, FTrocouCFOP, prTipoCampo == tcaCFOP, v)) return NumeroTroca(FCODNAT);
+  return NumeroTroca(v);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
+                                                                        const std::string& prAlias,
+                                                                        bool prIgnoraProdutos) {
+  std::string w = TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(prTipoCampo, prAlias, prIgnoraProdutos);
+  const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
+  const std::string e = std::to_string(FEmpresa);
+  if (!Trim(FCODNAT).empty()) {
+    w = GetCondicaoAnd(w, p + "BDCHAVE IN (SELECT BDCHAVE FROM " + GetTabelaItens() + " WHERE BDCODEMP = " + e +
+                              " AND BDCODNAT = " + GetStrCFOP(prTipoCampo) + ")");
+    if (!FTrocouCFOP) FTrocouCFOP = prTipoCampo == tcaCFOP;
+  }
+  std::string v;
+  if (!Trim(FESPECIE).empty()) {
+    if (ValorAcompanhado(FESPECIE, FEspecie, FTrocouEspecie, prTipoCampo == tcaEspecie, v))
+      w = GetCondicaoAnd(w, "Upper(" + p + "BDESPECIE) = " + LiteralTroca(AnsiUpperCase(v)));
+    if (!FTrocouEspecie) FTrocouEspecie = prTipoCampo == tcaEspecie;
+  }
+  if (FCheckSerie || !Trim(FSERIE).empty()) {
+    if (ValorAcompanhado(FCheckSerie ? std::string() : FSERIE, FSerie, FTrocouSerie, prTipoCampo == tcaSerie, v))
+      w = GetCondicaoAnd(w, GetCondCampoStr(p + "BDSERIE", v));
+    if (!FTrocouSerie) FTrocouSerie = prTipoCampo == tcaSerie;
+  }
+  if (FCheckSUBSERIE || !Trim(FSUBSERIE).empty()) {
+    if (ValorAcompanhado(FCheckSUBSERIE ? std::string() : FSUBSERIE, FSubSerie, FTrocouSubSerie,
+                         prTipoCampo == tcaSubSerie, v))
+      w = GetCondicaoAnd(w, GetCondCampoStr(p + "BDSUBSERIE", v));
+    if (!FTrocouSubSerie) FTrocouSubSerie = prTipoCampo == tcaSubSerie;
+  }
+  if (FCODSITNFFiltro >= 0) {
+    const std::string f = std::to_string(FCODSITNFFiltro);
+    if (!ValorAcompanhado(f, FSituacao, FTrocouSituacao, prTipoCampo == tcaSituacao, v)) v = "0";
+    w = GetCondicaoAnd(w, p + "BDCODSITNF = " + NumeroTroca(v));
+    if (!FTrocouSituacao) FTrocouSituacao = prTipoCampo == tcaSituacao;
+  }
+  return w;
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCFOP(const std::string& prAlias, bool prUsaNaturezaDe) {
+  std::string wNat;
+  if (!Trim(FCODNAT).empty()) wNat = GetStrCFOP(tcaNenhum);
+  if (prUsaNaturezaDe && !Trim(FCFOP.De).empty()) wNat = NumeroTroca(FCFOP.De);
+  if (wNat.empty()) return {};
+  return "(" + prAlias + ".BDORDEM IN (SELECT x.BDORDEM FROM " + GetTabelaItens() + " x WHERE x.BDCODEMP = " + prAlias +
+         ".BDCODEMP AND x.BDCHAVE = " + prAlias + ".BDCHAVE AND x.BDCODNAT = " + wNat + "))";
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::RestricaoLancamento(const std::string& prColunaChave,
+                                                                   TTipoCampoAlterandoTroca prTipoCampo,
+                                                                   bool prIgnoraProdutos) {
+  return prColunaChave + " IN (SELECT MOV.BDCHAVE FROM " + GetTabelaMovimento() + " MOV WHERE " +
+         GetCondicoesSQLCabecalho(prTipoCampo, "MOV", prIgnoraProdutos) + ")";
+}
+
+int TTrocaGlobalLancamentoEntSaiSerMGR::CodigoCST(bool prPIS, const std::string& prNumero) {
+  const std::string n = NumeroTroca(prNumero);
+  const std::string wTabela = prPIS ? "OKA_BASE_TTABCSTPIS" : "OKA_BASE_TTABCSTCOF";
+  const std::string wCod = prPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
+  const std::string wCST = prPIS ? "BDCSTPIS" : "BDCSTCOF";
+  const auto r = Conexao().ConsultaSQL("select first 1 " + wCod + " from " + wTabela + " where cast(" + wCST +
+                                       " as integer) = " + n + " order by " + wCod);
+  if (r.empty() || r[0][0].IsNull())
+    throw Exception(std::string("CST ") + (prPIS ? "do PIS " : "da COFINS ") + Trim(prNumero) + " não cadastrado.");
+  return static_cast<int>(r[0][0].AsInt64Def());
+}
+
+// ---- preparation
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
+  FTrocouCFOP = FTrocouEspecie = FTrocouSerie = FTrocouSubSerie = FTrocouSituacao = false;
+  TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
+  FTrocouCFOP = FTrocouEspecie = FTrocouSerie = FTrocouSubSerie = FTrocouSituacao = false;
+  if (FQtdSelecionados == 0) return;
+  // A participant put in place must exist.
+  if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) {
+    const auto r = Conexao().ConsultaSQL("select count(*) from TTERCEIRO where BDCODTER = " + NumeroTroca(FParticipante.Para));
+    if (r.empty() || r[0][0].AsInt64Def() == 0)
+      SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
+                         " Cadastre-o antes da troca.");
+  }
+  // The services' accounting is made again item by item on the accounts of each nature: an
+  // apportioned item loses its lines' postings, which the user is asked about.
+  if ((FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido) && DeveRecontabilizar()) {
+    const auto r = Conexao().ConsultaSQL(
+        "select first 1 1 from OKA_EMP_TMOVRATSER d join TMP_OKA_EMP_TMOVTROCA t on (t.BDCODEMP = d.BDCODEMP and "
+        "t.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = " + std::to_string(FEmpresa));
+    if (!r.empty() &&
+        !Pergunta("Existem lançamentos com rateio, ao optar em efetuar a troca, a contabilização das notas serão feitas "
+                  "na conta da CFOP padrão.\rDeseja continuar a troca?"))
+      return;
+  }
+  // A situation that cancels entries with installments deletes them: asked first.
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty() &&
+      !CanceladaTroca(NumeroIntTroca(FSituacao.De)) && CanceladaTroca(NumeroIntTroca(FSituacao.Para))) {
+    const auto r = Conexao().ConsultaSQL(
+        "select first 1 1 from " + GetTabelaParcelamento() + " P where P.BDCODEMP = " + std::to_string(FEmpresa) +
+        " and " + GetWhereChaveBetween("P", "BDCHAVE", true) + " P.BDCHAVE IN (SELECT MOV.BDCHAVE FROM " +
+        GetTabelaMovimento() + " MOV WHERE " + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND " +
+        GetCondCampoInt("MOV.BDCODSITNF", FSituacao.De) + ")");
+    if (!r.empty() &&
+        !Pergunta("Existem parcelas vinculadas aos documentos filtrados, caso prossiga as parcelas serão excluídas!\r"
+                  "Deseja continuar a troca?"))
+      return;
+  }
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
+  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
+                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
+                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
+  const bool wSituacao = FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty();
+  return wNatureza || wParticipante || wSituacao;
+}
+
+// ---- statements
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
+  const std::string wDe = NumeroTroca(FCFOP.De);
+  const std::string wPara = NumeroTroca(FCFOP.Para);
+  const std::string e = std::to_string(FEmpresa);
+  // A nature of another group of CFOP (entry, exit) leaves the entries pending.
+  if (wDe.substr(0, 1) != wPara.substr(0, 1))
+    AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
+                  " X WHERE X.BDCODEMP = MOV.BDCODEMP AND X.BDCHAVE = MOV.BDCHAVE AND X.BDCODNAT = " + wDe + ")",
+              4, Trim(FCFOP.De), Trim(FCFOP.Para));
+  std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
+                  GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
+                  GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
+  FScriptUpdate.push_back(w);
+  // A nature of the 5929 and 6929 groups: the regular entries become extemporaneous documents (8).
+  if ((wPara >= "5929000" && wPara <= "5929999") || (wPara >= "6929000" && wPara <= "6929999"))
+    FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODSITNF = 8 where MOV.BDCODSITNF = 0 and " +
+                            GetCondicoesSQLCabecalho(tcaSituacao, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCampoTexto(const char* prColuna, const TParTroca& prPar,
+                                                         TTipoCampoAlterandoTroca prTipo) {
+  const std::string c = std::string("MOV.") + prColuna;
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set " + c + " = " + LiteralTroca(Trim(prPar.Para)) +
+                          " where " + GetCondCampoStr(c, prPar.De) + " and " +
+                          GetCondicoesSQLCabecalho(prTipo, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSituacao() {
+  const std::string wPara = NumeroTroca(FSituacao.Para);
+  if (!CanceladaTroca(NumeroIntTroca(FSituacao.De)) && CanceladaTroca(NumeroIntTroca(wPara)) && FTrocaAbortada == 1)
+    FScriptUpdate.push_back("delete from " + GetTabelaParcelamento() + " P where P.BDCODEMP = " +
+                            std::to_string(FEmpresa) + " and " + GetWhereChaveBetween("P", "BDCHAVE", true) +
+                            "P.BDCHAVE IN (SELECT MOV.BDCHAVE FROM " + GetTabelaMovimento() + " MOV WHERE " +
+                            GetCondicoesSQLCabecalho(tcaSituacao, "MOV", false) + " AND " +
+                            GetCondCampoInt("MOV.BDCODSITNF", FSituacao.De) + ")");
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODSITNF = " + wPara + " where " +
+                          GetCondCampoInt("MOV.BDCODSITNF", FSituacao.De) + " and " +
+                          GetCondicoesSQLCabecalho(tcaSituacao, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptParticipante() {
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTER = " + NumeroTroca(FParticipante.Para) +
+                          " where " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De) + " and " +
+                          GetCondicoesSQLCabecalho(tcaParticipante, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
+  const TParTroca& wPar = prPIS ? FCSTPIS : FCSTCOFINS;
+  const std::string wColuna = prPIS ? "P.BDCODCSTPIS" : "P.BDCODCSTCOF";
+  const std::string wOutra = prPIS ? "P.BDCODCSTCOF" : "P.BDCODCSTPIS";
+  const bool wDeVazio = Trim(wPar.De).empty();
+  const int wDeNum = wDeVazio ? -1 : NumeroIntTroca(wPar.De);
+  const int wParaNum = NumeroIntTroca(wPar.Para);
+  const std::string wDe = wDeVazio ? std::string() : std::to_string(CodigoCST(prPIS, wPar.De));
+  const std::string wPara = Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(prPIS, wPar.Para));
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wTabela = GetTabelaMovimentoProd();
+  const std::string wRestricao = GetWhereChaveBetween("P", "BDCHAVE", true) + RestricaoLancamento("P.BDCHAVE", tcaNenhum, true);
+  const std::string wNat = GetCondicoesSQLCFOP("P", false);
+  // From a non-taxed code to a taxed one, the lines without the tax leave their entries pending.
+  const bool wEntrada = FTipoLancamento == tltEntrada;
+  const bool wNaoTributado = wEntrada ? ((wDeNum >= 70 && wDeNum <= 75) || wDeNum == 98 || wDeNum == 99)
+                                      : ((wDeNum >= 7 && wDeNum <= 9) || wDeNum == 49);
+  const bool wTributado = wEntrada ? (wParaNum >= 50 && wParaNum <= 67) : (wParaNum >= 1 && wParaNum <= 6);
+  if (!wDeVazio && wNaoTributado && wTributado && FTipoLancamento != tltServicoEmitido &&
+      FTipoLancamento != tltServicoRecebido)
+    AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + wTabela +
+                  " P WHERE P.BDCODEMP = MOV.BDCODEMP AND P.BDCHAVE = MOV.BDCHAVE AND " + wColuna + " = " + wDe +
+                  " AND " + (prPIS ? "P.BDVLRPIS" : "P.BDVLRCOFINS") + " = 0)",
+              prPIS ? 21 : 22, Trim(wPar.De), Trim(wPar.Para));
+  std::string wSet = wColuna.substr(2) + " = " + wPara;
+  if (FTipoLancamento == tltSaida) {
+    const int wOutraDe = NumeroIntTroca(prPIS ? FCSTCOFINS.De : FCSTPIS.De);
+    if (wParaNum == 3)
+      wSet += " , BDPISCOFQTD = 'TRUE' ";
+    else if (wDeNum == 3 && wOutraDe != 3)
+      wSet += " , BDPISCOFQTD = iif(" + wOutra + " = " + std::to_string(CodigoCST(!prPIS, "3")) + ",'TRUE','FALSE') ";
+  }
+  FScriptUpdate.push_back("update " + wTabela + " P set " + wSet + " where " +
+                          GetCondCampoInt(wColuna, wDe) + " and P.BDCODEMP = " + e + " and " + wRestricao +
+                          (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  const std::string wTabela = GetTabelaMovimentoProd();
+  const std::string e = std::to_string(FEmpresa);
+  auto wValor = [&](const std::string& prCodigo) {
+    return wServico ? LiteralTroca(Trim(prCodigo)) : NumeroTroca(prCodigo);
+  };
+  if (!Trim(FProduto.De).empty()) {
+    const std::string wNat = GetCondicoesSQLCFOP("P", false);
+    FScriptUpdate.push_back("update " + wTabela + " P set P.BDCODPROD = " + wValor(FProduto.Para) +
+                            " where P.BDCODPROD = " + wValor(FProduto.De) + " and P.BDCODEMP = " + e + " and " +
+                            GetWhereChaveBetween("P", "BDCHAVE", true) + RestricaoLancamento("P.BDCHAVE", tcaNenhum, true) +
+                            (wNat.empty() ? std::string() : " and " + wNat));
+    return;
+  }
+  // With no de product, each item of the entries that has no product line gets one of the para
+  // product (quantity 1, or item number 1 for services, and the item's accounting value); the
+  // entries that receive one are left pending.
+  const std::string wSemProduto = "not exists (select 1 from " + wTabela +
+                                  " p where p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM)";
+  const std::string wNat = GetCondicoesSQLCFOP("i", false);
+  AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
+                " i WHERE i.BDCODEMP = MOV.BDCODEMP AND i.BDCHAVE = MOV.BDCHAVE AND " + wSemProduto +
+                (wNat.empty() ? std::string() : " AND " + wNat) + ")",
+            8, std::string(), std::string());
+  FScriptUpdate.push_back(
+      "insert into " + wTabela +
+      (wServico ? " (bdcodemp, bdchave, bdordem, bdnum_item, bdcodprod, bdvl_item) select i.BDCODEMP, i.BDCHAVE, "
+                  "i.BDORDEM, 1, "
+                : " (bdcodemp, bdchave, bdordem, bdcodprod, BDQTDITEM, BDVLRITEM) select i.BDCODEMP, i.BDCHAVE, i.BDORDEM, ") +
+      wValor(FProduto.Para) + (wServico ? ", sum(i.BDVLRCONTAB)" : ", 1, sum(i.BDVLRCONTAB)") + " from " +
+      GetTabelaItens() + " i where i.BDCODEMP = " + e + " and " + GetWhereChaveBetween("i", "BDCHAVE", true) +
+      RestricaoLancamento("i.BDCHAVE", tcaNenhum, true) + (wNat.empty() ? std::string() : " and " + wNat) + " and " +
+      wSemProduto + " group by i.BDCODEMP, i.BDCHAVE, i.BDORDEM");
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
+  TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
+  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
+                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
+                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  if (wNatureza) ScriptNatureza();
+  if (FEspecie.Pedido()) ScriptCampoTexto("BDESPECIE", FEspecie, tcaEspecie);
+  if (FSerie.Pedido()) ScriptCampoTexto("BDSERIE", FSerie, tcaSerie);
+  if (FSubSerie.Pedido()) ScriptCampoTexto("BDSUBSERIE", FSubSerie, tcaSubSerie);
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty()) ScriptSituacao();
+  if (FProduto.Pedido() && !Trim(FProduto.Para).empty()) ScriptProduto();
+  if (FCSTCOFINS.Pedido()) ScriptCST(false);
+  if (FCSTPIS.Pedido()) ScriptCST(true);
+  if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();
+}
+
+// ---- import batch
+
+namespace uTrocaGlobalLancamentoEntSaiSerMGR_ {
+
+std::string TextoCampo(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+int InteiroCampo(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+TDAOFactory* Agregado(TDAOFactory* prDAO, const char* prClasse) {
+  if (!prDAO) return nullptr;
+  for (TDAOFactory* d : prDAO->GetAggregates())
+    if (d && d->InheritsFrom(prClasse)) return d;
+  return nullptr;
+}
+
+// The item rows of the current header (company and key), visited from the first.
+template <class F>
+void ParaCadaItem(TDAOFactory& prItens, int prEmpresa, int prChave, F prFaz) {
+  for (prItens.First(); !prItens.Eof(); prItens.Next())
+    if (InteiroCampo(prItens, "BDCODEMP") == prEmpresa && InteiroCampo(prItens, "BDCHAVE") == prChave) prFaz();
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiSerMGR_
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  if (InteiroCampo(prMovimento, "BDCODEMP") != FEmpresa) return false;
+  const char* wData = FTipoLancamento == tltEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO";
+  if (TField* f = prMovimento.FindField(wData); f && !f->IsNull()) {
+    const TDateTime d = f->AsDateTime();
+    if ((!FDataIni.IsEmpty() && d.Value < FDataIni.Value) || (!FDataFim.IsEmpty() && d.Value > FDataFim.Value)) return false;
+  }
+  if (FCODTERFiltro > 0 && InteiroCampo(prMovimento, "BDCODTER") != FCODTERFiltro) return false;
+  if (FCODSITNFFiltro >= 0 && InteiroCampo(prMovimento, "BDCODSITNF") != FCODSITNFFiltro) return false;
+  if (!Trim(FESPECIE).empty() && TextoCampo(prMovimento, "BDESPECIE") != Trim(FESPECIE)) return false;
+  if (FCheckSerie ? !TextoCampo(prMovimento, "BDSERIE").empty()
+                  : (!Trim(FSERIE).empty() && TextoCampo(prMovimento, "BDSERIE") != Trim(FSERIE)))
+    return false;
+  if (FCheckSUBSERIE ? !TextoCampo(prMovimento, "BDSUBSERIE").empty()
+                     : (!Trim(FSUBSERIE).empty() && TextoCampo(prMovimento, "BDSUBSERIE") != Trim(FSUBSERIE)))
+    return false;
+  if (!Trim(FCODNAT).empty()) {
+    if (!prItens) return false;
+    bool wTem = false;
+    const int wNat = NumeroIntTroca(FCODNAT);
+    ParaCadaItem(*prItens, FEmpresa, InteiroCampo(prMovimento, "BDCHAVE"),
+                 [&] { wTem = wTem || InteiroCampo(*prItens, "BDCODNAT") == wNat; });
+    if (!wTem) return false;
+  }
+  return true;
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  // The header: species, series and sub-series (the row's value, in any case, equal to de),
+  // situation and participant.
+  for (const auto& [wCampo, wPar] : {std::pair<const char*, const TParTroca*>{"BDESPECIE", &FEspecie},
+                                     std::pair<const char*, const TParTroca*>{"BDSERIE", &FSerie},
+                                     std::pair<const char*, const TParTroca*>{"BDSUBSERIE", &FSubSerie}}) {
+    if (AnsiUpperCase(Trim(wPar->De)) == AnsiUpperCase(Trim(wPar->Para))) continue;
+    if (TField* f = prMovimento.FindField(wCampo); f && AnsiUpperCase(Trim(f->AsString())) == AnsiUpperCase(Trim(wPar->De)))
+      f->SetAsString(Trim(wPar->Para));
+  }
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty())
+    if (TField* f = prMovimento.FindField("BDCODSITNF"); f && InteiroCampo(prMovimento, "BDCODSITNF") == NumeroIntTroca(FSituacao.De))
+      f->SetAsInteger(NumeroIntTroca(FSituacao.Para));
+  if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0 &&
+      InteiroCampo(prMovimento, "BDCODTER") == NumeroIntTroca(FParticipante.De)) {
+    const int wPara = NumeroIntTroca(FParticipante.Para);
+    prMovimento.FN("BDCODTER").SetAsInteger(wPara);
+    const auto r = Conexao().ConsultaSQL("select BDNOMETER, BDCGCTER, BDCODCID, (select u.BDSIGLAUF from TCIDADE c join "
+                                         "TUF u on (u.BDCODUF = c.BDCODUF) where c.BDCODCID = t.BDCODCID) from TTERCEIRO t "
+                                         "where t.BDCODTER = " + std::to_string(wPara));
+    if (TField* f = prMovimento.FindField("BDALTCODTER")) f->SetAsInteger(wPara);
+    if (!r.empty()) {
+      if (TField* f = prMovimento.FindField("BDNOMETER")) f->SetAsString(r[0][0].AsStringDef());
+      if (TField* f = prMovimento.FindField("BDCNPJ")) f->SetAsString(r[0][1].AsStringDef());
+      if (TField* f = prMovimento.FindField("BDCODCID"); f && !r[0][2].IsNull()) f->SetAsInteger(r[0][2].AsInteger());
+      if (TField* f = prMovimento.FindField("BDSIGLAUFTER")) f->SetAsString(r[0][3].AsStringDef());
+    }
+  }
+  if (!prItens) return;
+  // The items of the header whose nature passes the filter: their product lines, then the item.
+  const int wChave = InteiroCampo(prMovimento, "BDCHAVE");
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  TDAOFactory* wProdutos = Agregado(prItens, wServico ? "TOKA_EMP_TA170MGR" : "TOKA_EMP_TMOVPROPADRAOMGR");
+  auto* wItem = dynamic_cast<TLancamentoItemPadraoMGR*>(prItens);
+  const int wNatFiltro = Trim(FCODNAT).empty() ? 0 : NumeroIntTroca(FCODNAT);
+  const bool wNatureza = !Trim(FCFOP.Para).empty() && FCFOP.Pedido();
+  ParaCadaItem(*prItens, FEmpresa, wChave, [&] {
+    if (wNatFiltro != 0 && InteiroCampo(*prItens, "BDCODNAT") != wNatFiltro) return;
+    const int wOrdem = InteiroCampo(*prItens, "BDORDEM");
+    if (wProdutos && Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty()) {
+      bool wTem = false;
+      for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next())
+        wTem = wTem || (InteiroCampo(*wProdutos, "BDCODEMP") == FEmpresa && InteiroCampo(*wProdutos, "BDCHAVE") == wChave &&
+                        InteiroCampo(*wProdutos, "BDORDEM") == wOrdem);
+      if (!wTem) {
+        const Currency wValor = prItens->FN("BDVLRCONTAB").IsNull() ? Currency() : prItens->FN("BDVLRCONTAB").AsCurrency();
+        wProdutos->Append();
+        wProdutos->FN("BDCODEMP").SetAsInteger(FEmpresa);
+        wProdutos->FN("BDCHAVE").SetAsInteger(wChave);
+        wProdutos->FN("BDORDEM").SetAsInteger(wOrdem);
+        if (wServico) {
+          wProdutos->FN("BDNUM_ITEM").SetAsInteger(1);
+          wProdutos->FN("BDVL_ITEM").SetAsCurrency(wValor);
+        } else {
+          if (TField* f = wProdutos->FindField("BDORDEMPRO")) f->SetAsInteger(1);
+          wProdutos->FN("BDQTDITEM").SetAsCurrency(Currency::Parse("1"));
+          wProdutos->FN("BDVLRITEM").SetAsCurrency(wValor);
+        }
+        wProdutos->FN("BDCODPROD").SetAsString(Trim(FProduto.Para));
+        wProdutos->Post();
+      }
+    }
+    if (wNatureza && InteiroCampo(*prItens, "BDCODNAT") == NumeroIntTroca(FCFOP.De)) {
+      prItens->Edit();
+      prItens->FN("BDCODNAT").SetAsInteger(NumeroIntTroca(FCFOP.Para));
+      prItens->Post();
+      if (wItem) wItem->AddContaCFOP(NumeroIntTroca(FCFOP.Para));
+    }
+  });
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovimento) {
+  FMensagem.clear();
+  delete FInconsistencia;
+  FInconsistencia = new TInconsistencias_KVT(this);
+  FQtdSelecionados = 0;
+  if (!prMovimento) throw Exception("Troca global sem os lançamentos da importação.");
+  TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
+  for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
+    if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens)) continue;
+    ++FQtdSelecionados;
+    prMovimento->Edit();
+    if (TField* f = prMovimento->FindField("BDCODTIPO")) f->SetAsInteger(131);
+    AplicaTrocaDao(*prMovimento, wItens);
+    prMovimento->Post();
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
+// ---- regeneration
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
+  if (!DeveRecontabilizar()) return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  // A company without on-line accounting in the period's month has no postings to write.
+  int wAno = 0, wMes = 0, wDia = 0;
+  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, wAno, wMes, wDia);
+  const auto wPlano = c.ConsultaSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                    std::to_string(wAno * 100 + wMes) + ", " + e + ", NULL) SP");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return;
+  // The entries posted again: those of the run that are not cancelled (a cancelled entry keeps no
+  // postings).
+  c.ExecSQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
+            GetTabelaMovimento() + " mov join TMP_OKA_EMP_TMOVTROCA t on (t.BDCODEMP = mov.BDCODEMP and t.BDCHAVE = "
+            "mov.BDCHAVE) where mov.BDCODEMP = " + e + " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("mov"));
+  if (FTipoLancamento == tltEntrada || FTipoLancamento == tltSaida)
+    RecontabilizaEntSai();
+  else
+    RecontabilizaServicos();
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::SemRateio(const std::string& prEmpresa, const std::string& prChave,
+                                                         const std::string& prOrdem) const {
+  const std::string k = GetSufixo();
+  std::string w;
+  for (const std::string t : {"OKA_EMP_TMOVRAT", "OKA_EMP_TMOVRATCC"})
+    w += std::string(w.empty() ? "" : " and ") + "not exists (select 1 from " + t + k + " r where r.BDCODEMP = " +
+         prEmpresa + " and r.BDCHAVE = " + prChave + " and r.BDORDEM = " + prOrdem + ")";
+  return w;
+}
+
+std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() const {
+  // The links of the run's entries go (and so their postings), but, for incoming and outgoing
+  // entries, those of an apportioned item: it keeps the postings of its lines, which hold their own
+  // accounts (the set-based accounting posts items by their nature only). The run's entries drive
+  // the deletions, so that the links are found through their owner's index.
+  const std::string k = GetSufixo();
+  const std::string e = std::to_string(FEmpresa);
+  const bool wServico = k == "SER";
+  auto wBloco = [&](const std::string& prTabela, const std::string& prColuna, bool prGuardaRateio) {
+    return "execute block as declare k integer; begin for select BDCHAVE from TMP_OKA_EMP_TMOVTROCA where BDCODEMP = " +
+           e + " into :k do delete from " + prTabela + " tol where tol.BDCODEMP = " + e + " and tol." + prColuna +
+           " = :k" +
+           (prGuardaRateio ? " and (tol.BDORDEM is null or (" + SemRateio("tol.BDCODEMP", "tol." + prColuna, "tol.BDORDEM") + "))"
+                           : std::string()) +
+           "; end";
+  };
+  std::vector<std::string> w{wBloco("TOL_OKA_EMP_TMOV" + k, GetCampoTol(), !wServico)};
+  // The services' re-accounting posts every item again, the apportioned ones on the accounts of
+  // their nature (the user was asked): the links of their lines go too.
+  if (wServico) {
+    w.push_back(wBloco("TOL_OKA_EMP_TMOVRATSER", "BDCHAVELAN", false));
+    w.push_back("delete from TOL_OKA_EMP_TSERAUTOFOLHA tol where tol.BDCODEMP = " + e +
+                " and exists (select 1 from TMP_OKA_EMP_TMOVTROCA o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = "
+                "tol.BDCHAVEYK) and exists (select 1 from OKA_EMP_TMOVSERITENS it join TATVMUNICIPAL atv on "
+                "(atv.BDCODATVM = it.BDCODATVM) where it.BDCODEMP = tol.BDCODEMP and it.BDCHAVE = tol.BDCHAVEYK and "
+                "(atv.BDCONTABILIZAYK = 'TRUE' or atv.BDCONTABILIZAYKPJMEI = 'TRUE'))");
+  }
+  return w;
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::RecontabilizaEntSai() {
+  const std::string k = GetSufixo();
+  TComponent wPosse(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wPosse);
+  wEmpresa->SetTipoCodigo(1);
+  wEmpresa->SetValor(FEmpresa);
+  wEmpresa->ExecutaSearch();
+  const int wSessao = GetSessaoHugeFile();
+  std::vector<std::string> wScript;
+  TContabilizacaoTemp::GetInsertsLancamentosTEMP(wScript, k, this, wSessao, wEmpresa);
+  // The copies of apportioned items are not posted again (their postings stay, see DelecoesVinculos).
+  wScript.push_back("delete from TMP_OKA_EMP_TMOV" + k + "ITENS_TEMP x where x.BDSESSAO = " + std::to_string(wSessao) +
+                    " and not (" + SemRateio("x.BDCODEMP", "x.BDCHAVE", "x.BDORDEM") + ")");
+  const int wErrosAntes = FInconsistencia->CountErros();
+  TContabilizacaoTemp::ValidaContasTemp(wScript, k, this, wSessao, wEmpresa, FInconsistencia, 0, true);
+  if (FInconsistencia->CountErros() > wErrosAntes) return;
+  wScript = DelecoesVinculos();
+  TContabilizacaoTemp::ExecutaContabilizacaoTemp(wScript, k, this, wSessao, wEmpresa);
+  const std::string wErro = Executa_Script(wScript, true);
+  if (!wErro.empty()) SetInconsistencias(wErro, std::string());
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::RecontabilizaServicos() {
+  std::unique_ptr<TComponent> wDono = std::make_unique<TComponent>(nullptr);
+  // Validated first, then written: the old links of the listed entries with the new postings.
+  for (bool wValidando : {true, false}) {
+    auto* wItem = TLancamentoItemServicoMGR::CreateMgr(wDono.get(), false, false);
+    wItem->SetConexao(&Conexao());
+    auto* p = new TProcessoRecontabilizaItemLancamentoServico(wDono.get());
+    p->TipoLanc = FTipoLancamento == tltServicoEmitido ? 0 : 1;
+    p->SetPlanoTrocaGlobal(true);
+    p->SetValidandoLancamento(wValidando);
+    p->onExecuteContabilizacaoManual = wItem->onExecuteContabilizacaoManual;
+    TContabilizacaoMGR* wContab = wItem->Criar_Contabilizacao(100);
+    const int wErrosAntes = FInconsistencia->CountErros();
+    p->ReContabiliza(wItem, FDataIni, FDataFim, 0, FEmpresa, FInconsistencia);
+    if (FInconsistencia->CountErros() > wErrosAntes) return;
+    if (wValidando) continue;
+    const std::vector<std::string> wDelecoes = DelecoesVinculos();
+    wContab->Contabilizar(wDelecoes);
+  }
+}
+
+}  // namespace escrita

@@ -1,0 +1,96 @@
+#pragma once
+// The global replace of incoming, outgoing and service entries: the filter of the entries (which
+// follows, statement after statement, the values the script has already replaced), the statements
+// of each replacement (nature, species, series, sub-series, situation, participant, CST of PIS and
+// COFINS, payment condition) with their status history, and the regeneration of the accounting of
+// the entries whose postings depend on what was replaced, in the run's transaction.
+
+#include <string>
+#include <vector>
+
+#include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
+
+namespace escrita {
+
+class TTrocaGlobalLancamentoEntSaiSerMGR : public TTroca_Global_lancamento_Padrao_YKMGR {
+  KVT_CLASS(TTrocaGlobalLancamentoEntSaiSerMGR, TTroca_Global_lancamento_Padrao_YKMGR)
+
+public:
+  using TTroca_Global_lancamento_Padrao_YKMGR::TTroca_Global_lancamento_Padrao_YKMGR;
+
+  // A SQL-only manager ("dmKVTConsulta") of the kind prTipo (1 incoming, 2 outgoing, 3 services
+  // issued, 4 services received).
+  static TTrocaGlobalLancamentoEntSaiSerMGR* CreateMgr(TComponent* prOwner, TTipoLancamentoYKTroca prTipo);
+
+  // ---- settings added by this class ----
+  TParTroca FEspecie, FSerie, FSubSerie;
+  // CST numbers of the product lines ("50", "3"), as the CST tables show them.
+  TParTroca FCSTPIS, FCSTCOFINS;
+  std::string FESPECIE, FSERIE, FSUBSERIE;  // filters
+  bool FCheckSerie = false;                 // entries without series
+  bool FCheckSUBSERIE = false;              // entries without sub-series
+  int FCODSITNFFiltro = -1;                 // situation filter (-1: none)
+
+  // ---- import batch ----
+  // Applies the replacements to the rows of an import batch under review: prMovimento holds the
+  // headers, with their items aggregated (and their product lines aggregated under the items).
+  // Nothing is written to the database: the import's confirmation writes the rows. Answers whether
+  // the run went through ("Troca realizada com sucesso!" in GetMensagem).
+  bool ExecuteImportacao(TDAOFactory* prMovimento);
+  // Whether the current header row of prMovimento passes the filter (the values as they are: the
+  // rows are tested before they change).
+  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  // The product pair (product codes): with an empty de, items without a product line get one (also
+  // in an import batch).
+  TParTroca FProduto;
+
+  std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
+                                       bool prIgnoraProdutos) override;
+  // The nature the nature filter stands for at this point of the script.
+  std::string GetStrCFOP(TTipoCampoAlterandoTroca prTipoCampo);
+  // The item condition on the nature filter over the item alias prAlias (correlated on company,
+  // key and order), or empty.
+  std::string GetCondicoesSQLCFOP(const std::string& prAlias, bool prUsaNaturezaDe);
+  // The product-line table's column of the kind: PIS and COFINS CST codes.
+  // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
+  int CodigoCST(bool prPIS, const std::string& prNumero);
+
+protected:
+  void BeforeExecute() override;
+  void AddScriptUpdate() override;
+  void AposScript() override;
+
+private:
+  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  // The filter of a statement over the entries (the entry restriction): the key prAliasItem.BDCHAVE
+  // among the headers that pass the filter.
+  std::string RestricaoLancamento(const std::string& prColunaChave, TTipoCampoAlterandoTroca prTipoCampo,
+                                  bool prIgnoraProdutos);
+  // Whether the postings of the entries depend on what this run replaces.
+  bool DeveRecontabilizar() const;
+  // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
+  void ScriptNatureza();
+  void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);
+  void ScriptSituacao();
+  void ScriptParticipante();
+  void ScriptCST(bool prPIS);
+  void ScriptProduto();
+  void ScriptPagamento();
+  // The accounting of the listed entries written again (incoming and outgoing entries).
+  void RecontabilizaEntSai();
+  void RecontabilizaServicos();
+  // The deletions of the links (and so of the postings) of the run's entries.
+  std::vector<std::string> DelecoesVinculos() const;
+  // The item (columns prEmpresa, prChave, prOrdem) has no apportionment line, of accounts or of
+  // cost centres.
+  std::string SemRateio(const std::string& prEmpresa, const std::string& prChave, const std::string& prOrdem) const;
+
+  // Replaced-value tracking of the filters, cleared at every run.
+  bool FTrocouCFOP = false;
+  bool FTrocouEspecie = false;
+  bool FTrocouSerie = false;
+  bool FTrocouSubSerie = false;
+  bool FTrocouSituacao = false;
+};
+
+}  // namespace escrita

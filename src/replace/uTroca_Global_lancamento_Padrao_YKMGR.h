@@ -1,0 +1,144 @@
+#pragma once
+// The run of a global replace over a company's stored entries: the entries that pass the filter are
+// listed once (their key range bounds every statement), an ordered script of statements replaces
+// their fields, and the script, the regeneration of what derives from the entries and the status
+// history are written in one transaction, while the period of the kind is held against saves and
+// other runs. Either all of it is written or nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uYKTypes.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TInconsistencias_KVT;
+class TOKA_EMP_TMOVSTATUS_PADRAOMGR;
+class TfrStatusProcesso;
+
+// One replacement: the value to find and the value to put, as typed. Requested when the trimmed
+// texts differ.
+struct TParTroca {
+  std::string De;
+  std::string Para;
+  bool Pedido() const;
+};
+
+class TTroca_Global_lancamento_Padrao_YKMGR : public TDAOFactory {
+  KVT_CLASS(TTroca_Global_lancamento_Padrao_YKMGR, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  ~TTroca_Global_lancamento_Padrao_YKMGR() override;
+
+  bool Inicializa() override;
+
+  // ---- settings of the run (values, read when the run starts) ----
+  void SetEmpresa(int prEmpresa) { FEmpresa = prEmpresa; }
+  int GetEmpresa() const { return FEmpresa; }
+  void SetDataIni(TDateTime prData) { FDataIni = prData; }
+  void SetDataFim(TDateTime prData) { FDataFim = prData; }
+  void SetTipoLancamento(TTipoLancamentoYKTroca prTipo) { FTipoLancamento = prTipo; }
+  TTipoLancamentoYKTroca GetTipoLancamento() const { return FTipoLancamento; }
+  // The nature pair (seven digits, "5102000") and the nature filter.
+  TParTroca FCFOP;
+  std::string FCODNAT;
+  // The situation pair (situation codes BDCODSITNF, "0", "2").
+  TParTroca FSituacao;
+  // The participant pair (participant codes) and the participant filter (0: none).
+  TParTroca FParticipante;
+  int FCODTERFiltro = 0;
+  // The payment-condition pair (0 cash, 1 term, 2 other).
+  TParTroca FPagamento;
+  // Whether the user's process confirmation is asked after a question the user answered yes.
+  void SetShowSegurancaProcesso(bool prValor) { FShowSegurancaProcesso = prValor; }
+  // Progress of the run (not owned; none: no progress shown).
+  void SetStatus(TfrStatusProcesso* prStatus) { FStatusProcesso = prStatus; }
+
+  // ---- the run ----
+  // Runs the replace and answers whether it was written. The message of the end (success, the
+  // refusal, "Erro ao executar troca!\rErro: " + the database's text) is GetMensagem.
+  bool Execute();
+  const std::string& GetMensagem() const { return FMensagem; }
+  // The entries the filter selected in the last run.
+  int GetQtdSelecionados() const { return FQtdSelecionados; }
+  // The problems found by the last run (the run's own list).
+  TInconsistencias_KVT* GetInconsistencias() const { return FInconsistencia; }
+  // The statements of the last run, in order (the script as it was run).
+  const std::vector<std::string>& GetScript() const { return FScriptUpdate; }
+
+  // 0 none, 1 confirmed, 2 aborted.
+  int GetTrocaAbortada() const { return FTrocaAbortada; }
+
+  // ---- tables and columns of the kind ----
+  std::string GetTabelaMovimento() const;
+  std::string GetTabelaItens() const;
+  std::string GetTabelaMovimentoProd() const;
+  std::string GetTabelaParcelamento() const;
+  // The column of the entry key in the kind's link tables (BDCHAVEENT, BDCHAVESAI, BDCHAVESER).
+  std::string GetCampoTol() const;
+  // The kind's date column over the header alias prAlias.
+  std::string GetCampoData(const std::string& prAlias) const;
+  // The kind's name in the period hold and in the set-based accounting ("ENT", "SAI", "SER").
+  std::string GetSufixo() const;
+
+  // ---- fragments of the statements ----
+  // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
+  static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
+  // Upper of the column equals the quoted, upper-cased de; with de empty also a null column.
+  static std::string GetCondCampoStr(const std::string& prColuna, const std::string& prDe);
+  // prAtual AND (prCondicao), or (prCondicao) alone.
+  static std::string GetCondicaoAnd(const std::string& prAtual, const std::string& prCondicao);
+  // The number, or " NULL " for 0 (and an empty text).
+  static std::string GetIntNull(const std::string& prValor);
+  // The key column (with its alias) between the run's lowest and highest key, in parentheses,
+  // followed by " and " when asked; empty when no key was selected.
+  std::string GetWhereChaveBetween(const std::string& prAlias, const std::string& prColuna, bool prAndNoFim) const;
+
+  // The filter of a statement that replaces field prTipoCampo, over the header alias prAlias: the
+  // company, the key range, the period, the participant filter and, in subclasses, their filters.
+  virtual std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
+                                               bool prIgnoraProdutos);
+
+protected:
+  // ---- hooks of the run, in the order called ----
+  // Lists the entries of the filter and asks the run's questions.
+  virtual void BeforeExecute();
+  // Appends the statements of the replacements to FScriptUpdate.
+  virtual void AddScriptUpdate();
+  // After the script ran, inside the run's transaction: the regeneration of what derives from the
+  // entries; problems go to the run's list (an error refuses the whole run).
+  virtual void AposScript() {}
+  // Tells whether a question may go on: "&Sim" answers true, "&Não" aborts the run. With the
+  // process confirmation asked, "&Sim" still needs it.
+  bool Pergunta(const std::string& prMensagem);
+
+  std::string GetMensagemInconsistencia() const;
+  bool GetExisteInconsistencia() const;
+  void SetInconsistencias(const std::string& prMensagem, const std::string& prComplemento);
+  // Adds the status-history rows (justification prJustificativa, de and para as typed) of the
+  // headers selected by prWhere over the header alias MOV.
+  void AddStatus(const std::string& prWhere, int prJustificativa, const std::string& prDe, const std::string& prPara);
+  void Progresso(const std::string& prTexto);
+
+  int FEmpresa = 0;
+  TDateTime FDataIni;
+  TDateTime FDataFim;
+  TTipoLancamentoYKTroca FTipoLancamento = tltNenhum;
+  std::vector<std::string> FScriptUpdate;
+  int FChaveMin = 0;
+  int FChaveMax = 0;
+  int FQtdSelecionados = 0;
+  int FTrocaAbortada = 0;
+  bool FShowSegurancaProcesso = false;
+  std::string FMensagem;
+  std::string FMensagemTrocaAbortada;
+  TInconsistencias_KVT* FInconsistencia = nullptr;      // owned (a child of this manager)
+  TOKA_EMP_TMOVSTATUS_PADRAOMGR* FStatus = nullptr;     // owned, the kind's status history
+  TfrStatusProcesso* FStatusProcesso = nullptr;         // handed, not owned
+};
+
+}  // namespace escrita

@@ -1,0 +1,183 @@
+// "escrita troca-global" as a user runs it after "escrita importar nfe": the notes of one company
+// imported with one CFOP have their nature replaced; their item rows are then those of the same
+// notes imported by another company with the other CFOP. A second run changes nothing; a bad
+// command line exits 2, a refused run 1; the ledger and orphan checks after each step.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "support/NFeTeste.h"
+
+namespace escrita {
+namespace TrocaGlobalComandoTest_ {
+
+using namespace teste::nfe;
+
+class TrocaGlobalComando : public teste::TComandoTeste {
+protected:
+  // The notes of the supplier to company prDest, their lines with CFOP prCFOP: freight, IPI, ST,
+  // discounts, amounts from a thousand reais up.
+  void Notas(const std::filesystem::path& prPasta, const char* prDest, const char* prCFOP) {
+    const std::vector<std::vector<TLinhaNota>> cNotas = {
+        {{prCFOP, 120000, 1000, 0, 0, 0, 2000, 0}, {prCFOP, 9464, 1000, 0, 0, 0, 1264, 0}},
+        {{prCFOP, 100000, 0, 250, 300, 1500, 0, 4200}, {"5101", 50000, 0, 0, 0, 500, 0, 0}},
+    };
+    int n = 0;
+    for (const auto& l : cNotas) {
+      TNota t;
+      t.Numero = ++n;
+      t.Dest = prDest;
+      t.Linhas = l;
+      Grava(prPasta / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    }
+  }
+  // The item rows of company prEmp's incoming entries by document number and order.
+  std::vector<std::string> Itens(int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18,2)), "
+                  "cast(i.BDBASEICMS as numeric(18,2)), cast(i.BDVLRICMS as numeric(18,2)), "
+                  "cast(i.BDVLRIPI as numeric(18,2)) from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                  "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  }
+  std::string NaturezaDoItem(int prEmp, int prOrdem) {
+    const auto w = Linhas("select first 1 i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                          "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " +
+                          std::to_string(prEmp) + " and h.BDNUMDOCINI = '1' and i.BDORDEM = " + std::to_string(prOrdem));
+    return w.empty() ? std::string() : w[0];
+  }
+};
+
+TEST_F(TrocaGlobalComando, NaturezaTrocadaComoNaImportacaoComAOutra) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5405");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  ConfereLivros("importações");
+  const std::string wDe = NaturezaDoItem(1, 1), wPara = NaturezaDoItem(2, 1);
+  ASSERT_FALSE(wDe.empty());
+  ASSERT_NE(wDe, wPara);
+  const auto wOutra = Itens(2);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 31/03/2024 --tipo entradas --natureza " +
+                          wDe + ":" + wPara,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Itens(1), wOutra);
+    EXPECT_EQ(Itens(2), wOutra);
+    ConfereLivros("troca");
+  }
+}
+
+TEST_F(TrocaGlobalComando, LinhaDeComandoErradaERecusa) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  for (const char* a : {"--natureza 5102", "--natureza 51:52", "--situacao 0:x", "", "--especie NF:NF"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo outras --especie :NF", s), 2);
+  EXPECT_EQ(Escrita("troca-global --empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --especie :NF", s), 1)
+      << s;
+  // A participant that does not exist refuses the run; nothing changes.
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const auto wAntes = Linhas("select BDCHAVE, BDCODTER, BDCODTIPO from OKA_EMP_TMOVENT order by 1");
+  EXPECT_EQ(Escrita(b + "--participante :999999", s), 1) << s;
+  EXPECT_NE(s.find("Participante 999999 não cadastrado"), std::string::npos) << s;
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTER, BDCODTIPO from OKA_EMP_TMOVENT order by 1"), wAntes);
+  ConfereLivros("recusa");
+}
+
+// A sale's COFINS CST 01 replaced by 3 (a rate by quantity): its lines of CST 01 take the code of
+// CST 03 and the quantity mark; the line of CST 06 and the other company's sale stay as they were.
+TEST_F(TrocaGlobalComando, CSTDaCofinsTrocadoPor3MarcaAQuantidade) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [wEmp, wEmit] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}}) {
+    TNota v;
+    v.Numero = 21;
+    v.Emit = wEmit;
+    v.Dest = cFornecedor;
+    v.Linhas = {{.CFOP = "5102", .Prod = 200000, .Frete = 3000, .Desc = 50000, .IPI = 10000, .CSTPisCofins = "01"},
+                {.CFOP = "5102", .Prod = 130000, .CSTPisCofins = "06", .NCM = "84713012"},
+                {.CFOP = "5405", .Prod = 110000, .ST = 1800, .CSTPisCofins = "01"}};
+    const auto p = FPasta / ("s" + std::to_string(wEmp));
+    Grava(p / "venda.xml", TextoNota(v));
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  const std::string cLinhas =
+      "select p.BDCODEMP, p.BDORDEM, c.BDCSTCOF, coalesce(p.BDPISCOFQTD, '-') from OKA_EMP_TMOVPROSAI p left join "
+      "OKA_BASE_TTABCSTCOF c on (c.BDCODCSTCOF = p.BDCODCSTCOF) order by 1, 2";
+  const auto wAntes = Linhas(cLinhas);
+  ASSERT_EQ(wAntes.size(), 6u);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --cst-cofins 1:3", s),
+              0)
+        << s;
+    auto wEsperado = wAntes;
+    for (auto& l : wEsperado)
+      if (l.rfind("1|", 0) == 0 && l.find("|01|") != std::string::npos) l = l.substr(0, l.find("|01|")) + "|03|TRUE";
+    EXPECT_EQ(Linhas(cLinhas), wEsperado);
+    ConfereLivros("troca de CST");
+  }
+}
+
+// The notes imported with their installments, cancelled by a replace of their situation: asked
+// first; without a terminal the answer is no ("Troca global não efetuada!", exit 1, nothing
+// changed); with --sim the installments go with the situation.
+TEST_F(TrocaGlobalComando, CancelamentoComParcelasPergunta) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const std::string cLeitura =
+      "select h.BDCHAVE, h.BDCODSITNF, (select count(*) from OKA_EMP_TMOVENTPAR p where p.BDCODEMP = h.BDCODEMP and "
+      "p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h order by 1";
+  const auto wAntes = Linhas(cLeitura);
+  ASSERT_EQ(wAntes.size(), 2u);
+  ASSERT_NE(wAntes[0].substr(wAntes[0].rfind('|')), "|0") << "as notas vêm com parcelas";
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --situacao 0:2";
+  EXPECT_EQ(Escrita(b + " < /dev/null", s), 1) << s;
+  EXPECT_NE(s.find("Existem parcelas vinculadas aos documentos filtrados"), std::string::npos) << s;
+  EXPECT_NE(s.find("Troca global não efetuada!"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cLeitura), wAntes);
+  ConfereLivros("resposta não");
+  EXPECT_EQ(Escrita(b + " --sim", s), 0) << s;
+  for (const auto& l : Linhas(cLeitura)) EXPECT_EQ(l.substr(l.find('|')), "|2|0");
+  ConfereLivros("resposta sim");
+}
+
+// Ctrl-C during the run, right before its commit: nothing is replaced, the command says so.
+TEST_F(TrocaGlobalComando, CtrlCAntesDaConfirmacaoNaoTrocaNada) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  const std::string cLeitura = "select BDCHAVE, coalesce(BDESPECIE, '-'), BDCODTIPO from OKA_EMP_TMOVENT order by 1";
+  const auto wAntes = Linhas(cLeitura);
+  ::setenv("ESCRITA_TESTE_INTERROMPE", "confirmacao", 1);
+  const int r = Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --especie :NFE", s);
+  ::unsetenv("ESCRITA_TESTE_INTERROMPE");
+  EXPECT_EQ(r, 1) << s;
+  EXPECT_NE(s.find("interrompido (Ctrl-C): nada foi gravado."), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cLeitura), wAntes);
+  ConfereLivros("interrupção");
+}
+
+}  // namespace TrocaGlobalComandoTest_
+}  // namespace escrita

@@ -1,0 +1,106 @@
+// The global replace over an import batch under review: the rows the import staged are replaced
+// before the confirmation writes them, so the stored entry is the one the import of the replaced
+// values gives (items, postings in every book); nothing is written by the replace itself.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace TrocaGlobalImportacaoTest_ {
+
+using teste::TCenarioLivros;
+using teste::TDocumentoCenario;
+
+class TrocaGlobalImportacao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    auto& c = FBanco.Conexao();
+    c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (1403000, '1.403', 'TRUE')");
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (51, 1, 'NATVLAN(1403000)', 1106, 2106, '01.001.000000002.A00000111')");
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+std::vector<std::string> Duas(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w = prLinhas;
+  w.insert(w.end(), prLinhas.begin(), prLinhas.end());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// A series typed in another case than the de series is replaced; the nature of the staged items is
+// replaced (its accounts added at once, so the import posts them); the stored entry then holds what
+// the same entry saved with the new values holds.
+TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Serie = "a";
+  std::string wMensagem;
+  int wSelecionados = -1;
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, tltEntrada);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FSerie = {"A", "2"};
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), "1403000"};
+    ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
+    wMensagem = t->GetMensagem();
+    wSelecionados = t->GetQtdSelecionados();
+    // Nothing is written by the replace: the batch is still only in the review.
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT"), std::vector<std::string>{"0"});
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(wMensagem, "Troca realizada com sucesso!");
+  EXPECT_EQ(wSelecionados, 1);
+  EXPECT_EQ(Linhas("select BDCHAVE, BDSERIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(d.Chave) + " 2 131"});
+  EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"1 1403000", "2 1403000"}));
+  ConfereLivros();
+  const auto wImportado = FCenario->Lancamentos();
+  auto wNovo = d;
+  wNovo.Chave += 1;
+  wNovo.Serie = "2";
+  for (auto& i : wNovo.Itens) i.Natureza = 1403000;
+  FCenario->Grava(wNovo);
+  EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
+  ConfereLivros();
+}
+
+}  // namespace TrocaGlobalImportacaoTest_
+}  // namespace escrita

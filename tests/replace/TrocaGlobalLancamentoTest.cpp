@@ -1,0 +1,428 @@
+// The global replace of stored entries saved on the entry screens: the replaced entries hold what a
+// save with the new values gives them (items, postings in every book), the filter follows the values
+// replaced earlier in the same run, the status history, a run that fails leaves everything as it
+// was, the period is held during the run, and another company's entries stay as they were. Each run
+// twice (the second changes nothing), the ledger and orphan checks after each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace TrocaGlobalLancamentoTest_ {
+
+using teste::TCenarioLivros;
+using teste::TDocumentoCenario;
+
+// Natures registered beside the scenario's, each with the accounts of its value.
+struct TNaturezaTeste {
+  int Codigo;
+  int Debito, Credito;
+  const char* Classificacao;
+};
+constexpr TNaturezaTeste cDevolucao{2102000, 1105, 2105, "01.001.000000002.A00000111"};
+constexpr TNaturezaTeste cCompraST{1403000, 1106, 2106, "01.001.000000002.A00000111"};
+constexpr TNaturezaTeste cVendaST{5405000, 1121, 3105, "03.001.000000002.000000001.A00000111"};
+constexpr TNaturezaTeste cOutraSaida{5929000, 1122, 3106, "03.001.000000002.000000001.A00000111"};
+constexpr TNaturezaTeste cOutroServico{1949000, 4115, 2115, "05.001.000000002.A00000111"};
+
+class TrocaGlobalLancamento : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    int wChave = 50;
+    for (const TNaturezaTeste& n : {cDevolucao, cCompraST, cVendaST, cOutraSaida, cOutroServico}) {
+      const std::string c = std::to_string(n.Codigo / 1000);
+      TTextoSQL a("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (");
+      a << n.Codigo << ", ";
+      a.Literal(c.substr(0, 1) + "." + c.substr(1)) << ", 'TRUE')";
+      Con().ExecSQL(a.Texto());
+      TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+      w << ++wChave << ", " << TCenarioLivros::cPlanoOnline << ", ";
+      w.Literal("NATVLAN(" + std::to_string(n.Codigo) + ")") << ", " << n.Debito << ", " << n.Credito << ", ";
+      w.Literal(n.Classificacao) << ")";
+      Con().ExecSQL(w.Texto());
+    }
+  }
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+
+  // A manager of kind prTipo over March 2024 of the scenario's company.
+  TTrocaGlobalLancamentoEntSaiSerMGR* Troca(TTipoLancamentoYKTroca prTipo) {
+    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, prTipo);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // Another company's entry with its postings (saved, then transferred there), as its rows read.
+  std::vector<std::string> OutraEmpresa(TDocumentoCenario prDoc) {
+    prDoc.Chave += 40;
+    FCenario->Grava(prDoc);
+    FCenario->Transfere(prDoc);
+    return EstadoOutraEmpresa();
+  }
+  std::vector<std::string> EstadoOutraEmpresa() {
+    auto w = Linhas("select l.BDCHAVE, l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as varchar(20)) from QNAB_EMPRESAS_TLAN l "
+                    "where l.BDCODEMP = 9 order by 1");
+    for (const auto& t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
+      for (auto& l : Linhas(std::string("select BDCHAVE, BDESPECIE, BDSERIE, BDCODSITNF, BDCODTIPO from ") + t +
+                            " where BDCODEMP = 9 order by 1"))
+        w.push_back(l);
+    return w;
+  }
+};
+
+// The postings of the company's books and its SCP's (not the other company's, 9).
+std::vector<std::string> DaEmpresa(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  for (const auto& l : prLinhas)
+    if (l.rfind("9 ", 0) != 0) w.push_back(l);
+  return w;
+}
+
+std::vector<std::string> Duas(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w = prLinhas;
+  w.insert(w.end(), prLinhas.begin(), prLinhas.end());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// The service taken of the scenario without the apportionment of its second item (the services'
+// accounting of a replace posts every item on the accounts of its nature, after a question).
+TDocumentoCenario ServicoSemRateio() {
+  auto d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  return d;
+}
+
+// An entry saved with nature A and then replaced A -> B holds the items and postings (every book:
+// the SCP item in the SCP's, the apportioned item by its lines) of the same entry saved with B.
+TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANova) {
+  const struct {
+    TTipoLancamentoYKTroca Tipo;
+    TDocumentoCenario Doc;
+    int De, Para;
+  } cCasos[] = {
+      {tltEntrada, TCenarioLivros::DocumentoPadrao(), TCenarioLivros::cNatureza, cCompraST.Codigo},
+      {tltSaida, TCenarioLivros::SaidaPadrao(), TCenarioLivros::cNaturezaSaida, cVendaST.Codigo},
+      {tltServicoRecebido, ServicoSemRateio(), TCenarioLivros::cNaturezaServicoTomado, cOutroServico.Codigo},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Tipo);
+    const auto wOutra = OutraEmpresa(c.Doc);
+    FCenario->Grava(c.Doc);
+    const std::string wTabela = c.Tipo == tltEntrada ? "OKA_EMP_TMOVENTITENS"
+                                : c.Tipo == tltSaida ? "OKA_EMP_TMOVSAIITENS"
+                                                     : "OKA_EMP_TMOVSERITENS";
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = Troca(c.Tipo);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(t->GetMensagem(), "Troca realizada com sucesso!");
+      EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from " + wTabela + " where BDCODEMP = 7 and BDCHAVE = " +
+                       std::to_string(c.Doc.Chave) + " order by 1"),
+                (std::vector<std::string>{"1 " + std::to_string(c.Para), "2 " + std::to_string(c.Para)}));
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    const auto wTrocados = DaEmpresa(FCenario->Lancamentos());
+    // The same document saved with the new nature: its postings are the replaced entry's.
+    auto wNovo = c.Doc;
+    wNovo.Chave += 1;
+    for (auto& i : wNovo.Itens) i.Natureza = c.Para;
+    FCenario->Grava(wNovo);
+    EXPECT_EQ(DaEmpresa(FCenario->Lancamentos()), Duas(wTrocados));
+    ConfereLivros();
+    FCenario->Exclui(wNovo);
+    FCenario->Exclui(c.Doc);
+  }
+}
+
+// A nature of another group of CFOP leaves the entries pending (status 3, justification 4, de and
+// para told); one of the same group writes no history.
+TEST_F(TrocaGlobalLancamento, NaturezaDeOutroGrupoDeixaHistorico) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  auto* t = Troca(tltEntrada);
+  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  t->FCFOP = {std::to_string(cCompraST.Codigo), std::to_string(cDevolucao.Codigo)};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS "
+                   "where BDCODEMP = 7"),
+            std::vector<std::string>{"15 131 3 4 Troca global: natureza de operação alterada para outro grupo de CFOP "
+                                     "(de: \"1403000\" para: \"2102000\")."});
+  EXPECT_EQ(Linhas("select BDCODSTATUSLAN, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+            std::vector<std::string>{"3 131"});
+  ConfereLivros();
+}
+
+// The filter follows the values replaced earlier in the run: with the series filter 1 and series 1
+// replaced by 2, the species replaced after it reaches the entry (now of series 2); with the nature
+// filter 5102000 and the nature replaced by 5405000, the species statement after it finds the exit.
+// An entry outside the run's keys of the same series stays as it was.
+TEST_F(TrocaGlobalLancamento, FiltroSegueOsValoresJaTrocados) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Serie = "1";
+  auto b = TCenarioLivros::SaidaPadrao();
+  b.Chave = a.Chave + 1;
+  b.Serie = "2";
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDSERIE, BDESPECIE from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
+  const auto wAntes = Linhas(cLeitura);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltSaida);
+    t->FSERIE = "1";
+    t->FSerie = {"1", "2"};
+    t->FEspecie = {"", "NFE"};  // saved without species
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(t->GetQtdSelecionados(), wVez == 1 ? 1 : 0);
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2 NFE", wAntes[1]}));
+    ConfereLivros();
+  }
+  auto* t = Troca(tltSaida);
+  t->FCODNAT = std::to_string(TCenarioLivros::cNaturezaSaida);
+  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
+  t->FEspecie = {"NFE", "NF"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cLeitura)[0], std::to_string(a.Chave) + " 2 NF");
+  ConfereLivros();
+}
+
+// A product put in place with no de product: each item without a product line gets one of quantity 1
+// and the item's value, and the entry is left pending (justification 8); run again, nothing more.
+// Then the product replaced on those lines.
+TEST_F(TrocaGlobalLancamento, ProdutoIncluidoNosItensSemLinha) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  for (const char* p : {"77", "78"})
+    Con().ExecSQL(std::string("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (") + p + ", 'Produto')");
+  const std::string cLinhas = "select BDCHAVE, BDORDEM, BDCODPROD, cast(BDQTDITEM as numeric(18,2)), "
+                              "cast(BDVLRITEM as numeric(18,2)) from OKA_EMP_TMOVPROENT where BDCODEMP = 7 order by 1, 2";
+  const std::string cStatus = "select BDCHAVE, BDCODJUS from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"15 1 77 1 1000", "15 2 77 1 500"}));
+    EXPECT_EQ(Linhas(cStatus), std::vector<std::string>{"15 8"});
+    ConfereLivros();
+  }
+  auto* t = Troca(tltEntrada);
+  t->FProduto = {"77", "78"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"15 1 78 1 1000", "15 2 78 1 500"}));
+  ConfereLivros();
+}
+
+// A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.
+TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  auto b = TCenarioLivros::SaidaPadrao();
+  b.Chave = a.Chave + 1;
+  b.Situacao = 6;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  auto* t = Troca(tltSaida);
+  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cOutraSaida.Codigo)};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{std::to_string(a.Chave) + " 8", std::to_string(b.Chave) + " 6"}));
+  ConfereLivros();
+}
+
+// A statement refused by the database (a trigger) leaves every row as it was, postings included,
+// and the run tells the database's text after "Erro ao executar troca!".
+TEST_F(TrocaGlobalLancamento, FalhaDeUmComandoNaoDeixaNada) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  Con().ExecSQL("CREATE EXCEPTION E_TESTE_TROCA 'Item recusado pelo teste'");
+  Con().ExecSQL("CREATE TRIGGER T_TESTE_TROCA FOR OKA_EMP_TMOVENTITENS BEFORE UPDATE AS BEGIN "
+                "IF (NEW.BDCODNAT = 1403000) THEN EXCEPTION E_TESTE_TROCA; END");
+  const auto wLancamentos = FCenario->Lancamentos();
+  const std::string cLeitura = "select BDESPECIE, BDCODTIPO, BDCODSTATUSLAN from OKA_EMP_TMOVENT where BDCODEMP = 7";
+  const auto wCabecalho = Linhas(cLeitura);
+  auto* t = Troca(tltEntrada);
+  t->FEspecie = {"", "NFE"};
+  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(t->GetMensagem().find("Erro ao executar troca!\rErro: "), std::string::npos) << t->GetMensagem();
+  EXPECT_NE(t->GetMensagem().find("Item recusado pelo teste"), std::string::npos) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cLeitura), wCabecalho);
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+  ConfereLivros();
+}
+
+// While another run holds the period of the company's entries, the replace waits at most the lock
+// wait and is refused with one line; nothing changes.
+TEST_F(TrocaGlobalLancamento, PeriodoReservadoRecusaATroca) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  Con().SetEsperaBloqueio(1);
+  const auto wOutra = FBanco.NovaConexao();
+  wOutra->SetEsperaBloqueio(1);
+  TReservaPeriodoRecontabilizacao wReserva(*wOutra, TCenarioLivros::cEmpresa, {"ENT"},
+                                           EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  auto* t = Troca(tltEntrada);
+  t->FEspecie = {"", "NFE"};
+  try {
+    t->Execute();
+    FAIL() << "a troca não esperou a reserva";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("está sendo recontabilizado por outro usuário"), std::string::npos) << e.Message();
+  }
+  wReserva.Libera();
+  EXPECT_EQ(Linhas("select coalesce(BDESPECIE, '-') from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+            std::vector<std::string>{"-"});
+  // Once the other run ended, the replace runs.
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas("select BDESPECIE from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"NFE"});
+  ConfereLivros();
+}
+
+// A nature without accounts: the validation of the accounting refuses the run (services, validated
+// in the run's transaction); the items, the headers and the postings stay as they were.
+TEST_F(TrocaGlobalLancamento, ContabilizacaoRecusadaNaoDeixaNada) {
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (1950000, '1.950', 'TRUE')");
+  for (const auto& [wTipo, wDoc, wDe] :
+       {std::tuple{tltServicoRecebido, ServicoSemRateio(), TCenarioLivros::cNaturezaServicoTomado},
+        std::tuple{tltEntrada, TCenarioLivros::DocumentoPadrao(), TCenarioLivros::cNatureza}}) {
+    SCOPED_TRACE(wTipo);
+    FCenario->Grava(wDoc);
+    const auto wLancamentos = FCenario->Lancamentos();
+    const std::string cLeitura =
+        "select i.BDCHAVE, i.BDORDEM, i.BDCODNAT from OKA_EMP_TMOVSERITENS i union all select i.BDCHAVE, i.BDORDEM, "
+        "i.BDCODNAT from OKA_EMP_TMOVENTITENS i union all select h.BDCHAVE, h.BDCODTIPO, h.BDCODSTATUSLAN from "
+        "OKA_EMP_TMOVENT h union all select h.BDCHAVE, h.BDCODTIPO, h.BDCODSTATUSLAN from OKA_EMP_TMOVSER h order by 1, 2";
+    const auto wAntes = Linhas(cLeitura);
+    auto* t = Troca(wTipo);
+    t->FCFOP = {std::to_string(wDe), "1950000"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_NE(t->GetMensagem().find("Erro ao executar troca!"), std::string::npos) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLeitura), wAntes);
+    EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+    ConfereLivros();
+  }
+}
+
+// Services with an apportioned item: the replace asks first; "Não" leaves everything as it was and
+// tells "Troca global não efetuada!".
+TEST_F(TrocaGlobalLancamento, ServicoComRateioPerguntaENaoDeixaTudo) {
+  const auto d = TCenarioLivros::ServicoTomadoPadrao();
+  FCenario->Grava(d);
+  const auto wLancamentos = FCenario->Lancamentos();
+  TRespondedorRoteiro wRespostas{mrNo};
+  TInstalaRespondedor wInstala(wRespostas);
+  auto* t = Troca(tltServicoRecebido);
+  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaServicoTomado), std::to_string(cOutroServico.Codigo)};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_EQ(t->GetMensagem(), "Troca global não efetuada!");
+  ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+  EXPECT_NE(wRespostas.Dialogos()[0].FMensagem.find("Existem lançamentos com rateio"), std::string::npos);
+  EXPECT_EQ(Linhas("select distinct BDCODNAT from OKA_EMP_TMOVSERITENS where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(TCenarioLivros::cNaturezaServicoTomado)});
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+  ConfereLivros();
+}
+
+// A save of another user into the period while the replace runs waits for it at most its lock wait
+// and is refused with one line; the replace is written whole.
+class TGravaDuranteATroca : public TSaidaStatus {
+public:
+  TGravaDuranteATroca(TConexaoBanco& prOutra, std::string prSQL) : FOutra(prOutra), FSQL(std::move(prSQL)) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    if (FFeito || prEstado.FRotulos[0] != "Aplicando contabilização, aguarde...") return;
+    FFeito = true;
+    try {
+      FOutra.ExecSQL(FSQL);
+    } catch (const Exception& e) {
+      FErro = e.Message();
+    }
+  }
+  void Encerra(const TEstadoStatus&) override {}
+  bool FFeito = false;
+  std::string FErro;
+
+private:
+  TConexaoBanco& FOutra;
+  std::string FSQL;
+};
+
+TEST_F(TrocaGlobalLancamento, GravacaoNoPeriodoDuranteATrocaEsperaERecebeSuaLinha) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Serie = "1";
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.Serie = "2";
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const auto wOutra = FBanco.NovaConexao();
+  wOutra->SetEsperaBloqueio(1);
+  TGravaDuranteATroca wSaida(*wOutra, "update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
+                                          std::to_string(b.Chave));
+  TSaidaStatus* wAntes = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
+  auto* t = Troca(tltEntrada);
+  t->SetStatus(wStatus.get());
+  t->FSERIE = "1";
+  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+  const bool wOk = t->Execute();
+  wStatus.reset();
+  TfrStatusProcesso::SetSaidaPadrao(wAntes);
+  ASSERT_TRUE(wOk) << t->GetMensagem();
+  ASSERT_TRUE(wSaida.FFeito);
+  EXPECT_NE(wSaida.FErro.find("está sendo recontabilizado por outro usuário: a gravação não foi feita"), std::string::npos)
+      << wSaida.FErro;
+  EXPECT_EQ(Linhas("select BDCHAVE, coalesce(BDESPECIE, '-') from OKA_EMP_TMOVENT where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{std::to_string(a.Chave) + " -", std::to_string(b.Chave) + " -"}));
+  // Once the run ended, the save goes through.
+  wOutra->ExecSQL("update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
+                  std::to_string(b.Chave));
+  ConfereLivros();
+}
+
+}  // namespace TrocaGlobalLancamentoTest_
+}  // namespace escrita
