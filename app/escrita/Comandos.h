@@ -101,6 +101,9 @@ TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
 // "importar padrao" (its own unit).
 TComando ComandoImportarPadrao();
+// "exportar reinf" and "empresa reinf" (their own unit).
+TComando ComandoExportarReinf();
+TComando ComandoEmpresaReinf();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -634,6 +634,7 @@ TGrupoComandos ComandosExportar() {
                         exportar::Dimob});
   w.Comandos.push_back(ComandoExportarSintegra());
   w.Comandos.push_back(ComandoExportarGiaSp());
+  w.Comandos.push_back(ComandoExportarReinf());
   return w;
 }
 
