@@ -9,7 +9,6 @@
 
 #include "Comandos.h"
 #include "export/federal/uExportacaoEventosReinfDBMGR.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -98,19 +97,6 @@ private:
   int FEmpresa = 0;
 };
 
-// The driver's dialogs, one line each.
-struct TMensagensReinf : TRespondedorDialogo {
-  TRespondedorDialogo* FAnterior;
-  std::vector<std::string> Mensagens;
-  TMensagensReinf() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensReinf() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& prDialogo) override {
-    Mensagens.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
-
 int Reinf(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2018);
@@ -167,13 +153,22 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
     ~TControleDoComando() override { *Destino = std::move(Meses); }
   };
   wDriver->SetFabricaControle([&wMeses](TComponent* o) { return new TControleDoComando(o, &wMeses); });
-  TMensagensReinf wMensagens;
+  // The driver's dialogs are told by the unattended run ("Nenhum evento selecionado!").
   wDriver->Execute();
   // Interrupted: nothing listed.
   SaiSeInterrompido("nenhum evento listado.");
-  for (const std::string& m : wMensagens.Mensagens) std::cout << m << "\n";
-  for (const std::string& l : wLista->LinhasExibicao())
-    std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  const bool wSemEscolha = wEventos.empty() && !wExcluir;
+  if (wSemEscolha) std::cout << "Informe os eventos em --eventos, ou --excluir sim.\n";
+  // A company left out is named with the command that gives it its obligation date.
+  for (const std::string& l : wLista->LinhasExibicao()) {
+    std::cout << StringReplace(l, "\r", " ", {rfReplaceAll});
+    if (l.find("não possui data de obrigatoriedade") != std::string::npos) {
+      const size_t a = l.find("Empresa ");
+      const std::string wCod = a == std::string::npos ? std::string("N") : l.substr(a + 8, l.find(' ', a + 8) - a - 8);
+      std::cout << " Use \"escrita empresa reinf --codigo " << wCod << " --obrigatoriedade DATA\".";
+    }
+    std::cout << "\n";
+  }
   size_t wQtdEventos = 0;
   std::vector<int> wParticiparam;
   for (const auto& m : wMeses) {
@@ -190,10 +185,9 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
     for (int c : wParticiparam) wNova = wNova && c != m.Empresa;
     if (wNova) wParticiparam.push_back(m.Empresa);
   }
-  const bool wSemEscolha = wEventos.empty() && !wExcluir;
   std::cout << "EFD-Reinf " << FormatDateTime("mm/yyyy", wIni) << " a " << FormatDateTime("mm/yyyy", wFim) << ": "
-            << wQtdEventos << " evento(s) de " << wParticiparam.size() << " empresa(s) de " << wEmpresas.size()
-            << "; nada foi enviado.\n";
+            << wQtdEventos << " evento(s) listado(s), " << wParticiparam.size() << " de " << wEmpresas.size()
+            << " empresa(s); nada foi enviado.\n";
   return !wSemEscolha && wParticiparam.size() == wEmpresas.size() ? 0 : cSaidaErro;
 }
 
