@@ -307,9 +307,10 @@ void TExportacaoDctfMGR::DebitosDaLinha(const TLinhaDarf& l, std::vector<TDebito
     d.CodigoPeriodo = IntToStr(l.CodPeriodo);
     d.CodigoPeriodoTA = wPeriodoTA;
     d.GrupoTributo = l.TipoImposto;
-    d.CodigoReceita = wCodigoLinha;
     d.Quota = wQuota;
     d.Chave = Chave(wSCP && l.CodRec != 4095 ? wCodigo4 + "08" : wCodigoLinha, wGrupo10 && !wIncorporadora);
+    // The code as written: a row of the same code without the SCP variation is another debt.
+    d.CodigoReceita = d.Chave.CodigoReceita;
     d.ValorDebito = l.Valor;
     d.DebitoSCPINC = wSCP ? "1" : wGrupo10 && !wIncorporadora ? "2" : "0";
     if (wSCP) d.CNPJSCP = l.CNPJEmpSCP;

@@ -226,6 +226,49 @@ TEST_F(ExportacaoDctf, MatrizEFilialNumArquivoSemAsGuiasDeOutraEmpresaEASegundaE
   Confere();
 }
 
+TEST_F(ExportacaoDctf, PorEstabelecimentoSCPEDctfWeb) {
+  Exec("insert into TTIPOIMPOSTO (BDCODTIPIMP, BDDESCTIPIMP, BDEXP, BDORDEMEXPMIT) values (2, 'IRRF', '02', 2)");
+  Exec("insert into TTIPOIMPOSTO (BDCODTIPIMP, BDDESCTIPIMP, BDEXP, BDORDEMEXPMIT) values (10, 'Unificado', '10', 10)");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDTIPOIMPOSTO) values (668, 'IRRF', '0668', 2)");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDTIPOIMPOSTO) values (2985, 'Previdência', '2985', 10)");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (3, 'IRRF', 1, "
+       "'01', 6)");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (4, 'CP', 1, "
+       "'01', 6)");
+  Exec("insert into TVARIACAO_RECEITA (BDCODREC, BDVARIACAO) values (668, '01')");
+  Exec("insert into TVARIACAO_RECEITA (BDCODREC, BDVARIACAO) values (2985, '01')");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (5, 'IRPJ mensal', "
+       "1, '01', 6)");
+  // IRRF 0668 of the matrix and of the branch: declared per establishment.
+  Darf(12, 3, 668, 202311, "100,00", 7);
+  Darf(13, 3, 668, 202311, "200,00", 7);
+  // IRPJ 2089/01 of an SCP: variation 08, never merged.
+  const int k = Darf(12, 5, 2089, 202311, "300,00", 7);
+  Exec("update TDARFPADRAO set BDCODEMPSCP = 20 where BDCHAVEDARF = " + std::to_string(k));
+  Darf(12, 5, 2089, 202311, "400,00", 7);
+  // Social security 2985: declared in DCTFWeb from 202310 on, unless the company is outside eSocial.
+  Darf(12, 4, 2985, 202311, "50,00", 7);
+  Exec("update TEMPRESAS set BDOPCAOESOCIAL = 1, BDREFINIDCTFWEB = 202310 where BDCODEMP = 12");
+  auto f = Exporta({12, 13}, 202311);
+  ASSERT_EQ(f.size(), 1u);
+  auto l = Linhas(f[0]);
+  EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+  V wR10;
+  for (const auto& x : l)
+    if (x.rfind("R10", 0) == 0) wR10.push_back(x.substr(34, 6) + "|" + x.substr(49, 6) + "|" + x.substr(70, 14) + "|" + x.substr(87, 1));
+  // IRPJ first (the tax types' order), then IRRF by establishment; the 2985 debt is left out.
+  EXPECT_EQ(wR10, (V{"208908|000000|00000000030000|1", "208901|000000|00000000040000|0",
+                     "066801|000181|00000000010000|0", "066801|000262|00000000020000|0"}));
+  Exec("update TEMPRESAS set BDOPCAOESOCIAL = 2 where BDCODEMP = 12");
+  f = Exporta({12, 13}, 202311);
+  ASSERT_EQ(f.size(), 1u);
+  l = Linhas(f[0]);
+  size_t wPrevidencia = 0;
+  for (const auto& x : l)
+    if (x.rfind("R10", 0) == 0 && x.substr(34, 4) == "2985") ++wPrevidencia;
+  EXPECT_EQ(wPrevidencia, 1u);
+}
+
 TEST_F(ExportacaoDctf, MatrizSemDebitosTemCincoLinhas) {
   TDialogosDctf d;
   const auto f = Exporta({20}, 202304);
