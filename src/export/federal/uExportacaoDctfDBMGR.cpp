@@ -463,12 +463,20 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
   r1.IniAtvMesDec = prParametros.INIATVMESDEC;
   if (FPeriodo <= 201407 && !(prParametros.SITUACAO <= 0 && FPeriodo % 100 != 12)) {
     // The months of the year with debts of the codes the older declaration flags.
-    TTextoSQL m("select distinct D.BDREFERENCIA from TDARFPADRAO D join TEMPRESAS E on (E.BDCODEMP = D.BDCODEMP) join "
-                "TIMPOSTO I on (I.BDCODIMP = D.BDCODIMP) where coalesce(E.BDCODMATRIZ, E.BDCODEMP) = ");
+    static const std::set<int> cCodigosMeses = {
+        2020, 1599, 2089, 2319, 2362, 2390, 2430, 2456, 3317, 3320, 3373, 5625, 5993, 8972, 9086, 561,  588,
+        916,  924,  1708, 2063, 3208, 3223, 3249, 3251, 3277, 3280, 3426, 5192, 5204, 5217, 6799, 5273, 5286,
+        5299, 5706, 5944, 6800, 6813, 8045, 8053, 8468, 8673, 9385, 9412, 9427, 9453, 9466, 9478, 422,  668,
+        676,  1020, 1097, 5110, 5123, 2030, 2372, 2469, 2484, 5638, 6012, 6758, 6773, 4574, 8109, 8301, 8496,
+        5979, 2172, 7987, 8645, 6912, 5856, 5960, 5952, 6895, 7893, 1150, 5987, 2985, 2991};
+    TTextoSQL m("select distinct D.BDREFERENCIA, R.BDCODRECOF from TDARFPADRAO D join TEMPRESAS E on (E.BDCODEMP = "
+                "D.BDCODEMP) join TIMPOSTO I on (I.BDCODIMP = D.BDCODIMP) join TCODREC R on (R.BDCODREC = D.BDCODREC) "
+                "where coalesce(E.BDCODMATRIZ, E.BDCODEMP) = ");
     m << wMatriz << " and I.BDDOCARRECADACAO = 1 and D.BDREFERENCIA between " << wAno * 100 + 1 << " and "
       << wAno * 100 + 12;
     std::string wMeses(12, '0');
     for (const auto& r : c.ConsultaSQL(m.Texto())) {
+      if (!cCodigosMeses.count(InteiroDctf(r[1].AsStringDef()))) continue;
       const int wMes = static_cast<int>(r[0].AsInt64Def() % 100);
       if (wMes >= 1 && wMes <= 12) wMeses[wMes - 1] = '1';
     }

@@ -269,6 +269,22 @@ TEST_F(ExportacaoDctf, PorEstabelecimentoSCPEDctfWeb) {
   EXPECT_EQ(wPrevidencia, 1u);
 }
 
+TEST_F(ExportacaoDctf, DeclaracaoAte201407MarcaOsMesesComDebitosEmDezembro) {
+  Darf(12, 2, 8109, 201303, "100,00", 7);
+  Darf(13, 2, 8109, 201311, "100,00", 7);
+  Darf(20, 2, 8109, 201305, "100,00", 7);
+  const auto f = Exporta({12, 13}, 201312);
+  ASSERT_EQ(f.size(), 1u);
+  const auto l = Linhas(f[0]);
+  EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+  ASSERT_EQ(l[1].size(), 85u);
+  EXPECT_EQ(l[1].substr(61, 12), "001000000010");
+  // Another month of a normal situation: no flags.
+  const auto g = Exporta({12, 13}, 201311);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(Linhas(g[0])[1].substr(61, 12), "000000000000");
+}
+
 TEST_F(ExportacaoDctf, MatrizSemDebitosTemCincoLinhas) {
   TDialogosDctf d;
   const auto f = Exporta({20}, 202304);
