@@ -94,6 +94,29 @@ void JanelaDctf(TTextoSQL& w, int prPeriodo) {
   }
 }
 
+// "prCampo in (...)" of prCodigos, in lists of at most 1,000 codes joined by "or".
+TTextoSQL ListaDctf(const std::string& prCampo, const std::set<int>& prCodigos) {
+  TTextoSQL w;
+  if (prCodigos.empty()) {
+    w << "1 = 0";
+    return w;
+  }
+  w << "(";
+  size_t i = 0;
+  for (int c : prCodigos) {
+    if (i % 1000 == 0) {
+      if (i) w << ") or ";
+      w.Identificador(prCampo) << " in (";
+    } else {
+      w << ", ";
+    }
+    w << c;
+    ++i;
+  }
+  w << "))";
+  return w;
+}
+
 }  // namespace uExportacaoDctfDBMGR_
 
 using namespace uExportacaoDctfDBMGR_;
@@ -127,8 +150,7 @@ void TExportacaoDctfMGR::Notification(TComponent* prComponent, TOperation prOper
 
 // ---- data of the run
 
-std::vector<TExportacaoDctfMGR::TLinhaDarf> TExportacaoDctfMGR::LeLinhas() {
-  TConexaoBanco& c = TConexaoBanco::Atual();
+std::string TExportacaoDctfMGR::GetSQLExportacao() const {
   TTextoSQL w(
       "select coalesce(E.BDCODMATRIZ, E.BDCODEMP), D.BDCODEMP, E.BDCNPJEMP, coalesce(E.BDCODMATRIZ, 0), R.BDCODRECOF, "
       "T.BDEXP, I.BDVARIACAO, I.BDPERAPURACAO, I.BDCODIMP, I.BDDESCIMP, D.BDCODPERIODO, D.BDREFERENCIA, D.BDQUOTA, "
@@ -148,9 +170,14 @@ std::vector<TExportacaoDctfMGR::TLinhaDarf> TExportacaoDctfMGR::LeLinhas() {
   JanelaDctf(w, FPeriodo);
   w << " order by 1, T.BDORDEMEXPMIT, T.BDEXP, R.BDCODRECOF, I.BDVARIACAO, D.BDCODPERIODO, D.BDREFERENCIA, D.BDQUOTA, "
        "D.BDCODEMP, D.BDCHAVEDARF, P.BDORDEM";
+  return w.Texto();
+}
+
+std::vector<TExportacaoDctfMGR::TLinhaDarf> TExportacaoDctfMGR::LeLinhas() {
+  TConexaoBanco& c = TConexaoBanco::Atual();
   std::vector<TLinhaDarf> wLinhas;
   std::set<int> wComDebito;
-  for (const auto& r : c.ConsultaSQL(w.Texto())) {
+  for (const auto& r : c.ConsultaSQL(GetSQLExportacao())) {
     TLinhaDarf l;
     l.Matriz = static_cast<int>(r[0].AsInt64Def());
     l.CodEmp = static_cast<int>(r[1].AsInt64Def());
@@ -216,6 +243,34 @@ std::vector<TExportacaoDctfMGR::TLinhaDarf> TExportacaoDctfMGR::LeLinhas() {
   return wLinhas;
 }
 
+void TExportacaoDctfMGR::CarregaMatrizes(const std::set<int>& prMatrizes) {
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  FCadastros.clear();
+  FSocios.clear();
+  FTiposDacon.clear();
+  TTextoSQL q("select E.BDNOMEMP, E.BDCNPJEMP, U.BDSIGLAUF, E.BDLOGREMP, E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, "
+              "E.BDBAIEMP, CI.BDNOMCID, E.BDCEPEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDDDDFAXEMP, E.BDFAXEMP, E.BDEMAILEMP, "
+              "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, UK.BDSIGLAUF, K.BDDDDCONT, K.BDFONECONT, K.BDDDDFAXCONT, "
+              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODPLANOCONFSN, E.BDCODEMP from TEMPRESAS E left join TCIDADE CI on "
+              "(CI.BDCODCID = E.BDCODCID) left join TUF U on (U.BDCODUF = coalesce(E.BDCODUF, CI.BDCODUF)) left join "
+              "TCONTADOR_PADRAO K on (K.BDCODCONT = E.BDCODCONTYK) left join TCIDADE CK on (CK.BDCODCID = K.BDCODCID) "
+              "left join TUF UK on (UK.BDCODUF = CK.BDCODUF) where ");
+  q << ListaDctf("E.BDCODEMP", prMatrizes);
+  for (auto& r : c.ConsultaSQL(q.Texto())) FCadastros[static_cast<int>(r[25].AsInt64Def())] = std::move(r);
+  TTextoSQL s("select S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, R.BDDDDFAXSOC, R.BDFAXSOC, R.BDEMAILSOC, "
+              "S.BDCODEMP from VW_EMPRESAS_TSOC_REF S left join EMPRESAS_TSOC_REF R on (R.BDCODEMP = S.BDCODEMP and "
+              "R.BDCODSOC = S.BDCODSOC and R.BDREFSOC = (select max(R2.BDREFSOC) from EMPRESAS_TSOC_REF R2 where "
+              "R2.BDCODEMP = S.BDCODEMP and R2.BDCODSOC = S.BDCODSOC)) where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
+  s << ListaDctf("S.BDCODEMP", prMatrizes) << " order by S.BDCODEMP, S.BDCODSOC";
+  // The first responsible partner of each matrix.
+  for (auto& r : c.ConsultaSQL(s.Texto())) FSocios.try_emplace(static_cast<int>(r[7].AsInt64Def()), std::move(r));
+  TTextoSQL d("select D.BDCODEMP, C.BDTIPOCONFDACON from OKA_INT_TDACON D join OKA_BASE_TCONFDACON C on "
+              "(C.BDCODCONFDACON = D.BDCODCONFDACON) where D.BDREFERENCIA <= ");
+  d << FPeriodo << " and " << ListaDctf("D.BDCODEMP", prMatrizes) << " order by D.BDCODEMP, D.BDREFERENCIA desc";
+  for (const auto& r : c.ConsultaSQL(d.Texto()))
+    if (!r[1].IsNull()) FTiposDacon.try_emplace(static_cast<int>(r[0].AsInt64Def()), static_cast<int>(r[1].AsInt64()));
+}
+
 void TExportacaoDctfMGR::ValidaSociosResponsaveis() {
   TTextoSQL w("select S.BDCODEMP from VW_EMPRESAS_TSOC_REF S where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
   w << SelecaoDctf(FCodEmp, "S.BDCODEMP") << " group by S.BDCODEMP having count(*) > 1";
@@ -237,12 +292,9 @@ bool TExportacaoDctfMGR::IsImpEmitidoDCTDWEB(const TLinhaDarf& l) const {
 
 std::string TExportacaoDctfMGR::RegimePisCofins(int prCodEmp, const TDadosDCTFExp& prParametros) {
   if (prParametros.GetCODLUCRO() == "2") return "0";
-  TTextoSQL w("select first 1 C.BDTIPOCONFDACON from OKA_INT_TDACON D join OKA_BASE_TCONFDACON C on (C.BDCODCONFDACON = "
-              "D.BDCODCONFDACON) where D.BDCODEMP = ");
-  w << prCodEmp << " and D.BDPERIODO <= " << FPeriodo << " order by D.BDPERIODO desc";
-  const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
-  if (r.empty() || r[0][0].IsNull()) return "0";
-  switch (r[0][0].AsInt64()) {
+  const auto it = FTiposDacon.find(prCodEmp);
+  if (it == FTiposDacon.end()) return "0";
+  switch (it->second) {
     case 0: return "2";
     case 1: return "1";
     case 2: return "3";
@@ -412,24 +464,13 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
   TConexaoBanco& c = TConexaoBanco::Atual();
   const int wMatriz = prLinhas[prIni].Matriz;
   // The matrix's registration, accountant and responsible partner.
-  TTextoSQL q("select E.BDNOMEMP, E.BDCNPJEMP, U.BDSIGLAUF, E.BDLOGREMP, E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, "
-              "E.BDBAIEMP, CI.BDNOMCID, E.BDCEPEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDDDDFAXEMP, E.BDFAXEMP, E.BDEMAILEMP, "
-              "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, UK.BDSIGLAUF, K.BDDDDCONT, K.BDFONECONT, K.BDDDDFAXCONT, "
-              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODPLANOCONFSN from TEMPRESAS E left join TCIDADE CI on (CI.BDCODCID = "
-              "E.BDCODCID) left join TUF U on (U.BDCODUF = coalesce(E.BDCODUF, CI.BDCODUF)) left join TCONTADOR_PADRAO K "
-              "on (K.BDCODCONT = E.BDCODCONTYK) left join TCIDADE CK on (CK.BDCODCID = K.BDCODCID) left join TUF UK on "
-              "(UK.BDCODUF = CK.BDCODUF) where E.BDCODEMP = ");
-  q << wMatriz;
-  const auto wEmp = c.ConsultaSQL(q.Texto());
-  auto Campo = [&wEmp](size_t i) { return wEmp.empty() ? std::string() : wEmp[0][i].AsStringDef(); };
-  TTextoSQL s("select first 1 S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, R.BDDDDFAXSOC, R.BDFAXSOC, "
-              "R.BDEMAILSOC from VW_EMPRESAS_TSOC_REF S left join EMPRESAS_TSOC_REF R on (R.BDCODEMP = S.BDCODEMP and "
-              "R.BDCODSOC = S.BDCODSOC and R.BDREFSOC = (select max(R2.BDREFSOC) from EMPRESAS_TSOC_REF R2 where "
-              "R2.BDCODEMP = S.BDCODEMP and R2.BDCODSOC = S.BDCODSOC)) where upper(S.BDRESPONSAVELSOC) = 'TRUE' and "
-              "S.BDCODEMP = ");
-  s << wMatriz << " order by S.BDCODSOC";
-  const auto wSocio = c.ConsultaSQL(s.Texto());
-  auto Socio = [&wSocio](size_t i) { return wSocio.empty() ? std::string() : wSocio[0][i].AsStringDef(); };
+  static const std::vector<Variant> cNenhum;
+  const auto wCad = FCadastros.find(wMatriz);
+  const std::vector<Variant>& wEmp0 = wCad == FCadastros.end() ? cNenhum : wCad->second;
+  auto Campo = [&wEmp0](size_t i) { return i < wEmp0.size() ? wEmp0[i].AsStringDef() : std::string(); };
+  const auto wSoc = FSocios.find(wMatriz);
+  const std::vector<Variant>& wSocio0 = wSoc == FSocios.end() ? cNenhum : wSoc->second;
+  auto Socio = [&wSocio0](size_t i) { return i < wSocio0.size() ? wSocio0[i].AsStringDef() : std::string(); };
 
   dctf::TDeclaracaoDctf d;
   d.CNPJMatriz = Campo(1);
@@ -445,7 +486,7 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
   r1.CodQual = prParametros.CODQUAL;
   r1.LevBalanco = prParametros.LEVBALANCO;
   r1.ComDebSCP = prParametros.COMDEBSCP;
-  r1.OptanteSimples = !wEmp.empty() && wEmp[0][24].AsInt64Def() > 0;
+  r1.OptanteSimples = wEmp0.size() > 24 && wEmp0[24].AsInt64Def() > 0;
   r1.PJInativa = prParametros.PJINATIVA;
   r1.Lei12973 = prParametros.Lei12_973_2014;
   // The CPRB option: none from 202110 on, nor up to 2015 but its December.
@@ -561,6 +602,11 @@ void TExportacaoDctfMGR::Execute() {
   wStatus->setProcessCaption("Exportando DCTF, aguarde...");
 
   const std::vector<TLinhaDarf> wLinhas = LeLinhas();
+  {
+    std::set<int> wMatrizesDaExecucao;
+    for (const TLinhaDarf& l : wLinhas) wMatrizesDaExecucao.insert(l.Matriz);
+    CarregaMatrizes(wMatrizesDaExecucao);
+  }
   ValidaSociosResponsaveis();
   FDAOConfiguracaoDCTF->getSelectMultiEmpresaRef(SelecaoDctf(FCodEmp, "D.BDCODEMP"), FPeriodo);
   const bool wUma = FCodEmp->GetListaSelecionados().size() == 1;

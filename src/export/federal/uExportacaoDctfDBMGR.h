@@ -14,6 +14,7 @@
 #include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita {
 
@@ -57,6 +58,10 @@ public:
   bool GetTemR30() const { return FTemR30; }
   const std::vector<int>& GetListEmpresasR30() const { return FListEmpresasR30; }
 
+  // The main query: the debt rows of the selected companies and their branches for the reference
+  // (one row per guide and payment), in the order the file takes them.
+  std::string GetSQLExportacao() const;
+
   // One row of the export: a DARF with one of its payments, or a company without debts.
   struct TLinhaDarf;
   struct TDebito;
@@ -91,6 +96,11 @@ private:
   int FArquivosComErro = 0;
   // The selected companies' DCTFWeb settings (eSocial option, first DCTFWeb reference).
   std::map<int, std::pair<int, int>> FDctfWeb;
+  // The matrices' registration with their accountant, their responsible partner and their PIS/COFINS
+  // configuration kind, read once per run.
+  void CarregaMatrizes(const std::set<int>& prMatrizes);
+  std::map<int, std::vector<Variant>> FCadastros, FSocios;
+  std::map<int, int> FTiposDacon;
 };
 
 }  // namespace escrita

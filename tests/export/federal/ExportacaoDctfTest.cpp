@@ -285,6 +285,21 @@ TEST_F(ExportacaoDctf, DeclaracaoAte201407MarcaOsMesesComDebitosEmDezembro) {
   EXPECT_EQ(Linhas(g[0])[1].substr(61, 12), "000000000000");
 }
 
+TEST_F(ExportacaoDctf, RegimeDoPisCofinsDaConfiguracaoDacon) {
+  Exec("insert into OKA_BASE_TCONFDACON (BDCODCONFDACON, BDDESCDACON, BDTIPOCONFDACON) values (3, 'Não cumulativo', 1)");
+  Grava("OKA_INT_TDACON", {{"BDCODEMP", 12}, {"BDCODIGO", 1}, {"BDREFERENCIA", 202301}, {"BDCODCONFDACON", 3}});
+  struct TCaso {
+    int Periodo;
+    const char* Regime;
+  } cCasos[] = {{202305, "1"}, {202212, "0"}};
+  for (const TCaso& k : cCasos) {
+    const auto f = Exporta({12}, k.Periodo);
+    ASSERT_EQ(f.size(), 1u);
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(l[1].substr(73, 2), std::string(k.Regime) + "4") << k.Periodo;
+  }
+}
+
 TEST_F(ExportacaoDctf, MatrizSemDebitosTemCincoLinhas) {
   TDialogosDctf d;
   const auto f = Exporta({20}, 202304);
