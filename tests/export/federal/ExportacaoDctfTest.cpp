@@ -300,6 +300,20 @@ TEST_F(ExportacaoDctf, RegimeDoPisCofinsDaConfiguracaoDacon) {
   }
 }
 
+TEST_F(ExportacaoDctf, Desde2024ImpostoForaDoSicalcFicaDeFora) {
+  Darf(12, 2, 8109, 202401, "1.000,00", 7);
+  struct TCaso {
+    const char* Sicalc;
+    size_t Linhas;
+  } cCasos[] = {{"TRUE", 6}, {"FALSE", 5}};
+  for (const TCaso& k : cCasos) {
+    Exec(std::string("update TIMPOSTO set BDEMITESICALC = '") + k.Sicalc + "' where BDCODIMP = 2");
+    const auto f = Exporta({12}, 202401);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(Linhas(f[0]).size(), k.Linhas) << k.Sicalc;
+  }
+}
+
 TEST_F(ExportacaoDctf, MatrizSemDebitosTemCincoLinhas) {
   TDialogosDctf d;
   const auto f = Exporta({20}, 202304);
