@@ -114,6 +114,12 @@ TComando ComandoExportarDime();
 TComando ComandoImportarPadrao();
 // "troca-global" (its own unit; a command outside the groups).
 TComando ComandoTrocaGlobal();
+// "exportar reinf" and "empresa reinf" (their own unit).
+TComando ComandoExportarReinf();
+TComando ComandoEmpresaReinf();
+// "exportar dctf" (its own unit).
+TComando ComandoExportarDctf();
+TComando ComandoEmpresaSocio();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -1290,6 +1290,8 @@ TGrupoComandos ComandosEmpresa() {
                         empresa::Alterar});
   w.Comandos.back().Opcoes.insert(w.Comandos.back().Opcoes.end(), wCadastro.begin(), wCadastro.end());
   w.Comandos.back().Opcoes.push_back(wBanco);
+  w.Comandos.push_back(ComandoEmpresaReinf());
+  w.Comandos.push_back(ComandoEmpresaSocio());
   w.Comandos.push_back({"mostrar",
                         "Mostra o cadastro de uma empresa, um campo por linha",
                         {{"--codigo", "Código da empresa", true}, wBanco},

@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 
 namespace escrita {
@@ -59,6 +64,28 @@ void TIntegracao_Empresa_DataIniFim_DBMGR::Notification(TComponent* prComponent,
   if (prOperation != opRemove) return;
   if (prComponent == FDataIni) FDataIni = nullptr;
   if (prComponent == FDataFim) FDataFim = nullptr;
+}
+
+void TIntegracao_Empresa_DataIniFim_DBMGR::GravaEmpresasTabelaTemporaria() {
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  TEscopoTransacao wTransacao(c);
+  c.ExecSQL("delete from TMP_EMPRESAS_SELECT");
+  if (FCodEmp) {
+    const std::vector<int> wCodigos = FCodEmp->GetListaSelecionados();
+    if (!wCodigos.empty()) {
+      TTextoSQL w("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select e.BDCODEMP from TEMPRESAS e where ");
+      w << FCodEmp->GetSQLMultiSelectString("e.BDCODEMP");
+      c.ExecSQL(w.Texto());
+    }
+  }
+  wTransacao.Commit();
+}
+
+std::string TIntegracao_Empresa_DataIniFim_DBMGR::CaminhoDestino(const std::string& prNome) const {
+  std::string wPasta = FArquivo ? Trim(FArquivo->Text()) : std::string();
+  if (wPasta.empty()) return prNome;
+  if (wPasta.back() != '/' && wPasta.back() != '\\') wPasta += '/';
+  return wPasta + prNome;
 }
 
 std::string TIntegracao_Empresa_DataIniFim_DBMGR::NomeZip(const std::string& prArquivo, const std::string& prZip) {

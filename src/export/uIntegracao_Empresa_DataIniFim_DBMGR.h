@@ -30,6 +30,14 @@ public:
   TEdit_Date_Padrao_KVT* GetDataIni() const { return FDataIni; }
   TEdit_Date_Padrao_KVT* GetDataFim() const { return FDataFim; }
 
+  // Writes the codes selected in the company edit into TMP_EMPRESAS_SELECT (private to the
+  // connection), replacing what the table held; nothing selected leaves it empty.
+  void GravaEmpresasTabelaTemporaria();
+
+  // The destination folder's text with its final separator (added when missing), then prNome: a
+  // folder typed with or without the separator gives the same names. Empty folder: prNome alone.
+  std::string CaminhoDestino(const std::string& prNome) const;
+
   // The name of the file produced.
   std::string FileName;
   // The reference (YYYYMM) being processed.

@@ -3,8 +3,11 @@
 // OKA_INT_TDCTF): the rows the reference edits of the parameter screens check for duplicates.
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
+
+class TDadosDCTFExp;
 
 class TOKA_INT_TDACON : public TDAOFactory {
   KVT_CLASS(TOKA_INT_TDACON, TDAOFactory)
@@ -36,7 +39,19 @@ public:
 
   KVT_COLUNA_INTEGER(CODEMP)
   KVT_COLUNA_INTEGER(CODIGO)
+  KVT_COLUNA_INTEGER(CODQUAL)
+  KVT_COLUNA_INTEGER(CODLUCRO)
   KVT_COLUNA_INTEGER(REFERENCIA)
+  KVT_COLUNA_INTEGER(TPDECLARACAO)
+  KVT_COLUNA_STRING(NUMRECIBO)
+  KVT_COLUNA_INTEGER(SITUACAO)
+  KVT_COLUNA_DATA(DTEVENTO)
+  KVT_COLUNA_BOOLEAN(LEVBALANCO)
+  KVT_COLUNA_BOOLEAN(COMDEBSCP)
+  KVT_COLUNA_BOOLEAN(DCTFSEMANOANT)
+  KVT_COLUNA_BOOLEAN(INIATVMESDEC)
+  KVT_COLUNA_INTEGER(CRIVARMCAM)
+  KVT_COLUNA_INTEGER(SITPJMESDEC)
 };
 
 class TOKA_INT_TDCTFMGR : public TOKA_INT_TDCTF {
@@ -46,6 +61,14 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_INT_TDCTF)
   // Dataset "tbOKA_INT_TDCTF" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_INT_TDCTFMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  // Opens, for each company of prCondicao (a condition over D.BDCODEMP built by the program), its
+  // parameter row of the latest reference not after prReferencia, or its earliest row when it has
+  // none that early.
+  void getSelectMultiEmpresaRef(const TTextoSQL& prCondicao, int prReferencia);
+  // A new record the caller keeps: CODEMP prCodEmp and, when the opened rows hold the company, its
+  // stored parameters (ConfiguracaoValida true).
+  TDadosDCTFExp* GetConfiguracaoEmpresa(int prCodEmp);
 };
 
 }  // namespace escrita

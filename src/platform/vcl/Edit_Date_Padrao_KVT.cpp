@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -33,6 +35,19 @@ int TEdit_Date_Padrao_KVT::GetData_AnoMesBD() const {
   DecodeDate(w, a, m, d);
   return a * 100 + m;
 }
+
+namespace Edit_Date_Padrao_KVT_ {
+std::string Formata(const TEdit_Date_Padrao_KVT& prEdit, const char* prFormato) {
+  const TDateTime w = prEdit.IsReferencia() ? prEdit.GetDataTexto() : prEdit.GetData();
+  return w.IsEmpty() ? std::string() : FormatDateTime(prFormato, w);
+}
+}  // namespace Edit_Date_Padrao_KVT_
+
+std::string TEdit_Date_Padrao_KVT::GetData_Americano() const { return Edit_Date_Padrao_KVT_::Formata(*this, "mm/dd/yyyy"); }
+std::string TEdit_Date_Padrao_KVT::GetData_AnoMes() const { return Edit_Date_Padrao_KVT_::Formata(*this, "yyyymm"); }
+std::string TEdit_Date_Padrao_KVT::GetData_MesAno() const { return Edit_Date_Padrao_KVT_::Formata(*this, "mmyyyy"); }
+int TEdit_Date_Padrao_KVT::GetData_Ano() const { return GetData_AnoMesBD() / 100; }
+std::string TEdit_Date_Padrao_KVT::GetData_DiaMesAno() const { return Edit_Date_Padrao_KVT_::Formata(*this, "dd/mm/yyyy"); }
 
 void TEdit_Date_Padrao_KVT::SetData_AnoMesBD(int prAnoMes) {
   const int wAno = prAnoMes / 100, wMes = prAnoMes % 100;

@@ -1,6 +1,8 @@
 #pragma once
 // The framework's date edit: a date edit that also answers its month as a reference.
 
+#include <string>
+
 #include "platform/vcl/uEditData.h"
 
 namespace escrita {
@@ -11,6 +13,13 @@ class TEdit_Date_Padrao_KVT : public TEditData {
 
   // The year and month of the date as a reference YYYYMM; 0 when the text is not a date.
   int GetData_AnoMesBD() const;
+  // The date as texts: "mm/dd/yyyy" (quoted by the caller for SQL), "YYYYMM", "MMYYYY" and
+  // "dd/mm/yyyy"; the year as an integer. Empty texts (and year 0) when the text is not a date.
+  std::string GetData_Americano() const;
+  std::string GetData_AnoMes() const;
+  std::string GetData_MesAno() const;
+  int GetData_Ano() const;
+  std::string GetData_DiaMesAno() const;
   // Shows a reference YYYYMM (a full-date edit: its first day); a value that names no month
   // empties the edit.
   void SetData_AnoMesBD(int prAnoMes);

@@ -198,12 +198,21 @@ TTextoSQL TEdit_Codigo_Search_KVT::GetSQLMultiSelectString(const std::string& pr
     w << "1 = 0";
     return w;
   }
-  w.Identificador(prCampo) << " in (";
+  // Lists of at most 1,000 codes (the engine refuses longer ones), joined by "or".
+  constexpr size_t cMaximoLista = 1000;
+  const bool wVarias = wCodigos.size() > cMaximoLista;
+  if (wVarias) w << "(";
   for (size_t i = 0; i < wCodigos.size(); ++i) {
-    if (i) w << ", ";
+    if (i % cMaximoLista == 0) {
+      if (i) w << ") or ";
+      w.Identificador(prCampo) << " in (";
+    } else {
+      w << ", ";
+    }
     w << wCodigos[i];
   }
   w << ")";
+  if (wVarias) w << ")";
   return w;
 }
 

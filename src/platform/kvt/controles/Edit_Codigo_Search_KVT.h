@@ -109,8 +109,8 @@ public:
   // The chosen codes kept, whether the edit is in multiple selection or not.
   const std::vector<int>& Selecionados() const { return FSelecionados; }
   std::vector<int> GetListaSelecionados() const;
-  // The condition that keeps the selected codes on prCampo ("prCampo in (1, 2)"); one nothing
-  // meets when none is selected.
+  // The condition that keeps the selected codes on prCampo ("prCampo in (1, 2)"; over 1,000 codes,
+  // lists of 1,000 joined by "or", in parentheses); one nothing meets when none is selected.
   TTextoSQL GetSQLMultiSelectString(const std::string& prCampo) const;
   // The reference month of the selection data (0: not set).
   int ReferenciaSelecao() const { return FReferenciaSelecao; }

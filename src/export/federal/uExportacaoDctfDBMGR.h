@@ -1,0 +1,106 @@
+#pragma once
+// The monthly DCTF declaration: for a reference month and the selected companies, one file per head
+// office with its branches consolidated, "DCTF" + the matrix code in six digits + ".RFB", in the
+// fixed-width layout the declaration program imports: header, R01 to R03 (the matrix, its
+// responsible partner and accountant), the debts of the month's DARF guides (R10 with their payments
+// R11 and compensations R12), the quarter's quotas at quarter ends (R20, R30, R31) and the trailer T9.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+namespace escrita {
+
+class TDadosDCTFExp;
+class TInconsistencias_KVT;
+class TOKA_INT_TDCTFMGR;
+
+class TExportacaoDctfMGR : public TIntegracao_Empresa_DataIniFim_DBMGR {
+  KVT_CLASS(TExportacaoDctfMGR, TIntegracao_Empresa_DataIniFim_DBMGR)
+
+public:
+  using TIntegracao_Empresa_DataIniFim_DBMGR::TIntegracao_Empresa_DataIniFim_DBMGR;
+  ~TExportacaoDctfMGR() override;
+
+  // ("dmKVTConsulta", "tbTExporta", "TEMPRESAS", 0, tpTable, ""), with its parameter manager.
+  static TExportacaoDctfMGR* CreateMgr(TComponent* prOwner);
+
+  // The base's, then reference 0 and no parameters.
+  bool Inicializa() override;
+
+  // The reference (YYYYMM) of the declaration.
+  void SetPeriodo(int prPeriodo) { FPeriodo = prPeriodo; }
+  int GetPeriodo() const { return FPeriodo; }
+  // The parameters typed on the screen (handed, not owned).
+  void SetDadosDCTFExpTela(TDadosDCTFExp* prDados) { FDadosDCTFExpTela = prDados; }
+  // The 2025-03 mode: no debt records, fixed codes in R01.
+  void SetDCTF202503(bool prValor) { FDCTF202503 = prValor; }
+  // The run's findings (handed).
+  void SetInconsistencias_KVT(TInconsistencias_KVT* prLista);
+
+  // The run: one file per matrix whose data are complete, the closing message, then the storing of
+  // the screen parameters. A database failure, or a failed parameter script, raises and writes no
+  // file.
+  void Execute() override;
+
+  // Results of the run.
+  const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
+  int GetArquivosComErro() const { return FArquivosComErro; }
+  int GetQtdTotal() const { return FQtdTotal; }
+  int GetQtdPgto() const { return FQtdPgto; }
+  bool GetTemR30() const { return FTemR30; }
+  const std::vector<int>& GetListEmpresasR30() const { return FListEmpresasR30; }
+
+  // The main query: the debt rows of the selected companies and their branches for the reference
+  // (one row per guide and payment), in the order the file takes them.
+  std::string GetSQLExportacao() const;
+
+  // One row of the export: a DARF with one of its payments, or a company without debts.
+  struct TLinhaDarf;
+  struct TDebito;
+
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+private:
+  std::vector<TLinhaDarf> LeLinhas();
+  void ValidaSociosResponsaveis();
+  // The lines of one matrix (rows prIni .. prFim - 1 of prLinhas).
+  std::vector<std::string> ArquivoMatriz(const std::vector<TLinhaDarf>& prLinhas, size_t prIni, size_t prFim,
+                                         const TDadosDCTFExp& prParametros);
+  void DebitosDaLinha(const TLinhaDarf& prLinha, std::vector<TDebito>& prDebitos);
+  void Quotas(int prMatriz, std::vector<std::string>& prLinhas, const TDadosDCTFExp& prParametros,
+              const std::string& prCNPJMatriz);
+  std::string RegimePisCofins(int prCodEmp, const TDadosDCTFExp& prParametros);
+  bool IsImpEmitidoDCTDWEB(const TLinhaDarf& prLinha) const;
+
+  int FPeriodo = 0;
+  TDadosDCTFExp* FDadosDCTFExpTela = nullptr;            // handed
+  TOKA_INT_TDCTFMGR* FDAOConfiguracaoDCTF = nullptr;     // owned (a component of the exporter)
+  TInconsistencias_KVT* FInconsistencias = nullptr;      // handed
+  bool FDCTF202503 = false;
+  std::set<int> FListaInconsistencias;          // matrices whose file must not be written
+  std::set<std::string> FListaChavesDARF;       // company.DARF keys already summed
+  std::set<std::string> FScriptConfDCTF;        // statements storing the screen parameters
+  int FQtdPgto = 0, FQtdTotal = 0;
+  bool FTemR30 = false;
+  std::vector<int> FListEmpresasR30;
+  std::vector<std::string> FArquivosGravados;
+  int FArquivosComErro = 0;
+  // The selected companies' DCTFWeb settings (eSocial option, first DCTFWeb reference).
+  std::map<int, std::pair<int, int>> FDctfWeb;
+  // The matrices' registration with their accountant, their responsible partner and their PIS/COFINS
+  // configuration kind, read once per run.
+  void CarregaMatrizes(const std::set<int>& prMatrizes);
+  std::map<int, std::vector<Variant>> FCadastros, FSocios;
+  std::map<int, int> FTiposDacon;
+};
+
+}  // namespace escrita
