@@ -370,5 +370,6 @@ TEST_F(MesmaNotaXmlSped, TheInstallmentsOfC141AreTheRowsOfTheNotesDup) {
             std::vector<std::string>{});
 }
 
+
 }  // namespace MesmaNotaXmlSpedComandoTest_
 }  // namespace escrita
