@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -369,7 +368,6 @@ TEST_F(MesmaNotaXmlSped, TheInstallmentsOfC141AreTheRowsOfTheNotesDup) {
                        {{"OKA_EMP_TMOVENTPAR", wSped.at("OKA_EMP_TMOVENTPAR")}}),
             std::vector<std::string>{});
 }
-
 
 }  // namespace MesmaNotaXmlSpedComandoTest_
 }  // namespace escrita
