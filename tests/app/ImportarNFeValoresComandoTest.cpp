@@ -314,7 +314,8 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfATransportGivenByD101AreS
                   " from OKA_EMP_TMOVSAI h left join OKA_EMP_TD100SAI d on d.BDCODEMP = h.BDCODEMP and "
                   "d.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
   };
-  const std::vector<std::string> wEsperado = {"55|-|-|-|-|-|-", "57|6.00|18.00|4.50|6.00|18.00|4.50"};
+  // The note without C101 has 0 shares on its header, as by its XML.
+  const std::vector<std::string> wEsperado = {"55|0.00|0.00|0.00|-|-|-", "57|6.00|18.00|4.50|6.00|18.00|4.50"};
   std::string s;
   for (const auto& [wEmp, wCNPJ] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
     {
@@ -587,7 +588,8 @@ TEST_F(ImportarNFeValoresComando, ADocumentRepeatedInOneEfdFileIsStoredOnce) {
   std::string s;
   for (int wVez : {1, 2}) {
     EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
-    EXPECT_EQ(Entradas(1), std::vector<std::string>{"61|230.00|230.00|1|230.00|-"}) << "vez " << wVez << "\n" << s;
+    // The freight mode is the C100's IND_FRT (0, by the sender), as the note's modFrete by XML.
+    EXPECT_EQ(Entradas(1), std::vector<std::string>{"61|230.00|230.00|1|230.00|0"}) << "vez " << wVez << "\n" << s;
     EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"1"}) << s;
     if (wVez == 1) {
       EXPECT_NE(s.find("o C100 da linha 13 repete o da linha 8 (chave " + wChave + ")"), std::string::npos) << s;

@@ -45,6 +45,13 @@ struct TLinhaNota {
   const char* EAN = "SEM GTIN";
   // The ICMS rate of the line, in percent (its own and that of its ST).
   int Aliq = 18;
+  // The goods' origin (orig of the ICMS group: 0 national, 1 foreign imported directly, 2 foreign
+  // bought in the country...).
+  int Origem = 0;
+  // The ICMS base of the line in cents (-1: the product's value); a real note's base holds the
+  // freight, insurance and other expenses less the discount.
+  long long BCICMS = -1;
+  long long BaseICMS() const { return BCICMS >= 0 ? BCICMS : Prod; }
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
   long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
@@ -83,6 +90,9 @@ struct TNota {
   // The interstate shares of a sale to a final consumer (EC 87/2015), in cents: FCP and ICMS of
   // the destination state, ICMS of the sender's; spread over the lines by their products.
   long long FCPUFDest = 0, ICMSUFDest = 0, ICMSUFRemet = 0;
+  // The installments of the note's value (dup "001", "002"..., a month apart; the last takes the
+  // cents left over).
+  int Parcelas = 1;
 };
 
 inline std::string Dinheiro(long long c) {
@@ -175,20 +185,21 @@ inline std::string TextoNota(const TNota& n) {
   int i = 0;
   for (const auto& l : n.Linhas) {
     ++i;
-    const long long c = l.Isenta ? 0 : l.Prod * l.Aliq / 100;
+    const long long c = l.Isenta ? 0 : l.BaseICMS() * l.Aliq / 100;
     const std::string wAliq = std::to_string(l.Aliq) + ".00";
     wICMS += c;
-    if (!l.Isenta) wBC += l.Prod;
+    if (!l.Isenta) wBC += l.BaseICMS();
     wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
     wFCPST += l.FCPST;
     const std::string wFcpSt = l.FCPST ? "<vBCFCPST>" + Dinheiro(l.Prod * 2) + "</vBCFCPST><pFCPST>2.00</pFCPST><vFCPST>" +
                                              Dinheiro(l.FCPST) + "</vFCPST>"
                                        : std::string();
-    const std::string wIcms = l.Isenta ? std::string("<ICMS40><orig>0</orig><CST>40</CST></ICMS40>") : l.ST ? "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+    const std::string wOrig = "<orig>" + std::to_string(l.Origem) + "</orig>";
+    const std::string wIcms = l.Isenta ? "<ICMS40>" + wOrig + "<CST>40</CST></ICMS40>" : l.ST ? "<ICMS10>" + wOrig + "<CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.BaseICMS()) +
                                          "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) +
                                          "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
                                          "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST>" + wFcpSt + "</ICMS10>"
-                                   : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+                                   : "<ICMS00>" + wOrig + "<CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.BaseICMS()) +
                                          "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
@@ -226,6 +237,13 @@ inline std::string TextoNota(const TNota& n) {
     }
   }
   const long long v = ValorNota(n);
+  std::string wDups;
+  for (int p = 1; p <= n.Parcelas; ++p) {
+    char d[64];
+    std::snprintf(d, sizeof d, "<nDup>%03d</nDup><dVenc>%04d-%02d-05</dVenc>", p, 2024 + (3 + p - 1) / 12, (3 + p - 1) % 12 + 1);
+    wDups += std::string("<dup>") + d + "<vDup>" + Dinheiro(p < n.Parcelas ? v / n.Parcelas : v - v / n.Parcelas * (n.Parcelas - 1)) +
+             "</vDup></dup>";
+  }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
          "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>55</mod>"
          "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>" + n.Data + "T10:00:00-03:00</dhEmi>" +
@@ -250,8 +268,7 @@ inline std::string TextoNota(const TNota& n) {
          "<vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
          Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
          "</modFrete></transp><cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) +
-         "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>" +
-         Dinheiro(v) + "</vDup></dup></cobr></infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
+         "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat>" + wDups + "</cobr></infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
          "</chNFe><dhRecbto>" + n.Data + "T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 

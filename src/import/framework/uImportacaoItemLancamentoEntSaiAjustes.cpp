@@ -105,8 +105,9 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
     else if (FLancarEm == 0)
       FLancarEmIsenOut = wLanBC != 0 ? tiOutras : tiIsentas;
   }
+  // Neither negative nor empty: a line whose difference went to the other column has 0 here.
   for (const TColunaDAO* c : {&"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
-    if (Moeda(*c) < Currency()) Col(*c).SetAsCurrency(Currency());
+    if (Col(*c).IsNull() || Moeda(*c) < Currency()) Col(*c).SetAsCurrency(Currency());
   Col("BDISENTASIPI"_dao).SetAsCurrency(Currency());
   Col("BDOUTRASIPI"_dao).SetAsCurrency(Currency());
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;

@@ -186,6 +186,10 @@ void TXMLImportNFe::SetDadosC100(TImportacaoC100Padrao* W) {
   W->SetVlrOutDespLay(MoedaNo(I, "vOutro"));
   W->SetVlrTotPISLay(MoedaNo(I, "vPIS"));
   W->SetVlrTotCofinsLay(MoedaNo(I, "vCOFINS"));
+  // The totals of PIS and COFINS withheld by substitution come from the product lines; a note
+  // without them stores 0, as its C100 line does.
+  W->SetVlrTotPISSTLay(Currency());
+  W->SetVlrTotCofinsSTLay(Currency());
   W->SetVLRABANTLay(MoedaNo(I, "vICMSDeson"));
   SetDadosDifal(W);
   W->SetRegistro();

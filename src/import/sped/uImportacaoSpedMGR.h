@@ -503,6 +503,8 @@ public:
   static std::string ChaveRateioFCP(std::string_view prCST, std::string_view prCFOP, std::string_view prAliq);
   // Freight, insurance and other expenses of the current C100 (shared among its product lines).
   Currency FVlrFreteC100, FVlrSeguroC100, FVlrOutDespC100;
+  // The current C100 document has a C101 line (the interstate shares of a sale to a final consumer).
+  bool FTemC101 = false;
   // The FCP of each key of the current document: lines given so far and the FCP they took.
   std::map<std::string, std::pair<int, Currency>> FRateioFCP;
   // The share of the note discount on the current item line (FDESCONTO), the remainder on the line

@@ -196,6 +196,11 @@ void TImportacaoSpedMGR::SetDadosC100() {
     c->SetVlrTotCofinsLay(GetValorCurr(Campo(27)));
     c->SetVlrTotPISSTLay(GetValorCurr(Campo(28)));
     c->SetVlrTotCofinsSTLay(GetValorCurr(Campo(29)));
+    // The interstate shares are 0 until the document's C101 gives them, as a note without them
+    // stores them by its XML.
+    c->SetVLR_FCP_UF_DESTLay(0);
+    c->SetVLRICMS_UF_DESTLay(0);
+    c->SetVLRICMS_UF_REMLay(0);
     c->SetRegistro();
   }
   // Later child lines (the reference month of C177) see the file's date.

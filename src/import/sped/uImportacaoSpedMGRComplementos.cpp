@@ -562,16 +562,23 @@ void TImportacaoSpedMGR::SetDadosC141() {
   if (wVencimento.Value > 0) P->SetDATAVENCTOPAR(wVencimento);
   P->SetVALORPAR(GetValorCurr(Campo(4)));
   P->SetVALORBRUTO(GetValorCurr(Campo(4)));
-  if (FInd_Tit == "00")
-    P->SetDUPLICATAPAR(FNum_Tit);
-  else if (FInd_Tit == "01")
+  if (FInd_Tit == "00") {
+    // A duplicata is numbered by its installment, three digits as the note's nDup ("001"); a
+    // NUM_PARC that is no number stays as written.
+    const std::string wParc = Trim(Campo(2));
+    const int n = TImportacaoSpedMGR::GetValorInt(wParc, -1);
+    char d[16];
+    std::snprintf(d, sizeof d, "%03d", n);
+    P->SetDUPLICATAPAR(n >= 0 && n < 1000 ? std::string(d) : wParc);
+  } else if (FInd_Tit == "01") {
     P->SetCHEQUEPAR(FNum_Tit);
-  else if (FInd_Tit == "02")
+  } else if (FInd_Tit == "02") {
     P->SetPROMISSPAR(FNum_Tit);
-  else if (FInd_Tit == "03")
+  } else if (FInd_Tit == "03") {
     P->SetRECIBOPAR(FNum_Tit);
-  else if (FInd_Tit == "99")
+  } else if (FInd_Tit == "99") {
     P->SetOUTROSPAR(FNum_Tit);
+  }
   P->Post();
 }
 

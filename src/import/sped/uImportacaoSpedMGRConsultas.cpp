@@ -117,6 +117,7 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
   FVlrBCICMSC190 = Currency(0);
   std::string wRegAnterior, wChaveC190;
   bool wTemC170 = false;
+  FTemC101 = false;
   while (!FSLArquivoAux.FEof) {
     CamposLidosAdiante(FSLArquivoAux.GetStr(), FCamposAux);
     // The look-ahead only reads: its fields are views of the reader's line.
@@ -132,6 +133,7 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
     }
     // c.
     if (FechaDocumento(wReg)) break;
+    if (wReg == "C101") FTemC101 = true;
     if (wReg == "C170") {  // d.
       ++FQtdeProd;
       wTemC170 = true;

@@ -185,6 +185,14 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
              : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
   if (!w) return;
   w->InicializaVariaveis();
+  // A line without product lines has no other taxes, PIS, COFINS nor FCP to add up: 0 (a C191
+  // gives its FCP).
+  if (!FPossuiProdutos) {
+    w->SetOutrosImpLay(Currency());
+    w->SetVlrFCPLay(Currency());
+    w->SetVlrPISLay(Currency());
+    w->SetVlrCofinsLay(Currency());
+  }
   w->SetCodEmpLay(FCodEmp);
   w->SetChaveLay(f->FChave);
   w->SetCodNatLay(f->FCODNAT);
@@ -214,7 +222,12 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
   if (!f->FCODOBS.IsNull()) w->SetCodObsLay(f->FCODOBS.AsInteger());
   w->SetAltCodObsLay(f->FAltCodOBS);
   if (f->FCSTICMS != "#") {
-    f->FCSTICMS = CSTValidaAjustada(f->FCSTICMS, BaseOriginal(*f, wSaida), Positivo(f->FVlrContOriginal));
+    // An accounting value that is the ICMS base plus the line's IPI and ST differs from it by
+    // nothing of the ICMS: the line keeps its situation with its origin, as the note's XML does.
+    const Currency wBase = BaseOriginal(*f, wSaida), wContab = Positivo(f->FVlrContOriginal);
+    const bool wForaDaBase = Positivo(f->FBaseImcsOriginal) > Currency(0) &&
+                             Positivo(f->FBaseImcsOriginal) + Positivo(f->FIPIOriginal) + Positivo(f->FSTOriginal) == wContab;
+    f->FCSTICMS = CSTValidaAjustada(f->FCSTICMS, wForaDaBase ? wContab : wBase, wContab);
     w->SetCSTICMSLay(f->FCSTICMS);
   }
   if (wSaida) FImportacaoItemLancamentoSaida->SetVLRICMS_UF_DESTLay(f->FVLRICMS_UF_DESTLay);
@@ -487,6 +500,9 @@ void TImportacaoSpedMGR::SetDadosC190() {
     f->LimpaLancamentoItemEntSaiFields();
     f->FChave = r->FChave;
     f->FCODNAT = wNat;
+    // The ST rate and the IPI base, which the C190 does not carry, are 0 as on the item line the
+    // note's XML makes.
+    f->FALIQST = f->FBASEIPI = z;
     f->FALIQICMS = GetValorCurr(Campo(4));
     f->FBASEICMS = GetValorCurr(Campo(6));
     f->FBASEST = GetValorCurr(Campo(8));
@@ -731,6 +747,18 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
     }
   }
   W->InicializaVariaveis();
+  // What the C170 does not carry is 0 on the line, as the note's XML stores it: the line's amounts
+  // (freight, insurance and other expenses when the C100 has none), the relieved ICMS and its
+  // reasons, the benefit value.
+#define SPED_ZERA(Setter, Coluna) W->Setter(z);
+  MOVPRO_VALORES(SPED_ZERA)
+#undef SPED_ZERA
+  W->SetMOTDESONERACAOLay(0);
+  W->SetMotivoDesoneracaoSTLay(0);
+  W->SetVlrCBENEFLay(0.0);
+  // The base and rate of the FCP retained before stay empty, as a note without them by its XML.
+  W->SetBCFCPRETIDOLay(Currency(-1));
+  W->SetALIQFCPRETIDOLay(Currency(-1));
   W->SetCodEmpLay(FCodEmp);
   W->SetChaveLay(p->FChave);
   W->SetCodNatLay(p->FCODNAT);

@@ -217,6 +217,14 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   if (r->FDescontoNota >= Currency(0)) w->SetDescontoNotaLay(r->FDescontoNota);
   w->SetCodTipoLay(GetCodTipoSped());
   w->SetRefLanLay(YearOf(wData) * 100 + MonthOf(wData));
+  if (Trim(Campo(1)) == "C100") {
+    // The freight mode of IND_FRT, whose codes are the note's modFrete; a final consumer is told by
+    // the model 65 or by the interstate shares of C101 (the note's indFinal), any other document 0.
+    const std::string wFrete = Trim(Campo(17));
+    if (wFrete.size() == 1 && std::string("012349").find(wFrete[0]) != std::string::npos)
+      w->SetCIFFOBLay(wFrete[0] - '0');
+    w->SetCONSUFINALLay(Trim(r->FModelo) == "65" || FTemC101 ? 1 : 0);
+  }
   if (wEntrada) {
     FImportacaoLancamentoEntrada->SetDataEntradaEntLay(wData);
   } else {

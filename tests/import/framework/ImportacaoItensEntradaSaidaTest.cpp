@@ -296,7 +296,8 @@ TEST_F(ImportacaoItensEntradaSaida, OrderLookUpOfAnItemLineFoundAgainLeavesItAsI
   wRodada(false);
   const std::vector<std::string> wSem = Linhas(wSQL);
   ASSERT_EQ(wSem.size(), 4u);
-  EXPECT_EQ(wSem[0], "1|900|1|1102000|170,00|120,00|21,60|50,00|-");
+  // The difference went to the exempt column; the other one is 0, not empty.
+  EXPECT_EQ(wSem[0], "1|900|1|1102000|170,00|120,00|21,60|50,00|0,00");
   SQL("delete from OKA_EMP_TMOVENTITENS");
   SQL("delete from OKA_EMP_TMOVENT");
   for (int wRun = 1; wRun <= 2; ++wRun) {

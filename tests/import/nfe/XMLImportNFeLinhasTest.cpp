@@ -857,7 +857,7 @@ TEST_F(XMLImportNFeLinhas, TheSubstitutionGroupsOfPISAndCOFINSStayOutOfTheItemsO
     return w;
   };
   // The note's totals of PIS and COFINS, its own and by substitution, by number (a note without
-  // substitution groups leaves those totals unset).
+  // substitution groups stores 0, as its C100 line does).
   auto TotaisST = [&](int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
     return Linhas("select h.BDNUMDOCINI, c.BDVLRTOTPIS, c.BDVLRTOTCOFINS, c.BDVLRTOTPISST, c.BDVLRTOTCOFINSST "
@@ -866,7 +866,7 @@ TEST_F(XMLImportNFeLinhas, TheSubstitutionGroupsOfPISAndCOFINSStayOutOfTheItemsO
                   "h.BDCODEMP = " + std::to_string(prEmp));
   };
   auto TotaisEsperados = [](int prComST, int prSem) {
-    std::vector<std::string> w = {std::to_string(prComST) + "|5,95|26,8|1,15|8", std::to_string(prSem) + "|0|0|-|-"};
+    std::vector<std::string> w = {std::to_string(prComST) + "|5,95|26,8|1,15|8", std::to_string(prSem) + "|0|0|0|0"};
     std::sort(w.begin(), w.end());
     return w;
   };

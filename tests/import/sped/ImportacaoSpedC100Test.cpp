@@ -120,12 +120,13 @@ protected:
 };
 
 TEST_F(ImportacaoSpedC100, DocumentsOfTheFileBecomeEntriesAndExitsByTheirDatesAndSituations) {
-  // Freight indicator 1 is kept in the module's code of the 2018 layout (10).
+  // Freight indicator 1 is kept in the module's code of the 2018 layout (10). An exit without C101
+  // has 0 interstate shares, as its note by XML.
   const std::vector<std::string> wEntradas = {"10|2024-02-05|2024-03-31|1|0|45|7,5|10|1,65"};
-  const std::vector<std::string> wSaidas = {"20|2024-03-31|2024-03-31|7|1|null|null|null",
-                                            "21|2024-01-10|2024-01-10|2|0|null|null|null",
+  const std::vector<std::string> wSaidas = {"20|2024-03-31|2024-03-31|7|1|null|0|0",
+                                            "21|2024-01-10|2024-01-10|2|0|null|0|0",
                                             "22|2024-03-15|2024-03-15|0|2|80|3,3|1,1",
-                                            "123|2024-03-16|2024-03-16|0|0|null|null|null"};
+                                            "123|2024-03-16|2024-03-16|0|0|null|0|0"};
   struct TCaso {
     const char* FNome;
     int FEmpresa;
@@ -188,7 +189,7 @@ TEST_F(ImportacaoSpedC100, ASecondRunSkipsStoredKeysAndNewExitsTakeKeysOfTheirOw
   Importador(1, Grava(wNovo))->Execute();
   std::vector<std::string> wEsperadas = wDuas;
   wEsperadas.insert(wEsperadas.begin() + 3, "30|2024-03-20|2024-03-20|0|0|null|2|0,5");
-  wEsperadas.push_back("124|2024-03-21|2024-03-21|0|0|null|null|null");
+  wEsperadas.push_back("124|2024-03-21|2024-03-21|0|0|null|0|0");
   EXPECT_EQ(Saidas(1), wEsperadas) << ::testing::PrintToString(FRetidas);
   EXPECT_EQ(Entradas(1), wEntradas);
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 6);

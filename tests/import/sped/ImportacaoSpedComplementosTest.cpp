@@ -208,7 +208,8 @@ const std::map<std::string, std::vector<std::string>> cEsperados = {
     {"C116E", {"10|1|59|900001|" + TChaveNFE::GetMask(Chave(777)) + "|321|2024-03-03"}},
     {"C115S", {"20|1|45|3550308|null|3304557"}},
     {"C120E", {"10|DI-123|DRAW-1|1,1|2,2"}},
-    {"C141E", {"10|1|1|2024-04-10|60|DUP-10", "10|2|2|2024-05-10|40|DUP-10"}},
+    // A duplicata's installment numbered as the note's dup (NUM_PARC in three digits).
+    {"C141E", {"10|1|1|2024-04-10|60|001", "10|2|2|2024-05-10|40|002"}},
     {"C160S", {"20|ABC-1234|26|3|10,5|9,5"}},
     {"C195E", {"10|1|Observação da entrada", "10|2|Segunda observação"}},
     {"C195S", {"20|1|Observação da saída"}},

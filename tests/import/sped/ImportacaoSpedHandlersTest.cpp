@@ -215,12 +215,13 @@ std::vector<std::string> ArquivoProdutos(const std::string& prCNPJ) {
           "|9999|34|"};
 }
 
+// An amount the document does not have is 0 on its lines, as on the lines of its note by XML.
 const std::vector<std::string> cProdutosEntrada = {
-    "50|1|3,33|3,33|null|0|100100|P1", "50|2|3,33|3,33|null|0|null|P2", "50|3|3,34|3,33|null|0|null|P3",
-    "51|1|0|null|null|0|null|P2",      "51|2|10|null|null|0|null|P2"};
+    "50|1|3,33|3,33|0|0|100100|P1", "50|2|3,33|3,33|0|0|null|P2", "50|3|3,34|3,33|0|0|null|P3",
+    "51|1|0|0|0|0|null|P2",         "51|2|10|0|0|0|null|P2"};
 const std::vector<std::string> cProdutosSaida = {
-    "60|1|null|null|11,11|0|100100|P1", "60|2|null|null|11,11|0|null|P2", "60|3|null|null|7,78|0|null|P2",
-    "61|1|null|null|null|5|100100|P1",  "61|2|null|null|null|6,67|null|P2", "61|3|null|null|null|3,33|null|P2"};
+    "60|1|0|0|11,11|0|100100|P1", "60|2|0|0|11,11|0|null|P2", "60|3|0|0|7,78|0|null|P2",
+    "61|1|0|0|0|5|100100|P1",     "61|2|0|0|0|6,67|null|P2",  "61|3|0|0|0|3,33|null|P2"};
 
 TEST_F(ImportacaoSpedHandlers, ProductLinesShareTheDocumentsAmountsTwiceAndForAnotherCompany) {
   for (int e : {1, 4})
@@ -812,7 +813,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompany
   };
   for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", "FALSE", {"1|30", "2|20"}},
                                            {1, "12345678000195", "FALSE", {"1|30", "2|20"}},
-                                           {4, "98765432000198", "TRUE", {"1|null", "2|null"}}}) {
+                                           {4, "98765432000198", "TRUE", {"1|0", "2|0"}}}) {
     SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDREDBCICMSSAI = 20, BDIMPORTARVALORESICMSSN = '" + c.FImporta +
         "' WHERE BDCODEMP = " + std::to_string(c.FEmpresa));
     if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TPARLANCAMENTOS WHERE BDCODEMP = " + std::to_string(c.FEmpresa))

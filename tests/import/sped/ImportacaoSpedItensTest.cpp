@@ -149,11 +149,12 @@ protected:
   void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
-// Shares of the document total (290,00): 34,4828 % of 10,00 twice, the last line the remainder.
-const std::vector<std::string> cItensEntrada = {"10|1102000|100|3,45|null", "10|1403000|100|3,45|null",
-                                                "10|1949000|100|3,1|null", "11|1102000|120|0|null"};
-const std::vector<std::string> cItensSaida = {"20|5102000|100|3,45|null", "20|5405000|100|3,45|null",
-                                              "20|5949000|100|3,1|null", "21|5102000|1000|0|5"};
+// Shares of the document total (290,00): 34,4828 % of 10,00 twice, the last line the remainder. A
+// line of C190 alone has FCP 0 unless its C191 gives one.
+const std::vector<std::string> cItensEntrada = {"10|1102000|100|3,45|0", "10|1403000|100|3,45|0",
+                                                "10|1949000|100|3,1|0", "11|1102000|120|0|null"};
+const std::vector<std::string> cItensSaida = {"20|5102000|100|3,45|0", "20|5405000|100|3,45|0",
+                                              "20|5949000|100|3,1|0", "21|5102000|1000|0|5"};
 // The 20 % reduction of exits: 100,00 at 18 gives 80,00 and 14,40; lines without base keep theirs.
 const std::vector<std::string> cC190Saida = {"20|100|0|0|null", "20|100|0|0|null", "20|100|80|14,4|null",
                                              "21|1000|800|144|5"};
@@ -286,7 +287,7 @@ TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
   });
   w->Execute();
   EXPECT_EQ(wChaves, (std::vector<std::string>{"NOTA=#SAI#01#1#40#10022024#", "NOTA=#SAI#01#1#40#10022024#"}));
-  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"40|5102000|50|0|null"});
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"40|5102000|50|0|0"});
   ConfereLivros();
 }
 
@@ -323,7 +324,7 @@ TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWit
   const std::string wArq = Arquivo("12345678000195");
   for (int wRun = 1; wRun <= 2; ++wRun) {
     EXPECT_EQ(Executa(1, wArq), std::vector<std::string>{wRetida});
-    EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"30|5102000|120|0|null"});
+    EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"30|5102000|120|0|0"});
     EXPECT_EQ(Notas(1), std::vector<std::string>{"S|30|0"});
     EXPECT_EQ(Encenadas(1), std::vector<std::string>{"31|1|1|1"});
     ConfereLivros();
@@ -401,9 +402,9 @@ class ImportacaoSpedItensCaminhos : public ImportacaoSpedItens, public ::testing
 TEST_P(ImportacaoSpedItensCaminhos, EachNoteSharesItsOwnDiscountWhenItsLinesFollowAnotherNote) {
   // Each line's share of its own note's total, the last line the remainder: 100 of 194,00 is
   // 51,5464 % of 6,00; 60 of 96,00 is 62,5 % of 4,00; 50 of 97,00 is 51,5464 % of 3,00.
-  const std::vector<std::string> wEntrada = {"13|1102000|50|1,55|null", "13|1949000|50|1,45|null"};
-  const std::vector<std::string> wSaida = {"30|5102000|100|3,09|null", "30|5949000|100|2,91|null",
-                                           "31|5102000|60|2,5|null", "31|5405000|40|1,5|null", "32|5102000|70|0|null"};
+  const std::vector<std::string> wEntrada = {"13|1102000|50|1,55|0", "13|1949000|50|1,45|0"};
+  const std::vector<std::string> wSaida = {"30|5102000|100|3,09|0", "30|5949000|100|2,91|0",
+                                           "31|5102000|60|2,5|0", "31|5405000|40|1,5|0", "32|5102000|70|0|0"};
   const std::vector<std::string> wNotas = {"E|13|3", "S|30|6", "S|31|4", "S|32|0"};
   const TCaminhoSped wCaminho = GetParam();
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {

@@ -1,0 +1,373 @@
+// The same notes stored by both roads a user has: their XML read by "escrita importar nfe" into one
+// database, and the EFD ICMS/IPI file the program exports of them read by "escrita importar sped"
+// into a fresh database holding the same company. Every column of every table the imports write is
+// compared row by row; the only differences are those listed in cDiferencasPorVia, each with the
+// reason the two sources cannot agree. Ledger and orphan checks after each import.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/NFeTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace MesmaNotaXmlSpedComandoTest_ {
+
+using namespace teste::nfe;
+
+// Rows of a table by their primary key (the whole row when the table has none): column → value.
+using TLinhas = std::map<std::string, std::map<std::string, std::string>>;
+using TRetrato = std::map<std::string, TLinhas>;
+
+TRetrato Retrato(TConexaoBanco& c) {
+  TRetrato w;
+  for (const auto& t : c.ConsultaSQL("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, "
+                                     "0) = 0 AND RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0")) {
+    const std::string wTabela = t[0].AsString();
+    std::vector<std::string> wColunas, wChave;
+    for (const auto& l : c.ConsultaSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" +
+                                       wTabela + "' ORDER BY RDB$FIELD_POSITION"))
+      wColunas.push_back(l[0].AsString());
+    for (const auto& l : c.ConsultaSQL("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS R JOIN "
+                                       "RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = R.RDB$INDEX_NAME WHERE "
+                                       "R.RDB$RELATION_NAME = '" + wTabela + "' AND R.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                       "ORDER BY S.RDB$FIELD_POSITION"))
+      wChave.push_back(l[0].AsString());
+    for (const auto& l : c.ConsultaSQL("SELECT * FROM " + wTabela)) {
+      std::map<std::string, std::string> r;
+      for (size_t i = 0; i < l.size() && i < wColunas.size(); ++i)
+        r[wColunas[i]] = l[i].IsNull() ? std::string("null") : l[i].AsString();
+      std::string k;
+      if (wChave.empty())
+        for (const auto& [n, v] : r) k += n + "=" + v + ";";
+      else
+        for (const auto& n : wChave) k += n + "=" + r[n] + ";";
+      w[wTabela][k] = std::move(r);
+    }
+  }
+  return w;
+}
+
+// A difference the two roads may keep: a column of a table (or, with no column, the rows of a table
+// only one road writes), whether one road may leave it empty while the other has a value, and why.
+struct TDiferencaPorVia {
+  const char* Tabela;
+  const char* Coluna;
+  bool Vazio;
+  const char* Motivo;
+};
+
+// The columns that may differ by road, each with the reason its two sources cannot agree.
+const TDiferencaPorVia cDiferencasPorVia[] = {
+    // The import-kind tags: what brought the row in.
+    {"OKA_EMP_TMOVENT", "BDCODTIPO", false, "kind of import: 107 NF-e XML, 103 SPED file"},
+    {"OKA_EMP_TMOVENT", "BDTIPOLANINCLU", false, "kind of import of the entry's inclusion, as BDCODTIPO"},
+    {"OKA_EMP_TMOVSAI", "BDCODTIPO", false, "kind of import, as the entries'"},
+    {"OKA_EMP_TMOVSAI", "BDTIPOLANINCLU", false, "kind of import of the exit's inclusion, as BDCODTIPO"},
+    {"TTERCEIRO", "BDCODTIPO", false, "kind of import that registered the participant"},
+    {"TCADPRO_VINC", "BDCODTIPO", false, "kind of import that registered the product"},
+    // What the 2024 layout of the EFD does not carry.
+    {"OKA_EMP_TMOVENTITENS", "BDIBS_NAOTRIBU", true, "IBS of the reform: the EFD of 2024 has no field for it"},
+    {"OKA_EMP_TMOVENTITENS", "BDCBS_NAOTRIBU", true, "CBS of the reform: the EFD of 2024 has no field for it"},
+    {"OKA_EMP_TMOVSAIITENS", "BDIBS_NAOTRIBU", true, "IBS of the reform: the EFD of 2024 has no field for it"},
+    {"OKA_EMP_TMOVSAIITENS", "BDCBS_NAOTRIBU", true, "CBS of the reform: the EFD of 2024 has no field for it"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRFRETE", false,
+     "C170 has no freight: the C100's is shared by the lines' values (the note's sum is the same)"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRSEGURO", false,
+     "C170 has no insurance: the C100's is shared by the lines' values (the note's sum is the same)"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRDESPACESSORIA", false,
+     "C170 has no other expenses: the C100's are shared by the lines' values (the note's sum is the same)"},
+    {"OKA_EMP_TMOVSAIITENS", "BDDESCONTO", false,
+     "C190 has no discount: the C100's is shared by the lines' values (the note's sum is the same)"},
+    {"OKA_EMP_TMOVPROENT", "BDCHAVESPED", true, "the SPED import's key of a document's rows, for its later lines"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCFCP", true, "the note's FCP base (its ICMS base); C170 has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTIPI", true, "the program's C170 leaves CST_IPI empty"},
+    {"OKA_EMP_TMOVPROSAI", nullptr, false, "the EFD has no C170 for the company's own NF-e"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", nullptr, false, "original taxes of the product lines the EFD does not have"},
+    {"OKA_EMP_TMOVENTPAR", nullptr, false, "the EFD has no C140/C141 for an NF-e (C141 read: its own test)"},
+    {"OKA_EMP_TMOVSAIPAR", nullptr, false, "the EFD has no C140/C141 for an NF-e (C141 read: its own test)"},
+    {"OKA_EMP_TC190SAI", nullptr, false, "the file's C190 of the company's own NF-e, kept as the file gave them"},
+    {"OKA_EMP_TAJUICMSSTE316", nullptr, false, "the month's obligations of the file's E316; a note has none"},
+    // The registries: a 0150 or 0200 line carries less than the note's parties and products.
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDDESCPROD", false, "the SPED import registers the 0200 description in upper case"},
+    {"TCADPRO_VINC", "BDDESCPROD", false, "the SPED import registers the 0200 description in upper case"},
+    {"TCADPRO_VINC", "BDAPEPROD", false, "the SPED import registers the 0200 description in upper case"},
+    {"TCADPRO_VINC", "BDCODTIPOSER", true, "the item type of the 0200 line; the note has none"},
+    {"TCADPRO_VINC", "BDREFPROD", true, "the month of the file that registered the product; the note gives none"},
+    {"TCADPRO_VINC", "BDCODCSTICMS", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDCODCSTPISENT", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDCODCSTCOFENT", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDCODCSTIPIENT", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQPIS", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQCOF", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQPISENT", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQCOFENT", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQFCP", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQICMSST", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDALIQIPI", true, "the taxes of the product's first note; 0200 has none"},
+    {"TCADPRO_VINC", "BDCODEX", true, "the EX code of the note's product; this 0200 has none"},
+    {"TCIDADE", "BDNOMCID", false, "0150 gives the city's code only: a city new to the database is named by it"},
+    {"TTERCEIRO", "BDCEPTER", true, "0150 has no CEP"},
+    {"TTERCEIRO", "BDAPELIDOTER", false, "the NF-e registration cuts the nickname at 20 characters"},
+    {"TTERCEIRO", "BDREFEMP", false, "registered in the month of the run by XML, in the file's month by SPED"},
+    {"TTERCEIRO_REF", nullptr, false, "the participant's data by month: the month of the run or of the file"},
+};
+
+const TDiferencaPorVia* Permitida(const std::string& prTabela, const char* prColuna) {
+  for (const auto& d : cDiferencasPorVia)
+    if (prTabela == d.Tabela && ((!prColuna && !d.Coluna) || (prColuna && d.Coluna && std::string(prColuna) == d.Coluna)))
+      return &d;
+  return nullptr;
+}
+
+// What differs between the two pictures and is not in the list: "TABLE[key] COLUMN: xml / sped", or
+// a row one road lacks.
+std::vector<std::string> Diferencas(const TRetrato& prXml, const TRetrato& prSped) {
+  std::vector<std::string> w;
+  std::set<std::string> wTabelas;
+  for (const auto& [t, l] : prXml) wTabelas.insert(t);
+  for (const auto& [t, l] : prSped) wTabelas.insert(t);
+  static const TLinhas cVazia;
+  for (const auto& t : wTabelas) {
+    const auto a = prXml.find(t), b = prSped.find(t);
+    const TLinhas& la = a == prXml.end() ? cVazia : a->second;
+    const TLinhas& lb = b == prSped.end() ? cVazia : b->second;
+    std::set<std::string> wChaves;
+    for (const auto& [k, r] : la) wChaves.insert(k);
+    for (const auto& [k, r] : lb) wChaves.insert(k);
+    for (const auto& k : wChaves) {
+      const auto ra = la.find(k), rb = lb.find(k);
+      if (ra == la.end() || rb == lb.end()) {
+        if (!Permitida(t, nullptr)) w.push_back(t + "[" + k + "]: só pelo " + (ra == la.end() ? "SPED" : "XML"));
+        continue;
+      }
+      for (const auto& [c, v] : ra->second) {
+        const auto vb = rb->second.find(c);
+        if (vb == rb->second.end() || vb->second == v) continue;
+        // A listed column may differ in value; empty on one road only when the list says so.
+        const TDiferencaPorVia* d = Permitida(t, c.c_str());
+        if (!d || (!d->Vazio && (v == "null" || vb->second == "null")))
+          w.push_back(t + "[" + k + "] " + c + ": " + v + " / " + vb->second);
+      }
+    }
+  }
+  return w;
+}
+
+// Notes of a month as they come: an entry with freight by the recipient, insurance, other expenses,
+// a discount, IPI, goods of foreign origin and goods under ST with PIS and COFINS withheld by
+// substitution, paid in two installments; an entry from another state to the company as the final
+// consumer, with the interstate shares; the company's sale to a final consumer of another state with
+// its DIFAL and FCP, freight by the sender, a discount and two installments.
+std::vector<TNota> Notas() {
+  std::vector<TNota> w;
+  TNota e;
+  e.Numero = 4321;
+  e.Data = "2024-03-05";
+  e.DataSaiEnt = "2024-03-06";
+  e.ModFrete = 1;
+  e.Parcelas = 2;
+  e.Linhas = {{"5102", 250000, 12000, 3000, 1500, 5000, 25000, 0}, {"5403", 180000, 8000, 0, 0, 0, 0, 32400}};
+  e.Linhas[0].Origem = 1;
+  e.Linhas[0].BCICMS = 261500;
+  e.Linhas[1].BCICMS = 188000;
+  e.Linhas[0].CSTPisCofins = "01";
+  e.Linhas[1].CSTPisCofins = "01";
+  e.Linhas[1].AliqPISST = 16500;
+  e.Linhas[1].AliqCOFINSST = 76000;
+  e.Linhas[1].IndSomaPISST = 0;
+  e.Linhas[1].IndSomaCOFINSST = 0;
+  w.push_back(e);
+  TNota c;
+  c.Numero = 88;
+  c.Emit = "45678901000175";
+  c.CMunEmit = "4106902";
+  c.XMunEmit = "Curitiba";
+  c.UFEmit = "PR";
+  c.Data = "2024-03-11";
+  c.ModFrete = 0;
+  c.ConsumidorFinal = true;
+  c.FCPUFDest = 2000;
+  c.ICMSUFDest = 6000;
+  c.Linhas = {{"6556", 100000, 0, 0, 0, 0, 0, 0}};
+  c.Linhas[0].Aliq = 12;
+  c.Linhas[0].Origem = 2;
+  w.push_back(c);
+  TNota s;
+  s.Numero = 1501;
+  s.Emit = cEmpresa;
+  s.Dest = "33444555000166";
+  s.CMunDest = "3106200";
+  s.XMunDest = "Belo Horizonte";
+  s.UFDest = "MG";
+  s.Data = "2024-03-15";
+  s.ModFrete = 0;
+  s.ConsumidorFinal = true;
+  s.FCPUFDest = 3000;
+  s.ICMSUFDest = 9000;
+  s.Parcelas = 2;
+  s.Linhas = {{"6108", 150000, 5000, 0, 0, 7500, 0, 0}, {"6107", 120000, 4000, 0, 0, 0, 0, 0}};
+  s.Linhas[0].BCICMS = 147500;
+  s.Linhas[1].BCICMS = 124000;
+  s.Linhas[0].Aliq = s.Linhas[1].Aliq = 12;
+  s.Linhas[1].Origem = 1;
+  w.push_back(s);
+  return w;
+}
+
+class MesmaNotaXmlSped : public teste::TPastaTeste {
+protected:
+  teste::TBancoTeste FXml, FSped;
+
+  void Empresa(teste::TBancoTeste& prBanco) {
+    std::string s;
+    teste::InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cEmpresa) +
+                                        " --uf SP --municipio 3550308",
+                                    s),
+              0)
+        << s;
+    prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
+    ASSERT_EQ(teste::ExecutaEscrita(
+                  prBanco, std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s),
+              0)
+        << s;
+  }
+  void Confere(teste::TBancoTeste& prBanco, const std::string& prOnde) {
+    EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao())) << prOnde;
+    EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao())) << prOnde;
+    const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+  }
+  // The notes' XML read into the first database; the month exported from it: the file's bytes.
+  std::string ImportaXmlExporta(const std::vector<TNota>& prNotas) {
+    Empresa(FXml);
+    const auto wPasta = FPasta / "notas";
+    int i = 0;
+    for (const TNota& n : prNotas) Grava(wPasta / ("nfe-" + std::to_string(++i) + ".xml"), TextoNota(n));
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(FXml, "importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+    EXPECT_NE(s.find("documentos importados: " + std::to_string(prNotas.size()) + "; "), std::string::npos) << s;
+    Confere(FXml, "XML");
+    FRetratoXml = Retrato(FXml.Conexao());
+    EXPECT_EQ(teste::ExecutaEscrita(FXml, "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+    const auto wArq = FPasta / "efd.txt";
+    EXPECT_EQ(teste::ExecutaEscrita(FXml, "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                                              teste::EmAspasShell(wArq.string()),
+                                    s),
+              0)
+        << s;
+    std::ifstream f(wArq, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(t.str()), std::vector<std::string>{}) << t.str();
+    return t.str();
+  }
+  // The file read into the fresh database.
+  void ImportaSped(const std::string& prArquivo, size_t prDocumentos) {
+    Empresa(FSped);
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(prArquivo), s), 0) << s;
+    EXPECT_NE(s.find("documentos importados: " + std::to_string(prDocumentos) + "; "), std::string::npos) << s;
+    Confere(FSped, "SPED");
+  }
+  TRetrato FRetratoXml;
+};
+
+// What both databases keep of the notes, per note: its header's freight mode and final consumer, its
+// item lines' situations (with their origin), its C100 complement's DIFAL shares and PIS/COFINS
+// withheld by substitution, and the sums of the amounts one road shares out by value.
+std::vector<std::string> Guardado(TConexaoBanco& c) {
+  std::vector<std::string> w;
+  for (const char* l : {"ENT", "SAI"}) {
+    const std::string L = l;
+    for (const auto& r : teste::LinhasComoTexto(
+             c, "SELECT '" + L + "', H.BDNUMDOCINI, H.BDCIFFOB, H.BDCONSUFINAL, (SELECT LIST(T.BDCSTICMS, ',') FROM "
+                "(SELECT T.BDCSTICMS FROM OKA_EMP_TMOV" + L + "ITENS I JOIN OKA_BASE_TTABCSTICMS T ON T.BDCODCSTICMS = "
+                "I.BDCODCSTICMS WHERE I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE ORDER BY 1) T), "
+                "C.BDVLR_FCP_UF_DEST, C.BDVLRICMS_UF_DEST, C.BDVLRICMS_UF_REM, C.BDVLRTOTPISST, C.BDVLRTOTCOFINSST, "
+                "(SELECT SUM(I.BDDESCONTO) FROM OKA_EMP_TMOV" + L + "ITENS I WHERE I.BDCODEMP = H.BDCODEMP AND "
+                "I.BDCHAVE = H.BDCHAVE) FROM OKA_EMP_TMOV" + L + " H LEFT JOIN OKA_EMP_TC100" + L + " C ON "
+                "C.BDCODEMP = H.BDCODEMP AND C.BDCHAVE = H.BDCHAVE WHERE H.BDCODEMP = 1 ORDER BY 2"))
+      w.push_back(r);
+  }
+  for (const auto& r : teste::LinhasComoTexto(
+           c, "SELECT H.BDNUMDOCINI, SUM(P.BDVLRFRETE), SUM(P.BDVLRSEGURO), SUM(P.BDVLRDESPACESSORIA), "
+              "SUM(P.BDREDBCICMS) FROM OKA_EMP_TMOVENT H JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = H.BDCODEMP AND "
+              "P.BDCHAVE = H.BDCHAVE WHERE H.BDCODEMP = 1 GROUP BY 1 ORDER BY 1"))
+    w.push_back("produtos|" + r);
+  return w;
+}
+
+// The notes by both roads: every column of every table the imports write is the same, but those the
+// list names; the columns as the notes say.
+TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirEFDStoreTheSameColumns) {
+  const std::string wArquivo = ImportaXmlExporta(Notas());
+  ASSERT_FALSE(HasFailure());
+  ImportaSped((FPasta / "efd.txt").string(), 3);
+  const TRetrato wSped = Retrato(FSped.Conexao());
+  EXPECT_EQ(Diferencas(FRetratoXml, wSped), std::vector<std::string>{}) << wArquivo;
+  const std::vector<std::string> wEsperado = {
+      // Freight by the recipient (1) and by the sender (0); a final consumer of the interstate
+      // shares; the foreign-origin situations 100 and 200; the DIFAL shares and PIS/COFINS-ST,
+      // 0 where the note has none; the sale's discount over its lines.
+      "ENT|4321|1|0|010,100|0,00|0,00|0,00|29,7|136,8|50,00",
+      "ENT|88|0|1|200|20,00|60,00|0,00|0|0|0,00",
+      "SAI|1501|0|1|000,100|30,00|90,00|0,00|0|0|75,00",
+      "produtos|4321|200,00|30,00|15,00|0,00",
+      "produtos|88|0,00|0,00|0,00|0,00",
+  };
+  EXPECT_EQ(Guardado(FXml.Conexao()), wEsperado);
+  EXPECT_EQ(Guardado(FSped.Conexao()), wEsperado);
+}
+
+// The entry's installments as another system writes them in its EFD (the note's title and its two
+// installments after its C100; block 9 left out, the closing counts made again): each C141 is the
+// row its dup is by XML, its number in the dup's three digits.
+TEST_F(MesmaNotaXmlSped, TheInstallmentsOfC141AreTheRowsOfTheNotesDup) {
+  const std::string wArquivo = ImportaXmlExporta({Notas()[0]});
+  ASSERT_FALSE(HasFailure());
+  std::vector<std::string> w;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    if (l.rfind("|9001|", 0) == 0 || l.rfind("|9900|", 0) == 0 || l.rfind("|9990|", 0) == 0 || l.rfind("|9999|", 0) == 0)
+      continue;
+    w.push_back(l);
+    if (l.rfind("|C100|", 0) == 0)
+      for (const char* c : {"|C140|1|00|DUPLICATA|4321|2|5069,00|", "|C141|01|05042024|2534,50|", "|C141|02|05052024|2534,50|"})
+        w.push_back(c);
+  }
+  size_t wInicioC = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (w[i].rfind("|C001|", 0) == 0) wInicioC = i;
+    if (w[i].rfind("|C990|", 0) == 0) w[i] = "|C990|" + std::to_string(i - wInicioC + 1) + "|";
+  }
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  ImportaSped(GravaLinhas("outro-sistema.txt", w), 1);
+  const std::string cParcelas =
+      "SELECT BDORDEMPAR, BDPARCELAPAR, BDDUPLICATAPAR, BDDATAVENCTOPAR, BDVALORPAR, BDVALORBRUTO FROM "
+      "OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1 ORDER BY 1";
+  const std::vector<std::string> wEsperado = {"1|1|001|05/04/2024|2534,50|2534,50", "2|2|002|05/05/2024|2534,50|2534,50"};
+  EXPECT_EQ(teste::LinhasComoTexto(FXml.Conexao(), cParcelas), wEsperado);
+  EXPECT_EQ(teste::LinhasComoTexto(FSped.Conexao(), cParcelas), wEsperado);
+  const TRetrato wSped = Retrato(FSped.Conexao());
+  ASSERT_TRUE(wSped.count("OKA_EMP_TMOVENTPAR"));
+  EXPECT_EQ(Diferencas({{"OKA_EMP_TMOVENTPAR", FRetratoXml.at("OKA_EMP_TMOVENTPAR")}},
+                       {{"OKA_EMP_TMOVENTPAR", wSped.at("OKA_EMP_TMOVENTPAR")}}),
+            std::vector<std::string>{});
+}
+
+}  // namespace MesmaNotaXmlSpedComandoTest_
+}  // namespace escrita
