@@ -304,7 +304,6 @@ protected:
       throw ECampoNFSe(prCampo, prTexto, "Valor não numérico no campo " + prCampo + ": " + prTexto);
     }
   }
-  Currency ValorNFSe(const std::string& prCampo, const std::string& prTexto);
 
   std::string FCaminho;
   std::string FArquivoAtual;

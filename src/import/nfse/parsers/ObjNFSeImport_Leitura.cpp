@@ -321,9 +321,6 @@ void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOn
   AddMensagemRecusa(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
 }
 
-Currency TObjNFSeImport::ValorNFSe(const std::string& prCampo, const std::string& prTexto) {
-  return Converte(prCampo, prTexto, [](const std::string& t) { return fRetornaValor(t); });
-}
 
 // ---- the format loops
 

@@ -60,10 +60,10 @@ std::string StrBelem(const TXMLX_Node* prNode, const char* prCaminho) {
 const TXMLX_Node* FilhoBelem(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetChildByName(prNome) : nullptr;
 }
+// The export writes its amounts "1234.56" (a decimal comma also read, no grouping).
+constexpr TFormaNumero cNumeroBelem = cNumeroQualquer;
 Currency NumBelem(const TXMLX_Node* prNode, const char* prCaminho) {
-  Currency w;
-  const std::string t = StringReplace(StrBelem(prNode, prCaminho), ".", ",", {rfReplaceAll});
-  return Currency::TryParse(t, w) ? w : Currency();
+  return LeValorCampo(prCaminho, StrBelem(prNode, prCaminho), cNumeroBelem);
 }
 
 }  // namespace uObjNFSeImport_BelemPA_
