@@ -27,8 +27,6 @@ protected:
                         TListaPessoasNFSe& prPessoas) override;
 
 private:
-  // The key of the note of the last record "20" read (empty before any: a "30" then is ignored).
-  std::string FChave20;
   std::vector<std::pair<std::string, bool>> FValidos;  // entry, XML
   bool FValidado = false;
 };
@@ -146,7 +144,8 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   auto F = [&L](int i) { return CampoCN(L, i); };
   const std::string wTipo = F(1);
   if (wTipo == "30") {
-    TNF_SERV* n = FChave20.empty() ? nullptr : prNotas.Busca(FChave20);
+    // The note of the last record "20" read whole (none before any, or after a refused one: ignored).
+    TNF_SERV* n = NotaDoRegistro();
     if (!n) return;
     FNotaAtual = n->wNrDocInicial;
     if (Currency* c = TributoCN(*n, F(2))) *c = LeValorCampo(F(2), F(4), cNumeroConam);
@@ -155,8 +154,9 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   }
   if (wTipo != "20") return;
   ++FNotasNoArquivo;
-  // Until this record reads whole its records "30" belong to no note (never to the note before).
-  FChave20.clear();
+  // The note before, with its records "30", enters the list; until this record reads whole its
+  // records "30" belong to no note (never to the note before).
+  GuardaNotaDoRegistro(prNotas);
   FNotaAtual = F(3);
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(F(12)), wTomador = SoNumeros(F(29));
@@ -195,8 +195,7 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   w.wProduto = FProduto;
   if (FZerarCanc && w.wSitucaoSped == "02") w.pCancelaNFSe();
 
-  FChave20 = F(3) + "_" + w.wFornecedor;
-  prNotas.Obtem(FChave20) = std::move(w);
+  LeRegistroNota(F(3) + "_" + w.wFornecedor, std::move(w));
 
   const bool wNova = !prPessoas.Busca(wChavePessoa);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChavePessoa);

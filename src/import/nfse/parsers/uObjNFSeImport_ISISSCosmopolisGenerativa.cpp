@@ -246,9 +246,9 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
   const std::vector<std::string> f = TString_KVT::Split(prLinha, '|');  // from 0, the record code
   auto C = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
   if (wImposto) {
-    // A withholding of the last note read; none before it: ignored.
-    if (prNotas.IsEmpty()) return;
-    TNF_SERV* n = prNotas.Busca(std::to_string(prNotas.Count() - 1));
+    // A withholding of the last note record read whole; none before it, or after a refused one:
+    // ignored (never the note before).
+    TNF_SERV* n = NotaDoRegistro();
     if (!n) return;
     const std::string wNome = Trim(C(1));
     const Currency v = LeValorCampo(wNome, C(3), cNumeroGenerativa);
@@ -262,7 +262,10 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
     return;
   }
   ++FNotasNoArquivo;
-  TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // The note before, with its withholdings, enters the list; this one is filled aside and waits for
+  // its records "30" once read whole.
+  GuardaNotaDoRegistro(prNotas);
+  TNF_SERV n;
   n.wCFOP = "5124999";
   n.wCodCidNota = "0";
   n.wCondicao = wCondPag;
@@ -328,6 +331,7 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
                         &n.wVlrIsentas, &n.wVlrOutras, &n.wVlrAcresIR, &n.wVlrMateriais, &n.wVlrSubEmpreitada,
                         &n.wVlrLocacao, &n.wVlrPIS_LR, &n.wVlrCofins_LR})
       *c = Currency();
+  LeRegistroNota(std::to_string(prNotas.Count()), std::move(n));
 }
 
 }  // namespace escrita
