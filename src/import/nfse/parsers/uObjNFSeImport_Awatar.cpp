@@ -124,8 +124,8 @@ void TObjNFSeImport_Awatar::pAdicionaNotasXML(TXMLX_Node* N, TListaNotasNFSe& pr
   }
 
   // Keyed by number and provider; a note met again is written afresh.
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + wPrestador);
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wDtEmissao = SoNumeros(Trim(fStringXML(N, "DtEmissao")));
   n.wVlrContabil = Centavos(N, "ValorTotal");
@@ -156,6 +156,7 @@ void TObjNFSeImport_Awatar::pAdicionaNotasXML(TXMLX_Node* N, TListaNotasNFSe& pr
   n.wSitucaoSped = Trim(fStringXML(N, "Status")) == "1" ? "00" : "02";
   if (n.wSitucaoSped == "02" && FZerarCanc) n.pCancelaNFSe();
   if (ProcessoVerificaMunicipio) ProcessoVerificaMunicipio(n, p);
+  prNotas.Obtem(FNotaAtual + "_" + wPrestador) = std::move(n);
 }
 
 namespace uObjNFSeImport_Awatar_ {

@@ -129,7 +129,8 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   }
 
   // Keyed by number and provider: two providers' notes of one number are two notes.
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wIdCliente = SoNumeros(wTomadorDoc);
   n.wFornecedor = SoNumeros(wPrestadorDoc);
@@ -161,6 +162,7 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   n.wSerie = wSerie ? wSerie->FValue : std::string();
   n.wESpecie = "NFS-e";
   Situacao(n, wTipoNota == "CANCELADA", FZerarCanc);
+  prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc)) = std::move(n);
 }
 
 void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaNotasNFSe& prNotas,
@@ -200,7 +202,8 @@ void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaN
     p.bdIM = fStringXML(I, "InscricaoMunicipal");
   }
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wIdCliente = SoNumeros(wTomadorDoc);
   n.wFornecedor = SoNumeros(wPrestadorDoc);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
@@ -231,6 +234,7 @@ void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaN
   const bool wCancelada = fStringXML(N, "tipo_nota") == "CANCELADA" || wCanceladas.count("*") ||
                           wCanceladas.count(Trim(FNotaAtual));
   Situacao(n, wCancelada, FZerarCanc);
+  prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc)) = std::move(n);
 }
 
 namespace uObjNFSeImport_Bauhaus_ {

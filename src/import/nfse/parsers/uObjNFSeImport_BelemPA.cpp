@@ -138,7 +138,8 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
   if (FOnBuscaUF) p.bdUF = FOnBuscaUF(p.bdUF);
   p.CompletaCom(wAnterior);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wCodCidNota = StrBelem(N, "atividadeExecutada/localPrestacao/codigoMunicipio");
   if (n.wCodCidNota.empty()) n.wCodCidNota = StrBelem(N, "atividadeExecutada/localPrestacao/codigoMunipio");
@@ -181,6 +182,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
       else if (d == "CSLL") n.wVlrCSLLRet = v;
     }
   }
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_BelemPA_ {

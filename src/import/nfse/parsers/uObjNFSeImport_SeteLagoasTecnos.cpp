@@ -85,7 +85,8 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
     p->bdEMAIL = Texto("tomador_email");
     p->bdIE = "ISENTO";
   }
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wCondicao = "V";
   n.wTipoLancSP = "E";
   n.wESpecie = "NFS-e";
@@ -114,6 +115,7 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
   n.wSitucaoSped = !wEstado.empty() && (wEstado[0] == 'E' || wEstado[0] == 'N') ? "00" : "02";
   // A cancelled note of this export is always cleared.
   if (n.wSitucaoSped == "02") n.pCancelaNFSe();
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 // ---- Tecnos
@@ -165,7 +167,8 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   p.bdPAIS = fStringXML(T, "enes__codpais");
   p.CompletaCom(wAnterior);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wCondicao = "V";
   n.wTipoLancSP = "E";
   n.wESpecie = "NFS-e";
@@ -197,6 +200,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wDtExecucaoServ = Data10(fStringXML(R, "enrp_dataemis"));
   n.wProduto = FProduto;
   n.wCodAtv = fStringXML(I, "enin_itemlist");
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_SeteLagoasTecnos_ {

@@ -144,7 +144,8 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   ++FNotasNoArquivo;
   const std::string wNumero = CampoTinus(l, 196, 6);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 262, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = CampoTinus(l, 191, 2);
@@ -171,13 +172,15 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   n.wFornecedor = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wIdCliente)) p->bdEHCLIENTE = true;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   ++FNotasNoArquivo;
   const std::string wNumero = CampoTinus(l, 196, 14);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, true, wCidadeIBGE, CampoTinus(l, 282, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = CampoTinus(l, 191, 2);
@@ -198,6 +201,7 @@ void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& 
   n.wIdCliente = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wFornecedor)) p->bdEHFORNECEDOR = true;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -214,7 +218,8 @@ void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& pr
   }
   const std::string wNumero = CampoTinus(l, 190, 6);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 255, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wDtEmissao = DataTinus(l, 196);
@@ -228,6 +233,7 @@ void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& pr
   n.wNotaAvulsa = true;
   n.wIdCliente = wDoc;
   n.wFornecedor = FCNPJEmpresa;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 }  // namespace escrita
