@@ -93,14 +93,15 @@ const std::vector<TCasoLeiaute>& Casos() {
        {"301|0|12.345.678/0001-95|1500.00|0|30.00|-|-|1", "302|0|12.345.678/0001-95|200.00|2|4.00|-|-|1",
         "303|1|45.997.418/0001-53|100.00|0|5.00|-|-|1"},
        "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
-      // The issue date-times of the file: the second run finds every note already stored.
+      // The issue date-times of the file: the second run finds every note already stored. Note 103
+      // writes "10.50" with a decimal point: 10,50 (its ISS 0,21 is 2 % of it), not 1.050,00.
       {"GeisWeb",
        29,
        3552205,
        "",
        {"geisweb/emitida.xml", "geisweb/tomada.xml"},
        {"100|0|12.345.678/0001-95|1234.56|0|24.69|-|15.00|1", "101|0|12.345.678/0001-95|500.00|0|10.00|10.00|15.00|1",
-        "103|1|45.997.418/0001-53|1050.00|0|0.21|-|15.00|1"},
+        "103|1|45.997.418/0001-53|10.50|0|0.21|-|15.00|1"},
        "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
   };
   return w;

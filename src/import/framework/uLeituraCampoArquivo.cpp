@@ -165,6 +165,13 @@ bool DataDaForma(std::string_view w, TFormaData f, int& a, int& m, int& d) {
 Currency LeValorCampo(std::string_view prCampo, std::string_view prTexto, const TFormaNumero& prForma) {
   using namespace uLeituraCampoArquivo_;
   std::string_view w = SemBrancos(prTexto);
+  TFormaNumero wForma = prForma;
+  if (prForma.Moeda && w.substr(0, 2) == "R$")
+    w = SemBrancos(w.substr(2));
+  else if (prForma.MilharSoComMoeda)
+    wForma.Milhar = false;
+  if (prForma.Porcento && !w.empty() && w.back() == '%') w = SemBrancos(w.substr(0, w.size() - 1));
+  if (wForma.CentavosSemMarca > 0 && SoDigitos(w)) wForma.Centavos = wForma.CentavosSemMarca;
   if (w.empty()) {
     if (prForma.VazioZero) return Currency();
     Recusa(prCampo, prTexto, lvVazio);
@@ -174,7 +181,7 @@ Currency LeValorCampo(std::string_view prCampo, std::string_view prTexto, const 
     wNegativo = w.front() == '-';
     w.remove_prefix(1);
   }
-  const std::string n = Normaliza(w, prForma);
+  const std::string n = Normaliza(w, wForma);
   if (n.empty()) Recusa(prCampo, prTexto, lvNaoNumerico);
   Currency v;
   if (LeValorArquivo(n, v) != lvValido) Recusa(prCampo, prTexto, lvForaDoLimite);

@@ -38,6 +38,12 @@ struct TFormaNumero {
   int Casas = 0;           // with mdQualquer and Milhar, the most decimals the file writes (0: any): a
                            // lone mark followed by a group of three digits more is the thousands
                            // grouping ("1.234" with 2 is 1234; "500.00" is 500)
+  bool Moeda = false;      // a currency sign "R$" (and blanks) before the number is dropped ("R$ 1.234,56")
+  bool MilharSoComMoeda = false;  // with Moeda and Milhar, the grouping reads only after the sign
+                                  // ("R$ 1.234,56" is 1234.56, "1.234,56" refuses)
+  bool Porcento = false;   // a "%" sign after the number is dropped ("2,5%")
+  int CentavosSemMarca = 0;  // a number of digits alone has this many implied decimals ("10000" with 2
+                             // is 100.00); one with a decimal mark reads as written ("50.00")
 };
 
 // The written forms most layouts use.

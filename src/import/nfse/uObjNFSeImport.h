@@ -304,7 +304,6 @@ protected:
       throw ECampoNFSe(prCampo, prTexto, "Valor não numérico no campo " + prCampo + ": " + prTexto);
     }
   }
-  Currency ValorNFSe(const std::string& prCampo, const std::string& prTexto);
 
   std::string FCaminho;
   std::string FArquivoAtual;
@@ -333,6 +332,21 @@ protected:
   // true when an entry names the company.
   bool RetiraArquivosSemCNPJEmpresa();
 
+  // ---- the record-reading step of the layouts whose note spans records (a note record, then the
+  // records of its withholdings, items or parties). A note record is read into a note of its own
+  // and handed over whole (LeRegistroNota); it waits there for its sub-records, which reach it
+  // through NotaDoRegistro, and enters the list under its key (replacing a note of that key) when
+  // the next note record begins (GuardaNotaDoRegistro) or its file ends. A refused line, its record
+  // or a sub-record, drops the waiting note (DescartaNotaDoRegistro): nothing of it enters the list
+  // and the sub-records that follow reach no note, never the note before, until the next note
+  // record reads whole. The text loops keep and drop it themselves at the end of a file and at a
+  // refused line; a reader with its own loop does the same.
+  void LeRegistroNota(std::string prChave, TNF_SERV&& prNota);
+  TNF_SERV* NotaDoRegistro() { return FRegistro.Lido ? &FRegistro.Nota : nullptr; }
+  const std::string& ChaveDoRegistro() const { return FRegistro.Chave; }
+  void GuardaNotaDoRegistro(TListaNotasNFSe& prNotas);
+  void DescartaNotaDoRegistro();
+
   // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
   void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
 
@@ -343,6 +357,12 @@ private:
                            TListaNotasNFSe& prCanceladas);
   void LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
   std::set<std::string> FNotasDuplicadas;
+  // The note of the last note record read whole, waiting for its sub-records.
+  struct TRegistroNota {
+    bool Lido = false;
+    std::string Chave;
+    TNF_SERV Nota;
+  } FRegistro;
 };
 
 // The base of the parsers that read XML with the XMLX reader (and of their text variants): a file,

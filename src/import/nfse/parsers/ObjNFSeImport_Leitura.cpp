@@ -321,9 +321,6 @@ void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOn
   AddMensagemRecusa(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
 }
 
-Currency TObjNFSeImport::ValorNFSe(const std::string& prCampo, const std::string& prTexto) {
-  return Converte(prCampo, prTexto, [](const std::string& t) { return fRetornaValor(t); });
-}
 
 // ---- the format loops
 
@@ -504,6 +501,23 @@ bool TObjNFSeImport::RetiraArquivosSemCNPJEmpresa() {
   return r;
 }
 
+void TObjNFSeImport::LeRegistroNota(std::string prChave, TNF_SERV&& prNota) {
+  FRegistro.Lido = true;
+  FRegistro.Chave = std::move(prChave);
+  FRegistro.Nota = std::move(prNota);
+}
+
+void TObjNFSeImport::GuardaNotaDoRegistro(TListaNotasNFSe& prNotas) {
+  if (FRegistro.Lido) prNotas.Obtem(FRegistro.Chave) = std::move(FRegistro.Nota);
+  DescartaNotaDoRegistro();
+}
+
+void TObjNFSeImport::DescartaNotaDoRegistro() {
+  FRegistro.Lido = false;
+  FRegistro.Chave.clear();
+  FRegistro.Nota = TNF_SERV();
+}
+
 void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                 TListaNotasNFSe& prCanceladas) {
   for (const std::string& wEntrada : EntradasLeitura()) {
@@ -516,6 +530,7 @@ void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPess
       for (const std::string& l : wLinhas)
         if (!Trim(l).empty()) ++wNaoVazias;
       FQtdNFSeArq = wNaoVazias - 1;
+      DescartaNotaDoRegistro();
       for (size_t i = 0; i < wLinhas.size(); ++i) {
         FNotaAtual.clear();
         try {
@@ -524,11 +539,14 @@ void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPess
           else
             pAdicionaNotaTXT(wLinhas[i], prNotas, prCanceladas, prPessoas);
         } catch (const ECampoNFSe& e) {
+          DescartaNotaDoRegistro();
           AddRecusa(e, "linha " + std::to_string(i + 1) + (FNotaAtual.empty() ? "" : " (nota " + FNotaAtual + ")"));
         }
       }
+      GuardaNotaDoRegistro(prNotas);
       if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
     } catch (const std::exception& e) {
+      DescartaNotaDoRegistro();
       AddErroArquivo(e.what(), wEntrada);
     }
   }

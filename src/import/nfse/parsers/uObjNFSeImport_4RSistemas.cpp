@@ -42,12 +42,9 @@ void TObjNFSeImport_4RSistemas::pAdicionaNotaTXT(const std::string& L, TListaNot
   if (Trim(L).empty()) return;
   ++FNotasNoArquivo;
   auto C = [&L](int prPos, int prTam) { return Copy(L, prPos, prTam); };
-  // An amount in cents: its last two digits are the decimals; blank is 0.
-  auto Centavos = [&](const char* prCampo, int prPos, int prTam = 12) {
-    const std::string w = Trim(C(prPos, prTam));
-    if (w.empty()) return Currency();
-    return ValorNFSe(prCampo, Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2));
-  };
+  // An amount in cents: digits, the last two the decimals; blank is 0.
+  constexpr TFormaNumero cNumero4R{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+  auto Centavos = [&](const char* prCampo, int prPos, int prTam = 12) { return LeValorCampo(prCampo, C(prPos, prTam), cNumero4R); };
   const std::string wPrestador = C(1, 14), wTomador = C(158, 14);
   FNotaAtual = Trim(C(23, 10));
   TTipoNota wTipo = tnNaoPertence;
@@ -85,9 +82,9 @@ void TObjNFSeImport_4RSistemas::pAdicionaNotaTXT(const std::string& L, TListaNot
   n.wUFNota = Trim(C(332, 2));
   // Situation 4 (ISS withheld): the withheld value is required.
   if (n.wSitTrib == "4") {
-    const std::string w = Trim(C(1723, 16));
-    if (w.empty()) throw ECampoNFSe("ISS retido", w, "Valor não informado no campo ISS retido");
-    n.wVlrISSRet = ValorNFSe("ISS retido", Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2));
+    TFormaNumero f = cNumero4R;
+    f.VazioZero = false;
+    n.wVlrISSRet = LeValorCampo("ISS retido", C(1723, 16), f);
   }
   n.wTipoLancSP = wEmitida ? "E" : "R";
   // The same number from two providers stays two notes.

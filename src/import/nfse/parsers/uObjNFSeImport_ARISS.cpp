@@ -51,7 +51,7 @@ void TObjNFSeImport_ARISS::pAdicionaNotaXMLX(TXMLX_Node* N, TListaNotasNFSe& prN
   const std::string wTerceiroComoLido = wTerceiro;
   const bool wDiversos = wEmitida && Trim(wTerceiro).empty() && !FCliDiversosCNPJ.empty();
   if (wDiversos) wTerceiro = TiraTodosSinais(FCliDiversosCNPJ);
-  auto Valor = [&](const char* prCampo) { return ValorNFSe(prCampo, V(prCampo)); };
+  auto Valor = [&](const char* prCampo) { return LeValorCampo(prCampo, V(prCampo), cNumeroQualquer); };
 
   TNF_SERV n;
   const std::string d = V("DATA_EMISSAO");

@@ -14,6 +14,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_AbrasfDocumento_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroAbrasfDocumento = cNumeroQualquer;
+}  // namespace uObjNFSeImport_AbrasfDocumento_
+using uObjNFSeImport_AbrasfDocumento_::cNumeroAbrasfDocumento;
+
+namespace uObjNFSeImport_AbrasfDocumento_ {
 
 // Whether the element is written with that name, prefix included (letter case ignored).
 bool NomeEscrito(const TXMLX_Node* n, std::string_view prNome) {
@@ -47,7 +53,7 @@ struct TLeitorDOM {
     return w ? Trim(w->FValue) : std::string();
   }
   Currency Valor(const TXMLX_Node* n, const std::string& prNome) const {
-    return fExtendedTextoAbrasf(Txt(n, prNome), false);
+    return LeValorCampo(prNome, Txt(n, prNome), cNumeroAbrasfDocumento);
   }
   long long Inteiro(const TXMLX_Node* n, const std::string& prNome) const {
     int64_t v = 0;

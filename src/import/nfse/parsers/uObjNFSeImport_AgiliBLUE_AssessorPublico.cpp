@@ -136,7 +136,7 @@ void TObjNFSeImport_AgiliBLUE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
                                                 TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   auto H = [N](const std::string& prCaminho) { return N->GetNodeValueByName_Hierarquico_Str(prCaminho); };
   const std::string D = "DeclaracaoPrestacaoServico.";
-  auto Num = [&](const std::string& prCaminho) { return ValorNFSe(prCaminho, Trim(H(D + prCaminho))); };
+  auto Num = [&](const std::string& prCaminho) { return LeValorCampo(prCaminho, Trim(H(D + prCaminho)), cNumeroQualquer); };
   const std::string wNumero = N->GetNodeValueByName_Str("Numero");
   FNotaAtual = wNumero;
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
@@ -264,7 +264,7 @@ void TObjNFSEImport_AssessorPublico::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
                                                       TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   auto S = [N](const char* prNome) { return N->GetNodeValueByName_Str(prNome); };
   auto Num = [&](TXMLX_Node* prNo, const char* prNome) {
-    return ValorNFSe(prNome, Trim(prNo ? prNo->GetNodeValueByName_Str(prNome) : std::string()));
+    return LeValorCampo(prNome, Trim(prNo ? prNo->GetNodeValueByName_Str(prNome) : std::string()), cNumeroQualquer);
   };
   const std::string wNumero = S("COD");
   FNotaAtual = wNumero;

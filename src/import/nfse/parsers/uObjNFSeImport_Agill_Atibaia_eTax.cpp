@@ -11,6 +11,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Agill_Atibaia_eTax_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroAgillETax = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Agill_Atibaia_eTax_
+using uObjNFSeImport_Agill_Atibaia_eTax_::cNumeroAgillETax;
+
+namespace uObjNFSeImport_Agill_Atibaia_eTax_ {
 
 std::string TextoAAE(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
@@ -66,20 +72,20 @@ void TObjNFSeImport_Agill::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   n.wDtEmissao = DataAAE(wData);
   n.wDescServico = TextoAAE(N, "discriminacao");
   n.wObservacao = TextoAAE(N, "observacoes");
-  n.wVlrINSS = fValorXMLXNFSe(N, "inss");
-  n.wValorIRRF = fValorXMLXNFSe(N, "irrf");
-  n.wVlrPISRet = fValorXMLXNFSe(N, "pis");
-  n.wVlrCofinsRet = fValorXMLXNFSe(N, "cofins");
-  n.wVlrCSLLRet = fValorXMLXNFSe(N, "csll");
-  n.wVlrDeducoes = fValorXMLXNFSe(N, "valordeducoes");
+  n.wVlrINSS = fValorElementoNFSe(N, "inss", cNumeroAgillETax);
+  n.wValorIRRF = fValorElementoNFSe(N, "irrf", cNumeroAgillETax);
+  n.wVlrPISRet = fValorElementoNFSe(N, "pis", cNumeroAgillETax);
+  n.wVlrCofinsRet = fValorElementoNFSe(N, "cofins", cNumeroAgillETax);
+  n.wVlrCSLLRet = fValorElementoNFSe(N, "csll", cNumeroAgillETax);
+  n.wVlrDeducoes = fValorElementoNFSe(N, "valordeducoes", cNumeroAgillETax);
   n.wChaveNFSe = TextoAAE(N, "codverificacao");
   const std::string wEstado = UpperCase(Trim(TextoAAE(N, "estado")));
   if (const TXMLX_Node* S = N->GetFirstNodeName("servico")) {
     n.wCodServ = TextoAAE(S, "codservico");
-    n.wVlrISSRet = fValorXMLXNFSe(S, "issretido");
-    n.wBaseISSQN = fValorXMLXNFSe(S, "basecalculo");
-    n.wAliqISSQN = fValorXMLXNFSe(S, "aliquota");
-    n.wValorISSQN = fValorXMLXNFSe(S, "iss");
+    n.wVlrISSRet = fValorElementoNFSe(S, "issretido", cNumeroAgillETax);
+    n.wBaseISSQN = fValorElementoNFSe(S, "basecalculo", cNumeroAgillETax);
+    n.wAliqISSQN = fValorElementoNFSe(S, "aliquota", cNumeroAgillETax);
+    n.wValorISSQN = fValorElementoNFSe(S, "iss", cNumeroAgillETax);
     n.wVlrContabil = n.wBaseISSQN;
   }
   // No value, or a cancelled state: cancelled without values, whatever ZerarCanc says.
@@ -184,18 +190,18 @@ void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
     n.pCancelaNFSe();
     n.wCondicao = "O";
   } else {
-    n.wVlrContabil = fValorXMLXNFSe(N, "valorServico");
-    n.wAliqISSQN = fValorXMLXNFSe(N, "aliquota");
-    n.wBaseISSQN = fValorXMLXNFSe(N, "baseCalculo");
-    n.wValorISSQN = fValorXMLXNFSe(N, "valorIss");
-    n.wVlrISSRet = fValorXMLXNFSe(N, "issretido");
-    n.wVlrMateriais = fValorXMLXNFSe(N, "deducaoMaterial");
-    n.wVlrINSS = fValorXMLXNFSe(N, "inss");
-    n.wVlrOutras = fValorXMLXNFSe(N, "outra");
-    n.wVlrPISRet = fValorXMLXNFSe(N, "pispasep");
-    n.wVlrCofinsRet = fValorXMLXNFSe(N, "cofins");
-    n.wVlrCSLLRet = fValorXMLXNFSe(N, "csll");
-    n.wValorIRRF = fValorXMLXNFSe(N, "ir");
+    n.wVlrContabil = fValorElementoNFSe(N, "valorServico", cNumeroAgillETax);
+    n.wAliqISSQN = fValorElementoNFSe(N, "aliquota", cNumeroAgillETax);
+    n.wBaseISSQN = fValorElementoNFSe(N, "baseCalculo", cNumeroAgillETax);
+    n.wValorISSQN = fValorElementoNFSe(N, "valorIss", cNumeroAgillETax);
+    n.wVlrISSRet = fValorElementoNFSe(N, "issretido", cNumeroAgillETax);
+    n.wVlrMateriais = fValorElementoNFSe(N, "deducaoMaterial", cNumeroAgillETax);
+    n.wVlrINSS = fValorElementoNFSe(N, "inss", cNumeroAgillETax);
+    n.wVlrOutras = fValorElementoNFSe(N, "outra", cNumeroAgillETax);
+    n.wVlrPISRet = fValorElementoNFSe(N, "pispasep", cNumeroAgillETax);
+    n.wVlrCofinsRet = fValorElementoNFSe(N, "cofins", cNumeroAgillETax);
+    n.wVlrCSLLRet = fValorElementoNFSe(N, "csll", cNumeroAgillETax);
+    n.wValorIRRF = fValorElementoNFSe(N, "ir", cNumeroAgillETax);
     n.wBaseIRRF = n.wVlrContabil;
     n.wAliqIRRF = n.wVlrContabil.IsZero() ? Currency() : n.wValorIRRF / n.wVlrContabil * Currency(100);
   }
@@ -249,7 +255,7 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     n.wCodServ = TextoAAE(A, "codigoAtividade");
     n.wDescServico = TextoAAE(A, "descricaoAtividade");
   }
-  n.wAliqISSQN = fValorXMLXNFSe(A, "aliquota");
+  n.wAliqISSQN = fValorElementoNFSe(A, "aliquota", cNumeroAgillETax);
   const TXMLX_Node* L = A ? A->GetFirstNodeName("localPrestacao") : nullptr;
   n.wCodCidNota = Trim(TextoAAE(L, "codigoMunipio"));
   n.wUFNota = Trim(TextoAAE(L, "codigoEstado"));
@@ -257,22 +263,22 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   if (const TXMLX_Node* D = N->GetFirstNodeName("detalhamentoNota")) {
     n.wObservacao = TextoAAE(D, "descricaoNota");
     const TXMLX_Node* X = D->GetFirstNodeName("totais");
-    n.wVlrContabil = fValorXMLXNFSe(X, "valorTotalServico");
-    n.wVlrDeducoes = fValorXMLXNFSe(X, "valorTotalDeducao");
-    n.wValorISSQN = fValorXMLXNFSe(X, "valorTotalISS");
-    n.wReducISSQN = fValorXMLXNFSe(X, "valorReducaoBC");
+    n.wVlrContabil = fValorElementoNFSe(X, "valorTotalServico", cNumeroAgillETax);
+    n.wVlrDeducoes = fValorElementoNFSe(X, "valorTotalDeducao", cNumeroAgillETax);
+    n.wValorISSQN = fValorElementoNFSe(X, "valorTotalISS", cNumeroAgillETax);
+    n.wReducISSQN = fValorElementoNFSe(X, "valorReducaoBC", cNumeroAgillETax);
     n.wBaseISSQN = n.wVlrContabil;
     if (const TXMLX_Node* F = D->GetFirstNodeName("impostosFederais")) {
       for (const TXMLX_Node* i : F->GetListNodes("imposto")) {
         const std::string d = UpperCase(Trim(TextoAAE(i, "descricaoImposto")));
-        const Currency v = fValorXMLXNFSe(i, "valorImposto");
+        const Currency v = fValorElementoNFSe(i, "valorImposto", cNumeroAgillETax);
         if (d == "PIS") n.wVlrPISRet = v;
         else if (d == "COFINS") n.wVlrCofinsRet = v;
         else if (d == "INSS") n.wVlrINSS = v;
         else if (d == "CSLL") n.wVlrCSLLRet = v;
         else if (d == "IR") {
           n.wValorIRRF = v;
-          n.wAliqIRRF = fValorXMLXNFSe(i, "aliquota");
+          n.wAliqIRRF = fValorElementoNFSe(i, "aliquota", cNumeroAgillETax);
         }
       }
     }

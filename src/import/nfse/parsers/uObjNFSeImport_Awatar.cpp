@@ -1,11 +1,18 @@
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
+
+namespace uObjNFSeImport_Awatar_ {
+// How the layout writes its amounts: digits with two implied decimals ("123456" is 1.234,56).
+constexpr TFormaNumero cNumeroAwatar{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+}  // namespace uObjNFSeImport_Awatar_
+using uObjNFSeImport_Awatar_::cNumeroAwatar;
 
 namespace uObjNFSeImport_Awatar_ {
 
@@ -16,7 +23,7 @@ std::string DocAwatar(const TXMLX_Node* prNode, std::string_view prNome) {
 
 // An amount written in cents.
 Currency Centavos(const TXMLX_Node* prNode, std::string_view prNome) {
-  return fExtendedXML(prNode, prNome) / Currency(100);
+  return fValorElementoNFSe(prNode, prNome, cNumeroAwatar, beNomeCompleto);
 }
 
 }  // namespace uObjNFSeImport_Awatar_
@@ -117,8 +124,8 @@ void TObjNFSeImport_Awatar::pAdicionaNotasXML(TXMLX_Node* N, TListaNotasNFSe& pr
   }
 
   // Keyed by number and provider; a note met again is written afresh.
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + wPrestador);
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wDtEmissao = SoNumeros(Trim(fStringXML(N, "DtEmissao")));
   n.wVlrContabil = Centavos(N, "ValorTotal");
@@ -149,6 +156,7 @@ void TObjNFSeImport_Awatar::pAdicionaNotasXML(TXMLX_Node* N, TListaNotasNFSe& pr
   n.wSitucaoSped = Trim(fStringXML(N, "Status")) == "1" ? "00" : "02";
   if (n.wSitucaoSped == "02" && FZerarCanc) n.pCancelaNFSe();
   if (ProcessoVerificaMunicipio) ProcessoVerificaMunicipio(n, p);
+  prNotas.Obtem(FNotaAtual + "_" + wPrestador) = std::move(n);
 }
 
 namespace uObjNFSeImport_Awatar_ {

@@ -10,6 +10,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Bauhaus_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroBauhaus = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Bauhaus_
+using uObjNFSeImport_Bauhaus_::cNumeroBauhaus;
+
+namespace uObjNFSeImport_Bauhaus_ {
 
 void Situacao(TNF_SERV& n, bool prCancelada, bool prZerar) {
   n.wSitTrib = prCancelada ? "C" : "N";
@@ -123,7 +129,8 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   }
 
   // Keyed by number and provider: two providers' notes of one number are two notes.
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wIdCliente = SoNumeros(wTomadorDoc);
   n.wFornecedor = SoNumeros(wPrestadorDoc);
@@ -131,21 +138,21 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   // Day, month and year.
   const std::string d = SoNumeros(fStringXML(N, "data_emissao"));
   n.wDtEmissao = Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2);
-  n.wVlrContabil = fExtendedXML(N, "valor_nota");
-  n.wVlrINSS = fExtendedXML(N, "valor_inss");
-  n.wVlrPISRet = fExtendedXML(N, "valor_pis");
-  n.wVlrCofinsRet = fExtendedXML(N, "valor_cofins");
-  n.wVlrCSLLRet = fExtendedXML(N, "valor_csll");
-  n.wValorISSQN = fExtendedXML(N, "valor_iss");
+  n.wVlrContabil = fValorElementoNFSe(N, "valor_nota", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(N, "valor_inss", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(N, "valor_pis", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(N, "valor_cofins", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(N, "valor_csll", cNumeroBauhaus, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(N, "valor_iss", cNumeroBauhaus, beNomeCompleto);
   const std::string wTipoNota = fStringXML(N, "tipo_nota");
   const std::string wTipoMaiusculo = UpperCase(wTipoNota);
   n.wVlrISSRet = wTipoMaiusculo == "RETIDO" || wTipoMaiusculo == "RETIDA" || wTipoMaiusculo == "SUBSTITUTO" ||
                          wTipoMaiusculo == "SUBSTITUTA"
                      ? n.wValorISSQN
                      : Currency();
-  n.wValorIRRF = fExtendedXML(N, "valor_ir");
-  n.wBaseISSQN = fExtendedXML(N, "base_calculo");
-  n.wAliqISSQN = fExtendedXML(N, "valor_aliquota");
+  n.wValorIRRF = fValorElementoNFSe(N, "valor_ir", cNumeroBauhaus, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(N, "base_calculo", cNumeroBauhaus, beNomeCompleto);
+  n.wAliqISSQN = fValorElementoNFSe(N, "valor_aliquota", cNumeroBauhaus, beNomeCompleto);
   n.wCodAtv = fStringXML(N, "codigo_atividade");
   n.wCodAtvSer = SoNumeros(fStringXML(N, "cnae_atividade"));
   n.wCodCidNota = Trim(fStringXML(N, "ibge_cidade_prestacao"));
@@ -155,6 +162,7 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   n.wSerie = wSerie ? wSerie->FValue : std::string();
   n.wESpecie = "NFS-e";
   Situacao(n, wTipoNota == "CANCELADA", FZerarCanc);
+  prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc)) = std::move(n);
 }
 
 void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaNotasNFSe& prNotas,
@@ -194,25 +202,26 @@ void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaN
     p.bdIM = fStringXML(I, "InscricaoMunicipal");
   }
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wIdCliente = SoNumeros(wTomadorDoc);
   n.wFornecedor = SoNumeros(wPrestadorDoc);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   const std::string d = fStringXML(N, "DataEmissao");
   n.wDtEmissao = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
   n.wSerie = fStringXML(wRps, "Serie");
-  n.wVlrContabil = fExtendedXML(V, "ValorServicos");
-  n.wVlrPISRet = fExtendedXML(V, "ValorPis");
-  n.wVlrCofinsRet = fExtendedXML(V, "ValorCofins");
-  n.wVlrINSS = fExtendedXML(V, "ValorInss");
-  n.wValorIRRF = fExtendedXML(V, "ValorIr");
-  n.wVlrCSLLRet = fExtendedXML(V, "ValorCsll");
-  n.wValorISSQN = fExtendedXML(V, "ValorIss");
+  n.wVlrContabil = fValorElementoNFSe(V, "ValorServicos", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(V, "ValorPis", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(V, "ValorCofins", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(V, "ValorInss", cNumeroBauhaus, beNomeCompleto);
+  n.wValorIRRF = fValorElementoNFSe(V, "ValorIr", cNumeroBauhaus, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(V, "ValorCsll", cNumeroBauhaus, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(V, "ValorIss", cNumeroBauhaus, beNomeCompleto);
   n.wVlrISSRet = fIntegerXML(V, "IssRetido") == 1 ? n.wValorISSQN : Currency();
-  n.wVlrOutras = fExtendedXML(V, "OutrasRetencoes");
-  n.wBaseISSQN = fExtendedXML(V, "BaseCalculo");
-  n.wAliqISSQN = fExtendedXMLAbrasf(V, "Aliquota", true);
-  n.wVlrDesconto = fExtendedXML(V, "DescontoIncondicionado");
+  n.wVlrOutras = fValorElementoNFSe(V, "OutrasRetencoes", cNumeroBauhaus, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(V, "BaseCalculo", cNumeroBauhaus, beNomeCompleto);
+  n.wAliqISSQN = fAliquotaElementoNFSe(V, "Aliquota", cNumeroBauhaus, faCentesimosFracaoOuPercentual, beNomeCompleto);
+  n.wVlrDesconto = fValorElementoNFSe(V, "DescontoIncondicionado", cNumeroBauhaus, beNomeCompleto);
   n.wCodAtv = fStringXML(S, "codigo_atividade");
   n.wCodAtvSer = SoNumeros(fStringXML(N, "cnae_atividade"));
   if (n.wCodAtvSer.empty()) n.wCodAtvSer = SoNumeros(fStringXML(S, "CodigoCnae"));
@@ -225,6 +234,7 @@ void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaN
   const bool wCancelada = fStringXML(N, "tipo_nota") == "CANCELADA" || wCanceladas.count("*") ||
                           wCanceladas.count(Trim(FNotaAtual));
   Situacao(n, wCancelada, FZerarCanc);
+  prNotas.Obtem(FNotaAtual + "_" + SoNumeros(wPrestadorDoc)) = std::move(n);
 }
 
 namespace uObjNFSeImport_Bauhaus_ {

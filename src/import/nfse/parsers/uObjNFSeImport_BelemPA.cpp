@@ -60,10 +60,10 @@ std::string StrBelem(const TXMLX_Node* prNode, const char* prCaminho) {
 const TXMLX_Node* FilhoBelem(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetChildByName(prNome) : nullptr;
 }
+// The export writes its amounts "1234.56" (a decimal comma also read, no grouping).
+constexpr TFormaNumero cNumeroBelem = cNumeroQualquer;
 Currency NumBelem(const TXMLX_Node* prNode, const char* prCaminho) {
-  Currency w;
-  const std::string t = StringReplace(StrBelem(prNode, prCaminho), ".", ",", {rfReplaceAll});
-  return Currency::TryParse(t, w) ? w : Currency();
+  return LeValorCampo(prCaminho, StrBelem(prNode, prCaminho), cNumeroBelem);
 }
 
 }  // namespace uObjNFSeImport_BelemPA_
@@ -138,7 +138,8 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
   if (FOnBuscaUF) p.bdUF = FOnBuscaUF(p.bdUF);
   p.CompletaCom(wAnterior);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wCodCidNota = StrBelem(N, "atividadeExecutada/localPrestacao/codigoMunicipio");
   if (n.wCodCidNota.empty()) n.wCodCidNota = StrBelem(N, "atividadeExecutada/localPrestacao/codigoMunipio");
@@ -181,6 +182,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
       else if (d == "CSLL") n.wVlrCSLLRet = v;
     }
   }
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_BelemPA_ {

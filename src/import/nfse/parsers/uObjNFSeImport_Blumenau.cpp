@@ -112,11 +112,8 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaTXT(const std::string& L, TListaNotas
   // blank or non-numeric one refuses the line.
   auto Valor = [&](const char* prCampo, int prPos, int prTam) {
     const std::string c = C(prPos, prTam);
-    std::string w = StringReplace(PadLeft(c, prTam, '0'), ".", "", {rfReplaceAll});
-    if (!c.empty() && Trim(c).empty())
-      throw ECampoNFSe(prCampo, c, "Valor não informado no campo " + std::string(prCampo));
-    w = Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2);
-    return ValorNFSe(prCampo, Trim(w));
+    if (c.empty()) return Currency();
+    return LeValorCampo(prCampo, c, TFormaNumero{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2, .VazioZero = false});
   };
   FNotaAtual = Trim(C(8, 9));
   const std::string wCodTexto = Trim(C(661, 8));
@@ -262,10 +259,8 @@ void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNota
                                       TListaPessoasNFSe& prPessoas) {
   auto S = [E](const char* prNome) { return E->GetFirstNodeValueByName_Str(prNome); };
   auto Num = [&](const char* prNome) {
-    // "1.234,56" loses its thousands points; "1234.56" keeps its decimal point.
-    std::string w = Trim(S(prNome));
-    if (w.find(',') != std::string::npos) w = StringReplace(w, ".", "", {rfReplaceAll});
-    return ValorNFSe(prNome, w);
+    // "1.234,56" or "1234.56".
+    return LeValorCampo(prNome, S(prNome), cNumeroQualquerMilhar);
   };
   const std::string wPrestador = DocumentoXMLBL(E, "CPFCNPJPrestador");
   const std::string wTomador = DocumentoXMLBL(E, "CPFCNPJTomador");

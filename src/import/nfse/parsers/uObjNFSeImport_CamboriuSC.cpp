@@ -42,11 +42,8 @@ long long InteiroCB(const std::string& prTexto) {
 }
 
 // Amounts of the text form are in cents; a field that is not a number is 0.
-Currency CentavosCB(const std::string& prTexto) {
-  Currency w;
-  if (!Currency::TryParse(Trim(prTexto), w)) return {};
-  return w / Currency(100);
-}
+// The text form writes its amounts as digits with two implied decimals ("123456" is 1.234,56).
+constexpr TFormaNumero cNumeroCamboriu{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
 
 bool CanceladaCB(const std::string& prSituacao) { return prSituacao == "1" || prSituacao == "C"; }
 
@@ -178,8 +175,7 @@ void TObjNFSeImport_CamboriuSC::pExtrairDadosArqD(TNF_SERV& prNota, const std::s
   prNota.wCodAtvSer = CampoCB(l, 7);
   prNota.wDescServico = CampoCB(l, 9);
   const std::string wAliquota = Trim(CampoCB(l, 10));
-  prNota.wAliqISSQN = Converte("alíquota do arquivo D", wAliquota, [](const std::string& t) { return fRetornaValor(t); }) /
-                      Currency(100);
+  prNota.wAliqISSQN = LeAliquotaCampo("alíquota do arquivo D", wAliquota, cNumeroCamboriu, faPercentual);
   prNota.wCodAtvUnico = fTrataCodAtv(CampoCB(l, 6), tmXX_XX, true);
 }
 
@@ -231,17 +227,17 @@ void TObjNFSeImport_CamboriuSC::pAdicionaNotaTXT(const std::string& L, TListaNot
   if (wCancelada && FZerarCanc) {
     n.pCancelaNFSe();
   } else {
-    n.wVlrContabil = CentavosCB(F(8));
+    n.wVlrContabil = LeValorCampo("valor da nota", F(8), cNumeroCamboriu);
     if (StringReplace(F(7), "\"", "", {rfReplaceAll}) == "R")
-      n.wVlrISSRet = CentavosCB(F(9));
+      n.wVlrISSRet = LeValorCampo("ISS retido", F(9), cNumeroCamboriu);
     else
-      n.wValorISSQN = CentavosCB(F(9));
-    n.wBaseISSQN = CentavosCB(F(10));
-    n.wValorIRRF = CentavosCB(F(20));
-    n.wVlrPISRet = CentavosCB(F(21));
-    n.wVlrCofinsRet = CentavosCB(F(22));
-    n.wVlrINSS = CentavosCB(F(23));
-    n.wVlrCSLLRet = CentavosCB(F(24));
+      n.wValorISSQN = LeValorCampo("valor do ISS", F(9), cNumeroCamboriu);
+    n.wBaseISSQN = LeValorCampo("base do ISS", F(10), cNumeroCamboriu);
+    n.wValorIRRF = LeValorCampo("IRRF", F(20), cNumeroCamboriu);
+    n.wVlrPISRet = LeValorCampo("PIS", F(21), cNumeroCamboriu);
+    n.wVlrCofinsRet = LeValorCampo("COFINS", F(22), cNumeroCamboriu);
+    n.wVlrINSS = LeValorCampo("INSS", F(23), cNumeroCamboriu);
+    n.wVlrCSLLRet = LeValorCampo("CSLL", F(24), cNumeroCamboriu);
     RateioBase(n);
   }
   const std::string wTomador = Trim(F(12));
@@ -273,7 +269,7 @@ void TObjNFSeImport_CamboriuSC::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   FNotaAtual = wNumero;
   auto S = [N](const char* prNome) { return N->GetNodeValueByName_Str(prNome); };
   auto V = [&](TXMLX_Node* prNo, const char* prNome) {
-    return ValorNFSe(prNome, Trim(prNo ? prNo->GetNodeValueByName_Str(prNome) : std::string()));
+    return fValorElementoNFSe(prNo, prNome, cNumeroQualquer, beFilho);
   };
   // Values first: a note with an amount that does not convert adds nothing.
   const std::string wSituacao = S("Situacao");

@@ -27,8 +27,6 @@ protected:
                         TListaPessoasNFSe& prPessoas) override;
 
 private:
-  // The key of the note of the last record "20" read (empty before any: a "30" then is ignored).
-  std::string FChave20;
   std::vector<std::pair<std::string, bool>> FValidos;  // entry, XML
   bool FValidado = false;
 };
@@ -39,8 +37,8 @@ std::string CampoCN(const std::string& prLinha, int prCampo) {
   return TObjNFSeImport::fRetornaCampoTXT(prCampo, prLinha, '|');
 }
 
-// dd/mm/yyyy as yyyymmdd.
-std::string DataCN(const std::string& d) { return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2); }
+// The system writes its amounts "1.234,56" or "1234.56", its dates day first ("05/03/2024").
+constexpr TFormaNumero cNumeroConam = cNumeroQualquerMilhar;
 
 std::string EntreCN(const std::string& t, const std::string& prAbre, const std::string& prFecha) {
   const size_t i = t.find(prAbre);
@@ -146,17 +144,19 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   auto F = [&L](int i) { return CampoCN(L, i); };
   const std::string wTipo = F(1);
   if (wTipo == "30") {
-    TNF_SERV* n = FChave20.empty() ? nullptr : prNotas.Busca(FChave20);
+    // The note of the last record "20" read whole (none before any, or after a refused one: ignored).
+    TNF_SERV* n = NotaDoRegistro();
     if (!n) return;
     FNotaAtual = n->wNrDocInicial;
-    if (Currency* c = TributoCN(*n, F(2))) *c = LeValorCampo(F(2), F(4), cNumeroQualquerMilhar);
+    if (Currency* c = TributoCN(*n, F(2))) *c = LeValorCampo(F(2), F(4), cNumeroConam);
     if (FZerarCanc && n->wSitucaoSped == "02") n->pCancelaNFSe();
     return;
   }
   if (wTipo != "20") return;
   ++FNotasNoArquivo;
-  // Until this record reads whole its records "30" belong to no note (never to the note before).
-  FChave20.clear();
+  // The note before, with its records "30", enters the list; until this record reads whole its
+  // records "30" belong to no note (never to the note before).
+  GuardaNotaDoRegistro(prNotas);
   FNotaAtual = F(3);
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(F(12)), wTomador = SoNumeros(F(29));
@@ -171,19 +171,19 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   TNF_SERV w;
   w.wNrDocInicial = w.wNrDocFinal = F(3);
   w.wSerie = F(4);
-  w.wDtEmissao = w.wDtExecucaoServ = DataCN(F(5));
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("data de emissão", F(5), fdDiaMesAno);
   w.wChaveNFSe = F(7);
   w.wSitucaoSped = F(25) == "1" ? "00" : "02";
   w.wUFNota = F(36);
   w.wCodServ = F(46);
   // The service's description is field 47; field 50 describes the deductions.
   w.wDescServico = F(47);
-  w.wVlrContabil = LeValorCampo("valor da nota", F(48), cNumeroQualquerMilhar);
-  w.wVlrDeducoes = LeValorCampo("deduções", F(49), cNumeroQualquerMilhar);
-  w.wBaseISSQN = LeValorCampo("base do ISS", F(51), cNumeroQualquerMilhar);
-  w.wAliqISSQN = LeAliquotaCampo("alíquota", F(52), cNumeroQualquerMilhar, faPercentual);
-  w.wValorISSQN = LeValorCampo("valor do ISS", F(53), cNumeroQualquerMilhar);
-  w.wVlrISSRet = LeValorCampo("ISS retido", F(54), cNumeroQualquerMilhar);
+  w.wVlrContabil = LeValorCampo("valor da nota", F(48), cNumeroConam);
+  w.wVlrDeducoes = LeValorCampo("deduções", F(49), cNumeroConam);
+  w.wBaseISSQN = LeValorCampo("base do ISS", F(51), cNumeroConam);
+  w.wAliqISSQN = LeAliquotaCampo("alíquota", F(52), cNumeroConam, faPercentual);
+  w.wValorISSQN = LeValorCampo("valor do ISS", F(53), cNumeroConam);
+  w.wVlrISSRet = LeValorCampo("ISS retido", F(54), cNumeroConam);
   // Each side by its own document: the provider's (a foreign one by its name) and the taker's.
   w.wFornecedor = wTomada ? wChavePessoa : wPrestador;
   w.wIdCliente = wTomada ? wTomador : wChavePessoa;
@@ -195,8 +195,7 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   w.wProduto = FProduto;
   if (FZerarCanc && w.wSitucaoSped == "02") w.pCancelaNFSe();
 
-  FChave20 = F(3) + "_" + w.wFornecedor;
-  prNotas.Obtem(FChave20) = std::move(w);
+  LeRegistroNota(F(3) + "_" + w.wFornecedor, std::move(w));
 
   const bool wNova = !prPessoas.Busca(wChavePessoa);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wChavePessoa);
@@ -219,10 +218,7 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
 void TObjNFSEImport_Conam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
                                             TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   auto S = [N](const char* prNome) { return N->GetNodeValueByName_Str(prNome); };
-  auto V = [this](TXMLX_Node* prNo, const char* prNome) {
-    return Converte(prNome, prNo->GetNodeValueByName_Str(prNome),
-                    [prNo, prNome](const std::string&) { return prNo->GetNodeValueByName_Num(prNome); });
-  };
+  auto V = [](TXMLX_Node* prNo, const char* prNome) { return fValorElementoNFSe(prNo, prNome, cNumeroConam, beFilho); };
   FNotaAtual = S("NumNf");
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(S("CpfCnpjPre")), wTomador = SoNumeros(S("CpfCnpjTom"));
@@ -243,13 +239,13 @@ void TObjNFSEImport_Conam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   w.wProduto = FProduto;
   w.wNrDocInicial = w.wNrDocFinal = S("NumNf");
   w.wSerie = S("SerNf");
-  w.wDtEmissao = w.wDtExecucaoServ = DataCN(S("DtEmiNf"));
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("DtEmiNf", S("DtEmiNf"), fdDiaMesAno);
   w.wVlrContabil = V(N, "VlNFS");
   w.wVlrDeducoes = V(N, "VlDed");
   const std::string wSituacao = S("SitNf");
   if (wSituacao == "2") {
     w.wSitTrib = "C";
-    w.wDtAnulacao = DataCN(S("DataCncNf"));
+    if (!Trim(S("DataCncNf")).empty()) w.wDtAnulacao = LeDataCampo("DataCncNf", S("DataCncNf"), fdDiaMesAno);
     w.wTipoNFGISS = "2";
   } else {
     w.wTipoNFGISS = "1";
@@ -259,7 +255,7 @@ void TObjNFSEImport_Conam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
     if (Currency* c = TributoCN(w, UpperCase(Trim(t->GetNodeValueByName_Str("TributoSigla")))))
       *c = V(t, "TributoValor");
   w.wBaseISSQN = V(N, "VlBasCalc");
-  w.wAliqISSQN = V(N, "AlqIss");
+  w.wAliqISSQN = fAliquotaElementoNFSe(N, "AlqIss", cNumeroConam, faPercentual, beFilho);
   w.wValorISSQN = V(N, "VlIss");
   w.wVlrISSRet = V(N, "VlIssRet");
   w.wDescServico = S("DiscrSrv");

@@ -12,22 +12,16 @@ namespace escrita {
 
 namespace uObjNFSeImport_DEISS_ {
 
+// How the layouts write their amounts: the text records digits with two implied decimals
+// ("150000" is 1.500,00, a rate "00200" is 2 %); Santana's XML "1.234,56", "1234,56" or "1234.56".
+constexpr TFormaNumero cNumeroDEISS{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+constexpr TFormaNumero cNumeroSantana = cNumeroQualquerMilhar;
+
 // A field of a fixed-column line (positions from 1, in characters), trimmed; empty past the end.
 std::string CampoDs(const std::string& L, int prInicio, int prTamanho) { return Trim(Copy(L, prInicio, prTamanho)); }
-// An amount with two implied decimals ("150000" is 1500.00): a field that is not a number
-// refuses the line.
+// An amount field of a text record (positions from 1) in the layout's written form.
 Currency CentavosDs(const std::string& L, int prInicio, int prTamanho, const char* prCampo) {
-  std::string t = CampoDs(L, prInicio, prTamanho);
-  if (t.empty()) return Currency();
-  if (t.size() < 3) t.insert(0, 3 - t.size(), '0');
-  return fValorCampoNFSe(prCampo, t.substr(0, t.size() - 2) + "," + t.substr(t.size() - 2));
-}
-// An amount written with a decimal comma, in hundredths ("150000" and "1500,00" read as 1500.00 and
-// 15.00): a field that is not a number refuses the line.
-Currency CentesimosDs(const std::string& L, int prInicio, int prTamanho, const char* prCampo) {
-  const std::string t = CampoDs(L, prInicio, prTamanho);
-  if (t.empty()) return Currency();
-  return RoundCurrency(fValorCampoNFSe(prCampo, t) / Currency(100), 4);
+  return LeValorCampo(prCampo, Copy(L, prInicio, prTamanho), cNumeroDEISS);
 }
 bool OitoDigitosDs(const std::string& s) {
   if (s.size() != 8) return false;
@@ -44,14 +38,6 @@ std::string TxtPrimeiroDs(const TXMLX_Node* n, std::string_view prNome) {
   const TXMLX_Node* e = PrimeiroDs(n, prNome);
   return e ? Trim(e->FValue) : std::string();
 }
-// Santana's amounts: "1.234,56" (both marks) drops its points and reads the comma as the decimal mark.
-Currency ValorSantanaDs(const std::string& prTexto, const char* prCampo) {
-  std::string w = Trim(prTexto);
-  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
-    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  return fValorCampoNFSe(prCampo, w);
-}
-std::string DataSantanaDs(const std::string& s) { return Copy(SoNumeros(s), 1, 8); }
 // The issue date of a short record (positions 25 to 34, day/month/year) as yyyymmdd; "" when the
 // field holds no date: the line is then no short record.
 std::string DataCurtaDs(const std::string& L) {
@@ -239,16 +225,16 @@ void TObjNFSeImport_DEISS::RegistroCurto(const std::string& L, TListaNotasNFSe& 
   n.wSitTrib = wCancelada ? "C" : "N";
   n.wTipoNFGISS = wCancelada ? "2" : "1";
   n.wCodServ = wCodServ;
-  n.wAliqISSQN = CentesimosDs(L, 57, 5, "alíquota");
-  n.wVlrContabil = CentesimosDs(L, 62, 18, "valor");
-  n.wBaseISSQN = n.wVlrContabil - CentesimosDs(L, 80, 18, "deduções");
-  n.wValorISSQN = CentesimosDs(L, 98, 18, "ISS");
-  n.wVlrISSRet = CentesimosDs(L, 116, 18, "ISS retido");
-  n.wValorIRRF = CentesimosDs(L, 134, 18, "IRRF");
-  n.wVlrPISRet = CentesimosDs(L, 152, 18, "PIS");
-  n.wVlrCofinsRet = CentesimosDs(L, 170, 18, "COFINS");
-  n.wVlrCSLLRet = CentesimosDs(L, 188, 18, "CSLL");
-  n.wVlrINSS = CentesimosDs(L, 206, 18, "INSS");
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(L, 57, 5), cNumeroDEISS, faPercentual);
+  n.wVlrContabil = CentavosDs(L, 62, 18, "valor");
+  n.wBaseISSQN = n.wVlrContabil - CentavosDs(L, 80, 18, "deduções");
+  n.wValorISSQN = CentavosDs(L, 98, 18, "ISS");
+  n.wVlrISSRet = CentavosDs(L, 116, 18, "ISS retido");
+  n.wValorIRRF = CentavosDs(L, 134, 18, "IRRF");
+  n.wVlrPISRet = CentavosDs(L, 152, 18, "PIS");
+  n.wVlrCofinsRet = CentavosDs(L, 170, 18, "COFINS");
+  n.wVlrCSLLRet = CentavosDs(L, 188, 18, "CSLL");
+  n.wVlrINSS = CentavosDs(L, 206, 18, "INSS");
   n.wIdCliente = wTomador;
   // The payment text, compared trimmed: "A PRAZO" padded to its 20 characters is still "P".
   const std::string wPagamento = Trim(UpperCase(Copy(L, 324, 20)));
@@ -312,19 +298,19 @@ void TObjNFSeImport_DEISS::GetInformacoesArquivoXML(TXMLX_Node* N, TListaNotasNF
   const std::string wNumero = TxtDs(wNF, "Numero");
   FNotaAtual = wNumero;
   TNF_SERV n;
-  n.wDtEmissao = DataSantanaDs(TxtDs(wNF, "Data_Emissao"));
+  n.wDtEmissao = LeDataCampo("Data_Emissao", TxtDs(wNF, "Data_Emissao"), fdQualquer);
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wESpecie = "NFS-e";
   n.wSerie = FSerie;
-  n.wVlrContabil = n.wBaseISSQN = n.wBaseIRRF = ValorSantanaDs(TxtDs(wTotais, "Valor_Total"), "Valor_Total");
-  n.wAliqISSQN = ValorSantanaDs(TxtDs(N, "aliq_iss"), "aliq_iss");
+  n.wVlrContabil = n.wBaseISSQN = n.wBaseIRRF = LeValorCampo("Valor_Total", TxtDs(wTotais, "Valor_Total"), cNumeroSantana);
+  n.wAliqISSQN = LeAliquotaCampo("aliq_iss", TxtDs(N, "aliq_iss"), cNumeroSantana, faPercentual);
   n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 2);
-  n.wVlrPISRet = ValorSantanaDs(TxtDs(wRet, "PIS"), "PIS");
-  n.wVlrCofinsRet = ValorSantanaDs(TxtDs(wRet, "COFINS"), "COFINS");
-  n.wVlrCSLLRet = ValorSantanaDs(TxtDs(wRet, "CSLL"), "CSLL");
-  n.wVlrISSRet = ValorSantanaDs(TxtDs(wRet, "ISS"), "ISS");
-  n.wVlrINSS = ValorSantanaDs(TxtDs(wRet, "INSS"), "INSS");
-  n.wValorIRRF = ValorSantanaDs(TxtDs(wRet, "IRRF"), "IRRF");
+  n.wVlrPISRet = LeValorCampo("PIS", TxtDs(wRet, "PIS"), cNumeroSantana);
+  n.wVlrCofinsRet = LeValorCampo("COFINS", TxtDs(wRet, "COFINS"), cNumeroSantana);
+  n.wVlrCSLLRet = LeValorCampo("CSLL", TxtDs(wRet, "CSLL"), cNumeroSantana);
+  n.wVlrISSRet = LeValorCampo("ISS", TxtDs(wRet, "ISS"), cNumeroSantana);
+  n.wVlrINSS = LeValorCampo("INSS", TxtDs(wRet, "INSS"), cNumeroSantana);
+  n.wValorIRRF = LeValorCampo("IRRF", TxtDs(wRet, "IRRF"), cNumeroSantana);
   n.wCodServ = TxtDs(wNF, "codigo_servico");
   n.wDescServico = TxtDs(wItem, "descricao");
   // The taker in wIdCliente and the provider in wFornecedor on both sides: the company's side is

@@ -22,24 +22,12 @@ std::string ColunaEGov(const std::vector<std::string>& c, size_t prNumero) {
 }
 
 // A CSV amount: whole cents (12345 is 123,45); blank is 0; any other text refuses the line.
-Currency CentavosEGov(const char* prCampo, const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  try {
-    return fRetornaValor(t) / Currency(100);
-  } catch (const std::exception&) {
-    throw ECampoNFSe(prCampo, t, "Valor não numérico no campo " + std::string(prCampo) + ": '" + t + "'");
-  }
-}
+// The text form writes its amounts as digits with two implied decimals ("123456" is 1.234,56); the
+// XML form "1234.56" (a decimal comma also read, no grouping).
+constexpr TFormaNumero cNumeroEGovTexto{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+constexpr TFormaNumero cNumeroEGovXML = cNumeroQualquer;
 
 // An XML amount: blank 0; anything that is not a number refuses the note.
-Currency ValorXMLEGov(const TXMLX_Node* prNota, const char* prNome) {
-  const std::string t = TextoFilhoXML(prNota, prNome);
-  try {
-    return fRetornaValor(t);
-  } catch (const std::exception&) {
-    throw ECampoNFSe(prNome, t, "Valor não numérico no campo " + std::string(prNome) + ": '" + t + "'");
-  }
-}
 
 bool VerdadeiroEGov(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
@@ -107,10 +95,10 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaCSV(const std::string& prLinha, TList
   // Amounts first: a line with one that does not convert adds nothing.
   Currency wValor, wDeducoes, wISS, wAliq;
   if (!wZera) {
-    wValor = CentavosEGov("valor dos serviços", C(26));
-    wDeducoes = CentavosEGov("deduções", C(27));
-    wAliq = CentavosEGov("alíquota", C(29));
-    wISS = CentavosEGov("valor do ISS", C(30));
+    wValor = LeValorCampo("valor dos serviços", C(26), cNumeroEGovTexto);
+    wDeducoes = LeValorCampo("deduções", C(27), cNumeroEGovTexto);
+    wAliq = LeValorCampo("alíquota", C(29), cNumeroEGovTexto);
+    wISS = LeValorCampo("valor do ISS", C(30), cNumeroEGovTexto);
   }
 
   TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
@@ -195,10 +183,10 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   } v;
   const bool wRetido = VerdadeiroEGov(TextoFilhoXML(N, "SubstituicaoTributaria"));
   if (!wZera) {
-    v = {ValorXMLEGov(N, "Valor"),     ValorXMLEGov(N, "ValorDeducao"), ValorXMLEGov(N, "ValorIss"),  ValorXMLEGov(N, "ValorPisPasep"),
-         ValorXMLEGov(N, "ValorCofins"), ValorXMLEGov(N, "ValorINSS"),  ValorXMLEGov(N, "ValorIR"),   ValorXMLEGov(N, "ValorCSLL"),
+    v = {LeValorCampo("Valor", TextoFilhoXML(N, "Valor"), cNumeroEGovXML),     LeValorCampo("ValorDeducao", TextoFilhoXML(N, "ValorDeducao"), cNumeroEGovXML), LeValorCampo("ValorIss", TextoFilhoXML(N, "ValorIss"), cNumeroEGovXML),  LeValorCampo("ValorPisPasep", TextoFilhoXML(N, "ValorPisPasep"), cNumeroEGovXML),
+         LeValorCampo("ValorCofins", TextoFilhoXML(N, "ValorCofins"), cNumeroEGovXML), LeValorCampo("ValorINSS", TextoFilhoXML(N, "ValorINSS"), cNumeroEGovXML),  LeValorCampo("ValorIR", TextoFilhoXML(N, "ValorIR"), cNumeroEGovXML),   LeValorCampo("ValorCSLL", TextoFilhoXML(N, "ValorCSLL"), cNumeroEGovXML),
          Converte("Aliquota", TextoFilhoXML(N, "Aliquota"), [](const std::string& t) { return fRetornaAliq(t); }),
-         ValorXMLEGov(N, "BaseCalculo"), ValorXMLEGov(N, "ValorOutrosImpostos")};
+         LeValorCampo("BaseCalculo", TextoFilhoXML(N, "BaseCalculo"), cNumeroEGovXML), LeValorCampo("ValorOutrosImpostos", TextoFilhoXML(N, "ValorOutrosImpostos"), cNumeroEGovXML)};
   }
 
   const std::string wAutenticidade = TextoFilhoXML(N, "CodigoAutenticidade");

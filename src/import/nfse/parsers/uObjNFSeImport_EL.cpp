@@ -8,6 +8,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_EL_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroEL = cNumeroQualquer;
+}  // namespace uObjNFSeImport_EL_
+using uObjNFSeImport_EL_::cNumeroEL;
+
 // The layout's own blocks: the identification of the note and the kind of the party's document.
 bool TObjNFSeImport_EL::fReconheceArquivo(std::string_view t) {
   for (const char* p : {"<identificacaonfse", "<dadosprestador", "indicacaocfpcnpj", "<servicos"})
@@ -122,16 +128,16 @@ void TObjNFSeImport_EL::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas, T
   if (Length(wNumero) > 9 && !FManterNRDocOriginal) wNumero = Copy(wNumero, 1, 4) + RightStr(wNumero, 5);
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = fStringXML_NSFE(ID, "Serie");
-  n.wVlrContabil = n.wBaseISSQN = fExtendedXML(V, "ValorServicos");
-  n.wAliqISSQN = fRetornaAliq(fExtendedXML(S, "Aliquota"));
-  n.wValorISSQN = fExtendedXML(V, "ValorIss");
+  n.wVlrContabil = n.wBaseISSQN = fValorElementoNFSe(V, "ValorServicos", cNumeroEL, beNomeCompleto);
+  n.wAliqISSQN = fRetornaAliq(fValorElementoNFSe(S, "Aliquota", cNumeroEL, beNomeCompleto));
+  n.wValorISSQN = fValorElementoNFSe(V, "ValorIss", cNumeroEL, beNomeCompleto);
   n.wObservacao = Copy(fStringXML_NSFE(N, "Observacao"), 1, 255);
-  n.wValorIRRF = fExtendedXML(V, "ValorIr");
-  n.wVlrINSS = fExtendedXML(V, "ValorInss");
-  n.wVlrPISRet = fExtendedXML(V, "ValorPis");
-  n.wVlrCofinsRet = fExtendedXML(V, "ValorCofins");
-  n.wVlrCSLLRet = fExtendedXML(V, "ValorCsll");
-  n.wVlrDeducoes = fExtendedXML(V, "ValorDeducoes");
+  n.wValorIRRF = fValorElementoNFSe(V, "ValorIr", cNumeroEL, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(V, "ValorInss", cNumeroEL, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(V, "ValorPis", cNumeroEL, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(V, "ValorCofins", cNumeroEL, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(V, "ValorCsll", cNumeroEL, beNomeCompleto);
+  n.wVlrDeducoes = fValorElementoNFSe(V, "ValorDeducoes", cNumeroEL, beNomeCompleto);
   n.wCodAtvSer = fStringXML_NSFE(S, "CodigoServicoMunicipal");
   n.wSitucaoSped = fIntegerXML(N, "Status") == 1 ? "00" : "02";
   n.wVlrISSRet = fIntegerXML(N, "IssRetido") == 2 ? n.wValorISSQN : Currency();

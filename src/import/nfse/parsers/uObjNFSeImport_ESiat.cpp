@@ -10,6 +10,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_ESiat_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroESiat = cNumeroQualquer;
+}  // namespace uObjNFSeImport_ESiat_
+using uObjNFSeImport_ESiat_::cNumeroESiat;
+
+namespace uObjNFSeImport_ESiat_ {
 
 std::string CidadeES(const TOnTrataCidade& prEvento, const std::string& prCidade) {
   if (!prEvento) return {};
@@ -130,19 +136,19 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
     n.pCancelaNFSe();
     return;
   }
-  n.wAliqISSQN = fExtendedXML(D, "tsPerAlq");
-  n.wBaseISSQN = fExtendedXML(D, "tsBasCalc");
-  n.wValorISSQN = fExtendedXML(D, "tsVlrISSQN");
-  n.wVlrDeducoes = fExtendedXML(D, "tsVlrDed");
-  n.wValorIRRF = fExtendedXML(D, "tsVlrIR");
-  n.wVlrPISRet = fExtendedXML(D, "tsVlrPIS");
-  n.wVlrCofinsRet = fExtendedXML(D, "tsVlrCOFINS");
-  n.wVlrCSLLRet = fExtendedXML(D, "tsVlrCSLL");
-  n.wVlrINSS = fExtendedXML(D, "tsVlrINSS");
-  n.wVlrISSRet = fExtendedXML(D, "tsVlrISSRet");
-  n.wVlrDesconto = fExtendedXML(D, "tsVlrDsc");
+  n.wAliqISSQN = fValorElementoNFSe(D, "tsPerAlq", cNumeroESiat, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(D, "tsBasCalc", cNumeroESiat, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(D, "tsVlrISSQN", cNumeroESiat, beNomeCompleto);
+  n.wVlrDeducoes = fValorElementoNFSe(D, "tsVlrDed", cNumeroESiat, beNomeCompleto);
+  n.wValorIRRF = fValorElementoNFSe(D, "tsVlrIR", cNumeroESiat, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(D, "tsVlrPIS", cNumeroESiat, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(D, "tsVlrCOFINS", cNumeroESiat, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(D, "tsVlrCSLL", cNumeroESiat, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(D, "tsVlrINSS", cNumeroESiat, beNomeCompleto);
+  n.wVlrISSRet = fValorElementoNFSe(D, "tsVlrISSRet", cNumeroESiat, beNomeCompleto);
+  n.wVlrDesconto = fValorElementoNFSe(D, "tsVlrDsc", cNumeroESiat, beNomeCompleto);
   if (UpperCase(Copy(fStringXML(D, "tsISSRtn"), 1, 1)) == "S") n.wVlrISSRet = n.wValorISSQN;
-  n.wVlrContabil = fExtendedXML(D, "tsVlrSvc");
+  n.wVlrContabil = fValorElementoNFSe(D, "tsVlrSvc", cNumeroESiat, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
 }
 

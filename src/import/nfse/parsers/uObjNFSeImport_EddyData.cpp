@@ -62,14 +62,6 @@ void TObjNFSeImport_EddyData::ExtrairDados(TListaNotasNFSe& prNotas, TListaPesso
   ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
 }
 
-Currency TObjNFSeImport_EddyData::fRetornaValorCorreto(const std::string& prValor) {
-  std::string w = Trim(prValor);
-  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
-    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  Currency r;
-  return Currency::TryParse(w, r) ? r : Currency();
-}
-
 void TObjNFSeImport_EddyData::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,
                                                TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!prNode) return;
@@ -100,7 +92,7 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
   }
   if (!wNota) return;
   auto T = [](const TXMLX_Node* n, const std::string& prNome) { return fStringXML(n, prNome); };
-  const Currency wDeducoes = fRetornaValorCorreto(T(wFormaNota ? wNota : wCabecalho, wTagDeducoes));
+  const Currency wDeducoes = LeValorCampo(wTagDeducoes, T(wFormaNota ? wNota : wCabecalho, wTagDeducoes), cNumero);
   auto PorNome = [this](const std::string& prNome) {
     return FBuscaCNPJCPFPorNome ? TiraTodosSinais(FBuscaCNPJCPFPorNome(prNome)) : std::string();
   };
@@ -155,18 +147,18 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
       n.wFornecedor = !FFornecedor.empty() ? FFornecedor : wDocPrestador;
     }
     if (!wContraparte.empty() && FCliForCadastrado && !FCliForCadastrado(wContraparte)) wContraparte.clear();
-    n.wVlrContabil = fRetornaValorCorreto(T(wItem, "BaseCalculo"));
+    n.wVlrContabil = LeValorCampo("BaseCalculo", T(wItem, "BaseCalculo"), cNumero);
     n.wBaseIRRF = n.wVlrContabil;
-    n.wBaseISSQN = fRetornaValorCorreto(T(wItem, "BaseCalculo"));
-    n.wAliqISSQN = fRetornaValorCorreto(T(wItem, "AliquotaIss"));
-    n.wValorISSQN = fRetornaValorCorreto(T(wNota, "ValorISS"));
+    n.wBaseISSQN = LeValorCampo("BaseCalculo", T(wItem, "BaseCalculo"), cNumero);
+    n.wAliqISSQN = LeValorCampo("AliquotaIss", T(wItem, "AliquotaIss"), cNumero);
+    n.wValorISSQN = LeValorCampo("ValorISS", T(wNota, "ValorISS"), cNumero);
     n.wVlrDeducoes = wDeducoes;
-    n.wAliqIRRF = fRetornaValorCorreto(T(wNota, "AliquotaIR"));
-    n.wValorIRRF = fRetornaValorCorreto(T(wNota, "ValorIR"));
-    n.wVlrINSS = fRetornaValorCorreto(T(wNota, "ValorINSS"));
-    n.wVlrPISRet = fRetornaValorCorreto(T(wNota, "ValorPIS"));
-    n.wVlrCofinsRet = fRetornaValorCorreto(T(wNota, "ValorCOFINS"));
-    n.wVlrCSLLRet = fRetornaValorCorreto(T(wNota, "ValorCSLL"));
+    n.wAliqIRRF = LeValorCampo("AliquotaIR", T(wNota, "AliquotaIR"), cNumero);
+    n.wValorIRRF = LeValorCampo("ValorIR", T(wNota, "ValorIR"), cNumero);
+    n.wVlrINSS = LeValorCampo("ValorINSS", T(wNota, "ValorINSS"), cNumero);
+    n.wVlrPISRet = LeValorCampo("ValorPIS", T(wNota, "ValorPIS"), cNumero);
+    n.wVlrCofinsRet = LeValorCampo("ValorCOFINS", T(wNota, "ValorCOFINS"), cNumero);
+    n.wVlrCSLLRet = LeValorCampo("ValorCSLL", T(wNota, "ValorCSLL"), cNumero);
     n.wCodAtv = T(wNota, "CodigoAtividade");
     n.wCodServ = T(wItem, "CodServico");
     n.wTipoLancSP = wEmitida ? "E" : "R";

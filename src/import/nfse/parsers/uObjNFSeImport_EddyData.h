@@ -20,9 +20,9 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   bool fValidaArquivo() override;
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
-  // "1.234,56" -> 1234.56; a text without both marks goes to the value reading as it is (0 when not
-  // a number).
-  static Currency fRetornaValorCorreto(const std::string& prValor);
+
+  // How the system writes its amounts: "1.234,56" or "1234.56".
+  static constexpr TFormaNumero cNumero = cNumeroQualquerMilhar;
 
   int FOpcBuscaNrDoc = 0;      // 0 the note's number first, 1 the other number first
   std::string FFiltroServico;  // "Emitidos", "Recebidos" or anything else: all

@@ -10,6 +10,16 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_Equiplano_ {
+// How the layout writes its amounts: "1234.56" or "1.234,56"; a service's value and deduction of
+// digits alone are hundredths ("10000" is 100,00). A rate as a percentage, a whole number of 100 or
+// more in hundredths.
+constexpr TFormaNumero cNumeroEquiplano = cNumeroQualquerMilhar;
+constexpr TFormaNumero cNumeroEquiplanoServico{.Decimal = mdQualquer, .Milhar = true, .CentavosSemMarca = 2};
+}  // namespace uObjNFSeImport_Equiplano_
+using uObjNFSeImport_Equiplano_::cNumeroEquiplano;
+using uObjNFSeImport_Equiplano_::cNumeroEquiplanoServico;
+
 bool TObjNFSeImport_Equiplano::fReconheceArquivo(std::string_view t) {
   for (const char* p : {"nrdocumento", "nmprestador", "nrnfs", "dtemissaonfs", "cdautenticacao"})
     if (t.find(p) == std::string_view::npos) return false;
@@ -95,7 +105,7 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
   }
 
   const bool wCancelada = fStringXML(N, "isNfsCancelada") != "Não";
-  const Currency wAliquota = fExtendedXMLAbrasf(fCataNode(S, "servico"), "vlAliquota", true);
+  const Currency wAliquota = fAliquotaElementoNFSe(fCataNode(S, "servico"), "vlAliquota", cNumeroEquiplano, faCentesimosFracaoOuPercentual, beNomeCompleto);
   // Each record read whole into its own note before any is kept: a value that does not read leaves
   // nothing of the note; a note read again (another file of the run) is read afresh, never added to.
   // Keyed by the provider: two providers' note 10 are two notes.
@@ -127,19 +137,19 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
                           &n.wVlrPISRet, &n.wVlrCofinsRet, &n.wVlrCSLLRet, &n.wVlrDeducoes, &n.wVlrISSRet})
         *c = Currency();
     } else {
-      n.wVlrContabil = fExtendedXMLAbrasf(I, "vlServico", true);
-      n.wVlrDeducoes = fExtendedXMLAbrasf(I, "vlDeducao", true);
+      n.wVlrContabil = fValorElementoNFSe(I, "vlServico", cNumeroEquiplanoServico, beNomeCompleto);
+      n.wVlrDeducoes = fValorElementoNFSe(I, "vlDeducao", cNumeroEquiplanoServico, beNomeCompleto);
       n.wBaseISSQN = n.wVlrContabil - n.wVlrDeducoes;
       n.wAliqISSQN = wAliquota;
       n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
       // The note's ISS value and withholdings are the note's, on its first record only.
       if (i == 0) {
-        n.wValorISSQN = fExtendedXMLAbrasf(N, "vlImposto", false);
-        n.wValorIRRF = fExtendedXMLAbrasf(N, "vlIrpj", false);
-        n.wVlrINSS = fExtendedXMLAbrasf(N, "vlInss", false);
-        n.wVlrPISRet = fExtendedXMLAbrasf(N, "vlPis", false);
-        n.wVlrCofinsRet = fExtendedXMLAbrasf(N, "vlCofins", false);
-        n.wVlrCSLLRet = fExtendedXMLAbrasf(N, "vlCsll", false);
+        n.wValorISSQN = fValorElementoNFSe(N, "vlImposto", cNumeroEquiplano, beNomeCompleto);
+        n.wValorIRRF = fValorElementoNFSe(N, "vlIrpj", cNumeroEquiplano, beNomeCompleto);
+        n.wVlrINSS = fValorElementoNFSe(N, "vlInss", cNumeroEquiplano, beNomeCompleto);
+        n.wVlrPISRet = fValorElementoNFSe(N, "vlPis", cNumeroEquiplano, beNomeCompleto);
+        n.wVlrCofinsRet = fValorElementoNFSe(N, "vlCofins", cNumeroEquiplano, beNomeCompleto);
+        n.wVlrCSLLRet = fValorElementoNFSe(N, "vlCsll", cNumeroEquiplano, beNomeCompleto);
         if (fStringXML(N, "isIssRetido") != "Não") n.wVlrISSRet = n.wValorISSQN;
       }
     }

@@ -9,6 +9,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_FintelISS_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroFintel = cNumeroQualquer;
+}  // namespace uObjNFSeImport_FintelISS_
+using uObjNFSeImport_FintelISS_::cNumeroFintel;
+
 bool TObjNFSeImport_FintelISS::fReconheceArquivo(std::string_view t) {
   auto Tem = [&](const char* p) { return t.find(p) != std::string_view::npos; };
   return (Tem("<tcnfcompnfse") || Tem("<exportacaonfse")) && Tem("<nfse") && (Tem("infnfse") || Tem("<numerodocumento>"));
@@ -137,26 +143,26 @@ void TObjNFSeImport_FintelISS::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wDtEmissao = n.wDtExecucaoServ = SoNumeros(Copy(fStringXML(I, "DataEmissao"), 1, 10));
   n.wObservacao = fStringXML(I, "OutrasInformacoes");
-  n.wVlrPISRet = fExtendedXML(VN, "ValorPis");
-  n.wVlrCofinsRet = fExtendedXML(VN, "ValorCofins");
-  n.wVlrINSS = fExtendedXML(VN, "ValorInss");
-  n.wValorIRRF = fExtendedXML(VN, "ValorIr");
-  n.wVlrCSLLRet = fExtendedXML(VN, "ValorCsll");
-  n.wValorISSQN = fExtendedXML(VN, "ValorIss");
+  n.wVlrPISRet = fValorElementoNFSe(VN, "ValorPis", cNumeroFintel, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(VN, "ValorCofins", cNumeroFintel, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(VN, "ValorInss", cNumeroFintel, beNomeCompleto);
+  n.wValorIRRF = fValorElementoNFSe(VN, "ValorIr", cNumeroFintel, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(VN, "ValorCsll", cNumeroFintel, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(VN, "ValorIss", cNumeroFintel, beNomeCompleto);
   n.wSerie = FSerie;
   n.wFornecedor = wPrestador;
   n.wVlrISSRet = Trim(fStringXML(S, "IssRetido")) == "1" ? n.wValorISSQN : Currency();
   n.wSitucaoSped = !wRps || Trim(fStringXML(wRps, "Status")) == "1" ? "00" : "02";
   n.wChaveNFSe = fStringXML(I, "CodigoVerificacao");
   n.wProduto = FProduto;
-  n.wAliqISSQN = fExtendedXML(V, "Aliquota");
+  n.wAliqISSQN = fValorElementoNFSe(V, "Aliquota", cNumeroFintel, beNomeCompleto);
   n.wCodAtvSer = fTrataCodAtv(fStringXML(S, "CodigoTributacaoMunicipio"), tmX_XX, true);
   for (TXMLX_Node* wItem : L->Children()) {
     const TXMLX_Node* IV = fCataNode(wItem, "Valores");
     if (!IV) continue;
-    n.wVlrContabil += fExtendedXMLAbrasf(IV, "ValorServicos", false);
-    n.wVlrDeducoes += fExtendedXMLAbrasf(IV, "ValorDeducoes", false);
-    n.wBaseISSQN += fExtendedXMLAbrasf(IV, "BaseCalculo", false);
+    n.wVlrContabil += fValorElementoNFSe(IV, "ValorServicos", cNumeroFintel, beNomeCompleto);
+    n.wVlrDeducoes += fValorElementoNFSe(IV, "ValorDeducoes", cNumeroFintel, beNomeCompleto);
+    n.wBaseISSQN += fValorElementoNFSe(IV, "BaseCalculo", cNumeroFintel, beNomeCompleto);
   }
 }
 

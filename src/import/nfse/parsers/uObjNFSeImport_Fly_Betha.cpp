@@ -9,6 +9,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Fly_Betha_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroBetha = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Fly_Betha_
+using uObjNFSeImport_Fly_Betha_::cNumeroBetha;
+
+namespace uObjNFSeImport_Fly_Betha_ {
 
 const TXMLX_Node* PrimeiroBetha(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeName(prNome) : nullptr;
@@ -144,17 +150,17 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   if (const TXMLX_Node* V = PrimeiroBetha(prNode, "Valores")) {
     wIssRetido = Trim(TextoBetha(V, "IssRetido")) == "1";
     if (wComValores) {
-      n.wVlrContabil = fValorXMLXNFSe(V, "ValorServicos") - fValorXMLXNFSe(V, "DescontoIncondicionado");
-      n.wVlrDeducoes = fValorXMLXNFSe(V, "ValorDeducoes");
-      n.wVlrISSRet = fValorXMLXNFSe(V, "ValorIssRetido");
-      n.wVlrINSS = fValorXMLXNFSe(V, "ValorInss");
-      n.wValorIRRF = fValorXMLXNFSe(V, "ValorIr");
-      n.wVlrPISRet = fValorXMLXNFSe(V, "ValorPis");
-      n.wVlrCofinsRet = fValorXMLXNFSe(V, "ValorCofins");
-      n.wVlrCSLLRet = fValorXMLXNFSe(V, "ValorCsll");
-      n.wValorISSQN = fValorXMLXNFSe(V, "ValorIss");
-      n.wBaseISSQN = fValorXMLXNFSe(V, "BaseCalculo");
-      n.wAliqISSQN = fValorXMLXNFSe(V, "Aliquota");
+      n.wVlrContabil = fValorElementoNFSe(V, "ValorServicos", cNumeroBetha) - fValorElementoNFSe(V, "DescontoIncondicionado", cNumeroBetha);
+      n.wVlrDeducoes = fValorElementoNFSe(V, "ValorDeducoes", cNumeroBetha);
+      n.wVlrISSRet = fValorElementoNFSe(V, "ValorIssRetido", cNumeroBetha);
+      n.wVlrINSS = fValorElementoNFSe(V, "ValorInss", cNumeroBetha);
+      n.wValorIRRF = fValorElementoNFSe(V, "ValorIr", cNumeroBetha);
+      n.wVlrPISRet = fValorElementoNFSe(V, "ValorPis", cNumeroBetha);
+      n.wVlrCofinsRet = fValorElementoNFSe(V, "ValorCofins", cNumeroBetha);
+      n.wVlrCSLLRet = fValorElementoNFSe(V, "ValorCsll", cNumeroBetha);
+      n.wValorISSQN = fValorElementoNFSe(V, "ValorIss", cNumeroBetha);
+      n.wBaseISSQN = fValorElementoNFSe(V, "BaseCalculo", cNumeroBetha);
+      n.wAliqISSQN = fValorElementoNFSe(V, "Aliquota", cNumeroBetha);
       if (!n.wValorIRRF.IsZero()) {
         n.wBaseIRRF = FEmp_AliqIR > Currency() ? n.wValorIRRF / (FEmp_AliqIR / Currency(100)) : n.wVlrContabil;
         n.wAliqIRRF = FEmp_AliqIR;
@@ -167,9 +173,9 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   }
   if (wComValores) {
     if (const TXMLX_Node* W = PrimeiroBetha(prNode, "ValoresNfse")) {
-      n.wValorISSQN = fValorXMLXNFSe(W, "ValorIss");
-      n.wBaseISSQN = fValorXMLXNFSe(W, "BaseCalculo");
-      n.wAliqISSQN = fValorXMLXNFSe(W, "Aliquota");
+      n.wValorISSQN = fValorElementoNFSe(W, "ValorIss", cNumeroBetha);
+      n.wBaseISSQN = fValorElementoNFSe(W, "BaseCalculo", cNumeroBetha);
+      n.wAliqISSQN = fValorElementoNFSe(W, "Aliquota", cNumeroBetha);
     }
   }
   if (n.wSitDocumento != "N") {

@@ -23,7 +23,6 @@ std::string InscricaoEstadualGISS(const std::string& prTexto) {
   return w.empty() ? std::string("ISENTO") : w;
 }
 
-std::string DataGISS(const std::string& prData) { return GetStringToDataDWKVT(Trim(prData), 3, 0); }
 
 std::string PrimeiraLinhaGISS(const std::string_view t) {
   const size_t f = t.find_first_of("\r\n");
@@ -65,19 +64,6 @@ void TObjNFSEImport_GISSOnline::ExtrairDados(TListaNotasNFSe& prNotas, TListaPes
   ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
 }
 
-Currency TObjNFSEImport_GISSOnline::fValorCSV(const std::string& prTexto, const std::string& prCampo) {
-  // A decimal comma with the thousands point ("1.234,56"), or a decimal point with two places at
-  // most ("500.00"; "1.234" is 1234).
-  TFormaNumero f = cNumeroQualquerMilhar;
-  f.Casas = 2;
-  return LeValorCampo(prCampo, prTexto, f);
-}
-
-Currency TObjNFSEImport_GISSOnline::fValorTXT(const std::string& prTexto, const std::string& prCampo) {
-  // Digits only, the last two the cents.
-  return LeValorCampo(prCampo, prTexto, TFormaNumero{mdVirgula, false, 2});
-}
-
 void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TListaNotasNFSe& prNotas,
                                                  TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (prLinha.empty()) return;
@@ -116,9 +102,9 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   n.wCFOP = wPrestado ? "5.124-999" : "1.126-999";
   n.wNatOPSer = wPrestado ? 5124999 : 1126999;
   n.wNrDocFinal = n.wNrDocInicial;
-  n.wDtEmissao = DataGISS(Copy(K(22), 1, 10));
+  n.wDtEmissao = LeDataCampo("DATAEMISSAO", K(22), fdDiaMesAno);
   n.wTipoNFGISS = K(27);
-  n.wVlrContabil = fValorCSV(K(21), "VALORDOC");
+  n.wVlrContabil = LeValorCampo("VALORDOC", K(21), cNumeroCSV);
   n.wCodServ = n.wCodAtvSer = K(20);
 
   // The other party (the provider of a service taken, the client of one provided, modality "C"):
@@ -150,9 +136,9 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaCSV(const std::string& prLinha, TLi
   n.wIdCliente = wPrestado ? wChave : Documento(FCNPJEmpresa);
   n.wUFNota = p->bdUF;
 
-  n.wBaseISSQN = fValorCSV(K(23), "BASECALCULO");
-  n.wAliqISSQN = AliquotaPercentual("ALIQUOTA", fValorCSV(K(24), "ALIQUOTA"), faPercentual);
-  n.wValorISSQN = fValorCSV(K(25), "VALORIMPOSTO");
+  n.wBaseISSQN = LeValorCampo("BASECALCULO", K(23), cNumeroCSV);
+  n.wAliqISSQN = LeAliquotaCampo("ALIQUOTA", K(24), cNumeroCSV, faPercentual);
+  n.wValorISSQN = LeValorCampo("VALORIMPOSTO", K(25), cNumeroCSV);
   n.wSitTrib = K(26) == "2" || K(26) == "3" ? "C" : "N";
   if (UpperCase(n.wSitTrib) != "N") n.pCancelaNFSe();
   prNotas.Obtem(K(1) + FCNPJEmpresa + K(7)) = std::move(n);
@@ -214,9 +200,9 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wCFOP = "5.124-999";
     n.wNatOPSer = 5124999;
     n.wNrDocFinal = C(22, 31);
-    n.wDtEmissao = DataGISS(C(32, 41));
+    n.wDtEmissao = LeDataCampo("data de emissão", C(32, 41), fdDiaMesAno);
     n.wTipoNFGISS = C(42, 42);
-    n.wVlrContabil = fValorTXT(C(43, 54), "valor do documento");
+    n.wVlrContabil = LeValorCampo("valor do documento", C(43, 54), cNumeroTXT);
     n.wCodServ = C(55, 64);
     const std::string wIndicador = C(65, 65);
     if (wIndicador == "1") {
@@ -225,7 +211,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
       n.wIdCliente = FCliDiversosCNPJ;
       n.wFornecedor = FCNPJEmpresa;
       n.wUFNota = FCliDiversosUF;
-      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(67, 78), "base de cálculo");
+      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : LeValorCampo("base de cálculo", C(67, 78), cNumeroTXT);
       if (wTipo == "X") n.wCodObra = C(79, 88);
     } else if (wIndicador == "2" && Length(L) == 269) {
       // A client abroad.
@@ -237,7 +223,7 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     } else if (wIndicador == "2") {
       n.wCFOPMS = C(429, 429);
       Parte(n, 66, true);
-      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : fValorTXT(C(430, 441), "base de cálculo");
+      n.wBaseISSQN = wTipo == "C" ? n.wVlrContabil : LeValorCampo("base de cálculo", C(430, 441), cNumeroTXT);
       if (wTipo == "X") n.wCodObra = C(442, 451);
     }
   } else {
@@ -245,13 +231,13 @@ void TObjNFSEImport_GISSOnline::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wCFOP = "1.126-999";
     n.wNatOPSer = 1126999;
     n.wNrDocFinal = n.wNrDocInicial;
-    n.wDtEmissao = DataGISS(C(22, 31));
+    n.wDtEmissao = LeDataCampo("data de emissão", C(22, 31), fdDiaMesAno);
     n.wTipoNFGISS = C(32, 32);
-    n.wVlrContabil = fValorTXT(C(33, 44), "valor do documento");
+    n.wVlrContabil = LeValorCampo("valor do documento", C(33, 44), cNumeroTXT);
     n.wCodServ = C(45, 54);
     Parte(n, 56, false);
     n.wCFOPMS = C(419, 419);
-    n.wBaseISSQN = wTipo == "T" ? n.wVlrContabil : fValorTXT(C(431, 442), "base de cálculo");
+    n.wBaseISSQN = wTipo == "T" ? n.wVlrContabil : LeValorCampo("base de cálculo", C(431, 442), cNumeroTXT);
     if (wTipo == "H") n.wCodObra = C(443, 452);
   }
   prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);

@@ -25,12 +25,11 @@ public:
   // The participant key of a client abroad (text form).
   std::string CliExteriorCNPJ;
 
-  // Amounts of the ";" form: a point is a thousands mark when the text also has a comma or when
-  // three digits follow it ("1.234,56", "1.234" -> 1234); otherwise the decimal mark. Of the text
-  // form: cents without a mark ("12345" -> 123.45). Blank is 0; a text that is not a number, or a
-  // negative amount, refuses the line (ECampoNFSe naming prCampo).
-  static Currency fValorCSV(const std::string& prTexto, const std::string& prCampo = "valor");
-  static Currency fValorTXT(const std::string& prTexto, const std::string& prCampo = "valor");
+  // How the two forms write their amounts. The ";" form: a decimal comma with the thousands point
+  // ("1.234,56"), or a decimal point with two places at most ("500.00"; "1.234" is 1234). The text
+  // form: digits only, the last two the cents ("12345" is 123.45).
+  static constexpr TFormaNumero cNumeroCSV{.Decimal = mdQualquer, .Milhar = true, .Casas = 2};
+  static constexpr TFormaNumero cNumeroTXT{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
 
 protected:
   void pAdicionaNotaCSV(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,

@@ -26,13 +26,9 @@ protected:
 
 namespace uObjNFSeImport_GeisWeb_ {
 
-// "1.234,56": the points go, the comma is the decimal mark; not a number: 0.
-Currency ValorGW(const TXMLX_Node* n, const char* prNome) {
-  if (!n) return {};
-  Currency w;
-  if (!Currency::TryParse(Trim(StringReplace(n->GetNodeValueByName_Str(prNome), ".", "", {rfReplaceAll})), w)) return {};
-  return w;
-}
+// The file writes its amounts with the thousands point and the decimal comma ("1.234,56"); a
+// decimal point alone also reads ("1234.56" and "2.5000" as written).
+constexpr TFormaNumero cNumeroGeisWeb = cNumeroQualquerMilhar;
 
 TXMLX_Node* FilhoGW(const TXMLX_Node* n, const char* prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 std::string TextoGW(const TXMLX_Node* n, const char* prNome) { return n ? n->GetNodeValueByName_Str(prNome) : std::string(); }
@@ -89,21 +85,21 @@ void TObjNFSeImport_GeisWeb::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   w.wIdCliente = wTomador;
   w.wFornecedor = wPrestador;
   TXMLX_Node* v = FilhoGW(s, "Valores");
-  w.wVlrContabil = ValorGW(v, "ValorServicos");
-  w.wVlrISSRet = ValorGW(v, "ISSRetido");
-  w.wValorISSQN = ValorGW(v, "ValorISS");
+  w.wVlrContabil = fValorElementoNFSe(v, "ValorServicos", cNumeroGeisWeb, beFilho);
+  w.wVlrISSRet = fValorElementoNFSe(v, "ISSRetido", cNumeroGeisWeb, beFilho);
+  w.wValorISSQN = fValorElementoNFSe(v, "ValorISS", cNumeroGeisWeb, beFilho);
   if (w.wValorISSQN.IsZero()) w.wValorISSQN = w.wVlrISSRet;
-  w.wBaseISSQN = ValorGW(v, "BaseCalculo");
-  w.wAliqISSQN = ValorGW(v, "Aliquota");
+  w.wBaseISSQN = fValorElementoNFSe(v, "BaseCalculo", cNumeroGeisWeb, beFilho);
+  w.wAliqISSQN = fAliquotaElementoNFSe(v, "Aliquota", cNumeroGeisWeb, faFracaoOuPercentual, beFilho);
   w.wCodAtvUnico = fTrataCodAtv(TextoGW(s, "ItemListaServico"), tmXX_XX, true);
   w.wDescServico = TextoGW(s, "Discriminacao");
   w.wNomeCidNota = TextoGW(s, "MunicipioPrestacaoServico");
   TXMLX_Node* o = FilhoGW(N, "OutrosImpostos");
-  w.wVlrPISRet = ValorGW(o, "Pis");
-  w.wVlrCofinsRet = ValorGW(o, "Cofins");
-  w.wVlrCSLLRet = ValorGW(o, "Csll");
-  w.wValorIRRF = ValorGW(o, "Irff");
-  w.wVlrINSS = ValorGW(o, "Inss");
+  w.wVlrPISRet = fValorElementoNFSe(o, "Pis", cNumeroGeisWeb, beFilho);
+  w.wVlrCofinsRet = fValorElementoNFSe(o, "Cofins", cNumeroGeisWeb, beFilho);
+  w.wVlrCSLLRet = fValorElementoNFSe(o, "Csll", cNumeroGeisWeb, beFilho);
+  w.wValorIRRF = fValorElementoNFSe(o, "Irff", cNumeroGeisWeb, beFilho);
+  w.wVlrINSS = fValorElementoNFSe(o, "Inss", cNumeroGeisWeb, beFilho);
   prNotas.Obtem(w.wNrDocInicial + "-" + wOutro + "-" + w.wCodAtvUnico) = std::move(w);
 }
 

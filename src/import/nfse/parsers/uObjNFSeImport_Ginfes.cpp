@@ -11,6 +11,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Ginfes_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroGinfes = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Ginfes_
+using uObjNFSeImport_Ginfes_::cNumeroGinfes;
+
+namespace uObjNFSeImport_Ginfes_ {
 
 // A direct child of that name, else the first element of that name below the node.
 TXMLX_Node* AchaGf(const TXMLX_Node* n, std::string_view prNome) {
@@ -26,7 +32,7 @@ std::string TxtGf(const TXMLX_Node* n, std::string_view prNome) {
 std::string UltimosGf(const std::string& s, size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
 bool SoZerosGf(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
 // An amount of the values element (a text that is no number refuses the note).
-Currency ValorGf(const TXMLX_Node* v, std::string_view prNome) { return fValorXMLXNFSe(v, prNome); }
+Currency ValorGf(const TXMLX_Node* v, std::string_view prNome) { return fValorElementoNFSe(v, prNome, cNumeroGinfes); }
 // Item of the service list in the written form: 107 -> 01.07, 1401 -> 14.01, 14011 -> 14.011.
 std::string ItemListaGf(const std::string& c) {
   if (c.find('.') != std::string::npos) return c;

@@ -11,16 +11,14 @@
 namespace escrita {
 
 namespace uObjNFSeImport_GovDigital_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroGovDigital = cNumeroQualquer;
+}  // namespace uObjNFSeImport_GovDigital_
+using uObjNFSeImport_GovDigital_::cNumeroGovDigital;
+
+namespace uObjNFSeImport_GovDigital_ {
 
 // A deduction or rate written with a point or a comma; raises naming the field otherwise.
-Currency ValorTexto(const std::string& prCampo, const std::string& prTexto) {
-  Currency c;
-  const std::string w = Trim(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
-  if (w.empty()) return c;
-  if (LeValorArquivo(w, c) != lvValido)
-    throw ECampoNFSe(prCampo, prTexto, "Valor não numérico no campo " + prCampo + ": " + prTexto);
-  return c;
-}
 
 }  // namespace uObjNFSeImport_GovDigital_
 
@@ -99,9 +97,9 @@ void TObjNFSEImport_GovDigital::pAdicionaNotaXML(TXMLX_Node* N, TListaPessoasNFS
   if (I && I->ChildCount() > 0 && SameText(I->GetChildById(0)->FTagName, "item")) {
     const TXMLX_Node* wItem = I->GetChildById(0);
     n.wCodAtvSer = fStringXML(wItem, "atividade");
-    n.wAliqISSQN = fExtendedXML(wItem, "aliquota") / Currency(100);
+    n.wAliqISSQN = fValorElementoNFSe(wItem, "aliquota", cNumeroGovDigital, beNomeCompleto) / Currency(100);
     if (n.wAliqISSQN.Raw() < 0 || n.wAliqISSQN > Currency(100))
-      n.wAliqISSQN = ValorTexto("aliquota", fStringXML(wItem, "aliquota")) * Currency(100);
+      n.wAliqISSQN = LeAliquotaCampo("aliquota", fStringXML(wItem, "aliquota"), cNumeroGovDigital, faFracao);
   }
   const bool wCancelada =
       UpperCase(fStringXML(N, "cancelado")) == "TRUE" || !Trim(fStringXML(N, "dataCancelamento")).empty();
@@ -110,16 +108,16 @@ void TObjNFSEImport_GovDigital::pAdicionaNotaXML(TXMLX_Node* N, TListaPessoasNFS
     n.wSitucaoSped = "02";
   }
   if (!(wCancelada && FZerarCanc)) {
-    n.wVlrContabil = fExtendedXML(N, "valorTotal");
-    n.wValorISSQN = fExtendedXML(N, "valorImposto");
-    n.wBaseISSQN = fExtendedXML(N, "valorBase");
+    n.wVlrContabil = fValorElementoNFSe(N, "valorTotal", cNumeroGovDigital, beNomeCompleto);
+    n.wValorISSQN = fValorElementoNFSe(N, "valorImposto", cNumeroGovDigital, beNomeCompleto);
+    n.wBaseISSQN = fValorElementoNFSe(N, "valorBase", cNumeroGovDigital, beNomeCompleto);
     n.wVlrISSRet = Trim(fStringXML(N, "retido")) == "1" ? n.wValorISSQN : Currency();
     if (D)
       for (TXMLX_Node* d : D->Children()) {
         if (!SameText(d->FTagName, "deducao")) continue;
         const TXMLX_Node* a = d->AttributeByName("codigo");
         const std::string wCodigo = UpperCase(a ? a->FValue : std::string());
-        const Currency v = ValorTexto("deducao " + wCodigo, d->FValue);
+        const Currency v = LeValorCampo("deducao " + wCodigo, d->FValue, cNumeroGovDigital);
         if (wCodigo == "INSS") {
           n.wVlrINSS = v;
         } else if (wCodigo == "PIS") {

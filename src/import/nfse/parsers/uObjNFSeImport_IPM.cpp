@@ -430,12 +430,15 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
   bool wValido = false;
   const std::vector<std::string> wLinhas = LinhasIPM(TextoEntrada(prEntrada));
   FQtdNFSeArq = static_cast<int>(wLinhas.size()) - 1;
+  // A note and its records 20 and 30 enter the list together, once all of them read whole.
+  DescartaNotaDoRegistro();
   for (size_t i = 0; i < wLinhas.size(); ++i) {
     const std::string& l = wLinhas[i];
     if (l.empty()) continue;
     const int wTipo = StrToIntDef(Copy(l, 1, 2), 0);
     FNotaAtual.clear();
     try {
+      if (wTipo == 10) GuardaNotaDoRegistro(prNotas);
       if (wTipo == 10)
         pTrataRegistro10(l, prNotas, wValido, static_cast<int>(i));
       else if (wTipo == 20 && wValido)
@@ -443,13 +446,16 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
       else if (wTipo == 30 && wValido)
         pTrataRegistro30(l, prNotas, prPessoas);
     } catch (const ECampoNFSe& e) {
+      DescartaNotaDoRegistro();
+      wValido = false;  // the records 20 and 30 that follow belong to no note
       AddRecusa(e, "linha " + std::to_string(i + 1) + (FNotaAtual.empty() ? "" : " (nota " + FNotaAtual + ")"));
     }
     if (FOnProgress) FOnProgress(prEntrada, 0, static_cast<int>(i) + 1);
   }
+  GuardaNotaDoRegistro(prNotas);
 }
 
-void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& prNotas, bool& prValido, int prIndice) {
+void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNotas*/, bool& prValido, int prIndice) {
   prValido = false;
   const std::string wPos4 = Copy(L, 4, 1);
   const bool wCurto = wPos4 == "1" || wPos4 == "2";
@@ -552,8 +558,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& prNota
   ++wChaveTXT;
   prValido = true;
   wEhNotaCancelada = wCancelada;
-  TNF_SERV& n = prNotas.Obtem(ChaveIPM(wChaveTXT));
-  n = TNF_SERV();
+  TNF_SERV n;
   n.wESpecie = FEspecie;
   n.wCFOP = "5.124-999";
   n.wCodCidNota = "0";
@@ -578,10 +583,11 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& prNota
   n.wVlrCSLLRet = vCSLL;
   n.wVlrPISRet = vPIS;
   n.wVlrCofinsRet = vCOFINS;
+  LeRegistroNota(ChaveIPM(wChaveTXT), std::move(n));
 }
 
-void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& prNotas) {
-  TNF_SERV* n = prNotas.Busca(ChaveIPM(wChaveTXT));
+void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& /*prNotas*/) {
+  TNF_SERV* n = NotaDoRegistro();
   if (!n) return;
   FNotaAtual = n->wNrDocInicial;
   if (DocumentoVazio(n->wIdCliente)) n->wIdCliente = ID_Cliente;
@@ -628,8 +634,8 @@ void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& prNota
   n->wConstCivil = UpperCase(Trim(wObra)) == "S" ? "Sim" : "Não";
 }
 
-void TObjNFSEImport_IPM::pTrataRegistro30(std::string L, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
-  TNF_SERV* n = prNotas.Busca(ChaveIPM(wChaveTXT));
+void TObjNFSEImport_IPM::pTrataRegistro30(std::string L, TListaNotasNFSe& /*prNotas*/, TListaPessoasNFSe& prPessoas) {
+  TNF_SERV* n = NotaDoRegistro();
   if (!n) return;
   FNotaAtual = n->wNrDocInicial;
   L = ReparaTamanho(L, {282});

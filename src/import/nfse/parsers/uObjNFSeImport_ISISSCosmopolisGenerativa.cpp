@@ -14,6 +14,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_ISISSCosmopolisGenerativa_ {
+// How the layout writes its amounts: "1234.56" or "1234,56", no grouping.
+constexpr TFormaNumero cNumeroISISS = cNumeroQualquer;
+}  // namespace uObjNFSeImport_ISISSCosmopolisGenerativa_
+using uObjNFSeImport_ISISSCosmopolisGenerativa_::cNumeroISISS;
+
+namespace uObjNFSeImport_ISISSCosmopolisGenerativa_ {
 
 // dd/mm/yyyy (the first ten characters) as YYYYMMDD: characters 7-10, 4-5 and 1-2; "" when the
 // text is no such date.
@@ -24,11 +30,8 @@ std::string DataISISS(const std::string& prTexto) {
   return GetStringToDataDWKVT(d, 0, 0).empty() ? std::string() : d;
 }
 
-// A number of a lenient field: "1.5", "15,00"; blank or no number is 0.
-Currency NumeroLivre(const std::string& prTexto) {
-  Currency c;
-  return LeValorArquivo(prTexto, c) == lvValido ? c : Currency();
-}
+// The Generativa export writes its numbers "1.5" or "15,00", without grouping.
+constexpr TFormaNumero cNumeroGenerativa = cNumeroQualquer;
 
 // The city code the host gives for a city name (empty without the callback).
 std::string CidadeHost(const TOnTrataCidade& prCallback, const std::string& prCidade) {
@@ -59,7 +62,7 @@ void TObjNFSEImport_ISISS::pAdicionaNotaTXT(const std::string& prLinha, TListaNo
   // An empty amount reads 0; a text that does not convert refuses the line alone.
   auto V = [&](const char* prNome, int i) {
     const std::string w = Trim(F(i));
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   const std::string wChave = F(2);
   FNotaAtual = Trim(wChave);
@@ -130,7 +133,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
                                                  TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!n) return;
   auto S = [](const TXMLX_Node* x, const char* prNome) { return x ? x->GetNodeValueByName_Str(prNome) : std::string(); };
-  auto N = [](const TXMLX_Node* x, const char* prNome) { return fValorXMLXNFSe(x, prNome, true); };
+  auto N = [](const TXMLX_Node* x, const char* prNome) { return fValorElementoNFSe(x, prNome, cNumeroISISS, beFilho); };
   const TXMLX_Node* prest = n->GetChildByName("DadosPrestador");
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   if (!prest || wEmpresa.empty() || SoNumeros(S(prest, "documento")) != wEmpresa) {
@@ -243,23 +246,26 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
   const std::vector<std::string> f = TString_KVT::Split(prLinha, '|');  // from 0, the record code
   auto C = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
   if (wImposto) {
-    // A withholding of the last note read; none before it: ignored.
-    if (prNotas.IsEmpty()) return;
-    TNF_SERV* n = prNotas.Busca(std::to_string(prNotas.Count() - 1));
+    // A withholding of the last note record read whole; none before it, or after a refused one:
+    // ignored (never the note before).
+    TNF_SERV* n = NotaDoRegistro();
     if (!n) return;
     const std::string wNome = Trim(C(1));
-    const Currency v = NumeroLivre(C(3));
+    const Currency v = LeValorCampo(wNome, C(3), cNumeroGenerativa);
     if (wNome == "COFINS") n->wVlrCofinsRet = v;
     else if (wNome == "CSLL") n->wVlrCSLLRet = v;
     else if (wNome == "INSS") n->wVlrINSS = v;
     else if (wNome == "IR") {
       n->wValorIRRF = v;
-      n->wAliqIRRF = NumeroLivre(C(2));
+      n->wAliqIRRF = LeAliquotaCampo("alíquota do IR", C(2), cNumeroGenerativa, faPercentual);
     } else if (wNome == "PIS") n->wVlrPISRet = v;
     return;
   }
   ++FNotasNoArquivo;
-  TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // The note before, with its withholdings, enters the list; this one is filled aside and waits for
+  // its records "30" once read whole.
+  GuardaNotaDoRegistro(prNotas);
+  TNF_SERV n;
   n.wCFOP = "5124999";
   n.wCodCidNota = "0";
   n.wCondicao = wCondPag;
@@ -268,7 +274,7 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
   n.wTipoLancSP = "E";
   n.wNrDocInicial = n.wNrDocFinal = C(2);
   FNotaAtual = Trim(C(2));
-  n.wDtEmissao = fDataDiaPrimeiroNFSe(Copy(C(4), 1, 10));
+  n.wDtEmissao = LeDataCampo("data de emissão", C(4), fdDiaMesAno);
   n.wUFNota = C(35);
   {
     std::string w = C(45);
@@ -284,11 +290,11 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
     default: n.wSitDocumento = "N"; break;
   }
   if (wSituacao == 2) n.wObservacao = "NFSe cancelada";
-  n.wVlrContabil = NumeroLivre(C(47));
-  n.wBaseISSQN = n.wBaseIRRF = NumeroLivre(C(50));
-  n.wAliqISSQN = NumeroLivre(C(51));
-  n.wValorISSQN = NumeroLivre(C(52));
-  n.wVlrISSRet = NumeroLivre(C(53));
+  n.wVlrContabil = LeValorCampo("valor da nota", C(47), cNumeroGenerativa);
+  n.wBaseISSQN = n.wBaseIRRF = LeValorCampo("base do ISS", C(50), cNumeroGenerativa);
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", C(51), cNumeroGenerativa, faPercentual);
+  n.wValorISSQN = LeValorCampo("valor do ISS", C(52), cNumeroGenerativa);
+  n.wVlrISSRet = LeValorCampo("ISS retido", C(53), cNumeroGenerativa);
   n.wChaveNFSe = C(6);
   n.wProduto = FProduto;
   n.wSitucaoSped = wSituacao == 2 ? "02" : "00";
@@ -325,6 +331,7 @@ void TObjNFSEImport_Generativa::pAdicionaNotaTXT(const std::string& prLinha, TLi
                         &n.wVlrIsentas, &n.wVlrOutras, &n.wVlrAcresIR, &n.wVlrMateriais, &n.wVlrSubEmpreitada,
                         &n.wVlrLocacao, &n.wVlrPIS_LR, &n.wVlrCofins_LR})
       *c = Currency();
+  LeRegistroNota(std::to_string(prNotas.Count()), std::move(n));
 }
 
 }  // namespace escrita

@@ -10,6 +10,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_ISSEL_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroISSEL = cNumeroQualquer;
+}  // namespace uObjNFSeImport_ISSEL_
+using uObjNFSeImport_ISSEL_::cNumeroISSEL;
+
 class TObjNFSEImport_ISS_EL : public TObjNFSeImportXMLX {
   KVT_CLASS(TObjNFSEImport_ISS_EL, TObjNFSeImportXMLX)
 
@@ -46,7 +52,7 @@ protected:
 namespace uObjNFSeImport_ISSEL_ {
 
 Currency NumEL(const TXMLX_Node* prNode, const char* prNome) {
-  return prNode ? fValorCampoNFSe(prNome, prNode->GetNodeValueByName_Str(prNome)) : Currency();
+  return prNode ? LeValorCampo(prNome, prNode->GetNodeValueByName_Str(prNome), cNumeroISSEL) : Currency();
 }
 std::string StrEL(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();

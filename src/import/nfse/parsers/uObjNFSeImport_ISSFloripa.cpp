@@ -9,6 +9,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_ISSFloripa_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroISSFloripa = cNumeroQualquer;
+}  // namespace uObjNFSeImport_ISSFloripa_
+using uObjNFSeImport_ISSFloripa_::cNumeroISSFloripa;
+
+namespace uObjNFSeImport_ISSFloripa_ {
 
 constexpr const char* cEstrangeiro = "00000000000000";
 
@@ -21,12 +27,9 @@ std::string DataFloripa(const std::string& prData) {
 // An item total: "1500" and "1500.5" (a point is the decimal mark); blank in the plain form, or not
 // a number, stops the file.
 Currency TotalItem(const std::string& prTexto, bool prNamespace) {
-  std::string w = Trim(prTexto);
-  if (w.empty() && prNamespace) return Currency();
-  if (w.find('.') != std::string::npos) w = StringReplace(w + "0", ".", ",", {rfReplaceAll});
-  Currency c;
-  if (w.empty() || LeValorArquivo(w, c) != lvValido) throw EConvertError("'" + prTexto + "' não é um valor válido");
-  return c;
+  TFormaNumero f = cNumeroISSFloripa;
+  f.VazioZero = prNamespace;  // the plain form always writes the item's total
+  return LeValorCampo("valorTotal", prTexto, f);
 }
 
 // The text of prFilho in the first prGrupo under prNode.
@@ -135,7 +138,7 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
     n.wChaveNFSe = fStringXML(N, Nome("codigoVerificacao", "ns2:CodigoVerificacao"));
     n.wCodCidNota = wNS ? Sob(C, "ns2:Municipio", "ns2:CodigoMunicipio") : Campo("codigoMunicipio");
     // The file writes the rate as a fraction: 0.02 is 2 %.
-    n.wAliqISSQN = fExtendedXMLAbrasf(I, Nome("aliquota", "ns2:Aliquota"), false) * Currency(100);
+    n.wAliqISSQN = fAliquotaElementoNFSe(I, Nome("aliquota", "ns2:Aliquota"), cNumeroISSFloripa, faFracao, beNomeCompleto);
     n.wVlrContabil += wTotal;
     if (n.wAliqISSQN.Raw() > 0) {
       n.wBaseISSQN = n.wVlrContabil;

@@ -39,14 +39,8 @@ int64_t DigitosComoNumeroInd(const std::string& prTexto) {
   return d.empty() ? 0 : StrToInt64Def(Copy(d, 1, 18), 0);
 }
 
-// An amount in the system's form ("1234,56"; "1234.56" also reads); blank, or a text that is not a
-// number, is 0.
-Currency ValorInd(const std::string& prTexto) {
-  Currency w;
-  const std::string t = Trim(prTexto);
-  if (t.empty() || !Currency::TryParse(t, w)) return Currency();
-  return w;
-}
+// The system writes its amounts "1234,56" ("1234.56" and the thousands point "1.234,56" also read).
+constexpr TFormaNumero cNumeroIndaiatuba = cNumeroQualquerMilhar;
 
 // The taker's document of a line: a CNPJ of 14 digits stays whole (its leading zeros belong to
 // it); any other number loses its leading zeros and a CPF is written with its 11 digits.
@@ -242,20 +236,20 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
   n.wChaveNFSe = n.wChaveValidacao = SemZeros(39, 9);
   const std::string wCodigo = SemZeros(56, 6);
   n.wCodServ = Copy(wCodigo, 1, 2) + "." + Copy(wCodigo, 3, 2);
-  n.wVlrContabil = ValorInd(C(62, 14));
-  n.wVlrMateriais = ValorInd(C(76, 14));
-  n.wValorISSQN = ValorInd(C(90, 14));
+  n.wVlrContabil = LeValorCampo("valor da nota", C(62, 14), cNumeroIndaiatuba);
+  n.wVlrMateriais = LeValorCampo("materiais", C(76, 14), cNumeroIndaiatuba);
+  n.wValorISSQN = LeValorCampo("valor do ISS", C(90, 14), cNumeroIndaiatuba);
   n.wSitTrib = Copy(L, 105, 1);
   n.wNomeCidNota = C(106, 50);
   n.wUFNota = C(156, 2);
   n.wObservacao = StringReplace(C(613, 254), "|", "\r\n", {rfReplaceAll});
-  n.wVlrINSS = ValorInd(C(867, 14));
-  n.wValorIRRF = ValorInd(C(881, 14));
-  n.wVlrCSLLRet = ValorInd(C(895, 14));
-  n.wVlrCofinsRet = ValorInd(C(909, 14));
-  n.wVlrPISRet = ValorInd(C(923, 14));
-  n.wVlrOutras = ValorInd(C(937, 14));
-  n.wVlrISSRet = ValorInd(C(951, 14));
+  n.wVlrINSS = LeValorCampo("INSS", C(867, 14), cNumeroIndaiatuba);
+  n.wValorIRRF = LeValorCampo("IRRF", C(881, 14), cNumeroIndaiatuba);
+  n.wVlrCSLLRet = LeValorCampo("CSLL", C(895, 14), cNumeroIndaiatuba);
+  n.wVlrCofinsRet = LeValorCampo("COFINS", C(909, 14), cNumeroIndaiatuba);
+  n.wVlrPISRet = LeValorCampo("PIS", C(923, 14), cNumeroIndaiatuba);
+  n.wVlrOutras = LeValorCampo("outros valores", C(937, 14), cNumeroIndaiatuba);
+  n.wVlrISSRet = LeValorCampo("ISS retido", C(951, 14), cNumeroIndaiatuba);
   n.wDescServico = C(982, 2000);
   if (C(965, 8) != "00000000") {
     n.wSitTrib = "C";
@@ -302,17 +296,17 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
   n.wDtEmissao = Copy(F(7), 1, 8);
   n.wChaveNFSe = n.wChaveValidacao = F(8);
   n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(10));
-  n.wVlrContabil = ValorInd(F(11));
-  n.wVlrMateriais = ValorInd(F(12));
-  n.wValorISSQN = ValorInd(F(13));
+  n.wVlrContabil = LeValorCampo("valor da nota", F(11), cNumeroIndaiatuba);
+  n.wVlrMateriais = LeValorCampo("materiais", F(12), cNumeroIndaiatuba);
+  n.wValorISSQN = LeValorCampo("valor do ISS", F(13), cNumeroIndaiatuba);
   n.wCodCidNota = F(17);
-  n.wVlrINSS = ValorInd(F(24));
-  n.wValorIRRF = ValorInd(F(25));
-  n.wVlrCSLLRet = ValorInd(F(26));
-  n.wVlrCofinsRet = ValorInd(F(27));
-  n.wVlrPISRet = ValorInd(F(28));
-  n.wVlrISSRet = ValorInd(F(29));
-  n.wVlrOutras = ValorInd(F(30));
+  n.wVlrINSS = LeValorCampo("INSS", F(24), cNumeroIndaiatuba);
+  n.wValorIRRF = LeValorCampo("IRRF", F(25), cNumeroIndaiatuba);
+  n.wVlrCSLLRet = LeValorCampo("CSLL", F(26), cNumeroIndaiatuba);
+  n.wVlrCofinsRet = LeValorCampo("COFINS", F(27), cNumeroIndaiatuba);
+  n.wVlrPISRet = LeValorCampo("PIS", F(28), cNumeroIndaiatuba);
+  n.wVlrISSRet = LeValorCampo("ISS retido", F(29), cNumeroIndaiatuba);
+  n.wVlrOutras = LeValorCampo("outros valores", F(30), cNumeroIndaiatuba);
   n.wDescServico = F(33);
   n.wObservacao = StringReplace(F(34), "|", "\r\n", {rfReplaceAll});
   n.wIdCliente = DocumentoTomadorInd(F(35));
@@ -372,9 +366,9 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLin
   n.wDtEmissao = Copy(F(7), 1, 8);
   n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(8));
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  n.wVlrContabil = ValorInd(F(14));
-  n.wVlrMateriais = ValorInd(F(15));
-  n.wValorISSQN = ValorInd(F(16));
+  n.wVlrContabil = LeValorCampo("valor da nota", F(14), cNumeroIndaiatuba);
+  n.wVlrMateriais = LeValorCampo("materiais", F(15), cNumeroIndaiatuba);
+  n.wValorISSQN = LeValorCampo("valor do ISS", F(16), cNumeroIndaiatuba);
   if (F(23) == "1") n.wVlrISSRet = n.wValorISSQN;
   n.wCodCidNota = F(20);
   n.wProduto = FProduto;

@@ -1,5 +1,6 @@
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "platform/kvt/String_KVT.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -8,8 +9,14 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Infisc_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroInfisc = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Infisc_
+using uObjNFSeImport_Infisc_::cNumeroInfisc;
 
-Currency Num(const TXMLX_Node* prNode, std::string_view prNome) { return fExtendedXML(prNode, prNome); }
+namespace uObjNFSeImport_Infisc_ {
+
+Currency Num(const TXMLX_Node* prNode, std::string_view prNome) { return fValorElementoNFSe(prNode, prNome, cNumeroInfisc, beNomeCompleto); }
 
 }  // namespace uObjNFSeImport_Infisc_
 

@@ -119,9 +119,9 @@ void TObjNFSeImport_Jales::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
 void TObjNFSeImport_Jales::GetInformacoesArquivoXML(TXMLX_Node* node, TListaNotasNFSe& prNotas,
                                                     TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!node) return;
-  auto Num = [this](const TXMLX_Node* x, const char* prNome) {
+  auto Num = [](const TXMLX_Node* x, const char* prNome) {
     const std::string w = TxtJales(x, prNome);
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   TXMLX_Node* tom = AbaixoJales(node, "tomador");
   TXMLX_Node* prest = AbaixoJales(node, "prestador");
@@ -196,9 +196,9 @@ void TObjNFSeImport_SimpleSystem::pAdicionaNotaXML(TXMLX_Node* x, TListaNotasNFS
   if (!x) return;
   if (x->TagNameUpper() != "NFE") x = FilhoJales(x, "infNFe");
   if (!x) return;
-  auto Num = [this](const TXMLX_Node* g, const char* prNome) {
+  auto Num = [](const TXMLX_Node* g, const char* prNome) {
     const std::string w = TxtJales(g, prNome);
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   TXMLX_Node* cab = AbaixoJales(x, "cabecalho");
   TXMLX_Node* emi = AbaixoJales(x, "emitente");

@@ -72,7 +72,7 @@ void TObjNFSeImport_JanelaUnica::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
   TXMLX_Node* wValores = wInf ? wInf->GetFirstNodeName("ValoresNfse") : nullptr;
   TXMLX_Node* wDecl = N->GetFirstNodeName("ValoresDeclaracaoServico");
   TXMLX_Node* wServico = N->GetFirstNodeName("DadosServico");
-  auto Num = [this](const TXMLX_Node* n, const char* prNome) { return ValorNFSe(prNome, Trim(TextoJU(n, prNome))); };
+  auto Num = [](const TXMLX_Node* n, const char* prNome) { return LeValorCampo(prNome, TextoJU(n, prNome), cNumeroQualquer); };
 
   // The note filled aside: a note whose amount does not convert adds nothing.
   TNF_SERV w;

@@ -52,9 +52,7 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
   auto K = [&c](int prColuna) -> const std::string& { return c[static_cast<size_t>(prColuna - 1)]; };
   // "." or "," as the decimal mark, no thousands mark; a blank amount does not convert either.
   auto Valor = [&](const char* prCampo, int prColuna) {
-    const std::string w = StringReplace(K(prColuna), ".", ",", {rfReplaceAll});
-    if (Trim(w).empty()) throw ECampoNFSe(prCampo, w, std::string("Valor não informado no campo ") + prCampo);
-    return ValorNFSe(prCampo, w);
+    return LeValorCampo(prCampo, K(prColuna), TFormaNumero{.Decimal = mdQualquer, .Milhar = false, .VazioZero = false});
   };
   FNotaAtual = Trim(K(20));
   TTipoNota wTipo = tnNaoPertence;

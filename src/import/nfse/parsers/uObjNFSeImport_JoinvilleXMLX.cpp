@@ -12,6 +12,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_JoinvilleXMLX_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroJoinville = cNumeroQualquer;
+}  // namespace uObjNFSeImport_JoinvilleXMLX_
+using uObjNFSeImport_JoinvilleXMLX_::cNumeroJoinville;
+
+namespace uObjNFSeImport_JoinvilleXMLX_ {
 
 std::string gHostJoinville, gHostPublica;
 
@@ -24,7 +30,7 @@ std::string Configurado(const std::string& prDado, const char* prVariavel, const
 std::string StrJV(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
 }
-Currency NumJV(const TXMLX_Node* prNode, const char* prNome) { return fValorCampoNFSe(prNome, StrJV(prNode, prNome)); }
+Currency NumJV(const TXMLX_Node* prNode, const char* prNome) { return LeValorCampo(prNome, StrJV(prNode, prNome), cNumeroJoinville); }
 int64_t IntJV(const TXMLX_Node* prNode, const char* prNome) {
   int64_t v = 0;
   return TryStrToInt64(Trim(StrJV(prNode, prNome)), v) ? v : 0;

@@ -9,6 +9,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_KeepInformatica_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroKeep = cNumeroQualquer;
+}  // namespace uObjNFSeImport_KeepInformatica_
+using uObjNFSeImport_KeepInformatica_::cNumeroKeep;
+
+namespace uObjNFSeImport_KeepInformatica_ {
 
 std::string TextoKeep(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
@@ -64,20 +70,20 @@ void TObjNFSeImport_KeepInformatica::pAdicionaNotaXMLX(TXMLX_Node* prNode, TList
       n.wDtEmissao = Copy(wEmissao, 5, 4) + Copy(wEmissao, 3, 2) + Copy(wEmissao, 1, 2);
       n.wIdCliente = wTomador;
       n.wFornecedor = wPrestador;
-      n.wVlrContabil = fValorXMLXNFSe(V, "ValorTotal", true);
-      n.wVlrISSRet = fValorXMLXNFSe(V, "ISS_Retido", true);
-      n.wValorISSQN = fValorXMLXNFSe(V, "ISS", true);
+      n.wVlrContabil = fValorElementoNFSe(V, "ValorTotal", cNumeroKeep, beFilho);
+      n.wVlrISSRet = fValorElementoNFSe(V, "ISS_Retido", cNumeroKeep, beFilho);
+      n.wValorISSQN = fValorElementoNFSe(V, "ISS", cNumeroKeep, beFilho);
       if (n.wValorISSQN.IsZero()) n.wValorISSQN = n.wVlrISSRet;
-      n.wBaseISSQN = fValorXMLXNFSe(V, "BaseCalculo", true);
-      n.wAliqISSQN = fValorXMLXNFSe(V, "Aliquota", true);
+      n.wBaseISSQN = fValorElementoNFSe(V, "BaseCalculo", cNumeroKeep, beFilho);
+      n.wAliqISSQN = fValorElementoNFSe(V, "Aliquota", cNumeroKeep, beFilho);
       n.wCodAtvSer = TextoKeep(S, "ItemListaServico");
       n.wDescServico = TextoKeep(S, "Descrição");
       n.wCodCidNota = TextoKeep(S, "CodigoMunicipioPrestacaoServico");
-      n.wVlrPISRet = fValorXMLXNFSe(X, "ValorPIS", true);
-      n.wVlrCofinsRet = fValorXMLXNFSe(X, "COFINS", true);
-      n.wVlrCSLLRet = fValorXMLXNFSe(X, "ValorCSLL", true);
-      n.wValorIRRF = fValorXMLXNFSe(X, "ValorIR", true);
-      n.wVlrINSS = fValorXMLXNFSe(X, "ValorINSS", true);
+      n.wVlrPISRet = fValorElementoNFSe(X, "ValorPIS", cNumeroKeep, beFilho);
+      n.wVlrCofinsRet = fValorElementoNFSe(X, "COFINS", cNumeroKeep, beFilho);
+      n.wVlrCSLLRet = fValorElementoNFSe(X, "ValorCSLL", cNumeroKeep, beFilho);
+      n.wValorIRRF = fValorElementoNFSe(X, "ValorIR", cNumeroKeep, beFilho);
+      n.wVlrINSS = fValorElementoNFSe(X, "ValorINSS", cNumeroKeep, beFilho);
       const std::string wChave = FNotaAtual + "-" + wContra + "-" + n.wCodAtvSer;
       prNotas.Obtem(wChave) = std::move(n);
     }

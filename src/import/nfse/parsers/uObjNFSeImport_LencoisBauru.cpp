@@ -10,6 +10,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_LencoisBauru_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroLencois = cNumeroQualquer;
+}  // namespace uObjNFSeImport_LencoisBauru_
+using uObjNFSeImport_LencoisBauru_::cNumeroLencois;
+
 class TObjNFSEImport_Lencois_XMLX : public TObjNFSeImportXMLX {
   KVT_CLASS(TObjNFSEImport_Lencois_XMLX, TObjNFSeImportXMLX)
 
@@ -57,16 +63,13 @@ std::string PrimeiroLB(const TXMLX_Node* prNode, const char* prNome) {
 const TXMLX_Node* AbaixoLB(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetFirstNodeName(prNome) : nullptr;
 }
-Currency NumLB(const TXMLX_Node* prNode, const char* prNome) { return fValorCampoNFSe(prNome, StrLB(prNode, prNome)); }
+Currency NumLB(const TXMLX_Node* prNode, const char* prNome) { return LeValorCampo(prNome, StrLB(prNode, prNome), cNumeroLencois); }
 
 // Bauru's amounts: every "." dropped, the comma the decimal mark ("1.500,00" -> 1500.00); blank 0;
 // other text refuses the note.
+// Bauru writes its amounts with the thousands point and the decimal comma ("1.234,56").
 Currency ValorBauru(const TXMLX_Node* prNode, const char* prNome) {
-  const std::string w = Trim(StrLB(prNode, prNome));
-  if (w.empty()) return {};
-  const std::string s = StringReplace(w, ".", "", {rfReplaceAll});
-  if (s.find('.') != std::string::npos || s.empty()) throw ECampoNFSe(prNome, w, "Valor não numérico no campo " + std::string(prNome) + ": " + w);
-  return fValorCampoNFSe(prNome, s);
+  return LeValorCampo(prNome, StrLB(prNode, prNome), cNumeroVirgulaMilhar);
 }
 
 int TipoPessoaLB(const std::string& prDigitos) {

@@ -12,6 +12,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Londrina_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroLondrina = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Londrina_
+using uObjNFSeImport_Londrina_::cNumeroLondrina;
+
+namespace uObjNFSeImport_Londrina_ {
 
 std::string TextoLondrina(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
@@ -111,18 +117,18 @@ void TObjNFSeImport_Londrina::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
   } else {
-    n.wAliqISSQN = fValorXMLXNFSe(D, "Aliquota");
-    n.wBaseISSQN = fValorXMLXNFSe(D, "BaseCalculo");
-    n.wValorISSQN = fValorXMLXNFSe(D, "ValorIss");
-    n.wVlrDeducoes = fValorXMLXNFSe(D, "ValorDeducoes");
-    n.wValorIRRF = fValorXMLXNFSe(D, "ValorIr");
-    n.wVlrPISRet = fValorXMLXNFSe(D, "ValorPis");
-    n.wVlrCofinsRet = fValorXMLXNFSe(D, "ValorCofins");
-    n.wVlrCSLLRet = fValorXMLXNFSe(D, "ValorCsll");
-    n.wVlrINSS = fValorXMLXNFSe(D, "ValorInss");
+    n.wAliqISSQN = fValorElementoNFSe(D, "Aliquota", cNumeroLondrina);
+    n.wBaseISSQN = fValorElementoNFSe(D, "BaseCalculo", cNumeroLondrina);
+    n.wValorISSQN = fValorElementoNFSe(D, "ValorIss", cNumeroLondrina);
+    n.wVlrDeducoes = fValorElementoNFSe(D, "ValorDeducoes", cNumeroLondrina);
+    n.wValorIRRF = fValorElementoNFSe(D, "ValorIr", cNumeroLondrina);
+    n.wVlrPISRet = fValorElementoNFSe(D, "ValorPis", cNumeroLondrina);
+    n.wVlrCofinsRet = fValorElementoNFSe(D, "ValorCofins", cNumeroLondrina);
+    n.wVlrCSLLRet = fValorElementoNFSe(D, "ValorCsll", cNumeroLondrina);
+    n.wVlrINSS = fValorElementoNFSe(D, "ValorInss", cNumeroLondrina);
     const std::string wRetido = UpperCase(Trim(T("IssRetido")));
     if (wRetido == "SIM" || wRetido == "TRUE") n.wVlrISSRet = n.wValorISSQN;
-    n.wVlrContabil = fValorXMLXNFSe(D, "ValorServicos");
+    n.wVlrContabil = fValorElementoNFSe(D, "ValorServicos", cNumeroLondrina);
     // The balance of the base against the accounting value.
     if (n.wBaseISSQN > n.wVlrContabil) n.wBaseISSQN = n.wVlrContabil;
     if (n.wVlrContabil > Currency() && n.wVlrContabil != n.wBaseISSQN) {

@@ -8,6 +8,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_NFSeBrasil_ {
+// How the layout writes its amounts: "R$ 1.234,56", or without the sign "1234.56".
+constexpr TFormaNumero cNumeroNFSeBrasil = TFormaNumero{.Decimal = mdQualquer, .Milhar = true, .Moeda = true, .MilharSoComMoeda = true};
+}  // namespace uObjNFSeImport_NFSeBrasil_
+using uObjNFSeImport_NFSeBrasil_::cNumeroNFSeBrasil;
+
+namespace uObjNFSeImport_NFSeBrasil_ {
 
 // A value of the item: its own child first, else the first element of that name below it.
 std::string DoItemNFSeBrasil(const TXMLX_Node* prItem, std::string_view prNome) {
@@ -85,20 +91,20 @@ void TObjNFSEImport_NFSeBrasil::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
       n.pCancelaNFSe();
     } else {
       const TXMLX_Node* V = fCataNode(S, "valores");
-      const Currency wValor = fExtendedXMLNFSeBrasil(V, "valor_servico", false);
+      const Currency wValor = fValorElementoNFSe(V, "valor_servico", cNumeroNFSeBrasil, beNomeCompleto);
       n.wVlrContabil = wValor;
-      n.wBaseISSQN = fExtendedXMLNFSeBrasil(V, "base_calculo", false);
-      n.wVlrDeducoes = fExtendedXMLNFSeBrasil(V, "valor_deducao", false);
-      n.wAliqISSQN = fExtendedXMLNFSeBrasil(V, "aliquota_servico", true);
+      n.wBaseISSQN = fValorElementoNFSe(V, "base_calculo", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wVlrDeducoes = fValorElementoNFSe(V, "valor_deducao", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wAliqISSQN = fAliquotaElementoNFSe(V, "aliquota_servico", cNumeroNFSeBrasil, faCentesimosFracaoOuPercentual, beNomeCompleto);
       n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
       n.wVlrOutras = wValor - n.wBaseISSQN;
-      n.wValorIRRF = fExtendedXMLNFSeBrasil(V, "valor_ir", false);
-      n.wVlrINSS = fExtendedXMLNFSeBrasil(V, "valor_inss", false);
-      n.wVlrPISRet = fExtendedXMLNFSeBrasil(V, "valor_pis", false);
-      n.wVlrCofinsRet = fExtendedXMLNFSeBrasil(V, "valor_cofins", false);
-      n.wVlrCSLLRet = fExtendedXMLNFSeBrasil(V, "valor_csll", false);
+      n.wValorIRRF = fValorElementoNFSe(V, "valor_ir", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wVlrINSS = fValorElementoNFSe(V, "valor_inss", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wVlrPISRet = fValorElementoNFSe(V, "valor_pis", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wVlrCofinsRet = fValorElementoNFSe(V, "valor_cofins", cNumeroNFSeBrasil, beNomeCompleto);
+      n.wVlrCSLLRet = fValorElementoNFSe(V, "valor_csll", cNumeroNFSeBrasil, beNomeCompleto);
       if (fStringXML(V, "iss_retido") == "1") {
-        n.wVlrISSRet = fExtendedXMLNFSeBrasil(V, "valor_iss_retido", false);
+        n.wVlrISSRet = fValorElementoNFSe(V, "valor_iss_retido", cNumeroNFSeBrasil, beNomeCompleto);
         n.wValorISSQN = n.wVlrISSRet;
       }
     }

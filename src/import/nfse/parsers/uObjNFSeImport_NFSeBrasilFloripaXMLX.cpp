@@ -11,6 +11,16 @@
 namespace escrita {
 
 namespace uObjNFSeImport_NFSeBrasilFloripaXMLX_ {
+// How the layouts write their amounts: the Florianópolis files "1234.56" (a decimal comma also
+// read, no grouping); the NFS-e Brasil values "R$ 1.234,56", or without the sign "1234.56".
+constexpr TFormaNumero cNumeroFloripaXMLX = cNumeroQualquer;
+constexpr TFormaNumero cNumeroBrasilXMLX{.Decimal = mdQualquer, .Milhar = true, .Moeda = true,
+                                             .MilharSoComMoeda = true};
+}  // namespace uObjNFSeImport_NFSeBrasilFloripaXMLX_
+using uObjNFSeImport_NFSeBrasilFloripaXMLX_::cNumeroFloripaXMLX;
+using uObjNFSeImport_NFSeBrasilFloripaXMLX_::cNumeroBrasilXMLX;
+
+namespace uObjNFSeImport_NFSeBrasilFloripaXMLX_ {
 
 constexpr const char* cSemDocumentoBF = "00000000000000";
 
@@ -142,7 +152,7 @@ void TObjNFSEImport_NFSeBrasil_XMLX::pAdicionaNotaXML(TXMLX_Node* prNode, TLista
       *c = Currency();
     if (!(FZerarCanc && wCancelada)) {
       const TXMLX_Node* v = AbaixoBF(srv, "valores");
-      auto V = [v](const char* prNome) { return fValorNFSeBrasil(prNome, FilhoBF(v, prNome)); };
+      auto V = [v](const char* prNome) { return LeValorCampo(prNome, FilhoBF(v, prNome), cNumeroBrasilXMLX); };
       n.wVlrContabil = V("valor_servico");
       n.wBaseISSQN = V("base_calculo");
       n.wVlrDeducoes = V("valor_deducao");
@@ -274,9 +284,9 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     // The item's total first: a total that does not convert refuses the note before any record.
     Currency wTotalItem;
     if (!FImportaTotal && item)
-      wTotalItem = wEstruturada ? fValorXMLXNFSe(item, "ValorTotal")
-                                : fValorItemFloripa("valorTotal", FilhoBF(item, "valorTotal"));
-    const Currency wAliq = item ? fValorXMLXNFSe(item, wEstruturada ? "Aliquota" : "aliquota", true) : Currency();
+      wTotalItem = wEstruturada ? fValorElementoNFSe(item, "ValorTotal", cNumeroFloripaXMLX)
+                                : LeValorCampo("valorTotal", FilhoBF(item, "valorTotal"), cNumeroFloripaXMLX);
+    const Currency wAliq = item ? fValorElementoNFSe(item, wEstruturada ? "Aliquota" : "aliquota", cNumeroFloripaXMLX, beFilho) : Currency();
     TNF_SERV& r = FImportaTotal ? wPend.Nova()
                                 : wPend.Obtem(prNotas, wEstruturada ? wIdp + FilhoBF(item, "IdCNAE")
                                                                     : FilhoBF(n, "codigoVerificacao") + " - " +
@@ -312,9 +322,9 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     }
     r.wBaseISSQN = r.wValorISSQN = Currency();
     if (FImportaTotal) {
-      r.wVlrContabil = fValorXMLXNFSe(n, "ValorTotalServicos");
-      r.wBaseISSQN = fValorXMLXNFSe(n, "BaseCalculo");
-      r.wValorISSQN = fValorXMLXNFSe(n, "ValorISSQN");
+      r.wVlrContabil = fValorElementoNFSe(n, "ValorTotalServicos", cNumeroFloripaXMLX);
+      r.wBaseISSQN = fValorElementoNFSe(n, "BaseCalculo", cNumeroFloripaXMLX);
+      r.wValorISSQN = fValorElementoNFSe(n, "ValorISSQN", cNumeroFloripaXMLX);
     } else {
       r.wVlrContabil += wTotalItem;
     }

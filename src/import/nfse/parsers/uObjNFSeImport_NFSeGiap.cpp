@@ -47,15 +47,7 @@ void TObjNFSeImport_NFSeGiap::ExtrairDados(TListaNotasNFSe& prNotas, TListaPesso
 }
 
 Currency TObjNFSeImport_NFSeGiap::fRetornaValor(const std::string& prTexto) {
-  std::string w = Trim(prTexto);
-  if (w.empty()) return Currency();
-  if (w.find('.') != std::string::npos && w.find(',') != std::string::npos)
-    w = StringReplace(StringReplace(w, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  w = Trim(StringReplace(w, ".", ",", {rfReplaceAll}));
-  Currency c;
-  if (w.find('.') != std::string::npos || LeValorArquivo(w, c) != lvValido)
-    throw EConvertError("'" + prTexto + "' não é um valor válido");
-  return c;
+  return LeValorCampo("valor", prTexto, cNumeroQualquerMilhar);
 }
 
 void TObjNFSeImport_NFSeGiap::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,
@@ -89,7 +81,7 @@ void TObjNFSeImport_NFSeGiap::GetInformacoesArquivoXML(TXMLX_Node* prNota, TList
   if (!fIsCNPJCPFArquivoValido(fStringXML(P, "documento"), fStringXML(T, "documento"), wTipo)) return;
   const bool wEmitida = wTipo == tnEmitida;
   auto Valor = [&](const TXMLX_Node* g, const char* prCampo) {
-    return Converte(prCampo, fStringXML(g, prCampo), [](const std::string& t) { return fRetornaValor(t); });
+    return LeValorCampo(prCampo, fStringXML(g, prCampo), cNumeroQualquerMilhar);
   };
 
   TNF_SERV n;

@@ -18,6 +18,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Nacional_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroNacional = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Nacional_
+using uObjNFSeImport_Nacional_::cNumeroNacional;
+
+namespace uObjNFSeImport_Nacional_ {
 
 // The text of the first element of the name below the node (empty without node or element).
 std::string TextoNac(const TXMLX_Node* prNode, std::string_view prNome) {
@@ -59,8 +65,8 @@ public:
     const TXMLX_Node* n = De(prNome);
     return n ? n->FValue : std::string();
   }
-  // As fValorXMLXNFSe over the note's first element of the name.
-  Currency Valor(std::string_view prNome) const { return fValorTextoNFSe(std::string(prNome), Texto(prNome)); }
+  // The amount of the note's first element of the name, in the layout's written form.
+  Currency Valor(std::string_view prNome) const { return LeValorCampo(std::string(prNome), Texto(prNome), cNumeroNacional); }
 
 private:
   static constexpr std::string_view cNomes[] = {
@@ -162,8 +168,8 @@ namespace uObjNFSeImport_Nacional_ {
 
 void TrataTipoRetNac(TNF_SERV& n, const TPrimeirosNac& prNota, const TXMLX_Node* prNodeAux, int prTipoRet,
                   const TXMLX_Node* prNodeServPrest) {
-  Currency wBase = fValorXMLXNFSe(prNodeAux, "vBCPisCofins", true);
-  if (wBase.IsZero() && prNodeServPrest) wBase = fValorXMLXNFSe(prNodeServPrest, "vServ", true);
+  Currency wBase = fValorElementoNFSe(prNodeAux, "vBCPisCofins", cNumeroNacional, beFilho);
+  if (wBase.IsZero() && prNodeServPrest) wBase = fValorElementoNFSe(prNodeServPrest, "vServ", cNumeroNacional, beFilho);
   if (wBase <= Currency()) return;
   auto SetRetencaoPIS = [&](Currency p) { n.wVlrPISRet = Arredonda2Nac(p * wBase / Currency(100)); };
   auto SetRetencaoCOFINS = [&](Currency p) { n.wVlrCofinsRet = Arredonda2Nac(p * wBase / Currency(100)); };
@@ -185,8 +191,8 @@ void TrataTipoRetNac(TNF_SERV& n, const TPrimeirosNac& prNota, const TXMLX_Node*
     case 8: wCSLL = true; break;
     case 9: wPIS = wCSLL = true; break;
     default:
-      n.wVlrPISRet = fValorXMLXNFSe(prNodeAux, "vPis", true);
-      n.wVlrCofinsRet = fValorXMLXNFSe(prNodeAux, "vCofins", true);
+      n.wVlrPISRet = fValorElementoNFSe(prNodeAux, "vPis", cNumeroNacional, beFilho);
+      n.wVlrCofinsRet = fValorElementoNFSe(prNodeAux, "vCofins", cNumeroNacional, beFilho);
       n.wVlrCSLLRet = wRetCSLL;
       return;
   }
@@ -216,51 +222,51 @@ void LeIBSCBSNac(TNF_SERV& n, const TPrimeirosNac& prNota) {
   n.wLocalidade = InteiroNac(TextoFilhoNac(rt, "cLocalidadeIncid"));
   const TXMLX_Node* v = PrimeiroNac(rt, "valores");
   if (v) {
-    n.wBCIBSCBS = fValorXMLXNFSe(v, "vBC", true);
+    n.wBCIBSCBS = fValorElementoNFSe(v, "vBC", cNumeroNacional, beFilho);
     if (const TXMLX_Node* m = PrimeiroNac(rt, "mun")) {
-      n.wIBSMunReducao = fValorXMLXNFSe(m, "pRedAliqMun", true);
-      n.wIBSMunAliqVigente = fValorXMLXNFSe(m, "pIBSMun", true);
-      n.wIBSMunAliqAplicada = fValorXMLXNFSe(m, "pAliqEfetMun", true);
+      n.wIBSMunReducao = fValorElementoNFSe(m, "pRedAliqMun", cNumeroNacional, beFilho);
+      n.wIBSMunAliqVigente = fValorElementoNFSe(m, "pIBSMun", cNumeroNacional, beFilho);
+      n.wIBSMunAliqAplicada = fValorElementoNFSe(m, "pAliqEfetMun", cNumeroNacional, beFilho);
     }
     if (const TXMLX_Node* u = PrimeiroNac(rt, "uf")) {
-      n.wIBSUFAliqVigente = fValorXMLXNFSe(u, "pIBSUF", true);
-      n.wIBSUFReducao = fValorXMLXNFSe(u, "pRedAliqUF", true);
-      n.wIBSUFAliqAplicada = fValorXMLXNFSe(u, "pAliqEfetUF", true);
+      n.wIBSUFAliqVigente = fValorElementoNFSe(u, "pIBSUF", cNumeroNacional, beFilho);
+      n.wIBSUFReducao = fValorElementoNFSe(u, "pRedAliqUF", cNumeroNacional, beFilho);
+      n.wIBSUFAliqAplicada = fValorElementoNFSe(u, "pAliqEfetUF", cNumeroNacional, beFilho);
     }
     if (const TXMLX_Node* f = PrimeiroNac(rt, "fed"); f && dps) {
-      n.wCBSAliqVigente = fValorXMLXNFSe(f, "pCBS", true);
-      n.wCBSReducao = fValorXMLXNFSe(f, "pRedAliqCBS", true);
-      n.wCBSAliqAplicada = fValorXMLXNFSe(f, "pAliqEfetCBS", true);
+      n.wCBSAliqVigente = fValorElementoNFSe(f, "pCBS", cNumeroNacional, beFilho);
+      n.wCBSReducao = fValorElementoNFSe(f, "pRedAliqCBS", cNumeroNacional, beFilho);
+      n.wCBSAliqAplicada = fValorElementoNFSe(f, "pAliqEfetCBS", cNumeroNacional, beFilho);
     }
   }
   const TXMLX_Node* wTot = PrimeiroNac(rt, "totCIBS");
   const TXMLX_Node* gIBS = PrimeiroNac(wTot, "gIBS");
   if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSMunTot")) {
-    n.wIBSMunValor = fValorXMLXNFSe(t, "vIBSMun", true);
-    n.wIBSMunDiferimento = fValorXMLXNFSe(t, "vDifMun", true);
+    n.wIBSMunValor = fValorElementoNFSe(t, "vIBSMun", cNumeroNacional, beFilho);
+    n.wIBSMunDiferimento = fValorElementoNFSe(t, "vDifMun", cNumeroNacional, beFilho);
   }
   if (const TXMLX_Node* t = PrimeiroNac(gIBS, "gIBSUFTot")) {
-    n.wIBSUFValor = fValorXMLXNFSe(t, "vIBSUF", true);
-    n.wIBSUFDiferimento = fValorXMLXNFSe(t, "vDifUF", true);
+    n.wIBSUFValor = fValorElementoNFSe(t, "vIBSUF", cNumeroNacional, beFilho);
+    n.wIBSUFDiferimento = fValorElementoNFSe(t, "vDifUF", cNumeroNacional, beFilho);
   }
   const TXMLX_Node* gCBS = PrimeiroNac(wTot, "gCBS");
   if (gCBS) {
-    n.wCBSValor = fValorXMLXNFSe(gCBS, "vCBS", true);
-    n.wCBSDiferimento = fValorXMLXNFSe(gCBS, "vDifCBS", true);
+    n.wCBSValor = fValorElementoNFSe(gCBS, "vCBS", cNumeroNacional, beFilho);
+    n.wCBSDiferimento = fValorElementoNFSe(gCBS, "vDifCBS", cNumeroNacional, beFilho);
   }
   if (gIBSCBS && gIBSCBS->GetChildByName("cCredPres")) n.wCODCredPres = InteiroNac(TextoFilhoNac(gIBSCBS, "cCredPres"));
   if (const TXMLX_Node* c = PrimeiroNac(gIBS, "gIBSCredPres")) {
-    n.wIBSCredPresAliq = fValorXMLXNFSe(c, "pCredPresIBS", true);
-    n.wIBSCredPresValor = fValorXMLXNFSe(c, "vCredPresIBS", true);
+    n.wIBSCredPresAliq = fValorElementoNFSe(c, "pCredPresIBS", cNumeroNacional, beFilho);
+    n.wIBSCredPresValor = fValorElementoNFSe(c, "vCredPresIBS", cNumeroNacional, beFilho);
   }
   if (const TXMLX_Node* c = PrimeiroNac(gCBS, "gCBSCredPres")) {
-    n.wCBSCredPresAliq = fValorXMLXNFSe(c, "pCredPresCBS", true);
-    n.wCBSCredPresValor = fValorXMLXNFSe(c, "vCredPresCBS", true);
+    n.wCBSCredPresAliq = fValorElementoNFSe(c, "pCredPresCBS", cNumeroNacional, beFilho);
+    n.wCBSCredPresValor = fValorElementoNFSe(c, "vCredPresCBS", cNumeroNacional, beFilho);
   }
   if (const TXMLX_Node* d = PrimeiroNac(gIBSCBS, "gDif")) {
-    n.wIBSMunAliqDif = fValorXMLXNFSe(d, "pDifMun", true);
-    n.wIBSUFAliqDiferimento = fValorXMLXNFSe(d, "pDifUF", true);
-    n.wCBSAliqDiferimento = fValorXMLXNFSe(d, "pDifCBS", true);
+    n.wIBSMunAliqDif = fValorElementoNFSe(d, "pDifMun", cNumeroNacional, beFilho);
+    n.wIBSUFAliqDiferimento = fValorElementoNFSe(d, "pDifUF", cNumeroNacional, beFilho);
+    n.wCBSAliqDiferimento = fValorElementoNFSe(d, "pDifCBS", cNumeroNacional, beFilho);
   }
 }
 
@@ -359,18 +365,18 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   n.wVlrIsentas = P.Valor("vCalcDR");
   n.wVlrINSS = P.Valor("vRetCP");
   // The applied rate is a percentage written as a decimal ("2.5", "2.50").
-  n.wAliqISSQN = fValorTextoNFSe("pAliqAplic", Trim(TextoFilhoNac(P.De("valores"), "pAliqAplic")));
+  n.wAliqISSQN = LeValorCampo("pAliqAplic", Trim(TextoFilhoNac(P.De("valores"), "pAliqAplic")), cNumeroNacional);
 
   if (const TXMLX_Node* wPisCofins = P.De("piscofins")) {
     n.wAliqCofins = P.Valor("pAliqCofins");
-    n.wAliqPis = fValorXMLXNFSe(wPisCofins, "pAliqPis");
+    n.wAliqPis = fValorElementoNFSe(wPisCofins, "pAliqPis", cNumeroNacional);
     TrataTipoRetNac(n, P, wPisCofins, InteiroNac(TextoNac(wPisCofins, "tpRetPisCofins")), P.De("vServPrest"));
     n.wCST = n.wCSTPis = n.wCSTCofins = TextoFilhoNac(wPisCofins, "CST");
   } else {
     n.wVlrCSLLRet = P.Valor("vRetCSLL");
   }
   n.wValorIRRF = P.Valor("vRetIRRF");
-  n.wVlrNFDeducoes = fValorXMLXNFSe(inf, "vCalcDR", true);
+  n.wVlrNFDeducoes = fValorElementoNFSe(inf, "vCalcDR", cNumeroNacional, beFilho);
   n.wVlrDeducoes = P.Valor("vDeducaoReducao");
   n.wReducISSQN = P.Valor("vCalcDR");
   n.wValorISSQN = P.Valor("vISSQN");

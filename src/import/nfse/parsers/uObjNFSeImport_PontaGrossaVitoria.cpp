@@ -47,9 +47,9 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
   TXMLX_Node* inf = n->TagNameUpper() == "INFNFSE" ? n : FilhoPG(n, "InfNfse");
   if (!inf) return;
   // An amount: blank 0; a text that does not convert refuses the note.
-  auto Num = [this](const TXMLX_Node* x, const char* prNome) {
+  auto Num = [](const TXMLX_Node* x, const char* prNome) {
     const std::string w = TxtPG(x, prNome);
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   TXMLX_Node* decl = FilhoPG(FilhoPG(inf, "DeclaracaoPrestacaoServico"), "InfDeclaracaoPrestacaoServico");
   FNotaAtual = TxtPG(inf, "Numero");
@@ -212,7 +212,7 @@ void TObjNFSEImport_VitoriaES::pAdicionaNotaTXT(const std::string& prLinha, TLis
   // An empty amount reads 0; a text that does not convert refuses the line.
   auto V = [&](const char* prNome, size_t i) {
     const std::string w = Trim(F(i));
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   FNotaAtual = Trim(F(2));
   TNF_SERV n;

@@ -9,6 +9,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_PortoVelho_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroPortoVelho = cNumeroQualquer;
+}  // namespace uObjNFSeImport_PortoVelho_
+using uObjNFSeImport_PortoVelho_::cNumeroPortoVelho;
+
+namespace uObjNFSeImport_PortoVelho_ {
 
 TXMLX_Node* FilhoPV(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 std::string TxtPV(const TXMLX_Node* n, std::string_view prNome) {
@@ -122,7 +128,7 @@ void TObjNFSeImport_PortoVelho::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
     SetParticipante(wTomador, prPessoas, prNode, wTipo);
   }
   if (wValores) {
-    auto V = [&](std::string_view c) { return fValorXMLXNFSe(wValores, c, true); };
+    auto V = [&](std::string_view c) { return fValorElementoNFSe(wValores, c, cNumeroPortoVelho, beFilho); };
     N.wVlrContabil = V("ValorServicos");
     N.wVlrDeducoes = V("ValorDeducoes");
     N.wVlrPISRet = V("ValorPis");

@@ -10,6 +10,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_PresconPADRAOSPED_ {
+// How the layout writes its amounts: "1.234,56", "1234,56" or "1234.56".
+constexpr TFormaNumero cNumeroPrescon = cNumeroQualquerMilhar;
+}  // namespace uObjNFSeImport_PresconPADRAOSPED_
+using uObjNFSeImport_PresconPADRAOSPED_::cNumeroPrescon;
+
+namespace uObjNFSeImport_PresconPADRAOSPED_ {
 
 std::string TextoPrescon(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
@@ -61,7 +67,7 @@ bool TObjNFSeImport_Prescon::fReconheceArquivo(std::string_view t) {
 }
 
 Currency TObjNFSeImport_Prescon::fRetornaValorPrescon(const std::string& prCampo, const std::string& prValor) {
-  return fValorMilharNFSe(prCampo, prValor);
+  return LeValorCampo(prCampo, prValor, cNumeroPrescon);
 }
 
 void TObjNFSeImport_Prescon::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
@@ -225,7 +231,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   const std::string wData = S("DataEmissao");
   n.wDtEmissao = Copy(wData, 7, 4) + Copy(wData, 4, 2) + Copy(wData, 1, 2);
   pSituacaoNFSe(n, S("SituacaoNfse") != "Ativa");
-  auto V = [&](const char* prNome) { return fValorTextoNFSe(prNome, Q->GetFirstNodeValueByName_Str(prNome)); };
+  auto V = [&](const char* prNome) { return LeValorCampo(prNome, Q->GetFirstNodeValueByName_Str(prNome), cNumeroPrescon); };
   n.wVlrINSS = V("ValorInss");
   n.wVlrPISRet = V("ValorPis");
   n.wValorIRRF = V("ValorIrrf");

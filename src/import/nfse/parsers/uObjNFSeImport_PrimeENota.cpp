@@ -60,7 +60,7 @@ bool TObjNFSeImport_Prime::fReconheceArquivo(std::string_view t) {
 
 void TObjNFSeImport_Prime::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
                                             TListaPessoasNFSe& prPessoas) {
-  auto Num = [this](const TXMLX_Node* n, const char* prNome) { return ValorNFSe(prNome, TextoFilhoXML(n, prNome)); };
+  auto Num = [](const TXMLX_Node* n, const char* prNome) { return LeValorCampo(prNome, TextoFilhoXML(n, prNome), cNumeroQualquer); };
   TXMLX_Node* wEmit = N->GetChildByName("emit");
   TXMLX_Node* wDest = N->GetChildByName("dest");
   TXMLX_Node* wIde = N->GetChildByName("ide");
@@ -151,7 +151,7 @@ bool TObjNFSeImport_ENota::fReconheceArquivo(std::string_view t) {
 void TObjNFSeImport_ENota::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
                                             TListaPessoasNFSe& prPessoas) {
   auto S = [N](const char* prNome) { return N->GetNodeValueByName_Str(prNome); };
-  auto Num = [&](const char* prNome) { return ValorNFSe(prNome, Trim(S(prNome))); };
+  auto Num = [&](const char* prNome) { return LeValorCampo(prNome, Trim(S(prNome)), cNumeroQualquer); };
   const std::string wNumero = S("numero");
   FNotaAtual = wNumero;
   const std::string wTomador = TiraTodosSinais(S("tomador_cnpjcpf"));

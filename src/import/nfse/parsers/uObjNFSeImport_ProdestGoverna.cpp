@@ -12,11 +12,17 @@
 namespace escrita {
 
 namespace uObjNFSeImport_ProdestGoverna_ {
+// How the layout writes its amounts: "1234.56" or "1.234,56".
+constexpr TFormaNumero cNumeroProdest = cNumeroQualquerMilhar;
+}  // namespace uObjNFSeImport_ProdestGoverna_
+using uObjNFSeImport_ProdestGoverna_::cNumeroProdest;
+
+namespace uObjNFSeImport_ProdestGoverna_ {
 
 std::string StrPG(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
 }
-Currency NumPG(const TXMLX_Node* prNode, const char* prNome) { return fValorCampoNFSe(prNome, StrPG(prNode, prNome)); }
+Currency NumPG(const TXMLX_Node* prNode, const char* prNome) { return LeValorCampo(prNome, StrPG(prNode, prNome), cNumeroProdest); }
 
 // The company CNPJ printed in the letterhead: the 18 characters before the first
 // "</TimbreContribuinteLinha4" (none without that tag).
@@ -234,7 +240,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     pSituacaoNFSe(w, true);
     w.wSitDocumento = "02";
   } else {
-    auto A = [inf](const char* x) { return fExtendedXMLXAbrasf(inf, x, false); };
+    auto A = [inf](const char* x) { return fValorElementoNFSe(inf, x, cNumeroProdest, beFilho); };
     w.wVlrDeducoes = A("tsVlrDed");
     w.wVlrINSS = A("tsVlrINSS");
     w.wValorIRRF = A("tsVlrIR");
@@ -250,7 +256,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
       w.wBaseISSQN = RoundCurrency(w.wValorISSQN * Currency(100) / w.wAliqISSQN, 4);
     if (w.wVlrContabil.IsZero() && inf->GetFirstNodeName("tcInfItens")) {
       Currency s;
-      for (const TXMLX_Node* i : inf->GetListNodes("tcInfItens")) s += fValorCampoNFSe("tsTotItem", StrPG(i, "tsTotItem"));
+      for (const TXMLX_Node* i : inf->GetListNodes("tcInfItens")) s += LeValorCampo("tsTotItem", StrPG(i, "tsTotItem"), cNumeroProdest);
       w.wVlrContabil = s;
     }
     w.wReducISSQN = FEmp_ReducISSQN;

@@ -8,6 +8,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_Publica_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroPublica = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Publica_
+using uObjNFSeImport_Publica_::cNumeroPublica;
+
 TObjNFSeImport_Publica::TObjNFSeImport_Publica(TComponent* prOwner) : TObjNFSEImport_Abrasf(prOwner) {
   FListaNodes = {"CompDir", "Dir"};
 }
@@ -48,7 +54,7 @@ void TObjNFSeImport_Publica::pComplementaItajai(TXMLX_Node* prNFSe, TListaNotasN
     if (const TXMLX_Node* V = S->GetChildByName("Valores")) {
       int wRetido = 0;
       if (TryStrToInt(Txt(V, "IssRetido"), wRetido) && wRetido == 1)
-        prNota.wVlrISSRet = fValorTextoNFSe("ValorIssRetido", Txt(V, "ValorIssRetido"));
+        prNota.wVlrISSRet = LeValorCampo("ValorIssRetido", Txt(V, "ValorIssRetido"), cNumeroPublica);
     }
   prNota.wCST = Txt(w, "NaturezaOperacao");
   // The reader hands the "InfNfse" over: its "CompNfse" is the parent of its "Nfse" (or of the

@@ -19,24 +19,6 @@ std::string TxtDeSW(const TXMLX_Node* n, std::string_view prPai, std::string_vie
   return n ? TxtSW(n->GetChildByName(prPai), prNome) : std::string();
 }
 
-// A number with a decimal comma and no thousands mark.
-Currency LeVirgulaSW(const std::string& prTexto, const std::string& prCampo) {
-  const std::string w = Trim(prTexto);
-  size_t i = !w.empty() && w[0] == '-' ? 1 : 0;
-  bool wDigito = false, wVirgula = false, wOk = i < w.size();
-  for (; i < w.size() && wOk; ++i) {
-    if (std::isdigit(static_cast<unsigned char>(w[i])))
-      wDigito = true;
-    else if (w[i] == ',' && !wVirgula && wDigito)
-      wVirgula = true;
-    else
-      wOk = false;
-  }
-  if (!wOk || !wDigito || w.back() == ',')
-    throw ECampoNFSe(prCampo, prTexto, "Valor não numérico no campo " + prCampo + ": " + prTexto);
-  return Currency::Parse(w);
-}
-
 // dd/mm/yyyy (a time may follow) as eight digits year, month, day.
 std::string DataSW(const std::string& prTexto) {
   const std::string d = SoNumeros(prTexto);
@@ -46,13 +28,6 @@ std::string DataSW(const std::string& prTexto) {
 std::string CepSW(const std::string& prTexto) {
   const std::string d = SoNumeros(prTexto);
   return d.size() == 8 ? d.substr(0, 5) + "-" + d.substr(5) : prTexto;
-}
-
-// The text amount: two implied decimals; a text that is not a number counts as 0.
-Currency CentavosSW(const std::string& prTexto) {
-  Currency v;
-  if (!Currency::TryParse(Trim(prTexto), v)) return {};
-  return v / Currency(100);
 }
 
 void OutrasOuIsentas(TNF_SERV& n, bool prIsentas, bool prReducao) {
@@ -92,19 +67,6 @@ bool TObjNFSeImport_SIGISSWEB_GLC::fReconheceArquivo(std::string_view t) {
   return Todos({"lancamento", "declarante", "cnpj_cpf_decl", "num_docu_fiscal"}) ||
          Todos({"nota_fiscal", "prestador", "numero_nf", "cnpj_cpf", "razao_social", "id_codigo_servico"}) ||
          Todos({"notafiscal_lote", "notafiscal", "cnpj_cpf_prestador", "numero_nf", "id_codigo_servico"});
-}
-
-Currency TObjNFSeImport_SIGISSWEB_GLC::ToCurr(const std::string& prTexto, const std::string& prCampo) {
-  if (prTexto.empty()) return {};
-  const std::string w = Trim(StringReplace(StringReplace(prTexto, "R$", "", {rfReplaceAll}), ".", "", {rfReplaceAll}));
-  return LeVirgulaSW(w, prCampo);
-}
-
-Currency TObjNFSeImport_SIGISSWEB_GLC::ToCurrL(const std::string& prTexto, const std::string& prCampo) {
-  if (prTexto.empty()) return {};
-  std::string w = prTexto.find(',') != std::string::npos ? StringReplace(prTexto, ".", "", {rfReplaceAll})
-                                                          : StringReplace(prTexto, ".", ",", {rfReplaceAll});
-  return LeVirgulaSW(Trim(w), prCampo);
 }
 
 bool TObjNFSeImport_SIGISSWEB_GLC::fValidaArquivo() {
@@ -202,12 +164,12 @@ void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaTXT(const std::string& prLinha, 
   w.wChaveNFSe = F(33);
   const bool wZera = FZerarCanc && Trim(F(9)) == "2";
   if (!wZera) {
-    w.wVlrContabil = CentavosSW(F(12));
+    w.wVlrContabil = LeValorCampo("valor da nota", F(12), cNumeroTexto);
     // Field 13 is the ISS base; the ISS value is that base at the note's rate.
-    w.wBaseISSQN = CentavosSW(F(13));
-    w.wVlrISSRet = CentavosSW(F(14));
+    w.wBaseISSQN = LeValorCampo("base do ISS", F(13), cNumeroTexto);
+    w.wVlrISSRet = LeValorCampo("ISS retido", F(14), cNumeroTexto);
     w.wCodAtvSer = F(16);
-    w.wAliqISSQN = CentavosSW(F(17));
+    w.wAliqISSQN = LeAliquotaCampo("alíquota", F(17), cNumeroTexto, faPercentual);
     w.wValorISSQN = RoundCurrency(w.wBaseISSQN * w.wAliqISSQN / Currency(100), 4);
     w.wSitucaoSped = "00";
   } else {
@@ -266,8 +228,8 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaLancamento(TXMLX_Node* N, TListaNotasNFSe
   w.wDtEmissao = DataSW(TxtSW(N, "DATA"));
   w.wFornecedor = SoNumeros(wTomada ? wDest : wDecl);
   w.wIdCliente = SoNumeros(wTomada ? wDecl : wDest);
-  w.wVlrContabil = ToCurrL(TxtSW(N, "VALOR_DOCU_FISCAL"), "VALOR_DOCU_FISCAL");
-  w.wVlrMateriais = ToCurrL(TxtSW(N, "DEDUCOES_LEGAIS"), "DEDUCOES_LEGAIS");
+  w.wVlrContabil = LeValorCampo("VALOR_DOCU_FISCAL", TxtSW(N, "VALOR_DOCU_FISCAL"), cNumeroLancamento);
+  w.wVlrMateriais = LeValorCampo("DEDUCOES_LEGAIS", TxtSW(N, "DEDUCOES_LEGAIS"), cNumeroLancamento);
   w.wDescServico = TxtSW(N, "CLASSIFICACAO_SERVICO");
   w.wCodServ = TxtSW(N, "ID_CODIGO_SERVICO");
   const bool wCancelada = TxtSW(N, "CANCELADA") == "Sim";
@@ -275,10 +237,10 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaLancamento(TXMLX_Node* N, TListaNotasNFSe
   if (wCancelada && FZerarCanc) {
     ZeraSW(w);
   } else {
-    w.wAliqISSQN = ToCurrL(TxtSW(N, "ALIQUOTA"), "ALIQUOTA");
-    const Currency wServicos = ToCurrL(TxtSW(N, "VALOR_SERVICOS"), "VALOR_SERVICOS");
+    w.wAliqISSQN = LeAliquotaCampo("ALIQUOTA", TxtSW(N, "ALIQUOTA"), cNumeroLancamento, faPercentual);
+    const Currency wServicos = LeValorCampo("VALOR_SERVICOS", TxtSW(N, "VALOR_SERVICOS"), cNumeroLancamento);
     if (w.wAliqISSQN > Currency()) w.wBaseISSQN = wServicos;
-    w.wValorISSQN = ToCurrL(TxtSW(N, "VALOR_IMPOSTO"), "VALOR_IMPOSTO");
+    w.wValorISSQN = LeValorCampo("VALOR_IMPOSTO", TxtSW(N, "VALOR_IMPOSTO"), cNumeroLancamento);
     const std::string r = TxtSW(N, "RETENCAO");
     if (r == "Sim" || UpperCase(Copy(r, 1, 1)) == "F") w.wVlrISSRet = w.wValorISSQN;
   }
@@ -331,8 +293,8 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaFiscal(TXMLX_Node* N, TListaNotasNFSe& pr
   w.wChaveNFSe = TxtSW(N, "codigo");
   w.wFornecedor = SoNumeros(wPrest);
   w.wIdCliente = SoNumeros(wTom);
-  w.wVlrContabil = ToCurr(TxtSW(N, "valor_nf"), "valor_nf");
-  w.wVlrMateriais = ToCurr(TxtSW(N, "deducao"), "deducao");
+  w.wVlrContabil = LeValorCampo("valor_nf", TxtSW(N, "valor_nf"), cNumeroNotas);
+  w.wVlrMateriais = LeValorCampo("deducao", TxtSW(N, "deducao"), cNumeroNotas);
   const std::string wForma = TxtSW(N, "forma_de_pagamento");
   if (wForma == "A PRAZO")
     w.wCondicao = "P";
@@ -347,18 +309,18 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaFiscal(TXMLX_Node* N, TListaNotasNFSe& pr
     if (wCancelada && FZerarCanc) {
       ZeraSW(w);
     } else {
-      const Currency wIss = ToCurr(TxtSW(I, "valor_iss"), "valor_iss");
+      const Currency wIss = LeValorCampo("valor_iss", TxtSW(I, "valor_iss"), cNumeroNotas);
       w.wValorISSQN = wIss;
       const std::string r = TxtSW(I, "ISS_retido");
       if (r != "N" && r != "D") w.wVlrISSRet = wIss;
-      const Currency wServico = ToCurr(TxtSW(N, "valor_servico"), "valor_servico");
+      const Currency wServico = LeValorCampo("valor_servico", TxtSW(N, "valor_servico"), cNumeroNotas);
       if (wIss > Currency()) w.wBaseISSQN = wServico;
-      w.wAliqISSQN = ToCurr(TxtSW(I, "aliq_iss"), "aliq_iss");
-      w.wVlrPISRet = ToCurr(TxtSW(I, "valor_pis"), "valor_pis");
-      w.wVlrCofinsRet = ToCurr(TxtSW(I, "valor_cofins"), "valor_cofins");
-      w.wVlrCSLLRet = ToCurr(TxtSW(I, "valor_csll"), "valor_csll");
-      w.wValorIRRF = ToCurr(TxtSW(I, "valor_irrf"), "valor_irrf");
-      w.wVlrINSS = ToCurr(TxtSW(I, "valor_inss"), "valor_inss");
+      w.wAliqISSQN = LeAliquotaCampo("aliq_iss", TxtSW(I, "aliq_iss"), cNumeroNotas, faPercentual);
+      w.wVlrPISRet = LeValorCampo("valor_pis", TxtSW(I, "valor_pis"), cNumeroNotas);
+      w.wVlrCofinsRet = LeValorCampo("valor_cofins", TxtSW(I, "valor_cofins"), cNumeroNotas);
+      w.wVlrCSLLRet = LeValorCampo("valor_csll", TxtSW(I, "valor_csll"), cNumeroNotas);
+      w.wValorIRRF = LeValorCampo("valor_irrf", TxtSW(I, "valor_irrf"), cNumeroNotas);
+      w.wVlrINSS = LeValorCampo("valor_inss", TxtSW(I, "valor_inss"), cNumeroNotas);
     }
     OutrasOuIsentas(w, FLancarIsentas, false);
   }

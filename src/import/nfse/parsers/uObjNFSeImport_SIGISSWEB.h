@@ -24,11 +24,13 @@ public:
   // The valid files, each in its own form.
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
 
-  // The XML amounts: ToCurr drops "R$" and every "." (so a decimal point is lost: "1.234,56" and
-  // "R$ 10,00" read right, "10.50" reads 1050); ToCurrL takes a "." as the decimal mark when the
-  // text has no ",". Empty: 0; anything else that is not a number raises ECampoNFSe.
-  static Currency ToCurr(const std::string& prTexto, const std::string& prCampo = "valor");
-  static Currency ToCurrL(const std::string& prTexto, const std::string& prCampo = "valor");
+  // How the XML shapes write their amounts: the notes' shape with a currency sign and the
+  // thousands point ("R$ 1.234,56"; a decimal point alone also reads, "10.50" is 10,50); the
+  // "LANCAMENTO" shape without the sign ("1.234,56" or "10.50"). The text form: digits with two
+  // implied decimals ("123456" is 1.234,56).
+  static constexpr TFormaNumero cNumeroNotas{.Decimal = mdQualquer, .Milhar = true, .Moeda = true};
+  static constexpr TFormaNumero cNumeroLancamento{.Decimal = mdQualquer, .Milhar = true};
+  static constexpr TFormaNumero cNumeroTexto{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
 
   std::string Especie;             // species of text notes and of "LANCAMENTO" notes without series
   std::string InscricaoMunicipal;  // the company's registration, for text files declared by it

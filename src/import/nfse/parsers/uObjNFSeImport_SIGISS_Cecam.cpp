@@ -197,17 +197,6 @@ std::string TObjNFSeImport_Cecam::formataData(const std::string& prTexto) {
   return StringReplace(w, "-", "", {rfReplaceAll});
 }
 
-Currency TObjNFSeImport_Cecam::formataValor(const std::string& prTexto) {
-  std::string w = StringReplace(prTexto, "%", "", {rfReplaceAll});
-  if (w.find(',') != std::string::npos) w = StringReplace(w, ".", "", {rfReplaceAll});
-  w = Trim(StringReplace(w, ".", ",", {rfReplaceAll}));
-  try {
-    return fRetornaValor(w);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 void TObjNFSeImport_Cecam::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   FRaiz = prRaiz;
   if (!prRaiz) return;
@@ -260,7 +249,7 @@ void TObjNFSeImport_Cecam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   if (wItens.empty() || TxtSC(wItens[0], "Retido") == "S") {
     for (TXMLX_Node* i : N->GetListNodes("DadosImpostosNotaFiscal")) {
       const std::string im = UpperCase(TxtSC(i, "Imposto"));
-      const Currency v = formataValor(TxtSC(i, "ValorImposto"));
+      const Currency v = LeValorCampo("ValorImposto", TxtSC(i, "ValorImposto"), cNumeroCecam);
       if (im == "PIS") wRetencoes.wVlrPISRet = v;
       else if (im == "COFINS") wRetencoes.wVlrCofinsRet = v;
       else if (im == "CSLL") wRetencoes.wVlrCSLLRet = v;
@@ -273,14 +262,14 @@ void TObjNFSeImport_Cecam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
     TXMLX_Node* I = wItens[k];
     TNF_SERV n = w;
     n.wDescServico = TxtSC(I, "TextoItem");
-    n.wVlrContabil = formataValor(TxtSC(I, "ValorItem"));
-    n.wVlrMateriais = formataValor(TxtSC(I, "ValorDeducao"));
+    n.wVlrContabil = LeValorCampo("ValorItem", TxtSC(I, "ValorItem"), cNumeroCecam);
+    n.wVlrMateriais = LeValorCampo("ValorDeducao", TxtSC(I, "ValorDeducao"), cNumeroCecam);
     const std::string cs = TxtSC(I, "CodigoServico");
     const size_t b = cs.find(' ');
     n.wCodAtvUnico = fTrataCodAtv(b == std::string::npos ? std::string() : SoNumeros(cs.substr(0, b)), tmXX_XX, true);
-    n.wBaseISSQN = formataValor(TxtSC(I, "ValorBaseCalculo"));
-    n.wAliqISSQN = formataValor(TxtSC(I, "Aliquota"));
-    n.wValorISSQN = formataValor(TxtSC(I, "ValorISS"));
+    n.wBaseISSQN = LeValorCampo("ValorBaseCalculo", TxtSC(I, "ValorBaseCalculo"), cNumeroCecam);
+    n.wAliqISSQN = LeAliquotaCampo("Aliquota", TxtSC(I, "Aliquota"), cNumeroCecam, faPercentual);
+    n.wValorISSQN = LeValorCampo("ValorISS", TxtSC(I, "ValorISS"), cNumeroCecam);
     if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
     if (TxtSC(I, "Retido") == "S") n.wVlrISSRet = n.wValorISSQN;
     if (k == 0) {

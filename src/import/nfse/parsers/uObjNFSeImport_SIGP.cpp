@@ -49,9 +49,9 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
                                            TListaPessoasNFSe& prPessoas) {
   if (!n) return;
   // An amount of the element: blank 0; a text that does not convert refuses the note.
-  auto Num = [this](const TXMLX_Node* x, const char* prNome) {
+  auto Num = [](const TXMLX_Node* x, const char* prNome) {
     const std::string w = TxtSigp(x, prNome);
-    return w.empty() ? Currency() : ValorNFSe(prNome, w);
+    return w.empty() ? Currency() : LeValorCampo(prNome, w, cNumeroQualquer);
   };
   TXMLX_Node* wPrest = FilhoSigp(n, "PrestadorServico");
   TXMLX_Node* wTom = FilhoSigp(n, "TomadorServico");

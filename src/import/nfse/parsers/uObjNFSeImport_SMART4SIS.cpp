@@ -11,6 +11,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_SMART4SIS_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroSmart4 = cNumeroQualquer;
+}  // namespace uObjNFSeImport_SMART4SIS_
+using uObjNFSeImport_SMART4SIS_::cNumeroSmart4;
+
 class TObjNFSEImport_SMART4SIS : public TObjNFSeImportXMLX {
   KVT_CLASS(TObjNFSEImport_SMART4SIS, TObjNFSeImportXMLX)
 
@@ -85,8 +91,8 @@ std::string SiglaEstado(const std::string& prNome) {
 // The amount of a child (or of the first element of that name below the node).
 Currency NumPlano(const TXMLX_Node* prNode, const char* prNome, bool prPrimeiro = false) {
   if (!prNode) return {};
-  return fValorCampoNFSe(prNome, prPrimeiro ? prNode->GetFirstNodeValueByName_Str(prNome)
-                                            : prNode->GetNodeValueByName_Str(prNome));
+  return LeValorCampo(prNome, prPrimeiro ? prNode->GetFirstNodeValueByName_Str(prNome)
+                                            : prNode->GetNodeValueByName_Str(prNome), cNumeroSmart4);
 }
 std::string StrPlano(const TXMLX_Node* prNode, const char* prNome) {
   return prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();

@@ -10,6 +10,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_SaoJoaoDeMeriti_ {
+// How the layout writes its amounts: "1234.56" or "1.234,56".
+constexpr TFormaNumero cNumeroSaoJoao = cNumeroQualquerMilhar;
+}  // namespace uObjNFSeImport_SaoJoaoDeMeriti_
+using uObjNFSeImport_SaoJoaoDeMeriti_::cNumeroSaoJoao;
+
 class TObjNFSEImport_SaoJoaoDeMeritiRJ : public TObjNFSeImport {
   KVT_CLASS(TObjNFSEImport_SaoJoaoDeMeritiRJ, TObjNFSeImport)
 
@@ -26,7 +32,6 @@ public:
   std::string FEspecie;
   // The layout's amounts: a text with "," loses its points ("1.234,56"), one without has its point
   // as the decimal mark ("1234.56"); 0 when not a number.
-  static Currency fValorSJM(const std::string& prTexto);
 
 private:
   void pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
@@ -45,19 +50,9 @@ std::string StrSJM(const TXMLX_Node* prNode, const char* prNome) {
 // A child with content (text).
 bool TemSJM(const TXMLX_Node* prNode, const char* prNome) { return !StrSJM(prNode, prNome).empty(); }
 
-std::string retornaValorCorreto(const std::string& t) {
-  if (t.find(',') == std::string::npos) return StringReplace(t, ".", ",", {rfReplaceAll});
-  return StringReplace(t, ".", "", {rfReplaceAll});
-}
-
 }  // namespace uObjNFSeImport_SaoJoaoDeMeriti_
 
 using namespace uObjNFSeImport_SaoJoaoDeMeriti_;
-
-Currency TObjNFSEImport_SaoJoaoDeMeritiRJ::fValorSJM(const std::string& prTexto) {
-  Currency w;
-  return Currency::TryParse(retornaValorCorreto(Trim(prTexto)), w) ? w : Currency();
-}
 
 bool TObjNFSEImport_SaoJoaoDeMeritiRJ::fValidaArquivo() {
   if (!FListArqs || FListArqs->empty()) return true;
@@ -151,15 +146,15 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
     n.pCancelaNFSe();
     return;
   }
-  n.wVlrContabil = fValorSJM(FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"));
-  n.wBaseISSQN = fValorSJM(StrSJM(N, "ValorServicos"));
-  n.wAliqISSQN = fExtendedXMLAbrasf(N, "AliquotaServicos", true);
-  n.wValorISSQN = fValorSJM(StrSJM(N, "ValorISS"));
+  n.wVlrContabil = LeValorCampo("ValorServicos", FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"), cNumeroSaoJoao);
+  n.wBaseISSQN = LeValorCampo("ValorServicos", StrSJM(N, "ValorServicos"), cNumeroSaoJoao);
+  n.wAliqISSQN = fAliquotaElementoNFSe(N, "AliquotaServicos", cNumeroSaoJoao, faCentesimosFracaoOuPercentual, beNomeCompleto);
+  n.wValorISSQN = LeValorCampo("ValorISS", StrSJM(N, "ValorISS"), cNumeroSaoJoao);
   n.wValorIRRF = n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
-  if (TemSJM(N, "ValorINSS")) n.wVlrINSS = fValorSJM(StrSJM(N, "ValorINSS"));
-  if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = fValorSJM(StrSJM(N, "ValorPIS"));
-  if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = fValorSJM(StrSJM(N, "ValorCOFINS"));
-  n.wVlrCSLLRet = fExtendedXMLAbrasf(N, "ValorCSLL", false);
+  if (TemSJM(N, "ValorINSS")) n.wVlrINSS = LeValorCampo("ValorINSS", StrSJM(N, "ValorINSS"), cNumeroSaoJoao);
+  if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = LeValorCampo("ValorPIS", StrSJM(N, "ValorPIS"), cNumeroSaoJoao);
+  if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = LeValorCampo("ValorCOFINS", StrSJM(N, "ValorCOFINS"), cNumeroSaoJoao);
+  n.wVlrCSLLRet = fValorElementoNFSe(N, "ValorCSLL", cNumeroSaoJoao, beNomeCompleto);
 }
 
 namespace uObjNFSeImport_SaoJoaoDeMeriti_ {

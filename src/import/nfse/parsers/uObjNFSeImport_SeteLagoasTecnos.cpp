@@ -2,12 +2,19 @@
 // document to check the company against: the file chosen is the company's.
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
+
+namespace uObjNFSeImport_SeteLagoasTecnos_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroSeteLagoas = cNumeroQualquer;
+}  // namespace uObjNFSeImport_SeteLagoasTecnos_
+using uObjNFSeImport_SeteLagoasTecnos_::cNumeroSeteLagoas;
 
 namespace uObjNFSeImport_SeteLagoasTecnos_ {
 
@@ -58,7 +65,7 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
                                               TListaPessoasNFSe& prPessoas) {
   const TXMLX_Node* N = prNode;
   auto Texto = [&](std::string_view prNome) { return fStringXML(N, prNome); };
-  auto Valor = [&](std::string_view prNome) { return fExtendedXML(N, prNome); };
+  auto Valor = [&](std::string_view prNome) { return fValorElementoNFSe(N, prNome, cNumeroSeteLagoas, beNomeCompleto); };
   const std::string wChave = TiraTodosSinais(Texto("tomador_cnpjcpf"));
   FNotaAtual = Texto("nota");
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wChave);
@@ -78,7 +85,8 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
     p->bdEMAIL = Texto("tomador_email");
     p->bdIE = "ISENTO";
   }
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wCondicao = "V";
   n.wTipoLancSP = "E";
   n.wESpecie = "NFS-e";
@@ -101,12 +109,13 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
   n.wValorIRRF = Valor("irrf");
   if (const TXMLX_Node* S = fCataNode(N, "codservico")) {
     n.wCodServ = fStringXML(S, "codservico");
-    n.wBaseISSQN = fExtendedXML(S, "basecalculo");
+    n.wBaseISSQN = fValorElementoNFSe(S, "basecalculo", cNumeroSeteLagoas, beNomeCompleto);
   }
   const std::string wEstado = Texto("estado");
   n.wSitucaoSped = !wEstado.empty() && (wEstado[0] == 'E' || wEstado[0] == 'N') ? "00" : "02";
   // A cancelled note of this export is always cleared.
   if (n.wSitucaoSped == "02") n.pCancelaNFSe();
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 // ---- Tecnos
@@ -158,7 +167,8 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   p.bdPAIS = fStringXML(T, "enes__codpais");
   p.CompletaCom(wAnterior);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wCondicao = "V";
   n.wTipoLancSP = "E";
   n.wESpecie = "NFS-e";
@@ -170,17 +180,17 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wUFNota = fStringXML(T, "esen_unidfede");
   n.wSerie = fStringXML(I, "enrp_serierps");
   n.wDtEmissao = Data10(fStringXML(F, "ennf_dataemis"));
-  n.wVlrContabil = fExtendedXML(I, "envl_servicos");
-  n.wVlrDeducoes = fExtendedXML(I, "envl_deducoes");
-  n.wVlrPISRet = fExtendedXML(I, "envl_valorpis");
-  n.wVlrCofinsRet = fExtendedXML(I, "envl_vlcofins");
-  n.wVlrINSS = fExtendedXML(I, "envl_vlorinss");
-  n.wValorIRRF = fExtendedXML(I, "envl_valor_ir");
-  n.wVlrCSLLRet = fExtendedXML(I, "envl_vlr_csll");
-  n.wVlrOutras = fExtendedXML(I, "envl_outreten");
-  n.wValorISSQN = fExtendedXML(I, "envl_valoriss");
-  n.wBaseISSQN = fExtendedXML(I, "envl_basecalc");
-  n.wAliqISSQN = fExtendedXML(I, "envl_aliquota");
+  n.wVlrContabil = fValorElementoNFSe(I, "envl_servicos", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrDeducoes = fValorElementoNFSe(I, "envl_deducoes", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(I, "envl_valorpis", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(I, "envl_vlcofins", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(I, "envl_vlorinss", cNumeroSeteLagoas, beNomeCompleto);
+  n.wValorIRRF = fValorElementoNFSe(I, "envl_valor_ir", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(I, "envl_vlr_csll", cNumeroSeteLagoas, beNomeCompleto);
+  n.wVlrOutras = fValorElementoNFSe(I, "envl_outreten", cNumeroSeteLagoas, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(I, "envl_valoriss", cNumeroSeteLagoas, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(I, "envl_basecalc", cNumeroSeteLagoas, beNomeCompleto);
+  n.wAliqISSQN = fValorElementoNFSe(I, "envl_aliquota", cNumeroSeteLagoas, beNomeCompleto);
   n.wCodCidNota = fStringXML(I, "enin_munincid");
   n.wInscMunicipio = fStringXML(I, "enin_exigibil");
   n.wDescServico = fStringXML(I, "esal_descrica");
@@ -190,6 +200,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wDtExecucaoServ = Data10(fStringXML(R, "enrp_dataemis"));
   n.wProduto = FProduto;
   n.wCodAtv = fStringXML(I, "enin_itemlist");
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_SeteLagoasTecnos_ {

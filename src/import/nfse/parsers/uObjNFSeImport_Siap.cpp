@@ -97,7 +97,10 @@ void TObjNFSeImport_Siap::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNF
 void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
                                            TListaPessoasNFSe& prPessoas) {
   auto Texto = [&](const std::string& prNome) { return fStringXML(N, prNome); };
-  auto Valor = [&](const char* prNome) { return ValorNFSe(prNome, Texto(prNome)) / Currency(100); };
+  // Amounts as digits with two implied decimals ("123456" is 1.234,56).
+  auto Valor = [&](const char* prNome) {
+    return LeValorCampo(prNome, Texto(prNome), TFormaNumero{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2});
+  };
   FNotaAtual = Texto("nr_nf");
   // The indicator of the note, else of its file.
   std::string wIndicador = Trim(Texto("indicador"));

@@ -12,6 +12,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_SiappaAraxa_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroSiappa = cNumeroQualquer;
+}  // namespace uObjNFSeImport_SiappaAraxa_
+using uObjNFSeImport_SiappaAraxa_::cNumeroSiappa;
+
 class TObjNFSeImport_Siappa : public TObjNFSeImport {
   KVT_CLASS(TObjNFSeImport_Siappa, TObjNFSeImport)
 
@@ -98,15 +104,15 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     n.wFornecedor = wEmitida ? FCNPJEmpresa : wContraparte;
     n.wIdCliente = wEmitida ? wContraparte : FCNPJEmpresa;
     n.wChaveNFSe = Trim(V("NFS_E_COD_VALIDACAO"));
-    if (UpperCase(Trim(V("NFS_E_OPC_RET_FONTE"))) == "S") n.wVlrISSRet = fExtendedXML(R, "NFS_E_VLR_ISSQN");
+    if (UpperCase(Trim(V("NFS_E_OPC_RET_FONTE"))) == "S") n.wVlrISSRet = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
     n.wObservacao = Trim(V("NFS_E_DES_DET"));
     if (n.wObservacao.empty()) n.wObservacao = Trim(V("NFS_E_DES_RES"));
     if (!FZerarCanc || n.wSitTrib != "C") {
-      n.wVlrContabil = fExtendedXML(R, "NFS_E_VLR_BRUTO");
-      n.wVlrDeducoes = fExtendedXML(R, "NFS_E_VLR_DED");
-      n.wValorISSQN = fExtendedXML(R, "NFS_E_VLR_ISSQN");
-      n.wAliqISSQN = fRetornaAliq(fExtendedXML(R, "NFS_E_ALQ_APL"));
-      n.wBaseISSQN = fExtendedXML(R, "NFS_E_VLR_BASE_CALC");
+      n.wVlrContabil = fValorElementoNFSe(R, "NFS_E_VLR_BRUTO", cNumeroSiappa, beNomeCompleto);
+      n.wVlrDeducoes = fValorElementoNFSe(R, "NFS_E_VLR_DED", cNumeroSiappa, beNomeCompleto);
+      n.wValorISSQN = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
+      n.wAliqISSQN = fRetornaAliq(fValorElementoNFSe(R, "NFS_E_ALQ_APL", cNumeroSiappa, beNomeCompleto));
+      n.wBaseISSQN = fValorElementoNFSe(R, "NFS_E_VLR_BASE_CALC", cNumeroSiappa, beNomeCompleto);
     } else {
       n.pCancelaNFSe();
     }
@@ -239,18 +245,18 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   n.wProduto = FProduto;
   n.wObservacao = fStringXML(I, "tsObsNfe");
   if (!FZerarCanc || n.wSitucaoSped != "02") {
-    n.wAliqISSQN = fExtendedXML(I, "tsPerAlq");
-    n.wBaseISSQN = fExtendedXML(I, "tsBasCalc");
-    n.wValorISSQN = fExtendedXML(I, "tsVlrISSQN");
-    n.wVlrDeducoes = fExtendedXML(I, "tsVlrRep");
-    n.wValorIRRF = fExtendedXML(I, "tsVlrIR");
-    n.wVlrPISRet = fExtendedXML(I, "tsVlrPIS");
-    n.wVlrCofinsRet = fExtendedXML(I, "tsVlrCOFINS");
-    n.wVlrCSLLRet = fExtendedXML(I, "tsVlrCSLL");
-    n.wVlrINSS = fExtendedXML(I, "tsVlrINSS");
-    n.wVlrISSRet = fExtendedXML(I, "tsVlrISSRet");
-    n.wVlrDesconto = fExtendedXML(I, "tsVlrDsc");
-    n.wVlrContabil = fExtendedXML(I, "tsVlrSvc");
+    n.wAliqISSQN = fValorElementoNFSe(I, "tsPerAlq", cNumeroSiappa, beNomeCompleto);
+    n.wBaseISSQN = fValorElementoNFSe(I, "tsBasCalc", cNumeroSiappa, beNomeCompleto);
+    n.wValorISSQN = fValorElementoNFSe(I, "tsVlrISSQN", cNumeroSiappa, beNomeCompleto);
+    n.wVlrDeducoes = fValorElementoNFSe(I, "tsVlrRep", cNumeroSiappa, beNomeCompleto);
+    n.wValorIRRF = fValorElementoNFSe(I, "tsVlrIR", cNumeroSiappa, beNomeCompleto);
+    n.wVlrPISRet = fValorElementoNFSe(I, "tsVlrPIS", cNumeroSiappa, beNomeCompleto);
+    n.wVlrCofinsRet = fValorElementoNFSe(I, "tsVlrCOFINS", cNumeroSiappa, beNomeCompleto);
+    n.wVlrCSLLRet = fValorElementoNFSe(I, "tsVlrCSLL", cNumeroSiappa, beNomeCompleto);
+    n.wVlrINSS = fValorElementoNFSe(I, "tsVlrINSS", cNumeroSiappa, beNomeCompleto);
+    n.wVlrISSRet = fValorElementoNFSe(I, "tsVlrISSRet", cNumeroSiappa, beNomeCompleto);
+    n.wVlrDesconto = fValorElementoNFSe(I, "tsVlrDsc", cNumeroSiappa, beNomeCompleto);
+    n.wVlrContabil = fValorElementoNFSe(I, "tsVlrSvc", cNumeroSiappa, beNomeCompleto);
     pSaldoBaseNFSe(n, FLancarIsentas, true);
   } else {
     n.pCancelaNFSe();

@@ -17,6 +17,15 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Simpliss_ {
+// How the layouts write their amounts: the XML "1234.56" (a decimal comma also read, no grouping);
+// the text columns "1234.56" or "1234,56", without grouping.
+constexpr TFormaNumero cNumeroSimplissXML = cNumeroQualquer;
+constexpr TFormaNumero cNumeroSimplissTexto = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Simpliss_
+using uObjNFSeImport_Simpliss_::cNumeroSimplissXML;
+using uObjNFSeImport_Simpliss_::cNumeroSimplissTexto;
+
+namespace uObjNFSeImport_Simpliss_ {
 
 // The service CFOP of a note by the other party's state against the note's: same state, abroad
 // ("EX"), another state; provided (5/7/6.124-999) or taken (1/3/2.126-999).
@@ -45,11 +54,11 @@ std::string NomeCampo(int prCampo) { return "campo " + std::to_string(prCampo); 
 
 // An amount column of the text layouts; a text that is no number refuses the line.
 Currency ValorCampo(const TLinhaSimpliss& prLinha, int prCampo) {
-  const std::string t = Campo(prLinha, prCampo);
-  Currency w;
-  const TLeituraValor r = LeValorArquivo(TObjNFSEImport_Simpliss::fRetornaCampoComVirgula(t), w);
-  if (r != lvValido) throw ECampoNFSe(NomeCampo(prCampo), t, MotivoCampoRecusado(r, NomeCampo(prCampo), t));
-  return w;
+  return LeValorCampo(NomeCampo(prCampo), Campo(prLinha, prCampo), cNumeroSimplissTexto);
+}
+// A rate column, a percentage as written.
+Currency AliquotaColunaSimpliss(const TLinhaSimpliss& prLinha, int prCampo) {
+  return LeAliquotaCampo(NomeCampo(prCampo), Campo(prLinha, prCampo), cNumeroSimplissTexto, faPercentual);
 }
 
 // A column that must hold a whole number (the line is refused otherwise).
@@ -66,7 +75,7 @@ int InteiroOuZero(const std::string& prTexto) { return StrToIntDef(Trim(prTexto)
 // An amount element of the XML form ("." or "," as the decimal mark); missing or blank 0, anything
 // else refuses the note.
 Currency ValorXML(const TXMLX_Node* prNota, const char* prNome) {
-  return fValorTextoNFSe(prNome, Trim(TextoFilhoXML(prNota, prNome)));
+  return LeValorCampo(prNome, Trim(TextoFilhoXML(prNota, prNome)), cNumeroSimplissXML);
 }
 
 std::string Formatado(const std::string& prDoc) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(prDoc)) + "'"; }
@@ -139,11 +148,6 @@ bool InteiroPositivo(const std::string& prTexto) {
 }  // namespace uObjNFSeImport_Simpliss_
 
 using namespace uObjNFSeImport_Simpliss_;
-
-std::string TObjNFSEImport_Simpliss::fRetornaCampoComVirgula(const std::string& prTexto) {
-  if (Trim(prTexto).empty()) return "0";
-  return StringReplace(prTexto, ".", ",", {rfReplaceAll});
-}
 
 void TObjNFSEImport_Simpliss::pCompletaImpNFSe(TNF_SERV* n) const {
   if (!n || n->wValorIRRF <= Currency() || FPercIR <= Currency()) return;
@@ -257,7 +261,7 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
     n.wVlrISSRet = ValorXML(N, "VL_ISS_RETIDO");
     n.wValorISSQN = ValorXML(N, "VL_ISS");
     n.wBaseISSQN = ValorXML(N, "VL_BASE_CALCULO");
-    n.wAliqISSQN = ValorXML(N, "VL_ALIQUOTA");
+    n.wAliqISSQN = LeAliquotaCampo("VL_ALIQUOTA", Trim(TextoFilhoXML(N, "VL_ALIQUOTA")), cNumeroSimplissXML, faPercentual);
   }
 
   // The other party.
@@ -365,7 +369,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, T
     n.wVlrISSRet = ValorCampo(l, 32);
     n.wVlrOutras = ValorCampo(l, 33);
     n.wBaseISSQN = ValorCampo(l, 34);
-    n.wAliqISSQN = ValorCampo(l, 35);
+    n.wAliqISSQN = AliquotaColunaSimpliss(l, 35);
   }
 
   // The other party: a CPF written in 14 characters behind "000" is the CPF.
@@ -446,7 +450,7 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, T
     n.wVlrISSRet = Campo(l, 17) == "1" ? ValorCampo(l, 19) : Currency();
     n.wVlrOutras = ValorCampo(l, 20);
     n.wBaseISSQN = ValorCampo(l, 21);
-    n.wAliqISSQN = ValorCampo(l, 22);
+    n.wAliqISSQN = AliquotaColunaSimpliss(l, 22);
   }
 
   std::string wDoc = wParte.Documento;

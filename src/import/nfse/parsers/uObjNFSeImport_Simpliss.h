@@ -22,8 +22,6 @@ public:
   void SetImportaCidadeTributada(bool prValor) { FImportaCidadeTributada = prValor; }
   bool GetImportaCidadeTributada() const { return FImportaCidadeTributada; }
 
-  // A value column of the text layouts: "." read as the decimal comma; blank "0".
-  static std::string fRetornaCampoComVirgula(const std::string& prTexto);
   // The income-tax rate and base of a note with income tax, from the company's IR percentage.
   void pCompletaImpNFSe(TNF_SERV* prNota) const;
 

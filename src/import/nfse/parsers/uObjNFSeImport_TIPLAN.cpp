@@ -30,8 +30,9 @@ std::string SemZerosTIPLAN(const std::string& prTexto) {
   return p == std::string::npos ? std::string() : prTexto.substr(p);
 }
 
-// Day first (DDMMAAAA) to AAAAMMDD.
-std::string DataTIPLAN(const std::string& d) { return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2); }
+// The three layouts write their amounts as digits with two implied decimals ("000000000012345" is
+// 123,45), a rate as a percentage the same way ("00200" is 2 %).
+constexpr TFormaNumero cNumeroTIPLAN{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
 
 std::string CidadeTIPLAN(TObjNFSeImport& p, const std::string& prCidade) {
   if (!p.FOnTrataCidade) return {};
@@ -58,14 +59,6 @@ void TObjNFSEImport_TIPLAN::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoas
   ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
 }
 
-Currency TObjNFSEImport_TIPLAN::GetValor(const std::string& prCampo, const std::string& prTexto) {
-  if (Trim(prTexto).empty()) return {};
-  const std::string w = PadLeft(Trim(prTexto), 3, '0');
-  return Converte(prCampo, w, [](const std::string& t) {
-    return fRetornaValor(Copy(t, 1, Length(t) - 2) + "," + RightStr(t, 2));
-  });
-}
-
 void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNFSe& prNotas,
                                              TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (SoNumeros(Copy(L, 1, 2)) != "20") return;  // header, trailer and other records
@@ -73,7 +66,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   const TLinhaPosicional wLinha(L);
   auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
   auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
-  auto V = [&](const char* prNome, int prPos, int prTam = 15) { return GetValor(prNome, C(prPos, prTam)); };
+  auto V = [&](const char* prNome, int prPos, int prTam = 15) { return LeValorCampo(prNome, C(prPos, prTam), cNumeroTIPLAN); };
 
   const std::string wNumero = C(3, 15);
   FNotaAtual = Trim(wNumero);
@@ -84,7 +77,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   } else if (wSituacao == "2") {
     n.wSitTrib = "C", n.wSITDOCSPED = 2, n.wSitucaoSped = "02", n.wSitDocumento = "C", n.wTipoNFGISS = "2";
   }
-  n.wDtEmissao = C(28, 8);  // written year first
+  n.wDtEmissao = LeDataCampo("data de emissão", C(28, 8), fdAAAAMMDD);
   n.wChaveNFSe = C(19, 8);
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wCodAtvUnico = C(1330, 7);
@@ -93,7 +86,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   n.wValorISSQN = V("valor do ISS", 1501);
   if (C(1531, 1) != "0") n.wVlrISSRet = n.wValorISSQN;
   if (n.wValorISSQN > Currency()) n.wBaseISSQN = V("base do ISS", 1351);
-  n.wAliqISSQN = V("alíquota", 1346, 5);
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", C(1346, 5), cNumeroTIPLAN, faPercentual);
   n.wVlrContabil = V("valor da nota", 1351);
   n.wVlrINSS = V("INSS", 1441);
   n.wValorIRRF = V("IRRF", 1456);
@@ -185,14 +178,6 @@ void TObjNFSEImport_Fisco::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasN
   ExtrairDadosUnificado(prNotas, prPessoas, prCanceladas);
 }
 
-Currency TObjNFSEImport_Fisco::fCurCopy(const std::string& prCampo) {
-  if (Trim(prCampo).empty()) return {};
-  const std::string w = PadLeft(Trim(prCampo), 3, '0');
-  Currency v;
-  if ( !Currency::TryParse(Copy(w, 1, Length(w) - 2) + "," + RightStr(w, 2), v)) return {};
-  return v;
-}
-
 void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFSe& prNotas,
                                             TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   // A blank line is no note. (The text was decoded from its own bytes when the file was loaded,
@@ -202,9 +187,10 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   const TLinhaPosicional wLinha(L);
   auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
   auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
-  auto V = [&C](int prPos) { return fCurCopy(C(prPos, 15)); };
+  auto V = [&C](const char* prNome, int prPos) { return LeValorCampo(prNome, C(prPos, 15), cNumeroTIPLAN); };
 
-  TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = "E";
   n.wProduto = FProduto;
   n.wCondicao = "V";
@@ -213,7 +199,7 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   n.wESpecie = "NFSe";
   n.wNrDocInicial = n.wNrDocFinal = SemZerosTIPLAN(C(2, 10));
   FNotaAtual = n.wNrDocInicial;
-  n.wDtEmissao = DataTIPLAN(T(12, 8));
+  n.wDtEmissao = LeDataCampo("data de emissão", T(12, 8), fdDDMMAAAA);
   const std::string wTomador = DocumentoTomador(C(50, 20));
   n.wIdCliente = wTomador;
   n.wFornecedor = FCNPJEmpresa;
@@ -221,16 +207,16 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   n.wSitTrib = wCancelada ? "C" : "N";
   n.wSitucaoSped = wCancelada ? "02" : "00";
   n.wTipoNFGISS = wCancelada ? "2" : "1";
-  n.wVlrContabil = V(71);
-  n.wVlrDeducoes = V(86);
-  n.wValorISSQN = V(101);
-  n.wVlrISSRet = V(116);
-  n.wValorIRRF = V(131);
-  n.wVlrPISRet = V(146);
-  n.wVlrCofinsRet = V(161);
-  n.wVlrCSLLRet = V(176);
-  n.wVlrINSS = V(191);
-  n.wBaseISSQN = V(456);
+  n.wVlrContabil = V("valor da nota", 71);
+  n.wVlrDeducoes = V("deduções", 86);
+  n.wValorISSQN = V("valor do ISS", 101);
+  n.wVlrISSRet = V("ISS retido", 116);
+  n.wValorIRRF = V("IRRF", 131);
+  n.wVlrPISRet = V("PIS retido", 146);
+  n.wVlrCofinsRet = V("COFINS retido", 161);
+  n.wVlrCSLLRet = V("CSLL retida", 176);
+  n.wVlrINSS = V("INSS", 191);
+  n.wBaseISSQN = V("base do ISS", 456);
   n.wObservacao = T(206, 250);
   const std::string wCidade = RemoveAcentos(T(521, 50));
   if (FOnTrataCidade) n.wCodCidNota = CidadeTIPLAN(*this, wCidade);
@@ -246,6 +232,7 @@ void TObjNFSEImport_Fisco::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
     p.bdNOMCID = wCidade;
   }
   if (wCancelada && FZerarCanc) n.pCancelaNFSe();
+  prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(n);
 }
 
 // ---- Salto
@@ -265,7 +252,18 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
   const TLinhaPosicional wLinha(L);
   auto C = [&wLinha](int prPos, int prTam) { return std::string(wLinha.Campo(prPos, prTam)); };
   auto T = [&wLinha](int prPos, int prTam) { return Trim(wLinha.Campo(prPos, prTam)); };
-  auto V = [&C](int prPos, int prTam) { return TObjNFSEImport_Fisco::fCurCopy(C(prPos, prTam)); };
+  auto V = [&C](const char* prNome, int prPos, int prTam) { return LeValorCampo(prNome, C(prPos, prTam), cNumeroTIPLAN); };
+
+  const std::string wNumero = T(2, 10);
+  FNotaAtual = wNumero;
+  // The note's fields read first into a note of its own: a field that does not read leaves nothing
+  // of the line (no note, no person).
+  TNF_SERV n;
+  n.wDtEmissao = LeDataCampo("data de emissão", C(12, 8), fdDDMMAAAA);
+  n.wVlrContabil = V("valor da nota", 1687, 16);
+  n.wVlrDeducoes = V("deduções", 1703, 16);
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", C(1735, 10), cNumeroTIPLAN, faPercentual);
+  n.wValorISSQN = V("valor do ISS", 1745, 16);
 
   std::string wDoc = SoNumeros(T(160, 14));
   if (wDoc.empty()) wDoc = SoNumeros(T(174, 11));
@@ -291,9 +289,6 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     p->bdENQFEDERAL = " ";
   }
 
-  const std::string wNumero = T(2, 10);
-  FNotaAtual = wNumero;
-  TNF_SERV& n = prNotas.Obtem(wNumero);
   n.wProduto = FProduto;
   n.wSitucaoSped = "00";
   n.wSituacaoISS = "N";
@@ -310,20 +305,15 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     p->bdCODCID = n.wCodCidNota;
   }
   n.wUFNota = p->bdUF;
-  const std::string d = C(12, 8);
-  n.wDtEmissao = DataTIPLAN(d);
   n.wObservacao = T(787, 800);
   n.wDescServico = T(1587, 100);
-  n.wVlrContabil = V(1687, 16);
-  n.wVlrDeducoes = V(1703, 16);
-  n.wAliqISSQN = V(1735, 10);
-  n.wValorISSQN = V(1745, 16);
   n.wBaseISSQN = n.wVlrContabil;
   if (n.wVlrContabil.IsZero() && FZerarCanc) {
     n.pCancelaNFSe();
     n.wCondicao = "O";
     n.wSituacaoISS = "C";
   }
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 namespace uObjNFSeImport_TIPLAN_ {

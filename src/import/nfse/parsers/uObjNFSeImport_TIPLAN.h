@@ -20,9 +20,6 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   std::vector<std::string> fListaCodIBGE_ISSLegal() override { return {"3302007"}; }
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
-  // An amount field with two implied decimals ("000000000012345" -> 123.45); blank 0; any other
-  // text raises ECampoNFSe naming prCampo.
-  static Currency GetValor(const std::string& prCampo, const std::string& prTexto);
 
 protected:
   void pAdicionaNotaTXT(const std::string& prLinha, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
@@ -37,9 +34,6 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   bool fValidaArquivo() override { return true; }
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
-  // The amounts of Fisco and Salto: the trimmed field with its last two digits as decimals
-  // ("12345" -> 123.45); a text that is not a number reads 0.
-  static Currency fCurCopy(const std::string& prCampo);
   // The taker's document: without leading zeros, padded with "0" to 11 (up to 11 digits) or 14.
   static std::string DocumentoTomador(const std::string& prCampo);
 

@@ -11,11 +11,17 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Thema_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroThema = cNumeroQualquer;
+}  // namespace uObjNFSeImport_Thema_
+using uObjNFSeImport_Thema_::cNumeroThema;
+
+namespace uObjNFSeImport_Thema_ {
 
 std::string TxtThema(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
-// Amounts as the export writes them ("1000.00"); a text that is no number reads 0.
+// Amounts as the export writes them ("1000.00"); a text that is no number refuses the note.
 Currency ValorThema(const TXMLX_Node* n, std::string_view prNome) {
-  return fExtendedTextoAbrasf(TxtThema(n, prNome), false);
+  return LeValorCampo(prNome, TxtThema(n, prNome), cNumeroThema);
 }
 std::string DataThema(const TXMLX_Node* n, std::string_view prNome) {
   return SoNumeros(Copy(TxtThema(n, prNome), 1, 10));

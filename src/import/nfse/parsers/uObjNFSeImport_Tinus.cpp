@@ -19,11 +19,9 @@ std::string CampoTinus(const std::string& l, int prPos, int prTam) { return Copy
 std::string TextoTinus(const std::string& l, int prPos, int prTam) { return Trim(Copy(l, prPos, prTam)); }
 
 // Digits with two implied decimals ("00000100000" is 1000.00); unreadable is 0.
-Currency ValorTinus(const std::string& l, int prPos, int prTam) {
-  Currency c;
-  if (LeValorArquivo(Trim(Copy(l, prPos, prTam)), c) != lvValido) return Currency();
-  return c / Currency(100);
-}
+// The lines write their amounts and rates as digits with two implied decimals ("000012345" is
+// 123,45; a rate "0200" is 2 %).
+constexpr TFormaNumero cNumeroTinus{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
 
 int InteiroTinus(const std::string& l, int prPos, int prTam) { return StrToIntDef(Trim(Copy(l, prPos, prTam)), 0); }
 
@@ -146,18 +144,19 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   ++FNotasNoArquivo;
   const std::string wNumero = CampoTinus(l, 196, 6);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 262, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = CampoTinus(l, 191, 2);
   n.wDtEmissao = DataTinus(l, 202);
   n.wSitDocumento = CampoTinus(l, 190, 1) == "E" ? "0" : "1";
   if (n.wSitDocumento == "0" || !FZerarCanc) {
-    n.wVlrContabil = ValorTinus(l, 217, 11);
-    n.wAliqISSQN = ValorTinus(l, 228, 4);
-    n.wBaseISSQN = ValorTinus(l, 232, 11);
+    n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 217, 11), cNumeroTinus);
+    n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(l, 228, 4), cNumeroTinus, faPercentual);
+    n.wBaseISSQN = LeValorCampo("base do ISS", Copy(l, 232, 11), cNumeroTinus);
     n.wValorISSQN = n.wAliqISSQN / Currency(100) * n.wBaseISSQN;
-    n.wVlrISSRet = CampoTinus(l, 254, 1) == "S" ? ValorTinus(l, 243, 11) : Currency();
+    n.wVlrISSRet = CampoTinus(l, 254, 1) == "S" ? LeValorCampo("ISS retido", Copy(l, 243, 11), cNumeroTinus) : Currency();
     ConciliaTinus(n, FLancarIsentas);
   } else {
     for (Currency* c : {&n.wVlrContabil, &n.wBaseISSQN, &n.wAliqISSQN, &n.wValorISSQN, &n.wVlrISSRet, &n.wReducISSQN,
@@ -173,22 +172,24 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   n.wFornecedor = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wIdCliente)) p->bdEHCLIENTE = true;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   ++FNotasNoArquivo;
   const std::string wNumero = CampoTinus(l, 196, 14);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, true, wCidadeIBGE, CampoTinus(l, 282, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = CampoTinus(l, 191, 2);
   n.wDtEmissao = CampoTinus(l, 210, 8);  // already year first
   n.wSitDocumento = "0";
-  n.wVlrContabil = ValorTinus(l, 233, 11);
-  n.wAliqISSQN = ValorTinus(l, 244, 4);
-  n.wBaseISSQN = ValorTinus(l, 248, 11);
-  n.wVlrISSRet = CampoTinus(l, 270, 1) == "S" ? ValorTinus(l, 259, 11) : Currency();
+  n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 233, 11), cNumeroTinus);
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(l, 244, 4), cNumeroTinus, faPercentual);
+  n.wBaseISSQN = LeValorCampo("base do ISS", Copy(l, 248, 11), cNumeroTinus);
+  n.wVlrISSRet = CampoTinus(l, 270, 1) == "S" ? LeValorCampo("ISS retido", Copy(l, 259, 11), cNumeroTinus) : Currency();
   ConciliaTinus(n, FLancarIsentas);
   ZeraOutrosTinus(n);
   n.wBaseLegal = InteiroTinus(l, 277, 5);
@@ -200,6 +201,7 @@ void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& 
   n.wIdCliente = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wFornecedor)) p->bdEHFORNECEDOR = true;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -216,20 +218,22 @@ void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& pr
   }
   const std::string wNumero = CampoTinus(l, 190, 6);
   FNotaAtual = Trim(wNumero);
-  TNF_SERV& n = prNotas.Obtem(wNumero);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 255, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wDtEmissao = DataTinus(l, 196);
-  n.wVlrContabil = ValorTinus(l, 211, 11);
-  n.wAliqISSQN = ValorTinus(l, 222, 4);
-  n.wBaseISSQN = ValorTinus(l, 226, 11);
-  n.wVlrISSRet = ValorTinus(l, 237, 11);
+  n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 211, 11), cNumeroTinus);
+  n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(l, 222, 4), cNumeroTinus, faPercentual);
+  n.wBaseISSQN = LeValorCampo("base do ISS", Copy(l, 226, 11), cNumeroTinus);
+  n.wVlrISSRet = LeValorCampo("ISS retido", Copy(l, 237, 11), cNumeroTinus);
   ConciliaTinus(n, FLancarIsentas);
   ZeraOutrosTinus(n);
   n.wBaseLegal = InteiroTinus(l, 250, 5);
   n.wNotaAvulsa = true;
   n.wIdCliente = wDoc;
   n.wFornecedor = FCNPJEmpresa;
+  prNotas.Obtem(wNumero) = std::move(n);
 }
 
 }  // namespace escrita

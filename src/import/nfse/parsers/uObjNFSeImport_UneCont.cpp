@@ -9,9 +9,10 @@ namespace escrita {
 
 namespace uObjNFSeImport_UneCont_ {
 
+
 std::string TxtUne(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
 Currency ValUne(const TXMLX_Node* n, std::string_view prNome) {
-  return TObjNFSeImport_UneCont::formataValor(TxtUne(n, prNome));
+  return LeValorCampo(prNome, TxtUne(n, prNome), TObjNFSeImport_UneCont::cNumero);
 }
 // A rate as a percentage (a fraction or hundredths read as the connection module does).
 Currency AliqUne(const TXMLX_Node* n, std::string_view prNome) { return fRetornaAliq(ValUne(n, prNome)); }
@@ -35,13 +36,6 @@ bool TObjNFSeImport_UneCont::fReconheceArquivo(std::string_view t) {
          t.find("nfe") != std::string_view::npos;
 }
 
-Currency TObjNFSeImport_UneCont::formataValor(const std::string& prTexto) {
-  std::string w = StringReplace(prTexto, "%", "", {rfReplaceAll});
-  if (w.find(',') != std::string::npos) w = StringReplace(w, ".", "", {rfReplaceAll});
-  w = Trim(StringReplace(w, ".", ",", {rfReplaceAll}));
-  Currency v;
-  return !w.empty() && Currency::TryParse(w, v) ? v : Currency();
-}
 
 std::string TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD(const std::string& d) {
   return DataComTracosUne(d) ? Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2) : std::string();
@@ -169,7 +163,7 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
   r.wNBS = IntUne(n, "CodigoNBS");
 
   if (!wIBSCBS) return;
-  auto Dec = [](const TXMLX_Node* x, std::string_view prNome) { return formataValor(TxtUne(x, prNome)); };
+  auto Dec = [](const TXMLX_Node* x, std::string_view prNome) { return LeValorCampo(prNome, TxtUne(x, prNome), cNumero); };
   TXMLX_Node* g = nullptr;
   if (wDPS) {
     r.wIndOp = IntUne(wDPS, "cIndOp");
@@ -229,6 +223,7 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
 }
 
 namespace uObjNFSeImport_UneCont_ {
+
 const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_UneCont>(), true);
 }  // namespace uObjNFSeImport_UneCont_
 

@@ -26,8 +26,8 @@ public:
   TParcelamento FOnParcelamento;
 
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
-  // "1.234,56" and "1234.56" -> 1234.56; "10%" -> 10; a text that is not a number reads 0.
-  static Currency formataValor(const std::string& prTexto);
+  // How the system writes its amounts: "1.234,56" or "1234.56", a rate with or without "%" ("10%").
+  static constexpr TFormaNumero cNumero{.Decimal = mdQualquer, .Milhar = true, .Porcento = true};
   // "2024-03-15T10:00:00" -> "20240315" (AAAAMMDD) or "15/03/2024" (DDMMAAAA); any other text "".
   static std::string ExtrairDataAAAAMMDD(const std::string& prDataHora);
   static std::string ExtrairDataDDMMAAAA(const std::string& prDataHora);

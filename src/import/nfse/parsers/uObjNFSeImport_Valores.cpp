@@ -11,31 +11,28 @@ namespace escrita {
 
 namespace uObjNFSeImport_Valores_ {
 
-// A decimal with the comma as separator; 0 when the text is not a number.
-Currency ConverteVirgula(const std::string& prTexto) {
-  if (prTexto.find('.') != std::string::npos) return Currency();
-  Currency w;
-  return LeValorArquivo(prTexto, w) == lvValido ? w : Currency();
-}
-
-Currency AliquotaValores(const std::string& prTexto) {
-  Currency w = ConverteVirgula(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
-  if (prTexto.find('.') == std::string::npos && Length(prTexto) > 1) w = w / Currency(100);
-  return w;
+std::string TextoElemento(const TXMLX_Node* prNode, std::string_view prNome, TBuscaElemento prBusca) {
+  if (!prNode) return {};
+  switch (prBusca) {
+    case beFilho: return prNode->GetNodeValueByName_Str(prNome);
+    case beNomeCompleto: return fStringXML(prNode, prNome);
+    case beNomeLocal: break;
+  }
+  return prNode->GetFirstNodeValueByName_Str(prNome);
 }
 
 }  // namespace uObjNFSeImport_Valores_
 
 using namespace uObjNFSeImport_Valores_;
 
-Currency fValorTextoNFSe(const std::string& prCampo, const std::string& prTexto) {
-  return LeValorCampo(prCampo, prTexto, cNumeroQualquer);
+Currency fValorElementoNFSe(const TXMLX_Node* prNode, std::string_view prNome, const TFormaNumero& prForma,
+                            TBuscaElemento prBusca) {
+  return LeValorCampo(prNome, TextoElemento(prNode, prNome, prBusca), prForma);
 }
 
-Currency fValorXMLXNFSe(const TXMLX_Node* prNode, std::string_view prNome, bool prFilho) {
-  if (!prNode) return Currency();
-  return fValorTextoNFSe(std::string(prNome),
-                         prFilho ? prNode->GetNodeValueByName_Str(prNome) : prNode->GetFirstNodeValueByName_Str(prNome));
+Currency fAliquotaElementoNFSe(const TXMLX_Node* prNode, std::string_view prNome, const TFormaNumero& prForma,
+                               TFormaAliquota prAliquota, TBuscaElemento prBusca) {
+  return LeAliquotaCampo(prNome, TextoElemento(prNode, prNome, prBusca), prForma, prAliquota);
 }
 
 std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, bool prColocarPonto) {
@@ -59,37 +56,8 @@ std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, boo
   return Copy(w, 1, 2) + "." + RightStr(w, 2);
 }
 
-Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
-  return fExtendedTextoAbrasf(fStringXML(prNode, prNome, ""), prAliquota);
-}
-
-Currency fExtendedTextoAbrasf(const std::string& prTexto, bool prAliquota) {
-  return prAliquota ? AliquotaValores(prTexto) : ConverteVirgula(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
-}
-
-Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
-  const std::string w = fStringXML(prNode, prNome, "");
-  if (prAliquota) return AliquotaValores(w);
-  return ConverteVirgula(StringReplace(Copy(w, 4), ".", "", {rfReplaceAll}));
-}
-
-Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
-  const std::string w = prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
-  if (prAliquota) return AliquotaValores(w);
-  if (w.find(',') != std::string::npos) return ConverteVirgula(StringReplace(w, ".", "", {rfReplaceAll}));
-  return ConverteVirgula(StringReplace(w, ".", ",", {rfReplaceAll}));
-}
-
 std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome) {
   return StringReplace(fStringXML(prNode, prNome, ""), "@@e@@", "&", {rfReplaceAll});
-}
-
-Currency fValorCampoNFSe(const std::string& prCampo, const std::string& prTexto) {
-  return LeValorCampo(prCampo, prTexto, cNumeroQualquer);
-}
-
-Currency fValorMilharNFSe(const std::string& prCampo, const std::string& prTexto) {
-  return LeValorCampo(prCampo, prTexto, cNumeroQualquerMilhar);
 }
 
 void pSituacaoNFSe(TNF_SERV& n, bool prCancelada) {
@@ -106,30 +74,6 @@ void pSaldoBaseNFSe(TNF_SERV& n, bool prLancarIsentas, bool prCortaBase) {
     (prLancarIsentas ? n.wVlrIsentas : n.wVlrOutras) = d;
     n.wReducISSQN = RoundCurrency(d * Currency(100) / n.wVlrContabil, 4);
   }
-}
-
-Currency fValorNFSeBrasil(const std::string& prCampo, const std::string& prTexto) {
-  std::string w = prTexto;
-  if (w.find("R$") != std::string::npos)
-    w = StringReplace(StringReplace(w, "R$", "", {rfReplaceAll}), ".", "", {rfReplaceAll});
-  else
-    w = StringReplace(w, ".", ",", {rfReplaceAll});
-  w = Trim(w);
-  if (w.empty()) return Currency();
-  Currency c;
-  const TLeituraValor r = LeValorArquivo(w, c);
-  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
-  return c;
-}
-
-Currency fValorItemFloripa(const std::string& prCampo, const std::string& prTexto) {
-  std::string w = Trim(prTexto);
-  if (w.empty()) return Currency();
-  if (w.find('.') != std::string::npos) w = StringReplace(w + "0", ".", ",", {rfReplaceAll});
-  Currency c;
-  const TLeituraValor r = LeValorArquivo(w, c);
-  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
-  return c;
 }
 
 std::string fDataAnoPrimeiroNFSe(const std::string& t) { return Copy(t, 1, 4) + Copy(t, 6, 2) + Copy(t, 9, 2); }

@@ -9,6 +9,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_eISSCebiInfo_ {
+// How the layout writes its amounts: "1.234,56", "1234,56" or "1234.56".
+constexpr TFormaNumero cNumeroCebi = cNumeroQualquerMilhar;
+}  // namespace uObjNFSeImport_eISSCebiInfo_
+using uObjNFSeImport_eISSCebiInfo_::cNumeroCebi;
+
+namespace uObjNFSeImport_eISSCebiInfo_ {
 
 std::string TextoCebi(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
@@ -30,7 +36,7 @@ bool TObjNFSeImport_eISSCebiInfo::fReconheceArquivo(std::string_view t) {
 }
 
 Currency TObjNFSeImport_eISSCebiInfo::GetRetornaValor(const std::string& prCampo, const std::string& prValor) {
-  return fValorMilharNFSe(prCampo, prValor);
+  return LeValorCampo(prCampo, prValor, cNumeroCebi);
 }
 
 void TObjNFSeImport_eISSCebiInfo::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,

@@ -14,6 +14,12 @@
 namespace escrita {
 
 namespace uObjNFSeImport_eISSConsist_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroConsist = cNumeroQualquer;
+}  // namespace uObjNFSeImport_eISSConsist_
+using uObjNFSeImport_eISSConsist_::cNumeroConsist;
+
+namespace uObjNFSeImport_eISSConsist_ {
 
 constexpr int cTamanhoColunado = 666;
 
@@ -25,10 +31,7 @@ std::string NumeroNota(const std::string& prTexto) {
 
 // An amount of the text forms: digits in hundredths; blank or anything else refuses the line.
 Currency Centesimos(const char* prCampo, const std::string& prTexto) {
-  Currency w;
-  const TLeituraValor r = LeValorArquivo(prTexto, w);
-  if (r != lvValido) throw ECampoNFSe(prCampo, prTexto, MotivoCampoRecusado(r, prCampo, prTexto));
-  return w / Currency(100);
+  return LeValorCampo(prCampo, prTexto, TFormaNumero{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2, .VazioZero = false});
 }
 
 // The service code: its last four characters, a point put in ("101" -> "01.01", "1401" -> "14.01");
@@ -180,12 +183,12 @@ void TObjNFSeImport_eISS_Consist::pAdicionaNota(const TCamposNota& c, bool prCen
   if (!prCancelada) {
     if (prCentesimos) {
       n.wVlrContabil = Centesimos("valor da nota", c.Valor);
-      n.wAliqISSQN = Centesimos("alíquota", c.Aliquota);
+      n.wAliqISSQN = AliquotaPercentual("alíquota", Centesimos("alíquota", c.Aliquota), faPercentual);
       n.wValorISSQN = Centesimos("valor do ISS", c.ISS);
     } else {
-      n.wVlrContabil = fValorTextoNFSe("VLTOTAL", c.Valor);
-      n.wAliqISSQN = fValorTextoNFSe("ALIQUOTA", c.Aliquota);
-      n.wValorISSQN = fValorTextoNFSe("VLIMP", c.ISS);
+      n.wVlrContabil = LeValorCampo("VLTOTAL", c.Valor, cNumeroConsist);
+      n.wAliqISSQN = LeValorCampo("ALIQUOTA", c.Aliquota, cNumeroConsist);
+      n.wValorISSQN = LeValorCampo("VLIMP", c.ISS, cNumeroConsist);
     }
     wIndicador = StrToIntDef(Trim(c.Indicador), 0);
   }

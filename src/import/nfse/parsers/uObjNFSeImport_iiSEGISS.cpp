@@ -14,6 +14,12 @@
 
 namespace escrita {
 
+namespace uObjNFSeImport_iiSEGISS_ {
+// How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
+constexpr TFormaNumero cNumeroIISEGISS = cNumeroQualquer;
+}  // namespace uObjNFSeImport_iiSEGISS_
+using uObjNFSeImport_iiSEGISS_::cNumeroIISEGISS;
+
 class TObjNFSEImport_iiSEGISS : public TObjNFSeImport {
   KVT_CLASS(TObjNFSEImport_iiSEGISS, TObjNFSeImport)
 
@@ -162,12 +168,12 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
     n.pCancelaNFSe();
     return;
   }
-  n.wAliqISSQN = fExtendedXML(N, "AlqIss");
-  n.wBaseISSQN = fExtendedXML(N, "VlBasCalc");
-  n.wValorISSQN = fExtendedXML(N, "VlIss");
-  n.wVlrDeducoes = fExtendedXML(N, "VlDed");
-  n.wVlrISSRet = fExtendedXML(N, "VlIssRet");
-  n.wVlrContabil = fExtendedXML(N, "VlBasCalc");
+  n.wAliqISSQN = fValorElementoNFSe(N, "AlqIss", cNumeroIISEGISS, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(N, "VlBasCalc", cNumeroIISEGISS, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(N, "VlIss", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrDeducoes = fValorElementoNFSe(N, "VlDed", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrISSRet = fValorElementoNFSe(N, "VlIssRet", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrContabil = fValorElementoNFSe(N, "VlBasCalc", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
 }
 
@@ -221,19 +227,19 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
     n.pCancelaNFSe();
     return;
   }
-  n.wAliqISSQN = fExtendedXML(S, "NFSServicoAliquotaISS");
-  n.wBaseISSQN = fExtendedXML(S, "NFSServicoBaseCalculo");
-  n.wValorISSQN = fExtendedXML(S, "NFSServicoValorISS");
-  n.wVlrDeducoes = fExtendedXML(S, "NFSServicoValorDeducao");
-  n.wValorIRRF = fExtendedXML(N, "NFSValorIR");
-  n.wVlrPISRet = fExtendedXML(N, "NFSValorPIS");
-  n.wVlrCofinsRet = fExtendedXML(N, "NFSValorCOFINS");
-  n.wVlrCSLLRet = fExtendedXML(N, "NFSValorCSLL");
-  n.wVlrINSS = fExtendedXML(N, "NFSValorINSS");
-  n.wVlrDesconto = fExtendedXML(N, "NFSValorTotalDescontoIncondicionado");
+  n.wAliqISSQN = fValorElementoNFSe(S, "NFSServicoAliquotaISS", cNumeroIISEGISS, beNomeCompleto);
+  n.wBaseISSQN = fValorElementoNFSe(S, "NFSServicoBaseCalculo", cNumeroIISEGISS, beNomeCompleto);
+  n.wValorISSQN = fValorElementoNFSe(S, "NFSServicoValorISS", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrDeducoes = fValorElementoNFSe(S, "NFSServicoValorDeducao", cNumeroIISEGISS, beNomeCompleto);
+  n.wValorIRRF = fValorElementoNFSe(N, "NFSValorIR", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrPISRet = fValorElementoNFSe(N, "NFSValorPIS", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrCofinsRet = fValorElementoNFSe(N, "NFSValorCOFINS", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrCSLLRet = fValorElementoNFSe(N, "NFSValorCSLL", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrINSS = fValorElementoNFSe(N, "NFSValorINSS", cNumeroIISEGISS, beNomeCompleto);
+  n.wVlrDesconto = fValorElementoNFSe(N, "NFSValorTotalDescontoIncondicionado", cNumeroIISEGISS, beNomeCompleto);
   n.wSerie = FSerie;
   n.wESpecie = "NFS-e";
-  n.wVlrContabil = fExtendedXML(S, "NFSServicoValor");
+  n.wVlrContabil = fValorElementoNFSe(S, "NFSServicoValor", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
 }
 

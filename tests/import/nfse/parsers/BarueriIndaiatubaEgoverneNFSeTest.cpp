@@ -506,7 +506,7 @@ TEST(EgoverneNFSe, CsvNotesOfTwoFilesContinueTheKeys) {
     EXPECT_EQ(PelaChave(r, "2").wNrDocInicial, "1003");
     EXPECT_EQ(PelaChave(r, "3").wNrDocInicial, "1005");
     // The value that does not convert refuses its line alone.
-    ASSERT_EQ(ContaTrecho(r.Incons, "valor dos serviços: 'R$ 50,00' - linha 3 (nota 1004)"), 1)
+    ASSERT_EQ(ContaTrecho(r.Incons, "valor dos serviços: R$ 50,00 - linha 3 (nota 1004)"), 1)
         << testing::PrintToString(r.Incons);
     EXPECT_EQ(r.Incons.size(), 1u);
 
@@ -551,7 +551,7 @@ TEST(EgoverneNFSe, XmlReportIssuedAndTaken) {
   LeEgoverne(r, {ArquivoNFSe("egoverne", "relatorio.xml")});
   ASSERT_EQ(r.Notas.Count(), 3) << testing::PrintToString(Chaves(r));
   EXPECT_EQ(ContaTrecho(r.Incons, "não pertence a esta empresa!"), 1) << testing::PrintToString(r.Incons);
-  EXPECT_EQ(ContaTrecho(r.Incons, "Valor: 'abc' - nota 705"), 1) << testing::PrintToString(r.Incons);
+  EXPECT_EQ(ContaTrecho(r.Incons, "Valor: abc - nota 705"), 1) << testing::PrintToString(r.Incons);
 
   const TNF_SERV& e = PelaChave(r, "701_ABC-701_11.222.333/0001-81_98.765.432/0001-98");
   EXPECT_EQ(e.wTipoLancSP, "E");

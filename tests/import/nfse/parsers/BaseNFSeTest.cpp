@@ -327,19 +327,25 @@ TEST(NFSeValores, ActivityCodesRatesAndAmounts) {
   ASSERT_TRUE(pCarregaArquivoXML(d, "<r><a>5.00</a><b>500</b><c>5</c><e>0.05</e><f>2,5</f><g>1.234,56</g>"
                                     "<h>1234.56</h><i>R$ 1.234,56</i><j>R$</j><k>A @@e@@ B</k></r>", true));
   const TXMLX_Node* r = d.FNode;
+  // Rates through the field unit, a whole number of 100 or more in hundredths and a fraction as such:
+  // 5.00, 500, 5 and 0.05 are 5 %; 2,5 is 2,5 % (not hundredths of it); a missing element is 0.
   const std::vector<std::pair<const char*, const char*>> cAliquotas{
-      {"a", "5"}, {"b", "5"}, {"c", "5"}, {"e", "0.05"}, {"f", "0.025"}, {"z", "0"}};
+      {"a", "5"}, {"b", "5"}, {"c", "5"}, {"e", "5"}, {"f", "2.5"}, {"z", "0"}};
   for (const auto& [e, v] : cAliquotas) {
-    EXPECT_EQ(fExtendedXMLAbrasf(r, e, true), C(v)) << e;
-    EXPECT_EQ(fExtendedXMLXAbrasf(r, e, true), C(v)) << e;
-    EXPECT_EQ(fExtendedXMLNFSeBrasil(r, e, true), C(v)) << e;
+    EXPECT_EQ(fAliquotaElementoNFSe(r, e, cNumeroQualquer, faCentesimosFracaoOuPercentual, beNomeCompleto), C(v)) << e;
+    EXPECT_EQ(fAliquotaElementoNFSe(r, e, cNumeroQualquer, faCentesimosFracaoOuPercentual, beFilho), C(v)) << e;
+    EXPECT_EQ(fAliquotaElementoNFSe(r, e, cNumeroQualquer, faCentesimosFracaoOuPercentual), C(v)) << e;
   }
-  EXPECT_EQ(fExtendedXMLXAbrasf(r, "g", false), C("1234.56"));
-  EXPECT_EQ(fExtendedXMLXAbrasf(r, "h", false), C("1234.56"));
-  EXPECT_EQ(fExtendedXMLAbrasf(r, "g", false), Currency());
-  EXPECT_EQ(fExtendedXMLAbrasf(r, "h", false), C("1234.56"));
-  EXPECT_EQ(fExtendedXMLNFSeBrasil(r, "i", false), C("1234.56"));
-  EXPECT_EQ(fExtendedXMLNFSeBrasil(r, "j", false), Currency());
+  // Amounts by the layout's written form: with grouping "1.234,56" and "1234.56" are one amount;
+  // without it "1.234,56" refuses the note instead of reading 0.
+  EXPECT_EQ(fValorElementoNFSe(r, "g", cNumeroQualquerMilhar, beFilho), C("1234.56"));
+  EXPECT_EQ(fValorElementoNFSe(r, "h", cNumeroQualquerMilhar, beFilho), C("1234.56"));
+  EXPECT_THROW(fValorElementoNFSe(r, "g", cNumeroQualquer, beNomeCompleto), ECampoNFSe);
+  EXPECT_EQ(fValorElementoNFSe(r, "h", cNumeroQualquer, beNomeCompleto), C("1234.56"));
+  const TFormaNumero wMoeda{.Decimal = mdQualquer, .Milhar = true, .Moeda = true};
+  EXPECT_EQ(fValorElementoNFSe(r, "i", wMoeda, beNomeCompleto), C("1234.56"));
+  EXPECT_EQ(fValorElementoNFSe(r, "j", wMoeda, beNomeCompleto), Currency());
+  EXPECT_THROW(fValorElementoNFSe(r, "i", cNumeroQualquerMilhar), ECampoNFSe);  // the sign is read only when the form says
   EXPECT_EQ(fStringXML_NSFE(r, "k"), "A & B");
 }
 

@@ -32,8 +32,8 @@ TEST(GeisWebNFSe, ValoresComVirgulaEElementoComCaixa) {
   // ISS 0: the withheld amount.
   EXPECT_EQ(r.Nota("101").wValorISSQN, Currency(10));
   EXPECT_EQ(r.Nota("101").wVlrISSRet, Currency(10));
-  // A decimal point is not this layout's: "10.50" reads 1050.
-  EXPECT_EQ(r.Nota("103").wVlrContabil, Currency(1050));
+  // A decimal point alone reads as the decimal mark: "10.50" is 10,50 (it read 1050).
+  EXPECT_EQ(r.Nota("103").wVlrContabil, Currency(10.5));
   EXPECT_EQ(r.Nota("103").wFornecedor, "45997418000153");
   const TCLIENTES_FORNECEDORES* c = r.Pessoas.Busca(cCNPJOutroNFSe);
   ASSERT_NE(c, nullptr);

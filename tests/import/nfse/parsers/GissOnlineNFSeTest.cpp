@@ -33,15 +33,15 @@ TEST(NFSeGissOnlineValores, CsvPointsAndCommasAndTxtCents) {
       {"1.234,56", "1234.56"}, {"1234.56", "1234.56"}, {"1.234", "1234"}, {"12,5", "12.5"},
       {"2", "2"},              {"", "0"},              {"1.234.567,89", "1234567.89"}, {"10.228,96", "10228.96"},
   };
-  for (const auto& c : cCsv) EXPECT_EQ(TObjNFSEImport_GISSOnline::fValorCSV(c.Texto), C(c.Valor)) << c.Texto;
+  for (const auto& c : cCsv) EXPECT_EQ(LeValorCampo("valor", c.Texto, TObjNFSEImport_GISSOnline::cNumeroCSV), C(c.Valor)) << c.Texto;
   // Text that is no amount refuses its line, never reads 0.
-  for (const char* t : {"abc", "-150,00", "1,2,3"}) EXPECT_THROW(TObjNFSEImport_GISSOnline::fValorCSV(t), ECampoNFSe) << t;
+  for (const char* t : {"abc", "-150,00", "1,2,3"}) EXPECT_THROW(LeValorCampo("valor", t, TObjNFSEImport_GISSOnline::cNumeroCSV), ECampoNFSe) << t;
   struct {
     const char* Texto;
     const char* Valor;
   } const cTxt[] = {{"000000012345", "123.45"}, {"  100 ", "1"}, {"", "0"}};
-  for (const auto& c : cTxt) EXPECT_EQ(TObjNFSEImport_GISSOnline::fValorTXT(c.Texto), C(c.Valor)) << c.Texto;
-  EXPECT_THROW(TObjNFSEImport_GISSOnline::fValorTXT("12A4"), ECampoNFSe);
+  for (const auto& c : cTxt) EXPECT_EQ(LeValorCampo("valor", c.Texto, TObjNFSEImport_GISSOnline::cNumeroTXT), C(c.Valor)) << c.Texto;
+  EXPECT_THROW(LeValorCampo("valor", "12A4", TObjNFSEImport_GISSOnline::cNumeroTXT), ECampoNFSe);
 }
 
 // Modality "C": a service the company provided, the party of the line its client.

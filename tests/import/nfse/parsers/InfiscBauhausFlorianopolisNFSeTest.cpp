@@ -254,12 +254,13 @@ TEST(FlorianopolisNFSe, NamespacedItemsByCnaeRateAsFractionCancellationAndTotals
   EXPECT_EQ(p->bdTIPOPESSOA, 0);
 }
 
-TEST(FlorianopolisNFSe, PlainForeignTakerAndAPlainItemWithoutTotalStopsItsFile) {
+// A plain item without its total refuses its note with the field named (it stopped the whole file).
+TEST(FlorianopolisNFSe, PlainForeignTakerAndAPlainItemWithoutTotalRefusesItsNote) {
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSeImport_ISSFloripa",
          {ArquivoNFSe("florianopolis", "plano-sem-total.xml"), ArquivoNFSe("florianopolis", "plano.xml")});
   ASSERT_EQ(r.Notas.Count(), 1);
-  EXPECT_TRUE(Contem(r.Incons, "Ocorreu erro")) << (r.Incons.empty() ? "" : r.Incons[0]);
+  EXPECT_TRUE(Contem(r.Incons, "campo valorTotal - nota 701")) << (r.Incons.empty() ? "" : r.Incons[0]);
   EXPECT_TRUE(Contem(r.Incons, "plano-sem-total.xml"));
   const TNF_SERV& n = Chave(r, "V700 - 700 - 900");
   EXPECT_EQ(n.wVlrContabil, C("250"));

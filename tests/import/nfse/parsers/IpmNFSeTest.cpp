@@ -400,18 +400,16 @@ TEST(IpmNFSe, ShortRecordsKeptBySideSetting) {
 TEST(IpmNFSe, ARecordThatDoesNotConvertIsRefusedAndTheNextRead) {
   TLeituraNFSe r;
   LeNFSe(r, cClasse, {ArquivoNFSe("ipm", "erros.txt")});
-  // The note with a blank income tax is refused with its lines; the next note loses only its line
-  // with a blank base.
-  ASSERT_EQ(Numeros(r), std::vector<std::string>{"5002"});
+  // The note with a blank income tax is refused with its lines; the next note is refused whole by
+  // its item line with a blank base (kept without it, its ISS base would be one item short): a note
+  // enters the list only with every line of it read.
+  EXPECT_TRUE(Numeros(r).empty());
   EXPECT_TRUE(r.Pessoas.IsEmpty());
   ASSERT_EQ(r.Incons.size(), 2u);
   EXPECT_NE(r.Incons[0].find("IRRF"), std::string::npos) << r.Incons[0];
   EXPECT_NE(r.Incons[0].find("linha 1 (nota 5001)"), std::string::npos) << r.Incons[0];
   EXPECT_NE(r.Incons[1].find("base do ISS"), std::string::npos) << r.Incons[1];
-  EXPECT_NE(r.Incons[1].find("linha 6"), std::string::npos) << r.Incons[1];
-  const TNF_SERV& n = r.Nota("5002");
-  EXPECT_EQ(n.wBaseISSQN, Currency(200));
-  EXPECT_EQ(n.wValorISSQN, Currency(4));
+  EXPECT_NE(r.Incons[1].find("linha 6 (nota 5002)"), std::string::npos) << r.Incons[1];
 }
 
 TEST(IpmNFSe, RecordsRepairedOrCutShortStillReadByTheirColumns) {

@@ -196,7 +196,7 @@ TEST(NFSeGenerativa, NotesTaxRecordsSituationsAbroadAndDiverseClients) {
     EXPECT_EQ(r.Nota(c.Numero).wSitucaoSped, c.Situacao);
   }
   EXPECT_EQ(r.Nota("3002").wObservacao, "NFSe cancelada");
-  const TNF_SERV& e = r.Nota("3003");  // abroad: keyed by its name; a rate that is no number is 0
+  const TNF_SERV& e = r.Nota("3003");  // abroad: keyed by its name; a blank rate is 0
   EXPECT_EQ(e.wIdCliente, "ACME Corporation");
   EXPECT_EQ(e.wVlrContabil, C("300"));
   EXPECT_TRUE(e.wAliqISSQN.IsZero());

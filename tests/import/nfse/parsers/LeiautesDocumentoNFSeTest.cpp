@@ -212,7 +212,7 @@ TEST(EddyDataNFSe, ItensLoteEFiltro) {
   });
   EXPECT_EQ(f.Notas.Count(), 0);  // an issued note: no record, its person still
   EXPECT_TRUE(f.Pessoas.Busca(cCNPJOutroNFSe));
-  EXPECT_EQ(TObjNFSeImport_EddyData::fRetornaValorCorreto("1.234,56"), Currency(1234.56));
+  EXPECT_EQ(LeValorCampo("v", "1.234,56", TObjNFSeImport_EddyData::cNumero), Currency(1234.56));
 }
 
 TEST(ESiatNFSe, CompetenciaRetencaoESaldo) {

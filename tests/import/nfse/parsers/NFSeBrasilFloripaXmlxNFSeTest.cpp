@@ -24,19 +24,23 @@ bool TemMensagem(const std::vector<std::string>& l, const std::string& t) {
   return false;
 }
 
+// The written forms of NFS-e Brasil amounts (a currency sign with thousands points, or a decimal
+// point alone) and of the flat Florianópolis item total (a decimal point or comma), through the
+// field unit.
 TEST(NFSeValores, AmountsOfNFSeBrasilAndOfTheFlatFlorianopolisItem) {
+  const TFormaNumero cBrasilForma{.Decimal = mdQualquer, .Milhar = true, .Moeda = true};
   struct {
     const char* Texto;
     const char* Valor;  // nullptr: refused
   } const cBrasil[] = {{"R$ 1.234,56", "1234.56"}, {"1234.56", "1234.56"}, {"R$1.000.000,00", "1000000"},
-                       {"", "0"},                  {"  ", "0"},            {"1.234,56", nullptr},
-                       {"R$ abc", nullptr},        {"12", "12"}};
+                       {"", "0"},                  {"  ", "0"},            {"1.234,56", "1234.56"},
+                       {"R$ abc", nullptr},        {"12", "12"},           {"R$ -5,00", nullptr}};
   for (const auto& c : cBrasil) {
     SCOPED_TRACE(c.Texto);
     if (c.Valor)
-      EXPECT_EQ(fValorNFSeBrasil("valor_servico", c.Texto), C(c.Valor));
+      EXPECT_EQ(LeValorCampo("valor_servico", c.Texto, cBrasilForma), C(c.Valor));
     else
-      EXPECT_THROW(fValorNFSeBrasil("valor_servico", c.Texto), ECampoNFSe);
+      EXPECT_THROW(LeValorCampo("valor_servico", c.Texto, cBrasilForma), ECampoNFSe);
   }
   struct {
     const char* Texto;
@@ -45,9 +49,9 @@ TEST(NFSeValores, AmountsOfNFSeBrasilAndOfTheFlatFlorianopolisItem) {
   for (const auto& c : cItem) {
     SCOPED_TRACE(c.Texto);
     if (c.Valor)
-      EXPECT_EQ(fValorItemFloripa("valorTotal", c.Texto), C(c.Valor));
+      EXPECT_EQ(LeValorCampo("valorTotal", c.Texto, cNumeroQualquer), C(c.Valor));
     else
-      EXPECT_THROW(fValorItemFloripa("valorTotal", c.Texto), ECampoNFSe);
+      EXPECT_THROW(LeValorCampo("valorTotal", c.Texto, cNumeroQualquer), ECampoNFSe);
   }
 }
 

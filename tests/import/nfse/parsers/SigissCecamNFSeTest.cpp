@@ -141,10 +141,13 @@ TEST(CecamNFSe, DatasEValores) {
   EXPECT_EQ(TObjNFSeImport_Cecam::formataData("5/3/2024 10:00"), "20240305");
   EXPECT_EQ(TObjNFSeImport_Cecam::formataData("2024-03-05"), "20240305");
   EXPECT_EQ(TObjNFSeImport_Cecam::formataData("05/03/2024"), "05/03/2024");
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("5,00%"), Currency(5));
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("5.00%"), Currency(5));
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("1.234,56"), Currency(1234.56));
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("x"), Currency());
+  // The amounts in the system's written form, through the field unit; a text that is no number
+  // refuses the note (it read 0).
+  const TFormaNumero& f = TObjNFSeImport_Cecam::cNumeroCecam;
+  EXPECT_EQ(LeValorCampo("v", "5,00%", f), Currency(5));
+  EXPECT_EQ(LeValorCampo("v", "5.00%", f), Currency(5));
+  EXPECT_EQ(LeValorCampo("v", "1.234,56", f), Currency(1234.56));
+  EXPECT_THROW(LeValorCampo("v", "x", f), ECampoNFSe);
 }
 
 }  // namespace

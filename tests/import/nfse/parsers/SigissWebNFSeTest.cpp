@@ -151,21 +151,25 @@ TEST(SigissWebNFSe, NotaFiscalEFormaPlana) {
   EXPECT_EQ(r.Pessoas.Busca("98765432000198")->bdCEP, "01310-100");
 }
 
+// The written forms of the two XML shapes through the field unit: the notes' "10.50" is 10,50 (its
+// point is no thousands mark; it read 1050 before).
 TEST(SigissWebNFSe, LeitoresDeValor) {
+  const TFormaNumero& wNotas = TObjNFSeImport_SIGISSWEB_GLC::cNumeroNotas;
+  const TFormaNumero& wLancamento = TObjNFSeImport_SIGISSWEB_GLC::cNumeroLancamento;
   const struct {
     const char* Texto;
     double Curr, CurrL;
   } c[] = {{"", 0, 0},           {"R$ 1.234,56", 1234.56, -1}, {"1.234,56", 1234.56, 1234.56},
-           {"10.50", 1050, 10.5}, {"10,5", 10.5, 10.5},         {"7", 7, 7}};
+           {"10.50", 10.5, 10.5}, {"10,5", 10.5, 10.5},         {"7", 7, 7}};
   for (const auto& x : c) {
     SCOPED_TRACE(x.Texto);
-    EXPECT_EQ(TObjNFSeImport_SIGISSWEB_GLC::ToCurr(x.Texto), Currency(x.Curr));
+    EXPECT_EQ(LeValorCampo("valor", x.Texto, wNotas), Currency(x.Curr));
     if (x.CurrL >= 0) {
-      EXPECT_EQ(TObjNFSeImport_SIGISSWEB_GLC::ToCurrL(x.Texto), Currency(x.CurrL));
+      EXPECT_EQ(LeValorCampo("valor", x.Texto, wLancamento), Currency(x.CurrL));
     }
   }
-  EXPECT_THROW(TObjNFSeImport_SIGISSWEB_GLC::ToCurrL("R$ 10,00"), ECampoNFSe);
-  EXPECT_THROW(TObjNFSeImport_SIGISSWEB_GLC::ToCurr("abc"), ECampoNFSe);
+  EXPECT_THROW(LeValorCampo("valor", "R$ 10,00", wLancamento), ECampoNFSe);
+  EXPECT_THROW(LeValorCampo("valor", "abc", wNotas), ECampoNFSe);
 }
 
 }  // namespace

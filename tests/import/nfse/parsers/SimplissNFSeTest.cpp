@@ -373,8 +373,9 @@ TEST(SimplissNFSe, IncomeTaxRateAndBaseFromTheCompanyPercentage) {
     EXPECT_EQ(n.wBaseIRRF, Currency::Parse(c.Base));
   }
   p.pCompletaImpNFSe(nullptr);
-  EXPECT_EQ(TObjNFSEImport_Simpliss::fRetornaCampoComVirgula("  "), "0");
-  EXPECT_EQ(TObjNFSEImport_Simpliss::fRetornaCampoComVirgula("1.234,56"), "1,234,56");
+  // A value column of the text layouts in their written form: blank 0, no grouping.
+  EXPECT_EQ(LeValorCampo("campo 23", "  ", cNumeroQualquer), Currency());
+  EXPECT_THROW(LeValorCampo("campo 23", "1.234,56", cNumeroQualquer), ECampoNFSe);
 }
 
 // The fields of a line split at once are the fields the one-field reader gives, quotes, a leading

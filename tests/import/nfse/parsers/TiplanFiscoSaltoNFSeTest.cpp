@@ -31,8 +31,10 @@ TEST(NFSeTiplanValores, TwoImpliedDecimalsBlankZeroAndJunkRefused) {
       {"000000000012345", "123.45"}, {"000000000000005", "0.05"}, {"               ", "0"},
       {"00500", "5"},                {"100", "1"},                {"7", "0.07"},
   };
-  for (const auto& c : cCasos) EXPECT_EQ(TObjNFSEImport_TIPLAN::GetValor("v", c.Texto), C(c.Valor)) << c.Texto;
-  EXPECT_THROW(TObjNFSEImport_TIPLAN::GetValor("valor do ISS", "00000ABC0000100"), ECampoNFSe);
+  // The layout's written form: digits with two implied decimals, through the field unit.
+  const TFormaNumero wForma{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+  for (const auto& c : cCasos) EXPECT_EQ(LeValorCampo("v", c.Texto, wForma), C(c.Valor)) << c.Texto;
+  EXPECT_THROW(LeValorCampo("valor do ISS", "00000ABC0000100", wForma), ECampoNFSe);
 }
 
 TEST(NFSeTiplan, IssuedNotesWithheldIssZeroIssCpfTakerAndTakerAbroad) {
@@ -171,14 +173,21 @@ TEST(NFSeTiplan, RecognitionNeedsHeaderNoteAndTrailer) {
   EXPECT_FALSE(p.fReconheceArquivo(""));
 }
 
+// Fisco and Salto write their amounts as TIPLAN does: junk refuses the note (it read 0 before).
 TEST(NFSeFiscoValores, LastTwoDigitsAreDecimalsAndJunkReadsZero) {
   struct {
     const char* Texto;
-    const char* Valor;
+    const char* Valor;  // nullptr: refused
   } const cCasos[] = {
-      {"000000000012345", "123.45"}, {"  1500  ", "15"}, {"", "0"}, {"ABCDEF", "0"}, {"05", "0.05"},
+      {"000000000012345", "123.45"}, {"  1500  ", "15"}, {"", "0"}, {"ABCDEF", nullptr}, {"05", "0.05"},
   };
-  for (const auto& c : cCasos) EXPECT_EQ(TObjNFSEImport_Fisco::fCurCopy(c.Texto), C(c.Valor)) << c.Texto;
+  const TFormaNumero wForma{.Decimal = mdVirgula, .Milhar = false, .Centavos = 2};
+  for (const auto& c : cCasos) {
+    if (c.Valor)
+      EXPECT_EQ(LeValorCampo("valor", c.Texto, wForma), C(c.Valor)) << c.Texto;
+    else
+      EXPECT_THROW(LeValorCampo("valor", c.Texto, wForma), ECampoNFSe) << c.Texto;
+  }
   struct {
     const char* Campo;
     const char* Documento;

@@ -30,13 +30,20 @@ bool Reconhece(const TLeituraNFSe& r, const std::string& prPasta, const std::str
 }
 
 TEST(NFSeUneContValores, AmountsAndDates) {
+  // The amounts in the system's written form, through the field unit: "1,234.56" is 1234.56 (it read
+  // 1.2346) and a text that is no number refuses the note (it read 0).
   struct {
     const char* Texto;
-    const char* Valor;
+    const char* Valor;  // nullptr: refused
   } const cCasos[] = {
-      {"1.234,56", "1234.56"}, {"1234.56", "1234.56"}, {"10%", "10"}, {"1,234.56", "1.2346"}, {"", "0"}, {"x", "0"},
+      {"1.234,56", "1234.56"}, {"1234.56", "1234.56"}, {"10%", "10"}, {"1,234.56", "1234.56"}, {"", "0"}, {"x", nullptr},
   };
-  for (const auto& c : cCasos) EXPECT_EQ(TObjNFSeImport_UneCont::formataValor(c.Texto), C(c.Valor)) << c.Texto;
+  for (const auto& c : cCasos) {
+    if (c.Valor)
+      EXPECT_EQ(LeValorCampo("v", c.Texto, TObjNFSeImport_UneCont::cNumero), C(c.Valor)) << c.Texto;
+    else
+      EXPECT_THROW(LeValorCampo("v", c.Texto, TObjNFSeImport_UneCont::cNumero), ECampoNFSe) << c.Texto;
+  }
   EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD("2024-03-05T10:00:00"), "20240305");
   EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("2024-03-05"), "05/03/2024");
   EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD("03/2024"), "");

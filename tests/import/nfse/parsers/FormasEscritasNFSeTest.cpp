@@ -1,0 +1,206 @@
+// The amounts and rates of each reader family as their systems write them: one file of the family
+// with the field of one note written in each form of its layout (grouping, decimal comma or point,
+// implied cents, fraction rates, blank and bad text), read by the family's parser. The same amount
+// in every form the layout writes is the same stored value; a text that is no number of the layout
+// refuses that note alone, with its field named, and the file's other notes are read.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NFSeLeituraTeste.h"
+#include "platform/rtl/StrUtils.h"
+#include "support/PastaTemporaria.h"
+
+namespace escrita::teste {
+namespace FormasEscritasNFSeTest_ {
+
+std::string LeFixture(const std::string& prPasta, const std::string& prArquivo) {
+  std::ifstream f(ArquivoNFSe(prPasta, prArquivo), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::vector<std::string> Linhas(const std::string& t) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i <= t.size()) {
+    const size_t f = t.find('\n', i);
+    w.push_back(t.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
+  return w;
+}
+
+std::string Junta(const std::vector<std::string>& l) {
+  std::string w;
+  for (size_t i = 0; i < l.size(); ++i) w += (i ? "\n" : "") + l[i];
+  return w;
+}
+
+// Field prCampo (from 1) of the line that begins with prInicio, in a separated file.
+std::string TrocaCampo(const std::string& t, const std::string& prInicio, char prSep, int prCampo,
+                       const std::string& prValor) {
+  std::vector<std::string> l = Linhas(t);
+  for (std::string& x : l) {
+    if (x.rfind(prInicio, 0) != 0) continue;
+    size_t a = 0;
+    for (int k = 1; k < prCampo; ++k) a = x.find(prSep, a) + 1;
+    const size_t b = x.find(prSep, a);
+    x = x.substr(0, a) + prValor + (b == std::string::npos ? std::string() : x.substr(b));
+    return Junta(l);
+  }
+  throw std::runtime_error("linha não encontrada: " + prInicio);
+}
+
+// The columns prPos (from 1) to prPos + prTam - 1 of line prLinha (from 1), the text right-aligned.
+std::string TrocaColunas(const std::string& t, int prLinha, int prPos, int prTam, const std::string& prValor) {
+  std::vector<std::string> l = Linhas(t);
+  std::string& x = l.at(static_cast<size_t>(prLinha - 1));
+  x.replace(static_cast<size_t>(prPos - 1), static_cast<size_t>(prTam),
+            std::string(static_cast<size_t>(prTam) - prValor.size(), ' ') + prValor);
+  return Junta(l);
+}
+
+// The first element written as prElemento ("<vlServico>10000</vlServico>") with another text.
+std::string TrocaElemento(const std::string& t, const std::string& prElemento, const std::string& prValor) {
+  const size_t i = t.find(prElemento);
+  if (i == std::string::npos) throw std::runtime_error("elemento não encontrado: " + prElemento);
+  const size_t a = prElemento.find('>') + 1, b = prElemento.rfind('<');
+  return t.substr(0, i) + prElemento.substr(0, a) + prValor + prElemento.substr(b) + t.substr(i + prElemento.size());
+}
+
+struct TCaso {
+  std::string Texto;
+  const char* Valor;  // nullptr: the note is refused
+};
+
+struct TFamilia {
+  const char* Nome;
+  const char* Classe;
+  const char* Pasta;
+  const char* Arquivo;
+  std::function<std::string(const std::string& prFixture, const std::string& prTexto)> Escreve;
+  const char* Nota;   // the note whose field is written
+  const char* Campo;  // how a refusal names the field
+  Currency TNF_SERV::*Membro;
+  std::vector<TCaso> Casos;
+  std::function<void(TObjNFSeImport&)> Ajusta = {};
+};
+
+std::string SemZeros(const std::string& s) {
+  const std::string t = Trim(s);
+  const size_t p = t.find_first_not_of('0');
+  return p == std::string::npos ? std::string() : t.substr(p);
+}
+
+const TNF_SERV* Primeira(const TLeituraNFSe& r, const std::string& prNumero) {
+  for (int i = 0; i < r.Notas.Count(); ++i)
+    if (SemZeros(r.Notas.Item(i).wNrDocInicial) == prNumero) return &r.Notas.Item(i);
+  return nullptr;
+}
+
+std::vector<TFamilia> Familias() {
+  return {
+      {"Conam text, amount", "TObjNFSEImport_Conam", "conam", "emitidas.txt",
+       [](const std::string& f, const std::string& v) { return TrocaCampo(f, "20||10|", '|', 48, v); }, "10",
+       "valor da nota", &TNF_SERV::wVlrContabil,
+       {{"10.228,96", "10228.96"}, {"10228,96", "10228.96"}, {"10228.96", "10228.96"}, {"1.000,00", "1000"},
+        {"1.234.567,89", "1234567.89"}, {"", "0"}, {"12AB", nullptr}, {"-1.000,00", nullptr}}},
+      {"Conam text, rate", "TObjNFSEImport_Conam", "conam", "emitidas.txt",
+       [](const std::string& f, const std::string& v) { return TrocaCampo(f, "20||10|", '|', 52, v); }, "10",
+       "alíquota", &TNF_SERV::wAliqISSQN,
+       {{"2,00", "2"}, {"2.5000", "2.5"}, {"2,5", "2.5"}, {"150,00", nullptr}, {"x", nullptr}}},
+      {"GISS Online CSV, amount", "TObjNFSEImport_GISSOnline", "gissonline", "prestadas.csv",
+       [](const std::string& f, const std::string& v) { return TrocaCampo(f, "1;20;", ';', 22, v); }, "20",
+       "VALORDOC", &TNF_SERV::wVlrContabil,
+       {{"10.228,96", "10228.96"}, {"10228,96", "10228.96"}, {"10228.96", "10228.96"}, {"1.000,00", "1000"},
+        {"1.000", "1000"}, {"500.00", "500"}, {"", "0"}, {"dez", nullptr}, {"1.2345", nullptr}}},
+      {"GISS Online CSV, rate", "TObjNFSEImport_GISSOnline", "gissonline", "prestadas.csv",
+       [](const std::string& f, const std::string& v) { return TrocaCampo(f, "1;20;", ';', 25, v); }, "20",
+       "ALIQUOTA", &TNF_SERV::wAliqISSQN, {{"2,00", "2"}, {"2.50", "2.5"}, {"2", "2"}, {"101,00", nullptr}}},
+      {"GISS Online text, cents", "TObjNFSEImport_GISSOnline", "gissonline", "notas.txt",
+       [](const std::string& f, const std::string& v) { return TrocaColunas(f, 1, 33, 12, v); }, "501",
+       "valor do documento", &TNF_SERV::wVlrContabil,
+       {{"000001022896", "10228.96"}, {"000000100000", "1000"}, {"10.228,96", nullptr}, {"00001022,96", nullptr}}},
+      {"Simpliss import text, amount", "TObjNFSEImport_Simpliss", "simpliss-leitor", "importacao.txt",
+       [](const std::string& f, const std::string& v) { return TrocaCampo(f, "1|101|", '|', 23, v); }, "101",
+       "campo 23", &TNF_SERV::wVlrContabil,
+       {{"10228.96", "10228.96"}, {"10228,96", "10228.96"}, {"1000.00", "1000"}, {"", "0"},
+        {"1.000,00", nullptr}, {"-5.00", nullptr}}},
+      {"TIPLAN, amount with two implied decimals", "TObjNFSEImport_TIPLAN", "tiplan", "emitida.txt",
+       [](const std::string& f, const std::string& v) { return TrocaColunas(f, 2, 1351, 15, v); }, "101",
+       "base do ISS", &TNF_SERV::wVlrContabil,  // the one column is the note's value and its ISS base
+       {{"000000001022896", "10228.96"}, {"000000000100000", "1000"}, {"1022896", "10228.96"},
+        {"10.228,96", nullptr}, {"00000010228.96", nullptr}}},
+      {"TIPLAN, rate in hundredths of a percent", "TObjNFSEImport_TIPLAN", "tiplan", "emitida.txt",
+       [](const std::string& f, const std::string& v) { return TrocaColunas(f, 2, 1346, 5, v); }, "101",
+       "alíquota", &TNF_SERV::wAliqISSQN, {{"00500", "5"}, {"00250", "2.5"}, {"20000", nullptr}, {"2,5", nullptr}}},
+      {"Equiplano, service value", "TObjNFSeImport_Equiplano", "equiplano", "emitida.xml",
+       [](const std::string& f, const std::string& v) { return TrocaElemento(f, "<vlServico>10000</vlServico>", v); },
+       "1", "vlServico", &TNF_SERV::wVlrContabil,
+       {{"10228.96", "10228.96"}, {"10.228,96", "10228.96"}, {"1022896", "10228.96"}, {"1.000,00", "1000"},
+        {"1000.00", "1000"}, {"mil", nullptr}}},
+      {"Equiplano, rate", "TObjNFSeImport_Equiplano", "equiplano", "emitida.xml",
+       [](const std::string& f, const std::string& v) {
+         return TrocaElemento(f, "<vlAliquota>2.00</vlAliquota>", v);
+       },
+       "1", "vlAliquota", &TNF_SERV::wAliqISSQN, {{"2.00", "2"}, {"200", "2"}, {"0.02", "2"}, {"2,5", "2.5"}}},
+      {"GeisWeb, amount", "TObjNFSeImport_GeisWeb", "geisweb", "emitida.xml",
+       [](const std::string& f, const std::string& v) {
+         return TrocaElemento(f, "<ValorServicos>1.234,56</ValorServicos>", v);
+       },
+       "100", "ValorServicos", &TNF_SERV::wVlrContabil,
+       {{"10.228,96", "10228.96"}, {"10228,96", "10228.96"}, {"10228.96", "10228.96"}, {"1.000,00", "1000"},
+        {"abc", nullptr}}},
+      {"GeisWeb, rate", "TObjNFSeImport_GeisWeb", "geisweb", "emitida.xml",
+       [](const std::string& f, const std::string& v) { return TrocaElemento(f, "<Aliquota>2,00</Aliquota>", v); },
+       "100", "Aliquota", &TNF_SERV::wAliqISSQN, {{"2,00", "2"}, {"2.5000", "2.5"}, {"0.025", "2.5"}}},
+  };
+}
+
+TEST(FormasEscritasNFSe, EachFamilyReadsTheFormsOfItsLayoutAndRefusesTheRestByTheField) {
+  const auto wPasta = PastaDoProcesso() / "formas-escritas";
+  std::filesystem::create_directories(wPasta);
+  int wArquivo = 0;
+  for (const TFamilia& f : Familias()) {
+    const std::string wFixture = LeFixture(f.Pasta, f.Arquivo);
+    // The fixture as it is: the note read, the count of notes the other cases must keep.
+    TLeituraNFSe wBase;
+    LeNFSe(wBase, f.Classe, {ArquivoNFSe(f.Pasta, f.Arquivo)}, cCNPJEmpresaNFSe, f.Ajusta);
+    ASSERT_NE(Primeira(wBase, f.Nota), nullptr) << f.Nome;
+    int wOutras = 0;
+    for (int i = 0; i < wBase.Notas.Count(); ++i)
+      if (SemZeros(wBase.Notas.Item(i).wNrDocInicial) != f.Nota) ++wOutras;
+    for (const TCaso& c : f.Casos) {
+      SCOPED_TRACE(std::string(f.Nome) + ": \"" + c.Texto + "\"");
+      const std::string wNome = (wPasta / (std::to_string(++wArquivo) + "-" + f.Arquivo)).string();
+      std::ofstream(wNome, std::ios::binary) << f.Escreve(wFixture, c.Texto);
+      TLeituraNFSe r;
+      LeNFSe(r, f.Classe, {wNome}, cCNPJEmpresaNFSe, f.Ajusta);
+      int wDemais = 0;
+      for (int i = 0; i < r.Notas.Count(); ++i)
+        if (SemZeros(r.Notas.Item(i).wNrDocInicial) != f.Nota) ++wDemais;
+      EXPECT_EQ(wDemais, wOutras);  // the file's other notes are read whatever this field holds
+      const TNF_SERV* n = Primeira(r, f.Nota);
+      if (c.Valor) {
+        ASSERT_NE(n, nullptr) << (r.Incons.empty() ? "" : r.Incons[0]);
+        EXPECT_EQ(n->*f.Membro, Currency::Parse(c.Valor));
+        continue;
+      }
+      EXPECT_EQ(n, nullptr) << "read as " << (n ? (n->*f.Membro).ToFixed(4, ',') : "");
+      bool wNomeado = false;
+      for (const std::string& m : r.Incons)
+        if (m.find("campo " + std::string(f.Campo)) != std::string::npos) wNomeado = true;
+      EXPECT_TRUE(wNomeado) << "no message names " << f.Campo << (r.Incons.empty() ? "" : ": " + r.Incons[0]);
+      // A refusal is counted as one.
+      EXPECT_FALSE(r.Parser->FRecusasIncons.empty());
+    }
+  }
+}
+
+}  // namespace FormasEscritasNFSeTest_
+}  // namespace escrita::teste
