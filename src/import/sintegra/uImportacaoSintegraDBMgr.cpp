@@ -1374,6 +1374,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   w->SetModeloLay(wModelo);
   w->SetEspecieLay(EspecieModelo(wModelo));
   w->SetCNPJLay(wDoc);
+  w->SetBaseImcsOriginal(wBase);
   w->SetCSTICMSLay("090");
   // The item takes the action plans only without product rows: the product lines take them.
   w->SetRegistro(!wTemProdutos, true, false, false);
@@ -1606,8 +1607,22 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   w->SetVlrIPILay(wIPI);
   w->SetIsentasIPILay(wIsentas);
   w->SetOutrasIPILay(wOutras);
+  // The item's whole value and its base with the IPI: its declaration rows are made again from them.
+  w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
+  w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wIPI);
   w->SetCSTICMSLay("090");
+  LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+}
+
+void TImportacaoSintegraMgr::LimpaDapiItem(TImportacaoItemLancamentoEntSai* prEscritor, int prChave, int prOrdem) {
+  if (!prEscritor->GetImportacaoIsentasOutrasDapi()) prEscritor->CriaDAOIsentasOutrasDapi();
+  if (TImportacaoIsentasOutrasDapiPadrao* D = prEscritor->GetImportacaoIsentasOutrasDapi()) {
+    D->SetCodEmpLay(FCodEmp);
+    D->SetChaveLay(prChave);
+    D->SetOrdemLay(prOrdem);
+    D->SetLimpaDadosDapiChaveAtual();
+  }
 }
 
 // Register 53: the substitution of a note and CFOP register 50 wrote, added to its item.
@@ -1662,7 +1677,12 @@ void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
       e->SetMVARetido(false);
     }
   }
+  // The item's whole value and its base with the retained ICMS and the IPI it already has.
+  w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
+  w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wRetido +
+                         TDAOFactory::CampoMoeda(wItens, "BDVLRIPI"));
   w->SetCSTICMSLay("090");
+  LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
   if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
 }
