@@ -389,6 +389,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     int Linha;  // of the file, from 1
     std::string Texto;
     bool Nota40;  // the entry 40 stored (with its two product lines)
+    std::string Motivo = "";  // the reason told before the line
   };
   std::vector<TCaso> wCasos;
   {
@@ -425,6 +426,17 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     l[2].replace(80, 1, "X");
     wCasos.push_back({"nota do meio", 3, Junta(l), false});
   }
+  {
+    auto l = ArquivoManual();
+    l[3].replace(30, 8, "20240231");  // a day February lacks, in the note's second 50
+    wCasos.push_back({"data inexistente", 4, Junta(l), false,
+                      "ruim.txt: Data ilegível no registro 50 (posições 31 a 38: \"20240231\")"});
+  }
+  {
+    auto l = ArquivoManual();
+    l[2].replace(30, 8, "        ");  // no date at all
+    wCasos.push_back({"data em branco", 3, Junta(l), false, "ruim.txt: Data ilegível no registro 50 (posições 31 a 38: \"\")"});
+  }
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Nome);
     teste::TBancoTeste wBanco;
@@ -436,7 +448,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
                                     s),
               1)
         << s;
-    EXPECT_NE(s.find("na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
+    EXPECT_NE(s.find(c.Motivo + " na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
     const auto Conta = [&](const std::string& prSQL) { return wBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); };
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = 40"), c.Nota40 ? 1 : 0) << s;
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), c.Nota40 ? 2 : 0) << s;
