@@ -89,120 +89,73 @@ std::string ObrigacoesSemOpcoes(TConexaoBanco& prCon, int prEmp, int prRef) {
 }
 
 int IcmsIpi(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
-  std::vector<int> wRefs;
-  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) wRefs.push_back(r);
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nada foi apurado.");
-  RegistraFuncoesFormulaApuracao();
-  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
-  TVezExecucao wVez(wCon.Banco());
-
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption("Apuração do ICMS e do IPI");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
-  int wFeitos = 0, wFalhas = 0;
-  for (int wEmp : wEmpresas) {
-    for (int wRef : wRefs) {
-      const std::string wMes = IntToStr(wRef % 100).size() == 1 ? "0" + IntToStr(wRef % 100) : IntToStr(wRef % 100);
-      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
-      wBarra->setPrimaryStatusLabel(wRotulo);
-      auto wCancelada = [&] {
-        wBarra->Finalize();
-        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
-      };
-      if (wBarra->getCancel()) wCancelada();
-      TComponent wRun(nullptr);
-      auto* wLista = new TInconsistencias_KVT(&wRun);
-      bool wIpi = false;
-      EsperaVezApuracao(wVez, "icms-ipi", wEmp, wRef);
-      try {
-        TEscopoTransacao wTransacao(wCon);
-        // The month's documents as the assessment reads them, before it reads them.
-        const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, false);
-        auto* wICMS = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(&wRun, true);
-        wICMS->SetEmpresas({wEmp});
-        wICMS->SetRefIni(wRef);
-        wICMS->SetRefFim(wRef);
-        wICMS->SetPerApu(taMensal);
-        wICMS->SetInconsistencia(wLista);
-        wICMS->Execute(&wRun);
-        if (wICMS->GetRollBackExecucao()) {
-          // A posting without its accounts discards the month's values: the month stays as it was.
-          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-          std::cout << wRotulo << ": não apurada: contas da contabilização da apuração não configuradas no plano "
-                       "on-line da empresa.\n";
-          ++wFalhas;
-          continue;
-        }
-        TTextoSQL wTem("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = ");
-        wTem << wEmp << " and BDCODPERIODO = 7 and BDREFERENCIA = " << wRef;
-        if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
-          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-          std::cout << wRotulo << ": não apurada.\n";
-          ++wFalhas;
-          continue;
-        }
-        if (const std::string wFalta = ObrigacoesSemOpcoes(wCon, wEmp, wRef); !wFalta.empty()) {
-          std::cout << wRotulo << ": não apurada: " << wFalta << "\n";
-          ++wFalhas;
-          continue;
-        }
-        TTextoSQL wConfIPI("select coalesce(BDCODCONFIPI, 0) from TEMPRESAS where BDCODEMP = ");
-        wConfIPI << wEmp;
-        if (wCon.ValorSQL(wConfIPI.Texto()).AsInt64Def() > 0) {
-          auto* wIPI = TOKA_EMP_TIPIGERMGR::CreateMgr(&wRun, true);
-          wIPI->SetEmpresas({wEmp});
-          wIPI->SetRefIni(wRef);
-          wIPI->SetRefFim(wRef);
-          wIPI->SetPerApu(taMensal);
-          wIPI->SetInconsistencia(wLista);
-          wIPI->Execute(&wRun);
-          if (wIPI->GetRollBackExecucao()) {
-            for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-            std::cout << wRotulo << ": não apurada: contas da contabilização do IPI não configuradas no plano "
-                         "on-line da empresa.\n";
-            ++wFalhas;
-            continue;
-          }
-          wIpi = true;
-        }
-        // Interrupted meanwhile: the month rolls back with its scope.
-        RegistraApuracaoMes(wCon, "icms-ipi", wEmp, wRef, wVisto);
-        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
-        wTransacao.Commit();
-      } catch (const EInterrompido&) {
-        throw;
-      } catch (const Exception& e) {
-        std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
-        ++wFalhas;
-        continue;
-      }
-      ++wFeitos;
-      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas);
-      for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-      auto E110 = [&](int prItem) { return Moeda(TOKA_EMP_TICMSSPEDGERMGR::ValorE110(wEmp, 7, wRef, prItem)); };
-      std::cout << wRotulo << ": débitos " << E110(1) << ", créditos " << E110(5) << ", ICMS a recolher " << E110(12)
-                << ", saldo credor a transportar " << E110(13) << (wIpi ? ", com o IPI" : "") << "." << std::endl;
+  TApuracaoMeses a;
+  a.Titulo = "Apuração do ICMS e do IPI";
+  a.Turno = "icms-ipi";
+  a.Prepara = [](TConexaoBanco&) { RegistraFuncoesFormulaApuracao(); };
+  bool wIpi = false;
+  a.Mes = [&](TConexaoBanco& wCon, TMesApuracao& m) {
+    TComponent* wRun = m.Dono;
+    const int wEmp = m.Empresa, wRef = m.Referencia;
+    wIpi = false;
+    // The month's documents as the assessment reads them, before it reads them.
+    const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, false);
+    auto* wICMS = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(wRun, true);
+    wICMS->SetEmpresas({wEmp});
+    wICMS->SetRefIni(wRef);
+    wICMS->SetRefFim(wRef);
+    wICMS->SetPerApu(taMensal);
+    wICMS->SetInconsistencia(m.Lista);
+    wICMS->Execute(wRun);
+    if (wICMS->GetRollBackExecucao()) {
+      // A posting without its accounts discards the month's values: the month stays as it was.
+      for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+      std::cout << m.Rotulo << ": não apurada: contas da contabilização da apuração não configuradas no plano "
+                               "on-line da empresa.\n";
+      return TFimMesApuracao::NaoApurado;
     }
-  }
-  wBarra->Finalize();
-  MarcaTrabalhoConcluido();
-  std::cout << "Apuração do ICMS/IPI: " << wFeitos << " mês(es) apurado(s)"
-            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
-            << (wFeitos ? ". Próximo passo: \"escrita exportar efd-icms-ipi\"." : ".") << "\n";
-  return wFalhas ? cSaidaErro : 0;
+    TTextoSQL wTem("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = ");
+    wTem << wEmp << " and BDCODPERIODO = 7 and BDREFERENCIA = " << wRef;
+    if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
+      for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+      std::cout << m.Rotulo << ": não apurada.\n";
+      return TFimMesApuracao::NaoApurado;
+    }
+    if (const std::string wFalta = ObrigacoesSemOpcoes(wCon, wEmp, wRef); !wFalta.empty()) {
+      std::cout << m.Rotulo << ": não apurada: " << wFalta << "\n";
+      return TFimMesApuracao::NaoApurado;
+    }
+    TTextoSQL wConfIPI("select coalesce(BDCODCONFIPI, 0) from TEMPRESAS where BDCODEMP = ");
+    wConfIPI << wEmp;
+    if (wCon.ValorSQL(wConfIPI.Texto()).AsInt64Def() > 0) {
+      auto* wIPI = TOKA_EMP_TIPIGERMGR::CreateMgr(wRun, true);
+      wIPI->SetEmpresas({wEmp});
+      wIPI->SetRefIni(wRef);
+      wIPI->SetRefFim(wRef);
+      wIPI->SetPerApu(taMensal);
+      wIPI->SetInconsistencia(m.Lista);
+      wIPI->Execute(wRun);
+      if (wIPI->GetRollBackExecucao()) {
+        for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+        std::cout << m.Rotulo << ": não apurada: contas da contabilização do IPI não configuradas no plano "
+                                 "on-line da empresa.\n";
+        return TFimMesApuracao::NaoApurado;
+      }
+      wIpi = true;
+    }
+    RegistraApuracaoMes(wCon, "icms-ipi", wEmp, wRef, wVisto);
+    return TFimMesApuracao::Apurado;
+  };
+  a.Apurado = [&](TConexaoBanco&, const TMesApuracao& m) {
+    auto E110 = [&](int prItem) { return Moeda(TOKA_EMP_TICMSSPEDGERMGR::ValorE110(m.Empresa, 7, m.Referencia, prItem)); };
+    std::cout << m.Rotulo << ": débitos " << E110(1) << ", créditos " << E110(5) << ", ICMS a recolher " << E110(12)
+              << ", saldo credor a transportar " << E110(13) << (wIpi ? ", com o IPI" : "") << "." << std::endl;
+  };
+  const TContagemApuracao n = ApuraMeses(prOpcoes, a);
+  std::cout << "Apuração do ICMS/IPI: " << n.Feitos << " mês(es) apurado(s)"
+            << (n.Falhas ? ", " + IntToStr(n.Falhas) + " não apurado(s)" : std::string())
+            << (n.Feitos ? ". Próximo passo: \"escrita exportar efd-icms-ipi\"." : ".") << "\n";
+  return n.Falhas ? cSaidaErro : 0;
 }
 
 }  // namespace apurar

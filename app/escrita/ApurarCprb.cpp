@@ -5,6 +5,7 @@
 // month replaces the first.
 
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,6 @@ int DataObrigacaoReinf(TConexaoBanco& prCon, int prEmp) {
 }
 
 int Cprb(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const std::string wModoTexto = prOpcoes.at("--modo");
   TTipoModApuracao wModo;
   if (wModoTexto == "bloco-p")
@@ -49,67 +46,37 @@ int Cprb(const TValoresOpcoes& prOpcoes) {
     wModo = tmaReinf;
   else
     throw EUsoComando("Valor inválido para --modo: \"" + wModoTexto + "\" (use bloco-p ou reinf).");
-  std::vector<int> wRefs;
-  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) wRefs.push_back(r);
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nada foi apurado.");
-  RegistraFuncoesFormulaBlocoP();
-  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
-  TVezExecucao wVez(wCon.Banco());
-
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption(wModo == tmaReinf ? "Apuração da CPRB (Reinf)" : "Apuração da CPRB (Bloco P)");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
-  int wFeitos = 0, wFalhas = 0;
-  for (int wEmp : wEmpresas) {
-    const int wObrigReinf = wModo == tmaBlocoP ? DataObrigacaoReinf(wCon, wEmp) : 0;
-    for (int wRef : wRefs) {
-      const std::string wMes = (wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100);
-      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
-      wBarra->setPrimaryStatusLabel(wRotulo);
-      if (wBarra->getCancel() || PontoInterrupcao("cprb")) {
-        wBarra->Finalize();
-        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
-      }
-      if (wModo == tmaBlocoP) {
-        const std::string wAviso = AvisoObrigadaReinf(wEmp, wRef, wObrigReinf);
-        if (!wAviso.empty()) std::cout << StringReplace(wAviso, "\n", "", {rfReplaceAll}) << "\n";
-      }
-      TResultadoCPRB r;
-      EsperaVezApuracao(wVez, "cprb", wEmp, wRef);
-      try {
-        r = GeraCPRB(wCon, wEmp, wRef, wModo);
-      } catch (const EInterrompido&) {
-        throw;
-      } catch (const Exception& e) {
-        std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
-        ++wFalhas;
-        continue;
-      }
-      ++wFeitos;
-      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas);
-      std::cout << wRotulo << ": " << r.Atividades << " atividade(s), CPRB " << Moeda(r.Contribuicao);
-      if (r.AjustesReducao) std::cout << ", " << r.AjustesReducao << " ajuste(s) de devolução";
-      if (wModo == tmaReinf) std::cout << ", " << r.AjustesR2060 << " ajuste(s) automático(s) do R-2060";
-      std::cout << "." << std::endl;
-      for (const std::string& a : r.Avisos) std::cout << "  " << a << "\n";
+  TApuracaoMeses a;
+  a.Titulo = wModo == tmaReinf ? "Apuração da CPRB (Reinf)" : "Apuração da CPRB (Bloco P)";
+  a.Turno = "cprb";
+  // Each month keeps its own transaction.
+  a.Transacao = false;
+  a.PontoAntesDoMes = "cprb";
+  a.Prepara = [](TConexaoBanco&) { RegistraFuncoesFormulaBlocoP(); };
+  std::map<int, int> wObrigReinf;  // by company
+  TResultadoCPRB r;
+  a.Mes = [&](TConexaoBanco& wCon, TMesApuracao& m) {
+    if (wModo == tmaBlocoP) {
+      if (!wObrigReinf.count(m.Empresa)) wObrigReinf[m.Empresa] = DataObrigacaoReinf(wCon, m.Empresa);
+      const std::string wAviso = AvisoObrigadaReinf(m.Empresa, m.Referencia, wObrigReinf[m.Empresa]);
+      if (!wAviso.empty()) std::cout << StringReplace(wAviso, "\n", "", {rfReplaceAll}) << "\n";
     }
-  }
-  wBarra->Finalize();
-  MarcaTrabalhoConcluido();
-  std::cout << "Apuração da CPRB: " << wFeitos << " mês(es) apurado(s)"
-            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
-            << (wFeitos && wModo == tmaBlocoP ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".")
+    r = GeraCPRB(wCon, m.Empresa, m.Referencia, wModo);
+    return TFimMesApuracao::Apurado;
+  };
+  a.Apurado = [&](TConexaoBanco&, const TMesApuracao& m) {
+    std::cout << m.Rotulo << ": " << r.Atividades << " atividade(s), CPRB " << Moeda(r.Contribuicao);
+    if (r.AjustesReducao) std::cout << ", " << r.AjustesReducao << " ajuste(s) de devolução";
+    if (wModo == tmaReinf) std::cout << ", " << r.AjustesR2060 << " ajuste(s) automático(s) do R-2060";
+    std::cout << "." << std::endl;
+    for (const std::string& w : r.Avisos) std::cout << "  " << w << "\n";
+  };
+  const TContagemApuracao n = ApuraMeses(prOpcoes, a);
+  std::cout << "Apuração da CPRB: " << n.Feitos << " mês(es) apurado(s)"
+            << (n.Falhas ? ", " + IntToStr(n.Falhas) + " não apurado(s)" : std::string())
+            << (n.Feitos && wModo == tmaBlocoP ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".")
             << "\n";
-  return wFalhas ? cSaidaErro : 0;
+  return n.Falhas ? cSaidaErro : 0;
 }
 
 }  // namespace apurar_cprb

@@ -29,146 +29,102 @@ namespace apurar_pis_cofins {
 std::string Moeda(const Variant& prValor) { return FormatFloat("#,##0.00", prValor.IsNull() ? 0.0 : prValor.AsFloat()); }
 
 int PisCofins(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const bool wRetificadora = prOpcoes.count("--retificadora") > 0;
   const bool wSCP = prOpcoes.count("--scp") > 0;
-  std::vector<int> wRefs;
-  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1)
-    wRefs.push_back(r);
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nada foi apurado.");
-  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
-  TVezExecucao wVez(wCon.Banco());
-
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption(wRetificadora ? "Apuração retificadora do PIS/Cofins (bloco M)"
-                                          : "Apuração do PIS/Cofins (bloco M)");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
-  int wFeitos = 0, wFalhas = 0, wSemAlteracao = 0;
-  for (int wEmp : wEmpresas) {
-    for (int wRef : wRefs) {
-      const std::string wMes = (wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100);
-      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
-      wBarra->setPrimaryStatusLabel(wRotulo);
-      // Ctrl-C: the months committed stay, this one rolls back with its scope.
-      auto wCancelada = [&] {
-        wBarra->Finalize();
-        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
-      };
-      if (wBarra->getCancel()) wCancelada();
-      TComponent wRun(nullptr);
-      auto* wLista = new TInconsistencias_KVT(&wRun);
-      std::vector<std::string> wProblemas;
-      bool wInalterada = false;
-      std::vector<std::pair<int, bool>> wSCPsDoMes;  // each SCP assessed, and whether it stays
-      EsperaVezApuracao(wVez, "pis-cofins", wEmp, wRef);
-      try {
-        TEscopoTransacao wTransacao(wCon);
-        // The month's documents (the branches' too) as the assessment reads them, before it reads them.
-        const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, true);
-        auto* wM = contribuicoes::TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
-        wM->SetEmpresas({wEmp});
-        wM->SetRefIni(wRef);
-        wM->SetRefFim(wRef);
-        wM->SetPerApu(taMensal);
-        wM->SetInconsistencia(wLista);
-        wM->SetCriarGuiaComplementar(wRetificadora);
-        wM->SetAjusteSCP(wSCP);
-        wM->Execute(&wRun);
-        TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
-        wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
-        const auto& wApuradas = wM->GetApuradas();
-        if (std::find(wApuradas.begin(), wApuradas.end(), std::pair{wEmp, wRef}) == wApuradas.end()) {
-          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-          std::cout << wRotulo << ": não apurada.\n";
-          ++wFalhas;
-          continue;
-        }
-        // The SCPs assessed with the company: theirs are problems of this run too.
-        std::vector<int> wComSCPs{wEmp};
-        if (wSCP) {
-          TTextoSQL q("select distinct g.BDCODMATRIZ from OKA_EMP_TBLOCOMGER g join TEMPRESAS_SCP s on"
-                      " (s.BDCODEMPSCP = g.BDCODMATRIZ) where g.BDREFERENCIA = ");
-          q << wRef << " and g.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
-            << " and s.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where e.BDCODEMP = " << wEmp
-            << " or e.BDCODMATRIZ = " << wEmp << ") and g.BDCODMATRIZ <> " << wEmp << " order by 1";
-          for (const auto& l : wCon.ConsultaSQL(q.Texto())) wComSCPs.push_back(static_cast<int>(l[0].AsInt64Def()));
-        }
-        // The problems the assessment found, as the assessment screen shows them; an unchanged
-        // rectifying assessment (the company's or an SCP's) is removed by it.
-        auto* wMensagens = new TInconsistencias_KVT(&wRun);
-        wM->GetInconsistencias(&wRun, wMensagens, wComSCPs, wRef, 0, nullptr, wRetificadora ? 1 : 0);
-        for (const std::string& l : wMensagens->LinhasExibicao()) wProblemas.push_back(wRotulo + ": " + l);
-        wInalterada = wRetificadora && wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0;
-        for (size_t i = 1; i < wComSCPs.size(); ++i) {
-          TTextoSQL t("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
-          t << wComSCPs[i] << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
-          wSCPsDoMes.emplace_back(wComSCPs[i], !wRetificadora || wCon.ValorSQL(t.Texto()).AsInt64Def() > 0);
-        }
-        if (!wRetificadora) RegistraApuracaoMes(wCon, "pis-cofins", wEmp, wRef, wVisto);
-        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
-        wTransacao.Commit();
-      } catch (const EInterrompido&) {
-        throw;
-      } catch (const Exception& e) {
-        if (InterrupcaoPendente()) wCancelada();
-        for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-        std::cout << wRotulo << ": não apurada: " << TextoBancoUmaLinha(e.what()) << "\n";
-        ++wFalhas;
-        continue;
-      }
-      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas + wSemAlteracao + 1);
-      for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-      for (const std::string& l : wProblemas) std::cout << l << "\n";
-      auto Resumo = [&](int prEmp, const std::string& prRotulo) {
-        TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
-        wTot << prEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
-             << " and BDCODQUADRO in (15, 33) and BDNUMCAMPO in (3, 13)";
-        Variant wPis, wCof, wCredPis, wCredCof;
-        for (const auto& l : wCon.ConsultaSQL(wTot.Texto())) {
-          const bool wPIS = l[0].AsInt64Def() == 15;
-          (l[1].AsInt64Def() == 13 ? (wPIS ? wPis : wCof) : (wPIS ? wCredPis : wCredCof)) = l[2];
-        }
-        std::cout << prRotulo << (wRetificadora ? " (retificadora)" : "") << ": PIS a recolher " << Moeda(wPis)
-                  << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
-                  << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
-      };
-      if (wInalterada)
-        ++wSemAlteracao;
-      else {
-        ++wFeitos;
-        Resumo(wEmp, wRotulo);
-      }
-      // The SCPs assessed with the company, each with its own figures (an unchanged rectifying one
-      // is told removed).
-      for (const auto& [wCodSCP, wFica] : wSCPsDoMes) {
-        const std::string wRotuloSCP =
-            "Empresa " + IntToStr(wCodSCP) + " (SCP da empresa " + IntToStr(wEmp) + "), " + wMes + "/" + IntToStr(wRef / 100);
-        if (wFica)
-          Resumo(wCodSCP, wRotuloSCP);
-        else
-          std::cout << wRotuloSCP << ": retificadora sem alteração, excluída." << std::endl;
-      }
+  TApuracaoMeses a;
+  a.Titulo = wRetificadora ? "Apuração retificadora do PIS/Cofins (bloco M)" : "Apuração do PIS/Cofins (bloco M)";
+  a.Turno = "pis-cofins";
+  // What the month's work leaves for its lines.
+  std::vector<std::string> wProblemas;
+  bool wInalterada = false;
+  std::vector<std::pair<int, bool>> wSCPsDoMes;  // each SCP assessed, and whether it stays
+  int wSemAlteracao = 0;
+  a.Mes = [&](TConexaoBanco& wCon, TMesApuracao& m) {
+    const int wEmp = m.Empresa, wRef = m.Referencia;
+    wProblemas.clear();
+    wInalterada = false;
+    wSCPsDoMes.clear();
+    // The month's documents (the branches' too) as the assessment reads them, before it reads them.
+    const std::string wVisto = MovimentoDoMes(wCon, wEmp, wRef, true);
+    auto* wM = contribuicoes::TOKA_EMP_TBLOCOMGERMGR::CreateMgr(m.Dono, true);
+    wM->SetEmpresas({wEmp});
+    wM->SetRefIni(wRef);
+    wM->SetRefFim(wRef);
+    wM->SetPerApu(taMensal);
+    wM->SetInconsistencia(m.Lista);
+    wM->SetCriarGuiaComplementar(wRetificadora);
+    wM->SetAjusteSCP(wSCP);
+    wM->Execute(m.Dono);
+    TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+    wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
+    const auto& wApuradas = wM->GetApuradas();
+    if (std::find(wApuradas.begin(), wApuradas.end(), std::pair{wEmp, wRef}) == wApuradas.end()) {
+      for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+      std::cout << m.Rotulo << ": não apurada.\n";
+      return TFimMesApuracao::NaoApurado;
     }
-  }
-  wBarra->Finalize();
-  MarcaTrabalhoConcluido();
+    // The SCPs assessed with the company: theirs are problems of this run too.
+    std::vector<int> wComSCPs{wEmp};
+    if (wSCP) {
+      TTextoSQL q("select distinct g.BDCODMATRIZ from OKA_EMP_TBLOCOMGER g join TEMPRESAS_SCP s on"
+                  " (s.BDCODEMPSCP = g.BDCODMATRIZ) where g.BDREFERENCIA = ");
+      q << wRef << " and g.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+        << " and s.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where e.BDCODEMP = " << wEmp
+        << " or e.BDCODMATRIZ = " << wEmp << ") and g.BDCODMATRIZ <> " << wEmp << " order by 1";
+      for (const auto& l : wCon.ConsultaSQL(q.Texto())) wComSCPs.push_back(static_cast<int>(l[0].AsInt64Def()));
+    }
+    // The problems the assessment found, as the assessment screen shows them; an unchanged
+    // rectifying assessment (the company's or an SCP's) is removed by it.
+    auto* wMensagens = new TInconsistencias_KVT(m.Dono);
+    wM->GetInconsistencias(m.Dono, wMensagens, wComSCPs, wRef, 0, nullptr, wRetificadora ? 1 : 0);
+    for (const std::string& l : wMensagens->LinhasExibicao()) wProblemas.push_back(m.Rotulo + ": " + l);
+    wInalterada = wRetificadora && wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0;
+    for (size_t i = 1; i < wComSCPs.size(); ++i) {
+      TTextoSQL t("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+      t << wComSCPs[i] << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
+      wSCPsDoMes.emplace_back(wComSCPs[i], !wRetificadora || wCon.ValorSQL(t.Texto()).AsInt64Def() > 0);
+    }
+    if (!wRetificadora) RegistraApuracaoMes(wCon, "pis-cofins", wEmp, wRef, wVisto);
+    return TFimMesApuracao::Apurado;
+  };
+  a.Apurado = [&](TConexaoBanco& wCon, const TMesApuracao& m) {
+    const int wEmp = m.Empresa, wRef = m.Referencia;
+    for (const std::string& l : wProblemas) std::cout << l << "\n";
+    auto Resumo = [&](int prEmp, const std::string& prRotulo) {
+      TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
+      wTot << prEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+           << " and BDCODQUADRO in (15, 33) and BDNUMCAMPO in (3, 13)";
+      Variant wPis, wCof, wCredPis, wCredCof;
+      for (const auto& l : wCon.ConsultaSQL(wTot.Texto())) {
+        const bool wPIS = l[0].AsInt64Def() == 15;
+        (l[1].AsInt64Def() == 13 ? (wPIS ? wPis : wCof) : (wPIS ? wCredPis : wCredCof)) = l[2];
+      }
+      std::cout << prRotulo << (wRetificadora ? " (retificadora)" : "") << ": PIS a recolher " << Moeda(wPis)
+                << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
+                << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
+    };
+    if (wInalterada)
+      ++wSemAlteracao;
+    else
+      Resumo(wEmp, m.Rotulo);
+    // The SCPs assessed with the company, each with its own figures (an unchanged rectifying one
+    // is told removed).
+    const std::string wMes = m.Rotulo.substr(m.Rotulo.rfind(", ") + 2);
+    for (const auto& [wCodSCP, wFica] : wSCPsDoMes) {
+      const std::string wRotuloSCP = "Empresa " + IntToStr(wCodSCP) + " (SCP da empresa " + IntToStr(wEmp) + "), " + wMes;
+      if (wFica)
+        Resumo(wCodSCP, wRotuloSCP);
+      else
+        std::cout << wRotuloSCP << ": retificadora sem alteração, excluída." << std::endl;
+    }
+  };
+  const TContagemApuracao n = ApuraMeses(prOpcoes, a);
+  const int wFeitos = n.Feitos - wSemAlteracao;
   std::cout << "Apuração do PIS/Cofins: " << wFeitos << " mês(es) apurado(s)"
             << (wSemAlteracao ? ", " + IntToStr(wSemAlteracao) + " sem alteração (retificadora excluída)" : std::string())
-            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
+            << (n.Falhas ? ", " + IntToStr(n.Falhas) + " não apurado(s)" : std::string())
             << (wFeitos ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".") << "\n";
-  return wFalhas ? cSaidaErro : 0;
+  return n.Falhas ? cSaidaErro : 0;
 }
 
 }  // namespace apurar_pis_cofins

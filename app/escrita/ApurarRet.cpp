@@ -66,10 +66,6 @@ private:
 std::string Moeda(const Variant& prValor) { return FormatFloat("#,##0.00", prValor.IsNull() ? 0.0 : prValor.AsFloat()); }
 
 int Ret(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   int wRecalcular = -1;  // not given: the unattended answer, no
   if (auto r = prOpcoes.find("--recalcular"); r != prOpcoes.end()) {
     const std::string v = AnsiLowerCase(Trim(r->second));
@@ -80,96 +76,54 @@ int Ret(const TValoresOpcoes& prOpcoes) {
     else
       throw EUsoComando("Valor inválido para --recalcular: \"" + r->second + "\" (use sim ou não).");
   }
-  std::vector<int> wRefs;
-  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1)
-    wRefs.push_back(r);
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nada foi apurado.");
-  // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
-  TVezExecucao wVez(wCon.Banco());
   TRespostaRecalcular wResposta(wRecalcular == 1);
   std::unique_ptr<TRespondeNaExecucao> wResponde;
   if (wRecalcular >= 0) wResponde = std::make_unique<TRespondeNaExecucao>(wResposta);
 
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption("Apuração do RET");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
-  int wFeitos = 0, wFalhas = 0, wMantidos = 0;
-  for (int wEmp : wEmpresas) {
+  TApuracaoMeses a;
+  a.Titulo = "Apuração do RET";
+  a.Turno = "ret";
+  a.Empresa = [](TConexaoBanco& wCon, int wEmp) {
     TComponent wTeste(nullptr);
     auto* wOpcao = contribuicoes::TOKA_EMP_TRET1800GERMGR::CreateMgr(&wTeste, false);
     TTextoSQL wOptante("select count(*) from TEMPRESAS e where e.BDCODEMP = ");
     wOptante << wEmp << " and ";
-    if (wCon.ValorSQL(wOptante.Texto() + wOpcao->GetWhereAuxSelectVariasEmp()).AsInt64Def() == 0) {
-      std::cout << "Empresa " << wEmp << ": não é optante pelo RET (parâmetros federais): nada apurado.\n";
-      wFalhas += static_cast<int>(wRefs.size());
-      continue;
+    if (wCon.ValorSQL(wOptante.Texto() + wOpcao->GetWhereAuxSelectVariasEmp()).AsInt64Def() == 0)
+      return "Empresa " + IntToStr(wEmp) + ": não é optante pelo RET (parâmetros federais): nada apurado.";
+    return std::string();
+  };
+  a.Mes = [&](TConexaoBanco&, TMesApuracao& m) {
+    auto* wRET = contribuicoes::TOKA_EMP_TRET1800GERMGR::CreateMgr(m.Dono, true);
+    wRET->SetEmpresas({m.Empresa});
+    wRET->SetRefIni(m.Referencia);
+    wRET->SetRefFim(m.Referencia);
+    wRET->SetPerApu(taMensal);
+    wRET->Execute(m.Dono);
+    if (wRET->GetRespostaRecalcular() == mrNo) {
+      std::cout << m.Rotulo << ": mantida a apuração existente: o saldo de distrato desta referência foi usado "
+                               "em referência posterior. Para recalcular (e depois as referências seguintes): \"escrita apurar "
+                               "ret --empresa "
+                << m.Empresa << " --inicio "
+                << FormatDateTime("yyyy-mm-dd", EncodeDate(m.Referencia / 100, m.Referencia % 100, 1)) << " --fim "
+                << prOpcoes.at("--fim") << " --recalcular sim\".\n";
+      return TFimMesApuracao::Mantido;
     }
-    for (int wRef : wRefs) {
-      const std::string wMes = (wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100);
-      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
-      wBarra->setPrimaryStatusLabel(wRotulo);
-      // Ctrl-C: the months committed stay, this one rolls back with its scope.
-      auto wCancelada = [&] {
-        wBarra->Finalize();
-        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
-      };
-      if (wBarra->getCancel()) wCancelada();
-      TComponent wRun(nullptr);
-      EsperaVezApuracao(wVez, "ret", wEmp, wRef);
-      try {
-        TEscopoTransacao wTransacao(wCon);
-        auto* wRET = contribuicoes::TOKA_EMP_TRET1800GERMGR::CreateMgr(&wRun, true);
-        wRET->SetEmpresas({wEmp});
-        wRET->SetRefIni(wRef);
-        wRET->SetRefFim(wRef);
-        wRET->SetPerApu(taMensal);
-        wRET->Execute(&wRun);
-        if (wRET->GetRespostaRecalcular() == mrNo) {
-          ++wMantidos;
-          std::cout << wRotulo << ": mantida a apuração existente: o saldo de distrato desta referência foi usado "
-                       "em referência posterior. Para recalcular (e depois as referências seguintes): \"escrita apurar "
-                       "ret --empresa "
-                    << wEmp << " --inicio " << FormatDateTime("yyyy-mm-dd", EncodeDate(wRef / 100, wRef % 100, 1))
-                    << " --fim " << prOpcoes.at("--fim") << " --recalcular sim\".\n";
-          continue;
-        }
-        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
-        wTransacao.Commit();
-      } catch (const EInterrompido&) {
-        throw;
-      } catch (const Exception& e) {
-        // A failure of work Ctrl-C stopped is the interruption, not the month's fault.
-        if (InterrupcaoPendente()) wCancelada();
-        std::cout << wRotulo << ": não apurada: " << TextoBancoUmaLinha(e.what()) << "\n";
-        ++wFalhas;
-        continue;
-      }
-      ++wFeitos;
-      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas + wMantidos);
-      TTextoSQL wTot("select count(*), sum(BDBASECALCULO), sum(BDVALOR) from OKA_EMP_TRET1800TOT where BDCODEMP = ");
-      wTot << wEmp << " and BDREFERENCIA = " << wRef;
-      const auto l = wCon.ConsultaSQL(wTot.Texto());
-      const int64_t wQtd = l.empty() ? 0 : l[0][0].AsInt64Def();
-      std::cout << wRotulo << ": " << wQtd << " empreendimento(s) e código(s) de receita, base "
-                << Moeda(l.empty() ? Variant() : l[0][1]) << ", RET " << Moeda(l.empty() ? Variant() : l[0][2]) << ".\n";
-    }
-  }
-  wBarra->Finalize();
-  MarcaTrabalhoConcluido();
-  std::cout << "Apuração do RET: " << wFeitos << " mês(es) apurado(s)"
-            << (wMantidos ? ", " + IntToStr(wMantidos) + " mantido(s)" : std::string())
-            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
-            << (wFeitos ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".") << "\n";
-  return wFalhas || wMantidos ? cSaidaErro : 0;
+    return TFimMesApuracao::Apurado;
+  };
+  a.Apurado = [](TConexaoBanco& wCon, const TMesApuracao& m) {
+    TTextoSQL wTot("select count(*), sum(BDBASECALCULO), sum(BDVALOR) from OKA_EMP_TRET1800TOT where BDCODEMP = ");
+    wTot << m.Empresa << " and BDREFERENCIA = " << m.Referencia;
+    const auto l = wCon.ConsultaSQL(wTot.Texto());
+    const int64_t wQtd = l.empty() ? 0 : l[0][0].AsInt64Def();
+    std::cout << m.Rotulo << ": " << wQtd << " empreendimento(s) e código(s) de receita, base "
+              << Moeda(l.empty() ? Variant() : l[0][1]) << ", RET " << Moeda(l.empty() ? Variant() : l[0][2]) << ".\n";
+  };
+  const TContagemApuracao n = ApuraMeses(prOpcoes, a);
+  std::cout << "Apuração do RET: " << n.Feitos << " mês(es) apurado(s)"
+            << (n.Mantidos ? ", " + IntToStr(n.Mantidos) + " mantido(s)" : std::string())
+            << (n.Falhas ? ", " + IntToStr(n.Falhas) + " não apurado(s)" : std::string())
+            << (n.Feitos ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".") << "\n";
+  return n.Falhas || n.Mantidos ? cSaidaErro : 0;
 }
 
 }  // namespace apurar_ret

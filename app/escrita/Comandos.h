@@ -13,6 +13,7 @@
 
 namespace escrita {
 class TConexaoBanco;
+class TComponent;
 class TInconsistencias_KVT;
 struct TItemInconsistencia;
 struct TDateTime;
@@ -153,6 +154,47 @@ private:
 // row "APURACAO ICMS-IPI 7 202403": a second run of the same month waits for the first to commit,
 // then replaces it.
 void EsperaVezApuracao(TVezExecucao& prVez, const std::string& prApuracao, int prEmp, int prRef);
+
+// ---- The months of an "apurar" command ------------------------------------------------------------
+// One month of one company in an assessment run: its label ("Empresa 1, 03/2024"), the owner of the
+// month's objects and the findings list of its work (printed with the month's lines).
+struct TMesApuracao {
+  int Empresa = 0, Referencia = 0;  // Referencia YYYYMM
+  std::string Rotulo;
+  TComponent* Dono = nullptr;
+  TInconsistencias_KVT* Lista = nullptr;
+};
+// How a month's work ended: assessed (committed by the loop), not assessed (its line told), or the
+// stored assessment kept (its line told).
+enum class TFimMesApuracao { Apurado, NaoApurado, Mantido };
+// An assessment command's run over the companies of --empresa and the months of --inicio/--fim: the
+// database connected and made the process's, the companies checked, a read-only database refused, a
+// progress bar, the months of a company and its assessment Turno ("icms-ipi") one run at a time; each
+// month in a transaction of its own (unless Transacao is false: the work keeps its own), committed
+// when Mes answers Apurado, rolled back otherwise; Ctrl-C keeps the months committed; a failure is
+// the month's one line ("…: não apurada: <reason>"). The counts of the run, for its summary line.
+struct TApuracaoMeses {
+  std::string Titulo;
+  std::string Turno;
+  int AnoMinimo = 2009;
+  bool Transacao = true;
+  // An interruption point checked before each month (the tests' hook), else none.
+  const char* PontoAntesDoMes = nullptr;
+  // After the connection and its checks: set-up of the run (the formula functions).
+  std::function<void(TConexaoBanco&)> Prepara;
+  // A company's line refusing all its months (empty: its months are assessed).
+  std::function<std::string(TConexaoBanco&, int)> Empresa;
+  // The month's work, in its transaction.
+  std::function<TFimMesApuracao(TConexaoBanco&, TMesApuracao&)> Mes;
+  // After the month is committed and its findings printed: its figures.
+  std::function<void(TConexaoBanco&, const TMesApuracao&)> Apurado;
+};
+struct TContagemApuracao {
+  int Feitos = 0, Falhas = 0, Mantidos = 0;
+};
+TContagemApuracao ApuraMeses(const TValoresOpcoes& prOpcoes, const TApuracaoMeses& prApuracao);
+// The months YYYYMM from prIni to prFim.
+std::vector<int> MesesDoPeriodo(TDateTime prIni, TDateTime prFim);
 
 // ---- What an assessment saw of its month -----------------------------------------------------------
 // The state of company prEmp's documents of month prRef (with prComFiliais, its branches' too): their

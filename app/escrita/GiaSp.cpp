@@ -27,14 +27,6 @@ namespace escrita::app {
 
 namespace giasp {
 
-// The months of the period, YYYYMM.
-std::vector<int> Meses(TDateTime prIni, TDateTime prFim) {
-  std::vector<int> w;
-  for (int r = DateToRef(prIni); r <= DateToRef(prFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1)
-    w.push_back(r);
-  return w;
-}
-
 std::string Mes(int prRef) { return PadLeft(IntToStr(prRef % 100), 2, '0') + "/" + IntToStr(prRef / 100); }
 
 // The period of --inicio and --fim.
@@ -65,80 +57,48 @@ std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp) {
 }
 
 int Apurar(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  TDateTime wIni, wFim;
-  LePeriodo(prOpcoes, wIni, wFim);
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
-  const std::vector<int> wRefs = Meses(wIni, wFim);
-  TConexaoGiaSp wCon(prOpcoes, wEmpresas);
-
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption("Apuração da GIA-SP");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
-  int wFeitos = 0, wFalhas = 0;
-  for (int wEmp : wEmpresas) {
-    const std::string wUF = EstadoEmpresa(wCon.Con, wEmp);
-    if (wUF != "SP") {
-      std::cout << "Empresa " << wEmp << " não é de São Paulo (estado \"" << wUF
-                << "\"): a GIA-SP é só das empresas de SP; não apurada.\n";
-      wFalhas += static_cast<int>(wRefs.size());
-      continue;
+  TApuracaoMeses a;
+  a.Titulo = "Apuração da GIA-SP";
+  a.Turno = "gia-sp";
+  a.AnoMinimo = 2000;
+  a.Empresa = [](TConexaoBanco& wCon, int wEmp) {
+    const std::string wUF = EstadoEmpresa(wCon, wEmp);
+    if (wUF == "SP") return std::string();
+    return "Empresa " + IntToStr(wEmp) + " não é de São Paulo (estado \"" + wUF +
+           "\"): a GIA-SP é só das empresas de SP; não apurada.";
+  };
+  a.Mes = [&](TConexaoBanco&, TMesApuracao& m) {
+    auto* g = TOKA_EMP_TGIASPGERMGR::CreateMgr(m.Dono, true);
+    g->SetEmpresas({m.Empresa});
+    g->SetRefIni(m.Referencia);
+    g->SetRefFim(m.Referencia);
+    g->SetPerApu(taMensal);
+    g->SetInconsistencia(m.Lista);
+    auto* wCaixa = new TCheckBox(m.Dono);
+    wCaixa->SetChecked(wRetificadora);
+    g->SetRetificadora(wCaixa);
+    g->Execute(m.Dono);
+    if (g->GetRollBackExecucao()) {
+      for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+      std::cout << m.Rotulo << ": não apurada: contas da contabilização da GIA-SP não configuradas no plano on-line "
+                               "da empresa.\n";
+      return TFimMesApuracao::NaoApurado;
     }
-    for (int wRef : wRefs) {
-      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + Mes(wRef);
-      wBarra->setPrimaryStatusLabel(wRotulo);
-      auto wCancelada = [&] {
-        wBarra->Finalize();
-        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
-      };
-      if (wBarra->getCancel()) wCancelada();
-      TComponent wRun(nullptr);
-      auto* wLista = new TInconsistencias_KVT(&wRun);
-      try {
-        TEscopoTransacao wTransacao(wCon.Con);
-        auto* g = TOKA_EMP_TGIASPGERMGR::CreateMgr(&wRun, true);
-        g->SetEmpresas({wEmp});
-        g->SetRefIni(wRef);
-        g->SetRefFim(wRef);
-        g->SetPerApu(taMensal);
-        g->SetInconsistencia(wLista);
-        auto* wCaixa = new TCheckBox(&wRun);
-        wCaixa->SetChecked(wRetificadora);
-        g->SetRetificadora(wCaixa);
-        g->Execute(&wRun);
-        if (g->GetRollBackExecucao()) {
-          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-          std::cout << wRotulo << ": não apurada: contas da contabilização da GIA-SP não configuradas no plano on-line "
-                       "da empresa.\n";
-          ++wFalhas;
-          continue;
-        }
-        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
-        wTransacao.Commit();
-      } catch (const EInterrompido&) {
-        throw;
-      } catch (const Exception& e) {
-        std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
-        ++wFalhas;
-        continue;
-      }
-      ++wFeitos;
-      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas);
-      for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
-      TTextoSQL c("select count(distinct BDPREFIXONAT), coalesce(sum(BDVALOR), 0) from OKA_EMP_TGIASPGERNAT N where "
-                  "N.BDCODEMP = ");
-      c << wEmp << " and N.BDCODPERIODO = 7 and N.BDREFERENCIA = " << wRef;
-      const auto r = wCon.Con.ConsultaSQL(c.Texto());
-      std::cout << wRotulo << ": GIA-SP apurada, " << r[0][0].AsInt64Def() << " CFOP(s)." << std::endl;
-    }
-  }
-  wBarra->Finalize();
-  MarcaTrabalhoConcluido();
-  std::cout << "Apuração da GIA-SP: " << wFeitos << " mês(es) apurado(s)"
-            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
-            << (wFeitos ? ". Próximo passo: \"escrita exportar gia-sp\"." : ".") << "\n";
-  return wFalhas ? cSaidaErro : 0;
+    return TFimMesApuracao::Apurado;
+  };
+  a.Apurado = [](TConexaoBanco& wCon, const TMesApuracao& m) {
+    TTextoSQL c("select count(distinct BDPREFIXONAT), coalesce(sum(BDVALOR), 0) from OKA_EMP_TGIASPGERNAT N where "
+                "N.BDCODEMP = ");
+    c << m.Empresa << " and N.BDCODPERIODO = 7 and N.BDREFERENCIA = " << m.Referencia;
+    const auto r = wCon.ConsultaSQL(c.Texto());
+    std::cout << m.Rotulo << ": GIA-SP apurada, " << r[0][0].AsInt64Def() << " CFOP(s)." << std::endl;
+  };
+  const TContagemApuracao n = ApuraMeses(prOpcoes, a);
+  std::cout << "Apuração da GIA-SP: " << n.Feitos << " mês(es) apurado(s)"
+            << (n.Falhas ? ", " + IntToStr(n.Falhas) + " não apurado(s)" : std::string())
+            << (n.Feitos ? ". Próximo passo: \"escrita exportar gia-sp\"." : ".") << "\n";
+  return n.Falhas ? cSaidaErro : 0;
 }
 
 // One file of the run: its place, its work folder and the file written there.
@@ -155,7 +115,7 @@ int Exportar(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   TDateTime wIni, wFim;
   LePeriodo(prOpcoes, wIni, wFim);
-  const std::vector<int> wRefs = Meses(wIni, wFim);
+  const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
   const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
   // Every target is checked before any work.
   std::vector<TArquivoGiaSp> wArquivos;

@@ -316,6 +316,70 @@ TEST_F(IdaVoltaSintegra, AFileWrittenFromTheLayoutIsReadAndWrittenBackWithItsNot
   ConfereLivros("segunda importação");
 }
 
+// A company of Minas Gerais that keeps the IPI buys a note with IPI on two lines and ST on a third:
+// its 51 carries the item's IPI, its 53 the retained ICMS, its 54 lines each line's IPI. Read back
+// into a new database, the item has its IPI once and the product lines theirs, the item's
+// declaration rows (DAPI) total its value less its ICMS base (the IPI and the ST not declared twice),
+// and the export gives the same bytes, twice.
+TEST_F(IdaVoltaSintegra, TheIPIAndSTOfAnIndustrialCompanyComeBackOnTheItemItsLinesAndItsDeclaration) {
+  const std::string wEmpresa =
+      "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf MG --municipio 3106200 --atividade industrial";
+  std::string s;
+  ASSERT_EQ(Escrita(wEmpresa, s), 0) << s;
+  TNota e;
+  e.Numero = 30;
+  e.UFDest = "MG";
+  e.CMunDest = "3106200";
+  e.XMunDest = "Belo Horizonte";
+  e.Linhas = {{.CFOP = "6102", .Prod = 100000, .Frete = 2000, .IPI = 10000, .Aliq = 12},
+              {.CFOP = "6102", .Prod = 50000, .IPI = 5000, .Aliq = 12},
+              {.CFOP = "6403", .Prod = 20000, .ST = 3600, .Aliq = 12}};
+  Grava(FPasta / "nfe" / "e30.xml", TextoNota(e));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  ConfereLivros("nota");
+  const std::string w1 = Exporta(FPasta / "a");
+  // The file: the item's IPI in its 51, each product line's in its 54, the retained ICMS in the 53.
+  long long wIPI51 = 0;
+  for (const auto& l : Registro(w1, "51")) wIPI51 += Numero(CampoSintegra(l, 67, 79));
+  EXPECT_EQ(wIPI51, 15000) << w1;
+  long long wIPI54 = 0;
+  for (const auto& l : Registro(w1, "54")) wIPI54 += Numero(CampoSintegra(l, 111, 122));
+  EXPECT_EQ(wIPI54, 15000) << w1;
+  ASSERT_EQ(Registro(w1, "53").size(), 1u) << w1;
+  EXPECT_EQ(Numero(CampoSintegra(Registro(w1, "53")[0], 70, 82)), 3600) << w1;
+
+  const fs::path wNovo = FPasta / "novo.fdb";
+  ASSERT_EQ(EscritaEm(wNovo, "banco criar", s), 0) << s;
+  ASSERT_EQ(EscritaEm(wNovo, wEmpresa, s), 0) << s;
+  const std::string wImporta = "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                               teste::EmAspasShell((FPasta / "a" / "CONV0001202403.TXT").string());
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(EscritaEm(wNovo, wImporta, s), 0) << s;
+    TConexaoBanco c;
+    c.Conecta(wNovo.string());
+    const auto V = [&](const std::string& prSQL) { return c.ValorSQL(prSQL).AsInt64Def(); };
+    EXPECT_EQ(V("select cast(sum(BDVLRIPI) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 15000);
+    EXPECT_EQ(V("select cast(sum(BDVLRIPI) * 100 as bigint) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 15000);
+    // Each item declares its value less its ICMS base; the purchase's IPI is its own row.
+    const auto wItens = c.ConsultaSQL(
+        "select I.BDORDEM, cast((I.BDVLRCONTAB - I.BDBASEICMS) * 100 as bigint), cast(I.BDVLRIPI * 100 as bigint), "
+        "(select cast(coalesce(sum(D.BDVALOR), 0) * 100 as bigint) from OKA_EMP_TMOVENTSTDAPI D where D.BDCODEMP = "
+        "I.BDCODEMP and D.BDCHAVE = I.BDCHAVE and D.BDORDEM = I.BDORDEM) "
+        "from OKA_EMP_TMOVENTITENS I where I.BDCODEMP = 1 order by I.BDORDEM");
+    ASSERT_EQ(wItens.size(), 2u);
+    for (const auto& r : wItens) {
+      EXPECT_EQ(r[3].AsInt64Def(), r[1].AsInt64Def()) << "item " << r[0].AsInt64Def() << ", IPI " << r[2].AsInt64Def();
+    }
+    EXPECT_TRUE(teste::LivrosConferem(c));
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    c.Desconecta();
+    EXPECT_EQ(Exporta(FPasta / ("b" + std::to_string(wVez)), wNovo), w1);
+  }
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 1;"), std::string::npos) << s;
+}
+
 // A line that does not read refuses its note (exit code 1, its line named) and lets the others in;
 // a line of an unknown type is refused alone.
 TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
@@ -325,6 +389,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     int Linha;  // of the file, from 1
     std::string Texto;
     bool Nota40;  // the entry 40 stored (with its two product lines)
+    std::string Motivo = "";  // the reason told before the line
   };
   std::vector<TCaso> wCasos;
   {
@@ -361,6 +426,17 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
     l[2].replace(80, 1, "X");
     wCasos.push_back({"nota do meio", 3, Junta(l), false});
   }
+  {
+    auto l = ArquivoManual();
+    l[3].replace(30, 8, "20240231");  // a day February lacks, in the note's second 50
+    wCasos.push_back({"data inexistente", 4, Junta(l), false,
+                      "ruim.txt: Data ilegível no registro 50 (posições 31 a 38: \"20240231\")"});
+  }
+  {
+    auto l = ArquivoManual();
+    l[2].replace(30, 8, "        ");  // no date at all
+    wCasos.push_back({"data em branco", 3, Junta(l), false, "ruim.txt: Data ilegível no registro 50 (posições 31 a 38: \"\")"});
+  }
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Nome);
     teste::TBancoTeste wBanco;
@@ -372,7 +448,7 @@ TEST_F(IdaVoltaSintegra, ALineThatDoesNotReadRefusesItsNoteAndNamesItsLine) {
                                     s),
               1)
         << s;
-    EXPECT_NE(s.find("na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
+    EXPECT_NE(s.find(c.Motivo + " na linha " + std::to_string(c.Linha) + ":"), std::string::npos) << s;
     const auto Conta = [&](const std::string& prSQL) { return wBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); };
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = 40"), c.Nota40 ? 1 : 0) << s;
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), c.Nota40 ? 2 : 0) << s;

@@ -20,6 +20,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -251,6 +252,40 @@ TEST_F(ImportarNFeComando, ADeeplyNestedFileIsRefusedAloneAndTheFolderIsStored) 
                 Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"),
             3)
       << s;
+  ConfereLivros();
+}
+
+// The company's own exits and a purchase imported, then the same folder again: nothing is stored
+// twice and each note is told on its own line, the exits as the entries.
+TEST_F(ImportarNFeComando, EachOwnExitImportedAgainIsToldOnItsOwnLine) {
+  DuasEmpresas();
+  using namespace teste::nfe;
+  const std::filesystem::path wPasta = FPasta / "notas";
+  std::vector<std::string> wChaves;
+  for (int n : {31, 32, 33}) {
+    TNota t;
+    t.Numero = n;
+    if (n != 33) {
+      t.Emit = cEmpresa;
+      t.Dest = cFornecedor;
+    }
+    t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5405", .Prod = 10000}};
+    Grava(wPasta / ("n" + std::to_string(n) + ".xml"), TextoNota(t));
+    wChaves.push_back(ChaveAcesso(t.Emit, n));
+  }
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 3; já gravados: 0;"), std::string::npos) << s;
+  const long long wSaidas = Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1");
+  EXPECT_EQ(wSaidas, 2);
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 3;"), std::string::npos) << s;
+  for (const std::string& c : wChaves) {
+    const auto p = s.find(c);
+    EXPECT_NE(p, std::string::npos) << c << "\n" << s;
+    if (p != std::string::npos) EXPECT_EQ(s.find(c, p + 1), std::string::npos) << c << "\n" << s;
+  }
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), wSaidas);
   ConfereLivros();
 }
 

@@ -4,6 +4,8 @@
 // checks.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,6 +270,18 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
        {10}, 1},
       {"date that does not exist", Troca(10, "|07032024|07032024|", "|31022024|07032024|"),
        "Data inválida '31022024' na linha 10, registro C100, campo DT_DOC (10)", {10}, 1},
+      {"date of a register read without a check of its own", [](std::vector<std::string>& l) {
+         // A consumer note (C350) before the end of block C, the counts of C990 and 9999 with it.
+         const auto c990 = std::find_if(l.begin(), l.end(), [](const std::string& x) { return x.rfind("|C990|", 0) == 0; });
+         ASSERT_NE(c990, l.end());
+         const size_t i = static_cast<size_t>(c990 - l.begin());
+         l.insert(l.begin() + static_cast<long>(i), "|C350|1||40|31022024||100,00|100,00|0|0|0||");
+         l[i + 1] = "|C990|" + std::to_string(std::stoi(l[i + 1].substr(6)) + 1) + "|";
+         l.back() = "|9999|" + std::to_string(l.size()) + "|";
+       },
+       "Data inválida '31022024' na linha 12, registro C350, campo DT_DOC (5): o documento do registro C350 da linha 12 "
+       "não foi importado.",
+       {10, 20}, 1},
       {"date after the period", Troca(10, "|07032024|07032024|", "|07032024|01042024|"),
        "Data posterior ao fim do período do arquivo '01042024' na linha 10, registro C100, campo DT_E_S (11)", {10}, 1},
       {"field count", Troca(11, "|0|0|0|0||", "|0|0|0|0|||"),

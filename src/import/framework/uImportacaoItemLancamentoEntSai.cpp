@@ -81,7 +81,7 @@ void TImportacaoItemLancamentoEntSai::InicializaVariaveis() {
   FSerieLay = FEspecieLay = FModeloLay = FCNPJLay = FCSTICMSLay = FOriginalCSTICMS = "#";
   FFCPRETIDO = FVLRMONOST = FVLRMONOCONTAB = Currency(-1);
   FIBSBase = FIBSValor = FCBSBase = FCBSAliq = FCBSValor = FISBase = FISALiq = FISValor = Currency();
-  FVlrOriginalIPI = FVlrOriginalST = Currency(-1);
+  FVlrOriginalIPI = FVlrOriginalST = FVlrContOriginal = FBaseImcsOriginal = Currency(-1);
   FZerarImpSP = false;
   FDadosDoRegistro = 0;
   SetVlrFCPLay(Currency(-1));

@@ -158,6 +158,11 @@ public:
   // cleared (a company outside IPI, a nature without ST).
   void SetVlrOriginalIPI(Currency v) { FVlrOriginalIPI = v; }
   void SetVlrOriginalST(Currency v) { FVlrOriginalST = v; }
+  // The document's accounting value and ICMS base as the source gives them, kept beside the values
+  // a plan may change: the exempt and other amount of the MG declaration rows is their difference
+  // (a line that only completes an item written before gives its whole value and base here).
+  void SetVlrContOriginal(Currency v) { FVlrContOriginal = v; }
+  void SetBaseImcsOriginal(Currency v) { FBaseImcsOriginal = v; }
   void SetImpExcluidasLay(Currency v) { FImpExcluidasLay = v; }
   void SetOutrosImpLay(Currency v) { FOutrosImpLay = v; }
   // Padded on the left with "0" to three characters; also the original code.
@@ -351,6 +356,7 @@ private:
   Currency FIBSBase, FIBSValor, FIBSAliq_Mun, FIBSAliq_UF, FCBSBase, FCBSAliq, FCBSValor, FISBase, FISALiq,
       FISValor;
   Currency FVlrOriginalIPI = Currency(-1), FVlrOriginalST = Currency(-1);
+  Currency FVlrContOriginal = Currency(-1), FBaseImcsOriginal = Currency(-1);
   bool FZerarImpSP = false, FTrataCST_060 = false, FImportaDapi = true, FImportaDapi_NaoLancarRepetidos = false,
        FProcessoTrocaCFOP = false, FDestacaValoresST = false;
   TTipoIsentasOutras FLancarEmIsenOut = tiNenhum;

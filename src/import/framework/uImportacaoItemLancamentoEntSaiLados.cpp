@@ -150,9 +150,11 @@ void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAl
 void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Currency prST060) {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) != "MG") return;
-  // Exempt and other: the accounting value given less the ICMS base given.
-  Currency wIsentas = Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
-  if (FBaseICMSLay > Currency()) wIsentas -= FBaseICMSLay;
+  // Exempt and other: the document's accounting value less its ICMS base (those the source gave
+  // as its originals, else the values given for this write).
+  Currency wIsentas = Dado(FVlrContOriginal) ? FVlrContOriginal : Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
+  const Currency wBase = Dado(FBaseImcsOriginal) ? FBaseImcsOriginal : FBaseICMSLay;
+  if (wBase > Currency()) wIsentas -= wBase;
   if (CodTipoCabecalho() == 103) {
     // The operation value of a SPED analytic line already holds its ST and IPI: each has a row of
     // its own, so the exempt and other row keeps the rest and the rows of the line total its

@@ -413,6 +413,8 @@ public:
   // A note of the company's entries (prSaida false) or exits stored without its access key (read
   // from a Sintegra file) with the issuer, model, series and number of prChave.
   bool ExisteNotaSemChave(const std::string& prChave, bool prSaida);
+  // Whether the company has a stored exit of the access key.
+  bool ExisteSaidaBase(const std::string& prChave);
   // Its query whether a key is stored, prepared once per run (asked for every note).
   std::unique_ptr<TConsultaPreparada> FConsultaNotaBase;
   // The cancellation pass over the run's and the stored entries; its messages (sorted, each once).

@@ -407,6 +407,13 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
   return true;
 }
 
+bool TXMLImportNFe::ExisteSaidaBase(const std::string& prChave) {
+  TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
+  q << FCodEmp << " AND BDCHAVENFE = ";
+  q.Literal(SoNumeros(prChave));
+  return !TConexaoBanco::Atual().ConsultaSQL(q.Texto()).empty();
+}
+
 bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida) {
   const std::string k = SoNumeros(prChave);
   if (k.size() != 44) return false;

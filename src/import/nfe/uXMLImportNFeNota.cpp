@@ -349,8 +349,8 @@ void TXMLImportNFe::SetDados() {
             std::to_string(FIDPulvo), true, true);
     return;
   }
-  // An exit stored without its key (from a Sintegra file) is found by its number.
-  if (FTipoNFe == tnSaida && !EmissaoPropria() && ExisteNotaSemChave(wChave, true)) {
+  // An exit stored by its key, or without it (from a Sintegra file) by its number, is told as stored.
+  if (FTipoNFe == tnSaida && !EmissaoPropria() && (ExisteSaidaBase(wChave) || ExisteNotaSemChave(wChave, true))) {
     Atencao("Nota não importada: nota " + wChave + " já lançada na empresa (saídas).", false,
             std::to_string(FIDPulvo), true, true);
     return;

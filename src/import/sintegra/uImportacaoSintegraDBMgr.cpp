@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <functional>
@@ -214,6 +215,23 @@ const std::vector<std::pair<int, int>>& CamposNumericos(int prTipo) {
   return it == c.end() ? wNenhum : it->second;
 }
 
+// The date fields (AAAAMMDD) of the registers the import reads, by type: positions first-last.
+const std::vector<std::pair<int, int>>& CamposData(int prTipo) {
+  static const std::map<int, std::vector<std::pair<int, int>>> c = {
+      {50, {{31, 38}}}, {51, {{31, 38}}}, {53, {{31, 38}}}, {61, {{31, 38}}}, {70, {{31, 38}}},
+      {71, {{31, 38}, {82, 89}}}, {74, {{3, 10}}}, {75, {{3, 10}, {11, 18}}}, {76, {{52, 59}}},
+  };
+  static const std::vector<std::pair<int, int>> wNenhum;
+  const auto it = c.find(prTipo);
+  return it == c.end() ? wNenhum : it->second;
+}
+
+bool DataLegivel(const std::string& prTexto) {
+  TDateTime d;
+  return prTexto.size() == 8 && prTexto.find_first_not_of("0123456789") == std::string::npos &&
+         TryEncodeDate(std::stoi(prTexto.substr(0, 4)), std::stoi(prTexto.substr(4, 2)), std::stoi(prTexto.substr(6, 2)), d);
+}
+
 bool TipoConhecido(int prTipo) {
   switch (prTipo) {
     case 10: case 11: case 50: case 51: case 53: case 54: case 55: case 56: case 57: case 60: case 61: case 70:
@@ -417,6 +435,9 @@ void TImportacaoSintegraMgr::ConfereLinhas() {
     if (prNumero) *prNumero = Trim(n).empty() ? std::string() : std::to_string(Inteiro(n));
     return f + "|" + d + "|" + s + "|" + std::to_string(Inteiro(n));
   };
+  // The file the lines are of, named before each refused line.
+  const std::string wArquivo =
+      FArquivo.FFileList.empty() ? std::string() : std::filesystem::path(FArquivo.FFileList.front()).filename().string() + ": ";
   std::map<int, long long> wContagem;
   std::set<std::string> wRecusadas;
   std::vector<size_t> wLinhasRecusadas;
@@ -439,12 +460,21 @@ void TImportacaoSintegraMgr::ConfereLinhas() {
           break;
         }
       }
+    if (wMotivo.empty() && TipoConhecido(t) && wTam == 126)
+      for (const auto& [a, b] : CamposData(t)) {
+        const std::string c = GetCampoTXT(l, a, b);
+        if (!DataLegivel(c)) {
+          wMotivo = "Data ilegível no registro " + IntToStr(t) + " (posições " + IntToStr(a) + " a " + IntToStr(b) +
+                    ": \"" + c + "\")";
+          break;
+        }
+      }
     if (wMotivo.empty()) continue;
     std::string wNumero;
     const std::string wNota = Nota(l, t, &wNumero);
     if (!wNota.empty()) wRecusadas.insert(wNota);
     wLinhasRecusadas.push_back(i);
-    Avisa(wMotivo + " na linha " + IntToStr(static_cast<int>(i) + 1) + ": " +
+    Avisa(wArquivo + wMotivo + " na linha " + IntToStr(static_cast<int>(i) + 1) + ": " +
           (wNota.empty() ? std::string("a linha não foi importada.")
                          : "a linha e a sua nota" + (wNumero.empty() ? std::string() : " (número " + wNumero + ")") +
                                " não foram importadas."));
@@ -1374,6 +1404,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   w->SetModeloLay(wModelo);
   w->SetEspecieLay(EspecieModelo(wModelo));
   w->SetCNPJLay(wDoc);
+  w->SetBaseImcsOriginal(wBase);
   w->SetCSTICMSLay("090");
   // The item takes the action plans only without product rows: the product lines take them.
   w->SetRegistro(!wTemProdutos, true, false, false);
@@ -1606,8 +1637,22 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   w->SetVlrIPILay(wIPI);
   w->SetIsentasIPILay(wIsentas);
   w->SetOutrasIPILay(wOutras);
+  // The item's whole value and its base with the IPI: its declaration rows are made again from them.
+  w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
+  w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wIPI);
   w->SetCSTICMSLay("090");
+  LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+}
+
+void TImportacaoSintegraMgr::LimpaDapiItem(TImportacaoItemLancamentoEntSai* prEscritor, int prChave, int prOrdem) {
+  if (!prEscritor->GetImportacaoIsentasOutrasDapi()) prEscritor->CriaDAOIsentasOutrasDapi();
+  if (TImportacaoIsentasOutrasDapiPadrao* D = prEscritor->GetImportacaoIsentasOutrasDapi()) {
+    D->SetCodEmpLay(FCodEmp);
+    D->SetChaveLay(prChave);
+    D->SetOrdemLay(prOrdem);
+    D->SetLimpaDadosDapiChaveAtual();
+  }
 }
 
 // Register 53: the substitution of a note and CFOP register 50 wrote, added to its item.
@@ -1662,7 +1707,12 @@ void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
       e->SetMVARetido(false);
     }
   }
+  // The item's whole value and its base with the retained ICMS and the IPI it already has.
+  w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
+  w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wRetido +
+                         TDAOFactory::CampoMoeda(wItens, "BDVLRIPI"));
   w->SetCSTICMSLay("090");
+  LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
   if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
 }

@@ -41,6 +41,7 @@ class TImportacaoLancamentoEntrada;
 class TImportacaoLancamentoSaida;
 class TImportacaoItemLancamentoEntrada;
 class TImportacaoItemLancamentoSaida;
+class TImportacaoItemLancamentoEntSai;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TImportacaoMovProPadrao;
@@ -295,6 +296,8 @@ private:
   // and 71 complete are remembered by ChaveNota.
   int SetCabecalhoNota(const TNota& prNota, bool prEntrada, const std::string& prData);
   void SetRegistro53(const std::string& prLinha);
+  // The MG declaration rows of an item that a register 51 or 53 line writes again, made anew by the write.
+  void LimpaDapiItem(TImportacaoItemLancamentoEntSai* prEscritor, int prChave, int prOrdem);
   // The key of the note register 50 wrote (0: none): direction, issue date AAAAMMDD, series,
   // number and the participant's document field; prModelo, when given, must be its model.
   static std::string ChaveNota(bool prEntrada, const std::string& prData, const std::string& prSerie, int prNumero,

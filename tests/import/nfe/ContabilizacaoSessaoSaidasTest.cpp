@@ -137,14 +137,16 @@ protected:
   }
 
   std::vector<std::string> Mensagens;
-  // The run told nothing but, when given, that the document of its file is stored already (a SPED
-  // file imported again: the key check of the run keeps the stored exit).
-  void SoAvisouSeJaGuardada(bool prJaGuardada) {
+  // The run told nothing but, when given, that the document of its file is stored already (a file
+  // imported again: the key check of the run keeps the stored exit).
+  void SoAvisouSeJaGuardada(bool prJaGuardada, int prQuantos = 1) {
     int wJa = 0;
     for (const auto& m : Mensagens)
-      if (prJaGuardada && m.find("já se encontra na base") != std::string::npos) ++wJa;
+      if (prJaGuardada && (m.find("já se encontra na base") != std::string::npos ||
+                           m.find("já lançada na empresa (saídas)") != std::string::npos))
+        ++wJa;
       else ADD_FAILURE() << m;
-    if (prJaGuardada) { EXPECT_EQ(wJa, 1); }
+    if (prJaGuardada) { EXPECT_EQ(wJa, prQuantos); }
   }
 
   // The postings of company prEmp's books, as the kit reads them.
@@ -235,7 +237,7 @@ TEST_F(ContabilizacaoSessaoSaidas, AnImportedExitPostsAsTheExitSavedOnTheScreenB
       const auto wOutraAntes = LancamentosDe(cOutraCS);
       if (k.Sped) ImportaSped(cEmpCS, ArquivoVendaCS(cCNPJEmpCS, n));
       else ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, n));
-      SoAvisouSeJaGuardada(k.Sped && wVez == 2);
+      SoAvisouSeJaGuardada(wVez == 2);
       // Every exit of the company so far posted as the screen's.
       std::vector<std::string> wEsperado;
       for (int i = 300; i <= n; ++i)
@@ -278,7 +280,7 @@ TEST_F(ContabilizacaoSessaoSaidas, AnExitOfACompanyWithoutAPlanIsStoredWithoutPo
     Mensagens.clear();
     ImportaNFe(cOutraCS, NotaVendaCS(cCNPJOutraCS, 401));
     ImportaSped(cOutraCS, ArquivoVendaCS(cCNPJOutraCS, 402));
-    SoAvisouSeJaGuardada(wVez == 2);
+    SoAvisouSeJaGuardada(wVez == 2, 2);
     EXPECT_EQ(Saidas(cOutraCS), (std::vector<std::string>{"401: " + wItem, "402: " + wItem}));
     EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
     Confere();
@@ -299,12 +301,14 @@ TEST_F(ContabilizacaoSessaoSaidas, AnExitOfANatureWithoutAccountsIsStoredWholeAn
     SCOPED_TRACE("run " + std::to_string(wVez));
     Mensagens.clear();
     ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, 501, "5405"));
-    int wContas = 0;
+    int wContas = 0, wJa = 0;
     for (const auto& m : Mensagens)
       if (m.find("conta não encontrada") != std::string::npos && m.find("5.405-000") != std::string::npos) ++wContas;
+      else if (m.find("já lançada na empresa (saídas)") != std::string::npos) ++wJa;
       else ADD_FAILURE() << m;
-    // The second run finds the note stored and stages nothing.
+    // The second run finds the note stored, says so and stages nothing.
     EXPECT_EQ(wContas, wVez == 1 ? 1 : 0);
+    EXPECT_EQ(wJa, wVez == 1 ? 0 : 1);
     EXPECT_EQ(Saidas(cEmpCS), std::vector<std::string>{"501: 5405000=1500.00 vínculos 0"});
     EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = " + std::to_string(cEmpCS)), 2);
     EXPECT_TRUE(LancamentosDe(cEmpCS).empty());

@@ -726,7 +726,8 @@ TEST_F(XMLImportNFeSessao, TheNotesDiscountIsSpreadOverTheItemLinesAndKeptOnTheH
 }
 
 // Runs of one process one after the other, each larger than the last and with notes of the runs
-// before: every new entry and exit is stored once with its installments, the repeated ones are told.
+// before: every new entry and exit is stored once with its installments, the repeated ones are told
+// (the entries and the exits each).
 TEST_F(XMLImportNFeSessao, RunsOfOneProcessOneAfterTheOther) {
   int wNovas = 0;
   for (const int wQtd : {2, 5, 9}) {
@@ -743,7 +744,7 @@ TEST_F(XMLImportNFeSessao, RunsOfOneProcessOneAfterTheOther) {
       EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
       if (m.find("já lançada") != std::string::npos) ++wJa;
     }
-    EXPECT_EQ(wJa, wNovas) << wQtd;
+    EXPECT_EQ(wJa, 2 * wNovas) << wQtd;
     wNovas = wQtd;
     for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT",
                           "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"})

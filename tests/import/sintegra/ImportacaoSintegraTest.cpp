@@ -287,7 +287,8 @@ TEST_F(ImportacaoSintegra, AFileOfAnotherCompanyOrWithoutRegister10IsRefusedWith
 TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
   TLinha50 n;
   TLinha54 p;
-  Importa({Reg10(cEmpresa), n.Texto(), "51" + std::string(124, '0'), p.Texto(), cReg90});
+  // A register 51 of no note of the file (its date read, its numbers zero).
+  Importa({Reg10(cEmpresa), n.Texto(), "51" + std::string(28, '0') + "20240305" + std::string(88, '0'), p.Texto(), cReg90});
   EXPECT_EQ(FImp->GetRastro(), (std::vector<std::string>{"54e", "50", "51", "54g"}));
   ASSERT_TRUE(FRevisao) << UltimoDialogo();
   ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
@@ -524,10 +525,25 @@ TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingSt
   ruim.Data = "20240231";
   TLinha54 p;
   Importa({Reg10(cEmpresa), n.Texto(), ruim.Texto(), p.Texto(), cReg90});
+  // The date that does not exist refuses its line and note, named by the register, the positions
+  // and the line; the other note is read.
+  const auto a = FImp->GetInconsistencias()->LinhasExibicao();
+  EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                          [](const std::string& t) {
+                            return t.find("Data ilegível no registro 50 (posições 31 a 38: \"20240231\") na linha 3: a "
+                                          "linha e a sua nota (número 11) não foram importadas.") != std::string::npos;
+                          }),
+            1);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+  // A line the reader cannot convert ends the extraction with its register and line, nothing staged.
+  TLinha53 st;
+  st.Antecipacao = "X";
+  Importa({Reg10(cEmpresa), n.Texto(), st.Texto(), p.Texto(), cReg90});
   EXPECT_FALSE(FRevisao);
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_NE(UltimoDialogo().find("Erro ao extrair dados do arquivo do sintegra"), std::string::npos) << UltimoDialogo();
-  EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 3"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("No registro: 53 na linha : 3"), std::string::npos) << UltimoDialogo();
   EXPECT_EQ(LinhasSessao(), 0);
 }
 
@@ -1840,8 +1856,16 @@ TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) 
     s.CNPJ = "22333444000110";
     s.CFOP = "5102";
     s.Numero = n;
-    if (n == 23) s.Data = "20240231";
     l.push_back(s.Texto());
+    if (n == 23) {
+      // The last note's substitution, whose anticipation code does not convert.
+      TLinha53 st;
+      st.CNPJ = s.CNPJ;
+      st.CFOP = "5102";
+      st.Numero = n;
+      st.Antecipacao = "X";
+      l.push_back(st.Texto());
+    }
     TLinha54 p;
     p.CNPJ = s.CNPJ;
     p.CFOP = "5102";
@@ -1855,7 +1879,7 @@ TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) 
   EXPECT_FALSE(FRevisao);
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_EQ(FImp->GetPacotesSaidasEnviados(), 3);
-  EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 5"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("No registro: 53 na linha : 9"), std::string::npos) << UltimoDialogo();
   EXPECT_EQ(LinhasSessao(), 0);
   for (const char* t : {"TMP_OKA_EMP_TMOVSAIPAR_TEMP", "TMP_OKA_EMP_TMOVSAIVARALIQ_TEMP"})
     if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {

@@ -78,7 +78,8 @@ std::vector<std::string> ArquivoProducao(const std::string& prCNPJ, int prOrdens
   l.push_back("|K300|15032024|");
   l.push_back("|K301|P3|2,000|");
   l.push_back("|K302|P4|1,000|");
-  if (prFalha) l.push_back("|K290|99999999|31032024|OP-X|");
+  // A production without the date its reader requires: the reader ends the run.
+  if (prFalha) l.push_back("|K250||P5|1,000|");
   l.push_back("|K990|9|");
   l.push_back("|9999|9|");
   return l;

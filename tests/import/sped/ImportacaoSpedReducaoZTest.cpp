@@ -461,9 +461,10 @@ TEST_F(ImportacaoSpedReducaoZ, AFailedRunLeavesNoReadingNorComplementStaged) {
   // The impossible date is found before anything is written and keeps its machine's readings out.
   bool wFalha = false;
   for (const auto& d : FRoteiro.Dialogos()) wFalha = wFalha || d.FMensagem.find("Erro ao extrair dados") != std::string::npos;
-  for (const std::string& m : Mensagens(*w))
+  // The line check names it: its register's document (the machine's readings) is refused.
+  for (const std::string& m : w->GetInconsistenciasKVT()->LinhasExibicao())
     wFalha = wFalha || m.find("Data inválida '99999999'") != std::string::npos;
-  EXPECT_TRUE(wFalha) << ::testing::PrintToString(Mensagens(*w));
+  EXPECT_TRUE(wFalha) << ::testing::PrintToString(w->GetInconsistenciasKVT()->LinhasExibicao());
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TDOCECF_TEMP", "TMP_OKA_EMP_TITEMDOCECF_TEMP",
                         "TMP_OKA_EMP_TMOVC480_1250_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "OKA_EMP_TREDZ",
                         "OKA_EMP_TMOVC480_1250", "OKA_BASE_TCADMAQMRC"})
