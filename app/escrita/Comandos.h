@@ -101,9 +101,8 @@ TComando ComandoImportarSintegra();
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
 namespace giasp {
-// The months YYYYMM of a period, a month as "MM/AAAA", the period of --inicio and --fim (a bad one
-// is a usage error) and the state of a company ("" when it has none); the DIME commands use them too.
-std::vector<int> Meses(TDateTime prIni, TDateTime prFim);
+// A month YYYYMM as "MM/AAAA", the period of --inicio and --fim (a bad one is a usage error) and
+// the state of a company ("" when it has none); the DIME commands use them too.
 std::string Mes(int prRef);
 void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
 std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);

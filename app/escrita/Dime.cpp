@@ -42,7 +42,7 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
-  const std::vector<int> wRefs = giasp::Meses(wIni, wFim);
+  const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
   TConexaoDime wCon(prOpcoes, wEmpresas);
 
   TComponent wDono(nullptr);
@@ -123,7 +123,7 @@ int Exportar(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
-  const std::vector<int> wRefs = giasp::Meses(wIni, wFim);
+  const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
   const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
   // Every target is checked before any work.
   for (int e : wEmpresas)
