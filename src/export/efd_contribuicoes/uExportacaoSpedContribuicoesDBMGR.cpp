@@ -944,9 +944,6 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
 }
 
 void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
-  // The CF-e SAT revenue, whose C870 the procedure writes, in the revenue composition.
-  if (Marcado(FckCompRecPer))
-    FBloco->Bloco0()->FValorRecBrutaBlocoC += FBloco->DaoAgregado()->GetReceitaBrutaCFeSAT();
   TBlocoM* wM = FBloco->BlocoM();
   if (!wM) return;
   TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOReceitaCFeSAT();
