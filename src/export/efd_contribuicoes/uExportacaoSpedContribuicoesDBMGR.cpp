@@ -8,6 +8,7 @@
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBloco.h"
+#include "export/uAvisosExportacao.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBloco1.h"
 #include "export/efd_contribuicoes/uBloco9.h"
@@ -255,6 +256,8 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   const int wCod = prSelecao.FN("BDCODEMP").AsInteger();
   const std::string wEmp = IntToStr(wCod);
   const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+  // The company's warnings, one line per cause with the command that mends it.
+  const exportacao::TAgrupaAvisosAoSair wAvisos(FInconsistencia, wCod, DateToRef(DataIni()));
 
   // A company without parameters is not exported (the warning named it when the run started).
   TOKA_INT_TSPED_PIS_COFINSMGR* wParam = wAgr->FDAOIntEmp;
