@@ -30,19 +30,28 @@ const TCausa cCausas[] = {
      "rode \"escrita produtos alterar --empresa {E} --codigo CÓDIGO --genero NN\" com os dois primeiros dígitos da NCM"},
     {"Sem unidade de medida no seu cadastro", "produto(s) sem unidade de medida (0190)",
      "veja-os com \"escrita produtos listar --empresa {E}\" e importe de novo as notas que os trazem"},
-    {"Ajustes ICMS/E116", "mês com ICMS a recolher sem obrigação (E116)",
-     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --vencimento-icms DIA --codigo-receita-icms COD\" e "
-     "apure o mês de novo com \"escrita apurar icms-ipi --empresa {E}\""},
-    {"Ajustes de ICMS ST/E250", "estado(s) com ICMS ST a recolher sem obrigação (E250)",
-     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --codigo-receita-st UF=COD\" e apure o mês de novo "
-     "com \"escrita apurar icms-ipi --empresa {E}\""},
-    {"Ajustes de ICMS Difal/E316", "estado(s) com ICMS DIFAL/FCP a recolher sem obrigação (E316)",
-     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --codigo-receita-difal UF=COD\" e apure o mês de "
-     "novo com \"escrita apurar icms-ipi --empresa {E}\""},
     {"A classificação do estabelecimento não está preenchida", "estabelecimento sem classificação (0002)",
      "rode \"escrita empresa alterar --codigo {E} --classificacao-estabelecimento NN\" (00 a 09 do leiaute)"},
     {"Cidade não informada!", "participante(s) sem cidade (0150 COD_MUN)",
      "importe de novo os documentos que os trazem com o código do município"}};
+
+// A warning that names the screen where the user would mend it: the screen's words (from its menu
+// path to the end of the text) give way to the command; the warning keeps its own words (the state).
+struct TTela {
+  const char* Menu;
+  const char* Comando;
+};
+
+const TTela cTelas[] = {
+    {" no menu \"Lançamentos/Sped Fiscal/Ajustes ICMS/E116",
+     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --vencimento-icms DIA --codigo-receita-icms COD\" e "
+     "apure o mês de novo com \"escrita apurar icms-ipi --empresa {E}\""},
+    {" no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS ST/E250",
+     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --codigo-receita-st UF=COD\" e apure o mês de novo "
+     "com \"escrita apurar icms-ipi --empresa {E}\""},
+    {" no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS Difal/E316",
+     "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --codigo-receita-difal UF=COD\" e apure o mês de "
+     "novo com \"escrita apurar icms-ipi --empresa {E}\""}};
 
 std::string Troca(std::string prTexto, int prEmpresa, int prReferencia) {
   for (const auto& [wDe, wPara] : {std::pair<std::string, std::string>{"{E}", std::to_string(prEmpresa)},
@@ -65,6 +74,9 @@ void AgrupaAvisosPorCausa(TInconsistencias_KVT& prLista, int prDesde, int prEmpr
   };
   std::vector<TGrupo> wGrupos;
   for (TItemInconsistencia& i : wItens) {
+    for (const n::TTela& t : n::cTelas)
+      if (const size_t p = i.FMensagem.find(t.Menu); p != std::string::npos)
+        i.FMensagem = i.FMensagem.substr(0, p) + ": " + n::Troca(t.Comando, prEmpresa, prReferencia) + ".";
     const n::TCausa* c = nullptr;
     for (const n::TCausa& k : n::cCausas)
       if (i.FMensagem.find(k.Trecho) != std::string::npos) c = &k;

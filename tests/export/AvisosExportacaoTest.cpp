@@ -47,9 +47,10 @@ TEST(AvisosExportacao, EachCauseBecomesOneLineWithItsCountAndCommandAndRepeatedT
                 "Informativo: " + wTitulo +
                     " - 2 produto(s) sem NCM, obrigatória na indústria (0200 COD_NCM): veja-os com \"escrita produtos "
                     "listar --empresa 7\" e importe de novo as notas que os trazem com a NCM.",
-                "Informativo: Empresa: 7 - Registro E250 - 1 estado(s) com ICMS ST a recolher sem obrigação (E250): rode "
-                "\"escrita empresa sped-icms-ipi --codigo 7 --desde 202403 --codigo-receita-st UF=COD\" e apure o mês "
-                "de novo com \"escrita apurar icms-ipi --empresa 7\".",
+                "Informativo: Empresa: 7 - Registro E250 - Obrigações de ICMS ST a recolher - Apuração do Sped Fiscal "
+                "com valor a recolher. Não foi lançado o imposto correspondente a PR: rode \"escrita empresa "
+                "sped-icms-ipi --codigo 7 --desde 202403 --codigo-receita-st UF=COD\" e apure o mês de novo com "
+                "\"escrita apurar icms-ipi --empresa 7\".",
                 "Atenção: Lançamento de saída chave: 40 - CFOP sem conversão. (21 vezes)", "Erro: Um erro só."}));
   // The counts of each kind follow the lines.
   EXPECT_EQ(l->CountInformativo(), 4);
