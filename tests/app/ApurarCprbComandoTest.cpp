@@ -162,6 +162,12 @@ TEST_F(ApurarCprbComando, ANegativeBaseGivesZeroContributionAndOneReductionAdjus
         << i;
   }
   EXPECT_NE(s.find("1 ajuste(s) de devolução"), std::string::npos) << s;
+  // A Reinf run of the month neither erases nor doubles block P's automatic reduction.
+  ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+  EXPECT_EQ(Texto("select BDCODTIPOREG, BDVALOR, BDAJUSTEAUTO from OKA_EMP_TAJUSTEEFDC"), "5|1,25|TRUE;");
+  EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 and "
+                  "BDNUMCAMPO in (3, 5) and BDREINF = FALSE order by BDNUMCAMPO"),
+            "3|0;5|0;");
 }
 
 TEST_F(ApurarCprbComando, AnExcludedNcmGetsNoActivity) {
@@ -254,21 +260,21 @@ TEST_F(ApurarCprbComando, TheNatureAndNcmDetailMergesRevenueAndExclusionsOfOneNa
         << s;
     if (std::string(wModo) == "reinf") continue;
     // Revenue 2000.00; discounts 500.00 and the return 200.00; base 1300.00 at 2.5 %.
-    EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 order by 1"),
+    EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 and BDREINF = FALSE order by 1"),
               "1|2000;2|700;3|1300;4|2,5;5|32,5;");
     // The return's nature alone (exclusions above revenue: no base), then the sales' nature with
     // revenue 2000.00 and discounts 500.00 on one line: base 1500.00, 37.50.
     EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, "
-                    "BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP from OKA_EMP_TBLOCOPGER_CFOP order by BDORDEM"),
+                    "BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP from OKA_EMP_TBLOCOPGER_CFOP where BDREINF = FALSE order by BDORDEM"),
               "1|1|7|202403|1|1202000|22021000|0|200|0|0|2,5|1;1|1|7|202403|2|5102000|22021000|2000|500|1500|37,5|2,5|1;")
         << wModo;
     EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, "
-                    "BDALIQ from OKA_EMP_TBLOCOPGER_NCONT order by BDORDEM"),
+                    "BDALIQ from OKA_EMP_TBLOCOPGER_NCONT where BDREINF = FALSE order by BDORDEM"),
               "1|1|1|5102000|84713012|300|0|0|0|0;")
         << wModo;
     // 2000.00 of the 2300.00 of the branch: the middle band.
     EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDPERCDESONERA, BDCODCONFBLOCOP from "
-                    "OKA_EMP_TBLOCOP_PERCDES"),
+                    "OKA_EMP_TBLOCOP_PERCDES where BDREINF = FALSE"),
               "1|7|202403|1|86,9565|1;")
         << wModo;
   }
@@ -792,25 +798,27 @@ TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivit
            "WHERE BDCODQBLOCOP = 10 AND BDNUMCAMPOBLOCOP = 1");
     for (const char* wModo : {"bloco-p", "bloco-p", "reinf", "bloco-p"}) {
       SCOPED_TRACE(std::string(wModo) + (wTTVCR ? " TTVCR" : ""));
+      // The rows of the mode just run (each mode keeps its own).
+      const std::string wReinf = std::string(wModo) == "reinf" ? "TRUE" : "FALSE";
       ASSERT_EQ(Escrita(std::string("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo ") + wModo, s),
                 0)
           << s;
       // The branch's revenue holds the sales and the service provided; the activity only the sales.
       EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDNUMCAMPO = 1 "
-                      "order by 1"),
+                      "and BDREINF = " + wReinf + " order by 1"),
                 "10|1|2000;20|1|1000;");
-      EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_CFOP order by 2"),
+      EXPECT_EQ(Texto("select BDCODEMP, BDORDEM, BDCODNAT, BDNCM, BDVALOR01 from OKA_EMP_TBLOCOPGER_CFOP where BDREINF = " + wReinf + " order by 2"),
                 "1|1|5102000|22021000|1000;");
       // Revenue without activity: the service's line outside the CPRB, only with TTVCR.
       EXPECT_EQ(Texto("select BDCODEMP, BDCODMATRIZ, BDORDEM, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, "
-                      "BDVALOR04, BDALIQ from OKA_EMP_TBLOCOPGER_NCONT order by 3"),
+                      "BDVALOR04, BDALIQ from OKA_EMP_TBLOCOPGER_NCONT where BDREINF = " + wReinf + " order by 3"),
                 wTTVCR ? "1|1|1|" + wNat.substr(0, 7) + "|99999999|1000|0|0|0|0;" : std::string());
       // Half of the revenue is the activity's.
-      EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES"), "1|1|50;");
+      EXPECT_EQ(Texto("select BDCODMATRIZ, BDCODEMP, BDPERCDESONERA from OKA_EMP_TBLOCOP_PERCDES where BDREINF = " + wReinf), "1|1|50;");
       if (std::string(wModo) == "reinf") continue;
-      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 order by 1"),
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODQBLOCOP = 20 and BDREINF = FALSE order by 1"),
                 "1|1000;2|0;3|1000;4|4,5;5|45;");
-      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 order by 1"),
+      EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 and BDREINF = FALSE order by 1"),
                 "1|12,5;2|1000;");
     }
   }
@@ -818,10 +826,13 @@ TEST_F(ApurarCprbComando, AServiceProvidedIsBranchRevenueAndCountsWithoutActivit
   // The event that cancels the service provided: the month assessed again has the sales alone.
   ASSERT_EQ(Escrita("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "evento-cancelamento.xml"), s), 0) << s;
   ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p", s), 0) << s;
-  EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDNUMCAMPO = 1 order by 1"),
+  // (the Reinf run of the month keeps its own rows until it is run again)
+  EXPECT_EQ(Texto("select BDCODQBLOCOP, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDNUMCAMPO = 1 and "
+                  "BDREINF = FALSE order by 1"),
             "10|1|1000;20|1|1000;");
-  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT"), "0;");
-  EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 order by 1"),
+  EXPECT_EQ(Texto("select count(*) from OKA_EMP_TBLOCOPGER_NCONT where BDREINF = FALSE"), "0;");
+  EXPECT_EQ(Texto("select BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGERREG where BDCODQBLOCOP = 30 and BDREINF = FALSE "
+                  "order by 1"),
             "1|12,5;2|0;");
   for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"})
     EXPECT_EQ(Texto(std::string("select count(*) from ") + t + " where BDCODEMP = 2 or BDCODMATRIZ = 2"), "0;") << t;

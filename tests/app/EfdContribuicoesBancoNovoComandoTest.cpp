@@ -101,11 +101,11 @@ protected:
   }
   // The file of March of company prEmp (empty when none was written), the command's exit code
   // expected prSaida.
-  std::string Exporta(int prEmp, std::string& prSaida, int prSaidaEsperada = 0) {
+  std::string Exporta(int prEmp, std::string& prSaida, int prSaidaEsperada = 0, const std::string& prOpcoes = "") {
     const fs::path d = FPasta / ("efd" + std::to_string(prEmp));
     fs::create_directories(d);
     EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + std::to_string(prEmp) +
-                          " --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(d.string()),
+                          " --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(d.string()) + prOpcoes,
                       prSaida),
               prSaidaEsperada)
         << prSaida;
@@ -321,6 +321,72 @@ TEST_F(EfdContribuicoesBancoNovo, TheProductsOfTheFileAreListedAndChangedByComma
   EXPECT_EQ(f[7], "04") << p[0];
   EXPECT_EQ(f[10], "22") << p[0];
   ConfereLivros("produtos alterar");
+}
+
+// The revenue composition (0900, "--composicao-receita") of a month of NF-e sales: the products of
+// the exits of a revenue code (01 to 09) are gross revenue of block C, what the notes charge beyond
+// their products (freight, IPI) the part that is not, both within the block's total; a sale of code
+// 49, the purchases and another company's sales count nothing. Exported twice, per company.
+TEST_F(EfdContribuicoesBancoNovo, TheRevenueCompositionSumsTheMonthsSalesOfTheCompany) {
+  FBanco = FPasta / "composicao.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  for (const TCaso& k : cCasos) {
+    const std::string e = std::to_string(k.Empresa);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Empresa" + e + " --cnpj " + k.CNPJ +
+                          " --uf SP --municipio 3550308 --regime real",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia " + k.Incidencia +
+                          " --criterio 3 --natureza-pj 00 --atividade 2",
+                      s),
+              0)
+        << s;
+    // Each company's sale of 1.000,00 and its purchase of 400,00.
+    ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(Notas(k).string()), s), 0) << s;
+  }
+  // Three more sales of company 1: 2.000,00 with 150,00 of freight and 300,00 of IPI, 250,00 (code 01)
+  // and 300,00 of code 49 (no revenue).
+  const fs::path p = FPasta / "vendas";
+  const struct {
+    int Numero;
+    TLinhaNota Linha;
+    const char* CST;
+    long long AliqPIS, AliqCOFINS;
+  } cVendas[] = {{31, {"5101", 200000, 15000, 0, 0, 0, 30000}, "01", 16500, 76000},
+                 {32, {"5102", 25000}, "01", 16500, 76000},
+                 {33, {"5949", 30000}, "49", 0, 0}};
+  for (const auto& v : cVendas) {
+    TNota n;
+    n.Numero = v.Numero;
+    n.Emit = cEmpresa;
+    n.Dest = cFornecedor;
+    TLinhaNota l = v.Linha;
+    l.CSTPisCofins = v.CST;
+    l.AliqPIS = v.AliqPIS;
+    l.AliqCOFINS = v.AliqCOFINS;
+    n.Linhas = {l};
+    Grava(p / ("venda" + std::to_string(v.Numero) + ".xml"), TextoNota(n));
+  }
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  ConfereLivros("importar nfe");
+  // Block C: gross 1.000,00 + 2.000,00 + 250,00; not gross 150,00 + 300,00; its total both.
+  const std::string c0900[] = {"|0900|0,00|0,00|3700,00|450,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3700,00|450,00|",
+                               "|0900|0,00|0,00|1000,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1000,00|0,00|"};
+  for (int wVez : {1, 2})
+    for (const TCaso& k : cCasos) {
+      SCOPED_TRACE(std::string(k.Nome) + ", vez " + std::to_string(wVez));
+      const std::string e = std::to_string(k.Empresa);
+      ASSERT_EQ(Escrita("apurar pis-cofins --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+      const std::string a = Exporta(k.Empresa, s, 0, " --composicao-receita");
+      EXPECT_EQ(Registros(a, {"|0900|"}), std::vector<std::string>{c0900[k.Empresa - 1]}) << s;
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
+      // Without the option, no 0900.
+      EXPECT_EQ(Registros(Exporta(k.Empresa, s), {"|0900|"}), std::vector<std::string>{}) << s;
+      ConfereLivros("exportar efd-contribuicoes");
+    }
 }
 
 }  // namespace EfdContribuicoesBancoNovoComandoTest_

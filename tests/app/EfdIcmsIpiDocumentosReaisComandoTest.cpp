@@ -289,6 +289,39 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheProductRegistryKeepsTheNcmAsTextAndTheBarCo
   EXPECT_EQ(Linhas(wProdutos), wEsperado);
 }
 
+// The export's warnings, one line per cause with its count and the command that mends it: the
+// products of a note of three items that lack what 0200 asks of an industrial company are counted
+// once per kind, never one line per product.
+TEST_F(EfdIcmsIpiDocumentosReais, TheExportsWarningsNameTheCommandOncePerCauseWithTheirCount) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  TNota c;
+  c.Numero = 601;
+  c.Linhas = {{"5102", 100000}, {"5102", 200000}, {"5102", 300000}};
+  Grava(FPasta / "tres" / "nota.xml", TextoNota(c));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "tres").string()), s), 0) << s;
+  Arquivo(1, "2024-03-01", "2024-03-31", s);
+  // Each cause once, with the command that mends it; no line per product.
+  const struct {
+    const char* Linha;
+    size_t Vezes;
+  } cLinhas[] = {
+      {"Informativo: Registro 0200 - Cadastro de produtos - 3 produto(s) sem gênero do item (0200 COD_GEN): rode "
+       "\"escrita produtos alterar --empresa 1 --codigo CÓDIGO --genero NN\" para cada um (os códigos em \"escrita "
+       "produtos listar --empresa 1\").\n",
+       1},
+      {"Informativo: 1 estabelecimento sem classificação (0002): rode \"escrita empresa alterar --codigo 1 "
+       "--classificacao-estabelecimento NN\" (00 a 09 do leiaute).\n",
+       1},
+      {"Código do gênero do item não informado", 0},
+      {"aba \"Escrita Fiscal/Federal\"", 0}};
+  for (const auto& l : cLinhas) {
+    size_t n = 0;
+    for (size_t i = s.find(l.Linha); i != std::string::npos; i = s.find(l.Linha, i + 1)) ++n;
+    EXPECT_EQ(n, l.Vezes) << l.Linha << "\n" << s;
+  }
+}
+
 // A sale of 2018 to a consumer of BA: the DIFAL is shared, 80 % to BA and 20 % to the sender's state.
 // E310 of SP carries the sender's share as its DIFAL debit, to pay with its E316; E310 of BA its
 // own; the file keeps the content rules; a second run doubles nothing.

@@ -20,6 +20,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
 #include "support/EstruturaEfd.h"
 #include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
@@ -195,6 +196,54 @@ TEST_F(ExportarBlocoP, TheGeneratedMonthGives0145AndBlockPWithTheirCountsAndACom
   std::string wSegundo;
   Linhas(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt", &wSegundo);
   EXPECT_EQ(wSegundo, wPrimeiro);
+  ConfereLivros();
+}
+
+// A block P month and a Reinf run of the same month keep their own rows: the Reinf run neither
+// erases nor changes what block P stored (the file stays byte-equal) and a block P run again leaves
+// the Reinf run's rows as they were.
+TEST_F(ExportarBlocoP, ABlockPMonthAndAReinfRunOfTheSameMonthKeepTheirOwnRows) {
+  ASSERT_NO_FATAL_FAILURE(Cenario());
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  const std::string wArgs = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(wSaida.string());
+  const fs::path wArquivo = wSaida / "SPED_CONTRIBUICOES_000001_032024.txt";
+  std::string s, wBlocoP;
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes" + wArgs, s), 0) << s;
+  const auto l = Linhas(wArquivo, &wBlocoP);
+  ASSERT_EQ(Registros(l, "P100").size(), 2u) << wBlocoP;
+  // Every row of the run's tables, by mode.
+  auto Guardadas = [&](const char* prReinf) {
+    std::string w;
+    for (const char* t : {"OKA_EMP_TBLOCOPGERREG", "OKA_EMP_TBLOCOPGER_FILIAL", "OKA_EMP_TBLOCOPGER_CFOP",
+                          "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"}) {
+      w += std::string(t) + ":";
+      for (const auto& r : teste::LinhasTextoColunas(FBanco.Conexao(), std::string("select * from ") + t +
+                                                                          " where BDREINF = " + prReinf + " order by 1, 2, 3, 4, 5, 6"))
+        w += r + ";";
+      w += "\n";
+    }
+    return w;
+  };
+  const std::string wLinhasBlocoP = Guardadas("FALSE");
+  ASSERT_EQ(Guardadas("TRUE").find(";"), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(Comando("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf"));
+  const std::string wLinhasReinf = Guardadas("TRUE");
+  EXPECT_NE(wLinhasReinf.find("OKA_EMP_TBLOCOPGER_FILIAL:1|"), std::string::npos) << wLinhasReinf;
+  EXPECT_EQ(Guardadas("FALSE"), wLinhasBlocoP);
+  EXPECT_EQ(teste::LinhasTextoColunas(FBanco.Conexao(), "select BDREINF, count(*) from OKA_EMP_TBLOCOPGER group by 1 order by 1"),
+            (std::vector<std::string>{"False|1", "True|1"}));
+  std::string wDepois;
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes" + wArgs, s), 0) << s;
+  Linhas(wArquivo, &wDepois);
+  EXPECT_EQ(wDepois, wBlocoP);
+  // Block P again: the Reinf run's rows stay, block P's are the same as before.
+  ASSERT_NO_FATAL_FAILURE(Comando("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p"));
+  EXPECT_EQ(Guardadas("TRUE"), wLinhasReinf);
+  EXPECT_EQ(Guardadas("FALSE"), wLinhasBlocoP);
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes" + wArgs, s), 0) << s;
+  Linhas(wArquivo, &wDepois);
+  EXPECT_EQ(wDepois, wBlocoP);
   ConfereLivros();
 }
 

@@ -28,6 +28,7 @@
 #include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -45,6 +46,7 @@ protected:
     s << f.rdbuf();
     if (p.filename().string().rfind("SPED_CONTRIBUICOES_", 0) == 0) {
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
     }
     return s.str();
   }
@@ -284,6 +286,10 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(wOutra.string()), s), 0) << s;
   ConfereLivros();
+  // The nature of revenue of the zero-rated sale (M410/M810), given to its product by command; the
+  // natures' table is not yet one the database comes with, so its row is the office's.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 101, '06')");
+  ASSERT_EQ(Escrita("produtos alterar --empresa 1 --codigo V2 --natureza-receita 101", s), 0) << s;
   for (int e : {1, 2})
     ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(e) +
                           " --desde 202401 --incidencia 3 --criterio 3",
@@ -391,6 +397,10 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
                                   s),
             0)
       << s;
+  // The file's natures of revenue (M410/M810) are no product's in the other database: its user gives
+  // the zero-rated product its own, as in the first.
+  wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 101, '06')");
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "produtos alterar --empresa 1 --codigo V2 --natureza-receita 101", s), 0) << s;
   const fs::path wVolta = FPasta / "volta";
   fs::create_directory(wVolta);
   ASSERT_EQ(teste::ExecutaEscrita(wOutro, "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "

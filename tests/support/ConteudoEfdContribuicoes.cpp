@@ -108,6 +108,25 @@ std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& pr
       Exige(n, c, 2, "COD_ITEM");
       Exige(n, c, 3, "DESCR_ITEM");
       Exige(n, c, 7, "TIPO_ITEM");
+    } else if (r == "0900") {
+      // Per block (A, C, D, F, I, 1) the total revenue and, within it, the part not gross; the
+      // period's totals their sums.
+      static const char* const cBlocos[] = {"A", "C", "D", "F", "I", "1"};
+      long long wTotal = 0, wNaoBruta = 0;
+      for (size_t b = 0; b < 6; ++b) {
+        Exige(n, c, 2 + 2 * b, "REC_TOTAL_BLOCO");
+        const long long t = Centavos(Campo(c, 2 + 2 * b)), nb = Centavos(Campo(c, 3 + 2 * b));
+        if (nb > t)
+          Problema(n, std::string("0900 bloco ") + cBlocos[b] + ": receita não bruta " + Reais(nb) +
+                          " maior que a receita total " + Reais(t));
+        wTotal += t;
+        wNaoBruta += nb;
+      }
+      if (c.size() != 16) Problema(n, "0900 com " + std::to_string(c.size() - 1) + " campos (15)");
+      if (Centavos(Campo(c, 14)) != wTotal)
+        Problema(n, "0900 REC_TOTAL_PERIODO " + Campo(c, 14) + ", soma dos blocos " + Reais(wTotal));
+      if (Centavos(Campo(c, 15)) != wNaoBruta)
+        Problema(n, "0900 REC_TOTAL_NRB_PERIODO " + Campo(c, 15) + ", soma dos blocos " + Reais(wNaoBruta));
     } else if (r == "C100" || r == "A100") {
       wOperacao = Campo(c, 2);
     }

@@ -13,7 +13,9 @@
 // - when the file declares a contribution (M210/M610) and the month's revenue comes only from C170,
 //   C175 and A170 (no consolidated, F or D revenue register), the bases of M210/M610 per rate equal
 //   the bases of those exit lines of codes 01 and 02 at that rate (M200/M600 follow from M210/M610
-//   by the block M rules).
+//   by the block M rules);
+// - the revenue composition 0900: 15 fields, the part not gross of each block never above its total
+//   revenue, REC_TOTAL_PERIODO and REC_TOTAL_NRB_PERIODO the sums of the blocks' fields.
 //
 //   EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wBytes), std::vector<std::string>{});
 

@@ -450,12 +450,92 @@ void TBloco0::GetReg0120(bool prGerarDezembro, int prInfComp, bool prGerarMesAtu
   Linha("0120", {wMes, Codigo(prInfComp)});
 }
 
+namespace uBloco0_ {
+
+// The exits of the month that count: the group's (or the company's alone), not cancelled, denied or
+// unused, of the given models.
+void SaidasDoMes(TTextoSQL& w, const TDaoAgregado& a, bool prSoEmpresa, int prEmpresa) {
+  w << " m.BDDATAEMISSAO between ";
+  w.Data(a.FDataIni) << " and ";
+  w.Data(a.FDataFim) << " and coalesce(m.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+  if (prSoEmpresa) {
+    w << " and m.BDCODEMP = " << prEmpresa;
+  } else if (!a.FWhereEmp.Vazio()) {
+    w << " and ";
+    a.FWhereEmp.Escreve(w, "m");
+  }
+}
+
+// The nature of an item is exported to this file (none, or one not marked out of it).
+constexpr TTextoSQL::TTrecho cNaturezaExportavel = " (n.BDNAOEXPEFDCONT is null or upper(trim(n.BDNAOEXPEFDCONT)) = 'FALSE')";
+
+Currency Soma(const TTextoSQL& prSQL) {
+  TSQLMGRDoPool q;
+  q->CommandText(prSQL.Texto());
+  return q->IsEmpty() || q->FN("BDVALOR").IsNull() ? Currency() : q->FN("BDVALOR").AsCurrency();
+}
+
+}  // namespace uBloco0_
+
+void TBloco0::SomaReceitasDocumentos0900() {
+  namespace n = uBloco0_;
+  if (!FDaoAgregado) return;
+  TDaoAgregado& a = *FDaoAgregado;
+  // The part of each goods note that is not its products (freight, insurance, other charges, taxes
+  // added to the note), per note and only where positive.
+  {
+    TTextoSQL w("select sum(x.BDVALOR) BDVALOR from (select coalesce((select sum(i.BDVLRCONTAB) from"
+                " OKA_EMP_TMOVSAIITENS i left join OKA_BASE_TNATOP n on (n.BDCODNAT = i.BDCODNAT) where"
+                " i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE and");
+    w << n::cNaturezaExportavel
+      << "), 0) - coalesce((select sum(p.BDVLRITEM) from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVPROSAI p on"
+         " (p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM) left join OKA_BASE_TNATOP n"
+         " on (n.BDCODNAT = i.BDCODNAT) where i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE and"
+      << n::cNaturezaExportavel
+      << "), 0) BDVALOR from OKA_EMP_TMOVSAI m where m.BDMODELO in (1, 4, 55, 65, 100) and";
+    n::SaidasDoMes(w, a, false, 0);
+    w << " and exists (select 1 from OKA_EMP_TMOVSAIITENS i left join OKA_BASE_TNATOP n on (n.BDCODNAT ="
+         " i.BDCODNAT) where i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE and"
+      << n::cNaturezaExportavel << ")) x where x.BDVALOR > 0";
+    FValorRecNaoBrutaBlocoC += n::Soma(w);
+  }
+  // The product lines of the goods notes and consumer notes (C170), of a taxed or untaxed revenue.
+  {
+    TTextoSQL w("select sum(coalesce(p.BDVLRITEM, 0)) BDVALOR from OKA_EMP_TMOVSAI m join OKA_EMP_TMOVSAIITENS i on"
+                " (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE) join OKA_EMP_TMOVPROSAI p on (p.BDCODEMP ="
+                " i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM) left join OKA_BASE_TNATOP n on"
+                " (n.BDCODNAT = i.BDCODNAT) where m.BDMODELO in (1, 4, 55, 65, 100) and p.BDCODCSTCOF between 1 and 9"
+                " and");
+    w << n::cNaturezaExportavel << " and";
+    n::SaidasDoMes(w, a, false, 0);
+    FValorRecBrutaBlocoC += n::Soma(w);
+  }
+  // The CF-e SAT (C870).
+  FValorRecBrutaBlocoC += a.GetReceitaBrutaCFeSAT();
+  // The telecommunication and communication services summed per day (D300), of the company alone.
+  {
+    TTextoSQL w("select sum(coalesce(i.BDVLRCONTAB, 0)) BDVALOR from OKA_EMP_TMOVSAI m join OKA_EMP_TMOVSAIITENS i on"
+                " (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE) join OKA_EMP_TD400SAI d on (d.BDCODEMP ="
+                " m.BDCODEMP and d.BDCHAVE = m.BDCHAVE) join OKA_EMP_TRESMOVDIARIO r on (r.BDCODEMP = d.BDCODEMP and"
+                " r.BDCODIGO = d.BDCODIGO) where m.BDMODELO in (13, 14, 15, 16) and d.BDCODCSTCOF between 1 and 9"
+                " and");
+    n::SaidasDoMes(w, a, true, a.GetCodEmpAtual());
+    FValorRecBrutaBlocoD += n::Soma(w);
+  }
+}
+
 void TBloco0::GetReg0900() {
+  // The documents of the month that no block writer walks, unless the company's revenue came by
+  // the cash or competence registers of block F (F500/F550), which already carry it.
+  if (FDaoAgregado && !FDaoAgregado->FGerouF550RegComp && !FDaoAgregado->FGerouF500RegCX) SomaReceitasDocumentos0900();
   if (FValorRecNaoBrutaBlocoA < Currency()) FValorRecNaoBrutaBlocoA = Currency();
   if (FValorRecNaoBrutaBlocoC < Currency()) FValorRecNaoBrutaBlocoC = Currency();
-  const Currency wTotal = FValorRecBrutaBlocoA + FValorRecBrutaBlocoC + FValorRecBrutaBlocoD + FValorRecBrutaBlocoF +
-                          FValorRecBrutaBlocoI + FValorRecBrutaBloco1_RET;
-  Linha("0900", {GetValor(FValorRecBrutaBlocoA), GetValor(FValorRecNaoBrutaBlocoA), GetValor(FValorRecBrutaBlocoC),
+  // Each block's total revenue is its gross revenue and the part that is not (which it contains).
+  const Currency wTotalA = FValorRecBrutaBlocoA + FValorRecNaoBrutaBlocoA;
+  const Currency wTotalC = FValorRecBrutaBlocoC + FValorRecNaoBrutaBlocoC;
+  const Currency wTotal = wTotalA + wTotalC + FValorRecBrutaBlocoD + FValorRecBrutaBlocoF + FValorRecBrutaBlocoI +
+                          FValorRecBrutaBloco1_RET;
+  Linha("0900", {GetValor(wTotalA), GetValor(FValorRecNaoBrutaBlocoA), GetValor(wTotalC),
                  GetValor(FValorRecNaoBrutaBlocoC), GetValor(FValorRecBrutaBlocoD), "0,00",
                  GetValor(FValorRecBrutaBlocoF), "0,00", GetValor(FValorRecBrutaBlocoI), "0,00",
                  GetValor(FValorRecBrutaBloco1_RET), "0,00", GetValor(wTotal),

@@ -156,6 +156,9 @@ private:
   void GetReg0200(TLista0140& prEstab);
   void GetReg0205(int prCodEmp, const std::string& prCodigo, const std::string& prDescricao);
   void GetReg0900();
+  // Adds to the revenue totals the month's exits whose registers no block writer builds itself:
+  // goods and consumer notes (C100/C170), CF-e SAT (C870) and the daily summaries of D300.
+  void SomaReceitasDocumentos0900();
   double GetValorFormula(const std::string& prColuna, const std::string& prTitulo);
   bool SCPSelecionada();
   // Whether the exported company has a block P configuration; its incidence as COD_INC_TRIB.

@@ -20,7 +20,7 @@ TTextoSQL CorteReinf() {
 }
 
 // The header of a block P run (not a Reinf one) of the row T.'s company, period, reference and
-// configuration.
+// configuration (the rows of each run carry its mode too: BDREINF).
 TTextoSQL Geracao() {
   return TTextoSQL(" join OKA_EMP_TBLOCOPGER ger on (ger.BDCODEMP = T.BDCODEMP and ger.BDCODPERIODO = T.BDCODPERIODO"
                    " and ger.BDREFERENCIA = T.BDREFERENCIA and ger.BDCODCONFBLOCOP = T.BDCODCONFBLOCOP and"
@@ -41,7 +41,7 @@ void TDaoAgregado::SetDaoGerRegBlocoP() {
   // The company's own share of the run.
   w << " left join OKA_EMP_TBLOCOP_PERCDES pd on (pd.BDCODMATRIZ = reg.BDCODEMP and pd.BDCODEMP = reg.BDCODEMP and"
        " pd.BDCODPERIODO = reg.BDCODPERIODO and pd.BDREFERENCIA = reg.BDREFERENCIA and pd.BDCODCONFBLOCOP ="
-       " reg.BDCODCONFBLOCOP) where reg.BDREFERENCIA between "
+       " reg.BDCODCONFBLOCOP and pd.BDREINF = FALSE) where reg.BDREINF = FALSE and reg.BDREFERENCIA between "
     << DateToRef(FDataIni) << " and " << DateToRef(FDataFim);
   if (!FWhereEmp.Vazio()) w << " and reg.BDCODEMP = " << GetCodEmpSelecao();
   w << n::CorteReinf().Troca("EMP.", "emp.").Troca("REF_LINHA", "reg.BDREFERENCIA");
@@ -68,7 +68,7 @@ void TDaoAgregado::SetDaoGerFilialBlocoP() {
   w << n::Geracao().Troca("T.", "fil.");
   w << " left join OKA_EMP_TBLOCOP_PERCDES pd on (pd.BDCODMATRIZ = fil.BDCODEMP and pd.BDCODEMP = fil.BDCODEMPFILIAL and"
        " pd.BDCODPERIODO = fil.BDCODPERIODO and pd.BDREFERENCIA = fil.BDREFERENCIA and pd.BDCODCONFBLOCOP ="
-       " fil.BDCODCONFBLOCOP)";
+       " fil.BDCODCONFBLOCOP and pd.BDREINF = FALSE)";
   // The CPRB revenue account: the smallest plan and credit account of the postings of the month's
   // federal payment slips of the CPRB (tax class 01.01.02.08.).
   w << " left join (select d.BDCODEMP, d.BDREFERENCIA, min(l.BDCODPLAPADRAO) BDCODPLAPADRAO, min(l.BDCREDITO)"
@@ -88,7 +88,7 @@ void TDaoAgregado::SetDaoGerFilialBlocoP() {
        " er.BDCODPLAPADRAOREF) and ccle.BDANO = (select max(e2.BDANO) from PLANOS_TPLA_ECF e2 where e2.BDCODPLAPADRAO ="
        " ccle.BDCODPLAPADRAO and e2.BDCODTPLA = ccle.BDCODTPLA and e2.BDCODPLAPADRAOREF = ccle.BDCODPLAPADRAOREF and"
        " e2.BDCODTPLAREF is not null and e2.BDANO * 100 + 1 <= fil.BDREFERENCIA))"
-       " where fil.BDREFERENCIA between "
+       " where fil.BDREINF = FALSE and fil.BDREFERENCIA between "
     << wIni << " and " << wFim;
   if (wFiltra) w << " and fil.BDCODEMP = " << wEmp;
   w << n::CorteReinf().Troca("EMP.", "mat.").Troca("REF_LINHA", "fil.BDREFERENCIA");

@@ -139,7 +139,9 @@ void TDaoLanSaida::SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int 
          " from OKA_EMP_TMOVPROSAI X where X.BDCODEMP = M.BDCODEMP and X.BDCHAVE = M.BDCHAVE) > 0";
   w << ") SAI"
        " join OKA_EMP_TMOVPROSAI PRO on (PRO.BDCODEMP = SAI.BDCODEMP and PRO.BDCHAVE = SAI.BDCHAVE)"
-       " left join OKA_BASE_TTAB_NATREC NATREC on (NATREC.BDCODNATREC = PRO.BDCODNATREC)"
+       // A line without a nature of revenue of its own takes its product's (as the assessment does).
+       " left join TCADPRO_VINC V on (V.BDCODEMP = PRO.BDCODEMP and V.BDCODPROD = cast(PRO.BDCODPROD as varchar(60)))"
+       " left join OKA_BASE_TTAB_NATREC NATREC on (NATREC.BDCODNATREC = coalesce(PRO.BDCODNATREC, V.BDCODNATREC))"
        " left join OKA_BASE_TTABCSTPIS cst on (cst.BDCODCSTPIS = PRO.BDCODCSTPIS)"
        " left join OKA_BASE_TTABCSTCOF csc on (csc.BDCODCSTCOF = PRO.BDCODCSTCOF)";
   FDaoBlocoM->CommandText(w.Texto());

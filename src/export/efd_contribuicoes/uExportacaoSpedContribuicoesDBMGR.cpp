@@ -8,6 +8,7 @@
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBloco.h"
+#include "export/uAvisosExportacao.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBloco1.h"
 #include "export/efd_contribuicoes/uBloco9.h"
@@ -255,6 +256,8 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   const int wCod = prSelecao.FN("BDCODEMP").AsInteger();
   const std::string wEmp = IntToStr(wCod);
   const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+  // The company's warnings, one line per cause with the command that mends it.
+  const exportacao::TAgrupaAvisosAoSair wAvisos(FInconsistencia, wCod, DateToRef(DataIni()));
 
   // A company without parameters is not exported (the warning named it when the run started).
   TOKA_INT_TSPED_PIS_COFINSMGR* wParam = wAgr->FDAOIntEmp;
@@ -944,9 +947,6 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
 }
 
 void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
-  // The CF-e SAT revenue, whose C870 the procedure writes, in the revenue composition.
-  if (Marcado(FckCompRecPer))
-    FBloco->Bloco0()->FValorRecBrutaBlocoC += FBloco->DaoAgregado()->GetReceitaBrutaCFeSAT();
   TBlocoM* wM = FBloco->BlocoM();
   if (!wM) return;
   TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOReceitaCFeSAT();

@@ -12,6 +12,7 @@
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
+#include "export/uAvisosExportacao.h"
 #include "export/sped_fiscal/uBloco0.h"
 #include "export/sped_fiscal/uBloco1.h"
 #include "export/sped_fiscal/uBloco9.h"
@@ -227,6 +228,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FExternalFile->Inicializa();
   FInconsistencia->SetLimiteQuantidadeInconsistencias(FExternalFile->FQtdInconsistencia);
   FCodEmpAtual = prEmpresa.FN("BDCODEMP").AsInteger();
+  // The company's warnings, one line per cause with the command that mends it.
+  const exportacao::TAgrupaAvisosAoSair wAvisos(FInconsistencia, FCodEmpAtual, DateToRef(DataIni()));
   FCodigosParticipanteExp.clear();
   const std::string wEmp = IntToStr(FCodEmpAtual);
   delete FBLOCO;

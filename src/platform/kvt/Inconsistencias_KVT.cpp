@@ -1,6 +1,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/kvt/Ambiente.h"
@@ -170,6 +171,23 @@ void TInconsistencias_KVT::Clear() {
   FItens.clear();
   FDescartadas = 0;
   FQtdErros = FQtdErrosContabeis = FQtdAtencao = FQtdInformativo = 0;
+}
+
+std::vector<TItemInconsistencia> TInconsistencias_KVT::RetiraDesde(int prDesde) {
+  std::vector<TItemInconsistencia> w;
+  if (prDesde < 0) prDesde = 0;
+  if (prDesde >= Count()) return w;
+  w.assign(std::make_move_iterator(FItens.begin() + prDesde), std::make_move_iterator(FItens.end()));
+  FItens.resize(static_cast<size_t>(prDesde));
+  for (const TItemInconsistencia& i : w) {
+    switch (i.FTipo) {
+      case tiAtencao: --FQtdAtencao; break;
+      case tiErro: --FQtdErros; break;
+      case tiInformativo: --FQtdInformativo; break;
+      case tiErroContabil: --FQtdErrosContabeis; break;
+    }
+  }
+  return w;
 }
 
 std::vector<std::string> TInconsistencias_KVT::LinhasExibicao() const {

@@ -121,6 +121,11 @@ public:
   int CountAtencao() const { return FQtdAtencao; }
   int CountInformativo() const { return FQtdInformativo; }
   void Clear();
+  // Takes out the items from index prDesde on, the counts of their kinds with them, and gives them
+  // back in order (a caller that gathers them by cause adds its own lines back with AdicionaItem).
+  std::vector<TItemInconsistencia> RetiraDesde(int prDesde);
+  // Adds an item as it stands, its kind counted.
+  void AdicionaItem(TItemInconsistencia prItem) { Adiciona(std::move(prItem), nullptr); }
 
   // At most prLimite items are kept (0 or less: no limit); the items added beyond it are counted
   // but not kept, and the list tells it was cut.

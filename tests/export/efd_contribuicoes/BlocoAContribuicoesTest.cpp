@@ -225,7 +225,8 @@ TEST_F(ContribuicoesBlocoA, ParticipantOfAProvidedServiceByTheParameters) {
 
 // The revenue composition (0900) of block A: a provided service of 1,000.00 whose A170 rows are
 // 600.00 at CST 01 and 300.00 at CST 49 gives 600.00 gross and the 100.00 beyond its rows as
-// non-gross; a cancelled service of the same values adds nothing.
+// non-gross, the block's total revenue both (700.00); a cancelled service of the same values adds
+// nothing.
 TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
   TCenarioLivros c(FBanco.Conexao());
   Cnpj();
@@ -244,7 +245,7 @@ TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
     return w;
   };
   EXPECT_EQ(Reg0900(), std::vector<std::string>{
-                           "|0900|600,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|600,00|100,00|"});
+                           "|0900|700,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|700,00|100,00|"});
   auto x = p;
   x.Chave = 46;
   x.Numero = "46";
@@ -254,7 +255,7 @@ TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
   A170(x.Chave, 1, 2, "300", 49, "0", "0");
   ConfereLivros();
   EXPECT_EQ(Reg0900(), std::vector<std::string>{
-                           "|0900|600,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|600,00|100,00|"});
+                           "|0900|700,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|700,00|100,00|"});
 }
 
 // A provided service whose A170 row is of CST 06 and whose nature of revenue, picked from its table,

@@ -177,7 +177,8 @@ TEST_F(BlocoDTelecom, ProfileBWithoutTheOptionGivesD600GroupsWithD610AndD690) {
       "|D990|7|"};
   EXPECT_EQ(Bloco(wArquivo, 'D'), wEsperado);
   EXPECT_EQ(Mensagens("sem produtos lançados."), 2) << ::testing::PrintToString(FMensagens);
-  EXPECT_EQ(Mensagens("possui itens sem classificação do item informada."), 2);
+  // The two items of one exit without classification: one warning, with its count.
+  EXPECT_EQ(Mensagens("possui itens sem classificação do item informada. (2 vezes)"), 1);
   EXPECT_EQ(Mensagens("código de classe de consumo não informado."), 2);
   // The products and unit of the D610 lines are declared in block 0.
   std::vector<std::string> w0;

@@ -151,6 +151,12 @@ Variant AjustesCPRB(const std::vector<Variant>& a, const TContextoFormula& c) {
   return Soma(w);
 }
 
+// The mode of the generation being run (block P outside a run): the rows of each mode are kept apart.
+TTipoModApuracao gModoEmCurso = tmaBlocoP;
+
+// "TRUE" for the rows of a Reinf run, "FALSE" for those of block P (column BDREINF).
+TTextoSQL ModoSQL(TTipoModApuracao prModo) { return prModo == tmaReinf ? TTextoSQL("TRUE") : TTextoSQL("FALSE"); }
+
 // VALFATATV(branch, activity, '03.01', 1): the revenue (field 1 of the activity quadros) this
 // month's generation wrote for the branch and activity.
 Variant FaturamentoAtividade(const std::vector<Variant>& a, const TContextoFormula& c) {
@@ -158,7 +164,8 @@ Variant FaturamentoAtividade(const std::vector<Variant>& a, const TContextoFormu
   TTextoSQL w("select sum(F.BDVALOR) from OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TCONFBLOCOPQ Q "
               "on Q.BDCODQBLOCOP = F.BDCODQBLOCOP and Q.BDCODTIPO = 74 where F.BDCODEMPFILIAL = ");
   w << a[0].AsInt64Def() << " and F.BDORDENATVPREV = " << a[1].AsInt64Def()
-    << " and F.BDREFERENCIA = " << StrToIntDef(c.Referencia, 0) << " and F.BDNUMCAMPO = 1";
+    << " and F.BDREFERENCIA = " << StrToIntDef(c.Referencia, 0) << " and F.BDNUMCAMPO = 1 and F.BDREINF = "
+    << ModoSQL(gModoEmCurso);
   return Soma(w);
 }
 
@@ -395,6 +402,8 @@ private:
   void ListaSemAtividades(int prFilial);
   std::string Mes() const { return (FRef % 100 < 10 ? "0" : "") + std::to_string(FRef % 100) + "/" + std::to_string(FRef / 100); }
   int CampoBase() const { return FModo == tmaReinf ? 4 : 3; }
+  // The value of BDREINF of this run's rows (every table of the run keeps the two modes apart).
+  TTextoSQL Modo() const { return ModoSQL(FModo); }
   int CampoAliquota() const { return FModo == tmaReinf ? 5 : 4; }
   int CampoContribuicao() const { return FModo == tmaReinf ? 6 : 5; }
 };
@@ -413,7 +422,7 @@ void TGeracao::Limpa() {
   for (const char* t : {"OKA_EMP_TBLOCOPGERREG", "OKA_EMP_TBLOCOPGER_FILIAL"}) {
     TTextoSQL d("delete from ");
     d.Identificador(t) << " where BDCODEMP = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal
-                       << " and BDREFERENCIA = " << FRef;
+                       << " and BDREFERENCIA = " << FRef << " and BDREINF = " << Modo();
     Exec(d);
   }
   // The detail lines and shares of the head office's branches (their key holds no configuration:
@@ -421,7 +430,7 @@ void TGeracao::Limpa() {
   for (const char* t : {"OKA_EMP_TBLOCOPGER_CFOP", "OKA_EMP_TBLOCOPGER_NCONT", "OKA_EMP_TBLOCOP_PERCDES"}) {
     TTextoSQL d("delete from ");
     d.Identificador(t) << " where BDCODMATRIZ = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal
-                       << " and BDREFERENCIA = " << FRef;
+                       << " and BDREFERENCIA = " << FRef << " and BDREINF = " << Modo();
     Exec(d);
   }
   // The payroll bases an earlier generation wrote (its marks): set again by this run, never added to.
@@ -434,10 +443,13 @@ void TGeracao::Limpa() {
       Exec(d);
     }
   }
-  TTextoSQL a("delete from OKA_EMP_TAJUSTEEFDC where BDCODEMP = ");
-  a << FEmp << " and BDREFERENCIA = " << FRef << " and BDAJUSTEAUTO = ";
-  a.Literal("TRUE");
-  Exec(a);
+  // The automatic reductions are block P's own adjustments (P210): a Reinf run leaves them alone.
+  if (FModo == tmaBlocoP) {
+    TTextoSQL a("delete from OKA_EMP_TAJUSTEEFDC where BDCODEMP = ");
+    a << FEmp << " and BDREFERENCIA = " << FRef << " and BDAJUSTEAUTO = ";
+    a.Literal("TRUE");
+    Exec(a);
+  }
   if (FModo == tmaReinf) {
     TTextoSQL r("delete from OKA_EMP_TLANAJU_R2060 L where L.BDCODEMP = ");
     r << FEmp << " and L.BDREFERENCIA = " << FRef << " and L.BDCODTIPO = " << cOrigemReinf
@@ -715,9 +727,9 @@ void TGeracao::GravaCampo(int prFilial, int prOrdem, int prQuadro, int prCampo, 
   }
   if (prTipo == cQuadroAtividade && prCampo == FCampoFolha && !wCnae) Folha(prOrdem, prValor, prTipo);
   TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
-              "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
+              "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP, BDREINF) values (");
   w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prOrdem << ", " << prFilial << ", " << prQuadro << ", "
-    << prCampo << ", " << prValor << ", " << FConf << ")";
+    << prCampo << ", " << prValor << ", " << FConf << ", " << Modo() << ")";
   Exec(w);
   ++FRes.Campos;
 }
@@ -830,8 +842,9 @@ void TGeracao::CalculaAtividades() {
     auto Reducao = [&]() {
       if (wAjustou) return;  // one adjustment per activity, whichever field finds the negative base
       wAjustou = true;
-      const Currency wAliq = FModo == tmaReinf ? V[5] : V[4];
-      AjusteReducao(a, TNumeric_KVT::GetArredondaPercentual(-(V[1] - V[2]), wAliq, 2));
+      // An adjustment of block P (P210): the R-2060 takes its adjustments from the Reinf's own.
+      if (FModo == tmaReinf) return;
+      AjusteReducao(a, TNumeric_KVT::GetArredondaPercentual(-(V[1] - V[2]), V[4], 2));
     };
     // The branch revenue quadros once per branch, at its first activity, wherever their quadro
     // codes fall among the activity quadros'.
@@ -1209,13 +1222,13 @@ void TGeracao::GravaDetalhe() {
     w << ", ";
     w.Literal(d.NCM);
     for (Currency v : {d.V1, d.V2, d.V3, d.V4}) w << ", " << (prArredonda ? TNumeric_KVT::GetArredonda(v, 2) : v);
-    w << ", " << d.Aliq << ", " << FConf << ")";
+    w << ", " << d.Aliq << ", " << FConf << ", " << Modo() << ")";
   };
   int wFilial = 0, wNum = 0;
   for (const TDetalhe* d : wOrdem) {
     if (d->Filial != wFilial) wFilial = d->Filial, wNum = 0;
     TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_CFOP (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
-                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP) values (");
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP, BDREINF) values (");
     w << d->Filial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << ++wNum << ", ";
     Valores(w, *d, true);
     Exec(w);
@@ -1224,7 +1237,7 @@ void TGeracao::GravaDetalhe() {
   for (const TDetalhe& d : FListaCONT) {
     if (!(d.V1 > Currency(0))) continue;
     TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
-                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP) values (");
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDVALOR04, BDALIQ, BDCODCONFBLOCOP, BDREINF) values (");
     w << d.Filial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << ++wOrdemCont << ", ";
     Valores(w, d, false);
     Exec(w);
@@ -1252,7 +1265,7 @@ void TGeracao::Percentuais() {
               "OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TCONFBLOCOPQ Q on Q.BDCODQBLOCOP = F.BDCODQBLOCOP left join "
               "OKA_BASE_TTABATVCONPREV A on A.BDORDENATVPREV = F.BDORDENATVPREV where F.BDCODEMP = ");
   w << FEmp << " and F.BDCODPERIODO = " << cPeriodoMensal << " and F.BDREFERENCIA = " << FRef
-    << " and F.BDCODCONFBLOCOP = " << FConf << " and ((Q.BDCODTIPO = 73 and F.BDVALOR > 0) or (Q.BDCODTIPO = 74 and "
+    << " and F.BDCODCONFBLOCOP = " << FConf << " and F.BDREINF = " << Modo() << " and ((Q.BDCODTIPO = 73 and F.BDVALOR > 0) or (Q.BDCODTIPO = 74 and "
     << "F.BDNUMCAMPO in (" << wCampo << ", " << CampoBase() << "))) group by 1, 2, 3, 4, 7 order by 1, 2, 3, 4, 7";
   struct TLinha {
     int Filial, Tipo, Quadro;
@@ -1306,24 +1319,26 @@ void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv
   if (wPerc >= Currency(5) || ConstrucaoPercentual(prFilial)) return;
   TTextoSQL z("update OKA_EMP_TBLOCOPGER_FILIAL set BDVALOR = 0 where BDCODEMP = ");
   z << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODEMPFILIAL = "
-    << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf << " and BDNUMCAMPO in (1, "
+    << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf << " and BDREINF = " << Modo()
+    << " and BDNUMCAMPO in (1, "
     << CampoBase() << ", " << CampoContribuicao() << ")";
   Exec(z);
   // Numbered after the branch's lines already outside the CPRB.
   TTextoSQL m("select coalesce(max(BDORDEM), 0) from OKA_EMP_TBLOCOPGER_NCONT where BDCODEMP = ");
   m << prFilial << " and BDCODMATRIZ = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
-    << FRef;
+    << FRef << " and BDREINF = " << Modo();
   const int64_t wUltima = FCon.ValorSQL(m.Texto()).AsInt64Def();
   TTextoSQL n("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODNAT, "
-              "BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDORDEM) select BDCODEMP, "
-              "BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, "
-              "BDVALOR04, BDCODCONFBLOCOP, BDORDEM + ");
+              "BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDREINF, BDORDEM) select "
+              "BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, "
+              "BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDREINF, BDORDEM + ");
   n << wUltima << " from OKA_EMP_TBLOCOPGER_CFOP where BDCODMATRIZ = " << FEmp << " and BDCODEMP = " << prFilial
-    << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODCONFBLOCOP = " << FConf;
+    << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODCONFBLOCOP = " << FConf
+    << " and BDREINF = " << Modo();
   Exec(n);
   TTextoSQL d("delete from OKA_EMP_TBLOCOPGER_CFOP where BDCODMATRIZ = ");
   d << FEmp << " and BDCODEMP = " << prFilial << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
-    << FRef << " and BDCODCONFBLOCOP = " << FConf;
+    << FRef << " and BDCODCONFBLOCOP = " << FConf << " and BDREINF = " << Modo();
   Exec(d);
   // The payroll keeps the bases under the head office: those of the branch's activities go to 0.
   TTextoSQL f("update HDW_EMP_TPBM_REC R set R.BDBASE = 0 where R.BDCODEMP = ");
@@ -1331,7 +1346,8 @@ void TGeracao::Menor5(int prFilial, int prQuadro, Currency prFat, Currency prAtv
     << " and exists (select 1 from OKA_EMP_TBLOCOPGER_FILIAL F join OKA_BASE_TTABATVCONPREV T on T.BDORDENATVPREV = "
        "F.BDORDENATVPREV where F.BDCODEMP = R.BDCODEMP and F.BDCODPERIODO = "
     << cPeriodoMensal << " and F.BDREFERENCIA = R.BDREF and F.BDCODEMPFILIAL = " << prFilial
-    << " and F.BDCODQBLOCOP = " << prQuadro << " and F.BDCODCONFBLOCOP = R.BDCODCONFBLOCOP and T.BDCODREC = R.BDCODREC "
+    << " and F.BDCODQBLOCOP = " << prQuadro << " and F.BDREINF = " << Modo()
+    << " and F.BDCODCONFBLOCOP = R.BDCODCONFBLOCOP and T.BDCODREC = R.BDCODREC "
        "and T.BDALIQPREV = cast(R.BDPERC as numeric(7, 4)))";
   Exec(f);
 }
@@ -1347,9 +1363,9 @@ void TGeracao::PorFilial(int prFilial, int prQuadro, Currency prFat, Currency pr
     return;
   }
   TTextoSQL p("update or insert into OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, "
-              "BDPERCDESONERA, BDCODCONFBLOCOP) values (");
-  p << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prFilial << ", " << wPerc << ", " << FConf
-    << ") matching (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)";
+              "BDPERCDESONERA, BDCODCONFBLOCOP, BDREINF) values (");
+  p << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << prFilial << ", " << wPerc << ", " << FConf << ", "
+    << Modo() << ") matching (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP, BDREINF)";
   FAdiados.push_back(p);
   if ((wPerc >= Currency(5) && wPerc <= Currency(95)) ||
       ((wPerc < Currency(5) || wPerc > Currency(95)) && ConstrucaoPercentual(prFilial))) {
@@ -1375,7 +1391,7 @@ void TGeracao::RecalculaConstrucao(int prFilial, int prQuadro, Currency prFat, C
   TTextoSQL w("select BDORDENATVPREV, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL where BDCODEMP = ");
   w << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = " << FRef << " and BDCODEMPFILIAL = "
     << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = " << FConf
-    << " and BDNUMCAMPO between 1 and 6 order by 1, 2";
+    << " and BDREINF = " << Modo() << " and BDNUMCAMPO between 1 and 6 order by 1, 2";
   std::map<int64_t, std::map<int, Currency>> wAtv;
   for (const auto& r : FCon.ConsultaSQL(w.Texto()))
     wAtv[r[0].AsInt64Def()][static_cast<int>(r[1].AsInt64Def())] = r[2].IsNull() ? Currency(0) : r[2].AsCurrency();
@@ -1383,7 +1399,7 @@ void TGeracao::RecalculaConstrucao(int prFilial, int prQuadro, Currency prFat, C
     TTextoSQL u("update OKA_EMP_TBLOCOPGER_FILIAL set BDVALOR = ");
     u << prValor << " where BDCODEMP = " << FEmp << " and BDCODPERIODO = " << cPeriodoMensal << " and BDREFERENCIA = "
       << FRef << " and BDCODEMPFILIAL = " << prFilial << " and BDCODQBLOCOP = " << prQuadro << " and BDCODCONFBLOCOP = "
-      << FConf << " and BDORDENATVPREV = " << prOrdem << " and BDNUMCAMPO = " << prCampo;
+      << FConf << " and BDREINF = " << Modo() << " and BDORDENATVPREV = " << prOrdem << " and BDNUMCAMPO = " << prCampo;
     Exec(u);
   };
   for (auto& [wOrdem, c] : wAtv) {
@@ -1417,11 +1433,11 @@ Currency TGeracao::AliquotaMaior(int prFilial) {
   TTextoSQL w("select first 1 sum(B.BDVALOR), C.BDVALOR from OKA_EMP_TBLOCOPGER_FILIAL C join OKA_EMP_TBLOCOPGER_FILIAL "
               "B on B.BDCODEMP = C.BDCODEMP and B.BDCODPERIODO = C.BDCODPERIODO and B.BDREFERENCIA = C.BDREFERENCIA and "
               "B.BDORDENATVPREV = C.BDORDENATVPREV and B.BDCODEMPFILIAL = C.BDCODEMPFILIAL and B.BDCODQBLOCOP = "
-              "C.BDCODQBLOCOP and B.BDCODCONFBLOCOP = C.BDCODCONFBLOCOP and B.BDNUMCAMPO = ");
+              "C.BDCODQBLOCOP and B.BDCODCONFBLOCOP = C.BDCODCONFBLOCOP and B.BDREINF = C.BDREINF and B.BDNUMCAMPO = ");
   w << CampoBase() << " join OKA_BASE_TCONFBLOCOPQ Q on Q.BDCODQBLOCOP = C.BDCODQBLOCOP and Q.BDCODTIPO = 74 "
     << "where C.BDNUMCAMPO = " << CampoAliquota() << " and C.BDCODEMPFILIAL = " << prFilial << " and C.BDCODEMP = " << FEmp
     << " and C.BDCODPERIODO = " << cPeriodoMensal << " and C.BDREFERENCIA = " << FRef << " and C.BDCODCONFBLOCOP = "
-    << FConf << " group by C.BDVALOR order by 1 desc";
+    << FConf << " and C.BDREINF = " << Modo() << " group by C.BDVALOR order by 1 desc";
   const auto r = FCon.ConsultaSQL(w.Texto());
   if (r.empty() || r[0][1].IsNull()) return Currency(0);
   const Currency a = r[0][1].AsCurrency();
@@ -1489,9 +1505,9 @@ bool TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAt
   wCampos.insert(wCampos.end(), {wBc, wAliq, wContrib});
   for (size_t i = 0; i < wCampos.size(); ++i) {
     TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_FILIAL (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDENATVPREV, "
-                "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP) values (");
+                "BDCODEMPFILIAL, BDCODQBLOCOP, BDNUMCAMPO, BDVALOR, BDCODCONFBLOCOP, BDREINF) values (");
     w << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << wCodPrev << ", " << prFilial << ", " << wQuadro << ", "
-      << static_cast<int>(i + 1) << ", " << wCampos[i] << ", " << FConf << ")";
+      << static_cast<int>(i + 1) << ", " << wCampos[i] << ", " << FConf << ", " << Modo() << ")";
     FAdiados.push_back(w);
   }
   std::string wCodAtv = wClasse;
@@ -1499,13 +1515,14 @@ bool TGeracao::Regra95(int prFilial, int prQuadro, Currency prFat, Currency prAt
     if (a.Ordem == wCodPrev) wCodAtv = a.Codigo;
   if (TNumeric_KVT::GetArredonda(wFora, 2) > Currency(0)) {
     TTextoSQL c("insert into OKA_EMP_TBLOCOPGER_CFOP (BDCODEMP, BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDORDEM, BDNCM, "
-                "BDCODNAT, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP) values (");
+                "BDCODNAT, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDREINF) values (");
     c << prFilial << ", " << FEmp << ", " << cPeriodoMensal << ", " << FRef
       << ", coalesce((select max(X.BDORDEM) from OKA_EMP_TBLOCOPGER_CFOP X where X.BDCODEMP = " << prFilial
       << " and X.BDCODMATRIZ = " << FEmp << " and X.BDCODPERIODO = " << cPeriodoMensal << " and X.BDREFERENCIA = " << FRef
-      << "), 0) + 1, ";
+      << " and X.BDREINF = " << Modo() << "), 0) + 1, ";
     c.Literal(wCodAtv);
-    c << ", null, " << wFora << ", 0, " << wFora << ", " << wAliq << ", " << wContrib << ", " << FConf << ")";
+    c << ", null, " << wFora << ", 0, " << wFora << ", " << wAliq << ", " << wContrib << ", " << FConf << ", " << Modo()
+      << ")";
     FAdiados.push_back(c);
   }
   // The payroll's base of the rest of the revenue, at its revenue code and rate.
@@ -1531,7 +1548,7 @@ void TGeracao::ListaSemAtividades(int prFilial) {
     if (d.Filial != prFilial) continue;
     if (std::any_of(FListaCONT.begin(), FListaCONT.end(), [&](const TDetalhe& x) { return x.Nat == d.Nat; })) continue;
     TTextoSQL w("insert into OKA_EMP_TBLOCOPGER_NCONT (BDCODMATRIZ, BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDORDEM, "
-                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP) values (");
+                "BDCODNAT, BDNCM, BDVALOR01, BDVALOR02, BDVALOR03, BDALIQ, BDVALOR04, BDCODCONFBLOCOP, BDREINF) values (");
     w << FEmp << ", " << prFilial << ", " << cPeriodoMensal << ", " << FRef << ", "
       << static_cast<int64_t>(FListaCONT.size() + 1 + i) << ", ";
     const std::string n = Digitos(d.Nat);
@@ -1541,7 +1558,7 @@ void TGeracao::ListaSemAtividades(int prFilial) {
       w << std::stoll(n);
     w << ", ";
     w.Literal(d.NCM);
-    w << ", " << d.V1 << ", 0, 0, 0, 0, " << FConf << ")";
+    w << ", " << d.V1 << ", 0, 0, 0, 0, " << FConf << ", " << Modo() << ")";
     FAdiados.push_back(w);
   }
 }
@@ -1557,8 +1574,9 @@ void TGeracao::OutrosQuadros() {
     const int q = static_cast<int>(r[0].AsInt64Def()), c = static_cast<int>(r[1].AsInt64Def());
     const Currency v = Avalia(ComNCM(r[2].AsStringDef(), 0, 0), FEmp, q, c);
     TTextoSQL i("insert into OKA_EMP_TBLOCOPGERREG (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDCODQBLOCOP, BDNUMCAMPO, "
-                "BDVALOR, BDCODCONFBLOCOP) values (");
-    i << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << q << ", " << c << ", " << v << ", " << FConf << ")";
+                "BDVALOR, BDCODCONFBLOCOP, BDREINF) values (");
+    i << FEmp << ", " << cPeriodoMensal << ", " << FRef << ", " << q << ", " << c << ", " << v << ", " << FConf << ", "
+      << Modo() << ")";
     Exec(i);
   }
 }
@@ -1664,6 +1682,11 @@ TResultadoCPRB GeraCPRB(TConexaoBanco& prConexao, int prEmpresa, int prReferenci
   RegistraFuncoesFormulaBlocoP();
   uGeracaoCPRB_::TGeracao g(prConexao, prEmpresa, prReferencia, prModo);
   TEscopoTransacao wTransacao(prConexao);
+  // The formulas of the run (VALFATATV) read the rows of its own mode.
+  struct TModoEmCurso {
+    explicit TModoEmCurso(TTipoModApuracao prModo) { uGeracaoCPRB_::gModoEmCurso = prModo; }
+    ~TModoEmCurso() { uGeracaoCPRB_::gModoEmCurso = tmaBlocoP; }
+  } wModo(prModo);
   TResultadoCPRB w = g.Executa();
   wTransacao.Commit();
   return w;

@@ -44,7 +44,7 @@ void TOKA_EMP_TBLOCOPGERREGMGR::GravarReg(int emp, int ref, int per, int codConf
   const TChave wChave{emp, per, ref};
   if (!FAberta || !Active() || !(wChave == FChaveAberta)) {
     TTextoSQL w("select * from OKA_EMP_TBLOCOPGERREG where BDCODEMP = ");
-    w << emp << " and BDCODPERIODO = " << per << " and BDREFERENCIA = " << ref;
+    w << emp << " and BDCODPERIODO = " << per << " and BDREFERENCIA = " << ref << " and BDREINF = FALSE";
     CommandText(w.Texto());
     FChaveAberta = wChave;
     FAberta = true;
@@ -54,6 +54,8 @@ void TOKA_EMP_TBLOCOPGERREGMGR::GravarReg(int emp, int ref, int per, int codConf
     Edit();
   else
     Append();
+  // The rows this manager writes are block P's (a Reinf run stores its own apart).
+  FieldByName("BDREINF").SetAsBoolean(false);
   SetCODEMP(emp);
   SetCODPERIODO(per);
   SetREFERENCIA(ref);
