@@ -31,6 +31,12 @@ protected:
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
+  // The database without the DIME plan it ships with (its quadros would be listed beside the test's).
+  void SemPlanoDimeEntregue() {
+    SQL("delete from OKA_ESTADOS_TCONFDIMEFQ12 where BDCODCONFDIMESC = 9001");
+    SQL("delete from OKA_ESTADOS_TCONFDIMEFORM where BDCODCONFDIMESC = 9001");
+    SQL("delete from OKA_ESTADOS_TCONFDIMEQ where BDCODCONFQ = 9001");
+  }
   // The values of one column of the rows a manager holds.
   static std::vector<std::string> Coluna(TDAOFactory& prDAO, const std::string& prCampo) {
     std::vector<std::string> w;
@@ -65,6 +71,7 @@ TEST_F(ConfiguracaoQuadros, KeyColumnsComeFromTheTableNames) {
 }
 
 TEST_F(ConfiguracaoQuadros, SantaCatarinaListsOnlyTheQuadrosFrom80To85And90To94) {
+  SemPlanoDimeEntregue();
   int wCodigo = 1;
   for (const char* c : {"01", "80", "80.01", "85.02", "86", "90", "94", "95.01"}) {
     auto* q = TOKA_ESTADOS_TCONFDIMEQMGR::CreateMgr(FDono.get(), true);
@@ -143,6 +150,7 @@ TEST_F(ConfiguracaoQuadros, QuadroTypesOfOneTaxOrOfSeveral) {
 }
 
 TEST_F(ConfiguracaoQuadros, DimeFieldNumberInUseAndTheFormulaTree) {
+  SemPlanoDimeEntregue();
   SQL("insert into OKA_ESTADOS_TCONFDIMEQ (BDCODQDIME, BDCLASSIFICACAO, BDTIPO) values (4, '04', 1)");
   SQL("insert into OKA_ESTADOS_TCONFDIMEFORM (BDCODCONFDIMESC, BDCODQDIME, BDNUMCAMPODIME, BDFORMULADIME) values (3, "
       "4, "

@@ -84,6 +84,11 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TGIASPGER",
        "OKA_EMP_TGIASPGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TDIMESCGER",
+       "OKA_EMP_TDIMESCGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      // The special regimes of the DIME: the row by its order.
+      {"TOL_OKA_EMP_TDIMEGERREGESP", "OKA_EMP_TDIMEGERREGESP", {{"BDCHAVELAN", "BDORDEMREGESP"}}},
       {"TOL_OKA_EMP_TCREDESTOQF150", "OKA_EMP_TCREDESTOQF150", {{"BDCHAVEF150", "BDCHAVE"}}},
       {"TOL_OKA_EMP_TBLOCOMGER",
        "OKA_EMP_TBLOCOMGER",
