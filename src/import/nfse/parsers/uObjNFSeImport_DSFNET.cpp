@@ -42,8 +42,14 @@ void TObjNFSeImport_DSFNET::SetTagData(const std::string& prValor) {
 }
 
 bool TObjNFSeImport_DSFNET::fReconheceArquivo(std::string_view t) {
-  return ContemDSF(t, "mes_competencia") && ContemDSF(t, "data_hora_cancelamento") && ContemDSF(t, "usuario_razao_social") &&
-         ((ContemDSF(t, "enquadramento_atividade") && ContemDSF(t, "local_incidencia_atividade")) || ContemDSF(t, "id_nota_fiscal"));
+  // The export of the notes (columns in capitals), or the web service's notes and RPS (elements
+  // Nota/RPS/NOTA_FISCAL of the provider's municipal registration, the RPS situation and the
+  // activity code).
+  return (ContemDSF(t, "mes_competencia") && ContemDSF(t, "data_hora_cancelamento") && ContemDSF(t, "usuario_razao_social") &&
+          ((ContemDSF(t, "enquadramento_atividade") && ContemDSF(t, "local_incidencia_atividade")) ||
+           ContemDSF(t, "id_nota_fiscal"))) ||
+         (ContemDSF(t, "<inscricaomunicipalprestador>") && ContemDSF(t, "<situacaorps>") &&
+          ContemDSF(t, "<codigoatividade>"));
 }
 
 bool TObjNFSeImport_DSFNET::fValidaArquivo() {
