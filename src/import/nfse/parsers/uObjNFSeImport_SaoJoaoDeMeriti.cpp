@@ -83,6 +83,10 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   };
   const std::string wPrestador = TiraTodosSinais(Doc("CPFCNPJPrestador"));
   const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  // A note of a file of several that names the company neither as provider nor as taker is another
+  // company's: it is not the company's taken note.
+  if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && TiraTodosSinais(Doc("CPFCNPJTomador")) != SoNumeros(FCNPJEmpresa))
+    return;
   const std::string wContraparte = wEmitida ? Doc("CPFCNPJTomador") : wPrestador;
   const std::string wOutro = wEmitida ? Doc("CPFCNPJPrestador") : Doc("CPFCNPJTomador");
   if (!prPessoas.Busca(wContraparte)) {
@@ -106,6 +110,9 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
       p.bdIM = StrSJM(N, "InscricaoTomador");
       p.bdFONE = StrSJM(N, "TelefoneTomador");
     } else {
+      // The provider's name as the note gives it (the taker's notes name their providers too).
+      p.bdNOME = StrSJM(N, "RazaoSocialPrestador");
+      p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
       p.bdENDERECO = StrSJM(E, "Logradouro");
       p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
       p.bdBAIRRO = StrSJM(E, "Bairro");
@@ -143,19 +150,42 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   const std::string wCodigo = StrSJM(N, "CodigoServico");
   n.wCodAtvSer = fTrataCodAtv(wCodigo, tmX_XX, true);
   n.wCodAtvUnico = fTrataCodAtv(wCodigo, tmXX_XX, true);
+  // Where the service was provided: the note's city of provision, else the provider's city (the
+  // city that issued the note), as IBGE codes.
+  const std::string wPrestacao = StrSJM(N, "MunicipioPrestacao"),
+                    wCidadePrestador = StrSJM(FilhoSJM(N, "EnderecoPrestador"), "Cidade");
+  if (wPrestacao.size() == 7 && ApenasDigitos(wPrestacao))
+    n.wCodCidNota = wPrestacao;
+  else if (wCidadePrestador.size() == 7 && ApenasDigitos(wCidadePrestador))
+    n.wCodCidNota = wCidadePrestador;
   const std::string wStatus = StrSJM(N, "StatusNFe");
   const bool wRegular = wStatus == "Ativa" || wStatus == "N";
   n.wTipoNFGISS = wRegular ? "1" : "2";
   if (wRegular) n.wSitTrib = "N";
+  // A cancelled note ("C") is stored cancelled, on its date of cancellation.
+  if (UpperCase(wStatus) == "C") {
+    n.wSitTrib = "C";
+    n.wSitDocumento = "C";
+    n.wSitucaoSped = "02";
+    const std::string c = Copy(StrSJM(N, "DataCancelamento"), 1, 10);
+    if (!c.empty()) n.wDtAnulacao = fDataAnoPrimeiroNFSe(c);
+  }
   if (!wRegular && FZerarCanc) {
     n.pCancelaNFSe();
     return;
   }
   n.wVlrContabil = fValorSJM(FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"));
-  n.wBaseISSQN = fValorSJM(StrSJM(N, "ValorServicos"));
+  // The ISS base is the services' value less the deductions the note lists.
+  const Currency wDeducoes = fValorSJM(StrSJM(N, "ValorDeducoes"));
+  n.wBaseISSQN = fValorSJM(StrSJM(N, "ValorServicos")) - wDeducoes;
+  if (n.wBaseISSQN < Currency()) n.wBaseISSQN = Currency();
   n.wAliqISSQN = fExtendedXMLAbrasf(N, "AliquotaServicos", true);
   n.wValorISSQN = fValorSJM(StrSJM(N, "ValorISS"));
-  n.wValorIRRF = n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
+  n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
+  // The IR the taker withheld, and the ISS when the note says it was withheld.
+  n.wValorIRRF = fValorSJM(StrSJM(N, "ValorIR"));
+  if (LowerCase(StrSJM(N, "ISSRetido")) == "true" || UpperCase(StrSJM(N, "ISSRetido")) == "S")
+    n.wVlrISSRet = n.wValorISSQN;
   if (TemSJM(N, "ValorINSS")) n.wVlrINSS = fValorSJM(StrSJM(N, "ValorINSS"));
   if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = fValorSJM(StrSJM(N, "ValorPIS"));
   if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = fValorSJM(StrSJM(N, "ValorCOFINS"));
