@@ -341,12 +341,18 @@ bool TProcessaNFSe::LeComParserDoLeiaute(const std::string& prChave) {
   p->FUFEmpresa = FUF_Empresa;
   p->FMensagens = &wMensagens;
   if (auto* d = dynamic_cast<TObjNFSeImport_DSFNET*>(p.get())) d->InscricaoMunicipal = FIM_Empresa;
-  const int wAntes = FListaNotas.Count() + FListaNotasCanc.Count();
-  if (p->fValidaArquivo()) p->ExtrairDados(FListaNotas, FListaPessoas, FListaNotasCanc);
+  // The parser starts its lists anew: the file's notes are added to those of the files before.
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  if (p->fValidaArquivo()) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  for (int i = 0; i < wNotas.Count(); ++i) FListaNotas.Obtem(prChave + "|" + wNotas.Chave(i)) = wNotas.Item(i);
+  for (int i = 0; i < wCanceladas.Count(); ++i) FListaNotasCanc.Obtem(prChave + "|" + wCanceladas.Chave(i)) = wCanceladas.Item(i);
+  for (int i = 0; i < wPessoas.Count(); ++i)
+    if (!FListaPessoas.Busca(wPessoas.Chave(i))) FListaPessoas.Obtem(wPessoas.Chave(i)) = wPessoas.Item(i);
   for (const std::string& m : wMensagens) FMensagens.push_back(prChave + ": " + m);
   for (const std::string& m : p->FListaIncons) FMensagens.push_back(prChave + ": " + m);
   // A layout whose notes its import manager reads itself: its parser only recognises the file.
-  if (FListaNotas.Count() + FListaNotasCanc.Count() == wAntes && wMensagens.empty() && p->FListaIncons.empty()) {
+  if (wNotas.IsEmpty() && wCanceladas.IsEmpty() && wMensagens.empty() && p->FListaIncons.empty()) {
     RegistraNaoProcessado(prChave);
     return false;
   }

@@ -1,6 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -19,6 +20,26 @@ std::string SemZerosDSF(const std::string& s) {
   size_t i = 0;
   while (i < s.size() && s[i] == '0') ++i;
   return s.substr(i);
+}
+
+// Two municipal registrations are the same when their digits are, leading zeros aside (the city
+// writes "0012345", the office may type "12.345"); an empty one is none.
+bool MesmaInscricaoDSF(const std::string& a, const std::string& b) {
+  const std::string x = SemZerosDSF(SoNumeros(a));
+  return !x.empty() && x == SemZerosDSF(SoNumeros(b));
+}
+
+// The texts of the elements of that name in a file's text.
+std::vector<std::string> ValoresDSF(const std::string& t, const std::string& prNome) {
+  std::vector<std::string> w;
+  const std::string a = "<" + prNome + ">", f = "</" + prNome + ">";
+  for (size_t i = t.find(a); i != std::string::npos; i = t.find(a, i)) {
+    i += a.size();
+    const size_t e = t.find(f, i);
+    if (e == std::string::npos) break;
+    w.push_back(t.substr(i, e - i));
+  }
+  return w;
 }
 
 // dd/mm/yyyy (a time may follow) as eight digits; yyyy-mm-dd likewise.
@@ -68,10 +89,22 @@ bool TObjNFSeImport_DSFNET::fValidaArquivo() {
       w = true;
       continue;
     }
-    const std::string im = InscricaoMunicipal;
-    w = ContemDSF(t, "InscricaoMunicipalPrestador>" + im + "<") || ContemDSF(t, "InscricaoMunicipalTomador>" + im + "<");
+    // The company is told by its municipal registration, as provider or as taker of a note.
+    for (const char* c : {"InscricaoMunicipalPrestador", "InscricaoMunicipalTomador"})
+      for (const std::string& v : ValoresDSF(t, c)) w = w || MesmaInscricaoDSF(InscricaoMunicipal, v);
     if (!w) {
-      const std::string m = "O arquivo " + e + " não pertence a empresa selecionada!";
+      const std::string wCNPJ =
+          SoNumeros(FCNPJEmpresa).empty()
+              ? std::string()
+              : " (CNPJ " + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(FCNPJEmpresa)) + ")";
+      const std::string wCodigo = FCodEmpresa > 0 ? std::to_string(FCodEmpresa) : std::string("N");
+      const std::string m =
+          Trim(InscricaoMunicipal).empty()
+              ? "O arquivo " + e + " não pertence a esta empresa" + wCNPJ +
+                    ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. Informe-a com "
+                    "\"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\"."
+              : "O arquivo " + e + " não pertence a esta empresa" + wCNPJ + ": nenhuma nota cita a sua inscrição "
+                    "municipal " + Trim(InscricaoMunicipal) + " no prestador nem no tomador.";
       (FMensagens ? *FMensagens : FListaIncons).push_back(m);
     }
   }
@@ -98,11 +131,10 @@ void TObjNFSeImport_DSFNET::Fim(TNF_SERV& n, TCLIENTES_FORNECEDORES& p) {
 void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   auto T = [&](std::string_view c) { return TxtDSF(N, c); };
   FNotaAtual = T("NumeroNota");
-  const std::string wIM = Trim(UpperCase(InscricaoMunicipal));
   bool wEmitida;
-  if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalPrestador"))))
+  if (MesmaInscricaoDSF(InscricaoMunicipal, T("InscricaoMunicipalPrestador")))
     wEmitida = true;
-  else if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalTomador"))))
+  else if (MesmaInscricaoDSF(InscricaoMunicipal, T("InscricaoMunicipalTomador")))
     wEmitida = false;
   else
     return;
@@ -318,7 +350,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
   };
   const std::string wIMArq = T("InscricaoMunicipalPrestador");
-  const bool wDela = !FEmpIM.empty() && (wIMArq == FEmpIM || SoNumeros(wIMArq) == FEmpIM);
+  const bool wDela = MesmaInscricaoDSF(FEmpIM, wIMArq) || MesmaInscricaoDSF(InscricaoMunicipal, wIMArq);
   const std::string wLado = wDela ? FCNPJEmpresa : std::string();
   const std::string wContra = wDela ? T("CPFCNPJTomador") : std::string();
   // Every value is read before anything is kept.

@@ -100,6 +100,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
       p.bdNOME = StrSJM(N, "RazaoSocialTomador");
       p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
       p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdNUMERO = StrSJM(E, "NumeroEndereco");
       p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
       p.bdBAIRRO = StrSJM(E, "Bairro");
       wCidade = StrSJM(E, "Cidade");
@@ -114,6 +115,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
       p.bdNOME = StrSJM(N, "RazaoSocialPrestador");
       p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
       p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdNUMERO = StrSJM(E, "NumeroEndereco");
       p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
       p.bdBAIRRO = StrSJM(E, "Bairro");
       wCidade = StrSJM(E, "Cidade");
