@@ -366,5 +366,35 @@ TEST_F(ImportarNFSeCidadesComando, SaoPauloXmlIsStoredAsTheFilesSay) {
   EXPECT_EQ(Entradas(3), wEsperadas3);
 }
 
+// The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
+// every note is told once as stored already and the run ends well; the read-only mode reads and
+// identifies the files as the import does.
+TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  const fs::path p = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 3 --pasta " + teste::EmAspasShell(p.string()), s), 0) << s;
+  fs::copy_file(p / "nfse-2.xml", p / "nfse-9-copia.xml");
+  const std::vector<std::string> wArquivos{(p / "nfse-1.xml").string(), (p / "nfse-2.xml").string(),
+                                           (p / "nfse-3.xml").string(), (p / "nfse-9-copia.xml").string()};
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 1) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+  EXPECT_NE(s.find("O documento \"2\" repetido no arquivo!"), std::string::npos) << s;
+  ConfereLivros("primeira vez");
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0") << s;
+  EXPECT_EQ(s.find("repetido"), std::string::npos) << s;
+  EXPECT_EQ(Consulta("select count(*) from OKA_EMP_TMOVSER")[0][0].AsInt64Def(), 3);
+  ConfereLivros("segunda vez");
+  EXPECT_EQ(Identificados(3, wArquivos), std::vector<std::string>(4, "tnfse_Abrasf"));
+  EXPECT_EQ(NotasLidas(3, wArquivos), (std::set<std::string>{"1", "2", "3"}));
+}
+
 }  // namespace ImportarNFSeCidadesComandoTest_
 }  // namespace escrita

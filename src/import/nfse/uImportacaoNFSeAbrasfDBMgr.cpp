@@ -575,6 +575,12 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
       SetRegistroOK(false);
       return;
     }
+    // The note again, not written by this run either (stored already, or left out for the finding
+    // its first copy told): told once, by its first copy.
+    if (!wCancela && *wVista == 0) {
+      SetRegistroOK(false);
+      return;
+    }
     if (!wCancela || *wVista > 0) {
       std::unique_ptr<TListaPK> k = GetObjPK();
       GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wNumero + "\" repetido no arquivo!", false, k.get());
