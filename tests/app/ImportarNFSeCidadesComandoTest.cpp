@@ -269,6 +269,38 @@ TEST_F(ImportarNFSeCidadesComando, DsfFilesAreTheCompanysByItsMunicipalRegistrat
   EXPECT_EQ(NotasLidas(4, {a}), (std::set<std::string>{"123", "124"}));
 }
 
+// DSF notes of Campinas as the city writes them: the deductions a note lists leave its ISS base
+// (1.000,00 less 1,00 at 5 %: 49,95), and an ISS of half a cent goes away from zero (21.000,50 at
+// 5 %: 1.050,025, stored 1.050,03).
+TEST_F(ImportarNFSeCidadesComando, DsfDeductionsLeaveTheIssBaseAndHalfCentsRoundAwayFromZero) {
+  std::string s;
+  const std::string a = Fixture("dsf/campinas-deducoes.xml");
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502 --im 123456",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 24 --desde 202001",
+                    s),
+            0)
+      << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+    EXPECT_EQ(Entradas(3),
+              (std::vector<std::string>{
+                  "201|0|12.345.678/0001-95|Tomador Campinas Ltda|1000.00|0|-|3509502|999.00|49.95|5933000|-|-|-|-|-",
+                  "202|0|12.345.678/0001-95|Tomador Campinas Ltda|21000.50|0|-|3509502|21000.50|1050.03|5933000|-|-|-|-|-"}))
+        << s;
+    // In cents, as the note's ISS is (not 1.050,025 left to the rounding of whoever reads it).
+    EXPECT_EQ(Consulta("select i.BDVLRISSSER from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER m on m.BDCODEMP = "
+                       "i.BDCODEMP and m.BDCHAVE = i.BDCHAVE where m.BDNUMDOCINI = '202'")[0][0]
+                  .AsCurrency()
+                  .ToFixed(4, '.'),
+              "1050.0300");
+    ConfereLivros("DSF, deduções, vez " + std::to_string(wVez));
+  }
+}
+
 // São Paulo's web-service answers, of the notes the company issued and of those it took, in a
 // company linked to recognition by content (0): stored as the files say — the cancelled note
 // cancelled on its date, the ISS base less the deductions, the withheld ISS, the IR, PIS, COFINS

@@ -1,6 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
@@ -152,6 +153,9 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   const std::vector<TXMLX_Node*> wItens = N->GetListNodes("Item");
   std::vector<Currency> wTotais;
   for (TXMLX_Node* i : wItens) wTotais.push_back(Valor(i, "ValorTotal"));
+  // The deductions the note lists (Deducoes/Deducao/ValorDeduzir) leave the ISS base.
+  Currency wDeducoes;
+  for (TXMLX_Node* d : N->GetListNodes("Deducao")) wDeducoes += Valor(d, "ValorDeduzir");
   TNF_SERV* wUltima = nullptr;
   for (size_t k = 0; k < wItens.size(); ++k) {
     const std::string wChave = T("NumeroNota") + "_" + T("SeriePrestacao") + "_" + T("CodigoAtividade") + "_" +
@@ -200,9 +204,17 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wVlrCSLLRet += RoundCurrency(v * aCsll / Currency(100), 4);
     n.wBaseISSQN += v;
     n.wAliqISSQN = aIss;
-    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
-    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
     n.wTipoNFGISS = "1";
+  }
+  // The ISS of the note: its base, less the deductions, at the activity's rate, in cents (a half
+  // cent away from zero).
+  if (wUltima && UpperCase(wUltima->wSitTrib) != "C") {
+    TNF_SERV& n = *wUltima;
+    Currency wItensNota;
+    for (const Currency& v : wTotais) wItensNota += v;
+    n.wBaseISSQN = n.wBaseISSQN - (wDeducoes < wItensNota ? wDeducoes : wItensNota);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
+    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
   }
   // The other party.
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
