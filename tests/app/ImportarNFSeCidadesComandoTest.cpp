@@ -398,6 +398,85 @@ TEST_F(ImportarNFSeCidadesComando, SaoPauloXmlIsStoredAsTheFilesSay) {
   EXPECT_EQ(Entradas(3), wEsperadas3);
 }
 
+// National NFS-e of a company linked to the national layout (62): the note issued in São Paulo to a
+// taker of Rio de Janeiro is a service of the company's state (5.933, the nature its review expects
+// of the note's city, no inconsistency), the taken notes of São Paulo and of Rio 1.933 and 2.933;
+// each entry's service date is the note's competence (dCompet), its date the processing's; for the
+// taker of Rio, the note issued in São Paulo is a service of another state (2.933). Register 0150
+// keeps the street and the number apart.
+TEST_F(ImportarNFSeCidadesComando, NationalNotesTakeTheirNatureAndServiceDateFromTheNote) {
+  std::string s;
+  const std::string d = Fixture("nacional/");
+  const std::string wArgs = " " + teste::EmAspasShell(d + "emitida.xml") + " " + teste::EmAspasShell(d + "tomada.xml") + " " +
+                            teste::EmAspasShell(d + "tomada-outro-estado.xml");
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome \"Servicos3 Ltda\" --cnpj 11222333000181 --uf SP --municipio 3550308", s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 62 --desde 202001",
+                    s),
+            0)
+      << s;
+  auto Datas = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, s.BDDATAEMISSAO, s.BDDT_EXE_SERV from OKA_EMP_TMOVSER s where "
+                                  "s.BDCODEMP = " +
+                                  std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + FormatDateTime("dd/mm/yyyy", l[1].AsDateTime()) + "|" +
+                  FormatDateTime("dd/mm/yyyy", l[2].AsDateTime()));
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArgs, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 3; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 3; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+        << s;
+    std::vector<std::string> wNaturezas;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, i.BDCODNAT from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
+                                  "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 3 order by 1"))
+      wNaturezas.push_back(Texto(l[0]) + ":" + Texto(l[1]));
+    EXPECT_EQ(wNaturezas, (std::vector<std::string>{"101:5933000", "202:1933000", "212:2933000"})) << s;
+    EXPECT_EQ(Datas(3), (std::vector<std::string>{"101|15/03/2024|14/03/2024", "202|15/03/2024|14/03/2024",
+                                                  "212|15/03/2024|14/03/2024"}));
+    ConfereLivros("nacional, vez " + std::to_string(wVez));
+  }
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 3 --desde 202401 --incidencia 3 --criterio 3 --natureza-pj 00 "
+                    "--atividade 1",
+                    s),
+            0)
+      << s;
+  const fs::path p = FPasta / "efd";
+  fs::create_directory(p);
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(p.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(p / "SPED_CONTRIBUICOES_000003_032024.txt", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(t.str()), std::vector<std::string>{});
+  EXPECT_NE(t.str().find("|0150|3|Consultoria Carioca Ltda|1058|45997418000153|||3304557||Rua da Assembleia|10||Centro|"),
+            std::string::npos)
+      << t.str();
+  size_t wA100 = 0;
+  for (const std::string& l : teste::LinhasEfd(t.str())) wA100 += l.rfind("|A100|", 0) == 0;
+  EXPECT_EQ(wA100, 3u) << t.str();
+
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomador --cnpj 12345678000195 --uf RJ --municipio 3304557", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE --leiaute 62 --desde 202001", s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(d + "emitida.xml"), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0") << s;
+  const std::vector<std::string> e = Entradas(4);
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_NE(e[0].find("|2933000|"), std::string::npos) << e[0];
+  ConfereLivros("nacional, tomador");
+  EXPECT_EQ(NotasLidas(3, {d + "emitida.xml", d + "tomada.xml", d + "tomada-outro-estado.xml"}),
+            (std::set<std::string>{"101", "202", "212"}));
+}
+
 // The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
 // every note is told once as stored already and the run ends well; the read-only mode reads and
 // identifies the files as the import does.
