@@ -477,6 +477,54 @@ TEST_F(ImportarNFSeCidadesComando, NationalNotesTakeTheirNatureAndServiceDateFro
             (std::set<std::string>{"101", "202", "212"}));
 }
 
+// An Abrasf answer of several notes whose first note is of other parties: the file is the
+// company's by its other notes, each note checked by itself; the first note's provider imports
+// only that one. Twice each.
+TEST_F(ImportarNFSeCidadesComando, AnAbrasfFileIsCheckedNoteByNote) {
+  std::string s;
+  std::ifstream f(Fixture("abrasf/emitida.xml"), std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  std::string x = t.str();
+  x.replace(x.find("<Cnpj>11.222.333/0001-81</Cnpj>"), 31, "<Cnpj>98.765.432/0001-98</Cnpj>");
+  x.replace(x.find("<Cnpj>12345678000195</Cnpj>"), 27, "<Cnpj>45997418000153</Cnpj>");
+  const fs::path a = FPasta / "lista.xml";
+  std::ofstream(a, std::ios::binary) << x;
+  for (auto [wCodigo, wCNPJ] : {std::pair{3, "11222333000181"}, std::pair{4, "98765432000198"}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
+                          " --uf SC --municipio 4205407",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                      "--especie NFSE --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  auto Numeros = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select BDNUMDOCINI, BDTIPLAN from OKA_EMP_TMOVSER where BDCODEMP = " +
+                                  std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Texto(l[1]));
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a.string()), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Numeros(3), (std::vector<std::string>{"102|0", "103|0"}));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(a.string()), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 1; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Numeros(4), std::vector<std::string>{"101|0"});
+    ConfereLivros("Abrasf nota a nota, vez " + std::to_string(wVez));
+  }
+}
+
 // The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
 // every note is told once as stored already and the run ends well; the read-only mode reads and
 // identifies the files as the import does.
