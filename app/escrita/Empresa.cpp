@@ -25,6 +25,7 @@
 #include "core/uClasses_YK.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/String_KVT.h"
@@ -172,6 +173,16 @@ std::string TextoCadastro(const std::string& prTexto, const std::string& prRotul
   return w;
 }
 
+// The municipal registration as the city writes it ("123.456-7", "0012345"): digits with the
+// city's dots, dashes and slashes, up to the column's 20 characters; empty clears it.
+std::string InscricaoMunicipal(const std::string& prTexto) {
+  const std::string w = TextoCadastro(prTexto, "Inscrição municipal", 20);
+  if (w.empty()) return w;
+  if (w.find_first_not_of("0123456789./-") != std::string::npos || Digitos(w).empty())
+    throw EUsoComando("Inscrição municipal inválida: \"" + w + "\" (use os dígitos, com ou sem pontos e traços).");
+  return w;
+}
+
 // The CEP as kept, "01310-100": eight digits, typed with or without the dash and the dot.
 std::string CEP(const std::string& prTexto, const std::string& prRotulo) {
   const std::string w = Trim(prTexto);
@@ -284,6 +295,8 @@ struct TContador {
 // Options of a command, each absent when not given.
 struct TDados {
   std::optional<std::string> Nome, CNPJ, UF, IE;
+  // The municipal registration, as the city writes it (the NFS-e readers compare its digits).
+  std::optional<std::string> IM;
   std::optional<int> Municipio;  // 0: no city
   std::optional<std::string> Endereco, Numero, Complemento, Bairro, CEP, Email;
   std::optional<TFone> Fone;
@@ -294,7 +307,7 @@ struct TDados {
   TContador Contador;
   bool SemLinhasProduto = false;
   bool AlgumDaEmpresa() const {
-    return Nome || CNPJ || UF || IE || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
+    return Nome || CNPJ || UF || IE || IM || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
            Perfil || Atividade || Regime || ClassificacaoEstab;
   }
 };
@@ -309,6 +322,7 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
   if (auto v = wValor("--cnpj")) w.CNPJ = CNPJ(*v);
   if (auto v = wValor("--uf")) w.UF = SiglaUF(*v);
   if (auto v = wValor("--ie")) w.IE = IE(*v);
+  if (auto v = wValor("--im")) w.IM = InscricaoMunicipal(*v);
   if (auto v = wValor("--municipio")) w.Municipio = MunicipioIBGE(*v);
   if (auto v = wValor("--endereco")) w.Endereco = TextoCadastro(*v, "Endereço", 100);
   if (auto v = wValor("--numero")) w.Numero = TextoCadastro(*v, "Número do endereço", 10);
@@ -424,8 +438,9 @@ private:
   std::vector<std::pair<std::string, TTextoSQL>> FLista;
 };
 
-// The address, contacts, profile, activity and regime of the options.
+// The municipal registration, the address, contacts, profile, activity and regime of the options.
 void ColunasEndereco(TColunas& prCol, const TDados& d) {
+  prCol.Texto("BDIMEMP", d.IM);
   prCol.Texto("BDENDEMP", d.Endereco);
   prCol.Texto("BDNUMEMP", d.Numero);
   prCol.Texto("BDCOMPLEMP", d.Complemento);
@@ -675,7 +690,7 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const TDados d = DadosDasOpcoes(prOpcoes);
   if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
-    throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --municipio, o endereço, "
+    throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --im, --municipio, o endereço, "
                       "--perfil, --atividade, --classificacao-estabelecimento, --regime ou os dados do contador).");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
@@ -750,7 +765,7 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
               "ORDER BY P.BDREFERENCIA DESC), "
               "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, O.BDCNPJESC, K.BDCEPCONT, K.BDENDCONT, K.BDNUMEROCONT, "
               "K.BDBAIRROCONT, K.BDDDDCONT, K.BDFONECONT, K.BDEMAILCONT, COALESCE(KC.BDCODIBGE, KC.BDCODCID), KC.BDNOMCID, "
-              "CE.BDCODEXP, CE.BDDESCRICAO "
+              "CE.BDCODEXP, CE.BDDESCRICAO, E.BDIMEMP "
               "FROM TEMPRESAS E LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID) "
               "LEFT JOIN TUF U ON (U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF)) "
               "LEFT JOIN TCONTADOR_PADRAO K ON (K.BDCODCONT = E.BDCODCONTYK) "
@@ -783,6 +798,7 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
             << "UF: " << t(2) << "\n"
             << "Município: " << wMunicipio(3) << "\n"
             << "Inscrição estadual: " << t(5) << "\n"
+            << "Inscrição municipal: " << t(35) << "\n"
             << "Endereço: " << t(6) << "\n"
             << "Número: " << t(7) << "\n"
             << "Complemento: " << t(8) << "\n"
@@ -1089,6 +1105,21 @@ std::pair<int, bool> ParticipantePadrao(TConexaoBanco& prCon, const std::string&
   return {wCodigo, true};
 }
 
+// The name of an NFS-e layout code the import reads (empty: none).
+std::string NomeLeiauteNFSe(int prCodigo) {
+  for (const auto& [wCodigo, wNome] : TImportacaoNFSePadraoDBMgr::LeiautesISS())
+    if (wCodigo == prCodigo) return wNome;
+  return {};
+}
+
+// The codes of --leiaute with their names, for the command's help.
+std::string ListaLeiautesNFSe() {
+  std::string w = "0 reconhece o leiaute de cada arquivo pelo conteúdo, o nacional entre eles";
+  for (const auto& [wCodigo, wNome] : TImportacaoNFSePadraoDBMgr::LeiautesISS())
+    w += "; " + std::to_string(wCodigo) + " " + wNome;
+  return w;
+}
+
 // What the NFS-e import of a company reads of the office's configuration. The service defaults go
 // to the company's plan of inconsistency actions (a new plan of its own when it has none; the plan
 // it names otherwise, shared with the companies that name it too); with --leiaute, the company's city
@@ -1115,10 +1146,13 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
     const std::string l = Trim(*wLeiaute);
     // 0 links the city to no layout of its own: each file's layout is recognised by its content (the
     // national layout's files so).
+    // The codes of the layouts the import reads, and those the office's table of links has always
+    // taken (kept for the links it holds).
     if (l.empty() || l.size() > 3 || l.find_first_not_of("0123456789") != std::string::npos ||
-        (std::stoi(l) != 0 && TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0))
+        (std::stoi(l) != 0 && NomeLeiauteNFSe(std::stoi(l)).empty() && TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0))
       throw EUsoComando("Leiaute de NFS-e inválido: \"" + *wLeiaute + "\" (use o código do leiaute: 0 reconhece o "
-                        "leiaute de cada arquivo, o nacional entre eles; de 1 a 26, 60 ou 61; 10 é o Abrasf).");
+                        "leiaute de cada arquivo, o nacional entre eles; 10 é o Abrasf, 62 o nacional; a lista está em "
+                        "\"escrita empresa nfse --help\").");
     wTipoISS = std::stoi(l);
     wReferencia = MesAAAAMM(*wDesde, "--desde");
   }
@@ -1240,12 +1274,14 @@ TGrupoComandos ComandosEmpresa() {
   const TOpcaoComando wBanco{"--banco", cDescricaoBanco};
   const TOpcaoComando wIE{"--ie", "Inscrição estadual (dígitos, ou ISENTO)"};
   const TOpcaoComando wMunicipio{"--municipio", "Código IBGE do município (7 dígitos)"};
+  const TOpcaoComando wIM{"--im", "Inscrição municipal, como o município a escreve (a que os arquivos de NFS-e citam)"};
   TGrupoComandos w{"empresa", "Empresas do escritório", {}};
   const std::vector<TOpcaoComando> wCriarOpcoes{{"--codigo", "Código da empresa (número inteiro)", true},
                          {"--nome", "Nome (razão social)", true},
                          {"--cnpj", "CNPJ, com ou sem pontuação", true},
                          {"--uf", "Sigla do estado", true},
                          wIE,
+                         wIM,
                          wMunicipio};
   const std::vector<TOpcaoComando> wCadastro{
       {"--endereco", "Endereço (logradouro)"},
@@ -1286,6 +1322,7 @@ TGrupoComandos ComandosEmpresa() {
                          {"--cnpj", "CNPJ, com ou sem pontuação"},
                          {"--uf", "Sigla do estado"},
                          {"--ie", "Inscrição estadual (dígitos, ou ISENTO; \"\" a tira)"},
+                         {"--im", "Inscrição municipal, como o município a escreve (\"\" a tira)"},
                          {"--municipio", "Código IBGE do município (7 dígitos; \"\" o tira)"}},
                         empresa::Alterar});
   w.Comandos.back().Opcoes.insert(w.Comandos.back().Opcoes.end(), wCadastro.begin(), wCadastro.end());
@@ -1346,7 +1383,7 @@ TGrupoComandos ComandosEmpresa() {
                           "sim: o tomador ou prestador sem endereço de uma nota do leiaute nacional é cadastrado como "
                           "vem na nota; não: a nota fica com o participante já cadastrado com o documento, ou com o "
                           "padrão (sem a opção, a escolha do plano fica)"},
-                         {"--leiaute", "Código do leiaute de NFS-e do município da empresa (0: reconhece o leiaute de cada arquivo, o nacional entre eles; 10: Abrasf)"},
+                         {"--leiaute", "Código do leiaute de NFS-e do município da empresa: " + empresa::ListaLeiautesNFSe()},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          wBanco},
                         empresa::ParametrosNFSe});

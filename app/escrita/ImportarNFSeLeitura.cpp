@@ -29,19 +29,22 @@ namespace ImportarNFSeLeitura_ {
 struct TEmpresaLeitura {
   std::string CNPJ;
   std::string UF;
+  std::string IM;
   int IBGE = 0;
 };
 
 TEmpresaLeitura LeEmpresa(TConexaoBanco& prCon, int prEmp) {
   TEmpresaLeitura w;
   const auto l = prCon.ConsultaSQL(
-      "select e.BDCNPJEMP, coalesce(c.BDCODIBGE, e.BDCODCID, 0), coalesce(u.BDSIGLAUF, '') from TEMPRESAS e "
+      "select e.BDCNPJEMP, coalesce(c.BDCODIBGE, e.BDCODCID, 0), coalesce(u.BDSIGLAUF, ''), coalesce(e.BDIMEMP, '') "
+      "from TEMPRESAS e "
       "left join TCIDADE c on c.BDCODCID = e.BDCODCID left join TUF u on u.BDCODUF = e.BDCODUF where e.BDCODEMP = " +
       std::to_string(prEmp));
   if (l.empty()) return w;
   w.CNPJ = SoNumeros(l[0][0].AsString());
   w.IBGE = static_cast<int>(l[0][1].AsInt64Def());
   w.UF = Trim(l[0][2].AsString());
+  w.IM = Trim(l[0][3].AsString());
   return w;
 }
 
@@ -71,6 +74,7 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp) {
   wServico.FCNPJ_Empresa = wEmpresa.CNPJ;
   wServico.FUF_Empresa = wEmpresa.UF;
   wServico.FCodIBGE = wEmpresa.IBGE;
+  wServico.FIM_Empresa = wEmpresa.IM;
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspDoubleProgressCancel);

@@ -28,7 +28,8 @@ struct TCasoMesmaCorrida {
   TCaminhoNFSe Caminho = TCaminhoNFSe::Comando;
   bool Zera = false;                 // the general parameter that zeroes cancelled notes
   // The command's exit code with the cancellation first: the note's own file then brings a note
-  // the run has already, told repeated and refused, as any note read twice in a run.
+  // the run has already, told repeated and refused, as any note read twice in a run (on the first
+  // run; run again, the note is told once as stored).
   int RetornoInvertida = 0;
 };
 
@@ -50,12 +51,16 @@ TEST_P(ImportarNFSeCancelamentoMesmaCorrida, TheNoteOfTheRunIsStoredCancelledOnc
     if (k.Zera) C.ExecSQL("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, 'TRUE') matching (BDCODIGO)");
     const fs::path wPasta = FPasta / (wInvertida ? "invertida" : "direta");
     const auto wArquivos3 = ArquivosNFSe(wLeiaute, 3, wPasta / "3");
+    const int wRetorno = wLeiaute.Retorno;
     for (int wVez = 1; wVez <= 2; ++wVez) {
+      // Run again, the note met twice is told once, as stored already: nothing refused.
+      wLeiaute.Retorno = wVez == 1 ? wRetorno : k.Leiaute.Retorno;
       const std::string s = ImportaNFSe(wBanco, wLeiaute, k.Caminho, 3, wArquivos3);
       EXPECT_EQ(s.find("Registro duplicado"), std::string::npos) << s;
       EXPECT_EQ(SituacoesNFSe(C, 3), k.Depois) << "run " << wVez << "\n" << s;
       ConfereLivrosNFSe(C);
     }
+    wLeiaute.Retorno = wRetorno;
     const auto wEmpresa3 = LinhasCompletasNFSe(C, 3);
     const std::string s = ImportaNFSe(wBanco, wLeiaute, k.Caminho, 4, ArquivosNFSe(wLeiaute, 4, wPasta / "4"));
     EXPECT_EQ(SituacoesNFSe(C, 4), k.Depois) << s;

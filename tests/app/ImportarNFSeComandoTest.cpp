@@ -124,10 +124,10 @@ TEST_F(ImportarNFSeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRun
   EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), 0);
   ConfereLivros();
 
-  // Again: nothing stored twice, each note told as stored.
+  // Again: nothing stored twice, each note told as stored (the copy of note 2 once, by note 2).
   ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
   EXPECT_EQ(s.substr(0, s.find('\n')),
-            "Arquivos lidos: 8; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 4")
+            "Arquivos lidos: 8; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 3")
       << s;
   EXPECT_NE(s.find("Nota número: 1, Data emissão: 05/03/2024 - Nota não importada: já lançada na empresa."),
             std::string::npos)
@@ -419,7 +419,7 @@ TEST_F(ImportarNFSeComando, TheSetUpKeepsTheOfficesRowsAndRefusesBadCommandLines
       {"--codigo 3 --participante 123 --nome-participante X --especie NFSE", 2, "Participante inválido"},
       {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 10", 2,
        "Informe --leiaute e --desde juntos"},
-      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 27 --desde 202001", 2,
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 99 --desde 202001", 2,
        "Leiaute de NFS-e inválido"},
       {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 10 --desde 2020-01", 2,
        "Mês inválido em --desde"},

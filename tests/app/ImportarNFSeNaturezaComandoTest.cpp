@@ -52,9 +52,10 @@ struct TNotaNatureza {
 const TNotaNatureza cNotas[] = {
     // Issued to a taker of the company's own city.
     {"emitida-mesma-cidade.xml", "111", "111|0|3550308|5933000|33.000.167/0001-01|SP"},
-    // Issued to a taker of Rio de Janeiro, the service rendered in São Paulo: another state. The
+    // Issued to a taker of Rio de Janeiro, the service rendered in São Paulo, the company's state: the
+    // nature the review checks by the note's city (5.933), not the taker's state. The
     // national layout writes the taker's city by its code alone, and the registry lacks that city.
-    {"emitida.xml", "101", "101|0|3550308|6933000|12.345.678/0001-95|RJ"},
+    {"emitida.xml", "101", "101|0|3550308|5933000|12.345.678/0001-95|RJ"},
     // Issued to a taker abroad (no Brazilian document, foreign address): an export of services.
     {"emitida-exterior.xml", "121", "121|0|3550308|7949000|-|-"},
     // Taken from a provider of São Paulo.

@@ -126,8 +126,9 @@ TEST_F(ImportarNFSeNumerosLongos, OtherLayoutsStoreALongNumberWhole) {
        {"nacional/numero-longo-1.xml", "nacional/numero-longo-2.xml"},
        {"2403000000123|0|12.345.678/0001-95|1000.00|0|25.00|-|15.00|1",
         "2403000000124|0|12.345.678/0001-95|1000.00|0|25.00|-|15.00|1"},
-       // (The office's template has no nature for the items: each entry is told for it.)
-       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 2; recusadas: 0",
+       // (The taker is of another state, the service rendered in the company's: 5.933, as the
+       // review checks it.)
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0",
        "TImportacaoNFSeNacionalDBMgr",
        tnfse_Desconhecido,
        0,

@@ -86,7 +86,7 @@ std::vector<std::string> Gravado(TConexaoBanco& c, int prEmp) {
 // the company's own state; Abrasf's 700, cancelled (its values zeroed) by 701 of a later file,
 // which replaces it.
 const std::vector<std::string> cEsperadas = {
-    "101|0|2|4204202|SC|78.787.878/0001-06|4106902|PR|6933000|-",
+    "101|0|2|4204202|SC|78.787.878/0001-06|4106902|PR|5933000|-",
     "202|1|0|4106902|PR|90.909.090/0001-20|4106902|PR|2933000|-",
     "222|1|0|4204202|SC|12.121.212/0001-06|4205407|SC|1933000|-",
     "501|0|0|4204202|SC|56.565.656/0001-06|4314902|RS|5933000|500.0000@2024-04-05,400.0000@2024-05-05",
@@ -97,10 +97,10 @@ const std::vector<std::string> cEsperadas = {
 // The one finding: 101's nature goes by its taker's state (another), its city is the company's. The
 // finding names 101 by the key it is stored under: each run's notes take the keys after the last
 // one handed out for services (1 for the first company's run, after its eight notes for the other's).
-std::string Resumo(long long prChave) {
-  return "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 1; recusadas: 0\n"
-         "Item do lançamento de serviço: chave '" +
-         std::to_string(prChave) + "', ordem '1' com natureza de operação inválida!\n";
+// (The note of a taker of another state rendered in the company's city has the nature its review
+// expects of that city: no finding.)
+std::string Resumo(long long /*prChave*/) {
+  return "Arquivos lidos: 9; notas importadas: 8; já gravadas: 0; inconsistentes: 0; recusadas: 0\n";
 }
 long long ChaveDaNota(TConexaoBanco& C, int prEmp, const char* prNumero) {
   return C.ValorSQL("select BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(prEmp) +

@@ -133,7 +133,7 @@ roda empresa listar
   falha "listar sem IE nem município: $out"
 
 # --- the registry data of the EFD: address, contacts, profile, activity, regime, accountant ----------
-roda empresa criar --codigo 5 --nome "Indústria Modelo Ltda" --cnpj 11444777000161 --uf SP --ie 110042490114 \
+roda empresa criar --codigo 5 --nome "Indústria Modelo Ltda" --cnpj 11444777000161 --uf SP --ie 110042490114 --im 3.811.234-5 \
   --municipio 3550308 --endereco "Rua das Flores" --numero 100 --complemento "Sala 2" --bairro Centro --cep 01310-100 \
   --fone "(11) 3333-4444" --email contato@modelo.com.br --perfil b --atividade Industrial --regime real \
   --classificacao-estabelecimento 01 \
@@ -149,6 +149,7 @@ CNPJ: 11.444.777/0001-61
 UF: SP
 Município: 3550308 - Município 3550308
 Inscrição estadual: 110042490114
+Inscrição municipal: 3.811.234-5
 Endereço: Rua das Flores
 Número: 100
 Complemento: Sala 2
@@ -184,7 +185,8 @@ roda empresa alterar --codigo 5 --fone 0431414900
 [ $rc -eq 2 ] || falha "telefone de 9 dígitos após o 0 ($rc): $out"
 roda empresa alterar --codigo 5 --fone "(11) 3333-4444"
 [ $rc -eq 0 ] || falha "telefone de volta ($rc): $out"
-# The file's opening registers carry them (the fields as the layout writes them: digits only).
+# The file's opening registers carry them (the fields as the layout writes them: digits only; the
+# municipal registration in 0000's IM).
 roda empresa sped-icms-ipi --codigo 5 --desde 202301
 [ $rc -eq 0 ] || falha "sped-icms-ipi da empresa 5 ($rc): $out"
 efd() {
@@ -194,7 +196,7 @@ efd() {
   [ $rc -eq 0 ] || falha "exportar efd-icms-ipi ($rc): $out"
   iconv -f WINDOWS-1252 -t UTF-8 "$dir/efd5.txt" | tr -d '\r' | grep -E "^\|($1)\|"
 }
-esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||B|0|
+esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|38112345||B|0|
 |0002|01|
 |0005|Indústria Modelo Ltda|01310100|Rua das Flores|100|Sala 2|Centro|1133334444||contato@modelo.com.br|
 |0100|Maria Contadora|52998224725|SP123456O8|11444777000161|01001000|Praça da Sé|1||Sé|11987654321||maria@escritorio.com.br|3550308|"
@@ -221,7 +223,7 @@ roda empresa mostrar --codigo 5
 [ "$(efd "0002")" = "|0002||" ] || falha "0002 sem classificação: $(efd "0002")"
 roda empresa alterar --codigo 5 --perfil C --atividade outros
 linhas=$(efd "0000|0002|0005")
-esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||C|1|
+esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|38112345||C|1|
 |0005|Indústria Modelo Ltda|01310100|Rua das Flores|100|Sala 2|Vila Nova|1133334444||contato@modelo.com.br|"
 [ "$linhas" = "$esperado" ] || falha "registros depois de alterar: $(diff <(echo "$esperado") <(echo "$linhas"))"
 # Another company of the same accountant (by the CPF) shares the accountant's row; refused changes

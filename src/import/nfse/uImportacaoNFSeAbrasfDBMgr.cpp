@@ -204,7 +204,9 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   FNodeNFseList = wNotas.empty() ? nullptr : wNotas.front();
   FDaListaNfse = FNodeNFseList != nullptr;
   SetNodosXML();
-  // The company's side in the file, from its first note.
+  // The company's side in the file: a note that names it as provider or taker, whichever note of
+  // the file it is (a file of several notes may begin with another taker's); without one, the
+  // first note's parties tell whose the file is.
   const std::string wEmpresa = CNPJEmpresa(true);
   FCNPJPrestador.clear();
   FCNPJTomador.clear();
@@ -215,7 +217,45 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
     FCNPJEmp = wT;
   else
     FCNPJEmp = !wP.empty() ? wP : wT;
+  if (FCNPJEmp != wEmpresa && !wEmpresa.empty() && NotaDaEmpresaNoArquivo(wEmpresa)) FCNPJEmp = wEmpresa;
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
+}
+
+bool TImportacaoNFSeAbrasfDBMgr::NotaDaEmpresaNoArquivo(const std::string& prEmpresa) {
+  TXMLX_Node* const wGrupo = FNodeComplNFse;
+  TXMLX_Node* const wNota = FNodeNFseList;
+  const bool wDaLista = FDaListaNfse;
+  bool w = false;
+  for (TXMLX_Node* g : FListaNFSe) {
+    std::vector<TXMLX_Node*> wNotas = g->GetListNodes("Nfse");
+    if (wNotas.empty()) wNotas.push_back(nullptr);
+    for (TXMLX_Node* n : wNotas) {
+      FNodeComplNFse = g;
+      FNodeNFseList = n;
+      FDaListaNfse = n != nullptr;
+      SetNodosXML();
+      FCNPJPrestador.clear();
+      FCNPJTomador.clear();
+      w = SoNumeros(GetCNPJPrestador()) == prEmpresa || SoNumeros(GetCNPJTomador()) == prEmpresa;
+      if (w) break;
+    }
+    if (w) break;
+  }
+  // The file's first note again, as the reading starts from it.
+  FNodeComplNFse = wGrupo;
+  FNodeNFseList = wNota;
+  FDaListaNfse = wDaLista;
+  SetNodosXML();
+  FCNPJPrestador.clear();
+  FCNPJTomador.clear();
+  return w;
+}
+
+bool TImportacaoNFSeAbrasfDBMgr::NotaDeOutraEmpresa() {
+  const std::string wEmpresa = CNPJEmpresa(true);
+  if (wEmpresa.empty() || FImportacaoClientes || FTipoImportacaoAutomatica == tiaPulvo) return false;
+  const std::string wP = SoNumeros(GetCNPJPrestador()), wT = SoNumeros(GetCNPJTomador());
+  return (!wP.empty() || !wT.empty()) && wP != wEmpresa && wT != wEmpresa;
 }
 
 void TImportacaoNFSeAbrasfDBMgr::GetDadosXML() {
@@ -268,6 +308,9 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   TXMLImportISS& X = *FXMLImportISS;
   // The elements of the note the file check resolved already (the file's first) are not sought again.
   if (!FNodosFeitos || FNodosGrupo != FNodeComplNFse || FNodosNota != FNodeNFseList) SetNodosXML();
+  // A note of the file that names the company neither as provider nor as taker is another
+  // company's: not read for this one (the file is the company's by its other notes).
+  if (NotaDeOutraEmpresa()) return;
   const bool wCompetencia = FDtEmissaoPela && FDtEmissaoPela->ItemIndex() == 1;
   if (wCompetencia) {
     std::string c = X.GetStringXML("Competencia", N.InfNfse);
@@ -572,6 +615,12 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
     // would be. One the run did not write (stored already) goes on to the stored note's check.
     if (wCancela && *wVista > 0) {
       CancelaLancamentoDaCorrida(*wVista, wCanc);
+      SetRegistroOK(false);
+      return;
+    }
+    // The note again, not written by this run either (stored already, or left out for the finding
+    // its first copy told): told once, by its first copy.
+    if (!wCancela && *wVista == 0) {
       SetRegistroOK(false);
       return;
     }

@@ -81,6 +81,10 @@ private:
   void CriaObjNFSePorCidade();
   void ProcessaGrupo();
   void ProcessaNota();
+  // Some note of the file names the company (provider or taker); the reading's place is kept.
+  bool NotaDaEmpresaNoArquivo(const std::string& prEmpresa);
+  // The current note names the company neither as provider nor as taker (another company's).
+  bool NotaDeOutraEmpresa();
   void VerificaSubstituicao();
   void SetCampos();
   // Whether the note being read comes cancelled (a cancellation the city confirmed, or its status

@@ -567,7 +567,10 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     }
     if (Trim(n.wUFNota).empty() && wCidade > 0 && FCidadeSql && FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)}))
       n.wUFNota = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"_dao));
-    if (!Trim(n.wUFNota).empty()) wUF = Trim(n.wUFNota);
+    // The state of the place of the service is its city's when the note names the city (the
+    // nature of the items is checked against that city): the note's state only without one, or
+    // when it is abroad ("EX": a service exported).
+    if (!Trim(n.wUFNota).empty() && (wCidade <= 0 || MaiusculasNFSe(Trim(n.wUFNota)) == "EX")) wUF = Trim(n.wUFNota);
     if (wCidade > 0) H.SetCODCIDLay(wCidade);
     if (wUF != "#") {
       FUFLocPrest = wUF;

@@ -33,63 +33,64 @@ namespace uImportacaoNFSePadraoDBMgr_ {
 struct TCodigoClasse {
   int Codigo;
   const char* Classe;
+  const char* Nome = "";  // the layout's name, as the office knows it
 };
 // The layout manager of each ISS integration code (21: the own municipal layout, by IBGE code).
 constexpr TCodigoClasse cManagers[] = {
-    {1, "TImportacaoNFSeGISSONLINEDBMgr"},
-    {3, "TImportacaoNFSeBethaDBMgr"},
-    {4, "TImportacaoNFSeGinfesDBMgr"},
-    {5, "TImportacaoNFSeEISSDBMgr"},
-    {6, "TImportacaoISSIPMDBMgr"},
-    {7, "TImportacaoNFeSaoPauloMGR"},
-    {8, "TImportacaoNFSeTaubateMGR"},
-    {9, "TImportacaoNFSeBlumenauDBMgr"},
-    {10, "TImportacaoNFSeAbrasfDBMgr"},
-    {11, "TImportacaoNFSeDEISSDBMgr"},
-    {14, "TImportacaoNFSeJoinvilleDBMgr"},
-    {15, "TImportacaoNFSeCamboriuDBMgr"},
-    {16, "TImportacaoNFSeGovDigitalDBMgr"},
-    {17, "TImportacaoNFSeSimplISSDBMgr"},
-    {19, "TImportacaoNFSeThemaDBMgr"},
-    {20, "TImportacaoNFSe4RSistemasDBMgr"},
-    {22, "TImportacaoNFSeBauhausDBMgr"},
-    {23, "TImportacaoNFSeConamDBMgr"},
-    {24, "TImportacaoNFSeDSFNETDBMgr"},
-    {25, "TImportacaoNFSePresconDBMgr"},
-    {26, "TImportacaoNFSeSIGISSWEBDBMgr"},
-    {27, "TImportacaoNFSeISSWEBDBMgr"},
-    {28, "TImportacaoNFSeSIGISS_SIGCorpDBMgr"},
-    {29, "TImportacaoNFSeGeisWEBDBMgr"},
-    {30, "TImportacaoNFSeCecamDBMgr"},
-    {31, "TImportacaoNFSeEquiplanoMgr"},
-    {32, "TImportacaoNFSeINFISCDBMgr"},
-    {33, "TImportacaoNFSeBrasilDBMgr"},
-    {34, "TImportacaoNFSeGiapDBMgr"},
-    {35, "TImportacaoNFSeSiapDBMgr"},
-    {36, "TImportacaoNFSeARISSDBMgr"},
-    {37, "TImportacaoNFSeEGOVERNEDBMgr"},
-    {39, "TImportacaoNFSeAssessorPublicoDBMgr"},
-    {40, "TImportacaoNFSeFintelDBMgr"},
-    {41, "TImportacaoNFSeSiappa"},
-    {42, "TImportacaoNFSeiiSEGISS"},
-    {43, "TImportacaoNFSeE_ISS_CEBIInformaticaDBMgr"},
-    {45, "TImportacaoNFSe_ISS_SMART4SISDBMgr"},
-    {46, "TImportacaoKeepInformaticaDBMgr"},
-    {47, "TImportacaoNFSe_ISS_TIPLANDBMgr"},
-    {48, "TImportacaoNFSe_ISS_eNOTADBMgr"},
-    {49, "TImportacaoNFSe_ISS_BELEM_PADBMGR"},
-    {51, "TImportacaoNFSe_ISS_ELDBMGR"},
-    {52, "TImportacaoNFSe_ISS_TRIBUTOSMUNICIPAISDBMGR"},
-    {53, "TImportacaoNFSe_ISS_METROPOLISWEBDBMGR"},
-    {54, "TImportacaoNFSe_ISS_PADRAOSPEDDBMGR"},
-    {58, "TImportacaoNFSeSinteseDBMgr"},
-    {62, "TImportacaoNFSeNacionalDBMgr"},
-    {63, "TImportacaoNFSeISSWEBDBMgr"},
-    {64, "TImportacaoNFSeESiatDBMGR"},
-    {65, "TImportacaoNFSeDIRSERTOMADOSDBMgr"},
-    {66, "TImportacaoNFSeUneContDBMgr"},
-    {67, "TImportacaoNFSeLencoisPaulistaDBMgr"},
-    {69, "TImportacaoNFSeSIGPDBMgr"}};
+    {1, "TImportacaoNFSeGISSONLINEDBMgr", "GISS Online"},
+    {3, "TImportacaoNFSeBethaDBMgr", "Betha"},
+    {4, "TImportacaoNFSeGinfesDBMgr", "Ginfes"},
+    {5, "TImportacaoNFSeEISSDBMgr", "EISS"},
+    {6, "TImportacaoISSIPMDBMgr", "IPM"},
+    {7, "TImportacaoNFeSaoPauloMGR", "São Paulo (texto)"},
+    {8, "TImportacaoNFSeTaubateMGR", "Taubaté"},
+    {9, "TImportacaoNFSeBlumenauDBMgr", "Blumenau"},
+    {10, "TImportacaoNFSeAbrasfDBMgr", "Abrasf"},
+    {11, "TImportacaoNFSeDEISSDBMgr", "DEISS"},
+    {14, "TImportacaoNFSeJoinvilleDBMgr", "Joinville"},
+    {15, "TImportacaoNFSeCamboriuDBMgr", "Camboriú"},
+    {16, "TImportacaoNFSeGovDigitalDBMgr", "GovDigital"},
+    {17, "TImportacaoNFSeSimplISSDBMgr", "SimplISS"},
+    {19, "TImportacaoNFSeThemaDBMgr", "Thema"},
+    {20, "TImportacaoNFSe4RSistemasDBMgr", "4R Sistemas"},
+    {22, "TImportacaoNFSeBauhausDBMgr", "Bauhaus"},
+    {23, "TImportacaoNFSeConamDBMgr", "Conam"},
+    {24, "TImportacaoNFSeDSFNETDBMgr", "DSF"},
+    {25, "TImportacaoNFSePresconDBMgr", "Prescon"},
+    {26, "TImportacaoNFSeSIGISSWEBDBMgr", "SIGISS Web"},
+    {27, "TImportacaoNFSeISSWEBDBMgr", "ISSWEB (NotaControl)"},
+    {28, "TImportacaoNFSeSIGISS_SIGCorpDBMgr", "SIGISS"},
+    {29, "TImportacaoNFSeGeisWEBDBMgr", "GeisWeb"},
+    {30, "TImportacaoNFSeCecamDBMgr", "Cecam"},
+    {31, "TImportacaoNFSeEquiplanoMgr", "Equiplano"},
+    {32, "TImportacaoNFSeINFISCDBMgr", "Infisc"},
+    {33, "TImportacaoNFSeBrasilDBMgr", "NFS-e Brasil"},
+    {34, "TImportacaoNFSeGiapDBMgr", "NFSeGiap"},
+    {35, "TImportacaoNFSeSiapDBMgr", "Siap"},
+    {36, "TImportacaoNFSeARISSDBMgr", "ARISS"},
+    {37, "TImportacaoNFSeEGOVERNEDBMgr", "EGOVERNE"},
+    {39, "TImportacaoNFSeAssessorPublicoDBMgr", "Assessor Público"},
+    {40, "TImportacaoNFSeFintelDBMgr", "Fintel ISS"},
+    {41, "TImportacaoNFSeSiappa", "Siappa"},
+    {42, "TImportacaoNFSeiiSEGISS", "iiSEGISS"},
+    {43, "TImportacaoNFSeE_ISS_CEBIInformaticaDBMgr", "e-ISS CEBI"},
+    {45, "TImportacaoNFSe_ISS_SMART4SISDBMgr", "SMART4SIS"},
+    {46, "TImportacaoKeepInformaticaDBMgr", "Keep Informática"},
+    {47, "TImportacaoNFSe_ISS_TIPLANDBMgr", "TIPLAN"},
+    {48, "TImportacaoNFSe_ISS_eNOTADBMgr", "eNota"},
+    {49, "TImportacaoNFSe_ISS_BELEM_PADBMGR", "Belém"},
+    {51, "TImportacaoNFSe_ISS_ELDBMGR", "EL"},
+    {52, "TImportacaoNFSe_ISS_TRIBUTOSMUNICIPAISDBMGR", "Tributos Municipais"},
+    {53, "TImportacaoNFSe_ISS_METROPOLISWEBDBMGR", "Metropolis Web"},
+    {54, "TImportacaoNFSe_ISS_PADRAOSPEDDBMGR", "PADRAOSPED"},
+    {58, "TImportacaoNFSeSinteseDBMgr", "Síntese"},
+    {62, "TImportacaoNFSeNacionalDBMgr", "nacional"},
+    {63, "TImportacaoNFSeISSWEBDBMgr", "ISSNet"},
+    {64, "TImportacaoNFSeESiatDBMGR", "eSiat"},
+    {65, "TImportacaoNFSeDIRSERTOMADOSDBMgr", "Pública (serviços tomados)"},
+    {66, "TImportacaoNFSeUneContDBMgr", "UneCont"},
+    {67, "TImportacaoNFSeLencoisPaulistaDBMgr", "Lençóis Paulista"},
+    {69, "TImportacaoNFSeSIGPDBMgr", "SIGP"}};
 
 constexpr TCodigoClasse cManagersProprios[] = {
     {1501402, "TImportacaoNFSeBelemPA"},      {2111300, "TImportacaoNFSeBelemPA"},
@@ -195,6 +196,17 @@ std::string TImportacaoNFSePadraoDBMgr::ClasseLayoutProprio(int prIBGE) {
   for (const auto& c : cManagersProprios)
     if (c.Codigo == prIBGE) return c.Classe;
   return {};
+}
+
+std::vector<std::pair<int, std::string>> TImportacaoNFSePadraoDBMgr::LeiautesISS() {
+  std::vector<std::pair<int, std::string>> w;
+  for (const auto& c : cManagers) {
+    if (c.Codigo > 21 && (w.empty() || w.back().first < 21))
+      w.emplace_back(21, "próprio do município (Araxá, Barueri, Belém, Florianópolis, Indaiatuba, Jaraguá do Sul, "
+                         "Londrina, São João de Meriti)");
+    w.emplace_back(c.Codigo, c.Nome);
+  }
+  return w;
 }
 
 int TImportacaoNFSePadraoDBMgr::RetornaCodigoISSRamso(int prTipoISS) {

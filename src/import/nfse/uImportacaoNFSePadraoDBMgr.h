@@ -10,6 +10,7 @@
 // is not registered has no manager. The managers are owned by the dispatcher.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -47,6 +48,9 @@ public:
   // (empty: none).
   static std::string ClasseLayout(int prCodigo);
   static std::string ClasseLayoutProprio(int prIBGE);
+  // The ISS codes a company's city can be linked to, in order, each with its layout's name (21: the
+  // city's own layout, by its IBGE code).
+  static std::vector<std::pair<int, std::string>> LeiautesISS();
   // Creates the manager of the current code (FTipoISS) into FDaoImportacaoISSPadrao (nullptr when
   // the code has none).
   void CriaDaoImportacao();

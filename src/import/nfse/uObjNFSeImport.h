@@ -571,6 +571,8 @@ public:
   // Set by the service's user before processing.
   std::string FCNPJ_Empresa;
   std::string FUF_Empresa;
+  // The company's municipal registration (the layouts that tell the company by it, DSF among them).
+  std::string FIM_Empresa;
   int FCodIBGE = 0;
   bool FUsoISSLegal = false;
   std::string wUltMsgError;
@@ -592,11 +594,16 @@ private:
   TXMLX_Doc& Documento();
   void pAddNotasAbrasf(const std::string& prChave);
   bool LeComParser(const char* prClasse, const std::string& prChave);
+  // A file of a layout the chain does not name, read as the import reads it: the layout its
+  // parser class recognises, and that parser's own extraction (false: none recognises it, or the
+  // layout's notes are read by its import manager, not by a parser).
+  bool LeComParserDoLeiaute(const std::string& prChave);
   void RegistraNaoProcessado(const std::string& prChave);
   bool TentaLeiaute(TNFSeProvedores prLayout, bool& prAutorizado);
 
   std::string FDiretorio;
   std::string FTextoAtual;
+  std::string FArquivoAtual;  // the path of the current file (empty: a content was given)
   TListaNotasNFSe FListaNotas;
   TListaPessoasNFSe FListaPessoas;
   TListaNotasNFSe FListaNotasCanc;

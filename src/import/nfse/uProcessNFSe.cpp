@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
@@ -242,10 +243,20 @@ bool TProcessaNFSe::fProcessaNFSeIAConteudo(const std::string& prConteudo, const
 // ---- reading
 
 bool TProcessaNFSe::fProcessaNFSe(const std::string& prArquivo, const std::string& prChave) {
-  return Processa(TextoArquivo(prArquivo), prChave);
+  const std::string wTexto = TextoArquivo(prArquivo);
+  FArquivoAtual = prArquivo;
+  try {
+    const bool w = Processa(wTexto, prChave);
+    FArquivoAtual.clear();
+    return w;
+  } catch (...) {
+    FArquivoAtual.clear();
+    throw;
+  }
 }
 
 bool TProcessaNFSe::fProcessaNFSeConteudo(const std::string& prConteudo, const std::string& prChave) {
+  FArquivoAtual.clear();
   return Processa(prConteudo, prChave);
 }
 
@@ -256,6 +267,8 @@ bool TProcessaNFSe::Processa(const std::string& prTexto, const std::string& prCh
   // Abrasf reader's own recognition.
   bool wAutorizado = true;
   if (FTipoLayout == tnfse_Desconhecido && TentaLeiaute(tnfse_Abrasf, wAutorizado)) FTipoLayout = tnfse_Abrasf;
+  // Any other file as the import would read it: by the layout its content shows.
+  if (FTipoLayout == tnfse_Desconhecido && !FArquivoAtual.empty()) return LeComParserDoLeiaute(prChave);
   switch (FTipoLayout) {
     case tnfse_Publica:
     case tnfse_Ginfes:
@@ -304,6 +317,45 @@ bool TProcessaNFSe::LeComParser(const char* prClasse, const std::string& prChave
   x->FCodIBGE = FCodIBGE;
   x->ExtraiXML_Pulvo(FTextoAtual, FListaNotas, FListaPessoas, FListaNotasCanc, FCNPJ_Empresa);
   for (const std::string& m : x->FListaIncons) FMensagens.push_back(prChave + ": " + m);
+  return true;
+}
+
+bool TProcessaNFSe::LeComParserDoLeiaute(const std::string& prChave) {
+  TNFSeProvedores wLayout = tnfse_Desconhecido;
+  bool wAutorizado = true;
+  FTipoLayout = tnfse_Desconhecido;
+  pIdentificaLayoutIA(wLayout, wAutorizado);
+  std::unique_ptr<TObjNFSeImport> p(
+      wLayout == tnfse_Desconhecido ? nullptr : CriaObjNFSeImport(NomeClasseObjNFSeImport(wLayout), nullptr));
+  if (!p) {
+    RegistraNaoProcessado(prChave);
+    return false;
+  }
+  // What the import manager gives its parser: the file, the company's CNPJ, state, city and
+  // municipal registration, the list of the reader's messages.
+  TListaArquivosNFSe wArquivos{{FArquivoAtual, 0}};
+  std::vector<std::string> wMensagens;
+  p->FListArqs = &wArquivos;
+  p->SetCaminho(FArquivoAtual);
+  p->pSetEmpresa(0, 0, FCNPJ_Empresa, Currency(), FIM_Empresa, 0);
+  p->FUFEmpresa = FUF_Empresa;
+  p->FMensagens = &wMensagens;
+  if (auto* d = dynamic_cast<TObjNFSeImport_DSFNET*>(p.get())) d->InscricaoMunicipal = FIM_Empresa;
+  // The parser starts its lists anew: the file's notes are added to those of the files before.
+  TListaNotasNFSe wNotas, wCanceladas;
+  TListaPessoasNFSe wPessoas;
+  if (p->fValidaArquivo()) p->ExtrairDados(wNotas, wPessoas, wCanceladas);
+  for (int i = 0; i < wNotas.Count(); ++i) FListaNotas.Obtem(prChave + "|" + wNotas.Chave(i)) = wNotas.Item(i);
+  for (int i = 0; i < wCanceladas.Count(); ++i) FListaNotasCanc.Obtem(prChave + "|" + wCanceladas.Chave(i)) = wCanceladas.Item(i);
+  for (int i = 0; i < wPessoas.Count(); ++i)
+    if (!FListaPessoas.Busca(wPessoas.Chave(i))) FListaPessoas.Obtem(wPessoas.Chave(i)) = wPessoas.Item(i);
+  for (const std::string& m : wMensagens) FMensagens.push_back(prChave + ": " + m);
+  for (const std::string& m : p->FListaIncons) FMensagens.push_back(prChave + ": " + m);
+  // A layout whose notes its import manager reads itself: its parser only recognises the file.
+  if (wNotas.IsEmpty() && wCanceladas.IsEmpty() && wMensagens.empty() && p->FListaIncons.empty()) {
+    RegistraNaoProcessado(prChave);
+    return false;
+  }
   return true;
 }
 

@@ -176,9 +176,8 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       // Without the series no NotaControl signature is whole; the report is recognised by nobody.
       {"notacontrol", "repetida.xml", tnfse_Desconhecido}, {"notacontrol", "relatorio.txt", tnfse_Desconhecido},
       {"servico", "ginfes-abrasf.xml", tnfse_Ginfes},
-      {"dsf", "leiaute-b.xml", tnfse_DSFNET},
-      // The layouts of the "Nota" and camel-case elements are recognised by nobody.
-      {"dsf", "leiaute-a.xml", tnfse_Desconhecido}, {"dsf", "leiaute-c.xml", tnfse_Desconhecido},
+      // DSF's export, and the web service's "Nota" and camel-case "NOTA_FISCAL" notes.
+      {"dsf", "leiaute-b.xml", tnfse_DSFNET}, {"dsf", "leiaute-a.xml", tnfse_DSFNET}, {"dsf", "leiaute-c.xml", tnfse_DSFNET},
       {"sigiss", "notas.xml", tnfse_SIGISS}, {"cecam", "notas.xml", tnfse_Cecam},
       // A cancellation file holds none of the notes' elements.
       {"cecam", "cancelamento-nota7.xml", tnfse_Desconhecido},
@@ -272,11 +271,23 @@ TEST(ProcessaNFSeServico, ArquivoGinfesDeCidadeGinfesDaNotasEPessoas) {
   EXPECT_EQ(wTomada->wFornecedor, "98765432000198");
 }
 
+// A file no signature names is read as the import reads it: by the layout its content shows (the
+// Ginfes file of a company outside the Ginfes cities by the Ginfes reader).
+TEST(ProcessaNFSeServico, SemAssinaturaOArquivoELidoPeloLeiauteDoConteudo) {
+  TProcessaNFSe s;
+  Empresa(s, 0);
+  EXPECT_TRUE(s.fProcessaNFSe(ArquivoNFSe("servico", "ginfes-abrasf.xml"), "chave-1"));
+  EXPECT_EQ(NomeNFSeProvedor(s.FTipoLayout), "tnfse_Ginfes");
+  EXPECT_GT(s.GetCountNFSe(), 0);
+  EXPECT_FALSE(nlohmann::json::parse(s.pGetObjetosSerializados()).contains("NFSe_NProc"));
+}
+
 TEST(ProcessaNFSeServico, SemLeiauteOArquivoFicaNaoProcessado) {
   TProcessaNFSe s;
   Empresa(s, 0);
-  const std::string wTexto = TextoDe(ArquivoNFSe("servico", "ginfes-abrasf.xml"));
-  EXPECT_FALSE(s.fProcessaNFSe(ArquivoNFSe("servico", "ginfes-abrasf.xml"), "chave-1"));
+  // A cancellation file of Cecam holds none of the notes' elements: recognised by no layout.
+  const std::string wTexto = TextoDe(ArquivoNFSe("cecam", "cancelamento-nota7.xml"));
+  EXPECT_FALSE(s.fProcessaNFSe(ArquivoNFSe("cecam", "cancelamento-nota7.xml"), "chave-1"));
   EXPECT_EQ(s.GetCountNFSe(), 0);
   const std::string wResposta = s.pGetObjetosSerializados();
   // Serialised again: the same text.
@@ -341,10 +352,13 @@ TEST(ProcessaNFSeServico, ArquivoISSWebLidoPeloLeitorNotaControl) {
   EXPECT_EQ(s.GetCountNFSe(), 3);
   EXPECT_EQ(s.GetCountPessoas(), 2);
   EXPECT_TRUE(s.GetMensagens().empty());
-  // Outside Jundiaí the ISSWeb signature gives no layout.
+  // Outside Jundiaí the ISSWeb signature gives no layout; the file is read, as the import reads it,
+  // by the layout its content shows.
   TProcessaNFSe o;
   Empresa(o, 3550308);
-  EXPECT_FALSE(o.fProcessaNFSe(ArquivoNFSe("notacontrol", "notas.xml"), "nc"));
+  EXPECT_TRUE(o.fProcessaNFSe(ArquivoNFSe("notacontrol", "notas.xml"), "nc"));
+  EXPECT_EQ(o.FTipoLayout, tnfse_NotaControl);
+  EXPECT_EQ(o.GetCountNFSe(), 3);
 }
 
 TEST(ProcessaNFSeServico, ArquivoSigissWebLidoPeloSeuLeitor) {

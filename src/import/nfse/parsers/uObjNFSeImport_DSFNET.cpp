@@ -1,6 +1,8 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/Numeric_KVT.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -19,6 +21,26 @@ std::string SemZerosDSF(const std::string& s) {
   size_t i = 0;
   while (i < s.size() && s[i] == '0') ++i;
   return s.substr(i);
+}
+
+// Two municipal registrations are the same when their digits are, leading zeros aside (the city
+// writes "0012345", the office may type "12.345"); an empty one is none.
+bool MesmaInscricaoDSF(const std::string& a, const std::string& b) {
+  const std::string x = SemZerosDSF(SoNumeros(a));
+  return !x.empty() && x == SemZerosDSF(SoNumeros(b));
+}
+
+// The texts of the elements of that name in a file's text.
+std::vector<std::string> ValoresDSF(const std::string& t, const std::string& prNome) {
+  std::vector<std::string> w;
+  const std::string a = "<" + prNome + ">", f = "</" + prNome + ">";
+  for (size_t i = t.find(a); i != std::string::npos; i = t.find(a, i)) {
+    i += a.size();
+    const size_t e = t.find(f, i);
+    if (e == std::string::npos) break;
+    w.push_back(t.substr(i, e - i));
+  }
+  return w;
 }
 
 // dd/mm/yyyy (a time may follow) as eight digits; yyyy-mm-dd likewise.
@@ -42,8 +64,14 @@ void TObjNFSeImport_DSFNET::SetTagData(const std::string& prValor) {
 }
 
 bool TObjNFSeImport_DSFNET::fReconheceArquivo(std::string_view t) {
-  return ContemDSF(t, "mes_competencia") && ContemDSF(t, "data_hora_cancelamento") && ContemDSF(t, "usuario_razao_social") &&
-         ((ContemDSF(t, "enquadramento_atividade") && ContemDSF(t, "local_incidencia_atividade")) || ContemDSF(t, "id_nota_fiscal"));
+  // The export of the notes (columns in capitals), or the web service's notes and RPS (elements
+  // Nota/RPS/NOTA_FISCAL of the provider's municipal registration, the RPS situation and the
+  // activity code).
+  return (ContemDSF(t, "mes_competencia") && ContemDSF(t, "data_hora_cancelamento") && ContemDSF(t, "usuario_razao_social") &&
+          ((ContemDSF(t, "enquadramento_atividade") && ContemDSF(t, "local_incidencia_atividade")) ||
+           ContemDSF(t, "id_nota_fiscal"))) ||
+         (ContemDSF(t, "<inscricaomunicipalprestador>") && ContemDSF(t, "<situacaorps>") &&
+          ContemDSF(t, "<codigoatividade>"));
 }
 
 bool TObjNFSeImport_DSFNET::fValidaArquivo() {
@@ -62,10 +90,22 @@ bool TObjNFSeImport_DSFNET::fValidaArquivo() {
       w = true;
       continue;
     }
-    const std::string im = InscricaoMunicipal;
-    w = ContemDSF(t, "InscricaoMunicipalPrestador>" + im + "<") || ContemDSF(t, "InscricaoMunicipalTomador>" + im + "<");
+    // The company is told by its municipal registration, as provider or as taker of a note.
+    for (const char* c : {"InscricaoMunicipalPrestador", "InscricaoMunicipalTomador"})
+      for (const std::string& v : ValoresDSF(t, c)) w = w || MesmaInscricaoDSF(InscricaoMunicipal, v);
     if (!w) {
-      const std::string m = "O arquivo " + e + " não pertence a empresa selecionada!";
+      const std::string wCNPJ =
+          SoNumeros(FCNPJEmpresa).empty()
+              ? std::string()
+              : " (CNPJ " + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(FCNPJEmpresa)) + ")";
+      const std::string wCodigo = FCodEmpresa > 0 ? std::to_string(FCodEmpresa) : std::string("N");
+      const std::string m =
+          Trim(InscricaoMunicipal).empty()
+              ? "O arquivo " + e + " não pertence a esta empresa" + wCNPJ +
+                    ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. Informe-a com "
+                    "\"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\"."
+              : "O arquivo " + e + " não pertence a esta empresa" + wCNPJ + ": nenhuma nota cita a sua inscrição "
+                    "municipal " + Trim(InscricaoMunicipal) + " no prestador nem no tomador.";
       (FMensagens ? *FMensagens : FListaIncons).push_back(m);
     }
   }
@@ -92,11 +132,10 @@ void TObjNFSeImport_DSFNET::Fim(TNF_SERV& n, TCLIENTES_FORNECEDORES& p) {
 void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   auto T = [&](std::string_view c) { return TxtDSF(N, c); };
   FNotaAtual = T("NumeroNota");
-  const std::string wIM = Trim(UpperCase(InscricaoMunicipal));
   bool wEmitida;
-  if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalPrestador"))))
+  if (MesmaInscricaoDSF(InscricaoMunicipal, T("InscricaoMunicipalPrestador")))
     wEmitida = true;
-  else if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalTomador"))))
+  else if (MesmaInscricaoDSF(InscricaoMunicipal, T("InscricaoMunicipalTomador")))
     wEmitida = false;
   else
     return;
@@ -114,6 +153,9 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   const std::vector<TXMLX_Node*> wItens = N->GetListNodes("Item");
   std::vector<Currency> wTotais;
   for (TXMLX_Node* i : wItens) wTotais.push_back(Valor(i, "ValorTotal"));
+  // The deductions the note lists (Deducoes/Deducao/ValorDeduzir) leave the ISS base.
+  Currency wDeducoes;
+  for (TXMLX_Node* d : N->GetListNodes("Deducao")) wDeducoes += Valor(d, "ValorDeduzir");
   TNF_SERV* wUltima = nullptr;
   for (size_t k = 0; k < wItens.size(); ++k) {
     const std::string wChave = T("NumeroNota") + "_" + T("SeriePrestacao") + "_" + T("CodigoAtividade") + "_" +
@@ -162,9 +204,17 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wVlrCSLLRet += RoundCurrency(v * aCsll / Currency(100), 4);
     n.wBaseISSQN += v;
     n.wAliqISSQN = aIss;
-    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
-    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
     n.wTipoNFGISS = "1";
+  }
+  // The ISS of the note: its base, less the deductions, at the activity's rate, in cents (a half
+  // cent away from zero).
+  if (wUltima && UpperCase(wUltima->wSitTrib) != "C") {
+    TNF_SERV& n = *wUltima;
+    Currency wItensNota;
+    for (const Currency& v : wTotais) wItensNota += v;
+    n.wBaseISSQN = n.wBaseISSQN - (wDeducoes < wItensNota ? wDeducoes : wItensNota);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
+    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
   }
   // The other party.
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
@@ -312,7 +362,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
   };
   const std::string wIMArq = T("InscricaoMunicipalPrestador");
-  const bool wDela = !FEmpIM.empty() && (wIMArq == FEmpIM || SoNumeros(wIMArq) == FEmpIM);
+  const bool wDela = MesmaInscricaoDSF(FEmpIM, wIMArq) || MesmaInscricaoDSF(InscricaoMunicipal, wIMArq);
   const std::string wLado = wDela ? FCNPJEmpresa : std::string();
   const std::string wContra = wDela ? T("CPFCNPJTomador") : std::string();
   // Every value is read before anything is kept.

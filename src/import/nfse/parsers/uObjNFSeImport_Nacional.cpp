@@ -354,6 +354,8 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wDtEmissao = Copy(SoNumeros(Trim(P.Texto("dhProc"))), 1, 8);
   n.wDtCompetencia = Copy(SoNumeros(Trim(P.Texto("dCompet"))), 1, 8);
+  // The competence of the national note is the date the service was provided.
+  if (n.wDtCompetencia.size() == 8) n.wDtExecucaoServ = n.wDtCompetencia;
   const TXMLX_Node* wCServ = P.De("cServ");
   n.wCodAtvSer = TextoNac(wCServ, "cTribNac");
   n.wDescServico = TextoNac(wCServ, "xDescServ");
@@ -426,7 +428,9 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
     c.bdAPELIDO = c.bdNOME;
     c.bdCONTA = c.bdAPELIDO;
     const std::string wNro = TextoNac(p, "nro");
-    c.bdENDERECO = wNro != "0" ? TextoNac(p, "xLgr") + "," + wNro : TextoNac(p, "xLgr");
+    // Street and number apart, as the participant's registry (and register 0150) keeps them.
+    c.bdENDERECO = TextoNac(p, "xLgr");
+    c.bdNUMERO = wNro != "0" ? wNro : std::string();
     c.bdCOMPLEMENTO = TextoNac(p, "xCpl");
     c.bdCEP = Trim(TextoNac(p, "CEP"));
     c.bdBAIRRO = Trim(TextoNac(p, "xBairro"));

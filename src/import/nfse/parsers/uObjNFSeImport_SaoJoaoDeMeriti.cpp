@@ -78,6 +78,10 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   };
   const std::string wPrestador = TiraTodosSinais(Doc("CPFCNPJPrestador"));
   const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  // A note of a file of several that names the company neither as provider nor as taker is another
+  // company's: it is not the company's taken note.
+  if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && TiraTodosSinais(Doc("CPFCNPJTomador")) != SoNumeros(FCNPJEmpresa))
+    return;
   const std::string wContraparte = wEmitida ? Doc("CPFCNPJTomador") : wPrestador;
   const std::string wOutro = wEmitida ? Doc("CPFCNPJPrestador") : Doc("CPFCNPJTomador");
   if (!prPessoas.Busca(wContraparte)) {
@@ -91,6 +95,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
       p.bdNOME = StrSJM(N, "RazaoSocialTomador");
       p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
       p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdNUMERO = StrSJM(E, "NumeroEndereco");
       p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
       p.bdBAIRRO = StrSJM(E, "Bairro");
       wCidade = StrSJM(E, "Cidade");
@@ -101,7 +106,11 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
       p.bdIM = StrSJM(N, "InscricaoTomador");
       p.bdFONE = StrSJM(N, "TelefoneTomador");
     } else {
+      // The provider's name as the note gives it (the taker's notes name their providers too).
+      p.bdNOME = StrSJM(N, "RazaoSocialPrestador");
+      p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
       p.bdENDERECO = StrSJM(E, "Logradouro");
+      p.bdNUMERO = StrSJM(E, "NumeroEndereco");
       p.bdCOMPLEMENTO = StrSJM(E, "ComplementoEndereco");
       p.bdBAIRRO = StrSJM(E, "Bairro");
       wCidade = StrSJM(E, "Cidade");
@@ -138,19 +147,43 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   const std::string wCodigo = StrSJM(N, "CodigoServico");
   n.wCodAtvSer = fTrataCodAtv(wCodigo, tmX_XX, true);
   n.wCodAtvUnico = fTrataCodAtv(wCodigo, tmXX_XX, true);
+  // Where the service was provided: the note's city of provision, else the provider's city (the
+  // city that issued the note), as IBGE codes.
+  const std::string wPrestacao = StrSJM(N, "MunicipioPrestacao"),
+                    wCidadePrestador = StrSJM(FilhoSJM(N, "EnderecoPrestador"), "Cidade");
+  if (wPrestacao.size() == 7 && ApenasDigitos(wPrestacao))
+    n.wCodCidNota = wPrestacao;
+  else if (wCidadePrestador.size() == 7 && ApenasDigitos(wCidadePrestador))
+    n.wCodCidNota = wCidadePrestador;
   const std::string wStatus = StrSJM(N, "StatusNFe");
   const bool wRegular = wStatus == "Ativa" || wStatus == "N";
   n.wTipoNFGISS = wRegular ? "1" : "2";
   if (wRegular) n.wSitTrib = "N";
+  // A cancelled note ("C") is stored cancelled, on its date of cancellation.
+  if (UpperCase(wStatus) == "C") {
+    n.wSitTrib = "C";
+    n.wSitDocumento = "C";
+    n.wSitucaoSped = "02";
+    const std::string c = Copy(StrSJM(N, "DataCancelamento"), 1, 10);
+    if (!c.empty()) n.wDtAnulacao = fDataAnoPrimeiroNFSe(c);
+  }
   if (!wRegular && FZerarCanc) {
     n.pCancelaNFSe();
     return;
   }
   n.wVlrContabil = LeValorCampo("ValorServicos", FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"), cNumeroSaoJoao);
-  n.wBaseISSQN = LeValorCampo("ValorServicos", StrSJM(N, "ValorServicos"), cNumeroSaoJoao);
+  // The ISS base is the services' value less the deductions the note lists.
+  const Currency wDeducoes =
+      TemSJM(N, "ValorDeducoes") ? LeValorCampo("ValorDeducoes", StrSJM(N, "ValorDeducoes"), cNumeroSaoJoao) : Currency();
+  n.wBaseISSQN = LeValorCampo("ValorServicos", StrSJM(N, "ValorServicos"), cNumeroSaoJoao) - wDeducoes;
+  if (n.wBaseISSQN < Currency()) n.wBaseISSQN = Currency();
   n.wAliqISSQN = fAliquotaElementoNFSe(N, "AliquotaServicos", cNumeroSaoJoao, faCentesimosFracaoOuPercentual, beNomeCompleto);
   n.wValorISSQN = LeValorCampo("ValorISS", StrSJM(N, "ValorISS"), cNumeroSaoJoao);
-  n.wValorIRRF = n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
+  n.wVlrOutras = n.wVlrIsentas = n.wReducISSQN = n.wVlrDescontoTotal = Currency();
+  // The IR the taker withheld, and the ISS when the note says it was withheld.
+  n.wValorIRRF = TemSJM(N, "ValorIR") ? LeValorCampo("ValorIR", StrSJM(N, "ValorIR"), cNumeroSaoJoao) : Currency();
+  if (LowerCase(StrSJM(N, "ISSRetido")) == "true" || UpperCase(StrSJM(N, "ISSRetido")) == "S")
+    n.wVlrISSRet = n.wValorISSQN;
   if (TemSJM(N, "ValorINSS")) n.wVlrINSS = LeValorCampo("ValorINSS", StrSJM(N, "ValorINSS"), cNumeroSaoJoao);
   if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = LeValorCampo("ValorPIS", StrSJM(N, "ValorPIS"), cNumeroSaoJoao);
   if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = LeValorCampo("ValorCOFINS", StrSJM(N, "ValorCOFINS"), cNumeroSaoJoao);

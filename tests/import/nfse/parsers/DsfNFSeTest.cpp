@@ -23,7 +23,33 @@ TEST(DsfNFSe, ValidacaoPeloSegundoArquivoComAMensagemDoPrimeiro) {
   p.FMensagens = &wMensagens;
   EXPECT_TRUE(p.fValidaArquivo());
   ASSERT_EQ(wMensagens.size(), 1u);
-  EXPECT_EQ(wMensagens[0], "O arquivo " + ArquivoNFSe("dsf", "outra-inscricao.xml") + " não pertence a empresa selecionada!");
+  EXPECT_EQ(wMensagens[0], "O arquivo " + ArquivoNFSe("dsf", "outra-inscricao.xml") +
+                              " não pertence a esta empresa: nenhuma nota cita a sua inscrição municipal 123456 no "
+                              "prestador nem no tomador.");
+}
+
+// The registration is compared by its digits, leading zeros aside; a company without one has no
+// file of its own (an empty registration once matched the closing tag of every file).
+TEST(DsfNFSe, AInscricaoConfereOsDigitosEUmaEmpresaSemInscricaoNaoTemArquivo) {
+  const struct {
+    const char* Inscricao;
+    bool Aceita;
+  } cCasos[] = {{"123456", true}, {"0123456", true}, {"123.456", true}, {"", false}, {"12345", false}};
+  for (const auto& k : cCasos) {
+    TObjNFSeImport_DSFNET p(nullptr);
+    TListaArquivosNFSe wArqs{{ArquivoNFSe("dsf", "leiaute-a.xml"), 0}};
+    p.FListArqs = &wArqs;
+    p.InscricaoMunicipal = k.Inscricao;
+    p.pSetEmpresa(3, 0, cCNPJEmpresaNFSe, Currency(), k.Inscricao, 0);
+    std::vector<std::string> wMensagens;
+    p.FMensagens = &wMensagens;
+    EXPECT_EQ(p.fValidaArquivo(), k.Aceita) << k.Inscricao;
+    EXPECT_EQ(wMensagens.empty(), k.Aceita) << k.Inscricao;
+    if (!wMensagens.empty()) {
+      EXPECT_NE(wMensagens[0].find("não pertence a esta empresa (CNPJ "), std::string::npos) << wMensagens[0];
+      if (!*k.Inscricao) EXPECT_NE(wMensagens[0].find("escrita empresa alterar --codigo 3 --im"), std::string::npos);
+    }
+  }
 }
 
 TEST(DsfNFSe, LeiauteASomaOsItensPelaInscricao) {

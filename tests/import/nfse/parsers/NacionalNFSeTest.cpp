@@ -162,7 +162,8 @@ TEST_F(NacionalNFSe, IssuedAndTakenNotesWithTheirPartiesValuesAndWithholdings) {
   EXPECT_EQ(p.bdCNPJCPF, cCNPJOutroNFSe);
   EXPECT_EQ(p.bdNOME, "Fornecedor Prestador SA");
   EXPECT_TRUE(p.bdEHFORNECEDOR);
-  EXPECT_EQ(p.bdENDERECO, "Rua das Flores,100");
+  EXPECT_EQ(p.bdENDERECO, "Rua das Flores");
+  EXPECT_EQ(p.bdNUMERO, "100");
   EXPECT_EQ(p.bdUF, "SP");
   EXPECT_EQ(p.bdPAIS, "Brasil");
 }

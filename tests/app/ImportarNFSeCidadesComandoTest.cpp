@@ -1,0 +1,559 @@
+// NFS-e files of the cities' own systems imported as a new user imports them: a database made by
+// "escrita banco criar", the company and its NFS-e defaults given by "escrita empresa criar|alterar"
+// and "escrita empresa nfse" (the layout code of its city, its municipal registration), the files
+// read by "escrita importar nfse", every command run as a process. The stored rows are compared
+// with the files; each import is run again and for the other party of the notes; the ledger and
+// orphan checks follow each step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarNFSeCidadesComandoTest_ {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/" + prNome; }
+
+std::string Valor2(const Variant& v) { return v.IsNull() ? std::string("-") : v.AsCurrency().ToFixed(2, '.'); }
+std::string Texto(const Variant& v) { return v.IsNull() ? std::string("-") : Trim(v.AsString()); }
+
+class ImportarNFSeCidadesComando : public teste::TPastaTeste {
+protected:
+  fs::path FBanco;
+
+  void SetUp() override {
+    teste::TPastaTeste::SetUp();
+    FBanco = FPasta / "escrita.fdb";
+    std::string s;
+    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  }
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    return teste::ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
+  }
+  std::string Primeira(const std::string& s) { return s.substr(0, s.find('\n')); }
+  void ConfereLivros(const std::string& prOnde) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    EXPECT_TRUE(teste::LivrosConferem(c)) << prOnde;
+    EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+  }
+  std::vector<std::vector<Variant>> Consulta(const std::string& prSQL) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    return c.ConsultaSQL(prSQL);
+  }
+  // The company's service entries by number: number|kind (0 provided, 1 taken)|participant|its
+  // name|note value|situation|cancellation date|service city (IBGE)|ISS base|ISS|nature|withheld
+  // ISS|IR|PIS|COFINS|CSLL.
+  std::vector<std::string> Entradas(int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta(
+             "select s.BDNUMDOCINI, s.BDTIPLAN, t.BDCGCTER, t.BDNOMETER, s.BDVALORNOTA, s.BDCODSITNF, s.BDDATACANC, "
+             "c.BDCODIBGE, (select sum(i.BDBCISSSER) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = s.BDCODEMP and "
+             "i.BDCHAVE = s.BDCHAVE), (select sum(i.BDVLRISSSER) from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = "
+             "s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), (select list(distinct i.BDCODNAT) from OKA_EMP_TMOVSERITENS i "
+             "where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE), r.BDISSRET, r.BDVLRIR, r.BDVLRPIS, "
+             "r.BDVLRCOFINS, r.BDVLRCSOCIAL from OKA_EMP_TMOVSER s left join TTERCEIRO t on t.BDCODTER = s.BDCODTER "
+             "left join TCIDADE c on c.BDCODCID = s.BDCODCID left join OKA_EMP_TMOVSERRET r on r.BDCODEMP = "
+             "s.BDCODEMP and r.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " +
+             std::to_string(prEmp) + " order by s.BDNUMDOCINI")) {
+      std::string e = Texto(l[0]) + "|" + Texto(l[1]) + "|" + Texto(l[2]) + "|" + Texto(l[3]) + "|" + Valor2(l[4]) + "|" +
+                      Texto(l[5]) + "|" + (l[6].IsNull() ? "-" : FormatDateTime("dd/mm/yyyy", l[6].AsDateTime())) + "|" +
+                      Texto(l[7]);
+      for (size_t i = 8; i < l.size(); ++i) e += "|" + (i == 10 ? Texto(l[i]) : Valor2(l[i]));
+      w.push_back(e);
+    }
+    return w;
+  }
+  // The notes "--somente-leitura" answers for the files, by number.
+  std::set<std::string> NotasLidas(int prEmp, const std::vector<std::string>& prArquivos) {
+    std::string wArgs, s;
+    for (const auto& a : prArquivos) wArgs += " " + teste::EmAspasShell(a);
+    const fs::path j = FPasta / ("leitura" + std::to_string(prEmp) + ".json");
+    EXPECT_EQ(Escrita("importar nfse --somente-leitura --empresa " + std::to_string(prEmp) + " --saida " +
+                          teste::EmAspasShell(j.string()) + wArgs,
+                      s),
+              0)
+        << s;
+    std::set<std::string> w;
+    std::ifstream f(j);
+    if (!f) return w;
+    const nlohmann::json d = nlohmann::json::parse(f, nullptr, false);
+    if (d.is_object() && d.contains("NFSeProc"))
+      for (const auto& n : d["NFSeProc"]) w.insert(n.value("wNrDocInicial", std::string()));
+    return w;
+  }
+  // The layout "--identificar" answers for each file.
+  std::vector<std::string> Identificados(int prEmp, const std::vector<std::string>& prArquivos) {
+    std::string wArgs, s;
+    for (const auto& a : prArquivos) wArgs += " " + teste::EmAspasShell(a);
+    const fs::path j = FPasta / "identificados.json";
+    EXPECT_EQ(Escrita("importar nfse --somente-leitura --identificar --empresa " + std::to_string(prEmp) + " --saida " +
+                          teste::EmAspasShell(j.string()) + wArgs,
+                      s),
+              0)
+        << s;
+    std::vector<std::string> w;
+    std::ifstream f(j);
+    const nlohmann::json d = nlohmann::json::parse(f, nullptr, false);
+    if (d.is_object() && d.contains("Arquivos"))
+      for (const auto& a : d["Arquivos"]) w.push_back(a.value("leiaute", std::string()));
+    return w;
+  }
+};
+
+// Every layout code the import reads is taken by "empresa nfse --leiaute", listed with its name by
+// "--help", and links the company's city to it; a code that is none is refused naming the list.
+TEST_F(ImportarNFSeCidadesComando, EveryLayoutCodeIsListedByTheHelpAndLinksTheCity) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --help", s), 0) << s;
+  const struct {
+    int Codigo;
+    const char* Nome;
+  } cCodigos[] = {{1, "GISS Online"},  {3, "Betha"},         {4, "Ginfes"},       {5, "EISS"},
+                  {6, "IPM"},          {7, "São Paulo"},     {8, "Taubaté"},      {9, "Blumenau"},
+                  {10, "Abrasf"},      {11, "DEISS"},        {14, "Joinville"},   {15, "Camboriú"},
+                  {16, "GovDigital"},  {17, "SimplISS"},     {19, "Thema"},       {20, "4R Sistemas"},
+                  {21, "próprio do município"}, {22, "Bauhaus"}, {23, "Conam"},   {24, "DSF"},
+                  {25, "Prescon"},     {26, "SIGISS Web"},   {27, "ISSWEB"},      {28, "SIGISS"},
+                  {29, "GeisWeb"},     {30, "Cecam"},        {31, "Equiplano"},   {32, "Infisc"},
+                  {33, "NFS-e Brasil"}, {34, "NFSeGiap"},    {35, "Siap"},        {36, "ARISS"},
+                  {37, "EGOVERNE"},    {39, "Assessor Público"}, {40, "Fintel ISS"}, {41, "Siappa"},
+                  {42, "iiSEGISS"},    {43, "e-ISS CEBI"},   {45, "SMART4SIS"},   {46, "Keep Informática"},
+                  {47, "TIPLAN"},      {48, "eNota"},        {49, "Belém"},       {51, "EL"},
+                  {52, "Tributos Municipais"}, {53, "Metropolis Web"}, {54, "PADRAOSPED"}, {58, "Síntese"},
+                  {62, "nacional"},    {63, "ISSNet"},       {64, "eSiat"},       {65, "Pública"},
+                  {66, "UneCont"},     {67, "Lençóis Paulista"}, {69, "SIGP"},    {0, "reconhece o leiaute"}};
+  std::string wAjuda = s;
+  for (char& c : wAjuda)
+    if (c == '\n') c = ' ';
+  std::string wAjudaJunta;
+  for (size_t i = 0; i < wAjuda.size(); ++i)
+    if (!(wAjuda[i] == ' ' && !wAjudaJunta.empty() && wAjudaJunta.back() == ' ')) wAjudaJunta += wAjuda[i];
+  for (const auto& k : cCodigos) {
+    const std::string c = std::to_string(k.Codigo);
+    EXPECT_NE(wAjudaJunta.find(c + " " + k.Nome), std::string::npos) << c << "\n" << s;
+    EXPECT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                      "--leiaute " + c + " --desde 202403",
+                      s),
+              0)
+        << c << "\n" << s;
+    const auto l = Consulta("select v.BDCODTIPOISS from OKA_BASE_TVINCULOISS v join TEMPRESAS e on e.BDCODCID = "
+                            "v.BDCODCID where e.BDCODEMP = 3 and v.BDREFVINCISS = 202403");
+    ASSERT_EQ(l.size(), 1u) << c;
+    EXPECT_EQ(l[0][0].AsInt64Def(), k.Codigo);
+  }
+  for (const char* c : {"99", "50", "abc"}) {
+    EXPECT_EQ(Escrita(std::string("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --leiaute ") + c +
+                          " --desde 202403",
+                      s),
+              2)
+        << c << "\n" << s;
+    EXPECT_NE(s.find("escrita empresa nfse --help"), std::string::npos) << s;
+  }
+  EXPECT_EQ(Consulta("select v.BDCODTIPOISS from OKA_BASE_TVINCULOISS v where v.BDREFVINCISS = 202403")[0][0].AsInt64Def(),
+            0);
+}
+
+// The municipal registration is a registry field of the command line: shown by "empresa mostrar",
+// changed and taken away by "empresa alterar"; a text that is none is refused.
+TEST_F(ImportarNFSeCidadesComando, TheMunicipalRegistrationIsKeptAsTheCityWritesIt) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --im 1.234.567-8", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa mostrar --codigo 3", s), 0) << s;
+  EXPECT_NE(s.find("\nInscrição municipal: 1.234.567-8\n"), std::string::npos) << s;
+  ASSERT_EQ(Escrita("empresa alterar --codigo 3 --im 998877", s), 0) << s;
+  EXPECT_EQ(Texto(Consulta("select BDIMEMP from TEMPRESAS where BDCODEMP = 3")[0][0]), "998877");
+  for (const char* t : {"'IM 12'", "123456789012345678901"}) {
+    EXPECT_EQ(Escrita(std::string("empresa alterar --codigo 3 --im ") + t, s), 2) << t << "\n" << s;
+    EXPECT_NE(s.find("Inscrição municipal"), std::string::npos) << s;
+  }
+  EXPECT_EQ(Texto(Consulta("select BDIMEMP from TEMPRESAS where BDCODEMP = 3")[0][0]), "998877");
+  ASSERT_EQ(Escrita("empresa alterar --codigo 3 --im ''", s), 0) << s;
+  EXPECT_EQ(Texto(Consulta("select BDIMEMP from TEMPRESAS where BDCODEMP = 3")[0][0]), "-");
+}
+
+// A DSF answer of Campinas: the company's notes told by its municipal registration, which the
+// command line records. Without it the file is not the company's and nothing is stored; with it, the
+// provider's notes (one of three items, one cancelled, one taken) and, for the taker, its own taken
+// notes; imported again, nothing twice; recognised and read by the read-only mode alike.
+TEST_F(ImportarNFSeCidadesComando, DsfFilesAreTheCompanysByItsMunicipalRegistration) {
+  std::string s;
+  const std::string a = Fixture("dsf/leiaute-a.xml");
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 24 --desde 202001",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
+  EXPECT_NE(s.find("não pertence a esta empresa (CNPJ 11.222.333/0001-81): as notas do DSF citam a empresa pela inscrição "
+                   "municipal, e a empresa não tem uma. Informe-a com \"escrita empresa alterar --codigo 3 --im "
+                   "INSCRIÇÃO\"."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Entradas(3), std::vector<std::string>{});
+  ConfereLivros("sem inscrição");
+
+  // Another registration: still not the company's file.
+  ASSERT_EQ(Escrita("empresa alterar --codigo 3 --im 999", s), 0) << s;
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
+  EXPECT_NE(s.find("não pertence a esta empresa (CNPJ 11.222.333/0001-81): nenhuma nota cita a sua inscrição municipal 999"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Entradas(3), std::vector<std::string>{});
+
+  // The file writes 123456; the office types it with the city's zeros. Items summed (100,00 +
+  // 200,00 + 300,50), ISS at 2 %, IR 1,5 % and COFINS 3 % of the note; the cancelled note without
+  // values (the layout's cancellation); the taken note of another provider.
+  ASSERT_EQ(Escrita("empresa alterar --codigo 3 --im 000123456", s), 0) << s;
+  const std::vector<std::string> wEsperadas3{
+      "123|0|12.345.678/0001-95|Tomador Campinas Ltda|600.50|0|-|3509502|600.50|12.01|5933000|-|9.01|-|18.02|-",
+      "124|0|12.345.678/0001-95|Tomador Campinas Ltda|0.00|2|12/03/2024|3509502|0.00|0.00|5933000|-|-|-|-|-",
+      "125|1|98.765.432/0001-98|Prestador Campinas SA|10.00|0|-|3509502|10.00|0.20|1933000|-|0.15|-|0.30|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    ConfereLivros("DSF, prestador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(Identificados(3, {a}), std::vector<std::string>{"tnfse_DSFNET"});
+  EXPECT_EQ(NotasLidas(3, {a}), (std::set<std::string>{"123", "124", "125"}));
+
+  // The taker, registered with its own registration from the start (the file names no provider's
+  // name for these notes: the provider is stored by its CNPJ; the cancelled note it took is an
+  // inconsistency of its review).
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomador --cnpj 12345678000195 --uf SP --municipio 3509502 --im 998877",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE", s), 0) << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(a), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4),
+              (std::vector<std::string>{
+                  "123|1|11.222.333/0001-81|-|600.50|0|-|3509502|600.50|12.01|1933000|-|9.01|-|18.02|-",
+                  "124|1|11.222.333/0001-81|-|0.00|2|12/03/2024|3509502|0.00|0.00|1933000|-|-|-|-|-"}))
+        << s;
+    ConfereLivros("DSF, tomador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(Entradas(3), wEsperadas3);
+  EXPECT_EQ(NotasLidas(4, {a}), (std::set<std::string>{"123", "124"}));
+}
+
+// DSF notes of Campinas as the city writes them: the deductions a note lists leave its ISS base
+// (1.000,00 less 1,00 at 5 %: 49,95), and an ISS of half a cent goes away from zero (21.000,50 at
+// 5 %: 1.050,025, stored 1.050,03).
+TEST_F(ImportarNFSeCidadesComando, DsfDeductionsLeaveTheIssBaseAndHalfCentsRoundAwayFromZero) {
+  std::string s;
+  const std::string a = Fixture("dsf/campinas-deducoes.xml");
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502 --im 123456",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 24 --desde 202001",
+                    s),
+            0)
+      << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+    EXPECT_EQ(Entradas(3),
+              (std::vector<std::string>{
+                  "201|0|12.345.678/0001-95|Tomador Campinas Ltda|1000.00|0|-|3509502|999.00|49.95|5933000|-|-|-|-|-",
+                  "202|0|12.345.678/0001-95|Tomador Campinas Ltda|21000.50|0|-|3509502|21000.50|1050.03|5933000|-|-|-|-|-"}))
+        << s;
+    // In cents, as the note's ISS is (not 1.050,025 left to the rounding of whoever reads it).
+    EXPECT_EQ(Consulta("select i.BDVLRISSSER from OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER m on m.BDCODEMP = "
+                       "i.BDCODEMP and m.BDCHAVE = i.BDCHAVE where m.BDNUMDOCINI = '202'")[0][0]
+                  .AsCurrency()
+                  .ToFixed(4, '.'),
+              "1050.0300");
+    ConfereLivros("DSF, deduções, vez " + std::to_string(wVez));
+  }
+}
+
+// São Paulo's web-service answers, of the notes the company issued and of those it took, in a
+// company linked to recognition by content (0): stored as the files say — the cancelled note
+// cancelled on its date, the ISS base less the deductions, the withheld ISS, the IR, PIS, COFINS
+// and CSLL of each note, the providers' names, the service city of the note — and a note of the
+// taken file that names another taker left out. For the other company, its own notes of both
+// files; twice each; the month's EFD Contribuições names every participant in 0150 and writes the
+// A100 of each note.
+TEST_F(ImportarNFSeCidadesComando, SaoPauloXmlIsStoredAsTheFilesSay) {
+  std::string s;
+  const std::vector<std::string> wArquivos{Fixture("saopaulo-xml/emitidas.xml"), Fixture("saopaulo-xml/recebidas.xml")};
+  const std::string wArgs = " " + teste::EmAspasShell(wArquivos[0]) + " " + teste::EmAspasShell(wArquivos[1]);
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3550308 --im 38112345",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 0 --desde 202001",
+                    s),
+            0)
+      << s;
+  const std::vector<std::string> wEsperadas3{
+      "1001|0|12.345.678/0001-95|TOMADORA PAULISTANA SA|1217.80|0|-|3550308|677.20|33.86|5933000|33.86|18.27|7.92|36.53|"
+      "12.18",
+      "1002|0|12.345.678/0001-95|TOMADORA PAULISTANA SA|2500.00|2|12/03/2024|3550308|2500.00|125.00|5933000|-|-|-|-|-",
+      "1003|0|11.444.777/0001-61|CARIOCA ENGENHARIA LTDA|3150.00|0|-|3550308|3150.00|157.50|5933000|-|47.25|20.48|94.50|"
+      "31.50",
+      "3001|1|98.765.432/0001-98|LIMPEZA E CONSERVACAO VERGUEIRO LTDA|3150.00|0|-|3550308|3150.00|157.50|1933000|157.50|"
+      "47.25|20.48|94.50|31.50",
+      "3002|1|98.765.432/0001-98|LIMPEZA E CONSERVACAO VERGUEIRO LTDA|4795.33|0|-|3550308|4795.33|95.91|1933000|-|71.93|"
+      "31.17|143.86|47.95"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArgs, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 5; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    ConfereLivros("São Paulo, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(NotasLidas(3, wArquivos), (std::set<std::string>{"1001", "1002", "1003", "3001", "3002"}));
+  EXPECT_EQ(Identificados(3, wArquivos), (std::vector<std::string>{"tnfse_SaoJoaoDeMeritiRJ", "tnfse_SaoJoaoDeMeritiRJ"}));
+
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 3 --desde 202401 --incidencia 3 --criterio 3 --natureza-pj 00 "
+                    "--atividade 1",
+                    s),
+            0)
+      << s;
+  const fs::path p = FPasta / "efd";
+  fs::create_directory(p);
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(p.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(p / "SPED_CONTRIBUICOES_000003_032024.txt", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(t.str()), std::vector<std::string>{});
+  std::vector<std::string> w0150, wA100;
+  for (const std::string& l : teste::LinhasEfd(t.str())) {
+    if (l.rfind("|0150|", 0) == 0) w0150.push_back(l.substr(0, l.find("|1058|")));
+    if (l.rfind("|A100|", 0) == 0) wA100.push_back(l);
+  }
+  EXPECT_EQ(w0150, (std::vector<std::string>{"|0150|2|TOMADORA PAULISTANA SA", "|0150|3|CARIOCA ENGENHARIA LTDA",
+                                             "|0150|4|LIMPEZA E CONSERVACAO VERGUEIRO LTDA"}))
+      << t.str();
+  // Provided and taken, the cancelled one as code 02 without values; withholdings and ISS per note.
+  EXPECT_EQ(wA100, (std::vector<std::string>{
+                       "|A100|1|0|2|00|||1001|ABCD1234|05032024|05032024|1217,80|0|0,00|0,00|0,00|0,00|0,00|7,92|36,53|33,86|",
+                       "|A100|1|0|2|02|||1002||||||||||||||",
+                       "|A100|1|0|3|00|||1003|IJKL9012|20032024|20032024|3150,00|0|0,00|0,00|0,00|0,00|0,00|20,48|94,50|157,50|",
+                       "|A100|0|1|4|00|||3001|QW12ER34|08032024|08032024|3150,00|0|0,00|0,00|0,00|0,00|0,00|20,48|94,50|157,50|",
+                       "|A100|0|1|4|00|||3002|TY56UI78|15032024|15032024|4795,33|0|0,00|0,00|0,00|0,00|0,00|31,17|143,86|95,91|"}))
+      << t.str();
+
+  // The taker of 1001, 1002 and 3003 (the cancelled note it took is an inconsistency of its review).
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomadora --cnpj 12345678000195 --uf SP --municipio 3550308", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE", s), 0) << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArgs, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 3; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4),
+              (std::vector<std::string>{
+                  "1001|1|11.222.333/0001-81|SERVICOS PAULISTAS LTDA|1217.80|0|-|3550308|677.20|33.86|1933000|33.86|18.27|"
+                  "7.92|36.53|12.18",
+                  "1002|1|11.222.333/0001-81|SERVICOS PAULISTAS LTDA|2500.00|2|12/03/2024|3550308|2500.00|125.00|1933000|-|"
+                  "-|-|-|-",
+                  "3003|1|98.765.432/0001-98|LIMPEZA E CONSERVACAO VERGUEIRO LTDA|1000.00|0|-|3550308|1000.00|50.00|1933000|"
+                  "-|-|-|-|-"}))
+        << wVez;
+    ConfereLivros("São Paulo, tomador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(Entradas(3), wEsperadas3);
+}
+
+// National NFS-e of a company linked to the national layout (62): the note issued in São Paulo to a
+// taker of Rio de Janeiro is a service of the company's state (5.933, the nature its review expects
+// of the note's city, no inconsistency), the taken notes of São Paulo and of Rio 1.933 and 2.933;
+// each entry's service date is the note's competence (dCompet), its date the processing's; for the
+// taker of Rio, the note issued in São Paulo is a service of another state (2.933). Register 0150
+// keeps the street and the number apart.
+TEST_F(ImportarNFSeCidadesComando, NationalNotesTakeTheirNatureAndServiceDateFromTheNote) {
+  std::string s;
+  const std::string d = Fixture("nacional/");
+  const std::string wArgs = " " + teste::EmAspasShell(d + "emitida.xml") + " " + teste::EmAspasShell(d + "tomada.xml") + " " +
+                            teste::EmAspasShell(d + "tomada-outro-estado.xml");
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome \"Servicos3 Ltda\" --cnpj 11222333000181 --uf SP --municipio 3550308", s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 62 --desde 202001",
+                    s),
+            0)
+      << s;
+  auto Datas = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, s.BDDATAEMISSAO, s.BDDT_EXE_SERV from OKA_EMP_TMOVSER s where "
+                                  "s.BDCODEMP = " +
+                                  std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + FormatDateTime("dd/mm/yyyy", l[1].AsDateTime()) + "|" +
+                  FormatDateTime("dd/mm/yyyy", l[2].AsDateTime()));
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArgs, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 3; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 3; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+        << s;
+    std::vector<std::string> wNaturezas;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, i.BDCODNAT from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
+                                  "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 3 order by 1"))
+      wNaturezas.push_back(Texto(l[0]) + ":" + Texto(l[1]));
+    EXPECT_EQ(wNaturezas, (std::vector<std::string>{"101:5933000", "202:1933000", "212:2933000"})) << s;
+    EXPECT_EQ(Datas(3), (std::vector<std::string>{"101|15/03/2024|14/03/2024", "202|15/03/2024|14/03/2024",
+                                                  "212|15/03/2024|14/03/2024"}));
+    ConfereLivros("nacional, vez " + std::to_string(wVez));
+  }
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 3 --desde 202401 --incidencia 3 --criterio 3 --natureza-pj 00 "
+                    "--atividade 1",
+                    s),
+            0)
+      << s;
+  const fs::path p = FPasta / "efd";
+  fs::create_directory(p);
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(p.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(p / "SPED_CONTRIBUICOES_000003_032024.txt", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(t.str()), std::vector<std::string>{});
+  EXPECT_NE(t.str().find("|0150|3|Consultoria Carioca Ltda|1058|45997418000153|||3304557||Rua da Assembleia|10||Centro|"),
+            std::string::npos)
+      << t.str();
+  size_t wA100 = 0;
+  for (const std::string& l : teste::LinhasEfd(t.str())) wA100 += l.rfind("|A100|", 0) == 0;
+  EXPECT_EQ(wA100, 3u) << t.str();
+
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomador --cnpj 12345678000195 --uf RJ --municipio 3304557", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE --leiaute 62 --desde 202001", s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(d + "emitida.xml"), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0") << s;
+  const std::vector<std::string> e = Entradas(4);
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_NE(e[0].find("|2933000|"), std::string::npos) << e[0];
+  ConfereLivros("nacional, tomador");
+  EXPECT_EQ(NotasLidas(3, {d + "emitida.xml", d + "tomada.xml", d + "tomada-outro-estado.xml"}),
+            (std::set<std::string>{"101", "202", "212"}));
+}
+
+// An Abrasf answer of several notes whose first note is of other parties: the file is the
+// company's by its other notes, each note checked by itself; the first note's provider imports
+// only that one. Twice each.
+TEST_F(ImportarNFSeCidadesComando, AnAbrasfFileIsCheckedNoteByNote) {
+  std::string s;
+  std::ifstream f(Fixture("abrasf/emitida.xml"), std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  std::string x = t.str();
+  x.replace(x.find("<Cnpj>11.222.333/0001-81</Cnpj>"), 31, "<Cnpj>98.765.432/0001-98</Cnpj>");
+  x.replace(x.find("<Cnpj>12345678000195</Cnpj>"), 27, "<Cnpj>45997418000153</Cnpj>");
+  const fs::path a = FPasta / "lista.xml";
+  std::ofstream(a, std::ios::binary) << x;
+  for (auto [wCodigo, wCNPJ] : {std::pair{3, "11222333000181"}, std::pair{4, "98765432000198"}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ +
+                          " --uf SC --municipio 4205407",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                      "--especie NFSE --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  auto Numeros = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select BDNUMDOCINI, BDTIPLAN from OKA_EMP_TMOVSER where BDCODEMP = " +
+                                  std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Texto(l[1]));
+    return w;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a.string()), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Numeros(3), (std::vector<std::string>{"102|0", "103|0"}));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(a.string()), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 1; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Numeros(4), std::vector<std::string>{"101|0"});
+    ConfereLivros("Abrasf nota a nota, vez " + std::to_string(wVez));
+  }
+}
+
+// The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
+// every note is told once as stored already and the run ends well; the read-only mode reads and
+// identifies the files as the import does.
+TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  const fs::path p = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfse --empresa 3 --quantidade 3 --pasta " + teste::EmAspasShell(p.string()), s), 0) << s;
+  fs::copy_file(p / "nfse-2.xml", p / "nfse-9-copia.xml");
+  const std::vector<std::string> wArquivos{(p / "nfse-1.xml").string(), (p / "nfse-2.xml").string(),
+                                           (p / "nfse-3.xml").string(), (p / "nfse-9-copia.xml").string()};
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 1) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+  EXPECT_NE(s.find("O documento \"2\" repetido no arquivo!"), std::string::npos) << s;
+  ConfereLivros("primeira vez");
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0") << s;
+  EXPECT_EQ(s.find("repetido"), std::string::npos) << s;
+  EXPECT_EQ(Consulta("select count(*) from OKA_EMP_TMOVSER")[0][0].AsInt64Def(), 3);
+  ConfereLivros("segunda vez");
+  EXPECT_EQ(Identificados(3, wArquivos), std::vector<std::string>(4, "tnfse_Abrasf"));
+  EXPECT_EQ(NotasLidas(3, wArquivos), (std::set<std::string>{"1", "2", "3"}));
+}
+
+}  // namespace ImportarNFSeCidadesComandoTest_
+}  // namespace escrita
