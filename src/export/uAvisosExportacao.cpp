@@ -37,12 +37,12 @@ const TCausa cCausas[] = {
 
 // A warning that names the screen where the user would mend it: the screen's words (from its menu
 // path to the end of the text) give way to the command; the warning keeps its own words (the state).
-struct TTela {
+struct TMenuComando {
   const char* Menu;
   const char* Comando;
 };
 
-const TTela cTelas[] = {
+const TMenuComando cMenusComandos[] = {
     {" no menu \"Lançamentos/Sped Fiscal/Ajustes ICMS/E116",
      "rode \"escrita empresa sped-icms-ipi --codigo {E} --desde {R} --vencimento-icms DIA --codigo-receita-icms COD\" e "
      "apure o mês de novo com \"escrita apurar icms-ipi --empresa {E}\""},
@@ -74,7 +74,7 @@ void AgrupaAvisosPorCausa(TInconsistencias_KVT& prLista, int prDesde, int prEmpr
   };
   std::vector<TGrupo> wGrupos;
   for (TItemInconsistencia& i : wItens) {
-    for (const n::TTela& t : n::cTelas)
+    for (const n::TMenuComando& t : n::cMenusComandos)
       if (const size_t p = i.FMensagem.find(t.Menu); p != std::string::npos)
         i.FMensagem = i.FMensagem.substr(0, p) + ": " + n::Troca(t.Comando, prEmpresa, prReferencia) + ".";
     const n::TCausa* c = nullptr;
