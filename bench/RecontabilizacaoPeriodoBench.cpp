@@ -22,6 +22,7 @@
 #include <string>
 
 #include "BenchComum.h"
+#include "RecontabilizacaoComum.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -41,63 +42,10 @@ using bench::MemoriaMB;
 using bench::PicoMB;
 using bench::Segundos;
 
-// The company, its on-line plan with the accounts of the value and of the PIS of nature 1102000,
-// and prLancamentos entries of March 2024 with two items each, stored in one statement.
-void Prepara(TConexaoBanco& c, int prLancamentos) {
-  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
-  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
-  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
-  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (1102000, '01')");
-  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-            "BDCLASSIFBUSCA) values (1, 1, 'NATVLAN(1102000)', 10, 20, '03.001.000000002.000000001.A00000111')");
-  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-            "BDCLASSIFBUSCA) values (2, 1, 'NATVPIS(1102000)', 50, 51, '03.001.000000002.000000001.A00000115')");
-  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
-            ") do begin "
-            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
-            "BDCODSITNF, BDVALORNOTA) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
-            "dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 150); "
-            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
-            "(1, :i, 1, 1102000, 100 + mod(:i, 50), 1.65); "
-            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
-            "(1, :i, 2, 1102000, 50, 0.83); "
-            "i = i + 1; end end");
-}
+using bench::TMedidaRun;
 
-struct TMedidaRun {
-  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
-};
-
-TMedidaRun Recontabiliza(TConexaoBanco& c) {
-  TMedidaRun w;
-  w.MemoriaAntes = MemoriaMB();
-  TRespondedorRoteiro wDialogos;
-  TInstalaRespondedor wInstala(wDialogos);
-  auto wDono = std::make_unique<TComponent>(nullptr);
-  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono.get());
-  wEmpresa->SetValor(1);
-  auto* wIni = new TEdit_Date_Padrao_KVT(wDono.get());
-  wIni->SetData(EncodeDate(2024, 3, 1));
-  auto* wFim = new TEdit_Date_Padrao_KVT(wDono.get());
-  wFim->SetData(EncodeDate(2024, 3, 31));
-  auto* wLista = new TInconsistencias_KVT(wDono.get());
-  TTipoRecontabiliza wEscolhas;
-  wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
-  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono.get());
-  p->SetConexao(&c);
-  p->SetCodEmpresaEdit(wEmpresa);
-  p->SetDataIni(wIni);
-  p->SetDataFim(wFim);
-  p->SetTipoRecontabiliza(&wEscolhas);
-  p->SetInconsistencia(wLista);
-  const auto t0 = std::chrono::steady_clock::now();
-  p->Execute(wDono.get());
-  w.Segundos = Segundos(t0);
-  if (wLista->Count() > 0) throw Exception("A recontabilização achou inconsistências: " + wLista->Items(0).FMensagem);
-  if (p->GetAbortouTipo()) throw Exception("A recontabilização foi abortada.");
-  w.MemoriaDepois = MemoriaMB();
-  return w;
-}
+void Prepara(TConexaoBanco& c, int prLancamentos) { bench::PreparaPeriodoEntradas(c, prLancamentos, {"1102000"}); }
+TMedidaRun Recontabiliza(TConexaoBanco& c) { return bench::RecontabilizaMarco(c); }
 
 void Imprime(const char* prTitulo, const TMedidaRun& w, int prLancamentos) {
   std::printf("%s: %.2f s, %.0f lançamentos/s, %.1f µs por lançamento, memória %+.1f MB (%.1f -> %.1f MB)\n",

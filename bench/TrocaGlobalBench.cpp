@@ -18,6 +18,7 @@
 #include <string>
 
 #include "BenchComum.h"
+#include "RecontabilizacaoComum.h"
 #include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -37,72 +38,14 @@ using bench::MemoriaMB;
 using bench::PicoMB;
 using bench::Segundos;
 
-// The company, its on-line plan with the accounts of the value and of the PIS of natures 1102000
-// and 1403000, and prLancamentos entries of March 2024 of nature 1102000 with two items each.
-void Prepara(TConexaoBanco& c, int prLancamentos) {
-  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Empresa')");
-  c.ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 1)");
-  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4)");
-  int wChave = 0;
-  for (const char* n : {"1102000", "1403000"}) {
-    const std::string s(n);
-    c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (" + s + ", '01')");
-    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 1, 'NATVLAN(" + s + ")', 10, 20, "
-              "'03.001.000000002.000000001.A00000111')");
-    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
-              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 1, 'NATVPIS(" + s + ")', 50, 51, "
-              "'03.001.000000002.000000001.A00000115')");
-  }
-  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
-            ") do begin "
-            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
-            "BDCODSITNF, BDVALORNOTA) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), "
-            "dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 150); "
-            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
-            "(1, :i, 1, 1102000, 100 + mod(:i, 50), 1.65); "
-            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDVLRPIS) values "
-            "(1, :i, 2, 1102000, 50, 0.83); "
-            "i = i + 1; end end");
-}
+using bench::TMedidaRun;
 
-struct TMedida {
-  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
-};
-
-TMedida Recontabiliza(TConexaoBanco& c) {
-  TMedida w;
-  w.MemoriaAntes = MemoriaMB();
-  TRespondedorRoteiro wDialogos;
-  TInstalaRespondedor wInstala(wDialogos);
-  auto wDono = std::make_unique<TComponent>(nullptr);
-  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wDono.get());
-  wEmpresa->SetValor(1);
-  auto* wIni = new TEdit_Date_Padrao_KVT(wDono.get());
-  wIni->SetData(EncodeDate(2024, 3, 1));
-  auto* wFim = new TEdit_Date_Padrao_KVT(wDono.get());
-  wFim->SetData(EncodeDate(2024, 3, 31));
-  auto* wLista = new TInconsistencias_KVT(wDono.get());
-  TTipoRecontabiliza wEscolhas;
-  wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
-  auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono.get());
-  p->SetConexao(&c);
-  p->SetCodEmpresaEdit(wEmpresa);
-  p->SetDataIni(wIni);
-  p->SetDataFim(wFim);
-  p->SetTipoRecontabiliza(&wEscolhas);
-  p->SetInconsistencia(wLista);
-  const auto t0 = std::chrono::steady_clock::now();
-  p->Execute(wDono.get());
-  w.Segundos = Segundos(t0);
-  if (wLista->Count() > 0) throw Exception("A recontabilização achou inconsistências: " + wLista->Items(0).FMensagem);
-  w.MemoriaDepois = MemoriaMB();
-  return w;
-}
+void Prepara(TConexaoBanco& c, int prLancamentos) { bench::PreparaPeriodoEntradas(c, prLancamentos, {"1102000", "1403000"}); }
+TMedidaRun Recontabiliza(TConexaoBanco& c) { return bench::RecontabilizaMarco(c); }
 
 // A replace of prDe:prPara of the natures (empty: the species, none -> "NFE") over March 2024.
-TMedida Troca(TConexaoBanco& c, const std::string& prDe, const std::string& prPara) {
-  TMedida w;
+TMedidaRun Troca(TConexaoBanco& c, const std::string& prDe, const std::string& prPara) {
+  TMedidaRun w;
   w.MemoriaAntes = MemoriaMB();
   TComponent wDono(nullptr);
   auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, tltEntrada);
@@ -122,7 +65,7 @@ TMedida Troca(TConexaoBanco& c, const std::string& prDe, const std::string& prPa
   return w;
 }
 
-void Imprime(const char* prTitulo, const TMedida& w, int prLancamentos) {
+void Imprime(const char* prTitulo, const TMedidaRun& w, int prLancamentos) {
   std::printf("%s: %.2f s, %.0f lançamentos/s, %.1f µs por lançamento, memória %+.1f MB (%.1f -> %.1f MB)\n",
               prTitulo, w.Segundos, prLancamentos / (w.Segundos > 0 ? w.Segundos : 1e-9),
               1e6 * w.Segundos / prLancamentos, w.MemoriaDepois - w.MemoriaAntes, w.MemoriaAntes, w.MemoriaDepois);
@@ -156,10 +99,10 @@ int main(int argc, char** argv) {
         Confere(wCon, wLancamentos);
         Imprime("troca da espécie", Troca(wCon, "", ""), wLancamentos);
         Confere(wCon, wLancamentos);
-        const TMedida wNatureza = Troca(wCon, "1102000", "1403000");
+        const TMedidaRun wNatureza = Troca(wCon, "1102000", "1403000");
         Imprime("troca da natureza", wNatureza, wLancamentos);
         Confere(wCon, wLancamentos);
-        const TMedida wPeriodo = Recontabiliza(wCon);
+        const TMedidaRun wPeriodo = Recontabiliza(wCon);
         Imprime("recontabilização do período (comparação)", wPeriodo, wLancamentos);
         Confere(wCon, wLancamentos);
         std::printf("troca da natureza / recontabilização do período: %.2f\n",
