@@ -1,5 +1,7 @@
 // "escrita produtos listar|alterar": the products of a company's registry as the EFD files name
-// them (code, item type, genre, nature of revenue), and the change of those fields of one product.
+// them (code, item type, genre, nature of revenue), and the change of those fields of one product;
+// "escrita produtos conversao-cst": the conversion of the supplier's PIS/COFINS code into the
+// company's on the product lines of an entry, listed or changed.
 
 #include <iostream>
 #include <optional>
@@ -147,6 +149,122 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+
+// The conversion tables of the supplier's code into the company's, one per tax, with the CST
+// registry whose keys they pair.
+struct TConversaoCST {
+  const char* Nome;
+  const char* Tabela;
+  const char* Registro;
+  const char* Chave;
+  const char* Codigo;
+  const char* Saida;
+  const char* Entrada;
+};
+constexpr TConversaoCST cConversoes[] = {
+    {"PIS", "OKA_BASE_TCSTPISCORENTSAI", "OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "BDCODCSTPISSAI",
+     "BDCODCSTPISENT"},
+    {"Cofins", "OKA_BASE_TCSTCOFCORENTSAI", "OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", "BDCODCSTCOFSAI",
+     "BDCODCSTCOFENT"}};
+
+// The key of a code in the tax's CST registry, 0 when the registry lacks it.
+int ChaveCST(TConexaoBanco& prCon, const TConversaoCST& prTab, const std::string& prCST) {
+  TTextoSQL w("select first 1 ");
+  w.Identificador(prTab.Chave);
+  w << " from ";
+  w.Identificador(prTab.Registro);
+  w << " where trim(";
+  w.Identificador(prTab.Codigo);
+  w << ") = ";
+  w.Literal(prCST);
+  w << " order by 1";
+  const auto r = prCon.ConsultaSQL(w.Texto());
+  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64());
+}
+
+// Without --saida and --entrada, the conversion as it stands (tax, supplier's code, company's
+// code); with both, the supplier's exit code (01 to 49) becomes the entry code given (50 to 99) for
+// both taxes, or for the one --tributo names. Entries imported later take it; those already stored
+// keep their codes.
+int ConversaoCST(const TValoresOpcoes& prOpcoes) {
+  const bool wTemSaida = prOpcoes.count("--saida") > 0, wTemEntrada = prOpcoes.count("--entrada") > 0;
+  if (wTemSaida != wTemEntrada)
+    throw EUsoComando("Informe --saida e --entrada juntas (o CST do fornecedor e o da entrada da empresa), ou nenhuma "
+                      "para ver a conversão.");
+  std::vector<const TConversaoCST*> wTabelas;
+  const std::string wTributo = prOpcoes.count("--tributo") ? LowerCase(Trim(prOpcoes.at("--tributo"))) : "ambos";
+  for (const TConversaoCST& t : cConversoes)
+    if (wTributo == "ambos" || wTributo == LowerCase(t.Nome)) wTabelas.push_back(&t);
+  if (wTabelas.empty())
+    throw EUsoComando("Tributo inválido: \"" + prOpcoes.at("--tributo") + "\" (use pis, cofins ou ambos).");
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  if (!wTemSaida) {
+    std::cout << "Tributo|CST do fornecedor|CST da entrada\n";
+    size_t wQtde = 0;
+    for (const TConversaoCST* t : wTabelas) {
+      TTextoSQL w("select trim(s.");
+      w.Identificador(t->Codigo);
+      w << "), trim(e.";
+      w.Identificador(t->Codigo);
+      w << ") from ";
+      w.Identificador(t->Tabela);
+      w << " c join ";
+      w.Identificador(t->Registro);
+      w << " s on (s.";
+      w.Identificador(t->Chave);
+      w << " = c.";
+      w.Identificador(t->Saida);
+      w << ") join ";
+      w.Identificador(t->Registro);
+      w << " e on (e.";
+      w.Identificador(t->Chave);
+      w << " = c.";
+      w.Identificador(t->Entrada);
+      w << ") order by 1, 2";
+      for (const auto& l : wCon.ConsultaSQL(w.Texto())) {
+        std::cout << t->Nome << "|" << Texto(l[0]) << "|" << Texto(l[1]) << "\n";
+        ++wQtde;
+      }
+    }
+    std::cout << wQtde << " conversão(ões). Mude uma com \"escrita produtos conversao-cst --saida NN --entrada NN\".\n";
+    return 0;
+  }
+  const std::string wSaida = Digitos(prOpcoes, "--saida", 2, "CST do fornecedor");
+  const std::string wEntrada = Digitos(prOpcoes, "--entrada", 2, "CST da entrada");
+  if (std::stoi(wSaida) < 1 || std::stoi(wSaida) > 49)
+    throw EUsoComando("CST do fornecedor inválido: \"" + wSaida + "\" (use um código de saída, 01 a 49).");
+  if (std::stoi(wEntrada) < 50)
+    throw EUsoComando("CST da entrada inválido: \"" + wEntrada + "\" (use um código de entrada, 50 a 99).");
+  TEscopoTransacao wTransacao(wCon);
+  for (const TConversaoCST* t : wTabelas) {
+    const int s = ChaveCST(wCon, *t, wSaida), e = ChaveCST(wCon, *t, wEntrada);
+    if (!s || !e)
+      throw Exception(std::string("CST ") + (s ? wEntrada : wSaida) + " não existe na tabela do " + t->Nome +
+                      "; nada foi alterado.");
+    // One entry code per supplier's code: the pair replaces the one there was.
+    TTextoSQL d("delete from ");
+    d.Identificador(t->Tabela);
+    d << " where ";
+    d.Identificador(t->Saida);
+    d << " = " << s;
+    wCon.ExecSQL(d.Texto());
+    TTextoSQL i("insert into ");
+    i.Identificador(t->Tabela);
+    i << " (";
+    i.Identificador(t->Entrada);
+    i << ", ";
+    i.Identificador(t->Saida);
+    i << ") values (" << e << ", " << s << ")";
+    wCon.ExecSQL(i.Texto());
+  }
+  wTransacao.Commit();
+  std::cout << "Conversão gravada: o CST " << wSaida << " do fornecedor vira " << wEntrada << " na entrada ("
+            << (wTabelas.size() > 1 ? std::string("PIS e Cofins") : std::string(wTabelas[0]->Nome))
+            << "). Vale para as entradas importadas daqui em diante; as já lançadas ficam como estão.\n";
+  return 0;
+}
+
 }  // namespace produtos
 
 TGrupoComandos ComandosProdutos() {
@@ -164,6 +282,13 @@ TGrupoComandos ComandosProdutos() {
                          {"--genero", "Gênero do item (capítulo da NCM; 00 serviço)"},
                          {"--banco", cDescricaoBanco}},
                         produtos::Alterar});
+  w.Comandos.push_back({"conversao-cst",
+                        "Mostra ou muda a conversão do CST de PIS/Cofins do fornecedor no das entradas",
+                        {{"--saida", "CST de saída que o fornecedor escreve (01 a 49)"},
+                         {"--entrada", "CST de entrada que a linha da empresa leva (50 a 99)"},
+                         {"--tributo", "pis, cofins ou ambos (padrão ambos)"},
+                         {"--banco", cDescricaoBanco}},
+                        produtos::ConversaoCST});
   return w;
 }
 

@@ -323,6 +323,94 @@ TEST_F(EfdContribuicoesBancoNovo, TheProductsOfTheFileAreListedAndChangedByComma
   ConfereLivros("produtos alterar");
 }
 
+// The conversion of the supplier's code on an entry, seen and changed by "escrita produtos
+// conversao-cst": the office makes its purchases that the supplier sells at CST 01 acquisitions
+// without credit (70); the purchase imported afterwards carries 70 in both taxes and gives no credit,
+// the one imported before keeps its 50. Run twice, one pair per code; a bad command line or a code
+// the table lacks changes nothing.
+TEST_F(EfdContribuicoesBancoNovo, TheConversionOfTheSuppliersCodeIsSeenAndChangedByCommand) {
+  FBanco = FPasta / "conversao.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 1 --nome Empresa1 --cnpj ") + cEmpresa +
+                        " --uf SP --municipio 3550308 --regime real",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3 --natureza-pj 00 "
+                    "--atividade 2",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(Notas(cCasos[0]).string()), s), 0) << s;
+  ASSERT_EQ(Escrita("produtos conversao-cst", s), 0) << s;
+  for (const char* l : {"\nPIS|01|50\n", "\nPIS|49|98\n", "\nCofins|05|75\n", "\n22 conversão(ões)."})
+    EXPECT_NE(s.find(l), std::string::npos) << l << "\n" << s;
+  const std::string wAntes = s;
+  struct TRecusa {
+    const char* Args;
+    int Saida;
+    const char* Mensagem;
+  };
+  const TRecusa cRecusas[] = {
+      {"--saida 01", 2, "Informe --saida e --entrada juntas"},
+      {"--saida 50 --entrada 70", 2, "CST do fornecedor inválido: \"50\""},
+      {"--saida 01 --entrada 49", 2, "CST da entrada inválido: \"49\""},
+      {"--saida 1 --entrada 70", 2, "CST do fornecedor inválido: \"1\""},
+      {"--saida 01 --entrada 70 --tributo icms", 2, "Tributo inválido: \"icms\""},
+      {"--saida 01 --entrada 80", 1, "CST 80 não existe na tabela do PIS; nada foi alterado."}};
+  for (const TRecusa& r : cRecusas) {
+    SCOPED_TRACE(r.Args);
+    EXPECT_EQ(Escrita(std::string("produtos conversao-cst ") + r.Args, s), r.Saida) << s;
+    EXPECT_NE(s.find(r.Mensagem), std::string::npos) << s;
+    ASSERT_EQ(Escrita("produtos conversao-cst", s), 0) << s;
+    EXPECT_EQ(s, wAntes);
+  }
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("produtos conversao-cst --saida 01 --entrada 70", s), 0) << s;
+    EXPECT_EQ(s, "Conversão gravada: o CST 01 do fornecedor vira 70 na entrada (PIS e Cofins). Vale para as entradas "
+                 "importadas daqui em diante; as já lançadas ficam como estão.\n");
+    ASSERT_EQ(Escrita("produtos conversao-cst", s), 0) << s;
+    EXPECT_NE(s.find("\nPIS|01|70\nPIS|02|50\n"), std::string::npos) << wVez << "\n" << s;
+    EXPECT_NE(s.find("\nCofins|01|70\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("\n22 conversão(ões)."), std::string::npos) << s;
+  }
+  // A second purchase of the month, of 250,00, whose supplier wrote CST 01 as well.
+  TNota c;
+  c.Numero = 40;
+  c.Dest = cEmpresa;
+  TLinhaNota k{"5102", 25000};
+  k.CSTPisCofins = "01";
+  c.Linhas = {k};
+  Grava(FPasta / "compra2" / "compra.xml", TextoNota(c));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "compra2").string()), s), 0) << s;
+  ConfereLivros("importar nfe");
+  {
+    TConexaoBanco b;
+    b.Conecta(FBanco.string());
+    EXPECT_EQ(teste::LinhasTextoColunas(b, "select cast(m.BDVLRITEM as numeric(18,2)), p.BDCSTPIS, c.BDCSTCOF from"
+                                           " OKA_EMP_TMOVPROENT m join OKA_BASE_TTABCSTPIS p on (p.BDCODCSTPIS ="
+                                           " m.BDCODCSTPIS) join OKA_BASE_TTABCSTCOF c on (c.BDCODCSTCOF ="
+                                           " m.BDCODCSTCOF) where m.BDCODEMP = 1 order by 1"),
+              (std::vector<std::string>{"250|70|70", "400|50|50"}));
+  }
+  // Only the purchase converted before gives credit.
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_NE(s.find("PIS a recolher 9,90 (créditos descontados 6,60), Cofins a recolher 45,60 (créditos descontados "
+                   "30,40)."),
+            std::string::npos)
+      << s;
+  // One tax alone.
+  ASSERT_EQ(Escrita("produtos conversao-cst --saida 01 --entrada 50 --tributo pis", s), 0) << s;
+  EXPECT_NE(s.find("(PIS)."), std::string::npos) << s;
+  ASSERT_EQ(Escrita("produtos conversao-cst --tributo cofins", s), 0) << s;
+  EXPECT_NE(s.find("\nCofins|01|70\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find("PIS|"), std::string::npos) << s;
+  ASSERT_EQ(Escrita("produtos conversao-cst --tributo pis", s), 0) << s;
+  EXPECT_NE(s.find("\nPIS|01|50\n"), std::string::npos) << s;
+  ConfereLivros("produtos conversao-cst");
+}
+
 // The revenue composition (0900, "--composicao-receita") of a month of NF-e sales: the products of
 // the exits of a revenue code (01 to 09) are gross revenue of block C, what the notes charge beyond
 // their products (freight, IPI) the part that is not, both within the block's total; a sale of code
