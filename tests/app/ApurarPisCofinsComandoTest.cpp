@@ -1,8 +1,11 @@
-// "escrita apurar pis-cofins" as a user runs it: a company's entry and exit saved on the screen with
-// their PIS/COFINS product lines, its EFD Contribuições parameters given by "escrita empresa
-// sped-contribuicoes", two companies assessed in one run and again, a rectifying run equal to the
-// regular one removed, a company without parameters refused while the other is assessed, then
-// "escrita exportar efd-contribuicoes" copying the stored block M; bad command lines.
+// "escrita apurar pis-cofins" as a user runs it: on a database made by "escrita banco criar", the
+// companies registered by "escrita empresa criar", their sale and purchase imported from the NF-e
+// their issuers wrote, the EFD Contribuições parameters given by "escrita empresa sped-contribuicoes";
+// two companies assessed in one run and again, a rectifying run equal to the regular one removed, a
+// company without parameters refused while the other is assessed, then "escrita exportar
+// efd-contribuicoes" copying the stored block M, with the month's C170 of both notes; an SCP's
+// assessment and file. The postings of the assessment (an SCP's, a branch's) run on the template
+// database, whose posting configuration no command writes. Bad command lines.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +18,15 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/PisCofinsComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -28,6 +35,117 @@ namespace ApurarPisCofinsComandoTest_ {
 
 namespace fs = std::filesystem;
 using teste::TCenarioLivros;
+using namespace teste::nfe;
+
+// The SCP of company 7 (company 8) has a registration of its own.
+constexpr const char* cCNPJSCP = "33444555000181";
+
+// A database made by "escrita banco criar" with companies 7 and 9 registered by "escrita empresa
+// criar"; company 7's sale of 1.000,00 (CST 01 at 1,65 % and 7,6 %) and its purchase for resale of
+// 550,00 with 50,00 of freight (the supplier's CST 01 on 600,00: credit 9,90 and 45,60), imported
+// from their NF-e. The settings no command writes (the SCP's link, a closed month) are written as
+// their screens store them.
+class ApurarPisCofinsBancoNovo : public teste::TPastaTeste {
+protected:
+  fs::path FArquivo;
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    return teste::ExecutaEscritaEm(FArquivo.string(), prArgs, prSaida);
+  }
+  int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
+    TConexaoBanco c;
+    c.Conecta(FArquivo.string());
+    return static_cast<int>(c.ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
+  }
+  void Tela(const std::string& prSQL) {
+    TConexaoBanco c;
+    c.Conecta(FArquivo.string());
+    c.ExecSQL(prSQL);
+  }
+  void ConfereLivros(const std::string& prOnde) {
+    TConexaoBanco c;
+    c.Conecta(FArquivo.string());
+    EXPECT_TRUE(teste::LivrosConferem(c)) << prOnde;
+    EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+  }
+  // The notes in a folder of their own, imported into company prEmpresa.
+  void Importa(int prEmpresa, const std::string& prPasta, const std::vector<TNota>& prNotas) {
+    const fs::path p = FPasta / prPasta;
+    for (const TNota& n : prNotas) Grava(p / ("nota" + std::to_string(n.Numero) + ".xml"), TextoNota(n));
+    std::string s;
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s),
+              0)
+        << s;
+    ConfereLivros("importar nfe " + prPasta);
+  }
+  // A sale of prEmit to the supplier, of prValor cents at CST 01 and the basic non-cumulative rates.
+  static TNota Venda(const char* prEmit, int prNumero, long long prValor) {
+    TNota v;
+    v.Numero = prNumero;
+    v.Emit = prEmit;
+    v.Dest = cFornecedor;
+    TLinhaNota l{"5102", prValor};
+    l.CSTPisCofins = "01";
+    v.Linhas = {l};
+    return v;
+  }
+  void Parametros(int prEmpresa) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(prEmpresa) +
+                          " --desde 202401 --incidencia 1 --criterio 3",
+                      s),
+              0)
+        << s;
+  }
+  // Company 8 registered by command, linked to company 7 as its SCP from January, with its own sale
+  // of 400,00.
+  void ComSCP() {
+    std::string s;
+    ASSERT_EQ(Escrita(std::string("empresa criar --codigo 8 --nome 'SCP da Empresa' --cnpj ") + cCNPJSCP +
+                          " --uf SP --municipio 3550308 --regime real",
+                      s),
+              0)
+        << s;
+    Tela("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401,"
+         " 'SCP', 8)");
+    for (int e : {7, 8}) Parametros(e);
+    Importa(8, "scp", {Venda(cCNPJSCP, 81, 40000)});
+  }
+  void SetUp() override {
+    TPastaTeste::SetUp();
+    FArquivo = FPasta / "escrita.fdb";
+    std::string s;
+    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+    for (const auto& [e, c] : {std::pair{7, cEmpresa}, std::pair{9, cOutra}})
+      ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(e) + " --nome Empresa" + std::to_string(e) +
+                            " --cnpj " + c + " --uf SP --municipio 3550308 --regime real",
+                        s),
+                0)
+          << s;
+    TNota c;
+    c.Numero = 501;
+    c.Dest = cEmpresa;
+    TLinhaNota k{"5102", 55000, 5000};
+    k.CSTPisCofins = "01";
+    c.Linhas = {k};
+    c.ModFrete = 0;
+    Importa(7, "mes", {Venda(cEmpresa, 101, 100000), c});
+  }
+  void TearDown() override {
+    if (!FArquivo.empty() && fs::exists(FArquivo)) ConfereLivros("fim");
+    TPastaTeste::TearDown();
+  }
+  std::string Arquivo(const fs::path& prPasta, int prEmpresa) {
+    char n[64];
+    std::snprintf(n, sizeof n, "SPED_CONTRIBUICOES_%06d_032024.txt", prEmpresa);
+    std::ifstream f(prPasta / n, std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    return b.str();
+  }
+};
 
 class ApurarPisCofinsComando : public teste::TComandoTeste {
 protected:
@@ -65,9 +183,9 @@ protected:
   }
 };
 
-TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExportCopiesTheAssessment) {
+TEST_F(ApurarPisCofinsBancoNovo, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExportCopiesTheAssessment) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  Parametros(7);
   const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
 
   // Company 9 has no parameters: told, company 7 assessed all the same, exit 1.
@@ -82,15 +200,17 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
                    "exportar efd-contribuicoes\"."),
             std::string::npos)
       << s;
+  ConfereLivros("apurar pis-cofins 9,7");
 
   // Both companies, twice: one set each.
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 9 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  Parametros(9);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7,9" + wPeriodo, s), 0) << s;
     EXPECT_NE(s.find("Empresa 9, 03/2024: PIS a recolher 0,00"), std::string::npos) << s;
     EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 2);
     EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDCODMATRIZ = 7"), 2);
     EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDCODEMP = 9"), 24);
+    ConfereLivros("apurar pis-cofins 7,9");
   }
 
   // A rectifying run that changes nothing is removed; the regular one stays.
@@ -106,22 +226,32 @@ TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExp
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDRETIFICADORA = 1"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
 
-  // The export copies the stored block M.
+  // The export copies the stored block M; the month's sale and purchase each have their C170, the
+  // purchase with the company's credit code.
   EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 7" + wPeriodo + " --pasta " +
                         teste::EmAspasShell(FPasta.string()),
                     s),
             0)
       << s;
-  std::ifstream f(FPasta / "SPED_CONTRIBUICOES_000007_032024.txt", std::ios::binary);
-  std::stringstream b;
-  b << f.rdbuf();
-  const std::string wArquivo = b.str();
+  const std::string wArquivo = Arquivo(FPasta, 7);
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wArquivo), std::vector<std::string>{});
   EXPECT_NE(wArquivo.find("|M200|16,50|9,90|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|\r\n"), std::string::npos)
       << wArquivo;
   EXPECT_NE(wArquivo.find("|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|"),
             std::string::npos)
       << wArquivo;
+  const auto c = teste::piscofins::Registros(wArquivo, {"|C100|", "|C170|"});
+  ASSERT_EQ(c.size(), 4u) << teste::piscofins::Junta(c);
+  for (size_t i = 0; i + 1 < c.size(); i += 2) {
+    std::vector<std::string> f;
+    std::stringstream l(c[i + 1]);
+    for (std::string x; std::getline(l, x, '|');) f.push_back(x);
+    ASSERT_GT(f.size(), 31u) << c[i + 1];
+    const bool wEntrada = c[i].rfind("|C100|0|", 0) == 0;
+    EXPECT_EQ(f[25], wEntrada ? "50" : "01") << c[i + 1];
+    EXPECT_EQ(f[26], wEntrada ? "600,00" : "1000,00") << c[i + 1];
+  }
 }
 
 // With --scp the SCP of company 7 (company 8, its own sale of 400.00) is assessed and posted in
@@ -243,14 +373,15 @@ TEST_F(ApurarPisCofinsComando, TheBranchesOwnBooksSetByCommandTakeTheirSharesOfT
 // A month closed after its assessment: run from the command line nobody confirms a rectifying
 // assessment ("Não"): the month is told as locked and not assessed, exit 1, the assessment and its
 // postings as they were.
-TEST_F(ApurarPisCofinsComando, AClosedMonthIsNotAssessedAgainUnattended) {
+TEST_F(ApurarPisCofinsBancoNovo, AClosedMonthIsNotAssessedAgainUnattended) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  Parametros(7);
   const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
   ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
   const auto wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
-  FBanco.Conexao().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI,"
-                           " BDDATAFIM) values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
+  // The month closed on the lock screen.
+  Tela("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) values (1, 7,"
+       " 3, null, '2024-03-01', '2024-03-31')");
   for (const char* wTipo : {"", " --retificadora"}) {
     SCOPED_TRACE(wTipo);
     EXPECT_EQ(Escrita(std::string("apurar pis-cofins --empresa 7") + wTipo + wPeriodo, s), 1) << s;
@@ -321,8 +452,8 @@ TEST_F(ApurarPisCofinsComando, ALockedSCPMonthIsNotPostedIntoFromItsOwnersRun) {
 // A rectifying run with --scp that changes nothing removes the SCP's rectifying assessment as it
 // removes the owner's: no rectifying header, values, links or postings of either are left, the
 // regular ones stay; when only the SCP changed, the owner's goes and the SCP's stays.
-TEST_F(ApurarPisCofinsComando, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheOwners) {
-  ComSCP(FBanco, [&](const std::string& a, std::string& o) { return Escrita(a, o); });
+TEST_F(ApurarPisCofinsBancoNovo, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheOwners) {
+  ComSCP();
   std::string s;
   const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
   ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp" + wPeriodo, s), 0) << s;
@@ -339,9 +470,9 @@ TEST_F(ApurarPisCofinsComando, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheO
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 8 and BDRETIFICADORA = 0"), 1);
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), wLancamentos);
 
-  // The SCP's sale grows: its rectifying assessment stays and posts the difference, the owner's goes.
-  FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 500, BDBCPIS = 500, BDBCCOFINS = 500 where"
-                           " BDCODEMP = 8");
+  // The SCP sells 100,00 more: its rectifying assessment stays and posts the difference, the owner's
+  // goes.
+  Importa(8, "scp-mais", {Venda(cCNPJSCP, 82, 10000)});
   EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --scp --retificadora" + wPeriodo, s), 0) << s;
   EXPECT_NE(s.find("Empresa 8 (SCP da empresa 7), 03/2024 (retificadora): PIS a recolher 8,25"), std::string::npos)
       << s;
@@ -353,8 +484,8 @@ TEST_F(ApurarPisCofinsComando, AnUnchangedRectifyingSCPAssessmentIsRemovedAsTheO
 // CNPJ, state and city, legal nature 05) and has its establishment 0140, as the layout requires,
 // the same file as when exported with company 7; twice, the same bytes. It was written with an
 // empty 0000 and no 0140.
-TEST_F(ApurarPisCofinsComando, AnSCPExportedByItselfFilesUnderItsOstensiveCompanyAsWhenExportedWithIt) {
-  ComSCP(FBanco, [&](const std::string& a, std::string& x) { return Escrita(a, x); });
+TEST_F(ApurarPisCofinsBancoNovo, AnSCPExportedByItselfFilesUnderItsOstensiveCompanyAsWhenExportedWithIt) {
+  ComSCP();
   std::string s;
   ASSERT_EQ(Escrita("empresa alterar --codigo 7 --nome 'Comercial Ostensiva Ltda' --cnpj 11.222.333/0001-81 --uf BA"
                     " --municipio 2927408",
@@ -370,13 +501,11 @@ TEST_F(ApurarPisCofinsComando, AnSCPExportedByItselfFilesUnderItsOstensiveCompan
                       s),
               0)
         << s;
-    std::ifstream f(wPasta / "SPED_CONTRIBUICOES_000008_032024.txt", std::ios::binary);
-    std::stringstream b;
-    b << f.rdbuf();
-    return b.str();
+    return Arquivo(wPasta, 8);
   };
   const std::string wSozinha = Exporta("8", "sozinha");
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wSozinha), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wSozinha), std::vector<std::string>{}) << wSozinha;
   EXPECT_EQ(wSozinha.rfind("|0000|006|0|||01032024|31032024|Comercial Ostensiva Ltda|11222333000181|BA|2927408||05|",
                            0),
             0u)
@@ -384,11 +513,18 @@ TEST_F(ApurarPisCofinsComando, AnSCPExportedByItselfFilesUnderItsOstensiveCompan
   EXPECT_NE(wSozinha.find("\r\n|0140|8|Comercial Ostensiva Ltda|11222333000181|BA|"), std::string::npos)
       << wSozinha.substr(0, 300);
   EXPECT_NE(wSozinha.find("|M200|6,60|0,00|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|"), std::string::npos);
+  // The SCP's sale, kept under its own code, under the establishment its 0140 declares: the C170
+  // the contribution of M210 comes from (it was left out, and the C010 named the SCP's own CNPJ).
+  const auto c = teste::piscofins::Registros(wSozinha, {"|C010|", "|C100|", "|C170|"});
+  ASSERT_EQ(c.size(), 3u) << teste::piscofins::Junta(c);
+  EXPECT_EQ(c[0], "|C010|11222333000181|2|");
+  EXPECT_EQ(c[1].rfind("|C100|1|0|", 0), 0u) << c[1];
+  EXPECT_NE(c[2].find("|01|400,00|1,6500|"), std::string::npos) << c[2];
   EXPECT_EQ(Exporta("8", "de-novo"), wSozinha);
   EXPECT_EQ(Exporta("7,8", "com-a-ostensiva"), wSozinha);
 }
 
-TEST_F(ApurarPisCofinsComando, BadCommandLines) {
+TEST_F(ApurarPisCofinsBancoNovo, BadCommandLines) {
   std::string s;
   EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --inicio 2024-03-31 --fim 2024-03-01", s), 2) << s;
   EXPECT_NE(s.find("Período inválido"), std::string::npos) << s;

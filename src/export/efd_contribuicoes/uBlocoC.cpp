@@ -115,6 +115,7 @@ void TBlocoC::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
 void TBlocoC::LimpaColecao() {
   FLinhasDisco.reset();
   FBlocoC_RegC010 = std::make_unique<TListaObjetos>();
+  FCNPJUnico.clear();
   FEmpresa = FChave = 0;
   FCNPJEmpComparar.clear();
   FMaq = 0;
@@ -123,9 +124,15 @@ void TBlocoC::LimpaColecao() {
 }
 
 TBlocoC_RegC010* TBlocoC::GetIndiceC010(const std::string& prCNPJ, int prCodEmp) {
-  const std::string wCNPJ = TString_KVT::GetTiraTodosSinais(prCNPJ);
+  const std::string wCNPJ = TString_KVT::GetTiraTodosSinais(FCNPJUnico.empty() ? prCNPJ : FCNPJUnico);
   const int i = FBlocoC_RegC010->IndexOf(wCNPJ);
-  if (i >= 0) return FBlocoC_RegC010->Objeto<TBlocoC_RegC010>(i);
+  if (i >= 0) {
+    auto* e = FBlocoC_RegC010->Objeto<TBlocoC_RegC010>(i);
+    // Made by a document walk before the procedure's lines named the establishment's code: without
+    // it the procedure's C100 lines were never written under it.
+    if (e->CodEmp < 0 && prCodEmp >= 0) e->CodEmp = prCodEmp;
+    return e;
+  }
   auto w = std::make_unique<TBlocoC_RegC010>();
   w->CNPJ = wCNPJ;
   if (prCodEmp >= 0) w->CodEmp = prCodEmp;

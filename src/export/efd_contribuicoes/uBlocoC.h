@@ -33,8 +33,12 @@ public:
   // Empties what the writer gathered for the company.
   void LimpaColecao();
   // The establishment of the CNPJ (its digits are the key), made on first use with the company code
-  // when it is 0 or more; an existing one keeps its code.
+  // when it is 0 or more; an existing one made without a code takes it.
   TBlocoC_RegC010* GetIndiceC010(const std::string& prCNPJ, int prCodEmp);
+  // The file of an SCP has one establishment, the one its 0140 declares: while given (digits or
+  // not), every document of the file goes under it, whatever CNPJ its row carries. Emptied with
+  // the company's collection.
+  void SetCNPJUnico(const std::string& prCNPJ) { FCNPJUnico = prCNPJ; }
   // Walks the goods document under the cursor of the current document dataset: its establishment,
   // its checks and messages, its participant, texts, natures, products and accounts for block 0.
   // A document that is walked leaves the cursor on the next document's first row and the data
@@ -86,6 +90,7 @@ private:
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;
+  std::string FCNPJUnico;
   int FEmpresa = 0;
   int FChave = 0;
   // The establishment and machine of the last Redução Z row (the next row of the same ones finds

@@ -598,9 +598,10 @@ void TExportacaoSpedContribuicoesDBMGR::CarregaFiltroWhereEmpTmp(TDAOFactory& pr
   TTextoSQL wInsere("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select distinct e.bdCODEMP from TEMPRESAS e");
   if (uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP")) {
     const int wRef = DateToRef(DataIni());
-    // The companies linked to the SCP by the link in force at the start month (else the earliest).
-    wInsere << " left outer join TEMPRESAS_SCP scp on (scp.bdCODEMP = e.bdCODEMP) where (scp.BDCODEMPSCP = " << wCod
-            << " or scp.BDCODEMP = " << wCod
+    // The SCP itself (the documents kept under its own code) and the companies linked to it by the
+    // link in force at the start month (else the earliest), which keep its items in their notes.
+    wInsere << " left outer join TEMPRESAS_SCP scp on (scp.bdCODEMP = e.bdCODEMP) where e.bdCODEMP = " << wCod
+            << " or (scp.BDCODEMPSCP = " << wCod << " or scp.BDCODEMP = " << wCod
             << ") and scp.bdREFEMP = coalesce((select max(s2.bdREFEMP) from TEMPRESAS_SCP s2 where s2.bdCODEMP ="
                " scp.bdCODEMP and s2.BDCODSCP = scp.BDCODSCP and s2.bdREFEMP <= "
             << wRef
@@ -804,6 +805,9 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile(bool prSCP) {
          " t.BDCODEMP)";
   w << " order by 1, 2";
   q->CommandText(w.Texto());
+  // An SCP's file is filed under the CNPJ its 0140 declares (the ostensive company's), as its D010.
+  if (prSCP)
+    if (TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(FEmpAtu)) FBloco->BlocoC()->SetCNPJUnico(w0140->CNPJ);
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
     FBloco->BlocoC()->GetIndiceC010(q->FN("BDCNPJEMP").AsString(), wEst)->TemExternal = true;
