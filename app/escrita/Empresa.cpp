@@ -953,7 +953,25 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
     return std::stoi(v);
   };
   const int wIncidencia = wUmDeTres("--incidencia", "Código da incidência tributária");
-  const int wCriterio = wUmDeTres("--criterio", "Critério de escrituração");
+  // The criterion, or the cumulative regime's way of bookkeeping as register 0110 writes it
+  // (IND_REG_CUM: 1 cash basis, 2 consolidated accrual, 9 document by document), which names one.
+  std::optional<std::string> wRegimeCumulativo;
+  if (prOpcoes.count("--regime-cumulativo")) {
+    const std::string v = Trim(prOpcoes.at("--regime-cumulativo"));
+    if (v != "1" && v != "2" && v != "9")
+      throw EUsoComando("Regime cumulativo inválido: \"" + prOpcoes.at("--regime-cumulativo") +
+                        "\" (use 1 caixa, 2 competência consolidada ou 9 competência por documento, como o "
+                        "IND_REG_CUM do registro 0110).");
+    if (wIncidencia != 2)
+      throw EUsoComando("--regime-cumulativo vale só para a incidência exclusivamente cumulativa (--incidencia 2): "
+                        "o registro 0110 só o leva nela.");
+    wRegimeCumulativo = v;
+  }
+  if (!prOpcoes.count("--criterio") && !wRegimeCumulativo)
+    throw EUsoComando("Informe o critério de escrituração: --criterio 1|2|3 (na incidência 2, ou --regime-cumulativo "
+                      "1|2|9).");
+  std::optional<int> wCriterioDado;
+  if (prOpcoes.count("--criterio")) wCriterioDado = wUmDeTres("--criterio", "Critério de escrituração");
   // The company's nature (0000 IND_NAT_PJ, 00 to 05) and main activity (0000 IND_ATIV, 0 to 4 or 9),
   // kept in its registration for every month.
   std::optional<int> wNaturezaPJ;
@@ -980,6 +998,23 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   } wLibera;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  int wCriterio = wCriterioDado.value_or(0);
+  if (wRegimeCumulativo) {
+    // The criterion whose code the file writes is the one given.
+    TTextoSQL c("select first 1 BDCODCRIT from OKA_BASE_TTABCRITESCRIT where trim(BDCODCRITEXP) = ");
+    c.Literal(*wRegimeCumulativo);
+    c << " order by BDCODCRIT";
+    const auto r = wCon.ConsultaSQL(c.Texto());
+    if (r.empty() || r[0][0].IsNull())
+      throw Exception("Regime cumulativo " + *wRegimeCumulativo +
+                      " sem linha na tabela dos critérios de escrituração; execute \"escrita banco atualizar\".");
+    const int wDoRegime = static_cast<int>(r[0][0].AsInt64());
+    if (wCriterioDado && *wCriterioDado != wDoRegime)
+      throw EUsoComando("--criterio " + std::to_string(*wCriterioDado) + " e --regime-cumulativo " + *wRegimeCumulativo +
+                        " se contradizem (o regime " + *wRegimeCumulativo + " é o critério " +
+                        std::to_string(wDoRegime) + "); informe um só.");
+    wCriterio = wDoRegime;
+  }
   // Kept in the company's federal parameters from the month on: a month without its own row takes a
   // copy of the row in force then, so that the other parameters of that row carry on.
   if (wNaturezaPJ || wAtividade) {
@@ -1353,8 +1388,10 @@ TGrupoComandos ComandosEmpresa() {
                          {"--incidencia",
                           "Incidência tributária: 1 não cumulativo, 2 cumulativo, 3 não cumulativo e cumulativo", true},
                          {"--criterio",
-                          "Critério de escrituração: 1 caixa, 2 competência consolidada, 3 competência por documento",
-                          true},
+                          "Critério de escrituração: 1 caixa, 2 competência consolidada, 3 competência por documento"},
+                         {"--regime-cumulativo",
+                          "Na incidência 2, o IND_REG_CUM do registro 0110: 1 caixa, 2 competência consolidada, 9 "
+                          "competência por documento (no lugar de --criterio)"},
                          {"--natureza-pj", "Natureza da pessoa jurídica (registro 0000): 00 a 05"},
                          {"--atividade",
                           "Atividade preponderante (registro 0000): 0 industrial, 1 serviços, 2 comércio, 3 "

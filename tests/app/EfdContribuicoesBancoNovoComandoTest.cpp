@@ -411,6 +411,97 @@ TEST_F(EfdContribuicoesBancoNovo, TheConversionOfTheSuppliersCodeIsSeenAndChange
   ConfereLivros("produtos conversao-cst");
 }
 
+// A company only in the cumulative regime says how it keeps its books by "--regime-cumulativo" (the
+// IND_REG_CUM of 0110): 9 document by document (C100/C170 of the sale), 2 consolidated accrual
+// (the month's revenue in F550 by CST and rates, no documents, 1900 by document kind), 1 cash basis
+// (the revenue received: the sale paid on sight in F500, its customer in F525). Each at 0,65 % and 3 % under code 51, the
+// purchase without credit and out of the file; twice, the same file. A regime outside 1, 2 and 9,
+// one for another incidence or against --criterio is refused and changes nothing.
+TEST_F(EfdContribuicoesBancoNovo, TheCumulativeRegimesWayOfBookkeepingIsGivenByCommand) {
+  FBanco = FPasta / "cumulativa.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  const TCaso& k = cCasos[1];
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 2 --nome Empresa2 --cnpj ") + k.CNPJ +
+                        " --uf SP --municipio 3550308 --regime presumido",
+                    s),
+            0)
+      << s;
+  const std::string wParametros =
+      "empresa sped-contribuicoes --codigo 2 --desde 202401 --incidencia 2 --natureza-pj 00 --atividade 2";
+  struct TRecusa {
+    const char* Args;
+    const char* Mensagem;
+  };
+  const TRecusa cRecusas[] = {
+      {"empresa sped-contribuicoes --codigo 2 --desde 202401 --incidencia 2 --regime-cumulativo 3",
+       "Regime cumulativo inválido: \"3\""},
+      {"empresa sped-contribuicoes --codigo 2 --desde 202401 --incidencia 3 --regime-cumulativo 2",
+       "--regime-cumulativo vale só para a incidência exclusivamente cumulativa (--incidencia 2)"},
+      {"empresa sped-contribuicoes --codigo 2 --desde 202401 --incidencia 2 --criterio 3 --regime-cumulativo 2",
+       "--criterio 3 e --regime-cumulativo 2 se contradizem"},
+      {"empresa sped-contribuicoes --codigo 2 --desde 202401 --incidencia 2", "Informe o critério de escrituração"}};
+  for (const TRecusa& r : cRecusas) {
+    SCOPED_TRACE(r.Args);
+    EXPECT_EQ(Escrita(r.Args, s), 2) << s;
+    EXPECT_NE(s.find(r.Mensagem), std::string::npos) << s;
+  }
+  {
+    TConexaoBanco b;
+    b.Conecta(FBanco.string());
+    EXPECT_EQ(teste::LinhasTextoColunas(b, "select count(*) from OKA_INT_TSPED_PIS_COFINS"), std::vector<std::string>{"0"});
+  }
+  // The month's sale, paid on sight, and the purchase.
+  const fs::path p = Notas(k);
+  {
+    TNota v;
+    v.Numero = 12;
+    v.Emit = k.CNPJ;
+    v.Dest = cFornecedor;
+    v.AVista = true;
+    TLinhaNota l{"5102", 100000};
+    l.CSTPisCofins = "01";
+    l.AliqPIS = k.AliqPIS;
+    l.AliqCOFINS = k.AliqCOFINS;
+    v.Linhas = {l};
+    Grava(p / "venda.xml", TextoNota(v));
+  }
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  ConfereLivros("importar nfe");
+  struct TRegime {
+    const char* Codigo;
+    std::vector<std::string> Registros;
+  };
+  const std::string cM[] = {"|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|6,50|0,00|0,00|6,50|6,50|",
+                            "|M210|51|1000,00|1000,00|0,00|0,00|1000,00|0,6500|0,000||6,50|0,00|0,00|0,00|0,00|6,50|",
+                            "|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|30,00|0,00|0,00|30,00|30,00|",
+                            "|M610|51|1000,00|1000,00|0,00|0,00|1000,00|3,0000|0,000||30,00|0,00|0,00|0,00|0,00|30,00|"};
+  const std::vector<TRegime> cRegimes{
+      {"9", {"|0110|2||1|9|", "|C100|", "|C170|"}},
+      {"2", {"|0110|2||1|2|", "|F550|1000,00|01|0,00|1000,00|0,6500|6,50|01|0,00|1000,00|3,0000|30,00|55|5102|||"}},
+      {"1",
+       {"|0110|2||1|1|", "|F500|1000,00|01|0,00|1000,00|0,6500|6,50|01|0,00|1000,00|3,0000|30,00|55|5102|||",
+        std::string("|F525|1000,00|01|") + cFornecedor + "|||1000,00|01|01|||"}}};
+  for (const TRegime& r : cRegimes) {
+    SCOPED_TRACE(std::string("regime ") + r.Codigo);
+    ASSERT_EQ(Escrita(wParametros + " --regime-cumulativo " + r.Codigo, s), 0) << s;
+    std::string wPrimeiro;
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("apurar pis-cofins --empresa 2 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+      const std::string a = Exporta(2, s);
+      const auto z = Registros(a, {"|0110|", "|C100|", "|C170|", "|F500|", "|F525|", "|F550|"});
+      ASSERT_EQ(z.size(), r.Registros.size()) << Junta(z);
+      for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i].rfind(r.Registros[i], 0), 0u) << z[i];
+      EXPECT_EQ(Registros(a, {"|M200|", "|M210|", "|M600|", "|M610|"}), std::vector<std::string>(cM, cM + 4)) << a;
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
+      if (wVez == 1) wPrimeiro = a;
+      else EXPECT_EQ(a, wPrimeiro);
+    }
+    ConfereLivros(std::string("regime ") + r.Codigo);
+  }
+}
+
 // The revenue composition (0900, "--composicao-receita") of a month of NF-e sales: the products of
 // the exits of a revenue code (01 to 09) are gross revenue of block C, what the notes charge beyond
 // their products (freight, IPI) the part that is not, both within the block's total; a sale of code

@@ -93,6 +93,9 @@ struct TNota {
   // The installments of the note's value (dup "001", "002"..., a month apart; the last takes the
   // cents left over).
   int Parcelas = 1;
+  // Paid on sight (indPag 0 of the payment group, in cash, no billing group); otherwise billed in
+  // the installments above.
+  bool AVista = false;
 };
 
 inline std::string Dinheiro(long long c) {
@@ -267,8 +270,11 @@ inline std::string TextoNota(const TNota& n) {
                         : std::string()) +
          "<vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
          Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
-         "</modFrete></transp><cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) +
-         "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat>" + wDups + "</cobr></infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
+         "</modFrete></transp>" +
+         (n.AVista ? "<pag><detPag><indPag>0</indPag><tPag>01</tPag><vPag>" + Dinheiro(v) + "</vPag></detPag></pag>"
+                   : "<cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) + "</vOrig><vLiq>" +
+                         Dinheiro(v) + "</vLiq></fat>" + wDups + "</cobr>") +
+         "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
          "</chNFe><dhRecbto>" + n.Data + "T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
