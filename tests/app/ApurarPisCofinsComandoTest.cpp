@@ -57,7 +57,7 @@ protected:
     c.Conecta(FArquivo.string());
     return static_cast<int>(c.ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
-  void Tela(const std::string& prSQL) {
+  void GravaConfiguracao(const std::string& prSQL) {
     TConexaoBanco c;
     c.Conecta(FArquivo.string());
     c.ExecSQL(prSQL);
@@ -93,7 +93,8 @@ protected:
   }
   void Parametros(int prEmpresa) {
     std::string s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + std::to_string(prEmpresa) +
+    const std::string e = std::to_string(prEmpresa);
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + e +
                           " --desde 202401 --incidencia 1 --criterio 3",
                       s),
               0)
@@ -108,8 +109,8 @@ protected:
                       s),
               0)
         << s;
-    Tela("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401,"
-         " 'SCP', 8)");
+    GravaConfiguracao("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4,"
+                      " 202401, 'SCP', 8)");
     for (int e : {7, 8}) Parametros(e);
     Importa(8, "scp", {Venda(cCNPJSCP, 81, 40000)});
   }
@@ -380,8 +381,8 @@ TEST_F(ApurarPisCofinsBancoNovo, AClosedMonthIsNotAssessedAgainUnattended) {
   ASSERT_EQ(Escrita("apurar pis-cofins --empresa 7" + wPeriodo, s), 0) << s;
   const auto wLancamentos = Conta("QNAB_EMPRESAS_TLAN");
   // The month closed on the lock screen.
-  Tela("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) values (1, 7,"
-       " 3, null, '2024-03-01', '2024-03-31')");
+  GravaConfiguracao("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI,"
+                    " BDDATAFIM) values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
   for (const char* wTipo : {"", " --retificadora"}) {
     SCOPED_TRACE(wTipo);
     EXPECT_EQ(Escrita(std::string("apurar pis-cofins --empresa 7") + wTipo + wPeriodo, s), 1) << s;
