@@ -149,7 +149,6 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
-
 // The conversion tables of the supplier's code into the company's, one per tax, with the CST
 // registry whose keys they pair.
 struct TConversaoCST {

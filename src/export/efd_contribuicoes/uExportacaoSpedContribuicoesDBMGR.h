@@ -117,8 +117,8 @@ public:
 private:
   // The stages of the selection's current row; answers whether the company has parameters.
   bool ExportaEmpresa(TDAOFactory& prSelecao, int& prQtdArquivos);
-  // The companies of the row into TMP_EMPRESAS_SELECT: an SCP's linked companies, else the company
-  // and its branches.
+  // The companies of the row into TMP_EMPRESAS_SELECT: an SCP itself and its linked companies, else
+  // the company and its branches.
   void CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao);
   // Stage 10: the entries, then the exits, of each code of the company, routed by model.
   void ExportaEntradasSaidas(TDAOFactory& prSelecao);
