@@ -329,7 +329,7 @@ void TXMLImportCTe::ExtraiDados() {
       if (const std::string w =
               wNo ? DigitoVerificadorErrado(std::string(wTag) + " do " + wPapel, Trim(TextoCTe(wNo, wTag))) : std::string();
           !w.empty()) {
-        Atencao("CT-e não importado: " + w + " no CT-e " + wChave + " do arquivo " + NomeSemPasta() + ".");
+        Atencao("CT-e não importado: " + w + " no CT-e " + wChave + ".", std::to_string(FIDPulvo));
         return;
       }
   // The taker's role.
