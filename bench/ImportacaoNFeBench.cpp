@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     fs::create_directories(wPasta / "todas", e);
     std::vector<std::string> wTextos;
     for (int n = 1; n <= wNotas; ++n) {
-      wTextos.push_back(app::TextoNFeGerada("12345678000190", "11222333000181", n, 10));
+      wTextos.push_back(app::TextoNFeGerada("12345678000276", "11222333000181", n, 10));
       std::ofstream(wPasta / "todas" / ("n" + std::to_string(n) + ".xml"), std::ios::binary) << wTextos.back();
     }
     // Parsing alone.
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
                 bench::ResumoTabelas(wCon, 1, wTabelas));
-    for (int n = 1; n <= wNotas; ++n) wTextos.push_back(app::TextoNFeGerada("12345678000190", "11222333000181", n, 10));
+    for (int n = 1; n <= wNotas; ++n) wTextos.push_back(app::TextoNFeGerada("12345678000276", "11222333000181", n, 10));
     const auto tp = std::chrono::steady_clock::now();
     for (const auto& t : wTextos) {
       TXMLX_Doc d;

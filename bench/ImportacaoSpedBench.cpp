@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchComum.h"
+#include "core/uDigitoVerificador.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
@@ -63,8 +64,8 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
   while (n + 4 <= prLinhas - 2) {
     const long long d = prPrimeiro + prDocs++;
     char wChave[64];
-    std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07lld1000000001", d % 10000000);
-    o << "|C100|1|0|F1|55|00|1|" << d << "|" << wChave
+    std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07lld100000000", d % 10000000);
+    o << "|C100|1|0|F1|55|00|1|" << d << "|" << wChave << DigitoChaveAcesso(wChave)
       << "|05032024|05032024|200,00|0|0|0|200,00|9|0|0|0|200,00|36,00|0|0|0|0|0|0|0|\r\n";
     for (int i = 1; i <= 2; ++i)
       o << "|C170|" << i << "|P" << i << "|PRODUTO " << i << "|1|UN|100,00|0|0|000|5102||100,00|18,00|18,00|0|0|0|0"

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "Comandos.h"
+#include "core/uDigitoVerificador.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
@@ -18,7 +20,9 @@ namespace escrita::app {
 
 namespace gerar {
 
-const char* const cFornecedor = "12345678000190";
+// The supplier of the demonstration notes (another establishment of the provider below; a CNPJ with
+// its check digits, as every import checks them).
+const char* const cFornecedor = "12345678000276";
 // The provider of the demonstration service notes (a CNPJ with its check digits).
 const char* const cPrestadorServicos = "12345678000195";
 
@@ -31,6 +35,15 @@ int Numero(const TValoresOpcoes& prOpcoes, const char* prOpcao, int prPadrao, in
     throw EUsoComando(std::string("Valor inválido em ") + prOpcao + ": \"" + prOpcoes.at(prOpcao) +
                       "\" (de 1 a " + std::to_string(prMaximo) + ").");
   return n;
+}
+
+// The notes carry the company's CNPJ and the issuer's: a number whose check digits disagree would
+// write notes every import refuses.
+void DocumentosConferem(int prEmp, const std::string& prCNPJ) {
+  for (const auto& [wCampo, wNumero] : {std::pair<std::string, std::string>{"CNPJ da empresa " + std::to_string(prEmp), prCNPJ},
+                                        {"CNPJ do fornecedor", cFornecedor}, {"CNPJ do prestador", cPrestadorServicos}})
+    if (const std::string w = DigitoVerificadorErrado(wCampo, wNumero); !w.empty())
+      throw Exception(w + ": nada foi gerado.");
 }
 
 }  // namespace gerar
@@ -49,6 +62,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   const Variant v = wCon.ValorSQL("select BDCNPJEMP from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp));
   const std::string wCNPJ = v.IsNull() ? std::string() : SoNumeros(v.AsString());
   if (wCNPJ.size() != 14) throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada ou sem CNPJ: nada foi gerado.");
+  DocumentosConferem(wEmp, wCNPJ);
   std::error_code e;
   std::filesystem::create_directories(wPasta, e);
   for (int n = wInicio; n < wInicio + wQtd; ++n) {
@@ -81,6 +95,7 @@ int NFSe(const TValoresOpcoes& prOpcoes) {
   const std::string wCNPJ = r.empty() || r[0][0].IsNull() ? std::string() : SoNumeros(r[0][0].AsString());
   if (wCNPJ.size() != 14) throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada ou sem CNPJ: nada foi gerado.");
   const int wIBGE = r[0][2].IsNull() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+  DocumentosConferem(wEmp, wCNPJ);
   if (wIBGE <= 0)
     throw Exception("Empresa " + std::to_string(wEmp) + " sem município: informe-o com \"escrita empresa alterar --codigo " +
                     std::to_string(wEmp) + " --municipio CÓDIGO-IBGE\"; nada foi gerado.");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Comandos.h"
+#include "core/uDigitoVerificador.h"
 
 namespace escrita::app {
 
@@ -16,13 +17,7 @@ std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
   char n[16];
   std::snprintf(n, sizeof n, "%09d", prNumero);
   const std::string k = "352403" + prEmit + "55001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (auto it = k.rbegin(); it != k.rend(); ++it) {
-    s += (*it - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
+  return k + DigitoChaveAcesso(k);
 }
 
 std::string Dinheiro(long long prCentavos) {

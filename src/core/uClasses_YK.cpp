@@ -21,6 +21,7 @@
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "core/uYKTypes.h"
+#include "core/uDigitoVerificador.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -156,18 +157,10 @@ bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {
   for (char wChar : wChave)
     if (!IsAsciiAlnum(static_cast<unsigned char>(wChar))) return false;
 
-  // Weights 2 to 9 from position 43 leftwards; a letter counts its code minus that of '0'.
-  int wSoma = 0;
-  for (int wPosicao = 1; wPosicao < cTamanhoChave; ++wPosicao) {
-    const int wPeso = 2 + (cTamanhoChave - 1 - wPosicao) % 8;
-    wSoma += (static_cast<unsigned char>(wChave[wPosicao - 1]) - '0') * wPeso;
-  }
-  if (wSoma == 0) return false;
-
-  const int wResto = wSoma % 11;
-  const int wDigito = wResto < 2 ? 0 : 11 - wResto;
-  const char wUltimo = wChave[cTamanhoChave - 1];
-  return wUltimo >= '0' && wUltimo <= '9' && wUltimo - '0' == wDigito;
+  // A key of zeros before its digit is none.
+  const std::string_view wCorpo(wChave.data(), cTamanhoChave - 1);
+  if (wCorpo.find_first_not_of('0') == std::string_view::npos) return false;
+  return wChave[cTamanhoChave - 1] == DigitoChaveAcesso(wCorpo);
 }
 
 std::string TChaveNFE::IsChaveNFEValida(std::string_view prChaveNFe, std::string_view prSiglaUF,

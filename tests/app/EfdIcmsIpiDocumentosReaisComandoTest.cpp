@@ -82,7 +82,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndust
     TNota v;  // the company's sale: 10 % of IPI on 1.000,00 and 5 % on 2.345,67
     v.Numero = 101;
     v.Emit = wCNPJ;
-    v.Dest = "22333444000172";
+    v.Dest = "22333444000505";
     v.Linhas = {{"5101", 100000, 0, 0, 0, 0, 10000, 0}, {"5101", 234567, 0, 0, 0, 0, 11728, 0}};
     v.Linhas[1].NCM = "09021000";
     TNota c;  // a purchase of raw material with 1,40 of IPI
@@ -160,7 +160,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsA
   TNota v;  // a sale in the state
   v.Numero = 11;
   v.Emit = cEmpresa;
-  v.Dest = "22333444000172";
+  v.Dest = "22333444000505";
   v.Linhas = {{"5102", 250000, 0, 0, 0, 0, 0, 0}};
   TNota st = v;  // a sale to PR with the ST withheld for it
   st.Numero = 12;
@@ -171,7 +171,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsA
   st.Linhas = {{"6401", 100000, 0, 0, 0, 0, 0, 15500}};
   TNota d = v;  // a sale to a consumer of BA
   d.Numero = 13;
-  d.Dest = "44555666000109";
+  d.Dest = "44555666000505";
   d.CMunDest = "2927408";
   d.XMunDest = "Salvador";
   d.UFDest = "BA";
@@ -335,7 +335,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheSendersShareOfTheDifalOf2018IsTheOwnStatesE
   TNota d;
   d.Numero = 77;
   d.Emit = cEmpresa;
-  d.Dest = "44555666000109";
+  d.Dest = "44555666000505";
   d.CMunDest = "2927408";
   d.XMunDest = "Salvador";
   d.UFDest = "BA";
@@ -389,14 +389,14 @@ TEST_F(EfdIcmsIpiDocumentosReais, AHomologationCTeIsRefusedNamingItsKeyAndStores
                     s),
             0)
       << s;
-  std::string h = teste::cte::CTeComando("12345678000190", cEmpresa, 8);
+  std::string h = teste::cte::CTeComando("12345678000438", cEmpresa, 8);
   h.replace(h.find("<tpCTe>"), 0, "<tpAmb>2</tpAmb>");
   Grava(FPasta / "ctes" / "a-homologacao.xml", h);
-  Grava(FPasta / "ctes" / "b-boa.xml", teste::cte::CTeComando("12345678000190", cEmpresa, 9));
+  Grava(FPasta / "ctes" / "b-boa.xml", teste::cte::CTeComando("12345678000438", cEmpresa, 9));
   for (int wVez : {1, 2}) {
     EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string()), s), 1) << s;
     EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
-    EXPECT_NE(s.find("é de homologação (tpAmb 2), sem valor fiscal; chave " + teste::cte::ChaveComando("12345678000190", 8)),
+    EXPECT_NE(s.find("é de homologação (tpAmb 2), sem valor fiscal; chave " + teste::cte::ChaveComando("12345678000438", 8)),
               std::string::npos)
         << s;
     EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"9"})
@@ -418,7 +418,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnOwnNoteWithAnotherCnpjInItsKeyOrAWrongTotalI
   TNota b;
   b.Numero = 301;
   b.Emit = cEmpresa;
-  b.Dest = "22333444000172";
+  b.Dest = "22333444000505";
   b.Linhas = {{"5102", 100000, 2550, 0, 0, 1000, 0, 0}, {"5403", 1488, 0, 0, 0, 0, 0, 268}};
   TNota k = b;
   k.Numero = 302;

@@ -169,7 +169,7 @@ TEST_F(ExportarEfdContribuicoesComando, OneFilePerCompanyTwiceTheSameAndTheCompa
 
 const char* const cEmpresa1 = "11222333000181";
 const char* const cEmpresa2 = "11444777000161";
-const char* const cFornecedor = "12345678000190";
+const char* const cFornecedor = "12345678000438";
 const char* const cCliente = "98765432000198";
 
 std::string ChaveNFe(const std::string& prEmit, const std::string& prModelo, int prNumero) {
@@ -451,7 +451,7 @@ TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
   fs::create_directories(wCtes);
   for (int n : {7, 3}) {
     std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary)
-        << teste::cte::CTeComando("12345678000190", "11222333000181", n);
+        << teste::cte::CTeComando("12345678000438", "11222333000181", n);
   }
   ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), s), 0) << s;
   ConfereLivros();
@@ -477,8 +477,8 @@ TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
     const size_t p = l.find('|', 10);
     const std::string wPart = l.substr(10, p - 10);
     EXPECT_FALSE(wPart.empty()) << l;
-    EXPECT_NE(wArquivo.find("|0150|" + wPart + "|Parte 12345678000190|"), std::string::npos) << wArquivo;
-    EXPECT_EQ(l.substr(p), "|57|00|1||" + std::to_string(n) + "|" + teste::cte::ChaveComando("12345678000190", n) +
+    EXPECT_NE(wArquivo.find("|0150|" + wPart + "|Parte 12345678000438|"), std::string::npos) << wArquivo;
+    EXPECT_EQ(l.substr(p), "|57|00|1||" + std::to_string(n) + "|" + teste::cte::ChaveComando("12345678000438", n) +
                                "|05032024|05032024|0||80,00|0,00|2|80,00|80,00|9,60|0,00|||")
         << l;
   }
@@ -530,7 +530,7 @@ TEST_F(ExportarEfdContribuicoesComando, ServicesOfAnImportedFileComeBackInBlockA
     }
     wArquivo += l + "\r\n";
     if (l.rfind("|0140|", 0) == 0)
-      wArquivo += "|0150|C1|Cliente Ltda|01058|12345678000190|||3550308||Rua A|1||Centro|\r\n"
+      wArquivo += "|0150|C1|Cliente Ltda|01058|12345678000438|||3550308||Rua A|1||Centro|\r\n"
                   "|0150|F1|Fornecedor Ltda|01058|98765432000198|||3550308||Rua B|2||Centro|\r\n"
                   "|0190|UN|Unidade|\r\n"
                   "|0200|S1|Consultoria|||UN|09|||00||\r\n";

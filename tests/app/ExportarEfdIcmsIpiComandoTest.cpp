@@ -207,8 +207,8 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(Registro(wOutra, "C170").size(), 2u);
   // Its participant by CNPJ, in 0150 and in the C100 alike.
   ASSERT_EQ(Registro(wOutra, "0150").size(), 1u);
-  EXPECT_EQ(Registro(wOutra, "0150")[0].substr(0, 21), "|0150|12345678000190|");
-  EXPECT_EQ(Registro(wOutra, "C100")[0].substr(0, 25), "|C100|0|1|12345678000190|");
+  EXPECT_EQ(Registro(wOutra, "0150")[0].substr(0, 21), "|0150|12345678000276|");
+  EXPECT_EQ(Registro(wOutra, "C100")[0].substr(0, 25), "|C100|0|1|12345678000276|");
   // A month without documents: C001 without data and C990 2.
   // Under profile C the items name no nature and 0400 is not written.
   FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 2 where BDCODEMP = 1");
@@ -322,7 +322,7 @@ TEST_F(ExportarEfdIcmsIpiComando, AnOwnIssuedExitHasItsC100WithoutC170) {
   std::string wNova = wChave.substr(0, 43);
   wNova.replace(6, 14, "11444777000161");
   wNova = ComDigitoEfd(wNova);
-  for (const auto& [de, para] : {std::pair{wChave, wNova}, std::pair{std::string("12345678000190"), std::string("11444777000161")}})
+  for (const auto& [de, para] : {std::pair{wChave, wNova}, std::pair{std::string("12345678000276"), std::string("11444777000161")}})
     for (size_t p = wNota.find(de); p != std::string::npos; p = wNota.find(de, p + para.size())) wNota.replace(p, de.size(), para);
   std::filesystem::create_directories(FPasta / "propria");
   std::ofstream(FPasta / "propria" / "nfe-propria.xml", std::ios::binary) << wNota;
@@ -461,9 +461,9 @@ namespace ExportarEfdIcmsIpiComandoTest_ {
 TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
   const std::vector<std::string> wSao{
       "|0000|018|0|01032024|31032024|Demo|11222333000181||SP||3550308|||A|1|", "|0001|0|", "|0005|Demo|||||||||",
-      "|0100||||||||||||||", "|0150|1|Fornecedor|1058|12345678000190||111|3550308||Rua|1||Centro|", "|0190|UN|Unidade|",
+      "|0100||||||||||||||", "|0150|1|Fornecedor|1058|12345678000438||111|3550308||Rua|1||Centro|", "|0190|UN|Unidade|",
       "|0200|P1|Produto|||UN|00|22021000||22||||", "|0990|8|", "|C001|0|",
-      "|C100|0|1|1|55|00|1|1|35240312345678000190550010000000011123456787|05032024|05032024|10,00|1|0,00|0,00|10,00|9|"
+      "|C100|0|1|1|55|00|1|1|35240312345678000438550010000000011123456784|05032024|05032024|10,00|1|0,00|0,00|10,00|9|"
       "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
       "|C170|1|P1|Produto|1,00000|UN|10,00|0,00|0|000|1102||0,00|0,00|0,00|0,00|0,00|0,00||||0,00|0,00|0,00||0,00|0,0000|"
       "||0,00||0,00|0,0000|||0,00||0,00|",
@@ -508,7 +508,7 @@ TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
       {"registro desconhecido", Troca(11, "|C199|x|"), "registro desconhecido C199"},
       {"filho sem pai", Troca(9, "|C990|5|"), "C170 sem o registro pai C100 antes"},
       {"item não declarado", Troca(6, "|0200|P2|Produto|||UN|00|22021000||22||||"), "C170 com item P1 não declarado"},
-      {"participante não declarado", Troca(4, "|0150|9|Outro|1058|12345678000190||111|3550308||Rua|1||Centro|"),
+      {"participante não declarado", Troca(4, "|0150|9|Outro|1058|12345678000438||111|3550308||Rua|1||Centro|"),
        "C100 com participante 1 não declarado"},
       {"indicador errado", Troca(8, "|C001|1|"), "C001 com indicador 1 num bloco com dados"},
       {"encerramento errado", Troca(12, "|C990|6|"), "C990 diz 6, o bloco tem 5"},

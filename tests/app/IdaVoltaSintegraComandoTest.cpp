@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using namespace teste::nfe;
 using teste::CampoSintegra;
 
-constexpr const char* cTransportadora = "33444555000166";
+constexpr const char* cTransportadora = "33444555000424";
 
 // The command on the database file prBanco (not one of the test copies).
 int EscritaEm(const fs::path& prBanco, const std::string& prArgs, std::string& prSaida) {

@@ -182,7 +182,7 @@ std::vector<TNota> Notas(const char* prCNPJ) {
   TNota s2;
   s2.Numero = 602;
   s2.Emit = prCNPJ;
-  s2.Dest = "33444555000166";
+  s2.Dest = "33444555000424";
   s2.CMunDest = "3106200";
   s2.XMunDest = "Belo Horizonte";
   s2.UFDest = "MG";

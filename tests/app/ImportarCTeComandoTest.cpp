@@ -43,8 +43,8 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   const auto wPasta = FPasta / "ctes";
   std::filesystem::create_directories(wPasta);
-  Grava(wPasta / "c1.xml", CTeComando("12345678000190", "11222333000181", 1));
-  Grava(wPasta / "c2.xml", CTeComando("12345678000190", "11222333000181", 2));
+  Grava(wPasta / "c1.xml", CTeComando("12345678000438", "11222333000181", 1));
+  Grava(wPasta / "c2.xml", CTeComando("12345678000438", "11222333000181", 2));
   EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODNAT = 2353000"), 2);
@@ -54,7 +54,7 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos)
       << s;
   // A period ending before the documents' issue: nothing more is stored, nothing is refused.
-  Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));
+  Grava(wPasta / "c4.xml", CTeComando("12345678000438", "11222333000181", 4));
   EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 01/02/2024 --fim 29/02/2024 " +
                         teste::EmAspasShell((wPasta / "c4.xml").string()),
                     s),
@@ -62,7 +62,7 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
   std::filesystem::remove(wPasta / "c4.xml");
   // A hostile file beside them: told, exit 1, nothing of it stored; the others are not stored twice.
-  const std::string wBoa = CTeComando("12345678000190", "11222333000181", 3);
+  const std::string wBoa = CTeComando("12345678000438", "11222333000181", 3);
   Grava(wPasta / "h1-truncada.xml", wBoa.substr(0, wBoa.size() / 2));
   EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 1) << s;
   EXPECT_NE(s.find("h1-truncada.xml"), std::string::npos) << s;
@@ -91,8 +91,8 @@ TEST_F(ImportarCTeComando, TheCargoQuestionIsAnsweredNo) {
   FBanco.Conexao().ExecSQL(
       "INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDIMPNFEREFER) VALUES (7, 'Plano', 'TRUE')");
   FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP = 1");
-  const std::string wNFe = teste::ComDigitoChave("3524039876543200011055001000000007112345678");
-  std::string wCTe = CTeComando("11222333000181", "98765432000110", 5);
+  const std::string wNFe = teste::ComDigitoChave("3524039876543200027955001000000007112345678");
+  std::string wCTe = CTeComando("11222333000181", "98765432000279", 5);
   wCTe.replace(wCTe.find("<CFOP>6353</CFOP>"), 17, "<CFOP>5353</CFOP>");
   wCTe.replace(wCTe.find("<toma>3</toma>"), 14, "<toma>0</toma>");
   wCTe.insert(wCTe.find("</infCte>"), "<infCTeNorm><infCarga><vCarga>10.00</vCarga></infCarga><infDoc><infNFe><chave>" +
@@ -128,7 +128,7 @@ TEST_F(ImportarCTeComando, ACancellationEventCarryingAnNFeKeyCancelsNothing) {
   ASSERT_EQ(wChaveNFe.substr(20, 2), "55");
   const auto wPasta = FPasta / "cte";
   std::filesystem::create_directories(wPasta);
-  Grava(wPasta / "c1.xml", CTeComando("11222333000181", "12345678000190", 1));
+  Grava(wPasta / "c1.xml", CTeComando("11222333000181", "12345678000438", 1));
   ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
   std::filesystem::remove(wPasta / "c1.xml");
   auto Evento = [](const std::string& prChave) {

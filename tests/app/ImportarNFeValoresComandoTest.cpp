@@ -41,6 +41,7 @@
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PortalNFeTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 namespace escrita {
 namespace ImportarNFeValoresComandoTest_ {
@@ -223,7 +224,7 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   TNota t;
   t.Numero = 41;
   t.Emit = cEmpresa;
-  t.Dest = "22333444000172";
+  t.Dest = "22333444000505";
   t.CMunDest = "3106200";
   t.XMunDest = "Belo Horizonte";
   t.UFDest = "MG";
@@ -262,7 +263,7 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   std::vector<std::string> wSped = {
       "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
       "|0001|0|",
-      "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000172|||3106200||RUA DAS FLORES|100||CENTRO|",
+      "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000505|||3106200||RUA DAS FLORES|100||CENTRO|",
       "|0990|3|",
       "|C001|0|",
       "|C100|1|0|C1|55|00|1|41|" + wChave + "|05032024|05032024|1000,00|1|0|0|1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|",
@@ -291,7 +292,7 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfATransportGivenByD101AreS
     std::vector<std::string> a = {
         "|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||A|1|",
         "|0001|0|",
-        "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000172|||3106200||RUA DAS FLORES|100||CENTRO|",
+        "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000505|||3106200||RUA DAS FLORES|100||CENTRO|",
         "|0990|3|",
         "|C001|0|",
         "|C100|1|0|C1|55|00|1|43|" + ChaveAcesso(prCNPJ, 43) +
@@ -357,7 +358,7 @@ TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreen
   TNota t;
   t.Numero = 42;
   t.Emit = cEmpresa;
-  t.Dest = "22333444000172";
+  t.Dest = "22333444000505";
   t.CMunDest = "3106200";
   t.XMunDest = "Belo Horizonte";
   t.UFDest = "MG";
@@ -485,7 +486,7 @@ TEST_F(ImportarNFeValoresComando, ANoteWithAValueOutsideTheLayoutIsRefusedWholeA
     const auto wPasta = FPasta / ("caso" + std::to_string(++n));
     TNota t;
     t.Numero = 100 + n;
-    const std::string wEmit = "4567890100" + std::to_string(1000 + n);
+    const std::string wEmit = teste::ComDigitosCNPJ("45678901" + std::to_string(1000 + n));
     t.Emit = wEmit.c_str();
     t.Linhas = {{"5102", 12345, 0, 0, 0, 0, 0, 0}};
     std::string x = TextoNota(t);
@@ -605,7 +606,7 @@ TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfT
   TNota t;
   t.Numero = 71;
   t.Emit = cEmpresa;
-  t.Dest = "22333444000172";
+  t.Dest = "22333444000505";
   t.CMunDest = "3106200";
   t.XMunDest = "Belo Horizonte";
   t.UFDest = "MG";
@@ -999,7 +1000,7 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleTakenByItsAccessKeyA
   TNota t;
   t.Numero = 41;
   t.Emit = cTerceira;
-  t.Dest = "22333444000172";
+  t.Dest = "22333444000505";
   t.CMunDest = "3106200";
   t.XMunDest = "Belo Horizonte";
   t.UFDest = "MG";

@@ -32,14 +32,14 @@ std::vector<std::string> ArquivoSped(const std::string& prCNPJ, const std::vecto
   std::vector<std::string> w = {
       "|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||A|1|",
       "|0001|0|",
-      "|0150|F1|FORNECEDOR|1058|12345678000190||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F1|FORNECEDOR|1058|12345678000438||111|3550308||RUA A|1||CENTRO|",
       "|0990|3|",
       "|C001|0|",
-      "|C100|0|1|F1|55|00|1|10|35240312345678000190550010000000101000000010|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C100|0|1|F1|55|00|1|10|35240312345678000438550010000000101000000013|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C170|1|P1|ITEM 1|1|UN|60,00|0|0|000|1102||60,00|18,00|10,80|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C170|2|P2|ITEM 2|1|UN|50,00|0|0|000|1102||50,00|18,00|9,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C190|000|1102|18,00|120,00|110,00|19,80|0|0|0|0||",
-      "|C100|1|0|F1|55|00|1|20|35240311222333000181550010000000201000000020|07032024|07032024|300,00|0|0|0|300,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C100|1|0|F1|55|00|1|20|35240311222333000181550010000000201000000029|07032024|07032024|300,00|0|0|0|300,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C190|000|5102|18,00|300,00|300,00|54,00|0|0|0|0||"};
   w.insert(w.end(), prExtra.begin(), prExtra.end());
   w.push_back("|C990|" + std::to_string(w.size() - 3) + "|");
@@ -121,7 +121,7 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   auto Arquivo = [&](const std::string& prNome, const std::string& prCNPJ) {
-    return GravaLinhas(prNome, ArquivoSped(prCNPJ, {"|C100|1|0|F1|55|00|1|30|35240311222333000181550010000000301000000030|"
+    return GravaLinhas(prNome, ArquivoSped(prCNPJ, {"|C100|1|0|F1|55|00|1|30|35240311222333000181550010000000301000000033|"
                                               "08032024|08032024|0|0|5,00|0|0|9|0|0|0|0|0|0|0|0|0|0|0|0|",
                                               "|C190|000|5102|0|40,00|0|0|0|0|0|0||"}));
   };
@@ -207,7 +207,7 @@ TEST_F(ImportarSpedComando, ADocumentWithoutParticipantDoesNotTakeThePreviousDoc
   const std::string wArq = GravaLinhas(
       "cancelada.txt",
       ArquivoSped("11222333000181",
-                  {"|C100|1|0||55|02|1|21|35240311222333000181550010000000211000000021|" + std::string(20, '|')}));
+                  {"|C100|1|0||55|02|1|21|35240311222333000181550010000000211000000026|" + std::string(20, '|')}));
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '21'"), 1) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '21' and BDCODTER is null"),

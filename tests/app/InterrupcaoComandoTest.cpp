@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/SintegraTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -59,11 +60,11 @@ std::vector<std::string> ArquivoSped() {
       "|0150|F9|FORNECEDOR NOVO|1058|98765432000198||111|3304557||RUA A|1||CENTRO|",
       "|0990|3|",
       "|C001|0|",
-      "|C100|0|1|F9|55|00|1|10|35240398765432000198550010000000101000000010|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C100|0|1|F9|55|00|1|10|35240398765432000198550010000000101000000013|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C170|1|P1|ITEM 1|1|UN|60,00|0|0|000|1102||60,00|18,00|10,80|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C170|2|P2|ITEM 2|1|UN|50,00|0|0|000|1102||50,00|18,00|9,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C190|000|1102|18,00|120,00|110,00|19,80|0|0|0|0||",
-      "|C100|1|0|F9|55|00|1|20|35240311222333000181550010000000201000000020|07032024|07032024|300,00|0|0|0|300,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C100|1|0|F9|55|00|1|20|35240311222333000181550010000000201000000029|07032024|07032024|300,00|0|0|0|300,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
       "|C190|000|5102|18,00|300,00|300,00|54,00|0|0|0|0||"};
   w.push_back("|C990|" + std::to_string(w.size() - 3) + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
@@ -73,30 +74,16 @@ std::vector<std::string> ArquivoSped() {
 // A Sintegra file of March 2024 of company 1: an entry of a supplier new to the database with two
 // product lines and its IPI, an exit of two CFOP with one product line each.
 std::vector<std::string> ArquivoSintegra() {
-  auto n = [](long long v, size_t w) {
-    std::string s = std::to_string(v);
-    return std::string(w > s.size() ? w - s.size() : 0, '0') + s;
-  };
-  auto t = [](const std::string& v, size_t w) { return (v + std::string(w, ' ')).substr(0, w); };
-  auto r50 = [&](const std::string& prDoc, int prNum, const std::string& prCFOP, long long prTotal, long long prBase) {
-    return "50" + t(prDoc, 14) + t("ISENTO", 14) + "20240305SP01" + t("1", 3) + n(prNum, 6) + prCFOP + "T" + n(prTotal, 13) +
-           n(prBase, 13) + n(prBase * 18 / 100, 13) + n(0, 13) + n(prTotal - prBase, 13) + "1800N";
-  };
-  auto r54 = [&](const std::string& prDoc, int prNum, const std::string& prCFOP, int prItem, const std::string& prCod,
-                 long long prValor) {
-    return "54" + t(prDoc, 14) + "01" + t("1", 3) + n(prNum, 6) + prCFOP + "000" + n(prItem, 3) + t(prCod, 14) + n(1000, 11) +
-           n(prValor, 12) + n(0, 12) + n(prValor, 12) + n(0, 12) + n(0, 12) + "1800";
-  };
-  return {"10" + t("11222333000181", 14) + t("ISENTO", 14) + t("DEMO", 35) + t("SAO PAULO", 30) + "SP" + n(0, 10) +
-              "20240301" + "20240331" + "331",
-          r50("98765432000198", 10, "1102", 22000, 20000), r50("12345678000190", 20, "5102", 30000, 30000),
-          r50("12345678000190", 20, "5405", 10000, 0),
-          "51" + t("98765432000198", 14) + t("ISENTO", 14) + "20240305SP" + t("1", 3) + n(10, 6) + "1102" + n(22000, 13) +
-              n(2000, 13) + n(0, 13) + n(0, 13) + std::string(20, ' ') + "N",
-          r54("98765432000198", 10, "1102", 1, "P1", 12000), r54("98765432000198", 10, "1102", 2, "P2", 8000),
-          r54("12345678000190", 20, "5102", 1, "P1", 30000), r54("12345678000190", 20, "5405", 2, "P3", 10000),
-          "90" + t("11222333000181", 14) + t("ISENTO", 14) + "50" + n(3, 8) + "51" + n(1, 8) + "54" + n(4, 8) + "99" +
-              n(10, 8) + std::string(55, ' ') + "1"};
+  using namespace teste::sintegra;
+  return {Registro10("11222333000181"),
+          Registro50("98765432000198", 10, "1102", 22000, 20000), Registro50("12345678000438", 20, "5102", 30000, 30000),
+          Registro50("12345678000438", 20, "5405", 10000, 0),
+          "51" + Texto("98765432000198", 14) + Texto("ISENTO", 14) + "20240305SP" + Texto("1", 3) + Numero(10, 6) + "1102" +
+              Numero(22000, 13) + Numero(2000, 13) + Numero(0, 13) + Numero(0, 13) + std::string(20, ' ') + "N",
+          Registro54("98765432000198", 10, "1102", 1, "P1", 12000), Registro54("98765432000198", 10, "1102", 2, "P2", 8000),
+          Registro54("12345678000438", 20, "5102", 1, "P1", 30000), Registro54("12345678000438", 20, "5405", 2, "P3", 10000),
+          "90" + Texto("11222333000181", 14) + Texto("ISENTO", 14) + "50" + Numero(3, 8) + "51" + Numero(1, 8) + "54" +
+              Numero(4, 8) + "99" + Numero(10, 8) + std::string(55, ' ') + "1"};
 }
 
 class InterrupcaoComando : public teste::TComandoTeste {
@@ -238,7 +225,7 @@ TEST_F(InterrupcaoComando, DocumentImportsStoreNothingWhereverTheyAreInterrupted
   const fs::path wNotas = FPasta / "notas", wCtes = FPasta / "ctes";
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 4 --itens 3 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   fs::create_directories(wCtes);
-  for (int n : {1, 2, 3}) std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary) << CTe("12345678000190", "11222333000181", n);
+  for (int n : {1, 2, 3}) std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary) << CTe("12345678000438", "11222333000181", n);
   const fs::path wSped = FPasta / "sped.txt";
   {
     std::ofstream o(wSped, std::ios::binary);

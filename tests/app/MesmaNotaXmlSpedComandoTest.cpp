@@ -208,7 +208,7 @@ std::vector<TNota> Notas() {
   TNota s;
   s.Numero = 1501;
   s.Emit = cEmpresa;
-  s.Dest = "33444555000166";
+  s.Dest = "33444555000424";
   s.CMunDest = "3106200";
   s.XMunDest = "Belo Horizonte";
   s.UFDest = "MG";

@@ -38,6 +38,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/EntradasOnline.h"
+#include "support/ChaveAcessoTeste.h"
 
 extern char** environ;
 
@@ -333,15 +334,7 @@ TEST_F(ServidorEscritorio, ARunHoldsItsPeriodAgainstSavesAndRunsOfAnotherProcess
 // ---- Two imports of overlapping notes at once ------------------------------------------------
 
 // A CNPJ of base prBase (12 digits) with its check digits.
-std::string CNPJ(const std::string& prBase) {
-  std::string w = prBase;
-  for (int d = 0; d < 2; ++d) {
-    int s = 0;
-    for (size_t i = 0; i < w.size(); ++i) s += (w[w.size() - 1 - i] - '0') * static_cast<int>(2 + i % 8);
-    w += std::to_string(s % 11 < 2 ? 0 : 11 - s % 11);
-  }
-  return w;
-}
+std::string CNPJ(const std::string& prBase) { return teste::ComDigitosCNPJ(prBase); }
 
 // The shell's quoting of a text.
 std::string Aspas(const std::string& prTexto) {

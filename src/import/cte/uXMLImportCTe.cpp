@@ -190,6 +190,7 @@ void TXMLImportCTe::CriaDAO() {
   ImpCadTerceiros = wGuarda(new TImportacaoCadTerceiros(this));
   ImpCadTerceiros->FDAOTerceiro = TerceiroDAO;
   ImpCadTerceiros->FDAOTerceiro_Ref = Terceiro_RefDAO;
+  ImpCadTerceiros->FAvisaCorte = [this](const std::string& m) { Atencao(m, std::to_string(FIDPulvo)); };
 
   // Entries: import mode on the physical table; lock window from the screen's dates.
   LancamentoEntradaDAO = wGuarda(TLancamentoEntradaMGR::CreateMgr(this, true, true, false));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/uClasses_YK.h"
+#include "core/uDigitoVerificador.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -320,6 +321,17 @@ void TXMLImportCTe::ExtraiDados() {
     Atencao("CT-e não importado: a chave de acesso \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.");
     return;
   }
+  // So must the numbers of its parties: a wrong check digit would book a participant that does not exist.
+  for (const auto& [wNo, wPapel] : {std::pair{FNodeCTe_emit, "emitente"}, std::pair{FNodeCTe_rem, "remetente"},
+                                    std::pair{FNodeCTe_exped, "expedidor"}, std::pair{FNodeCTe_receb, "recebedor"},
+                                    std::pair{FNodeCTe_dest, "destinatário"}, std::pair{FNodeCTe_toma, "tomador"}})
+    for (const char* wTag : {"CNPJ", "CPF"})
+      if (const std::string w =
+              wNo ? DigitoVerificadorErrado(std::string(wTag) + " do " + wPapel, Trim(TextoCTe(wNo, wTag))) : std::string();
+          !w.empty()) {
+        Atencao("CT-e não importado: " + w + " no CT-e " + wChave + ".", std::to_string(FIDPulvo));
+        return;
+      }
   // The taker's role.
   const int wTomaXML = GetToma();
   TTipoCNPJ wPapelToma = tcTomad;

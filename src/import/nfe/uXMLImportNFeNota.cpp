@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/uClasses_YK.h"
+#include "core/uDigitoVerificador.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -326,6 +328,15 @@ void TXMLImportNFe::SetDados() {
             false, "", true, true);
     return;
   }
+  // So must the issuer's and recipient's numbers: a wrong check digit would book the note to a
+  // participant that does not exist.
+  for (const auto& [wNo, wTag, wCampo] :
+       {std::tuple{FNodeNF_emit, "CNPJ", "CNPJ do emitente"}, std::tuple{FNodeNF_emit, "CPF", "CPF do emitente"},
+        std::tuple{FNodeNF_dest, "CNPJ", "CNPJ do destinatário"}, std::tuple{FNodeNF_dest, "CPF", "CPF do destinatário"}})
+    if (const std::string w = wNo ? DigitoVerificadorErrado(wCampo, Trim(Texto(wNo, wTag))) : std::string(); !w.empty()) {
+      Atencao("Nota não importada: " + w + " na nota " + wChave + ".", false, std::to_string(FIDPulvo), true, true);
+      return;
+    }
   FCNPJEmitente = GetCNPJ_CPF(tcEmit);
   FCNPJDestinatario = GetCNPJ_CPF(tcDest);
   if (GetTipoNFe() == tnNenhum) {

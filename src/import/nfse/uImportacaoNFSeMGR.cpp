@@ -529,6 +529,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoTerceiro = new TImportacaoCadTerceiros(this);
   FImportacaoTerceiro->FDAOTerceiro = FDAOTerceiro;
   FImportacaoTerceiro->FDAOTerceiro_Ref = FDAOTerceiroRef;
+  FImportacaoTerceiro->FAvisaCorte = [this](const std::string& m) { AddAtencao(m); };
   const int wRefIni = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : 0;
   const int wRef = wRefIni > 0 ? wRefIni : TAmbiente::GetReferenciaAtual();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);

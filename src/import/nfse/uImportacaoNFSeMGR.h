@@ -310,6 +310,10 @@ public:
   // finds (a valid CNPJ or CPF, or a CPF in a CNPJ's field after three fillers): prDigitos takes its
   // digits. Any other text (blank, zeros) names no one.
   static bool DocumentoDoParticipante(const std::string& prDocumento, std::string& prDigitos);
+  // Why a note is refused for the document of its other party: a CNPJ or CPF whose check digits
+  // disagree ("CNPJ do prestador "..." com dígito verificador errado", the taker's when not
+  // prPrestador); "" for a sound one, a CPF after three fillers, or no document.
+  static std::string DocumentoComDigitoErrado(const std::string& prDocumento, bool prPrestador);
   // The participant registered with that document (or, without one, that name): its code in
   // wCodTer (cached for the run); true when one exists.
   bool IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome);

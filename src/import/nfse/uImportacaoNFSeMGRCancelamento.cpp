@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uDigitoVerificador.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -720,6 +721,15 @@ bool TImportacaoNFSeMGR::DocumentoDoParticipante(const std::string& prDocumento,
     return true;
   }
   return false;
+}
+
+std::string TImportacaoNFSeMGR::DocumentoComDigitoErrado(const std::string& prDocumento, bool prPrestador) {
+  std::string wDigitos;
+  if (DocumentoDoParticipante(prDocumento, wDigitos)) return std::string();
+  const std::string t = Trim(prDocumento);
+  return DigitoVerificadorErrado(std::string(SoNumeros(t).size() == 11 ? "CPF" : "CNPJ") +
+                                     (prPrestador ? " do prestador" : " do tomador"),
+                                 t);
 }
 
 void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {

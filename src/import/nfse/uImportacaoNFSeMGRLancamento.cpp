@@ -408,6 +408,14 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       wTipoLanReg = 2;
       wDocParticipante = n.wFornecedor;
     }
+    // A participant's number with wrong check digits names no one: the note is refused, its
+    // installments with it.
+    if (const std::string w = DocumentoComDigitoErrado(wDocParticipante, wCNPJEmp == wTomador);
+        !w.empty()) {
+      FChaveUltimoLanc = 0;
+      AddAtencao(w + " na nota número " + Trim(n.wNrDocInicial) + ": a nota não foi importada.");
+      continue;
+    }
     int wIndice = -1;
     for (int k = 0; k < prPessoas.Count() && wIndice < 0; ++k)
       if (Trim(prPessoas.Chave(k)) == Trim(wDocParticipante) ||
@@ -960,6 +968,11 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   } else {
     wTipoLanReg = 1;
     wDoc = Texto("bdCGCT"_cds);
+  }
+  if (const std::string w = DocumentoComDigitoErrado(wDoc, wTipoLanReg == 2); !w.empty()) {
+    FChaveUltimoLanc = 0;
+    AddAtencao(w + " na nota número " + Trim(Texto("bdNRDOCINI"_cds)) + ": a nota não foi importada.");
+    return;
   }
   if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"_cds))) return;
   if (!FiltroTipoLanAceita()) return;

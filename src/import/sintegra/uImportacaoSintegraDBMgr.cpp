@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "core/uClasses_YK.h"
+#include "core/uDigitoVerificador.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
@@ -230,6 +231,16 @@ bool DataLegivel(const std::string& prTexto) {
   TDateTime d;
   return prTexto.size() == 8 && prTexto.find_first_not_of("0123456789") == std::string::npos &&
          TryEncodeDate(std::stoi(prTexto.substr(0, 4)), std::stoi(prTexto.substr(4, 2)), std::stoi(prTexto.substr(6, 2)), d);
+}
+
+// The positions of a register's CNPJ or CPF of a participant, by type.
+const std::vector<std::pair<int, int>>& CamposDocumento(int prTipo) {
+  static const std::vector<std::pair<int, int>> cNenhum, cInicio{{3, 16}}, c71{{3, 16}, {54, 67}};
+  switch (prTipo) {
+    case 50: case 51: case 53: case 54: case 70: case 76: return cInicio;
+    case 71: return c71;
+    default: return cNenhum;
+  }
 }
 
 bool TipoConhecido(int prTipo) {
@@ -466,6 +477,15 @@ void TImportacaoSintegraMgr::ConfereLinhas() {
         if (!DataLegivel(c)) {
           wMotivo = "Data ilegível no registro " + IntToStr(t) + " (posições " + IntToStr(a) + " a " + IntToStr(b) +
                     ": \"" + c + "\")";
+          break;
+        }
+      }
+    // The participant's CNPJ or CPF (a CPF after three zeros; zeros: none) must carry its check digits.
+    if (wMotivo.empty() && wTam == 126)
+      for (const auto& [a, b] : CamposDocumento(t)) {
+        const std::string c = GetCampoTXT(l, a, b), d = SetCNPJ_CPF(c);
+        if (const std::string w = DigitoVerificadorErrado(d.size() == 11 ? "CPF" : "CNPJ", d); !w.empty()) {
+          wMotivo = w + " no registro " + IntToStr(t) + " (posições " + IntToStr(a) + " a " + IntToStr(b) + ")";
           break;
         }
       }

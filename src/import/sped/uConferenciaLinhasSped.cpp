@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/uDigitoVerificador.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -15,9 +16,9 @@ namespace uConferenciaLinhasSped_ {
 
 // A register of the EFD ICMS/IPI layout: its level, its parent, its field count (REG included) by
 // the year (or YYYYMM) from which it holds, and its fields from field 2, each "NAME:kind" where the
-// kind is empty (text), "N" (digits), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
+// kind is empty (text), "N" (digits), "K" (digits of a CNPJ, CPF or access key, whose check digits must agree), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
 // (a document's date, not after the file's period).
-enum class TTipoCampo : char { Texto, Numero, CFOP, Valor, Data, DataDocumento };
+enum class TTipoCampo : char { Texto, Numero, Documento, CFOP, Valor, Data, DataDocumento };
 
 struct TCampoLeiaute {
   std::string_view Nome;
@@ -31,6 +32,7 @@ struct TCampoLeiaute {
     const std::string_view t = w.substr(p + 1);
     Tipo = t.empty() ? TTipoCampo::Texto
            : t == "N" ? TTipoCampo::Numero
+           : t == "K" ? TTipoCampo::Documento
            : t == "F" ? TTipoCampo::CFOP
            : t[0] == 'V' ? TTipoCampo::Valor
            : t == "P" ? TTipoCampo::DataDocumento
@@ -81,7 +83,7 @@ const TLeiaute& Layout() {
       {"B990", {1, "", {{2019, 2}}, {}}},
       {"C001", {1, "", {{2009, 2}}, {"IND_MOV:N"}}},
       {"C100", {2, "C001", {{2009, 29}},
-                {"IND_OPER:N", "IND_EMIT:N", "COD_PART:", "COD_MOD:", "COD_SIT:N", "SER:", "NUM_DOC:N", "CHV_NFE:N",
+                {"IND_OPER:N", "IND_EMIT:N", "COD_PART:", "COD_MOD:", "COD_SIT:N", "SER:", "NUM_DOC:N", "CHV_NFE:K",
                  "DT_DOC:P", "DT_E_S:P", "VL_DOC:V2", "IND_PGTO:N", "VL_DESC:V2", "VL_ABAT_NT:V2", "VL_MERC:V2",
                  "IND_FRT:N", "VL_FRT:V2", "VL_SEG:V2", "VL_OUT_DA:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2",
                  "VL_BC_ICMS_ST:V2", "VL_ICMS_ST:V2", "VL_IPI:V2", "VL_PIS:V2", "VL_COFINS:V2", "VL_PIS_ST:V2",
@@ -134,7 +136,7 @@ const TLeiaute& Layout() {
       {"C597", {4, "C595", {{2009, 8}}, {}}},
       {"C800", {2, "C001", {{2012, 17}},
                 {"COD_MOD:", "COD_SIT:N", "NUM_CFE:N", "DT_DOC:P", "VL_CFE:V2", "VL_PIS:V2", "VL_COFINS:V2",
-                 "CNPJ_CPF:N", "NR_SAT:N", "CHV_CFE:N", "VL_DESC:V2", "VL_MERC:V2", "VL_OUT_DA:V2", "VL_ICMS:V2",
+                 "CNPJ_CPF:K", "NR_SAT:N", "CHV_CFE:K", "VL_DESC:V2", "VL_MERC:V2", "VL_OUT_DA:V2", "VL_ICMS:V2",
                  "VL_PIS_ST:V2", "VL_COFINS_ST:V2"}}},
       {"C850", {3, "C800", {{2012, 8}},
                 {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2"}}},
@@ -144,7 +146,7 @@ const TLeiaute& Layout() {
       {"D001", {1, "", {{2009, 2}}, {"IND_MOV:N"}}},
       {"D100", {2, "D001", {{2009, 23}, {2018, 25}},
                 {"IND_OPER:N", "IND_EMIT:N", "COD_PART:", "COD_MOD:", "COD_SIT:N", "SER:", "SUB:", "NUM_DOC:N",
-                 "CHV_CTE:N", "DT_DOC:P", "DT_A_P:P", "TP_CT-e:N", "CHV_CTE_REF:N", "VL_DOC:V2", "VL_DESC:V2",
+                 "CHV_CTE:K", "DT_DOC:P", "DT_A_P:P", "TP_CT-e:N", "CHV_CTE_REF:K", "VL_DOC:V2", "VL_DESC:V2",
                  "IND_FRT:N", "VL_SERV:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_NT:V2"}}},
       {"D101", {3, "D100", {{2016, 4}}, {"VL_FCP_UF_DEST:V2", "VL_ICMS_UF_DEST:V2", "VL_ICMS_UF_REM:V2"}}},
       {"D110", {3, "D100", {{2009, 5}}, {}}},
@@ -542,6 +544,12 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     switch (wTipo) {
       case TTipoCampo::Numero:
         if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
+        break;
+      case TTipoCampo::Documento:
+        if (!ApenasDigitos(v))
+          wMotivo = "Número ilegível";
+        else if (!DigitoVerificadorErrado(r.Campos[i].Nome, v).empty())
+          wMotivo = "Dígito verificador errado";
         break;
       case TTipoCampo::CFOP:
         // A CFOP written with its dot ("1.102") is read by its digits.

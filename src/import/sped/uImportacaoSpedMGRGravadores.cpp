@@ -231,6 +231,9 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoCadTerceiros = Guarda(new TImportacaoCadTerceiros(this));
   FImportacaoCadTerceiros->FDAOTerceiro = FParticipanteDAO;
   FImportacaoCadTerceiros->FDAOTerceiro_Ref = FRefParticipanteDAO;
+  FImportacaoCadTerceiros->FAvisaCorte = [this](const std::string& m) {
+    if (FInconsistencias) FInconsistencias->Add_Atencao(m);
+  };
   FImportacaoCadProdutos = Guarda(new TImportacaoCadProdutos(this));
   FImportacaoCadProdutos->SetDAOProduto(FCadPro_VincDAO);
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);

@@ -38,9 +38,9 @@ using namespace escrita;
 namespace ImportacaoCTeWebTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cTransp = "12345678000190";   // a carrier
-const char* const cCliente = "98765432000110";  // a customer
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cTransp = "12345678000438";   // a carrier
+const char* const cCliente = "98765432000279";  // a customer
 
 std::string ComDigito(std::string k) {
   int s = 0, p = 2;
@@ -296,7 +296,7 @@ TEST(PaginaCTe, TabsTablesAndRowsBecomeTheLinesOfTheList) {
   // additional information, and the look-up finds the dispatcher.
   const std::string wNomeada =
       "<div id=\"cte\">" + Tabela({"Número", "Série"}, {{"5", "1"}}) + "</div>" +
-      "<div id=\"expedidor\">" + Tabela({"CNPJ"}, {{"12.345.678/0001-90"}}) + "</div>" + "<div id=\"totais\">" +
+      "<div id=\"expedidor\">" + Tabela({"CNPJ"}, {{"12.345.678/0004-38"}}) + "</div>" + "<div id=\"totais\">" +
       Secao("Componentes do Valor da Prestação") + Tabela({"Nome", "Valor"}, {{"FRETE", "10,00"}}) + "</div>" +
       "<div id=\"carga\">" + Tabela({"Valor Total da Carga"}, {{"500,00"}}) + "</div>" +
       "<div id=\"informacoes_adicionais\">" + Tabela({"CNPJ"}, {{"99"}}) + "</div>";
@@ -304,7 +304,7 @@ TEST(PaginaCTe, TabsTablesAndRowsBecomeTheLinesOfTheList) {
   EXPECT_TRUE(TemLinha(N, "[7] Nome(1) = FRETE")) << Juntas(N);
   EXPECT_TRUE(TemLinha(N, "[7] Valor(1) = 10,00")) << Juntas(N);
   EXPECT_TRUE(TemLinha(N, "[8] Valor Total da Carga = 500,00")) << Juntas(N);
-  EXPECT_EQ(N.GetCNPJ(tcExped), "12.345.678/0001-90");
+  EXPECT_EQ(N.GetCNPJ(tcExped), "12.345.678/0004-38");
   EXPECT_TRUE(TemLinha(N, "[10] CNPJ = 99"));
 }
 

@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 namespace XMLImportCTeCapturaTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cTransp = "12345678000190";   // a carrier
-const char* const cCliente = "98765432000110";  // a customer
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cTransp = "12345678000438";   // a carrier
+const char* const cCliente = "98765432000279";  // a customer
 
 std::string ChaveCTe(const std::string& prEmit, int prNumero) {
   char n[16];

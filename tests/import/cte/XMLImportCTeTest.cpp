@@ -35,10 +35,10 @@ using namespace escrita;
 namespace XMLImportCTeTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cTransp = "12345678000190";   // a carrier
-const char* const cCliente = "98765432000110";  // a customer
-const char* const cTerceira = "55666777000163";  // company 3
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cTransp = "12345678000438";   // a carrier
+const char* const cCliente = "98765432000279";  // a customer
+const char* const cTerceira = "55666777000424";  // company 3
 
 std::string ChaveCTe(const std::string& prEmit, int prNumero, const char* prModelo = "57") {
   char n[16];
@@ -565,7 +565,7 @@ TEST_F(XMLImportCTe, ACancellationReachesFlushedExitsAndNotAnotherCompanysStored
 }
 
 TEST_F(XMLImportCTe, VoidedRangesNeedTheScreensParticipantAndNature) {
-  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Tomador', '12.345.678/0001-90', "
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Tomador', '12.345.678/0004-38', "
       "3550308)");
   auto Inut = [](const std::string& prId, int prIni) {
     return "<?xml version=\"1.0\"?><procInutCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><inutCTe><infInut Id=\"ID" +
@@ -1008,12 +1008,12 @@ TEST_F(XMLImportCTe, ANewCarrierIsRegisteredWithTheStateOfItsAddress) {
     Importa(1, {wDoc(cEmpresa, 30)});
     EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
     EXPECT_EQ(Texto("select i.BDCODNAT from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 1"), "2353000") << wRun;
-    EXPECT_EQ(Texto(wEstados), "12.345.678/0001-90:RJ") << wRun;
+    EXPECT_EQ(Texto(wEstados), "12.345.678/0004-38:RJ") << wRun;
     ConfereLivros();
   }
   Importa(2, {wDoc(cOutra, 31)});
   EXPECT_EQ(Texto("select i.BDCODNAT from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 2"), "2353000");
-  EXPECT_EQ(Texto(wEstados), "12.345.678/0001-90:RJ");
+  EXPECT_EQ(Texto(wEstados), "12.345.678/0004-38:RJ");
   ConfereLivros();
 }
 

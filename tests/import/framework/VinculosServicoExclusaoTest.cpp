@@ -39,8 +39,8 @@ using namespace escrita;
 namespace VinculosServicoExclusaoTest_ {
 
 const char* const cEmpresaVS = "11222333000181";  // company 1
-const char* const cOutraVS = "44555666000172";    // company 2
-const char* const cFornecedorVS = "12345678000190";
+const char* const cOutraVS = "44555666000262";    // company 2
+const char* const cFornecedorVS = "12345678000438";
 
 // A note of prEmit to prDest (both in SP): a goods line of 100.00 and a service line of 50.00 with
 // its ISSQN (CFOP 5933).

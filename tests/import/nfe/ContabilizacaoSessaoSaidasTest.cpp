@@ -45,7 +45,7 @@ constexpr int cEmpCS = TCenarioLivros::cEmpresa;
 constexpr int cOutraCS = TCenarioLivros::cEmpresaDestino;
 const char* const cCNPJEmpCS = teste::cCNPJCenarioNFe;
 const char* const cCNPJOutraCS = teste::cCNPJDestinoCenarioNFe;
-const char* const cClienteCS = "44555666000172";
+const char* const cClienteCS = "44555666000262";
 
 // A sale of prEmit to the customer on 2024-03-05, paid on sight, of two products of CFOP prCFOP
 // (1000.00 and 500.00) without taxes.

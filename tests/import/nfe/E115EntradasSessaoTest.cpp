@@ -28,7 +28,7 @@ using namespace escrita;
 
 namespace E115EntradasSessaoTest_ {
 
-const char* const cFornecedor = "12345678000190";
+const char* const cFornecedor = "12345678000438";
 struct TEmpresaE115 {
   int Codigo;
   const char* CNPJ;

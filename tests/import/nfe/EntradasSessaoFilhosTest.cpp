@@ -42,8 +42,8 @@ using namespace escrita;
 
 namespace EntradasSessaoFilhosTest_ {
 
-const char* const cEmpresas[] = {"", "11222333000181", "44555666000172", "77888999000153"};
-const char* const cFornecedor = "12345678000190";
+const char* const cEmpresas[] = {"", "11222333000181", "44555666000262", "77888999000343"};
+const char* const cFornecedor = "12345678000438";
 
 // The access key of the supplier's note of that number.
 std::string ChaveNota(int prNumero) { return teste::ChaveM220(cFornecedor, prNumero); }

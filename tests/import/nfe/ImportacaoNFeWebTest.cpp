@@ -45,8 +45,8 @@ namespace fs = std::filesystem;
 namespace ImportacaoNFeWebTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cFornecedor = "12345678000190";
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cFornecedor = "12345678000438";
 
 std::string Chave(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -749,7 +749,7 @@ TEST_F(ImportacaoNFeWeb, ASelfIssuedNoteIsAnEntryTooOnlyWhenAskedAndInstallments
   EXPECT_EQ(Linhas("select t.BDCGCTER, count(*), sum(p.BDVALORPAR) from OKA_EMP_TMOVENTPAR p join OKA_EMP_TMOVENT h on "
                    "h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE join TTERCEIRO t on t.BDCODTER = h.BDCODTER "
                    "where h.BDNUMDOCINI = '580' group by 1 order by 1"),
-            (std::vector<std::string>{"12.345.678/0001-90|3|90,00", "98.765.432/0001-98|1|90,00"}));
+            (std::vector<std::string>{"12.345.678/0004-38|3|90,00", "98.765.432/0001-98|1|90,00"}));
   // Exit and entry keys are stored in one form (the 44 digits), which the stored-key filter reads:
   // the same keys again are all filtered out.
   std::vector<std::string> wGuardadas;
@@ -900,7 +900,7 @@ TEST_F(ImportacaoNFeWebRegras, ExitsOfCFOP5929AndAParticipantsLongName) {
   ImportaPaginas(1, wPaginas);
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
             (std::vector<std::string>{"820|8", "821|2"}));
-  const auto t = Linhas("select BDNOMETER, BDAPELIDOTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-90'");
+  const auto t = Linhas("select BDNOMETER, BDAPELIDOTER from TTERCEIRO where BDCGCTER = '12.345.678/0004-38'");
   EXPECT_EQ(t, std::vector<std::string>{std::string(100, 'N') + "|" + std::string(20, 'N')});
   ConfereLivros();
 }

@@ -57,10 +57,10 @@ TEST_F(ImportacaoPeriodoBloqueado, SaleNotesOfALockedPeriodAreLeftOutAndToldEach
                                                   {"B2", "5102", "500.00", "01", "1.65", "8.25", "7.60", "38.00"}};
   // Note 501 of 5 March (inside the lock of days 1 to 10), note 502 of 20 March (outside it).
   auto wNotas = [&](const std::string& prCNPJ) {
-    std::string w502 = teste::NotaM220(prCNPJ, "44555666000172", 502, wLinhas, "1500.00");
+    std::string w502 = teste::NotaM220(prCNPJ, "44555666000262", 502, wLinhas, "1500.00");
     for (size_t p = w502.find("2024-03-05"); p != std::string::npos; p = w502.find("2024-03-05"))
       w502.replace(p, 10, "2024-03-20");
-    return std::vector<std::string>{teste::NotaM220(prCNPJ, "44555666000172", 501, wLinhas, "1500.00"), w502};
+    return std::vector<std::string>{teste::NotaM220(prCNPJ, "44555666000262", 501, wLinhas, "1500.00"), w502};
   };
   Bloqueia(1, teste::TCenarioLivros::cEmpresa, "2024-03-01", "2024-03-10");
   struct TCaso {
@@ -93,7 +93,7 @@ TEST_F(ImportacaoPeriodoBloqueado, TheCancellationOfANoteOfALockedPeriodLeavesIt
   for (const auto& [wEmp, wCNPJ] : {std::pair{teste::TCenarioLivros::cEmpresa, teste::cCNPJCenarioNFe},
                                     std::pair{teste::TCenarioLivros::cEmpresaDestino, teste::cCNPJDestinoCenarioNFe}}) {
     SCOPED_TRACE(wEmp);
-    ImportaNFe(wEmp, {teste::NotaM220(wCNPJ, "44555666000172", 601, wLinhas, "1000.00")});
+    ImportaNFe(wEmp, {teste::NotaM220(wCNPJ, "44555666000262", 601, wLinhas, "1000.00")});
     EXPECT_EQ(Saidas(wEmp), std::vector<std::string>{"601|0|1000.00"});
     // The month is locked after the note was stored: its cancellation is no permission to change it.
     Bloqueia(10 + wEmp, wEmp, "2024-03-01", "2024-03-31");

@@ -35,7 +35,7 @@ namespace LeituraAntecipadaNFeTest_ {
 
 using teste::TCenarioLivros;
 
-const char* const cCliente = "44555666000172";
+const char* const cCliente = "44555666000262";
 
 // A purchase of the company (issued by the customer) or a sale to the customer, of one line.
 std::string Nota(int prNumero, bool prCompra = false, const char* prValor = "100.00") {

@@ -29,8 +29,8 @@ using namespace escrita;
 
 namespace NFeGuardadaDuranteExecucaoTest_ {
 
-const char* const cEmpresas[] = {"", "11222333000181", "44555666000172"};
-const char* const cFornecedor = "12345678000190";
+const char* const cEmpresas[] = {"", "11222333000181", "44555666000262"};
+const char* const cFornecedor = "12345678000438";
 
 // The supplier's purchase note of that number to company prEmp (one line of 100.00).
 std::string Compra(int prEmp, int prNumero) {

@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> r;
     for (int n = 1; n <= cNotas; ++n) {
       const std::string v = std::to_string(n * 100) + ".00";
-      r.push_back(teste::NotaM220(prCNPJ, "44555666000172", 700 + n,
+      r.push_back(teste::NotaM220(prCNPJ, "44555666000262", 700 + n,
                                   {{"A1", "5102", v.c_str(), "01", "1.65", "0.00", "7.60", "0.00"},
                                    {"B2", "5102", "10.00", "01", "1.65", "0.17", "7.60", "0.76"}},
                                   (std::to_string(n * 100 + 10) + ".00").c_str()));

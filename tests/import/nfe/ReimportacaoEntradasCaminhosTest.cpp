@@ -237,7 +237,7 @@ TEST(ReimportacaoEntradas, AnImportKeptInMemoryUnderAStoredKeyIsRefusedAndChange
 // scenario's company, its two items of 1100.00 and 500.00 (the corrected note).
 namespace ReimportacaoEntradasCaminhosTest_ {
 
-const char* const cFornecedorNFe = "12345678000190";
+const char* const cFornecedorNFe = "12345678000438";
 
 std::string NotaDoDocumento(const std::string& prChave) {
   auto parte = [&](const char* tag, const char* end, const std::string& doc) {

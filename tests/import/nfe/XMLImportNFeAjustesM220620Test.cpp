@@ -32,8 +32,8 @@ using namespace escrita;
 namespace XMLImportNFeAjustesM220620Test_ {
 
 const char* const cEmpresaM220 = "11222333000181";  // company 1
-const char* const cOutraM220 = "44555666000172";    // company 2
-const char* const cClienteM220 = "12345678000190";
+const char* const cOutraM220 = "44555666000262";    // company 2
+const char* const cClienteM220 = "12345678000438";
 const char* const cOutroClienteM220 = "98765432000198";
 
 using teste::CancelamentoM220;

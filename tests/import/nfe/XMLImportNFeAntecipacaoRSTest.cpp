@@ -31,7 +31,7 @@ using namespace escrita;
 
 namespace XMLImportNFeAntecipacaoRSTest_ {
 
-const char* const cFornecedorAntRS = "12345678000190";  // São Paulo
+const char* const cFornecedorAntRS = "12345678000438";  // São Paulo
 
 // The access key of the supplier's note of that number (issued in the month of prAnoMes).
 std::string ChaveAntRS(const std::string& prAnoMes, int prNumero) {
@@ -78,7 +78,7 @@ struct TEmpresaAntRS {
   int Codigo;
   const char* CNPJ;
 };
-const TEmpresaAntRS cEmpresasAntRS[] = {{1, "11222333000181"}, {2, "44555666000172"}, {3, "77888999000153"}};
+const TEmpresaAntRS cEmpresasAntRS[] = {{1, "11222333000181"}, {2, "44555666000262"}, {3, "77888999000343"}};
 
 // A note of the tests: number, issue and entry dates (yyyy-mm-dd), rate, and what it stores: the
 // entry's anticipation row and, for a configured company, its C197.

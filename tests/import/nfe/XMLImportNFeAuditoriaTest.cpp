@@ -32,8 +32,8 @@ using namespace escrita;
 namespace XMLImportNFeAuditoriaTest_ {
 
 const char* const cEmpresaAud = "11222333000181";  // company 1
-const char* const cOutraAud = "44555666000172";    // company 2
-const char* const cFornecedorAud = "12345678000190";
+const char* const cOutraAud = "44555666000262";    // company 2
+const char* const cFornecedorAud = "12345678000438";
 
 std::string ChaveAud(const std::string& prEmit, int prNumero) {
   char n[16];

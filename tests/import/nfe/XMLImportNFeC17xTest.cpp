@@ -31,8 +31,8 @@ using namespace escrita;
 namespace XMLImportNFeC17xTest_ {
 
 const char* const cEmpresaC17x = "11222333000181";  // company 1
-const char* const cOutraC17x = "44555666000172";    // company 2
-const char* const cFornecedorC17x = "12345678000190";
+const char* const cOutraC17x = "44555666000262";    // company 2
+const char* const cFornecedorC17x = "12345678000438";
 
 std::string ChaveC17x(const std::string& prEmit, int prNumero) {
   char n[16];

@@ -30,8 +30,8 @@ using namespace escrita;
 namespace XMLImportNFeEnergiaAuditoriaTest_ {
 
 const char* const cEmpresaEA = "11222333000181";  // company 1
-const char* const cOutraEA = "44555666000172";    // company 2
-const char* const cDistribuidoraEA = "12345678000190";
+const char* const cOutraEA = "44555666000262";    // company 2
+const char* const cDistribuidoraEA = "12345678000438";
 
 using teste::ChaveModelo;
 using TLinhaEnergiaEA = teste::TLinhaEnergia;

@@ -32,8 +32,8 @@ using namespace escrita;
 namespace XMLImportNFeEnergiaTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cDistribuidora = "12345678000190";
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cDistribuidora = "12345678000438";
 
 using teste::ChaveModelo;
 using teste::NotaEnergia;

@@ -34,7 +34,7 @@ using namespace escrita;
 namespace XMLImportNFeEstadosTest_ {
 
 const char* const cEmpresa = "11222333000181";     // company 1 (São Paulo)
-const char* const cOutra = "44555666000172";       // company 2 (São Paulo)
+const char* const cOutra = "44555666000262";       // company 2 (São Paulo)
 const char* const cFornecedor = "12345678000195";  // a supplier
 
 std::string Chave(const std::string& prEmit, int prNumero) {
@@ -228,7 +228,7 @@ TEST_F(XMLImportNFeEstados, ANewParticipantIsRegisteredWithTheStateOfItsAddressE
       {"state and city of Rio de Janeiro", "11444777000161", Endereco("enderEmit", cRio, "RJ"), "RJ", "2102000"},
       {"a city the registry lacks", "22333444000181", Endereco("enderEmit", "<cMun>3303302</cMun><xMun>Niterói</xMun>", "RJ"),
        "RJ", "2102000"},
-      {"no state in the address", "33444555000191",
+      {"no state in the address", "33444555000505",
        "<enderEmit><xLgr>Rua A</xLgr><nro>1</nro>" + cRio + "<cPais>1058</cPais></enderEmit>", "RJ", "2102000"},
       {"São Paulo", "12345678000195", Endereco("enderEmit", cSaoPaulo, "SP"), "SP", "1102000"},
   };

@@ -33,9 +33,9 @@ using namespace escrita;
 namespace XMLImportNFeLinhasTest_ {
 
 const char* const cEmpresaLinhas = "11222333000181";  // company 1
-const char* const cOutraLinhas = "44555666000172";    // company 2
-const char* const cFornecedorLinhas = "12345678000190";
-const char* const cClienteLinhas = "98765432000110";
+const char* const cOutraLinhas = "44555666000262";    // company 2
+const char* const cFornecedorLinhas = "12345678000438";
+const char* const cClienteLinhas = "98765432000279";
 
 std::string ChaveLinhas(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -613,7 +613,7 @@ TEST_F(XMLImportNFeLinhas, EachLineNamesTheRegistryRowsOfItsOwnCSTsAndKeepsItsIm
     std::sort(w.begin(), w.end());
     return w;
   };
-  const char* const cSimples = "33444555000166";
+  const char* const cSimples = "33444555000424";
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {Nota(cFornecedorLinhas, cEmpresaLinhas, 760, false, cICMS00),
                 Nota(cFornecedorLinhas, cEmpresaLinhas, 761, true, cICMS00),

@@ -35,8 +35,8 @@ using namespace escrita;
 namespace XMLImportNFeObservacoesTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cFornecedor = "12345678000190";
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cFornecedor = "12345678000438";
 
 std::string ChaveObs(const std::string& prEmit, int prNumero) {
   char n[16];

@@ -44,7 +44,7 @@ using namespace escrita;
 namespace XMLImportNFeParticipanteTest_ {
 
 const char* const cEmpresa = "11222333000181";     // company 1
-const char* const cOutra = "44555666000172";       // company 2
+const char* const cOutra = "44555666000262";       // company 2
 const char* const cFornecedor = "12345678000195";  // a supplier (valid check digits)
 
 std::string ChaveDe(const std::string& prEmit, int prNumero, const std::string& prModelo) {

@@ -33,7 +33,7 @@ using namespace escrita;
 
 namespace XMLImportNFeServicosTest_ {
 
-const char* const cFornecedorNS = "12345678000190";
+const char* const cFornecedorNS = "12345678000438";
 
 // A note of prEmit to prDest (both in SP) protocolled with prStatus (101: cancelled): a goods line
 // of 100.00 and, with prServico, a service line of 50.00 with its ISSQN (CFOP 5933).
@@ -73,7 +73,7 @@ struct TEmpresaNS {
   int Codigo;
   const char* CNPJ;
 };
-const TEmpresaNS cEmpresasNS[] = {{1, "11222333000181"}, {2, "44555666000172"}, {3, "77888999000181"}};
+const TEmpresaNS cEmpresasNS[] = {{1, "11222333000181"}, {2, "44555666000262"}, {3, "77888999000181"}};
 
 class XMLImportNFeServicos : public ::testing::Test {
 protected:

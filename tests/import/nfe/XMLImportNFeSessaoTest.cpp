@@ -52,8 +52,8 @@ using namespace escrita;
 namespace XMLImportNFeSessaoTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cFornecedor = "12345678000190";
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cFornecedor = "12345678000438";
 
 std::string Chave(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -101,7 +101,7 @@ std::string Evento(const std::string& prChave, const std::string& prTipo = "1101
 
 std::string Inutilizacao(int prIni, int prFim) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><inutNFe>"
-         "<infInut Id=\"ID35240312345678000190550010000000011000000001\"><mod>55</mod><serie>1</serie><nNFIni>" +
+         "<infInut Id=\"ID35240312345678000438550010000000011000000001\"><mod>55</mod><serie>1</serie><nNFIni>" +
          std::to_string(prIni) + "</nNFIni><nNFFin>" + std::to_string(prFim) +
          "</nNFFin><CNPJ>11222333000181</CNPJ></infInut></inutNFe></procInutNFe>";
 }
@@ -492,7 +492,7 @@ TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallments
 }
 
 TEST_F(XMLImportNFeSessao, AnAcceptedVoidingReturnIsAnExitOfSituationFiveWithTheScreensParticipant) {
-  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (10, 'Cliente', '98765432000110', 3550308)");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (10, 'Cliente', '98765432000279', 3550308)");
   const std::string wDigitos = "35240311222333000181550010000000051000000";  // 41 digits after "ID"
   auto Retorno = [&](const std::string& prCNPJ, const char* prStatus) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><inutNFe>"
@@ -807,7 +807,7 @@ TEST_F(XMLImportNFeSessao, LineRulesThatFollowTheCompany) {
       if (c.Nota.find("%EMIT%") != std::string::npos) {
         const std::string k1 = Chave(wCNPJ, 1302);
         const std::string wVelha = wNota.substr(wNota.find("Id=\"NFe") + 7, 44);
-        for (size_t p = wNota.find(wVelha); p != std::string::npos; p = wNota.find(wVelha)) wNota.replace(p, 44, k1);
+        for (size_t p = wNota.find(wVelha); p != std::string::npos; p = wNota.find(wVelha, p + 44)) wNota.replace(p, 44, k1);
       }
       TXMLImportNFe* i = Importa(wEmp, {wNota});
       for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
@@ -998,7 +998,7 @@ TEST_F(XMLImportNFeSessao, TheLinesOfANoteTakeTheirShareOfItsDifal) {
 // notes that name them are not inconsistent in the review, and every document is stored with the
 // participant of its CNPJ. Again (all stored) and for another company with a participant of its own.
 TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
-  const char* const cCliente = "99888777000166";
+  const char* const cCliente = "99888777000282";
   auto Participantes = [&](int prEmp) {
     const std::string e = std::to_string(prEmp);
     return Linhas("select 'SER', h.BDNUMDOCINI, h.BDTIPLAN, t.BDCGCTER from OKA_EMP_TMOVSER h join TTERCEIRO t on "
@@ -1012,8 +1012,8 @@ TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
   };
   const std::vector<std::string> wNotas = {NotaConjugada(cFornecedor, cEmpresa, 990, "5933"),
                                            NotaConjugada(cEmpresa, cCliente, 991, "5933")};
-  const std::vector<std::string> cEsperado = {"ENT|990|1|12.345.678/0001-90", "SAI|991|0|99.888.777/0001-66",
-                                              "SER|990|1|12.345.678/0001-90", "SER|991|0|99.888.777/0001-66"};
+  const std::vector<std::string> cEsperado = {"ENT|990|1|12.345.678/0004-38", "SAI|991|0|99.888.777/0002-82",
+                                              "SER|990|1|12.345.678/0004-38", "SER|991|0|99.888.777/0002-82"};
   for (int wVez = 1; wVez <= 2; ++wVez) {
     TXMLImportNFe* i = Importa(1, wNotas);
     ASSERT_NE(i, nullptr);
@@ -1023,12 +1023,12 @@ TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
     ConfereLivros();
   }
   // Another company: its supplier is new to the database, the customer already stored.
-  TXMLImportNFe* i = Importa(2, {NotaConjugada("55666777000199", cOutra, 992, "5933"),
+  TXMLImportNFe* i = Importa(2, {NotaConjugada("55666777000696", cOutra, 992, "5933"),
                                  NotaConjugada(cOutra, cCliente, 993, "5933")});
   ASSERT_NE(i, nullptr);
   SemParticipanteInconsistente(i);
-  EXPECT_EQ(Participantes(2), (std::vector<std::string>{"ENT|992|1|55.666.777/0001-99", "SAI|993|0|99.888.777/0001-66",
-                                                        "SER|992|1|55.666.777/0001-99", "SER|993|0|99.888.777/0001-66"}));
+  EXPECT_EQ(Participantes(2), (std::vector<std::string>{"ENT|992|1|55.666.777/0006-96", "SAI|993|0|99.888.777/0002-82",
+                                                        "SER|992|1|55.666.777/0006-96", "SER|993|0|99.888.777/0002-82"}));
   EXPECT_EQ(Participantes(1), cEsperado);
   EXPECT_EQ(Conta("TTERCEIRO"), 3);
   ConfereLivros();
@@ -1083,7 +1083,7 @@ TEST_F(XMLImportNFeSessao, SidesWithoutProductLinesGetIBSCBSRowsOfTheirItemLines
                   l + " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
                   std::to_string(prEmp) + " order by 1, 2");
   };
-  const std::string cCliente = "99888777000166";
+  const std::string cCliente = "99888777000282";
   const std::vector<std::string> wArquivos = {wNota(cFornecedor, cEmpresa, 1201), wNota(cEmpresa, cCliente, 1202)};
   for (int wVez = 1; wVez <= 2; ++wVez) {
     TXMLImportNFe* i = Importa(1, wArquivos);
@@ -1357,7 +1357,7 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
                                   {"C3", "6102", "3", "14.49", "0.00", "14.49|12.00|1.74", "0.99"}},
                                  "1.50", "101.50"));
           break;
-        case 1: r.push_back(SN(Nota("55666777000199", prDest, k))); break;
+        case 1: r.push_back(SN(Nota("55666777000696", prDest, k))); break;
         default: r.push_back(Nota(cFornecedor, prDest, k));
       }
     }
@@ -1459,7 +1459,7 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
   }
   // A company whose locks cover none of the notes' days.
   SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (3, 'Terceira', "
-      "'77888999000150', 3550308, 26)");
+      "'77888999000262', 3550308, 26)");
   SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES "
       "(3, 190001, 'TRUE', 'TRUE')");
   Bloqueia(FBanco.Conexao(), 31, 3, 3, nullptr, "2024-05-01", "2024-05-31");
@@ -1492,7 +1492,7 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
     const auto wSessao = Bloqueios(i);
     {
       teste::TExecucaoDesassistida wDesassistida;
-      i = Importa(3, Notas("77888999000150"));
+      i = Importa(3, Notas("77888999000262"));
     }
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(Bloqueios(i), std::vector<std::string>{}) << wVez;
@@ -1677,13 +1677,13 @@ namespace XMLImportNFeSessaoTest_ {
 // Again (nothing more stored, the locked one staged again), then another company with the same
 // suppliers; ledger and orphan checks after each.
 TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTheConfirm) {
-  const char* const cNovo = "55666777000199";
+  const char* const cNovo = "55666777000696";
   const char* const cOutroCaminho = "66777888000181";
   // Registered twice: the higher code first in the registry's order.
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (900, 'Fornecedor B', "
-      "'12.345.678/0001-90', 3550308)");
+      "'12.345.678/0004-38', 3550308)");
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (800, 'Fornecedor A', "
-      "'12.345.678/0001-90', 3550308)");
+      "'12.345.678/0004-38', 3550308)");
   // Another road registers the third supplier as soon as the run stages its note.
   SQL("CREATE TRIGGER TG_TESTE_OUTRO_CAMINHO FOR TMP_OKA_EMP_TMOVENT_TEMP AFTER INSERT AS BEGIN "
       "IF (NEW.BDCNPJ = '66.777.888/0001-81') THEN UPDATE OR INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, "
@@ -1710,7 +1710,7 @@ TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTh
   };
   for (int wVez = 1; wVez <= 2; ++wVez) {
     Importa1(1, cEmpresa, 710);
-    const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0001-99'"));
+    const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0006-96'"));
     EXPECT_EQ(Guardadas(1), (std::vector<std::string>{"710|800", "711|" + wNovo, "712|50"})) << wVez;
     EXPECT_EQ(Retidas(), std::vector<std::string>{"1|713|800|1"}) << wVez;
     // The run registered the third supplier itself as well: two codes of one document.
@@ -1719,7 +1719,7 @@ TEST_F(XMLImportNFeSessao, StagedEntriesTakeTheParticipantTheirDocumentNamesAtTh
     ConfereLivros();
   }
   Importa1(2, cOutra, 720);
-  const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0001-99'"));
+  const std::string wNovo = std::to_string(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '55.666.777/0006-96'"));
   EXPECT_EQ(Guardadas(2), (std::vector<std::string>{"720|800", "721|" + wNovo, "722|50"}));
   EXPECT_EQ(Guardadas(1), (std::vector<std::string>{"710|800", "711|" + wNovo, "712|50"}));
   EXPECT_EQ(Retidas(), std::vector<std::string>{"2|723|800|1"});

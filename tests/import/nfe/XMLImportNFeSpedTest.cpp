@@ -30,8 +30,8 @@ using namespace escrita;
 namespace XMLImportNFeSpedTest_ {
 
 const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000172";    // company 2
-const char* const cFornecedor = "12345678000190";
+const char* const cOutra = "44555666000262";    // company 2
+const char* const cFornecedor = "12345678000438";
 
 std::string ChaveNota(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -139,12 +139,12 @@ protected:
 // nothing more; company 2 gets its own rows, and a new note of the second run numbers its
 // references from 1 again.
 TEST_F(XMLImportNFeSped, EntryComplementsStoredOncePerNoteInASecondRunAndForAnotherCompany) {
-  const std::string wRef = ChaveNota("98765432000110", 77);
+  const std::string wRef = ChaveNota("98765432000279", 77);
   TConteudo c;
   c.Totais = "<vFrete>10.00</vFrete><vSeg>2.50</vSeg><vOutro>3.00</vOutro><vPIS>16.50</vPIS><vCOFINS>76.00</vCOFINS>"
              "<vICMSDeson>4.00</vICMSDeson><vICMSUFRemet>7.00</vICMSUFRemet><vNF>1000.00</vNF>";
   c.InfAdic = "<infAdic><infCpl>Pedido  123   entregue  no   depósito</infCpl></infAdic>";
-  c.Referencias = Referencia("3524031234567800019055001000000123100000000") + Referencia(wRef);
+  c.Referencias = Referencia("3524031234567800043855001000000123100000000") + Referencia(wRef);
   c.RetTrib = "<retTrib><vBCRetPrev>0.00</vBCRetPrev><vRetPrev>15.00</vRetPrev></retTrib>";
   c.Prod = "<DI><nDI>2401234567</nDI><adi><nDraw>20240001</nDraw></adi></DI>";
   for (int wRun = 1; wRun <= 2; ++wRun) {
@@ -193,7 +193,7 @@ TEST_F(XMLImportNFeSped, EntryComplementsStoredOncePerNoteInASecondRunAndForAnot
 // the destination's share, 0 when only the sender's is given. Twice for company 1 (the second run's
 // copy of the exit leaves the session), once for company 2.
 TEST_F(XMLImportNFeSped, ExitComplementsGoThroughTheSessionAndAreStoredWithTheExit) {
-  const std::string wRef = ChaveNota("98765432000110", 78);
+  const std::string wRef = ChaveNota("98765432000279", 78);
   TConteudo c;
   c.Totais = "<vFrete>5.00</vFrete><vPIS>16.50</vPIS><vCOFINS>76.00</vCOFINS><vICMSUFRemet>9.00</vICMSUFRemet>"
              "<vNF>1000.00</vNF>";
@@ -223,7 +223,7 @@ TEST_F(XMLImportNFeSped, ExitComplementsGoThroughTheSessionAndAreStoredWithTheEx
 // Notes of one run of company 1, each showing one rule; the DIFAL total is the one of the last note
 // read, here a note without totals.
 TEST_F(XMLImportNFeSped, EachNoteGetsTheComplementsItsContentAsks) {
-  const std::string wRef1 = ChaveNota("98765432000110", 81), wRef2 = ChaveNota("98765432000110", 82);
+  const std::string wRef1 = ChaveNota("98765432000279", 81), wRef2 = ChaveNota("98765432000279", 82);
   const std::string w300(300, 'x');
   struct TCaso {
     int Numero;
@@ -300,7 +300,7 @@ TEST_F(XMLImportNFeSped, NoReferencedKeysWithoutAnEfdConfiguration) {
   SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = NULL WHERE BDCODEMP = 2");
   TConteudo c;
   c.InfAdic = "<infAdic><infCpl>Com referência</infCpl></infAdic>";
-  c.Referencias = Referencia(ChaveNota("98765432000110", 90));
+  c.Referencias = Referencia(ChaveNota("98765432000279", 90));
   for (int wEmp : {2, 1}) {
     TXMLImportNFe* i = Importa(wEmp, {NotaSped(cFornecedor, wEmp == 1 ? cEmpresa : cOutra, 800, c)});
     ASSERT_NE(i, nullptr);

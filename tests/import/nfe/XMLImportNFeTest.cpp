@@ -43,8 +43,8 @@ using namespace escrita;
 namespace XMLImportNFeTest_ {
 
 const char* const cEmpresa = "11222333000181";    // company 1
-const char* const cOutra = "44555666000172";      // company 2
-const char* const cFornecedor = "12345678000190";
+const char* const cOutra = "44555666000262";      // company 2
+const char* const cFornecedor = "12345678000438";
 
 // A 44-digit access key of the issuer and number, with its check digit.
 std::string ChaveNota(const std::string& prEmit, int prNumero, const std::string& prModelo = "55") {
@@ -411,13 +411,14 @@ TEST_F(XMLImportNFe, ParticipantTextsCepPhone) {
   auto* i = Importador();
   TNota t;
   Executa(i, {Arquivo("p.xml", XML(t))});
-  ASSERT_TRUE(i->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("12.345.678/0001-90"))}));
+  ASSERT_TRUE(i->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("12.345.678/0004-38"))}));
   EXPECT_EQ(i->TerceiroDAO->FN("BDCEPTER").AsString(), "12345-678");
   EXPECT_EQ(i->TerceiroDAO->FN("BDDDDTER").AsString(), "11");
   EXPECT_EQ(i->TerceiroDAO->FN("BDFONETER").AsString(), "3333-4444");
   EXPECT_EQ(i->TerceiroDAO->FN("BDENDTER").AsString(), "Rua A");
   EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDCODTER").AsInteger(), i->GetCodTerNota());
-  // A name far longer than its column, accented, and a mobile phone: cut to the column, every digit kept.
+  // A name far longer than its column, accented, and a mobile phone: cut to the column, and told so in
+  // one line naming the participant and both sizes; every digit of the phone kept.
   auto* j = Importador();
   TNota g;
   g.Emit = "98765432000198";
@@ -429,7 +430,8 @@ TEST_F(XMLImportNFe, ParticipantTextsCepPhone) {
   for (int n = 0; n < 20000; ++n) wLongo += "ção ";
   x.replace(x.find(wNome), wNome.size(), "<xNome>" + wLongo + "</xNome>");
   Executa(j, {Arquivo("longo.xml", x)});
-  EXPECT_TRUE(Mensagens(j).empty()) << ::testing::PrintToString(Mensagens(j));
+  EXPECT_EQ(Mensagens(j), std::vector<std::string>{"Texto maior que o campo: nome do participante 98.765.432/0001-98 com "
+                                                   "79999 caracteres, gravado com os 100 primeiros."});
   ASSERT_TRUE(j->TerceiroDAO->SearchKey("BDCGCTER", {Variant(std::string("98.765.432/0001-98"))}));
   EXPECT_EQ(j->TerceiroDAO->FN("BDNOMETER").AsString(), CortaTextoUtf8(wLongo, 100));
   EXPECT_EQ(j->TerceiroDAO->FN("BDFONETER").AsString(), "98765-4321");

@@ -106,7 +106,7 @@ struct TLinha70 {
 };
 
 struct TLinha71 {
-  std::string Tomador = "22333444000110", Data = "20240306", Modelo = "57", Serie = "1", Parte = "33444555000120",
+  std::string Tomador = "22333444000262", Data = "20240306", Modelo = "57", Serie = "1", Parte = "33444555000262",
               DataNota = "20240305", SerieNota = "1";
   int Numero = 600, NumNota = 1;
   long long TotalNota = 50000;
@@ -118,7 +118,7 @@ struct TLinha71 {
 };
 
 struct TLinha76 {
-  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Data = "20240307", Sit = "N";
+  std::string CNPJ = "22333444000262", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Data = "20240307", Sit = "N";
   int Numero = 700;
   long long Total = 10000, Base = 10000, ICMS = 1800, Isentas = 0, Outras = 0;
   int Aliq = 18;
@@ -129,7 +129,7 @@ struct TLinha76 {
 };
 
 struct TLinha77 {
-  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Codigo = "SERV1";
+  std::string CNPJ = "22333444000262", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Codigo = "SERV1";
   int Numero = 700, Item = 1;
   long long Qtd = 1000, Valor = 5000, Desc = 0, Base = 5000;
   std::string Texto() const {
@@ -270,11 +270,11 @@ protected:
 
 TEST_F(ImportacaoSintegra, AFileOfAnotherCompanyOrWithoutRegister10IsRefusedWithBothCNPJ) {
   TLinha50 n;
-  Importa({Reg10("99888777000161"), n.Texto(), cReg90});
+  Importa({Reg10("99888777000100"), n.Texto(), cReg90});
   EXPECT_TRUE(FImp->GetRecusado());
   EXPECT_FALSE(FRevisao);
   EXPECT_NE(UltimoDialogo().find("O arquivo selecionado não pertence a esta empresa!\nCNPJ da empresa no arquivo: "
-                                 "99.888.777/0001-61\nCNPJ da empresa selecionada: 11.222.333/0001-81"),
+                                 "99.888.777/0001-00\nCNPJ da empresa selecionada: 11.222.333/0001-81"),
             std::string::npos)
       << UltimoDialogo();
   // Without a register 10 first nothing tells whose notes the file holds.
@@ -306,7 +306,7 @@ TEST_F(ImportacaoSintegra, AFileThatEndsInRegister50IsReadBackFromItsFirst50) {
 TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   TLinha50 e;  // entry 1102, normal, in the period
   TLinha50 s1, s2;
-  s1.CNPJ = s2.CNPJ = "22333444000110";
+  s1.CNPJ = s2.CNPJ = "22333444000262";
   s1.Numero = s2.Numero = 20;
   s1.CFOP = "5102";
   s2.CFOP = "5405";
@@ -433,7 +433,7 @@ TEST_F(ImportacaoSintegra, APlanThatTurnsAProductLinesNatureTurnsItsItemToo) {
   TLinha50 s;
   s.CFOP = "5102";
   s.Numero = 20;
-  s.CNPJ = "22333444000110";
+  s.CNPJ = "22333444000262";
   TLinha54 p;
   p.CFOP = "5102";
   p.Numero = 20;
@@ -461,7 +461,7 @@ TEST_F(ImportacaoSintegra, DapiRowsOfAMinasGeraisCompanyComeFromTheProductLinesO
   TLinha50 s;
   s.CFOP = "5102";
   s.Numero = 20;
-  s.CNPJ = "22333444000110";
+  s.CNPJ = "22333444000262";
   s.Total = 30000;
   s.Base = s.ICMS = s.Aliq = 0;
   s.Isentas = 30000;
@@ -553,7 +553,7 @@ TEST_F(ImportacaoSintegra, AnAbsentCheckBoxIsUncheckedAndAnAbsentPaymentComboRef
   TLinha50 e, s;
   s.CFOP = "5102";
   s.Numero = 20;
-  s.CNPJ = "22333444000110";
+  s.CNPJ = "22333444000262";
   FAntesExecutar = [](TImportacaoSintegraMgr& m) { m.SetEditckEntrada(nullptr); };
   Importa({Reg10(cEmpresa), e.Texto(), s.Texto(), cReg90});
   EXPECT_TRUE(FRevisao);
@@ -610,7 +610,7 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesTakeTheCompanysAutomaticInstallmentsOnc
   e.Total = 30000;
   s.CFOP = "5102";
   s.Numero = 20;
-  s.CNPJ = "22333444000110";
+  s.CNPJ = "22333444000262";
   s.Total = 50000;
   c = s;
   c.Numero = 21;
@@ -832,7 +832,7 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   }
   // An exit of two CFOP, FOB, carrying three notes.
   TLinha70 s1, s2;
-  s1.CNPJ = s2.CNPJ = "22333444000110";
+  s1.CNPJ = s2.CNPJ = "22333444000262";
   s1.Numero = s2.Numero = 600;
   s1.CFOP = "5353";
   s2.CFOP = "6353";
@@ -883,7 +883,7 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
   ASSERT_EQ(T->RecordCount(), 1);
   T->First();
   EXPECT_EQ(T->FieldByName("BDCIFFOB").AsInteger(), 1);
-  EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0001-20");
+  EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0002-62");
   TDAOFactory* C = SessaoDe(FImp->GetCargaSaidaDAO());
   std::vector<std::string> wCarga;
   for (C->First(); !C->Eof(); C->Next())
@@ -935,7 +935,7 @@ TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
 
 TEST_F(ImportacaoSintegra, ConfirmedTransportAndCommunicationNotesAreStoredOnceAndCheck) {
   TLinha70 t;
-  t.CNPJ = "22333444000110";
+  t.CNPJ = "22333444000262";
   t.Numero = 600;
   t.CFOP = "5353";
   t.Frete = "2";
@@ -1070,7 +1070,7 @@ TEST_F(ImportacaoSintegra, InventoryLinesOfRegister74) {
   p0.Posse = "0";
   pb.Posse = " ";
   terceiro.Posse = "3";
-  terceiro.Dono = "22333444000110";
+  terceiro.Dono = "22333444000262";
   terceiro.IE = "254000000";
   terceiro.UF = "SC";
   const std::vector<std::string> l = {Reg10(cEmpresa), a.Texto(), zero.Texto(), p4.Texto(), p0.Texto(), pb.Texto(),
@@ -1101,7 +1101,7 @@ TEST_F(ImportacaoSintegra, InventoryLinesOfRegister74) {
   TDAOFactory* d = FImp->GetInventarioDAO();
   d->Last();
   EXPECT_GT(d->FieldByName("BDCODTER").AsInteger(), 0);
-  EXPECT_EQ(d->FieldByName("BDCNPJ").AsString(), "22333444000110");
+  EXPECT_EQ(d->FieldByName("BDCNPJ").AsString(), "22333444000262");
   // Without the option nothing is written; a file without register 74 leaves the flag clear.
   FInventario = false;
   TLinha50 n;
@@ -1167,7 +1167,7 @@ TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
   TLinha75 p;
   TLinha74 a, b;
   b.Posse = "2";
-  b.Dono = "22333444000110";
+  b.Dono = "22333444000262";
   b.UF = "SC";
   TLinha50 n;
   TLinha54 l54;
@@ -1184,7 +1184,7 @@ TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
                     "v.BDCODPROD = i.BDCODPROD where i.BDCODEMP = 12 and v.BDCODSAIDA = '123'"),
               2);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV i join TTERCEIRO t on t.BDCODTER = i.BDCODTER where "
-                    "i.BDCODEMP = 12 and i.BDCODPOSSE = 2 and t.BDCGCTER = '22.333.444/0001-10'"),
+                    "i.BDCODEMP = 12 and i.BDCODPOSSE = 2 and t.BDCGCTER = '22.333.444/0002-62'"),
               1);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 12 and BDREFINV = 202403 and "
                     "BDQTDINV = 2.5 and BDCODTIPO = 105"),
@@ -1749,7 +1749,7 @@ std::vector<std::string> ArquivoNotasReais() {
   w53.push_back(st.Texto());
   for (int n = 20; n < 26; ++n) {
     TLinha50 s1, s2;  // exits 5102 and 5405 to a customer new to the database
-    s1.CNPJ = s2.CNPJ = "55666777000140";
+    s1.CNPJ = s2.CNPJ = "55666777000343";
     s1.Numero = s2.Numero = n;
     s1.CFOP = "5102";
     s2.CFOP = "5405";
@@ -1781,7 +1781,7 @@ std::vector<std::string> ArquivoNotasReais() {
     w54.push_back(f.Texto());
   }
   TLinha50 x;  // an exit to another state with its IPI
-  x.CNPJ = "66777888000150";
+  x.CNPJ = "66777888000262";
   x.Numero = 30;
   x.CFOP = "6102";
   x.Total = 11000;
@@ -1828,9 +1828,9 @@ TEST_F(ImportacaoSintegra, ExitsSentInPacketsStoreWhatOnePacketStores) {
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 12"), 12);  // the freight line is none
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 2);
     // The customer new to the database, once, named by its exits.
-    EXPECT_EQ(Conta("select count(*) from TTERCEIRO where BDCGCTER = '55.666.777/0001-40'"), 1);
+    EXPECT_EQ(Conta("select count(*) from TTERCEIRO where BDCGCTER = '55.666.777/0003-43'"), 1);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI s join TTERCEIRO t on t.BDCODTER = s.BDCODTER where "
-                    "s.BDCODEMP = 12 and t.BDCGCTER = '55.666.777/0001-40'"),
+                    "s.BDCODEMP = 12 and t.BDCGCTER = '55.666.777/0003-43'"),
               6);
     EXPECT_EQ(LinhasSessao(), 0);
     wRetrato[wPacote] = RetratoSemMomento(FBanco.Conexao());
@@ -1853,7 +1853,7 @@ TEST_F(ImportacaoSintegra, AFailureAfterPacketsWereSentLeavesNoRowInTheSession) 
   std::vector<std::string> l = {Reg10(cEmpresa)};
   for (int n = 20; n < 24; ++n) {
     TLinha50 s;
-    s.CNPJ = "22333444000110";
+    s.CNPJ = "22333444000262";
     s.CFOP = "5102";
     s.Numero = n;
     l.push_back(s.Texto());
@@ -1932,7 +1932,7 @@ TEST_F(ImportacaoSintegra, EveryNoteOfSeveralRatesGetsItsOwnRowsByRate) {
     TLinha50 l;
     l.Numero = prNum;
     l.CFOP = prCFOP;
-    if (prCFOP[0] == '5') l.CNPJ = "22333444000110";
+    if (prCFOP[0] == '5') l.CNPJ = "22333444000262";
     l.Total = l.Base = prBase;
     l.Aliq = prAliq;
     l.ICMS = prBase * prAliq / 10000;
@@ -2027,7 +2027,7 @@ TEST_F(ImportacaoSintegra, InterleavedNotesOfSeveralRatesAreStoredAsTheSameNotes
     TLinha50 l;
     l.Numero = prNum;
     l.CFOP = prCFOP;
-    if (prCFOP[0] == '5') l.CNPJ = "22333444000110";
+    if (prCFOP[0] == '5') l.CNPJ = "22333444000262";
     l.Total = l.Base = prBase;
     l.Aliq = prAliq;
     l.ICMS = prBase * prAliq / 10000;
@@ -2105,7 +2105,7 @@ TEST_F(ImportacaoSintegra, InterleavedNotesOfSeveralRatesAreStoredAsTheSameNotes
 // item once each, and every row of the database is the same as when the notes come in order; a
 // second run stores nothing more.
 TEST_F(ImportacaoSintegra, ProductLinesOfInterleavedNotesTakeTheOrdersOfTheirItemOnce) {
-  auto wCNPJ = [](int prNum) { return prNum >= 70 ? std::string("22333444000110") : std::string(cFornecedor); };
+  auto wCNPJ = [](int prNum) { return prNum >= 70 ? std::string("22333444000262") : std::string(cFornecedor); };
   auto wCFOP = [](int prNum) { return std::string(prNum >= 70 ? "5102" : "1102"); };
   auto wLinha = [&](int prNum, long long prBase, long long prAliq) {
     TLinha50 l;

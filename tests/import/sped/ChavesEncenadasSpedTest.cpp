@@ -20,6 +20,7 @@
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -34,7 +35,7 @@ void Nota(std::vector<std::string>& l, const std::string& prOper, int prNum, con
   int wTotal = 0;
   for (const auto& [v, c] : prItens) wTotal += v;
   std::string n = std::to_string(prNum);
-  const std::string wChave = "3524031122233300018155001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  const std::string wChave = teste::ComDigitoChave("3524031122233300018155001" + std::string(9 - n.size(), '0') + n + "100000000");
   l.push_back(teste::LinhaSpedTeste({"C100", prOper, prOper == "0" ? "1" : "0", "F1", "55", "00", "1", n, wChave,
                                      "05032024", "06032024", Valor(wTotal), "0", "0", "0", Valor(wTotal), "0", "0", "0",
                                      "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));

@@ -35,6 +35,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -52,7 +53,7 @@ std::string Linha(const std::vector<std::string>& prCampos) {
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 std::string C100(const std::string& prOper, const std::string& prEmit, const std::string& prPart, int prNumero,
@@ -324,12 +325,12 @@ TEST_F(CodigosNovosRegistros, RowsStoredByTheRegistryScreensWhileAReviewIsOpenKe
     bool FAssistida;
     TNovos FNovos;
   };
-  const TNovos wPrimeiro{"NOVO DO ARQUIVO", "22333444000155", "22.333.444/0001-55", "UNA", "NA", "PRODUTO DO ARQUIVO", 70};
+  const TNovos wPrimeiro{"NOVO DO ARQUIVO", "22333444000424", "22.333.444/0004-24", "UNA", "NA", "PRODUTO DO ARQUIVO", 70};
   const std::vector<TRodada> wRodadas = {
       {"first run", 1, true, wPrimeiro},
       {"the same file again", 1, true, wPrimeiro},
       {"another company, unattended", 4, false,
-       {"NOVO DA OUTRA", "33444555000166", "33.444.555/0001-66", "UNB", "NB", "PRODUTO DA OUTRA", 80}}};
+       {"NOVO DA OUTRA", "33444555000424", "33.444.555/0004-24", "UNB", "NB", "PRODUTO DA OUTRA", 80}}};
   const TRodada* wAtual = nullptr;
   int wVez = 0;
   std::vector<TCadastroHost> wHost;
@@ -382,14 +383,14 @@ TEST_F(CodigosNovosRegistros, ProductsNewInTwoRunsOfOneCompanyConfirmedOneInside
     TNovos FPrimeira, FSegunda;
     bool FSegundaAssistida;
   };
-  const TNovos wA{"NOVO DA PRIMEIRA", "22333444000155", "22.333.444/0001-55", "UPA", "PA", "PRODUTO DA PRIMEIRA", 70};
-  const TNovos wB{"NOVO DA SEGUNDA", "33444555000166", "33.444.555/0001-66", "UPB", "PB", "PRODUTO DA SEGUNDA", 80};
+  const TNovos wA{"NOVO DA PRIMEIRA", "22333444000424", "22.333.444/0004-24", "UPA", "PA", "PRODUTO DA PRIMEIRA", 70};
+  const TNovos wB{"NOVO DA SEGUNDA", "33444555000424", "33.444.555/0004-24", "UPB", "PB", "PRODUTO DA SEGUNDA", 80};
   const std::vector<TRodada> wRodadas = {
       {"first runs, the second attended", 1, wA, wB, true},
       {"the same files again", 1, wA, wB, true},
       {"another company, the second unattended", 4,
-       {"MAIS UM DA PRIMEIRA", "44555666000177", "44.555.666/0001-77", "UPC", "PC", "OUTRO DA PRIMEIRA", 90},
-       {"MAIS UM DA SEGUNDA", "55666777000188", "55.666.777/0001-88", "UPD", "PD", "OUTRO DA SEGUNDA", 100}, false}};
+       {"MAIS UM DA PRIMEIRA", "44555666000343", "44.555.666/0003-43", "UPC", "PC", "OUTRO DA PRIMEIRA", 90},
+       {"MAIS UM DA SEGUNDA", "55666777000505", "55.666.777/0005-05", "UPD", "PD", "OUTRO DA SEGUNDA", 100}, false}};
   const TRodada* wAtual = nullptr;
   bool wFeita = false;
   DentroDaRevisao(wFeita, [&] {
@@ -423,7 +424,7 @@ TEST_F(CodigosNovosRegistros, ProductsNewInTwoRunsOfOneCompanyConfirmedOneInside
 namespace CodigosNovosRegistrosTest_ {
 
 const char* const cEmpresaNFe = "11222333000181";  // company 1
-const char* const cOutraNFe = "44555666000172";    // company 2
+const char* const cOutraNFe = "44555666000262";    // company 2
 
 std::string ChaveNFe(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -551,7 +552,7 @@ TEST_F(CodigosNovosRegistrosNFe, RowsStoredByTheRegistryScreensWhileAnNFeReviewI
       {"first run", 1, wPrimeira},
       {"the same note again", 1, wPrimeira},
       {"another company", 2,
-       {"OUTRO FORNECEDOR", "22333444000155", "22.333.444/0001-55", "CXB", "NB", "PRODUTO DA OUTRA NOTA", 961}}};
+       {"OUTRO FORNECEDOR", "22333444000424", "22.333.444/0004-24", "CXB", "NB", "PRODUTO DA OUTRA NOTA", 961}}};
   std::vector<TCadastroHost> wHost;
   for (const TRodada& r : wRodadas) {
     SCOPED_TRACE(r.FNome);

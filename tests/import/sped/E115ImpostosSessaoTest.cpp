@@ -28,6 +28,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -60,7 +61,7 @@ std::vector<std::string> ArquivoImpostosE115(const std::string& prCNPJ) {
        {std::tuple{"1", "801", "12032024", "5102"}, std::tuple{"0", "901", "14032024", "1102"}}) {
     w.push_back(RegistroImpostosE115("C100", 29, {{2, wOper}, {3, std::string(wOper) == "1" ? "0" : "1"}, {4, "F1"},
                                                   {5, "55"}, {6, "00"}, {7, "1"}, {8, wNumero},
-                                                  {9, "3524031234567800019555001000000" + std::string(wNumero) + "1000000001"},
+                                                  {9, teste::ComDigitoChave("3524031234567800019555001000000" + std::string(wNumero) + "100000000")},
                                                   {10, wData},
                                                   {11, wData}, {12, "115,40"}, {13, "0"}, {16, "100,00"},
                                                   {21, "100,00"}, {22, "18,00"}, {23, "130,00"}, {24, "5,40"},

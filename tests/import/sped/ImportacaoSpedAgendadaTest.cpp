@@ -26,6 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -35,7 +36,7 @@ const char* const cTelaSpedAgendada = "TfrImportacaoSpedTreeView";
 
 std::string ChaveAgendada(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // A C100 line of March 2024: side, model, number, key, total.

@@ -37,7 +37,7 @@ namespace ImportacaoSpedAjustesM220620Test_ {
 // A register line of bar-separated fields.
 constexpr auto& LinhaSpedM220 = teste::LinhaSpedTeste;
 
-const char* const cClienteSpedM220 = "12345678000190";
+const char* const cClienteSpedM220 = "12345678000438";
 const char* const cOutroClienteSpedM220 = "98765432000198";
 
 // The companies: 1 imports the notes by NF-e files, 2 to 5 by SPED files.
@@ -45,9 +45,9 @@ struct TEmpresaSpedM220 {
   int Codigo;
   const char* CNPJ;
 };
-const TEmpresaSpedM220 cEmpresasSpedM220[] = {{1, "11222333000181"}, {2, "44555666000172"},
-                                               {3, "77888999000153"}, {4, "33444555000166"},
-                                               {5, "55666777000188"}};
+const TEmpresaSpedM220 cEmpresasSpedM220[] = {{1, "11222333000181"}, {2, "44555666000262"},
+                                               {3, "77888999000343"}, {4, "33444555000424"},
+                                               {5, "55666777000505"}};
 
 // A note of the run: participant code of the file (C1 or C2), its CNPJ, number and lines.
 struct TNotaSpedM220 {

@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -31,7 +32,7 @@ std::string AberturaAuditoria(const std::string& prCNPJ) {
 std::vector<std::string> ArquivoNaturezas(const std::string& prCNPJ, bool prComParticipante) {
   std::vector<std::string> l = {AberturaAuditoria(prCNPJ), "|0001|0|", "|0400|5102|VENDA DE MERCADORIA|",
                                 "|0400|1102|COMPRA PARA COMERCIALIZACAO|"};
-  if (prComParticipante) l.push_back("|0150|F7|FORNECEDOR AUDITORIA|1058|44555666000199||222|3550308||RUA B|2||CENTRO|");
+  if (prComParticipante) l.push_back("|0150|F7|FORNECEDOR AUDITORIA|1058|44555666000424||222|3550308||RUA B|2||CENTRO|");
   l.push_back("|0990|5|");
   l.push_back("|9999|6|");
   return l;
@@ -159,7 +160,7 @@ std::string C190Auditoria(const std::string& prCFOP, const std::string& prValor)
 
 std::string ChaveAuditoria(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // Two entries with C170 lines and discounts, the first over two natures; with prSaidas two exits with

@@ -24,6 +24,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -58,7 +59,7 @@ std::string C100(const std::string& prOper, const std::string& prPart, const std
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 std::vector<std::string> Arquivo(const std::string& prCNPJ) {

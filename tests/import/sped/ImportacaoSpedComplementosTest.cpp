@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -49,7 +50,7 @@ std::string C190(const std::string& prCFOP, const std::string& prValor) {
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // 6,000 characters, accented letters among them (the cut counts characters, not bytes).

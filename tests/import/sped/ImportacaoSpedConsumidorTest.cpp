@@ -24,6 +24,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -36,7 +37,7 @@ std::string Cabecalho(const std::string& prCNPJ) {
 // The access key of CF-e number prNumero.
 std::string ChaveCFe(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019559001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019559001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // A C800 line: situation, number, date, total, buyer's document, SAT serial number, access key.

@@ -27,6 +27,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/PlanoEstadualTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -430,7 +431,7 @@ namespace ImportacaoSpedContribuicoesTest_ {
 // one C170 item of CFOP 5102 taxed at 18%.
 std::vector<std::string> SaidaMercadoria(const std::string& prCNPJ, int prNum) {
   const std::string n = std::to_string(prNum);
-  const std::string wChave = "352403" + prCNPJ + "55001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  const std::string wChave = teste::ComDigitoChave("352403" + prCNPJ + "55001" + std::string(9 - n.size(), '0') + n + "100000000");
   return {"|C010|" + prCNPJ + "|2|",
           "|C100|1|0|F2|55|00|1|" + n + "|" + wChave + "|10032024|10032024|100,00|0|0|0|100,00|9|0|0|0|100,00|18,00|0|0|0|"
           "1,65|7,60|0|0|",

@@ -26,6 +26,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -36,7 +37,7 @@ constexpr auto& Linha = teste::LinhaSpedTeste;
 
 std::string Chave(const std::string& prModelo, int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // A C100 line: side, model, number, date, total and payment indicator (normal situation).

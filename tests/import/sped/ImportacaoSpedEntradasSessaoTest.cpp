@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -35,7 +36,7 @@ struct TEmpresaEntradas {
 };
 // Company 1 takes the run that keeps the entries in memory, then the attended staged run goes to 2.
 const TEmpresaEntradas cMemoria{1, "12345678000195"};
-const TEmpresaEntradas cEmpresas[] = {{2, "22333444000150"}, {4, "98765432000198"}, {5, "11444777000161"}};
+const TEmpresaEntradas cEmpresas[] = {{2, "22333444000343"}, {4, "98765432000198"}, {5, "11444777000161"}};
 
 enum TTipoExecucao { teAssistida, teComando, teAgendador };
 const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
@@ -49,7 +50,7 @@ std::string Valor(int prCentavos) {
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031122233300018155001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031122233300018155001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 std::string C100(const std::string& prOper, const std::string& prPart, int prNum, const std::string& prPgto,
@@ -100,7 +101,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
       "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
       "|0001|0|",
       "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-      "|0150|F9|FORNECEDOR NOVO NO ARQUIVO|1058|55666777000135||999|3550308||RUA N|9||CENTRO|",
+      "|0150|F9|FORNECEDOR NOVO NO ARQUIVO|1058|55666777000262||999|3550308||RUA N|9||CENTRO|",
       "|0190|UN|UNIDADE|",
       "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
       "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
@@ -367,7 +368,7 @@ protected:
     ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
     // The participant new in the file names three entries (4, 8, 12).
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE "
-                    "T.BDCGCTER = '55.666.777/0001-35' AND H.BDCODEMP = 1"),
+                    "T.BDCGCTER = '55.666.777/0002-62' AND H.BDCODEMP = 1"),
               cEntradas / 4);
     teste::ConfereLivrosSped(Con());
     for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
@@ -393,7 +394,7 @@ protected:
       }
     }
     EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-35'"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0002-62'"), 1);
   }
 
   // The company's on-line plan 1 (entries posted) and the accounts of the value of each nature of

@@ -36,6 +36,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -46,7 +47,7 @@ constexpr auto& Linha = teste::LinhaSpedTeste;
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // What the key check of a run found, against the keys of the documents prNotas (as the check keeps
@@ -317,7 +318,7 @@ TEST_F(ImportacaoSpedHandlers, EachDocumentResolvesItsParticipantAnew) {
   for (bool wEdit65 : {true, false}) {
     auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|",
                                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-                                  "|0150|F1|OUTRO DO MESMO CODIGO|1058|99888777000166||999|3550308||RUA B|2||CENTRO|",
+                                  "|0150|F1|OUTRO DO MESMO CODIGO|1058|99888777000282||999|3550308||RUA B|2||CENTRO|",
                                   "|0150|F9|SEM DOCUMENTO|1058|||||||||", "|0990|5|", "|C001|0|",
                                   "|C100|0|1|F1|55|00|1|1||05032024|05032024|0|",
                                   "|C100|0|1|NAO|55|00|1|2||05032024|05032024|0|",
@@ -927,7 +928,7 @@ TEST_F(ImportacaoSpedHandlers, RowsNamingAProductNewInTheFileAreConfirmedWithIt)
   for (auto [k, ex] : {std::pair{1, "0"}, {2, "1"}, {3, "2"}})
     SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (") +
         std::to_string(k) + ", 'Posse', '" + ex + "') MATCHING (BDCODPOSSE)");
-  const std::string wChave = "35240312345678000195550010000000101000000016";
+  const std::string wChave = "35240312345678000195550010000000101000000015";
   auto Arquivo = [&](const std::string& prCNPJ) {
     return Grava({Abertura(prCNPJ), "|0001|0|",
                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
@@ -1432,13 +1433,13 @@ TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKe
     TArquivo FMatriz, FOutra;
     bool FOutraAssistida;
   };
-  const TArquivo wM1{"NOVO DA MATRIZ", "22333444000155", 70, "22.333.444/0001-55"};
-  const TArquivo wO1{"NOVO DA OUTRA", "33444555000166", 80, "33.444.555/0001-66"};
+  const TArquivo wM1{"NOVO DA MATRIZ", "22333444000424", 70, "22.333.444/0004-24"};
+  const TArquivo wO1{"NOVO DA OUTRA", "33444555000424", 80, "33.444.555/0004-24"};
   const std::vector<TRodada> wRodadas = {
       {"first runs, the other attended", wM1, wO1, true},
       {"the same files again", wM1, wO1, true},
-      {"new participants, the other unattended", {"MAIS UM DA MATRIZ", "44555666000177", 90, "44.555.666/0001-77"},
-       {"MAIS UM DA OUTRA", "55666777000188", 100, "55.666.777/0001-88"}, false}};
+      {"new participants, the other unattended", {"MAIS UM DA MATRIZ", "44555666000343", 90, "44.555.666/0003-43"},
+       {"MAIS UM DA OUTRA", "55666777000505", 100, "55.666.777/0005-05"}, false}};
   // While company 1's review is open, company 4's run stores its own new participant.
   const TRodada* wAtual = nullptr;
   bool wOutraFeita = false;
@@ -1604,7 +1605,7 @@ TEST_F(ImportacaoSpedHandlers, ComplementaryInformationOfAFileLeavesNothingStage
                                      {"another company, unattended", 4, false, "98765432000198"}};
   for (const TCaso& c : wCasos) {
     SCOPED_TRACE(c.FNome);
-    Executa(c.FEmpresa, Grava(ArquivoParticipanteNovo(c.FCNPJ, "N1", "NOVO", "22333444000155", 70)), c.FAssistida);
+    Executa(c.FEmpresa, Grava(ArquivoParticipanteNovo(c.FCNPJ, "N1", "NOVO", "22333444000424", 70)), c.FAssistida);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     EXPECT_EQ(Linhas("SELECT BDSESSAO, BDORDEMINFCOM, BDCODEMP FROM TMP_OKA_BASE_TCADINFCOM_TEMP"),
               std::vector<std::string>{});
@@ -1624,7 +1625,7 @@ TEST_F(ImportacaoSpedHandlers, AdjustmentDocumentsNamingAParticipantNewInTheFile
   SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (501, '55', 'NF-e')");
   auto wArquivo = [&](const std::string& prCNPJEmp) {
     return Grava({Abertura(prCNPJEmp), "|0001|0|",
-                  "|0150|N1|NOVO DO AJUSTE|1058|22333444000155||123|3550308||RUA NOVA|9||CENTRO|",
+                  "|0150|N1|NOVO DO AJUSTE|1058|22333444000424||123|3550308||RUA NOVA|9||CENTRO|",
                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|5|",
                   "|E001|0|", "|E100|01032024|31032024|", "|E111|SP000001|AJUSTE UM|10,50|",
                   "|E113|N1|55|1||123|05032024||4,00||", "|E113|F1|55|1||124|05032024||6,50||",
@@ -1649,9 +1650,9 @@ TEST_F(ImportacaoSpedHandlers, AdjustmentDocumentsNamingAParticipantNewInTheFile
                      "T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E +
                      " UNION ALL SELECT 'E240', D.BDNUMDOC, T.BDCGCTER FROM OKA_EMP_TAJUICMSSTE240 D JOIN TTERCEIRO T "
                      "ON T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E + " ORDER BY 1, 2"),
-              (std::vector<std::string>{"E113|123|22.333.444/0001-55", "E113|124|11.222.333/0001-81",
-                                        "E240|321|22.333.444/0001-55"}));
-    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '22.333.444/0001-55'").AsInteger(), 1);
+              (std::vector<std::string>{"E113|123|22.333.444/0004-24", "E113|124|11.222.333/0001-81",
+                                        "E240|321|22.333.444/0004-24"}));
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '22.333.444/0004-24'").AsInteger(), 1);
     ConfereLivros();
   }
 }

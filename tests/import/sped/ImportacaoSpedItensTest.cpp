@@ -15,6 +15,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -63,7 +64,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 std::vector<std::string> Arquivo(const std::string& prCNPJ) {

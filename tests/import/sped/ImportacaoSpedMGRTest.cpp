@@ -147,7 +147,7 @@ std::vector<std::string> ArquivoCompleto() {
           "|0150|F1|Fornecedor \"Aspas\" Ltda|1058|11222333000181||||3550308||Rua|1|||",
           "|0200|P1|Produto|||UN|00||||||",
           "|C001|0|",
-          "|C100|0|1|F1|55|00|1|123|35240311222333000181550010000001231000001230|05032024|05032024|100,00|",
+          "|C100|0|1|F1|55|00|1|123|35240311222333000181550010000001231000001235|05032024|05032024|100,00|",
           "|C170|1|P1|Item \"A\"|1|UN|100,00|",
           "|C190|000|1102|18,00|100,00|",
           "|C990|5|",
@@ -446,9 +446,9 @@ TEST_F(ImportacaoSped, ProgressIsShownAtMostOncePerSecond) {
 }
 
 TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
-  const std::string k1 = "35240311222333000181550010000001231000001230";
-  const std::string k2 = "35240311222333000181550010000001241000001241";
-  const std::string k3 = "35240311222333000181570010000001251000001252";
+  const std::string k1 = "35240311222333000181550010000001231000001235";
+  const std::string k2 = "35240311222333000181550010000001241000001240";
+  const std::string k3 = "35240311222333000181570010000001251000001253";
   // Stored through the entry and exit managers: k1 an entry of company 1, k2 an exit of company 4.
   {
     auto* E = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
@@ -490,11 +490,11 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
 // A key-check pass copies the fields of the lines that give a key and of no other: every register
 // that gives one is read, whatever the case of its code, and a key in another line is not taken.
 TEST_F(ImportacaoSped, TheKeyCheckReadsTheKeyOfEveryKeyRegisterAndOfNoOther) {
-  const std::string kC100 = "35240311222333000181550010000001231000001230";
-  const std::string kD100 = "35240311222333000181570010000001251000001252";
-  const std::string kC500 = "35240311222333000181660010000001261000001263";
-  const std::string kC800 = "35240311222333000181590010000001241000001241";
-  const std::string kItem = "35240311222333000181550010000001271000001274";
+  const std::string kC100 = "35240311222333000181550010000001231000001235";
+  const std::string kD100 = "35240311222333000181570010000001251000001253";
+  const std::string kC500 = "35240311222333000181660010000001261000001268";
+  const std::string kC800 = "35240311222333000181590010000001241000001245";
+  const std::string kItem = "35240311222333000181550010000001271000001277";
   int wChave = 0;
   for (const std::string& k : {kC100, kD100, kC500, kC800, kItem}) GravaSaidaComChave(1, k, ++wChave);
   // An electricity bill of the 2022 layout, its access key in field 28.
@@ -518,7 +518,7 @@ TEST_F(ImportacaoSped, TheKeyCheckKeepsAQuotedKeyOneValue) {
   // A text that is no access key is told and never reaches the work table; a key goes as a bound value.
   w->InsereChavesTemp("abc'); DELETE FROM TEMPRESAS; --");
   EXPECT_TRUE(w->FChavesInsercao.empty());
-  w->InsereChavesTemp("35240312345678000195550010000000101000000019");
+  w->InsereChavesTemp("35240312345678000195550010000000101000000015");
   EXPECT_EQ(w->FChavesInsercao.size(), 1u);
   w->VerificaChavesLancadas();
   EXPECT_TRUE(w->FChavesNFeDuplicada.empty());
@@ -529,7 +529,7 @@ TEST_F(ImportacaoSped, TheKeyCheckKeepsAQuotedKeyOneValue) {
 // A key the file writes with its mask is found among the stored digits, and a check run inside a
 // caller's transaction finds only its own keys, not those an earlier check of that transaction left.
 TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallersTransaction) {
-  const std::string k = "35240311222333000181550010000001231000001230";
+  const std::string k = "35240311222333000181550010000001231000001235";
   const std::string wMascarada = TChaveNFE::GetMask(k);
   ASSERT_NE(wMascarada, k);
   {
@@ -540,7 +540,7 @@ TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallers
     std::vector<std::string> Primeira, Segunda;
     std::set<std::string> AchadasPrimeira, AchadasSegunda;
   };
-  const std::string wOutra = "35240311222333000181550010000009991000009990";
+  const std::string wOutra = "35240311222333000181550010000009991000009998";
   const std::vector<TCaso> wCasos = {
       {false, {wMascarada}, {wOutra}, {wMascarada}, {}},
       {true, {wMascarada}, {wOutra}, {wMascarada}, {}},
@@ -640,7 +640,7 @@ TEST_F(ImportacaoSped, SharedValueFunctions) {
     L.FSerie = "1";
     L.FNumDocIni = 123;
     L.FDataEmissao = EncodeDate(2024, 3, 5);
-    if (w->Campo(4) == "b") L.FChaveNFE = TChaveNFE::GetMask("35240311222333000181550010000001231000001230");
+    if (w->Campo(4) == "b") L.FChaveNFE = TChaveNFE::GetMask("35240311222333000181550010000001231000001235");
     wVisto.push_back(w->GetChaveSpedLan());
     // Looking ahead: a C113 is taken, anything else is put back.
     const auto c = w->GetRegKVT("C113");
@@ -649,7 +649,7 @@ TEST_F(ImportacaoSped, SharedValueFunctions) {
   });
   w->Execute();
   EXPECT_EQ(wVisto, (std::vector<std::string>{"NOTA=#SAI#01#1#123#05032024#", "0", "não",
-                                              "DFE=35240311222333000181550010000001231000001230", "-", "não"}));
+                                              "DFE=35240311222333000181550010000001231000001235", "-", "não"}));
   std::vector<const TItemInconsistencia*> m;
   for (const auto& i : w->GetInconsistencias()->Itens())
     if (i.FTipo == tiAtencao) m.push_back(&i);

@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -31,9 +32,9 @@ std::vector<std::string> ArquivoTresNotas() {
       "|C001|0|"};
   for (int d = 1; d <= 3; ++d) {
     char wChave[64];
-    std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", d);
+    std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d100000000", d);
     const bool wFrete = d == 2;
-    a.push_back("|C100|1|0|F1|55|00|1|" + std::to_string(d) + "|" + wChave + "|05032024|05032024|" +
+    a.push_back("|C100|1|0|F1|55|00|1|" + std::to_string(d) + "|" + teste::ComDigitoChave(wChave) + "|05032024|05032024|" +
                 (wFrete ? "215,00|0|5,00|0|200,00|0|20,00|0" : "200,00|0|0|0|200,00|9|0|0") +
                 "|0|200,00|36,00|0|0|0|0|0|0|0|");
     a.push_back("|C170|1|P1|PRODUTO UM|1|UN|100,00|0|0|000|5102||100,00|18,00|18,00|0|0|0|0|||0|0|0|01|100,00|1,65|||1,65|01|"

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -70,7 +71,7 @@ std::string C190(const std::string& prCFOP, const std::string& prValor) {
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // The file of March 2024: a service taken with three lines (two of one product, one of a product
@@ -150,7 +151,7 @@ protected:
     teste::FornecedorSpedTeste(Con());
     SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Consumidor padrão', "
-        "'22.333.444/0001-72', 3550308)");
+        "'22.333.444/0005-05', 3550308)");
     teste::NaturezasSpedTeste(Con(), {1102000, 1933000, 5933000});
     // Both companies keep product lines: the file's 0200 items are registered.
     for (int e : {1, 4})

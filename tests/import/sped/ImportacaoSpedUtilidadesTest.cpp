@@ -27,6 +27,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -44,7 +45,7 @@ std::string Registro(const std::string& prCodigo, int prCampos, const std::map<i
 
 std::string Chave(const std::string& prModelo, int prNumero) {
   std::string n = std::to_string(prNumero);
-  return "35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "1000000001";
+  return teste::ComDigitoChave("35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "100000000");
 }
 
 // An electricity note of the current layout (40 fields), or of an older one (27 fields).
@@ -207,11 +208,11 @@ protected:
 // What the file gives each company: headers by side, with the species of their models, the default
 // participant of model documents and the period's end for a transport document without dates.
 const std::vector<std::string> cCabecalhos = {
-    "E|500|NFEE|2024-03-05|2024-03-05|45|35240312345678000195660010000005001000000001",
-    "E|702|CTE|2024-03-20|2024-03-21|45|35240312345678000195570010000007021000000001",
+    "E|500|NFEE|2024-03-05|2024-03-05|45|35240312345678000195660010000005001000000004",
+    "E|702|CTE|2024-03-20|2024-03-21|45|35240312345678000195570010000007021000000000",
     "E|900|NFST|2024-03-12|2024-03-12|45|null",
     "S|501|NFEE|2024-03-10|2024-03-10|45|null",
-    "S|700|CTE|2024-03-15|2024-03-15|45|35240312345678000195570010000007001000000001",
+    "S|700|CTE|2024-03-15|2024-03-15|45|35240312345678000195570010000007001000000006",
     "S|701|BPE|2024-03-31|2024-03-31|46|null"};
 // One item line per analytic line.
 const std::vector<std::string> cItens = {"500|1253000|150|150|27", "702|1353000|60|60|7,2",  "900|1303000|200|200|50",

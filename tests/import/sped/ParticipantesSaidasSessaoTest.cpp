@@ -13,6 +13,7 @@
 
 #include "import/framework/RestosSessaoTeste.h"
 #include "import/sped/ExecucaoSpedTeste.h"
+#include "support/ChaveAcessoTeste.h"
 
 using namespace escrita;
 
@@ -35,8 +36,8 @@ const TParticipanteArquivo& ParticipanteNota(int prNota) { return cParticipantes
 
 std::string Chave(int prNota) {
   char w[64];
-  std::snprintf(w, sizeof w, "352403123456780001955500100%07d1000000001", prNota);
-  return w;
+  std::snprintf(w, sizeof w, "352403123456780001955500100%07d100000000", prNota);
+  return teste::ComDigitoChave(w);
 }
 
 // An exit of one item as the file brings it: its C100 (participant prPart, number prNumero, access
@@ -228,8 +229,8 @@ protected:
     for (const auto& [wPart, wDia] : cNotas) {
       ++n;
       char wChave[64];
-      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 700 + n);
-      PoeSaida(a, wPart, 700 + n, wChave, wDia, n);
+      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d100000000", 700 + n);
+      PoeSaida(a, wPart, 700 + n, teste::ComDigitoChave(wChave), wDia, n);
     }
     a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
     a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
@@ -325,9 +326,9 @@ protected:
     for (const auto& k : cCasosParticipante) {
       ++n;
       char wChave[64];
-      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d1000000001", 800 + n);
+      std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07d100000000", 800 + n);
       const std::string wPart(k.F0150, std::string(k.F0150).find('|'));
-      PoeSaida(a, wPart, 800 + n, wChave, "05032024", n);
+      PoeSaida(a, wPart, 800 + n, teste::ComDigitoChave(wChave), "05032024", n);
     }
     a.push_back("|C990|" + std::to_string(a.size() - wInicioC + 1) + "|");
     a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");

@@ -251,7 +251,7 @@ protected:
         "'RS000002', 'Contábil')");
     SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) VALUES "
         "(5, 1, 1002, 23, 6253000, 'energia')");
-    for (const auto& [e, c] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000172"}}) {
+    for (const auto& [e, c] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000262"}}) {
       SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODPLAE115) VALUES (" +
           std::to_string(e) + ", 'Empresa', '" + c + "', 3550308, 23, 5)");
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
@@ -365,12 +365,12 @@ TEST_F(SessaoSaidasAgregadosNFe, AnImportedNoteTakesTheE115ValuesOfItsLinesOnceB
   };
   for (int wRun = 1; wRun <= 2; ++wRun) {
     SCOPED_TRACE(wRun);
-    Importa(1, {teste::NotaEnergia("66", "11222333000181", "12345678000190", 800, wLinhas)});
+    Importa(1, {teste::NotaEnergia("66", "11222333000181", "12345678000438", 800, wLinhas)});
     EXPECT_EQ(Guardadas(1), wEsperado(800));
     EXPECT_EQ(Encenados(), 0);
     teste::ConfereLivrosSped(FBanco.Conexao());
   }
-  Importa(2, {teste::NotaEnergia("66", "44555666000172", "12345678000190", 900, wLinhas)});
+  Importa(2, {teste::NotaEnergia("66", "44555666000262", "12345678000438", 900, wLinhas)});
   EXPECT_EQ(Guardadas(2), wEsperado(900));
   EXPECT_EQ(Guardadas(1), wEsperado(800));
   EXPECT_EQ(Encenados(), 0);

@@ -243,7 +243,7 @@ TEST_F(SessaoSaidasRestosNFe, TheCommandsRunsLeaveNothingStagedNorAnyFinding) {
   for (const auto& [wEmp, wCNPJ] : {std::pair{teste::TCenarioLivros::cEmpresa, "12345678000195"},
                                     std::pair{teste::TCenarioLivros::cEmpresaDestino, "98765432000198"}}) {
     SCOPED_TRACE(wEmp);
-    const std::string wNota = teste::NotaM220(wCNPJ, "44555666000172", 501, wLinhas, "1500.00");
+    const std::string wNota = teste::NotaM220(wCNPJ, "44555666000262", 501, wLinhas, "1500.00");
     for (const char* wVez : {"primeira", "segunda"}) {
       SCOPED_TRACE(wVez);
       ImportaNFe(wEmp, wNota);

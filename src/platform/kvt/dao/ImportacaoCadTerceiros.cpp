@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/kvt/Interrupcao.h"
@@ -65,6 +67,32 @@ void Registra(TConexaoBanco& prConexao, TCadastroPendente prLinha) {
     return;
   }
   prConexao.ExecSQL(prLinha.Insercao);
+}
+
+int Caracteres(std::string_view prTexto) {
+  int n = 0;
+  for (char c : prTexto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The line of a participant's text cut to its column: which participant (document, else name),
+// which text and both sizes. The short name is no text of the file's (it is the name's start when
+// none is given), so it is not told.
+std::string AvisoCorte(const std::string& prDocumento, const std::string& prNome, std::string_view prColuna,
+                       const std::string& prTexto, int prTamanho) {
+  static const std::pair<std::string_view, const char*> cTextos[] = {
+      {"BDNOMETER", "nome"},           {"BDIETER", "inscrição estadual"}, {"BDIMTER", "inscrição municipal"},
+      {"BDCEPTER", "CEP"},             {"BDLOGRTER", "tipo de logradouro"}, {"BDENDTER", "endereço"},
+      {"BDNUMTER", "número"},          {"BDCOMPTER", "complemento"},      {"BDBAITER", "bairro"},
+      {"BDDDDTER", "DDD"},             {"BDFONETER", "telefone"},         {"BDDDDFAXTER", "DDD do fax"},
+      {"BDFAXTER", "fax"},             {"BDEMAILTER", "e-mail"}};
+  const char* wTexto = nullptr;
+  for (const auto& [c, n] : cTextos)
+    if (c == prColuna) wTexto = n;
+  if (!wTexto) return std::string();
+  const std::string wQuem = !Trim(prDocumento).empty() ? Trim(prDocumento) : "\"" + CortaTextoUtf8(Trim(prNome), 40) + "\"";
+  return std::string("Texto maior que o campo: ") + wTexto + " do participante " + wQuem + " com " +
+         std::to_string(Caracteres(prTexto)) + " caracteres, gravado com os " + std::to_string(prTamanho) + " primeiros.";
 }
 
 }  // namespace ImportacaoCadTerceiros_
@@ -298,10 +326,16 @@ int TImportacaoCadTerceiros::SetRegistro() {
   auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
     if (TField* f = d->FindField(c)) f->SetAsVariant(v);
   };
-  // A text of the file longer than its column is cut to the column's characters.
+  // A text of the file longer than its column is cut to the column's characters, and told (once:
+  // the registry's row, not again for the reference's copy).
   auto wTexto = [&](TDAOFactory* d, const char* c, const std::string& v) {
     TField* f = d->FindField(c);
-    if (f && !Trim(v).empty()) f->SetAsVariant(Variant(CortaTextoUtf8(Trim(v), f->Size())));
+    if (!f || Trim(v).empty()) return;
+    const std::string w = Trim(v);
+    const std::string_view wCorte = f->Size() > 0 ? CorteUtf8(w, f->Size()) : std::string_view(w);
+    if (wCorte.size() < w.size() && d == t && FAvisaCorte)
+      if (const std::string a = AvisoCorte(FCNPJ, FNome, c, w, f->Size()); !a.empty()) FAvisaCorte(a);
+    f->SetAsVariant(Variant(std::string(wCorte)));
   };
   t->Append();
   t->FieldByName("BDCODTER").SetAsInteger(wCodigo);

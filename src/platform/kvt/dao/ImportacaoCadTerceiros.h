@@ -5,6 +5,7 @@
 // participant of that document and registration; the registry stages the rows until the import is
 // confirmed. It owns none of the managers it is handed.
 
+#include <functional>
 #include <string>
 
 #include "platform/kvt/dao/DAOFactory.h"
@@ -53,6 +54,10 @@ public:
   TDAOFactory* FDAOTerceiro = nullptr;
   TDAOFactory* FDAOTerceiro_Ref = nullptr;
   TDAOFactory* FDAOCidadesExistentes = nullptr;
+  // Told, when a participant is registered, of each of its texts longer than its column (name,
+  // address, registrations...): the text is stored cut to the column's characters, and the line
+  // says which participant, which text and both sizes. Nothing is told when it is not set.
+  std::function<void(const std::string&)> FAvisaCorte;
 
   void InicializaVariaveis();
   void SetRefEmp(int v) { FRefEmp = v; }
