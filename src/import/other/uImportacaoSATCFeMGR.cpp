@@ -424,6 +424,9 @@ void TImportacaoSATCFeMGR::SetRegistroDAO() {
     ++wPosicao;
     const auto* c = dynamic_cast<const TCFE*>(wCFes.Objects(i));
     if (!c) continue;
+    // A cancellation CFe is no coupon of its own: its coupon is cancelled (the reader marked it, or
+    // its key is among the cancellation events), never a second cancelled document.
+    if (c->Situacao == 2 && !Trim(c->ChaveCanc).empty() && c->ChaveCanc != c->ChaveAcesso) continue;
     const TDateTime wEmissao = DataCFe(c->DataEmissao);
     const std::string wChaveMascara = TChaveNFE::GetMask(c->ChaveAcesso);
     auto wMarcaArquivo = [&] {
@@ -476,8 +479,6 @@ void TImportacaoSATCFeMGR::SetRegistroDAO() {
     w->SetNumDocFimLay(Variant(c->NumeroDFe));
     w->SetChaveNFeLay(wChaveMascara);
     if (wIntegracao) wMarcaArquivo();
-    if (c->Situacao == 2 && !Trim(c->ChaveCanc).empty() && c->ChaveCanc != c->ChaveAcesso)
-      w->SetChaveNFeCancLay(TChaveNFE::GetMask(c->ChaveCanc));
     if (wEmissao.Value > 0) w->SetRefLanLay(YearOf(wEmissao) * 100 + MonthOf(wEmissao));
     if (wEquip > 0) w->SetCodEquipSATLay(wEquip);
     w->SetNrSerieEquipSATLay(c->NrEquipamentoSAT);
@@ -563,6 +564,11 @@ int TImportacaoSATCFeMGR::SetDadosMaquinaSATCFe(const TCFE& prCFe, TDateTime prE
 // Step 4: the items of a coupon, each a product line with its item line.
 void TImportacaoSATCFeMGR::SetDadosItens(const TCFE& prCFe, int prChave) {
   const TStringList& wItens = prCFe.Itens();
+  // An item of quantity 0 makes the coupon complementary: its lines are written with zero values
+  // (as zeroing them afterwards would leave them, wherever their packet went).
+  for (int i = 0; i < wItens.Count(); ++i)
+    if (const auto* t = dynamic_cast<const TItem*>(wItens.Objects(i)); t && t->Quantidade == 0) FComplementar = true;
+  const double z = FComplementar ? 0.0 : 1.0;
   for (int i = 0; i < wItens.Count(); ++i) {
     const auto* t = dynamic_cast<const TItem*>(wItens.Objects(i));
     if (!t) continue;
@@ -581,24 +587,24 @@ void TImportacaoSATCFeMGR::SetDadosItens(const TCFE& prCFe, int prChave) {
     P->SetCNPJTerLay(FImportacaoLancSaida->GetCNPJ_Lay());
     P->SetCodProdArqLay(t->Produto);
     if (wProduto > 0) P->SetCodProdLay(wProduto);
-    P->SetQtdItemLay(t->Quantidade);
-    P->SetVlrItemLay(MoedaCFe(t->VL_Mercadoria + t->VL_Acrescimos));
-    P->SetVlrDescLay(MoedaCFe(t->VL_Desconto));
+    P->SetQtdItemLay(t->Quantidade * z);
+    P->SetVlrItemLay(MoedaCFe((t->VL_Mercadoria + t->VL_Acrescimos) * z));
+    P->SetVlrDescLay(MoedaCFe(t->VL_Desconto * z));
     P->SetCSTICMSLay(TiraTodosSinais(t->ICMS_CST));
-    P->SetBCICMSLay(MoedaCFe(t->ICMS_Base));
-    P->SetAliqICMSLay(MoedaCFe(t->ICMS_Aliquota));
-    P->SetVlrICMSLay(MoedaCFe(t->ICMS_Valor));
+    P->SetBCICMSLay(MoedaCFe(t->ICMS_Base * z));
+    P->SetAliqICMSLay(MoedaCFe(t->ICMS_Aliquota * z));
+    P->SetVlrICMSLay(MoedaCFe(t->ICMS_Valor * z));
     P->SetCSTPISLay(t->PISCofins_CST);
     P->SetCSTCOFLay(t->PISCofins_CST);
-    P->SetBCPISLay(MoedaCFe(t->PIS_Base));
-    P->SetAliqPISLay(MoedaCFe(t->PIS_Aliquota));
-    P->SetVlrPISLay(MoedaCFe(t->PIS_Valor));
-    P->SetBCCofinsLay(MoedaCFe(t->Cofins_Base));
-    P->SetAliqCofinsLay(MoedaCFe(t->Cofins_Aliquota));
-    P->SetVlrCofinsLay(MoedaCFe(t->Cofins_Valor));
-    P->SetBCISSQNLay(MoedaCFe(t->ISS_Base));
-    P->SetAliqISSQNLay(MoedaCFe(t->ISS_Aliq));
-    P->SetVlrISSQNLay(MoedaCFe(t->ISS_Valor));
+    P->SetBCPISLay(MoedaCFe(t->PIS_Base * z));
+    P->SetAliqPISLay(MoedaCFe(t->PIS_Aliquota * z));
+    P->SetVlrPISLay(MoedaCFe(t->PIS_Valor * z));
+    P->SetBCCofinsLay(MoedaCFe(t->Cofins_Base * z));
+    P->SetAliqCofinsLay(MoedaCFe(t->Cofins_Aliquota * z));
+    P->SetVlrCofinsLay(MoedaCFe(t->Cofins_Valor * z));
+    P->SetBCISSQNLay(MoedaCFe(t->ISS_Base * z));
+    P->SetAliqISSQNLay(MoedaCFe(t->ISS_Aliq * z));
+    P->SetVlrISSQNLay(MoedaCFe(t->ISS_Valor * z));
     P->SetAltCodProdLay(0);
     if (const TProduto* p = ObjetoProdutoCFe(t->Produto)) {
       if (!Trim(p->Unidade).empty()) P->SetApeUniMed(Trim(p->Unidade));
@@ -609,7 +615,6 @@ void TImportacaoSATCFeMGR::SetDadosItens(const TCFE& prCFe, int prChave) {
     }
     P->SetUmAUm(true);
     P->SetRegistro(true, true, false);
-    if (t->Quantidade == 0) FComplementar = true;
   }
 }
 
@@ -683,7 +688,6 @@ void TImportacaoSATCFeMGR::MarcaComplementar(int prChave, int prNumero) {
     TConexaoBanco::Atual().ExecSQL(u.Texto());
   }
   if (FLancamentoItemSaidaDAO) FLancamentoItemSaidaDAO->ZeraValores(FCodEmp, prChave);
-  if (FOKA_EMP_TMOVPROSAIDAO) FOKA_EMP_TMOVPROSAIDAO->ZeraValores(FCodEmp, prChave);
   TListaPK wPK;
   const bool wIntegracao = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
   if (wIntegracao) wPK.Add("BDCHAVENFE", Variant(std::string(FDicionarioChavesAcesso.value(IntToStr(prChave), ""))));

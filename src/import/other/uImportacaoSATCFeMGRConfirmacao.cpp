@@ -57,25 +57,15 @@ void TImportacaoSATCFeMGR::PreencheEventosDeCancelamento() {
   const TStringList& wChaves = FCFeExtractorKVT->ChavesCanceladas();
   TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
   TConexaoBanco& C = TConexaoBanco::Atual();
+  if (wChaves.Count() > 0) CheckWrite(FLancamentoSaidaDAO, FCountLancSaida, true);
   for (int i = 0; i < wChaves.Count(); ++i) {
     const std::string wMascara = TChaveNFE::GetMask(wChaves.Strings(i));
-    // An exit of the session: cancelled there, on the row held or on the row already sent.
-    if (S->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(wMascara)})) {
-      const int wChave = S->FN("BDCHAVE").AsInteger();
-      S->Edit();
-      S->FN("BDCODSITNF").SetAsInteger(2);
-      S->FN("BDDATACANC").SetAsVariant(S->FN("BDDATAEMISSAO").AsVariant());
-      if (FZeraCancelada) S->FN("BDVALORNOTA").SetAsCurrency(Currency());
-      S->Post();
-      if (FZeraCancelada) {
-        FLancamentoItemSaidaDAO->ZeraValores(FCodEmp, wChave);
-        if (FOKA_EMP_TMOVPROSAIDAO) FOKA_EMP_TMOVPROSAIDAO->ZeraValores(FCodEmp, wChave);
-      }
-      continue;
-    }
+    // The exits keep the key's digits.
+    const std::string wDigitos = SoNumeros(wChaves.Strings(i));
+    // An exit of the session (every exit of the run was sent to it first): cancelled there.
     TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
     q << S->GetSessaoImp() << " AND BDCODEMP = " << FCodEmp << " AND BDCHAVENFE = ";
-    q.Literal(wMascara);
+    q.Literal(wDigitos);
     const auto r = C.ConsultaSQL(q.Texto());
     if (!r.empty()) {
       const int wChave = static_cast<int>(r[0][0].AsInt64Def());

@@ -184,6 +184,11 @@ protected:
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+  static std::string Junta(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x + "\n";
+    return w;
+  }
   std::string Todas() const {
     std::string w;
     for (const auto& m : FMensagens) w += m + "\n";
@@ -296,7 +301,7 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   Executa(1, {Grava("1canc.xml", XmlCancelamento(a, 403, "20240307")), Grava("2venda.xml", XmlCupom(a))});
   EXPECT_EQ(Linhas("select BDCODSITNF, BDDATACANC from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 401"),
             std::vector<std::string>{"2|05/03/2024"})
-      << Todas();
+      << Todas() << Junta(Linhas("select BDNUMDOCINI, BDCODSITNF, BDDATACANC, BDCHAVENFE from OKA_EMP_TMOVSAI"));
   Confere();
   // Coupon b stored; its cancellation comes in a later run, after another coupon's file.
   Executa(1, {Grava("b.xml", XmlCupom(b))});
