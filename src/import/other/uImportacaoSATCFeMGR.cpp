@@ -188,6 +188,8 @@ void TImportacaoSATCFeMGR::CriaDAONodos() {
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao(cTituloSaidasCFe);
   FLancamentoSaidaDAO->SetIsPulvoKVT(FTipoImportacaoAutomatica == tiaPulvo);
+  // The company's stored notes: a coupon stored before is held back by the review.
+  FLancamentoSaidaDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
   FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, true);
   FLancamentoSaidaDAO->AddAggregateDAO(FLancamentoItemSaidaDAO);
   FLancamentoItemSaidaDAO->SetDAONaturezaOperacao(FNaturezaOperacaoDAO);
@@ -402,6 +404,7 @@ void TImportacaoSATCFeMGR::CheckWrite(TDAOFactory* prDAO, int& prContador, bool 
 // Step 2: the coupons of the reader, in its order.
 void TImportacaoSATCFeMGR::SetRegistroDAO() {
   FChaveAnt = 0;
+  CarregaChavesGravadas();
   const TStringList& wCFes = FCFeExtractorKVT->CFes();
   if (FStatus) {
     FStatus->setSecondaryStatusProgress(0);
@@ -445,6 +448,18 @@ void TImportacaoSATCFeMGR::SetRegistroDAO() {
                                         "\" fora do período informado no filtro: Data de emissão " +
                                         FormatDateTime("dd/mm/yyyy", wEmissao),
                                     false, wIntegracao ? &wPK : nullptr, ciNaoMostrar, &wArq);
+      continue;
+    }
+    // A coupon the company has stored already is not written again; when the run has it cancelled,
+    // the stored exit is cancelled by the server's step.
+    if (FChavesGravadas.count(SoNumeros(c->ChaveAcesso))) {
+      if (c->Situacao == 2) {
+        AdicionaCancelamentoServidor(wChaveMascara, c->Arquivo, wEmissao);
+      } else {
+        FInconsistencias->Add_Atencao("Cupom fiscal eletrônico " + IntToStr(c->NumeroDFe) + " (arquivo \"" +
+                                      NomeArquivoCFe(c->Arquivo) + "\"): nota já lançada na empresa " +
+                                      IntToStr(FCodEmp) + ".");
+      }
       continue;
     }
     // 4. The SAT device.

@@ -10,6 +10,7 @@
 // the host's review ("TfrImportacaoSpedTreeView").
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,8 @@ private:
   const TProduto* ObjetoProdutoCFe(const std::string& prCodigo) const;
   void MarcaComplementar(int prChave, int prNumero);
   void PreencheEventosDeCancelamento();
+  void AdicionaCancelamentoServidor(const std::string& prChave, const std::string& prArquivo, TDateTime prData);
+  void CarregaChavesGravadas();
   void CancelarInutilizarLancamentos();
   void CheckWrite(TDAOFactory* prDAO, int& prContador, bool prForce);
   void AddLogPulvo(const std::string& prTexto);
@@ -169,6 +172,8 @@ private:
   nlohmann::json FDicionarioChavesOriginal = nlohmann::json::object();
   nlohmann::json FDicionarioChavesAcesso = nlohmann::json::object();
   std::vector<TCancelamentoCFe> FCancelamentos;
+  // The access keys (digits) of the company's stored coupons.
+  std::set<std::string> FChavesGravadas;
   std::vector<std::string> FLogPulvo;
   bool FLogPulvoCarregado = false;
   TfrStatusProcesso* FStatusChamador = nullptr;  // handed

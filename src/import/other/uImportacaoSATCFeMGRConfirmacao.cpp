@@ -85,22 +85,33 @@ void TImportacaoSATCFeMGR::PreencheEventosDeCancelamento() {
     }
     // Any other key goes to the server's step with the cancellation's own file and date (not those
     // of the last coupon read).
-    TCancelamentoCFe c;
-    c.FChave = wMascara;
-    if (const TDFe* e = FCFeExtractorKVT->CancelamentoDaChave(wChaves.Strings(i))) {
-      c.FArquivo = std::filesystem::path(e->Arquivo).filename().string();
-      c.FData = DataCancelamentoCFe(e->DataEmissao);
-    }
-    FCancelamentos.push_back(c);
-    TClientDataSet* D = FCdsNotaCancelada.get();
-    D->Append();
-    D->SetValue("BDSESSAO", Variant(FLancamentoSaidaCancDAO ? FLancamentoSaidaCancDAO->GetSessaoImp() : 0));
-    D->SetValue("bdCHAVENFE", Variant(wMascara));
-    D->SetValue("bdNOMEARQUIVO", Variant(c.FArquivo));
-    if (c.FData.Value > 0) D->SetValue("bdDATACANC", Variant(c.FData));
-    D->SetValue("bdMODELO", Variant(59));
-    D->Post();
+    const TDFe* e = FCFeExtractorKVT->CancelamentoDaChave(wChaves.Strings(i));
+    AdicionaCancelamentoServidor(wMascara, e ? e->Arquivo : std::string(), e ? DataCancelamentoCFe(e->DataEmissao) : TDateTime());
   }
+}
+
+void TImportacaoSATCFeMGR::AdicionaCancelamentoServidor(const std::string& prChave, const std::string& prArquivo,
+                                                        TDateTime prData) {
+  TCancelamentoCFe c;
+  c.FChave = prChave;
+  c.FArquivo = std::filesystem::path(prArquivo).filename().string();
+  c.FData = prData;
+  FCancelamentos.push_back(c);
+  TClientDataSet* D = FCdsNotaCancelada.get();
+  D->Append();
+  D->SetValue("BDSESSAO", Variant(FLancamentoSaidaCancDAO ? FLancamentoSaidaCancDAO->GetSessaoImp() : 0));
+  D->SetValue("bdCHAVENFE", Variant(c.FChave));
+  D->SetValue("bdNOMEARQUIVO", Variant(c.FArquivo));
+  if (c.FData.Value > 0) D->SetValue("bdDATACANC", Variant(c.FData));
+  D->SetValue("bdMODELO", Variant(59));
+  D->Post();
+}
+
+void TImportacaoSATCFeMGR::CarregaChavesGravadas() {
+  FChavesGravadas.clear();
+  TTextoSQL q("SELECT BDCHAVENFE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
+  q << FCodEmp << " AND BDMODELO = 59 AND BDCHAVENFE IS NOT NULL";
+  for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) FChavesGravadas.insert(SoNumeros(r[0].AsString()));
 }
 
 // The server's step: the run's cancellations and voids staged, applied, reported.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/CFeSatTeste.h"
 #include "import/other/uImportacaoSATCFeMGR.h"
 #include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -32,84 +33,10 @@ using namespace escrita;
 
 namespace ImportacaoSATCFeTest_ {
 
-constexpr const char* cCNPJEmit = "12345678000195";
-
-// What changes from one coupon to another.
-struct TCupom {
-  int Numero = 1;
-  std::string Data = "20240315";
-  std::string Destinatario;  // CPF (11) or CNPJ (14) digits, empty: none
-  std::string Serie = "900004019";
-  int Caixa = 1;
-  std::string QtdPrimeiro = "2.0000";
-  std::string Emitente = cCNPJEmit;
-};
-
-std::string ChaveCFe(const TCupom& c) {
-  char n[8];
-  snprintf(n, sizeof n, "%06d", c.Numero);
-  return teste::ComDigitoChave("35" + c.Data.substr(2, 4) + c.Emitente + "59" + c.Serie + n + "123456");
-}
-
-// A sale of four items: rice (ICMS 00 at 18 %, PIS/COFINS 01 by rate, 2 units of 600.00 less a
-// discount of 12.50), beans (ICMS 00 at 7 %, another charge of 3.00), a drink under ST (ICMS 60
-// through group ICMS40, PIS/COFINS 04) and an exempt item (ICMS 40, PIS/COFINS by quantity 03).
-std::string XmlCupom(const TCupom& c) {
-  const std::string wDest = c.Destinatario.empty() ? "<dest/>"
-                            : c.Destinatario.size() == 11 ? "<dest><CPF>" + c.Destinatario + "</CPF></dest>"
-                                                           : "<dest><CNPJ>" + c.Destinatario + "</CNPJ></dest>";
-  char n[8];
-  snprintf(n, sizeof n, "%06d", c.Numero);
-  char cx[8];
-  snprintf(cx, sizeof cx, "%03d", c.Caixa);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CFe><infCFe Id=\"CFe" + ChaveCFe(c) +
-         "\" versao=\"0.08\" versaoDadosEnt=\"0.08\" versaoSB=\"010000\"><ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod>"
-         "<nserieSAT>" + c.Serie + "</nserieSAT><nCFe>" + n + "</nCFe><dEmi>" + c.Data +
-         "</dEmi><hEmi>101500</hEmi><numeroCaixa>" + cx + "</numeroCaixa></ide>"
-         "<emit><CNPJ>" + c.Emitente + "</CNPJ><xNome>SUPERMERCADO EXEMPLO LTDA</xNome><IE>111111111111</IE></emit>" +
-         wDest +
-         "<det nItem=\"1\"><prod><cProd>ARR5</cProd><cEAN>7891234567895</cEAN><xProd>ARROZ TIPO 1 5KG</xProd>"
-         "<NCM>10063021</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>" + c.QtdPrimeiro +
-         "</qCom><vUnCom>600.00</vUnCom><vProd>1200.00</vProd><indRegra>A</indRegra><vDesc>12.50</vDesc>"
-         "<vItem>1187.50</vItem></prod><imposto><ICMS><ICMS00><Orig>0</Orig><CST>00</CST><pICMS>18.00</pICMS>"
-         "<vICMS>213.75</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST><vBC>1187.50</vBC><pPIS>0.0165</pPIS>"
-         "<vPIS>19.59</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1187.50</vBC><pCOFINS>0.0760</pCOFINS>"
-         "<vCOFINS>90.25</vCOFINS></COFINSAliq></COFINS></imposto></det>"
-         "<det nItem=\"2\"><prod><cProd>FEI1</cProd><cEAN>7891234567901</cEAN><xProd>FEIJAO CARIOCA 1KG</xProd>"
-         "<NCM>07133399</NCM><CFOP>5102</CFOP><uCom>KG</uCom><qCom>10.0000</qCom><vUnCom>100.00</vUnCom>"
-         "<vProd>1000.00</vProd><indRegra>A</indRegra><vOutro>3.00</vOutro><vItem>1003.00</vItem></prod><imposto><ICMS>"
-         "<ICMS00><Orig>0</Orig><CST>00</CST><pICMS>7.00</pICMS><vICMS>70.21</vICMS></ICMS00></ICMS><PIS><PISAliq>"
-         "<CST>01</CST><vBC>1003.00</vBC><pPIS>0.0165</pPIS><vPIS>16.55</vPIS></PISAliq></PIS><COFINS><COFINSAliq>"
-         "<CST>01</CST><vBC>1003.00</vBC><pCOFINS>0.0760</pCOFINS><vCOFINS>76.23</vCOFINS></COFINSAliq></COFINS>"
-         "</imposto></det>"
-         "<det nItem=\"3\"><prod><cProd>REF2</cProd><cEAN>7891234567918</cEAN><xProd>REFRIGERANTE 2L</xProd>"
-         "<NCM>22021000</NCM><CFOP>5405</CFOP><uCom>UN</uCom><qCom>6.0000</qCom><vUnCom>8.50</vUnCom><vProd>51.00</vProd>"
-         "<indRegra>A</indRegra><vItem>51.00</vItem></prod><imposto><ICMS><ICMS40><Orig>0</Orig><CST>60</CST></ICMS40>"
-         "</ICMS><PIS><PISNT><CST>04</CST></PISNT></PIS><COFINS><COFINSNT><CST>04</CST></COFINSNT></COFINS></imposto></det>"
-         "<det nItem=\"4\"><prod><cProd>HORT</cProd><cEAN>SEM GTIN</cEAN><xProd>ALFACE CRESPA</xProd><NCM>07051900</NCM>"
-         "<CFOP>5102</CFOP><uCom>UN</uCom><qCom>3.0000</qCom><vUnCom>2.50</vUnCom><vProd>7.50</vProd><indRegra>A</indRegra>"
-         "<vItem>7.50</vItem></prod><imposto><ICMS><ICMS40><Orig>0</Orig><CST>40</CST></ICMS40></ICMS><PIS><PISQtde>"
-         "<CST>03</CST><qBCProd>3.0000</qBCProd><vAliqProd>0.0500</vAliqProd><vPIS>0.15</vPIS></PISQtde></PIS><COFINS>"
-         "<COFINSQtde><CST>03</CST><qBCProd>3.0000</qBCProd><vAliqProd>0.2000</vAliqProd><vCOFINS>0.60</vCOFINS>"
-         "</COFINSQtde></COFINS></imposto></det>"
-         "<total><ICMSTot><vICMS>283.96</vICMS><vProd>2258.50</vProd><vDesc>12.50</vDesc><vPIS>36.29</vPIS>"
-         "<vCOFINS>167.08</vCOFINS><vOutro>3.00</vOutro></ICMSTot><vCFe>2249.00</vCFe></total></infCFe></CFe>";
-}
-
-// The cancellation CFe of coupon c, issued by the device on prData as coupon prNumero.
-std::string XmlCancelamento(const TCupom& c, int prNumero, const std::string& prData) {
-  TCupom k = c;
-  k.Numero = prNumero;
-  k.Data = prData;
-  char n[8];
-  snprintf(n, sizeof n, "%06d", prNumero);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CFeCanc><infCFe Id=\"CFe" + ChaveCFe(k) + "\" chCanc=\"CFe" +
-         ChaveCFe(c) + "\" versao=\"0.08\"><ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod>"
-         "<nserieSAT>" + c.Serie + "</nserieSAT><nCFe>" + n + "</nCFe><dEmi>" + prData +
-         "</dEmi><hEmi>180000</hEmi><numeroCaixa>001</numeroCaixa></ide><emit><CNPJ>" + c.Emitente +
-         "</CNPJ><xNome>SUPERMERCADO EXEMPLO LTDA</xNome></emit><dest/><total><vCFe>2249.00</vCFe></total></infCFe>"
-         "</CFeCanc>";
-}
+using teste::cfe::Cupom;
+using teste::cfe::TCupom;
+using teste::cfe::XmlCancelamento;
+using teste::cfe::XmlCupom;
 
 class ImportacaoSATCFe : public ::testing::Test {
 protected:
@@ -200,9 +127,9 @@ protected:
 // and left out; natures of seven digits; the default participant for a coupon without recipient,
 // the recipient's CPF kept as participant document and CF-e recipient; the device and the products.
 TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
-  TCupom a{.Numero = 101, .Data = "20240301"};
-  TCupom b{.Numero = 102, .Data = "20240331", .Destinatario = "52998224725"};
-  TCupom c{.Numero = 103, .Data = "20240401"};
+  TCupom a = Cupom(101, "20240301");
+  TCupom b = Cupom(102, "20240331", "52998224725");
+  TCupom c = Cupom(103, "20240401");
   const std::string wFora = Grava("fora.xml", XmlCupom(c));
   Executa(1, {Grava("a.xml", XmlCupom(a)), Grava("b.xml", XmlCupom(b)), wFora});
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDMODELO, BDESPECIE, BDCODSITNF, BDDATAEMISSAO, BDVALORNOTA, BDDESCONTONOTA, "
@@ -239,7 +166,7 @@ TEST_F(ImportacaoSATCFe, ACancelledCouponHasOneLineOfTheTypedNature) {
     SCOPED_TRACE(wZera ? "zeroed" : "kept");
     SQL(std::string("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, '") +
         (wZera ? "TRUE" : "FALSE") + "') matching (BDCODIGO)");
-    TCupom v{.Numero = wZera ? 211 : 201};
+    TCupom v = Cupom(wZera ? 211 : 201);
     Executa(1, {Grava("v.xml", XmlCupom(v)), Grava("c.xml", XmlCancelamento(v, v.Numero + 1, "20240315"))});
     const std::string wChave = "(select BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = " +
                                std::to_string(v.Numero) + ")";
@@ -256,7 +183,7 @@ TEST_F(ImportacaoSATCFe, ACancelledCouponHasOneLineOfTheTypedNature) {
 
 // An item of quantity 0 makes a complementary coupon: situation 6, zero values, one message.
 TEST_F(ImportacaoSATCFe, AnItemOfQuantityZeroMakesAComplementaryCoupon) {
-  TCupom v{.Numero = 301, .QtdPrimeiro = "0.0000"};
+  TCupom v = Cupom(301, "20240315", "", "900004019", "0.0000");
   Executa(1, {Grava("v.xml", XmlCupom(v))});
   EXPECT_EQ(Linhas("select BDCODSITNF, BDVALORNOTA, BDVLRTOTPIS, BDVLRTOTCOFINS from OKA_EMP_TMOVSAI where BDCODEMP = 1"),
             std::vector<std::string>{"6|0,00|0,00|0,00"})
@@ -273,9 +200,9 @@ TEST_F(ImportacaoSATCFe, AnItemOfQuantityZeroMakesAComplementaryCoupon) {
 // registered device whose obligation starts after the coupon starts on the first day of its month.
 TEST_F(ImportacaoSATCFe, DevicesOfTheRun) {
   FConfirma = false;
-  auto* m = Executa(1, {Grava("a.xml", XmlCupom({.Numero = 1, .Serie = "900000001"})),
-                        Grava("b.xml", XmlCupom({.Numero = 2, .Serie = "900000002"})),
-                        Grava("c.xml", XmlCupom({.Numero = 3, .Serie = "900000001"}))});
+  auto* m = Executa(1, {Grava("a.xml", XmlCupom(Cupom(1, "20240315", "", "900000001"))),
+                        Grava("b.xml", XmlCupom(Cupom(2, "20240315", "", "900000002"))),
+                        Grava("c.xml", XmlCupom(Cupom(3, "20240315", "", "900000001")))});
   EXPECT_EQ(FRevisoes, 1);
   EXPECT_EQ(Linhas("select BDCODEQUIPSAT, BDNRSERIE from TMP_OKA_BASE_TEQUIPASAT_TEMP where BDSESSAO = " +
                    std::to_string(m->GetEquipSatCFeDAO()->GetSessaoImp()) + " order by 1"),
@@ -283,7 +210,7 @@ TEST_F(ImportacaoSATCFe, DevicesOfTheRun) {
   FConfirma = true;
   SQL("INSERT INTO OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA, BDDATAINIOBRI) "
       "VALUES (1, 40, '900000009', 1, '2024-03-20')");
-  Executa(1, {Grava("d.xml", XmlCupom({.Numero = 4, .Data = "20240310", .Serie = "900000009"}))});
+  Executa(1, {Grava("d.xml", XmlCupom(Cupom(4, "20240310", "", "900000009")))});
   EXPECT_EQ(Linhas("select BDCODEQUIPSAT, BDDATAINIOBRI from OKA_BASE_TEQUIPASAT where BDCODEMP = 1 and "
                    "BDNRSERIE = '900000009'"),
             std::vector<std::string>{"40|01/03/2024"})
@@ -296,7 +223,7 @@ TEST_F(ImportacaoSATCFe, DevicesOfTheRun) {
 // issue date); one whose coupon was stored by an earlier run goes to the server's step with its own
 // file and date, and the stored exit is cancelled with its postings gone.
 TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
-  TCupom a{.Numero = 401, .Data = "20240305"}, b{.Numero = 402, .Data = "20240306"};
+  TCupom a = Cupom(401, "20240305"), b = Cupom(402, "20240306");
   // The cancellation read before its coupon, in one run.
   Executa(1, {Grava("1canc.xml", XmlCancelamento(a, 403, "20240307")), Grava("2venda.xml", XmlCupom(a))});
   EXPECT_EQ(Linhas("select BDCODSITNF, BDDATACANC from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 401"),
@@ -307,7 +234,7 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   Executa(1, {Grava("b.xml", XmlCupom(b))});
   ASSERT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 402"), 0);
   auto* m = Executa(1, {Grava("x-canc-b.xml", XmlCancelamento(b, 404, "20240320")),
-                        Grava("y-outro.xml", XmlCupom({.Numero = 405, .Data = "20240325"}))});
+                        Grava("y-outro.xml", XmlCupom(Cupom(405, "20240325")))});
   ASSERT_EQ(m->GetCancelamentosServidor().size(), 1u) << Todas();
   EXPECT_EQ(m->GetCancelamentosServidor()[0].FArquivo, "x-canc-b.xml");
   EXPECT_EQ(m->GetCancelamentosServidor()[0].FData, EncodeDate(2024, 3, 20));
@@ -353,7 +280,7 @@ TEST_F(ImportacaoSATCFe, TheCaptureLogIsUnderTheDataFolder) {
   TAmbiente::SetPastaDados((FPasta / "dados").string());
   std::filesystem::create_directories(FPasta / "dados" / "PulvoKVT");
   std::ofstream(FPasta / "dados" / "PulvoKVT" / "AtivaLog.kvt") << "";
-  Executa(1, {Grava("a.xml", XmlCupom({.Numero = 501}))}, tiaIntegracaoArquivosCliente);
+  Executa(1, {Grava("a.xml", XmlCupom(Cupom(501)))}, tiaIntegracaoArquivosCliente);
   TAmbiente::SetPastaDados(wAntes);
   std::ifstream f(FPasta / "dados" / "PulvoKVT" / "LogImportacaoDoc.txt");
   std::string wTexto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
