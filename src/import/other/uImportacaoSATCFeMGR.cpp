@@ -45,7 +45,10 @@ namespace escrita {
 namespace uImportacaoSATCFeMGR_ {
 
 constexpr const char* cTituloSaidasCFe = "Lançamentos de saída";
-constexpr int cPacoteSaidasCFe = 2500;
+constexpr int cPacoteSaidasCFe = 500;
+// Coupons read before they are written and the reader emptied: the run's memory does not grow with
+// the number of files.
+constexpr int cLoteCFe = 500;
 constexpr int cPacoteEquipamentosCFe = 2000;
 
 // The staged manager with its staged children, at any depth (the manager first).
@@ -184,7 +187,7 @@ void TImportacaoSATCFeMGR::CriaDAONodos() {
 
   // Exits with their item and product lines, staged in the exits' session in packets.
   FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, true);
-  if (FLancamentoSaidaDAO->GetPacketRecords() <= 0) FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(cPacoteSaidasCFe);
+  FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(cPacoteSaidasCFe);
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao(cTituloSaidasCFe);
   FLancamentoSaidaDAO->SetIsPulvoKVT(FTipoImportacaoAutomatica == tiaPulvo);
@@ -263,6 +266,9 @@ void TImportacaoSATCFeMGR::Execute() {
   FCancelado = false;
   FSessaoCompleta = false;
   FCancelamentos.clear();
+  FChavesDaExecucao.clear();
+  FProdutosDaExecucao.clear();
+  FChaveAnt = 0;
   FComplementar = false;
   // 1. An archived period: nothing is read or written.
   if (TSQLMGR::TemArquivamentoPeriodo({FCodEmp}, FDataIni, FDataFim)) return;
@@ -290,16 +296,17 @@ void TImportacaoSATCFeMGR::Execute() {
       const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
       if (!r.empty()) {
         FParticipante.FCodigo = FCodTer;
-        FParticipante.FCNPJ = r[0][1].AsString();
-        FParticipante.FIE = r[0][2].IsNull() ? std::string("ISENTO") : r[0][2].AsString();
-        FParticipante.FNome = r[0][3].AsString();
-        FParticipante.FUF = r[0][4].AsString();
+        FParticipante.FCNPJ = r[0][1].AsStringDef();
+        FParticipante.FIE = r[0][2].IsNull() ? std::string("ISENTO") : r[0][2].AsStringDef();
+        FParticipante.FNome = r[0][3].AsStringDef();
+        FParticipante.FUF = r[0][4].AsStringDef();
       }
     }
     // 7-8. The reader.
     if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo dados do arquivo CF-e, aguarde...");
     if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaXML.size());
     FCFeExtractorKVT->pLimpaCFe();
+    CarregaChavesGravadas();
     FCNPJEmitente = SoNumeros(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDCNPJEMP"));
     FCFeExtractorKVT->CNPJEmitente = FCNPJEmitente;
     FCFeExtractorKVT->FEhPulvo = FTipoImportacaoAutomatica == tiaPulvo;
@@ -329,6 +336,11 @@ void TImportacaoSATCFeMGR::Execute() {
       if (c.Count() > 0)
         if (const auto* u = dynamic_cast<const TCFE*>(c.Objects(c.Count() - 1)))
           FDataDFE = DataCFe(u->DataEmissao);
+      // A full batch is written and the reader emptied (its cancelled keys stay).
+      if (!FSomenteLeitura && c.Count() >= cLoteCFe) {
+        GravaLote(false);
+        if (FCancelado) break;
+      }
     }
     // 10.
     if (FStatus && FQtdNotas > 0 && !FCancelado) {
@@ -341,19 +353,10 @@ void TImportacaoSATCFeMGR::Execute() {
       AddLogPulvo("Finalizou For no FListaXML");
       if (FStatus) FStatus->setPrimaryStatusLabel("Carregando dados dos arquivos CF-e, aguarde...");
       AddLogPulvo("Iniciou método SetRegistroDAO");
-      SetRegistroDAO();
+      GravaLote(true);
       if (!FCancelado) {
         CheckWrite(FEquipSatCFeDAO, FCountEquipSatCfe, true);
         CheckWrite(FLancamentoSaidaDAO, FCountLancSaida, true);
-        AddLogPulvo("Iniciou SetInconsistentes");
-        const TStringList& e = FCFeExtractorKVT->ErrosEncontrados();
-        for (int i = 0; i < e.Count(); ++i) {
-          const auto* wErro = dynamic_cast<const TErro*>(e.Objects(i));
-          const std::string m = wErro ? wErro->Descricao + (wErro->Arquivo.empty() ? std::string()
-                                                                                  : " Arquivo: " + NomeArquivoCFe(wErro->Arquivo))
-                                      : e.Strings(i);
-          FInconsistencias->Add_Atencao(m);
-        }
         if (FChamarThreeview || !wInterativo) ChamaProcessoTreeView();
         wNormal = true;
       }
@@ -402,9 +405,24 @@ void TImportacaoSATCFeMGR::CheckWrite(TDAOFactory* prDAO, int& prContador, bool 
 }
 
 // Step 2: the coupons of the reader, in its order.
-void TImportacaoSATCFeMGR::SetRegistroDAO() {
-  FChaveAnt = 0;
-  CarregaChavesGravadas();
+// The coupons the reader holds written, its problems told, the reader emptied; after the last batch
+// the cancellation events are applied.
+void TImportacaoSATCFeMGR::GravaLote(bool prUltimo) {
+  SetRegistroDAO(prUltimo);
+  if (FCancelado) return;
+  AddLogPulvo("Iniciou SetInconsistentes");
+  const TStringList& e = FCFeExtractorKVT->ErrosEncontrados();
+  for (int i = 0; i < e.Count(); ++i) {
+    const auto* wErro = dynamic_cast<const TErro*>(e.Objects(i));
+    const std::string m = wErro ? wErro->Descricao + (wErro->Arquivo.empty() ? std::string()
+                                                                            : " Arquivo: " + NomeArquivoCFe(wErro->Arquivo))
+                                : e.Strings(i);
+    FInconsistencias->Add_Atencao(m);
+  }
+  FCFeExtractorKVT->pLimpaCFe();
+}
+
+void TImportacaoSATCFeMGR::SetRegistroDAO(bool prUltimo) {
   const TStringList& wCFes = FCFeExtractorKVT->CFes();
   if (FStatus) {
     FStatus->setSecondaryStatusProgress(0);
@@ -448,6 +466,11 @@ void TImportacaoSATCFeMGR::SetRegistroDAO() {
                                         "\" fora do período informado no filtro: Data de emissão " +
                                         FormatDateTime("dd/mm/yyyy", wEmissao),
                                     false, wIntegracao ? &wPK : nullptr, ciNaoMostrar, &wArq);
+      continue;
+    }
+    // A coupon of an earlier batch of the run (another file of the same key) is not written twice.
+    if (!FChavesDaExecucao.insert(SoNumeros(c->ChaveAcesso)).second) {
+      FInconsistencias->Add_Atencao("Nota já importada no lote Arquivo: " + NomeArquivoCFe(c->Arquivo));
       continue;
     }
     // A coupon the company has stored already is not written again; when the run has it cancelled,
@@ -529,7 +552,7 @@ void TImportacaoSATCFeMGR::SetRegistroDAO() {
     FStatus->setSecondaryStatusProgress(wCFes.Count());
   }
   // 9. The cancellation events.
-  PreencheEventosDeCancelamento();
+  if (prUltimo) PreencheEventosDeCancelamento();
 }
 
 // Step 3: the SAT device of a coupon, in the session: found by serial and till (a registered one
@@ -655,6 +678,8 @@ void TImportacaoSATCFeMGR::SetDadosItemCFeCanc(const TCFE& prCFe, int prChave) {
 
 // Step 7: the registry product of a file code (-1 when none).
 int TImportacaoSATCFeMGR::SetDadosProdutos(const std::string& prCodigo) {
+  // A product the run wrote already is the registry's row of the run.
+  if (auto it = FProdutosDaExecucao.find(prCodigo); it != FProdutosDaExecucao.end()) return it->second;
   TCADPRO_VINCMGR* R = FCadPro_VincDAO;
   const TProduto* p = ObjetoProdutoCFe(prCodigo);
   if (!p) return -1;
@@ -684,6 +709,7 @@ int TImportacaoSATCFeMGR::SetDadosProdutos(const std::string& prCodigo) {
   w->SetCFOPLAY(FGetCfop);
   const int wCodigo = w->SetRegistro(true);
   (void)R;
+  if (wCodigo > 0) FProdutosDaExecucao.emplace(prCodigo, wCodigo);
   return wCodigo > 0 ? wCodigo : -1;
 }
 

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -134,7 +136,8 @@ protected:
 
 private:
   void Libera();
-  void SetRegistroDAO();
+  void GravaLote(bool prUltimo);
+  void SetRegistroDAO(bool prUltimo);
   int SetDadosMaquinaSATCFe(const TCFE& prCFe, TDateTime prEmissao);
   void SetDadosItens(const TCFE& prCFe, int prChave);
   void SetDadosItemCFeCanc(const TCFE& prCFe, int prChave);
@@ -174,6 +177,10 @@ private:
   std::vector<TCancelamentoCFe> FCancelamentos;
   // The access keys (digits) of the company's stored coupons.
   std::set<std::string> FChavesGravadas;
+  // The access keys (digits) of the coupons the run has written.
+  std::unordered_set<std::string> FChavesDaExecucao;
+  // The registry code of each product code the run wrote.
+  std::unordered_map<std::string, int> FProdutosDaExecucao;
   std::vector<std::string> FLogPulvo;
   bool FLogPulvoCarregado = false;
   TfrStatusProcesso* FStatusChamador = nullptr;  // handed

@@ -111,7 +111,7 @@ void TImportacaoSATCFeMGR::CarregaChavesGravadas() {
   FChavesGravadas.clear();
   TTextoSQL q("SELECT BDCHAVENFE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
   q << FCodEmp << " AND BDMODELO = 59 AND BDCHAVENFE IS NOT NULL";
-  for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) FChavesGravadas.insert(SoNumeros(r[0].AsString()));
+  for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) FChavesGravadas.insert(SoNumeros(r[0].AsStringDef()));
 }
 
 // The server's step: the run's cancellations and voids staged, applied, reported.
