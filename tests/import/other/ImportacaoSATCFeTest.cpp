@@ -244,6 +244,26 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   Confere();
 }
 
+// The Simples Nacional bases of the run's exits are made for an optant (framing 1) only.
+TEST_F(ImportacaoSATCFe, SimplesNacionalBasesOnlyForAnOptant) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 4, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 2");
+  for (int n : {5102000, 5405000})
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 5, 1, 'TRUE')");
+  Executa(1, {Grava("a.xml", XmlCupom(Cupom(601)))});
+  TCupom b = Cupom(602);
+  b.Emitente = "11222333000181";
+  Executa(2, {Grava("b.xml", XmlCupom(b))});
+  auto wBases = [&](int prEmp) {
+    return Valor("select count(*) from OKA_EMP_TMOVSAISN where BDCODEMP = " + std::to_string(prEmp));
+  };
+  EXPECT_GT(wBases(1), 0) << Todas();
+  EXPECT_EQ(wBases(2), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Todas();
+  Confere();
+}
+
 // A run with nothing to import tells so (interactive run).
 TEST_F(ImportacaoSATCFe, NothingToImportIsTold) {
   Executa(1, {}, tiaNenhum);
