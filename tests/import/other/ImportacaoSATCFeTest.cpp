@@ -15,7 +15,11 @@
 
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/CFeSatTeste.h"
+#include "core/uClasses_YK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/other/uImportacaoSATCFeMGR.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -261,6 +265,29 @@ TEST_F(ImportacaoSATCFe, SimplesNacionalBasesOnlyForAnOptant) {
   EXPECT_GT(wBases(1), 0) << Todas();
   EXPECT_EQ(wBases(2), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Todas();
+  Confere();
+}
+
+// The scheduler's run through the import facade, without a screen: the facade hands the files, the
+// company, the participant and the nature; its review utility confirms.
+TEST_F(ImportacaoSATCFe, TheFacadesUnattendedRunIsConfirmedByItsUtility) {
+  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  auto* f = new TImportacaoPadraoYK(FDono.get(), tdCFe, false, true, false);
+  f->FCodEmp = 1;
+  f->FTipoImportacaoAutomatica = tiaTrovo;
+  auto* wNat = new TMaskEdit_Search(f);
+  wNat->SetText("5929000");
+  f->SetEditCodNat(wNat);
+  auto* wTer = new TEdit_Codigo_Search_KVT(f);
+  wTer->SetValor(70);
+  f->SetEditParticipante(wTer);
+  TCupom v = Cupom(701);
+  for (const auto& a : {Grava("v.xml", XmlCupom(v)), Grava("w.xml", XmlCupom(Cupom(702)))})
+    f->FDiretorioArquivos.push_back({a, nullptr});
+  EXPECT_TRUE(f->IniciaProcesso());
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODTER from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"701|70", "702|70"}));
+  EXPECT_NE(f->GetDicionarioChaves().find(TChaveNFE::GetMask(teste::cfe::ChaveCFe(v))), std::string::npos) << f->GetDicionarioChaves();
   Confere();
 }
 
