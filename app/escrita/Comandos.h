@@ -97,6 +97,8 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
+// "importar cfe-sat" and "importar convenio115" (their own unit).
+TComando ComandoImportarCFeSat();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
@@ -232,6 +234,9 @@ private:
 // later Ctrl-C changes nothing); otherwise a Ctrl-C pressed meanwhile ends the command with nothing
 // stored.
 void FimDaImportacao(bool prGravou);
+// The files of the paths given: a file as it is, a folder by its XML files, recursively, in name
+// order (a folder without any is refused with its name).
+std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos);
 // A finding that says its document was stored before (by an earlier run): no refusal, it is there.
 bool JaGravado(const std::string& prMensagem);
 // The line of a finding as a command tells it: on one line, after the name of the file it came from

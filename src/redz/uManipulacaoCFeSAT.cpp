@@ -198,7 +198,7 @@ std::unique_ptr<TStringList> TCFE::fRetornaEFD_Fiscal_C800(const std::string& pr
 
 TCFeExtractorKVT::TCFeExtractorKVT()
     : FCFes(ListaOrdenada(true)),
-      FChavesCanceladas(ListaOrdenada(false)),
+      FChavesCanceladas(ListaOrdenada(true)),
       FErrosEncontrados(ListaOrdenada(true)),
       FProdutos(ListaOrdenada(true)) {}
 
@@ -218,7 +218,12 @@ TCFE* TCFeExtractorKVT::CFePorChave(const std::string& prChave) const {
   return nullptr;
 }
 
-bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML) {
+const TDFe* TCFeExtractorKVT::CancelamentoDaChave(const std::string& prChave) const {
+  const int i = FChavesCanceladas->IndexOf(prChave);
+  return i >= 0 ? dynamic_cast<const TDFe*>(FChavesCanceladas->Objects(i)) : nullptr;
+}
+
+bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML, const std::string& prChaveBusca) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(prFileXML, ec)) {
     AdicionaErro(-1, "Arquivo XML não existe ou não foi encontrado", prFileXML);
@@ -237,13 +242,22 @@ bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML) {
     std::string wChave;
     const bool wTemCanc = wInf->AttributeByName("chCanc") != nullptr;
     const bool wTemId = wInf->AttributeByName("Id") != nullptr;
+    const std::string wBusca = SoNumeros(prChaveBusca);
+    if (!wBusca.empty() && SoNumeros(Atributo(wInf, "Id")) != wBusca && SoNumeros(Atributo(wInf, "chCanc")) != wBusca)
+      continue;
     if (wTemCanc) {
       wChave = SoNumeros(Atributo(wInf, "chCanc"));
       if (TCFE* wVenda = CFePorChave(wChave)) {
         wVenda->Situacao = 2;
         wVenda->ChaveCanc = wChave;
-      } else {
-        FChavesCanceladas->Add(wChave);
+      } else if (!wChave.empty()) {
+        // The cancellation keeps its own file and date for the server's step.
+        auto wCanc = std::make_unique<TDFe>();
+        wCanc->ChaveAcesso = wChave;
+        wCanc->Situacao = 2;
+        wCanc->Arquivo = FArquivoAtual;
+        wCanc->DataEmissao = TextoXML(wInf->GetChildByName("ide"), "dEmi");
+        AdicionaPossuido(*FChavesCanceladas, wChave, std::move(wCanc));
       }
     } else if (wTemId) {
       wChave = SoNumeros(Atributo(wInf, "Id"));
@@ -274,7 +288,7 @@ bool TCFeExtractorKVT::fAddCFe(const std::string& prFileXML) {
       AdicionaErro(-1, std::string("Ocorreu um erro ao ler o arquivo XML: ") + e.what(), FArquivoAtual);
     }
   }
-  if (FCFes->Count() >= MaxCFe) FUltimoErro = "Máximo de arquivos atingido";
+  if (!FEhPulvo && FCFes->Count() >= MaxCFe) FUltimoErro = "Máximo de arquivos atingido";
   // The document is not kept once read.
   FXML.reset();
   return true;

@@ -130,8 +130,12 @@ public:
   // The company's CNPJ (14 digits): coupons of another issuer are refused.
   std::string CNPJEmitente;
   int MaxCFe = 1000;
+  // Set in a run of the document-capture service: its batches are its own, so no batch limit is
+  // told (Máximo de arquivos atingido).
+  bool FEhPulvo = false;
 
   const TStringList& CFes() const { return *FCFes; }
+  // Keys of cancellations whose coupon was not read; each object a TDFe of the cancellation.
   const TStringList& ChavesCanceladas() const { return *FChavesCanceladas; }
   const std::string& UltimoErro() const { return FUltimoErro; }
   const TStringList& ErrosEncontrados() const { return *FErrosEncontrados; }
@@ -139,7 +143,12 @@ public:
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
 
   // Reads one file (every coupon and cancellation in it); false only when it cannot be opened.
-  bool fAddCFe(const std::string& prFileXML);
+  // With a key to search (44 digits, a re-import of a file found inconsistent before) only the
+  // coupon or cancellation of that key is read from the file.
+  bool fAddCFe(const std::string& prFileXML, const std::string& prChaveBusca = "");
+  // The cancellation whose coupon was not read, by its key (a ChavesCanceladas entry): its own file
+  // (Arquivo) and date (DataEmissao, yyyymmdd); nullptr for another key.
+  const TDFe* CancelamentoDaChave(const std::string& prChave) const;
   int fCountCFe() const { return FCFes->Count(); }
   // The first loaded coupon of that number; nullptr (and an error) when none.
   TCFE* fGetCFe(int prNumCFe);

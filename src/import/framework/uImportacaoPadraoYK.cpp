@@ -184,8 +184,16 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     }
   }
   if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
-    if (TMaskEdit_Search* e = GetEditCodNat()) c->SetCodNat(StrToIntDef(e->Text(), 0));
+    if (TMaskEdit_Search* e = GetEditCodNat()) c->SetCodNat(StrToIntDef(SoNumeros(e->Text()), 0));
     if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) c->SetTer(e->GetCodigo());
+    if (FCodEmp > 0) c->SetCodEmp(FCodEmp);
+    c->setTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+    // The files of the run, each with the integer that names its original key in a re-import.
+    if (!FDiretorioArquivos.empty()) {
+      std::vector<TImportacaoSATCFeMGR::TArquivoCFe> wLista;
+      for (const TArquivoDiretorio& a : FDiretorioArquivos) wLista.push_back({a.FTexto, a.FIDPulvo, {}});
+      c->SetListaArquivos(std::move(wLista));
+    }
   }
   if (auto* p = dynamic_cast<TImportacaoSpedMGR*>(wImp); p && FTipoDocPulvo == tdSpedFiscal &&
                                                          FTipoImportacaoAutomatica == tiaTrovo)
@@ -283,6 +291,15 @@ TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
       return nullptr;
     }
     if (!FUtilCriado) FUtilCriado = new TUtilImportacao_CTe_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
+  if (FTipoDocPulvo == tdCFe) {
+    // With a screen the importer opened the host's review itself; without one the utility confirms.
+    auto* i = dynamic_cast<TImportacaoSATCFeMGR*>(GetImportadorCriado());
+    if (!i || FChamarTreeview || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_Sped_Treeview(this);
     FUtilCriado->SetListaDAO(i->PreencheListaDao());
     FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
     return FUtilCriado;

@@ -269,6 +269,14 @@ void TUtilImportacao_NFe_Treeview::SetOnLineAposChaveServidor() {
   SetOnLineAposChaveServidorCP(wCopia, Owner());
 }
 
+// ---- SPED and CF-e SAT -------------------------------------------------------------------------
+
+bool TUtilImportacao_Sped_Treeview::ExecutaImportacao() {
+  TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(Owner(), FListaDAO, FParGer->GetZERANFCANCELADA(),
+                                                                     GetInconsistencias(), nullptr);
+  return TUtilImportacao_Padrao_YK_Treeview::ExecutaImportacao();
+}
+
 // ---- CT-e ------------------------------------------------------------------------------------
 
 bool TUtilImportacao_CTe_Treeview::ExecutaImportacao() {

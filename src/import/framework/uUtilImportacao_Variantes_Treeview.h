@@ -71,6 +71,10 @@ class TUtilImportacao_Sped_Treeview : public TUtilImportacao_Padrao_YK_Treeview 
 public:
   using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
 
+  // The stored exits the run found cancelled (the node "Lançamentos de saída cancelados" of the
+  // CF-e SAT import) are cancelled first, then the run.
+  bool ExecutaImportacao() override;
+
 protected:
   void GetAposInconsistencia() override;
   // The run's return adjustments follow the entries' server keys.

@@ -1,0 +1,132 @@
+// "escrita importar cfe-sat": the CF-e SAT coupons (XML) of one company and period staged and
+// confirmed as the review screen would, with a progress bar (Ctrl-C stores nothing), the findings one
+// a line and the run's summary. The default participant of the coupons and the nature of cancelled
+// ones come from the options, else from the company's plan of inconsistency actions.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/uImportacaoSATCFeMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::app {
+
+namespace importar_cfe {
+
+constexpr const char* cTelaRevisaoCFe = "TfrImportacaoSpedTreeView";
+
+// A finding that kept a file or a coupon out of the run.
+bool RecusadoCFe(const std::string& prMensagem) {
+  for (const char* t : {"fora do período informado", "CNPJ incorreto", "fora do formato esperado", "não existe ou não foi encontrado",
+                        "Falha ao abrir o arquivo XML", "Ocorreu um erro ao ler o arquivo XML", "Importação não confirmada"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+// A whole number above 0 of an option (0: not given).
+int CodigoOpcaoCFe(const TValoresOpcoes& prOpcoes, const char* prNome) {
+  auto it = prOpcoes.find(prNome);
+  if (it == prOpcoes.end()) return 0;
+  const std::string t = Trim(it->second);
+  int v = 0;
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, v) || v < 1)
+    throw EUsoComando(std::string("Valor de ") + prNome + " inválido: \"" + it->second + "\".");
+  return v;
+}
+
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoOpcaoCFe(prOpcoes, "--empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  int wTer = CodigoOpcaoCFe(prOpcoes, "--participante");
+  int wNat = CodigoOpcaoCFe(prOpcoes, "--cfop");
+  // A CFOP stands for its nature.
+  if (wNat > 0 && wNat < 10000) wNat *= 1000;
+  const std::vector<std::string> wArquivos = importar::ArquivosNFe(ArgumentosDados(prOpcoes));
+  if (wArquivos.empty()) throw EUsoComando("Informe os arquivos XML dos cupons ou uma pasta.");
+
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  if (wTer == 0 || wNat == 0) {
+    // The company's plan of inconsistency actions.
+    TTextoSQL q("SELECT A.BDCODTERNFCE_CFE, A.BDSAICFOPNCAD FROM OKA_BASE_TACOESINCONS A JOIN TEMPRESAS E ON "
+                "E.BDCODPLANOINCONS = A.BDCODPLANOINCONS WHERE E.BDCODEMP = ");
+    q << wEmp;
+    const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+    if (!r.empty()) {
+      if (wTer == 0 && !r[0][0].IsNull()) wTer = static_cast<int>(r[0][0].AsInt64Def());
+      if (wNat == 0 && !r[0][1].IsNull()) wNat = static_cast<int>(r[0][1].AsInt64Def());
+    }
+  }
+
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  auto* w = TImportacaoSATCFeMGR::CreateMgr(&wDono);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetChamarThreeview(true);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  w->SetTer(wTer);
+  w->SetCodNat(wNat);
+  std::vector<TImportacaoSATCFeMGR::TArquivoCFe> wLista;
+  for (const std::string& a : wArquivos) wLista.push_back({a, 0, {}});
+  w->SetListaArquivos(wLista);
+  w->SetProgressBar(wBarra);
+  std::vector<std::string> wRetidas;
+  int64_t wDocumentos = 0;
+  bool wGravou = false;
+  {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas, &wDocumentos);
+    TPackagesUtil::RegistraTela(cTelaRevisaoCFe, [wConfirma, wBarra, &wGravou](const TPedidoTela& prPedido) {
+      if ((wBarra && wBarra->getCancel()) || PontoInterrupcao("confirmacao")) return;
+      wConfirma(prPedido);
+      wGravou = true;
+    });
+    struct TRemove {
+      ~TRemove() { TPackagesUtil::RemoveTela(cTelaRevisaoCFe); }
+    } wRemove;
+    w->Execute();
+  }
+  wBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
+  if (w->GetCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (w->FImportacaoVazia) std::cout << "Não há dados a serem importados!\n";
+  const int wSaida = importar::ResumoImportacao(w->GetInconsistenciasKVT(), RecusadoCFe, wArquivos.size(), wDocumentos);
+  for (const std::string& l : wRetidas) std::cout << l << "\n";
+  return wSaida;
+}
+
+}  // namespace importar_cfe
+
+TComando ComandoImportarCFeSat() {
+  return {"cfe-sat",
+          "Importa cupons fiscais eletrônicos SAT (CF-e, XML) e seus cancelamentos para as saídas de uma empresa",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa (emitente dos cupons)", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--participante", "Participante (consumidor) dos cupons sem destinatário; sem ele, o do plano de ações de "
+                              "inconsistência da empresa"},
+           {"--cfop", "Natureza de operação (ou CFOP) dos cupons cancelados; sem ela, a do plano de ações de "
+                      "inconsistência da empresa"}},
+          importar_cfe::Executa,
+          "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"};
+}
+
+}  // namespace escrita::app

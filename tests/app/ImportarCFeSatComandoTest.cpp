@@ -1,0 +1,93 @@
+// "escrita importar cfe-sat" as a user runs it: a company created by the command line, a folder of
+// coupon files as a SAT device writes them (a sale, one of another day, a sale with its cancellation),
+// what is stored, what is told, the exit code, a second run, a later cancellation of a stored coupon,
+// another company's run, bad command lines; the ledger and orphan checks after each run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ComandoTeste.h"
+#include "import/other/CFeSatTeste.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace ImportarCFeSatComandoTest_ {
+
+using teste::cfe::Cupom;
+using teste::cfe::TCupom;
+using teste::cfe::XmlCancelamento;
+using teste::cfe::XmlCupom;
+
+class ImportarCFeSatComando : public teste::TComandoTeste {};
+
+TEST_F(ImportarCFeSatComando, CouponsAreStoredCancellationsAppliedAndASecondRunAddsNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Mercado --cnpj 12345678000195 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wPasta = FPasta / "cupons";
+  TCupom a = Cupom(11, "20240305"), b = Cupom(12, "20240306", "52998224725");
+  TCupom c = Cupom(13, "20240307"), fora = Cupom(14, "20240402");
+  Grava(wPasta / "a.xml", XmlCupom(a));
+  Grava(wPasta / "b.xml", XmlCupom(b));
+  Grava(wPasta / "c.xml", XmlCupom(c));
+  Grava(wPasta / "c-canc.xml", XmlCancelamento(c, 15, "20240307"));
+  Grava(wPasta / "fora.xml", XmlCupom(fora));
+  const std::string wArgs = "--empresa 1 --inicio 2024-03-01 --fim 31/03/2024 --cfop 5929 " + teste::EmAspasShell(wPasta.string());
+  // The coupon of April is refused by its line: exit 1, the rest stored.
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs, s), 1) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 5; documentos importados: 3; "), std::string::npos) << s;
+  EXPECT_NE(s.find("O arquivo \"fora.xml\" fora do período informado no filtro: Data de emissão 02/04/2024"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF, BDVALORNOTA from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"11|0|2249,00", "12|0|2249,00", "13|2|2249,00"}));
+  EXPECT_EQ(Linhas("select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI s on "
+                   "s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE where s.BDNUMDOCINI = 13"),
+            (std::vector<std::string>{"5102000|2198,00", "5405000|51,00"}));
+  // Its cancellation, read before it (the file names sort it first), cancels the exit as written.
+  EXPECT_EQ(Valor("select count(*) from OKA_BASE_TEQUIPASAT where BDCODEMP = 1"), 1);
+  ConfereLivros("primeira importação");
+
+  // The same files again: nothing new.
+  std::filesystem::remove(wPasta / "fora.xml");
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
+  ConfereLivros("segunda importação");
+
+  // A later cancellation of a stored coupon: the exit is cancelled.
+  const auto wCanc = FPasta / "canc-a.xml";
+  Grava(wCanc, XmlCancelamento(a, 16, "20240320"));
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --cfop 5929 " +
+                        teste::EmAspasShell(wCanc.string()),
+                    s),
+            0) << s;
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 11"), 2) << s;
+  ConfereLivros("cancelamento posterior");
+
+  // Another company: the coupons are not its own, nothing stored, company 1 untouched.
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 --cfop 5929 " +
+                        teste::EmAspasShell(wPasta.string()),
+                    s),
+            1) << s;
+  EXPECT_NE(s.find("CNPJ incorreto"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
+  ConfereLivros("outra empresa");
+
+  // Bad command lines write nothing.
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa x --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 2)
+      << s;
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa 1 --inicio 2024-02-30 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 2)
+      << s;
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa 1 --inicio 2024-04-01 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 2)
+      << s;
+  EXPECT_EQ(Escrita("importar cfe-sat --empresa 9 --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 1)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 3);
+}
+
+}  // namespace ImportarCFeSatComandoTest_
+}  // namespace escrita
