@@ -3,7 +3,8 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
 -- selected from: it gives each line (its number, register, text and the codes it names) as it
--- produces it, and its rows keep the register and the codes without the text. Block C writes
+-- produces it, a C170 as its values without the text (the export writes it), and its rows keep the
+-- register and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -279,6 +280,10 @@ END^
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 -- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
+-- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, item code,
+-- description, quantity rounded to five places, unit, the line's amounts as stored, the CST texts,
+-- the item's nature); the others have their line in BDLINHA (at most a few hundred characters: a
+-- C100 is the longest; a wider column made every row of a large period much longer to hand over).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
 RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGER, BDCODOBS INTEGER,
