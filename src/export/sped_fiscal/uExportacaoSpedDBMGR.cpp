@@ -3,6 +3,8 @@
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -69,6 +71,88 @@ void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
 
 // A text column's value; empty for null.
 std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
+
+// Appends a scaled integer (prCasas decimal places) as the file writes values: decimal comma, no
+// thousands separator.
+void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
+  if (prValor < 0) prLinha += '-';
+  std::string wDigitos = std::to_string(prValor < 0 ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor));
+  if (wDigitos.size() <= static_cast<size_t>(prCasas)) wDigitos.insert(0, prCasas + 1 - wDigitos.size(), '0');
+  prLinha.append(wDigitos, 0, wDigitos.size() - prCasas);
+  prLinha += ',';
+  prLinha.append(wDigitos, wDigitos.size() - prCasas, std::string::npos);
+}
+
+// A value of four decimal places (null reads as zero) rounded to prCasas places (2 or 4) half away
+// from zero, as the database's cast to NUMERIC(18, prCasas) rounds it.
+void AcrescentaValor(std::string& prLinha, const Variant& prValor, int prCasas) {
+  int64_t w = prValor.IsNull() ? 0 : prValor.AsCurrency().Raw();
+  if (prCasas == 2) w = w < 0 ? -((-w + 50) / 100) : (w + 50) / 100;
+  AcrescentaEscalado(prLinha, w, prCasas);
+}
+
+// The C170 line of a product line from the values the block C procedure gives with it (columns
+// from prPrimeira on, in the order of its select list); prAbatimento: the period has VL_ABAT_NT
+// (from 2019).
+std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prAbatimento) {
+  auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
+  std::string l = "|C170|";
+  l.reserve(256);
+  l += Texto(c(0));
+  l += '|';
+  l += Texto(c(1));
+  l += '|';
+  l += Texto(c(2));
+  l += '|';
+  // The quantity comes rounded to five places (a column of six).
+  AcrescentaEscalado(l, c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5);
+  l += '|';
+  std::string wUnid = Texto(c(4));
+  wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
+  const size_t a = wUnid.find_first_not_of(' ');
+  l += a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
+  l += '|';
+  AcrescentaValor(l, c(5), 2);
+  l += '|';
+  AcrescentaValor(l, c(6), 2);
+  l += '|';
+  l += UpperCase(c(7).IsNull() ? std::string("TRUE") : c(7).AsString()) == "FALSE" ? '1' : '0';
+  l += '|';
+  l += Texto(c(8));
+  l += '|';
+  if (!c(9).IsNull()) l += std::to_string(c(9).AsInt64() / 1000);
+  l += '|';
+  l += Texto(c(10));
+  for (size_t k : {11, 12, 13, 14, 15, 16}) {
+    l += '|';
+    AcrescentaValor(l, c(k), 2);
+  }
+  l += "||";
+  l += Texto(c(17));
+  l += "||";
+  AcrescentaValor(l, c(18), 2);
+  l += '|';
+  AcrescentaValor(l, c(19), 2);
+  l += '|';
+  AcrescentaValor(l, c(20), 2);
+  // PIS and COFINS: CST, base, rate of four places, two empty fields (quantity base and rate), value.
+  for (size_t k : {21, 25}) {
+    l += '|';
+    l += Texto(c(k));
+    l += '|';
+    AcrescentaValor(l, c(k + 1), 2);
+    l += '|';
+    AcrescentaValor(l, c(k + 2), 4);
+    l += "|||";
+    AcrescentaValor(l, c(k + 3), 2);
+  }
+  l += "||";
+  if (prAbatimento) {
+    AcrescentaValor(l, c(29), 2);
+    l += '|';
+  }
+  return l;
+}
 
 }  // namespace uExportacaoSpedDBMGR_
 
@@ -521,10 +605,11 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   TStringListWriter& wLista = wC->GetListaBlocoC();
   FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
   // The procedure hands over its lines as it produces them (its rows of TEXPORTACAO_SPED keep the
-  // register and the codes, not the text): they go through a writer of the file's code page to the
-  // disk, as the file's own lines do, and what they name is gathered on the way. A C100 comes after
-  // the C170 lines whose amounts it sums, numbered before them: the lines of a document wait for
-  // the ones numbered before them, so what is held is one document at a time.
+  // register and the codes, not the text; a C170 comes as its values, and its text is built here):
+  // they go through a writer of the file's code page to the disk, as the file's own lines do, and
+  // what they name is gathered on the way. A C100 comes after the C170 lines whose amounts it sums,
+  // numbered before them: the lines of a document wait for the ones numbered before them, so what
+  // is held is one document at a time.
   TStringListWriter wPagina(nullptr, wLista.Encoding());
   TStringListWriter wBytes(nullptr, FBLOCO->GetListaGer()->Encoding());
   auto Descarrega = [&](TStringListWriter& prLinhas) {
@@ -533,6 +618,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
     FLinhasDiscoC->Acrescenta(wBytes);
   };
   const bool wTrocaParticipante = wC->GetTipoExpCodPart() != 0;
+  const bool wAbatimento = YearOf(DataIni()) >= 2019;
   struct TLinha {
     std::string Reg, Texto;
     Variant CodTer, CodObs, CodNat, CodProd, ProdSer, CodFatCon, CodSaida;
@@ -571,7 +657,9 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
       " - Lançamentos de entrada e saída (C100...), aguarde ...",
       [&](TTextoSQL& w) {
         w << "SELECT BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
-             "BDCODSAIDA FROM SP_EXPORTA_BLOCOC(";
+             "BDCODSAIDA, WNUMITEM, WCODITEM, WDESCR, L_QTD, WUNID, L_VLITEM, L_VLDESC, L_MOVFIS, K_CSTTXT, L_NAT, "
+             "WCODNAT, L_BC, L_ALIQ, L_ICMS, L_BCST, L_ALIQST, L_ST, K_IPITXT, L_BCIPI, L_ALIQIPI, L_IPI, K_PISTXT, "
+             "L_BCPIS, L_ALIQPIS, L_PIS, K_COFTXT, L_BCCOF, L_ALIQCOF, L_COF, L_ABAT FROM SP_EXPORTA_BLOCOC(";
         ArgumentosBlocoC(w, prCodPlaPadraoRef);
         w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
         w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
@@ -579,6 +667,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
       [&](const std::vector<Variant>& v) {
         const int wSeq = v[0].AsInteger();
         TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+        if (v[2].IsNull() && Trim(l.Reg) == "C170") l.Texto = LinhaC170(v, 10, wAbatimento);
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
           return;
@@ -713,11 +802,13 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
   TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
   TBlocoC* wC = FBLOCO->GetBlocoC();
   wAgr->SetDAOLancamentoModelos(prSaida, {6, 28, 29, 66});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  // (without such documents their analytic rows and product lines are not read: the product lines'
+  // query walks every product line of the period)
+  if (!wLan || wLan->IsEmpty()) return;
   if (prSaida) wAgr->SetDaoC590Saida();
   else wAgr->SetDaoC590Entrada();
   wAgr->SetDaoProdutosC500(prSaida);
-  TDaoLan* wLan = wAgr->GetDAOLan();
-  if (!wLan || wLan->IsEmpty()) return;
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
   for (wLan->First(); !wLan->Eof(); wLan->Next()) {
     wC->GetREGC001(wAgr, 1);

@@ -477,6 +477,74 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
+TEST_F(BlocoCProcedimento, C170FieldsAreRoundedAndCleanedAsTheLayoutWritesThem) {
+  // An entry with two product lines whose values fall between the file's places: amounts of four
+  // places rounded to two half away from zero (10,0050 up, 0,0049 down), a quantity of more than
+  // five places, a PIS and COFINS rate of four places, a description with a pipe, a line outside
+  // the stock ('false' in any case), one of a product without exit code.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  auto& wCon = FBanco.Conexao();
+  wCon.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (94, 'KG', 'Quilo')");
+  wCon.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (95, 'UN', 'Unidade')");
+  wCon.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+               std::to_string(e) + ", '2', 'Parafuso | sextavado', 'P2', 94)");
+  wCon.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" +
+               std::to_string(e) + ", '7', 'Porca', 95)");
+  struct TValores {
+    int Prod;
+    double Qtd;
+    const char *VlItem, *VlDesc, *MovFis, *Bc, *Icms, *BcPis, *AliqPis, *Pis, *AliqCof, *Cof;
+  };
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (const TValores& x : {TValores{2, 1.234565, "1000.0050", "0.0049", "false", "1000.0050", "180.0009", "1000.0050",
+                                       "1.6500", "16.5001", "7.6000", "76.0050"},
+                              TValores{7, 0.5, "0.5000", "0.0050", "True", "0.5000", "0.0900", "0.0000", "0.6500",
+                                       "0.0033", "3.0000", "0.0150"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(1);
+      m->FN("BDORDEMPRO").SetAsInteger(m->RecordCount());
+      m->FN("BDCODPROD").SetAsInteger(x.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(x.Qtd);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(x.VlItem));
+      m->FN("BDVLRDESC").SetAsCurrency(Currency::Parse(x.VlDesc));
+      m->FN("BDMOVFISICO").SetAsString(x.MovFis);
+      m->FN("BDBCICMS").SetAsCurrency(Currency::Parse(x.Bc));
+      m->FN("BDALIQICMS").SetAsCurrency(Currency(18));
+      m->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(x.Icms));
+      m->FN("BDBCPIS").SetAsCurrency(Currency::Parse(x.BcPis));
+      m->FN("BDALIQPIS").SetAsCurrency(Currency::Parse(x.AliqPis));
+      m->FN("BDVLRPIS").SetAsCurrency(Currency::Parse(x.Pis));
+      m->FN("BDALIQCOFINS").SetAsCurrency(Currency::Parse(x.AliqCof));
+      m->FN("BDVLRCOFINS").SetAsCurrency(Currency::Parse(x.Cof));
+      m->Post();
+    }
+  }
+  const std::string wArquivo = Exporta(e, true);
+  std::vector<std::string> wC170;
+  for (const auto& l : BlocoC(wArquivo))
+    if (l.rfind("|C170|", 0) == 0) wC170.push_back(l);
+  EXPECT_EQ(wC170, (std::vector<std::string>{
+                       "|C170|1|P2|Parafuso  sextavado|1,23457|KG|1000,01|0,00|1||1102|1102000|1000,01|18,00|180,00|"
+                       "0,00|0,00|0,00||||0,00|0,00|0,00||1000,01|1,6500|||16,50||0,00|7,6000|||76,01||0,00|",
+                       "|C170|2|7|Porca|0,50000|UN|0,50|0,01|0||1102|1102000|0,50|18,00|0,09|0,00|0,00|0,00||||0,00|"
+                       "0,00|0,00||0,00|0,6500|||0,00||0,00|3,0000|||0,02||0,00|"}));
+  EXPECT_EQ(Exporta(e, true), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::VinculosTemDono(wCon));
+  const auto wOrfaos = teste::OrfaosDocumentos(wCon);
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 TEST_F(BlocoCProcedimento, AnalyticRowsSumTheLinesAlikeWhetherTheDocumentHasOneGroupOrSeveral) {
   // An entry's product lines saved through the entry lines' manager, with discount, freight,
   // insurance, other expenses, ST, IPI and a reduced base: while every line shares CST, CFOP and rate
