@@ -97,6 +97,7 @@ int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
+TComando ComandoImportarPafEcf();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();

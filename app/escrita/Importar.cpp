@@ -586,6 +586,7 @@ TGrupoComandos ComandosImportar() {
                         {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
                         importar::CodigosFornecedor, "Arquivo de códigos"});
   w.Comandos.push_back(ComandoImportarSintegra());
+  w.Comandos.push_back(ComandoImportarPafEcf());
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarNFSe());
   return w;
