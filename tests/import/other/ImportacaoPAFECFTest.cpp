@@ -311,6 +311,7 @@ TEST_F(ImportacaoPAFECF, TotalisersOfOneReadingReachTheirColumnsAndLines) {
     std::vector<std::string> Registros;  // after the reading's E12
     long long Bruta;
     std::vector<std::string> Leitura, CFOP, C490;
+    int Enquadramento = 3;  // federal framework of the company (1: Simples Nacional, ICMS not imported)
   };
   const std::vector<TCaso> wCasos = {
       {"NS1", {E13("ECF-A", 5, "NS1", 1000)}, 1000,
@@ -328,6 +329,14 @@ TEST_F(ImportacaoPAFECF, TotalisersOfOneReadingReachTheirColumnsAndLines) {
        {"ECF-A|2024-03-05|5|1|20|10|0|10|10|null|null|null|null|null"},
        {"2024-03-05|1|5102000|null|null|null|10|null|10"},
        {"C490|2024-03-05|1|040|5102000|0|10|0|0"}},
+      {"01T1700 tributado", {E13("ECF-A", 5, "01T1700", 10000)}, 10000,
+       {"ECF-A|2024-03-05|5|1|20|100|0|100|null|null|null|null|null|null"},
+       {"2024-03-05|1|5102000|17|100|17|null|null|100"},
+       {"C490|2024-03-05|1|000|5102000|17|100|100|17"}},
+      {"01T1700 do Simples sem o ICMS", {E13("ECF-A", 5, "01T1700", 10000)}, 10000,
+       {"ECF-A|2024-03-05|5|1|20|100|0|100|null|100|null|null|null|null"},
+       {"2024-03-05|1|5102000|null|null|null|null|100|100"},
+       {"C490|2024-03-05|1|000|5102000|0|100|0|0"}, 1},
   };
   int wEmp = 10;
   for (const TCaso& c : wCasos) {
@@ -336,6 +345,8 @@ TEST_F(ImportacaoPAFECF, TotalisersOfOneReadingReachTheirColumnsAndLines) {
     const std::string wCNPJ = "1111111100" + std::to_string(wEmp) + "00";
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED, BDPERFILSPED) "
         "VALUES (" + std::to_string(wEmp) + ", 'Caso', 3550308, 26, '" + wCNPJ + "', 1, 2)");
+    SQL("UPDATE TEMPRESAS SET BDCODENQFED = " + std::to_string(c.Enquadramento) + " WHERE BDCODEMP = " +
+        std::to_string(wEmp));
     std::vector<std::string> r = {E00("ECF-A"), E01("ECF-A", 1, wCNPJ, "20240305", "20240305"),
                                   E11("ECF-A", 5, 1, 20, c.Bruta), E12("ECF-A", 5, 20, 1, "20240305", c.Bruta)};
     r.insert(r.end(), c.Registros.begin(), c.Registros.end());
