@@ -98,6 +98,7 @@ TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
 TComando ComandoImportarPafEcf();
+TComando ComandoImportarMrc();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();

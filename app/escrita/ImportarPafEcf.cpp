@@ -1,7 +1,8 @@
-// "escrita importar paf-ecf": the readings (Redução Z) of the electronic files of fiscal cash
-// registers of one company and period, with their totals and (SPED profiles B and C) item totals,
-// staged and confirmed as the review screen would, with a progress bar (Ctrl-C stores nothing), the
-// findings one a line and the run's summary.
+// "escrita importar paf-ecf" and "escrita importar mrc": the readings (Redução Z) of the electronic
+// files of fiscal cash registers (with their totals and, for SPED profiles B and C, item totals) or
+// of the cash registers' summary files of one company and period, staged and confirmed as the review
+// screen would, with a progress bar (Ctrl-C stores nothing), the findings one a line and the run's
+// summary.
 
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "Comandos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/uImportacaoMRCMGR.h"
 #include "import/other/uImportacaoPAFECFMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -25,7 +27,6 @@ namespace escrita::app {
 
 namespace importar_paf_ecf {
 
-constexpr const char* cTelaRevisaoPAF = "TfrImportacaoPAFECFTreeView";
 
 // A finding that kept a file or a reading out of the run.
 bool RecusadoPafEcf(const std::string& prMensagem) {
@@ -35,7 +36,8 @@ bool RecusadoPafEcf(const std::string& prMensagem) {
   return false;
 }
 
-int Executa(const TValoresOpcoes& prOpcoes) {
+// The run of either import: prMRC the summary files, else the PAF-ECF files.
+int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));
   int wEmp = 0;
   if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
@@ -45,7 +47,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
-  if (wArquivos.empty()) throw EUsoComando("Informe um ou mais arquivos do PAF-ECF.");
+  if (wArquivos.empty())
+    throw EUsoComando(prMRC ? "Informe um ou mais arquivos do MRC." : "Informe um ou mais arquivos do PAF-ECF.");
   auto wNatureza = [&](const char* prOpcao) {
     if (!prOpcoes.count(prOpcao)) return 0;
     const std::string t = Trim(prOpcoes.at(prOpcao));
@@ -64,8 +67,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     else throw EUsoComando("Valor de --condicao inválido: \"" + prOpcoes.at("--condicao") + "\" (vista ou prazo).");
   }
   // The natures the files' totalisers need: every file of readings the goods one, a substitution
-  // totaliser (F1...) the ST one, an ISS totaliser the ISS one.
-  {
+  // totaliser (F1...) the ST one, an ISS totaliser the ISS one. A summary file's lines carry their
+  // CFOP (and ISS has its own nature): nothing is needed.
+  if (!prMRC) {
     bool wPrecisa = false, wPrecisaST = false, wPrecisaISS = false;
     for (const std::string& a : wArquivos) {
       std::ifstream f(a, std::ios::binary);
@@ -94,25 +98,38 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  auto* w = TImportacaoPAFECFMGR::CreateMgr(&wDono);
+  auto* wCombo = new TComboBox(&wDono);
+  wCombo->SetItemIndex(wCondicao);
+  TImportacao_EmpresaDataIniFim_Torvane_MGR* w = nullptr;
+  TImportacaoPAFECFMGR* wPAF = nullptr;
+  TImportacaoMRCMGR* wMRC = nullptr;
+  if (prMRC) {
+    w = wMRC = TImportacaoMRCMGR::CreateMgr(&wDono);
+    wMRC->SetArquivos(wArquivos);
+    wMRC->SetCodNat(wNat);
+    wMRC->SetCodNatST(wNatST);
+    wMRC->SetCodNatISS(wNatISS);
+    wMRC->SetProgressBar(wBarra);
+  } else {
+    w = wPAF = TImportacaoPAFECFMGR::CreateMgr(&wDono);
+    wPAF->SetArquivos(wArquivos);
+    wPAF->SetEditCondPagto(wCombo);
+    wPAF->SetCodNat(wNat);
+    wPAF->SetCodNatST(wNatST);
+    wPAF->SetCodNatISS(wNatISS);
+    wPAF->SetProgressBar(wBarra);
+  }
   w->setTipoImportacaoAutomatica(tiaTrovo);
   w->SetCodEmp(wEmp);
   w->SetDataIni(wIni);
   w->SetDataFim(wFim);
-  w->SetArquivos(wArquivos);
-  auto* wCombo = new TComboBox(&wDono);
-  wCombo->SetItemIndex(wCondicao);
-  w->SetEditCondPagto(wCombo);
-  w->SetCodNat(wNat);
-  w->SetCodNatST(wNatST);
-  w->SetCodNatISS(wNatISS);
-  w->SetProgressBar(wBarra);
+  const char* wTela = prMRC ? "TfrImportacaoMRCTreeView" : "TfrImportacaoPAFECFTreeView";
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
   bool wGravou = false;
   {
     TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
-    TPackagesUtil::RegistraTela(cTelaRevisaoPAF, [&](const TPedidoTela& prPedido) {
+    TPackagesUtil::RegistraTela(wTela, [&](const TPedidoTela& prPedido) {
       if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
       wConfirma(prPedido);
       wGravou = true;
@@ -120,24 +137,27 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     try {
       w->Execute();
     } catch (...) {
-      TPackagesUtil::RemoveTela(cTelaRevisaoPAF);
+      TPackagesUtil::RemoveTela(wTela);
       throw;
     }
-    TPackagesUtil::RemoveTela(cTelaRevisaoPAF);
+    TPackagesUtil::RemoveTela(wTela);
   }
   wBarra->Finalize();
   importar::FimDaImportacao(wGravou);
-  if (w->GetCancelado()) {
+  const bool wCancelado = wMRC ? wMRC->GetCancelado() : wPAF->GetCancelado();
+  const bool wRecusado = wMRC ? wMRC->GetRecusado() : wPAF->GetRecusado();
+  const int wLeituras = wMRC ? wMRC->GetLeiturasLidas() : wPAF->GetLeiturasLidas();
+  if (wCancelado) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  if (w->FImportacaoVazia && !w->GetRecusado()) std::cout << "Não há dados a serem importados!\n";
-  const std::string wMais = "; reduções Z lidas: " + std::to_string(w->GetLeiturasLidas()) +
+  if (w->FImportacaoVazia && !wRecusado) std::cout << "Não há dados a serem importados!\n";
+  const std::string wMais = "; reduções Z lidas: " + std::to_string(wLeituras) +
                             "; retidas na revisão: " + std::to_string(wRetidas.size());
   const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoPafEcf, wArquivos.size(),
                                                 wGravou ? wDocumentos : 0, "Arquivos lidos", wMais);
   for (const std::string& l : wRetidas) std::cout << l << "\n";
-  return w->GetRecusado() ? cSaidaErro : wSaida;
+  return wRecusado ? cSaidaErro : wSaida;
 }
 
 }  // namespace importar_paf_ecf
@@ -154,8 +174,25 @@ TComando ComandoImportarPafEcf() {
            {"--natureza-st", "Natureza de operação (ou CFOP) das vendas com substituição tributária"},
            {"--natureza-iss", "Natureza de operação (ou CFOP) das vendas de serviços (ISS)"},
            {"--condicao", "Condição de pagamento das reduções Z: vista (padrão) ou prazo"}},
-          importar_paf_ecf::Executa,
+          [](const TValoresOpcoes& o) { return importar_paf_ecf::Executa(o, false); },
           "Arquivos do PAF-ECF"};
+}
+
+TComando ComandoImportarMrc() {
+  return {"mrc",
+          "Importa as reduções Z dos arquivos de resumo das máquinas registradoras (MRC, uma redução por linha) de "
+          "uma empresa",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--natureza", "Natureza de operação (ou CFOP) das vendas tributadas, isentas e não tributadas (sem ela, "
+                          "o CFOP da linha)"},
+           {"--natureza-st", "Natureza de operação (ou CFOP) das vendas com substituição tributária (sem ela, o CFOP "
+                             "da linha)"},
+           {"--natureza-iss", "Natureza de operação (ou CFOP) das vendas de serviços (sem ela, 5933)"}},
+          [](const TValoresOpcoes& o) { return importar_paf_ecf::Executa(o, true); },
+          "Arquivos do MRC"};
 }
 
 }  // namespace escrita::app

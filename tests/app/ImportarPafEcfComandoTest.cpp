@@ -101,5 +101,36 @@ TEST_F(ImportarPafEcfComando, TheNaturesTheFilesNeedAreAskedForOnTheCommandLine)
   EXPECT_TRUE(Leituras().empty());
 }
 
+// "escrita importar mrc": a summary file of two days; the nature of each line's CFOP; the same file
+// again kept back.
+TEST_F(ImportarPafEcfComando, SummaryFileReadingsAreStoredOnceWithTheNatureOfTheirCFOP) {
+  TLeituraMRC d1, d2;
+  d1.GTIni = 100000;
+  d1.GTFin = 110000;
+  d1.Faixas = {{1, 10000, 1700, 1700}};
+  d2 = d1;
+  d2.Data = "20240306";
+  d2.CRZ = 2;
+  d2.CupIni = 21;
+  d2.CupFin = d2.COO = 40;
+  d2.GTIni = 110000;
+  d2.GTFin = 112000;
+  d2.Faixas.clear();
+  d2.Isentas = 2000;
+  const std::string a = GravaLinhas("mrc.txt", {LinhaMRC(d1), LinhaMRC(d2)});
+  std::string s;
+  EXPECT_EQ(Escrita("importar mrc --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({a}), s), 0)
+      << s;
+  EXPECT_NE(s.find("; reduções Z lidas: 2; retidas na revisão: 0"), std::string::npos) << s;
+  const std::vector<std::string> wCFOP = {"2024-03-05|1|5102000|100,00|17,00|100,00", "2024-03-06|1|5102000|-|-|20,00"};
+  EXPECT_EQ(LinhasCFOP(), wCFOP);
+  ConfereLivros("primeira importação");
+  EXPECT_EQ(Escrita("importar mrc --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({a}), s), 0)
+      << s;
+  EXPECT_NE(s.find("MRC: 2 documento(s) inconsistente(s) mantido(s) na importação."), std::string::npos) << s;
+  EXPECT_EQ(LinhasCFOP(), wCFOP);
+  ConfereLivros("segunda importação");
+}
+
 }  // namespace ImportarPafEcfComandoTest_
 }  // namespace escrita

@@ -68,4 +68,35 @@ inline std::string E15(const std::string& prSerie, int prCOO, int prItem, const 
 inline std::string EAD() { return "EAD" + std::string(256, 'A'); }
 
 
+// A line of the summary file of a cash register (MRC): one reading, fixed columns, amounts of 14
+// digits (2 decimals), rates of 5 (2 decimals).
+struct TLeituraMRC {
+  std::string Data = "20240305", Especie = "2D", Serie = "1", CFOP = "5.102", SerieMaq = "MRC-A";
+  int Condicao = 1, NrMaq = 1, Tipo = 3, CupIni = 1, CupFin = 20, CRZ = 1, CRO = 1, COO = 20;
+  long long GTIni = 0, GTFin = 0, Isentas = 0, NaoIncid = 0, ST = 0, ISS = 0;
+  // Rate slots (1 to 9): base, rate, ICMS.
+  struct TFaixa {
+    int Faixa;
+    long long Base, Aliquota, ICMS;
+  };
+  std::vector<TFaixa> Faixas;
+};
+inline std::string LinhaMRC(const TLeituraMRC& l) {
+  std::vector<std::pair<int, std::string>> c = {
+      {1, l.Data}, {27, l.Especie + std::string(3 - l.Especie.size(), ' ')}, {30, l.Serie + std::string(3 - l.Serie.size(), ' ')},
+      {33, std::to_string(l.Condicao)}, {34, l.CFOP}, {224, Num(l.NrMaq, 3)}, {227, std::to_string(l.Tipo)},
+      {228, Serie(l.SerieMaq)}, {248, Num(l.CupIni, 6)}, {254, Num(l.CupFin, 6)}, {260, Num(l.GTIni, 14)},
+      {274, Num(l.GTFin, 14)}, {288, Num(0, 14)}, {302, Num(0, 14)}, {316, Num(l.Isentas, 14)},
+      {330, Num(l.NaoIncid, 14)}, {344, Num(l.ST, 14)}, {358, Num(l.CRZ, 6)}, {1184, Num(l.CRO, 6)},
+      {1190, Num(l.COO, 6)}, {1364, Num(l.ISS, 14)}};
+  for (const auto& f : l.Faixas) {
+    const int i = f.Faixa - 1;
+    c.push_back({464 + 14 * i, Num(f.Base, 14)});
+    c.push_back({761 + 5 * i, Num(f.Aliquota, 5)});
+    c.push_back({806 + 14 * i, Num(f.ICMS, 14)});
+  }
+  std::string w = Registro("   ", 1377, c);
+  return w;
+}
+
 }  // namespace escrita::teste::pafecf

@@ -113,9 +113,11 @@ std::string ChaveLeituraPAF(int prNr, TDateTime prData, int prCRO, int prCRZ) {
          std::to_string(prCRZ);
 }
 
-// The staged rows of a manager and its staged children sent to their session (children first, one
-// unit of work) and emptied.
-void EnviaArvorePAF(TDAOFactory* prDAO) {
+}  // namespace uImportacaoPAFECFMGR_
+
+using namespace uImportacaoPAFECFMGR_;
+
+void EnviaArvoreSessaoRedZ(TDAOFactory* prDAO) {
   std::vector<TDAOFactory*> w;
   std::function<void(TDAOFactory*)> wJunta = [&](TDAOFactory* d) {
     if (!d || !d->GetHugeFileForTpIntegracao() || std::find(w.begin(), w.end(), d) != w.end()) return;
@@ -129,10 +131,6 @@ void EnviaArvorePAF(TDAOFactory* prDAO) {
   TDAOFactory::CommitRetanningJuntos(std::vector<TDAOFactory*>(w.rbegin(), w.rend()));
   for (TDAOFactory* d : w) d->pLimparDao();
 }
-
-}  // namespace uImportacaoPAFECFMGR_
-
-using namespace uImportacaoPAFECFMGR_;
 
 std::string ChaveAliquotaRedZ(int prCodEmp, int prChave, Currency prAliquota) {
   return std::to_string(prCodEmp) + "|" + std::to_string(prChave) + "|" + prAliquota.ToFixed(2);
@@ -811,8 +809,8 @@ void TImportacaoPAFECFMGR::FimArquivo() {
 void TImportacaoPAFECFMGR::CheckWrite() {
   if (!FReducaoZDAO) return;
   EnviaItens(true);
-  EnviaArvorePAF(FMaquinaMRCDAO);
-  EnviaArvorePAF(FReducaoZDAO);
+  EnviaArvoreSessaoRedZ(FMaquinaMRCDAO);
+  EnviaArvoreSessaoRedZ(FReducaoZDAO);
 }
 
 void TImportacaoPAFECFMGR::SetAjusteDadosReducaoZ() {

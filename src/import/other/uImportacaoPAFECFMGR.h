@@ -28,6 +28,11 @@ class TfrStatusProcesso;
 class TOKA_EMP_TREDZMGR;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TEmpresasMGR;
+class TDAOFactory;
+
+// The staged rows of a reading importer's manager and of its staged children sent to their session
+// tables in one unit of work (children first) and emptied.
+void EnviaArvoreSessaoRedZ(TDAOFactory* prDAO);
 
 // The key of a reading's rate row: company, reading and rate joined by bars. The rate totalisers
 // record their row under it and the items at that rate find it there.
