@@ -735,6 +735,9 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
     const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
     wProduto = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
   }
+  // The item totals hang under their reading (and their rate row): the masters stand on them, since
+  // the file gives every totaliser before the first item.
+  PosicionaLeitura(wChave);
   auto wComum = [&](TImportacaoRedZC425Padrao& w) {
     w.SetCodEmpLay(FCodEmp);
     w.SetChaveLay(wChave);
@@ -749,12 +752,17 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
   if (wOrdemTot <= 2) {
     const Currency wAliq = wTot.size() >= 7 ? ValorPAF(wTot.substr(3, 4), 2) : Currency();
     const auto it = FSLAliqC425.find(ChaveAliquotaRedZ(FCodEmp, wChave, wAliq));
+    const int wOrdemICMS = it == FSLAliqC425.end() ? 0 : it->second;
+    TDAOFactory* wAliqDAO = FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ();
+    if (wOrdemICMS > 0 && wAliqDAO->IsEmpty() == false &&
+        !(wAliqDAO->FN("BDCHAVE").AsInteger() == wChave && wAliqDAO->FN("BDORDEMICMS").AsInteger() == wOrdemICMS))
+      wAliqDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEMICMS", {Variant(FCodEmp), Variant(wChave), Variant(wOrdemICMS)});
     TImportacaoRedZC425Aliq& w = g.FC425Aliq;
     w.InicializaVariaveis();
     wComum(w);
     w.SetOrdemTotLay(1);
     w.SetNumTotLay(InteiroPAF(wTot.substr(0, 2)));
-    w.SetOrdemICMSLay(it == FSLAliqC425.end() ? 0 : it->second);
+    w.SetOrdemICMSLay(wOrdemICMS);
     w.SetAliqICMSVarAliqLay(wAliq);
     w.SetCodNat(FCodNatGoods);
     w.SetRegistro();
@@ -774,7 +782,9 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
 void TImportacaoPAFECFMGR::EnviaItens(bool prForce) {
   TDAOFactory* c = FReducaoZDAO->GetDAORedZC425();
   TDAOFactory* a = FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS();
-  const int wPacote = FPacote > 0 ? FPacote : (c ? c->GetPacketRecords() : 2000);
+  // By default the rows of each reading go as soon as the next reading's items begin: the writers
+  // search only the current reading's rows, and a dataset of many readings' rows costs every search.
+  const int wPacote = FPacote > 0 ? FPacote : 1;
   if (!prForce && FContaItens < wPacote) return;
   FContaItens = 0;
   std::vector<TDAOFactory*> w;

@@ -64,7 +64,8 @@ public:
   void SetCodNatST(int v) { FCodNatSTEdit = v; }
   void SetCodNatISS(int v) { FCodNatISSEdit = v; }
   void SetProgressBar(TfrStatusProcesso* p) { FStatus = p; }
-  // Item totals sent to their session every prLinhas rows (0: the manager's packet).
+  // Item totals sent to their session once prLinhas rows are held, always between two readings (0:
+  // at every change of reading).
   void SetPacote(int prLinhas) { FPacote = prLinhas; }
 
   TOKA_EMP_TREDZMGR* GetReducaoZDAO() const { return FReducaoZDAO; }

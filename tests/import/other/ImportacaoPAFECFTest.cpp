@@ -56,6 +56,7 @@ std::vector<std::string> Marco(const std::string& prCNPJ) {
           E15("ECF-A", 41, 1, "P1", "PRODUTO UM", 1000, 4000, 4000, "01T1700"),
           E15("ECF-A", 42, 1, "P1", "PRODUTO UM", 1000, 4000, 4000, "01T1700"),
           E15("ECF-A", 43, 1, "P1", "PRODUTO UM", 1000, 2000, 2000, "01T1700"),
+          E15("ECF-A", 44, 1, "P4", "PRODUTO QUATRO", 500, 1000, 500, "01T1700"),
           // Wholly cancelled: counts nowhere.
           E15("ECF-A", 43, 2, "P1", "PRODUTO UM", 1000, 9900, 9900, "01T1700", "S"),
           E15("ECF-A", 101, 1, "P2", "PRODUTO DOIS", 2000, 7500, 15000, "I1"),
@@ -186,6 +187,7 @@ TEST_F(ImportacaoPAFECF, ReadingsOfTheMonthContinueTheStoredOnesAndAreNeverStore
   const std::vector<std::string> wDetalhes = {
       "ALIQ|2024-03-05|1|100|17|17",
       "C425ALIQ|2024-03-05|1|1|1|3|100",
+      "C425ALIQ|2024-03-05|1|2|1|0,5|5",
       "C425|2024-03-06|6|1|1|2|150",
       "C425|2024-03-07|5|1|1|3|30",
       "C490|2024-02-28|1|040|5102000|0|50|0|0",
@@ -311,6 +313,27 @@ TEST_F(ImportacaoPAFECF, TotalisersOfOneReadingReachTheirColumnsAndLines) {
     EXPECT_EQ(wC490, c.C490);
     ConfereLivros();
   }
+}
+
+// Every rate totaliser of a file comes before its first item: each item total by rate goes under its
+// own reading and rate row, not under the last totaliser's (two readings, two rates each).
+TEST_F(ImportacaoPAFECF, ItemsByRateGoUnderTheirOwnReadingAndRate) {
+  Importa(1, {Grava({E01("ECF-A", 1, cCNPJ1, "20240305", "20240306"), E11("ECF-A", 2, 1, 40, 0),
+                     E12("ECF-A", 1, 20, 1, "20240305", 3000), E12("ECF-A", 2, 40, 1, "20240306", 7000),
+                     E13("ECF-A", 1, "01T1700", 1000), E13("ECF-A", 1, "02T1200", 2000),
+                     E13("ECF-A", 2, "01T1700", 3000), E13("ECF-A", 2, "02T1200", 4000),
+                     E15("ECF-A", 1, 1, "P1", "UM", 1000, 1000, 1000, "01T1700"),
+                     E15("ECF-A", 2, 1, "P2", "DOIS", 1000, 2000, 2000, "02T1200"),
+                     E15("ECF-A", 21, 1, "P1", "UM", 1000, 3000, 3000, "01T1700"),
+                     E15("ECF-A", 22, 1, "P2", "DOIS", 1000, 4000, 4000, "02T1200"), EAD()})});
+  std::vector<std::string> wItens;
+  for (const std::string& l : Detalhes(1))
+    if (l.rfind("ALIQ", 0) == 0 || l.rfind("C425ALIQ", 0) == 0) wItens.push_back(l);
+  EXPECT_EQ(wItens, (std::vector<std::string>{"ALIQ|2024-03-05|1|10|17|1,7", "ALIQ|2024-03-05|2|20|12|2,4",
+                                              "ALIQ|2024-03-06|1|30|17|5,1", "ALIQ|2024-03-06|2|40|12|4,8",
+                                              "C425ALIQ|2024-03-05|1|1|1|1|10", "C425ALIQ|2024-03-05|2|1|2|1|20",
+                                              "C425ALIQ|2024-03-06|1|1|1|1|30", "C425ALIQ|2024-03-06|2|1|2|1|40"}));
+  ConfereLivros();
 }
 
 // A file with its machine and counters but no reading (E01, E11, EAD): one zero reading of the
