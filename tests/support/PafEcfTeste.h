@@ -53,6 +53,16 @@ inline std::string E13(const std::string& prSerie, int prCRZ, const std::string&
   return Registro("E13", 72, {{4, Serie(prSerie)}, {24, " "}, {25, cModelo}, {45, "01"}, {47, Num(prCRZ, 6)},
                               {53, prTot + std::string(7 - prTot.size(), ' ')}, {60, Num(prValor, 13)}});
 }
+// A coupon: discount, surcharge and net total in hundredths; prCancelado "S" for a cancelled one.
+inline std::string E14(const std::string& prSerie, int prCOO, const std::string& prData, long long prDesconto,
+                       long long prAcrescimo, long long prTotal, const std::string& prCancelado = "N",
+                       const std::string& prComprador = "00000000000000") {
+  return Registro("E14", 191, {{4, Serie(prSerie)}, {24, " "}, {25, cModelo}, {45, "01"}, {47, Num(prCOO, 6)},
+                               {53, Num(prCOO, 6)}, {59, prData}, {67, Num(prTotal + prDesconto - prAcrescimo, 14)},
+                               {81, Num(prDesconto, 13)}, {94, "V"}, {95, Num(prAcrescimo, 13)}, {108, "V"},
+                               {109, Num(prTotal, 14)}, {123, prCancelado}, {124, Num(0, 13)}, {137, "D"},
+                               {178, prComprador}});
+}
 // An item of coupon prCOO: quantity in thousandths (3 decimals), unit value and net value in hundredths.
 inline std::string E15(const std::string& prSerie, int prCOO, int prItem, const std::string& prCodigo, const std::string& prDesc,
                 long long prQtd, long long prUnit, long long prLiquido, const std::string& prTot,

@@ -11,6 +11,7 @@
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "import/writers/uImportacaoRedZ60I.h"
 #include "import/writers/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoRedZItemDocECF.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -31,6 +32,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZC490DBMGR.h"
@@ -49,6 +51,7 @@ struct TImportacaoPAFECFMGR::TGravadores {
   TImportacaoRedZC425 FC425;
   TImportacaoRedZC425Aliq FC425Aliq;
   TImportacaoRedZ490 FC490;
+  TImportacaoRedZItemDocECF_C470 FC470;
   std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FPlano;
   TDadosInicializacaoMGR FDadosInicializacao;
   // The stored products of the file codes of the items (0: none), asked once a run.
@@ -252,6 +255,36 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
   }
   g.FC490.SetDaoRedZ(FReducaoZDAO);
   g.FC490.SetEditckObservacoes(false);
+  g.FC470.SetDAOC470(FReducaoZDAO->GetDAODocECF()->GetDAOItemDocECF());
+  g.FC470.SetDAOLancRedZ(FReducaoZDAO);
+  g.FC470.SetDAOCadMaqMRC(FMaquinaMRCDAO);
+  g.FC470.SetDAOEmpresaSQL(FDAOEmpresaSQL);
+  g.FC470.SetDAOAcoesTroca(g.FPlano.get());
+  g.FC470.SetInconsistencias_KVT(FInconsistencias);
+  {
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    for (const auto& l : c.ConsultaSQL("SELECT BDCODSITNF, UPPER(BDDESCSITNF) FROM OKA_BASE_TTABSITNF WHERE "
+                                       "UPPER(BDDESCSITNF) IN ('DOCUMENTO CANCELADO', 'DOCUMENTO REGULAR')"))
+      (l[1].AsStringDef() == "DOCUMENTO CANCELADO" ? FSitCancelado : FSitRegular) = static_cast<int>(l[0].AsInt64Def());
+    const auto d2 = c.ConsultaSQL("SELECT BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS FROM OKA_BASE_TTABDOCFIS WHERE "
+                                  "UPPER(BDDOCFIS) = '2D'");
+    if (!d2.empty()) {
+      FCodDocFis = static_cast<int>(d2[0][0].AsInt64Def());
+      FDocFis = d2[0][1].AsStringDef();
+      FDescDocFis = d2[0][2].AsStringDef();
+    }
+    // The apportionment of the coupons' discount and surcharge onto their items, as the company's
+    // integration options of the month say.
+    TTextoSQL q("SELECT FIRST 1 BDRATDESCPAF, BDRATACREPAF FROM OKA_BASE_TEMPPARINTEG WHERE BDCODEMP = ");
+    q << FCodEmp << " AND BDREFEMP <= " << YearOf(d) * 100 + MonthOf(d) << " ORDER BY BDREFEMP DESC";
+    const auto r = c.ConsultaSQL(q.Texto());
+    auto wSim = [](const Variant& v) {
+      const std::string t = v.IsNull() ? std::string() : UpperCase(Trim(v.AsStringDef()));
+      return t == "TRUE" || t == "S" || t == "1";
+    };
+    FRatDesc = !r.empty() && wSim(r[0][0]);
+    FRatAcre = !r.empty() && wSim(r[0][1]);
+  }
   for (int i = 0; i < ComponentCount(); ++i)
     if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
   SetListaSessaoDAO();
@@ -292,6 +325,9 @@ void TImportacaoPAFECFMGR::Execute() {
   FSLAliqC425.clear();
   FOrdemVarCFOP.clear();
   FOrdemC490.clear();
+  FOrdemDocECF.clear();
+  FListaNumCOO.clear();
+  FItensCupom.clear();
   FGTE11 = Currency();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
@@ -403,6 +439,9 @@ void TImportacaoPAFECFMGR::LeArquivo(const std::string& prArquivo) {
 
 void TImportacaoPAFECFMGR::SetDados(const std::string& prLinha) {
   const std::string t = UpperCase(CampoPAF(prLinha, 1, 3));
+  // A coupon's items end at the first record that is not one of its items.
+  if (!FItensCupom.empty() && !(t == "E15" && InteiroPAF(CampoPAF(prLinha, 47, 52)) == FItensCupom.front().COO))
+    GravaItensCupom();
   if (t == "E01") {
     SetDadosE01(prLinha);
   } else if (t == "E11") {
@@ -415,9 +454,16 @@ void TImportacaoPAFECFMGR::SetDados(const std::string& prLinha) {
     FZerado = false;
   } else if (t == "E13") {
     if (FTotRedZ > 0) SetDadosTotalizadores(prLinha);
+  } else if (t == "E14") {
+    if (FTotRedZ > 0 && GetPerfilA()) SetDadosDocECF(prLinha);
   } else if (t == "E15") {
     // An item wholly cancelled counts nowhere.
-    if (FTotRedZ > 0 && UpperCase(CampoPAF(prLinha, 231, 231)) != "S") SetDadosItem(prLinha);
+    if (FTotRedZ > 0 && UpperCase(CampoPAF(prLinha, 231, 231)) != "S") {
+      if (GetPerfilA())
+        SetDadosItemDocECF(prLinha);
+      else
+        SetDadosItem(prLinha);
+    }
   } else if (t == "EAD") {
     if (FZerado && FNRMAQ > 0) {
       SetDadosMaquinaMRC();
@@ -782,22 +828,147 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
 void TImportacaoPAFECFMGR::EnviaItens(bool prForce) {
   TDAOFactory* c = FReducaoZDAO->GetDAORedZC425();
   TDAOFactory* a = FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS();
+  TDAOFactory* i = FReducaoZDAO->GetDAODocECF()->GetDAOItemDocECF();
   // By default the rows of each reading go as soon as the next reading's items begin: the writers
   // search only the current reading's rows, and a dataset of many readings' rows costs every search.
   const int wPacote = FPacote > 0 ? FPacote : 1;
   if (!prForce && FContaItens < wPacote) return;
   FContaItens = 0;
   std::vector<TDAOFactory*> w;
-  for (TDAOFactory* d : {c, a})
+  for (TDAOFactory* d : {c, a, i})
     if (d && d->GetHugeFileForTpIntegracao() && d->GetQtdPendentes() > 0) w.push_back(d);
   if (w.empty()) return;
   TDAOFactory::CommitRetanningJuntos(w);
   for (TDAOFactory* d : w) d->pLimparDao();
 }
 
+// ---- coupons and their items (profile A) ----------------------------------------------------------
+
+void TImportacaoPAFECFMGR::SetDadosDocECF(const std::string& prLinha) {
+  const int wCOO = InteiroPAF(CampoPAF(prLinha, 53, 58));
+  int wChave = DataPAF(FDataEmi).Value > 0 && !FMatrizChaveE12.empty() ? FMatrizChaveE12.back().Chave : ChaveLeituraItem(wCOO);
+  if (wChave == 0 && !FMatrizChaveE12.empty()) wChave = FMatrizChaveE12.back().Chave;
+  if (wChave == 0) return;
+  const TDateTime wData = DataPAF(CampoPAF(prLinha, 59, 66));
+  if (!GetDentroPeriodo(wData)) return;
+  TDocEcf wDoc;
+  wDoc.Chave = wChave;
+  wDoc.Ordem = ++FOrdemDocECF[wChave];
+  wDoc.Total = ValorPAF(CampoPAF(prLinha, 109, 122), 2);
+  wDoc.Desconto = ValorPAF(CampoPAF(prLinha, 81, 93), 2);
+  wDoc.Acrescimo = ValorPAF(CampoPAF(prLinha, 95, 107), 2);
+  // A COO met again: its items go to the later coupon.
+  FListaNumCOO[wCOO] = wDoc;
+  PosicionaLeitura(wChave);
+  TOKA_EMP_TDOCECFMGR* d = FReducaoZDAO->GetDAODocECF();
+  d->Append();
+  d->SetSESSAO(d->GetSessaoImp());
+  d->SetCODEMP(FCodEmp);
+  d->SetCHAVE(wChave);
+  d->SetORDEMDOCECF(wDoc.Ordem);
+  d->SetCODSITNF(UpperCase(CampoPAF(prLinha, 123, 123)) == "S" ? FSitCancelado : FSitRegular);
+  if (FCodDocFis > 0) d->SetCODDOCFIS(FCodDocFis);
+  if (TField* f = d->FindField("BDDOCFIS")) f->SetAsString(FDocFis);
+  if (TField* f = d->FindField("BDDESCDOCFIS")) f->SetAsString(FDescDocFis);
+  const std::string wComprador = TiraTodosSinais(Trim(CampoPAF(prLinha, 178, 191)));
+  if (!wComprador.empty() && wComprador != "00000000000000" && wComprador != "00000000000")
+    if (TField* f = d->FindField("BDCNPJ"))
+      f->SetAsString(TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wComprador) || wComprador.size() < 4 ? wComprador
+                                                                                                   : wComprador.substr(3));
+  if (wData.Value > 0) d->SetDATAEMI(wData);
+  d->SetNUMDOCCOO(wCOO);
+  d->SetVALTOT(wDoc.Total.ToDouble());
+  if (TField* f = d->FindField("BDACRESCIMOTOT")) f->SetAsCurrency(wDoc.Acrescimo);
+  if (TField* f = d->FindField("BDDESCONTOTOT")) f->SetAsCurrency(wDoc.Desconto);
+  d->Post();
+}
+
+void TImportacaoPAFECFMGR::SetDadosItemDocECF(const std::string& prLinha) {
+  const int wCOO = InteiroPAF(CampoPAF(prLinha, 47, 52));
+  const auto it = FListaNumCOO.find(wCOO);
+  if (it == FListaNumCOO.end()) return;
+  const TDocEcf& wDoc = it->second;
+  Currency wValor = ValorPAF(CampoPAF(prLinha, 210, 223), 2);
+  if (UpperCase(CampoPAF(prLinha, 231, 231)) == "P") wValor -= ValorPAF(CampoPAF(prLinha, 239, 251), 2);
+  // The apportioned share of the coupon's discount and surcharge.
+  Currency wRateio;
+  if (FRatDesc && wDoc.Desconto > Currency())
+    wRateio -= wValor * wDoc.Desconto / (wDoc.Total + wDoc.Desconto);
+  if (FRatAcre && wDoc.Acrescimo > Currency())
+    wRateio += wValor * wDoc.Acrescimo / (wDoc.Total + wDoc.Acrescimo);
+  if (!(wRateio == Currency())) {
+    if (-wRateio > wValor)
+      wValor = Currency();
+    else
+      wValor = RoundCurrency(wValor + wRateio, 2);
+  }
+  FItensCupom.push_back({wCOO, prLinha, wValor});
+}
+
+void TImportacaoPAFECFMGR::GravaItensCupom() {
+  if (FItensCupom.empty()) return;
+  const auto it = FListaNumCOO.find(FItensCupom.front().COO);
+  if (it == FListaNumCOO.end()) {
+    FItensCupom.clear();
+    return;
+  }
+  const TDocEcf wDoc = it->second;
+  // With an apportionment the last item takes what the rounding left, so that the items add up to the
+  // coupon's net total.
+  if ((FRatDesc && wDoc.Desconto > Currency()) || (FRatAcre && wDoc.Acrescimo > Currency())) {
+    Currency wSoma;
+    for (const TItemCupom& i : FItensCupom) wSoma += i.Valor;
+    Currency& wUltimo = FItensCupom.back().Valor;
+    wUltimo += wDoc.Total - wSoma;
+    if (wUltimo < Currency()) wUltimo = Currency();
+  }
+  if (wDoc.Chave != FChaveItemAnt) {
+    EnviaItens(false);
+    FChaveItemAnt = wDoc.Chave;
+  }
+  PosicionaLeitura(wDoc.Chave);
+  TOKA_EMP_TDOCECFMGR* d = FReducaoZDAO->GetDAODocECF();
+  if (d->IsEmpty() || d->FN("BDCHAVE").AsInteger() != wDoc.Chave || d->FN("BDORDEMDOCECF").AsInteger() != wDoc.Ordem)
+    d->SearchKey("BDCODEMP;BDCHAVE;BDORDEMDOCECF", {Variant(FCodEmp), Variant(wDoc.Chave), Variant(wDoc.Ordem)});
+  TImportacaoRedZItemDocECF_C470& w = FGravadores->FC470;
+  for (const TItemCupom& i : FItensCupom) {
+    const std::string& l = i.Linha;
+    const std::string wTot = UpperCase(Trim(CampoPAF(l, 224, 230)));
+    const int d1 = InteiroPAF(CampoPAF(l, 266, 266));
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(FCodEmp);
+    w.SetChaveLay(wDoc.Chave);
+    w.SetOrdemDocECFLay(wDoc.Ordem);
+    int wNat = -1;
+    std::string wCST = "000";
+    if (!wTot.empty() && wTot[0] == 'F') {
+      wCST = "060";
+      if (FCodNatSTEdit > 0) wNat = FCodNatSTEdit;
+    } else if (!wTot.empty() && wTot[0] == 'I') {
+      wCST = "040";
+    } else if (!wTot.empty() && wTot[0] == 'N') {
+      wCST = "041";
+    }
+    if (wTot.size() >= 3 && wTot[2] == 'S' && FCodNatISSEdit > 0) wNat = FCodNatISSEdit;
+    if (wNat < 0 && FCodNatGoods > 0) wNat = FCodNatGoods;
+    if (wNat > 0) w.SetCodNatLay(wNat);
+    w.SetCodCSTICMSLay(wCST);
+    if (wTot.size() >= 7 && wTot[2] == 'T') w.SetAliqICMSLay(ValorPAF(wTot.substr(3, 4), 2));
+    w.SetQtdItemLay(ValorPAF(CampoPAF(l, 176, 182), d1));
+    w.SetQtdItemCanLay(ValorPAF(CampoPAF(l, 232, 238), d1));
+    w.SetVlrTotProLay(i.Valor);
+    w.SetCodProdArqLay(Trim(CampoPAF(l, 62, 75)));
+    w.SetDescProd(Trim(Win1252ToUtf8(CampoPAF(l, 76, 175))));
+    w.SetRegistro();
+    ++FContaItens;
+  }
+  FItensCupom.clear();
+}
+
 // ---- end of a file and of the run --------------------------------------------------------------------
 
 void TImportacaoPAFECFMGR::FimArquivo() {
+  GravaItensCupom();
   // The initial grand total of the file's readings: the grand total of its E11 less the sales of
   // its readings (the first reading of the machine takes it when nothing stored comes before).
   if (!FLeiturasArquivo.empty() && FGTE11 > Currency()) {

@@ -97,6 +97,12 @@ private:
   void SetDadosC490(int prChave, int prNat, Currency prICMS, Currency prBase, Currency prOper, Currency prAliq,
                     const std::string& prCST);
   void SetDadosItem(const std::string& prLinha);
+  // Profile A: the coupons (E14) and their items (E15), with the coupon's discount and surcharge
+  // apportioned onto its items when the company says so; a coupon's items are written when the
+  // next record shows its last one.
+  void SetDadosDocECF(const std::string& prLinha);
+  void SetDadosItemDocECF(const std::string& prLinha);
+  void GravaItensCupom();
   int ChaveLeituraItem(int prCOO) const;
   void FimArquivo();
   void EnviaItens(bool prForce);
@@ -104,6 +110,7 @@ private:
   bool PosicionaLeitura(int prChave);
   bool GetDentroPeriodo(TDateTime prData) const;
   bool GetPerfilBC() const { return FCodConfICMSSped > 0 && (FPerfilSped == 1 || FPerfilSped == 2); }
+  bool GetPerfilA() const { return FCodConfICMSSped > 0 && FPerfilSped == 0; }
   void Atencao(const std::string& prTexto);
 
   TComboBox* FEditCondPagto = nullptr;
@@ -150,7 +157,24 @@ private:
   std::vector<std::pair<int, Currency>> FLeiturasArquivo;
   // Rate rows by ChaveAliquotaRedZ, and per-CFOP and analytic rows counted per reading.
   std::map<std::string, int> FSLAliqC425;
-  std::map<int, int> FOrdemVarCFOP, FOrdemC490;
+  std::map<int, int> FOrdemVarCFOP, FOrdemC490, FOrdemDocECF;
+  // Profile A: the coupons by COO (a COO met again names the later coupon): reading, order, net
+  // total, discount and surcharge; the apportionment options; the codes of the regular and
+  // cancelled situations and of the "2D" document type; the items of the coupon being read.
+  struct TDocEcf {
+    int Chave = 0, Ordem = 0;
+    Currency Total, Desconto, Acrescimo;
+  };
+  std::map<int, TDocEcf> FListaNumCOO;
+  bool FRatDesc = false, FRatAcre = false;
+  int FSitRegular = 0, FSitCancelado = 2, FCodDocFis = 0;
+  std::string FDocFis, FDescDocFis;
+  struct TItemCupom {
+    int COO = 0;
+    std::string Linha;
+    Currency Valor;
+  };
+  std::vector<TItemCupom> FItensCupom;
 };
 
 }  // namespace escrita

@@ -336,6 +336,31 @@ TEST_F(ImportacaoPAFECF, ItemsByRateGoUnderTheirOwnReadingAndRate) {
   ConfereLivros();
 }
 
+// Profile A: the coupons of a reading and their items. The discount of 1,00 on a coupon of three
+// items of 10,00 (net total 29,00) is apportioned: 9,67, 9,67 and the last takes the rest, 9,66. A
+// COO met twice: its items go to the later coupon.
+TEST_F(ImportacaoPAFECF, CouponsOfAProfileACompanyKeepTheirItemsWithTheDiscountApportioned) {
+  SQL("UPDATE TEMPRESAS SET BDPERFILSPED = 0 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDRATDESCPAF, BDRATACREPAF) VALUES (1, 202401, 'TRUE', "
+      "'FALSE')");
+  Importa(1, {Grava({E01("ECF-A", 1, cCNPJ1, "20240305", "20240305"), E11("ECF-A", 1, 1, 50, 0),
+                     E12("ECF-A", 1, 50, 1, "20240305", 3600), E13("ECF-A", 1, "01T1700", 3600),
+                     E14("ECF-A", 41, "20240305", 100, 0, 2900), E14("ECF-A", 42, "20240305", 0, 0, 500),
+                     E14("ECF-A", 42, "20240305", 0, 0, 700),
+                     E15("ECF-A", 41, 1, "P1", "UM", 1000, 1000, 1000, "01T1700"),
+                     E15("ECF-A", 41, 2, "P2", "DOIS", 1000, 1000, 1000, "01T1700"),
+                     E15("ECF-A", 41, 3, "P3", "TRÊS", 1000, 1000, 1000, "01T1700"),
+                     E15("ECF-A", 42, 1, "P1", "UM", 1000, 700, 700, "01T1700"), EAD()})});
+  EXPECT_TRUE(FRetidasPAF.empty()) << FRetidasPAF.front();
+  EXPECT_EQ(Linhas("SELECT D.BDORDEMDOCECF, D.BDNUMDOCCOO, CAST(D.BDVALTOT AS NUMERIC(18,2)), CAST(D.BDDESCONTOTOT AS "
+                   "NUMERIC(18,2)) FROM OKA_EMP_TDOCECF D WHERE D.BDCODEMP = 1 ORDER BY 1"),
+            (std::vector<std::string>{"1|41|29|1", "2|42|5|0", "3|42|7|0"}));
+  EXPECT_EQ(Linhas("SELECT I.BDORDEMDOCECF, I.BDCODNAT, CAST(I.BDVLRTOTPRO AS NUMERIC(18,2)) FROM OKA_EMP_TITEMDOCECF I "
+                   "WHERE I.BDCODEMP = 1 ORDER BY 1, I.BDORDEMITEM"),
+            (std::vector<std::string>{"1|5102000|9,67", "1|5102000|9,67", "1|5102000|9,66", "3|5102000|7"}));
+  ConfereLivros();
+}
+
 // A file with its machine and counters but no reading (E01, E11, EAD): one zero reading of the
 // file's first date with the E11 counters, and its one per-CFOP line.
 TEST_F(ImportacaoPAFECF, AFileWithoutReadingsMakesOneZeroReading) {
