@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "import/other/uImportacaoMRCMGR.h"
+#include "import/other/uImportacaoPAFECFMGR.h"
+#include "import/writers/uImportacaoRedZ60I.h"
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -158,6 +160,49 @@ TEST_F(ImportacaoMRC, PacketsDoNotChangeTheRowsAndAStoredDayIsNotStoredTwice) {
     EXPECT_EQ(LinhasCFOP(wEmp), wCFOP);
     ConfereLivros();
   }
+}
+
+// One day of one machine told by a PAF-ECF file (company 1) and by a summary file (company 4): the same
+// reading, rate rows and per-CFOP lines.
+TEST_F(ImportacaoMRC, ADayByPafEcfAndBySummaryFileGivesTheSameReading) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'PAF', 3550308, 26, "
+      "'12.345.678/0001-95')");
+  Empresa(4, 3);
+  TPackagesUtil::RegistraTela("TfrImportacaoPAFECFTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &FRetidasMRC));
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoMRC", [](const TPedidoTela& p) {
+    auto* h = static_cast<TDadosInicializacaoMGR*>(p.FObjetos.at(0).FObjeto);
+    h->SetNumCupIni(1);
+    h->SetRetorno(true);
+  });
+  {
+    std::unique_ptr<TImportacaoPAFECFMGR> w(TImportacaoPAFECFMGR::CreateMgr(nullptr));
+    w->SetCodEmp(1);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivos({Grava({E01("MRC-A", 1, "12345678000195", "20240305", "20240305"), E11("MRC-A", 1, 1, 20, 115000),
+                           E12("MRC-A", 1, 20, 1, "20240305", 15000), E13("MRC-A", 1, "01T1700", 10000),
+                           E13("MRC-A", 1, "I1", 5000), EAD()})});
+    w->SetCodNat(5102000);
+    w->Execute();
+  }
+  TPackagesUtil::RemoveTela("TfrImportacaoPAFECFTreeView");
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoMRC");
+  EXPECT_TRUE(FRetidasMRC.empty()) << FRetidasMRC.front();
+  TLeituraMRC l;
+  l.GTIni = 100000;
+  l.GTFin = 115000;
+  l.Faixas = {{1, 10000, 1700, 1700}};
+  l.Isentas = 5000;
+  Importa(4, {l});
+  EXPECT_TRUE(FRetidasMRC.empty()) << FRetidasMRC.front();
+  EXPECT_EQ(Leituras(1), (std::vector<std::string>{"2024-03-05|1|1|20|150|1150|50|null|null"}));
+  EXPECT_EQ(Leituras(4), (std::vector<std::string>{"2024-03-05|1|1|20|150|1150|50|0|0"}));
+  EXPECT_EQ(LinhasCFOP(1), LinhasCFOP(4));
+  EXPECT_EQ(LinhasCFOP(1), (std::vector<std::string>{"2024-03-05|1|5102000|17|100|17|50|null|150"}));
+  EXPECT_EQ(Aliquotas(1), Aliquotas(4));
+  EXPECT_EQ(Aliquotas(1), (std::vector<std::string>{"2024-03-05|1|100|17|17"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoMRCTest_
