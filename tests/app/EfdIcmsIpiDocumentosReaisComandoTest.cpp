@@ -453,5 +453,77 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnOwnNoteWithAnotherCnpjInItsKeyOrAWrongTotalI
   }
 }
 
+// Purchases for resale of goods under ICMS-ST, the supplier (the substitute) writing CST 10 with its
+// own ICMS and the ST withheld: by 5403 and 5405 of a supplier of the state (one with freight, on a
+// note that also has an ordinary purchase) and by 6404 of one of MG. The company, which is not the
+// substitute, books them as 1403/2403 with CST 060 and no own-ICMS credit; the ordinary line keeps
+// its credit; the line's original-tax row keeps the supplier's ICMS as read. In the EFD, C170 and
+// C190 of the ST lines carry no ICMS and E110 credits only the ordinary line's; twice the same, and
+// the same for a second company.
+TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const std::string e = std::to_string(wEmp);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Comercio --cnpj " + wCNPJ + " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    TNota c;  // of the state: two ST lines (one with freight) and an ordinary purchase
+    c.Numero = 9001;
+    c.Dest = wCNPJ;
+    c.Linhas = {{"5403", 378456, 15000, 0, 0, 0, 0, 68122}, {"5405", 120000, 0, 0, 0, 0, 0, 21600}, {"5102", 100000}};
+    c.Linhas[1].NCM = "09021000";
+    c.Linhas[2].NCM = "40111000";
+    TNota m;  // of MG: goods whose ST was withheld before
+    m.Numero = 9002;
+    m.Dest = wCNPJ;
+    m.CMunEmit = "3106200";
+    m.XMunEmit = "Belo Horizonte";
+    m.UFEmit = "MG";
+    m.Linhas = {{"6404", 250000, 0, 0, 0, 0, 0, 45000}};
+    m.Linhas[0].Aliq = 12;
+    const auto wPasta = FPasta / ("notas" + e);
+    Grava(wPasta / "st.xml", TextoNota(c));
+    Grava(wPasta / "st-mg.xml", TextoNota(m));
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select h.BDNUMDOCINI, i.BDCODNAT, c.BDCSTICMS, " + Texto("i.BDBASEICMS") + ", " +
+                       Texto("i.BDVLRICMS") + ", " + Texto("i.BDVLRST") + ", " + Texto("i.BDVLRCONTAB") +
+                       " from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = "
+                       "i.BDCHAVE left join OKA_BASE_TTABCSTICMS c on c.BDCODCSTICMS = i.BDCODCSTICMS where i.BDCODEMP = " +
+                       e + " order by 1, 2"),
+                (std::vector<std::string>{"9001|1102000|000|1000.00|180.00|0.00|1000.00",
+                                          "9001|1403000|060|0.00|0.00|897.22|6031.78",
+                                          "9002|2403000|060|0.00|0.00|450.00|2950.00"}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      // The product lines as booked, and the supplier's values kept in their original-tax rows.
+      EXPECT_EQ(Linhas("select o.BDCODNAT, " + Texto("p.BDBCICMS") + ", " + Texto("p.BDVLRICMS") + ", " +
+                       Texto("o.BDBCICMS") + ", " + Texto("o.BDVLRICMS") + " from OKA_EMP_TMOVPROENT p join "
+                       "OKA_EMP_TMOVPROENTIMPORI o on o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = "
+                       "p.BDORDEM and o.BDORDEMHIST = p.BDORDEMPRO where p.BDCODEMP = " + e + " order by 1, 3"),
+                (std::vector<std::string>{"1102000|1000.00|180.00|1000.00|180.00", "1403000|0.00|0.00|1200.00|216.00",
+                                          "1403000|0.00|0.00|3784.56|681.22", "2403000|0.00|0.00|2500.00|300.00"}))
+          << "empresa " << e << ", vez " << wVez;
+      ConfereLivros("entrada de ST, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::vector<std::string> w;  // CST, CFOP, VL_BC_ICMS, VL_ICMS (C170); CST, CFOP, VL_OPR, VL_BC_ICMS, VL_ICMS (C190)
+    for (const auto& r : Registro(f, "C170"))
+      w.push_back("C170|" + r.at(10) + "|" + r.at(11) + "|" + r.at(13) + "|" + r.at(15));
+    for (const auto& r : Registro(f, "C190"))
+      w.push_back("C190|" + r.at(2) + "|" + r.at(3) + "|" + r.at(5) + "|" + r.at(6) + "|" + r.at(7));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"C170|000|1102|1000,00|180,00", "C170|060|1403|0,00|0,00",
+                                           "C170|060|1403|0,00|0,00", "C170|060|2403|0,00|0,00",
+                                           "C190|000|1102|1000,00|1000,00|180,00", "C190|060|1403|6031,78|0,00|0,00",
+                                           "C190|060|2403|2950,00|0,00|0,00"}))
+        << f;
+    ASSERT_EQ(Registro(f, "E110").size(), 1u) << f;
+    EXPECT_EQ(Registro(f, "E110")[0].at(6), "180,00") << f;  // VL_TOT_CREDITOS
+    ConfereLivros("entrada de ST, empresa " + e + ", arquivo");
+  }
+}
+
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
 }  // namespace escrita
