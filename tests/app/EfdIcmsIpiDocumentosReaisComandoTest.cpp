@@ -525,5 +525,62 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
   }
 }
 
+// An import as its importer issues it: the company's own entry note for a supplier abroad, two
+// items of 3102 with freight and insurance to the port, AFRMM, Siscomex and the PIS/COFINS of the
+// import in other expenses, II and IPI. The note value (vNF) holds the II as the NF-e total does;
+// the entry, its items and C100 VL_DOC carry it, the C190 add up to it (VL_OPR of each the items'
+// value with their II), C170 VL_ITEM stays the product's; twice the same, and for a second company.
+TEST_F(EfdIcmsIpiDocumentosReais, AnImportCarriesItsImportTaxInTheNoteValueC100AndC190) {
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const std::string e = std::to_string(wEmp);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Importadora --cnpj " + wCNPJ +
+                          " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    TNota i;
+    i.Numero = 4410;
+    i.Emit = wCNPJ;
+    i.Dest = "";
+    i.TpNF = 0;
+    i.NatOp = "Compra para comercialização - importação";
+    // Product (customs value), freight, insurance, other expenses (AFRMM, Siscomex, PIS and COFINS of
+    // the import), discount, IPI; then the II and the ICMS base (the customs value with II, IPI,
+    // other expenses and the ICMS itself).
+    i.Linhas = {{"3102", 4523389, 185000, 22612, 612345, 0, 471210, 0}, {"3102", 127850, 4800, 640, 17321, 0, 0, 0}};
+    i.Linhas[0].II = 723742;
+    i.Linhas[0].BCICMS = 7754212;
+    i.Linhas[0].NCM = "84713012";
+    i.Linhas[0].Origem = 1;
+    i.Linhas[1].II = 20456;
+    i.Linhas[1].BCICMS = 208366;
+    i.Linhas[1].NCM = "39269090";
+    i.Linhas[1].Origem = 1;
+    const auto wPasta = FPasta / ("importacao" + e);
+    Grava(wPasta / "di.xml", TextoNota(i));
+    const long long wVNF = ValorNota(i);
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select h.BDNUMDOCINI, " + Texto("sum(i.BDVLRCONTAB)") + " from OKA_EMP_TMOVENT h join "
+                       "OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " +
+                       e + " group by 1"),
+                (std::vector<std::string>{"4410|" + Dinheiro(wVNF)}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      ConfereLivros("importação, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    ASSERT_EQ(Registro(f, "C100").size(), 1u) << f;
+    std::string wVNFTexto = Dinheiro(wVNF);
+    wVNFTexto[wVNFTexto.find('.')] = ',';
+    EXPECT_EQ(Registro(f, "C100")[0].at(12), wVNFTexto) << f;  // VL_DOC
+    std::vector<std::string> w;  // C190: CST, CFOP, VL_OPR (a note of its own has no C170)
+    for (const auto& r : Registro(f, "C190")) w.push_back("C190|" + r.at(2) + "|" + r.at(3) + "|" + r.at(5));
+    EXPECT_EQ(w, (std::vector<std::string>{"C190|100|3102|" + wVNFTexto})) << f;
+    ConfereLivros("importação, empresa " + e + ", arquivo");
+  }
+}
+
 }  // namespace EfdIcmsIpiDocumentosReaisComandoTest_
 }  // namespace escrita
