@@ -65,6 +65,21 @@ BEGIN
   RETURN D = CAST(SUBSTRING(K FROM 44 FOR 1) AS INTEGER);
 END^
 
+-- Whether the accounting value of an entry's items holds the import tax of its product lines: an
+-- entry from a participant abroad, of a company that adds the II to the accounting value (as the NF-e
+-- total holds it). The operation values (C190 VL_OPR, E510 VL_CONT_IPI) then hold it as well.
+CREATE OR ALTER FUNCTION SPED_II_NO_VALOR (E INTEGER, CHAVE INTEGER) RETURNS BOOLEAN
+AS
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT H
+                   JOIN TEMPRESAS EMP ON EMP.BDCODEMP = H.BDCODEMP
+                   JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER
+                  WHERE H.BDCODEMP = :E AND H.BDCHAVE = :CHAVE
+                    AND UPPER(TRIM(COALESCE(EMP.BDSOMAIIVLRCONT, ''))) = 'TRUE'
+                    AND T.BDCODPAIS IS NOT NULL
+                    AND T.BDCODPAIS <> (SELECT FIRST 1 PA.BDCODPAIS FROM TPAIS PA WHERE PA.BDDESCPAIS = 'BRASIL'));
+END^
+
 -- The CST of ICMS of the file (origin and code, three digits) for a stored code: its text in the
 -- code table, else the code itself padded; empty for null.
 CREATE OR ALTER FUNCTION SPED_CST_ICMS (C INTEGER) RETURNS VARCHAR(3)
@@ -113,15 +128,17 @@ RETURNS (BDORDEM INTEGER, BDORDEMPRO INTEGER, BDCODPROD INTEGER, BDQTD NUMERIC(1
          BDREDBCICMS NUMERIC(18, 4), BDCODFATCON INTEGER, BDCODOBS INTEGER, BDFCPRETIDO NUMERIC(18, 4),
          BDIPINAOREC NUMERIC(18, 4), BDVLRIIVALOR NUMERIC(18, 4))
 AS
+  DECLARE VARIABLE WIINOVALOR BOOLEAN;
 BEGIN
   -- BDFCPRETIDO: the line's FCP retained by ST, part of the operation's value as its ST is.
   -- BDIPINAOREC: the document's IPI that the line does not keep as IPI (a company outside the IPI
   -- keeps none) nor holds in its item value: still part of the operation's value (VL_OPR), so that
   -- the C190 add up to the note's value.
-  -- BDVLRIIVALOR: the import tax of an entry's line that its item's accounting value holds (an entry
-  -- from a participant abroad, of a company that adds the II to the accounting value, as the NF-e
-  -- total holds it): part of the operation's value as well.
+  -- BDVLRIIVALOR: the import tax of an entry's line that its item's accounting value holds
+  -- (SPED_II_NO_VALOR): part of the operation's value as well.
   IF (DIR = 0) THEN
+  BEGIN
+    WIINOVALOR = SPED_II_NO_VALOR(:E, :CHAVE);
     FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, CAST(P.BDQTDITEM AS NUMERIC(18, 6)), P.BDVLRITEM, P.BDVLRDESC,
                P.BDMOVFISICO, COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS,
                P.BDVLRICMS, P.BDBCST, P.BDALIQST, P.BDVLRST, P.BDCODCSTIPI, P.BDBCIPI, P.BDALIQIPI, P.BDVLRIPI,
@@ -130,15 +147,9 @@ BEGIN
                P.BDCODFATCON, I.BDCODOBS, P.BDFCPRETIDO,
                IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
                    COALESCE(P.BDVLRORIGINALIPI, 0), 0),
-               IIF(COALESCE(P.BDVLRII, 0) > 0 AND UPPER(TRIM(COALESCE(EMP.BDSOMAIIVLRCONT, ''))) = 'TRUE' AND
-                   EXISTS (SELECT 1 FROM TTERCEIRO T
-                            WHERE T.BDCODTER = H.BDCODTER AND T.BDCODPAIS IS NOT NULL
-                              AND T.BDCODPAIS <> (SELECT FIRST 1 PA.BDCODPAIS FROM TPAIS PA WHERE PA.BDDESCPAIS = 'BRASIL')),
-                   P.BDVLRII, 0)
+               IIF(COALESCE(P.BDVLRII, 0) > 0 AND :WIINOVALOR, P.BDVLRII, 0)
           FROM OKA_EMP_TMOVPROENT P
           LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
-          LEFT JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE
-          LEFT JOIN TEMPRESAS EMP ON EMP.BDCODEMP = P.BDCODEMP
          WHERE P.BDCODEMP = :E AND P.BDCHAVE = :CHAVE
          ORDER BY P.BDORDEM, P.BDORDEMPRO
           INTO :BDORDEM, :BDORDEMPRO, :BDCODPROD, :BDQTD, :BDVLRITEM, :BDVLRDESC, :BDMOVFISICO, :BDCODCSTICMS,
@@ -147,6 +158,7 @@ BEGIN
                :BDALIQCOFINS, :BDVLRCOFINS, :BDVLRFRETE, :BDVLRSEGURO, :BDVLRDESPACESSORIA, :BDVLRABATNT,
                :BDREDBCICMS, :BDCODFATCON, :BDCODOBS, :BDFCPRETIDO, :BDIPINAOREC, :BDVLRIIVALOR
     DO SUSPEND;
+  END
   ELSE
     FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, CAST(P.BDQTDITEM AS NUMERIC(18, 6)), P.BDVLRITEM, P.BDVLRDESC,
                P.BDMOVFISICO, COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS,
@@ -987,7 +999,9 @@ BEGIN
         FROM (SELECT N.BDCODNAT / 1000 AS CFOP, P.BDCODCSTIPI AS CST,
                      COALESCE(P.BDVLRITEM, 0) - COALESCE(P.BDVLRDESC, 0) + COALESCE(P.BDVLRFRETE, 0) +
                      COALESCE(P.BDVLRSEGURO, 0) + COALESCE(P.BDVLRDESPACESSORIA, 0) + COALESCE(P.BDVLRST, 0) +
-                     COALESCE(P.BDVLRIPI, 0) AS CONT, P.BDBCIPI AS BC, P.BDVLRIPI AS IPI
+                     COALESCE(P.BDVLRIPI, 0) +
+                     IIF(COALESCE(P.BDVLRII, 0) > 0 AND SPED_II_NO_VALOR(H.BDCODEMP, H.BDCHAVE), P.BDVLRII, 0) AS CONT,
+                     P.BDBCIPI AS BC, P.BDVLRIPI AS IPI
                 FROM OKA_EMP_TMOVENT H
                 JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE
                 LEFT JOIN OKA_EMP_TMOVENTITENS N ON N.BDCODEMP = P.BDCODEMP AND N.BDCHAVE = P.BDCHAVE

@@ -65,8 +65,8 @@ protected:
 
 // An industrial company: its sale with IPI on two items, a purchase with IPI on one, an import with
 // II and IPI. The product lines and items keep each item's IPI; C100 VL_IPI and VL_DOC are the sums
-// of their C190, C170 VL_IPI the note's; E510 per CFOP and E520 with the debit of the sale and the
-// credit of the entries; a second import doubles nothing. The other company, registered "outros",
+// of their C190, C170 VL_IPI the note's; E510 per CFOP (VL_CONT_IPI of the import with its II, as
+// its C190) and E520 with the debit of the sale and the credit of the entries; a second import doubles nothing. The other company, registered "outros",
 // keeps no IPI of its own and has no E520, and its C100 still add up to their C190.
 TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndustrialCompanysE520) {
   ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
@@ -135,7 +135,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndust
       EXPECT_EQ(Registro(f, "0000").at(0).at(15), "0") << f;  // IND_ATIV
       std::vector<std::string> wE510;  // CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
       for (const auto& r : Registro(f, "E510")) wE510.push_back(r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
-      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|95700,68|84664,19|11036,49",
+      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|108400,68|84664,19|11036,49",
                                                  "5101|50|3562,95|3345,67|217,28"}))
           << f;
       ASSERT_EQ(Registro(f, "E520").size(), 1u) << f;
