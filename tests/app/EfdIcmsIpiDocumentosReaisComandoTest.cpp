@@ -53,14 +53,16 @@ protected:
     EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
     return f;
   }
-  void Industrial(int prEmp, const char* prCNPJ) {
+  // A company of São Paulo city, as "empresa criar" registers it (prOpcoes: further options).
+  void Empresa(int prEmp, const char* prCNPJ, const std::string& prNome, const std::string& prOpcoes = "") {
     std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome Industria --cnpj " + prCNPJ +
-                          " --uf SP --municipio 3550308 --atividade industrial",
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome " + prNome + " --cnpj " + prCNPJ +
+                          " --uf SP --municipio 3550308" + prOpcoes,
                       s),
               0)
         << s;
   }
+  void Industrial(int prEmp, const char* prCNPJ) { Empresa(prEmp, prCNPJ, "Industria", " --atividade industrial"); }
 };
 
 // An industrial company: its sale with IPI on two items, a purchase with IPI on one, an import with
@@ -465,10 +467,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
   for (int wEmp : {1, 2}) {
     const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
     const std::string e = std::to_string(wEmp);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Comercio --cnpj " + wCNPJ + " --uf SP --municipio 3550308",
-                      s),
-              0)
-        << s;
+    ASSERT_NO_FATAL_FAILURE(Empresa(wEmp, wCNPJ, "Comercio"));
     TNota c;  // of the state: two ST lines (one with freight) and an ordinary purchase
     c.Numero = 9001;
     c.Dest = wCNPJ;
@@ -535,11 +534,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnImportCarriesItsImportTaxInTheNoteValueC100A
   for (int wEmp : {1, 2}) {
     const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
     const std::string e = std::to_string(wEmp);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Importadora --cnpj " + wCNPJ +
-                          " --uf SP --municipio 3550308",
-                      s),
-              0)
-        << s;
+    ASSERT_NO_FATAL_FAILURE(Empresa(wEmp, wCNPJ, "Importadora"));
     TNota i;
     i.Numero = 4410;
     i.Emit = wCNPJ;

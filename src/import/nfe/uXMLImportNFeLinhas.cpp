@@ -406,11 +406,12 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     }
     // Goods under ICMS-ST bought for resale (the supplier's x403/x404/x405 booked as 1403 or 2403) by
     // a company that is not the substitute: the ICMS was charged before by substitution (CST 60) and
-    // the supplier's own ICMS is no credit of the company.
-    if (auto* E = dynamic_cast<TImportacaoMovProEnt*>(W);
-        E && !wSemCST && wEntrada && !FLancEntEmissaoPropria && !FSubstitutoST &&
-        (wNat / 1000 == 1403 || wNat / 1000 == 2403) && CSTComST(wCSTLido))
-      E->SetCSTCompraSTLay(CSTICMSLinha(wOrigemLida, "60", false));
+    // the supplier's own ICMS is no credit of the company. Its exempt/other split stays the one of the
+    // supplier's situation, as the same note read from the company's files has it.
+    auto* const wEntradaW = dynamic_cast<TImportacaoMovProEnt*>(W);
+    const bool wCompraST = wEntradaW && !wSemCST && wEntrada && !FLancEntEmissaoPropria && !FSubstitutoST &&
+                           (wNat / 1000 == 1403 || wNat / 1000 == 2403) && CSTComST(wCSTLido);
+    if (wCompraST) wEntradaW->SetCSTCompraSTLay(CSTICMSLinha(wOrigemLida, "60", false));
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
     W->SetQtdItemLay(D->AsCurrency("bdQUANT"_cds).ToDouble());
@@ -512,7 +513,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotFCPSTNF, wTotFCPST));
     wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
     W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotSeguroNF, wTotSeguro));
-    W->SetTrataCST_060(true);
+    W->SetTrataCST_060(!wCompraST);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (wItensServico) wItensServico->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
