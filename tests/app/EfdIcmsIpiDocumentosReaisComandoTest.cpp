@@ -53,20 +53,22 @@ protected:
     EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
     return f;
   }
-  void Industrial(int prEmp, const char* prCNPJ) {
+  // A company of São Paulo city, as "empresa criar" registers it (prOpcoes: further options).
+  void Empresa(int prEmp, const char* prCNPJ, const std::string& prNome, const std::string& prOpcoes = "") {
     std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome Industria --cnpj " + prCNPJ +
-                          " --uf SP --municipio 3550308 --atividade industrial",
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prEmp) + " --nome " + prNome + " --cnpj " + prCNPJ +
+                          " --uf SP --municipio 3550308" + prOpcoes,
                       s),
               0)
         << s;
   }
+  void Industrial(int prEmp, const char* prCNPJ) { Empresa(prEmp, prCNPJ, "Industria", " --atividade industrial"); }
 };
 
 // An industrial company: its sale with IPI on two items, a purchase with IPI on one, an import with
 // II and IPI. The product lines and items keep each item's IPI; C100 VL_IPI and VL_DOC are the sums
-// of their C190, C170 VL_IPI the note's; E510 per CFOP and E520 with the debit of the sale and the
-// credit of the entries; a second import doubles nothing. The other company, registered "outros",
+// of their C190, C170 VL_IPI the note's; E510 per CFOP (VL_CONT_IPI of the import with its II, as
+// its C190) and E520 with the debit of the sale and the credit of the entries; a second import doubles nothing. The other company, registered "outros",
 // keeps no IPI of its own and has no E520, and its C100 still add up to their C190.
 TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndustrialCompanysE520) {
   ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
@@ -135,7 +137,7 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheIpiOfEachItemGoesToC170C190C100AndTheIndust
       EXPECT_EQ(Registro(f, "0000").at(0).at(15), "0") << f;  // IND_ATIV
       std::vector<std::string> wE510;  // CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
       for (const auto& r : Registro(f, "E510")) wE510.push_back(r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
-      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|95700,68|84664,19|11036,49",
+      EXPECT_EQ(wE510, (std::vector<std::string>{"1101|00|15,40|14,00|1,40", "3101|00|108400,68|84664,19|11036,49",
                                                  "5101|50|3562,95|3345,67|217,28"}))
           << f;
       ASSERT_EQ(Registro(f, "E520").size(), 1u) << f;
@@ -450,6 +452,128 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnOwnNoteWithAnotherCnpjInItsKeyOrAWrongTotalI
     EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVSAI where BDCODEMP = 1"), std::vector<std::string>{"301"})
         << "vez " << wVez << "\n" << s;
     ConfereLivros("notas próprias recusadas, vez " + std::to_string(wVez));
+  }
+}
+
+// Purchases for resale of goods under ICMS-ST, the supplier (the substitute) writing CST 10 with its
+// own ICMS and the ST withheld: by 5403 and 5405 of a supplier of the state (one with freight, on a
+// note that also has an ordinary purchase) and by 6404 of one of MG. The company, which is not the
+// substitute, books them as 1403/2403 with CST 060 and no own-ICMS credit; the ordinary line keeps
+// its credit; the line's original-tax row keeps the supplier's ICMS as read. In the EFD, C170 and
+// C190 of the ST lines carry no ICMS and E110 credits only the ordinary line's; twice the same, and
+// the same for a second company.
+TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const std::string e = std::to_string(wEmp);
+    ASSERT_NO_FATAL_FAILURE(Empresa(wEmp, wCNPJ, "Comercio"));
+    TNota c;  // of the state: two ST lines (one with freight) and an ordinary purchase
+    c.Numero = 9001;
+    c.Dest = wCNPJ;
+    c.Linhas = {{"5403", 378456, 15000, 0, 0, 0, 0, 68122}, {"5405", 120000, 0, 0, 0, 0, 0, 21600}, {"5102", 100000}};
+    c.Linhas[1].NCM = "09021000";
+    c.Linhas[2].NCM = "40111000";
+    TNota m;  // of MG: goods whose ST was withheld before
+    m.Numero = 9002;
+    m.Dest = wCNPJ;
+    m.CMunEmit = "3106200";
+    m.XMunEmit = "Belo Horizonte";
+    m.UFEmit = "MG";
+    m.Linhas = {{"6404", 250000, 0, 0, 0, 0, 0, 45000}};
+    m.Linhas[0].Aliq = 12;
+    const auto wPasta = FPasta / ("notas" + e);
+    Grava(wPasta / "st.xml", TextoNota(c));
+    Grava(wPasta / "st-mg.xml", TextoNota(m));
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select h.BDNUMDOCINI, i.BDCODNAT, c.BDCSTICMS, " + Texto("i.BDBASEICMS") + ", " +
+                       Texto("i.BDVLRICMS") + ", " + Texto("i.BDVLRST") + ", " + Texto("i.BDVLRCONTAB") +
+                       " from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = "
+                       "i.BDCHAVE left join OKA_BASE_TTABCSTICMS c on c.BDCODCSTICMS = i.BDCODCSTICMS where i.BDCODEMP = " +
+                       e + " order by 1, 2"),
+                (std::vector<std::string>{"9001|1102000|000|1000.00|180.00|0.00|1000.00",
+                                          "9001|1403000|060|0.00|0.00|897.22|6031.78",
+                                          "9002|2403000|060|0.00|0.00|450.00|2950.00"}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      // The product lines as booked, and the supplier's values kept in their original-tax rows.
+      EXPECT_EQ(Linhas("select o.BDCODNAT, " + Texto("p.BDBCICMS") + ", " + Texto("p.BDVLRICMS") + ", " +
+                       Texto("o.BDBCICMS") + ", " + Texto("o.BDVLRICMS") + " from OKA_EMP_TMOVPROENT p join "
+                       "OKA_EMP_TMOVPROENTIMPORI o on o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = "
+                       "p.BDORDEM and o.BDORDEMHIST = p.BDORDEMPRO where p.BDCODEMP = " + e + " order by 1, 3"),
+                (std::vector<std::string>{"1102000|1000.00|180.00|1000.00|180.00", "1403000|0.00|0.00|1200.00|216.00",
+                                          "1403000|0.00|0.00|3784.56|681.22", "2403000|0.00|0.00|2500.00|300.00"}))
+          << "empresa " << e << ", vez " << wVez;
+      ConfereLivros("entrada de ST, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::vector<std::string> w;  // CST, CFOP, VL_BC_ICMS, VL_ICMS (C170); CST, CFOP, VL_OPR, VL_BC_ICMS, VL_ICMS (C190)
+    for (const auto& r : Registro(f, "C170"))
+      w.push_back("C170|" + r.at(10) + "|" + r.at(11) + "|" + r.at(13) + "|" + r.at(15));
+    for (const auto& r : Registro(f, "C190"))
+      w.push_back("C190|" + r.at(2) + "|" + r.at(3) + "|" + r.at(5) + "|" + r.at(6) + "|" + r.at(7));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"C170|000|1102|1000,00|180,00", "C170|060|1403|0,00|0,00",
+                                           "C170|060|1403|0,00|0,00", "C170|060|2403|0,00|0,00",
+                                           "C190|000|1102|1000,00|1000,00|180,00", "C190|060|1403|6031,78|0,00|0,00",
+                                           "C190|060|2403|2950,00|0,00|0,00"}))
+        << f;
+    ASSERT_EQ(Registro(f, "E110").size(), 1u) << f;
+    EXPECT_EQ(Registro(f, "E110")[0].at(6), "180,00") << f;  // VL_TOT_CREDITOS
+    ConfereLivros("entrada de ST, empresa " + e + ", arquivo");
+  }
+}
+
+// An import as its importer issues it: the company's own entry note for a supplier abroad, two
+// items of 3102 with freight and insurance to the port, AFRMM, Siscomex and the PIS/COFINS of the
+// import in other expenses, II and IPI. The note value (vNF) holds the II as the NF-e total does;
+// the entry, its items and C100 VL_DOC carry it, the C190 add up to it (VL_OPR of each the items'
+// value with their II), C170 VL_ITEM stays the product's; twice the same, and for a second company.
+TEST_F(EfdIcmsIpiDocumentosReais, AnImportCarriesItsImportTaxInTheNoteValueC100AndC190) {
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const std::string e = std::to_string(wEmp);
+    ASSERT_NO_FATAL_FAILURE(Empresa(wEmp, wCNPJ, "Importadora"));
+    TNota i;
+    i.Numero = 4410;
+    i.Emit = wCNPJ;
+    i.Dest = "";
+    i.TpNF = 0;
+    i.NatOp = "Compra para comercialização - importação";
+    // Product (customs value), freight, insurance, other expenses (AFRMM, Siscomex, PIS and COFINS of
+    // the import), discount, IPI; then the II and the ICMS base (the customs value with II, IPI,
+    // other expenses and the ICMS itself).
+    i.Linhas = {{"3102", 4523389, 185000, 22612, 612345, 0, 471210, 0}, {"3102", 127850, 4800, 640, 17321, 0, 0, 0}};
+    i.Linhas[0].II = 723742;
+    i.Linhas[0].BCICMS = 7754212;
+    i.Linhas[0].NCM = "84713012";
+    i.Linhas[0].Origem = 1;
+    i.Linhas[1].II = 20456;
+    i.Linhas[1].BCICMS = 208366;
+    i.Linhas[1].NCM = "39269090";
+    i.Linhas[1].Origem = 1;
+    const auto wPasta = FPasta / ("importacao" + e);
+    Grava(wPasta / "di.xml", TextoNota(i));
+    const long long wVNF = ValorNota(i);
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select h.BDNUMDOCINI, " + Texto("sum(i.BDVLRCONTAB)") + " from OKA_EMP_TMOVENT h join "
+                       "OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " +
+                       e + " group by 1"),
+                (std::vector<std::string>{"4410|" + Dinheiro(wVNF)}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      ConfereLivros("importação, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    ASSERT_EQ(Registro(f, "C100").size(), 1u) << f;
+    std::string wVNFTexto = Dinheiro(wVNF);
+    wVNFTexto[wVNFTexto.find('.')] = ',';
+    EXPECT_EQ(Registro(f, "C100")[0].at(12), wVNFTexto) << f;  // VL_DOC
+    std::vector<std::string> w;  // C190: CST, CFOP, VL_OPR (a note of its own has no C170)
+    for (const auto& r : Registro(f, "C190")) w.push_back("C190|" + r.at(2) + "|" + r.at(3) + "|" + r.at(5));
+    EXPECT_EQ(w, (std::vector<std::string>{"C190|100|3102|" + wVNFTexto})) << f;
+    ConfereLivros("importação, empresa " + e + ", arquivo");
   }
 }
 

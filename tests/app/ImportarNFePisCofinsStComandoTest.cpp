@@ -356,11 +356,11 @@ TEST_F(ImportarNFePisCofinsStComando, TheAnalyticLinesCarryTheWithheldAmountsAdd
   ASSERT_FALSE(wTexto.empty()) << s;
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
   const auto wAnaliticos = AnaliticosDoArquivo(wTexto);
-  // The entry's lines take the CFOP of the entry side; CST and rate are the note's. The groups in
-  // the order of CST, CFOP and rate.
+  // The entry's lines take the CFOP of the entry side; CST and rate are the note's, but for the goods
+  // under ST bought for resale (CST 060, no own ICMS). The groups in the order of CST, CFOP and rate.
   EXPECT_EQ(wAnaliticos, (std::vector<std::string>{
                              "C100|0|21|2152,80", "C190|000|1102|18,00|1506,50", "C190|000|1949|18,00|100,00",
-                             "C190|010|1403|18,00|237,30", "C190|040|1101|0,00|309,00", "soma 2152,80",
+                             "C190|040|1101|0,00|309,00", "C190|060|1403|0,00|237,30", "soma 2152,80",
                              "C100|0|22|768,25", "C190|000|1102|18,00|768,25", "soma 768,25",
                              "C100|1|71|2152,80", "C190|000|5102|18,00|1506,50", "C190|000|5949|18,00|100,00",
                              "C190|010|5405|18,00|237,30", "C190|040|5101|0,00|309,00", "soma 2152,80",

@@ -161,7 +161,7 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
   const std::string wOrigem = Retrato(FOrigem, 1);
   EXPECT_EQ(Retrato(FDestino, 1), wOrigem) << s;
-  EXPECT_NE(wOrigem.find("ENT: notas 1, itens 2, contábil 184850, base 120000, icms 21600, ipi"),
+  EXPECT_NE(wOrigem.find("ENT: notas 1, itens 2, contábil 184850, base 100000, icms 18000, ipi"),
             std::string::npos)
       << wOrigem;
   EXPECT_NE(wOrigem.find("SAI: notas 1, itens 2,"), std::string::npos) << wOrigem;

@@ -94,6 +94,12 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVPROENT", "BDCHAVESPED", true, "the SPED import's key of a document's rows, for its later lines"},
     {"OKA_EMP_TMOVPROENTIMPORI", "BDBCFCP", true, "the note's FCP base (its ICMS base); C170 has none"},
     {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTIPI", true, "the program's C170 leaves CST_IPI empty"},
+    // A purchase of ST goods for resale: the line is booked with CST 060 and no own ICMS; the row of
+    // its taxes as read keeps the supplier's (CST 10 and its ICMS) by XML, the company's book by SPED.
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTICMS", false, "the supplier's CST of an ST purchase; the file's is the book's"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCICMS", false, "the supplier's ICMS base of an ST purchase; the book has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQICMS", false, "the supplier's ICMS rate of an ST purchase; the book has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRICMS", false, "the supplier's ICMS of an ST purchase; the book has none"},
     {"OKA_EMP_TMOVPROSAI", nullptr, false, "the EFD has no C170 for the company's own NF-e"},
     {"OKA_EMP_TMOVPROSAIIMPORI", nullptr, false, "original taxes of the product lines the EFD does not have"},
     {"OKA_EMP_TMOVENTPAR", nullptr, false, "the EFD has no C140/C141 for an NF-e (C141 read: its own test)"},
@@ -323,8 +329,9 @@ TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirEFDStoreTheSameColumns) {
   const std::vector<std::string> wEsperado = {
       // Freight by the recipient (1) and by the sender (0); a final consumer of the interstate
       // shares; the foreign-origin situations 100 and 200; the DIFAL shares and PIS/COFINS-ST,
-      // 0 where the note has none; the sale's discount over its lines.
-      "ENT|4321|1|0|010,100|0,00|0,00|0,00|29,7|136,8|50,00",
+      // 0 where the note has none; the sale's discount over its lines; the ST purchase for resale
+      // booked as CST 060.
+      "ENT|4321|1|0|060,100|0,00|0,00|0,00|29,7|136,8|50,00",
       "ENT|88|0|1|200|20,00|60,00|0,00|0|0|0,00",
       "SAI|1501|0|1|000,100|30,00|90,00|0,00|0|0|75,00",
       "produtos|4321|200,00|30,00|15,00|0,00",

@@ -57,7 +57,7 @@ TEST_F(TrocaGlobalComando, NaturezaTrocadaComoNaImportacaoComAOutra) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   std::string s;
   Notas(FPasta / "um", cEmpresa, "5102");
-  Notas(FPasta / "dois", cOutra, "5405");
+  Notas(FPasta / "dois", cOutra, "5401");
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
   ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
   ConfereLivros("importações");

@@ -133,9 +133,13 @@ void TImportacaoItemLancamentoPadrao::SetDAOLancPadrao(TDAOFactory* prDAO) {
 bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
   TLancamentoPadraoMGR* H = FLancamentoPadraoMGR;
   TDAOFactory* T = H ? H->GetDAOTerceiros() : nullptr;
-  if (!T || !T->Active() || T->IsEmpty() || !LocalizaCabecalho()) return false;
+  if (!H || !LocalizaCabecalho()) return false;
   const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
-  if (wCodTer <= 0 || !T->SearchKey("BDCODTER", {Variant(wCodTer)})) return false;
+  if (wCodTer <= 0) {
+    TField* u = H->FindField("BDSIGLAUFTER"_dao);
+    return u && !u->IsNull() && UpperCase(Trim(u->AsString())) == "EX";
+  }
+  if (!T || !T->Active() || T->IsEmpty() || !T->SearchKey("BDCODTER", {Variant(wCodTer)})) return false;
   TField* f = T->FindField("BDCODPAISLAYOUT"_dao);
   if (!f) f = T->FindField("BDCODPAIS"_dao);
   if (!f || f->IsNull()) return false;

@@ -271,7 +271,8 @@ public:
   int GetCodEmpAnt() const { return FCodEmpAnt; }
   int GetChaveAnt() const { return FChaveAnt; }
   // Whether the record comes from a participant abroad (an import): the header's participant in
-  // the header manager's registry with a country other than Brazil's.
+  // the header manager's registry with a country other than Brazil's; a participant the same run
+  // creates has no code in the header yet, and is abroad when the header gives its state as "EX".
   bool ItemImportacao();
 
 protected:

@@ -781,6 +781,8 @@ private:
   bool FOpcoesLinhasLidas = false;
   bool FVendaCoop = false, FICMSMono = false, FImportarValoresICMSSN = false;
   int FCodEnqFed = 0;
+  // The company is the ICMS-ST substitute (TEMPRESAS.BDSUBSTRIB 1).
+  bool FSubstitutoST = false;
   std::map<std::string, int> FOrdensCBENEF;
   // The company computes the substituted ST of its incoming lines (BDCALCSTIMPSUB), with its rate
   // (BDSTRET; 0 or below: the NCM's).

@@ -43,6 +43,14 @@ std::string CSTICMSLinha(const std::string& prOrigem, const std::string& prCST, 
 
 bool Verdade(const std::string& v) { return UpperCase(Trim(v)) == "TRUE"; }
 
+// The ICMS situation a supplier gives to goods whose ICMS-ST it withheld or that were under ST
+// before: CST 10, 30, 60, 70 or a CSOSN 201, 202, 203 or 500.
+bool CSTComST(const std::string& prCST) {
+  const std::string c = Trim(prCST);
+  if (c == "201" || c == "202" || c == "203" || c == "500") return true;
+  return c == "10" || c == "30" || c == "60" || c == "70";
+}
+
 // The digits after the first of a nature code are all zero: the item gave no CFOP.
 bool SemCFOP(const std::string& prCFOP) { return prCFOP.size() > 1 && prCFOP.substr(1) == "000000"; }
 
@@ -87,11 +95,12 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FOpcoesLinhasLidas = true;
   FVendaCoop = FICMSMono = FImportarValoresICMSSN = false;
   FCodEnqFed = 0;
+  FSubstitutoST = false;
   FCalcSTImpSub = false;
   FSTRet = Currency();
   TTextoSQL w(
       "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET, BDREDBCICMSENT, "
-      "BDREDBCICMSSAI FROM TEMPRESAS WHERE BDCODEMP = ");
+      "BDREDBCICMSSAI, BDSUBSTRIB FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   if (l.empty()) return;
@@ -104,6 +113,7 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FSTRet = l[0][5].IsNull() ? Currency() : l[0][5].AsCurrency();
   FRedBCICMSEnt = l[0][6].IsNull() ? Currency() : l[0][6].AsCurrency();
   FRedBCICMSSai = l[0][7].IsNull() ? Currency() : l[0][7].AsCurrency();
+  FSubstitutoST = !l[0][8].IsNull() && l[0][8].AsInt64Def() == 1;
 }
 
 void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada) {
@@ -394,6 +404,14 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       if (!wCSTIPI.empty()) W->SetCSTIPILay(StrToIntDef(wCSTIPI, 0));
       if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && wCSTIPI.empty() && wEntrada) W->SetCSTIPILay(49);
     }
+    // Goods under ICMS-ST bought for resale (the supplier's x403/x404/x405 booked as 1403 or 2403) by
+    // a company that is not the substitute: the ICMS was charged before by substitution (CST 60) and
+    // the supplier's own ICMS is no credit of the company. Its exempt/other split stays the one of the
+    // supplier's situation, as the same note read from the company's files has it.
+    auto* const wEntradaW = dynamic_cast<TImportacaoMovProEnt*>(W);
+    const bool wCompraST = wEntradaW && !wSemCST && wEntrada && !FLancEntEmissaoPropria && !FSubstitutoST &&
+                           (wNat / 1000 == 1403 || wNat / 1000 == 2403) && CSTComST(wCSTLido);
+    if (wCompraST) wEntradaW->SetCSTCompraSTLay(CSTICMSLinha(wOrigemLida, "60", false));
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
     W->SetQtdItemLay(D->AsCurrency("bdQUANT"_cds).ToDouble());
@@ -495,7 +513,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotFCPSTNF, wTotFCPST));
     wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
     W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotSeguroNF, wTotSeguro));
-    W->SetTrataCST_060(true);
+    W->SetTrataCST_060(!wCompraST);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (wItensServico) wItensServico->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);

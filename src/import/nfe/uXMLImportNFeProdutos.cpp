@@ -634,8 +634,10 @@ std::string TXMLImportNFe::GetCFOP(const std::string& prCFOP, bool prTipoEnt) {
     else if (!prTipoEnt && S && c != '5' && c != '7') r[0] = '5';
     else if (!prTipoEnt && !S && c != '6' && c != '7') r[0] = '6';
   }
-  // A purchase under tax substitution: 5405 becomes 1403.
-  if (prTipoEnt && r.size() >= 4 && (r[0] == '1' || r[0] == '2') && r.substr(1, 3) == "405") r[3] = '3';
+  // A purchase under tax substitution: 5404 and 5405 (and 6404) become 1403 (2403), the entry of goods
+  // under ST bought for resale.
+  if (prTipoEnt && r.size() >= 4 && (r[0] == '1' || r[0] == '2') && (r.substr(1, 3) == "405" || r.substr(1, 3) == "404"))
+    r[3] = '3';
   return r;
 }
 

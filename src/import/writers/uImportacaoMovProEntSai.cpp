@@ -73,6 +73,7 @@ void TImportacaoMovProEnt::InicializaVariaveis() {
   FCodNatBC = "#";
   FTIPO2134 = 0;
   FICMSSimplesNacional = false;
+  FCSTCompraST.clear();
 }
 
 void TImportacaoMovProEnt::SetCodNatBCLay(const std::string& v) {
@@ -119,6 +120,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   DestacaValoresST();
   const bool wSegregacao = DentroSegregacaoCFOP();
   CorrelacionaCSTEntradaSaida();
+  LancaCompraSTSemCredito();
   if (!prAplicaPlanos || wSegregacao) {
     SomarIPIProduto();
   } else {
@@ -229,6 +231,16 @@ void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
   };
   wCor(FCorPIS, FCSTPISLay, "BDCODCSTPIS", "BDCSTPIS", "BDCODCSTPISSAI", "BDCODCSTPISENT", "BDCODEXPCSTPISENT");
   wCor(FCorCOF, FCSTCOFLay, "BDCODCSTCOF", "BDCSTCOF", "BDCODCSTCOFSAI", "BDCODCSTCOFENT", "BDCODEXPCSTCOFENT");
+}
+
+void TImportacaoMovProEnt::LancaCompraSTSemCredito() {
+  if (FCSTCompraST.empty()) return;
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  if (BuscaCSTICMS(FDAOCSTICMS, FCSTCompraST, false)) {
+    P->FieldByName("BDCODCSTICMS"_dao).SetAsInteger(TDAOFactory::CampoInteiro(FDAOCSTICMS, "BDCODCSTICMS"_dao));
+    if (TField* f = P->FindField("BDCSTICMS"_dao)) f->SetAsString(FCSTCompraST);
+  }
+  for (const TColunaDAO* c : {&"BDBCICMS"_dao, &"BDALIQICMS"_dao, &"BDVLRICMS"_dao}) PoeLinha(*c, Currency());
 }
 
 void TImportacaoMovProEnt::AplicaAcoesCFOP() {

@@ -629,6 +629,10 @@ public:
   void CorrelacionaCSTEntradaSaida();
   bool SomenteCumulativa();
   int CodigoCSTEntradaSemCredito(bool prPIS);
+  // The line of goods under ICMS-ST bought for resale (SetCSTCompraSTLay): booked with that CST and
+  // no own ICMS (base, rate and value 0), before the plans, which may change it; the supplier's
+  // values stay in the line's original-tax row.
+  void LancaCompraSTSemCredito();
   void SetRegistroIsentasOutrasDapi() override;
   // The end of a run (Pernambuco company exporting the incentive registers): the C177 rows held for
   // the run's lines take their product's incentive data, once no plan filled them.
@@ -671,6 +675,9 @@ public:
   void SetCodNatBCLay(const std::string& v);
   void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
   void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
+  // Goods under ICMS-ST bought for resale by a company that is not the substitute: the ICMS
+  // situation the company books ("060" with the goods' origin; empty: the supplier's, as read).
+  void SetCSTCompraSTLay(const std::string& v) { FCSTCompraST = v; }
   void SetDAOOKA_BASE_TNATBCPISCOFINS(TOKA_BASE_TNATBCPISCOFINSMGR* p) { FDAONatBC = p; }
   const std::string& GetCodNatBCLay() const { return FCodNatBC; }
 
@@ -688,6 +695,7 @@ private:
   // By establishment and month: whether it is assessed only in the cumulative regime.
   std::map<std::pair<int, int>, bool> FIncidenciaCumulativa;
   int FCodCSTPIS70 = -1, FCodCSTCOF70 = -1;
+  std::string FCSTCompraST;
   TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
   TOKA_EMP_TAJUAPUPCM220620MGR* FDAOAjusteM220620 = nullptr;

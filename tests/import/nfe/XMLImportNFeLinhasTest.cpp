@@ -762,13 +762,14 @@ TEST_F(XMLImportNFeLinhas, EachTaxGroupOfAnItemIsReadOnceAsTheNoteGivesIt) {
   for (auto [wCodigo, wCST] : {std::pair{81, "50"}, std::pair{82, "53"}})
     SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) VALUES (" + std::to_string(wCodigo) +
         ", '" + wCST + "', 'CST " + wCST + "')");
-  // Per stored line of a side: number, value, ICMS base, rate, value and reduction, ST base, rate and
+  // Per stored line of a side: number, value, ICMS base, rate and value as read (the booked line of the
+  // ST purchase for resale keeps no own ICMS), reduction, ST base, rate and
   // value, FCP rate and value, FCP-ST base and value, IPI base, rate and value as read, PIS base, rate and
   // value, COFINS base and value, relieved ICMS and its reason, the quantity of the batches; the
   // CSTs of ICMS, IPI, PIS and COFINS of the line's row as read.
   auto Lidas = [&](int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
-    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS, p.BDREDBCICMS, p.BDBCST, "
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, o.BDBCICMS, o.BDALIQICMS, o.BDVLRICMS, p.BDREDBCICMS, p.BDBCST, "
                   "p.BDALIQST, p.BDVLRST, p.BDALQFCP, p.BDVLRFCP, p.BDBCFCPRETIDO, p.BDFCPRETIDO, o.BDBCIPI, "
                   "o.BDALIQIPI, o.BDVLRIPI, p.BDBCPIS, p.BDALIQPIS, p.BDVLRPIS, p.BDBCCOFINS, p.BDVLRCOFINS, "
                   "p.BDVLRABATNT, p.BDMOTDESONERACAO, p.BDQTDITEM, oi.BDCSTICMS, op.BDCSTIPI, pp.BDCSTPIS, "
