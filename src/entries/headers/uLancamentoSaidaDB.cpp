@@ -378,12 +378,10 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   // does not write staged (a run without a screen) writes them one at a time: each consistent exit
   // alone, the others set aside meanwhile; one the database refuses is left out whole and told.
   if (!GetMantemInconsistentesNaSessao()) return false;
-  const std::string wErroJuntos = FErroGravacao;
   const std::string S = std::to_string(GetSessaoImp());
   TConexaoBanco& C = Conexao();
   const auto wSaidas = C.ConsultaSQL("SELECT BDCODEMP, BDCHAVE, BDNUMDOCINI, TRIM(BDSERIE) FROM TMP_OKA_EMP_TMOVSAI_TEMP "
                                      "WHERE BDSESSAO = " + S + " AND COALESCE(BDINCONSISTENTE, 0) = 0 ORDER BY 1, 2");
-  if (wSaidas.size() < 2) return false;
   // The mark of the exits set aside while another is written (no check gives it).
   const std::string cAparte = "-7";
   for (const auto& d : wSaidas) {
@@ -402,12 +400,6 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
     FDocumentosRecusados.push_back(w + " não foi importado: o banco de dados recusou a gravação (" + Trim(wMotivo) + ").");
   }
   FErroGravacao.clear();
-  // Every exit refused: the failure is the session's.
-  if (FDocumentosRecusados.size() == wSaidas.size()) {
-    FDocumentosRecusados.clear();
-    FErroGravacao = wErroJuntos;
-    return false;
-  }
   return true;
 }
 
