@@ -1681,8 +1681,8 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   // The item's whole value and its base with the IPI: its declaration rows are made again from them.
   w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
   w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wIPI);
-  // The item is written again as of situation 090: under another situation the writer's base
-  // adjustment would take the freight out of the base the IPI is added to.
+  // The item is written again as of situation 090: written again under its lines' situation, an
+  // item with freight would lose the freight from its ICMS base.
   w->SetCSTICMSLay("090");
   LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
