@@ -531,7 +531,9 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
     return p;
   };
   auto Reais = [](long long c) { return std::to_string(c / 100) + "." + N(c % 100, 2); };
-  // What each item should declare, by the sums of its lines: "note|CFOP|kind|DAPI type|value".
+  // What each item should declare, by the sums of its lines: "note|CFOP|kind|DAPI type|value". An
+  // item whose lines do not add up to it declares its own value, of the situation its lines give it
+  // (040, exempt: type 1, as theirs).
   auto Esperado = [&](bool prSaida) {
     std::vector<std::string> w;
     for (const TItem& i : wItens) {
@@ -539,7 +541,7 @@ TEST_F(ImportarSintegraComando, EveryItemOfAMinasGeraisCompanyIsDeclaredFromItsO
       for (long long v : i.Linhas) wLinhas += v;
       const bool wDasLinhas = wLinhas == i.Total;
       w.push_back(std::to_string(100 + i.Nota) + "|" + std::to_string((prSaida ? i.CFOP : i.CFOP - 4000) * 1000) + "|" +
-                  (wDasLinhas ? "1|1|" : "1|8|") + Reais(wDasLinhas ? wLinhas : i.Total));
+                  "1|1|" + Reais(wDasLinhas ? wLinhas : i.Total));
     }
     std::sort(w.begin(), w.end());
     return w;

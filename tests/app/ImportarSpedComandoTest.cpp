@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/kvt/dao/NomesBanco.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -389,6 +391,77 @@ TEST_F(ImportarSpedComando, ARefusalWhenTheDocumentsAreWrittenEndsWithTheSummary
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
   EXPECT_EQ(Linhas(1), (std::vector<std::string>{"C190|18|300", "E|1102000|120", "S|5102000|300"}));
+  ConfereLivros();
+}
+
+// The database refuses one exit when the staged documents are written into the stored tables (a
+// trigger on the stored headers stands in for any refusal there): that exit is left out whole (its
+// header, items and analytic rows), told on one line with its number and counted among the refused,
+// and the entry and the other exit of the file are stored, whichever exit it is (the first or the
+// last). Once the database accepts it, the same file stores it alone.
+TEST_F(ImportarSpedComando, ADocumentRefusedWhenTheStagedDocumentsAreStoredIsLeftOutWholeAndTheOthersStored) {
+  const std::string wChave = teste::ComDigitoChave("3524031122233300018155001000000021100000002");
+  const std::vector<std::string> wArquivo =
+      ArquivoSped("11222333000181", {"|C100|1|0|F1|55|00|1|21|" + wChave +
+                                         "|08032024|08032024|1250,00|0|0|0|1250,00|9|0|0|0|1150,00|207,00|0|0|0|0|0|0|0|",
+                                     "|C190|000|5102|18,00|1000,00|1000,00|180,00|0|0|0|0||",
+                                     "|C190|020|5102|18,00|250,00|150,00|27,00|0|0|100,00|0||"});
+  // An exit's stored rows: header, items, analytic rows.
+  const auto Documento = [&](teste::TBancoTeste& prBanco, int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    const auto V = [&](const std::string& q) { return std::to_string(prBanco.Conexao().ValorSQL(q).AsInt64Def()); };
+    return V("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = " + n) + "/" +
+           V("select count(*) from OKA_EMP_TMOVSAIITENS I join OKA_EMP_TMOVSAI H on H.BDCODEMP = I.BDCODEMP and "
+             "H.BDCHAVE = I.BDCHAVE where I.BDCODEMP = 1 and H.BDNUMDOCINI = " + n) + "/" +
+           V("select count(*) from OKA_EMP_TC190SAI C join OKA_EMP_TMOVSAI H on H.BDCODEMP = C.BDCODEMP and "
+             "H.BDCHAVE = C.BDCHAVE where C.BDCODEMP = 1 and H.BDNUMDOCINI = " + n);
+  };
+  // Exit 20: one C190, one item; exit 21: two C190 of two situations, two items.
+  const std::map<int, std::string> cGravada = {{20, "1/1/1"}, {21, "1/2/2"}};
+  for (const int wRecusada : {21, 20}) {
+    SCOPED_TRACE(wRecusada);
+    teste::TBancoTeste wBanco;
+    std::string s;
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    const std::string wArq = GravaLinhas("empresa1.txt", wArquivo);
+    wBanco.Conexao().ExecSQL("CREATE TRIGGER TESTE_RECUSA_SAIDA FOR " + NomeFisico("OKA_EMP_TMOVSAI") +
+                             " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.BDNUMDOCINI = " + std::to_string(wRecusada) +
+                             ") THEN NEW.BDCODEMP = NULL; END");
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 1) << s;
+    EXPECT_NE(s.find("documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 1"), std::string::npos) << s;
+    // One line, naming the document.
+    size_t wLinhas = 0;
+    const std::string wLinha = "Lançamento de saída número " + std::to_string(wRecusada) +
+                               ", série 1 não foi importado: o banco de dados recusou a gravação";
+    for (size_t p = s.find(wLinha); p != std::string::npos; p = s.find(wLinha, p + 1)) ++wLinhas;
+    EXPECT_EQ(wLinhas, 1u) << s;
+    for (const auto& [n, wRows] : cGravada) EXPECT_EQ(Documento(wBanco, n), n == wRecusada ? "0/0/0" : wRows) << n;
+    EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def(), 1);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    wBanco.Conexao().ExecSQL("DROP TRIGGER TESTE_RECUSA_SAIDA");
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+    EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
+    for (const auto& [n, wRows] : cGravada) EXPECT_EQ(Documento(wBanco, n), wRows) << n;
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto o2 = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o2.empty()) << teste::DescreveOrfaos(o2);
+  }
+}
+
+// A file whose only exit the database refuses when it is stored: the entry is stored all the same.
+TEST_F(ImportarSpedComando, TheOnlyExitRefusedWhenStoredLeavesTheEntryStored) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  FBanco.Conexao().ExecSQL("CREATE TRIGGER TESTE_RECUSA_SAIDA FOR " + NomeFisico("OKA_EMP_TMOVSAI") +
+                           " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN NEW.BDCODEMP = NULL; END");
+  const std::string wArq = GravaLinhas("empresa1.txt", ArquivoSped("11222333000181"));
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 1) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 0; inconsistentes: 0; recusados: 1"), std::string::npos) << s;
+  EXPECT_NE(s.find("Lançamento de saída número 20, série 1 não foi importado"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(1), (std::vector<std::string>{"E|1102000|120"}));
   ConfereLivros();
 }
 

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaSintegra.h"
 #include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -131,16 +134,19 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"TTERCEIRO_REF", nullptr, false, "the participant's data by month: the month of the run or of the file"},
 };
 
-const TDiferencaPorVia* Permitida(const std::string& prTabela, const char* prColuna) {
-  for (const auto& d : cDiferencasPorVia)
+using TListaDiferencas = std::span<const TDiferencaPorVia>;
+
+const TDiferencaPorVia* Permitida(TListaDiferencas prLista, const std::string& prTabela, const char* prColuna) {
+  for (const auto& d : prLista)
     if (prTabela == d.Tabela && ((!prColuna && !d.Coluna) || (prColuna && d.Coluna && std::string(prColuna) == d.Coluna)))
       return &d;
   return nullptr;
 }
 
-// What differs between the two pictures and is not in the list: "TABLE[key] COLUMN: xml / sped", or
-// a row one road lacks.
-std::vector<std::string> Diferencas(const TRetrato& prXml, const TRetrato& prSped) {
+// What differs between the two pictures and is not in the road's list: "TABLE[key] COLUMN: xml /
+// other road", or a row one road lacks.
+std::vector<std::string> Diferencas(const TRetrato& prXml, const TRetrato& prSped, TListaDiferencas prLista = cDiferencasPorVia,
+                                    const std::string& prVia = "SPED") {
   std::vector<std::string> w;
   std::set<std::string> wTabelas;
   for (const auto& [t, l] : prXml) wTabelas.insert(t);
@@ -156,14 +162,14 @@ std::vector<std::string> Diferencas(const TRetrato& prXml, const TRetrato& prSpe
     for (const auto& k : wChaves) {
       const auto ra = la.find(k), rb = lb.find(k);
       if (ra == la.end() || rb == lb.end()) {
-        if (!Permitida(t, nullptr)) w.push_back(t + "[" + k + "]: só pelo " + (ra == la.end() ? "SPED" : "XML"));
+        if (!Permitida(prLista, t, nullptr)) w.push_back(t + "[" + k + "]: só pelo " + (ra == la.end() ? prVia : "XML"));
         continue;
       }
       for (const auto& [c, v] : ra->second) {
         const auto vb = rb->second.find(c);
         if (vb == rb->second.end() || vb->second == v) continue;
         // A listed column may differ in value; empty on one road only when the list says so.
-        const TDiferencaPorVia* d = Permitida(t, c.c_str());
+        const TDiferencaPorVia* d = Permitida(prLista, t, c.c_str());
         if (!d || (!d->Vazio && (v == "null" || vb->second == "null")))
           w.push_back(t + "[" + k + "] " + c + ": " + v + " / " + vb->second);
       }
@@ -235,7 +241,7 @@ std::vector<TNota> Notas() {
 
 class MesmaNotaXmlSped : public teste::TPastaTeste {
 protected:
-  teste::TBancoTeste FXml, FSped;
+  teste::TBancoTeste FXml, FSped, FSintegra;
 
   void Empresa(teste::TBancoTeste& prBanco) {
     std::string s;
@@ -258,8 +264,8 @@ protected:
     const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
     EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
   }
-  // The notes' XML read into the first database; the month exported from it: the file's bytes.
-  std::string ImportaXmlExporta(const std::vector<TNota>& prNotas) {
+  // The notes' XML read into the first database; its picture.
+  void ImportaXml(const std::vector<TNota>& prNotas) {
     Empresa(FXml);
     const auto wPasta = FPasta / "notas";
     int i = 0;
@@ -269,6 +275,11 @@ protected:
     EXPECT_NE(s.find("documentos importados: " + std::to_string(prNotas.size()) + "; "), std::string::npos) << s;
     Confere(FXml, "XML");
     FRetratoXml = Retrato(FXml.Conexao());
+  }
+  // The notes' XML read into the first database; the month exported from it: the file's bytes.
+  std::string ImportaXmlExporta(const std::vector<TNota>& prNotas) {
+    ImportaXml(prNotas);
+    std::string s;
     EXPECT_EQ(teste::ExecutaEscrita(FXml, "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
     const auto wArq = FPasta / "efd.txt";
     EXPECT_EQ(teste::ExecutaEscrita(FXml, "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
@@ -374,6 +385,219 @@ TEST_F(MesmaNotaXmlSped, TheInstallmentsOfC141AreTheRowsOfTheNotesDup) {
   EXPECT_EQ(Diferencas({{"OKA_EMP_TMOVENTPAR", FRetratoXml.at("OKA_EMP_TMOVENTPAR")}},
                        {{"OKA_EMP_TMOVENTPAR", wSped.at("OKA_EMP_TMOVENTPAR")}}),
             std::vector<std::string>{});
+}
+
+// ---- The Sintegra road: the file "escrita exportar sintegra" writes of the notes read by "escrita
+// importar sintegra" into a fresh database.
+
+// The columns that may differ between the notes by XML and by their Sintegra file, each with the
+// reason the file cannot give the note's value.
+const TDiferencaPorVia cDiferencasSintegra[] = {
+    {"OKA_EMP_TMOVENT", "BDCODTIPO", false, "kind of import: 107 NF-e XML, 105 Sintegra file"},
+    {"OKA_EMP_TMOVENT", "BDTIPOLANINCLU", false, "kind of import of the entry's inclusion, as BDCODTIPO"},
+    {"OKA_EMP_TMOVSAI", "BDCODTIPO", false, "kind of import, as the entries'"},
+    {"OKA_EMP_TMOVSAI", "BDTIPOLANINCLU", false, "kind of import of the exit's inclusion, as BDCODTIPO"},
+    {"TTERCEIRO", "BDCODTIPO", false, "kind of import that registered the participant"},
+    {"TCADPRO_VINC", "BDCODTIPO", false, "kind of import that registered the product"},
+    // The note's header: register 50 carries the parties, dates, numbers and amounts only.
+    {"OKA_EMP_TMOVENT", "BDCHAVENFE", true, "the layout has no access key"},
+    {"OKA_EMP_TMOVSAI", "BDCHAVENFE", true, "the layout has no access key"},
+    {"OKA_EMP_TMOVENT", "BDDATAEMISSAO", false, "register 50 of an entry gives its date of receipt, not of issue"},
+    {"OKA_EMP_TMOVENT", "BDCIFFOB", true, "register 50 has no freight mode (register 70's is a transport bill's)"},
+    {"OKA_EMP_TMOVSAI", "BDCIFFOB", true, "register 50 has no freight mode (register 70's is a transport bill's)"},
+    {"OKA_EMP_TMOVENT", "BDCONDPGTO", false, "the layout has no payment condition: the run's --condicao gives it"},
+    {"OKA_EMP_TMOVSAI", "BDCONDPGTO", false, "the layout has no payment condition: the run's --condicao gives it"},
+    {"OKA_EMP_TMOVENT", "BDCONSUFINAL", true, "the layout has no final-consumer mark"},
+    {"OKA_EMP_TMOVSAI", "BDCONSUFINAL", true, "the layout has no final-consumer mark"},
+    {"OKA_EMP_TMOVENT", "BDVLRICMS_UF_DEST", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TMOVENT", "BDVLRICMS_UF_REM", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TMOVENT", "BDVLR_FCP_UF_DEST", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TMOVSAI", "BDVLRICMS_UF_DEST", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TMOVSAI", "BDVLRICMS_UF_REM", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TMOVSAI", "BDVLR_FCP_UF_DEST", true, "the layout has no interstate shares (DIFAL)"},
+    {"OKA_EMP_TC100ENT", nullptr, false, "the note's totals of its XML (PIS, COFINS, DIFAL): the layout has none"},
+    {"OKA_EMP_TC100SAI", nullptr, false, "the note's totals of its XML (PIS, COFINS, DIFAL): the layout has none"},
+    {"OKA_EMP_TMOVENTPAR", nullptr, false, "the layout has no installments"},
+    {"OKA_EMP_TMOVSAIPAR", nullptr, false, "the layout has no installments"},
+    {"OKA_EMP_TMOVENTITENS", "BDCODCSTICMS", false,
+     "an item with IPI (register 51) is written again as of situation 090, not its register 54 lines' one"},
+    // The item lines: PIS and COFINS are not in the layout (0 by Sintegra), nor the reform's IBS/CBS.
+    {"OKA_EMP_TMOVENTITENS", "BDVLRPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVENTITENS", "BDVLRCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVENTITENS", "BDIBS_NAOTRIBU", true, "IBS of the reform: the layout has no field for it"},
+    {"OKA_EMP_TMOVENTITENS", "BDCBS_NAOTRIBU", true, "CBS of the reform: the layout has no field for it"},
+    {"OKA_EMP_TMOVSAIITENS", "BDIBS_NAOTRIBU", true, "IBS of the reform: the layout has no field for it"},
+    {"OKA_EMP_TMOVSAIITENS", "BDCBS_NAOTRIBU", true, "CBS of the reform: the layout has no field for it"},
+    // An entry's register 53 is the ICMS retained before by the supplier, with its MVA rows.
+    {"OKA_EMP_TMOVENTITENS", "BDVLRST", false, "an entry's register 53 is the ICMS retained on entry (BDICMSRETENT)"},
+    {"OKA_EMP_TMOVENTITENS", "BDICMSRETENT", true, "an entry's register 53 is the ICMS retained on entry"},
+    {"OKA_EMP_TMOVENTMVA", nullptr, false, "the MVA rows of the ICMS retained on entry of register 53"},
+    // The product lines: register 54 has the value, discount, ICMS and ST bases, IPI and rate only.
+    {"OKA_EMP_TMOVPROENT", "BDVLRST", true, "register 54 has the ST base, not the ST value: the line's is worked out"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRST", true, "register 54 has the ST base, not the ST value: the line's is worked out"},
+    {"OKA_EMP_TMOVPROSAI", "BDVLRST", true, "register 54 gives no ST of a line without ST base"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDVLRST", true, "register 54 gives no ST of a line without ST base"},
+    {"OKA_EMP_TMOVPROENT", "BDALIQIPI", true, "register 54 has the IPI value, not its rate"},
+    {"OKA_EMP_TMOVPROENT", "BDBCIPI", true, "register 54 has the IPI value, not its base"},
+    {"OKA_EMP_TMOVPROENT", "BDCODCSTIPI", true, "the layout has no IPI situation"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQIPI", true, "register 54 has the IPI value, not its rate"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCIPI", true, "register 54 has the IPI value, not its base"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTIPI", true, "the layout has no IPI situation"},
+    {"OKA_EMP_TMOVPROSAI", "BDALIQIPI", true, "register 54 has the IPI value, not its rate"},
+    {"OKA_EMP_TMOVPROSAI", "BDBCIPI", true, "register 54 has the IPI value, not its base"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDALIQIPI", true, "register 54 has the IPI value, not its rate"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDBCIPI", true, "register 54 has the IPI value, not its base"},
+    {"OKA_EMP_TMOVPROSAI", "BDBCSTSUBSTITUIDO", true, "0 by the product line writer's zeros; the XML has no group"},
+    {"OKA_EMP_TMOVPROSAI", "BDALIQSTSUBSTITUIDO", true, "0 by the product line writer's zeros; the XML has no group"},
+    {"OKA_EMP_TMOVPROSAI", "BDVLRSTSUBSTITUIDO", true, "0 by the product line writer's zeros; the XML has no group"},
+    {"OKA_EMP_TMOVPROENT", "BDCODCSTPIS", true, "the layout has no PIS"},
+    {"OKA_EMP_TMOVPROENT", "BDCODCSTCOF", true, "the layout has no COFINS"},
+    {"OKA_EMP_TMOVPROENT", "BDALIQPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENT", "BDALIQCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENT", "BDBCPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENT", "BDBCCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTPIS", true, "the layout has no PIS"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTCOF", true, "the layout has no COFINS"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRPIS", false, "the layout has no PIS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRCOFINS", false, "the layout has no COFINS: 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCFCP", true, "the note's FCP base (its ICMS base); register 54 has none"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDBCFCP", true, "the note's FCP base (its ICMS base); register 54 has none"},
+    {"OKA_EMP_TMOVPROENT", "BDMOVFISICO", true, "the note's physical-movement mark; the layout has none"},
+    {"OKA_EMP_TMOVPROSAI", "BDMOVFISICO", true, "the note's physical-movement mark; the layout has none"},
+    {"OKA_EMP_TMOVPROENT", "BDPISCOFQTD", true, "PIS/COFINS by quantity of the note; the layout has no PIS/COFINS"},
+    {"OKA_EMP_TMOVPROSAI", "BDPISCOFQTD", true, "PIS/COFINS by quantity of the note; the layout has no PIS/COFINS"},
+    {"OKA_EMP_TMOVPROENT", "BDORDEMPROORIG", true, "the line's number in the note (nItem); register 54's is not kept"},
+    {"OKA_EMP_TMOVPROSAI", "BDORDEMPROORIG", true, "the line's number in the note (nItem); register 54's is not kept"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDORDEMPROORIG", true, "the line's number in the note (nItem); register 54's is not kept"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDORDEMPROORIG", true, "the line's number in the note (nItem); register 54's is not kept"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDORIGEMPROD", false, "register 54's lines are written as exit lines whatever their note"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODPRODARQ", false, "the export writes the product's code zero-filled to 14"},
+    {"OKA_EMP_TMOVPROSAI", "BDCODSAIDA", false, "the export writes the product's code zero-filled to 14"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODSAIDA", false, "the export writes the product's code zero-filled to 14"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDDESCPROD", true, "the note's description of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDDESCPROD", true, "the note's description of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDNCMPROD", true, "the note's NCM of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDNCMPROD", true, "the note's NCM of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODUNIMED", true, "the note's unit of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODUNIMED", true, "the note's unit of the line; register 54 has none"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDAPEUNIMED", true, "the note's unit of the line; register 54 has none"},
+    // The registries: register 50 gives a party's document, state and registration only; register
+    // 75 a product's code, NCM, description and unit.
+    {"TTERCEIRO", "BDNOMETER", true, "register 50 has no name: the participant is named by the review"},
+    {"TTERCEIRO", "BDAPELIDOTER", false, "register 50 has no name"},
+    {"TTERCEIRO", "BDENDTER", true, "register 50 has no address"},
+    {"TTERCEIRO", "BDNUMTER", true, "register 50 has no address"},
+    {"TTERCEIRO", "BDBAITER", true, "register 50 has no address"},
+    {"TTERCEIRO", "BDCEPTER", true, "register 50 has no address"},
+    {"TTERCEIRO", "BDCODCID", true, "register 50 has the state, not the city"},
+    {"TTERCEIRO", "BDDATACADTER", true, "the day the Sintegra import registered the participant"},
+    {"TTERCEIRO_REF", "BDNOMETER", true, "register 50 has no name"},
+    {"TTERCEIRO_REF", "BDAPELIDOTER", false, "register 50 has no name"},
+    {"TTERCEIRO_REF", "BDCODCID", true, "register 50 has the state, not the city"},
+    {"TTERCEIRO_REF", "BDDATACADTER", true, "the day the Sintegra import registered the participant"},
+    {"TCIDADE", nullptr, false, "the parties' cities of the XML: register 50 has none"},
+    {"TCADPRO_VINC", "BDREFPROD", true, "the month of the file that registered the product; the note gives none"},
+    {"TCADPRO_VINC", "BDCODEX", true, "the EX code of the note's product; register 75 has none"},
+    {"TCADPRO_VINC", "BDCODCSTICMS", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDCODCSTPISENT", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDCODCSTCOFENT", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDCODCSTIPIENT", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQICMS", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQICMSST", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQIPI", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQFCP", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQPIS", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQCOF", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQPISENT", true, "the taxes of the product's first note; register 75 has none"},
+    {"TCADPRO_VINC", "BDALIQCOFENT", true, "the taxes of the product's first note; register 75 has none"},
+};
+
+// The notes of Notas() with each note's lines in the order of their CFOP, the order of the
+// file's register 50 lines, which number the items of the note read back: the items' orders (their
+// rows' keys) are then those of the note by its XML.
+std::vector<TNota> NotasPorCFOP() {
+  std::vector<TNota> w = Notas();
+  for (TNota& n : w)
+    std::stable_sort(n.Linhas.begin(), n.Linhas.end(),
+                     [](const TLinhaNota& a, const TLinhaNota& b) { return std::string(a.CFOP) < b.CFOP; });
+  return w;
+}
+
+// The rows of company prEmpresa (those of the tables with a company column).
+TRetrato DaEmpresa(const TRetrato& prRetrato, int prEmpresa) {
+  TRetrato w;
+  const std::string e = std::to_string(prEmpresa);
+  for (const auto& [t, l] : prRetrato)
+    for (const auto& [k, r] : l)
+      if (const auto c = r.find("BDCODEMP"); c != r.end() && c->second == e) w[t][k] = r;
+  return w;
+}
+
+std::string Conteudo(const std::filesystem::path& prArquivo) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  return t.str();
+}
+
+// The notes by XML and by the Sintegra file exported of them: every column of every table the
+// imports write is the same, but those the road's list names. Run again, the import stores nothing.
+// Into a database whose second company has the same notes by its own XML (the same supplier,
+// numbers and days), the run stores company 1's notes and leaves company 2's rows as they are.
+TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirSintegraFileStoreTheSameColumns) {
+  const std::vector<TNota> wNotas = NotasPorCFOP();
+  ImportaXml(wNotas);
+  ASSERT_FALSE(HasFailure());
+  std::string s;
+  const auto wPasta = FPasta / "sintegra";
+  std::filesystem::create_directories(wPasta);
+  ASSERT_EQ(teste::ExecutaEscrita(FXml, "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                                            teste::EmAspasShell(wPasta.string()),
+                                  s),
+            0)
+      << s;
+  const std::string wArquivo = Conteudo(wPasta / "CONV0001202403.TXT");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(wArquivo), std::vector<std::string>{}) << wArquivo;
+  const std::string wImporta = "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                               teste::EmAspasShell((wPasta / "CONV0001202403.TXT").string());
+  const auto wImportaEm = [&](teste::TBancoTeste& prBanco, const std::string& prContagem, const std::string& prOnde) {
+    std::string t;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco, wImporta, t), 0) << prOnde << "\n" << t;
+    EXPECT_NE(t.find(prContagem), std::string::npos) << prOnde << "\n" << t;
+    EXPECT_NE(t.find("recusados: 0"), std::string::npos) << prOnde << "\n" << t;
+    // The layout has no access key: a note without one is no finding.
+    EXPECT_EQ(t.find("have NF"), std::string::npos) << prOnde << "\n" << t;
+    Confere(prBanco, prOnde);
+  };
+
+  Empresa(FSintegra);
+  wImportaEm(FSintegra, "documentos importados: 3; já gravados: 0;", "Sintegra");
+  const TRetrato wSintegra = Retrato(FSintegra.Conexao());
+  EXPECT_EQ(Diferencas(FRetratoXml, wSintegra, cDiferencasSintegra, "Sintegra"), std::vector<std::string>{}) << wArquivo;
+  wImportaEm(FSintegra, "documentos importados: 0; já gravados: 3;", "Sintegra, de novo");
+  EXPECT_EQ(Diferencas(wSintegra, Retrato(FSintegra.Conexao()), {}, "segunda importação"), std::vector<std::string>{});
+
+  // Company 2 takes the same notes (its own as recipient and as issuer) by their XML first.
+  teste::TBancoTeste wDuas;
+  Empresa(wDuas);
+  ASSERT_EQ(teste::ExecutaEscrita(wDuas, "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  std::vector<TNota> wDaOutra = wNotas;
+  for (TNota& n : wDaOutra) (std::string(n.Emit) == cEmpresa ? n.Emit : n.Dest) = "11444777000161";
+  const auto wPastaOutra = FPasta / "outra";
+  int i = 0;
+  for (const TNota& n : wDaOutra) Grava(wPastaOutra / ("nfe-" + std::to_string(++i) + ".xml"), TextoNota(n));
+  ASSERT_EQ(teste::ExecutaEscrita(wDuas, "importar nfe --empresa 2 " + teste::EmAspasShell(wPastaOutra.string()), s), 0) << s;
+  ASSERT_NE(s.find("documentos importados: 3; "), std::string::npos) << s;
+  const TRetrato wOutraAntes = DaEmpresa(Retrato(wDuas.Conexao()), 2);
+  wImportaEm(wDuas, "documentos importados: 3; já gravados: 0;", "duas empresas");
+  EXPECT_EQ(Diferencas(wOutraAntes, DaEmpresa(Retrato(wDuas.Conexao()), 2), {}, "empresa 2"), std::vector<std::string>{});
 }
 
 }  // namespace MesmaNotaXmlSpedComandoTest_

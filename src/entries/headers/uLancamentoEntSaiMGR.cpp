@@ -94,7 +94,11 @@ void TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     if ((wModelo == 55 || wTransporte) && GetCODSITNF() != 5 && EmpresaComConfiguracaoICMSSped()) {
       const std::string wChaveNFe = Trim(SoNumeros(GetCHAVENFE()));
       if (wModelo == 55) {
-        if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
+        // A note read from a Sintegra file comes without its key (the layout has none): no fault.
+        TField* wTipo = FindField("BDCODTIPO");
+        const bool wSemChaveNoLeiaute =
+            wChaveNFe.empty() && wTipo && !wTipo->IsNull() && wTipo->AsInteger() == cTipoImportacaoSintegra;
+        if (!wSemChaveNoLeiaute && !TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
       } else if (wChaveNFe.empty()) {
         wAdd(wChave + ": chave CTe vazia!");
       } else if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) {

@@ -11,6 +11,9 @@
 
 namespace escrita {
 
+// The kind of import (BDCODTIPO) of the documents read from a Sintegra file.
+inline constexpr int cTipoImportacaoSintegra = 105;
+
 class TOKA_EMP_TMOVTELCONVPADRAOMGR;
 class TChaveNFE;
 

@@ -106,6 +106,9 @@ public:
   // Commits the session by the commit, accounting and payroll procedures in one script. False, with
   // the database's text in GetErroGravacao, when the script failed (nothing of it stays).
   bool GravaTemporarioNaBase() override;
+  // The session's consistent exits written into the stored tables in one script; false, with the
+  // database's text (GetErroGravacao), when it refused them (nothing written).
+  bool GravaSessao();
   // The statements of the commit script of the session (also for the review).
   std::vector<std::string> GetScriptGravacao();
   // Adds BDVLRMONOST into BDVLRST and BDVLRMONOCONTAB into BDVLRCONTAB of the session's staged items.

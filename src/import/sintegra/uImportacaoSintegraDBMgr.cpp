@@ -26,6 +26,7 @@
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoEntSaiMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
@@ -124,7 +125,7 @@ namespace uImportacaoSintegraDBMgr_ {
 
 constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
 constexpr const char* cSemDados = "Não há dados a serem importados!";
-constexpr int cOrigemSintegra = 105;
+constexpr int cOrigemSintegra = cTipoImportacaoSintegra;
 // Notes of exits a packet sends to the session.
 constexpr int cPacoteSaidas = 500;
 
@@ -802,6 +803,7 @@ void TImportacaoSintegraMgr::Execute() {
   FProdutosAux.clear();
   FProdutosPorNota.clear();
   FProdutosPorItem.clear();
+  FCSTDoItem.clear();
   FProdutosPorCabecalho.clear();
   FProdutoGravado.clear();
   FNotasIndexadas = false;
@@ -1403,6 +1405,29 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
     if (it != FProdutosPorNota.end() && !it->second.empty()) wDaNota = &it->second;
   }
   const bool wTemProdutos = wDaNota != nullptr;
+  // What the note's register 54 lines of this CFOP and rate give the item: their ICMS situation
+  // (with its origin, "090" when they differ or there are none), their discount, the ST rate of a
+  // line with an ST base. The taxes the layout does not carry are 0, as the note's other roads
+  // store them.
+  std::string wCST;
+  bool wUmCST = true;
+  Currency wDesconto, wAliqST;
+  if (const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
+                                                             wSerie, wNum, wDoc, wNat));
+      it != FProdutosPorNota.end()) {
+    const bool wDaAliquota = std::any_of(it->second.begin(), it->second.end(), [&](int i) {
+      return FProdutosAux[static_cast<size_t>(i)].AliqICMS == wAliq;
+    });
+    for (int i : it->second) {
+      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+      if (wDaAliquota && !(p.AliqICMS == wAliq)) continue;
+      wDesconto = wDesconto + p.Desc;
+      if (p.BCST.Raw() > 0) wAliqST = p.AliqST;
+      if (wCST.empty()) wCST = p.CST;
+      else if (p.CST != wCST) wUmCST = false;
+    }
+  }
+  if (!wUmCST || wCST.size() != 3) wCST = "090";
 
   TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
                                                  : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
@@ -1425,11 +1450,26 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   w->SetEspecieLay(EspecieModelo(wModelo));
   w->SetCNPJLay(wDoc);
   w->SetBaseImcsOriginal(wBase);
-  w->SetCSTICMSLay("090");
+  w->SetCSTICMSLay(wCST);
+  w->SetDescontoLay(wDesconto);
+  w->SetAliqSTLay(wAliqST);
   // The item takes the action plans only without product rows: the product lines take them.
   w->SetRegistro(!wTemProdutos, true, false, false);
-  if (!wTemProdutos) return;
   const int wOrdem = wItens->FieldByName("BDORDEM").AsInteger();
+  // The amounts the writer left empty are 0 (registers 51 and 53 add theirs to them).
+  {
+    bool wEditou = false;
+    for (const char* c : {"BDBASEST", "BDVLRST", "BDBASEIPI", "BDVLRIPI", "BDOUTROSIMP", "BDVLRPIS", "BDVLRCOFINS", "BDVLRFCP"}) {
+      TField* f = wItens->FindField(c);
+      if (!f || !f->IsNull()) continue;
+      if (!wEditou) wItens->Edit();
+      wEditou = true;
+      f->SetAsCurrency(Currency());
+    }
+    if (wEditou) wItens->Post();
+  }
+  FCSTDoItem[ChaveProdutoItem(prEntrada ? 0 : 1, prChave, wOrdem)] = wCST;
+  if (!wTemProdutos) return;
   std::vector<int>& wDoItem = FProdutosPorItem[ChaveProdutoItem(prEntrada ? 0 : 1, prChave, wOrdem)];
   for (int i : *wDaNota) {
     TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
@@ -1619,6 +1659,7 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
     const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
     FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
     FListaTotais.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
+    FCSTDoItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
     if (wEsquece && wProdutos) wProdutos->EsqueceOrdemMovPro(r.Chave, r.Ordem);
   }
   TImportacaoItemLancamentoPadrao* wItens = wMov == 0 ? static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoEntrada)
@@ -1660,9 +1701,16 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   // The item's whole value and its base with the IPI: its declaration rows are made again from them.
   w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
   w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wIPI);
+  // The item is written again as of situation 090: written again under its lines' situation, an
+  // item with freight would lose the freight from its ICMS base.
   w->SetCSTICMSLay("090");
   LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+}
+
+std::string TImportacaoSintegraMgr::CSTDoItem(int prMovimento, int prChave, int prOrdem) const {
+  const auto it = FCSTDoItem.find(ChaveProdutoItem(prMovimento, prChave, prOrdem));
+  return it == FCSTDoItem.end() ? std::string("090") : it->second;
 }
 
 void TImportacaoSintegraMgr::LimpaDapiItem(TImportacaoItemLancamentoEntSai* prEscritor, int prChave, int prOrdem) {
@@ -1731,7 +1779,7 @@ void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
   w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
   w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wRetido +
                          TDAOFactory::CampoMoeda(wItens, "BDVLRIPI"));
-  w->SetCSTICMSLay("090");
+  w->SetCSTICMSLay(CSTDoItem(wEntrada ? 0 : 1, wChave, wOrdem));
   LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
   if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
@@ -2215,6 +2263,8 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
       // The writer works under the item of the row.
       wItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(p->Chave), Variant(p->Ordem)});
       w->InicializaVariaveis();
+      // What register 54 does not carry is 0 on the line, as the note's other roads store it.
+      w->ZeraValoresNaoInformados();
       w->SetCodEmpLay(FCodEmp);
       w->SetChaveLay(p->Chave);
       w->SetOrdemLay(p->Ordem);
@@ -2234,7 +2284,7 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
       w->SetVlrSeguroLay(p->Seguro);
       w->SetVlrDespAcessoriaLay(p->DespAcess);
       w->SetOrigemProduto(topSaida);
-      if (wEntrada && p->BCICMS.Raw() > 0 && p->AliqICMS.Raw() > 0)
+      if (p->BCICMS.Raw() > 0 && p->AliqICMS.Raw() > 0)
         w->SetVlrICMSLay(RoundCurrency(Currency(p->BCICMS.ToDouble() * p->AliqICMS.ToDouble() / 100.0), 2));
       if (p->BCST.Raw() > 0)
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));

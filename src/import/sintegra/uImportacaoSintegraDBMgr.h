@@ -400,6 +400,10 @@ private:
   // into FProdutosAux.
   std::unordered_map<std::string, std::vector<int>> FProdutosPorNota;
   std::unordered_map<std::string, std::vector<int>> FProdutosPorItem;
+  // The ICMS situation register 54 gives each item written by a register 50 (movement, key, order),
+  // which its registers 51 and 53 keep.
+  std::unordered_map<std::string, std::string> FCSTDoItem;
+  std::string CSTDoItem(int prMovimento, int prChave, int prOrdem) const;
   std::unordered_map<std::string, std::vector<int>> FProdutosPorCabecalho;  // movement and key
   static std::string ChaveProdutoNota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
                                       const std::string& prCNPJ, int prCodNat);

@@ -747,18 +747,9 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
     }
   }
   W->InicializaVariaveis();
-  // What the C170 does not carry is 0 on the line, as the note's XML stores it: the line's amounts
-  // (freight, insurance and other expenses when the C100 has none), the relieved ICMS and its
-  // reasons, the benefit value.
-#define SPED_ZERA(Setter, Coluna) W->Setter(z);
-  MOVPRO_VALORES(SPED_ZERA)
-#undef SPED_ZERA
-  W->SetMOTDESONERACAOLay(0);
-  W->SetMotivoDesoneracaoSTLay(0);
-  W->SetVlrCBENEFLay(0.0);
-  // The base and rate of the FCP retained before stay empty, as a note without them by its XML.
-  W->SetBCFCPRETIDOLay(Currency(-1));
-  W->SetALIQFCPRETIDOLay(Currency(-1));
+  // What the C170 does not carry is 0 on the line, as the note's XML stores it (freight, insurance
+  // and other expenses when the C100 has none among them).
+  W->ZeraValoresNaoInformados();
   W->SetCodEmpLay(FCodEmp);
   W->SetChaveLay(p->FChave);
   W->SetCodNatLay(p->FCODNAT);

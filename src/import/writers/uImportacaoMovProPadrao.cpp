@@ -139,6 +139,18 @@ void TImportacaoMovProPadrao::SetCSTICMSLay(const std::string& v) {
   FCSTICMSLay = FCSTICMSOriginal = w;
 }
 
+void TImportacaoMovProPadrao::ZeraValoresNaoInformados() {
+  const Currency z;
+#define MOVPRO_ZERA(Setter, Coluna) Setter(z);
+  MOVPRO_VALORES(MOVPRO_ZERA)
+#undef MOVPRO_ZERA
+  SetMOTDESONERACAOLay(0);
+  SetMotivoDesoneracaoSTLay(0);
+  SetVlrCBENEFLay(0.0);
+  SetBCFCPRETIDOLay(Currency(-1));
+  SetALIQFCPRETIDOLay(Currency(-1));
+}
+
 void TImportacaoMovProPadrao::InicializaVariaveis() {
   FOrigemProduto = topNenhum;
   for (int* v : {&FCodEmpLay, &FChaveLay, &FOrdemLay, &FOrdemProLay, &FOrdemProOrigLay, &FAltCodProdLay, &FCodProdLay,

@@ -120,6 +120,10 @@ public:
   // participant's state, the end reference, the Santa Catarina benefit flag, the 4 % flag, the
   // flags and the managers. Also forgets the orders of the last line and leaves CFOP-exchange mode.
   virtual void InicializaVariaveis();
+  // The amounts a file's product line does not carry set to 0, as a note's XML stores them (the
+  // relieved ICMS and its reasons, the benefit value; the FCP retained before stays empty); the
+  // values the file gives are set after it.
+  void ZeraValoresNaoInformados();
   // The base write of a line: loads the company row (and, with prAplicaPlanos, its plans) when the
   // company changes, appends the line and writes the values given; the row stays in insert state
   // for the side writer, which gives it its orders (InsertRegistro) and posts it. Nothing, with a

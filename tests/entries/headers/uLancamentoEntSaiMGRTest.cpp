@@ -49,13 +49,13 @@ protected:
   void TearDown() override { DefineUsuarioSessao(0, ""); }
 
   TLancamentoSaidaMGR* Saida(int prModelo, const Variant& prIni, const Variant& prFim, const std::string& prChave,
-                             int prSituacao = 0) {
+                             int prSituacao = 0, int prTipo = 105) {
     auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
     H->Append();
     H->SetCODEMP(1);
     H->SetCHAVE(10);
     H->SetCODTER(45);
-    H->SetCODTIPO(105);  // Sintegra origin: no collection city asked of transport documents
+    H->SetCODTIPO(prTipo);  // 105, Sintegra origin: no collection city asked of transport documents
     H->SetESPECIE("NFE");
     H->SetMODELO(prModelo);
     H->setCODSITNF(prSituacao);
@@ -96,9 +96,14 @@ TEST_F(CabecalhoMercadorias, ChavesDeAcesso) {
   ASSERT_EQ(wValida.size(), 44u);
   std::string wInvalida = wValida;
   wInvalida[43] = wValida[43] == '9' ? '0' : static_cast<char>(wValida[43] + 1);
-  EXPECT_EQ(Verifica(Saida(55, Variant("1"), Variant("1"), "")),
+  // An NF-e without its key from the XML import (107); one from a Sintegra file, whose layout has
+  // no key, is no finding.
+  EXPECT_EQ(Verifica(Saida(55, Variant("1"), Variant("1"), "", 0, 107)),
             (std::vector<std::string>{"Lançamento - chave 10: chave NFe inválida!"}));
-  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), "", 5)).empty());
+  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), "")).empty());
+  EXPECT_EQ(Verifica(Saida(55, Variant("1"), Variant("1"), wInvalida)),
+            (std::vector<std::string>{"Lançamento - chave 10: chave NFe inválida!"}));
+  EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), "", 5, 107)).empty());
   EXPECT_TRUE(Verifica(Saida(55, Variant("1"), Variant("1"), wValida)).empty());
   EXPECT_EQ(Verifica(Saida(57, Variant("1"), Variant("1"), "")),
             (std::vector<std::string>{"Lançamento - chave 10: chave CTe vazia!"}));

@@ -298,6 +298,11 @@ public:
   // The database's text of the last failed write of this object's staged rows (GravaTemporarioNaBase
   // answered false); empty after one that ran.
   const std::string& GetErroGravacao() const { return FErroGravacao; }
+  // The staged documents the last GravaTemporarioNaBase left out, each refused alone by the database
+  // when the session's rows could not be written together (a manager that writes them document by
+  // document then): one line each, naming the document and the database's reason. Nothing of them
+  // was written; the others were.
+  const std::vector<std::string>& GetDocumentosRecusados() const { return FDocumentosRecusados; }
   void ExecutaScriptTrans_StartTransaction();
   void ExecutaScriptTrans_Commit();
   void ExecutaScriptTrans_RollBack();
@@ -579,6 +584,7 @@ protected:
   bool FControlMemory = false;
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
+  std::vector<std::string> FDocumentosRecusados;  // see GetDocumentosRecusados
   bool FMantemInconsistentes = false;  // see SetMantemInconsistentesNaSessao
   bool FAtualizaPorEditChave = false;  // see SetAtualizaPorEditChave
   int FTipoRegIncon = 0;

@@ -344,6 +344,7 @@ bool TDAOFactory::Executa_ScriptGravacao(const std::vector<std::string>& prScrip
 
 bool TDAOFactory::GravaTemporarioNaBase() {
   FErroGravacao.clear();
+  FDocumentosRecusados.clear();
   if (!FHugeFileForTpIntegracao) {
     CommitRetanning();
     return true;

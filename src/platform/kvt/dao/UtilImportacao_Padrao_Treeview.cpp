@@ -393,6 +393,11 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
       d->SetMantemInconsistentesNaSessao(wMantinha);
       if (!wGravou)
         throw Exception("Falha ao gravar " + d->GetDescricaoTreeViewImportacao() + ": " + d->GetErroGravacao());
+      // A document the database refused alone is told and not counted; the others were written.
+      for (const std::string& m : d->GetDocumentosRecusados()) {
+        if (TInconsistencias_KVT* l = GetInconsistencias()) l->Add_Erro(m);
+        --wGravados;
+      }
     } else {
       const int wPendentes = d->GetQtdPendentes();
       d->CommitRetanningConsistentes();
