@@ -237,4 +237,9 @@ std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFor
   return r;
 }
 
+std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma) {
+  if (uLeituraCampoArquivo_::SemBrancos(prTexto).empty()) return {};
+  return LeDataCampo(prCampo, prTexto, prForma);
+}
+
 }  // namespace escrita

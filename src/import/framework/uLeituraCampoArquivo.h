@@ -89,5 +89,8 @@ enum TFormaData : int {
 // A date of the field as eight digits year, month, day ("20240305"): refuses a blank field and one
 // that is no valid date of the form.
 std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
+// A date a document may leave out (a cancellation's, a service's): a blank field reads as "", any
+// other text as LeDataCampo reads it.
+std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
 
 }  // namespace escrita

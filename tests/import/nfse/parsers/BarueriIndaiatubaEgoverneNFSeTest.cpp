@@ -210,7 +210,7 @@ TEST(BarueriNFSe, XmlNotesIssuedAndTakenOnceAcrossFiles) {
 
   // Note 503 is of another company: its message; note 504's ISS does not convert: refused.
   EXPECT_EQ(ContaTrecho(r.Incons, "não pertence a esta empresa!"), 1) << testing::PrintToString(r.Incons);
-  EXPECT_EQ(ContaTrecho(r.Incons, "ValorIss: 'dois' - nota 504"), 1) << testing::PrintToString(r.Incons);
+  EXPECT_EQ(ContaTrecho(r.Incons, "ValorIss: dois - nota 504"), 1) << testing::PrintToString(r.Incons);
   EXPECT_EQ(r.Incons.size(), 2u);
 }
 
