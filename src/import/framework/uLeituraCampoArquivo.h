@@ -83,7 +83,8 @@ enum TFormaData : int {
   fdAnoMesDia,    // "2024-03-05", a time after it ("T10:00:00", " 10:00") allowed
   fdAAAAMMDD,     // "20240305"
   fdDDMMAAAA,     // "05032024"
-  fdQualquer      // any of the above forms
+  fdMesAno,       // "03/2024", a month of competence: its last day
+  fdQualquer      // any of the above forms but the month alone
 };
 
 // A date of the field as eight digits year, month, day ("20240305"): refuses a blank field and one

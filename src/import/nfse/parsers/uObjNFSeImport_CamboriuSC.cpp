@@ -208,8 +208,9 @@ void TObjNFSeImport_CamboriuSC::pAdicionaNotaTXT(const std::string& L, TListaNot
   n.wTipoLancSP = "E";
   n.wTipDocPOA = "0";
   n.wSerie = F(3);
-  n.wDtEmissao = fTrataData(F(4));
-  if (n.wDtEmissao.empty()) n.wDtEmissao = fTrataData(F(18));
+  // The issue date, else field 18, written day first.
+  n.wDtEmissao = LeDataOpcionalCampo("data de emissão", F(4), fdDiaMesAno);
+  if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("data de emissão", F(18), fdDiaMesAno);
   n.wSitDocumento = F(5);
   n.wSitTrib = F(6);
   n.wTipoRecolhimento = F(7);

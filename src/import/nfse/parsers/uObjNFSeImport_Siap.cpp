@@ -25,7 +25,8 @@ std::string ValorTag(const std::string& prTexto, const std::string& prTag) {
 int64_t InteiroSiap(const std::string& prTexto) { return StrToInt64Def(Trim(prTexto), 0); }
 
 // Day-first date as year, month, day.
-std::string DataSiap(const std::string& prData) { return Copy(prData, 7, 4) + Copy(prData, 4, 2) + Copy(prData, 1, 2); }
+// The dates of the layout are written day first ("05/03/2024").
+constexpr TFormaData cDataSiap = fdDiaMesAno;
 
 }  // namespace uObjNFSeImport_Siap_
 
@@ -127,11 +128,11 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   }
   const std::string wDocDigitos = TiraTodosSinais(wDoc);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + FCNPJEmpresa + "_" + wDoc);
-  n = TNF_SERV();
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wSerie = Texto("serie");
-  n.wDtExecucaoServ = DataSiap(Texto("dt_prestacao"));
-  n.wDtEmissao = DataSiap(Texto("dt_emissao"));
+  n.wDtExecucaoServ = LeDataOpcionalCampo("dt_prestacao", Texto("dt_prestacao"), cDataSiap);
+  n.wDtEmissao = LeDataCampo("dt_emissao", Texto("dt_emissao"), cDataSiap);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   (wEmitida ? n.wIdCliente : n.wFornecedor) = wDocDigitos;
   (wEmitida ? n.wFornecedor : n.wIdCliente) = FCNPJEmpresa;
@@ -161,10 +162,12 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     n.wVlrINSS = Valor("vl_inss");
     n.wValorIRRF = Valor("vl_ir");
     n.wVlrCSLLRet = Valor("vl_csll");
-    n.wAliqISSQN = Converte("aliquota", Texto("aliquota"), [](const std::string& t) { return fRetornaAliq(t); });
+    n.wAliqISSQN = LeAliquotaCampo("aliquota", Texto("aliquota"), cNumeroQualquer, faCentesimosFracaoOuPercentual);
     n.wVlrOutras = Valor("vl_outras_retencoes");
     n.wVlrDesconto = n.wVlrDescontoTotal = Valor("vl_desc_incondicionado");
   }
+  const std::string wUFNota = n.wUFNota;
+  prNotas.Obtem(FNotaAtual + "_" + FCNPJEmpresa + "_" + wDoc) = std::move(n);
 
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocDigitos);
   if (!p) {
@@ -181,7 +184,7 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     p->bdPARTICIPANTE = p->bdCNPJCPF = wDocDigitos;
     p->bdTIPOPESSOA = Length(wDocDigitos) == 14 ? 0 : 1;
     p->bdCODCID = Texto("id_municipio");
-    p->bdUF = n.wUFNota;
+    p->bdUF = wUFNota;
     p->bdIE = "ISENTO";
   }
   (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;

@@ -136,7 +136,9 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
     p.bdCODCID = CidadeII(FOnTrataCidade, p.bdNOMCID);
   }
   FNotaAtual = V("NumNf");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -144,14 +146,14 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wChaveNFSe = V("CodVernf");
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = fDataDiaPrimeiroNFSe(V("DtEmiNf"));
+  n.wDtEmissao = LeDataCampo("DtEmiNf", V("DtEmiNf"), fdDiaMesAno);
   const std::string wSit = V("SitNf");
   n.wSitDocumento = wSit;
   n.wSitucaoSped = wSit;
   const bool wCancelada = wSit == "2" || wSit == "02";
   if (wCancelada) {
-    n.wDtAnulacao = fDataDiaPrimeiroNFSe(V("DataCncNf"));
-    if (Trim(V("DataCncNf")).empty()) {
+    n.wDtAnulacao = LeDataOpcionalCampo("DataCncNf", V("DataCncNf"), fdDiaMesAno);
+    if (n.wDtAnulacao.empty()) {
       n.wDtAnulacao = n.wDtEmissao;
       FListaIncons.push_back("Nota de número " + FNotaAtual +
                              " a data de cancelamento não foi informada, assumido a data de emissão!");
@@ -166,6 +168,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wProduto = FProduto;
   if (FZerarCanc && wCancelada) {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(N, "AlqIss", cNumeroIISEGISS, beNomeCompleto);
@@ -175,6 +178,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wVlrISSRet = fValorElementoNFSe(N, "VlIssRet", cNumeroIISEGISS, beNomeCompleto);
   n.wVlrContabil = fValorElementoNFSe(N, "VlBasCalc", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -206,7 +210,9 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
     }
   }
   FNotaAtual = V("NFSNumero");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -214,7 +220,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = SoNumeros(Copy(V("NFSDataEmissao"), 1, 10));
+  n.wDtEmissao = LeDataCampo("NFSDataEmissao", V("NFSDataEmissao"), fdAnoMesDia);
   const std::string wSit = V("NFSSituacao");
   n.wSitucaoSped = wSit.empty() ? "02" : wSit == "1" ? "01" : wSit == "2" ? "02" : wSit;
   n.wNomeCidNota = V("NFSServicoMunicipioNome");
@@ -222,9 +228,10 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wUFNota = V("NFSServicoMunicipioUF");
   n.wCodAtvSer = fStringXML(S, "NFSServicoCodigo");
   n.wProduto = FProduto;
-  if (!V("NFSCancelamentoData").empty()) n.wDtAnulacao = SoNumeros(Copy(V("NFSCancelamentoData"), 1, 10));
+  n.wDtAnulacao = LeDataOpcionalCampo("NFSCancelamentoData", V("NFSCancelamentoData"), fdAnoMesDia);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(S, "NFSServicoAliquotaISS", cNumeroIISEGISS, beNomeCompleto);
@@ -241,6 +248,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wESpecie = "NFS-e";
   n.wVlrContabil = fValorElementoNFSe(S, "NFSServicoValor", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_iiSEGISS_ {

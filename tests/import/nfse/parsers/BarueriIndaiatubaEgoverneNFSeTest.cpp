@@ -525,7 +525,7 @@ TEST(EgoverneNFSe, CsvNotesOfTwoFilesContinueTheKeys) {
     EXPECT_EQ(a.wIdCliente, "98765432000198");
     EXPECT_EQ(a.wFornecedor, cCNPJEmpresaNFSe);  // the company provides every CSV note
     EXPECT_EQ(a.wSitTrib, "N");
-    EXPECT_EQ(PelaChave(r, "3").wDtEmissao, "");  // a date without its time
+    EXPECT_EQ(PelaChave(r, "3").wDtEmissao, "20240308");  // a date without its time is the same date
 
     // Cancelled: its amounts unless cancelled notes are zeroed.
     const TNF_SERV& c = PelaChave(r, "1");
