@@ -90,10 +90,12 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     if (!wEmitida) wDocumento = wPrestador;
     // Number and provider: an issued and a taken note of one number, or two providers' notes, are
     // two notes.
-    TNF_SERV& n = prNotas.Obtem(V("NFS_E_NRO") + "_" + TiraTodosSinais(wPrestador));
+    // The note is filled aside and kept once read whole: a field that does not read leaves
+    // nothing, and a note met again is read afresh.
+    TNF_SERV n;
     n.wESpecie = "NFSe";
     n.wTipoLancSP = wEmitida ? "E" : "R";
-    n.wDtEmissao = fTrataData(V("NFS_E_DATA_HORA_CAD"));
+    n.wDtEmissao = LeDataCampo("NFS_E_DATA_HORA_CAD", V("NFS_E_DATA_HORA_CAD"), fdDiaMesAno);
     n.wCodAtv = V("NFS_E_ATV_COD");
     n.wCodAtvUnico = fTrataCodAtv(n.wCodAtv, tmXX_XX, true);
     const bool wCancelada = V("NFS_E_STATUS") != "L";
@@ -111,7 +113,7 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       n.wVlrContabil = fValorElementoNFSe(R, "NFS_E_VLR_BRUTO", cNumeroSiappa, beNomeCompleto);
       n.wVlrDeducoes = fValorElementoNFSe(R, "NFS_E_VLR_DED", cNumeroSiappa, beNomeCompleto);
       n.wValorISSQN = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
-      n.wAliqISSQN = fRetornaAliq(fValorElementoNFSe(R, "NFS_E_ALQ_APL", cNumeroSiappa, beNomeCompleto));
+      n.wAliqISSQN = fAliquotaElementoNFSe(R, "NFS_E_ALQ_APL", cNumeroSiappa, faCentesimosFracaoOuPercentual, beNomeCompleto);
       n.wBaseISSQN = fValorElementoNFSe(R, "NFS_E_VLR_BASE_CALC", cNumeroSiappa, beNomeCompleto);
     } else {
       n.pCancelaNFSe();
@@ -123,6 +125,7 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       wFisica = true;
     }
     if (wFisica) (wEmitida ? n.wIdCliente : n.wFornecedor) = wContraparte;
+    TNF_SERV& wNota = prNotas.Obtem(V("NFS_E_NRO") + "_" + TiraTodosSinais(wPrestador)) = std::move(n);
     TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraparte);
     if (!p) p = &prPessoas.Obtem(wContraparte);
     const TCLIENTES_FORNECEDORES wAnterior = *p;
@@ -148,8 +151,8 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     p->bdEMAIL = V("NFS_E_TOM_E_MAIL");
     p->bdFONE = V("NFS_E_TOM_FONE_FAX_01");
     p->CompletaCom(wAnterior);
-    n.wNomeCidNota = p->bdNOMCID;
-    n.wUFNota = p->bdUF;
+    wNota.wNomeCidNota = p->bdNOMCID;
+    wNota.wUFNota = p->bdUF;
   }
 }
 
@@ -218,7 +221,9 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
     }
   }
   FNotaAtual = fStringXML(I, "tsNumNot");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -227,12 +232,10 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   n.wChaveNFSe = fStringXML(I, "tsCodVer");
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(I, "tsDatEms"));
+  n.wDtEmissao = LeDataCampo("tsDatEms", fStringXML(I, "tsDatEms"), fdDiaMesAno);
   const std::string wCancelamento = fStringXML(I, "tsDatCan");
   n.wSitucaoSped = wCancelamento.empty() ? "00" : "02";
-  if (!wCancelamento.empty()) {
-    n.wDtAnulacao = fDataDiaPrimeiroNFSe(wCancelamento);
-  }
+  n.wDtAnulacao = LeDataOpcionalCampo("tsDatCan", wCancelamento, fdDiaMesAno);
   n.wNomeCidNota = fStringXML(I, "tsMunSvc");
   if (FOnTrataCidade) {
     std::string wModo = "0";
@@ -261,6 +264,7 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   } else {
     n.pCancelaNFSe();
   }
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_SiappaAraxa_ {

@@ -305,9 +305,9 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
   n.wTipoNat = std::to_string(wNatureza - 1);
   pSituacaoNFSe(n, wCancelada);
   n.wSituacaoISS = wCancelada ? "C" : "N";
-  n.wDtAnulacao = SoNumeros(T("DT_CANCELAMENTO"));
+  n.wDtAnulacao = LeDataOpcionalCampo("DT_CANCELAMENTO", T("DT_CANCELAMENTO"), fdAnoMesDia);
   n.wMotivoCancel = T("MOTIVO_CANCELAMENTO");
-  n.wDtEmissao = SoNumeros(T("DT_COMPETENCIA"));
+  n.wDtEmissao = LeDataCampo("DT_COMPETENCIA", T("DT_COMPETENCIA"), fdAnoMesDia);
   n.wCondicao = "Vista";
   n.wESpecie = "NFS-e";
   n.wCodServ = T("CD_TRIBUTACAO_MUNICIPIO");
@@ -418,9 +418,10 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, T
   n.wProduto = FProduto;
   n.wTipoNat = std::to_string(wNatureza - 1);
   pSituacaoNFSe(n, wCancelada);
-  n.wDtAnulacao = fTrataData(Campo(l, 12));
+  // The import layout writes its dates year first ("2024-03-05").
+  n.wDtAnulacao = LeDataOpcionalCampo("campo 12", Campo(l, 12), fdAnoMesDia);
   n.wMotivoCancel = Campo(l, 13);
-  n.wDtEmissao = fTrataData(Campo(l, 16));
+  n.wDtEmissao = LeDataCampo("campo 16", Campo(l, 16), fdAnoMesDia);
   n.wCodCidNota = Campo(l, FImportaCidadeTributada ? 72 : 22);
   n.wCodServ = Campo(l, 20);
   n.wObservacao = Campo(l, 17);
@@ -494,7 +495,8 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, T
   n.wProduto = FProduto;
   n.wTipoNat = std::to_string(InteiroOuZero(Campo(l, 9)) - 1);
   pSituacaoNFSe(n, wCancelada);
-  n.wDtEmissao = fTrataData(Campo(l, 8));
+  // The export layout writes its dates day first ("05/03/2024").
+  n.wDtEmissao = LeDataCampo("campo 8", Campo(l, 8), fdDiaMesAno);
   n.wCodCidNota = Campo(l, FImportaCidadeTributada ? 36 : 4);
   n.wCodServ = Campo(l, 14);
   n.wTipoItem = TipoItem(Campo(l, 10));
