@@ -176,9 +176,6 @@ public:
   // Every field of the line at once, field n at index n - 1, each as fRetornaCampoTXT gives it (a
   // position past the last field reads as empty).
   static std::vector<std::string> fRetornaCamposTXT(std::string prLinha, char prSeparador);
-  // A date as eight digits year, month, day: a day-first date converted, an ISO date's digits;
-  // "" for a text of six characters or fewer.
-  static std::string fTrataData(const std::string& prData);
   static int fTipoServicoInteger(const std::string& prTexto);
   static std::string fTipoServicoString(int prTipo);
 

@@ -226,13 +226,6 @@ std::vector<std::string> TObjNFSeImport::fRetornaCamposTXT(std::string prLinha, 
   return w;
 }
 
-std::string TObjNFSeImport::fTrataData(const std::string& prData) {
-  const std::string w = Copy(Trim(prData), 1, 10);
-  if (Length(w) <= 6) return {};
-  if (w[2] < '0' || w[2] > '9') return GetStringToDataDWKVT(w, 3, 0);
-  return SoNumeros(w);
-}
-
 int TObjNFSeImport::fTipoServicoInteger(const std::string& prTexto) {
   const char c = prTexto.empty() ? ' ' : prTexto[0];
   return c == 'R' || c == 'T' ? 2 : 1;

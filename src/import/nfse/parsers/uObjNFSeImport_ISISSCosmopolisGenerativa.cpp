@@ -154,7 +154,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
     r.wChaveNFSe = S(h, "codigoAutenticacao");
     r.wSitucaoSped = "0" + Trim(S(h, "notacancelada"));
     r.wNrDocInicial = r.wNrDocFinal = S(h, "numeroNota");
-    r.wDtEmissao = fDataDiaPrimeiroNFSe(S(h, "dataEmissao"));
+    r.wDtEmissao = LeDataCampo("dataEmissao", S(h, "dataEmissao"), fdDiaMesAno);
     FNotaAtual = Trim(r.wNrDocInicial);
   }
   if (const TXMLX_Node* d = n->GetChildByName("DetalhesServico")) {

@@ -73,7 +73,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
   const TXMLX_Node* V = N->GetChildByName("Valores");
   const TXMLX_Node* P = N->GetChildByName("DadosPrestador");
   TNF_SERV n;
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(StrEL(N, "DataEmissao"));
+  n.wDtEmissao = LeDataCampo("DataEmissao", StrEL(N, "DataEmissao"), fdAnoMesDia);
   n.wChaveNFSe = StrEL(N, "Id");
   n.wObservacao = StrEL(N, "Observacao");
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrEL(FilhoEL(N, "IdentificacaoNfse"), "Numero");
@@ -143,7 +143,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
   TNF_SERV n;
   n.wChaveNFSe = StrEL(N, "CodigoVerificacao");
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrEL(N, "Numero");
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(StrEL(N, "DataEmissao"));
+  n.wDtEmissao = LeDataCampo("DataEmissao", StrEL(N, "DataEmissao"), fdAnoMesDia);
   pSituacaoNFSe(n, StrEL(N, "Status") != "Normal");
   if (S) {
     n.wCodAtvUnico = StrEL(S, "subItemListaServico");

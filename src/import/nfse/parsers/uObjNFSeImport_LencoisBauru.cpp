@@ -99,7 +99,7 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
       (SoNumeros(PrimeiroLB(p, "Inscricao")) != wEmpresa && SoNumeros(PrimeiroLB(t, "Inscricao")) != wEmpresa))
     return;
   n.wCodAtv = n.wCodAtvSer = n.wCodAtvCPRB = PrimeiroLB(p, "Codigo");
-  n.wDtEmissao = fTrataData(StrLB(g, "EmissaoData"));
+  n.wDtEmissao = LeDataCampo("EmissaoData", StrLB(g, "EmissaoData"), fdAnoMesDia);
   n.wESpecie = "NFS-e";
   n.wTibutacaoNF = StrLB(g, "TributacaoISS");
   n.wDescServico = StrLB(g, "Descricao");
@@ -180,7 +180,7 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrLB(g, "NumeroNFe");
   n.wChaveNFSe = StrLB(g, "CodigoVerificacao");
   n.wSerie = StrLB(g, "SerieNFe");
-  n.wDtEmissao = fTrataData(StrLB(g, "DataEmissaoNFe"));
+  n.wDtEmissao = LeDataCampo("DataEmissaoNFe", StrLB(g, "DataEmissaoNFe"), fdDiaMesAno);
   n.wESpecie = "NFS-e";
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   if (wEmpresa.empty() || (SoNumeros(PrimeiroLB(dp, "CNPJ")) != wEmpresa && SoNumeros(PrimeiroLB(dt, "CNPJ")) != wEmpresa))

@@ -76,7 +76,7 @@ void SituacaoFloripa(TNF_SERV& n, bool prCancelada, const std::string& prDataCan
   n.wSitDocumento = prCancelada ? "C" : "N";
   n.wSituacaoISS = prCancelada ? "C" : "E";
   if (!prCancelada) return;
-  n.wDtAnulacao = fDataAnoPrimeiroNFSe(prDataCanc);
+  n.wDtAnulacao = LeDataOpcionalCampo("DataCancelamento", prDataCanc, fdAnoMesDia);
   if (prZerar)
     for (Currency* c : {&n.wVlrContabil, &n.wAliqISSQN, &n.wValorISSQN, &n.wBaseISSQN, &n.wVlrIsentas, &n.wVlrOutras,
                         &n.wReducISSQN})
@@ -129,7 +129,7 @@ void TObjNFSEImport_NFSeBrasil_XMLX::pAdicionaNotaXML(TXMLX_Node* prNode, TLista
     n.wFornecedor = wPrestador;
     n.wIdCliente = wTomador;
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-    n.wDtEmissao = fDataAnoPrimeiroNFSe(FilhoBF(x, "data_emissao"));
+    n.wDtEmissao = LeDataCampo("data_emissao", FilhoBF(x, "data_emissao"), fdAnoMesDia);
     n.wCodAtv = FilhoBF(srv, "codigo_cnae");
     n.wChaveNFSe = FilhoBF(x, "codigo_verificacao");
     n.wObservacao = FilhoBF(srv, "observacao");
@@ -304,7 +304,7 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     r.wFornecedor = wEmitida ? wPrestador : wChavePessoa;
     r.wIdCliente = wEmitida ? wChavePessoa : wTomador;
     r.wNrDocInicial = r.wNrDocFinal = FNotaAtual;
-    r.wDtEmissao = fDataAnoPrimeiroNFSe(FilhoBF(n, wEstruturada ? "DataEmissao" : "dataEmissao"));
+    r.wDtEmissao = LeDataCampo(wEstruturada ? "DataEmissao" : "dataEmissao", FilhoBF(n, wEstruturada ? "DataEmissao" : "dataEmissao"), fdAnoMesDia);
     r.wCFPS = FilhoBF(n, wEstruturada ? "CFPS" : "cfps");
     r.wChaveNFSe = FilhoBF(n, wEstruturada ? "CodigoVerificacao" : "codigoVerificacao");
     r.wTipoLancSP = wKind;

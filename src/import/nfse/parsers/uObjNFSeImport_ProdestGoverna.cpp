@@ -222,7 +222,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   }
   TNF_SERV w;
   FNotaAtual = w.wNrDocInicial = w.wNrDocFinal = StrPG(inf, "tsNumNot");
-  w.wDtEmissao = fDataDiaPrimeiroNFSe(StrPG(inf, "tsDatEms"));
+  w.wDtEmissao = LeDataCampo("tsDatEms", StrPG(inf, "tsDatEms"), fdDiaMesAno);
   w.wESpecie = "NFS-e";
   w.wCondicao = "V";
   w.wTipoObs = "F";

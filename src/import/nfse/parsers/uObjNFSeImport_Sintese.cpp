@@ -80,7 +80,7 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   if (w.wIdCliente.empty()) w.wIdCliente = wCliente;
   w.wTipoLancSP = wDirecao;
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
-  w.wDtEmissao = w.wDtExecucaoServ = fTrataData(N->GetNodeValueByName_Str("dataEmissao"));
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("dataEmissao", N->GetNodeValueByName_Str("dataEmissao"), fdQualquer);
   w.wChaveNFSe = N->GetNodeValueByName_Str("codigoVerificacao");
   w.wProduto = FProduto;
   w.wESpecie = "NFS-e";

@@ -165,9 +165,6 @@ TEST(NFSeBase, SeparatedFieldsDatesAndKinds) {
   EXPECT_EQ(O::fRetornaCampoTXT(2, "a;\"x;y\";c", ';'), "\"x;y\"");
   EXPECT_EQ(O::fRetornaCampoTXT(3, "a;\"x;y\";c", ';'), "c");
   EXPECT_EQ(O::fRetornaCampoTXT(2, "a;b#c", ';'), "b;c");
-  EXPECT_EQ(O::fTrataData("2024-03-05T10:11:12"), "20240305");
-  EXPECT_EQ(O::fTrataData("05/03/2024"), "20240305");
-  EXPECT_EQ(O::fTrataData("050324"), "");
   for (const char* t : {"R", "Recebida", "Tomado"}) EXPECT_EQ(O::fTipoServicoInteger(t), 2) << t;
   EXPECT_EQ(O::fTipoServicoInteger("E"), 1);
   EXPECT_EQ(O::fTipoServicoInteger(""), 1);
