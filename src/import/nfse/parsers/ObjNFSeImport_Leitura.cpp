@@ -3,6 +3,7 @@
 // TObjNFSeImportXMLX. Every file is opened through TextoEntrada (size limit) and read on its own.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -160,7 +161,7 @@ bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador,
   if (!wEmpresa.empty() && SoNumeros(prCNPJTomador) == wEmpresa) return true;
   prTipo = tnNaoPertence;
   auto Formatado = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
-  std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r";
+  std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r");
   if (FQtdNFSeArq <= 0)
     m += " CNPJ do prestador no arquivo: " + Formatado(prCNPJPrestador) + ".\r CNPJ do tomador no arquivo: " +
          Formatado(prCNPJTomador) + ".\r";
@@ -488,7 +489,7 @@ bool TObjNFSeImport::RetiraArquivosSemCNPJEmpresa() {
       ++it;
       continue;
     }
-    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
+    if (FMensagens) FMensagens->push_back(MsgArquivoNaoPertenceNFSe(it->FTexto));
     it = FListArqs->erase(it);
   }
   return r;

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
 #include <exception>
@@ -251,7 +252,7 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
     const std::string wDocTom = TiraTodosSinais(DocumentoDe(T, true));
     if (!DaEmpresa(wDocTom)) {
       if (prListaIncons)
-        prListaIncons->push_back("O documento número '" + wNumero + "' não pertence a esta empresa! CNPJ do prestador: '" +
+        prListaIncons->push_back(MsgParteNaoPertenceNFSe("O documento número '" + wNumero + "'", " CNPJ do prestador: '") +
                                  fRetornaCNPJCPFFormatado(wDocPrest) + "'. CNPJ do tomador: '" +
                                  fRetornaCNPJCPFFormatado(wDocTom) + "'.");
       return;

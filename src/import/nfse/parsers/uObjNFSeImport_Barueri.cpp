@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_PorEntrada.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -137,7 +138,7 @@ void TObjNFSEImport_Barueri::pRegistro1(const std::string& L) {
   FInscMunArq = UpperCase(CampoBarueri(L, 2, 7));
   if (MesmaInscricaoBarueri(FInscMunArq, FInscMun)) return;
   FArquivoAlheio = true;
-  FListaIncons.push_back("O arquivo não pertence a esta empresa!\r Inscrição municipal do arquivo: '" + FInscMunArq +
+  FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe("", "\r Inscrição municipal do arquivo: '") + FInscMunArq +
                          "'.\r Inscrição municipal da empresa selecionada: '" + UpperCase(Trim(FInscMun)) + "'.");
 }
 

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_CamboriuSC.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +15,6 @@ namespace escrita {
 
 namespace uObjNFSeImport_CamboriuSC_ {
 
-constexpr const char* cNaoPertenceCB = "O arquivo não pertence a empresa selecionada!";
 
 std::vector<std::string> LinhasCB(const std::string& t) {
   std::vector<std::string> w;
@@ -100,7 +100,7 @@ bool TObjNFSeImport_CamboriuSC::fValidaArquivo() {
       const auto wLinhas = LinhasCB(wTexto);
       const std::string wPrimeira = wLinhas.empty() ? std::string() : wLinhas[0];
       if (!wPrimeira.empty() && TiraTodosSinais(CampoCB(wPrimeira, 1)) != wEmpresa) {
-        Avisa(cNaoPertenceCB);
+        Avisa(MsgArquivoNaoPertenceNFSe());
         continue;
       }
       const std::string wNome = FTrazConteudoArquivo ? std::string() : std::filesystem::path(e).filename().string();
@@ -120,7 +120,7 @@ bool TObjNFSeImport_CamboriuSC::fValidaArquivo() {
       const std::string wContribuinte =
           p == std::string::npos ? std::string() : SoNumeros(wTexto.substr(p + 13, 19));
       if (wContribuinte != wEmpresa) {
-        Avisa(cNaoPertenceCB);
+        Avisa(MsgArquivoNaoPertenceNFSe());
         continue;
       }
       FValidos.push_back({e, true, false});

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Numeric_KVT.h"
@@ -106,11 +107,11 @@ bool TObjNFSeImport_DSFNET::fValidaArquivo() {
       const std::string wCodigo = FCodEmpresa > 0 ? std::to_string(FCodEmpresa) : std::string("N");
       const std::string m =
           Trim(InscricaoMunicipal).empty()
-              ? "O arquivo " + e + " não pertence a esta empresa" + wCNPJ +
-                    ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. Informe-a com "
-                    "\"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\"."
-              : "O arquivo " + e + " não pertence a esta empresa" + wCNPJ + ": nenhuma nota cita a sua inscrição "
-                    "municipal " + Trim(InscricaoMunicipal) + " no prestador nem no tomador.";
+              ? MsgArquivoNaoPertencePorqueNFSe(
+                    e, wCNPJ + ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. "
+                               "Informe-a com \"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\".")
+              : MsgArquivoNaoPertencePorqueNFSe(e, wCNPJ + ": nenhuma nota cita a sua inscrição municipal " +
+                                                          Trim(InscricaoMunicipal) + " no prestador nem no tomador.");
       (FMensagens ? *FMensagens : FListaIncons).push_back(m);
     }
   }

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_IPM.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -501,7 +502,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
   // Company and side.
   const std::string wEmp = SoNumeros(FCNPJEmpresa);
   auto MensagemLinha = [&] {
-    const std::string m = "A linha '" + std::to_string(prIndice + 1) + "' não pertence a esta empresa!\r CNPJ do prestador: " +
+    const std::string m = MsgParteNaoPertenceNFSe("A linha '" + std::to_string(prIndice + 1) + "'", "\r CNPJ do prestador: ") +
                           Formatado(P) + ".\r CNPJ do tomador: " + Formatado(T) + ".\r CNPJ da empresa selecionada: " +
                           Formatado(wEmp) + ".";
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) {
@@ -515,7 +516,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
       wPrestada = RightStr(Trim(P), 11) == wEmp;
       wTomada = !wPrestada && RightStr(Trim(T), 11) == wEmp;
       if (!wPrestada && !wTomada) {
-        FListaIncons.push_back("O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r CNPJ do prestador no arquivo: " +
+        FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
                                Formatado(P) + ".\r CNPJ do tomador no arquivo: " + Formatado(T) +
                                ".\r CNPJ da empresa selecionada: " + Formatado(wEmp) + ".");
         return;

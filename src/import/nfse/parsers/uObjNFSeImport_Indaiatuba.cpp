@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Indaiatuba.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <utility>
 
@@ -14,7 +15,6 @@ namespace escrita {
 
 namespace uObjNFSeImport_Indaiatuba_ {
 
-constexpr const char* cMsgAlheio = "O arquivo não pertence a empresa selecionada!";
 
 const std::pair<const char*, const char*> cLogradourosFixo[] = {
     {"AL", "Alameda"}, {"AV", "Avenida"}, {"CA", "Caminho"}, {"ET", "Estrada"}, {"PC", "Praça"},
@@ -164,7 +164,7 @@ bool TObjNFSEImport_Indaiatuba::fValidaArquivo() {
       return true;  // the reading reports the file that cannot be read
     }
   }
-  if (FExibirMensagens) DlgInfOk(cMsgAlheio);
+  if (FExibirMensagens) DlgInfOk(MsgArquivoNaoPertenceNFSe());
   return false;
 }
 
@@ -199,7 +199,7 @@ void TObjNFSEImport_Indaiatuba::ExtrairDados(TListaNotasNFSe& prNotas, TListaPes
       return;
     }
     if (wLeiaute == tlaAlheio) {
-      FListaIncons.push_back(std::string(cMsgAlheio) + " Arquivo: " + FArquivoAtual);
+      FListaIncons.push_back(MsgArquivoNaoPertenceNFSe() + " Arquivo: " + FArquivoAtual);
       return;
     }
     FLayoutNovo = wLeiaute == tlaNovo;

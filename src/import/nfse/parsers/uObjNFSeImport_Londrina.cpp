@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Londrina.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <filesystem>
 
@@ -65,8 +66,7 @@ bool TObjNFSeImport_Londrina::fValidaArquivo() {
       continue;
     }
     if (FMensagens)
-      FMensagens->push_back("O arquivo " + (FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada) +
-                            " não pertence a empresa selecionada!");
+      FMensagens->push_back(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
     FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
   }
   return !FListArqs->empty();

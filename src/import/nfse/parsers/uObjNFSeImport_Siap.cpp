@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -69,7 +70,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
     if (wUltimoIndicador == "T") {
       const std::string wTomadorIM = ValorTag(wTexto, "t_inscricao"), wPrestadorIM = ValorTag(wTexto, "p_inscricao");
       if (InteiroSiap(FInscMun) != InteiroSiap(wTomadorIM)) {
-        AddIncons("O arquivo '" + wNome + "' não pertence a esta empresa!\r Inscrição municipal do prestador no arquivo: '" +
+        AddIncons(MsgArquivoLidoNaoPertenceNFSe(wNome, "\r Inscrição municipal do prestador no arquivo: '") +
                   wPrestadorIM + "'.\r Inscrição municipal do tomador no arquivo: '" + wTomadorIM +
                   "'.\r Inscrição municipal da empresa selecionada: '" + FInscMun + "'.");
         wRemove = true;
@@ -77,7 +78,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
     } else if (wUltimoIndicador == "P") {
       if (wEmpresa.empty() || (SoNumeros(ValorTag(wTexto, "p_documento")) != wEmpresa &&
                                SoNumeros(ValorTag(wTexto, "t_documento")) != wEmpresa)) {
-        AddIncons("O arquivo '" + wNome + "' não pertence a esta empresa!\r");
+        AddIncons(MsgArquivoLidoNaoPertenceNFSe(wNome, "\r"));
         wRemove = true;
       }
     }
@@ -85,7 +86,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
   }
   if (FListArqs->empty() && FExibirMensagens)
     DlgInfOk(wUltimoIndicador == "T" ? "Inscrição municipal da empresa difere da inscrição municipal informada no arquivo!"
-                                     : "Os arquivos selecionados não pertencem a esta empresa!");
+                                     : MsgArquivosNaoPertencemNFSe());
   return !FListArqs->empty();
 }
 
@@ -115,7 +116,7 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   if (wIndicador == "T") {
     const std::string wIM = Trim(Texto("t_inscricao"));
     if (wIM != FInscMun) {
-      AddIncons("O arquivo não pertence a esta empresa!\r - Inscrição municipal do arquivo: \"" + wIM +
+      AddIncons(MsgArquivoLidoNaoPertenceNFSe("", "\r - Inscrição municipal do arquivo: \"") + wIM +
                 "\".\r - Inscrição municipal da empresa selecionada: \"" + FInscMun + "\".");
       return;
     }

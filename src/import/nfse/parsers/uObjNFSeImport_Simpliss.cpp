@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Simpliss.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <cctype>
@@ -113,7 +114,7 @@ bool ParteDaLinha(TObjNFSEImport_Simpliss& p, const std::string& prPrimeira, con
   if (Trim(prPrimeira).empty()) return false;
   const std::string& wPrestador = prPrestadorPrimeira ? prPrimeira : prSegunda;
   const std::string& wTomador = prPrestadorPrimeira ? prSegunda : prPrimeira;
-  const std::string m = "O registro não pertence a esta empresa!\r CPF/CNPJ do prestador no arquivo: " +
+  const std::string m = MsgParteNaoPertenceNFSe("O registro", "\r CPF/CNPJ do prestador no arquivo: ") +
                         Formatado(wPrestador) + ".\r" + " CPF/CNPJ do tomador no arquivo: " + Formatado(wTomador) +
                         ".\r" + " CPF/CNPJ da empresa selecionada: " + Formatado(p.FCNPJEmpresa) + ".";
   if (std::find(p.FListaIncons.begin(), p.FListaIncons.end(), m) == p.FListaIncons.end()) {

@@ -3,6 +3,7 @@
 // notes with "NFS"-prefixed tags and a "SERVICO" group), read by the base document loop.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "import/nfse/uObjNFSeImport.h"
@@ -92,7 +93,7 @@ bool TObjNFSEImport_iiSEGISS::fValidaArquivo() {
     r = !wEmpresa.empty() &&
         (TiraTodosSinais(wTrecho).find(wEmpresa) != std::string::npos ||
          wTexto.find("<CpfCnpjTom>" + fRetornaCNPJCPFFormatado(wEmpresa) + "</") != std::string::npos);
-    if (!r) FListaIncons.push_back("O arquivo selecionado não pertence a esta empresa!");
+    if (!r) FListaIncons.push_back(MsgArquivoSelecionadoNaoPertenceNFSe());
   }
   return r;
 }

@@ -187,7 +187,8 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
   EXPECT_FALSE(p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "11444777000161", t));
   EXPECT_EQ(t, tnNaoPertence);
   ASSERT_EQ(p.FListaIncons.size(), 1u);
-  EXPECT_EQ(p.FListaIncons[0], "O arquivo '' não pertence a esta empresa!\r CNPJ do prestador no arquivo: "
+  // A file the parser was given no name for is told without one.
+  EXPECT_EQ(p.FListaIncons[0], "O arquivo não pertence a esta empresa!\r CNPJ do prestador no arquivo: "
                                "'12.345.678/0001-95'.\r CNPJ do tomador no arquivo: '11.444.777/0001-61'.\r CNPJ da "
                                "empresa selecionada: '11.222.333/0001-81'.");
   p.FQtdNFSeArq = 3;
@@ -195,7 +196,7 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
   p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "11444777000162", t);
   p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "1", t, true);
   ASSERT_EQ(p.FListaIncons.size(), 2u);
-  EXPECT_EQ(p.FListaIncons[1], "O arquivo '' não pertence a esta empresa!\r CNPJ da empresa selecionada: "
+  EXPECT_EQ(p.FListaIncons[1], "O arquivo não pertence a esta empresa!\r CNPJ da empresa selecionada: "
                                "'11.222.333/0001-81'.");
   EXPECT_FALSE(p.fVerificaNotasDuplicadas("nota-1"));
   EXPECT_TRUE(p.fVerificaNotasDuplicadas("NOTA-1"));
