@@ -147,19 +147,26 @@ void TObjNFSeImport::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& p
 
 // ---- routines of the layouts
 
-bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,
-                                             TTipoNota& prTipo, bool prSilencioso) {
+bool TObjNFSeImport::PrestadorEhEmpresa(const std::string& prPrestador) const {
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  prTipo = tnEmitida;
-  if (!wEmpresa.empty() && SoNumeros(prCNPJPrestador) == wEmpresa) return true;
+  const std::string wDigitos = SoNumeros(prPrestador);
+  if (!wEmpresa.empty() && wDigitos == wEmpresa) return true;
   // The company as provider by its municipal registration.
   int64_t wIM = 0;
-  const std::string wDigitos = SoNumeros(prCNPJPrestador);
-  if (!FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM)
-    return true;
-  prTipo = tnRecebida;
-  if (!wEmpresa.empty() && SoNumeros(prCNPJTomador) == wEmpresa) return true;
-  prTipo = tnNaoPertence;
+  return !FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM;
+}
+
+TTipoNota TObjNFSeImport::LadoDaEmpresa(const std::string& prPrestador, const std::string& prTomador) const {
+  if (PrestadorEhEmpresa(prPrestador)) return tnEmitida;
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  if (!wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa) return tnRecebida;
+  return tnNaoPertence;
+}
+
+bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,
+                                             TTipoNota& prTipo, bool prSilencioso) {
+  prTipo = LadoDaEmpresa(prCNPJPrestador, prCNPJTomador);
+  if (prTipo != tnNaoPertence) return true;
   auto Formatado = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
   std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r");
   if (FQtdNFSeArq <= 0)

@@ -70,7 +70,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   const TXMLX_Node* P = fCataNode(I, "tcInfPtd");
   const TXMLX_Node* T = fCataNode(I, "tcInfTmd");
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(P, "tsNumDocPtd"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wCPFCNPJ = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
   const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
   // The date first: a competence that refuses the note leaves neither the note nor its person.

@@ -358,7 +358,7 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLin
   if (F(1).empty()) return;
   FNotaAtual = RemoveZerosAEsquerda(F(10));
   const std::string wPrestador = SoNumeros(F(2)), wTomador = SoNumeros(F(26));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   // The note's key with its provider and number: files that number their lines alike keep their
   // notes apart, and the same note read again is the same record.
   // The note filled aside and kept once read whole: a field that does not read leaves nothing.

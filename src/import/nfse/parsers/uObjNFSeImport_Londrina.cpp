@@ -87,7 +87,7 @@ void TObjNFSeImport_Londrina::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   const TXMLX_Node* D = N->GetFirstNodeName("DadosNfse");
   if (!I || !D) return;
   auto T = [&](const char* prNome) { return TextoLondrina(D, prNome); };
-  const bool wEmitida = T("PrestadorCnpj") == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(T("PrestadorCnpj"));
   std::string wContra = wEmitida ? T("TomadorCpfCnpj") : T("PrestadorCnpj");
   const std::string wOutro = wEmitida ? T("PrestadorCnpj") : T("TomadorCpfCnpj");
   const bool wEstrangeiro = InteiroLondrina(T("TomadorTipo")) == 5;

@@ -242,7 +242,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   const std::string wPrestador = P ? fRetornaCPFCNPJ(P->GetNodeValueByName_Str("CnpjCpf")) : std::string();
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
-  const bool wEmitida = !FCNPJEmpresa.empty() && wPrestador == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   prNotas.Obtem(FNotaAtual) = std::move(n);
 
   const std::string wChave = wEmitida ? wTomador : wPrestador;

@@ -264,7 +264,7 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
   const std::string wTomador = StrPlano(T, "docTomador"), wPrestador = StrPlano(P, "docPrestador");
   n.wIdCliente = TiraTodosSinais(wTomador);
   n.wFornecedor = TiraTodosSinais(wPrestador);
-  const bool wEmitida = n.wFornecedor == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(n.wFornecedor);
   const std::string wDocumento = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));

@@ -77,7 +77,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
     return FilhoSJM(g, "CNPJ") ? StrSJM(g, "CNPJ") : StrSJM(g, "CPF");
   };
   const std::string wPrestador = TiraTodosSinais(Doc("CPFCNPJPrestador"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   // A note of a file of several that names the company neither as provider nor as taker is another
   // company's: it is not the company's taken note.
   if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && TiraTodosSinais(Doc("CPFCNPJTomador")) != SoNumeros(FCNPJEmpresa))

@@ -197,7 +197,7 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   const TXMLX_Node* P = fCataNode(N, "tcInfPtd");
   const TXMLX_Node* T = fCataNode(N, "tcInfTmd");
   const std::string wPrestador = TiraTodosSinais(fStringXML(P, "tsNumDocPtd"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
   const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
   if (!prPessoas.Busca(wContraparte)) {

@@ -243,7 +243,7 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
   auto T = [N](const std::string& prNome) { return TextoFilhoXML(N, prNome); };
   const std::string wPrestador = Trim(T("CNPJ"));
   const std::string wTomador = Trim(T("TOM_CPF_CNPJ"));
-  const bool wEmitida = SoNumeros(TiraTodosSinais(wPrestador)) == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   std::string wParte = wEmitida ? wTomador : wPrestador;
   const std::string P = wEmitida ? "TOM" : "PRE";
 

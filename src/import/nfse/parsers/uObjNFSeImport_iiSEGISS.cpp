@@ -115,7 +115,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   if (!N) return;
   auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "CpfCnpjPre"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(V("CpfCnpjTom")) : wPrestador;
   const std::string wOutro = wEmitida ? V("CpfCnpjPre") : V("CpfCnpjTom");
   if (!prPessoas.Busca(wContraparte)) {
@@ -188,7 +188,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   const TXMLX_Node* S = fCataNode(N, "SERVICO");
   auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "NFSPrestadorCPFCNPJ"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(V("NFSTomadorCPFCNPJ")) : wPrestador;
   const std::string wOutro = wEmitida ? V("NFSPrestadorCPFCNPJ") : V("NFSTomadorCPFCNPJ");
   if (!prPessoas.Busca(wContraparte)) {

@@ -207,6 +207,34 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
 }
 
 // Bad files in one run: each gives its line and the next file is read, by every loop.
+// The one company check the readers ask for a note's side: by the digits of the CNPJ however the
+// file writes it, the provider also by the company's municipal registration; a company without a
+// CNPJ is no party by an empty document.
+TEST(NFSeBase, TheCompanysSideOfANoteByItsDocumentsOrItsRegistration) {
+  TComponent d(nullptr);
+  TObjNFSeImport_4RSistemas p(&d);
+  p.pSetEmpresa(1, 0, cCNPJEmpresaNFSe, Currency(), "12.345-6", 0);
+  const struct {
+    const char* Prestador;
+    const char* Tomador;
+    TTipoNota Lado;
+  } wCasos[] = {
+      {"11.222.333/0001-81", cCNPJOutroNFSe, tnEmitida},   {"11222333000181", "", tnEmitida},
+      {"0123456", cCNPJOutroNFSe, tnEmitida},             {cCNPJOutroNFSe, "11.222.333/0001-81", tnRecebida},
+      {cCNPJOutroNFSe, "529.982.247-25", tnNaoPertence}, {"", "", tnNaoPertence},
+  };
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(std::string(c.Prestador) + " / " + c.Tomador);
+    EXPECT_EQ(p.LadoDaEmpresa(c.Prestador, c.Tomador), c.Lado);
+    EXPECT_EQ(p.PrestadorEhEmpresa(c.Prestador), c.Lado == tnEmitida);
+  }
+  TObjNFSeImport_4RSistemas s(&d);
+  s.pSetEmpresa(2, 0, "", Currency(), "", 0);
+  EXPECT_EQ(s.LadoDaEmpresa("", ""), tnNaoPertence);
+  EXPECT_FALSE(s.PrestadorEhEmpresa(""));
+  EXPECT_TRUE(p.FListaIncons.empty());  // the check itself tells nothing
+}
+
 TEST(NFSeBase, EachBadFileGivesItsLineAndTheNextIsRead) {
   const std::string wBom = ArquivoNFSe("nfsegiap", "tomada.xml");
   const std::string wTruncado = Temporario("truncado.xml", "<nfe><NotaFiscal><NfeCabecario>");
