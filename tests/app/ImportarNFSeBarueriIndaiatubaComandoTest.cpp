@@ -116,7 +116,7 @@ TEST_F(ImportarNFSeBarueriComando, TextAndXmlFilesGiveOneEntryPerNoteOnceForEach
   ASSERT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
   EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 3; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 1")
       << s;
-  EXPECT_NE(s.find("valor unitário: '000000000350,00' - linha 13 (nota 000103) não importada"), std::string::npos) << s;
+  EXPECT_NE(s.find("valor unitário: 000000000350,00 - linha 13 (nota 000103) não importada"), std::string::npos) << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas);
   ConfereLivros(C);
 

@@ -152,6 +152,13 @@ bool DataDaForma(std::string_view w, TFormaData f, int& a, int& m, int& d) {
       if (w.size() != 8 || !SoDigitos(w)) return false;
       d = Numero(w.substr(0, 2)), m = Numero(w.substr(2, 2)), a = Numero(w.substr(4, 4));
       return true;
+    case fdMesAno: {
+      static constexpr int cDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+      if (w.size() != 7 || w[2] != '/' || !SoDigitos(w.substr(0, 2)) || !SoDigitos(w.substr(3, 4))) return false;
+      m = Numero(w.substr(0, 2)), a = Numero(w.substr(3, 4));
+      d = m >= 1 && m <= 12 ? (m == 2 && Bissexto(a) ? 29 : cDias[m - 1]) : 1;
+      return true;
+    }
     case fdQualquer:
       for (TFormaData x : {fdAnoMesDia, fdDiaMesAno, fdAAAAMMDD, fdDDMMAAAA})
         if (DataDaForma(w, x, a, m, d) && DataValida(a, m, d)) return true;
@@ -227,14 +234,22 @@ std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFor
   using namespace uLeituraCampoArquivo_;
   const std::string_view w = SemBrancos(prTexto);
   if (w.empty())
-    throw ECampoArquivo(std::string(prCampo), std::string(), "Data não informada no campo " + std::string(prCampo));
+    throw ECampoArquivo(std::string(prCampo), std::string(),
+                        std::string(prForma == fdMesAno ? "Competência" : "Data") + " não informada no campo " +
+                            std::string(prCampo));
   int a = 0, m = 0, d = 0;
   if (!DataDaForma(w, prForma, a, m, d) || !DataValida(a, m, d))
     throw ECampoArquivo(std::string(prCampo), std::string(w),
-                        "Data inválida no campo " + std::string(prCampo) + ": " + TrechoDoCampo(w));
+                        std::string(prForma == fdMesAno ? "Competência" : "Data") + " inválida no campo " +
+                            std::string(prCampo) + ": " + TrechoDoCampo(w));
   char r[9];
   std::snprintf(r, sizeof r, "%04d%02d%02d", a, m, d);
   return r;
+}
+
+std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma) {
+  if (uLeituraCampoArquivo_::SemBrancos(prTexto).empty()) return {};
+  return LeDataCampo(prCampo, prTexto, prForma);
 }
 
 }  // namespace escrita

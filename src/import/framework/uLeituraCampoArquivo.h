@@ -83,11 +83,15 @@ enum TFormaData : int {
   fdAnoMesDia,    // "2024-03-05", a time after it ("T10:00:00", " 10:00") allowed
   fdAAAAMMDD,     // "20240305"
   fdDDMMAAAA,     // "05032024"
-  fdQualquer      // any of the above forms
+  fdMesAno,       // "03/2024", a month of competence: its last day
+  fdQualquer      // any of the above forms but the month alone
 };
 
 // A date of the field as eight digits year, month, day ("20240305"): refuses a blank field and one
 // that is no valid date of the form.
 std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
+// A date a document may leave out (a cancellation's, a service's): a blank field reads as "", any
+// other text as LeDataCampo reads it.
+std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
 
 }  // namespace escrita

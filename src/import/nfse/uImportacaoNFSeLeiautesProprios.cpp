@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ using namespace uImportacaoNFSeLeiautesProprios_;
 
 // The note names the company on neither side: it is not the company's (told, not written).
 static void NotaDeOutraEmpresa(TInconsistencias_KVT* prLista, const std::string& prNumero, TListaPK* prChave) {
-  prLista->Add_Atencao("O documento \"" + Trim(prNumero) + "\" não pertence a esta empresa!", false, prChave);
+  prLista->Add_Atencao(MsgDocumentoNaoPertenceNFSe(Trim(prNumero)), false, prChave);
 }
 
 // ---- GovDigital

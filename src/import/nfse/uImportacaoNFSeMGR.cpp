@@ -1,6 +1,7 @@
 // The NFS-e import manager base: set-up, settings, checks and data-access wiring. The run itself
 // (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -391,11 +392,11 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
     if (wArquivo.size() == 14)
       wMascara = wArquivo.substr(0, 2) + "." + wArquivo.substr(2, 3) + "." + wArquivo.substr(5, 3) + "/" +
                  wArquivo.substr(8, 4) + "-" + wArquivo.substr(12, 2);
-    GetInconsistenciasKVT()->Add_Atencao("O arquivo selecionado não pertence a esta empresa!\rCNPJ da empresa no arquivo: '" +
+    GetInconsistenciasKVT()->Add_Atencao(MsgArquivoSelecionadoNaoPertenceNFSe("\rCNPJ da empresa no arquivo: '") +
                                          wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.");
     FRegistroOK = false;
   } else if (wArquivo.empty()) {
-    AddAtencao("O arquivo selecionado não pertence a esta empresa!");
+    AddAtencao(MsgArquivoSelecionadoNaoPertenceNFSe());
     FRegistroOK = false;
   }
 }

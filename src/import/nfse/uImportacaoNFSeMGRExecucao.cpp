@@ -1,6 +1,7 @@
 // The run of an NFS-e import manager: the files and JSON documents of the run, the parser or the
 // manager's own reading, and the review (host screen, or the confirmation without a screen).
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -278,7 +279,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
       for (const TArquivoNFSe& a : *FListaArquivos) {
         TListaPK k;
         k.Add("BDIDPULVO", Variant(a.FIDPulvo));
-        GetInconsistenciasKVT()->Add_Erro("Arquivo não pertence a empresa!", false, &k);
+        GetInconsistenciasKVT()->Add_Erro(MsgDocumentoCapturadoNaoPertenceNFSe(), false, &k);
       }
     }
   } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uLeiautesTextoNFSe.h"
@@ -208,7 +209,7 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
   }
   const std::string wEmp = CNPJEmpresa(true);
   if (wP != wEmp && wT != wEmp) {
-    AddAtencao("O documento \"" + wNumero + "\" não pertence a esta empresa!");
+    AddAtencao(MsgDocumentoNaoPertenceNFSe(wNumero));
     return false;
   }
   FCNPJEmp = wEmp;

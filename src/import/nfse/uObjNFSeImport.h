@@ -167,6 +167,12 @@ public:
   // the message of a foreign file added once (unless prSilencioso).
   bool fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador, TTipoNota& prTipo,
                                bool prSilencioso = false);
+  // The one company check, without a message: whether the provider of a note is the company (by the
+  // digits of its CNPJ, or by its municipal registration), and the company's side of a note
+  // (tnEmitida when it provides it, tnRecebida when it takes it, tnNaoPertence when neither). A
+  // company without a CNPJ is no party by CNPJ.
+  bool PrestadorEhEmpresa(const std::string& prPrestador) const;
+  TTipoNota LadoDaEmpresa(const std::string& prPrestador, const std::string& prTomador) const;
   // True when the identifier was seen before by this parser (in any file or run); false, and it is
   // remembered, the first time. Without regard to case.
   bool fVerificaNotasDuplicadas(const std::string& prIdentificador);
@@ -176,9 +182,6 @@ public:
   // Every field of the line at once, field n at index n - 1, each as fRetornaCampoTXT gives it (a
   // position past the last field reads as empty).
   static std::vector<std::string> fRetornaCamposTXT(std::string prLinha, char prSeparador);
-  // A date as eight digits year, month, day: a day-first date converted, an ISO date's digits;
-  // "" for a text of six characters or fewer.
-  static std::string fTrataData(const std::string& prData);
   static int fTipoServicoInteger(const std::string& prTexto);
   static std::string fTipoServicoString(int prTipo);
 

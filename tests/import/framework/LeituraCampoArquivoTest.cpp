@@ -137,6 +137,15 @@ TEST(LeituraCampoArquivo, NumbersOfAColumnAndDatesOfTheLayoutsForms) {
       {"", fdQualquer, nullptr},
       {"amanhã", fdQualquer, nullptr},
       {"05/03/2024", fdAnoMesDia, nullptr},
+      // A month of competence is its last day.
+      {"05/2024", fdMesAno, "20240531"},
+      {"02/2024", fdMesAno, "20240229"},
+      {"02/2023", fdMesAno, "20230228"},
+      {"13/2024", fdMesAno, nullptr},
+      {"05/2024", fdQualquer, nullptr},
+      {"10/05/2024", fdMesAno, nullptr},
+      {"05032024", fdQualquer, "20240305"},
+      {"20240305", fdQualquer, "20240305"},
   };
   for (const TCaso& k : wCasos) {
     SCOPED_TRACE(k.Texto);
@@ -150,7 +159,10 @@ TEST(LeituraCampoArquivo, NumbersOfAColumnAndDatesOfTheLayoutsForms) {
         EXPECT_NE(std::string(e.what()).find("data de emissão"), std::string::npos) << e.what();
       }
     }
-  }
+  }  // A date a document may leave out: blank reads "", anything else as the date reading reads it.
+  EXPECT_EQ(LeDataOpcionalCampo("data de cancelamento", "  ", fdAnoMesDia), "");
+  EXPECT_EQ(LeDataOpcionalCampo("data de cancelamento", "2024-03-05 10:00", fdAnoMesDia), "20240305");
+  EXPECT_THROW(LeDataOpcionalCampo("data de cancelamento", "05/03/2024", fdAnoMesDia), ECampoArquivo);
 }
 
 }  // namespace LeituraCampoArquivoTest_

@@ -3,6 +3,7 @@
 // TObjNFSeImportXMLX. Every file is opened through TextoEntrada (size limit) and read on its own.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -146,21 +147,28 @@ void TObjNFSeImport::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& p
 
 // ---- routines of the layouts
 
-bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,
-                                             TTipoNota& prTipo, bool prSilencioso) {
+bool TObjNFSeImport::PrestadorEhEmpresa(const std::string& prPrestador) const {
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  prTipo = tnEmitida;
-  if (!wEmpresa.empty() && SoNumeros(prCNPJPrestador) == wEmpresa) return true;
+  const std::string wDigitos = SoNumeros(prPrestador);
+  if (!wEmpresa.empty() && wDigitos == wEmpresa) return true;
   // The company as provider by its municipal registration.
   int64_t wIM = 0;
-  const std::string wDigitos = SoNumeros(prCNPJPrestador);
-  if (!FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM)
-    return true;
-  prTipo = tnRecebida;
-  if (!wEmpresa.empty() && SoNumeros(prCNPJTomador) == wEmpresa) return true;
-  prTipo = tnNaoPertence;
+  return !FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM;
+}
+
+TTipoNota TObjNFSeImport::LadoDaEmpresa(const std::string& prPrestador, const std::string& prTomador) const {
+  if (PrestadorEhEmpresa(prPrestador)) return tnEmitida;
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  if (!wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa) return tnRecebida;
+  return tnNaoPertence;
+}
+
+bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,
+                                             TTipoNota& prTipo, bool prSilencioso) {
+  prTipo = LadoDaEmpresa(prCNPJPrestador, prCNPJTomador);
+  if (prTipo != tnNaoPertence) return true;
   auto Formatado = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
-  std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r";
+  std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r");
   if (FQtdNFSeArq <= 0)
     m += " CNPJ do prestador no arquivo: " + Formatado(prCNPJPrestador) + ".\r CNPJ do tomador no arquivo: " +
          Formatado(prCNPJTomador) + ".\r";
@@ -224,13 +232,6 @@ std::vector<std::string> TObjNFSeImport::fRetornaCamposTXT(std::string prLinha, 
     i = p + 1;
   }
   return w;
-}
-
-std::string TObjNFSeImport::fTrataData(const std::string& prData) {
-  const std::string w = Copy(Trim(prData), 1, 10);
-  if (Length(w) <= 6) return {};
-  if (w[2] < '0' || w[2] > '9') return GetStringToDataDWKVT(w, 3, 0);
-  return SoNumeros(w);
 }
 
 int TObjNFSeImport::fTipoServicoInteger(const std::string& prTexto) {
@@ -495,7 +496,7 @@ bool TObjNFSeImport::RetiraArquivosSemCNPJEmpresa() {
       ++it;
       continue;
     }
-    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
+    if (FMensagens) FMensagens->push_back(MsgArquivoNaoPertenceNFSe(it->FTexto));
     it = FListArqs->erase(it);
   }
   return r;

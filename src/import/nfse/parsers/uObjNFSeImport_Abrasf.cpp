@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
 #include <exception>
@@ -73,34 +74,22 @@ int ContaDigitos(const std::string& s) {
 }
 Currency Zero() { return Currency(); }
 
-// A date of the note as eight digits year, month, day; a month/year text gives the last day of
-// that month. A month or year that is not a number raises (the note is refused).
+// A date of the note as eight digits year, month, day: a date year first or day first, or a month
+// ("03/2024", "2024-03", "202403": the month's last day); "" when blank. Any other text raises (the
+// note is refused).
 std::string TrataData(const std::string& prData, const char* prCampo, const std::string& prNumero) {
-  const std::string w = Copy(Trim(prData), 1, 10);
-  auto Erro = [&]() { return ECampoNFSeAbrasf(prCampo, w, "Data inválida no campo " + std::string(prCampo) + ": " + w, prNumero); };
-  if (ContaDigitos(w) > 6) {
-    if (std::isdigit(static_cast<unsigned char>(w[2]))) return SoNumeros(w);
-    const std::string r = TObjNFSeImport::fTrataData(w);
-    if (r.size() != 8) throw Erro();
-    return r;
+  const std::string w = Trim(prData);
+  if (w.empty()) return {};
+  try {
+    if (Length(w) == 7 && w[2] == '/') return LeDataCampo(prCampo, w, fdMesAno);
+    if (ContaDigitos(w) == 6 && Length(w) <= 7) {
+      const std::string d = SoNumeros(w);
+      return LeDataCampo(prCampo, Copy(d, 5, 2) + "/" + Copy(d, 1, 4), fdMesAno);
+    }
+    return LeDataCampo(prCampo, w, fdQualquer);
+  } catch (const ECampoArquivo& e) {
+    throw ECampoNFSeAbrasf(e.FCampo, e.FTexto, "Data inválida no campo " + std::string(prCampo) + ": " + w, prNumero);
   }
-  std::string wMes, wAno;
-  if (Length(w) == 7 && w[2] == '/') {
-    wMes = Copy(w, 1, 2);
-    wAno = Copy(w, 4, 4);
-  } else if (ContaDigitos(w) == 6) {
-    const std::string d = SoNumeros(w);
-    wAno = Copy(d, 1, 4);
-    wMes = Copy(d, 5, 2);
-  } else {
-    return {};
-  }
-  if (!EhInteiro(wMes) || !EhInteiro(wAno)) throw Erro();
-  const int m = static_cast<int>(Inteiro(wMes)), a = static_cast<int>(Inteiro(wAno));
-  if (m < 1 || m > 12 || a < 1) throw Erro();
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d%02d%02d", a, m, DaysInAMonth(a, m));
-  return b;
 }
 
 // The two-digit IBGE code of a state.
@@ -263,7 +252,7 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
     const std::string wDocTom = TiraTodosSinais(DocumentoDe(T, true));
     if (!DaEmpresa(wDocTom)) {
       if (prListaIncons)
-        prListaIncons->push_back("O documento número '" + wNumero + "' não pertence a esta empresa! CNPJ do prestador: '" +
+        prListaIncons->push_back(MsgParteNaoPertenceNFSe("O documento número '" + wNumero + "'", " CNPJ do prestador: '") +
                                  fRetornaCNPJCPFFormatado(wDocPrest) + "'. CNPJ do tomador: '" +
                                  fRetornaCNPJCPFFormatado(wDocTom) + "'.");
       return;

@@ -153,12 +153,15 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
   }
   std::string wDocPart = wDir == "R" ? wDocPrest : std::string();
 
-  // Keyed by provider and number: two providers' note of one number stay two notes.
-  TNF_SERV& n = prNotas.Obtem((wDir == "R" ? wDocPrest : std::string()) + "_" + wNumero);
+  // Keyed by provider and number: two providers' note of one number stay two notes. The note is
+  // filled aside and kept once read whole: a field that does not read leaves nothing, and a note
+  // met again is read afresh.
+  const std::string wChave = (wDir == "R" ? wDocPrest : std::string()) + "_" + wNumero;
+  TNF_SERV n;
   // 6. Number.
   n.wNrDocInicial = n.wNrDocFinal = O.ManterNRDocOriginal ? wNumero : Encurta15(wNumero);
   // 7. Dates.
-  n.wDtEmissao = SoNumeros(Copy(L.Txt(N, O.CampoEmissao), 1, 10));
+  n.wDtEmissao = LeDataOpcionalCampo(O.CampoEmissao, L.Txt(N, O.CampoEmissao), fdAnoMesDia);
   n.wDtExecucaoServ = n.wDtEmissao;
   // 8. Fixed fields.
   n.wESpecie = "NFS-e";
@@ -186,7 +189,7 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
   if (wInfDecl) {
     S = L.Filho(wInfDecl, "Servico");
     if (n.wDtEmissao.empty()) {
-      n.wDtEmissao = SoNumeros(Copy(L.Txt(wInfDecl, O.CampoEmissao), 1, 10));
+      n.wDtEmissao = LeDataOpcionalCampo(O.CampoEmissao, L.Txt(wInfDecl, O.CampoEmissao), fdAnoMesDia);
       n.wDtExecucaoServ = n.wDtEmissao;
     }
     n.wTipoNotaITJ = "B";
@@ -356,8 +359,11 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
     }
     p.CompletaCom(wAnterior);
   }
+  // A note without its date is refused.
+  if (n.wDtEmissao.empty()) LeDataCampo(O.CampoEmissao, "", fdAnoMesDia);
+  TNF_SERV& wGuardada = prNotas.Obtem(wChave) = std::move(n);
   // 28. The caller's complement.
-  if (O.Complemento) O.Complemento(N, prNotas, prPessoas, prCanceladas, n);
+  if (O.Complemento) O.Complemento(N, prNotas, prPessoas, prCanceladas, wGuardada);
 }
 
 }  // namespace escrita

@@ -4,6 +4,7 @@
 // their number and their provider's document: two providers' note 10 stay two notes.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <functional>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -95,9 +96,7 @@ bool ValidaArquivosAA(TObjNFSeImport& p, TListaArquivosNFSe*& prLista, TListaArq
       wFicam.push_back({e, wId});
       continue;
     }
-    const char* wMotivo = p.FTipoServico == 1   ? "Arquivo de serviços emitidos não pertence a empresa."
-                          : p.FTipoServico == 2 ? "Arquivo de serviços tomados não pertence a empresa."
-                                                : "Arquivo não pertence a empresa.";
+    const std::string wMotivo = MsgServicosNaoPertenceNFSe(p.FTipoServico);
     const std::string m = "Arquivo " + e + ": " + wMotivo;
     if (p.FMensagens)
       p.FMensagens->push_back(m);

@@ -136,7 +136,7 @@ void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   const std::string wPrestador = TiraTodosSinais(TextoAAE(P, "documento"));
   std::string wTomador = TiraTodosSinais(TextoAAE(T, "documento"));
   if (wTomador.empty()) wTomador = wCliente;
-  const bool wEmitida = wPrestador == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const TXMLX_Node* O = wEmitida ? T : P;
   const std::string wContra = wEmitida ? wTomador : wPrestador;
   FNotaAtual = TextoAAE(N, "numeroNota");

@@ -1,6 +1,8 @@
 #include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_PorEntrada.h"
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -24,15 +26,10 @@ bool EntradaTextoBarueri(const std::string& prEntrada, bool prConteudo) {
 // A field of a text line: from 1, trimmed.
 std::string CampoBarueri(const std::string& prLinha, int prPos, int prTam) { return Trim(Copy(prLinha, prPos, prTam)); }
 
-// An amount of the text file: digits with two implied decimals (12345 is 123,45); blank is 0; any
-// other character refuses the line.
-Currency ValorTextoBarueri(const char* prCampo, const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  if (!ApenasDigitos(t) || t.size() > 16)
-    throw ECampoNFSe(prCampo, t, "Valor não numérico no campo " + std::string(prCampo) + ": '" + t + "'");
-  return Currency::FromRaw(StrToInt64(t) * 100);
-}
+// The amounts of the text file: digits with two implied decimals (12345 is 123,45); blank is 0.
+constexpr TFormaNumero cNumeroTextoBarueri{mdVirgula, false, 2};
+// The amounts of the XML file: "1.234,56" and "1234.56"; blank is 0.
+constexpr TFormaNumero cNumeroXMLBarueri = cNumeroQualquerMilhar;
 
 // The nine characters of a service code written c1c2.c3c4.c5c6.c7.c8-c9.
 std::string CodigoUnicoBarueri(const std::string& c) {
@@ -57,18 +54,6 @@ void ZeraValoresBarueri(TNF_SERV& n) {
 }
 
 bool CanceladaBarueri(const TNF_SERV& n) { return UpperCase(n.wSitDocumento) == "C"; }
-
-// XML amounts: "1.234,56" and "1234.56" both read; blank is 0; anything else refuses the note.
-Currency ValorXMLBarueri(const std::string& prCampo, const TXMLX_Node* prGrupo, const char* prNome) {
-  std::string t = Trim(TextoFilhoXML(prGrupo, prNome));
-  if (t.find('.') != std::string::npos && t.find(',') != std::string::npos)
-    t = StringReplace(StringReplace(t, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
-  try {
-    return RoundCurrency(fRetornaValor(t), 4);
-  } catch (const std::exception&) {
-    throw ECampoNFSe(prCampo, t, "Valor não numérico no campo " + prCampo + ": '" + t + "'");
-  }
-}
 
 // A group a note must have: refuses the note naming it when missing.
 const TXMLX_Node* GrupoBarueri(const TXMLX_Node* prPai, const char* prNome) {
@@ -153,7 +138,7 @@ void TObjNFSEImport_Barueri::pRegistro1(const std::string& L) {
   FInscMunArq = UpperCase(CampoBarueri(L, 2, 7));
   if (MesmaInscricaoBarueri(FInscMunArq, FInscMun)) return;
   FArquivoAlheio = true;
-  FListaIncons.push_back("O arquivo não pertence a esta empresa!\r Inscrição municipal do arquivo: '" + FInscMunArq +
+  FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe("", "\r Inscrição municipal do arquivo: '") + FInscMunArq +
                          "'.\r Inscrição municipal da empresa selecionada: '" + UpperCase(Trim(FInscMun)) + "'.");
 }
 
@@ -168,12 +153,12 @@ void TObjNFSEImport_Barueri::pRegistro2(const std::string& L, TListaNotasNFSe& p
   n = TNF_SERV();
   n.wSerie = wSerie;
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
-  n.wDtEmissao = CampoBarueri(L, 13, 8);
+  n.wDtEmissao = LeDataCampo("data de emissão", CampoBarueri(L, 13, 8), fdAAAAMMDD);
   n.wChaveNFSe = CampoBarueri(L, 27, 24);
   n.wTibutacaoNF = CampoBarueri(L, 65, 1);
   n.wTipoLancISSQN = CampoBarueri(L, 66, 1);
   n.wSitDocumento = CampoBarueri(L, 67, 1);
-  n.wDtAnulacao = CampoBarueri(L, 68, 8);
+  n.wDtAnulacao = LeDataOpcionalCampo("data de cancelamento", CampoBarueri(L, 68, 8), fdAAAAMMDD);
   n.wIdCliente = wTomador;
   n.wFornecedor = SoNumeros(FCNPJEmpresa);
   if (CanceladaBarueri(n)) {
@@ -213,8 +198,8 @@ void TObjNFSEImport_Barueri::pRegistro3(const std::string& L, TListaNotasNFSe& p
   const std::string wQtd = SoNumeros(CampoBarueri(L, 2, 6));
   if (wQtd.empty())
     throw ECampoNFSe("quantidade", CampoBarueri(L, 2, 6), "Quantidade não numérica no campo quantidade: '" + CampoBarueri(L, 2, 6) + "'");
-  const Currency wUnitario = ValorTextoBarueri("valor unitário", CampoBarueri(L, 77, 15));
-  const Currency wAliquota = ValorTextoBarueri("alíquota do ISS", CampoBarueri(L, 92, 4));
+  const Currency wUnitario = LeValorCampo("valor unitário", CampoBarueri(L, 77, 15), cNumeroTextoBarueri);
+  const Currency wAliquota = LeAliquotaCampo("alíquota do ISS", CampoBarueri(L, 92, 4), cNumeroTextoBarueri, faPercentual);
   const std::string wCodigo = CampoBarueri(L, 68, 9);
 
   const std::string wChave = FChaveNFSe + std::to_string(FOrdem);
@@ -258,7 +243,7 @@ void TObjNFSEImport_Barueri::pRegistro4(const std::string& L, TListaNotasNFSe& p
   const std::string wCodigo = UpperCase(CampoBarueri(L, 2, 2));
   const bool wConhecido = wCodigo == "01" || wCodigo == "02" || wCodigo == "03" || wCodigo == "04" || wCodigo == "VN";
   if (wConhecido) {
-    const Currency v = ValorTextoBarueri("valor do registro 4", CampoBarueri(L, 4, 15));
+    const Currency v = LeValorCampo("valor do registro 4", CampoBarueri(L, 4, 15), cNumeroTextoBarueri);
     if (wCodigo == "01")
       n->wValorIRRF = v;
     else if (wCodigo == "02")
@@ -293,13 +278,13 @@ void TObjNFSEImport_Barueri::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   const bool wEmitida = wTipo == tnEmitida;
 
   // Values first: a note with a value that does not convert adds nothing.
-  const Currency wContabil = ValorXMLBarueri("ValorLiquidoNfe", wValores, "ValorLiquidoNfe");
-  const Currency wBase = ValorXMLBarueri("BaseCalculo", wValores, "BaseCalculo");
-  const Currency wAliq = ValorXMLBarueri("Aliquota", wValores, "Aliquota");
-  const Currency wISS = ValorXMLBarueri("ValorIss", wValores, "ValorIss");
-  const Currency wOutras = ValorXMLBarueri("ValorNaoBaseCalculo", wValoresServico, "ValorNaoBaseCalculo");
+  const Currency wContabil = fValorElementoNFSe(wValores, "ValorLiquidoNfe", cNumeroXMLBarueri, beFilho);
+  const Currency wBase = fValorElementoNFSe(wValores, "BaseCalculo", cNumeroXMLBarueri, beFilho);
+  const Currency wAliq = fAliquotaElementoNFSe(wValores, "Aliquota", cNumeroXMLBarueri, faPercentual, beFilho);
+  const Currency wISS = fValorElementoNFSe(wValores, "ValorIss", cNumeroXMLBarueri, beFilho);
+  const Currency wOutras = fValorElementoNFSe(wValoresServico, "ValorNaoBaseCalculo", cNumeroXMLBarueri, beFilho);
 
-  const std::string wData = Copy(SoNumeros(TextoFilhoXML(N, "DataEmissao")), 1, 8);
+  const std::string wData = LeDataCampo("DataEmissao", TextoFilhoXML(N, "DataEmissao"), fdAnoMesDia);
   TNF_SERV& n = prNotas.Obtem(wTomador + "$$" + wPrestador + "$$" + FNotaAtual + "$$" + wData);
   n = TNF_SERV();
   n.wDtEmissao = wData;

@@ -155,7 +155,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
     n.wIdCliente = wLado;
     n.wFornecedor = wContraparte;
   }
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(Copy(StrBelem(N, "dtEmissao"), 1, 10));
+  n.wDtEmissao = LeDataCampo("dtEmissao", StrBelem(N, "dtEmissao"), fdAnoMesDia);
   n.wSerie = FSerie;
   n.wESpecie = "NFS-e";
   const std::string wCodigo = StrBelem(N, "atividadeExecutada/codigoServico");

@@ -152,6 +152,9 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaTXT(const std::string& L, TListaNotas
     wPIS = Valor("PIS retido", 1310, 15);
   }
 
+  // The date of the service, else the note's date, AAAAMMDD.
+  const std::string wEmissao = LeDataCampo("data de emissão", Trim(C(60, 8)).empty() ? C(17, 8) : C(60, 8), fdAAAAMMDD);
+
   TNF_SERV& n = prNotas.Obtem(C(8, 9) + wDoc);
   n = TNF_SERV();
   n.wFornecedor = wCNPJPrestador;
@@ -165,7 +168,7 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaTXT(const std::string& L, TListaNotas
     int64_t wCodigoCidade = 0;
     if (TryStrToInt64(Trim(n.wCodCidNota), wCodigoCidade) && wCodigoCidade != 0) n.wUFNota = wUFTomador;
   }
-  n.wDtEmissao = Trim(C(60, 8)).empty() ? C(17, 8) : C(60, 8);
+  n.wDtEmissao = wEmissao;
   n.wCodAtv = n.wCodServ = wCodigo;
   if (wCancelada) {
     if (FZerarCanc) n.pCancelaNFSe();
@@ -255,7 +258,7 @@ void TObjNFSEImport_Blumenau::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   NotaXML(prNode, false, prNotas, prPessoas);
 }
 
-void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNotasNFSe& prNotas,
+void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool /*prChaveNFe*/, TListaNotasNFSe& prNotas,
                                       TListaPessoasNFSe& prPessoas) {
   auto S = [E](const char* prNome) { return E->GetFirstNodeValueByName_Str(prNome); };
   auto Num = [&](const char* prNome) {
@@ -293,26 +296,17 @@ void TObjNFSEImport_Blumenau::NotaXML(TXMLX_Node* E, bool prChaveNFe, TListaNota
       if (std::isalpha(static_cast<unsigned char>(c))) wLetra = true;
     if (!Trim(r).empty() && !wLetra) w.wNrDocInicial = w.wNrDocFinal = SoNumeros(r);
   }
-  const std::string wEmissao = S("DataEmissaoNFe");
-  w.wDtEmissao = SoNumeros(Copy(wEmissao, 1, 10));
-  if (prChaveNFe && Copy(wEmissao, 3, 1) == "/")
-    w.wDtEmissao = Copy(w.wDtEmissao, 5, 4) + Copy(w.wDtEmissao, 3, 2) + Copy(w.wDtEmissao, 1, 2);
+  // The files write their dates day first or year first ("05/03/2024 10:15:00", "2024-04-02T09:00:00").
+  w.wDtEmissao = LeDataOpcionalCampo("DataEmissaoNFe", S("DataEmissaoNFe"), fdQualquer);
   if (FDtFatoGerador) {
-    const std::string d = Copy(SoNumeros(S("DataFatoGeradorNFe")), 1, 8);
+    const std::string d = LeDataOpcionalCampo("DataFatoGeradorNFe", S("DataFatoGeradorNFe"), fdQualquer);
     if (!d.empty()) w.wDtEmissao = d;
   }
   if (FDtRPS) {
-    const std::string d = S("DataEmissaoRPS");
-    if (!SoNumeros(d).empty()) {
-      const std::string wInicio = Copy(d, 1, 4);
-      if (wInicio.find_first_of("-/") != std::string::npos)
-        w.wDtEmissao = Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
-      else if (d.find_first_of("-/") != std::string::npos)
-        w.wDtEmissao = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
-      else
-        w.wDtEmissao = d;
-    }
+    const std::string d = LeDataOpcionalCampo("DataEmissaoRPS", S("DataEmissaoRPS"), fdQualquer);
+    if (!d.empty()) w.wDtEmissao = d;
   }
+  if (w.wDtEmissao.empty()) LeDataCampo("DataEmissaoNFe", "", fdQualquer);
   const std::string wStatus = S("StatusNFe");
   w.wSitDocumento = wStatus;
   w.wTributacaoNF2 = S("TributacaoNFe");

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_CamboriuSC.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +15,6 @@ namespace escrita {
 
 namespace uObjNFSeImport_CamboriuSC_ {
 
-constexpr const char* cNaoPertenceCB = "O arquivo não pertence a empresa selecionada!";
 
 std::vector<std::string> LinhasCB(const std::string& t) {
   std::vector<std::string> w;
@@ -100,7 +100,7 @@ bool TObjNFSeImport_CamboriuSC::fValidaArquivo() {
       const auto wLinhas = LinhasCB(wTexto);
       const std::string wPrimeira = wLinhas.empty() ? std::string() : wLinhas[0];
       if (!wPrimeira.empty() && TiraTodosSinais(CampoCB(wPrimeira, 1)) != wEmpresa) {
-        Avisa(cNaoPertenceCB);
+        Avisa(MsgArquivoNaoPertenceNFSe());
         continue;
       }
       const std::string wNome = FTrazConteudoArquivo ? std::string() : std::filesystem::path(e).filename().string();
@@ -120,7 +120,7 @@ bool TObjNFSeImport_CamboriuSC::fValidaArquivo() {
       const std::string wContribuinte =
           p == std::string::npos ? std::string() : SoNumeros(wTexto.substr(p + 13, 19));
       if (wContribuinte != wEmpresa) {
-        Avisa(cNaoPertenceCB);
+        Avisa(MsgArquivoNaoPertenceNFSe());
         continue;
       }
       FValidos.push_back({e, true, false});
@@ -208,8 +208,9 @@ void TObjNFSeImport_CamboriuSC::pAdicionaNotaTXT(const std::string& L, TListaNot
   n.wTipoLancSP = "E";
   n.wTipDocPOA = "0";
   n.wSerie = F(3);
-  n.wDtEmissao = fTrataData(F(4));
-  if (n.wDtEmissao.empty()) n.wDtEmissao = fTrataData(F(18));
+  // The issue date, else field 18, written day first.
+  n.wDtEmissao = LeDataOpcionalCampo("data de emissão", F(4), fdDiaMesAno);
+  if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("data de emissão", F(18), fdDiaMesAno);
   n.wSitDocumento = F(5);
   n.wSitTrib = F(6);
   n.wTipoRecolhimento = F(7);

@@ -4,6 +4,7 @@
 // keyed by its number and its provider's document: two providers' note 10 stay two notes.
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "import/nfse/uMensagensNFSe.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -115,7 +116,7 @@ bool TObjNFSEImport_Conam::fValidaArquivo() {
     if (wValido && !wEmpresa.empty())
       FValidos.emplace_back(e, wXML);
     else
-      FListaIncons.push_back("O arquivo '" + e + "' não pertence a esta empresa!");
+      FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(e));
   }
   if (!FValidos.empty()) FFormatoImp = FValidos.front().second ? tfXML : tfTXT;
   return !FValidos.empty();

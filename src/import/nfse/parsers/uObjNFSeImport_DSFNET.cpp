@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Numeric_KVT.h"
@@ -43,9 +44,14 @@ std::vector<std::string> ValoresDSF(const std::string& t, const std::string& prN
   return w;
 }
 
-// dd/mm/yyyy (a time may follow) as eight digits; yyyy-mm-dd likewise.
-std::string DiaMesAnoDSF(const std::string& d) { return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2); }
-std::string AnoMesDiaDSF(const std::string& d) { return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2); }
+// The amounts of the DSF files: one decimal mark, a point or a comma ("1000.00"); blank is 0.
+constexpr TFormaNumero cNumeroDSF = cNumeroQualquer;
+
+// A cancellation's date and time, dd/mm/yyyy hh:mm:ss; blank or all zeros when the note stands.
+std::string CancelamentoDSF(const char* prCampo, const std::string& prTexto) {
+  if (SoNumeros(prTexto).find_first_not_of('0') == std::string::npos) return {};
+  return LeDataCampo(prCampo, prTexto, fdDiaMesAno);
+}
 
 }  // namespace uObjNFSeImport_DSFNET_
 
@@ -101,11 +107,11 @@ bool TObjNFSeImport_DSFNET::fValidaArquivo() {
       const std::string wCodigo = FCodEmpresa > 0 ? std::to_string(FCodEmpresa) : std::string("N");
       const std::string m =
           Trim(InscricaoMunicipal).empty()
-              ? "O arquivo " + e + " não pertence a esta empresa" + wCNPJ +
-                    ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. Informe-a com "
-                    "\"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\"."
-              : "O arquivo " + e + " não pertence a esta empresa" + wCNPJ + ": nenhuma nota cita a sua inscrição "
-                    "municipal " + Trim(InscricaoMunicipal) + " no prestador nem no tomador.";
+              ? MsgArquivoNaoPertencePorqueNFSe(
+                    e, wCNPJ + ": as notas do DSF citam a empresa pela inscrição municipal, e a empresa não tem uma. "
+                               "Informe-a com \"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\".")
+              : MsgArquivoNaoPertencePorqueNFSe(e, wCNPJ + ": nenhuma nota cita a sua inscrição municipal " +
+                                                          Trim(InscricaoMunicipal) + " no prestador nem no tomador.");
       (FMensagens ? *FMensagens : FListaIncons).push_back(m);
     }
   }
@@ -143,10 +149,8 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   const std::string wContraEscrito = T("CPFCNPJ" + P);
   const std::string wContra = Trim(TiraTodosSinais(wContraEscrito));
   const std::string wPrestador = wEmitida ? FCNPJEmpresa : wContra, wTomador = wEmitida ? wContra : FCNPJEmpresa;
-  auto Valor = [&](const TXMLX_Node* e, const char* c) {
-    return Converte(c, TxtDSF(e, c), [](const std::string& t) { return fRetornaValor(t); });
-  };
-  auto Aliq = [&](const char* c) { return Converte(c, T(c), [](const std::string& t) { return fRetornaAliq(t); }); };
+  auto Valor = [&](const TXMLX_Node* e, const char* c) { return LeValorCampo(c, TxtDSF(e, c), cNumeroDSF); };
+  auto Aliq = [&](const char* c) { return LeAliquotaCampo(c, T(c), cNumeroDSF, faCentesimosFracaoOuPercentual); };
   // Every value is read before anything is kept.
   const Currency aPis = Aliq("AliquotaPIS"), aCofins = Aliq("AliquotaCOFINS"), aInss = Aliq("AliquotaINSS"),
                  aIR = Aliq("AliquotaIR"), aCsll = Aliq("AliquotaCSLL"), aIss = Aliq("AliquotaAtividade");
@@ -156,65 +160,61 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   // The deductions the note lists (Deducoes/Deducao/ValorDeduzir) leave the ISS base.
   Currency wDeducoes;
   for (TXMLX_Node* d : N->GetListNodes("Deducao")) wDeducoes += Valor(d, "ValorDeduzir");
+  // The note's items under one key; the note is filled aside and kept once read whole (a note met
+  // again is read afresh, its items summed once).
+  const std::string wChave = T("NumeroNota") + "_" + T("SeriePrestacao") + "_" + T("CodigoAtividade") + "_" +
+                             T("CPFCNPJPrestador") + "_" + T("CPFCNPJTomador");
   TNF_SERV* wUltima = nullptr;
-  for (size_t k = 0; k < wItens.size(); ++k) {
-    const std::string wChave = T("NumeroNota") + "_" + T("SeriePrestacao") + "_" + T("CodigoAtividade") + "_" +
-                               T("CPFCNPJPrestador") + "_" + T("CPFCNPJTomador");
-    if (wChave == "____") continue;
-    const bool wNova = prNotas.Busca(wChave) == nullptr;
-    TNF_SERV& n = prNotas.Obtem(wChave);
-    wUltima = &n;
-    if (wNova) {
-      n.wOperacaoNF = T("Operacao");
-      n.wFornecedor = Trim(TiraTodosSinais(wPrestador));
-      n.wIdCliente = Trim(TiraTodosSinais(wTomador));
-      n.wTipoLancSP = wEmitida ? "E" : "R";
-      n.wDtEmissao = AnoMesDiaDSF(T("DataEmissaoRPS"));
-      n.wNrDocInicial = n.wNrDocFinal = SemZerosDSF(T("NumeroNota"));
-      n.wChaveNFSe = T("CodigoVerificacao");
-      n.wSitTrib = T("SituacaoRPS");
-      n.wSitucaoSped = "00";
-      if (UpperCase(n.wSitTrib) == "C") {
-        n.wDtAnulacao = n.wDtEmissao;
-        n.wSitucaoSped = "02";
-        n.wTipoNFGISS = "2";
-      } else {
-        n.wTipoNFGISS = "1";
-      }
-      const std::string c = T("DataHoraCancelamento");
-      if (!c.empty() && c != "0000000000000000000") n.wDtAnulacao = DiaMesAnoDSF(c);
-      n.wSerie = T("SeriePrestacao");
-      n.wCodCidNota = T("MunicipioPrestacao");
-      n.wAliqIRRF = Valor(N, "AliquotaIR");
-      const std::string d = TxtDSF(wItens[k], "DiscriminacaoServico");
-      n.wCodAtvUnico = Copy(d, 1, 2) + "." + Copy(d, 3, 2);
-      n.wTipoRecolhimento = T("TipoRecolhimento");
-      n.wESpecie = "NFSe";
+  if (!wItens.empty() && wChave != "____") {
+    TNF_SERV n;
+    n.wOperacaoNF = T("Operacao");
+    n.wFornecedor = Trim(TiraTodosSinais(wPrestador));
+    n.wIdCliente = Trim(TiraTodosSinais(wTomador));
+    n.wTipoLancSP = wEmitida ? "E" : "R";
+    n.wDtEmissao = LeDataCampo("DataEmissaoRPS", T("DataEmissaoRPS"), fdAnoMesDia);
+    n.wNrDocInicial = n.wNrDocFinal = SemZerosDSF(T("NumeroNota"));
+    n.wChaveNFSe = T("CodigoVerificacao");
+    n.wSitTrib = T("SituacaoRPS");
+    n.wSitucaoSped = "00";
+    const bool wCancelada = UpperCase(n.wSitTrib) == "C";
+    if (wCancelada) {
+      n.wDtAnulacao = n.wDtEmissao;
+      n.wSitucaoSped = "02";
+      n.wTipoNFGISS = "2";
+    } else {
+      n.wTipoNFGISS = "1";
     }
-    if (UpperCase(n.wSitTrib) == "C") {
+    if (const std::string c = CancelamentoDSF("DataHoraCancelamento", T("DataHoraCancelamento")); !c.empty())
+      n.wDtAnulacao = c;
+    n.wSerie = T("SeriePrestacao");
+    n.wCodCidNota = T("MunicipioPrestacao");
+    n.wAliqIRRF = Valor(N, "AliquotaIR");
+    const std::string d = TxtDSF(wItens[0], "DiscriminacaoServico");
+    n.wCodAtvUnico = Copy(d, 1, 2) + "." + Copy(d, 3, 2);
+    n.wTipoRecolhimento = T("TipoRecolhimento");
+    n.wESpecie = "NFSe";
+    if (wCancelada) {
       n.pCancelaNFSe();
-      continue;
+    } else {
+      Currency wItensNota;
+      for (const Currency& v : wTotais) {
+        wItensNota += v;
+        n.wVlrContabil += v;
+        n.wVlrPISRet += RoundCurrency(v * aPis / Currency(100), 4);
+        n.wVlrCofinsRet += RoundCurrency(v * aCofins / Currency(100), 4);
+        n.wVlrINSS += RoundCurrency(v * aInss / Currency(100), 4);
+        n.wValorIRRF += RoundCurrency(v * aIR / Currency(100), 4);
+        n.wVlrCSLLRet += RoundCurrency(v * aCsll / Currency(100), 4);
+        n.wBaseISSQN += v;
+      }
+      n.wAliqISSQN = aIss;
+      // The ISS of the note: its base, less the deductions, at the activity's rate, in cents (a
+      // half cent away from zero).
+      n.wBaseISSQN = n.wBaseISSQN - (wDeducoes < wItensNota ? wDeducoes : wItensNota);
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
+      if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
     }
-    const Currency v = wTotais[k];
-    n.wVlrContabil += v;
-    n.wVlrPISRet += RoundCurrency(v * aPis / Currency(100), 4);
-    n.wVlrCofinsRet += RoundCurrency(v * aCofins / Currency(100), 4);
-    n.wVlrINSS += RoundCurrency(v * aInss / Currency(100), 4);
-    n.wValorIRRF += RoundCurrency(v * aIR / Currency(100), 4);
-    n.wVlrCSLLRet += RoundCurrency(v * aCsll / Currency(100), 4);
-    n.wBaseISSQN += v;
-    n.wAliqISSQN = aIss;
-    n.wTipoNFGISS = "1";
-  }
-  // The ISS of the note: its base, less the deductions, at the activity's rate, in cents (a half
-  // cent away from zero).
-  if (wUltima && UpperCase(wUltima->wSitTrib) != "C") {
-    TNF_SERV& n = *wUltima;
-    Currency wItensNota;
-    for (const Currency& v : wTotais) wItensNota += v;
-    n.wBaseISSQN = n.wBaseISSQN - (wDeducoes < wItensNota ? wDeducoes : wItensNota);
-    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
-    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
+    wUltima = &(prNotas.Obtem(wChave) = std::move(n));
   }
   // The other party.
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
@@ -249,24 +249,21 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   const std::string wLado = wEmitida ? T("PRESTADOR_CPF_CNPJ") : TiraTodosSinais(T("TOMADOR_CPF_CNPJ"));
   const std::string wContraEscrito = T(P + "_CPF_CNPJ");
   const std::string wContra = TiraTodosSinais(wContraEscrito);
-  auto Valor = [&](const std::string& c) {
-    return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
-  };
-  auto Aliq = [&](const char* c) { return Converte(c, T(c), [](const std::string& t) { return fRetornaAliq(t); }); };
+  auto Valor = [&](const std::string& c) { return LeValorCampo(c, T(c), cNumeroDSF); };
+  auto Aliq = [&](const char* c) { return LeAliquotaCampo(c, T(c), cNumeroDSF, faCentesimosFracaoOuPercentual); };
   // Every value is read before anything is kept.
   const Currency wAliqIR = Valor(T("ALIQUOTA_IR").empty() ? "AIQUOTA_IR" : "ALIQUOTA_IR"), wAliq = Aliq("ALIQUOTA");
   const Currency vNota = Valor("VALOR_NOTA"), vDed = Valor("VALOR_DEDUCAO"), vIss = Valor("VALOR_ISS"),
                  vPis = Valor("VALOR_PIS"), vCofins = Valor("VALOR_COFINS"), vInss = Valor("VALOR_INSS"),
                  vIR = Valor("VALOR_IR"), vCsll = Valor("VALOR_CSLL"), vIssRet = Valor("VALOR_ISS_RET"),
                  vServ = Valor("VALOR_SERVICO");
+  // A note of "ITENS" under one key; the note is filled aside and kept once read whole (a note met
+  // again is read afresh, its amounts taken once).
   TNF_SERV* wUltima = nullptr;
-  for (TXMLX_Node* i : N->GetListNodes("ITENS")) {
-    (void)i;
+  if (!N->GetListNodes("ITENS").empty()) {
     const std::string wChave = T("NUM_NOTA") + "_" + T("SERIE_PRESTACAO") + "_" + T("CODIGO_ATIVIDADE") + "_" +
                                T("PRESTADOR_CPF_CNPJ") + "_" + T("TOMADOR_CPF_CNPJ");
-    const bool wNova = prNotas.Busca(wChave) == nullptr;
-    TNF_SERV& n = prNotas.Obtem(wChave);
-    wUltima = &n;
+    TNF_SERV n;
     n.wOperacaoNF = T("OPERACAO_TRIBUTACAO");
     n.wFornecedor = Trim(TiraTodosSinais(wEmitida ? wLado : wContra));
     n.wIdCliente = Trim(TiraTodosSinais(wEmitida ? wContra : wLado));
@@ -287,8 +284,8 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
       n.wSituacaoISS = "C";
       n.wTipoNFGISS = "2";
     }
-    const std::string c = T("DATA_HORA_CANCELAMENTO");
-    if (!c.empty() && c != "0000000000000000000") n.wDtAnulacao = DiaMesAnoDSF(c);
+    if (const std::string c = CancelamentoDSF("DATA_HORA_CANCELAMENTO", T("DATA_HORA_CANCELAMENTO")); !c.empty())
+      n.wDtAnulacao = c;
     n.wSerie = T("SERIE_PRESTACAO");
     if (n.wSerie.empty()) n.wSerie = FSerie;
     n.wCodCidNota = T("CIDADE_CODIGO_PRESTACAO");
@@ -303,29 +300,29 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wESpecie = Especie;
     n.wUFNota = T("UF_PRESTACAO");
     n.wProduto = FProduto;
-    n.wDtEmissao.clear();
+    // The month of competence (mm/yyyy) on the day of the RPS or of the note, else the note's date.
     if (FTagData == "MES_COMPETENCIA") {
       const std::string m = T("MES_COMPETENCIA");
-      if (!m.empty()) n.wDtEmissao = Copy(m, 4, 4) + Copy(m, 1, 2) + Copy(T(wEmitida ? "RPS_EMISSAO" : "DIA_EMISSAO"), 1, 2);
+      if (!m.empty())
+        n.wDtEmissao =
+            LeDataCampo("MES_COMPETENCIA", Copy(T(wEmitida ? "RPS_EMISSAO" : "DIA_EMISSAO"), 1, 2) + "/" + m, fdDiaMesAno);
     }
-    if (n.wDtEmissao.empty()) n.wDtEmissao = DiaMesAnoDSF(T("DATA_HORA_EMISSAO"));
-    // Only the first "ITENS" of a note met for the first time adds the note's amounts.
-    if (!wNova) continue;
+    if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("DATA_HORA_EMISSAO", T("DATA_HORA_EMISSAO"), fdDiaMesAno);
     if (n.wSitucaoSped == "02" && FZerarCanc) {
       n.pCancelaNFSe();
-      continue;
+    } else {
+      n.wVlrContabil = vNota;
+      n.wVlrMateriais = vDed;
+      n.wValorISSQN = vIss;
+      n.wVlrPISRet = vPis;
+      n.wVlrCofinsRet = vCofins;
+      n.wVlrINSS = vInss;
+      n.wValorIRRF = vIR;
+      n.wVlrCSLLRet = vCsll;
+      n.wVlrISSRet = vIssRet;
+      if (n.wValorISSQN > Currency()) n.wBaseISSQN = vServ;
     }
-    n.wVlrContabil += vNota;
-    n.wVlrMateriais += vDed;
-    n.wValorISSQN += vIss;
-    n.wVlrPISRet += vPis;
-    n.wVlrCofinsRet += vCofins;
-    n.wVlrINSS += vInss;
-    n.wValorIRRF += vIR;
-    n.wVlrCSLLRet += vCsll;
-    n.wVlrISSRet += vIssRet;
-    n.wAliqISSQN = wAliq;
-    if (n.wValorISSQN > Currency()) n.wBaseISSQN = vServ;
+    wUltima = &(prNotas.Obtem(wChave) = std::move(n));
   }
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
   if (!p) p = &prPessoas.Obtem(wContra);
@@ -358,23 +355,24 @@ void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
 void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
   auto T = [&](std::string_view c) { return PrimeiroDSF(N, c); };
   FNotaAtual = T("NumeroNota");
-  auto Valor = [&](const char* c) {
-    return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
-  };
+  auto Valor = [&](const char* c) { return LeValorCampo(c, T(c), cNumeroDSF); };
+  // The web service writes the rates as fractions (0.05) or percentages (2).
+  auto Aliq = [&](const char* c) { return LeAliquotaCampo(c, T(c), cNumeroDSF, faFracaoOuPercentual); };
   const std::string wIMArq = T("InscricaoMunicipalPrestador");
   const bool wDela = MesmaInscricaoDSF(FEmpIM, wIMArq) || MesmaInscricaoDSF(InscricaoMunicipal, wIMArq);
   const std::string wLado = wDela ? FCNPJEmpresa : std::string();
   const std::string wContra = wDela ? T("CPFCNPJTomador") : std::string();
   // Every value is read before anything is kept.
   Currency wTotal;
-  if (TXMLX_Node* i = N->GetFirstNodeName("Item")) wTotal = Converte("ValorTotal", Trim(i->GetFirstNodeValueByName_Str("ValorTotal")),
-                                                                      [](const std::string& t) { return fRetornaValor(t); });
+  if (TXMLX_Node* i = N->GetFirstNodeName("Item"))
+    wTotal = LeValorCampo("ValorTotal", i->GetFirstNodeValueByName_Str("ValorTotal"), cNumeroDSF);
   const Currency vDed = Valor("ValorTotalDeducoes"), vPis = Valor("ValorPIS"), vCofins = Valor("ValorCOFINS"),
                  vInss = Valor("ValorINSS"), vIR = Valor("ValorIR"), vCsll = Valor("ValorCSLL"),
-                 vCred = Valor("ValorCredito"), vIss = Valor("ValorISS"), aIss = Valor("AliquotaAtividade"),
-                 aIR = Valor("AliquotaIR");
-  TNF_SERV& n = prNotas.Obtem(T("NumeroNota") + "_" + wLado + "_" + wContra);
-  n.wDtEmissao = Copy(SoNumeros(T("DataProcessamento")), 1, 10);
+                 vCred = Valor("ValorCredito"), vIss = Valor("ValorISS"), aIss = Aliq("AliquotaAtividade"),
+                 aIR = Aliq("AliquotaIR");
+  // The note filled aside and kept once read whole.
+  TNF_SERV n;
+  n.wDtEmissao = LeDataCampo("DataProcessamento", T("DataProcessamento"), fdAnoMesDia);
   n.wChaveNFSe = T("CodigoVerificacao");
   n.wFornecedor = wLado;
   n.wIdCliente = wContra;
@@ -416,9 +414,9 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wValorISSQN = vIss;
     n.wAliqISSQN = aIss;
     n.wAliqIRRF = aIR;
-    if (n.wAliqISSQN > Currency() && n.wAliqISSQN < Currency(0.1)) n.wAliqISSQN = n.wAliqISSQN * Currency(100);
     if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
   }
+  TNF_SERV& wNota = prNotas.Obtem(T("NumeroNota") + "_" + wLado + "_" + wContra) = std::move(n);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);
   const TCLIENTES_FORNECEDORES wAnterior = p;
   p.bdEHCLIENTE = true;
@@ -444,7 +442,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
   p.bdFONE = T("DDDTomador") + T("TelefoneTomador");
   if (Length(wContra) == 14) p.bdIM = T("InscricaoMunicipalTomador");
   p.CompletaCom(wAnterior);
-  Fim(n, p);
+  Fim(wNota, p);
 }
 
 namespace uObjNFSeImport_DSFNET_ {

@@ -2,6 +2,7 @@
 // each entry loaded on its own, in its declared encoding or the layout's, with its failure line.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <filesystem>
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
@@ -76,7 +77,7 @@ void TObjNFSeImportDocumentos::LeDocumentos(const std::vector<std::string>& prEn
 
 void TObjNFSeImportDocumentos::AddArquivoOutraEmpresa(const std::string& prEntrada) {
   SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudoDocumentos) : prEntrada);
-  const std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+  const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
   if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
 }
 

@@ -61,8 +61,6 @@ public:
 
 private:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
-  // What the value above the base put into each note so far (other or exempt amount, reduction).
-  std::map<std::string, std::pair<Currency, Currency>> FAcimaDaBase;
 };
 
 // Bauhaus: batch files of "nota" elements and Abrasf-like files of "InfNfse" notes.

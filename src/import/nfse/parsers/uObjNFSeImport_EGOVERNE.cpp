@@ -100,6 +100,8 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaCSV(const std::string& prLinha, TList
     wAliq = LeValorCampo("alíquota", C(29), cNumeroEGovTexto);
     wISS = LeValorCampo("valor do ISS", C(30), cNumeroEGovTexto);
   }
+  // The date and hour of issue, day first.
+  const std::string wEmissao = LeDataCampo("data de emissão", C(3), fdDiaMesAno);
 
   TNF_SERV& n = prNotas.Obtem(std::to_string(prNotas.Count()));
   n = TNF_SERV();
@@ -109,12 +111,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaCSV(const std::string& prLinha, TList
   n.wTipoLancSP = "E";
   n.wESpecie = "NFS-e";
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  const std::string wDataHora = Trim(C(3));
-  const size_t b = wDataHora.find(' ');
-  if (b != std::string::npos) {
-    const std::string d = wDataHora.substr(0, b);
-    n.wDtEmissao = Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
-  }
+  n.wDtEmissao = wEmissao;
   n.wChaveNFSe = Trim(C(4));
   n.wSerie = Trim(C(5));
   // A cancelled note is marked so in every situation field the import reads.
@@ -185,16 +182,19 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   if (!wZera) {
     v = {LeValorCampo("Valor", TextoFilhoXML(N, "Valor"), cNumeroEGovXML),     LeValorCampo("ValorDeducao", TextoFilhoXML(N, "ValorDeducao"), cNumeroEGovXML), LeValorCampo("ValorIss", TextoFilhoXML(N, "ValorIss"), cNumeroEGovXML),  LeValorCampo("ValorPisPasep", TextoFilhoXML(N, "ValorPisPasep"), cNumeroEGovXML),
          LeValorCampo("ValorCofins", TextoFilhoXML(N, "ValorCofins"), cNumeroEGovXML), LeValorCampo("ValorINSS", TextoFilhoXML(N, "ValorINSS"), cNumeroEGovXML),  LeValorCampo("ValorIR", TextoFilhoXML(N, "ValorIR"), cNumeroEGovXML),   LeValorCampo("ValorCSLL", TextoFilhoXML(N, "ValorCSLL"), cNumeroEGovXML),
-         Converte("Aliquota", TextoFilhoXML(N, "Aliquota"), [](const std::string& t) { return fRetornaAliq(t); }),
+         LeAliquotaCampo("Aliquota", TextoFilhoXML(N, "Aliquota"), cNumeroEGovXML, faCentesimosFracaoOuPercentual),
          LeValorCampo("BaseCalculo", TextoFilhoXML(N, "BaseCalculo"), cNumeroEGovXML), LeValorCampo("ValorOutrosImpostos", TextoFilhoXML(N, "ValorOutrosImpostos"), cNumeroEGovXML)};
   }
 
+  // The dates are written year first.
+  const std::string wEmissao = LeDataCampo(FTagData, TextoFilhoXML(N, FTagData), fdAnoMesDia);
+  const std::string wAnulacao = LeDataOpcionalCampo("DataCancelamento", TextoFilhoXML(N, "DataCancelamento"), fdAnoMesDia);
   const std::string wAutenticidade = TextoFilhoXML(N, "CodigoAutenticidade");
   TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + wAutenticidade + "_" + wDocP + "_" + wDocT);
   n = TNF_SERV();
   n.wSerie = TextoFilhoXML(N, "Serie");
   n.wChaveNFSe = wAutenticidade;
-  n.wDtEmissao = n.wDtExecucaoServ = fDataAnoPrimeiroNFSe(TextoFilhoXML(N, FTagData));
+  n.wDtEmissao = n.wDtExecucaoServ = wEmissao;
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wFornecedor = TiraTodosSinais(wDocP);
   if (n.wFornecedor.empty()) n.wFornecedor = cDocumentoVazio;
@@ -213,7 +213,7 @@ void TObjNFSEImport_EGOVERNE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
     n.wSitTrib = "C";
     n.wSitucaoSped = "02";
     n.wTipoNFGISS = "2";
-    n.wDtAnulacao = fDataAnoPrimeiroNFSe(TextoFilhoXML(N, "DataCancelamento"));
+    n.wDtAnulacao = wAnulacao;
   } else {
     n.wSitTrib = "A";
     n.wSitucaoSped = "00";

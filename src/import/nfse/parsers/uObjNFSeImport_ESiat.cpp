@@ -70,7 +70,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   const TXMLX_Node* P = fCataNode(I, "tcInfPtd");
   const TXMLX_Node* T = fCataNode(I, "tcInfTmd");
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(P, "tsNumDocPtd"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wCPFCNPJ = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
   const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
   // The date first: a competence that refuses the note leaves neither the note nor its person.
@@ -80,17 +80,9 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
     wCompetencia = fStringXML(D, "tsCmp");
     if (Trim(wCompetencia).empty()) wCompetencia = fStringXML(D, "tsCpt");
   }
-  std::string wDtEmissao;
-  if (!Trim(wCompetencia).empty()) {
-    // "MM/YYYY": the month's last day. A month or year that is not a number refuses the note.
-    const std::string v = Trim(wCompetencia);
-    int wMes = 0, wAno = 0;
-    if (!TryStrToInt(Copy(v, 1, 2), wMes) || !TryStrToInt(Copy(v, 4, 4), wAno) || GetUltimoDiaMes(wMes, wAno) == 0)
-      throw ECampoNFSe("tsCmp", v, "Competência inválida no campo tsCmp: " + v);
-    wDtEmissao = Copy(v, 4, 4) + Copy(v, 1, 2) + PadLeft(std::to_string(GetUltimoDiaMes(wMes, wAno)), 2, '0');
-  } else {
-    wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(D, "tsDatEms"));
-  }
+  // The competence "MM/YYYY" is the month's last day; the issue date is written day first.
+  const std::string wDtEmissao = !Trim(wCompetencia).empty() ? LeDataCampo("tsCmp", wCompetencia, fdMesAno)
+                                                              : LeDataCampo("tsDatEms", fStringXML(D, "tsDatEms"), fdDiaMesAno);
   if (!prPessoas.Busca(wCPFCNPJ)) {
     TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCPFCNPJ);
     const TXMLX_Node* G = wEmitida ? T : P;
@@ -113,7 +105,9 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
     p.bdIE = C("tsInsEst");
     p.bdCODCID = CidadeES(FOnTrataCidade, p.bdNOMCID);
   }
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -131,9 +125,10 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   n.wCodAtvSer = fStringXML(D, "tsCodSvc");
   n.wProduto = FProduto;
   n.wObservacao = fStringXML(D, "tsObsNfe");
-  if (!wCancelamento.empty()) n.wDtAnulacao = fDataDiaPrimeiroNFSe(wCancelamento);
+  n.wDtAnulacao = LeDataOpcionalCampo("tsDatCan", wCancelamento, fdDiaMesAno);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(D, "tsPerAlq", cNumeroESiat, beNomeCompleto);
@@ -150,6 +145,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   if (UpperCase(Copy(fStringXML(D, "tsISSRtn"), 1, 1)) == "S") n.wVlrISSRet = n.wValorISSQN;
   n.wVlrContabil = fValorElementoNFSe(D, "tsVlrSvc", cNumeroESiat, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_ESiat_ {

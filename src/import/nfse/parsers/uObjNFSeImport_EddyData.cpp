@@ -124,7 +124,11 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
     wNumero = InteiroED(a) >= 1 ? a : b;
   else if (FOpcBuscaNrDoc == 1)
     wNumero = InteiroED(b) >= 1 ? b : a;
-  const std::string wData = SoNumeros(T(wNota, wTagData));
+  // The RPS batch writes AAAAMMDD, the notes a date year first.
+  const std::string wData = LeDataCampo(wTagData, T(wNota, wTagData), fdQualquer);
+  // Each service item is a record of the note: the items are read aside and kept once all read,
+  // so an item that does not read leaves nothing of the note.
+  std::vector<std::pair<std::string, TNF_SERV>> wItens;
   int wIdx = -1;
   for (const TXMLX_Node* wItem : pListaNodes(FilhoED(wNota, "Itens"), "Item")) {
     ++wIdx;
@@ -133,9 +137,9 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
     std::string wChave = AtributoED(wNotaLote, "Id") + "_";
     if (!wFormaNota) wChave += wDocPrestador + "_";
     wChave += wDocTomador + "_" + T(wNota, "NumeroNF") + "_" + std::to_string(wIdx) + "_" + T(wItem, "BaseCalculo");
-    TNF_SERV& n = prNotas.Obtem(wChave);
+    TNF_SERV& n = wItens.emplace_back(wChave, TNF_SERV()).second;
     n.wESpecie = "NFS-e";
-    n.wDtEmissao = Copy(wData, 1, 4) + Copy(wData, 5, 2) + Copy(wData, 7, 2);
+    n.wDtEmissao = wData;
     n.wSerie = !FSerie.empty() ? FSerie : T(wNota, wTagSerie);
     n.wNrDocInicial = n.wNrDocFinal = wNumero;
     std::string& wContraparte = wEmitida ? n.wIdCliente : n.wFornecedor;
@@ -163,6 +167,7 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
     n.wCodServ = T(wItem, "CodServico");
     n.wTipoLancSP = wEmitida ? "E" : "R";
   }
+  for (auto& [wChave, n] : wItens) prNotas.Obtem(wChave) = std::move(n);
 
   const std::string wDocumento = wEmitida ? wDocTomador : wDocPrestador;
   const std::string wCidade = T(wNota, wEmitida ? "CidadeTomador" : "MunicipioPrestacaoDescricao");

@@ -128,8 +128,8 @@ void TObjNFSeImport_FintelISS::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe
   // Keyed by number and provider. A note met again (another file, the same file twice) is read
   // afresh: its items are summed within its own "NFSE" only.
   const std::string wChave = FNotaAtual + "_" + SoNumeros(wPrestador);
-  TNF_SERV& n = prNotas.Obtem(wChave);
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wIdCliente = wTomador;
   n.wCodCidNota = fStringXML(TE, "CodigoMunicipio");
   if (n.wCodCidNota.empty()) n.wCodCidNota = fStringXML(S, "CodigoMunicipio");
@@ -141,7 +141,7 @@ void TObjNFSeImport_FintelISS::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe
   n.wTipoObs = "F";
   n.wCFOP = "5.124-999";
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  n.wDtEmissao = n.wDtExecucaoServ = SoNumeros(Copy(fStringXML(I, "DataEmissao"), 1, 10));
+  n.wDtEmissao = n.wDtExecucaoServ = LeDataCampo("DataEmissao", fStringXML(I, "DataEmissao"), fdAnoMesDia);
   n.wObservacao = fStringXML(I, "OutrasInformacoes");
   n.wVlrPISRet = fValorElementoNFSe(VN, "ValorPis", cNumeroFintel, beNomeCompleto);
   n.wVlrCofinsRet = fValorElementoNFSe(VN, "ValorCofins", cNumeroFintel, beNomeCompleto);
@@ -164,6 +164,7 @@ void TObjNFSeImport_FintelISS::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe
     n.wVlrDeducoes += fValorElementoNFSe(IV, "ValorDeducoes", cNumeroFintel, beNomeCompleto);
     n.wBaseISSQN += fValorElementoNFSe(IV, "BaseCalculo", cNumeroFintel, beNomeCompleto);
   }
+  prNotas.Obtem(wChave) = std::move(n);
 }
 
 namespace uObjNFSeImport_FintelISS_ {

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Ginfes.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
 
@@ -96,7 +97,7 @@ bool TObjNFSEImport_Ginfes::fValidaArquivo() {
       ++it;
       continue;
     }
-    if (FMensagens) FMensagens->push_back("O arquivo " + it->FTexto + " não pertence a empresa selecionada!");
+    if (FMensagens) FMensagens->push_back(MsgArquivoNaoPertenceNFSe(it->FTexto));
     it = FListArqs->erase(it);
   }
   return !FListArqs->empty();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -46,8 +47,7 @@ bool TObjNFSEImport_GovDigital::fValidaArquivo() {
       ++it;
       continue;
     }
-    AddMensagem("O arquivo " + (FTrazConteudoArquivo ? std::string("PULVOKVT") : it->FTexto) +
-                " não pertence a empresa selecionada!");
+    AddMensagem(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("PULVOKVT") : it->FTexto));
     it = FListArqs->erase(it);
   }
   return !FListArqs->empty();

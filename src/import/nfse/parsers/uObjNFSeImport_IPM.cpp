@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_IPM.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -283,6 +284,15 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
                         ValorXML(I, "valor_issrf")});
   std::vector<Currency> wValoresParcela;
   for (const TXMLX_Node* A : wParcelas) wValoresParcela.push_back(ValorXML(A, "valor"));
+  // The note's date (or, asked so, the taxable event's), day first.
+  std::string wCampoData = "data_nfse";
+  if (FTagData == "FatoGerador") {
+    if (!fStringXML(NF, "data_fato_gerador").empty())
+      wCampoData = "data_fato_gerador";
+    else if (!fStringXML(NF, "data_fato").empty())
+      wCampoData = "data_fato";
+  }
+  const std::string wEmissao = LeDataCampo(wCampoData, fStringXML(NF, wCampoData), fdDiaMesAno);
 
   if (!wItens.empty()) FItensXML[wIdentificador] = {wChaveTXT + 1, wChaveTXT + static_cast<int>(wItens.size())};
   for (size_t k = 0; k < wItens.size(); ++k) {
@@ -334,14 +344,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
 
     n.wNrDocInicial = n.wNrDocFinal = wNumero;
     n.wChaveNFSe = fStringXML(NF, "cod_verificador_autenticidade");
-    std::string wData = fStringXML(NF, "data_nfse");
-    if (FTagData == "FatoGerador") {
-      if (!fStringXML(NF, "data_fato_gerador").empty())
-        wData = fStringXML(NF, "data_fato_gerador");
-      else if (!fStringXML(NF, "data_fato").empty())
-        wData = fStringXML(NF, "data_fato");
-    }
-    n.wDtEmissao = GetStringToDataDWKVT(Copy(Trim(wData), 1, 10), 3, 0);
+    n.wDtEmissao = wEmissao;
     n.wSitTrib = fStringXML(NF, "situacao");
     n.wSerie = FSerie;
     n.wAliqISSQN = v.Aliq == Currency() ? wAliqPrimeiro : v.Aliq;
@@ -499,7 +502,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
   // Company and side.
   const std::string wEmp = SoNumeros(FCNPJEmpresa);
   auto MensagemLinha = [&] {
-    const std::string m = "A linha '" + std::to_string(prIndice + 1) + "' não pertence a esta empresa!\r CNPJ do prestador: " +
+    const std::string m = MsgParteNaoPertenceNFSe("A linha '" + std::to_string(prIndice + 1) + "'", "\r CNPJ do prestador: ") +
                           Formatado(P) + ".\r CNPJ do tomador: " + Formatado(T) + ".\r CNPJ da empresa selecionada: " +
                           Formatado(wEmp) + ".";
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) {
@@ -513,7 +516,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
       wPrestada = RightStr(Trim(P), 11) == wEmp;
       wTomada = !wPrestada && RightStr(Trim(T), 11) == wEmp;
       if (!wPrestada && !wTomada) {
-        FListaIncons.push_back("O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r CNPJ do prestador no arquivo: " +
+        FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
                                Formatado(P) + ".\r CNPJ do tomador no arquivo: " + Formatado(T) +
                                ".\r CNPJ da empresa selecionada: " + Formatado(wEmp) + ".");
         return;
@@ -569,7 +572,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
   n.wTipoDoc = wCurto ? PadLeft(Trim(C(6, 2)), 2, '0') : (FCodIBGE == 4317202 ? "12" : "13");
   n.wNrDocInicial = n.wNrDocFinal = RightStr(Trim(wNumero), 15);
   n.wChaveNFSe = wCurto ? std::string() : RightStr(Trim(wCodigo), 60);
-  n.wDtEmissao = GetStringToDataDWKVT(Trim(wData), 3, 0);
+  n.wDtEmissao = LeDataCampo("data de emissão", wData, fdDiaMesAno);
   n.wObservacao = Trim(wObs);
   n.wTipoObs = "F";
   n.wSitDocumento = n.wSitTrib = wSit;

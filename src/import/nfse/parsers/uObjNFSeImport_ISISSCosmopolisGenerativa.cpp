@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_ISISSCosmopolisGenerativa.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <vector>
@@ -137,7 +138,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
   const TXMLX_Node* prest = n->GetChildByName("DadosPrestador");
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   if (!prest || wEmpresa.empty() || SoNumeros(S(prest, "documento")) != wEmpresa) {
-    const std::string m = "O Arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+    const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
     return;
   }
@@ -154,7 +155,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
     r.wChaveNFSe = S(h, "codigoAutenticacao");
     r.wSitucaoSped = "0" + Trim(S(h, "notacancelada"));
     r.wNrDocInicial = r.wNrDocFinal = S(h, "numeroNota");
-    r.wDtEmissao = fDataDiaPrimeiroNFSe(S(h, "dataEmissao"));
+    r.wDtEmissao = LeDataCampo("dataEmissao", S(h, "dataEmissao"), fdDiaMesAno);
     FNotaAtual = Trim(r.wNrDocInicial);
   }
   if (const TXMLX_Node* d = n->GetChildByName("DetalhesServico")) {

@@ -73,7 +73,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
   const TXMLX_Node* V = N->GetChildByName("Valores");
   const TXMLX_Node* P = N->GetChildByName("DadosPrestador");
   TNF_SERV n;
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(StrEL(N, "DataEmissao"));
+  n.wDtEmissao = LeDataCampo("DataEmissao", StrEL(N, "DataEmissao"), fdAnoMesDia);
   n.wChaveNFSe = StrEL(N, "Id");
   n.wObservacao = StrEL(N, "Observacao");
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrEL(FilhoEL(N, "IdentificacaoNfse"), "Numero");
@@ -100,7 +100,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
   const TXMLX_Node* IT = FilhoEL(T, "IdentificacaoTomador");
   const TXMLX_Node* IP = FilhoEL(P, "IdentificacaoPrestador");
   const std::string wTomador = StrEL(IT, "CpfCnpj"), wPrestador = StrEL(IP, "CpfCnpj");
-  const bool wEmitida = !FCNPJEmpresa.empty() && FCNPJEmpresa == wPrestador;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wLocal = StrEL(N, "LocalPrestacao");
   const TXMLX_Node* wEndLocal = wLocal == "1" && T ? FilhoEL(T, "Endereco") : wLocal == "2" && P ? FilhoEL(P, "Endereco") : nullptr;
   if (wEndLocal) n.wNomeCidNota = StrEL(wEndLocal, "Municipio");
@@ -143,7 +143,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
   TNF_SERV n;
   n.wChaveNFSe = StrEL(N, "CodigoVerificacao");
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrEL(N, "Numero");
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(StrEL(N, "DataEmissao"));
+  n.wDtEmissao = LeDataCampo("DataEmissao", StrEL(N, "DataEmissao"), fdAnoMesDia);
   pSituacaoNFSe(n, StrEL(N, "Status") != "Normal");
   if (S) {
     n.wCodAtvUnico = StrEL(S, "subItemListaServico");
@@ -169,7 +169,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
     wTomador = StrEL(D, "Cpf");
     if (wTomador.empty()) wTomador = StrEL(D, "Cnpj");
   }
-  const bool wEmitida = !FCNPJEmpresa.empty() && TiraTodosSinais(wPrestador) == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   n.wIdCliente = TiraTodosSinais(wTomador);
   n.wFornecedor = TiraTodosSinais(wPrestador);
   const std::string wDocumento = wEmitida ? wTomador : wPrestador;

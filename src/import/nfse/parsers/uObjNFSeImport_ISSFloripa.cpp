@@ -19,10 +19,8 @@ namespace uObjNFSeImport_ISSFloripa_ {
 constexpr const char* cEstrangeiro = "00000000000000";
 
 // Year, month and day of the first ten characters of a year-first date.
-std::string DataFloripa(const std::string& prData) {
-  const std::string w = Copy(prData, 1, 10);
-  return Copy(w, 1, 4) + Copy(w, 6, 2) + Copy(w, 9, 2);
-}
+// The file's dates are written year first ("2024-03-05T10:00:00").
+constexpr TFormaData cDataFloripa = fdAnoMesDia;
 
 // An item total: "1500" and "1500.5" (a point is the decimal mark); blank in the plain form, or not
 // a number, stops the file.
@@ -119,16 +117,20 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
         return a ? a->FValue : std::string();
       }()
           : fStringXML(N, "codigoVerificacao") + " - " + FNotaAtual;
+  // The note's records (one per activity, its items summed) are read aside and kept once all read:
+  // an item that does not read leaves nothing of the note, and a note met again is read afresh.
+  TListaNotasNFSe wRegistros;
+  const std::string wEmissao = LeDataCampo("dataEmissao", fStringXML(N, Nome("dataEmissao", "ns2:DataEmissao")), cDataFloripa);
   for (TXMLX_Node* I : wItens) {
     // A total that does not read stops the file before its record is made.
     const Currency wTotal = TotalItem(fStringXML(I, Nome("valorTotal", "ns2:ValorTotal")), wNS);
-    TNF_SERV& n = prNotas.Obtem(wChaveNota + " - " + fStringXML(I, Nome("idCNAE", "ns2:IdCNAE")));
+    TNF_SERV& n = wRegistros.Obtem(wChaveNota + " - " + fStringXML(I, Nome("idCNAE", "ns2:IdCNAE")));
     n.wFornecedor = Trim(wPrestador);
     n.wIdCliente = Trim(wTomador);
     // A foreign party is named as its person is keyed.
     if (wEstrangeiro) (wEmitida ? n.wIdCliente : n.wFornecedor) = wNS ? wOutro : wApelido;
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-    n.wDtEmissao = DataFloripa(fStringXML(N, Nome("dataEmissao", "ns2:DataEmissao")));
+    n.wDtEmissao = wEmissao;
     n.wCFPS = fStringXML(N, Nome("cfps", "ns2:CFPS"));
     n.wCodAtv = fStringXML(I, Nome("idCNAE", "ns2:IdCNAE"));
     n.wSitucaoSped = wStatus;
@@ -149,10 +151,12 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
     n.wSitTrib = n.wSitDocumento = wCancelada ? "C" : "E";
     n.wTipoNFGISS = wCancelada ? "2" : "1";
     if (wCancelada) {
-      n.wDtAnulacao = DataFloripa(fStringXML(N, Nome("dataCancelamento", "ns2:DataCancelamento")));
+      n.wDtAnulacao =
+          LeDataOpcionalCampo("dataCancelamento", fStringXML(N, Nome("dataCancelamento", "ns2:DataCancelamento")), cDataFloripa);
       if (FZerarCanc) n.pCancelaNFSe();
     }
   }
+  for (int i = 0; i < wRegistros.Count(); ++i) prNotas.Obtem(wRegistros.Chave(i)) = std::move(wRegistros.Item(i));
 
   // The other party, found or new, filled again.
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wEstrangeiro && !wNS ? wApelido : wOutro);

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Indaiatuba.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <utility>
 
@@ -14,7 +15,6 @@ namespace escrita {
 
 namespace uObjNFSeImport_Indaiatuba_ {
 
-constexpr const char* cMsgAlheio = "O arquivo não pertence a empresa selecionada!";
 
 const std::pair<const char*, const char*> cLogradourosFixo[] = {
     {"AL", "Alameda"}, {"AV", "Avenida"}, {"CA", "Caminho"}, {"ET", "Estrada"}, {"PC", "Praça"},
@@ -164,7 +164,7 @@ bool TObjNFSEImport_Indaiatuba::fValidaArquivo() {
       return true;  // the reading reports the file that cannot be read
     }
   }
-  if (FExibirMensagens) DlgInfOk(cMsgAlheio);
+  if (FExibirMensagens) DlgInfOk(MsgArquivoNaoPertenceNFSe());
   return false;
 }
 
@@ -199,7 +199,7 @@ void TObjNFSEImport_Indaiatuba::ExtrairDados(TListaNotasNFSe& prNotas, TListaPes
       return;
     }
     if (wLeiaute == tlaAlheio) {
-      FListaIncons.push_back(std::string(cMsgAlheio) + " Arquivo: " + FArquivoAtual);
+      FListaIncons.push_back(MsgArquivoNaoPertenceNFSe() + " Arquivo: " + FArquivoAtual);
       return;
     }
     FLayoutNovo = wLeiaute == tlaNovo;
@@ -228,11 +228,11 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
   auto SemZeros = [&](int prPos, int prTam) { return RemoveZerosAEsquerda(C(prPos, prTam)); };
   const std::string wNumero = SemZeros(16, 8);
   FNotaAtual = wNumero;
-  TNF_SERV& n = prNotas.Obtem(wNumero);
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wInscMunicipio = SemZeros(1, 9);
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
-  n.wDtEmissao = Copy(L, 24, 4) + Copy(L, 28, 2) + Copy(L, 30, 2);
+  n.wDtEmissao = LeDataCampo("data de emissão", Copy(L, 24, 8), fdAAAAMMDD);
   n.wChaveNFSe = n.wChaveValidacao = SemZeros(39, 9);
   const std::string wCodigo = SemZeros(56, 6);
   n.wCodServ = Copy(wCodigo, 1, 2) + "." + Copy(wCodigo, 3, 2);
@@ -263,13 +263,15 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTFixo(const std::string& L, TList
   n.wESpecie = "NFS-e";
   n.wTipoObs = "F";
   BaseEAliquotaInd(n);
+  const std::string wCliente = n.wIdCliente;
+  prNotas.Obtem(wNumero) = std::move(n);
 
-  if (prPessoas.Busca(n.wIdCliente)) return;
-  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(n.wIdCliente);
+  if (prPessoas.Busca(wCliente)) return;
+  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCliente);
   p.bdEHCLIENTE = true;
   p.bdEHFORNECEDOR = false;
-  p.bdPARTICIPANTE = p.bdCNPJCPF = n.wIdCliente;
-  p.bdTIPOPESSOA = n.wIdCliente.size() == 14 ? 0 : 1;
+  p.bdPARTICIPANTE = p.bdCNPJCPF = wCliente;
+  p.bdTIPOPESSOA = wCliente.size() == 14 ? 0 : 1;
   p.bdPAIS = C(159, 50);
   p.bdNOME = C(223, 100);
   p.bdNOMCID = C(323, 50);
@@ -289,11 +291,11 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
   const std::vector<std::string> f = CamposLayoutNovo(prLinha);
   auto F = [&f](size_t k) { return CampoInd(f, k); };
   FNotaAtual = RemoveZerosAEsquerda(F(6));
-  TNF_SERV& n = prNotas.Obtem(F(8));
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wInscMunicipio = RemoveZerosAEsquerda(F(3));
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  n.wDtEmissao = Copy(F(7), 1, 8);
+  n.wDtEmissao = LeDataCampo("data de emissão", Copy(F(7), 1, 8), fdAAAAMMDD);
   n.wChaveNFSe = n.wChaveValidacao = F(8);
   n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(10));
   n.wVlrContabil = LeValorCampo("valor da nota", F(11), cNumeroIndaiatuba);
@@ -323,13 +325,15 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTLayoutNovo(const std::string& pr
     n.pCancelaNFSe();
     n.wDescServico.clear();
   }
+  const std::string wCliente = n.wIdCliente;
+  prNotas.Obtem(F(8)) = std::move(n);
 
-  if (prPessoas.Busca(n.wIdCliente)) return;
-  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(n.wIdCliente);
+  if (prPessoas.Busca(wCliente)) return;
+  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCliente);
   p.bdEHCLIENTE = true;
   p.bdEHFORNECEDOR = false;
-  p.bdPARTICIPANTE = p.bdCNPJCPF = n.wIdCliente;
-  p.bdTIPOPESSOA = n.wIdCliente.size() == 14 ? 0 : 1;
+  p.bdPARTICIPANTE = p.bdCNPJCPF = wCliente;
+  p.bdTIPOPESSOA = wCliente.size() == 14 ? 0 : 1;
   p.bdNOME = F(37);
   p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
   p.bdENDERECO = fTrataLogradouro(F(38), true) + " " + F(39) + ", " + RemoveZerosAEsquerda(F(40));
@@ -354,16 +358,16 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLin
   if (F(1).empty()) return;
   FNotaAtual = RemoveZerosAEsquerda(F(10));
   const std::string wPrestador = SoNumeros(F(2)), wTomador = SoNumeros(F(26));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   // The note's key with its provider and number: files that number their lines alike keep their
   // notes apart, and the same note read again is the same record.
-  TNF_SERV& n = prNotas.Obtem(F(1) + "|" + wPrestador + "|" + F(10));
-  n = TNF_SERV();
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
   if (!wEmitida) n.wInscMunicipio = RemoveZerosAEsquerda(F(3));
-  n.wDtEmissao = Copy(F(7), 1, 8);
+  n.wDtEmissao = LeDataCampo("data de emissão", Copy(F(7), 1, 8), fdAAAAMMDD);
   n.wCodServ = n.wCodAtvSer = CodigoServicoInd(F(8));
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wVlrContabil = LeValorCampo("valor da nota", F(14), cNumeroIndaiatuba);
@@ -383,6 +387,7 @@ void TObjNFSEImport_Indaiatuba::pAdicionaNotaTXTTomados(const std::string& prLin
     n.wObservacao = "Nota fiscal cancelada";
     n.wDescServico.clear();
   }
+  prNotas.Obtem(F(1) + "|" + wPrestador + "|" + F(10)) = std::move(n);
 
   const std::string wTerceiro = wEmitida ? wTomador : wPrestador;
   if (prPessoas.Busca(wTerceiro)) return;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "platform/kvt/String_KVT.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -31,7 +33,6 @@ bool TObjNFSEImport_Infisc::fReconheceArquivo(std::string_view t) {
 void TObjNFSEImport_Infisc::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                          TListaNotasNFSe& prCanceladas) {
   TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
-  FAcimaDaBase.clear();
   LeDocumentos(EntradasLista(), teISO88591, [&](TXMLX_Doc& prDoc, const std::string&) {
     std::vector<TXMLX_Node*> wDocs;
     if (SameText(prDoc.FNode->NomeQualificado(), "NFS-e")) wDocs.push_back(prDoc.FNode);
@@ -87,11 +88,18 @@ void TObjNFSEImport_Infisc::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
   if (Trim(p->bdAPELIDO).empty() || p->bdAPELIDO == "0") p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
 
   const bool wCancelada = fStringXML(Id, "cancelada") == "S";
+  // "dEmi" is written year-month-day (or day/month/year).
+  const std::string wEmissao = LeDataCampo("dEmi", fStringXML(Id, "dEmi"), fdQualquer);
+  // The note's records (one per service code, its items summed) are read aside and kept once all
+  // read: an item that does not read leaves nothing of the note, and a note met again is read afresh.
+  TListaNotasNFSe wRegistros;
+  // Per record, the value above the base (and its reduction) its items so far told.
+  std::map<std::string, std::pair<Currency, Currency>> wAcimaDaBase;
   for (TXMLX_Node* wDet : pListaNodes(I, "det")) {
     const TXMLX_Node* S = fCataNode(wDet, "serv");
     const TXMLX_Node* ST = fCataNode(wDet, "ISSST");
     const std::string wChave = fStringXML(Id, "refNF") + "-" + fStringXML(S, "cServ");
-    TNF_SERV& n = prNotas.Obtem(wChave);
+    TNF_SERV& n = wRegistros.Obtem(wChave);
     n.wTipoLancSP = wEmitida ? "E" : "R";
     n.wIdCliente = Trim(wTomador);
     n.wFornecedor = Trim(wPrestador);
@@ -101,8 +109,7 @@ void TObjNFSEImport_Infisc::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
     n.wModDocumento = fStringXML(Id, "mod");
     n.wSerie = fStringXML(Id, "serie");
-    // "dEmi" is written year-month-day (or day/month/year): eight digits year, month, day.
-    n.wDtEmissao = fTrataData(fStringXML(Id, "dEmi"));
+    n.wDtEmissao = wEmissao;
     n.wChaveNFSe = fStringXML(Id, "refNF");
     n.wObservacao = fStringXML(Id, "infAdic");
     n.wTipoDoc = fStringXML(Id, "tpNF");
@@ -135,7 +142,7 @@ void TObjNFSEImport_Infisc::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
     n.wVlrPISRet += Num(S, "vRetPISPASEP");
     n.wVlrINSS += Num(S, "vRetINSS");
     // The value above the base of the previous items comes out before the note's totals say it again.
-    auto& [wAcima, wReducAcima] = FAcimaDaBase[UpperCase(wChave)];
+    auto& [wAcima, wReducAcima] = wAcimaDaBase[UpperCase(wChave)];
     (FLevaVlrIsentas ? n.wVlrIsentas : n.wVlrOutras) -= wAcima;
     n.wReducISSQN -= wReducAcima;
     n.wReducISSQN += Num(S, "vRed");
@@ -162,6 +169,7 @@ void TObjNFSEImport_Infisc::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       n.wReducISSQN += wReducAcima;
     }
   }
+  for (int i = 0; i < wRegistros.Count(); ++i) prNotas.Obtem(wRegistros.Chave(i)) = std::move(wRegistros.Item(i));
 }
 
 namespace uObjNFSeImport_Infisc_ {

@@ -62,7 +62,7 @@ void TObjNFSeImport_JanelaUnica::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
                                                   TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   const std::string wPrestador = CpfCnpjJU(N, false);
   if (wPrestador.empty()) return;
-  const bool wEmitida = wPrestador == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wTomador = CpfCnpjJU(N, true);
   const std::string wOutro = wEmitida ? wTomador : wPrestador;
   TXMLX_Node* wInf = N->GetFirstNodeName("InfNfse");

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_JoinvilleXMLX.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,7 +96,7 @@ void TObjNFSEImport_Joinville_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasN
   const TXMLX_Node* wParte = n->GetChildByName("prestador");
   if (!wParte) wParte = n->GetChildByName("tomador");
   if (SoNumeros(StrJV(wParte, "documento")) != SoNumeros(FCNPJEmpresa) || FCNPJEmpresa.empty()) {
-    const std::string m = "O Arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+    const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
     return;
   }

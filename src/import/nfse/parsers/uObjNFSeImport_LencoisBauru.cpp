@@ -94,12 +94,9 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   TNF_SERV n;
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrLB(g, "Numero");
   n.wChaveNFSe = StrLB(g, "codigoValidacao");
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  if (wEmpresa.empty() ||
-      (SoNumeros(PrimeiroLB(p, "Inscricao")) != wEmpresa && SoNumeros(PrimeiroLB(t, "Inscricao")) != wEmpresa))
-    return;
+  if (LadoDaEmpresa(PrimeiroLB(p, "Inscricao"), PrimeiroLB(t, "Inscricao")) == tnNaoPertence) return;
   n.wCodAtv = n.wCodAtvSer = n.wCodAtvCPRB = PrimeiroLB(p, "Codigo");
-  n.wDtEmissao = fTrataData(StrLB(g, "EmissaoData"));
+  n.wDtEmissao = LeDataCampo("EmissaoData", StrLB(g, "EmissaoData"), fdAnoMesDia);
   n.wESpecie = "NFS-e";
   n.wTibutacaoNF = StrLB(g, "TributacaoISS");
   n.wDescServico = StrLB(g, "Descricao");
@@ -127,7 +124,7 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   }
   const std::string wCNPJTomad = t ? fRetornaCNPJCPFFormatado(SoNumeros(StrLB(t, "Inscricao"))) : std::string();
   const std::string wCNPJPrest = p ? fRetornaCNPJCPFFormatado(SoNumeros(StrLB(p, "Inscricao"))) : std::string();
-  const bool wEmitida = SoNumeros(wCNPJPrest) == wEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wCNPJPrest);
   const std::string wCNPJ = SoNumeros(wEmitida ? wCNPJTomad : wCNPJPrest);
   n.wTipoLancSP = n.wTipoLancISSQN = wEmitida ? "E" : "R";
   n.wFornecedor = Trim(SoNumeros(StrLB(p, "Inscricao")));
@@ -180,11 +177,9 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = StrLB(g, "NumeroNFe");
   n.wChaveNFSe = StrLB(g, "CodigoVerificacao");
   n.wSerie = StrLB(g, "SerieNFe");
-  n.wDtEmissao = fTrataData(StrLB(g, "DataEmissaoNFe"));
   n.wESpecie = "NFS-e";
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  if (wEmpresa.empty() || (SoNumeros(PrimeiroLB(dp, "CNPJ")) != wEmpresa && SoNumeros(PrimeiroLB(dt, "CNPJ")) != wEmpresa))
-    return;
+  if (LadoDaEmpresa(PrimeiroLB(dp, "CNPJ"), PrimeiroLB(dt, "CNPJ")) == tnNaoPertence) return;
+  n.wDtEmissao = LeDataCampo("DataEmissaoNFe", StrLB(g, "DataEmissaoNFe"), fdDiaMesAno);
   n.wCodAtv = n.wCodAtvSer = n.wCodAtvCPRB = PrimeiroLB(N, "CodigoServico");
   pSituacaoNFSe(n, StrLB(N, "StatusNFe") != "Ativa");
   if (!(FZerarCanc && n.wSitucaoSped == "02")) {
@@ -205,7 +200,7 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   };
   const std::string wCNPJTomad = dt ? fRetornaCNPJCPFFormatado(SoNumeros(Documento(dt))) : std::string();
   const std::string wCNPJPrest = dp ? fRetornaCNPJCPFFormatado(SoNumeros(Documento(dp))) : std::string();
-  const bool wEmitida = SoNumeros(wCNPJPrest) == wEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wCNPJPrest);
   const std::string wCNPJ = SoNumeros(wEmitida ? wCNPJTomad : wCNPJPrest);
   n.wTipoLancSP = n.wTipoLancISSQN = wEmitida ? "E" : "R";
   n.wFornecedor = Trim(SoNumeros(Documento(dp)));

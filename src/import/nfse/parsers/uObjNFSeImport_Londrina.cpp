@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Londrina.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <filesystem>
 
@@ -65,8 +66,7 @@ bool TObjNFSeImport_Londrina::fValidaArquivo() {
       continue;
     }
     if (FMensagens)
-      FMensagens->push_back("O arquivo " + (FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada) +
-                            " não pertence a empresa selecionada!");
+      FMensagens->push_back(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
     FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
   }
   return !FListArqs->empty();
@@ -87,7 +87,7 @@ void TObjNFSeImport_Londrina::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
   const TXMLX_Node* D = N->GetFirstNodeName("DadosNfse");
   if (!I || !D) return;
   auto T = [&](const char* prNome) { return TextoLondrina(D, prNome); };
-  const bool wEmitida = T("PrestadorCnpj") == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(T("PrestadorCnpj"));
   std::string wContra = wEmitida ? T("TomadorCpfCnpj") : T("PrestadorCnpj");
   const std::string wOutro = wEmitida ? T("PrestadorCnpj") : T("TomadorCpfCnpj");
   const bool wEstrangeiro = InteiroLondrina(T("TomadorTipo")) == 5;

@@ -41,13 +41,12 @@ std::string AtributoBF(const TXMLX_Node* n, std::string_view prNome) {
 // converted, so a refused note leaves nothing behind (neither record nor person).
 struct TPendentesBF {
   std::vector<std::pair<std::string, TNF_SERV>> Notas;  // an empty key: filed under the list's count
-  // The record under the key: one read before in this note, the list's, or a new one.
-  TNF_SERV& Obtem(TListaNotasNFSe& prLista, const std::string& prChave) {
+  // The record under the key: one read before in this note, or a new one (a note met again in the
+  // list is read afresh, not summed onto it).
+  TNF_SERV& Obtem(const std::string& prChave) {
     for (auto& [k, n] : Notas)
       if (!k.empty() && SameText(k, prChave)) return n;
-    TNF_SERV w;
-    if (const TNF_SERV* e = prLista.Busca(prChave)) w = *e;
-    return Notas.emplace_back(prChave, std::move(w)).second;
+    return Notas.emplace_back(prChave, TNF_SERV()).second;
   }
   TNF_SERV& Nova() { return Notas.emplace_back(std::string(), TNF_SERV()).second; }
   void Entrega(TListaNotasNFSe& prLista) {
@@ -77,7 +76,7 @@ void SituacaoFloripa(TNF_SERV& n, bool prCancelada, const std::string& prDataCan
   n.wSitDocumento = prCancelada ? "C" : "N";
   n.wSituacaoISS = prCancelada ? "C" : "E";
   if (!prCancelada) return;
-  n.wDtAnulacao = fDataAnoPrimeiroNFSe(prDataCanc);
+  n.wDtAnulacao = LeDataOpcionalCampo("DataCancelamento", prDataCanc, fdAnoMesDia);
   if (prZerar)
     for (Currency* c : {&n.wVlrContabil, &n.wAliqISSQN, &n.wValorISSQN, &n.wBaseISSQN, &n.wVlrIsentas, &n.wVlrOutras,
                         &n.wReducISSQN})
@@ -130,7 +129,7 @@ void TObjNFSEImport_NFSeBrasil_XMLX::pAdicionaNotaXML(TXMLX_Node* prNode, TLista
     n.wFornecedor = wPrestador;
     n.wIdCliente = wTomador;
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-    n.wDtEmissao = fDataAnoPrimeiroNFSe(FilhoBF(x, "data_emissao"));
+    n.wDtEmissao = LeDataCampo("data_emissao", FilhoBF(x, "data_emissao"), fdAnoMesDia);
     n.wCodAtv = FilhoBF(srv, "codigo_cnae");
     n.wChaveNFSe = FilhoBF(x, "codigo_verificacao");
     n.wObservacao = FilhoBF(srv, "observacao");
@@ -288,7 +287,7 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
                                 : LeValorCampo("valorTotal", FilhoBF(item, "valorTotal"), cNumeroFloripaXMLX);
     const Currency wAliq = item ? fValorElementoNFSe(item, wEstruturada ? "Aliquota" : "aliquota", cNumeroFloripaXMLX, beFilho) : Currency();
     TNF_SERV& r = FImportaTotal ? wPend.Nova()
-                                : wPend.Obtem(prNotas, wEstruturada ? wIdp + FilhoBF(item, "IdCNAE")
+                                : wPend.Obtem(wEstruturada ? wIdp + FilhoBF(item, "IdCNAE")
                                                                     : FilhoBF(n, "codigoVerificacao") + " - " +
                                                                           FilhoBF(n, "numeroSerie") + " - " +
                                                                           FilhoBF(item, "idCNAE"));
@@ -305,7 +304,7 @@ void TObjNFSEImport_Floripa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     r.wFornecedor = wEmitida ? wPrestador : wChavePessoa;
     r.wIdCliente = wEmitida ? wChavePessoa : wTomador;
     r.wNrDocInicial = r.wNrDocFinal = FNotaAtual;
-    r.wDtEmissao = fDataAnoPrimeiroNFSe(FilhoBF(n, wEstruturada ? "DataEmissao" : "dataEmissao"));
+    r.wDtEmissao = LeDataCampo(wEstruturada ? "DataEmissao" : "dataEmissao", FilhoBF(n, wEstruturada ? "DataEmissao" : "dataEmissao"), fdAnoMesDia);
     r.wCFPS = FilhoBF(n, wEstruturada ? "CFPS" : "cfps");
     r.wChaveNFSe = FilhoBF(n, wEstruturada ? "CodigoVerificacao" : "codigoVerificacao");
     r.wTipoLancSP = wKind;

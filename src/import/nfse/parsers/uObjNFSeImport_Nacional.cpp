@@ -3,6 +3,7 @@
 // type cancels the note they name.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 #include <array>
 #include <filesystem>
 
@@ -147,8 +148,7 @@ bool TObjNFSeImport_Nacional::fValidaArquivo() {
       continue;
     }
     if (FMensagens)
-      FMensagens->push_back("O arquivo " + (FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada) +
-                            " não pertence a empresa selecionada!");
+      FMensagens->push_back(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
     FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
   }
   return !FListArqs->empty();
@@ -323,7 +323,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   }
   FNotaAtual = TextoFilhoNac(inf, "nNFSe");
   if (FCNPJEmpresa != wCNPJ && FCNPJEmpresa != wCNPJAux) {
-    const std::string m = "O Arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+    const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
     return;
   }

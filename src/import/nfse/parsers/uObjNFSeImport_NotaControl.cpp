@@ -14,15 +14,17 @@ std::string Txt(const TXMLX_Node* n, std::string_view prNome) { return TextoFilh
 
 bool Tem(std::string_view t, std::string_view s) { return t.find(s) != std::string_view::npos; }
 
-// A number of the report, written with a decimal comma and no thousands mark ("1000", "800,50");
-// false for any other text, blank included.
+// The numbers of the XML notes: one decimal mark, a point or a comma ("1000.00").
+constexpr TFormaNumero cNumeroNotaControl = cNumeroQualquer;
+// The numbers of the report: a decimal comma and no thousands mark ("1000", "800,50").
+constexpr TFormaNumero cNumeroRelatorio{mdVirgula, false, 0, false, false};
+
+// Whether a field of the report is a number of its form (blank is none), and its value.
 bool NumeroRelatorio(const std::string& prTexto, Currency& prValor) {
-  const std::string w = Trim(prTexto);
-  if (w.empty() || w.find('.') != std::string::npos) return false;
   try {
-    prValor = fRetornaValor(w);
+    prValor = LeValorCampo("", prTexto, cNumeroRelatorio);
     return true;
-  } catch (const std::exception&) {
+  } catch (const ECampoArquivo&) {
     return false;
   }
 }
@@ -112,18 +114,18 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
   const std::string wTomador = Trim(wEmitida ? wContra : TiraTodosSinais(wCliente));
 
   // Every value is read before anything is kept: a field that does not convert refuses the note whole.
-  auto Num = [&](const TXMLX_Node* e, const char* prCampo) {
-    return Converte(prCampo, Txt(e, prCampo), [](const std::string& t) { return fRetornaValor(t); });
-  };
+  auto Num = [&](const TXMLX_Node* e, const char* prCampo) { return LeValorCampo(prCampo, Txt(e, prCampo), cNumeroNotaControl); };
   struct TItem {
     std::string Codigo;
     Currency Total, Base, Aliquota;
   };
   std::vector<TItem> wItens;
   for (TXMLX_Node* i : N->GetListNodes("ITENS"))
-    wItens.push_back({Txt(i, "CodigoAtividade"), Num(i, "ValorTotal"), Num(i, "BaseCalculo"), fRetornaAliq(Num(i, "Aliquota"))});
+    wItens.push_back({Txt(i, "CodigoAtividade"), Num(i, "ValorTotal"), Num(i, "BaseCalculo"),
+                      LeAliquotaCampo("Aliquota", Txt(i, "Aliquota"), cNumeroNotaControl, faCentesimosFracaoOuPercentual)});
   const Currency wIrrf = Num(N, "Irrf"), wCofins = Num(N, "Cofins"), wInss = Num(N, "Inss"), wCsll = Num(N, "Csll"),
                  wPis = Num(N, "Pis"), wBaseNota = Num(N, "BaseCalculo"), wSemRetencao = Num(N, "ISSQNSemRetencao");
+  const std::string wEmissao = wDataFixa ? std::string() : LeDataCampo("DataEmissao", Txt(N, "DataEmissao"), fdAnoMesDia);
 
   // Provided notes by number and activity; taken ones also by their provider, so that two
   // providers' notes of one number stay apart.
@@ -142,8 +144,7 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
     n.wIdCliente = wTomador;
     n.wTipoLancSP = wEmitida ? "E" : "R";
     if (!wDataFixa) {
-      const std::string d = Txt(N, "DataEmissao");
-      n.wDtEmissao = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+      n.wDtEmissao = wEmissao;
     } else {
       n.wDtEmissao = DtCompetencia;
       if (n.wDtEmissao.empty()) {
@@ -263,8 +264,10 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaTXT(const std::string& prLinha, TL
     break;
   }
   const std::string wPrestador = Trim(Campo(4));
+  const std::string wEmissao = LeDataCampo("data de emissão", Campo(1), fdDiaMesAno);
   TNF_SERV& n = prNotas.Obtem(wPrestador + "_" + wNumero);
-  n.wDtEmissao = fTrataData(Campo(1));
+  n = TNF_SERV();
+  n.wDtEmissao = wEmissao;
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wVlrContabil = wContabil;
   n.wBaseISSQN = wBase;

@@ -15,12 +15,8 @@ namespace uObjNFSeImport_PontaGrossaVitoria_ {
 std::string TxtPG(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
 TXMLX_Node* FilhoPG(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 
-// DDMMAAAA or DD/MM/AAAA to AAAAMMDD; anything else "".
-std::string DataVitoria(const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  if (w.size() == 8 && ApenasDigitos(w)) return GetStringToDataDWKVT(w, 2, 0);
-  return GetStringToDataDWKVT(w, 3, 0);
-}
+// The dates of the Vitória file: DDMMAAAA or DD/MM/AAAA.
+constexpr TFormaData cDataVitoria = fdQualquer;
 
 // The difference between the accounting value and the base: exempt or other, and the reduction.
 void Concilia(TNF_SERV& n, bool prIsentas) {
@@ -53,9 +49,10 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
   };
   TXMLX_Node* decl = FilhoPG(FilhoPG(inf, "DeclaracaoPrestacaoServico"), "InfDeclaracaoPrestacaoServico");
   FNotaAtual = TxtPG(inf, "Numero");
-  TNF_SERV& r = prNotas.Obtem(std::to_string(prNotas.Count()));
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV r;
   r.wNrDocInicial = r.wNrDocFinal = TxtPG(inf, "Numero");
-  r.wDtEmissao = SoNumeros(Copy(TxtPG(inf, "DataEmissao"), 1, 10));
+  r.wDtEmissao = LeDataCampo("DataEmissao", TxtPG(inf, "DataEmissao"), fdAnoMesDia);
   r.wESpecie = "NFS-e";
   r.wCondicao = "V";
   r.wTipoObs = "F";
@@ -117,7 +114,10 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
     TXMLX_Node* conf = FilhoPG(n, "Confirmacao");
     if (!conf) conf = FilhoPG(wCanc, "Confirmacao");
     TXMLX_Node* ped = FilhoPG(FilhoPG(conf, "Pedido"), "InfPedidoCancelamento");
-    if (!conf || !ped) return;  // the note as read so far, without kind or parties
+    if (!conf || !ped) {  // the note as read so far, without kind or parties
+      prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(r);
+      return;
+    }
     if (FilhoPG(ped, "IdentificacaoNfse")) {
       r.wSitucaoSped = "02";
       for (Currency* c : {&r.wVlrContabil, &r.wVlrDeducoes, &r.wVlrISSRet, &r.wVlrINSS, &r.wValorIRRF, &r.wVlrPISRet,
@@ -159,6 +159,7 @@ void TObjNFSEImport_PontaGrossaPR::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNF
     r.wFornecedor = wCNPJ;
     r.wIdCliente = FCNPJEmpresa;
   }
+  prNotas.Obtem(std::to_string(prNotas.Count())) = std::move(r);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wCNPJ);
   const TCLIENTES_FORNECEDORES wAnterior = p;
   const bool wEmitida = wTipo == "E";
@@ -218,8 +219,9 @@ void TObjNFSEImport_VitoriaES::pAdicionaNotaTXT(const std::string& prLinha, TLis
   TNF_SERV n;
   n.wNumAIDF = n.wAnoAIDF = 0;
   n.wNrDocInicial = n.wNrDocFinal = F(2);
-  n.wDtEmissao = DataVitoria(F(24));
-  if (n.wDtEmissao.empty()) n.wDtEmissao = DataVitoria(F(3));
+  // The date of the service, else the note's date.
+  n.wDtEmissao = LeDataOpcionalCampo("data do serviço", F(24), cDataVitoria);
+  if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("data de emissão", F(3), cDataVitoria);
   n.wESpecie = "NFS-e";
   n.wCondicao = "V";
   n.wTipoObs = "F";
@@ -230,7 +232,7 @@ void TObjNFSEImport_VitoriaES::pAdicionaNotaTXT(const std::string& prLinha, TLis
   n.wChaveNFSe = F(22);
   n.wTipDocPOA = "0";
   n.wProduto = FProduto;
-  const bool wCancelada = !DataVitoria(F(4)).empty();
+  const bool wCancelada = !LeDataOpcionalCampo("data de cancelamento", F(4), cDataVitoria).empty();
   n.wSITDOCSPED = wCancelada ? 2 : 0;
   n.wSitDocumento = wCancelada ? "1" : "0";
   if (!(wCancelada && FZerarCanc)) {

@@ -9,6 +9,13 @@
 namespace escrita {
 
 namespace uObjNFSeImport_PortoVelho_ {
+
+// A date of the layout: a month of competence written month/year ("05/2024", its last day), or a
+// date year first or day first ("2024-05-10T10:00:00", "10/05/2024"); "" when blank.
+std::string DataPV(std::string_view prCampo, const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  return LeDataOpcionalCampo(prCampo, w, w.size() == 7 ? fdMesAno : fdQualquer);
+}
 // How the layout writes its amounts: "1234.56", a decimal comma also read, no grouping.
 constexpr TFormaNumero cNumeroPortoVelho = cNumeroQualquer;
 }  // namespace uObjNFSeImport_PortoVelho_
@@ -56,19 +63,6 @@ TObjNFSeImport_PortoVelho::TObjNFSeImport_PortoVelho(TComponent* prOwner) : TObj
 
 TObjNFSeImport_PortoVelho::~TObjNFSeImport_PortoVelho() = default;  // the inner parser is a component
 
-std::string TObjNFSeImport_PortoVelho::fTrataData_Aux(const std::string& prData) {
-  using namespace uObjNFSeImport_PortoVelho_;
-  const std::string w = Copy(Trim(prData), 1, 10);
-  if (w.size() == 7 && w[2] == '/') {
-    const int wMes = InteiroPV(w.substr(0, 2)), wAno = InteiroPV(w.substr(3, 4));
-    if (wMes < 1 || wMes > 12 || wAno <= 0) return {};
-    char b[24];
-    std::snprintf(b, sizeof b, "%04d%02d%02d", wAno, wMes, GetUltimoDiaMes(wMes, wAno));
-    return b;
-  }
-  return fTrataData(w);
-}
-
 void TObjNFSeImport_PortoVelho::LeAbrasfPadrao(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,
                                                TListaNotasNFSe& prCanceladas, TListaPessoasNFSe& prPessoas) {
   using namespace uObjNFSeImport_PortoVelho_;
@@ -107,14 +101,15 @@ void TObjNFSeImport_PortoVelho::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
   if (wNumero.empty()) return;
   FNotaAtual = wNumero;
   // Keyed by provider and number: two providers' note 10 are two notes.
-  TNF_SERV& N = prNotas.Obtem(SoNumeros(wDocPrestador) + "_" + wNumero);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV N;
   N.wIdCliente = wDocTomador;
   N.wFornecedor = wDocPrestador;
   N.wNrDocInicial = N.wNrDocFinal = wNumero;
   N.wSerie = TxtPV(prNode, "Serie");
-  N.wDtEmissao.clear();
-  if (!GetTagDataNF().empty()) N.wDtEmissao = fTrataData_Aux(TxtPrimeiroPV(prNode, GetTagDataNF()));
-  if (N.wDtEmissao.empty()) N.wDtEmissao = StringReplace(Copy(TxtPV(prNode, "DataEmissao"), 1, 10), "-", "", {rfReplaceAll});
+  if (!GetTagDataNF().empty()) N.wDtEmissao = DataPV(GetTagDataNF(), TxtPrimeiroPV(prNode, GetTagDataNF()));
+  if (N.wDtEmissao.empty()) N.wDtEmissao = LeDataCampo("DataEmissao", TxtPV(prNode, "DataEmissao"), fdAnoMesDia);
   N.wTipoNat = TxtPV(prNode, "NaturezaOperacao");
   N.wIndicador = InteiroPV(TxtPV(prNode, "RegimeEspecialTributacao")) == 0 ? "N" : "S";
   const std::string wSituacao = TxtPV(prNode, "SituacaoNota");
@@ -145,6 +140,7 @@ void TObjNFSeImport_PortoVelho::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
       if (N.wSitTrib != "C") N.wTipoNFGISS = "5";
     }
   }
+  prNotas.Obtem(SoNumeros(wDocPrestador) + "_" + wNumero) = std::move(N);
 }
 
 void TObjNFSeImport_PortoVelho::SetParticipante(TXMLX_Node* prTomador, TListaPessoasNFSe& prPessoas,

@@ -22,9 +22,6 @@ public:
   // The person of the note: for an issued note (tnEmitida) the taker from its element; for a taken
   // one the provider, holding only its document and municipal registration.
   void SetParticipante(TXMLX_Node* prTomador, TListaPessoasNFSe& prPessoas, TXMLX_Node* prNota, TTipoNota prTipo);
-  // A date of the layout: a 7-character month/year ("05/2024") is that month's last day, any other
-  // text the base conversion.
-  static std::string fTrataData_Aux(const std::string& prData);
 
 protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,

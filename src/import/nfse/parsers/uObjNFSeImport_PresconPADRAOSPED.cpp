@@ -21,12 +21,10 @@ std::string TextoPrescon(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? prNode->GetFirstNodeValueByName_Str(prNome) : std::string();
 }
 
-// The issue date: year first with dashes, day first with slashes, or day first with any other
-// one-character separator ("05.03.2024").
-std::string DataPrescon(const std::string& d) {
-  if (Copy(d, 5, 1) == "-") return fDataAnoPrimeiroNFSe(d);
-  if (d.find('/') != std::string::npos) return fDataDiaPrimeiroNFSe(d);
-  return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
+// A date of the note: year first with dashes, or day first with slashes or points ("05.03.2024").
+std::string DataPrescon(const char* prCampo, const std::string& d, bool prOpcional = false) {
+  const std::string w = d.find('-') == std::string::npos ? StringReplace(d, ".", "/", {rfReplaceAll}) : d;
+  return prOpcional ? LeDataOpcionalCampo(prCampo, w, fdQualquer) : LeDataCampo(prCampo, w, fdQualquer);
 }
 
 // "issretido": blank is 0; a text that is no whole number refuses the note.
@@ -110,7 +108,7 @@ void TObjNFSeImport_Prescon::GetInformacoesArquivoXMLX(TXMLX_Node* N, TListaNota
 
   TNF_SERV_Prescon n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
-  n.wDtEmissao = DataPrescon(TextoPrescon(C, "dataEmissao"));
+  n.wDtEmissao = DataPrescon("dataEmissao", TextoPrescon(C, "dataEmissao"));
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wChaveNFSe = TextoPrescon(C, "codigoAutenticacao");
   const std::string wCancelada = TextoPrescon(C, "notacancelada");
@@ -121,8 +119,7 @@ void TObjNFSeImport_Prescon::GetInformacoesArquivoXMLX(TXMLX_Node* N, TListaNota
   n.wESpecie = "NFS-e";
   const std::string wDataCanc = TextoPrescon(C, "datacancelamento");
   if (wCancelada == "1" && !wDataCanc.empty())
-    n.wDtAnulacao = wDataCanc.find('/') == std::string::npos ? fDataAnoPrimeiroNFSe(wDataCanc)
-                                                            : fDataDiaPrimeiroNFSe(wDataCanc);
+    n.wDtAnulacao = DataPrescon("datacancelamento", wDataCanc, true);
   n.wFornecedor = TiraTodosSinais(wPrestador);
   n.wIdCliente = TiraTodosSinais(wTomador);
   // The place of service: the service's own, else the provider's city.
@@ -245,7 +242,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   const std::string wPrestador = P ? fRetornaCPFCNPJ(P->GetNodeValueByName_Str("CnpjCpf")) : std::string();
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
-  const bool wEmitida = !FCNPJEmpresa.empty() && wPrestador == FCNPJEmpresa;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   prNotas.Obtem(FNotaAtual) = std::move(n);
 
   const std::string wChave = wEmitida ? wTomador : wPrestador;

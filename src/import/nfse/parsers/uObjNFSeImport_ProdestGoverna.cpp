@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_ProdestGoverna.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <filesystem>
 
@@ -63,8 +64,8 @@ bool TObjNFSeImport_PRODEST_XMLX::fValidaArquivo() {
     for (const TArquivoNFSe& a : *FListArqs) {
       const std::string wTexto = !FTrazConteudoArquivo && ArquivoExiste(a.FTexto) ? TextoEntrada(a.FTexto) : a.FTexto;
       if (CNPJTimbre(wTexto) == wEmpresa && !wEmpresa.empty()) continue;
-      FListaIncons.push_back("O Arquivo'" + a.FTexto + "'não pertence a esta empresa!");
-      if (FExibirMensagens) DlgInfOk("O arquivo não pertence a empresa selecionada!");
+      FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(a.FTexto));
+      if (FExibirMensagens) DlgInfOk(MsgArquivoNaoPertenceNFSe());
       return false;
     }
     return true;
@@ -77,7 +78,7 @@ bool TObjNFSeImport_PRODEST_XMLX::fValidaArquivo() {
   }
   FFormatoImp = tfXML;
   if (CNPJTimbre(wTexto) != wEmpresa || wEmpresa.empty()) {
-    if (FExibirMensagens) DlgInfOk("O arquivo não pertence a empresa selecionada!");
+    if (FExibirMensagens) DlgInfOk(MsgArquivoNaoPertenceNFSe());
     return false;
   }
   return true;
@@ -207,7 +208,7 @@ bool TObjNFSeImport_Governa_XMLX::fReconheceArquivo(std::string_view t) {
 void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNotas,
                                                    TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
   if (!n) return;
-  const std::string wMsg = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!";
+  const std::string wMsg = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
   if (std::find(FListaIncons.begin(), FListaIncons.end(), wMsg) != FListaIncons.end()) return;
   const TXMLX_Node* tmd = n->GetFirstNodeName("tcInfTmd");
   const TXMLX_Node* ptd = n->GetFirstNodeName("tcInfPtd");
@@ -222,7 +223,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   }
   TNF_SERV w;
   FNotaAtual = w.wNrDocInicial = w.wNrDocFinal = StrPG(inf, "tsNumNot");
-  w.wDtEmissao = fDataDiaPrimeiroNFSe(StrPG(inf, "tsDatEms"));
+  w.wDtEmissao = LeDataCampo("tsDatEms", StrPG(inf, "tsDatEms"), fdDiaMesAno);
   w.wESpecie = "NFS-e";
   w.wCondicao = "V";
   w.wTipoObs = "F";

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_SIGISSWEB.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
 #include <filesystem>
@@ -97,7 +98,7 @@ bool TObjNFSeImport_SIGISSWEB_GLC::fValidaArquivo() {
       FValidos.push_back({e, false});
     } else {
       SetArquivoAtual(FTrazConteudoArquivo ? std::string("PULVOKVT") : e);
-      FListaIncons.push_back("O arquivo " + FArquivoAtual + " não pertence a empresa selecionada!");
+      FListaIncons.push_back(MsgArquivoNaoPertenceNFSe(FArquivoAtual));
     }
   }
   return !FValidos.empty();

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 
@@ -205,7 +206,7 @@ void TObjNFSeImport_Cecam::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   FChaveHeader = TxtSC(H, "Chave");
   const std::string wPrest = TxtSC(H, "CNPJCPFPrestador");
   if (SoNumeros(FCNPJEmpresa) != SoNumeros(wPrest)) {
-    const std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r CNPJ do prestador no arquivo: '" +
+    const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: '") +
                           fRetornaCNPJCPFFormatado(SoNumeros(wPrest)) + "'.\r CNPJ da empresa selecionada: '" +
                           fRetornaCNPJCPFFormatado(SoNumeros(FCNPJEmpresa)) + "'.";
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);

@@ -120,7 +120,7 @@ void TObjNFSEImport_SMART4SIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   n.wInscEstadual = StrPlano(N, "INSCRICAO");
   const std::string wAtividade = Trim(StrPlano(N, "ATIVIDADE"));
   n.wCodAtvUnico = SoNumeros(fTrataCodAtv(wAtividade.substr(0, wAtividade.find(' ')), tmX_XX, true));
-  n.wDtEmissao = fTrataData(StrPlano(N, "DATAEMISSAO"));
+  n.wDtEmissao = LeDataCampo("DATAEMISSAO", StrPlano(N, "DATAEMISSAO"), fdDiaMesAno);
   n.wAliqISSQN = NumPlano(N, "ALIQUOTAAPLICADA");
   pSituacaoNFSe(n, StrPlano(N, "STATUS").rfind("Can", 0) == 0);
   if (StrPlano(N, "RETIDO") == "S") n.wVlrISSRet = NumPlano(N, "ISS", true);
@@ -178,7 +178,7 @@ void TObjNFSEImport_ISS_eNOTA::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   FNotaAtual = V("numero");
   const TXMLX_Node* wServicos = N->GetChildByName("servicos");
   const TXMLX_Node* S = wServicos ? wServicos->GetChildByName("servico") : nullptr;
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(V("datahoraemissao"));
+  n.wDtEmissao = LeDataCampo("datahoraemissao", V("datahoraemissao"), fdAnoMesDia);
   if (S) n.wCodAtvUnico = n.wCodServ = S->GetNodeValueByName_Str("codigo");
   n.wVlrINSS = NumPlano(N, "inss");
   n.wChaveNFSe = V("codverificacao");
@@ -234,8 +234,8 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
   if (const TXMLX_Node* G = N->GetChildByName("gerais")) {
     n.wChaveNFSe = G->GetNodeValueByName_Str("chave");
     FNotaAtual = n.wNrDocInicial = n.wNrDocFinal = G->GetNodeValueByName_Str("numero");
-    n.wDtEmissao = fDataAnoPrimeiroNFSe(G->GetNodeValueByName_Str("dataCriacao"));
-    n.wDtAnulacao = fDataAnoPrimeiroNFSe(G->GetNodeValueByName_Str("dataCancelamentoSubstituicao"));
+    n.wDtEmissao = LeDataCampo("dataCriacao", G->GetNodeValueByName_Str("dataCriacao"), fdAnoMesDia);
+    n.wDtAnulacao = LeDataOpcionalCampo("dataCancelamentoSubstituicao", G->GetNodeValueByName_Str("dataCancelamentoSubstituicao"), fdAnoMesDia);
     pSituacaoNFSe(n, G->GetNodeValueByName_Str("situacao") != "ATIVA");
   }
   if (const TXMLX_Node* I = N->GetChildByName("itensPrestados")) {
@@ -264,7 +264,7 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
   const std::string wTomador = StrPlano(T, "docTomador"), wPrestador = StrPlano(P, "docPrestador");
   n.wIdCliente = TiraTodosSinais(wTomador);
   n.wFornecedor = TiraTodosSinais(wPrestador);
-  const bool wEmitida = n.wFornecedor == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(n.wFornecedor);
   const std::string wDocumento = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));

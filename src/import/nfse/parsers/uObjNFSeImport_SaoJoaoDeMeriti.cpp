@@ -77,7 +77,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
     return FilhoSJM(g, "CNPJ") ? StrSJM(g, "CNPJ") : StrSJM(g, "CPF");
   };
   const std::string wPrestador = TiraTodosSinais(Doc("CPFCNPJPrestador"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   // A note of a file of several that names the company neither as provider nor as taker is another
   // company's: it is not the company's taken note.
   if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && TiraTodosSinais(Doc("CPFCNPJTomador")) != SoNumeros(FCNPJEmpresa))
@@ -131,7 +131,9 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   }
   const TXMLX_Node* K = FilhoSJM(N, "ChaveNFe");
   FNotaAtual = StrSJM(K, "NumeroNFe");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note filled aside and kept once read whole: a field that does not read leaves nothing, and
+  // a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -140,8 +142,9 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   n.wChaveNFSe = StrSJM(K, "CodigoVerificacao");
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : TiraTodosSinais(wContraparte);
-  const std::string d = Copy(FilhoSJM(K, "DataEmissaoNFe") ? StrSJM(K, "DataEmissaoNFe") : StrSJM(N, "DataEmissaoNFe"), 1, 10);
-  n.wDtEmissao = fDataAnoPrimeiroNFSe(d);
+  n.wDtEmissao = LeDataCampo("DataEmissaoNFe",
+                             FilhoSJM(K, "DataEmissaoNFe") ? StrSJM(K, "DataEmissaoNFe") : StrSJM(N, "DataEmissaoNFe"),
+                             fdAnoMesDia);
   n.wSerie = !FSerie.empty() ? FSerie : StrSJM(K, "SerieNFe");
   n.wESpecie = !FEspecie.empty() ? FEspecie : "NFS-e";
   const std::string wCodigo = StrSJM(N, "CodigoServico");
@@ -164,11 +167,11 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
     n.wSitTrib = "C";
     n.wSitDocumento = "C";
     n.wSitucaoSped = "02";
-    const std::string c = Copy(StrSJM(N, "DataCancelamento"), 1, 10);
-    if (!c.empty()) n.wDtAnulacao = fDataAnoPrimeiroNFSe(c);
+    n.wDtAnulacao = LeDataOpcionalCampo("DataCancelamento", StrSJM(N, "DataCancelamento"), fdAnoMesDia);
   }
   if (!wRegular && FZerarCanc) {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wVlrContabil = LeValorCampo("ValorServicos", FilhoSJM(N, "ValorBase") ? StrSJM(N, "ValorBase") : StrSJM(N, "ValorServicos"), cNumeroSaoJoao);
@@ -188,6 +191,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   if (TemSJM(N, "ValorPIS")) n.wVlrPISRet = LeValorCampo("ValorPIS", StrSJM(N, "ValorPIS"), cNumeroSaoJoao);
   if (TemSJM(N, "ValorCOFINS")) n.wVlrCofinsRet = LeValorCampo("ValorCOFINS", StrSJM(N, "ValorCOFINS"), cNumeroSaoJoao);
   n.wVlrCSLLRet = fValorElementoNFSe(N, "ValorCSLL", cNumeroSaoJoao, beNomeCompleto);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_SaoJoaoDeMeriti_ {

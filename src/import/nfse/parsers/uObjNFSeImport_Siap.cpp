@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
@@ -25,7 +26,8 @@ std::string ValorTag(const std::string& prTexto, const std::string& prTag) {
 int64_t InteiroSiap(const std::string& prTexto) { return StrToInt64Def(Trim(prTexto), 0); }
 
 // Day-first date as year, month, day.
-std::string DataSiap(const std::string& prData) { return Copy(prData, 7, 4) + Copy(prData, 4, 2) + Copy(prData, 1, 2); }
+// The dates of the layout are written day first ("05/03/2024").
+constexpr TFormaData cDataSiap = fdDiaMesAno;
 
 }  // namespace uObjNFSeImport_Siap_
 
@@ -68,7 +70,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
     if (wUltimoIndicador == "T") {
       const std::string wTomadorIM = ValorTag(wTexto, "t_inscricao"), wPrestadorIM = ValorTag(wTexto, "p_inscricao");
       if (InteiroSiap(FInscMun) != InteiroSiap(wTomadorIM)) {
-        AddIncons("O arquivo '" + wNome + "' não pertence a esta empresa!\r Inscrição municipal do prestador no arquivo: '" +
+        AddIncons(MsgArquivoLidoNaoPertenceNFSe(wNome, "\r Inscrição municipal do prestador no arquivo: '") +
                   wPrestadorIM + "'.\r Inscrição municipal do tomador no arquivo: '" + wTomadorIM +
                   "'.\r Inscrição municipal da empresa selecionada: '" + FInscMun + "'.");
         wRemove = true;
@@ -76,7 +78,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
     } else if (wUltimoIndicador == "P") {
       if (wEmpresa.empty() || (SoNumeros(ValorTag(wTexto, "p_documento")) != wEmpresa &&
                                SoNumeros(ValorTag(wTexto, "t_documento")) != wEmpresa)) {
-        AddIncons("O arquivo '" + wNome + "' não pertence a esta empresa!\r");
+        AddIncons(MsgArquivoLidoNaoPertenceNFSe(wNome, "\r"));
         wRemove = true;
       }
     }
@@ -84,7 +86,7 @@ bool TObjNFSeImport_Siap::fValidaArquivo() {
   }
   if (FListArqs->empty() && FExibirMensagens)
     DlgInfOk(wUltimoIndicador == "T" ? "Inscrição municipal da empresa difere da inscrição municipal informada no arquivo!"
-                                     : "Os arquivos selecionados não pertencem a esta empresa!");
+                                     : MsgArquivosNaoPertencemNFSe());
   return !FListArqs->empty();
 }
 
@@ -114,7 +116,7 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   if (wIndicador == "T") {
     const std::string wIM = Trim(Texto("t_inscricao"));
     if (wIM != FInscMun) {
-      AddIncons("O arquivo não pertence a esta empresa!\r - Inscrição municipal do arquivo: \"" + wIM +
+      AddIncons(MsgArquivoLidoNaoPertenceNFSe("", "\r - Inscrição municipal do arquivo: \"") + wIM +
                 "\".\r - Inscrição municipal da empresa selecionada: \"" + FInscMun + "\".");
       return;
     }
@@ -127,11 +129,11 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   }
   const std::string wDocDigitos = TiraTodosSinais(wDoc);
 
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual + "_" + FCNPJEmpresa + "_" + wDoc);
-  n = TNF_SERV();
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing.
+  TNF_SERV n;
   n.wSerie = Texto("serie");
-  n.wDtExecucaoServ = DataSiap(Texto("dt_prestacao"));
-  n.wDtEmissao = DataSiap(Texto("dt_emissao"));
+  n.wDtExecucaoServ = LeDataOpcionalCampo("dt_prestacao", Texto("dt_prestacao"), cDataSiap);
+  n.wDtEmissao = LeDataCampo("dt_emissao", Texto("dt_emissao"), cDataSiap);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   (wEmitida ? n.wIdCliente : n.wFornecedor) = wDocDigitos;
   (wEmitida ? n.wFornecedor : n.wIdCliente) = FCNPJEmpresa;
@@ -161,10 +163,12 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     n.wVlrINSS = Valor("vl_inss");
     n.wValorIRRF = Valor("vl_ir");
     n.wVlrCSLLRet = Valor("vl_csll");
-    n.wAliqISSQN = Converte("aliquota", Texto("aliquota"), [](const std::string& t) { return fRetornaAliq(t); });
+    n.wAliqISSQN = LeAliquotaCampo("aliquota", Texto("aliquota"), cNumeroQualquer, faCentesimosFracaoOuPercentual);
     n.wVlrOutras = Valor("vl_outras_retencoes");
     n.wVlrDesconto = n.wVlrDescontoTotal = Valor("vl_desc_incondicionado");
   }
+  const std::string wUFNota = n.wUFNota;
+  prNotas.Obtem(FNotaAtual + "_" + FCNPJEmpresa + "_" + wDoc) = std::move(n);
 
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocDigitos);
   if (!p) {
@@ -181,7 +185,7 @@ void TObjNFSeImport_Siap::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
     p->bdPARTICIPANTE = p->bdCNPJCPF = wDocDigitos;
     p->bdTIPOPESSOA = Length(wDocDigitos) == 14 ? 0 : 1;
     p->bdCODCID = Texto("id_municipio");
-    p->bdUF = n.wUFNota;
+    p->bdUF = wUFNota;
     p->bdIE = "ISENTO";
   }
   (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;

@@ -78,78 +78,85 @@ void TObjNFSeImport_Siappa::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
   const TXMLX_Node* D = fCataNode_CaseSensitive(prNode, "Detalhes_NFS_e");
   if (!D) return;
   const std::string wPrestador = fStringXML(C, "Cab_CNPJ");
+  // Each record is a note of its own: one that does not read is refused alone, the others are read.
+  int wIndice = 0;
   for (const TXMLX_Node* R : D->Children()) {
     if (R->NomeQualificado() != "Reg_NFS_E") continue;
-    auto V = [R](const char* prNome) { return fStringXML(R, prNome); };
-    FNotaAtual = Trim(V("NFS_E_NRO"));
-    const bool wExterior = Trim(V("NFS_E_TOM_CPF_CNPJ")).empty() && !Trim(V("NFS_E_TOM_DOC_EXT")).empty();
-    std::string wDocumento = wExterior ? V("NFS_E_TOM_DOC_EXT") : V("NFS_E_TOM_CPF_CNPJ");
-    TTipoNota wTipo = tnNaoPertence;
-    if (!fIsCNPJCPFArquivoValido(wPrestador, wDocumento, wTipo)) continue;
-    const bool wEmitida = wTipo == tnEmitida;
-    if (!wEmitida) wDocumento = wPrestador;
-    // Number and provider: an issued and a taken note of one number, or two providers' notes, are
-    // two notes.
-    TNF_SERV& n = prNotas.Obtem(V("NFS_E_NRO") + "_" + TiraTodosSinais(wPrestador));
-    n.wESpecie = "NFSe";
-    n.wTipoLancSP = wEmitida ? "E" : "R";
-    n.wDtEmissao = fTrataData(V("NFS_E_DATA_HORA_CAD"));
-    n.wCodAtv = V("NFS_E_ATV_COD");
-    n.wCodAtvUnico = fTrataCodAtv(n.wCodAtv, tmXX_XX, true);
-    const bool wCancelada = V("NFS_E_STATUS") != "L";
-    n.wSitTrib = wCancelada ? "C" : "N";
-    n.wTipoNFGISS = wCancelada ? "2" : "1";
-    n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-    std::string wContraparte = TiraTodosSinais(wDocumento);
-    n.wFornecedor = wEmitida ? FCNPJEmpresa : wContraparte;
-    n.wIdCliente = wEmitida ? wContraparte : FCNPJEmpresa;
-    n.wChaveNFSe = Trim(V("NFS_E_COD_VALIDACAO"));
-    if (UpperCase(Trim(V("NFS_E_OPC_RET_FONTE"))) == "S") n.wVlrISSRet = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
-    n.wObservacao = Trim(V("NFS_E_DES_DET"));
-    if (n.wObservacao.empty()) n.wObservacao = Trim(V("NFS_E_DES_RES"));
-    if (!FZerarCanc || n.wSitTrib != "C") {
-      n.wVlrContabil = fValorElementoNFSe(R, "NFS_E_VLR_BRUTO", cNumeroSiappa, beNomeCompleto);
-      n.wVlrDeducoes = fValorElementoNFSe(R, "NFS_E_VLR_DED", cNumeroSiappa, beNomeCompleto);
-      n.wValorISSQN = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
-      n.wAliqISSQN = fRetornaAliq(fValorElementoNFSe(R, "NFS_E_ALQ_APL", cNumeroSiappa, beNomeCompleto));
-      n.wBaseISSQN = fValorElementoNFSe(R, "NFS_E_VLR_BASE_CALC", cNumeroSiappa, beNomeCompleto);
-    } else {
-      n.pCancelaNFSe();
-    }
-    // A CPF written as a CNPJ ("000" and a valid CPF) is the CPF of a natural person.
-    bool wFisica = wContraparte.size() == 11;
-    if (wContraparte.size() == 14 && wContraparte.rfind("000", 0) == 0 && fCPFCorreto(wContraparte.substr(3))) {
-      wContraparte = wContraparte.substr(3);
-      wFisica = true;
-    }
-    if (wFisica) (wEmitida ? n.wIdCliente : n.wFornecedor) = wContraparte;
-    TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraparte);
-    if (!p) p = &prPessoas.Obtem(wContraparte);
-    const TCLIENTES_FORNECEDORES wAnterior = *p;
-    p->bdNOME = V("NFS_E_TOM_NOME_RSO");
-    p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
-    p->bdPARTICIPANTE = p->bdCNPJCPF = wContraparte;
-    p->bdTIPOPESSOA = wFisica ? 1 : 0;
-    (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
-    p->bdCOMPLEMENTO = V("NFS_E_TOM_END_COM");
-    p->bdPAIS = V("NFS_E_TOM_PAIS_NOM");
-    if (!Trim(V("NFS_E_TOM_DOC_EXT")).empty()) {
-      p->bdENDERECO = V("NFS_E_TOM_END_EXT");
-      p->bdBAIRRO = V("NFS_E_TOM_END_EST");
-      p->bdCEP = SoNumeros(V("NFS_E_TOM_END_COD_P"));
-    } else {
-      p->bdENDERECO = V("NFS_E_TOM_END_LOG") + ", " + V("NFS_E_TOM_END_NRO");
-      p->bdBAIRRO = V("NFS_E_TOM_END_BAI");
-      p->bdNOMCID = V("NFS_E_TOM_END_CID");
-      p->bdUF = V("NFS_E_TOM_END_UF");
-      p->bdCEP = SoNumeros(V("NFS_E_TOM_END_CEP"));
-    }
-    p->bdIE = "ISENTO";
-    p->bdEMAIL = V("NFS_E_TOM_E_MAIL");
-    p->bdFONE = V("NFS_E_TOM_FONE_FAX_01");
-    p->CompletaCom(wAnterior);
-    n.wNomeCidNota = p->bdNOMCID;
-    n.wUFNota = p->bdUF;
+    LeNota(wIndice++, [&] {
+      auto V = [R](const char* prNome) { return fStringXML(R, prNome); };
+      FNotaAtual = Trim(V("NFS_E_NRO"));
+      const bool wExterior = Trim(V("NFS_E_TOM_CPF_CNPJ")).empty() && !Trim(V("NFS_E_TOM_DOC_EXT")).empty();
+      std::string wDocumento = wExterior ? V("NFS_E_TOM_DOC_EXT") : V("NFS_E_TOM_CPF_CNPJ");
+      TTipoNota wTipo = tnNaoPertence;
+      if (!fIsCNPJCPFArquivoValido(wPrestador, wDocumento, wTipo)) return;
+      const bool wEmitida = wTipo == tnEmitida;
+      if (!wEmitida) wDocumento = wPrestador;
+      // Number and provider: an issued and a taken note of one number, or two providers' notes, are
+      // two notes.
+      // The note is filled aside and kept once read whole: a field that does not read leaves
+      // nothing, and a note met again is read afresh.
+      TNF_SERV n;
+      n.wESpecie = "NFSe";
+      n.wTipoLancSP = wEmitida ? "E" : "R";
+      n.wDtEmissao = LeDataCampo("NFS_E_DATA_HORA_CAD", V("NFS_E_DATA_HORA_CAD"), fdDiaMesAno);
+      n.wCodAtv = V("NFS_E_ATV_COD");
+      n.wCodAtvUnico = fTrataCodAtv(n.wCodAtv, tmXX_XX, true);
+      const bool wCancelada = V("NFS_E_STATUS") != "L";
+      n.wSitTrib = wCancelada ? "C" : "N";
+      n.wTipoNFGISS = wCancelada ? "2" : "1";
+      n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
+      std::string wContraparte = TiraTodosSinais(wDocumento);
+      n.wFornecedor = wEmitida ? FCNPJEmpresa : wContraparte;
+      n.wIdCliente = wEmitida ? wContraparte : FCNPJEmpresa;
+      n.wChaveNFSe = Trim(V("NFS_E_COD_VALIDACAO"));
+      if (UpperCase(Trim(V("NFS_E_OPC_RET_FONTE"))) == "S") n.wVlrISSRet = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
+      n.wObservacao = Trim(V("NFS_E_DES_DET"));
+      if (n.wObservacao.empty()) n.wObservacao = Trim(V("NFS_E_DES_RES"));
+      if (!FZerarCanc || n.wSitTrib != "C") {
+        n.wVlrContabil = fValorElementoNFSe(R, "NFS_E_VLR_BRUTO", cNumeroSiappa, beNomeCompleto);
+        n.wVlrDeducoes = fValorElementoNFSe(R, "NFS_E_VLR_DED", cNumeroSiappa, beNomeCompleto);
+        n.wValorISSQN = fValorElementoNFSe(R, "NFS_E_VLR_ISSQN", cNumeroSiappa, beNomeCompleto);
+        n.wAliqISSQN = fAliquotaElementoNFSe(R, "NFS_E_ALQ_APL", cNumeroSiappa, faCentesimosFracaoOuPercentual, beNomeCompleto);
+        n.wBaseISSQN = fValorElementoNFSe(R, "NFS_E_VLR_BASE_CALC", cNumeroSiappa, beNomeCompleto);
+      } else {
+        n.pCancelaNFSe();
+      }
+      // A CPF written as a CNPJ ("000" and a valid CPF) is the CPF of a natural person.
+      bool wFisica = wContraparte.size() == 11;
+      if (wContraparte.size() == 14 && wContraparte.rfind("000", 0) == 0 && fCPFCorreto(wContraparte.substr(3))) {
+        wContraparte = wContraparte.substr(3);
+        wFisica = true;
+      }
+      if (wFisica) (wEmitida ? n.wIdCliente : n.wFornecedor) = wContraparte;
+      TNF_SERV& wNota = prNotas.Obtem(V("NFS_E_NRO") + "_" + TiraTodosSinais(wPrestador)) = std::move(n);
+      TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraparte);
+      if (!p) p = &prPessoas.Obtem(wContraparte);
+      const TCLIENTES_FORNECEDORES wAnterior = *p;
+      p->bdNOME = V("NFS_E_TOM_NOME_RSO");
+      p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
+      p->bdPARTICIPANTE = p->bdCNPJCPF = wContraparte;
+      p->bdTIPOPESSOA = wFisica ? 1 : 0;
+      (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
+      p->bdCOMPLEMENTO = V("NFS_E_TOM_END_COM");
+      p->bdPAIS = V("NFS_E_TOM_PAIS_NOM");
+      if (!Trim(V("NFS_E_TOM_DOC_EXT")).empty()) {
+        p->bdENDERECO = V("NFS_E_TOM_END_EXT");
+        p->bdBAIRRO = V("NFS_E_TOM_END_EST");
+        p->bdCEP = SoNumeros(V("NFS_E_TOM_END_COD_P"));
+      } else {
+        p->bdENDERECO = V("NFS_E_TOM_END_LOG") + ", " + V("NFS_E_TOM_END_NRO");
+        p->bdBAIRRO = V("NFS_E_TOM_END_BAI");
+        p->bdNOMCID = V("NFS_E_TOM_END_CID");
+        p->bdUF = V("NFS_E_TOM_END_UF");
+        p->bdCEP = SoNumeros(V("NFS_E_TOM_END_CEP"));
+      }
+      p->bdIE = "ISENTO";
+      p->bdEMAIL = V("NFS_E_TOM_E_MAIL");
+      p->bdFONE = V("NFS_E_TOM_FONE_FAX_01");
+      p->CompletaCom(wAnterior);
+      wNota.wNomeCidNota = p->bdNOMCID;
+      wNota.wUFNota = p->bdUF;
+    });
   }
 }
 
@@ -190,7 +197,7 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   const TXMLX_Node* P = fCataNode(N, "tcInfPtd");
   const TXMLX_Node* T = fCataNode(N, "tcInfTmd");
   const std::string wPrestador = TiraTodosSinais(fStringXML(P, "tsNumDocPtd"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(fStringXML(T, "tsNumDocTmd")) : wPrestador;
   const std::string wOutro = wEmitida ? fStringXML(P, "tsNumDocPtd") : fStringXML(T, "tsNumDocTmd");
   if (!prPessoas.Busca(wContraparte)) {
@@ -218,7 +225,9 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
     }
   }
   FNotaAtual = fStringXML(I, "tsNumNot");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -227,12 +236,10 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   n.wChaveNFSe = fStringXML(I, "tsCodVer");
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = fDataDiaPrimeiroNFSe(fStringXML(I, "tsDatEms"));
+  n.wDtEmissao = LeDataCampo("tsDatEms", fStringXML(I, "tsDatEms"), fdDiaMesAno);
   const std::string wCancelamento = fStringXML(I, "tsDatCan");
   n.wSitucaoSped = wCancelamento.empty() ? "00" : "02";
-  if (!wCancelamento.empty()) {
-    n.wDtAnulacao = fDataDiaPrimeiroNFSe(wCancelamento);
-  }
+  n.wDtAnulacao = LeDataOpcionalCampo("tsDatCan", wCancelamento, fdDiaMesAno);
   n.wNomeCidNota = fStringXML(I, "tsMunSvc");
   if (FOnTrataCidade) {
     std::string wModo = "0";
@@ -261,6 +268,7 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   } else {
     n.pCancelaNFSe();
   }
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_SiappaAraxa_ {

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Simpliss.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <cctype>
@@ -113,7 +114,7 @@ bool ParteDaLinha(TObjNFSEImport_Simpliss& p, const std::string& prPrimeira, con
   if (Trim(prPrimeira).empty()) return false;
   const std::string& wPrestador = prPrestadorPrimeira ? prPrimeira : prSegunda;
   const std::string& wTomador = prPrestadorPrimeira ? prSegunda : prPrimeira;
-  const std::string m = "O registro não pertence a esta empresa!\r CPF/CNPJ do prestador no arquivo: " +
+  const std::string m = MsgParteNaoPertenceNFSe("O registro", "\r CPF/CNPJ do prestador no arquivo: ") +
                         Formatado(wPrestador) + ".\r" + " CPF/CNPJ do tomador no arquivo: " + Formatado(wTomador) +
                         ".\r" + " CPF/CNPJ da empresa selecionada: " + Formatado(p.FCNPJEmpresa) + ".";
   if (std::find(p.FListaIncons.begin(), p.FListaIncons.end(), m) == p.FListaIncons.end()) {
@@ -242,7 +243,7 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
   auto T = [N](const std::string& prNome) { return TextoFilhoXML(N, prNome); };
   const std::string wPrestador = Trim(T("CNPJ"));
   const std::string wTomador = Trim(T("TOM_CPF_CNPJ"));
-  const bool wEmitida = SoNumeros(TiraTodosSinais(wPrestador)) == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   std::string wParte = wEmitida ? wTomador : wPrestador;
   const std::string P = wEmitida ? "TOM" : "PRE";
 
@@ -305,9 +306,9 @@ void TObjNFSEImport_Simpliss::pExtrairNotaXML(TListaNotasNFSe& prNotas, TListaPe
   n.wTipoNat = std::to_string(wNatureza - 1);
   pSituacaoNFSe(n, wCancelada);
   n.wSituacaoISS = wCancelada ? "C" : "N";
-  n.wDtAnulacao = SoNumeros(T("DT_CANCELAMENTO"));
+  n.wDtAnulacao = LeDataOpcionalCampo("DT_CANCELAMENTO", T("DT_CANCELAMENTO"), fdAnoMesDia);
   n.wMotivoCancel = T("MOTIVO_CANCELAMENTO");
-  n.wDtEmissao = SoNumeros(T("DT_COMPETENCIA"));
+  n.wDtEmissao = LeDataCampo("DT_COMPETENCIA", T("DT_COMPETENCIA"), fdAnoMesDia);
   n.wCondicao = "Vista";
   n.wESpecie = "NFS-e";
   n.wCodServ = T("CD_TRIBUTACAO_MUNICIPIO");
@@ -418,9 +419,10 @@ void TObjNFSEImport_Simpliss::pAddLayoutImportacao(const std::string& prLinha, T
   n.wProduto = FProduto;
   n.wTipoNat = std::to_string(wNatureza - 1);
   pSituacaoNFSe(n, wCancelada);
-  n.wDtAnulacao = fTrataData(Campo(l, 12));
+  // The import layout writes its dates year first ("2024-03-05").
+  n.wDtAnulacao = LeDataOpcionalCampo("campo 12", Campo(l, 12), fdAnoMesDia);
   n.wMotivoCancel = Campo(l, 13);
-  n.wDtEmissao = fTrataData(Campo(l, 16));
+  n.wDtEmissao = LeDataCampo("campo 16", Campo(l, 16), fdAnoMesDia);
   n.wCodCidNota = Campo(l, FImportaCidadeTributada ? 72 : 22);
   n.wCodServ = Campo(l, 20);
   n.wObservacao = Campo(l, 17);
@@ -494,7 +496,8 @@ void TObjNFSEImport_Simpliss::pAddLayoutExportacao(const std::string& prLinha, T
   n.wProduto = FProduto;
   n.wTipoNat = std::to_string(InteiroOuZero(Campo(l, 9)) - 1);
   pSituacaoNFSe(n, wCancelada);
-  n.wDtEmissao = fTrataData(Campo(l, 8));
+  // The export layout writes its dates day first ("05/03/2024").
+  n.wDtEmissao = LeDataCampo("campo 8", Campo(l, 8), fdDiaMesAno);
   n.wCodCidNota = Campo(l, FImportaCidadeTributada ? 36 : 4);
   n.wCodServ = Campo(l, 14);
   n.wTipoItem = TipoItem(Campo(l, 10));

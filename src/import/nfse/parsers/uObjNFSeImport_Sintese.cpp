@@ -3,6 +3,7 @@
 // keyed by its number and its provider's document: two providers' note 10 stay two notes.
 
 #include "import/nfse/uObjNFSeImport.h"
+#include "import/nfse/uMensagensNFSe.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -61,7 +62,7 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   if (wDirecao.empty()) {
     // Told for every note of another company, not once per file.
     auto Q = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
-    FListaIncons.push_back("O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r CNPJ do prestador no arquivo: " +
+    FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
                            Q(wCNPJPrestador) + ".\r CFP/CNPJ do tomador no arquivo: " + Q(wDocTomador) +
                            ".\r CNPJ da empresa selecionada: " + Q(FCNPJEmpresa) + ".");
     return;
@@ -80,7 +81,7 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   if (w.wIdCliente.empty()) w.wIdCliente = wCliente;
   w.wTipoLancSP = wDirecao;
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
-  w.wDtEmissao = w.wDtExecucaoServ = fTrataData(N->GetNodeValueByName_Str("dataEmissao"));
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("dataEmissao", N->GetNodeValueByName_Str("dataEmissao"), fdQualquer);
   w.wChaveNFSe = N->GetNodeValueByName_Str("codigoVerificacao");
   w.wProduto = FProduto;
   w.wESpecie = "NFS-e";

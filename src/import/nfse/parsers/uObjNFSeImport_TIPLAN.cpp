@@ -99,7 +99,7 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   const std::string wTomador = wTipoTom == "1" ? C(716, 11) : wTipoTom == "2" ? C(713, 14) : std::string();
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
-  const bool wEmitida = !SoNumeros(FCNPJEmpresa).empty() && SoNumeros(FCNPJEmpresa) == wPrestador;
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wOutro = wEmitida ? wTomador : wPrestador;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);

@@ -23,8 +23,9 @@ std::string TxtThema(const TXMLX_Node* n, std::string_view prNome) { return Text
 Currency ValorThema(const TXMLX_Node* n, std::string_view prNome) {
   return LeValorCampo(prNome, TxtThema(n, prNome), cNumeroThema);
 }
+// A date element of the note, written year first ("2024-03-05 09:00:00"); "" when absent.
 std::string DataThema(const TXMLX_Node* n, std::string_view prNome) {
-  return SoNumeros(Copy(TxtThema(n, prNome), 1, 10));
+  return LeDataOpcionalCampo(prNome, TxtThema(n, prNome), fdAnoMesDia);
 }
 // The elements of that name in the document, the root included (names as written).
 std::vector<TXMLX_Node*> ElementosThema(TXMLX_Doc& prDoc, std::string_view prNome) {
@@ -128,7 +129,10 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
   p.CompletaCom(wAnterior);
 
   // 5. The note, keyed by provider and number: two providers' note of one number stay two notes.
-  TNF_SERV& n = prNotas.Obtem((wEmitida ? std::string() : SoNumeros(wDocPrest)) + "_" + wNumero);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  const std::string wChave = (wEmitida ? std::string() : SoNumeros(wDocPrest)) + "_" + wNumero;
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   // A 15-character number is a year and a sequence: kept as the year and the sequence's last five
   // characters, or (numbers not kept) as the sequence alone; any other number stays whole.
@@ -142,12 +146,11 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
   n.wChaveNFSe = TxtThema(N, "codigoVerificacao");
   n.wIdCliente = wEmitida ? wDocTom : wLadoEmpresa;
   n.wFornecedor = wEmitida ? wLadoEmpresa : wDocPrest;
-  n.wDtEmissao.clear();
   if (wTagData == "Competencia")
     n.wDtEmissao = DataThema(N, "dataEmissaoRps");
   else if (wTagData == "DataEmissao")
     n.wDtEmissao = DataThema(N, "dataEmissao");
-  if (n.wDtEmissao.empty()) n.wDtEmissao = DataThema(N, "dataEmissao");
+  if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("dataEmissao", TxtThema(N, "dataEmissao"), fdAnoMesDia);
   n.wDtCompetencia = DataThema(N, "dataEmissaoRps");
   n.wSerie = TxtThema(N, "serieNota");
   {
@@ -158,8 +161,8 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
   }
   n.wProduto = FProduto;
   n.wSitTrib = n.wSituacaoISS = TxtThema(N, "situacaoNota");
-  if (const std::string c = TxtThema(N, "dataCancelamento"); !c.empty()) {
-    n.wDtAnulacao = SoNumeros(Copy(c, 1, 10));
+  if (const std::string c = DataThema(N, "dataCancelamento"); !c.empty()) {
+    n.wDtAnulacao = c;
     n.wSitucaoSped = "02";
     n.wTipoNFGISS = "2";
   } else {
@@ -178,6 +181,7 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
   // 6-12. Amounts; a cancelled note zeroed when the company asks for it.
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
+    prNotas.Obtem(wChave) = std::move(n);
     return;
   }
   n.wVlrDesconto = ValorThema(N, "valorDescontoCondicionado");
@@ -217,6 +221,7 @@ void TObjNFSEImport_Thema::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas
       n.wVlrOutras = wDif;
     n.wReducISSQN = RoundCurrency(wDif * Currency(100) / n.wVlrContabil, 4);
   }
+  prNotas.Obtem(wChave) = std::move(n);
 }
 
 void TObjNFSEImport_Thema::pComplementoAbrasf(TXMLX_Node* prNode, TListaNotasNFSe& /*prNotas*/, TNF_SERV& n,

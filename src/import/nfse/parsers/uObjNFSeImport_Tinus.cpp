@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Tinus.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <exception>
 
@@ -89,7 +90,7 @@ bool TObjNFSETinus::fValidaArquivo() {
     std::string wMensagem;
     if (wLinhas.Count() > 1) {
       if (wEmpresa.empty() || TiraTodosSinais(Copy(wLinhas[1], 137, 14)) != wEmpresa)
-        wMensagem = "O arquivo não pertence a empresa selecionada!";
+        wMensagem = MsgArquivoNaoPertenceNFSe();
     } else {
       wMensagem = "O arquivo não pertence ao layout Tinus!";
     }

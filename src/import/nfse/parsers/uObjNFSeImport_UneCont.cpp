@@ -14,8 +14,10 @@ std::string TxtUne(const TXMLX_Node* n, std::string_view prNome) { return TextoF
 Currency ValUne(const TXMLX_Node* n, std::string_view prNome) {
   return LeValorCampo(prNome, TxtUne(n, prNome), TObjNFSeImport_UneCont::cNumero);
 }
-// A rate as a percentage (a fraction or hundredths read as the connection module does).
-Currency AliqUne(const TXMLX_Node* n, std::string_view prNome) { return fRetornaAliq(ValUne(n, prNome)); }
+// A rate as a percentage, written as a fraction, a percentage or in hundredths.
+Currency AliqUne(const TXMLX_Node* n, std::string_view prNome) {
+  return LeAliquotaCampo(prNome, TxtUne(n, prNome), TObjNFSeImport_UneCont::cNumero, faCentesimosFracaoOuPercentual);
+}
 int IntUne(const TXMLX_Node* n, std::string_view prNome) { return StrToIntDef(TxtUne(n, prNome), 0); }
 TXMLX_Node* FilhoUne(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 TXMLX_Node* AbaixoUne(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetFirstNodeName(prNome) : nullptr; }
@@ -37,12 +39,9 @@ bool TObjNFSeImport_UneCont::fReconheceArquivo(std::string_view t) {
 }
 
 
-std::string TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD(const std::string& d) {
-  return DataComTracosUne(d) ? Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2) : std::string();
-}
-
-std::string TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA(const std::string& d) {
-  return DataComTracosUne(d) ? Copy(d, 9, 2) + "/" + Copy(d, 6, 2) + "/" + Copy(d, 1, 4) : std::string();
+std::string TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA(std::string_view prCampo, const std::string& d) {
+  const std::string w = LeDataOpcionalCampo(prCampo, d, fdAnoMesDia);
+  return w.empty() ? w : w.substr(6, 2) + "/" + w.substr(4, 2) + "/" + w.substr(0, 4);
 }
 
 void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNotas,
@@ -61,8 +60,10 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
   const bool wEmitida = wTipo == tnEmitida;
   const std::string wDocPart = wEmitida ? wDocTom : wDocPrest;
 
-  // A key met again: the later element's fields are written into the record already there.
-  TNF_SERV& r = prNotas.Obtem(TxtUne(n, "NumeroNFe") + TxtUne(n, "CodigoVerificador") + wDocPart);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a key met again is read afresh.
+  const std::string wChave = TxtUne(n, "NumeroNFe") + TxtUne(n, "CodigoVerificador") + wDocPart;
+  TNF_SERV r;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocPart);
   const TCLIENTES_FORNECEDORES wAnterior = p;
   if (!wEmitida) {
@@ -89,8 +90,13 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
   r.wNrDocInicial = r.wNrDocFinal = TxtUne(n, "NumeroNFe");
   r.wChaveNFSe = TxtUne(n, "CodigoVerificador");
   r.wObservacao = TxtUne(n, "Discriminacao");
-  r.wDtEmissao = ExtrairDataAAAAMMDD(TxtUne(n, FIndexData != 0 ? "DataCompetenciaNFe" : "DataEmissaoNFe"));
-  r.wDtCompetencia = ExtrairDataAAAAMMDD(TxtUne(n, "DataCompetenciaNFe"));
+  // The dates are written year first ("2024-03-05T10:00:00"); the competence also as its month
+  // ("03/2024", the month's last day).
+  const std::string wCompetencia = TxtUne(n, "DataCompetenciaNFe");
+  r.wDtCompetencia =
+      LeDataOpcionalCampo("DataCompetenciaNFe", wCompetencia, Trim(wCompetencia).size() == 7 ? fdMesAno : fdAnoMesDia);
+  r.wDtEmissao = FIndexData != 0 ? r.wDtCompetencia : LeDataCampo("DataEmissaoNFe", TxtUne(n, "DataEmissaoNFe"), fdAnoMesDia);
+  if (r.wDtEmissao.empty()) LeDataCampo("DataCompetenciaNFe", "", fdAnoMesDia);
   r.wCodCidNota = TxtUne(n, "MunicipioPrestacaoIbge");
   r.wVlrContabil = ValUne(n, "ValorNFe");
   r.wVlrDesconto = ValUne(n, "ValorDescontoIncondicionado");
@@ -149,8 +155,8 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
         if (!SameText(c->FTagName, "Parcela")) continue;
         r.wNumeroParcela = std::to_string(++wNumero);
         r.wValorParcela = ValUne(c, "ValorParcela");
-        r.wDataVencParc = ExtrairDataDDMMAAAA(TxtUne(c, "DataPagamento"));
-        r.wDataBaixa = ExtrairDataDDMMAAAA(TxtUne(c, "DataBaixa"));
+        r.wDataVencParc = ExtrairDataDDMMAAAA("DataPagamento", TxtUne(c, "DataPagamento"));
+        r.wDataBaixa = ExtrairDataDDMMAAAA("DataBaixa", TxtUne(c, "DataBaixa"));
         r.wValorDesconto = ValUne(c, "ValorDesconto");
         r.wValorJuros = ValUne(c, "ValorJuros");
         r.wValorMulta = ValUne(c, "ValorMulta");
@@ -162,7 +168,10 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
   }
   r.wNBS = IntUne(n, "CodigoNBS");
 
-  if (!wIBSCBS) return;
+  if (!wIBSCBS) {
+    prNotas.Obtem(wChave) = std::move(r);
+    return;
+  }
   auto Dec = [](const TXMLX_Node* x, std::string_view prNome) { return LeValorCampo(prNome, TxtUne(x, prNome), cNumero); };
   TXMLX_Node* g = nullptr;
   if (wDPS) {
@@ -220,6 +229,7 @@ void TObjNFSeImport_UneCont::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& pr
     r.wIBSCredPresAliq = Dec(c, "pCredPresIBS");
     r.wIBSCredPresValor = Dec(c, "vCredPresIBS");
   }
+  prNotas.Obtem(wChave) = std::move(r);
 }
 
 namespace uObjNFSeImport_UneCont_ {

@@ -28,9 +28,9 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   // How the system writes its amounts: "1.234,56" or "1234.56", a rate with or without "%" ("10%").
   static constexpr TFormaNumero cNumero{.Decimal = mdQualquer, .Milhar = true, .Porcento = true};
-  // "2024-03-15T10:00:00" -> "20240315" (AAAAMMDD) or "15/03/2024" (DDMMAAAA); any other text "".
-  static std::string ExtrairDataAAAAMMDD(const std::string& prDataHora);
-  static std::string ExtrairDataDDMMAAAA(const std::string& prDataHora);
+  // A date of an installment, written year first ("2024-03-15T10:00:00"), as the installments keep
+  // it: "15/03/2024"; "" when blank; any other text refuses the note with the field named.
+  static std::string ExtrairDataDDMMAAAA(std::string_view prCampo, const std::string& prDataHora);
 
 protected:
   void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,

@@ -76,13 +76,6 @@ void pSaldoBaseNFSe(TNF_SERV& n, bool prLancarIsentas, bool prCortaBase) {
   }
 }
 
-std::string fDataAnoPrimeiroNFSe(const std::string& t) { return Copy(t, 1, 4) + Copy(t, 6, 2) + Copy(t, 9, 2); }
-
-std::string fDataDiaPrimeiroNFSe(const std::string& t) {
-  const std::string d = SoNumeros(Copy(t, 1, 10));
-  return d.size() == 8 ? GetStringToDataDWKVT(d, 2, 0) : std::string();
-}
-
 std::string fDecodificaUtf8NFSe(const std::string& prTexto) {
   const std::string w = Utf8ToWin1252(prTexto);
   return w != prTexto && IsValidUtf8(w) ? w : prTexto;

@@ -39,10 +39,6 @@ void pSituacaoNFSe(TNF_SERV& prNota, bool prCancelada);
 // it; then a positive value that differs from the base puts the difference into the exempt
 // amount (prLancarIsentas) or the other amount, and the reduction becomes difference x 100 / value.
 void pSaldoBaseNFSe(TNF_SERV& prNota, bool prLancarIsentas, bool prCortaBase);
-// Dates to eight digits: written year first ("2024-03-05..." -> characters 1-4, 6-7, 9-10), and the
-// digits of the first ten characters read day first ("05/03/2024" -> "20240305"; "" when not a date).
-std::string fDataAnoPrimeiroNFSe(const std::string& prTexto);
-std::string fDataDiaPrimeiroNFSe(const std::string& prTexto);
 // A text whose characters are the bytes of UTF-8 text read one byte per character (a file written
 // twice encoded): that UTF-8 text; any other text unchanged.
 std::string fDecodificaUtf8NFSe(const std::string& prTexto);

@@ -76,7 +76,7 @@ void TObjNFSeImport_eISSCebiInfo::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   else
     wCidadePessoa = TextoCebi(O, "CIDADE" + s);
   n.wNomeCidNota = wCidadePessoa;
-  n.wDtEmissao = fTrataData(TextoCebi(N, "DATAEMISSAO"));
+  n.wDtEmissao = LeDataCampo("DATAEMISSAO", TextoCebi(N, "DATAEMISSAO"), fdDiaMesAno);
   n.wDtExecucaoServ = n.wDtEmissao;
   n.wChaveNFSe = TextoCebi(N, "AUTENTICIDADE_NF");
   n.wTipoLancSP = wTipo;

@@ -3,6 +3,7 @@
 // notes with "NFS"-prefixed tags and a "SERVICO" group), read by the base document loop.
 
 #include <algorithm>
+#include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "import/nfse/uObjNFSeImport.h"
@@ -92,7 +93,7 @@ bool TObjNFSEImport_iiSEGISS::fValidaArquivo() {
     r = !wEmpresa.empty() &&
         (TiraTodosSinais(wTrecho).find(wEmpresa) != std::string::npos ||
          wTexto.find("<CpfCnpjTom>" + fRetornaCNPJCPFFormatado(wEmpresa) + "</") != std::string::npos);
-    if (!r) FListaIncons.push_back("O arquivo selecionado não pertence a esta empresa!");
+    if (!r) FListaIncons.push_back(MsgArquivoSelecionadoNaoPertenceNFSe());
   }
   return r;
 }
@@ -114,7 +115,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   if (!N) return;
   auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "CpfCnpjPre"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(V("CpfCnpjTom")) : wPrestador;
   const std::string wOutro = wEmitida ? V("CpfCnpjPre") : V("CpfCnpjTom");
   if (!prPessoas.Busca(wContraparte)) {
@@ -136,7 +137,9 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
     p.bdCODCID = CidadeII(FOnTrataCidade, p.bdNOMCID);
   }
   FNotaAtual = V("NumNf");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -144,14 +147,14 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wChaveNFSe = V("CodVernf");
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = fDataDiaPrimeiroNFSe(V("DtEmiNf"));
+  n.wDtEmissao = LeDataCampo("DtEmiNf", V("DtEmiNf"), fdDiaMesAno);
   const std::string wSit = V("SitNf");
   n.wSitDocumento = wSit;
   n.wSitucaoSped = wSit;
   const bool wCancelada = wSit == "2" || wSit == "02";
   if (wCancelada) {
-    n.wDtAnulacao = fDataDiaPrimeiroNFSe(V("DataCncNf"));
-    if (Trim(V("DataCncNf")).empty()) {
+    n.wDtAnulacao = LeDataOpcionalCampo("DataCncNf", V("DataCncNf"), fdDiaMesAno);
+    if (n.wDtAnulacao.empty()) {
       n.wDtAnulacao = n.wDtEmissao;
       FListaIncons.push_back("Nota de número " + FNotaAtual +
                              " a data de cancelamento não foi informada, assumido a data de emissão!");
@@ -166,6 +169,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wProduto = FProduto;
   if (FZerarCanc && wCancelada) {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(N, "AlqIss", cNumeroIISEGISS, beNomeCompleto);
@@ -175,6 +179,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wVlrISSRet = fValorElementoNFSe(N, "VlIssRet", cNumeroIISEGISS, beNomeCompleto);
   n.wVlrContabil = fValorElementoNFSe(N, "VlBasCalc", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -183,7 +188,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   const TXMLX_Node* S = fCataNode(N, "SERVICO");
   auto V = [N](const char* prNome) { return fStringXML(N, prNome); };
   const std::string wPrestador = TiraTodosSinais(fStringXML_NSFE(N, "NFSPrestadorCPFCNPJ"));
-  const bool wEmitida = wPrestador == SoNumeros(FCNPJEmpresa);
+  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   const std::string wContraparte = wEmitida ? TiraTodosSinais(V("NFSTomadorCPFCNPJ")) : wPrestador;
   const std::string wOutro = wEmitida ? V("NFSPrestadorCPFCNPJ") : V("NFSTomadorCPFCNPJ");
   if (!prPessoas.Busca(wContraparte)) {
@@ -206,7 +211,9 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
     }
   }
   FNotaAtual = V("NFSNumero");
-  TNF_SERV& n = prNotas.Obtem(FNotaAtual);
+  // The note is filled aside and kept once read whole: a field that does not read leaves nothing,
+  // and a note met again is read afresh.
+  TNF_SERV n;
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wTipoObs = "F";
   n.wCondicao = FCondPag;
@@ -214,7 +221,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wIdCliente = wEmitida ? wContraparte : wOutro;
   n.wFornecedor = wEmitida ? TiraTodosSinais(wOutro) : wContraparte;
-  n.wDtEmissao = SoNumeros(Copy(V("NFSDataEmissao"), 1, 10));
+  n.wDtEmissao = LeDataCampo("NFSDataEmissao", V("NFSDataEmissao"), fdAnoMesDia);
   const std::string wSit = V("NFSSituacao");
   n.wSitucaoSped = wSit.empty() ? "02" : wSit == "1" ? "01" : wSit == "2" ? "02" : wSit;
   n.wNomeCidNota = V("NFSServicoMunicipioNome");
@@ -222,9 +229,10 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wUFNota = V("NFSServicoMunicipioUF");
   n.wCodAtvSer = fStringXML(S, "NFSServicoCodigo");
   n.wProduto = FProduto;
-  if (!V("NFSCancelamentoData").empty()) n.wDtAnulacao = SoNumeros(Copy(V("NFSCancelamentoData"), 1, 10));
+  n.wDtAnulacao = LeDataOpcionalCampo("NFSCancelamentoData", V("NFSCancelamentoData"), fdAnoMesDia);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
+    prNotas.Obtem(FNotaAtual) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(S, "NFSServicoAliquotaISS", cNumeroIISEGISS, beNomeCompleto);
@@ -241,6 +249,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wESpecie = "NFS-e";
   n.wVlrContabil = fValorElementoNFSe(S, "NFSServicoValor", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
+  prNotas.Obtem(FNotaAtual) = std::move(n);
 }
 
 namespace uObjNFSeImport_iiSEGISS_ {

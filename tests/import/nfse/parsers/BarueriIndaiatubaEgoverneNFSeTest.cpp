@@ -210,7 +210,7 @@ TEST(BarueriNFSe, XmlNotesIssuedAndTakenOnceAcrossFiles) {
 
   // Note 503 is of another company: its message; note 504's ISS does not convert: refused.
   EXPECT_EQ(ContaTrecho(r.Incons, "não pertence a esta empresa!"), 1) << testing::PrintToString(r.Incons);
-  EXPECT_EQ(ContaTrecho(r.Incons, "ValorIss: 'dois' - nota 504"), 1) << testing::PrintToString(r.Incons);
+  EXPECT_EQ(ContaTrecho(r.Incons, "ValorIss: dois - nota 504"), 1) << testing::PrintToString(r.Incons);
   EXPECT_EQ(r.Incons.size(), 2u);
 }
 
@@ -525,7 +525,7 @@ TEST(EgoverneNFSe, CsvNotesOfTwoFilesContinueTheKeys) {
     EXPECT_EQ(a.wIdCliente, "98765432000198");
     EXPECT_EQ(a.wFornecedor, cCNPJEmpresaNFSe);  // the company provides every CSV note
     EXPECT_EQ(a.wSitTrib, "N");
-    EXPECT_EQ(PelaChave(r, "3").wDtEmissao, "");  // a date without its time
+    EXPECT_EQ(PelaChave(r, "3").wDtEmissao, "20240308");  // a date without its time is the same date
 
     // Cancelled: its amounts unless cancelled notes are zeroed.
     const TNF_SERV& c = PelaChave(r, "1");

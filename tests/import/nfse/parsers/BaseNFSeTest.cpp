@@ -165,9 +165,6 @@ TEST(NFSeBase, SeparatedFieldsDatesAndKinds) {
   EXPECT_EQ(O::fRetornaCampoTXT(2, "a;\"x;y\";c", ';'), "\"x;y\"");
   EXPECT_EQ(O::fRetornaCampoTXT(3, "a;\"x;y\";c", ';'), "c");
   EXPECT_EQ(O::fRetornaCampoTXT(2, "a;b#c", ';'), "b;c");
-  EXPECT_EQ(O::fTrataData("2024-03-05T10:11:12"), "20240305");
-  EXPECT_EQ(O::fTrataData("05/03/2024"), "20240305");
-  EXPECT_EQ(O::fTrataData("050324"), "");
   for (const char* t : {"R", "Recebida", "Tomado"}) EXPECT_EQ(O::fTipoServicoInteger(t), 2) << t;
   EXPECT_EQ(O::fTipoServicoInteger("E"), 1);
   EXPECT_EQ(O::fTipoServicoInteger(""), 1);
@@ -190,7 +187,8 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
   EXPECT_FALSE(p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "11444777000161", t));
   EXPECT_EQ(t, tnNaoPertence);
   ASSERT_EQ(p.FListaIncons.size(), 1u);
-  EXPECT_EQ(p.FListaIncons[0], "O arquivo '' não pertence a esta empresa!\r CNPJ do prestador no arquivo: "
+  // A file the parser was given no name for is told without one.
+  EXPECT_EQ(p.FListaIncons[0], "O arquivo não pertence a esta empresa!\r CNPJ do prestador no arquivo: "
                                "'12.345.678/0001-95'.\r CNPJ do tomador no arquivo: '11.444.777/0001-61'.\r CNPJ da "
                                "empresa selecionada: '11.222.333/0001-81'.");
   p.FQtdNFSeArq = 3;
@@ -198,7 +196,7 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
   p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "11444777000162", t);
   p.fIsCNPJCPFArquivoValido(cCNPJOutroNFSe, "1", t, true);
   ASSERT_EQ(p.FListaIncons.size(), 2u);
-  EXPECT_EQ(p.FListaIncons[1], "O arquivo '' não pertence a esta empresa!\r CNPJ da empresa selecionada: "
+  EXPECT_EQ(p.FListaIncons[1], "O arquivo não pertence a esta empresa!\r CNPJ da empresa selecionada: "
                                "'11.222.333/0001-81'.");
   EXPECT_FALSE(p.fVerificaNotasDuplicadas("nota-1"));
   EXPECT_TRUE(p.fVerificaNotasDuplicadas("NOTA-1"));
@@ -209,6 +207,34 @@ TEST(NFSeBase, CompanyCheckMessagesAndDuplicatesAcrossRuns) {
 }
 
 // Bad files in one run: each gives its line and the next file is read, by every loop.
+// The one company check the readers ask for a note's side: by the digits of the CNPJ however the
+// file writes it, the provider also by the company's municipal registration; a company without a
+// CNPJ is no party by an empty document.
+TEST(NFSeBase, TheCompanysSideOfANoteByItsDocumentsOrItsRegistration) {
+  TComponent d(nullptr);
+  TObjNFSeImport_4RSistemas p(&d);
+  p.pSetEmpresa(1, 0, cCNPJEmpresaNFSe, Currency(), "12.345-6", 0);
+  const struct {
+    const char* Prestador;
+    const char* Tomador;
+    TTipoNota Lado;
+  } wCasos[] = {
+      {"11.222.333/0001-81", cCNPJOutroNFSe, tnEmitida},   {"11222333000181", "", tnEmitida},
+      {"0123456", cCNPJOutroNFSe, tnEmitida},             {cCNPJOutroNFSe, "11.222.333/0001-81", tnRecebida},
+      {cCNPJOutroNFSe, "529.982.247-25", tnNaoPertence}, {"", "", tnNaoPertence},
+  };
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(std::string(c.Prestador) + " / " + c.Tomador);
+    EXPECT_EQ(p.LadoDaEmpresa(c.Prestador, c.Tomador), c.Lado);
+    EXPECT_EQ(p.PrestadorEhEmpresa(c.Prestador), c.Lado == tnEmitida);
+  }
+  TObjNFSeImport_4RSistemas s(&d);
+  s.pSetEmpresa(2, 0, "", Currency(), "", 0);
+  EXPECT_EQ(s.LadoDaEmpresa("", ""), tnNaoPertence);
+  EXPECT_FALSE(s.PrestadorEhEmpresa(""));
+  EXPECT_TRUE(p.FListaIncons.empty());  // the check itself tells nothing
+}
+
 TEST(NFSeBase, EachBadFileGivesItsLineAndTheNextIsRead) {
   const std::string wBom = ArquivoNFSe("nfsegiap", "tomada.xml");
   const std::string wTruncado = Temporario("truncado.xml", "<nfe><NotaFiscal><NfeCabecario>");

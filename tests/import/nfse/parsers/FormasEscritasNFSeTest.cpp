@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NFSeLeituraTeste.h"
+#include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/PastaTemporaria.h"
 
@@ -71,6 +72,11 @@ std::string TrocaElemento(const std::string& t, const std::string& prElemento, c
   if (i == std::string::npos) throw std::runtime_error("elemento não encontrado: " + prElemento);
   const size_t a = prElemento.find('>') + 1, b = prElemento.rfind('<');
   return t.substr(0, i) + prElemento.substr(0, a) + prValor + prElemento.substr(b) + t.substr(i + prElemento.size());
+}
+
+// Escreve for the first element written as prElemento.
+std::function<std::string(const std::string&, const std::string&)> Elemento(std::string prElemento) {
+  return [prElemento](const std::string& f, const std::string& v) { return TrocaElemento(f, prElemento, v); };
 }
 
 struct TCaso {
@@ -159,6 +165,24 @@ std::vector<TFamilia> Familias() {
       {"GeisWeb, rate", "TObjNFSeImport_GeisWeb", "geisweb", "emitida.xml",
        [](const std::string& f, const std::string& v) { return TrocaElemento(f, "<Aliquota>2,00</Aliquota>", v); },
        "100", "Aliquota", &TNF_SERV::wAliqISSQN, {{"2,00", "2"}, {"2.5000", "2.5"}, {"0.025", "2.5"}}},
+      // Readers that made the note's record before reading its amounts: a refused amount left a
+      // number without its values in the list.
+      {"e-Siat, service value", "TObjNFSeImport_ESiat", "esiat", "notas.xml",
+       Elemento("<tsVlrSvc>100.00</tsVlrSvc>"), "151", "tsVlrSvc", &TNF_SERV::wVlrContabil,
+       {{"1228.96", "1228.96"}, {"1228,96", "1228.96"}, {"", "0"}, {"12AB", nullptr}, {"-5.00", nullptr}}},
+      {"iiSEGISS, base", "TObjNFSEImport_iiSEGISS", "iisegiss", "notas.xml", Elemento("<VlBasCalc>300.00</VlBasCalc>"),
+       "131", "VlBasCalc", &TNF_SERV::wVlrContabil, {{"1228.96", "1228.96"}, {"1228,96", "1228.96"}, {"x", nullptr}}},
+      {"Siappa, gross value", "TObjNFSeImport_Siappa", "siappa", "notas.xml",
+       Elemento("<NFS_E_VLR_BRUTO>100.00</NFS_E_VLR_BRUTO>"), "91", "NFS_E_VLR_BRUTO", &TNF_SERV::wVlrContabil,
+       {{"1228.96", "1228.96"}, {"cem", nullptr}, {"-1.00", nullptr}}},
+      {"Araxá, service value", "TObjNFSeImport_Araxa", "araxa", "notas.xml", Elemento("<tsVlrSvc>100.00</tsVlrSvc>"),
+       "101", "tsVlrSvc", &TNF_SERV::wVlrContabil, {{"1228.96", "1228.96"}, {"1.228,96", nullptr}}},
+      {"Siap, service value in cents", "TObjNFSeImport_Siap", "siap", "emitida.xml",
+       Elemento("<vl_servico>150000</vl_servico>"), "31", "vl_servico", &TNF_SERV::wVlrContabil,
+       {{"1022896", "10228.96"}, {"100000", "1000"}, {"10.228,96", nullptr}}},
+      {"São João de Meriti, services", "TObjNFSEImport_SaoJoaoDeMeritiRJ", "saojoaodemeriti", "notas.xml",
+       Elemento("<ValorServicos>1.234,56</ValorServicos>"), "121", "ValorServicos", &TNF_SERV::wVlrContabil,
+       {{"10.228,96", "10228.96"}, {"10228.96", "10228.96"}, {"R$ 10", nullptr}}},
   };
 }
 
@@ -198,6 +222,118 @@ TEST(FormasEscritasNFSe, EachFamilyReadsTheFormsOfItsLayoutAndRefusesTheRestByTh
       EXPECT_TRUE(wNomeado) << "no message names " << f.Campo << (r.Incons.empty() ? "" : ": " + r.Incons[0]);
       // A refusal is counted as one.
       EXPECT_FALSE(r.Parser->FRecusasIncons.empty());
+    }
+  }
+}
+
+// The issue date of one note of each family written in the layout's forms and in others: the forms
+// of the layout read as the same date, any other text and a missing date refuse that note alone
+// with its field named.
+struct TFamiliaData {
+  const char* Nome;
+  const char* Classe;
+  const char* Pasta;
+  const char* Arquivo;
+  const char* Elemento;  // as the fixture writes it
+  const char* Nota;   // the note it dates
+  const char* Campo;  // how a refusal names the field
+  std::vector<std::pair<std::string, const char*>> Casos;  // text, date read (nullptr: refused)
+  std::function<void(TObjNFSeImport&)> Ajusta = {};
+};
+
+TEST(FormasEscritasNFSe, EachFamilyReadsTheDatesOfItsLayoutAndRefusesANoteWithoutOne) {
+  const std::vector<TFamiliaData> wFamilias = {
+      {"e-Siat, day first", "TObjNFSeImport_ESiat", "esiat", "notas.xml", "<tsDatEms>05/03/2024</tsDatEms>", "151",
+       "tsDatEms", {{"05/03/2024", "20240305"}, {"5/3/2024", "20240305"}, {"2024-03-05", nullptr}, {"31/02/2024", nullptr}, {"", nullptr}}},
+      {"iiSEGISS, day first", "TObjNFSEImport_iiSEGISS", "iisegiss", "notas.xml", "<DtEmiNf>05/03/2024</DtEmiNf>", "131",
+       "DtEmiNf", {{"05/03/2024 10:00:00", "20240305"}, {"20240305", nullptr}, {"", nullptr}}},
+      {"Siap, day first", "TObjNFSeImport_Siap", "siap", "emitida.xml", "<dt_emissao>05/03/2024</dt_emissao>", "31",
+       "dt_emissao", {{"06/03/2024", "20240306"}, {"06-03-2024", nullptr}, {"", nullptr}}},
+      {"NotaControl, year first", "TObjNFSeImport_NotaControl", "notacontrol", "notas.xml",
+       "<DataEmissao>2024-03-15T09:30:00</DataEmissao>", "501", "DataEmissao",
+       {{"2024-03-16", "20240316"}, {"16/03/2024", nullptr}, {"2024-02-30", nullptr}, {"", nullptr}}},
+      {"UneCont, year first", "TObjNFSeImport_UneCont", "unecont", "notas.xml",
+       "<DataEmissaoNFe>2024-03-06T09:00:00</DataEmissaoNFe>", "901", "DataEmissaoNFe",
+       {{"2024-03-07T08:00:00", "20240307"}, {"07/03/2024", nullptr}, {"", nullptr}}},
+  };
+  const auto wPasta = PastaDoProcesso() / "formas-escritas-datas";
+  std::filesystem::create_directories(wPasta);
+  int wArquivo = 0;
+  for (const TFamiliaData& f : wFamilias) {
+    const std::string wFixture = LeFixture(f.Pasta, f.Arquivo);
+    TLeituraNFSe wBase;
+    LeNFSe(wBase, f.Classe, {ArquivoNFSe(f.Pasta, f.Arquivo)}, cCNPJEmpresaNFSe, f.Ajusta);
+    const std::string wNota = f.Nota;
+    ASSERT_NE(Primeira(wBase, wNota), nullptr) << f.Nome;
+    // The note's records (one per item or activity in some layouts) and the file's other notes.
+    int wDaNota = 0;
+    for (int i = 0; i < wBase.Notas.Count(); ++i) wDaNota += SemZeros(wBase.Notas.Item(i).wNrDocInicial) == wNota;
+    const int wOutras = wBase.Notas.Count() - wDaNota;
+    for (const auto& [wTexto, wData] : f.Casos) {
+      SCOPED_TRACE(std::string(f.Nome) + ": \"" + wTexto + "\"");
+      const std::string wNome = (wPasta / (std::to_string(++wArquivo) + "-" + f.Arquivo)).string();
+      std::ofstream(wNome, std::ios::binary) << TrocaElemento(wFixture, f.Elemento, wTexto);
+      TLeituraNFSe r;
+      LeNFSe(r, f.Classe, {wNome}, cCNPJEmpresaNFSe, f.Ajusta);
+      const TNF_SERV* n = Primeira(r, wNota);
+      if (wData) {
+        ASSERT_NE(n, nullptr) << (r.Incons.empty() ? "" : r.Incons[0]);
+        EXPECT_EQ(n->wDtEmissao, wData);
+        EXPECT_EQ(r.Notas.Count(), wOutras + wDaNota);
+        continue;
+      }
+      EXPECT_EQ(n, nullptr) << "dated " << (n ? n->wDtEmissao : "");
+      EXPECT_EQ(r.Notas.Count(), wOutras);  // the file's other notes are read
+      bool wNomeado = false;
+      for (const std::string& m : r.Incons)
+        if (m.find("campo " + std::string(f.Campo)) != std::string::npos && m.find("nota " + wNota) != std::string::npos)
+          wNomeado = true;
+      EXPECT_TRUE(wNomeado) << testing::PrintToString(r.Incons);
+      EXPECT_FALSE(r.Parser->FRecusasIncons.empty());
+    }
+  }
+}
+
+// A note whose items add up into its records, met again (the same file twice in one run): it is
+// read afresh, its values those of one reading, never the two readings summed.
+TEST(FormasEscritasNFSe, ANoteMetAgainIsReadAfreshNotSummedOntoTheFirstReading) {
+  struct TFamiliaRepetida {
+    const char* Nome;
+    const char* Classe;
+    const char* Pasta;
+    const char* Arquivo;
+    std::function<void(TObjNFSeImport&)> Ajusta = {};
+  };
+  const std::vector<TFamiliaRepetida> wFamilias = {
+      {"DSF web service, items of a note", "TObjNFSeImport_DSFNET", "dsf", "leiaute-a.xml",
+       [](TObjNFSeImport& p) {
+         dynamic_cast<TObjNFSeImport_DSFNET&>(p).InscricaoMunicipal = "123456";
+         p.pSetEmpresa(1, 0, cCNPJEmpresaNFSe, Currency(), "123456", 0);
+       }},
+      {"Infisc, items of a service code", "TObjNFSEImport_Infisc", "infisc", "emitida.xml",
+       [](TObjNFSeImport& p) { p.FUFEmpresa = "RS"; }},
+      {"Florianópolis, items of an activity", "TObjNFSeImport_ISSFloripa", "florianopolis", "ns.xml"},
+      {"EddyData, items of a note", "TObjNFSeImport_EddyData", "eddydata", "notas.xml"},
+  };
+  const auto wPasta = PastaDoProcesso() / "formas-escritas-repetidas";
+  std::filesystem::create_directories(wPasta);
+  for (const TFamiliaRepetida& f : wFamilias) {
+    SCOPED_TRACE(f.Nome);
+    const std::string wCopia = (wPasta / (std::string("copia-") + f.Arquivo)).string();
+    std::filesystem::copy_file(ArquivoNFSe(f.Pasta, f.Arquivo), wCopia, std::filesystem::copy_options::overwrite_existing);
+    TLeituraNFSe wUma, wDuas;
+    LeNFSe(wUma, f.Classe, {ArquivoNFSe(f.Pasta, f.Arquivo)}, cCNPJEmpresaNFSe, f.Ajusta);
+    LeNFSe(wDuas, f.Classe, {ArquivoNFSe(f.Pasta, f.Arquivo), wCopia}, cCNPJEmpresaNFSe, f.Ajusta);
+    ASSERT_GT(wUma.Notas.Count(), 0) << (wUma.Incons.empty() ? "" : wUma.Incons[0]);
+    ASSERT_EQ(wDuas.Notas.Count(), wUma.Notas.Count());
+    for (int i = 0; i < wUma.Notas.Count(); ++i) {
+      const TNF_SERV& a = wUma.Notas.Item(i);
+      const TNF_SERV& b = wDuas.Notas.Item(i);
+      EXPECT_EQ(wDuas.Notas.Chave(i), wUma.Notas.Chave(i));
+      for (Currency TNF_SERV::*m : {&TNF_SERV::wVlrContabil, &TNF_SERV::wBaseISSQN, &TNF_SERV::wValorISSQN,
+                                    &TNF_SERV::wVlrOutras, &TNF_SERV::wVlrIsentas, &TNF_SERV::wReducISSQN,
+                                    &TNF_SERV::wValorIRRF, &TNF_SERV::wVlrINSS, &TNF_SERV::wVlrISSRet})
+        EXPECT_EQ(b.*m, a.*m) << "note " << a.wNrDocInicial << " (" << wUma.Notas.Chave(i) << ")";
     }
   }
 }

@@ -102,7 +102,7 @@ TEST(NFSeCosmopolis, SituationRateTakerAbroadCancelledAndAnotherCompanysNote) {
     // 804 is another company's note, 805 is refused for its value.
     ASSERT_EQ(r.Notas.Count(), 3);
     ASSERT_EQ(p->FListaIncons.size(), 2u);
-    EXPECT_EQ(p->FListaIncons[0], "O Arquivo 'notas.xml' não pertence a esta empresa!");
+    EXPECT_EQ(p->FListaIncons[0], "O arquivo 'notas.xml' não pertence a esta empresa!");
     EXPECT_NE(p->FListaIncons[1].find("valorServico"), std::string::npos) << p->FListaIncons[1];
     struct {
       const char* Numero;

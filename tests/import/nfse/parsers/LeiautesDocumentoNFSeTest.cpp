@@ -100,7 +100,6 @@ TEST(BelemNFSe, TotaisImpostosEAbrasf) {
 }
 
 TEST(SaoJoaoDeMeritiNFSe, ValoresEStatus) {
-  EXPECT_EQ(TObjNFSeImport::fTrataData(""), "");
   TLeituraNFSe r;
   LeNFSe(r, "TObjNFSEImport_SaoJoaoDeMeritiRJ", {ArquivoNFSe("saojoaodemeriti", "notas.xml")});
   ASSERT_EQ(r.Notas.Count(), 2);

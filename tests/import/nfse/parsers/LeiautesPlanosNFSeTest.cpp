@@ -199,7 +199,7 @@ TEST(ProdestNFSe, ArquivoDeOutraEmpresa) {
          cCNPJEmpresaNFSe, [](TObjNFSeImport& p) { p.FExibirMensagens = false; });
   EXPECT_EQ(r.Notas.Count(), 0);
   ASSERT_EQ(r.Incons.size(), 1u);
-  EXPECT_NE(r.Incons[0].find("outra.xml'não pertence a esta empresa!"), std::string::npos) << r.Incons[0];
+  EXPECT_NE(r.Incons[0].find("outra.xml' não pertence a esta empresa!"), std::string::npos) << r.Incons[0];
 }
 
 TEST(GovernaNFSe, BaseReducaoECancelada) {

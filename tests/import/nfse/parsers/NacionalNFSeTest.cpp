@@ -329,7 +329,7 @@ TEST_F(NacionalNFSe, AnotherCompanysFileLeavesTheListWithItsMessage) {
          {Variante("outra-empresa.xml", {{"</prest>", "</prest><interm><CNPJ>11222333000181</CNPJ></interm>"}},
                    "intermediario.xml")});
   EXPECT_EQ(r.Notas.Count(), 0);
-  EXPECT_EQ(r.Incons, std::vector<std::string>{"O Arquivo 'intermediario.xml' não pertence a esta empresa!"});
+  EXPECT_EQ(r.Incons, std::vector<std::string>{"O arquivo 'intermediario.xml' não pertence a esta empresa!"});
 }
 
 TEST_F(NacionalNFSe, ANoteReadTwiceIsOneAndAnAmountThatIsNoNumberRefusesItsNoteOnly) {

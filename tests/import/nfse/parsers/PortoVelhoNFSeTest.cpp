@@ -192,12 +192,6 @@ TEST(PortoVelhoNFSe, TwoProvidersNoteTenAreTwoNotes) {
 }
 
 TEST(PortoVelhoNFSe, DatesOfTheLayout) {
-  struct {
-    const char* Texto;
-    const char* Esperado;
-  } wCasos[] = {{"05/2024", "20240531"}, {"02/2024", "20240229"}, {"2024-05-10T10:00:00", "20240510"},
-                {"10/05/2024", "20240510"}, {"13/2024", ""}, {"", ""}};
-  for (const auto& c : wCasos) EXPECT_EQ(TObjNFSeImport_PortoVelho::fTrataData_Aux(c.Texto), c.Esperado) << c.Texto;
   // Dating by the competence: the first "Competencia" written month/year.
   TLeituraNFSe r;
   LePV(r, {ArquivoNFSe("portovelho", "notas.xml")}, false, cCNPJEmpresaNFSe, "1");

@@ -44,10 +44,12 @@ TEST(NFSeUneContValores, AmountsAndDates) {
     else
       EXPECT_THROW(LeValorCampo("v", c.Texto, TObjNFSeImport_UneCont::cNumero), ECampoNFSe) << c.Texto;
   }
-  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD("2024-03-05T10:00:00"), "20240305");
-  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("2024-03-05"), "05/03/2024");
-  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD("03/2024"), "");
-  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataAAAAMMDD("2024-03"), "");
+  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("DataPagamento", "2024-03-05"), "05/03/2024");
+  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("DataPagamento", "2024-03-05T10:00:00"), "05/03/2024");
+  EXPECT_EQ(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("DataPagamento", ""), "");
+  // A date that is none of the layout's refuses its note.
+  EXPECT_THROW(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("DataPagamento", "03/2024"), ECampoArquivo);
+  EXPECT_THROW(TObjNFSeImport_UneCont::ExtrairDataDDMMAAAA("DataPagamento", "2024-03"), ECampoArquivo);
 }
 
 struct TParcela {
@@ -165,8 +167,8 @@ TEST(NFSeUneCont, CompetenceDateChoice) {
          [](TObjNFSeImport& p) { dynamic_cast<TObjNFSeImport_UneCont&>(p).SetIndexData(1); });
   ASSERT_EQ(r.Notas.Count(), 2);
   EXPECT_EQ(NotaDaChave(r, std::string("900ABC123") + cCNPJOutroNFSe).wDtEmissao, "20240229");
-  // A competence without dashes gives no date.
-  EXPECT_EQ(NotaDaChave(r, std::string("901DEF456") + cCNPJOutroNFSe).wDtEmissao, "");
+  // A competence written as its month is the month's last day.
+  EXPECT_EQ(NotaDaChave(r, std::string("901DEF456") + cCNPJOutroNFSe).wDtEmissao, "20240331");
 }
 
 TEST(NFSeSigp, ItemsOfOneCodeSummedOtherCodesApartCancelledStaysZero) {
