@@ -421,6 +421,16 @@ const TDiferencaPorVia cDiferencasSintegra[] = {
     {"OKA_EMP_TMOVSAIPAR", nullptr, false, "the layout has no installments"},
     {"OKA_EMP_TMOVENTITENS", "BDCODCSTICMS", false,
      "an item with IPI (register 51) is written again as of situation 090, not its register 54 lines' one"},
+    // A purchase of ST goods for resale is booked with CST 060 and no own ICMS: register 54 then has
+    // no rate (the layout has no ST rate), and the row of its taxes as read keeps the supplier's (CST 10
+    // and its ICMS) by XML, the company's book by the file.
+    {"OKA_EMP_TMOVENTITENS", "BDALIQST", false, "register 54 has no ST rate; its rate is the own ICMS one, none under CST 060"},
+    {"OKA_EMP_TMOVPROENT", "BDALIQST", false, "register 54 has no ST rate; its rate is the own ICMS one, none under CST 060"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQST", false, "register 54 has no ST rate; its rate is the own ICMS one, none under CST 060"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDCODCSTICMS", false, "the supplier's CST of an ST purchase; the file's is the book's"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCICMS", false, "the supplier's ICMS base of an ST purchase; the book has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQICMS", false, "the supplier's ICMS rate of an ST purchase; the book has none"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRICMS", false, "the supplier's ICMS of an ST purchase; the book has none"},
     // The item lines: PIS and COFINS are not in the layout (0 by Sintegra), nor the reform's IBS/CBS.
     {"OKA_EMP_TMOVENTITENS", "BDVLRPIS", false, "the layout has no PIS: 0"},
     {"OKA_EMP_TMOVENTITENS", "BDVLRCOFINS", false, "the layout has no COFINS: 0"},
