@@ -59,15 +59,15 @@ protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
   void AposScript() override;
-
-private:
-  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The filter of a statement over the entries (the entry restriction): the key prAliasItem.BDCHAVE
   // among the headers that pass the filter.
   std::string RestricaoLancamento(const std::string& prColunaChave, TTipoCampoAlterandoTroca prTipoCampo,
                                   bool prIgnoraProdutos);
   // Whether the postings of the entries depend on what this run replaces.
-  bool DeveRecontabilizar() const;
+  virtual bool DeveRecontabilizar() const;
+
+private:
+  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
   void ScriptNatureza();
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);

@@ -14,10 +14,13 @@
 
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
@@ -73,6 +76,18 @@ protected:
     t->SetEmpresa(TCenarioLivros::cEmpresa);
     t->SetDataIni(EncodeDate(2024, 3, 1));
     t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  }
+
+  // A goods manager of kind prTipo (an incoming one for tltEntrada) over prIni..prFim.
+  TTrocaGlobalLancamentoEntSaiMGR* TrocaMercadorias(TTipoLancamentoYKTroca prTipo, TDateTime prIni = EncodeDate(2024, 3, 1),
+                                                   TDateTime prFim = EncodeDate(2024, 3, 31)) {
+    TTrocaGlobalLancamentoEntSaiMGR* t = prTipo == tltEntrada
+                                            ? TTrocaGlobalEntradaMGR::CreateMgr(&FDono)
+                                            : TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&FDono, prTipo);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(prIni);
+    t->SetDataFim(prFim);
     return t;
   }
 
@@ -422,6 +437,227 @@ TEST_F(TrocaGlobalLancamento, GravacaoNoPeriodoDuranteATrocaEsperaERecebeSuaLinh
   wOutra->ExecSQL("update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
                   std::to_string(b.Chave));
   ConfereLivros();
+}
+
+
+// ---- goods entries
+
+std::string Aspas(const std::string& p) { return "\"" + p + "\""; }
+
+// The run's message and the lines of its list.
+std::string Problemas(const TTroca_Global_lancamento_Padrao_YKMGR* prTroca) {
+  std::string w = prTroca->GetMensagem();
+  for (const auto& i : prTroca->GetInconsistencias()->Itens()) w += "\n" + i.FMensagem;
+  return w;
+}
+
+// A model replaced inside its family writes no history; out of it, or from or to 02, the entries
+// are left pending (justification 7, de and para told with two digits: a typed 1 reads 01).
+TEST_F(TrocaGlobalLancamento, ModeloForaDaFamiliaDeixaHistorico) {
+  const struct {
+    const char* De;
+    const char* Para;
+    int Salvo;
+    bool Historico;
+  } cCasos[] = {{"55", "65", 55, false}, {"55", "57", 55, true}, {"1", "55", 1, false},
+                {"02", "55", 2, true},   {"55", "2", 55, true}};
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 55;
+  const auto wOutra = OutraEmpresa(d);
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.De) + " -> " + c.Para);
+    auto e = TCenarioLivros::DocumentoPadrao();
+    e.Modelo = c.Salvo;
+    FCenario->Grava(e);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FModeloPar = {c.De, c.Para};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas("select BDMODELO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+                std::vector<std::string>{std::to_string(std::stoi(c.Para))});
+      const auto h = Linhas("select BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+      if (!c.Historico) {
+        EXPECT_TRUE(h.empty());
+      } else {
+        ASSERT_EQ(h.size(), 1u);
+        std::string de = c.De, para = c.Para;
+        while (de.size() < 2) de = "0" + de;
+        while (para.size() < 2) para = "0" + para;
+        EXPECT_EQ(h[0].substr(0, 2), "7 ");
+        EXPECT_NE(h[0].find("(de: " + Aspas(de) + " para: " + Aspas(para) + ")"), std::string::npos) << h[0];
+      }
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    FCenario->Exclui(e);
+    Con().ExecSQL("delete from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+  }
+}
+
+// With the model filter 55 and the model replaced 55 -> 65, the final-consumer statement built after
+// it selects model 65 and reaches the entry; an entry of model 57 stays. An empty de stands for
+// headers without a value.
+TEST_F(TrocaGlobalLancamento, FiltroDeModeloSegueOModeloTrocado) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 55;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 57;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDMODELO, BDCONSUFINAL from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FMODELO = "55";
+    t->FModeloPar = {"55", "65"};
+    t->FConsuFinal = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 65 1",
+                                                           std::to_string(b.Chave) + " 57 -"}));
+    if (wVez == 1) {
+      const auto& s = t->GetScript();
+      const auto i = std::find_if(s.begin(), s.end(), [](const std::string& x) { return x.find("BDCONSUFINAL =") != std::string::npos; });
+      ASSERT_NE(i, s.end());
+      EXPECT_NE(i->find("BDMODELO = 65"), std::string::npos) << *i;
+    }
+    ConfereLivros();
+  }
+}
+
+// The NF-e freight indicator replaced from none to the registry's 6: entries without a C100 row get
+// one (the company has a SPED configuration); one dated 30/06/2012 receives the older code 2, one of
+// 01/07/2012 the 6. Without the configuration the run stops with its line and changes nothing.
+TEST_F(TrocaGlobalLancamento, FreteDaNFeSegueADataDoDocumento) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 55;
+  a.Data = EncodeDate(2012, 6, 30);
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Data = EncodeDate(2012, 7, 1);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDINDFRETE from OKA_EMP_TC100ENT where BDCODEMP = 7 order by 1";
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = null where BDCODEMP = 7");
+  {
+    auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+    t->FFreteNFe = {"", "6"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), "Inconsistência ao executar troca!");
+    ASSERT_EQ(t->GetInconsistencias()->Itens().size(), 1u);
+    EXPECT_EQ(t->GetInconsistencias()->Itens().front().FMensagem.rfind(
+                  "Configuração do Sped fiscal ou data de obrigatoriedade do Sped contribuição não informado no "
+                  "cadastro da empresa! ",
+                  0),
+              0u)
+        << t->GetInconsistencias()->Itens().front().FMensagem;
+    EXPECT_TRUE(Linhas(cLeitura).empty());
+  }
+  // The default configuration a company created by the command takes.
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+    t->FFreteNFe = {"", "6"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2", std::to_string(b.Chave) + " 6"}));
+    ConfereLivros();
+  }
+  // A freight pair without a value to put is refused with its line.
+  auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+  t->FFreteNFe = {"6", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe o indicador de frete"), std::string::npos) << Problemas(t);
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2", std::to_string(b.Chave) + " 6"}));
+}
+
+// The entry date replaced by 10/03: an entry issued on 05/03 takes it and its postings are written
+// again on it; one issued on 12/03 keeps its date and postings. The postings are those of the entry
+// saved with the new date.
+TEST_F(TrocaGlobalLancamento, DataDeEntradaTrocadaRedataOsLancamentos) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Data = EncodeDate(2024, 3, 20);
+  a.Emissao = EncodeDate(2024, 3, 5);
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Emissao = EncodeDate(2024, 3, 12);
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const auto wAntes = FCenario->Lancamentos();
+  const std::string cDatas = "select distinct cast(BDDATA as varchar(10)) from QNAB_EMPRESAS_TLAN where BDCODEMP in (7, 8) "
+                             "order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FDataEntradaPara = EncodeDate(2024, 3, 10);
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDCHAVE, cast(BDDATAENTRADAENT as varchar(10)) from OKA_EMP_TMOVENT where BDCODEMP = 7 "
+                     "order by 1"),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 2024-03-10", std::to_string(b.Chave) + " 2024-03-20"}));
+    EXPECT_EQ(Linhas(cDatas), (std::vector<std::string>{"2024-03-10", "2024-03-20"}));
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+}
+
+// FUNDAP: with an empty de only the entries without a value take the new one; with "not FUNDAP" as
+// de, those holding FALSE or nothing.
+TEST_F(TrocaGlobalLancamento, FUNDAPVazioSoAsEntradasSemValor) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 55;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 57;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDFUNDAP from OKA_EMP_TMOVENT where BDCODEMP = 7 order by 1";
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  auto Roda = [&](const char* prModelo, const char* prDe, const char* prPara) {
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FMODELO = prModelo;
+    t->FDadosES.FFUNDAP = {prDe, prPara};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    ConfereLivros();
+  };
+  Roda("57", "", "1");
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " -", kb + " FALSE"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Roda("", "", "0");
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " TRUE", kb + " FALSE"}));
+  }
+  Roda("", "1", "0");
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " TRUE", kb + " TRUE"}));
+}
+
+// The CST ICMS of the product lines replaced 40 -> 00: every line of CST 40 changes, and the entry
+// whose line has no ICMS is left pending (justification 24); run again, nothing more.
+TEST_F(TrocaGlobalLancamento, CSTICMSDasLinhasDeixaHistoricoSemICMS) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FProduto = {"", "77"};
+    t->FCSTICMSProduto = {"", "40"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  const std::string cLinhas = "select p.BDORDEM, cast(c.BDCSTICMS as integer) from OKA_EMP_TMOVPROENT p join "
+                              "OKA_BASE_TTABCSTICMS c on (c.BDCODCSTICMS = p.BDCODCSTICMS) where p.BDCODEMP = 7 order by 1";
+  EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"1 40", "2 40"}));
+  Con().ExecSQL("delete from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FCSTICMSProduto = {"40", "00"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"1 0", "2 0"}));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"),
+              std::vector<std::string>{std::to_string(d.Chave) + " 24"});
+    ConfereLivros();
+  }
 }
 
 }  // namespace TrocaGlobalLancamentoTest_
