@@ -19,6 +19,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
 namespace escrita::app {
@@ -97,6 +99,63 @@ int Numero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prAus
   return w;
 }
 
+// A DE:PARA of sim|não (DE empty: the entries without a value), each side as prSim or prNao.
+TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, const char* prSim, const char* prNao) {
+  TParTroca w = LePar(prOpcoes, prOpcao, false, 3);
+  if (!w.Pedido()) return {};
+  for (std::string* s : {&w.De, &w.Para}) {
+    const std::string t = LowerCase(Trim(*s));
+    if (t.empty() && s == &w.De) continue;
+    if (t == "sim" || t == "s")
+      *s = prSim;
+    else if (t == "não" || t == "nao" || t == "n")
+      *s = prNao;
+    else
+      throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\" (sim ou não).");
+  }
+  return w;
+}
+
+// The pairs and filters that only goods documents have.
+struct TParesMercadorias {
+  TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP;
+  std::string FiltroModelo;
+  TDateTime DataEntrada;
+  bool Algum() const {
+    for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS, &FUNDAP})
+      if (p->Pedido()) return true;
+    return !DataEntrada.IsEmpty();
+  }
+};
+
+TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesMercadorias w;
+  w.Modelo = LePar(prOpcoes, "--modelo", true, 3);
+  w.Emitente = LePar(prOpcoes, "--emitente", true, 1);
+  w.ConsuFinal = LePar(prOpcoes, "--consumidor-final", true, 1);
+  w.OpInterna = LeParSimNao(prOpcoes, "--operacao-interna", "TRUE", "FALSE");
+  w.FreteNFe = LePar(prOpcoes, "--frete-nfe", true, 2);
+  w.FreteCTe = LePar(prOpcoes, "--frete-cte", true, 2);
+  w.CSTICMSItem = LePar(prOpcoes, "--cst-icms-item", true, 3);
+  w.CSTICMS = LePar(prOpcoes, "--cst-icms", true, 3);
+  w.FiltroModelo = Texto(prOpcoes, "--filtro-modelo", 3);
+  if (w.FiltroModelo.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --filtro-modelo inválido: \"" + w.FiltroModelo + "\".");
+  if (w.Modelo.Pedido() && w.Modelo.De.empty())
+    throw EUsoComando("Valor de --modelo inválido: \"" + prOpcoes.at("--modelo") + "\" (os dois modelos).");
+  if (w.Emitente.Pedido() && w.Emitente.De.empty())
+    throw EUsoComando("Valor de --emitente inválido: \"" + prOpcoes.at("--emitente") + "\" (0 emissão própria, 1 terceiros).");
+  w.FUNDAP = LeParSimNao(prOpcoes, "--fundap", "0", "1");
+  if (prOpcoes.count("--data-entrada")) w.DataEntrada = LeDataComando("--data-entrada", prOpcoes.at("--data-entrada"));
+  const bool wGoods = prTipo == tltEntrada || prTipo == tltSaida;
+  if (!wGoods && (w.Algum() || !w.FiltroModelo.empty()))
+    throw EUsoComando("As trocas de modelo, emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e "
+                      "data de entrada são só de entradas e saídas.");
+  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty()))
+    throw EUsoComando("As trocas de FUNDAP e data de entrada são só de entradas.");
+  return w;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
@@ -125,7 +184,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
-  bool wAlguma = false;
+  const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
+  bool wAlguma = wMercadorias.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -164,7 +224,30 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
   wStatus->setProcessCaption("Troca global");
   for (int wEmp : wEmpresas) {
-    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, wTipo);
+    TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
+    if (wTipo == tltEntrada || wTipo == tltSaida) {
+      TTrocaGlobalLancamentoEntSaiMGR* m = nullptr;
+      if (wTipo == tltEntrada) {
+        auto* e = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
+        e->FDataEntradaPara = wMercadorias.DataEntrada;
+        e->FDadosES.FFUNDAP = wMercadorias.FUNDAP;
+        m = e;
+      } else {
+        m = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&wDono, wTipo);
+      }
+      m->FModeloPar = wMercadorias.Modelo;
+      m->FMODELO = wMercadorias.FiltroModelo;
+      m->FEmitente = wMercadorias.Emitente;
+      m->FConsuFinal = wMercadorias.ConsuFinal;
+      m->FOpInterna = wMercadorias.OpInterna;
+      m->FFreteNFe = wMercadorias.FreteNFe;
+      m->FFreteCTe = wMercadorias.FreteCTe;
+      m->FCSTICMSItem = wMercadorias.CSTICMSItem;
+      m->FCSTICMSProduto = wMercadorias.CSTICMS;
+      t = m;
+    } else {
+      t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, wTipo);
+    }
     t->SetEmpresa(wEmp);
     t->SetDataIni(wIni);
     t->SetDataFim(wFim);
@@ -226,6 +309,17 @@ TComando ComandoTrocaGlobal() {
            {"--produto", "Produto das linhas de produto DE:PARA (DE vazio: uma linha do produto para os itens sem linha)"},
            {"--cst-pis", "CST do PIS das linhas de produto DE:PARA (50, 70...)"},
            {"--cst-cofins", "CST da COFINS das linhas de produto DE:PARA"},
+           {"--modelo", "Entradas e saídas: modelo do documento DE:PARA (55, 65, 57...)"},
+           {"--emitente", "Entradas e saídas: emitente DE:PARA (0 emissão própria, 1 terceiros)"},
+           {"--consumidor-final", "Entradas e saídas: consumidor final DE:PARA (DE vazio: os sem indicador)"},
+           {"--operacao-interna", "Entradas e saídas: operação interna DE:PARA (sim|não; DE vazio: não)"},
+           {"--frete-nfe", "Entradas e saídas: indicador de frete da NF-e (C100) DE:PARA (DE vazio: os sem indicador)"},
+           {"--frete-cte", "Entradas e saídas: indicador de frete do CT-e (D100) DE:PARA (DE vazio: os sem indicador)"},
+           {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
+           {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
+           {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--data-entrada", std::string("Entradas: nova data de entrada dos emitidos até ela: ") + cFormatoData},
+           {"--filtro-modelo", "Só os lançamentos deste modelo"},
            {"--filtro-natureza", "Só os lançamentos com um item desta natureza"},
            {"--filtro-especie", "Só os lançamentos desta espécie"},
            {"--filtro-serie", "Só os lançamentos desta série"},
