@@ -243,6 +243,61 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSProduto() {
                           (wNat.empty() ? std::string() : " and " + wNat));
 }
 
+// ---- what derives from the nature
+
+int TTrocaGlobalLancamentoEntSaiMGR::GetDifAliqEmpresa(int prReferencia) {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const auto r = c.ConsultaSQL("select first 1 coalesce(BDTIPODIF, 2) from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                               " and BDREFEMP <= " + std::to_string(prReferencia) + " order by BDREFEMP desc");
+  const int wMetodo = r.empty() || r[0][0].IsNull() ? 2 : static_cast<int>(r[0][0].AsInt64Def());
+  if (wMetodo != 2) return wMetodo;
+  // Method 2: the state's.
+  const auto u = c.ConsultaSQL("select u.BDDIFALIQPOR from TEMPRESAS e join TUF u on (u.BDCODUF = e.BDCODUF) where "
+                               "e.BDCODEMP = " + e);
+  if (u.empty() || u[0][0].IsNull()) return -1;
+  return static_cast<int>(u[0][0].AsInt64Def());
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(const std::string& prSufixo) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::DeleteLancamentoAuxiliares(prSufixo);
+  const bool wAnt = prSufixo == "ANT";
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  // The new nature that generates the same data keeps the rows.
+  const auto n = c.ConsultaSQL(std::string("select upper(coalesce(") + (wAnt ? "BDANTICMS" : "BDLANDIFALIQNAT") +
+                               ", 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " + (wPara.empty() ? "0" : wPara));
+  if (!n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE") return;
+  std::string wTabela;
+  const bool wEntrada = FTipoLancamento == tltEntrada;
+  if (wAnt) {
+    if (!wEntrada) return;
+    const auto a = c.ConsultaSQL("select coalesce(BDANTECIPICMS, 0) from TEMPRESAS where BDCODEMP = " + e);
+    wTabela = !a.empty() && a[0][0].AsInt64Def() != 0 ? "OKA_EMP_TMOVENTANTIMP" : "OKA_EMP_TMOVENTANTPR";
+  } else {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(FDataIni, a, m, d);
+    const int wMetodo = GetDifAliqEmpresa(a * 100 + m);
+    // Another method names no table: nothing is deleted.
+    if (wMetodo == 0)
+      wTabela = wEntrada ? "OKA_EMP_TMOVENTDIFPR" : "OKA_EMP_TMOVSAIDIFPR";
+    else if (wMetodo == 1)
+      wTabela = wEntrada ? "OKA_EMP_TMOVENTDIFALIQ" : "OKA_EMP_TMOVSAIDIFALIQ";
+    else
+      return;
+  }
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wNat = GetCondicoesSQLCFOP("LAN", false);
+  FScriptUpdate.push_back("delete from " + wTabela + " LAN where LAN.BDCODEMP = " + e + " and " +
+                          GetWhereChaveBetween("LAN", "BDCHAVE", true) +
+                          "exists (select 1 from " + GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
+                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
+                          "ITENS.BDCODEMP = LAN.BDCODEMP and ITENS.BDCHAVE = LAN.BDCHAVE and ITENS.BDORDEM = LAN.BDORDEM "
+                          "and ITENS.BDCODNAT = " + wDe + " and " + GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) +
+                          ")" + (wNat.empty() ? std::string() : " and " + wNat));
+}
+
 void TTrocaGlobalLancamentoEntSaiMGR::AddScriptUpdate() {
   // A pair that cannot be written refuses the run with its line; nothing is applied.
   try {

@@ -55,6 +55,12 @@ protected:
   // the run stops.
   bool GetTemCodConfSpedICMS();
 
+  // The anticipation or rate-differential rows of the items of the de nature go, unless the para
+  // nature also generates them.
+  void DeleteLancamentoAuxiliares(const std::string& prSufixo) override;
+  // The company's rate-differential method for a reference month (0 double base, 1 single base,
+  // -1 undetermined).
+  int GetDifAliqEmpresa(int prReferencia);
   // The statements of this class's pairs (after the inherited ones); raises on a pair without a
   // value to write.
   virtual void ScriptMercadorias();

@@ -206,6 +206,8 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
     AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
                   " X WHERE X.BDCODEMP = MOV.BDCODEMP AND X.BDCHAVE = MOV.BDCHAVE AND X.BDCODNAT = " + wDe + ")",
               4, Trim(FCFOP.De), Trim(FCFOP.Para));
+  if (FTipoLancamento == tltEntrada) DeleteLancamentoAuxiliares("ANT");
+  if (FTipoLancamento == tltEntrada || FTipoLancamento == tltSaida) DeleteLancamentoAuxiliares("DIF");
   std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
                   GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
                   GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);

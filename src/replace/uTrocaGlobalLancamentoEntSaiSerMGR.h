@@ -65,6 +65,10 @@ protected:
                                   bool prIgnoraProdutos);
   // Whether the postings of the entries depend on what this run replaces.
   virtual bool DeveRecontabilizar() const;
+  // ---- what derives from the nature of the items, at the nature step (while the items still
+  // carry the de nature): the anticipation ("ANT") and rate-differential ("DIF") rows of the
+  // replaced items. Empty here; the goods manager fills it.
+  virtual void DeleteLancamentoAuxiliares(const std::string& /*prSufixo*/) {}
 
 private:
   void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);

@@ -660,5 +660,49 @@ TEST_F(TrocaGlobalLancamento, CSTICMSDasLinhasDeixaHistoricoSemICMS) {
   }
 }
 
+// Rate-differential rows of the replaced items: with the company's method 2 and its state's method
+// 0 (double base), a new nature that also generates the differential keeps them; one that does not
+// deletes the rows of exactly the replaced items (not the other item of the same entry, nor the item
+// of the same order of an entry outside the period).
+TEST_F(TrocaGlobalLancamento, DiferencialDeAliquotaDosItensTrocados) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  auto y = TCenarioLivros::DocumentoPadrao();
+  y.Chave = x.Chave + 1;
+  y.Data = EncodeDate(2024, 4, 5);
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("delete from OKA_BASE_TEMPPARINTEG where BDCODEMP = 7");
+  // The company of a state that computes the differential on a double base.
+  Con().ExecSQL("update TEMPRESAS set BDCODUF = (select min(BDCODUF) from TUF) where BDCODEMP = 7");
+  Con().ExecSQL("update TUF set BDDIFALIQPOR = 0 where BDCODUF = (select BDCODUF from TEMPRESAS where BDCODEMP = 7)");
+  for (const auto& [k, o] : {std::pair{x.Chave, 1}, std::pair{x.Chave, 2}, std::pair{y.Chave, 1}}) {
+    TTextoSQL w("insert into OKA_EMP_TMOVENTDIFPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIF, BDBASECALCULO) values (7, ");
+    w << k << ", " << o << ", 1, 1000)";
+    Con().ExecSQL(w.Texto());
+  }
+  const std::string cLeitura = "select BDCHAVE, BDORDEM from OKA_EMP_TMOVENTDIFPR where BDCODEMP = 7 order by 1, 2";
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  const std::vector<std::string> wTodas{kx + " 1", kx + " 2", ky + " 1"};
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'TRUE' where BDCODNAT = " + std::to_string(cCompraST.Codigo));
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'FALSE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  const struct {
+    int De, Para;
+    std::vector<std::string> Ficam;
+  } cCasos[] = {{TCenarioLivros::cNatureza, cCompraST.Codigo, wTodas},
+                {cCompraST.Codigo, TCenarioLivros::cNatureza, {kx + " 2", ky + " 1"}}};
+  for (const auto& c : cCasos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.Para) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas(cLeitura), c.Ficam);
+      ConfereLivros();
+    }
+  }
+}
+
 }  // namespace TrocaGlobalLancamentoTest_
 }  // namespace escrita
