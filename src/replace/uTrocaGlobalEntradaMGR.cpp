@@ -43,6 +43,22 @@ bool TTrocaGlobalEntradaMGR::DeveRecontabilizar() const {
   return !FDataEntradaPara.IsEmpty() || TTrocaGlobalLancamentoEntSaiMGR::DeveRecontabilizar();
 }
 
+void TTrocaGlobalEntradaMGR::DeleteLancamentoAuxiliares(const std::string& prSufixo) {
+  TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(prSufixo);
+  if (prSufixo != "DIF") return;
+  const std::string wPara = SoNumeros(Trim(FCFOP.Para));
+  const std::string wDe = SoNumeros(Trim(FCFOP.De));
+  if (wPara.empty()) return;
+  const std::string e = std::to_string(FEmpresa);
+  FScriptUpdate.push_back(
+      "delete from TOL_OKA_EMP_TMOVENTOCO_GIASP t where t.BDCODEMP = " + e + " and " +
+      GetWhereChaveBetween("t", "BDCHAVE", true) + "exists (select 1 from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT AUX on "
+      "(AUX.BDCODEMP = i.BDCODEMP and AUX.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = t.BDCODEMP and i.BDCHAVE = t.BDCHAVE and "
+      "i.BDORDEM = t.BDORDEM and " + GetCondCampoInt("i.BDCODNAT", wDe) + " and " +
+      GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) + ") and not exists (select 1 from OKA_BASE_TNATOP nat where "
+      "nat.BDCODNAT = " + std::to_string(std::stoll(wPara.substr(0, 18))) + " and upper(nat.BDLANDIFALIQNAT) = 'TRUE')");
+}
+
 void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
   TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias();
   const std::string wOnde = "(BDCODEMP = " + std::to_string(FEmpresa) + ") AND " +

@@ -34,6 +34,9 @@ public:
 protected:
   void ScriptMercadorias() override;
   bool DeveRecontabilizar() const override;
+  // Beside the differential rows, the GIA-SP occurrence links of the replaced items go when the new
+  // nature does not generate the differential.
+  void DeleteLancamentoAuxiliares(const std::string& prSufixo) override;
 };
 
 }  // namespace escrita

@@ -704,5 +704,34 @@ TEST_F(TrocaGlobalLancamento, DiferencialDeAliquotaDosItensTrocados) {
   }
 }
 
+
+// GIA-SP occurrence links of the replaced items: a new nature that generates the differential keeps
+// them; one that does not deletes those of the replaced items only.
+TEST_F(TrocaGlobalLancamento, LigacoesGIASPSoSemDiferencialNaNovaNatureza) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  FCenario->Grava(x);
+  const std::string kx = std::to_string(x.Chave);
+  for (int o : {1, 2})
+    Con().ExecSQL("insert into TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, "
+                  "BDCHAVEOCOGIASP) values (7, " + kx + ", " + std::to_string(o) + ", 1, 1)");
+  const std::string cLeitura = "select BDCHAVE, BDORDEM from TOL_OKA_EMP_TMOVENTOCO_GIASP where BDCODEMP = 7 order by 1, 2";
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'TRUE' where BDCODNAT = " + std::to_string(cCompraST.Codigo));
+  const struct {
+    int De, Para;
+    std::vector<std::string> Ficam;
+  } cCasos[] = {{TCenarioLivros::cNatureza, cCompraST.Codigo, {kx + " 1", kx + " 2"}},
+                {cCompraST.Codigo, TCenarioLivros::cNatureza, {kx + " 2"}}};
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.Para) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas(cLeitura), c.Ficam);
+      ConfereLivros();
+    }
+}
+
 }  // namespace TrocaGlobalLancamentoTest_
 }  // namespace escrita
