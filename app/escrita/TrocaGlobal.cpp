@@ -118,11 +118,13 @@ TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao
 
 // The pairs and filters that only goods documents have.
 struct TParesMercadorias {
-  TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP;
+  TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP, CSTPISC500,
+      CSTCOFINSC500, Tipo2134;
   std::string FiltroModelo;
   TDateTime DataEntrada;
   bool Algum() const {
-    for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS, &FUNDAP})
+    for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS,
+                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134})
       if (p->Pedido()) return true;
     return !DataEntrada.IsEmpty();
   }
@@ -146,13 +148,17 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   if (w.Emitente.Pedido() && w.Emitente.De.empty())
     throw EUsoComando("Valor de --emitente inválido: \"" + prOpcoes.at("--emitente") + "\" (0 emissão própria, 1 terceiros).");
   w.FUNDAP = LeParSimNao(prOpcoes, "--fundap", "0", "1");
+  w.CSTPISC500 = LePar(prOpcoes, "--cst-pis-c500", true, 2);
+  w.CSTCOFINSC500 = LePar(prOpcoes, "--cst-cofins-c500", true, 2);
+  w.Tipo2134 = LePar(prOpcoes, "--tipo-2134", true, 2);
   if (prOpcoes.count("--data-entrada")) w.DataEntrada = LeDataComando("--data-entrada", prOpcoes.at("--data-entrada"));
   const bool wGoods = prTipo == tltEntrada || prTipo == tltSaida;
   if (!wGoods && (w.Algum() || !w.FiltroModelo.empty()))
     throw EUsoComando("As trocas de modelo, emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e "
                       "data de entrada são só de entradas e saídas.");
-  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty()))
-    throw EUsoComando("As trocas de FUNDAP e data de entrada são só de entradas.");
+  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() ||
+                               w.CSTCOFINSC500.Pedido() || w.Tipo2134.Pedido()))
+    throw EUsoComando("As trocas de FUNDAP, data de entrada, CST do C500 e tipo 2134 são só de entradas.");
   return w;
 }
 
@@ -231,6 +237,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
         auto* e = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
         e->FDataEntradaPara = wMercadorias.DataEntrada;
         e->FDadosES.FFUNDAP = wMercadorias.FUNDAP;
+        e->FCSTPISNF = wMercadorias.CSTPISC500;
+        e->FCSTCOFINSNF = wMercadorias.CSTCOFINSC500;
+        e->FTipo2134 = wMercadorias.Tipo2134;
         m = e;
       } else {
         m = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&wDono, wTipo);
@@ -318,6 +327,9 @@ TComando ComandoTrocaGlobal() {
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
            {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--cst-pis-c500", "Entradas: CST do PIS do registro C500 (modelos 6, 28 e 29) DE:PARA"},
+           {"--cst-cofins-c500", "Entradas: CST da COFINS do registro C500 DE:PARA"},
+           {"--tipo-2134", "Entradas: tipo 2134 das linhas de produto DE:PARA (DE vazio: os sem tipo)"},
            {"--data-entrada", std::string("Entradas: nova data de entrada dos emitidos até ela: ") + cFormatoData},
            {"--filtro-modelo", "Só os lançamentos deste modelo"},
            {"--filtro-natureza", "Só os lançamentos com um item desta natureza"},

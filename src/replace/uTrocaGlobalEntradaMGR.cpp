@@ -2,6 +2,8 @@
 
 #include "replace/uTrocaGlobalEntradaMGR.h"
 
+#include <algorithm>
+
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -74,6 +76,44 @@ void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
                             RestricaoLancamento("BDCHAVE", tcaNenhum, true));
   }
   FDadosES.AddScriptUpdate(FScriptUpdate, wOnde);
+  if (FCSTPISNF.Pedido()) ScriptC500(true, wOnde);
+  if (FCSTCOFINSNF.Pedido()) ScriptC500(false, wOnde);
+  if (FTipo2134.Pedido()) {
+    auto wIndice = [](const std::string& prTexto) {
+      const std::string d = SoNumeros(Trim(prTexto));
+      const int i = d.empty() || d != Trim(prTexto) ? -1 : std::stoi(d.substr(0, 9));
+      return i < 1 ? 0 : i;
+    };
+    if (!Trim(FTipo2134.Para).empty() && SoNumeros(Trim(FTipo2134.Para)) != Trim(FTipo2134.Para))
+      throw Exception("Troca global recusada: tipo 2134 \"" + Trim(FTipo2134.Para) + "\" não é um número.");
+    const int wDe = wIndice(FTipo2134.De);
+    const std::string wNat = GetCondicoesSQLCFOP("prod", false);
+    FScriptUpdate.push_back("UPDATE " + GetTabelaMovimentoProd() + " prod SET BDTIPO2134 = " +
+                            std::to_string(wIndice(FTipo2134.Para)) + " where " +
+                            GetCondCampoInt("prod.BDTIPO2134", wDe == 0 ? std::string() : std::to_string(wDe)) +
+                            " AND (prod.BDCODEMP = " + std::to_string(FEmpresa) + ") AND " +
+                            GetWhereChaveBetween("prod", "BDCHAVE", true) +
+                            RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
+                            (wNat.empty() ? std::string() : " and " + wNat));
+  }
+}
+
+void TTrocaGlobalEntradaMGR::ScriptC500(bool prPIS, const std::string& prOnde) {
+  const TParTroca& wPar = prPIS ? FCSTPISNF : FCSTCOFINSNF;
+  const std::string wColuna = prPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
+  const std::string wDe = Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(prPIS, wPar.De));
+  const std::string wPara = Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(prPIS, wPar.Para));
+  const std::string e = std::to_string(FEmpresa);
+  // The complement rows the update needs, once in the script.
+  const std::string wStub = "insert into OKA_EMP_TC500ENT (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from "
+                            "OKA_EMP_TMOVENT mov where (mov.BDCODEMP = " + e + ") and " +
+                            GetWhereChaveBetween("mov", "BDCHAVE", true) + "mov.BDMODELO in (6, 28, 29) and " +
+                            GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) +
+                            " and not exists (select 1 from OKA_EMP_TC500ENT c500 where c500.BDCODEMP = mov.BDCODEMP "
+                            "and c500.BDCHAVE = mov.BDCHAVE)";
+  if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), wStub) == FScriptUpdate.end()) FScriptUpdate.push_back(wStub);
+  FScriptUpdate.push_back("update OKA_EMP_TC500ENT set " + wColuna + " = " + wPara + " where " +
+                          GetCondCampoInt(wColuna, wDe) + " and " + prOnde);
 }
 
 }  // namespace escrita

@@ -30,9 +30,17 @@ public:
   // The new entry date (empty: not requested).
   TDateTime FDataEntradaPara;
   TTrocaDadosES FDadosES;
+  // The CST of PIS and of COFINS of the utility documents' complement (C500), as the CST tables
+  // show them ("50", "70"); entries of models 6, 28 and 29 without the complement get one first.
+  TParTroca FCSTPISNF, FCSTCOFINSNF;
+  // The type 2134 of the product lines (an index; below 1 stands for 0, an empty de for 0 or none).
+  TParTroca FTipo2134;
 
 protected:
   void ScriptMercadorias() override;
+
+private:
+  void ScriptC500(bool prPIS, const std::string& prOnde);
   bool DeveRecontabilizar() const override;
   // Beside the differential rows, the GIA-SP occurrence links of the replaced items go when the new
   // nature does not generate the differential.

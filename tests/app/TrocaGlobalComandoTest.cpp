@@ -215,7 +215,7 @@ TEST_F(TrocaGlobalComando, ModeloEDataDeEntradaDasNotas) {
   const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
   for (const char* a : {"--tipo entradas --fundap sim:talvez", "--tipo servicos-emitidos --modelo 55:65",
                         "--tipo saidas --data-entrada 2024-03-10", "--tipo entradas --frete-nfe 1:",
-                        "--tipo entradas --filtro-modelo x5 --modelo 55:65"}) {
+                        "--tipo entradas --filtro-modelo x5 --modelo 55:65", "--tipo saidas --tipo-2134 :2"}) {
     SCOPED_TRACE(a);
     EXPECT_EQ(Escrita(b + a, s), 2) << s;
   }

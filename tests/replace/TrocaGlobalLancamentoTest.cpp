@@ -733,5 +733,40 @@ TEST_F(TrocaGlobalLancamento, LigacoesGIASPSoSemDiferencialNaNovaNatureza) {
     }
 }
 
+
+// CST of PIS and COFINS of the utility documents' complement, both in one run: the entry of model 6
+// gets one complement row (the script inserts it once) holding both codes; the NF-e gets none. Type
+// 2134 from none to 2 on the product lines.
+TEST_F(TrocaGlobalLancamento, C500DasEntradasETipo2134) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 6;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 55;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  const std::string cC500 = "select c.BDCHAVE, cast(p.BDCSTPIS as integer), cast(f.BDCSTCOF as integer) from "
+                            "OKA_EMP_TC500ENT c join OKA_BASE_TTABCSTPIS p on (p.BDCODCSTPIS = c.BDCODCSTPIS) join "
+                            "OKA_BASE_TTABCSTCOF f on (f.BDCODCSTCOF = c.BDCODCSTCOF) where c.BDCODEMP = 7 order by 1";
+  const std::string cTipo = "select BDCHAVE, BDORDEM, BDTIPO2134 from OKA_EMP_TMOVPROENT where BDCODEMP = 7 order by 1, 2";
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FProduto = {"", "77"};
+    t->FCSTPISNF = {"", "50"};
+    t->FCSTCOFINSNF = {"", "50"};
+    t->FTipo2134 = {"", "2"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(std::count_if(t->GetScript().begin(), t->GetScript().end(),
+                            [](const std::string& s) { return s.rfind("insert into OKA_EMP_TC500ENT", 0) == 0; }),
+              1);
+    EXPECT_EQ(Linhas(cC500), std::vector<std::string>{ka + " 50 50"});
+    EXPECT_EQ(Linhas(cTipo), (std::vector<std::string>{ka + " 1 2", ka + " 2 2", kb + " 1 2", kb + " 2 2"}));
+    ConfereLivros();
+  }
+}
+
 }  // namespace TrocaGlobalLancamentoTest_
 }  // namespace escrita
