@@ -19,34 +19,6 @@ std::string DigitosMercadoria(const std::string& prTexto) {
   return std::to_string(std::stoll(d.substr(0, 18)));
 }
 
-// A model as the families list it: two characters, left-padded with "0" ("1" reads "01").
-std::string ModeloDoisDigitos(const std::string& prModelo) {
-  std::string w = Trim(prModelo);
-  while (w.size() < 2) w = "0" + w;
-  return w;
-}
-
-int FamiliaModelo(const std::string& prModelo) {
-  static const std::vector<std::vector<std::string>> cFamilias{
-      {"01", "1B", "04", "55", "65"},
-      {"07", "08", "09", "10", "11", "26", "27", "57", "67"},
-      {"21", "22"},
-      {"06", "28", "29"}};
-  const std::string m = AnsiUpperCase(prModelo);
-  for (size_t i = 0; i < cFamilias.size(); ++i)
-    for (const auto& f : cFamilias[i])
-      if (f == m) return static_cast<int>(i);
-  return -1;
-}
-
-// A code of a pair that must be a number: its digits, or a refusal naming the field.
-std::string NumeroExigido(const std::string& prTexto, const char* prCampo) {
-  const std::string d = DigitosMercadoria(prTexto);
-  if (d.empty() || SoNumeros(Trim(prTexto)) != Trim(prTexto))
-    throw Exception(std::string("Troca global recusada: ") + prCampo + " \"" + Trim(prTexto) + "\" não é um código numérico.");
-  return d;
-}
-
 }  // namespace uTrocaGlobalLancamentoEntSaiMGR_
 
 using namespace uTrocaGlobalLancamentoEntSaiMGR_;
@@ -91,11 +63,7 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalho(TTipoCampo
 }
 
 bool TTrocaGlobalLancamentoEntSaiMGR::TrocaModeloValida() const {
-  const std::string wDe = ModeloDoisDigitos(FModeloPar.De);
-  const std::string wPara = ModeloDoisDigitos(FModeloPar.Para);
-  const int f = FamiliaModelo(wDe);
-  if (f >= 0) return FamiliaModelo(wPara) == f;
-  return wDe != "02" && wPara != "02";
+  return ModeloNaMesmaFamilia(FModeloPar.De, FModeloPar.Para);
 }
 
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetIndNatANT(const std::string& prCodigo) {

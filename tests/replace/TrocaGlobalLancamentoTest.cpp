@@ -22,6 +22,7 @@
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -764,6 +765,136 @@ TEST_F(TrocaGlobalLancamento, C500DasEntradasETipo2134) {
               1);
     EXPECT_EQ(Linhas(cC500), std::vector<std::string>{ka + " 50 50"});
     EXPECT_EQ(Linhas(cTipo), (std::vector<std::string>{ka + " 1 2", ka + " 2 2", kb + " 1 2", kb + " 2 2"}));
+    ConfereLivros();
+  }
+}
+
+
+// ---- service entries
+
+// The municipal ISS data of the three cities: two Belo Horizonte pairs insert the entry's missing row
+// once and update it twice; Contagem's first index stands for rows without a value; Recife from none
+// inserts the row, and from one value to another inserts nothing. Run twice, the same rows.
+TEST_F(TrocaGlobalLancamento, DadosDoISSDasTresCidades) {
+  const auto d = TCenarioLivros::ServicoPrestadoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string k = std::to_string(d.Chave);
+  auto Conta = [](const std::vector<std::string>& prScript, const std::string& prInicio) {
+    return std::count_if(prScript.begin(), prScript.end(), [&](const std::string& s) { return s.rfind(prInicio, 0) == 0; });
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    auto& bh = t->InicializaISSBeloHorizonte();
+    bh.CODMOD = {"", "3"};
+    bh.CODTPNE = {"", "2"};
+    t->InicializaISSContagem().CODTPREC = {"0", "2"};
+    t->InicializaISSRecife().CODTPTRIB = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Conta(t->GetScript(), "INSERT INTO OKA_EMP_TMOVSERBHISS"), 1);
+    EXPECT_EQ(Conta(t->GetScript(), "UPDATE OKA_EMP_TMOVSERBHISS"), 2);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODMOD, BDCODTPNE from OKA_EMP_TMOVSERBHISS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 3 2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPREC from OKA_EMP_TMOVSERDEISS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPTRIB from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 2"});
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+  t->SetEmpresa(TCenarioLivros::cEmpresa);
+  t->SetDataIni(EncodeDate(2024, 3, 1));
+  t->SetDataFim(EncodeDate(2024, 3, 31));
+  t->InicializaISSRecife().CODTPTRIB = {"1", "2"};
+  ASSERT_TRUE(t->Execute()) << Problemas(t);
+  EXPECT_EQ(Conta(t->GetScript(), "INSERT INTO"), 0);
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPTRIB from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 7"),
+            std::vector<std::string>{k + " 3"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 9"), std::vector<std::string>{"0"});
+  ConfereLivros();
+}
+
+// The municipal activity: a para that is no code above 0 writes nothing; otherwise the items of the
+// de activity take it. For a Simples Nacional company, received services lose their bases (they are
+// not built again); issued ones are refused with their line, nothing changed. A model from 13 to 02
+// leaves the history of justification 7; an empty origin of credit leaves the lines without one.
+TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
+  const auto d = ServicoSemRateio();
+  FCenario->Grava(d);
+  const auto wPrestado = TCenarioLivros::ServicoPrestadoPadrao();
+  FCenario->Grava(wPrestado);
+  const std::string k = std::to_string(d.Chave);
+  auto Servico = [&]() {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoRecebido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  };
+  const std::string cAtividade = "select BDORDEM, coalesce(BDCODATVM, 0) from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 "
+                                 "and BDCHAVE = " + k + " order by 1";
+  const auto wAntes = Linhas(cAtividade);
+  for (const char* p : {"0", "x"}) {
+    auto* t = Servico();
+    t->FAtividade = {"", p};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    for (const auto& s : t->GetScript()) EXPECT_EQ(s.find("BDCODATVM ="), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cAtividade), wAntes);
+  }
+  Con().ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (901, 'Atividade')");
+  Con().ExecSQL("update or insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (7, 202401, 1) matching (BDCODEMP, BDREFEMP)");
+  for (int o : {1, 2})
+    Con().ExecSQL("insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDVLRBASE) values (7, " + k + ", " +
+                  std::to_string(o) + ", 1, 100)");
+  {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FAtividade = {"", "901"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_NE(Problemas(t).find("Simples Nacional"), std::string::npos) << Problemas(t);
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 901"), std::vector<std::string>{"0"});
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FAtividade = {"", "901"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cAtividade), (std::vector<std::string>{"1 901", "2 901"}));
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERSN where BDCODEMP = 7"), std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+  // Model and origin of credit (the service lines made by the product pair).
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FModeloPar = {"", "13"};
+    t->FProduto = {"", "S1"};
+    t->FOrigemCredito = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDIND_ORIG_CRED from OKA_EMP_TA170 where BDCODEMP = 7 order by 1, 2"),
+            (std::vector<std::string>{k + " 1 1", k + " 2 1"}));
+  Con().ExecSQL("delete from OKA_EMP_TMOVSERSTATUS where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FModeloPar = {"13", "02"};
+    t->FOrigemCredito = {"1", ""};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDMODELO from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = " + k),
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSERSTATUS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 7"});
+    EXPECT_EQ(Linhas("select BDORDEM, BDIND_ORIG_CRED from OKA_EMP_TA170 where BDCODEMP = 7 and BDCHAVE = " + k +
+                     " order by 1"),
+              (std::vector<std::string>{"1 -", "2 -"}));
     ConfereLivros();
   }
 }
