@@ -22,6 +22,7 @@
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
 
 namespace escrita::app {
 
@@ -153,12 +154,46 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   w.Tipo2134 = LePar(prOpcoes, "--tipo-2134", true, 2);
   if (prOpcoes.count("--data-entrada")) w.DataEntrada = LeDataComando("--data-entrada", prOpcoes.at("--data-entrada"));
   const bool wGoods = prTipo == tltEntrada || prTipo == tltSaida;
-  if (!wGoods && (w.Algum() || !w.FiltroModelo.empty()))
-    throw EUsoComando("As trocas de modelo, emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e "
-                      "data de entrada são só de entradas e saídas.");
+  TParesMercadorias wSemModelo = w;
+  wSemModelo.Modelo = {};
+  if (!wGoods && (wSemModelo.Algum() || !w.FiltroModelo.empty()))
+    throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e data de "
+                      "entrada e o filtro de modelo são só de entradas e saídas.");
   if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() ||
                                w.CSTCOFINSC500.Pedido() || w.Tipo2134.Pedido()))
     throw EUsoComando("As trocas de FUNDAP, data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  return w;
+}
+
+// The pairs that only service documents have.
+struct TParesServicos {
+  TParTroca Cidade, Atividade, CodRecIR, OrigemCredito, BHNatureza, BHModelo, BHRecolhimento, ContagemRecolhimento,
+      RecifeTributacao;
+  bool Algum() const {
+    for (const TParTroca* p : {&Cidade, &Atividade, &CodRecIR, &OrigemCredito, &BHNatureza, &BHModelo, &BHRecolhimento,
+                               &ContagemRecolhimento, &RecifeTributacao})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesServicos LeParesServicos(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesServicos w;
+  w.Cidade = LePar(prOpcoes, "--cidade", true, 9);
+  w.Atividade = LePar(prOpcoes, "--atividade", true, 9);
+  w.CodRecIR = LePar(prOpcoes, "--codigo-receita-ir", true, 9);
+  w.OrigemCredito = LePar(prOpcoes, "--origem-credito", false, 1);
+  for (const std::string* l : {&w.OrigemCredito.De, &w.OrigemCredito.Para})
+    if (l->find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando("Valor de --origem-credito inválido: \"" + prOpcoes.at("--origem-credito") + "\" (0 ou 1).");
+  w.BHNatureza = LePar(prOpcoes, "--iss-bh-natureza", true, 9);
+  w.BHModelo = LePar(prOpcoes, "--iss-bh-modelo", true, 9);
+  w.BHRecolhimento = LePar(prOpcoes, "--iss-bh-recolhimento", true, 2);
+  w.ContagemRecolhimento = LePar(prOpcoes, "--iss-contagem-recolhimento", true, 2);
+  w.RecifeTributacao = LePar(prOpcoes, "--iss-recife-tributacao", true, 2);
+  if (w.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
+    throw EUsoComando("As trocas de cidade, atividade municipal, código de receita do IR, origem do crédito e dados do "
+                      "ISS são só de serviços.");
   return w;
 }
 
@@ -191,7 +226,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
-  bool wAlguma = wMercadorias.Algum();
+  const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -255,7 +291,21 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->FCSTICMSProduto = wMercadorias.CSTICMS;
       t = m;
     } else {
-      t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, wTipo);
+      auto* v = TTrocaGlobalServicoMGR::CreateMgr(&wDono, wTipo);
+      v->FModeloPar = wMercadorias.Modelo;
+      v->FCidade = wServicos.Cidade;
+      v->FAtividade = wServicos.Atividade;
+      v->FCodRecIR = wServicos.CodRecIR;
+      v->FOrigemCredito = wServicos.OrigemCredito;
+      if (wServicos.BHNatureza.Pedido() || wServicos.BHModelo.Pedido() || wServicos.BHRecolhimento.Pedido()) {
+        auto& bh = v->InicializaISSBeloHorizonte();
+        bh.CODTPNE = wServicos.BHNatureza;
+        bh.CODMOD = wServicos.BHModelo;
+        bh.TipoRecISSQN = wServicos.BHRecolhimento;
+      }
+      if (wServicos.ContagemRecolhimento.Pedido()) v->InicializaISSContagem().CODTPREC = wServicos.ContagemRecolhimento;
+      if (wServicos.RecifeTributacao.Pedido()) v->InicializaISSRecife().CODTPTRIB = wServicos.RecifeTributacao;
+      t = v;
     }
     t->SetEmpresa(wEmp);
     t->SetDataIni(wIni);
@@ -318,7 +368,16 @@ TComando ComandoTrocaGlobal() {
            {"--produto", "Produto das linhas de produto DE:PARA (DE vazio: uma linha do produto para os itens sem linha)"},
            {"--cst-pis", "CST do PIS das linhas de produto DE:PARA (50, 70...)"},
            {"--cst-cofins", "CST da COFINS das linhas de produto DE:PARA"},
-           {"--modelo", "Entradas e saídas: modelo do documento DE:PARA (55, 65, 57...)"},
+           {"--modelo", "Modelo do documento DE:PARA (55, 65, 57...)"},
+           {"--cidade", "Serviços: cidade da prestação DE:PARA (códigos do cadastro)"},
+           {"--atividade", "Serviços: atividade municipal dos itens DE:PARA (códigos do cadastro)"},
+           {"--codigo-receita-ir", "Serviços: código de receita do IR dos itens DE:PARA"},
+           {"--origem-credito", "Serviços: origem do crédito das linhas (A170) DE:PARA (0 ou 1; PARA vazio: nenhuma)"},
+           {"--iss-bh-natureza", "Serviços: ISS de Belo Horizonte, natureza da operação DE:PARA"},
+           {"--iss-bh-modelo", "Serviços: ISS de Belo Horizonte, modelo DE:PARA"},
+           {"--iss-bh-recolhimento", "Serviços: ISS de Belo Horizonte, tipo de recolhimento DE:PARA (DE vazio: nenhum)"},
+           {"--iss-contagem-recolhimento", "Serviços: ISS de Contagem, tipo de recolhimento DE:PARA (0: nenhum)"},
+           {"--iss-recife-tributacao", "Serviços: ISS do Recife, tipo de tributação DE:PARA (DE vazio: nenhum)"},
            {"--emitente", "Entradas e saídas: emitente DE:PARA (0 emissão própria, 1 terceiros)"},
            {"--consumidor-final", "Entradas e saídas: consumidor final DE:PARA (DE vazio: os sem indicador)"},
            {"--operacao-interna", "Entradas e saídas: operação interna DE:PARA (sim|não; DE vazio: não)"},

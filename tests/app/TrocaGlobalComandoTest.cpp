@@ -213,9 +213,11 @@ TEST_F(TrocaGlobalComando, ModeloEDataDeEntradaDasNotas) {
     ConfereLivros("modelo e data de entrada");
   }
   const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
-  for (const char* a : {"--tipo entradas --fundap sim:talvez", "--tipo servicos-emitidos --modelo 55:65",
+  for (const char* a : {"--tipo entradas --fundap sim:talvez", "--tipo servicos-emitidos --frete-nfe 1:2",
                         "--tipo saidas --data-entrada 2024-03-10", "--tipo entradas --frete-nfe 1:",
-                        "--tipo entradas --filtro-modelo x5 --modelo 55:65", "--tipo saidas --tipo-2134 :2"}) {
+                        "--tipo entradas --filtro-modelo x5 --modelo 55:65", "--tipo saidas --tipo-2134 :2",
+                        "--tipo entradas --cidade 1:2", "--tipo servicos-emitidos --origem-credito 0:x",
+                        "--tipo servicos-recebidos --emitente 0:1"}) {
     SCOPED_TRACE(a);
     EXPECT_EQ(Escrita(b + a, s), 2) << s;
   }
