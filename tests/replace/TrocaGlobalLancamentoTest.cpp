@@ -71,9 +71,16 @@ protected:
   }
   TConexaoBanco& Con() { return FBanco.Conexao(); }
 
-  // A manager of kind prTipo over March 2024 of the scenario's company.
+  // The manager the host runs for kind prTipo (incoming, outgoing goods, services) over March 2024
+  // of the scenario's company.
   TTrocaGlobalLancamentoEntSaiSerMGR* Troca(TTipoLancamentoYKTroca prTipo) {
-    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, prTipo);
+    TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
+    if (prTipo == tltEntrada)
+      t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+    else if (prTipo == tltSaida)
+      t = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&FDono, prTipo);
+    else
+      t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, prTipo);
     t->SetEmpresa(TCenarioLivros::cEmpresa);
     t->SetDataIni(EncodeDate(2024, 3, 1));
     t->SetDataFim(EncodeDate(2024, 3, 31));
