@@ -120,12 +120,12 @@ TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao
 // The pairs and filters that only goods documents have.
 struct TParesMercadorias {
   TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP, CSTPISC500,
-      CSTCOFINSC500, Tipo2134;
+      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto;
   std::string FiltroModelo;
   TDateTime DataEntrada;
   bool Algum() const {
     for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS,
-                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134})
+                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134, &ContaD100, &ContaProduto})
       if (p->Pedido()) return true;
     return !DataEntrada.IsEmpty();
   }
@@ -149,6 +149,8 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   if (w.Emitente.Pedido() && w.Emitente.De.empty())
     throw EUsoComando("Valor de --emitente inválido: \"" + prOpcoes.at("--emitente") + "\" (0 emissão própria, 1 terceiros).");
   w.FUNDAP = LeParSimNao(prOpcoes, "--fundap", "0", "1");
+  w.ContaD100 = LePar(prOpcoes, "--conta-d100", true, 9);
+  w.ContaProduto = LePar(prOpcoes, "--conta-produto", true, 9);
   w.CSTPISC500 = LePar(prOpcoes, "--cst-pis-c500", true, 2);
   w.CSTCOFINSC500 = LePar(prOpcoes, "--cst-cofins-c500", true, 2);
   w.Tipo2134 = LePar(prOpcoes, "--tipo-2134", true, 2);
@@ -289,6 +291,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->FFreteCTe = wMercadorias.FreteCTe;
       m->FCSTICMSItem = wMercadorias.CSTICMSItem;
       m->FCSTICMSProduto = wMercadorias.CSTICMS;
+      m->FContaD100 = wMercadorias.ContaD100;
+      m->FContaProduto = wMercadorias.ContaProduto;
       t = m;
     } else {
       auto* v = TTrocaGlobalServicoMGR::CreateMgr(&wDono, wTipo);
@@ -383,6 +387,8 @@ TComando ComandoTrocaGlobal() {
            {"--operacao-interna", "Entradas e saídas: operação interna DE:PARA (sim|não; DE vazio: não)"},
            {"--frete-nfe", "Entradas e saídas: indicador de frete da NF-e (C100) DE:PARA (DE vazio: os sem indicador)"},
            {"--frete-cte", "Entradas e saídas: indicador de frete do CT-e (D100) DE:PARA (DE vazio: os sem indicador)"},
+           {"--conta-d100", "Entradas e saídas: conta do registro D100 DE:PARA (DE vazio: os sem conta)"},
+           {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
            {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},

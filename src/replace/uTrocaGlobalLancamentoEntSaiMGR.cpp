@@ -3,6 +3,8 @@
 
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 
+#include <algorithm>
+
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -142,18 +144,45 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptOpInterna() {
                           GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
 }
 
+int TTrocaGlobalLancamentoEntSaiMGR::PlanoContasEmpresa() {
+  int a = 0, m = 0, d = 0;
+  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, a, m, d);
+  const auto r = Conexao().ConsultaSQL("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = " +
+                                       std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
+                                       " order by BDREFEMP desc");
+  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTabela, const std::string& prAlias,
+                                                        const TParTroca& prPar) {
+  if (Trim(prPar.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");
+  const std::string wPara = NumeroExigido(prPar.Para, "conta");
+  const int wPlano = PlanoContasEmpresa();
+  if (wPlano <= 0)
+    throw Exception("Troca global recusada: a empresa não tem plano de contas no período; informe-o no cadastro da empresa.");
+  const std::string p = std::to_string(wPlano);
+  const std::string c = prAlias + ".";
+  const std::string wDe = Trim(prPar.De).empty()
+                              ? "(" + GetCondCampoInt(c + "BDCODTPLA", std::string()) + " and " + c + "BDCODPLAPADRAO is null)"
+                              : "(" + GetCondCampoInt(c + "BDCODTPLA", NumeroExigido(prPar.De, "conta")) + " and " + c +
+                                    "BDCODPLAPADRAO = " + p + ")";
+  return "update " + prTabela + " " + prAlias + " set " + c + "BDCODTPLA = " + wPara + ", " + c + "BDCODPLAPADRAO = " + p +
+         " where " + wDe + " and " + c + "BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+         GetWhereChaveBetween(prAlias, "BDCHAVE", true) + RestricaoLancamento(c + "BDCHAVE", tcaNenhum, false);
+}
+
 void TTrocaGlobalLancamentoEntSaiMGR::IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos,
-                                                             bool prFaixaChaves) {
+                                                             bool prSoComLinhasDeProduto) {
   if (!GetTemCodConfSpedICMS()) return;
   std::string w = "insert into " + prTabela + " (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
                   GetTabelaMovimento() + " mov where (mov.BDMODELO in (" + prModelos + ")) and " +
                   GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " and not exists (select 1 from " + prTabela +
                   " ret where ret.BDCODEMP = mov.BDCODEMP and ret.BDCHAVE = mov.BDCHAVE)";
   // Outgoing transport documents get the complement only when they carry product lines.
-  if (prFaixaChaves && FTipoLancamento == tltSaida)
+  if (prSoComLinhasDeProduto && FTipoLancamento == tltSaida)
     w += " and exists (select 1 from " + GetTabelaMovimentoProd() +
          " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
-  FScriptUpdate.push_back(w);
+  if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), w) == FScriptUpdate.end()) FScriptUpdate.push_back(w);
 }
 
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar) {
@@ -292,9 +321,18 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
     if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
     FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoD100(), FFreteCTe));
   }
+  if (FContaD100.Pedido()) {
+    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD100(), "D100", FContaD100));
+  }
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
   if (FCSTICMSProduto.Pedido()) ScriptCSTICMSProduto();
   if (FOpInterna.Pedido()) ScriptOpInterna();
+  if (FContaProduto.Pedido()) {
+    const std::string wNat = GetCondicoesSQLCFOP("prod", false);
+    FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoProd(), "prod", FContaProduto) +
+                            (wNat.empty() ? std::string() : " and " + wNat));
+  }
 }
 
 }  // namespace escrita

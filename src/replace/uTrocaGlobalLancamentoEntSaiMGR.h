@@ -32,6 +32,10 @@ public:
   // The freight indicator of the NF-e (C100) and of the CT-e (D100): the freight registry's order
   // (BDORDEMFRETE). An empty de changes only complements without an indicator.
   TParTroca FFreteNFe, FFreteCTe;
+  // The account of the transport-document complement (D100) and of the product lines (account
+  // codes; an empty de stands for rows without an account and chart). The account goes with the
+  // company's chart of accounts.
+  TParTroca FContaD100, FContaProduto;
   // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
   TParTroca FCSTICMSItem, FCSTICMSProduto;
 
@@ -65,10 +69,15 @@ protected:
   // value to write.
   virtual void ScriptMercadorias();
 
+  // The company's chart of accounts in the run's period (0: none).
+  int PlanoContasEmpresa();
+  // The account statement of a complement or product-line table prTabela (alias prAlias).
+  std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar);
+
 private:
   void ScriptModelo();
   void ScriptIndice(const char* prColuna, const TParTroca& prPar, bool prNuloComoVazio);
-  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prFaixaChaves);
+  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prSoComLinhasDeProduto);
   std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
   void ScriptCSTICMSItem();
   void ScriptCSTICMSProduto();

@@ -906,5 +906,50 @@ TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
   }
 }
 
+
+// The D100 account from none, company with SPED configuration: the outgoing transport document with
+// product lines gets a complement row and the account (with the company's chart); the one without
+// product lines and the NF-e get no row. The product-line account the same way.
+TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 57;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 8;
+  auto c = a;
+  c.Chave = a.Chave + 2;
+  c.Modelo = 55;
+  for (const auto& d : {a, b, c}) FCenario->Grava(d);
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FMODELO = "57";
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  const auto wPlano = Linhas("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = 7 and BDREFEMP <= 202403 "
+                             "order by BDREFEMP desc");
+  ASSERT_EQ(wPlano.size(), 1u);
+  const std::string ka = std::to_string(a.Chave);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FContaD100 = {"", "1120"};
+    t->FContaProduto = {"", "1121"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPLA, BDCODPLAPADRAO from OKA_EMP_TD100SAI where BDCODEMP = 7"),
+              std::vector<std::string>{ka + " 1120 " + wPlano[0]});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPLA, BDCODPLAPADRAO from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 "
+                     "order by 1, 2"),
+              (std::vector<std::string>{ka + " 1 1121 " + wPlano[0], ka + " 2 1121 " + wPlano[0]}));
+    ConfereLivros();
+  }
+  auto* t = TrocaMercadorias(tltSaida);
+  t->FContaD100 = {"1120", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
+}
+
 }  // namespace TrocaGlobalLancamentoTest_
 }  // namespace escrita
