@@ -41,6 +41,13 @@ TTrocaGlobalEntradaMGR* TTrocaGlobalEntradaMGR::CreateMgr(TComponent* prOwner) {
   return w;
 }
 
+void TTrocaGlobalEntradaMGR::BeforeExecute() {
+  TTrocaGlobalLancamentoEntSaiMGR::BeforeExecute();
+  if (FQtdSelecionados == 0 || FTrocaAbortada == 2 || FDataEntradaPara.IsEmpty()) return;
+  Pergunta("A troca da data de entrada mexe na contabilização dos lançamentos, caso prossiga a contabilização será "
+           "alterada! Deseja continuar a troca?");
+}
+
 bool TTrocaGlobalEntradaMGR::DeveRecontabilizar() const {
   return !FDataEntradaPara.IsEmpty() || TTrocaGlobalLancamentoEntSaiMGR::DeveRecontabilizar();
 }

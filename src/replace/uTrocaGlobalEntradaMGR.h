@@ -37,6 +37,9 @@ public:
   TParTroca FTipo2134;
 
 protected:
+  // The entry date moves the postings: the user is asked before anything is built ("&Não": the run
+  // is not applied).
+  void BeforeExecute() override;
   void ScriptMercadorias() override;
 
 private:

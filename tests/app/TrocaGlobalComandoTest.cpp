@@ -198,7 +198,7 @@ TEST_F(TrocaGlobalComando, ModeloEDataDeEntradaDasNotas) {
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --modelo 55:57 "
-                      "--data-entrada 31/03/2024",
+                      "--data-entrada 31/03/2024 --sim",
                       s),
               0)
         << s;

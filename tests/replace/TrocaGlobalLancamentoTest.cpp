@@ -596,6 +596,23 @@ TEST_F(TrocaGlobalLancamento, DataDeEntradaTrocadaRedataOsLancamentos) {
   const auto wAntes = FCenario->Lancamentos();
   const std::string cDatas = "select distinct cast(BDDATA as varchar(10)) from QNAB_EMPRESAS_TLAN where BDCODEMP in (7, 8) "
                              "order by 1";
+  // The question first: "Não" applies nothing.
+  const std::string cEntradas = "select BDCHAVE, cast(BDDATAENTRADAENT as varchar(10)) from OKA_EMP_TMOVENT where "
+                                "BDCODEMP = 7 order by 1";
+  const auto wEntradasAntes = Linhas(cEntradas);
+  {
+    TRespondedorRoteiro wRespostas{mrNo};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FDataEntradaPara = EncodeDate(2024, 3, 10);
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), "Troca global não efetuada!");
+    ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+    EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem.rfind("A troca da data de entrada mexe na contabilização", 0), 0u);
+    EXPECT_EQ(Linhas(cEntradas), wEntradasAntes);
+  }
+  TRespondedorRoteiro wRespostas{mrYes, mrYes};
+  TInstalaRespondedor wInstala(wRespostas);
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
