@@ -27,7 +27,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -48,7 +48,7 @@ TMedidaRun Troca(TConexaoBanco& c, const std::string& prDe, const std::string& p
   TMedidaRun w;
   w.MemoriaAntes = MemoriaMB();
   TComponent wDono(nullptr);
-  auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, tltEntrada);
+  auto* t = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
   t->SetConexao(&c);
   t->SetEmpresa(1);
   t->SetDataIni(EncodeDate(2024, 3, 1));

@@ -19,7 +19,10 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
 
 namespace escrita::app {
 
@@ -97,6 +100,105 @@ int Numero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prAus
   return w;
 }
 
+// A DE:PARA of sim|não (DE empty: the entries without a value), each side as prSim or prNao.
+TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, const char* prSim, const char* prNao) {
+  TParTroca w = LePar(prOpcoes, prOpcao, false, 3);
+  if (!w.Pedido()) return {};
+  for (std::string* s : {&w.De, &w.Para}) {
+    const std::string t = LowerCase(Trim(*s));
+    if (t.empty() && s == &w.De) continue;
+    if (t == "sim" || t == "s")
+      *s = prSim;
+    else if (t == "não" || t == "nao" || t == "n")
+      *s = prNao;
+    else
+      throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\" (sim ou não).");
+  }
+  return w;
+}
+
+// The pairs and filters that only goods documents have.
+struct TParesMercadorias {
+  TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP, CSTPISC500,
+      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto;
+  std::string FiltroModelo;
+  TDateTime DataEntrada;
+  bool Algum() const {
+    for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS,
+                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134, &ContaD100, &ContaProduto})
+      if (p->Pedido()) return true;
+    return !DataEntrada.IsEmpty();
+  }
+};
+
+TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesMercadorias w;
+  w.Modelo = LePar(prOpcoes, "--modelo", true, 3);
+  w.Emitente = LePar(prOpcoes, "--emitente", true, 1);
+  w.ConsuFinal = LePar(prOpcoes, "--consumidor-final", true, 1);
+  w.OpInterna = LeParSimNao(prOpcoes, "--operacao-interna", "TRUE", "FALSE");
+  w.FreteNFe = LePar(prOpcoes, "--frete-nfe", true, 2);
+  w.FreteCTe = LePar(prOpcoes, "--frete-cte", true, 2);
+  w.CSTICMSItem = LePar(prOpcoes, "--cst-icms-item", true, 3);
+  w.CSTICMS = LePar(prOpcoes, "--cst-icms", true, 3);
+  w.FiltroModelo = Texto(prOpcoes, "--filtro-modelo", 3);
+  if (w.FiltroModelo.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --filtro-modelo inválido: \"" + w.FiltroModelo + "\".");
+  if (w.Modelo.Pedido() && w.Modelo.De.empty())
+    throw EUsoComando("Valor de --modelo inválido: \"" + prOpcoes.at("--modelo") + "\" (os dois modelos).");
+  if (w.Emitente.Pedido() && w.Emitente.De.empty())
+    throw EUsoComando("Valor de --emitente inválido: \"" + prOpcoes.at("--emitente") + "\" (0 emissão própria, 1 terceiros).");
+  w.FUNDAP = LeParSimNao(prOpcoes, "--fundap", "0", "1");
+  w.ContaD100 = LePar(prOpcoes, "--conta-d100", true, 9);
+  w.ContaProduto = LePar(prOpcoes, "--conta-produto", true, 9);
+  w.CSTPISC500 = LePar(prOpcoes, "--cst-pis-c500", true, 2);
+  w.CSTCOFINSC500 = LePar(prOpcoes, "--cst-cofins-c500", true, 2);
+  w.Tipo2134 = LePar(prOpcoes, "--tipo-2134", true, 2);
+  if (prOpcoes.count("--data-entrada")) w.DataEntrada = LeDataComando("--data-entrada", prOpcoes.at("--data-entrada"));
+  const bool wGoods = prTipo == tltEntrada || prTipo == tltSaida;
+  TParesMercadorias wSemModelo = w;
+  wSemModelo.Modelo = {};
+  if (!wGoods && (wSemModelo.Algum() || !w.FiltroModelo.empty()))
+    throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e data de "
+                      "entrada e o filtro de modelo são só de entradas e saídas.");
+  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() ||
+                               w.CSTCOFINSC500.Pedido() || w.Tipo2134.Pedido()))
+    throw EUsoComando("As trocas de FUNDAP, data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  return w;
+}
+
+// The pairs that only service documents have.
+struct TParesServicos {
+  TParTroca Cidade, Atividade, CodRecIR, OrigemCredito, BHNatureza, BHModelo, BHRecolhimento, ContagemRecolhimento,
+      RecifeTributacao;
+  bool Algum() const {
+    for (const TParTroca* p : {&Cidade, &Atividade, &CodRecIR, &OrigemCredito, &BHNatureza, &BHModelo, &BHRecolhimento,
+                               &ContagemRecolhimento, &RecifeTributacao})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesServicos LeParesServicos(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesServicos w;
+  w.Cidade = LePar(prOpcoes, "--cidade", true, 9);
+  w.Atividade = LePar(prOpcoes, "--atividade", true, 9);
+  w.CodRecIR = LePar(prOpcoes, "--codigo-receita-ir", true, 9);
+  w.OrigemCredito = LePar(prOpcoes, "--origem-credito", false, 1);
+  for (const std::string* l : {&w.OrigemCredito.De, &w.OrigemCredito.Para})
+    if (l->find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando("Valor de --origem-credito inválido: \"" + prOpcoes.at("--origem-credito") + "\" (0 ou 1).");
+  w.BHNatureza = LePar(prOpcoes, "--iss-bh-natureza", true, 9);
+  w.BHModelo = LePar(prOpcoes, "--iss-bh-modelo", true, 9);
+  w.BHRecolhimento = LePar(prOpcoes, "--iss-bh-recolhimento", true, 2);
+  w.ContagemRecolhimento = LePar(prOpcoes, "--iss-contagem-recolhimento", true, 2);
+  w.RecifeTributacao = LePar(prOpcoes, "--iss-recife-tributacao", true, 2);
+  if (w.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
+    throw EUsoComando("As trocas de cidade, atividade municipal, código de receita do IR, origem do crédito e dados do "
+                      "ISS são só de serviços.");
+  return w;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
@@ -125,7 +227,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
-  bool wAlguma = false;
+  const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
+  const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -164,7 +268,49 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
   wStatus->setProcessCaption("Troca global");
   for (int wEmp : wEmpresas) {
-    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&wDono, wTipo);
+    TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
+    if (wTipo == tltEntrada || wTipo == tltSaida) {
+      TTrocaGlobalLancamentoEntSaiMGR* m = nullptr;
+      if (wTipo == tltEntrada) {
+        auto* e = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
+        e->FDataEntradaPara = wMercadorias.DataEntrada;
+        e->FDadosES.FFUNDAP = wMercadorias.FUNDAP;
+        e->FCSTPISNF = wMercadorias.CSTPISC500;
+        e->FCSTCOFINSNF = wMercadorias.CSTCOFINSC500;
+        e->FTipo2134 = wMercadorias.Tipo2134;
+        m = e;
+      } else {
+        m = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&wDono, wTipo);
+      }
+      m->FModeloPar = wMercadorias.Modelo;
+      m->FMODELO = wMercadorias.FiltroModelo;
+      m->FEmitente = wMercadorias.Emitente;
+      m->FConsuFinal = wMercadorias.ConsuFinal;
+      m->FOpInterna = wMercadorias.OpInterna;
+      m->FFreteNFe = wMercadorias.FreteNFe;
+      m->FFreteCTe = wMercadorias.FreteCTe;
+      m->FCSTICMSItem = wMercadorias.CSTICMSItem;
+      m->FCSTICMSProduto = wMercadorias.CSTICMS;
+      m->FContaD100 = wMercadorias.ContaD100;
+      m->FContaProduto = wMercadorias.ContaProduto;
+      t = m;
+    } else {
+      auto* v = TTrocaGlobalServicoMGR::CreateMgr(&wDono, wTipo);
+      v->FModeloPar = wMercadorias.Modelo;
+      v->FCidade = wServicos.Cidade;
+      v->FAtividade = wServicos.Atividade;
+      v->FCodRecIR = wServicos.CodRecIR;
+      v->FOrigemCredito = wServicos.OrigemCredito;
+      if (wServicos.BHNatureza.Pedido() || wServicos.BHModelo.Pedido() || wServicos.BHRecolhimento.Pedido()) {
+        auto& bh = v->InicializaISSBeloHorizonte();
+        bh.CODTPNE = wServicos.BHNatureza;
+        bh.CODMOD = wServicos.BHModelo;
+        bh.TipoRecISSQN = wServicos.BHRecolhimento;
+      }
+      if (wServicos.ContagemRecolhimento.Pedido()) v->InicializaISSContagem().CODTPREC = wServicos.ContagemRecolhimento;
+      if (wServicos.RecifeTributacao.Pedido()) v->InicializaISSRecife().CODTPTRIB = wServicos.RecifeTributacao;
+      t = v;
+    }
     t->SetEmpresa(wEmp);
     t->SetDataIni(wIni);
     t->SetDataFim(wFim);
@@ -226,6 +372,31 @@ TComando ComandoTrocaGlobal() {
            {"--produto", "Produto das linhas de produto DE:PARA (DE vazio: uma linha do produto para os itens sem linha)"},
            {"--cst-pis", "CST do PIS das linhas de produto DE:PARA (50, 70...)"},
            {"--cst-cofins", "CST da COFINS das linhas de produto DE:PARA"},
+           {"--modelo", "Modelo do documento DE:PARA (55, 65, 57...)"},
+           {"--cidade", "Serviços: cidade da prestação DE:PARA (códigos do cadastro)"},
+           {"--atividade", "Serviços: atividade municipal dos itens DE:PARA (códigos do cadastro)"},
+           {"--codigo-receita-ir", "Serviços: código de receita do IR dos itens DE:PARA"},
+           {"--origem-credito", "Serviços: origem do crédito das linhas (A170) DE:PARA (0 ou 1; PARA vazio: nenhuma)"},
+           {"--iss-bh-natureza", "Serviços: ISS de Belo Horizonte, natureza da operação DE:PARA"},
+           {"--iss-bh-modelo", "Serviços: ISS de Belo Horizonte, modelo DE:PARA"},
+           {"--iss-bh-recolhimento", "Serviços: ISS de Belo Horizonte, tipo de recolhimento DE:PARA (DE vazio: nenhum)"},
+           {"--iss-contagem-recolhimento", "Serviços: ISS de Contagem, tipo de recolhimento DE:PARA (0: nenhum)"},
+           {"--iss-recife-tributacao", "Serviços: ISS do Recife, tipo de tributação DE:PARA (DE vazio: nenhum)"},
+           {"--emitente", "Entradas e saídas: emitente DE:PARA (0 emissão própria, 1 terceiros)"},
+           {"--consumidor-final", "Entradas e saídas: consumidor final DE:PARA (DE vazio: os sem indicador)"},
+           {"--operacao-interna", "Entradas e saídas: operação interna DE:PARA (sim|não; DE vazio: não)"},
+           {"--frete-nfe", "Entradas e saídas: indicador de frete da NF-e (C100) DE:PARA (DE vazio: os sem indicador)"},
+           {"--frete-cte", "Entradas e saídas: indicador de frete do CT-e (D100) DE:PARA (DE vazio: os sem indicador)"},
+           {"--conta-d100", "Entradas e saídas: conta do registro D100 DE:PARA (DE vazio: os sem conta)"},
+           {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
+           {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
+           {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
+           {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--cst-pis-c500", "Entradas: CST do PIS do registro C500 (modelos 6, 28 e 29) DE:PARA"},
+           {"--cst-cofins-c500", "Entradas: CST da COFINS do registro C500 DE:PARA"},
+           {"--tipo-2134", "Entradas: tipo 2134 das linhas de produto DE:PARA (DE vazio: os sem tipo)"},
+           {"--data-entrada", std::string("Entradas: nova data de entrada dos emitidos até ela: ") + cFormatoData},
+           {"--filtro-modelo", "Só os lançamentos deste modelo"},
            {"--filtro-natureza", "Só os lançamentos com um item desta natureza"},
            {"--filtro-especie", "Só os lançamentos desta espécie"},
            {"--filtro-serie", "Só os lançamentos desta série"},

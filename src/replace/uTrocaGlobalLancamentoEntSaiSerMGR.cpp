@@ -146,6 +146,37 @@ int TTrocaGlobalLancamentoEntSaiSerMGR::CodigoCST(bool prPIS, const std::string&
   return static_cast<int>(r[0][0].AsInt64Def());
 }
 
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::NumeroExigido(const std::string& prTexto, const char* prCampo) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || SoNumeros(t) != t)
+    throw Exception(std::string("Troca global recusada: ") + prCampo + " \"" + t + "\" não é um código numérico.");
+  return NumeroTroca(t);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::ModeloDoisDigitos(const std::string& prModelo) {
+  std::string w = Trim(prModelo);
+  while (w.size() < 2) w = "0" + w;
+  return w;
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::ModeloNaMesmaFamilia(const std::string& prDe, const std::string& prPara) {
+  static const std::vector<std::vector<std::string>> cFamilias{
+      {"01", "1B", "04", "55", "65"},
+      {"07", "08", "09", "10", "11", "26", "27", "57", "67"},
+      {"21", "22"},
+      {"06", "28", "29"}};
+  auto wFamilia = [](const std::string& prModelo) {
+    const std::string m = AnsiUpperCase(ModeloDoisDigitos(prModelo));
+    for (size_t i = 0; i < cFamilias.size(); ++i)
+      for (const auto& f : cFamilias[i])
+        if (f == m) return static_cast<int>(i);
+    return -1;
+  };
+  const int f = wFamilia(prDe);
+  if (f >= 0) return wFamilia(prPara) == f;
+  return ModeloDoisDigitos(prDe) != "02" && ModeloDoisDigitos(prPara) != "02";
+}
+
 // ---- preparation
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
@@ -206,6 +237,8 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
     AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
                   " X WHERE X.BDCODEMP = MOV.BDCODEMP AND X.BDCHAVE = MOV.BDCHAVE AND X.BDCODNAT = " + wDe + ")",
               4, Trim(FCFOP.De), Trim(FCFOP.Para));
+  if (FTipoLancamento == tltEntrada) DeleteLancamentoAuxiliares("ANT");
+  if (FTipoLancamento == tltEntrada || FTipoLancamento == tltSaida) DeleteLancamentoAuxiliares("DIF");
   std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
                   GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
                   GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);

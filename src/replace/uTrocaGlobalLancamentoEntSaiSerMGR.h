@@ -54,20 +54,31 @@ public:
   // The product-line table's column of the kind: PIS and COFINS CST codes.
   // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
   int CodigoCST(bool prPIS, const std::string& prNumero);
+  // The number a pair's side must be (its digits); raises the refusal naming prCampo otherwise.
+  static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
+  // A document model as the families list it: two characters, left-padded with "0" ("1" -> "01").
+  static std::string ModeloDoisDigitos(const std::string& prModelo);
+  // Whether a model replacement de -> para stays inside one family of models (a model of no
+  // family: unless de or para is 02).
+  static bool ModeloNaMesmaFamilia(const std::string& prDe, const std::string& prPara);
 
 protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
   void AposScript() override;
-
-private:
-  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The filter of a statement over the entries (the entry restriction): the key prAliasItem.BDCHAVE
   // among the headers that pass the filter.
   std::string RestricaoLancamento(const std::string& prColunaChave, TTipoCampoAlterandoTroca prTipoCampo,
                                   bool prIgnoraProdutos);
   // Whether the postings of the entries depend on what this run replaces.
-  bool DeveRecontabilizar() const;
+  virtual bool DeveRecontabilizar() const;
+  // ---- what derives from the nature of the items, at the nature step (while the items still
+  // carry the de nature): the anticipation ("ANT") and rate-differential ("DIF") rows of the
+  // replaced items. Empty here; the goods manager fills it.
+  virtual void DeleteLancamentoAuxiliares(const std::string& /*prSufixo*/) {}
+
+private:
+  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
   void ScriptNatureza();
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);

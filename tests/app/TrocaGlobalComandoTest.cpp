@@ -179,5 +179,49 @@ TEST_F(TrocaGlobalComando, CtrlCAntesDaConfirmacaoNaoTrocaNada) {
   ConfereLivros("interrupção");
 }
 
+// Goods pairs: the imported NF-e (model 55) of company 1 take model 57 (out of their family: one
+// status row each, justification 7) and the entry date 31/03 (all issued before it); the other
+// company's notes stay as they were; run again, nothing more. Pairs of goods or of incoming entries
+// on another kind, or a FUNDAP that is neither sim nor não, are a bad command line.
+TEST_F(TrocaGlobalComando, ModeloEDataDeEntradaDasNotas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  const std::string cLeitura = "select BDCODEMP, BDNUMDOCINI, BDMODELO, cast(BDDATAENTRADAENT as varchar(10)) from "
+                               "OKA_EMP_TMOVENT order by 1, 2";
+  const auto wAntes = Linhas(cLeitura);
+  ASSERT_EQ(wAntes.size(), 4u);
+  const std::string cStatus = "select BDCODEMP, count(*) from OKA_EMP_TMOVENTSTATUS where BDCODJUS = 7 group by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --modelo 55:57 "
+                      "--data-entrada 31/03/2024 --sim",
+                      s),
+              0)
+        << s;
+    const auto w = Linhas(cLeitura);
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i].rfind("1|", 0) == 0)
+        EXPECT_EQ(w[i], wAntes[i].substr(0, wAntes[i].find('|', 2) + 1) + "57|2024-03-31");
+      else
+        EXPECT_EQ(w[i], wAntes[i]);
+    }
+    EXPECT_EQ(Linhas(cStatus), std::vector<std::string>{"1|2"});
+    ConfereLivros("modelo e data de entrada");
+  }
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  for (const char* a : {"--tipo entradas --fundap sim:talvez", "--tipo servicos-emitidos --frete-nfe 1:2",
+                        "--tipo saidas --data-entrada 2024-03-10", "--tipo entradas --frete-nfe 1:",
+                        "--tipo entradas --filtro-modelo x5 --modelo 55:65", "--tipo saidas --tipo-2134 :2",
+                        "--tipo entradas --cidade 1:2", "--tipo servicos-emitidos --origem-credito 0:x",
+                        "--tipo servicos-recebidos --emitente 0:1"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita

@@ -14,11 +14,15 @@
 
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -67,12 +71,31 @@ protected:
   }
   TConexaoBanco& Con() { return FBanco.Conexao(); }
 
-  // A manager of kind prTipo over March 2024 of the scenario's company.
+  // The manager the host runs for kind prTipo (incoming, outgoing goods, services) over March 2024
+  // of the scenario's company.
   TTrocaGlobalLancamentoEntSaiSerMGR* Troca(TTipoLancamentoYKTroca prTipo) {
-    auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, prTipo);
+    TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
+    if (prTipo == tltEntrada)
+      t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+    else if (prTipo == tltSaida)
+      t = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&FDono, prTipo);
+    else
+      t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, prTipo);
     t->SetEmpresa(TCenarioLivros::cEmpresa);
     t->SetDataIni(EncodeDate(2024, 3, 1));
     t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  }
+
+  // A goods manager of kind prTipo (an incoming one for tltEntrada) over prIni..prFim.
+  TTrocaGlobalLancamentoEntSaiMGR* TrocaMercadorias(TTipoLancamentoYKTroca prTipo, TDateTime prIni = EncodeDate(2024, 3, 1),
+                                                   TDateTime prFim = EncodeDate(2024, 3, 31)) {
+    TTrocaGlobalLancamentoEntSaiMGR* t = prTipo == tltEntrada
+                                            ? TTrocaGlobalEntradaMGR::CreateMgr(&FDono)
+                                            : TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&FDono, prTipo);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(prIni);
+    t->SetDataFim(prFim);
     return t;
   }
 
@@ -422,6 +445,527 @@ TEST_F(TrocaGlobalLancamento, GravacaoNoPeriodoDuranteATrocaEsperaERecebeSuaLinh
   wOutra->ExecSQL("update OKA_EMP_TMOVENT set BDESPECIE = 'OUTRA' where BDCODEMP = 7 and BDCHAVE = " +
                   std::to_string(b.Chave));
   ConfereLivros();
+}
+
+
+// ---- goods entries
+
+std::string Aspas(const std::string& p) { return "\"" + p + "\""; }
+
+// The run's message and the lines of its list.
+std::string Problemas(const TTroca_Global_lancamento_Padrao_YKMGR* prTroca) {
+  std::string w = prTroca->GetMensagem();
+  for (const auto& i : prTroca->GetInconsistencias()->Itens()) w += "\n" + i.FMensagem;
+  return w;
+}
+
+// A model replaced inside its family writes no history; out of it, or from or to 02, the entries
+// are left pending (justification 7, de and para told with two digits: a typed 1 reads 01).
+TEST_F(TrocaGlobalLancamento, ModeloForaDaFamiliaDeixaHistorico) {
+  const struct {
+    const char* De;
+    const char* Para;
+    int Salvo;
+    bool Historico;
+  } cCasos[] = {{"55", "65", 55, false}, {"55", "57", 55, true}, {"1", "55", 1, false},
+                {"02", "55", 2, true},   {"55", "2", 55, true}};
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 55;
+  const auto wOutra = OutraEmpresa(d);
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.De) + " -> " + c.Para);
+    auto e = TCenarioLivros::DocumentoPadrao();
+    e.Modelo = c.Salvo;
+    FCenario->Grava(e);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FModeloPar = {c.De, c.Para};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas("select BDMODELO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+                std::vector<std::string>{std::to_string(std::stoi(c.Para))});
+      const auto h = Linhas("select BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+      if (!c.Historico) {
+        EXPECT_TRUE(h.empty());
+      } else {
+        ASSERT_EQ(h.size(), 1u);
+        std::string de = c.De, para = c.Para;
+        while (de.size() < 2) de = "0" + de;
+        while (para.size() < 2) para = "0" + para;
+        EXPECT_EQ(h[0].substr(0, 2), "7 ");
+        EXPECT_NE(h[0].find("(de: " + Aspas(de) + " para: " + Aspas(para) + ")"), std::string::npos) << h[0];
+      }
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    FCenario->Exclui(e);
+    Con().ExecSQL("delete from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+  }
+}
+
+// With the model filter 55 and the model replaced 55 -> 65, the final-consumer statement built after
+// it selects model 65 and reaches the entry; an entry of model 57 stays. An empty de stands for
+// headers without a value.
+TEST_F(TrocaGlobalLancamento, FiltroDeModeloSegueOModeloTrocado) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 55;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 57;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDMODELO, BDCONSUFINAL from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FMODELO = "55";
+    t->FModeloPar = {"55", "65"};
+    t->FConsuFinal = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 65 1",
+                                                           std::to_string(b.Chave) + " 57 -"}));
+    if (wVez == 1) {
+      const auto& s = t->GetScript();
+      const auto i = std::find_if(s.begin(), s.end(), [](const std::string& x) { return x.find("BDCONSUFINAL =") != std::string::npos; });
+      ASSERT_NE(i, s.end());
+      EXPECT_NE(i->find("BDMODELO = 65"), std::string::npos) << *i;
+    }
+    ConfereLivros();
+  }
+}
+
+// The NF-e freight indicator replaced from none to the registry's 6: entries without a C100 row get
+// one (the company has a SPED configuration); one dated 30/06/2012 receives the older code 2, one of
+// 01/07/2012 the 6. Without the configuration the run stops with its line and changes nothing.
+TEST_F(TrocaGlobalLancamento, FreteDaNFeSegueADataDoDocumento) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 55;
+  a.Data = EncodeDate(2012, 6, 30);
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Data = EncodeDate(2012, 7, 1);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDINDFRETE from OKA_EMP_TC100ENT where BDCODEMP = 7 order by 1";
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = null where BDCODEMP = 7");
+  {
+    auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+    t->FFreteNFe = {"", "6"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), "Inconsistência ao executar troca!");
+    ASSERT_EQ(t->GetInconsistencias()->Itens().size(), 1u);
+    EXPECT_EQ(t->GetInconsistencias()->Itens().front().FMensagem.rfind(
+                  "Configuração do Sped fiscal ou data de obrigatoriedade do Sped contribuição não informado no "
+                  "cadastro da empresa! ",
+                  0),
+              0u)
+        << t->GetInconsistencias()->Itens().front().FMensagem;
+    EXPECT_TRUE(Linhas(cLeitura).empty());
+  }
+  // The default configuration a company created by the command takes.
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+    t->FFreteNFe = {"", "6"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2", std::to_string(b.Chave) + " 6"}));
+    ConfereLivros();
+  }
+  // A freight pair without a value to put is refused with its line.
+  auto* t = TrocaMercadorias(tltEntrada, EncodeDate(2012, 6, 1), EncodeDate(2012, 7, 31));
+  t->FFreteNFe = {"6", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe o indicador de frete"), std::string::npos) << Problemas(t);
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2", std::to_string(b.Chave) + " 6"}));
+}
+
+// The entry date replaced by 10/03: an entry issued on 05/03 takes it and its postings are written
+// again on it; one issued on 12/03 keeps its date and postings. The postings are those of the entry
+// saved with the new date.
+TEST_F(TrocaGlobalLancamento, DataDeEntradaTrocadaRedataOsLancamentos) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Data = EncodeDate(2024, 3, 20);
+  a.Emissao = EncodeDate(2024, 3, 5);
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Emissao = EncodeDate(2024, 3, 12);
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const auto wAntes = FCenario->Lancamentos();
+  const std::string cDatas = "select distinct cast(BDDATA as varchar(10)) from QNAB_EMPRESAS_TLAN where BDCODEMP in (7, 8) "
+                             "order by 1";
+  // The question first: "Não" applies nothing.
+  const std::string cEntradas = "select BDCHAVE, cast(BDDATAENTRADAENT as varchar(10)) from OKA_EMP_TMOVENT where "
+                                "BDCODEMP = 7 order by 1";
+  const auto wEntradasAntes = Linhas(cEntradas);
+  {
+    TRespondedorRoteiro wRespostas{mrNo};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FDataEntradaPara = EncodeDate(2024, 3, 10);
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), "Troca global não efetuada!");
+    ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+    EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem.rfind("A troca da data de entrada mexe na contabilização", 0), 0u);
+    EXPECT_EQ(Linhas(cEntradas), wEntradasAntes);
+  }
+  TRespondedorRoteiro wRespostas{mrYes, mrYes};
+  TInstalaRespondedor wInstala(wRespostas);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FDataEntradaPara = EncodeDate(2024, 3, 10);
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDCHAVE, cast(BDDATAENTRADAENT as varchar(10)) from OKA_EMP_TMOVENT where BDCODEMP = 7 "
+                     "order by 1"),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 2024-03-10", std::to_string(b.Chave) + " 2024-03-20"}));
+    EXPECT_EQ(Linhas(cDatas), (std::vector<std::string>{"2024-03-10", "2024-03-20"}));
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+}
+
+// FUNDAP: with an empty de only the entries without a value take the new one; with "not FUNDAP" as
+// de, those holding FALSE or nothing.
+TEST_F(TrocaGlobalLancamento, FUNDAPVazioSoAsEntradasSemValor) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 55;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 57;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cLeitura = "select BDCHAVE, BDFUNDAP from OKA_EMP_TMOVENT where BDCODEMP = 7 order by 1";
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  auto Roda = [&](const char* prModelo, const char* prDe, const char* prPara) {
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FMODELO = prModelo;
+    t->FDadosES.FFUNDAP = {prDe, prPara};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    ConfereLivros();
+  };
+  Roda("57", "", "1");
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " -", kb + " FALSE"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Roda("", "", "0");
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " TRUE", kb + " FALSE"}));
+  }
+  Roda("", "1", "0");
+  EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{ka + " TRUE", kb + " TRUE"}));
+}
+
+// The CST ICMS of the product lines replaced 40 -> 00: every line of CST 40 changes, and the entry
+// whose line has no ICMS is left pending (justification 24); run again, nothing more.
+TEST_F(TrocaGlobalLancamento, CSTICMSDasLinhasDeixaHistoricoSemICMS) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FProduto = {"", "77"};
+    t->FCSTICMSProduto = {"", "40"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  const std::string cLinhas = "select p.BDORDEM, cast(c.BDCSTICMS as integer) from OKA_EMP_TMOVPROENT p join "
+                              "OKA_BASE_TTABCSTICMS c on (c.BDCODCSTICMS = p.BDCODCSTICMS) where p.BDCODEMP = 7 order by 1";
+  EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"1 40", "2 40"}));
+  Con().ExecSQL("delete from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FCSTICMSProduto = {"40", "00"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"1 0", "2 0"}));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"),
+              std::vector<std::string>{std::to_string(d.Chave) + " 24"});
+    ConfereLivros();
+  }
+}
+
+// Rate-differential rows of the replaced items: with the company's method 2 and its state's method
+// 0 (double base), a new nature that also generates the differential keeps them; one that does not
+// deletes the rows of exactly the replaced items (not the other item of the same entry, nor the item
+// of the same order of an entry outside the period).
+TEST_F(TrocaGlobalLancamento, DiferencialDeAliquotaDosItensTrocados) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  auto y = TCenarioLivros::DocumentoPadrao();
+  y.Chave = x.Chave + 1;
+  y.Data = EncodeDate(2024, 4, 5);
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("delete from OKA_BASE_TEMPPARINTEG where BDCODEMP = 7");
+  // The company of a state that computes the differential on a double base.
+  Con().ExecSQL("update TEMPRESAS set BDCODUF = (select min(BDCODUF) from TUF) where BDCODEMP = 7");
+  Con().ExecSQL("update TUF set BDDIFALIQPOR = 0 where BDCODUF = (select BDCODUF from TEMPRESAS where BDCODEMP = 7)");
+  for (const auto& [k, o] : {std::pair{x.Chave, 1}, std::pair{x.Chave, 2}, std::pair{y.Chave, 1}}) {
+    TTextoSQL w("insert into OKA_EMP_TMOVENTDIFPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIF, BDBASECALCULO) values (7, ");
+    w << k << ", " << o << ", 1, 1000)";
+    Con().ExecSQL(w.Texto());
+  }
+  const std::string cLeitura = "select BDCHAVE, BDORDEM from OKA_EMP_TMOVENTDIFPR where BDCODEMP = 7 order by 1, 2";
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  const std::vector<std::string> wTodas{kx + " 1", kx + " 2", ky + " 1"};
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'TRUE' where BDCODNAT = " + std::to_string(cCompraST.Codigo));
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'FALSE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  const struct {
+    int De, Para;
+    std::vector<std::string> Ficam;
+  } cCasos[] = {{TCenarioLivros::cNatureza, cCompraST.Codigo, wTodas},
+                {cCompraST.Codigo, TCenarioLivros::cNatureza, {kx + " 2", ky + " 1"}}};
+  for (const auto& c : cCasos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.Para) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas(cLeitura), c.Ficam);
+      ConfereLivros();
+    }
+  }
+}
+
+
+// GIA-SP occurrence links of the replaced items: a new nature that generates the differential keeps
+// them; one that does not deletes those of the replaced items only.
+TEST_F(TrocaGlobalLancamento, LigacoesGIASPSoSemDiferencialNaNovaNatureza) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  FCenario->Grava(x);
+  const std::string kx = std::to_string(x.Chave);
+  for (int o : {1, 2})
+    Con().ExecSQL("insert into TOL_OKA_EMP_TMOVENTOCO_GIASP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTIPOOCOGIA, "
+                  "BDCHAVEOCOGIASP) values (7, " + kx + ", " + std::to_string(o) + ", 1, 1)");
+  const std::string cLeitura = "select BDCHAVE, BDORDEM from TOL_OKA_EMP_TMOVENTOCO_GIASP where BDCODEMP = 7 order by 1, 2";
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'TRUE' where BDCODNAT = " + std::to_string(cCompraST.Codigo));
+  const struct {
+    int De, Para;
+    std::vector<std::string> Ficam;
+  } cCasos[] = {{TCenarioLivros::cNatureza, cCompraST.Codigo, {kx + " 1", kx + " 2"}},
+                {cCompraST.Codigo, TCenarioLivros::cNatureza, {kx + " 2"}}};
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.Para) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltEntrada);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas(cLeitura), c.Ficam);
+      ConfereLivros();
+    }
+}
+
+
+// CST of PIS and COFINS of the utility documents' complement, both in one run: the entry of model 6
+// gets one complement row (the script inserts it once) holding both codes; the NF-e gets none. Type
+// 2134 from none to 2 on the product lines.
+TEST_F(TrocaGlobalLancamento, C500DasEntradasETipo2134) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.Modelo = 6;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 55;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  const std::string cC500 = "select c.BDCHAVE, cast(p.BDCSTPIS as integer), cast(f.BDCSTCOF as integer) from "
+                            "OKA_EMP_TC500ENT c join OKA_BASE_TTABCSTPIS p on (p.BDCODCSTPIS = c.BDCODCSTPIS) join "
+                            "OKA_BASE_TTABCSTCOF f on (f.BDCODCSTCOF = c.BDCODCSTCOF) where c.BDCODEMP = 7 order by 1";
+  const std::string cTipo = "select BDCHAVE, BDORDEM, BDTIPO2134 from OKA_EMP_TMOVPROENT where BDCODEMP = 7 order by 1, 2";
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = dynamic_cast<TTrocaGlobalEntradaMGR*>(TrocaMercadorias(tltEntrada));
+    t->FProduto = {"", "77"};
+    t->FCSTPISNF = {"", "50"};
+    t->FCSTCOFINSNF = {"", "50"};
+    t->FTipo2134 = {"", "2"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(std::count_if(t->GetScript().begin(), t->GetScript().end(),
+                            [](const std::string& s) { return s.rfind("insert into OKA_EMP_TC500ENT", 0) == 0; }),
+              1);
+    EXPECT_EQ(Linhas(cC500), std::vector<std::string>{ka + " 50 50"});
+    EXPECT_EQ(Linhas(cTipo), (std::vector<std::string>{ka + " 1 2", ka + " 2 2", kb + " 1 2", kb + " 2 2"}));
+    ConfereLivros();
+  }
+}
+
+
+// ---- service entries
+
+// The municipal ISS data of the three cities: two Belo Horizonte pairs insert the entry's missing row
+// once and update it twice; Contagem's first index stands for rows without a value; Recife from none
+// inserts the row, and from one value to another inserts nothing. Run twice, the same rows.
+TEST_F(TrocaGlobalLancamento, DadosDoISSDasTresCidades) {
+  const auto d = TCenarioLivros::ServicoPrestadoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string k = std::to_string(d.Chave);
+  auto Conta = [](const std::vector<std::string>& prScript, const std::string& prInicio) {
+    return std::count_if(prScript.begin(), prScript.end(), [&](const std::string& s) { return s.rfind(prInicio, 0) == 0; });
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    auto& bh = t->InicializaISSBeloHorizonte();
+    bh.CODMOD = {"", "3"};
+    bh.CODTPNE = {"", "2"};
+    t->InicializaISSContagem().CODTPREC = {"0", "2"};
+    t->InicializaISSRecife().CODTPTRIB = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Conta(t->GetScript(), "INSERT INTO OKA_EMP_TMOVSERBHISS"), 1);
+    EXPECT_EQ(Conta(t->GetScript(), "UPDATE OKA_EMP_TMOVSERBHISS"), 2);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODMOD, BDCODTPNE from OKA_EMP_TMOVSERBHISS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 3 2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPREC from OKA_EMP_TMOVSERDEISS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPTRIB from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 2"});
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+  t->SetEmpresa(TCenarioLivros::cEmpresa);
+  t->SetDataIni(EncodeDate(2024, 3, 1));
+  t->SetDataFim(EncodeDate(2024, 3, 31));
+  t->InicializaISSRecife().CODTPTRIB = {"1", "2"};
+  ASSERT_TRUE(t->Execute()) << Problemas(t);
+  EXPECT_EQ(Conta(t->GetScript(), "INSERT INTO"), 0);
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPTRIB from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 7"),
+            std::vector<std::string>{k + " 3"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERRECIFE where BDCODEMP = 9"), std::vector<std::string>{"0"});
+  ConfereLivros();
+}
+
+// The municipal activity: a para that is no code above 0 writes nothing; otherwise the items of the
+// de activity take it. For a Simples Nacional company, received services lose their bases (they are
+// not built again); issued ones are refused with their line, nothing changed. A model from 13 to 02
+// leaves the history of justification 7; an empty origin of credit leaves the lines without one.
+TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
+  const auto d = ServicoSemRateio();
+  FCenario->Grava(d);
+  const auto wPrestado = TCenarioLivros::ServicoPrestadoPadrao();
+  FCenario->Grava(wPrestado);
+  const std::string k = std::to_string(d.Chave);
+  auto Servico = [&]() {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoRecebido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  };
+  const std::string cAtividade = "select BDORDEM, coalesce(BDCODATVM, 0) from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 "
+                                 "and BDCHAVE = " + k + " order by 1";
+  const auto wAntes = Linhas(cAtividade);
+  for (const char* p : {"0", "x"}) {
+    auto* t = Servico();
+    t->FAtividade = {"", p};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    for (const auto& s : t->GetScript()) EXPECT_EQ(s.find("BDCODATVM ="), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cAtividade), wAntes);
+  }
+  Con().ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (901, 'Atividade')");
+  Con().ExecSQL("update or insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (7, 202401, 1) matching (BDCODEMP, BDREFEMP)");
+  for (int o : {1, 2})
+    Con().ExecSQL("insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDVLRBASE) values (7, " + k + ", " +
+                  std::to_string(o) + ", 1, 100)");
+  {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FAtividade = {"", "901"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_NE(Problemas(t).find("Simples Nacional"), std::string::npos) << Problemas(t);
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 901"), std::vector<std::string>{"0"});
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FAtividade = {"", "901"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cAtividade), (std::vector<std::string>{"1 901", "2 901"}));
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERSN where BDCODEMP = 7"), std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+  // Model and origin of credit (the service lines made by the product pair).
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FModeloPar = {"", "13"};
+    t->FProduto = {"", "S1"};
+    t->FOrigemCredito = {"", "1"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDIND_ORIG_CRED from OKA_EMP_TA170 where BDCODEMP = 7 order by 1, 2"),
+            (std::vector<std::string>{k + " 1 1", k + " 2 1"}));
+  Con().ExecSQL("delete from OKA_EMP_TMOVSERSTATUS where BDCODEMP = 7");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico();
+    t->FModeloPar = {"13", "02"};
+    t->FOrigemCredito = {"1", ""};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDMODELO from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = " + k),
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSERSTATUS where BDCODEMP = 7"),
+              std::vector<std::string>{k + " 7"});
+    EXPECT_EQ(Linhas("select BDORDEM, BDIND_ORIG_CRED from OKA_EMP_TA170 where BDCODEMP = 7 and BDCHAVE = " + k +
+                     " order by 1"),
+              (std::vector<std::string>{"1 -", "2 -"}));
+    ConfereLivros();
+  }
+}
+
+
+// The D100 account from none, company with SPED configuration: the outgoing transport document with
+// product lines gets a complement row and the account (with the company's chart); the one without
+// product lines and the NF-e get no row. The product-line account the same way.
+TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 57;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Modelo = 8;
+  auto c = a;
+  c.Chave = a.Chave + 2;
+  c.Modelo = 55;
+  for (const auto& d : {a, b, c}) FCenario->Grava(d);
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FMODELO = "57";
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  const auto wPlano = Linhas("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = 7 and BDREFEMP <= 202403 "
+                             "order by BDREFEMP desc");
+  ASSERT_EQ(wPlano.size(), 1u);
+  const std::string ka = std::to_string(a.Chave);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FContaD100 = {"", "1120"};
+    t->FContaProduto = {"", "1121"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTPLA, BDCODPLAPADRAO from OKA_EMP_TD100SAI where BDCODEMP = 7"),
+              std::vector<std::string>{ka + " 1120 " + wPlano[0]});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPLA, BDCODPLAPADRAO from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 "
+                     "order by 1, 2"),
+              (std::vector<std::string>{ka + " 1 1121 " + wPlano[0], ka + " 2 1121 " + wPlano[0]}));
+    ConfereLivros();
+  }
+  auto* t = TrocaMercadorias(tltSaida);
+  t->FContaD100 = {"1120", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
 }
 
 }  // namespace TrocaGlobalLancamentoTest_

@@ -169,6 +169,7 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
     H->FN("BDDT_EXE_SERV").SetAsDateTime(prDoc.Data);
   } else {
     H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
+    if (!prDoc.Saida && !prDoc.Emissao.IsEmpty()) H->FN("BDDATAEMISSAO").SetAsDateTime(prDoc.Emissao);
     if (prDoc.Participante > 0) H->FN("BDCODTER").SetAsInteger(prDoc.Participante);
   }
   H->FN("BDCONDPGTO").SetAsInteger(0);

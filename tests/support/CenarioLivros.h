@@ -60,6 +60,7 @@ struct TDocumentoCenario {
   const char* INSS = "0";  // the INSS withheld from the document (its deductions)
   std::string Numero;
   TDateTime Data;
+  TDateTime Emissao;  // an incoming entry's issue date (empty: not given)
   std::vector<TItemCenario> Itens;
   // The document's model and access key (0 and empty: not given).
   int Modelo = 0;

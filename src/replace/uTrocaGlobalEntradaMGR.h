@@ -1,0 +1,53 @@
+#pragma once
+// The global replace of incoming goods entries: beside the goods pairs, the entry date (entries
+// issued up to the new date take it, and their postings are written again on it) and the FUNDAP
+// flag of Espírito Santo.
+
+#include <string>
+
+#include "platform/rtl/DateTime.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
+
+namespace escrita {
+
+// The FUNDAP pair: "0" FUNDAP ('TRUE'), any other choice not FUNDAP ('FALSE'); an empty de stands
+// for entries without a value.
+class TTrocaDadosES {
+public:
+  TParTroca FFUNDAP;
+  // Appends the FUNDAP statement over the entries of prWhere (nothing when the texts are equal).
+  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prWhere) const;
+};
+
+class TTrocaGlobalEntradaMGR : public TTrocaGlobalLancamentoEntSaiMGR {
+  KVT_CLASS(TTrocaGlobalEntradaMGR, TTrocaGlobalLancamentoEntSaiMGR)
+
+public:
+  using TTrocaGlobalLancamentoEntSaiMGR::TTrocaGlobalLancamentoEntSaiMGR;
+
+  static TTrocaGlobalEntradaMGR* CreateMgr(TComponent* prOwner);
+
+  // The new entry date (empty: not requested).
+  TDateTime FDataEntradaPara;
+  TTrocaDadosES FDadosES;
+  // The CST of PIS and of COFINS of the utility documents' complement (C500), as the CST tables
+  // show them ("50", "70"); entries of models 6, 28 and 29 without the complement get one first.
+  TParTroca FCSTPISNF, FCSTCOFINSNF;
+  // The type 2134 of the product lines (an index; below 1 stands for 0, an empty de for 0 or none).
+  TParTroca FTipo2134;
+
+protected:
+  // The entry date moves the postings: the user is asked before anything is built ("&Não": the run
+  // is not applied).
+  void BeforeExecute() override;
+  void ScriptMercadorias() override;
+
+private:
+  void ScriptC500(bool prPIS, const std::string& prOnde);
+  bool DeveRecontabilizar() const override;
+  // Beside the differential rows, the GIA-SP occurrence links of the replaced items go when the new
+  // nature does not generate the differential.
+  void DeleteLancamentoAuxiliares(const std::string& prSufixo) override;
+};
+
+}  // namespace escrita

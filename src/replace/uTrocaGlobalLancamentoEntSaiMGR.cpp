@@ -1,0 +1,338 @@
+// The global replace of goods entries: model, issuer, final consumer, internal operation, freight
+// indicators of the NF-e and CT-e complements and CST ICMS, with their status history.
+
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
+
+#include <algorithm>
+
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uTrocaGlobalLancamentoEntSaiMGR_ {
+
+// The digits of a code typed, as a number's text; empty for none.
+std::string DigitosMercadoria(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  if (d.empty()) return {};
+  return std::to_string(std::stoll(d.substr(0, 18)));
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiMGR_
+
+using namespace uTrocaGlobalLancamentoEntSaiMGR_;
+
+TTrocaGlobalLancamentoEntSaiMGR* TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(TComponent* prOwner,
+                                                                           TTipoLancamentoYKTroca prTipo) {
+  auto* w = CriaDAO<TTrocaGlobalLancamentoEntSaiMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+  w->SetTipoLancamento(prTipo);
+  return w;
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoC100() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TC100ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TC100SAI";
+  return {};
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoD100() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TD100ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TD100SAI";
+  return {};
+}
+
+// ---- filter
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
+                                                                     const std::string& prAlias,
+                                                                     bool prIgnoraProdutos) {
+  std::string w = TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalho(prTipoCampo, prAlias, prIgnoraProdutos);
+  if (Trim(FMODELO).empty()) return w;
+  // Every statement built after the model replacement filters on the replaced model; the model
+  // replacement itself on the filter's.
+  std::string wValor = DigitosMercadoria(FMODELO);
+  if (FTrocouModelo && prTipoCampo != tcaModelo && ModeloDoisDigitos(FMODELO) == ModeloDoisDigitos(FModeloPar.De) &&
+      FModeloPar.Pedido())
+    wValor = DigitosMercadoria(FModeloPar.Para);
+  if (wValor.empty()) wValor = "0";
+  const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
+  w = GetCondicaoAnd(w, p + "BDMODELO = " + wValor);
+  if (!FTrocouModelo) FTrocouModelo = prTipoCampo == tcaModelo;
+  return w;
+}
+
+bool TTrocaGlobalLancamentoEntSaiMGR::TrocaModeloValida() const {
+  return ModeloNaMesmaFamilia(FModeloPar.De, FModeloPar.Para);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetIndNatANT(const std::string& prCodigo) {
+  const std::string c = Trim(prCodigo);
+  if (c == "5") return "1";
+  if (c == "6") return "2";
+  if (c == "7") return "3";
+  if (c == "8") return "4";
+  return "null";
+}
+
+int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTICMS(const std::string& prNumero) {
+  const std::string n = NumeroExigido(prNumero, "CST do ICMS");
+  const auto r = Conexao().ConsultaSQL("select first 1 BDCODCSTICMS from OKA_BASE_TTABCSTICMS where "
+                                       "cast(BDCSTICMS as integer) = " + n + " order by BDCODCSTICMS");
+  if (r.empty() || r[0][0].IsNull()) throw Exception("CST do ICMS " + Trim(prNumero) + " não cadastrado.");
+  return static_cast<int>(r[0][0].AsInt64Def());
+}
+
+bool TTrocaGlobalLancamentoEntSaiMGR::GetTemCodConfSpedICMS() {
+  const auto r = Conexao().ConsultaSQL("select coalesce(BDCODCONFICMSSPED, 0) from TEMPRESAS where BDCODEMP = " +
+                                       std::to_string(FEmpresa));
+  if (!r.empty() && r[0][0].AsInt64Def() > 0) return true;
+  if (!FLancouInconsistenciaCodConfSpedICMS) {
+    FLancouInconsistenciaCodConfSpedICMS = true;
+    SetInconsistencias("Configuração do Sped fiscal ou data de obrigatoriedade do Sped contribuição não informado no "
+                       "cadastro da empresa!",
+                       " A troca inclui os registros complementares dos lançamentos, que dependem dessa configuração; "
+                       "nada foi trocado.");
+  }
+  return false;
+}
+
+// ---- preparation
+
+void TTrocaGlobalLancamentoEntSaiMGR::BeforeExecute() {
+  TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute();
+  FTrocouModelo = false;
+  FLancouInconsistenciaCodConfSpedICMS = false;
+}
+
+// ---- statements
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptModelo() {
+  const std::string wDe = NumeroExigido(FModeloPar.De, "modelo");
+  const std::string wPara = NumeroExigido(FModeloPar.Para, "modelo");
+  if (!TrocaModeloValida() && !GetHugeFileForTpIntegracao())
+    AddStatus(GetCondCampoInt("MOV.BDMODELO", wDe) + " AND " + GetCondicoesSQLCabecalho(tcaModelo, "MOV", false), 7,
+              ModeloDoisDigitos(FModeloPar.De), ModeloDoisDigitos(FModeloPar.Para));
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDMODELO = " + wPara + " where " +
+                          GetCondCampoInt("MOV.BDMODELO", wDe) + " AND " +
+                          GetCondicoesSQLCabecalho(tcaModelo, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptIndice(const char* prColuna, const TParTroca& prPar, bool prNuloComoVazio) {
+  const std::string c = std::string("MOV.") + prColuna;
+  const std::string wPara = NumeroExigido(prPar.Para, prColuna);
+  std::string wCond;
+  if (Trim(prPar.De).empty()) {
+    if (!prNuloComoVazio) throw Exception(std::string("Troca global recusada: informe o valor a trocar de ") + prColuna + ".");
+    wCond = "(" + c + " = -1 or " + c + " is null)";
+  } else {
+    wCond = "(" + c + " = " + NumeroExigido(prPar.De, prColuna) + ")";
+  }
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set " + c + " = " + wPara + " where " + wCond +
+                          " and " + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptOpInterna() {
+  auto wLiteral = [](const std::string& prTexto) {
+    return AnsiUpperCase(Trim(prTexto)) == "TRUE" ? std::string("'TRUE'") : std::string("'FALSE'");
+  };
+  if (wLiteral(FOpInterna.De) == wLiteral(FOpInterna.Para)) return;
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDOPINTERNA = " + wLiteral(FOpInterna.Para) +
+                          " where COALESCE(MOV.BDOPINTERNA, 'FALSE') = " + wLiteral(FOpInterna.De) + " and " +
+                          GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
+}
+
+int TTrocaGlobalLancamentoEntSaiMGR::PlanoContasEmpresa() {
+  int a = 0, m = 0, d = 0;
+  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, a, m, d);
+  const auto r = Conexao().ConsultaSQL("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = " +
+                                       std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
+                                       " order by BDREFEMP desc");
+  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTabela, const std::string& prAlias,
+                                                        const TParTroca& prPar) {
+  if (Trim(prPar.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");
+  const std::string wPara = NumeroExigido(prPar.Para, "conta");
+  const int wPlano = PlanoContasEmpresa();
+  if (wPlano <= 0)
+    throw Exception("Troca global recusada: a empresa não tem plano de contas no período; informe-o no cadastro da empresa.");
+  const std::string p = std::to_string(wPlano);
+  const std::string c = prAlias + ".";
+  const std::string wDe = Trim(prPar.De).empty()
+                              ? "(" + GetCondCampoInt(c + "BDCODTPLA", std::string()) + " and " + c + "BDCODPLAPADRAO is null)"
+                              : "(" + GetCondCampoInt(c + "BDCODTPLA", NumeroExigido(prPar.De, "conta")) + " and " + c +
+                                    "BDCODPLAPADRAO = " + p + ")";
+  return "update " + prTabela + " " + prAlias + " set " + c + "BDCODTPLA = " + wPara + ", " + c + "BDCODPLAPADRAO = " + p +
+         " where " + wDe + " and " + c + "BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+         GetWhereChaveBetween(prAlias, "BDCHAVE", true) + RestricaoLancamento(c + "BDCHAVE", tcaNenhum, false);
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos,
+                                                             bool prSoComLinhasDeProduto) {
+  if (!GetTemCodConfSpedICMS()) return;
+  std::string w = "insert into " + prTabela + " (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
+                  GetTabelaMovimento() + " mov where (mov.BDMODELO in (" + prModelos + ")) and " +
+                  GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " and not exists (select 1 from " + prTabela +
+                  " ret where ret.BDCODEMP = mov.BDCODEMP and ret.BDCHAVE = mov.BDCHAVE)";
+  // Outgoing transport documents get the complement only when they carry product lines.
+  if (prSoComLinhasDeProduto && FTipoLancamento == tltSaida)
+    w += " and exists (select 1 from " + GetTabelaMovimentoProd() +
+         " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
+  if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), w) == FScriptUpdate.end()) FScriptUpdate.push_back(w);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar) {
+  if (Trim(prPar.Para).empty())
+    throw Exception("Troca global recusada: informe o indicador de frete que substitui o atual.");
+  const std::string wPara = NumeroExigido(prPar.Para, "indicador de frete");
+  const std::string wDe = Trim(prPar.De).empty() ? std::string("0") : NumeroExigido(prPar.De, "indicador de frete");
+  const std::string wData = "(select " + GetCampoData("aux") + " from " + GetTabelaMovimento() +
+                            " aux where aux.BDCODEMP = MOV100.BDCODEMP and aux.BDCHAVE = MOV100.BDCHAVE)";
+  auto wCaso = [&](const std::string& v, bool prDe) {
+    return "(CASE WHEN " + wData + " <= '2012-06-30' THEN " + GetIndNatANT(v) + " ELSE " +
+           (prDe && v == "0" ? std::string("null") : v) + " END)";
+  };
+  return "update " + prTabela + " MOV100 set MOV100.BDINDFRETE = " + wCaso(wPara, false) + " where ((MOV100.BDINDFRETE = " +
+         wCaso(wDe, true) + ") or ((0 = " + wDe + ") and (MOV100.BDINDFRETE is null))) and (MOV100.BDCODEMP = " +
+         std::to_string(FEmpresa) + ") and " + RestricaoLancamento("MOV100.BDCHAVE", tcaNenhum, false);
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
+  const std::string wDe = Trim(FCSTICMSItem.De).empty() ? std::string() : std::to_string(CodigoCSTICMS(FCSTICMSItem.De));
+  const std::string wPara =
+      Trim(FCSTICMSItem.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCSTICMS(FCSTICMSItem.Para));
+  const std::string wNat = Trim(FCODNAT).empty() ? std::string() : " and (I.BDCODNAT = " + GetStrCFOP(tcaNenhum) + ")";
+  FScriptUpdate.push_back("update " + GetTabelaItens() + " I set I.BDCODCSTICMS = " + wPara + " where " +
+                          GetCondCampoInt("I.BDCODCSTICMS", wDe) + " and I.BDCODEMP = " + std::to_string(FEmpresa) +
+                          wNat + " and " + GetWhereChaveBetween("I", "BDCHAVE", true) +
+                          RestricaoLancamento("I.BDCHAVE", tcaNenhum, false));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSProduto() {
+  const bool wDeVazio = Trim(FCSTICMSProduto.De).empty();
+  const std::string wDe = wDeVazio ? std::string() : std::to_string(CodigoCSTICMS(FCSTICMSProduto.De));
+  const bool wParaVazio = Trim(FCSTICMSProduto.Para).empty();
+  const std::string wPara = wParaVazio ? std::string(" NULL ") : std::to_string(CodigoCSTICMS(FCSTICMSProduto.Para));
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wTabela = GetTabelaMovimentoProd();
+  const std::string wNat = GetCondicoesSQLCFOP("prod", false);
+  // From an exempt or non-taxed CST to a taxed one, the entries with such a line without ICMS are
+  // left pending.
+  if (!wDeVazio && !wParaVazio && !GetHugeFileForTpIntegracao()) {
+    const int d = std::stoi(DigitosMercadoria(FCSTICMSProduto.De)) % 100;
+    const int p = std::stoi(DigitosMercadoria(FCSTICMSProduto.Para)) % 100;
+    const bool wDeIsento = d == 30 || d == 40 || d == 41 || d == 50 || d == 51 || d == 60 || d == 70 || d == 90;
+    const bool wParaTributado = p == 0 || p == 10 || p == 20;
+    if (wDeIsento && wParaTributado)
+      AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
+                    wTabela + " prod WHERE prod.BDCODEMP = " + e + " AND " + GetWhereChaveBetween("prod", "BDCHAVE", true) +
+                    GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " AND COALESCE(prod.BDVLRICMS, 0) = 0)",
+                24, std::string(), std::string());
+  }
+  FScriptUpdate.push_back("update " + wTabela + " prod set prod.BDCODCSTICMS = " + wPara + " where " +
+                          GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " and prod.BDCODEMP = " + e + " and " +
+                          GetWhereChaveBetween("prod", "BDCHAVE", true) +
+                          RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
+                          (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+// ---- what derives from the nature
+
+int TTrocaGlobalLancamentoEntSaiMGR::GetDifAliqEmpresa(int prReferencia) {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const auto r = c.ConsultaSQL("select first 1 coalesce(BDTIPODIF, 2) from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                               " and BDREFEMP <= " + std::to_string(prReferencia) + " order by BDREFEMP desc");
+  const int wMetodo = r.empty() || r[0][0].IsNull() ? 2 : static_cast<int>(r[0][0].AsInt64Def());
+  if (wMetodo != 2) return wMetodo;
+  // Method 2: the state's.
+  const auto u = c.ConsultaSQL("select u.BDDIFALIQPOR from TEMPRESAS e join TUF u on (u.BDCODUF = e.BDCODUF) where "
+                               "e.BDCODEMP = " + e);
+  if (u.empty() || u[0][0].IsNull()) return -1;
+  return static_cast<int>(u[0][0].AsInt64Def());
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(const std::string& prSufixo) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::DeleteLancamentoAuxiliares(prSufixo);
+  const bool wAnt = prSufixo == "ANT";
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  // The new nature that generates the same data keeps the rows.
+  const auto n = c.ConsultaSQL(std::string("select upper(coalesce(") + (wAnt ? "BDANTICMS" : "BDLANDIFALIQNAT") +
+                               ", 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " + (wPara.empty() ? "0" : wPara));
+  if (!n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE") return;
+  std::string wTabela;
+  const bool wEntrada = FTipoLancamento == tltEntrada;
+  if (wAnt) {
+    if (!wEntrada) return;
+    const auto a = c.ConsultaSQL("select coalesce(BDANTECIPICMS, 0) from TEMPRESAS where BDCODEMP = " + e);
+    wTabela = !a.empty() && a[0][0].AsInt64Def() != 0 ? "OKA_EMP_TMOVENTANTIMP" : "OKA_EMP_TMOVENTANTPR";
+  } else {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(FDataIni, a, m, d);
+    const int wMetodo = GetDifAliqEmpresa(a * 100 + m);
+    // Another method names no table: nothing is deleted.
+    if (wMetodo == 0)
+      wTabela = wEntrada ? "OKA_EMP_TMOVENTDIFPR" : "OKA_EMP_TMOVSAIDIFPR";
+    else if (wMetodo == 1)
+      wTabela = wEntrada ? "OKA_EMP_TMOVENTDIFALIQ" : "OKA_EMP_TMOVSAIDIFALIQ";
+    else
+      return;
+  }
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wNat = GetCondicoesSQLCFOP("LAN", false);
+  FScriptUpdate.push_back("delete from " + wTabela + " LAN where LAN.BDCODEMP = " + e + " and " +
+                          GetWhereChaveBetween("LAN", "BDCHAVE", true) +
+                          "exists (select 1 from " + GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
+                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
+                          "ITENS.BDCODEMP = LAN.BDCODEMP and ITENS.BDCHAVE = LAN.BDCHAVE and ITENS.BDORDEM = LAN.BDORDEM "
+                          "and ITENS.BDCODNAT = " + wDe + " and " + GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) +
+                          ")" + (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::AddScriptUpdate() {
+  // A pair that cannot be written refuses the run with its line; nothing is applied.
+  try {
+    ScriptMercadorias();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const Exception& e) {
+    SetInconsistencias(e.Message(), std::string());
+  }
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
+  TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate();
+  if (!Trim(FModeloPar.De).empty() && !Trim(FModeloPar.Para).empty() &&
+      ModeloDoisDigitos(FModeloPar.De) != ModeloDoisDigitos(FModeloPar.Para))
+    ScriptModelo();
+  if (FEmitente.Pedido()) ScriptIndice("BDEMITENTE", FEmitente, false);
+  if (FConsuFinal.Pedido()) ScriptIndice("BDCONSUFINAL", FConsuFinal, true);
+  if (FFreteNFe.Pedido()) {
+    if (Trim(FFreteNFe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoC100(), "1, 4, 55, 65, 100", false);
+    FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoC100(), FFreteNFe));
+  }
+  if (FFreteCTe.Pedido()) {
+    if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoD100(), FFreteCTe));
+  }
+  if (FContaD100.Pedido()) {
+    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD100(), "D100", FContaD100));
+  }
+  if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
+  if (FCSTICMSProduto.Pedido()) ScriptCSTICMSProduto();
+  if (FOpInterna.Pedido()) ScriptOpInterna();
+  if (FContaProduto.Pedido()) {
+    const std::string wNat = GetCondicoesSQLCFOP("prod", false);
+    FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoProd(), "prod", FContaProduto) +
+                            (wNat.empty() ? std::string() : " and " + wNat));
+  }
+}
+
+}  // namespace escrita

@@ -1,0 +1,90 @@
+#pragma once
+// The global replace of goods entries, incoming and outgoing: what only goods documents have (the
+// document model with its filter, the issuer and final-consumer indicators, the internal-operation
+// flag, the freight indicator of the NF-e and CT-e complements, the CST ICMS of items and of
+// product lines). Complement rows an entry does not have yet are inserted empty first, so that the
+// update that follows finds them.
+
+#include <string>
+
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+
+namespace escrita {
+
+class TTrocaGlobalLancamentoEntSaiMGR : public TTrocaGlobalLancamentoEntSaiSerMGR {
+  KVT_CLASS(TTrocaGlobalLancamentoEntSaiMGR, TTrocaGlobalLancamentoEntSaiSerMGR)
+
+public:
+  using TTrocaGlobalLancamentoEntSaiSerMGR::TTrocaGlobalLancamentoEntSaiSerMGR;
+
+  // A SQL-only manager of goods entries of the kind prTipo (1 incoming, 2 outgoing).
+  static TTrocaGlobalLancamentoEntSaiMGR* CreateMgr(TComponent* prOwner, TTipoLancamentoYKTroca prTipo);
+
+  // ---- settings added by this class ----
+  // The document model (BDMODELO: "55", "1") and the model filter.
+  TParTroca FModeloPar;
+  std::string FMODELO;
+  // The issuer indicator (0 own issue, 1 third party) and the final-consumer indicator (empty de:
+  // headers without a value).
+  TParTroca FEmitente, FConsuFinal;
+  // The internal-operation flag ("TRUE"/"FALSE"; an empty de reads as "FALSE").
+  TParTroca FOpInterna;
+  // The freight indicator of the NF-e (C100) and of the CT-e (D100): the freight registry's order
+  // (BDORDEMFRETE). An empty de changes only complements without an indicator.
+  TParTroca FFreteNFe, FFreteCTe;
+  // The account of the transport-document complement (D100) and of the product lines (account
+  // codes; an empty de stands for rows without an account and chart). The account goes with the
+  // company's chart of accounts.
+  TParTroca FContaD100, FContaProduto;
+  // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
+  TParTroca FCSTICMSItem, FCSTICMSProduto;
+
+  std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
+                                       bool prIgnoraProdutos) override;
+
+  // Whether the model replacement stays inside one family of models.
+  bool TrocaModeloValida() const;
+  // The freight code of documents dated up to 30 June 2012 for the code of a later one.
+  static std::string GetIndNatANT(const std::string& prCodigo);
+  // The code of a CST ICMS number in its table; raises when unknown.
+  int CodigoCSTICMS(const std::string& prNumero);
+
+  std::string GetTabelaMovimentoC100() const;
+  std::string GetTabelaMovimentoD100() const;
+
+protected:
+  void BeforeExecute() override;
+  void AddScriptUpdate() override;
+  // Whether the company has a SPED ICMS/IPI configuration; without it the notice is added once and
+  // the run stops.
+  bool GetTemCodConfSpedICMS();
+
+  // The anticipation or rate-differential rows of the items of the de nature go, unless the para
+  // nature also generates them.
+  void DeleteLancamentoAuxiliares(const std::string& prSufixo) override;
+  // The company's rate-differential method for a reference month (0 double base, 1 single base,
+  // -1 undetermined).
+  int GetDifAliqEmpresa(int prReferencia);
+  // The statements of this class's pairs (after the inherited ones); raises on a pair without a
+  // value to write.
+  virtual void ScriptMercadorias();
+
+  // The company's chart of accounts in the run's period (0: none).
+  int PlanoContasEmpresa();
+  // The account statement of a complement or product-line table prTabela (alias prAlias).
+  std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar);
+
+private:
+  void ScriptModelo();
+  void ScriptIndice(const char* prColuna, const TParTroca& prPar, bool prNuloComoVazio);
+  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prSoComLinhasDeProduto);
+  std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
+  void ScriptCSTICMSItem();
+  void ScriptCSTICMSProduto();
+  void ScriptOpInterna();
+
+  bool FTrocouModelo = false;
+  bool FLancouInconsistenciaCodConfSpedICMS = false;
+};
+
+}  // namespace escrita

@@ -1,0 +1,73 @@
+#pragma once
+// The global replace of service entries, issued and received: beside the pairs every kind has, the
+// city of the service, the municipal activity and the IR revenue code of the items, the document
+// model, the origin of credit of the service lines, and the municipal ISS data of Belo Horizonte,
+// Contagem and Recife (one row per entry in a table of the city's; entries without one get an empty
+// row before the first update that needs it).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+
+namespace escrita {
+
+// Belo Horizonte's ISS data (OKA_EMP_TMOVSERBHISS). Lookup pairs hold the registry's values; the
+// receipt type an index (empty de: none chosen); participant and city their codes (empty de: none).
+class TTrocaISSBeloHorizonte {
+public:
+  TParTroca CODTPNE, CODMOD, CODEXISSQN, CODREGESPT, TipoRecISSQN, CODTER, CODCID, CODMOTCAN;
+  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao) const;
+};
+
+// Contagem's receipt type (OKA_EMP_TMOVSERDEISS.BDCODTPREC), an index; de 0 stands for none.
+class TTrocaISSContagem {
+public:
+  TParTroca CODTPREC;
+  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao) const;
+};
+
+// Recife's taxation type (OKA_EMP_TMOVSERRECIFE.BDCODTPTRIB): the index, written plus one; an
+// empty de stands for entries without a value.
+class TTrocaISSRecife {
+public:
+  TParTroca CODTPTRIB;
+  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao) const;
+};
+
+class TTrocaGlobalServicoMGR : public TTrocaGlobalLancamentoEntSaiSerMGR {
+  KVT_CLASS(TTrocaGlobalServicoMGR, TTrocaGlobalLancamentoEntSaiSerMGR)
+
+public:
+  using TTrocaGlobalLancamentoEntSaiSerMGR::TTrocaGlobalLancamentoEntSaiSerMGR;
+  ~TTrocaGlobalServicoMGR() override;
+
+  // A manager of service entries of the kind prTipo (3 issued, 4 received).
+  static TTrocaGlobalServicoMGR* CreateMgr(TComponent* prOwner, TTipoLancamentoYKTroca prTipo);
+
+  // ---- settings added by this class ----
+  TParTroca FCidade;          // city of the service (codes)
+  TParTroca FAtividade;       // municipal activity of the items (codes)
+  TParTroca FCodRecIR;        // IR revenue code of the items
+  TParTroca FModeloPar;       // document model
+  TParTroca FOrigemCredito;   // origin of credit of the service lines (empty para: none)
+
+  // The city helpers (created empty, owned by the manager; none: the city's data is not replaced).
+  TTrocaISSBeloHorizonte& InicializaISSBeloHorizonte();
+  TTrocaISSContagem& InicializaISSContagem();
+  TTrocaISSRecife& InicializaISSRecife();
+
+protected:
+  void AddScriptUpdate() override;
+
+private:
+  void ScriptServicos();
+  void ScriptAtividade(const std::string& prRestricao);
+  bool EmpresaDoSimplesNacional();
+  std::unique_ptr<TTrocaISSBeloHorizonte> FISSBeloHorizonte;
+  std::unique_ptr<TTrocaISSContagem> FISSContagem;
+  std::unique_ptr<TTrocaISSRecife> FISSRecife;
+};
+
+}  // namespace escrita
