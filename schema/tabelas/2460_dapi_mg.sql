@@ -133,3 +133,17 @@ CREATE TABLE OKA_EMP_TOCOMG095 (
   BDDATAEMISSAO DATE,
   CONSTRAINT PK_OKA_EMP_TOCOMG095 PRIMARY KEY (BDCODEMP, BDCODTPOCO, BDCHAVE)
 );
+
+-- ---- the DAPI file ---------------------------------------------------------------------------------
+-- The DAPI line identifier of a quadro ("82.1"; empty: its fields go by their item number).
+ALTER TABLE OKA_ESTADOS_TCONFGIAMGQ ADD BDIDLINHA VARCHAR(10);
+
+-- The collection regimes of the DAPI, with the two-character code the file writes.
+CREATE TABLE OKA_BASE_TTABREGREC (
+  BDCODREGREC INTEGER NOT NULL PRIMARY KEY,
+  BDCODEXP VARCHAR(2),
+  BDDESCRICAO VARCHAR(100)
+);
+
+-- A company's MG parameters: its collection regime and whether it accepted the terms of the DAPI.
+ALTER TABLE OKA_BASE_TEMPPARESTMG ADD BDCODREGREC INTEGER, ADD BDTERMOACEITE VARCHAR(5) DEFAULT 'FALSE';
