@@ -178,6 +178,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarCprb());
   w.Comandos.push_back(ComandoApurarGiaSp());
   w.Comandos.push_back(ComandoApurarDime());
+  w.Comandos.push_back(ComandoApurarDapi());
   return w;
 }
 

@@ -107,6 +107,9 @@ std::string Mes(int prRef);
 void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
 std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);
 }  // namespace giasp
+// "apurar dapi" and "exportar dapi" (their own unit).
+TComando ComandoApurarDapi();
+TComando ComandoExportarDapi();
 // "apurar dime" and "exportar dime" (their own unit).
 TComando ComandoApurarDime();
 TComando ComandoExportarDime();
