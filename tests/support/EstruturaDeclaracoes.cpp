@@ -103,4 +103,29 @@ std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes) {
   return p;
 }
 
+std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  for (size_t i = 0; i < l.size(); ++i) {
+    const size_t wTam = i == 0 ? 66 : 36;
+    if (!SoDigitos(l[i])) p.push_back(Linha(i) + "caracteres que não são dígitos");
+    if (l[i].size() != wTam)
+      p.push_back(Linha(i) + "registro de " + std::to_string(l[i].size()) + " caracteres (leiaute: " +
+                  std::to_string(wTam) + ")");
+    if (CampoGiaSp(l[i], 1, 1) != (i == 0 ? "1" : "2")) p.push_back(Linha(i) + "tipo de registro fora da ordem");
+    if (CampoGiaSp(l[i], 2, 18) != CampoGiaSp(l[0], 2, 18))
+      p.push_back(Linha(i) + "inscrição, referência ou tipo diferente do registro 1");
+  }
+  const std::string wTipo = CampoGiaSp(l[0], 18, 2);
+  if (wTipo != "43" && wTipo != "51") p.push_back("tipo de GIA \"" + wTipo + "\"");
+  const std::string wMes = CampoGiaSp(l[0], 16, 2);
+  if (wMes < "01" || wMes > "12") p.push_back("mês \"" + wMes + "\" da referência");
+  if (l[0].size() == 66 && CampoGiaSp(l[0], 65, 2) != std::string(l.size() - 1 < 10 ? "0" : "") + std::to_string(l.size() - 1))
+    p.push_back("registro 1 conta " + CampoGiaSp(l[0], 65, 2) + " registros 2; o arquivo tem " + std::to_string(l.size() - 1));
+  return p;
+}
+
 }  // namespace escrita::teste

@@ -10,6 +10,10 @@
 // items, columns, motives and dates where the layout puts them all digits.
 //
 //   EXPECT_EQ(teste::ProblemasEstruturaDapi(wBytes), std::vector<std::string>{});
+//
+// GIA-PR: every line ended by CR LF, digits only; one record 1 of 66 characters first, then records 2
+// of 36; every record with the registration, reference and GIA type ("43" or "51") of record 1; the
+// number of records 2 in record 1's last two positions.
 
 #include <string>
 #include <vector>
@@ -17,5 +21,6 @@
 namespace escrita::teste {
 
 std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
 
 }  // namespace escrita::teste
