@@ -107,6 +107,9 @@ std::string Mes(int prRef);
 void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
 std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);
 }  // namespace giasp
+// "apurar gia-pr" and "exportar gia-pr" (their own unit).
+TComando ComandoApurarGiaPr();
+TComando ComandoExportarGiaPr();
 // "apurar dapi" and "exportar dapi" (their own unit).
 TComando ComandoApurarDapi();
 TComando ComandoExportarDapi();

@@ -1,6 +1,6 @@
-// "escrita apurar dapi" and "escrita exportar dapi" as a user runs them on a database made by "banco
-// criar": the refusals of a company of another state, of a company of Minas Gerais without a DAPI plan
-// in its MG parameters and of a month without worksheet, and the bad command lines.
+// "escrita apurar dapi|gia-pr" and "escrita exportar dapi|gia-pr" as a user runs them on a database made
+// by "banco criar": the refusals of a company of another state, of a company without a plan in its state
+// parameters and of a month without worksheet, and the bad command lines.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,34 @@ TEST_F(ApurarDapiComando, CompaniesWithoutPlanOrOfAnotherStateAndMonthsWithoutWo
   EXPECT_EQ(Escrita("exportar dapi --empresa 20 --inicio 2024-03-31 --fim 2024-03-01", s), 2) << s;
   EXPECT_EQ(Escrita("apurar dapi --empresa 99 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
   EXPECT_NE(s.find("escrita empresa criar"), std::string::npos) << s;
+}
+
+TEST_F(ApurarDapiComando, TheGiaPrCommandsRefuseWhatTheyCannotDeclare) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 30 --nome Paranaense --cnpj 11222333000181 --uf PR --municipio 4106902", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 31 --nome Mineira --cnpj 11444777000161 --uf MG --municipio 3106200", s), 0)
+      << s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Escrita("apurar gia-pr --empresa 30,31 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+    EXPECT_NE(s.find("Empresa 30 sem plano da GIA-PR nos parâmetros do PR; não apurada."), std::string::npos) << s;
+    EXPECT_NE(s.find("Empresa 31 não é do Paraná (estado \"MG\"): a GIA-PR é só das empresas do PR; não apurada."),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIAPRGER"), 0);
+  }
+  std::filesystem::create_directories(FPasta / "saida");
+  EXPECT_EQ(Escrita("exportar gia-pr --empresa 30 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell((FPasta / "saida").string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("Empresa 30, 03/2024: sem apuração da GIA-PR; rode antes \"escrita apurar gia-pr\"."),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("GIA-PR: 0 arquivo(s) gravado(s) de 1 empresa(s) e mês(es), 1 recusado(s)."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("exportar gia-pr --empresa 30 --inicio 2024-03-31", s), 2) << s;
+  ConfereLivros("após as recusas");
 }
 
 }  // namespace ApurarDapiComandoTest_
