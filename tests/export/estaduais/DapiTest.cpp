@@ -507,3 +507,26 @@ TEST_F(Dapi, TwoReferencesGiveTwoFilesAndOneTaskAndOccurrencesLeftOutAreTold) {
                              "Empresa 12, ocorrência 1/2 de OKA_EMP_TOCOMG: participante 999 não cadastrado; não exportada.",
                              "Empresa 12, ocorrência 7/1 de OKA_EMP_TOCOMG070: tipo sem linha na DAPI; não exportada."}));
 }
+
+TEST_F(Dapi, ARunRolledBackByAMissingAccountLeavesNoAutomaticOccurrenceButKeepsTheManualOnes) {
+  Ajustes070();
+  Ajustes(12, Nota(false, 12, 202403, 504, {{2102000, "1000.00", "1000.00", "70.00"}}), {{9701, "50.25"}});
+  MovimentoPadrao();
+  SQL("insert into OKA_EMP_TOCOMG070 (BDCODEMP, BDCODTPOCO, BDCHAVE, BDORDEMMOTIVO, BDREFERENCIA, BDVALOR) values "
+      "(12, 2, 900000, 2, 202403, 10)");
+  // The company posts ICMS from the assessment; the field is linked, its accounts are missing.
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (12, 202401, 3, 4)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 1)");
+  SQL("update OKA_ESTADOS_TCONFGIAMGFORM set BDCODITEMONLINE = 62 where BDCODCONF = 1 and BDCODQUADRO = 10 and "
+      "BDNUMCAMPO = 1");
+  Apura({12}, 202403, 202403);
+  bool wErroContabil = false;
+  for (int i = 0; i < FLista->Count(); ++i) wErroContabil = wErroContabil || FLista->Items(i).FTipo == tiErroContabil;
+  EXPECT_TRUE(wErroContabil);
+  // Only the manual row stays (its key lies outside the run's list).
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TOCOMG070 where BDCODEMP = 12"), 1);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TOCOMG070 where BDCODEMP = 12 and BDCHAVE = 900000"), 1);
+  EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_TGIAMGGER_070OCOMG where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIAMGGERREG where BDCODEMP = 12"), 0);
+}
