@@ -6,6 +6,7 @@
 // at the end, so that Ctrl-C leaves none.
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -96,8 +97,12 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   return n.Falhas ? cSaidaErro : 0;
 }
 
+}  // namespace dapi
+
+namespace declaracoes {
+
 // One file of the run: its place, its work folder and the file written there.
-struct TArquivoDapi {
+struct TArquivoMensal {
   int Empresa = 0;
   int Referencia = 0;
   std::string Saida;
@@ -105,63 +110,59 @@ struct TArquivoDapi {
   std::string Feito;
 };
 
-int Exportar(const TValoresOpcoes& prOpcoes) {
+}  // namespace declaracoes
+
+int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal& prExportacao) {
   namespace fs = std::filesystem;
+  using declaracoes::TArquivoMensal;
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
   const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
   // Every target is checked before any work.
-  std::vector<TArquivoDapi> wArquivos;
+  std::vector<TArquivoMensal> wArquivos;
   for (int e : wEmpresas)
     for (int r : wRefs)
-      wArquivos.push_back({e, r, VerificaArquivoSaida((wPasta / TExportacao_GIAMG_MGR::NomeArquivo(e, r)).string()),
-                           nullptr, {}});
-  TConexaoDapi wCon(prOpcoes, wEmpresas);
+      wArquivos.push_back({e, r, VerificaArquivoSaida((wPasta / prExportacao.NomeArquivo(e, r)).string()), nullptr, {}});
+  dapi::TConexaoDapi wCon(prOpcoes, wEmpresas);
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption("Exportando DAPI, aguarde...");
+  wBarra->setProcessCaption("Exportando " + prExportacao.Nome + ", aguarde...");
   wBarra->setPrimaryMaxProgress(static_cast<int>(wArquivos.size()));
   int wFeitos = 0;
   std::vector<std::string> wRecusas;
-  for (TArquivoDapi& a : wArquivos) {
+  for (TArquivoMensal& a : wArquivos) {
     wBarra->setPrimaryStatusLabel("Empresa: " + IntToStr(a.Empresa) + " Referência: " + giasp::Mes(a.Referencia));
     if (wBarra->getCancel()) {
       wBarra->Finalize();
       throw EInterrompido("nenhum arquivo gravado.");
     }
     a.Trabalho = std::make_unique<TPastaTrabalho>(a.Saida);
-    TComponent wRun(nullptr);
-    auto* x = TExportacao_GIAMG_MGR::CreateMgr(&wRun);
-    x->SetCaminho(a.Trabalho->Caminho());
-    x->SetListEmpresasExpBlocoP({IntToStr(a.Empresa)});
-    x->SetReferenciaInicial(a.Referencia);
-    x->SetReferenciaFinal(a.Referencia);
-    x->SetRetificadora(wRetificadora);
-    x->SetCancelado([&] { return wBarra->getCancel() || PontoInterrupcao(); });
+    TResultadoMensal x;
     try {
-      x->Exportar();
+      x = prExportacao.Exporta(a.Empresa, a.Referencia, a.Trabalho->Caminho(),
+                               [&] { return wBarra->getCancel() || PontoInterrupcao(); });
     } catch (const Exception& e) {
       wRecusas.push_back("Empresa " + IntToStr(a.Empresa) + ", " + giasp::Mes(a.Referencia) + ": " + e.Message());
     }
     SaiSeInterrompido("nenhum arquivo gravado.");
-    for (const std::string& r : x->Recusas()) wRecusas.push_back(r);
-    for (const std::string& r : x->Avisos()) std::cout << r << "\n";
-    if (x->Arquivos().size() == 1) a.Feito = x->Arquivos().front();
+    for (const std::string& r : x.Recusas) wRecusas.push_back(r);
+    for (const std::string& r : x.Avisos) std::cout << r << "\n";
+    if (x.Arquivos.size() == 1) a.Feito = x.Arquivos.front();
     wBarra->setPrimaryStatusProgress(++wFeitos);
   }
   wBarra->Finalize();
   AntesDePublicar();
   size_t wGravados = 0;
-  for (TArquivoDapi& a : wArquivos) {
+  for (TArquivoMensal& a : wArquivos) {
     if (a.Feito.empty()) continue;
     std::string wErro;
     if (PublicaArquivo(a.Feito, a.Saida, wErro)) {
       ++wGravados;
-      std::cout << "DAPI da empresa " << a.Empresa << ", " << giasp::Mes(a.Referencia) << ": " << a.Saida << " gravado.\n";
+      std::cout << prExportacao.Nome << " da empresa " << a.Empresa << ", " << giasp::Mes(a.Referencia) << ": "
+                << a.Saida << " gravado.\n";
     } else {
       wRecusas.push_back("Empresa " + IntToStr(a.Empresa) + ", " + giasp::Mes(a.Referencia) + ": não foi possível gravar " +
                          a.Saida + " (" + wErro + ").");
@@ -169,10 +170,33 @@ int Exportar(const TValoresOpcoes& prOpcoes) {
     a.Trabalho.reset();
   }
   for (const std::string& r : wRecusas) std::cout << r << "\n";
-  std::cout << "DAPI: " << wGravados << " arquivo(s) gravado(s) de " << wArquivos.size() << " empresa(s) e mês(es)"
+  std::cout << prExportacao.Nome << ": " << wGravados << " arquivo(s) gravado(s) de " << wArquivos.size()
+            << " empresa(s) e mês(es)"
             << (wRecusas.empty() ? std::string() : ", " + IntToStr(static_cast<int>(wRecusas.size())) + " recusado(s)")
             << ".\n";
   return wRecusas.empty() && wGravados == wArquivos.size() ? 0 : cSaidaErro;
+}
+
+namespace dapi {
+
+int Exportar(const TValoresOpcoes& prOpcoes) {
+  const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
+  TExportacaoMensal w;
+  w.Nome = "DAPI";
+  w.NomeArquivo = TExportacao_GIAMG_MGR::NomeArquivo;
+  w.Exporta = [&](int prEmp, int prRef, const std::string& prPasta, std::function<bool()> prCancelado) {
+    TComponent wRun(nullptr);
+    auto* x = TExportacao_GIAMG_MGR::CreateMgr(&wRun);
+    x->SetCaminho(prPasta);
+    x->SetListEmpresasExpBlocoP({IntToStr(prEmp)});
+    x->SetReferenciaInicial(prRef);
+    x->SetReferenciaFinal(prRef);
+    x->SetRetificadora(wRetificadora);
+    x->SetCancelado(std::move(prCancelado));
+    x->Exportar();
+    return TResultadoMensal{x->Arquivos(), x->Recusas(), x->Avisos()};
+  };
+  return ExportaPorEmpresaMes(prOpcoes, w);
 }
 
 }  // namespace dapi

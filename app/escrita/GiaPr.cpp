@@ -4,7 +4,7 @@
 // worksheet into a work folder beside its place; the files take their places together
 // at the end, so that Ctrl-C leaves none.
 
-#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,8 +14,6 @@
 #include "export/estaduais/uExportacao_GIAPR_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAPRGERDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/Interrupcao.h"
-#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
@@ -25,17 +23,6 @@
 namespace escrita::app {
 
 namespace giapr {
-
-// The database of the options as the process's connection while the object lives.
-struct TConexaoGiaPr {
-  TConexaoBanco Con;
-  TConexaoGiaPr(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    ConfereEmpresas(Con, prEmpresas);
-  }
-  ~TConexaoGiaPr() { TConexaoBanco::DefineAtual(nullptr); }
-};
 
 // The GIA-PR plan of a company's PR parameters (0: none).
 int PlanoEmpresa(TConexaoBanco& prCon, int prEmp) {
@@ -95,80 +82,22 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   return n.Falhas ? cSaidaErro : 0;
 }
 
-// One file of the run: its place, its work folder and the file written there.
-struct TArquivoGiaPr {
-  int Empresa = 0;
-  int Referencia = 0;
-  std::string Saida;
-  std::unique_ptr<TPastaTrabalho> Trabalho;
-  std::string Feito;
-};
-
 int Exportar(const TValoresOpcoes& prOpcoes) {
-  namespace fs = std::filesystem;
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  TDateTime wIni, wFim;
-  giasp::LePeriodo(prOpcoes, wIni, wFim);
-  const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
-  const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
-  // Every target is checked before any work.
-  std::vector<TArquivoGiaPr> wArquivos;
-  for (int e : wEmpresas)
-    for (int r : wRefs)
-      wArquivos.push_back({e, r, VerificaArquivoSaida((wPasta / TExportacao_GIAPR_MGR::NomeArquivo(e, r)).string()),
-                           nullptr, {}});
-  TConexaoGiaPr wCon(prOpcoes, wEmpresas);
-
-  TComponent wDono(nullptr);
-  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  wBarra->setProcessCaption("Exportando GIA-PR, aguarde...");
-  wBarra->setPrimaryMaxProgress(static_cast<int>(wArquivos.size()));
-  int wFeitos = 0;
-  std::vector<std::string> wRecusas;
-  for (TArquivoGiaPr& a : wArquivos) {
-    wBarra->setPrimaryStatusLabel("Empresa: " + IntToStr(a.Empresa) + " Referência: " + giasp::Mes(a.Referencia));
-    if (wBarra->getCancel()) {
-      wBarra->Finalize();
-      throw EInterrompido("nenhum arquivo gravado.");
-    }
-    a.Trabalho = std::make_unique<TPastaTrabalho>(a.Saida);
+  TExportacaoMensal w;
+  w.Nome = "GIA-PR";
+  w.NomeArquivo = TExportacao_GIAPR_MGR::NomeArquivo;
+  w.Exporta = [](int prEmp, int prRef, const std::string& prPasta, std::function<bool()> prCancelado) {
     TComponent wRun(nullptr);
     auto* x = TExportacao_GIAPR_MGR::CreateMgr(&wRun);
-    x->SetCaminho(a.Trabalho->Caminho());
-    x->SetListEmpresasExpBlocoP({IntToStr(a.Empresa)});
-    x->SetReferenciaInicial(a.Referencia);
-    x->SetReferenciaFinal(a.Referencia);
-    x->SetCancelado([&] { return wBarra->getCancel() || PontoInterrupcao(); });
-    try {
-      x->Exportar();
-    } catch (const Exception& e) {
-      wRecusas.push_back("Empresa " + IntToStr(a.Empresa) + ", " + giasp::Mes(a.Referencia) + ": " + e.Message());
-    }
-    SaiSeInterrompido("nenhum arquivo gravado.");
-    for (const std::string& r : x->Recusas()) wRecusas.push_back(r);
-    if (x->Arquivos().size() == 1) a.Feito = x->Arquivos().front();
-    wBarra->setPrimaryStatusProgress(++wFeitos);
-  }
-  wBarra->Finalize();
-  AntesDePublicar();
-  size_t wGravados = 0;
-  for (TArquivoGiaPr& a : wArquivos) {
-    if (a.Feito.empty()) continue;
-    std::string wErro;
-    if (PublicaArquivo(a.Feito, a.Saida, wErro)) {
-      ++wGravados;
-      std::cout << "GIA-PR da empresa " << a.Empresa << ", " << giasp::Mes(a.Referencia) << ": " << a.Saida << " gravado.\n";
-    } else {
-      wRecusas.push_back("Empresa " + IntToStr(a.Empresa) + ", " + giasp::Mes(a.Referencia) + ": não foi possível gravar " +
-                         a.Saida + " (" + wErro + ").");
-    }
-    a.Trabalho.reset();
-  }
-  for (const std::string& r : wRecusas) std::cout << r << "\n";
-  std::cout << "GIA-PR: " << wGravados << " arquivo(s) gravado(s) de " << wArquivos.size() << " empresa(s) e mês(es)"
-            << (wRecusas.empty() ? std::string() : ", " + IntToStr(static_cast<int>(wRecusas.size())) + " recusado(s)")
-            << ".\n";
-  return wRecusas.empty() && wGravados == wArquivos.size() ? 0 : cSaidaErro;
+    x->SetCaminho(prPasta);
+    x->SetListEmpresasExpBlocoP({IntToStr(prEmp)});
+    x->SetReferenciaInicial(prRef);
+    x->SetReferenciaFinal(prRef);
+    x->SetCancelado(std::move(prCancelado));
+    x->Exportar();
+    return TResultadoMensal{x->Arquivos(), x->Recusas(), {}};
+  };
+  return ExportaPorEmpresaMes(prOpcoes, w);
 }
 
 }  // namespace giapr

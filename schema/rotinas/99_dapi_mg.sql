@@ -1,6 +1,7 @@
 -- Routines of the Minas Gerais DAPI: the generated worksheet owns its rows (a deleted header takes its
 -- value, per-nature and link rows with it; a deleted posting link takes its posting; a deleted link of
 -- an automatic 070 occurrence takes the occurrence), and the CFOP of each per-nature row.
+-- Exercised by tests/export/estaduais/DapiTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,6 +1,7 @@
 -- Routines of the Paraná GIA: the generated worksheet owns its rows (a deleted header takes its value,
 -- per-nature and link rows with it; a deleted link row takes its posting), and the CFOP of each
--- per-nature row. Applied whole by every creation and update of a database (CREATE OR ALTER).
+-- per-nature row. Exercised by tests/export/estaduais/GiaPrTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER).
 
 SET TERM ^ ;
 
