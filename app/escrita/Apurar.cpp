@@ -178,6 +178,8 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarCprb());
   w.Comandos.push_back(ComandoApurarGiaSp());
   w.Comandos.push_back(ComandoApurarDime());
+  w.Comandos.push_back(ComandoApurarDapi());
+  w.Comandos.push_back(ComandoApurarGiaPr());
   return w;
 }
 

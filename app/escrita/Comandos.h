@@ -111,6 +111,27 @@ std::string Mes(int prRef);
 void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
 std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);
 }  // namespace giasp
+// A state declaration written one file per company and month (DAPI, GIA-PR): the files of one company
+// and month written into a work folder (the exporter's files, refusals and notices), the file name of a
+// company and month, the name of the declaration in the run's lines.
+struct TResultadoMensal {
+  std::vector<std::string> Arquivos, Recusas, Avisos;
+};
+struct TExportacaoMensal {
+  std::string Nome;
+  std::function<std::string(int, int)> NomeArquivo;
+  std::function<TResultadoMensal(int, int, const std::string&, std::function<bool()>)> Exporta;
+};
+// Checks every target before any work, writes each company and month with a progress bar (Ctrl-C
+// before the next one leaves nothing), publishes the files together, prints a line per file, refusal
+// and notice and the summary; 0 only when every file was written.
+int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal& prExportacao);
+// "apurar gia-pr" and "exportar gia-pr" (their own unit).
+TComando ComandoApurarGiaPr();
+TComando ComandoExportarGiaPr();
+// "apurar dapi" and "exportar dapi" (their own unit).
+TComando ComandoApurarDapi();
+TComando ComandoExportarDapi();
 // "apurar dime" and "exportar dime" (their own unit).
 TComando ComandoApurarDime();
 TComando ComandoExportarDime();

@@ -635,6 +635,8 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarSintegra());
   w.Comandos.push_back(ComandoExportarGiaSp());
   w.Comandos.push_back(ComandoExportarDime());
+  w.Comandos.push_back(ComandoExportarDapi());
+  w.Comandos.push_back(ComandoExportarGiaPr());
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
   return w;

@@ -98,6 +98,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIARJ", "OKA_EMP_TOCOGIARJ", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIARO", "OKA_EMP_TOCOGIARO", "BDORDEM", "BDCODEMP"},
+    {"OcorrenciaDAPI070", "OKA_EMP_TOCOMG070", "BDCHAVE", "BDCODEMP"},
     // MVA rows of Santa Catarina: BDORDEMMVA per company.
     {"OKA_EMP_TMOVMVASC", "OKA_EMP_TMOVMVASC", "BDORDEMMVA", "BDCODEMP"},
     {"Informacao_Complementar", "OKA_BASE_TCADINFCOM", "BDORDEMINFCOM", ""},

@@ -25,6 +25,8 @@ const TTabelaOcorrenciaGIA_MOG cTabelasOcorrenciaGIA_MOG[] = {
     {"OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIAPR"},
     {"OKA_EMP_TOCOGIARJ", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIARJ"},
     {"OKA_EMP_TOCOGIARO", "BDORDEM", "BDCODTIPOOCOGIA", "OcorrenciaGIARO"},
+    // The 070 occurrences of the DAPI: BDCHAVE within company and type.
+    {"OKA_EMP_TOCOMG070", "BDCHAVE", "BDCODTPOCO", "OcorrenciaDAPI070"},
 };
 
 }  // namespace

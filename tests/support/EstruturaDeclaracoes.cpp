@@ -1,0 +1,131 @@
+#include "support/EstruturaDeclaracoes.h"
+
+#include <map>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "support/EstruturaGiaSp.h"
+
+namespace escrita::teste {
+
+namespace EstruturaDeclaracoes_ {
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The fields of each DAPI line that hold digits only (start from 1, length); blank dates allowed apart.
+struct TCampoDapi {
+  int Ini;
+  int Tam;
+  bool PodeBranco = false;
+};
+
+}  // namespace EstruturaDeclaracoes_
+
+using namespace EstruturaDeclaracoes_;
+
+std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  static const std::map<std::string, int> cLarguras{{"00", 61}, {"10", 45}, {"20", 88}, {"21", 88}, {"22", 121},
+                                                    {"27", 70}, {"28", 84}, {"29", 75}, {"37", 59}, {"99", 29}};
+  static const std::map<std::string, std::vector<TCampoDapi>> cNumeros{
+      {"00", {{29, 9}, {38, 2, true}, {41, 8}, {52, 7}, {59, 2}}},
+      {"10", {{26, 3}, {29, 2}, {31, 15}}},
+      {"20", {{57, 8}, {65, 8, true}, {73, 15}, {88, 2}}},
+      {"21", {{57, 8}, {65, 8, true}, {73, 15}, {88, 2}}},
+      {"22", {{38, 8}, {46, 15}, {121, 1}}},
+      {"27", {{26, 2}, {40, 8}, {48, 8, true}, {56, 15}}},
+      {"28", {{53, 8}, {61, 8, true}, {69, 15}, {84, 1}}},
+      {"29", {{26, 2}, {41, 15}}},
+      {"37", {{26, 2}, {28, 15}, {43, 2}, {45, 15}}},
+      {"99", {{26, 4}}}};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  const std::string H = CampoGiaSp(l[0], 3, 23);
+  if (CampoGiaSp(l[0], 1, 2) != "00") p.push_back("a primeira linha não é a 00");
+  if (!SoDigitos(H) || CampoGiaSp(H, 22, 2) != "01")
+    p.push_back("cabeçalho \"" + H + "\" fora do leiaute");
+  else {
+    const int wRef = std::stoi(H.substr(13, 6));
+    const int wDia = std::stoi(H.substr(19, 2));
+    if (wRef % 100 < 1 || wRef % 100 > 12 || DayOf(RefToLastDay(wRef)) != wDia)
+      p.push_back("cabeçalho \"" + H + "\": dia " + std::to_string(wDia) + " não é o último do mês");
+  }
+  int n00 = 0, n99 = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const std::string c = CampoGiaSp(l[i], 1, 2);
+    const auto w = cLarguras.find(c);
+    if (w == cLarguras.end()) {
+      p.push_back(Linha(i) + "código \"" + c + "\" fora do leiaute");
+      continue;
+    }
+    const int wTam = static_cast<int>(Length(l[i]));
+    if (wTam != w->second)
+      p.push_back(Linha(i) + "linha " + c + " de " + std::to_string(wTam) + " caracteres (leiaute: " +
+                  std::to_string(w->second) + ")");
+    if (CampoGiaSp(l[i], 3, 23) != H) p.push_back(Linha(i) + "cabeçalho diferente do da linha 00");
+    if (i > 0 && l[i - 1] > l[i]) p.push_back(Linha(i) + "fora da ordem das linhas");
+    for (const TCampoDapi& f : cNumeros.at(c)) {
+      const std::string v = CampoGiaSp(l[i], f.Ini, f.Tam);
+      if (!SoDigitos(v) && !(f.PodeBranco && v == std::string(f.Tam, ' ')))
+        p.push_back(Linha(i) + "linha " + c + ", posição " + std::to_string(f.Ini) + ": \"" + v + "\" não numérico");
+    }
+    if (c == "00") {
+      ++n00;
+      if (CampoGiaSp(l[i], 26, 2) != "D1") p.push_back(Linha(i) + "linha 00 sem \"D1\" na posição 26");
+      for (int f : {28, 40, 49, 50, 51, 61}) {
+        const std::string v = CampoGiaSp(l[i], f, 1);
+        if (v != "S" && v != "N") p.push_back(Linha(i) + "linha 00, posição " + std::to_string(f) + ": \"" + v + "\"");
+      }
+      const std::string m = CampoGiaSp(l[i], 59, 2);
+      if (m != "00" && m != "01") p.push_back(Linha(i) + "linha 00, marca do CNAE \"" + m + "\"");
+    }
+    if (c == "99") {
+      ++n99;
+      if (i + 1 != l.size()) p.push_back(Linha(i) + "linha 99 antes do fim");
+      if (SoDigitos(CampoGiaSp(l[i], 26, 4)) && std::stoi(CampoGiaSp(l[i], 26, 4)) != static_cast<int>(l.size()))
+        p.push_back(Linha(i) + "linha 99 conta " + CampoGiaSp(l[i], 26, 4) + " linhas; o arquivo tem " +
+                    std::to_string(l.size()));
+    }
+    if (c == "20" || c == "21") {
+      const std::string r = CampoGiaSp(l[i], 26, 1);
+      if (r != "S" && r != "N") p.push_back(Linha(i) + "linha " + c + ", produtor rural \"" + r + "\"");
+    }
+  }
+  if (n00 != 1) p.push_back(std::to_string(n00) + " linhas 00");
+  if (n99 != 1) p.push_back(std::to_string(n99) + " linhas 99");
+  return p;
+}
+
+std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  for (size_t i = 0; i < l.size(); ++i) {
+    const size_t wTam = i == 0 ? 66 : 36;
+    if (!SoDigitos(l[i])) p.push_back(Linha(i) + "caracteres que não são dígitos");
+    if (l[i].size() != wTam)
+      p.push_back(Linha(i) + "registro de " + std::to_string(l[i].size()) + " caracteres (leiaute: " +
+                  std::to_string(wTam) + ")");
+    if (CampoGiaSp(l[i], 1, 1) != (i == 0 ? "1" : "2")) p.push_back(Linha(i) + "tipo de registro fora da ordem");
+    if (CampoGiaSp(l[i], 2, 18) != CampoGiaSp(l[0], 2, 18))
+      p.push_back(Linha(i) + "inscrição, referência ou tipo diferente do registro 1");
+  }
+  const std::string wTipo = CampoGiaSp(l[0], 18, 2);
+  if (wTipo != "43" && wTipo != "51") p.push_back("tipo de GIA \"" + wTipo + "\"");
+  const std::string wMes = CampoGiaSp(l[0], 16, 2);
+  if (wMes < "01" || wMes > "12") p.push_back("mês \"" + wMes + "\" da referência");
+  if (l[0].size() == 66 && CampoGiaSp(l[0], 65, 2) != std::string(l.size() - 1 < 10 ? "0" : "") + std::to_string(l.size() - 1))
+    p.push_back("registro 1 conta " + CampoGiaSp(l[0], 65, 2) + " registros 2; o arquivo tem " + std::to_string(l.size() - 1));
+  return p;
+}
+
+}  // namespace escrita::teste

@@ -1,0 +1,26 @@
+#pragma once
+// The structural checks of the state declaration files other than the GIA-SP, one per file, written
+// from each file's layout, that every export test of the declaration runs on the bytes it got.
+//
+// DAPI (MG): every line ended by CR LF, of its line's width in characters (00 61, 10 45, 20 88, 21 88,
+// 22 121, 27 70, 28 84, 29 75, 37 59, 99 29); line 00 first and once, "D1" at 26, the flags at 28, 40,
+// 49, 50, 51 and 61 "S" or "N", the CNAE and its mark digits; line 99 last and once, counting every
+// line of the file; every line with the header of line 00 (positions 3 to 25: 13 digits of the state
+// registration, the reference, the last day of its month, "01"); the lines in ascending order; amounts,
+// items, columns, motives and dates where the layout puts them all digits.
+//
+//   EXPECT_EQ(teste::ProblemasEstruturaDapi(wBytes), std::vector<std::string>{});
+//
+// GIA-PR: every line ended by CR LF, digits only; one record 1 of 66 characters first, then records 2
+// of 36; every record with the registration, reference and GIA type ("43" or "51") of record 1; the
+// number of records 2 in record 1's last two positions.
+
+#include <string>
+#include <vector>
+
+namespace escrita::teste {
+
+std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
+
+}  // namespace escrita::teste
