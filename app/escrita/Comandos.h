@@ -99,6 +99,7 @@ TComando ComandoExportarSintegra();
 TComando ComandoImportarSintegra();
 TComando ComandoImportarPafEcf();
 TComando ComandoImportarMrc();
+TComando ComandoImportarC490();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();
