@@ -101,6 +101,7 @@ TComando ComandoImportarSintegra();
 TComando ComandoImportarCFeSat();
 TComando ComandoImportarPafEcf();
 TComando ComandoImportarMrc();
+TComando ComandoImportarC490();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();

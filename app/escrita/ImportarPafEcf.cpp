@@ -13,6 +13,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoMRCMGR.h"
 #include "import/other/uImportacaoPAFECFMGR.h"
+#include "import/other/uImportacaoReducaoZC490MGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -31,7 +32,7 @@ namespace importar_paf_ecf {
 // A finding that kept a file or a reading out of the run.
 bool RecusadoPafEcf(const std::string& prMensagem) {
   for (const char* t : {"Arquivo não importado", "Erro ao extrair dados", "Importação não confirmada", "arquivado",
-                        "posterior ao fim", "erro: "})
+                        "posterior ao fim", "erro: ", "Arquivo fora do layout padrão", "Erro ao importar o registro"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }
@@ -160,7 +161,74 @@ int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
   return wRecusado ? cSaidaErro : wSaida;
 }
 
+// "importar c490": the analytic lines of the readings the company has stored.
+int ExecutaC490(const TValoresOpcoes& prOpcoes) {
+  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
+  int wEmp = 0;
+  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
+      wEmp < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.empty()) throw EUsoComando("Informe um ou mais arquivos do registro C490.");
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  TImportacaoReducaoZC490MGR* w = TImportacaoReducaoZC490MGR::CreateMgr(&wDono);
+  w->SetArquivos(wArquivos);
+  w->SetProgressBar(wBarra);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  const char* wTela = "TfrImportacaoReducaoZC490TreeView";
+  std::vector<std::string> wRetidas;
+  int64_t wDocumentos = 0;
+  bool wGravou = false;
+  {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
+    TPackagesUtil::RegistraTela(wTela, [&](const TPedidoTela& prPedido) {
+      if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
+      wConfirma(prPedido);
+      wGravou = true;
+    });
+    try {
+      w->Execute();
+    } catch (...) {
+      TPackagesUtil::RemoveTela(wTela);
+      throw;
+    }
+    TPackagesUtil::RemoveTela(wTela);
+  }
+  wBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
+  if (w->GetCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (w->FImportacaoVazia && !w->GetRecusado()) std::cout << "Não há dados a serem importados!\n";
+  const std::string wMais = "; linhas lidas: " + std::to_string(w->GetLinhasLidas()) +
+                            "; retidas na revisão: " + std::to_string(wRetidas.size());
+  const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoPafEcf, wArquivos.size(),
+                                                wGravou ? wDocumentos : 0, "Arquivos lidos", wMais);
+  for (const std::string& l : wRetidas) std::cout << l << "\n";
+  return w->GetRecusado() ? cSaidaErro : wSaida;
+}
+
 }  // namespace importar_paf_ecf
+
+TComando ComandoImportarC490() {
+  return {"c490",
+          "Importa as linhas analíticas (registro C490: situação do ICMS, CFOP e alíquota) das reduções Z gravadas de "
+          "uma empresa, de arquivos separados por vírgula",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa (as máquinas e as reduções Z devem estar gravadas)", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
+          importar_paf_ecf::ExecutaC490, "Arquivos do registro C490"};
+}
 
 TComando ComandoImportarPafEcf() {
   return {"paf-ecf",

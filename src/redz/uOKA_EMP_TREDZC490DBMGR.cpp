@@ -35,7 +35,7 @@ TOKA_EMP_TREDZC490MGR* TOKA_EMP_TREDZC490MGR::CreateMGR(TComponent* prOwner, boo
     w->CommandText(
         "Select OKA_EMP_TREDZC490.*, null as BDALTCODOBS, Cast(null as Varchar(100)) as BDNOMEOBS, Cast(null as "
         "Varchar(3)) as BDCSTICMS, Cast(null as Varchar(100)) as BDCODOBSDESC, Cast(null as Varchar(300)) as "
-        "BDDESCSTICMS from OKA_EMP_TREDZC490 where bdCODEMP is null");
+        "BDDESCSTICMS, Cast(null as Integer) as BDINCONSISTENTE from OKA_EMP_TREDZC490 where bdCODEMP is null");
   return w;
 }
 

@@ -1,4 +1,4 @@
-// "escrita importar paf-ecf" as a user runs it on a database of the template: two companies created
+// "escrita importar paf-ecf", "mrc" and "c490" as a user runs them on a database of the template: two companies created
 // by the command line, a PAF-ECF file of a month of company 1 and a file of company 2 given together;
 // the readings, their per-CFOP lines and rate rows stored once; the other company's file refused in a
 // line (exit 1); the same file again: its readings told as stored and kept back (exit 0); the natures
@@ -130,6 +130,64 @@ TEST_F(ImportarPafEcfComando, SummaryFileReadingsAreStoredOnceWithTheNatureOfThe
   EXPECT_NE(s.find("MRC: 2 documento(s) inconsistente(s) mantido(s) na importação."), std::string::npos) << s;
   EXPECT_EQ(LinhasCFOP(), wCFOP);
   ConfereLivros("segunda importação");
+}
+
+// "escrita importar c490": the analytic lines of the days a summary file stored, under their readings;
+// the same file again told as stored; a day of no reading kept back; a line out of the layout refused
+// whole; the other company untouched.
+TEST_F(ImportarPafEcfComando, AnalyticLinesGoUnderTheStoredReadingsOnce) {
+  TLeituraMRC d1;
+  d1.GTIni = 100000;
+  d1.GTFin = 110000;
+  d1.Faixas = {{1, 10000, 1700, 1700}};
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const std::string m = GravaLinhas("mrc" + std::to_string(wEmp) + ".txt", {LinhaMRC(d1)});
+    ASSERT_EQ(Escrita("importar mrc --empresa " + std::to_string(wEmp) + " --inicio 2024-03-01 --fim 2024-03-31 " +
+                          teste::ArgumentosShell({m}),
+                      s),
+              0)
+        << s;
+  }
+  auto Analiticos = [&] {
+    return Linhas("select c.BDCODEMP, cast(z.BDDATAREDZ as varchar(10)), c.BDORDEMTOT, c.BDCODNAT, cast(c.BDALIQTOT as "
+                  "numeric(18,2)), cast(c.BDVLROPER as numeric(18,2)), cast(c.BDVLRICMS as numeric(18,2)) from "
+                  "OKA_EMP_TREDZC490 c join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE "
+                  "order by 1, 2, 3");
+  };
+  const std::vector<std::string> wAntes = Analiticos();
+  const std::string a = GravaLinhas("c490.txt", {"1,MRC-A,20240305,1,20,000,5102,17.00,100.00,100.00,17.00,0",
+                                                 "1,MRC-A,20240305,1,20,060,5405,0.00,1000.00,0.00,0.00,0"});
+  const std::string wComando = "importar c490 --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({a}), s), 0) << s;
+  EXPECT_NE(s.find("; linhas lidas: 2; retidas na revisão: 0"), std::string::npos) << s;
+  std::vector<std::string> wDepois = Analiticos();
+  EXPECT_EQ(wDepois.size(), wAntes.size() + 2);
+  int n1 = 0;
+  for (const auto& l : wAntes) n1 += l.rfind("1|", 0) == 0;
+  EXPECT_EQ(wDepois.at(n1), "1|2024-03-05|" + std::to_string(n1 + 1) + "|5102000|17,00|100,00|17,00");
+  EXPECT_EQ(wDepois.at(n1 + 1), "1|2024-03-05|" + std::to_string(n1 + 2) + "|5405000|0,00|1000,00|0,00");
+  ConfereLivros("primeira importação");
+  // Again, with a day of no reading: the stored lines told, the other kept back, nothing written.
+  const std::string b = GravaLinhas("c490b.txt", {"1,MRC-A,20240305,1,20,000,5102,17.00,100.00,100.00,17.00,0",
+                                                  "1,MRC-A,20240307,1,20,000,5102,17.00,10.00,10.00,1.70,0"});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({b}), s), 0) << s;
+  EXPECT_NE(s.find("registro já existe na base!"), std::string::npos) << s;
+  EXPECT_NE(s.find("Não existe lançamento de Redução Z informado para a maquina ordem 1 na data 07/03/2024!"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("retidas na revisão: 1"), std::string::npos) << s;
+  EXPECT_EQ(Analiticos(), wDepois);
+  ConfereLivros("segunda importação");
+  // A line out of the layout: refused whole.
+  const std::string c = GravaLinhas("c490c.txt", {"1,MRC-A,20240305,1,20,040,5102,0.00,5.00,0.00,0.00,0",
+                                                  "1,MRC-A,20240305,1,20,040,5102,0.00,5.00,0.00,0.00"});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({c}), s), 1) << s;
+  EXPECT_NE(s.find("Arquivo fora do layout padrão! Arquivo: 'c490c.txt', linha 2."), std::string::npos) << s;
+  EXPECT_EQ(Analiticos(), wDepois);
+  EXPECT_EQ(Escrita("importar c490 --empresa 1 --inicio 2024-03-31 --fim 2024-03-01 " + teste::ArgumentosShell({c}), s), 2)
+      << s;
+  ConfereLivros("linha fora do leiaute");
 }
 
 }  // namespace ImportarPafEcfComandoTest_

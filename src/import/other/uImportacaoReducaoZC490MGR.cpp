@@ -1,0 +1,346 @@
+// The analytic-line (C490) file import: see the header.
+
+#include "import/other/uImportacaoReducaoZC490MGR.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "import/writers/uImportacaoRedZVARCFOP.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+
+namespace escrita {
+
+namespace uImportacaoReducaoZC490MGR_ {
+
+constexpr const char* cTelaRevisaoC490 = "TfrImportacaoReducaoZC490TreeView";
+constexpr const char* cForaLayoutC490 = "Arquivo fora do layout padrão!";
+
+struct TForaLayoutC490 {};
+
+std::vector<std::string> CamposC490(const std::string& prLinha) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  for (;;) {
+    const size_t j = prLinha.find(',', i);
+    w.push_back(Trim(prLinha.substr(i, j == std::string::npos ? std::string::npos : j - i)));
+    if (j == std::string::npos) break;
+    i = j + 1;
+  }
+  return w;
+}
+
+int InteiroC490(const std::string& t) {
+  const bool wSinal = !t.empty() && t[0] == '-';
+  const std::string d = wSinal ? t.substr(1) : t;
+  if (d.empty() || d.size() > 9 || d.find_first_not_of("0123456789") != std::string::npos) throw TForaLayoutC490{};
+  return wSinal ? -std::stoi(d) : std::stoi(d);
+}
+
+// A decimal of the file, with a point as decimal separator.
+Currency DecimalC490(const std::string& t) {
+  if (t.empty()) return Currency();
+  const size_t p = t.find('.');
+  const std::string wInt = t.substr(0, p), wDec = p == std::string::npos ? std::string() : t.substr(p + 1);
+  if (wInt.empty() || wInt.size() > 13 || wInt.find_first_not_of("0123456789") != std::string::npos ||
+      wDec.size() > 4 || wDec.find_first_not_of("0123456789") != std::string::npos)
+    throw TForaLayoutC490{};
+  return Currency::FromRaw(std::stoll(wInt) * 10000 + (wDec.empty() ? 0 : std::stoll((wDec + "0000").substr(0, 4))));
+}
+
+std::string DataSQL(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
+
+}  // namespace uImportacaoReducaoZC490MGR_
+
+using namespace uImportacaoReducaoZC490MGR_;
+
+TImportacaoReducaoZC490MGR::TImportacaoReducaoZC490MGR(TComponent* prOwner)
+    : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+
+TImportacaoReducaoZC490MGR::~TImportacaoReducaoZC490MGR() { LiberaDAOs(); }
+
+TImportacaoReducaoZC490MGR* TImportacaoReducaoZC490MGR::CreateMgr(TComponent* prOwner) {
+  auto* w = new TImportacaoReducaoZC490MGR(prOwner);
+  w->Inicializa();
+  return w;
+}
+
+void TImportacaoReducaoZC490MGR::LiberaDAOs() {
+  FListaDAO.clear();
+  FListaSessao.clear();
+  delete FGravador;
+  FGravador = nullptr;
+  while (!FObjetosRun.empty()) {
+    TComponent* c = FObjetosRun.back();
+    FObjetosRun.pop_back();
+    bool wVivo = false;
+    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
+    if (wVivo) delete c;
+  }
+  FReducaoZDAO = nullptr;
+  FMaquinaMRCDAO = nullptr;
+}
+
+void TImportacaoReducaoZC490MGR::CriaDAONodos() {
+  LiberaDAOs();
+  FOrdensMaq.clear();
+  FChavesRedZ.clear();
+  FRedZSessao.clear();
+  FQtdeRegBase.clear();
+  std::vector<TComponent*> wJa;
+  for (int i = 0; i < ComponentCount(); ++i) wJa.push_back(Components(i));
+  FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, false);
+  FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
+  // Owned by this importer, the reading manager keeps the analytic rows in memory and writes them to
+  // the stored table on confirmation.
+  FReducaoZDAO = TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true);
+  // The rows hang under stored readings, not under the session's: they are confirmed by themselves.
+  FReducaoZDAO->RemoveAggregateDAO(FReducaoZDAO->GetDAORedZC490());
+  FGravador = new TImportacaoRedZ490();
+  FGravador->SetDaoRedZ(FReducaoZDAO);
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+bool TImportacaoReducaoZC490MGR::LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados) {
+  const std::string wNome = std::filesystem::path(prArquivo).filename().string();
+  std::ifstream f(prArquivo, std::ios::binary);
+  if (!f) {
+    if (FInconsistencias) FInconsistencias->Add_Erro("Arquivo: '" + wNome + "', erro: arquivo não encontrado.");
+    return false;
+  }
+  int wLinha = 0;
+  for (std::string l; std::getline(f, l);) {
+    ++wLinha;
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!IsAscii(l) && IsValidUtf8(l)) l = Utf8ToWin1252(l);
+    if (Trim(l).empty()) continue;
+    try {
+      const std::vector<std::string> c = CamposC490(l);
+      if (c.size() != 12) throw TForaLayoutC490{};
+      const std::string& d = c[2];
+      TDateTime wData;
+      if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos ||
+          !TryEncodeDate(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)), wData))
+        throw TForaLayoutC490{};
+      TDadosArquivo r;
+      r.NumECF = InteiroC490(c[0]);
+      r.SerieECF = c[1];
+      r.Data = wData;
+      r.CupomIni = InteiroC490(c[3]);
+      r.CupomFim = InteiroC490(c[4]);
+      r.CST = TiraTodosSinais(c[5]);
+      std::string wNat = TiraTodosSinais(c[6]);
+      if (wNat.size() < 7) wNat += std::string(7 - wNat.size(), '0');
+      InteiroC490(wNat);
+      r.NatOpe = wNat;
+      r.Aliq = DecimalC490(c[7]);
+      r.VlrOpe = DecimalC490(c[8]);
+      r.Base = DecimalC490(c[9]);
+      r.VlrICMS = DecimalC490(c[10]);
+      r.CodObs = InteiroC490(c[11]);
+      r.Arquivo = wNome;
+      r.Linha = wLinha;
+      if ((GetDataIni().Value > 0 && wData < GetDataIni()) || (GetDataFim().Value > 0 && GetDataFim() < wData)) {
+        if (FInconsistencias)
+          FInconsistencias->Add_Atencao("Registro da ECF maquina " + c[0] + ", série " + c[1] + ", data " +
+                                        FormatDateTime("dd/mm/yyyy", wData) + " fora do filtro informado!");
+        continue;
+      }
+      prDados.push_back(std::move(r));
+    } catch (const TForaLayoutC490&) {
+      if (FInconsistencias)
+        FInconsistencias->Add_Erro(std::string(cForaLayoutC490) + " Arquivo: '" + wNome + "', linha " +
+                                   std::to_string(wLinha) + ".");
+      return false;
+    }
+  }
+  return true;
+}
+
+void TImportacaoReducaoZC490MGR::Execute() {
+  FCancelado = FRecusado = false;
+  FLidas = FGravadas = 0;
+  FImportacaoVazia = true;
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
+  if (PeriodoInvertido() || PeriodoArquivado()) {
+    FRecusado = true;
+    return;
+  }
+  try {
+    CriaDAONodos();
+    if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo registro analítico do movimento diário (C490), aguarde...");
+    // Every line is read before anything is written: a line out of the layout leaves nothing staged.
+    std::vector<TDadosArquivo> wDados;
+    for (const std::string& a : FArquivo.FFileList)
+      if (!LeArquivo(a, wDados)) {
+        FRecusado = true;
+        return;
+      }
+    FLidas = static_cast<int>(wDados.size());
+    for (size_t i = 0; i < wDados.size(); ++i) {
+      if ((FStatus && FStatus->getCancel()) || Cancelado()) {
+        FCancelado = true;
+        break;
+      }
+      if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(i * 100 / wDados.size()));
+      SetDAORedZC490(wDados[i]);
+    }
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const std::exception& e) {
+    DescartaSessao();
+    FRecusado = true;
+    if (FInconsistencias) FInconsistencias->Add_Erro(std::string("Erro ao importar o registro C490: ") + e.what());
+    return;
+  }
+  if (FCancelado) {
+    DescartaSessao();
+    return;
+  }
+  ChamaProcessoTreeView();
+}
+
+int TImportacaoReducaoZC490MGR::GetOrdemMaq(const TDadosArquivo& r) {
+  const auto wChave = std::make_pair(r.NumECF, r.SerieECF);
+  if (auto it = FOrdensMaq.find(wChave); it != FOrdensMaq.end()) return it->second;
+  TOKA_BASE_TCADMAQMRCMGR* e = FMaquinaMRCDAO->GetDAOMaqMRCExistentes();
+  if (e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(r.NumECF), Variant(r.SerieECF)})) {
+    const int wOrdem = e->FieldByName("BDORDEMMAQ").AsInteger();
+    FOrdensMaq[wChave] = wOrdem;
+    return wOrdem;
+  }
+  if (FInconsistencias)
+    FInconsistencias->Add_Atencao("Maquina de ECF nº" + std::to_string(r.NumECF) + ", série " + r.SerieECF +
+                                  " não cadastrada, para o registro data " + FormatDateTime("dd/mm/yyyy", r.Data) +
+                                  "!");
+  return 0;
+}
+
+int TImportacaoReducaoZC490MGR::GetChaveRedZ(int prOrdemMaq, const TDadosArquivo& r) {
+  if (prOrdemMaq <= 0) return 0;
+  const auto wChave = std::make_pair(prOrdemMaq, r.Data.Value);
+  if (auto it = FChavesRedZ.find(wChave); it != FChavesRedZ.end()) return it->second;
+  TTextoSQL q("SELECT FIRST 1 R.BDCHAVE FROM OKA_EMP_TREDZ R WHERE R.BDCODEMP = ");
+  q << FCodEmp << " AND R.BDORDEMMAQ = " << prOrdemMaq << " AND R.BDDATAREDZ = ";
+  q.Literal(DataSQL(r.Data));
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  if (!v.IsNull() && v.AsInt64Def() > 0) {
+    FChavesRedZ[wChave] = static_cast<int>(v.AsInt64Def());
+    return FChavesRedZ[wChave];
+  }
+  if (FInconsistencias)
+    FInconsistencias->Add_Atencao("Não existe lançamento de Redução Z informado para a maquina ordem " +
+                                  std::to_string(prOrdemMaq) + " na data " + FormatDateTime("dd/mm/yyyy", r.Data) +
+                                  "!");
+  return 0;
+}
+
+// One session reading per company, machine and date, appended beside the others; a stored reading
+// comes with its own key, so the analytic rows hang under it and no new reading is made.
+void TImportacaoReducaoZC490MGR::SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData) {
+  const auto wChave = std::make_pair(prOrdemMaq, prData.Value);
+  if (FRedZSessao.count(wChave)) return;
+  FRedZSessao[wChave] = true;
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  z->Append();
+  z->SetSESSAO(z->GetSessaoImp());
+  z->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  z->FN("BDCHAVE").SetAsInteger(prChave);
+  z->FN("BDORDEMMAQ").SetAsInteger(prOrdemMaq);
+  z->FN("BDALTORDEMMAQ").SetAsInteger(0);
+  z->FN("BDDATAREDZ").SetAsDateTime(prData);
+  z->Post();
+}
+
+bool TImportacaoReducaoZC490MGR::ExisteRegC490NaBase(int prChave, const TDadosArquivo& r) {
+  if (prChave == 0) return false;
+  TTextoSQL c("SELECT T.BDCODCSTICMS FROM OKA_BASE_TTABCSTICMS T WHERE T.BDCSTICMS = ");
+  c.Literal(r.CST);
+  const Variant wCod = TConexaoBanco::Atual().ValorSQL(c.Texto());
+  if (wCod.IsNull()) return false;
+  // A failing query stops the run with its text (the caller's error line): never counted as absent.
+  TTextoSQL q("SELECT COUNT(*) FROM OKA_EMP_TREDZC490 C WHERE C.BDCODEMP = ");
+  q << FCodEmp << " AND C.BDCHAVE = " << prChave << " AND C.BDCODCSTICMS = " << wCod.AsInt64Def()
+    << " AND C.BDCODNAT = " << std::stoi(r.NatOpe) << " AND C.BDALIQTOT = " << r.Aliq;
+  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).AsInt64Def() == 0) return false;
+  if (FInconsistencias)
+    FInconsistencias->Add_Atencao("C490 - Chave " + std::to_string(prChave) + ", CST ICMS " + r.CST + ", natureza " +
+                                  r.NatOpe + ", alíquota " + r.Aliq.ToString(',') + ": registro já existe na base!");
+  return true;
+}
+
+int TImportacaoReducaoZC490MGR::GetOrdemTotalizador(int prChave) {
+  if (auto it = FQtdeRegBase.find(prChave); it != FQtdeRegBase.end()) return ++it->second;
+  int wOrdem = 1;
+  if (prChave > 0) {
+    TTextoSQL q("SELECT COALESCE(MAX(C.BDORDEMTOT), 0) + 1 FROM OKA_EMP_TREDZC490 C WHERE C.BDCODEMP = ");
+    q << FCodEmp << " AND C.BDCHAVE = " << prChave;
+    wOrdem = static_cast<int>(TConexaoBanco::Atual().ValorSQL(q.Texto()).AsInt64Def());
+  }
+  FQtdeRegBase[prChave] = wOrdem;
+  return wOrdem;
+}
+
+void TImportacaoReducaoZC490MGR::SetDAORedZC490(const TDadosArquivo& r) {
+  const int wOrdemMaq = GetOrdemMaq(r);
+  const int wChave = GetChaveRedZ(wOrdemMaq, r);
+  SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
+  if (ExisteRegC490NaBase(wChave, r)) return;
+  const int wOrdemTot = GetOrdemTotalizador(wChave);
+  TImportacaoRedZ490& g = *FGravador;
+  g.InicializaVariaveis();
+  g.SetCODEMP(FCodEmp);
+  g.SetCHAVE(wChave);
+  g.SetORDEMTOT(wOrdemTot);
+  g.SetCSTICMS(r.CST);
+  g.SetCODNAT(std::stoi(r.NatOpe));
+  g.SetVLRICMS(r.VlrICMS);
+  g.SetBASEICMS(r.Base);
+  g.SetVLROPER(r.VlrOpe);
+  g.SetALIQTOT(r.Aliq);
+  if (r.CodObs > 0) g.SetCODEXP(std::to_string(r.CodObs));
+  g.SetRegistro();
+  ++FGravadas;
+  TDAOFactory* d = FReducaoZDAO->GetDAORedZC490();
+  if (wChave > 0) return;
+  // A row of no stored reading (unknown machine or day) stays in the review, marked, and is never
+  // written.
+  if (TField* f = d->FindField("BDINCONSISTENTE")) {
+    d->Edit();
+    f->SetAsInteger(1);
+    d->Post();
+  }
+}
+
+void TImportacaoReducaoZC490MGR::ChamaProcessoTreeView() {
+  FImportacaoVazia = true;
+  TDAOFactory* d = FReducaoZDAO ? FReducaoZDAO->GetDAORedZC490() : nullptr;
+  if (!d || d->IsEmpty()) {
+    if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
+      MessageDlgKVT("Não há dados há serem importados", mtInformation, TMsgDlgButtons{mbOK}, 0);
+    return;
+  }
+  FListaDAO = {d};
+  FImportacaoVazia = false;
+  const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),
+                                             TObjetoTela(static_cast<TComponent*>(this))};
+  TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
+  std::vector<TComponent*> wDAOs = {d};
+  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisaoC490, wDono, wDAOs, wObjetos, d);
+}
+
+}  // namespace escrita
