@@ -440,9 +440,8 @@ std::string TImportacaoICMS115DBMGR::CNPJPrimeiro(const std::string& prDocumento
   TryStrToInt(w.substr(0, 3), wTres);
   const bool wPareceCNPJ = w.substr(0, 8) == "00000000" || wTres > 0;
   const std::string wCPF = w.substr(3, 11);
-  if (wPareceCNPJ)
-    return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(w)) ? w : wCPF;
-  return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCPF)) ? wCPF : w;
+  if (wPareceCNPJ) return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(w) ? w : wCPF;
+  return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wCPF) ? wCPF : w;
 }
 
 void TImportacaoICMS115DBMGR::LeArquivo(const std::string& prArquivo, char prTipo) {
