@@ -53,13 +53,18 @@ constexpr const char* cTelaRevisaoICMS115 = "TfrImportacaoSpedTreeView";
 constexpr int cTipoICMS115 = 136;
 constexpr int cPacoteICMS115 = 500;
 
-// The staged manager with its staged children, at any depth (the manager first).
+// The staged manager with its staged children, at any depth (the manager first), and the C510/D510
+// rows of the product lines.
 std::vector<TDAOFactory*> ArvoreSessaoICMS115(TDAOFactory* prDAO) {
   std::vector<TDAOFactory*> w;
   std::function<void(TDAOFactory*)> wJunta = [&](TDAOFactory* d) {
     if (!d || !d->GetHugeFileForTpIntegracao() || std::find(w.begin(), w.end(), d) != w.end()) return;
     w.push_back(d);
     for (TDAOFactory* f : d->GetAggregates()) wJunta(f);
+    if (auto* s = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(d)) {
+      wJunta(s->GetDAOC510());
+      wJunta(s->GetDAOD510());
+    }
   };
   wJunta(prDAO);
   return w;
@@ -207,7 +212,7 @@ void TImportacaoICMS115DBMGR::CriaDAONodos() {
   // Exits with their C500/D500 (D530) rows, item lines, product lines and C510/D510 rows, staged in
   // the exits' session in packets.
   FLancamentoSaidaDao = TLancamentoSaidaMGR::CreateMgr(this, false, true, true);
-  FLancamentoSaidaDao->ConfiguraHugeFileForTpIntegracao(FPacote > 0 ? FPacote : cPacoteICMS115);
+  FLancamentoSaidaDao->ConfiguraHugeFileForTpIntegracao(cPacoteICMS115);
   FLancamentoSaidaDao->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDao->SetDescricaoTreeViewImportacao("Lançamentos de saída");
   FLancamentoSaidaDao->SetDAONotasExistentes(Variant(FCodEmp), "");
@@ -221,10 +226,6 @@ void TImportacaoICMS115DBMGR::CriaDAONodos() {
   FOKA_EMP_TMOVPROSAIDAO =
       dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"));
   if (FOKA_EMP_TMOVPROSAIDAO) FOKA_EMP_TMOVPROSAIDAO->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
-  if (FPacote > 0) {
-    FLancamentoItemSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacote);
-    if (FOKA_EMP_TMOVPROSAIDAO) FOKA_EMP_TMOVPROSAIDAO->ConfiguraHugeFileForTpIntegracao(FPacote);
-  }
   TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDao, FLancamentoSaidaDao->GetSessaoImp());
 
   FImportacaoLancamentoSaida = new TImportacaoLancamentoSaida(this);
@@ -361,6 +362,10 @@ void TImportacaoICMS115DBMGR::Execute() {
   FListaTerceiro.clear();
   FParticipantesImportadosIE.clear();
   FArquivosLidos.clear();
+  FTerceirosGravados.clear();
+  FTerceirosGravadosLidos = false;
+  FNotasGravadas.clear();
+  FNotasGravadasLidas = false;
   FLinhasLidas = 0;
   FChaveItemAnt = 0;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
@@ -500,8 +505,15 @@ void TImportacaoICMS115DBMGR::LeArquivo(const std::string& prArquivo, char prTip
 void TImportacaoICMS115DBMGR::SetDadosCadastrais(const std::string& prLinha) {
   if (Trim(Campo(prLinha, 29, 20)).empty()) return;
   const std::string wDoc = CNPJPrimeiro(Campo(prLinha, 1, 14));
-  // The same participant in two registry files of the run is written once.
+  // The same participant in two registry files of the run is written once; one the registry holds
+  // already is not written again (its exits find it by their document).
   if (!FListaTerceiro.insert(wDoc).second) return;
+  if (!FTerceirosGravadosLidos) {
+    FTerceirosGravadosLidos = true;
+    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL("SELECT DISTINCT BDCGCTER FROM TTERCEIRO WHERE BDCGCTER IS NOT NULL"))
+      FTerceirosGravados.insert(SoNumeros(r[0].AsStringDef()));
+  }
+  if (FTerceirosGravados.count(wDoc)) return;
   TImportacaoCadTerceiros* t = FImportacaoCadTerceiros;
   t->InicializaVariaveis();
   t->SetRefEmp(Referencia());
@@ -556,6 +568,24 @@ void TImportacaoICMS115DBMGR::SetDadosMestre(const std::string& prLinha) {
   const int wRef = 200000 + static_cast<int>(NumeroICMS115(wAAMM, "referência"));
   const Currency wTotal = GetValorFormatado(Campo(prLinha, 136, 12));
   const bool wZera = FZerarDocCancelado && wCancelado;
+  // A document the company has stored already is not written again (nor are its items).
+  if (!FNotasGravadasLidas) {
+    FNotasGravadasLidas = true;
+    TTextoSQL q("SELECT BDMODELO, BDSERIE, BDNUMDOCINI, BDDATAEMISSAO FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
+    q << FCodEmp << " AND BDMODELO IN (6, 21, 22)";
+    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(q.Texto()))
+      FNotasGravadas.insert(IntToStr(static_cast<int>(r[0].AsInt64Def())) + "|" + Trim(r[1].AsStringDef()) + "|" +
+                            IntToStr(static_cast<int>(r[2].AsInt64Def())) + "|" +
+                            FormatDateTime("yyyymmdd", r[3].AsDateTime()));
+  }
+  if (SoDigitos(wModelo) &&
+      FNotasGravadas.count(IntToStr(std::stoi(wModelo)) + "|" + wSerie + "|" + IntToStr(static_cast<int>(wNum)) + "|" +
+                           FormatDateTime("yyyymmdd", wEmissao))) {
+    FInconsistencias->Add_Atencao("Documento " + IntToStr(static_cast<int>(wNum)) + " (modelo " + wModelo + ", série " +
+                                  wSerie + ", emissão " + FormatDateTime("dd/mm/yyyy", wEmissao) +
+                                  "): nota já lançada na empresa " + IntToStr(FCodEmp) + ".");
+    return;
+  }
 
   TImportacaoLancamentoSaida* w = FImportacaoLancamentoSaida;
   w->InicializaVariaveis();
@@ -793,7 +823,9 @@ void TImportacaoICMS115DBMGR::GravaParticipantes(bool prForca) {
 }
 
 void TImportacaoICMS115DBMGR::GravaLancamentos(bool prForca) {
-  if (!prForca && FRcLancamento < Pacote(FLancamentoSaidaDao)) return;
+  // The item writer needs the header of its document in memory: exits are sent to the session with
+  // their items, once every item file was read.
+  if (!prForca) return;
   TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDao, FLancamentoSaidaDao->GetSessaoImp());
   EnviaArvoreICMS115(FLancamentoSaidaDao);
   FRcLancamento = 0;
@@ -804,9 +836,8 @@ void TImportacaoICMS115DBMGR::GravaProdutos(bool prForca) {
   if (prForca || FRcProduto >= Pacote(FCadPro_VincDAO)) FRcProduto = 0;
 }
 
-void TImportacaoICMS115DBMGR::GravaItens(bool prForca, int prChaveProx) {
-  // The item lines of one document never go in two packets.
-  if (!prForca && (FRcItem < Pacote(FLancamentoItemSaidaDAO) || prChaveProx == FChaveItemAnt)) return;
+void TImportacaoICMS115DBMGR::GravaItens(bool prForca, int /*prChaveProx*/) {
+  if (!prForca) return;
   GravaLancamentos(true);
   FRcItem = 0;
 }

@@ -150,6 +150,12 @@ private:
   std::vector<std::string> FArquivosLidos;
   std::map<std::string, TLancSaida> FListaNotas;
   std::set<std::string> FListaProdutos, FListaTerceiro;
+  // The documents (digits) the participant registry holds, read once per run.
+  std::set<std::string> FTerceirosGravados;
+  bool FTerceirosGravadosLidos = false;
+  // The company's stored documents of the layout's models: model|series|number|yyyymmdd.
+  std::set<std::string> FNotasGravadas;
+  bool FNotasGravadasLidas = false;
   std::map<std::string, std::string> FParticipantesImportadosIE;
   TfrStatusProcesso* FStatusChamador = nullptr;
 

@@ -255,8 +255,8 @@ TEST_F(ImportacaoICMS115, OnlyThePeriodsSetIsReadAndConfirmedOnceWithItsParticip
   Confere();
 }
 
-// The deduction lowers the note whether its exit is still held (packets of 10,000) or was already
-// sent to the session (packets of 1).
+// The deduction lowers the note with packets of 1 and of 10,000: the exits stay with the run until
+// their items are read, so the item lines never miss their header.
 TEST_F(ImportacaoICMS115, ADeductionLowersTheNoteWhereverItsExitIs) {
   GravaConjuntos();
   for (int wPacote : {1, 10000}) {
