@@ -99,6 +99,7 @@ TComando ComandoExportarSintegra();
 TComando ComandoImportarSintegra();
 // "importar cfe-sat" and "importar convenio115" (their own unit).
 TComando ComandoImportarCFeSat();
+TComando ComandoImportarConvenio115();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();
 TComando ComandoExportarGiaSp();

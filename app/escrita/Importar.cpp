@@ -587,6 +587,7 @@ TGrupoComandos ComandosImportar() {
                         importar::CodigosFornecedor, "Arquivo de códigos"});
   w.Comandos.push_back(ComandoImportarSintegra());
   w.Comandos.push_back(ComandoImportarCFeSat());
+  w.Comandos.push_back(ComandoImportarConvenio115());
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarNFSe());
   return w;
