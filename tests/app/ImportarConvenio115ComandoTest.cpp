@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +24,24 @@ using namespace teste::convenio115;
 
 class ImportarConvenio115Comando : public teste::TComandoTeste {
 protected:
+  // Runs the command with the interruption hook at a named checkpoint.
+  int EscritaInterrompida(const std::string& prArgs, const std::string& prPonto, std::string& prSaida) {
+    FBanco.Conexao().Desconecta();
+    const std::string wComando = "ESCRITA_TESTE_INTERROMPE=" + teste::EmAspasShell(prPonto) + " " +
+                                 teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 teste::EmAspasShell(FBanco.Arquivo()) + " 2>&1";
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char b[512];
+      size_t n;
+      while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+
   void GravaConjunto(const std::filesystem::path& prPasta, const std::string& prAAMM, const std::string& prData,
                      int prPrimeiro) {
     auto wLinhas = [](const std::vector<std::string>& l) {
@@ -47,6 +68,13 @@ TEST_F(ImportarConvenio115Comando, ThePeriodsSetIsStoredOnceAndAnotherCompanysRu
   GravaConjunto(wPasta, "2403", "20240315", 1);
   GravaConjunto(wPasta, "2404", "20240410", 7);
   const std::string wPastaArg = teste::EmAspasShell(wPasta.string());
+  // Ctrl-C before the confirmation: nothing stored.
+  EXPECT_EQ(EscritaInterrompida("importar convenio115 --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " + wPastaArg,
+                                "confirmacao", s),
+            1)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 0) << s;
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 0) << s;
   EXPECT_EQ(Escrita("importar convenio115 --empresa 1 --inicio 2024-03-01 --fim 31/03/2024 " + wPastaArg, s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDMODELO, BDVALORNOTA, BDDESCONTONOTA from OKA_EMP_TMOVSAI where BDCODEMP = 1 "
