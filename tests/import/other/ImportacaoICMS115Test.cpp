@@ -214,3 +214,45 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
 }
 
 }  // namespace ImportacaoICMS115Test_
+
+namespace ImportacaoICMS115Test_ {
+
+// A name of 33 characters is of the layout of 2017 (month at 22-25), one of 15 of the earlier one
+// (month at 6-9); the type is the last letter before the volume; any other name is no file of a set.
+TEST(ImportacaoICMS115Nomes, TheNameGivesLayoutTypeAndMonth) {
+  const struct {
+    const char* Nome;
+    bool Valido;
+    char Tipo;
+    int Ano, Referencia;
+  } cCasos[] = {{"SP12345678000195""22U  2403N01M.001", true, 'M', 2017, 202403},
+                {"SP12345678000195""22U  2412N01I.002", true, 'I', 2017, 202412},
+                {"SPU  2403N1D.001", false, 0, 0, 0},
+                {"SPU002403NM.001", true, 'M', 2016, 202403},
+                {"SPU001612NC.001", true, 'C', 2016, 201612},
+                {"SPU002403NX.001", false, 'X', 2016, 202403},
+                {"leiame.txt", false, 0, 0, 0}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    char t = 0;
+    int a = 0, r = 0;
+    EXPECT_EQ(TImportacaoICMS115DBMGR::DadosNomeArquivo(c.Nome, t, a, r), c.Valido);
+    if (c.Tipo) {
+      EXPECT_EQ(t, c.Tipo);
+      EXPECT_EQ(a, c.Ano);
+      EXPECT_EQ(r, c.Referencia);
+    }
+  }
+}
+
+// "000" and a valid CPF is that CPF; a valid CNPJ (also of eight leading zeros) stays as read.
+TEST(ImportacaoICMS115Nomes, TheRecordsDocumentIsACNPJOrACPF) {
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("00052998224725"), "52998224725");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("00000000000191"), "00000000000191");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("12345678000195"), "12345678000195");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetValorFormatado("00000010050"), Currency::FromRaw(1005000));
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetValorFormatado("-0000000500"), Currency() - Currency::FromRaw(50000));
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetAliquotaFormatado("016500"), Currency::FromRaw(16500));
+}
+
+}  // namespace ImportacaoICMS115Test_
