@@ -1,14 +1,19 @@
+// "escrita importar convenio115": the Convênio ICMS 115/03 file sets of a folder (the months of the
+// period), staged and confirmed the same way.
 // "escrita importar cfe-sat": the CF-e SAT coupons (XML) of one company and period staged and
 // confirmed as the review screen would, with a progress bar (Ctrl-C stores nothing), the findings one
 // a line and the run's summary. The default participant of the coupons and the nature of cancelled
 // ones come from the options, else from the company's plan of inconsistency actions.
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Comandos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "core/uYKTypes.h"
+#include "import/other/uImportacaoICMS115DBMgr.h"
 #include "import/other/uImportacaoSATCFeMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -112,7 +117,88 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   return wSaida;
 }
 
+// A finding that kept a file set or a record out of the run.
+bool RecusadoConvenio(const std::string& prMensagem) {
+  for (const char* t : {"Nenhum arquivo encontrado", "não encontrado no diretório", "não pertence a esta empresa",
+                        "Importação não confirmada", "Valor inválido"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+int ExecutaConvenio(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoOpcaoCFe(prOpcoes, "--empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  TTipoArquivoIcms115 wTipo = tlTodos;
+  if (auto it = prOpcoes.find("--registros"); it != prOpcoes.end()) {
+    const std::string r = UpperCase(Trim(it->second));
+    if (r == "TODOS") wTipo = tlTodos;
+    else if (r == "D") wTipo = tlSohPart;
+    else if (r == "MI") wTipo = tlTdMenosPart;
+    else throw EUsoComando("Valor de --registros inválido: \"" + it->second + "\" (use todos, D ou MI).");
+  }
+  const std::vector<std::string> wPastas = ArgumentosDados(prOpcoes);
+  if (wPastas.size() != 1) throw EUsoComando("Informe uma pasta com os arquivos do Convênio ICMS 115/03.");
+  std::error_code e;
+  if (!std::filesystem::is_directory(wPastas[0], e))
+    throw EUsoComando("A pasta \"" + wPastas[0] + "\" não existe.");
+
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  auto* w = TImportacaoICMS115DBMGR::CreateMgr(&wDono);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetChamarThreeview(true);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  w->SetArquivos(wTipo);
+  w->SetPasta(wPastas[0]);
+  w->SetProgressBar(wBarra);
+  std::vector<std::string> wRetidas;
+  int64_t wDocumentos = 0;
+  bool wGravou = false;
+  {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas, &wDocumentos);
+    TPackagesUtil::RegistraTela(cTelaRevisaoCFe, [wConfirma, wBarra, &wGravou](const TPedidoTela& prPedido) {
+      if ((wBarra && wBarra->getCancel()) || PontoInterrupcao("confirmacao")) return;
+      wConfirma(prPedido);
+      wGravou = true;
+    });
+    struct TRemove {
+      ~TRemove() { TPackagesUtil::RemoveTela(cTelaRevisaoCFe); }
+    } wRemove;
+    w->Execute();
+  }
+  wBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
+  if (w->GetCancelado() || (!wGravou && !w->FImportacaoVazia && !w->GetArquivosLidos().empty())) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (w->FImportacaoVazia && !w->GetArquivosLidos().empty()) std::cout << "Não há dados a serem importados!\n";
+  const int wSaida = importar::ResumoImportacao(w->GetInconsistenciasKVT(), RecusadoConvenio,
+                                                w->GetArquivosLidos().size(), wDocumentos);
+  for (const std::string& l : wRetidas) std::cout << l << "\n";
+  return wSaida;
+}
+
 }  // namespace importar_cfe
+
+TComando ComandoImportarConvenio115() {
+  return {"convenio115",
+          "Importa os arquivos do Convênio ICMS 115/03 (controle, dados cadastrais, mestre e item) para as saídas de "
+          "uma empresa",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa (emitente dos documentos)", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--registros", "Arquivos lidos: todos (padrão), D (só os dados cadastrais) ou MI (mestre e item)"}},
+          importar_cfe::ExecutaConvenio,
+          "Pasta com os arquivos (os dos meses do período)"};
+}
 
 TComando ComandoImportarCFeSat() {
   return {"cfe-sat",

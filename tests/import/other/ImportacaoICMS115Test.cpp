@@ -1,0 +1,258 @@
+// The import of Convênio ICMS 115/03 file sets as the scheduler runs it: a folder with the control,
+// registry, master and item files of a communication series (model 22) of March 2024 in the layout
+// of 2017, and the set of April beside it; a deduction item after a priced one; read into the exits'
+// session and confirmed by the review without a screen. Ledger and orphan checks after each run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uYKTypes.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/other/Convenio115Teste.h"
+#include "import/other/uImportacaoICMS115DBMgr.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ChaveAcessoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoICMS115Test_ {
+
+using namespace teste::convenio115;
+
+class ImportacaoICMS115 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  std::filesystem::path FPasta;
+  std::vector<std::string> FMensagens, FRetidas;
+  bool FConfirma = true;
+  int FRevisoes = 0;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  long long Valor(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FRoteiro.SetOkAutomatico(true);
+    FPasta = std::filesystem::path(FBanco.Arquivo() + ".c115");
+    std::filesystem::create_directories(FPasta);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) "
+        "VALUES (1, 'Telecom', 3550308, 26, '12.345.678/0001-95', 1)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) "
+        "VALUES (2, 'Outra', 3550308, 26, '11.222.333/0001-81', 1)");
+    for (int n : {5307000, 5303000})
+      SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+          std::to_string(n / 1000) + "')");
+    TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", [this](const TPedidoTela& prPedido) {
+      ++FRevisoes;
+      if (FConfirma) ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas)(prPedido);
+    });
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+    std::error_code e;
+    std::filesystem::remove_all(FPasta, e);
+  }
+
+  void Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream f(FPasta / prNome, std::ios::binary);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+  }
+
+  // The set of March (two documents, the first with a deduction) and the set of April.
+  void GravaConjuntos(const std::string& prCNPJControle = "12.345.678/0001-95") {
+    Grava(Nome2017("2403", 'C'), {prCNPJControle + std::string(100, ' ')});
+    Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Jos\xe9 Telecom Ltda"), Cadastro("000" + cCPF, "Maria Souza"),
+                                  Cadastro(cCNPJZeros, "Banco Exemplo")});
+    Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Jos\xe9 Telecom Ltda", 1, 9500), "",
+                                  Mestre("000" + cCPF, "Maria Souza", 2, 150000)});
+    Grava(Nome2017("2403", 'I'), {Item(1, "5307", "BL100", 10000), "", Item(1, "5307", "BL100", -500),
+                                  Item(2, "5303", "TV200", 150000), Item(9, "5307", "BL100", 7000)});
+    Grava(Nome2017("2404", 'C'), {prCNPJControle + std::string(100, ' ')});
+    Grava(Nome2017("2404", 'D'), {Cadastro(cCNPJCliente, "Jos\xe9 Telecom Ltda")});
+    Grava(Nome2017("2404", 'M'), {Mestre(cCNPJCliente, "Jos\xe9 Telecom Ltda", 7, 5000, "N", "20240410")});
+    Grava(Nome2017("2404", 'I'), {Item(7, "5307", "BL100", 5000, "20240410")});
+  }
+
+  TImportacaoICMS115DBMGR* Executa(int prEmp, TTipoArquivoIcms115 prArquivos = tlTodos, int prPacote = 0) {
+    auto* m = TImportacaoICMS115DBMGR::CreateMgr(FDono.get());
+    m->setTipoImportacaoAutomatica(tiaTrovo);
+    m->SetChamarThreeview(true);
+    m->SetCodEmp(prEmp);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetArquivos(prArquivos);
+    m->SetPacote(prPacote);
+    m->SetPasta(FPasta.string());
+    m->Execute();
+    FMensagens.clear();
+    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) FMensagens.push_back(i.FMensagem);
+    return m;
+  }
+
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  static std::string Junta(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x + "\n";
+    return w;
+  }
+};
+
+TEST_F(ImportacaoICMS115, OnlyThePeriodsSetIsReadAndConfirmedOnceWithItsParticipantsAndRegisters) {
+  GravaConjuntos();
+  auto* m = Executa(1);
+  EXPECT_EQ(m->GetAnoLayout(), 2017);
+  ASSERT_EQ(m->GetArquivosLidos().size(), 3u) << Junta(FMensagens);
+  for (const auto& a : m->GetArquivosLidos()) EXPECT_NE(a.find("2403"), std::string::npos) << a;
+  EXPECT_EQ(FRevisoes, 1) << Junta(FMensagens);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2) << Junta(FMensagens) << Junta(FRetidas);
+  // The deduction: note 95.00 with a discount of 5.00; the item line 95.00; the nature of its CFOP.
+  EXPECT_EQ(Valor("select cast(BDVALORNOTA * 100 as integer) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 1"),
+            9500);
+  EXPECT_EQ(Valor("select cast(BDDESCONTONOTA * 100 as integer) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 1"),
+            500);
+  EXPECT_EQ(Valor("select cast(sum(I.BDVLRCONTAB) * 100 as integer) from OKA_EMP_TMOVSAIITENS I join OKA_EMP_TMOVSAI S "
+                  "on S.BDCODEMP = I.BDCODEMP and S.BDCHAVE = I.BDCHAVE where S.BDCODEMP = 1 and S.BDNUMDOCINI = 1"),
+            9500);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDCODNAT = 5307000"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDCODNAT = 5303000"), 1);
+  // One D500 and one D530 per document, one D510 per product line.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD530SAI where BDCODEMP = 1 and BDORDEMTF = 1"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1"), 2);
+  // The CPF written in 14 characters is the CPF; the CNPJ of eight leading zeros stays a CNPJ.
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '00.000.000/0001-91'"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and (BDCODTER is null or BDCODTER <= 0)"), 0);
+  Confere();
+  // Again: nothing is stored twice; the other company is untouched.
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2) << Junta(FMensagens);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), 0);
+  Confere();
+}
+
+// The deduction lowers the note with packets of 1 and of 10,000: the exits stay with the run until
+// their items are read, so the item lines never miss their header.
+TEST_F(ImportacaoICMS115, ADeductionLowersTheNoteWhereverItsExitIs) {
+  GravaConjuntos();
+  for (int wPacote : {1, 10000}) {
+    SCOPED_TRACE("pacote " + std::to_string(wPacote));
+    FConfirma = false;
+    auto* m = Executa(1, tlTodos, wPacote);
+    const int s = m->GetLancamentoSaidaDAO()->GetSessaoImp();
+    const std::string S = std::to_string(s);
+    EXPECT_EQ(Valor("select cast(BDVALORNOTA * 100 as integer) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S +
+                    " and BDNUMDOCINI = 1"),
+              9500)
+        << Junta(FMensagens);
+    EXPECT_EQ(Valor("select cast(BDDESCONTONOTA * 100 as integer) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " +
+                    S + " and BDNUMDOCINI = 1"),
+              500);
+    m->DescartaSessao();
+  }
+}
+
+TEST_F(ImportacaoICMS115, AnotherCompanysControlFileNamesBothAndNothingIsRead) {
+  GravaConjuntos("11.222.333/0001-81");
+  auto* m = Executa(1);
+  EXPECT_TRUE(m->GetArquivosLidos().empty());
+  EXPECT_EQ(FRevisoes, 0);
+  const std::string t = Junta(FMensagens);
+  EXPECT_NE(t.find("O arquivo selecionado não pertence a esta empresa!"), std::string::npos) << t;
+  EXPECT_NE(t.find("\"11.222.333/0001-81\""), std::string::npos) << t;
+  EXPECT_NE(t.find("\"12.345.678/0001-95\""), std::string::npos) << t;
+  EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+  Confere();
+}
+
+TEST_F(ImportacaoICMS115, TheRegistryChoiceReadsOnlyTheRegistry) {
+  GravaConjuntos();
+  Executa(1, tlSohPart);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 0) << Junta(FMensagens);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1) << Junta(teste::LinhasComoTexto(FBanco.Conexao(), "select BDCODTER, BDCGCTER, BDNOMETER, BDCODTIPO from TTERCEIRO"));
+  Confere();
+}
+
+TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
+  SQL("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, 'TRUE') matching (BDCODIGO)");
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 3, 10000, "S")});
+  Grava(Nome2017("2403", 'I'), {Item(3, "5307", "BL100", 10000)});
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODSITNF = 2 and BDVALORNOTA = 0 "
+                  "and BDDATACANC = BDDATAEMISSAO"),
+            1)
+      << Junta(FMensagens) << Junta(FRetidas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE"), 0);
+  Confere();
+}
+
+}  // namespace ImportacaoICMS115Test_
+
+namespace ImportacaoICMS115Test_ {
+
+// A name of 33 characters is of the layout of 2017 (month at 22-25), one of 15 of the earlier one
+// (month at 6-9); the type is the last letter before the volume; any other name is no file of a set.
+TEST(ImportacaoICMS115Nomes, TheNameGivesLayoutTypeAndMonth) {
+  const struct {
+    const char* Nome;
+    bool Valido;
+    char Tipo;
+    int Ano, Referencia;
+  } cCasos[] = {{"SP12345678000195""22U  2403N01M.001", true, 'M', 2017, 202403},
+                {"SP12345678000195""22U  2412N01I.002", true, 'I', 2017, 202412},
+                {"SPU  2403N1D.001", false, 0, 0, 0},
+                {"SPU002403NM.001", true, 'M', 2016, 202403},
+                {"SPU001612NC.001", true, 'C', 2016, 201612},
+                {"SPU002403NX.001", false, 'X', 2016, 202403},
+                {"leiame.txt", false, 0, 0, 0}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    char t = 0;
+    int a = 0, r = 0;
+    EXPECT_EQ(TImportacaoICMS115DBMGR::DadosNomeArquivo(c.Nome, t, a, r), c.Valido);
+    if (c.Tipo) {
+      EXPECT_EQ(t, c.Tipo);
+      EXPECT_EQ(a, c.Ano);
+      EXPECT_EQ(r, c.Referencia);
+    }
+  }
+}
+
+// "000" and a valid CPF is that CPF; a valid CNPJ (also of eight leading zeros) stays as read.
+TEST(ImportacaoICMS115Nomes, TheRecordsDocumentIsACNPJOrACPF) {
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("00052998224725"), "52998224725");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("00000000000191"), "00000000000191");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::CNPJPrimeiro("12345678000195"), "12345678000195");
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetValorFormatado("00000010050"), Currency::FromRaw(1005000));
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetValorFormatado("-0000000500"), Currency() - Currency::FromRaw(50000));
+  EXPECT_EQ(TImportacaoICMS115DBMGR::GetAliquotaFormatado("016500"), Currency::FromRaw(16500));
+}
+
+}  // namespace ImportacaoICMS115Test_
