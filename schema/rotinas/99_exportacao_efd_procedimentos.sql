@@ -950,7 +950,8 @@ END^
 
 -- Block E, the IPI assessment of a company with an IPI worksheet of the period's reference: E500 (the
 -- period: PERIODO 1 decendial, otherwise monthly), E510 (the period's product lines with a CST of IPI
--- by CFOP and CST), E520 (the worksheet's values in item order), E530 (the reference's adjustments)
+-- by CFOP and CST; VL_CONT_IPI the lines' operation values as their C190 VL_OPR sum them, FCP
+-- retained by ST included), E520 (the worksheet's values in item order), E530 (the reference's adjustments)
 -- with their documents E531. A company without IPI worksheet gets no line.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOE (E INTEGER, I DATE, F DATE, A VARCHAR(30), PERIODO INTEGER)
 AS
@@ -1001,7 +1002,9 @@ BEGIN
         FROM (SELECT N.BDCODNAT / 1000 AS CFOP, P.BDCODCSTIPI AS CST,
                      COALESCE(P.BDVLRITEM, 0) - COALESCE(P.BDVLRDESC, 0) + COALESCE(P.BDVLRFRETE, 0) +
                      COALESCE(P.BDVLRSEGURO, 0) + COALESCE(P.BDVLRDESPACESSORIA, 0) + COALESCE(P.BDVLRST, 0) +
-                     COALESCE(P.BDVLRIPI, 0) +
+                     COALESCE(P.BDVLRIPI, 0) + COALESCE(P.BDFCPRETIDO, 0) +
+                     IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
+                         COALESCE(P.BDVLRORIGINALIPI, 0), 0) +
                      IIF(COALESCE(P.BDVLRII, 0) > 0 AND SPED_II_NO_VALOR(H.BDCODEMP, H.BDCHAVE), P.BDVLRII, 0) AS CONT,
                      P.BDBCIPI AS BC, P.BDVLRIPI AS IPI
                 FROM OKA_EMP_TMOVENT H
@@ -1013,7 +1016,9 @@ BEGIN
               SELECT N.BDCODNAT / 1000, P.BDCODCSTIPI,
                      COALESCE(P.BDVLRITEM, 0) - COALESCE(P.BDVLRDESC, 0) + COALESCE(P.BDVLRFRETE, 0) +
                      COALESCE(P.BDVLRSEGURO, 0) + COALESCE(P.BDVLRDESPACESSORIA, 0) + COALESCE(P.BDVLRST, 0) +
-                     COALESCE(P.BDVLRIPI, 0), P.BDBCIPI, P.BDVLRIPI
+                     COALESCE(P.BDVLRIPI, 0) + COALESCE(P.BDFCPRETIDO, 0) +
+                     IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
+                         COALESCE(P.BDVLRORIGINALIPI, 0), 0), P.BDBCIPI, P.BDVLRIPI
                 FROM OKA_EMP_TMOVSAI H
                 JOIN OKA_EMP_TMOVPROSAI P ON P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE
                 LEFT JOIN OKA_EMP_TMOVSAIITENS N ON N.BDCODEMP = P.BDCODEMP AND N.BDCHAVE = P.BDCHAVE

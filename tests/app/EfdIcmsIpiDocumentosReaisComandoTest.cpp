@@ -249,6 +249,74 @@ TEST_F(EfdIcmsIpiDocumentosReais, TheObligationsToPayComeFromTheCompanysOptionsA
             (std::vector<std::string>{"046-2|PR=100099,100048|BA=100102, 100110"}));
 }
 
+// Notes of an earlier month than the run's: the supplier of a purchase and the buyer abroad of an
+// own import are registered from the month of the note (their registry's month 202403, as a SPED
+// file's participants take its month), and the month's file lists both in 0150 with their names.
+TEST_F(EfdIcmsIpiDocumentosReais, AParticipantIsRegisteredInTheMonthOfTheNoteAndListedIn0150) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  TNota c;  // a purchase from a supplier of the state
+  c.Numero = 8801;
+  c.Linhas = {{"5101", 345678, 0, 0, 0, 0, 0, 0}};
+  TNota i;  // an import: the company's own entry note from a supplier abroad
+  i.Numero = 12;
+  i.Emit = cEmpresa;
+  i.Dest = "";
+  i.TpNF = 0;
+  i.NatOp = "Importação";
+  i.Linhas = {{"3102", 250000, 0, 0, 0, 0, 0, 0}};
+  i.Linhas[0].II = 30000;
+  Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
+  Grava(FPasta / "notas" / "importacao.xml", TextoNota(i));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros("importação");
+  // Each participant of the notes: its registry's month and that of its month's data.
+  EXPECT_EQ(Linhas("select trim(t.BDNOMETER), t.BDREFEMP, (select list(r.BDREFEMP) from TTERCEIRO_REF r where "
+                   "r.BDCODTER = t.BDCODTER) from TTERCEIRO t where t.BDCODTER in (select BDCODTER from OKA_EMP_TMOVENT "
+                   "where BDCODEMP = 1) order by 1"),
+            (std::vector<std::string>{"Destinatário de Teste|202403|202403", "Fornecedor de Teste|202403|202403"}));
+  const std::string f = Arquivo(1, "2024-03-01", "2024-03-31", s);
+  std::vector<std::string> w0150;  // NOME, COD_PAIS, CNPJ
+  for (const auto& r : Registro(f, "0150")) w0150.push_back(r.at(3) + "|" + r.at(4) + "|" + r.at(5));
+  std::sort(w0150.begin(), w0150.end());
+  // (the file is in Latin-1)
+  EXPECT_EQ(w0150, (std::vector<std::string>{"Destinat\xE1rio de Teste|1600|", "Fornecedor de Teste|1058|" +
+                                                                             std::string(cFornecedor)}))
+      << f;
+  ConfereLivros("arquivo");
+}
+
+// A purchase with ST, FCP retained by ST and IPI, its unit written "K|G" by the issuer: C190
+// VL_OPR holds the FCP-ST and E510 VL_CONT_IPI is the same sum (the validator adds the C190 of the
+// CFOP and CST_IPI); 0200 and 0190 name the unit without the pipe, in their own number of fields.
+TEST_F(EfdIcmsIpiDocumentosReais, E510HoldsTheFcpStOfItsC190AndAUnitWithAPipeKeepsTheFields) {
+  ASSERT_NO_FATAL_FAILURE(Industrial(1, cEmpresa));
+  TNota c;
+  c.Numero = 9902;
+  c.Linhas = {{"5401", 123456, 0, 0, 0, 0, 12346, 22222}};
+  c.Linhas[0].FCPST = 4938;
+  c.Linhas[0].Unidade = "K|G";
+  Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros("importação");
+  const std::string f = Arquivo(1, "2024-03-01", "2024-03-31", s);
+  std::vector<std::string> wC190;  // CFOP, VL_OPR
+  for (const auto& r : Registro(f, "C190")) wC190.push_back(r.at(3) + "|" + r.at(5));
+  std::vector<std::string> wE510;  // CFOP, CST_IPI, VL_CONT_IPI
+  for (const auto& r : Registro(f, "E510")) wE510.push_back(r.at(2) + "|" + r.at(3) + "|" + r.at(4));
+  ASSERT_EQ(wC190.size(), 1u) << f;
+  EXPECT_EQ(wC190[0].substr(5), "1629,62") << f;  // 1.234,56 + 123,46 of IPI + 222,22 of ST + 49,38 of FCP-ST
+  EXPECT_EQ(wE510, (std::vector<std::string>{wC190[0].substr(0, 4) + "|00|1629,62"})) << f;
+  for (const char* wReg : {"0190", "0200"})
+    for (const auto& r : Registro(f, wReg)) {
+      EXPECT_EQ(r.size(), std::string(wReg) == "0190" ? 5u : 15u) << wReg << "\n" << f;
+      EXPECT_EQ(r.at(std::string(wReg) == "0190" ? 2 : 6), "KG") << wReg << "\n" << f;
+    }
+  EXPECT_EQ(Registro(f, "0200").size(), 1u) << f;
+  ConfereLivros("arquivo");
+}
+
 // The products of a purchase: the NCM kept as its 8 characters (09021000, not 9021000) and the bar
 // code of cEAN ("SEM GTIN" none), twice the same; 0200 of a commercial company carries both. A
 // registry an older version wrote (the NCM of 7 digits, "SEM GTIN" as a bar code) is mended by the

@@ -130,8 +130,7 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"TCIDADE", "BDNOMCID", false, "0150 gives the city's code only: a city new to the database is named by it"},
     {"TTERCEIRO", "BDCEPTER", true, "0150 has no CEP"},
     {"TTERCEIRO", "BDAPELIDOTER", false, "the NF-e registration cuts the nickname at 20 characters"},
-    {"TTERCEIRO", "BDREFEMP", false, "registered in the month of the run by XML, in the file's month by SPED"},
-    {"TTERCEIRO_REF", nullptr, false, "the participant's data by month: the month of the run or of the file"},
+    {"TTERCEIRO_REF", "BDAPELIDOTER", false, "the NF-e registration cuts the nickname at 20 characters"},
 };
 
 using TListaDiferencas = std::span<const TDiferencaPorVia>;

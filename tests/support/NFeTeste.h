@@ -41,6 +41,8 @@ struct TLinhaNota {
   long long IPIDevol = 0;
   // Import tax (group II of an import's line, in cents; 0: no group); part of the note's value.
   long long II = 0;
+  // The unit of the line (uCom and uTrib), as the issuer wrote it.
+  const char* Unidade = "UN";
   // The bar code of the product (cEAN and cEANTrib).
   const char* EAN = "SEM GTIN";
   // The ICMS rate of the line, in percent (its own and that of its ST).
@@ -223,8 +225,8 @@ inline std::string TextoNota(const TNota& n) {
     }
     wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
             "</cProd><cEAN>" + l.EAN + "</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>" + l.NCM + "</NCM><CFOP>" +
-            l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
-            Dinheiro(l.Prod) + "</vProd><cEANTrib>" + l.EAN + "</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
+            l.CFOP + "</CFOP><uCom>" + l.Unidade + "</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
+            Dinheiro(l.Prod) + "</vProd><cEANTrib>" + l.EAN + "</cEANTrib><uTrib>" + l.Unidade + "</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
             opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wGrupoII +
             GrupoPisCofins(l, "PIS") + GrupoPisCofinsST(l, "PIS") + GrupoPisCofins(l, "COFINS") +

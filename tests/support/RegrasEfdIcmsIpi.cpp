@@ -33,10 +33,29 @@ struct TDocumentoEfd {
   std::vector<std::vector<std::string>> C170, C190;
 };
 
-void ConfereDocumento(const TDocumentoEfd& d, std::vector<std::string>& w) {
+// The operation values of the file's C190 by CFOP and CST_IPI of their C170 ("1101|00"), and
+// whether every regular document had C170 lines of one CST_IPI per C190 (else the sums say nothing).
+struct TContabilIPI {
+  std::map<std::string, long long> PorCfopCst;
+  bool Completo = true;
+};
+
+void ConfereDocumento(const TDocumentoEfd& d, std::vector<std::string>& w, TContabilIPI& prIPI) {
   if (d.C100.empty()) return;
   const std::string wSit = Campo(d.C100, 6);
   if (wSit != "00" && wSit != "01" && wSit != "06" && wSit != "07" && wSit != "08") return;
+  if (d.C170.empty() && !d.C190.empty()) prIPI.Completo = false;
+  for (const auto& c : d.C190) {
+    std::string wCst;
+    bool wUm = true;
+    for (const auto& i : d.C170)
+      if (Campo(i, 10) == Campo(c, 2) && Campo(i, 11) == Campo(c, 3)) {
+        if (!wCst.empty() && wCst != Campo(i, 20)) wUm = false;
+        wCst = Campo(i, 20);
+      }
+    if (!wUm) prIPI.Completo = false;
+    if (!wCst.empty()) prIPI.PorCfopCst[Campo(c, 3) + "|" + wCst] += Centavos(Campo(c, 5));
+  }
   const std::string wNome = "C100 nº " + Campo(d.C100, 8);
   struct TSoma {
     const char* Nome;
@@ -69,6 +88,8 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
   using namespace RegrasEfdIcmsIpi_;
   std::vector<std::string> w;
   TDocumentoEfd d;
+  TContabilIPI wContabil;
+  std::map<std::string, long long> wE510;
   long long wDebIPI = 0, wCredIPI = 0;
   bool wTemE110 = false;
   long long wE110 = 0, wE116 = 0;
@@ -80,11 +101,11 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
     const std::string r = Campo(c, 1);
     // A document's children are the C1xx after its C100 (the C175 and C185 of other models too).
     if (r.compare(0, 2, "C1") != 0) {
-      ConfereDocumento(d, w);
+      ConfereDocumento(d, w, wContabil);
       d = {};
     }
     if (r == "C100") {
-      ConfereDocumento(d, w);
+      ConfereDocumento(d, w, wContabil);
       d = {};
       d.C100 = c;
     } else if (r == "C170") {
@@ -109,6 +130,7 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
     } else if (r == "E510") {
       const char f = Campo(c, 2).empty() ? ' ' : Campo(c, 2)[0];
       (f >= '5' ? wDebIPI : wCredIPI) += Centavos(Campo(c, 6));
+      wE510[Campo(c, 2) + "|" + Campo(c, 3)] += Centavos(Campo(c, 4));
     } else if (r == "E520") {
       const long long a = Centavos(Campo(c, 2)), db = Centavos(Campo(c, 3)), cr = Centavos(Campo(c, 4)),
                       od = Centavos(Campo(c, 5)), oc = Centavos(Campo(c, 6));
@@ -119,7 +141,11 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
       if (Centavos(Campo(c, 8)) != (s < 0 ? -s : 0)) w.push_back("E520 VL_SD_IPI " + Campo(c, 8) + ", esperado " + Texto(s < 0 ? -s : 0));
     }
   }
-  ConfereDocumento(d, w);
+  ConfereDocumento(d, w, wContabil);
+  if (wContabil.Completo)
+    for (const auto& [k, v] : wE510)
+      if (const long long c = wContabil.PorCfopCst.count(k) ? wContabil.PorCfopCst.at(k) : 0; c != v)
+        w.push_back("E510 " + k + " VL_CONT_IPI " + Texto(v) + ", soma dos C190 VL_OPR " + Texto(c));
   if (wTemE110 && wE116 != wE110)
     w.push_back("E116 soma " + Texto(wE116) + ", E110 VL_ICMS_RECOLHER + DEB_ESP " + Texto(wE110));
   for (const auto& [uf, v] : wST)

@@ -4,6 +4,9 @@
 // - C100 of a regular document (COD_SIT 00, 01, 06, 07, 08): VL_DOC, VL_ICMS, VL_ICMS_ST and
 //   VL_IPI are the sums of VL_OPR, VL_ICMS, VL_ICMS_ST and VL_IPI of its C190;
 // - C100 with C170: each C190 is the sum of the C170 of its CST and CFOP (VL_ICMS, VL_IPI);
+// - E510: VL_CONT_IPI of each CFOP and CST_IPI is the sum of the VL_OPR of the C190 whose C170 carry
+//   that CST_IPI (checked when every regular document of the file has C170: a document without
+//   them does not tell its lines' CST_IPI);
 // - E520: VL_DEB_IPI is the sum of the E510 VL_IPI of the exits (CFOP 5, 6, 7), VL_CRED_IPI of the
 //   entries (1, 2, 3); VL_SC_IPI and VL_SD_IPI follow from the fields before them;
 // - E116: the sum of VL_OR equals VL_ICMS_RECOLHER + DEB_ESP of the E110 (none when that is 0);

@@ -284,11 +284,11 @@ void TBloco0::GetREG0190_0200() {
     if (wIni > "20141231") wLST = g->FN("BDSERVICO").IsNull() ? std::string() : PadLeft(Trim(wServico), 5, '0');
     else wLST = Trim(TiraTodosSinais(wServico));
     const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
-    std::vector<std::string> c{wCodigo,
+    std::vector<std::string> c{SetTiraPaip(wCodigo),
                                GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
                                CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
                                "",
-                               wUnid,
+                               SetTiraPaip(wUnid),
                                wTipo,
                                wNCM,
                                "",

@@ -100,7 +100,7 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prA
   l.reserve(256);
   l += Texto(c(0));
   l += '|';
-  l += Texto(c(1));
+  l += TBlocoPadrao::SetTiraPaip(Texto(c(1)));
   l += '|';
   l += Texto(c(2));
   l += '|';

@@ -203,8 +203,14 @@ void TXMLImportNFe::SetDadosparticipante() {
   if (!ImpCadTerceiros) return;
   ImpCadTerceiros->InicializaVariaveis();
   ImpCadTerceiros->SetApelido("");
-  // The participant's data of the host's current month.
-  ImpCadTerceiros->SetRefEmp(GetRefMicro());
+  // A new participant's data from the note's month (its day of issue), as a SPED file's participants
+  // take the file's month: the month's files find it; the run's month when the note gives no day.
+  {
+    const TDateTime d = FNodeNF_ide ? (Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi")
+                                                                            : Data(FNodeNF_ide, "dEmi"))
+                                    : TDateTime();
+    ImpCadTerceiros->SetRefEmp(d.Value > 0 ? YearOf(d) * 100 + MonthOf(d) : GetRefMicro());
+  }
   if (!FParticipante) {
     if (FCodTer > 0) {
       FCodTerNota = FCodTer;
