@@ -478,7 +478,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
     const std::string wCGC = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(uImpLancPadrao_::Digitos(FCNPJTerLay));
     const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay);
     const TDateTime wHoje = Date();
-    const int wRef = GetRefMicro();
+    // The document's month, as the NF-e and SPED imports register theirs: the month's files find it.
+    const int wRef = ReferenciaData(FDataEmissaoLay);
     auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
       if (TField* f = d->FindField(c)) f->SetAsVariant(v);
     };
