@@ -442,10 +442,6 @@ const TDiferencaPorVia cDiferencasSintegra[] = {
     {"OKA_EMP_TMOVENTITENS", "BDICMSRETENT", true, "an entry's register 53 is the ICMS retained on entry"},
     {"OKA_EMP_TMOVENTMVA", nullptr, false, "the MVA rows of the ICMS retained on entry of register 53"},
     // The product lines: register 54 has the value, discount, ICMS and ST bases, IPI and rate only.
-    {"OKA_EMP_TMOVPROENT", "BDVLRST", true, "register 54 has the ST base, not the ST value: the line's is worked out"},
-    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRST", true, "register 54 has the ST base, not the ST value: the line's is worked out"},
-    {"OKA_EMP_TMOVPROSAI", "BDVLRST", true, "register 54 gives no ST of a line without ST base"},
-    {"OKA_EMP_TMOVPROSAIIMPORI", "BDVLRST", true, "register 54 gives no ST of a line without ST base"},
     {"OKA_EMP_TMOVPROENT", "BDALIQIPI", true, "register 54 has the IPI value, not its rate"},
     {"OKA_EMP_TMOVPROENT", "BDBCIPI", true, "register 54 has the IPI value, not its base"},
     {"OKA_EMP_TMOVPROENT", "BDCODCSTIPI", true, "the layout has no IPI situation"},

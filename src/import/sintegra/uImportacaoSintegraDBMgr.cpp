@@ -2221,10 +2221,43 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
     const TProdutoSintegra& p = FProdutosAux[i];
     FProdutosPorNota[ChaveProdutoNota(p.Movimento, p.Modelo, p.Serie, p.NumDoc, p.CNPJ, p.CodNat)].push_back(static_cast<int>(i));
   }
+  RepartePorRegistro53();
   // The notes are read next, from the first register 50 (without one, after the run).
   if (FIndicePri50 > 0) {
     FIndice = FIndicePri50;
     FIndicePri50 = 0;
+  }
+}
+
+void TImportacaoSintegraMgr::RepartePorRegistro53() {
+  // The retained ICMS of each note and CFOP, as the lines of its register 53 add up.
+  std::unordered_map<std::string, Currency> wRetido;
+  for (const std::string& l : FLinhas) {
+    if (Tipo(l) != 53) continue;
+    const std::string wCFOP = GetCampoTXT(l, 52, 55);
+    const std::string wModelo = l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42);
+    Currency& r = wRetido[ChaveProdutoNota(Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
+                                           GetCampoTXT(l, 43, 45), Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16),
+                                           Natureza(wCFOP))];
+    r = r + Valor(GetCampoTXT(l, 70, 82));
+  }
+  for (const auto& [wNota, wLinhas] : FProdutosPorNota) {
+    const auto it = wRetido.find(wNota);
+    if (it == wRetido.end()) continue;
+    Currency wBases;
+    for (int i : wLinhas) wBases = wBases + FProdutosAux[static_cast<size_t>(i)].BCST;
+    if (!(wBases > Currency())) continue;
+    // By the ST base; the last line with a base takes what the rounding left.
+    Currency wResto = it->second, wBasesResto = wBases;
+    for (int i : wLinhas) {
+      TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+      if (!(p.BCST > Currency())) continue;
+      wBasesResto = wBasesResto - p.BCST;
+      p.VlrST = wBasesResto > Currency()
+                    ? RoundCurrency(Currency(it->second.ToDouble() * p.BCST.ToDouble() / wBases.ToDouble()), 2)
+                    : wResto;
+      wResto = wResto - p.VlrST;
+    }
   }
 }
 
@@ -2286,7 +2319,9 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
       w->SetOrigemProduto(topSaida);
       if (p->BCICMS.Raw() > 0 && p->AliqICMS.Raw() > 0)
         w->SetVlrICMSLay(RoundCurrency(Currency(p->BCICMS.ToDouble() * p->AliqICMS.ToDouble() / 100.0), 2));
-      if (p->BCST.Raw() > 0)
+      // The ST value is the line's share of its register 53; without one, its base at its rate.
+      if (p->VlrST >= Currency()) w->SetVlrSTLay(p->VlrST);
+      else if (p->BCST.Raw() > 0)
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
       if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
       // Minas Gerais: when the item's product lines add up to it, its DAPI rows are built from them.

@@ -120,6 +120,9 @@ struct TProdutoSintegra {
   int CodProd = 0;         // the registry's product of the code, else its number (0 when none)
   double Qtd = 0;
   Currency Vlr, Desc, BCICMS, BCST, VlrIPI, AliqICMS, AliqST, Frete, Seguro, DespAcess;
+  // The line's share of its note and CFOP's retained ICMS (register 53), by its ST base; -1 when
+  // the file has no register 53 for them.
+  Currency VlrST = Currency(-1);
 };
 
 class TImportacaoSintegraMgr : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
@@ -408,6 +411,9 @@ private:
   static std::string ChaveProdutoNota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
                                       const std::string& prCNPJ, int prCodNat);
   static std::string ChaveProdutoItem(int prMovimento, int prChave, int prOrdem);
+  // Each product line with an ST base takes its share of the ICMS retained by substitution that the
+  // register 53 of its note and CFOP gives (register 54 has the ST base only).
+  void RepartePorRegistro53();
   // A note is complete at its last register 50 line: its registers 51 and 53 are read then and its
   // product lines written, so that nothing of the file changes it afterwards and its exit may go to
   // the session. Built at the first register 50 dispatched: the last register 50 line of each note

@@ -144,6 +144,7 @@ void TImportacaoMovProPadrao::ZeraValoresNaoInformados() {
 #define MOVPRO_ZERA(Setter, Coluna) Setter(z);
   MOVPRO_VALORES(MOVPRO_ZERA)
 #undef MOVPRO_ZERA
+  SetVlrSTLay(z);
   SetMOTDESONERACAOLay(0);
   SetMotivoDesoneracaoSTLay(0);
   SetVlrCBENEFLay(0.0);

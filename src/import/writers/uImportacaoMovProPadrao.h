@@ -120,7 +120,7 @@ public:
   // participant's state, the end reference, the Santa Catarina benefit flag, the 4 % flag, the
   // flags and the managers. Also forgets the orders of the last line and leaves CFOP-exchange mode.
   virtual void InicializaVariaveis();
-  // The amounts a file's product line does not carry set to 0, as a note's XML stores them (the
+  // The amounts a file's product line does not carry set to 0, as a note's XML stores them (the ST,
   // relieved ICMS and its reasons, the benefit value; the FCP retained before stays empty); the
   // values the file gives are set after it.
   void ZeraValoresNaoInformados();

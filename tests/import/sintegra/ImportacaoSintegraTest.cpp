@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/uTERCEIROMGR.h"
@@ -410,6 +411,42 @@ TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
   EXPECT_EQ(a[3].AliqST.Raw(), 180000);
   EXPECT_EQ(a[3].AliqICMS.Raw(), 180000);
   for (const auto& r : a) EXPECT_GT(r.Chave, 0);
+}
+
+// Register 54 has the ST base of a line, not its ST: the line takes its share, by its ST base, of
+// the ICMS retained that register 53 gives its note and CFOP (the last line with a base what the
+// rounding left); a line without a base has none, and a note without register 53 none to share.
+TEST_F(ImportacaoSintegra, ProductLinesShareTheRetainedICMSOfTheirRegister53ByTheirSTBase) {
+  TLinha50 n;
+  n.CFOP = "1403";
+  n.Total = 60000;
+  TLinha50 sem = n;
+  sem.Numero = 11;
+  TLinha53 st;
+  st.CFOP = "1403";
+  st.BaseST = 90000;
+  st.Retido = 1000;
+  std::vector<std::string> l = {Reg10(cEmpresa), n.Texto(), st.Texto(), sem.Texto()};
+  TLinha54 p;
+  p.CFOP = "1403";
+  p.Aliq = 1800;
+  for (const auto& [wNumero, wItem, wBCST] : std::vector<std::tuple<int, int, long long>>{
+           {10, 1, 30000}, {10, 2, 0}, {10, 3, 60000}, {11, 1, 30000}}) {
+    p.Numero = wNumero;
+    p.Item = wItem;
+    p.BCST = wBCST;
+    l.push_back(p.Texto());
+  }
+  l.push_back(cReg90);
+  Importa(l);
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
+  const auto& a = FImp->GetProdutosAux();
+  ASSERT_EQ(a.size(), 4u);
+  // 10.00 by the bases 300.00 and 600.00: 3.33, and 6.67 to the last.
+  EXPECT_EQ(a[0].VlrST.Raw(), 33300);
+  EXPECT_EQ(a[1].VlrST.Raw(), -10000);
+  EXPECT_EQ(a[2].VlrST.Raw(), 66700);
+  EXPECT_EQ(a[3].VlrST.Raw(), -10000);
 }
 
 // An exchange plan of the company that gives an exit's product line of 100.00 the nature 5405000:
