@@ -37,7 +37,9 @@ std::string MotivoFalhaGravacao(const std::string& prBanco, const std::string& p
     return "Banco de dados somente para leitura: " + prBanco;
   if (Contem(prTexto, "Permission denied") || Contem(prTexto, "no permission"))
     return "Sem permissão para gravar no banco de dados " + prBanco;
-  if (Contem(prTexto, "No space left") || Contem(prTexto, "disk full") || Contem(prTexto, "Disk quota"))
+  // A file grown past the size the system allows it is a full disk to the user.
+  if (Contem(prTexto, "No space left") || Contem(prTexto, "disk full") || Contem(prTexto, "Disk quota") ||
+      Contem(prTexto, "File too large"))
     return "Disco cheio: não há espaço para gravar no banco de dados " + prBanco;
   return "Não foi possível gravar no banco de dados " + prBanco + " (" + TextoBancoUmaLinha(prTexto) + ")";
 }

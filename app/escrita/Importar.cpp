@@ -405,7 +405,7 @@ int CTe(const TValoresOpcoes& prOpcoes) {
 bool RecusadoSped(const std::string& prMensagem) {
   for (const char* t : {"Arquivo com formato inválido", "falha na estrutura do arquivo", "não pertence a esta empresa",
                         "Arquivo sem registro 0000", "Erro ao extrair dados", "não foi importado", "não foi importada",
-                        "Arquivo de outro período"})
+                        "não foram importados", "Arquivo de outro período"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

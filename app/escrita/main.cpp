@@ -98,8 +98,9 @@ int ExecutaComando(const TEscolha& prEscolha) {
   } catch (const escrita::Exception& e) {
     // A failure of work Ctrl-C stopped: whatever failed was undone with it.
     if (escrita::InterrupcaoPendente()) return Interrompido("nada foi gravado.");
-    // One line: a database's message may carry several, and the statement that failed is left out.
-    std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";
+    // One line: a database's message may carry several, and the statement that failed is left out
+    // (a full disk is told by its reason).
+    std::cerr << "escrita: " << escrita::TextoFalhaBancoUmaLinha(e.what()) << "\n";
     return escrita::app::cSaidaErro;
   } catch (const std::exception& e) {
     if (escrita::InterrupcaoPendente()) return Interrompido("nada foi gravado.");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +118,25 @@ protected:
             prSaida);
     return Le(prArquivo);
   }
+  // The command run with every file it writes limited to 1 MB, the signal of that limit ignored: a
+  // limit any user sets, which the engine meets as a full disk (each write to the database's file,
+  // far larger, fails).
+  int EscritaDiscoCheio(const std::string& prArgs, std::string& prSaida) {
+    FBanco.Conexao().Desconecta();
+    rlimit wAntes{};
+    ::getrlimit(RLIMIT_FSIZE, &wAntes);
+    rlimit wLimite = wAntes;
+    wLimite.rlim_cur = 1 << 20;
+    struct sigaction wIgnora {}, wSinal{};
+    wIgnora.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &wIgnora, &wSinal);
+    ::setrlimit(RLIMIT_FSIZE, &wLimite);
+    const int w = teste::ExecutaEscritaEm(FBanco.Arquivo(), prArgs, prSaida);
+    ::setrlimit(RLIMIT_FSIZE, &wAntes);
+    ::sigaction(SIGXFSZ, &wSinal, nullptr);
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return w;
+  }
   // The database in the engine's read-only mode (prSomenteLeitura) or back to read-write.
   void ModoLeitura(bool prSomenteLeitura) {
     FBanco.Conexao().Desconecta();
@@ -208,6 +228,36 @@ TEST_F(ApuracaoVezComando, ADatabaseInReadOnlyModeIsRefusedAtOnceByEveryCommandT
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()), s), 0) << s;
   EXPECT_EQ(Entradas(), 5);
   ConfereLivros("de volta à gravação");
+}
+
+// A full disk met by an import or an export: each ends at once with its reason in one line (no
+// engine text), exit code 1, nothing stored and no file written; with room again the same import
+// stores its notes.
+TEST_F(ApuracaoVezComando, AFullDiskEndsEveryCommandThatWritesAtOnceWithItsReason) {
+  ASSERT_EQ(MesComNotas(), "");
+  std::string s;
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 2 --inicio 4 --pasta " + teste::EmAspasShell((FPasta / "b").string()), s), 0) << s;
+  const long long wApuracoes = Apuracoes();
+  for (const std::string& a :
+       {"importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()),
+        "exportar efd-icms-ipi --empresa 1" + cMarco + " --saida " + teste::EmAspasShell((FPasta / "e.txt").string())}) {
+    SCOPED_TRACE(a);
+    const auto wInicio = Relogio::now();
+    EXPECT_EQ(EscritaDiscoCheio(a, s), 1);
+    EXPECT_LT(Relogio::now() - wInicio, std::chrono::seconds(5));
+    // The file is the database's or one of the engine's work files, whichever grew first.
+    EXPECT_NE(s.find("Disco cheio ao gravar o arquivo /"), std::string::npos) << s;
+    EXPECT_NE(s.find(" do banco de dados"), std::string::npos) << s;
+    EXPECT_EQ(s.find("I/O error"), std::string::npos) << s;
+  }
+  EXPECT_EQ(Entradas(), 3);
+  EXPECT_EQ(Apuracoes(), wApuracoes);
+  for (const auto& e : fs::directory_iterator(FPasta)) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+  EXPECT_FALSE(fs::exists(FPasta / "e.txt"));
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()), s), 0) << s;
+  EXPECT_EQ(Entradas(), 5);
+  ConfereLivros("depois do disco cheio");
 }
 
 TEST_F(ApuracaoVezComando, AWaitSleepsAndSigtermEndsItWithItsLineAndNothingStored) {

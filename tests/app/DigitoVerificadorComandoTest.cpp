@@ -207,5 +207,117 @@ TEST_F(DigitoVerificadorComando, ANameLongerThanItsColumnIsStoredCutAndToldSo) {
   }
 }
 
+// A product new to the database whose description is longer than the registry's column (250
+// characters): stored cut to it, with one line naming the product and both sizes, told once for
+// the two lines of the product in the run, and its document stored (the copy of the description on
+// the document's lines, narrower still, takes its start); a second run says nothing of it (the
+// product is no longer new).
+TEST_F(DigitoVerificadorComando, AProductDescriptionLongerThanItsColumnIsToldOnceWhenTheProductIsRegistered) {
+  using teste::EmAspasShell;
+  std::string wLonga;
+  for (int n = 0; n < 30; ++n) wLonga += "PARAFUSO ";
+  wLonga += "AÇOINOX";  // 277 characters, 278 bytes
+  struct TCaso {
+    const char* Caminho;
+    // The command of run 1 or 2, its files written.
+    std::function<std::string(const fs::path&, int)> Prepara;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"sped",
+       [&](const fs::path& d, int) {
+         std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA|11222333000181||SP|123|3550308||A|1|",
+                                       "|0001|0|",
+                                       "|0150|F2|FORNECEDOR|1058|" + std::string(cCerto) + "||111|3550308||RUA A|1||CENTRO|",
+                                       "|0190|UN|UNIDADE|",
+                                       "|0200|S1|" + wLonga + "|||UN|00|73181500|||||",
+                                       "|0990|6|",
+                                       "|C001|0|",
+                                       "|C100|0|1|F2|55|00|1|20|" + ChaveSped(20) +
+                                           "|05032024|06032024|2000,00|0|0|0|2000,00|9|0|0|0|2000,00|360,00|0|0|0|0|0|0|0|",
+                                       "|C170|1|S1||1|UN|1000,00|0|0|000|1102||1000,00|18,00|180,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+                                       "|C170|2|S1||1|UN|1000,00|0|0|000|1102||1000,00|18,00|180,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+                                       "|C190|000|1102|18,00|2000,00|2000,00|360,00|0|0|0|0||"};
+         w.push_back("|C990|" + std::to_string(w.size() - 5) + "|");
+         w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+         std::string t;
+         for (const auto& l : w) t += l + "\r\n";
+         Grava(d / "efd.txt", t);
+         return "importar sped --empresa 1 " + EmAspasShell((d / "efd.txt").string());
+       }},
+  };
+  for (const auto& c : cCasos) {
+    const std::string wCodigo = "S1";
+    const std::string wLinha = "Texto maior que o campo: descrição do produto \"" + wCodigo +
+                               "\" com 277 caracteres, gravado com os 250 primeiros.";
+    const long long wAntes = Documentos();
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      std::string s;
+      EXPECT_EQ(Escrita(c.Prepara(FPasta / c.Caminho, wVez), s), 0) << c.Caminho << " " << wVez << "\n" << s;
+      const size_t p = s.find(wLinha);
+      if (wVez == 1) {
+        EXPECT_NE(p, std::string::npos) << c.Caminho << "\n" << s;
+        EXPECT_EQ(s.find(wLinha, p + 1), std::string::npos) << c.Caminho << "\n" << s;
+      } else {
+        EXPECT_EQ(p, std::string::npos) << c.Caminho << "\n" << s;
+      }
+      EXPECT_EQ(Linhas("select BDDESCPROD from TCADPRO_VINC where BDCODEMP = 1 and BDCODSAIDA = '" + wCodigo + "'"),
+                std::vector<std::string>{CortaTextoUtf8(wLonga, 250)})
+          << c.Caminho << " " << wVez;
+      EXPECT_EQ(Documentos(), wAntes + 1) << c.Caminho << " " << wVez << "\n" << s;
+      ConfereLivros(std::string(c.Caminho) + " " + std::to_string(wVez));
+    }
+  }
+}
+
+// A participant of the file's block 0 whose CNPJ or CPF disagrees with its check digits: one line
+// names its line, register, field and code; it and its document are kept out while the other
+// participant's document is stored (exit code 1), and a second run stores nothing more.
+TEST_F(DigitoVerificadorComando, AParticipantOfAWrongCheckDigitIsKeptOutWithItsDocumentsAndTheOthersStored) {
+  using teste::EmAspasShell;
+  struct TCaso {
+    const char* Campo;
+    std::string Linha0150;  // the participant F1's 0150 line, its number wrong
+    const char* Numero;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"CNPJ (5)", "|0150|F1|FORNECEDOR ERRADO|1058|" + std::string(cErrado) + "||111|3550308||RUA A|1||CENTRO|", cErrado},
+      {"CPF (6)", "|0150|F1|FORNECEDOR ERRADO|1058||52998224726||3550308||RUA A|1||CENTRO|", "52998224726"},
+  };
+  int wNumero = 10;
+  for (const auto& c : cCasos) {
+    std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA|11222333000181||SP|123|3550308||A|1|",
+                                  "|0001|0|", c.Linha0150, "|0175|01032024|03|FORNECEDOR ANTIGO|",
+                                  "|0150|F2|FORNECEDOR CERTO|1058|" + std::string(cCerto) + "||111|3550308||RUA B|2||CENTRO|",
+                                  "|0990|6|", "|C001|0|"};
+    for (const auto& [p, n] : {std::pair{"F1", wNumero}, std::pair{"F2", wNumero + 1}}) {
+      w.push_back(std::string("|C100|0|1|") + p + "|55|00|1|" + std::to_string(n) + "|" + ChaveSped(n) +
+                  "|05032024|06032024|1000,00|0|0|0|1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|");
+      w.push_back("|C190|000|1102|18,00|1000,00|1000,00|180,00|0|0|0|0||");
+    }
+    w.push_back("|C990|" + std::to_string(w.size() - 5) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    wNumero += 2;
+    std::string t;
+    for (const auto& l : w) t += l + "\r\n";
+    const fs::path a = FPasta / (std::string("efd-") + c.Numero + ".txt");
+    Grava(a, t);
+    const long long wAntes = Documentos();
+    const std::string wLinha = std::string("Dígito verificador errado '") + c.Numero + "' na linha 3, registro 0150, campo " +
+                               c.Campo + ", participante 'F1': o participante e os seus documentos não foram importados.";
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      std::string s;
+      EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasShell(a.string()), s), 1) << c.Campo << " " << wVez << "\n" << s;
+      EXPECT_NE(s.find("\n" + wLinha + "\n"), std::string::npos) << c.Campo << " " << wVez << "\n" << s;
+      EXPECT_EQ(s.find("C100 da linha"), std::string::npos) << c.Campo << " " << wVez << "\n" << s;
+      EXPECT_EQ(Documentos(), wAntes + 1)
+          << c.Campo << " " << wVez << "\n" << s;
+      EXPECT_EQ(Linhas("select BDNOMETER from TTERCEIRO where BDNOMETER starting with 'FORNECEDOR ' order by 1"),
+                std::vector<std::string>{"FORNECEDOR CERTO"})
+          << c.Campo << " " << wVez;
+      ConfereLivros(std::string(c.Campo) + " " + std::to_string(wVez));
+    }
+  }
+}
+
 }  // namespace DigitoVerificadorComandoTest_
 }  // namespace escrita

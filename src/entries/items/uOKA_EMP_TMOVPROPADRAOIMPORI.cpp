@@ -11,6 +11,7 @@
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -251,7 +252,12 @@ void TImportacaoImpostoOriginal::SetRegistro() {
     if (*Valores(i) > wNaoInformado) D->FieldByName(cColunas[static_cast<size_t>(i)]).SetAsCurrency(*Valores(i));
   if (FCODNAT > 0) D->FieldByName("BDCODNAT"_dao).SetAsInteger(FCODNAT);
   if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA"_dao : "BDCODPRODARQ"_dao).SetAsString(FCodProdArq);
-  if (wDado(FDescProd)) D->FieldByName("BDDESCPROD"_dao).SetAsString(FDescProd);
+  // The description is the registry's (told there when it was cut to that column): this copy's
+  // column is narrower, and takes the description's start.
+  if (wDado(FDescProd)) {
+    TField& f = D->FieldByName("BDDESCPROD"_dao);
+    f.SetAsString(f.Size() > 0 ? CortaTextoUtf8(FDescProd, f.Size()) : FDescProd);
+  }
   if (FOrigemProduto != 0)
     if (TField* f = D->FindField("BDORIGEMPROD"_dao)) f->SetAsInteger(FOrigemProduto);
   // The codes go in the kind of their columns (the registry's codes, kept here as text).

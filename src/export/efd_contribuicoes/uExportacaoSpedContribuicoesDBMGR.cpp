@@ -223,7 +223,7 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
     }
     FStatus->Finalize();
     MessageDlgKVT("Ocorreu um erro ao exportar o arquivo da empresa " + wCodigo + " - " + wNome + "!\r" +
-                      "Erro: " + TextoBancoUmaLinha(e.what()),
+                      "Erro: " + TextoFalhaBancoUmaLinha(e.what()),
                   mtInformation, {mbOK}, 0);
   }
   delete FBloco;

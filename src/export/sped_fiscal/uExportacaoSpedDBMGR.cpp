@@ -278,7 +278,7 @@ void TExportacaoSpedDBMGR::Execute() {
     if (!FFinalizouBarra) FStatus->Finalize();
     FFinalizouBarra = true;
     MessageDlgKVT("Ocorreu um erro ao exportar o arquivo da empresa " + wCodigoAtual + " - " + wNomeAtual + "!\r" +
-                      "Erro: " + TextoBancoUmaLinha(e.what()),
+                      "Erro: " + TextoFalhaBancoUmaLinha(e.what()),
                   mtInformation, {mbOK}, 0);
   }
 

@@ -397,6 +397,7 @@ void TXMLImportNFe::CriaDAO() {
   ImpCadProdutos->SetDAOProduto(ProdutoDAO);
   ImpCadProdutos->SetDAOUnidadeMedida(UnidadeMedidaDAO);
   ImpCadProdutos->SetDAOTerceiro(TerceiroDAO);
+  ImpCadProdutos->FAvisaCorte = [this](const std::string& m) { Atencao(m, false, std::to_string(FIDPulvo), true, false); };
   ImpCadProdutos->SetInconsistencias(GetInconsistenciasKVT());
 
   // Item writer and product-line writer of entries.

@@ -178,6 +178,9 @@ void TImportacaoSATCFeMGR::CriaDAONodos() {
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetDAOTerceiro(FTerceiroDAO);
   FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
+  FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) {
+    if (FInconsistencias) FInconsistencias->Add_Atencao(m);
+  };
 
   // SAT devices: the run's session, with the lookup of the company's registered ones.
   FEquipSatCFeDAO = TOKA_BASE_TEQUIPASATMGR::CreateMgr(this, false, true, true);

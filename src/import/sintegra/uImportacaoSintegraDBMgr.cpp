@@ -709,6 +709,9 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
+  FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) {
+    if (FInconsistencias) FInconsistencias->Add_Atencao(m);
+  };
   FLancInventarioDAO = TOKA_EMP_TMOVINVMGR::CreateMgr(this, false, true);
   FLancInventarioDAO->SetedCodEmp(FCodEmp);
   // The review holds back a row the company has already (product, reference, holder, possession).

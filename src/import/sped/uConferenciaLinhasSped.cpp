@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "core/uDigitoVerificador.h"
@@ -59,7 +60,7 @@ const TLeiaute& Layout() {
       {"0005", {2, "0001", {{2009, 10}}, {}}},
       {"0015", {2, "0001", {{2009, 3}}, {}}},
       {"0100", {2, "0001", {{2009, 14}}, {}}},
-      {"0150", {2, "0001", {{2009, 13}}, {"COD_PART:", "NOME:", "COD_PAIS:N", "CNPJ:N", "CPF:N", "IE:", "COD_MUN:N"}}},
+      {"0150", {2, "0001", {{2009, 13}}, {"COD_PART:", "NOME:", "COD_PAIS:N", "CNPJ:K", "CPF:K", "IE:", "COD_MUN:N"}}},
       {"0175", {3, "0150", {{2009, 4}}, {"DT_ALT:D"}}},
       {"0190", {2, "0001", {{2009, 3}}, {}}},
       {"0200", {2, "0001", {{2009, 12}, {2017, 13}},
@@ -486,6 +487,11 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     }
   }
   FUltimaLinha = prNumero;
+  // The changes (0175) of a participant kept out go with it.
+  if (FParticipanteAberto && wReg == "0175" && !FRecusas.empty())
+    FRecusas.back().FUltima = prNumero;
+  else
+    FParticipanteAberto = false;
   if (FViu9999) {
     Recusa(prNumero, wReg, "", "Linha depois do registro 9999");
     return;
@@ -566,12 +572,44 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
           wMotivo = "Data posterior ao fim do período do arquivo";
       }
     }
+    if (*wMotivo != '\0' && wTipo == TTipoCampo::Documento && wReg == "0150" && c.size() > 1 &&
+        *wMotivo == 'D') {
+      RecusaParticipante(prNumero, std::string(c[1]), std::string(r.Campos[i].Nome) + " (" + std::to_string(i + 2) + ")",
+                         std::string(wMotivo) + " '" + std::string(v) + "'");
+      return;
+    }
     if (*wMotivo != '\0') {
       Recusa(prNumero, wReg, std::string(r.Campos[i].Nome) + " (" + std::to_string(i + 2) + ")",
              std::string(wMotivo) + " '" + std::string(v) + "'");
       return;
     }
   }
+  // A line of another block naming a participant kept out keeps its document out with it.
+  if (!FParticipantesRecusados.empty() && wReg[0] != '0')
+    for (size_t i = 0; i < r.Campos.size() && i + 1 < c.size(); ++i)
+      if (r.Campos[i].Nome == "COD_PART" && FParticipantesRecusados.count(std::string(c[i + 1]))) {
+        RecusaDoParticipante(prNumero, wReg);
+        return;
+      }
+}
+
+void TConferenciaLinhasSped::RecusaParticipante(int prLinha, const std::string& prCodigo, const std::string& prCampo,
+                                                const std::string& prMotivo) {
+  FParticipantesRecusados.insert(prCodigo);
+  FParticipanteAberto = true;
+  FRecusas.push_back({prLinha, prLinha,
+                      prMotivo + " na linha " + std::to_string(prLinha) + ", registro 0150, campo " + prCampo +
+                          ", participante '" + prCodigo + "': o participante e os seus documentos não foram importados."});
+}
+
+void TConferenciaLinhasSped::RecusaDoParticipante(int prLinha, const std::string& prRegistro) {
+  const std::string_view wDoc = RegistroDocumento(prRegistro);
+  if (!wDoc.empty() && wDoc == FRegistroDoc && FInicioDoc > 0) {
+    // Told once, by the participant's line: the document goes out with no line of its own.
+    FDocRecusado = true;
+    return;
+  }
+  FRecusas.push_back({prLinha, prLinha, std::string()});
 }
 
 void TConferenciaLinhasSped::Fim() {

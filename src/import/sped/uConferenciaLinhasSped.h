@@ -7,11 +7,14 @@
 // dates ddmmyyyy that exist, a document's dates not after the file's period). A finding names the
 // line, the register and the field, and keeps out the document it belongs to (a register of level 2
 // of blocks C to 1 with its children), or the whole file for block 0, block 9 and the frame (a line
-// cut short, no 9999). One finding per document is told. Blank lines are skipped here; the
+// cut short, no 9999). A participant (0150) whose CNPJ or CPF disagrees with its check digits is
+// the exception in block 0: it is kept out with its 0175 lines, told in one line, and so is every
+// document whose register names it in COD_PART (no line of its own). One finding per document is told. Blank lines are skipped here; the
 // import skips those that end the file and stops at one before its end.
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,11 @@ private:
   void Recusa(int prLinha, const std::string& prRegistro, const std::string& prCampo, const std::string& prMotivo,
               bool prArquivo = false);
   void FechaDocumento(int prUltima);
+  // A participant (0150) whose CNPJ or CPF disagrees with its check digits: its line (and its 0175)
+  // kept out with one line naming it, and every document naming it kept out with no line of its own.
+  void RecusaParticipante(int prLinha, const std::string& prCodigo, const std::string& prCampo,
+                          const std::string& prMotivo);
+  void RecusaDoParticipante(int prLinha, const std::string& prRegistro);
 
   bool FLayoutIcms;
   int FUltimaLinha = 0;
@@ -68,6 +76,8 @@ private:
   std::string FRegistroDoc;
   bool FDocRecusado = false;
   std::string FMensagemDoc;
+  std::set<std::string> FParticipantesRecusados;
+  bool FParticipanteAberto = false;  // the last line was a participant kept out (or its 0175)
   std::vector<TRecusaLinhaSped> FRecusas;  // in the order of their lines
   // The line being read: its fields (views of it) and its register, kept from line to line.
   std::vector<std::string_view> FCampos;

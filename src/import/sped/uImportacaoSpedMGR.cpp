@@ -850,7 +850,8 @@ bool TImportacaoSpedMGR::ConfereLinhasArquivo() {
   // key-check pass reads that pass's findings; a key-check pass tells them only when the file is
   // refused (no import pass follows).
   auto wConta = [this](const TConferenciaLinhasSped& c) {
-    for (const TRecusaLinhaSped& r : c.Recusas()) FInconsistencias->Add_Erro(r.FMensagem);
+    for (const TRecusaLinhaSped& r : c.Recusas())
+      if (!r.FMensagem.empty()) FInconsistencias->Add_Erro(r.FMensagem);
   };
   if (FConferencia && FConferenciaDoPasseAnterior && !FVerificaNotasLancadas) {
     FConferenciaDoPasseAnterior = false;

@@ -235,6 +235,9 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
     if (FInconsistencias) FInconsistencias->Add_Atencao(m);
   };
   FImportacaoCadProdutos = Guarda(new TImportacaoCadProdutos(this));
+  FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) {
+    if (FInconsistencias) FInconsistencias->Add_Atencao(m);
+  };
   FImportacaoCadProdutos->SetDAOProduto(FCadPro_VincDAO);
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);

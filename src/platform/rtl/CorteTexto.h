@@ -21,6 +21,13 @@ inline std::string_view CorteUtf8(std::string_view prTexto, int prCaracteres) {
   return prTexto.substr(0, std::min(wPos, prTexto.size()));
 }
 
+// The characters of a UTF-8 text (its bytes less those that continue a character).
+inline int CaracteresUtf8(std::string_view prTexto) {
+  int n = 0;
+  for (char c : prTexto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 inline std::string CortaTextoUtf8(std::string_view prTexto, int prCaracteres) {
   return std::string(CorteUtf8(prTexto, prCaracteres));
 }

@@ -32,7 +32,7 @@ std::vector<std::string> Abertura(const std::string& prCNPJ) {
   return {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
           "|0001|0|",
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-          "|0150|IP1|INSTITUICAO DE PAGAMENTO|1058|33444555000172||222|3550308||RUA B|2||CENTRO|",
+          "|0150|IP1|INSTITUICAO DE PAGAMENTO|1058|33444555000181||222|3550308||RUA B|2||CENTRO|",
           "|0190|UN|UNIDADE|",
           "|0200|P1|PRODUTO UM|||UN|00|12345678||||18,00||",
           "|0200|P2|PRODUTO DOIS|||UN|00|12345678||||18,00||",
@@ -83,7 +83,7 @@ protected:
     teste::EmpresasSpedTeste(Con(), false);
     teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Instituição', "
-        "'33.444.555/0001-72', '222', 3550308)");
+        "'33.444.555/0001-81', '222', 3550308)");
     // Codes of the state: SP000001 in two versions (the one in force in 2024 is 6), SP000009 only
     // from 2025.
     SQL("INSERT INTO OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI, BDDATAFIM) VALUES (1, 26, "

@@ -36,7 +36,7 @@ std::vector<std::string> ArquivoBens(const std::string& prCNPJ, const std::strin
   std::vector<std::string> w = {
       "|0000|017|0|" + prIni + "|" + prFim + "|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|", "|0001|0|",
       "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-      "|0150|F2|FORNECEDOR NOVO|1058|33444555000166||222|3550308||RUA B|2||CENTRO|",
+      "|0150|F2|FORNECEDOR NOVO|1058|33444555000181||222|3550308||RUA B|2||CENTRO|",
       // The items of the acquisition documents (G140).
       "|0190|UN|UNIDADE|", "|0200|ITEM2|MAQUINA INJETORA|||UN|08|84771000|||||",
       "|0200|ITEM3|MOTOR ELETRICO|||UN|08|85015210|||||"};
@@ -134,7 +134,7 @@ const std::vector<std::string> cMovimentosMarco = {
 TEST_F(ImportacaoSpedBens, AssetsOfAFileAreStoredWithTheirMovementsOnceAndForAnotherCompany) {
   const TBens wEsperado{
       // The motor under the machine; the machine's document, date, supplier and collection document.
-      {"B1|0|MAQUINA INJETORA|null|2|PRODUCAO DE PECAS|120|2024-03-05|33.444.555/0001-66|DA-77",
+      {"B1|0|MAQUINA INJETORA|null|2|PRODUCAO DE PECAS|120|2024-03-05|33.444.555/0001-81|DA-77",
        "B2|0|VEICULO|null|1|TRANSPORTE|60|null|null|null",
        "C1|1|MOTOR DA INJETORA|B1|null|null|null|null|null|null"},
       // The machine's ICMS from its movement, the first item of its document.
@@ -214,7 +214,7 @@ TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {
                          "7|0|EMPILHADEIRA|null|null|null|null|null|null|null",
                          "8|0|OUTRO NOME|null|null|null|null|null|null|null",
                          "8|0|TORNO|null|2|USINAGEM|100|null|null|null",
-                         "B1|0|MAQUINA INJETORA|null|2|PRODUCAO DE PECAS|120|2024-03-05|33.444.555/0001-66|DA-77",
+                         "B1|0|MAQUINA INJETORA|null|2|PRODUCAO DE PECAS|120|2024-03-05|33.444.555/0001-81|DA-77",
                          "B2|0|VEICULO|null|1|TRANSPORTE|60|null|null|null",
                          "C1|1|MOTOR DA INJETORA|B1|null|null|null|null|null|null",
                          "C2|1|PAINEL DA INJETORA|B1|null|null|null|null|null|null"}))

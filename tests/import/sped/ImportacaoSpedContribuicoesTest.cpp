@@ -536,7 +536,7 @@ TEST_F(ImportacaoSpedContribuicoes, AnObservationThePlanGeneratesIsStoredOnceByE
             w.insert(w.end(), b.begin(), b.end());
         } else {
           w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + c + "||SP|123|3550308||A|1|", "|0001|0|",
-               "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|", "|0190|UN|UNIDADE|",
+               "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000181|||3550308||RUA B|2||CENTRO|", "|0190|UN|UNIDADE|",
                "|0200|P1|PRODUTO||||00|||||", "|0990|6|", "|C001|0|"};
           // The C100 of the same exit, with the item line of this layout.
           w.push_back(SaidaMercadoria(c, l.FNota)[1]);

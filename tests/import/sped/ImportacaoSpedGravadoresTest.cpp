@@ -535,8 +535,8 @@ TEST_F(ImportacaoSpedGravadores, StagedRowsOpenTheReviewAndNothingButNaturesSays
 std::vector<std::string> ArquivoCadastros(const std::string& prCNPJ) {
   return {Abertura(prCNPJ), "|0001|0|",
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-          "|0150|F2|FORNECEDOR NOVO|1058|44555666000199||222|3550308||RUA B|2||CENTRO|",
-          "|0150|F2|OUTRO COM O MESMO CODIGO|1058|77888999000155||333|3550308||RUA C|3||CENTRO|",
+          "|0150|F2|FORNECEDOR NOVO|1058|44555666000181||222|3550308||RUA B|2||CENTRO|",
+          "|0150|F2|OUTRO COM O MESMO CODIGO|1058|77888999000181||333|3550308||RUA C|3||CENTRO|",
           "|0150|P1|PESSOA FISICA|1058||12345678909||3550308||RUA D|4||CENTRO|",
           "|0190|cx|caixa|", "|0190|UN|UNIDADE|",
           "|0200|\"P1\"|produto um|7891234567895||cx|00|22030000|01|||18,00|0302100|",
@@ -592,13 +592,13 @@ TEST_F(ImportacaoSpedGravadores, Block0RegistriesAndTheParticipantOfEachDocument
     // Registered already: found by its file code through the registry; staged ones by theirs; a
     // repeated code keeps the participant of its first line; a code without 0150 stays unresolved.
     TTERCEIROMGR* t = w->FParticipanteDAO;
-    ASSERT_TRUE(t->SearchKey("BDCGCTER", {Variant("44.555.666/0001-99")}));
+    ASSERT_TRUE(t->SearchKey("BDCGCTER", {Variant("44.555.666/0001-81")}));
     const int wNovo = t->FieldByName("BDCODTER").AsInteger();
     ASSERT_TRUE(t->SearchKey("BDCGCTER", {Variant("123.456.789-09")}));
     const int wPessoa = t->FieldByName("BDCODTER").AsInteger();
     EXPECT_GT(wNovo, 46);
     EXPECT_EQ(wVistos[0], (TParticipanteVisto{45, "11.222.333/0001-81", "111", "Fornecedor cadastrado", wUF, 1})) << c.FNome;
-    EXPECT_EQ(wVistos[1], (TParticipanteVisto{wNovo, "44.555.666/0001-99", "222", "FORNECEDOR NOVO", wUF, 1})) << c.FNome;
+    EXPECT_EQ(wVistos[1], (TParticipanteVisto{wNovo, "44.555.666/0001-81", "222", "FORNECEDOR NOVO", wUF, 1})) << c.FNome;
     EXPECT_EQ(wVistos[2].FCodTer, wPessoa) << c.FNome;
     EXPECT_EQ(wVistos[2].FCGC, "123.456.789-09");
     EXPECT_EQ(wVistos[3], TParticipanteVisto{}) << c.FNome;
@@ -606,7 +606,7 @@ TEST_F(ImportacaoSpedGravadores, Block0RegistriesAndTheParticipantOfEachDocument
     EXPECT_EQ(wVistos[4], c.FModelo65 ? (TParticipanteVisto{46, "00.000.000/0001-91", "ISENTO", "Consumidor NFC-e", wUF, 1})
                                       : TParticipanteVisto{})
         << c.FNome;
-    EXPECT_EQ(w->FParticipantesImportados.at("F2"), "44.555.666/0001-99");
+    EXPECT_EQ(w->FParticipantesImportados.at("F2"), "44.555.666/0001-81");
     EXPECT_EQ(w->FParticipantesImportadosIE.at("F2"), "222");
     // By CPF/CNPJ (coupon lines): the registry, then the file's participants.
     w->SetParticipanteAtualCNPJ("11222333000181");
@@ -895,20 +895,20 @@ TEST_F(ImportacaoSpedGravadores, ParticipantsAndObservationsOfTheFileAsOtherRegi
     };
     for (const TCaso& c : std::vector<TCaso>{{"11.222.333/0001-81", 0},
                                              {"11222333000181", 0},
-                                             {"44555666000199", 1},
-                                             {"44.555.666/0001-99", 1},
+                                             {"44555666000181", 1},
+                                             {"44.555.666/0001-81", 1},
                                              {"99999999000191", 0}})
       EXPECT_EQ(w->GetAltCodTer(c.FCNPJ), wImporta ? c.FAlt : 0) << c.FCNPJ;
     // Into an ECF document of the run's readings.
     TOKA_EMP_TDOCECFMGR* d = w->FOKA_EMP_TREDZDAO->GetDAODocECF();
-    for (const auto& [wDoc, wStaged] : std::vector<std::pair<std::string, bool>>{{"44555666000199", true},
+    for (const auto& [wDoc, wStaged] : std::vector<std::pair<std::string, bool>>{{"44555666000181", true},
                                                                                  {"11.222.333/0001-81", false}}) {
       d->Append();
       w->SetCodigoTerceiro(d, wDoc, "BDCNPJTER", "", "BDALTCODTER", "BDCODTER");
       EXPECT_EQ(d->FN("BDALTCODTER").AsInteger(), wStaged ? 1 : 0) << wDoc;
       EXPECT_EQ(d->FN("BDCODTER").AsInteger() == 45, !wStaged) << wDoc;
       EXPECT_EQ(d->FN("BDNOMETER").AsString(), wStaged ? "FORNECEDOR NOVO" : "Fornecedor cadastrado") << wDoc;
-      EXPECT_EQ(d->FN("BDCNPJTER").AsString(), wStaged ? "44.555.666/0001-99" : "11.222.333/0001-81");
+      EXPECT_EQ(d->FN("BDCNPJTER").AsString(), wStaged ? "44.555.666/0001-81" : "11.222.333/0001-81");
       d->Cancel();
     }
     // The observations of the file by their code, only when observations are imported.

@@ -131,9 +131,9 @@ std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const s
   std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
                                 "|0001|0|",
                                 "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
-                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|",
-                                "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000163|||9999999||RUA C|3||CENTRO|",
-                                "|0150|F4|LOCADOR NOVO NO ARQUIVO|1058|44555666000154|||3550308||RUA D|4||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000181|||3550308||RUA B|2||CENTRO|",
+                                "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000181|||9999999||RUA C|3||CENTRO|",
+                                "|0150|F4|LOCADOR NOVO NO ARQUIVO|1058|44555666000181|||3550308||RUA D|4||CENTRO|",
                                 "|0200|S1|SERVICO DE CONSULTORIA||||09|||||",
                                 "|0990|8|"};
   w.insert(w.end(), prLinhas.begin(), prLinhas.end());
@@ -182,7 +182,7 @@ std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocume
   std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
                                 "|0001|0|",
                                 "|0150|F1|PRESTADOR DO RIO|1058|11222333000181||111|3304557||RUA A|1||CENTRO|",
-                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172||222|3550308||RUA B|2||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000181||222|3550308||RUA B|2||CENTRO|",
                                 "|0190|UN|UNIDADE|",
                                 "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||",
                                 "|0990|7|",
@@ -376,7 +376,7 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
         EXPECT_EQ(Conta("OKA_EMP_TA110", e), cServicos / 3) << c;
         // The F100 rows of the participant new in the file (5, 10, 20 and 25) name it once registered.
         EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D JOIN TTERCEIRO T ON T.BDCODTER = "
-                                 "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-54' AND D.BDCODEMP = " +
+                                 "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-81' AND D.BDCODEMP = " +
                                  std::to_string(e))
                       .AsInt64Def(),
                   4)

@@ -107,6 +107,17 @@ std::string TextoBancoUmaLinha(const std::string& prTexto) {
   return w;
 }
 
+std::string TextoFalhaBancoUmaLinha(const std::string& prTexto) {
+  static const std::string cEscrita = "I/O error during \"write\" operation for file \"";
+  const size_t p = prTexto.find(cEscrita);
+  const size_t i = p + cEscrita.size(), f = p == std::string::npos ? p : prTexto.find('"', i);
+  if (f != std::string::npos)
+    for (const char* t : {"No space left", "File too large", "Disk quota"})
+      if (prTexto.find(t) != std::string::npos)
+        return "Disco cheio ao gravar o arquivo " + prTexto.substr(i, f - i) + " do banco de dados";
+  return TextoBancoUmaLinha(prTexto);
+}
+
 std::string MensagemFalhaBanco(TFalhaBanco prFalha, const std::string& prBanco, const std::string& prTextoBanco,
                                bool prCriando) {
   std::string wTexto = TextoBancoUmaLinha(prTextoBanco);

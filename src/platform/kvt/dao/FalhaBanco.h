@@ -49,4 +49,9 @@ std::string MensagemFalhaBanco(TFalhaBanco prFalha, const std::string& prBanco, 
 // The database's message text on one line (its lines joined by "; ").
 std::string TextoBancoUmaLinha(const std::string& prTexto);
 
+// The same, but a write to the database's file that failed for want of room (a full disk, a quota,
+// the system's limit on a file's size) is told by its reason and the file (the database's or one
+// of its work files): "Disco cheio ao gravar o arquivo …/escrita.fdb do banco de dados".
+std::string TextoFalhaBancoUmaLinha(const std::string& prTexto);
+
 }  // namespace escrita

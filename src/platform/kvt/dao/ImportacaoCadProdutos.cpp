@@ -63,6 +63,23 @@ template <class... T>
 std::tuple<std::remove_cvref_t<T>...> CopiaValores(const std::tuple<T...>& prRefs) {
   return prRefs;
 }
+// The line of a new product's text cut to its column: which product (its code in the file), which
+// text and both sizes. The short name taken from the description is no text of the file's.
+std::string AvisoCorteProduto(const std::string& prCodigo, std::string_view prColuna, std::string_view prTexto,
+                              int prTamanho) {
+  static const std::pair<std::string_view, const char*> cTextos[] = {
+      {"BDCODSAIDA", "código"},        {"BDDESCPROD", "descrição"}, {"BDAPEPROD", "apelido"},
+      {"BDCODMUNATVM", "código do serviço no município"}, {"BDCODIGOEAN", "código de barras"},
+      {"BDCODEX", "código EX da TIPI"}};
+  const char* wTexto = nullptr;
+  for (const auto& [c, n] : cTextos)
+    if (SameText(std::string(c), std::string(prColuna))) wTexto = n;
+  if (!wTexto) return std::string();
+  return std::string("Texto maior que o campo: ") + wTexto + " do produto \"" + CortaTextoUtf8(Trim(prCodigo), 60) +
+         "\" com " + std::to_string(CaracteresUtf8(prTexto)) + " caracteres, gravado com os " + std::to_string(prTamanho) +
+         " primeiros.";
+}
+
 }  // namespace ImportacaoCadProdutos_
 
 using namespace ImportacaoCadProdutos_;
@@ -332,20 +349,25 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     if (!(wExiste && JaGuarda(P, f, Variant(v)))) f->SetAsCurrency(v);
     wAnota(c, Variant(v));
   };
-  // A text longer than its column is cut to the column's characters.
+  // A text longer than its column is cut to the column's characters, and told when the product is
+  // registered (a known product's later lines and runs are not told again).
   // (the cell is compared with the text in place: a copy is made only to be written)
-  auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
+  auto wTexto = [&](const TColunaDAO& c, const std::string& v, bool prDoArquivo = true) {
     if (!TextoDado(v)) return;
     TField* f = P->FindField(c);
     if (!f) return;
     const std::string_view t = f->Size() > 0 ? CorteUtf8(TrimVista(v), f->Size()) : TrimVista(v);
+    if (!wExiste && prDoArquivo && FAvisaCorte && t.size() < TrimVista(v).size())
+      if (const std::string a = AvisoCorteProduto(FCodProdLay, f->FieldName(), TrimVista(v), f->Size()); !a.empty())
+        FAvisaCorte(a);
     if (!(wExiste && JaGuardaTexto(P, f, t))) f->SetAsString(std::string(t));
     wAnota(c, Variant(std::string(t)));
   };
   wTexto("BDCODSAIDA"_dao, FCodProdLay);
   wTexto("BDDESCPROD"_dao, FDescProdLay);
   static const std::string cSemApelido("#");
-  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : wExiste ? cSemApelido : FDescProdLay);
+  wTexto("BDAPEPROD"_dao, TextoDado(FApelidoLay) ? FApelidoLay : wExiste ? cSemApelido : FDescProdLay,
+         TextoDado(FApelidoLay) && FApelidoLay != FDescProdLay);
   wInteiro("BDREFPROD"_dao, FRefProdLay);
   wInteiro("BDCODSER"_dao, FCodSerLay);
   wTexto("BDCODMUNATVM"_dao, FCODMUNATVMLay);

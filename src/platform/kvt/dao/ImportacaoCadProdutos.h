@@ -7,6 +7,7 @@
 // file (BDCODSAIDA), else a new code. Only the values given are written. The registries hold the
 // rows until the importer flushes them; this object owns none of the managers it is handed.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
   void SetDAOUnidadeMedida(TDAOFactory* v) { FDAOUnidadeMedida = v; }
   TDAOFactory* GetDAOUnidadeMedida() const { return FDAOUnidadeMedida; }
   void SetInconsistencias(TInconsistencias_KVT* v) { FInconsistencias = v; }
+  // Told, when a product is registered, of each of its texts longer than its column (description,
+  // code, bar code...): the text is stored cut to the column's characters, and the line says which
+  // product, which text and both sizes. A product already registered is not told again.
+  std::function<void(const std::string&)> FAvisaCorte;
 
   void InicializaVariaveis();
   // Writes the product link; answers the product code (0 without a registry or a company). With

@@ -69,12 +69,6 @@ void Registra(TConexaoBanco& prConexao, TCadastroPendente prLinha) {
   prConexao.ExecSQL(prLinha.Insercao);
 }
 
-int Caracteres(std::string_view prTexto) {
-  int n = 0;
-  for (char c : prTexto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 // The line of a participant's text cut to its column: which participant (document, else name),
 // which text and both sizes. The short name is no text of the file's (it is the name's start when
 // none is given), so it is not told.
@@ -92,7 +86,7 @@ std::string AvisoCorte(const std::string& prDocumento, const std::string& prNome
   if (!wTexto) return std::string();
   const std::string wQuem = !Trim(prDocumento).empty() ? Trim(prDocumento) : "\"" + CortaTextoUtf8(Trim(prNome), 40) + "\"";
   return std::string("Texto maior que o campo: ") + wTexto + " do participante " + wQuem + " com " +
-         std::to_string(Caracteres(prTexto)) + " caracteres, gravado com os " + std::to_string(prTamanho) + " primeiros.";
+         std::to_string(CaracteresUtf8(prTexto)) + " caracteres, gravado com os " + std::to_string(prTamanho) + " primeiros.";
 }
 
 }  // namespace ImportacaoCadTerceiros_
