@@ -267,7 +267,9 @@ TEST_F(ImportacaoCabecalhos, ParticipantsFoundOrCreatedInTheRegistry) {
   EXPECT_EQ(H->FN("BDALTCODTER").AsInteger(), 1);
   ASSERT_TRUE(R->SearchKey("BDCODTER", {Variant(wNovo)}));
   EXPECT_EQ(R->FN("BDAPELIDOTER").AsString(), "_");
-  EXPECT_EQ(R->FN("BDREFEMP").AsInteger(), GetRefMicro());
+  // the month of the document (issued in March 2024), as the NF-e and SPED imports register theirs
+  EXPECT_EQ(R->FN("BDREFEMP").AsInteger(), 202403);
+  EXPECT_NE(GetRefMicro(), 202403);
   // A state registration given is kept; the second note of the new participant creates nothing.
   wNota(4, "111.222.333-96", "123.456");
   EXPECT_TRUE(T->SearchKey("BDCGCTER", {Variant("111.222.333-96")}));
