@@ -10,10 +10,10 @@
 namespace escrita::teste::convenio115 {
 
 // A fixed-width record: the fields at their 1-based positions of a line of prTamanho characters.
-struct TRegistro {
+struct TLinhaFixa {
   std::string FLinha;
-  explicit TRegistro(size_t prTamanho) : FLinha(prTamanho, ' ') {}
-  TRegistro& Poe(size_t prPos, const std::string& prTexto) {
+  explicit TLinhaFixa(size_t prTamanho) : FLinha(prTamanho, ' ') {}
+  TLinhaFixa& Poe(size_t prPos, const std::string& prTexto) {
     FLinha.replace(prPos - 1, prTexto.size(), prTexto);
     return *this;
   }
@@ -32,7 +32,7 @@ inline const std::string cCNPJCliente = teste::ComDigitosCNPJ("334445550001");
 
 // Registry line (2017): document, registration, name (Latin-1 "José"), address, postal code, city.
 inline std::string Cadastro(const std::string& prDoc, const std::string& prNome) {
-  return TRegistro(287)
+  return TLinhaFixa(287)
       .Poe(1, prDoc)
       .Poe(15, "ISENTO")
       .Poe(29, prNome)
@@ -51,7 +51,7 @@ inline std::string Cadastro(const std::string& prDoc, const std::string& prNome)
 // Master line (2017) of document prNumero of 15/03/2024, model 22, series "U", total prTotal cents.
 inline std::string Mestre(const std::string& prDoc, const std::string& prNome, int prNumero, long long prTotal,
                    const std::string& prSituacao = "N", const std::string& prData = "20240315") {
-  return TRegistro(287)
+  return TLinhaFixa(287)
       .Poe(1, prDoc)
       .Poe(15, "ISENTO")
       .Poe(29, prNome)
@@ -76,7 +76,7 @@ inline std::string Mestre(const std::string& prDoc, const std::string& prNome, i
 inline std::string Item(int prNumero, const std::string& prCFOP, const std::string& prCodigo, long long prValor,
                  const std::string& prData = "20240315") {
   const long long wBase = prValor > 0 ? prValor : 0;
-  return TRegistro(320)
+  return TLinhaFixa(320)
       .Poe(1, cCNPJCliente)
       .Poe(15, "SP")
       .Poe(21, prData)
