@@ -19,9 +19,11 @@ lista=$(awk '/^## Linha de comando/ { secao = 1; next } secao && /^```/ { if (bl
 
 programa=""
 for grupo in $("$escrita" --help | comandos); do
-  subs=$("$escrita" "$grupo" --help | comandos)
+  # The help read whole first: a reader that stops at its first match would cut a long help short.
+  ajuda=$("$escrita" "$grupo" --help)
+  subs=$(printf '%s\n' "$ajuda" | comandos)
   # A command of its own, outside the groups ("escrita troca-global"): its help lists options only.
-  if [ -z "$subs" ] && "$escrita" "$grupo" --help | grep -q '^Opções:'; then programa+="$grupo"$'\n'; continue; fi
+  if [ -z "$subs" ] && printf '%s\n' "$ajuda" | grep -q '^Opções:'; then programa+="$grupo"$'\n'; continue; fi
   [ -n "$subs" ] || falha "\"escrita $grupo --help\" não lista comandos"
   for sub in $subs; do programa+="$grupo $sub"$'\n'; done
 done
