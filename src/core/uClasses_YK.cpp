@@ -151,6 +151,25 @@ std::string TChaveNFE::GetMask(std::string_view prNumeroNFE) {
   return FormataMascara(cMascara, std::string_view(wBuffer, wTamanho));
 }
 
+std::string TChaveNFE::SemSinais(std::string_view prChave) {
+  std::string w;
+  w.reserve(prChave.size());
+  for (char c : prChave)
+    if (c >= '0' && c <= '9')
+      w += c;
+    else if (c >= 'a' && c <= 'z')
+      w += static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z')
+      w += c;
+  return w;
+}
+
+std::string TChaveNFE::DoId(std::string_view prId) {
+  std::string w = SemSinais(prId);
+  if (w.size() > static_cast<size_t>(cTamanhoChave)) w.erase(0, w.size() - cTamanhoChave);
+  return w;
+}
+
 bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {
   const std::string wChave = TiraTodosSinais(prChaveNFe);
   if (wChave.size() != static_cast<size_t>(cTamanhoChave)) return false;

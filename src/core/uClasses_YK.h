@@ -77,6 +77,14 @@ public:
   // but blanks and punctuation is returned as given.
   static std::string GetMask(std::string_view prNumeroNFE);
 
+  // The key as it is stored and compared: its ASCII letters (upper-cased) and digits, nothing else.
+  // A CNPJ of letters and digits puts letters into the key: stripping them to digits would make
+  // another, shorter key.
+  static std::string SemSinais(std::string_view prChave);
+  // The key of a document's Id attribute ("NFe3524...", "CTe...", "CFe..."): the last 44
+  // characters of SemSinais when there are more, the prefix of letters dropped.
+  static std::string DoId(std::string_view prId);
+
   // True when the key, without punctuation and surrounding blanks, has 44 characters and its
   // 44th is the modulus-11 check digit of the other 43. Never raises.
   static bool ValidarChaveNFE(std::string_view prChaveNFe);

@@ -17,13 +17,18 @@ char DigitoChaveAcesso(std::string_view prChave43) {
 
 std::string DigitoVerificadorErrado(std::string_view prCampo, std::string_view prNumero) {
   std::string d;
+  bool wLetra = false;
   for (char c : prNumero) {
-    if (c >= '0' && c <= '9')
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+      wLetra = wLetra || c >= 'A';
       d += c;
-    else if (c != '.' && c != '-' && c != '/' && c != ' ')
+    } else if (c != '.' && c != '-' && c != '/' && c != ' ')
       return std::string();
   }
   if (d.find_first_not_of('0') == std::string::npos) return std::string();
+  // Letters only in a CNPJ of the registry's new form or a key; anything else is judged by its reader.
+  if (wLetra && d.size() != 14 && d.size() != 44) return std::string();
   bool wCerto = true;
   if (d.size() == 11 || d.size() == 14)
     wCerto = TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d);

@@ -12,7 +12,8 @@ namespace escrita {
 char DigitoChaveAcesso(std::string_view prChave43);
 
 // Why a document's number fails: "<prCampo> "<number>" com dígito verificador errado" when
-// prNumero (with or without its punctuation) is 11, 14 or 44 digits whose check digits disagree;
+// prNumero (with or without its punctuation) is 11, 14 or 44 digits (a CNPJ's first twelve and a
+// key's may be letters) whose check digits disagree;
 // "" when they agree, when it is empty or all zeros (no number given), or when it is not of those
 // sizes of digits (a number of another kind is judged by whoever reads it).
 std::string DigitoVerificadorErrado(std::string_view prCampo, std::string_view prNumero);

@@ -351,6 +351,30 @@ TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirEFDStoreTheSameColumns) {
   EXPECT_EQ(Guardado(FSped.Conexao()), wEsperado);
 }
 
+// A supplier of the letters-and-digits CNPJ the registry gives since July 2026 (12.ABC.345/01DE-35):
+// its note's key keeps the letters it carries (44 characters, the same by XML and by SPED), the
+// participant is the same by both roads, and the EFD writes the CNPJ and the key as they are.
+TEST_F(MesmaNotaXmlSped, ASupplierOfAnAlphanumericCNPJKeepsItsLettersInTheKeyAndTheParticipantByBothRoads) {
+  std::vector<TNota> wNotas = Notas();
+  TNota& n = wNotas[0];
+  n.Emit = "12ABC34501DE35";
+  const std::string wChave = teste::nfe::ChaveAcesso(n.Emit, n.Numero);
+  const std::string wArquivo = ImportaXmlExporta(wNotas);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_NE(wArquivo.find("|" + wChave + "|"), std::string::npos) << wArquivo;
+  EXPECT_NE(wArquivo.find("|12ABC34501DE35|"), std::string::npos) << wArquivo;
+  ImportaSped((FPasta / "efd.txt").string(), 3);
+  for (teste::TBancoTeste* b : {&FXml, &FSped}) {
+    EXPECT_EQ(teste::LinhasComoTexto(b->Conexao(), "SELECT BDCHAVENFE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND "
+                                                   "BDNUMDOCINI = 4321"),
+              std::vector<std::string>{wChave});
+    EXPECT_EQ(teste::LinhasComoTexto(b->Conexao(), "SELECT T.BDCGCTER FROM TTERCEIRO T JOIN OKA_EMP_TMOVENT H ON "
+                                                   "H.BDCODTER = T.BDCODTER WHERE H.BDCODEMP = 1 AND H.BDNUMDOCINI = 4321"),
+              std::vector<std::string>{"12.ABC.345/01DE-35"});
+  }
+  EXPECT_EQ(Diferencas(FRetratoXml, Retrato(FSped.Conexao())), std::vector<std::string>{}) << wArquivo;
+}
+
 // The entry's installments as another system writes them in its EFD (the note's title and its two
 // installments after its C100; block 9 left out, the closing counts made again): each C141 is the
 // row its dup is by XML, its number in the dup's three digits.

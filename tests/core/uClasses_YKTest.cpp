@@ -1,4 +1,5 @@
 #include "core/uClasses_YK.h"
+#include "core/uDigitoVerificador.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,25 @@ TEST(TChaveNFE, MaskOfKeysAsTheyCome) {
       {std::string(200, '.'), std::string(200, '.')},
   };
   for (const TCaso& c : wCasos) EXPECT_EQ(TChaveNFE::GetMask(c.Texto), c.Mascarada) << c.Texto;
+}
+
+// A key of a CNPJ of letters and digits keeps them: stored, compared and written as 44 characters.
+TEST(TChaveNFE, KeysOfAnAlphanumericCNPJKeepTheirLetters) {
+  const std::string wChave = "35240312ABC34501DE35550010000043211123456783";
+  ASSERT_TRUE(TChaveNFE::ValidarChaveNFE(wChave));
+  EXPECT_EQ(TChaveNFE::SemSinais(TChaveNFE::GetMask(wChave)), wChave);
+  EXPECT_EQ(TChaveNFE::SemSinais("3524 0312 abc3 4501 de35 5500 1000 0043 2111 2345 6783"), wChave);
+  EXPECT_EQ(TChaveNFE::DoId("NFe" + wChave), wChave);
+  EXPECT_EQ(TChaveNFE::DoId("CFe35240312345678000195590000000000011234567890"),
+            "35240312345678000195590000000000011234567890");
+  // A CNPJ of letters and digits is judged as the digits' one is.
+  EXPECT_EQ(DigitoVerificadorErrado("CNPJ do emitente", "12.ABC.345/01DE-35"), "");
+  EXPECT_EQ(DigitoVerificadorErrado("CNPJ do emitente", "12ABC34501DE36"),
+            "CNPJ do emitente \"12ABC34501DE36\" com dígito verificador errado");
+  EXPECT_EQ(DigitoVerificadorErrado("chave", wChave), "");
+  std::string wErrada = wChave;
+  wErrada.back() = '4';
+  EXPECT_NE(DigitoVerificadorErrado("chave", wErrada), "");
 }
 
 TEST(TChaveNFE, StateCodes) {

@@ -117,7 +117,7 @@ void TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR::GetInconsistenciaRegistroDAO(TInco
   TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240::GetInconsistenciaRegistroDAO(prLista);
   if (!prLista || IsEmpty()) return;
   if (ModeloChaveEletronica(GetCODDOCFIS()) &&
-      !TChaveNFE::ValidarChaveNFE(SoDigitos(FieldByName("BDCHAVENFE").AsString())))
+      !TChaveNFE::ValidarChaveNFE(FieldByName("BDCHAVENFE").AsString()))
     AddInconsistenciaDocumento(prLista, ": Chave NFe inválida.");
   const bool wSoE313 = !InheritsFrom("TOKA_EMP_TAJUICMSSTE240MGR") && !InheritsFrom("TOKA_EMP_TAJUICMSE113MGR");
   TField* wMarca = FindField("BDINCONSISTENTE");

@@ -92,7 +92,7 @@ void TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     const int wModelo = GetMODELO();
     const bool wTransporte = wModelo == 57 || wModelo == 63 || wModelo == 67;
     if ((wModelo == 55 || wTransporte) && GetCODSITNF() != 5 && EmpresaComConfiguracaoICMSSped()) {
-      const std::string wChaveNFe = Trim(SoNumeros(GetCHAVENFE()));
+      const std::string wChaveNFe = TChaveNFE::SemSinais(GetCHAVENFE());
       if (wModelo == 55) {
         // A note read from a Sintegra file comes without its key (the layout has none): no fault.
         TField* wTipo = FindField("BDCODTIPO");
@@ -242,7 +242,7 @@ void TLancamentoEntSaiMGR::SugereNFeImportacao(TDAOFactory* prDadosEmpresa, TLan
                                                TChaveNFE* prChave) {
   if (!prLancamento || !prChave) return;
   prChave->InicializaVariaveis();
-  if (prLancamento->GetMODELO() != 55 || !Trim(SoNumeros(prLancamento->GetCHAVENFE())).empty()) return;
+  if (prLancamento->GetMODELO() != 55 || !TChaveNFE::SemSinais(prLancamento->GetCHAVENFE()).empty()) return;
   const TDateTime wEmissao = prLancamento->GetDATAEMISSAO();
   if (wEmissao.Value == 0) return;
   prChave->SetRefEmis(FormatDateTime("yymm", wEmissao));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "core/uClasses_YK.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -94,7 +95,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
     if (wBloqueado) continue;
     const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
     const std::string wChaveNFe = l[5].IsNull() ? std::string() : Trim(l[5].AsString());
-    const std::string wDoc = !FIsSpedFile || wChaveNFe.empty() ? std::string() : "DFE=" + SoNumeros(wChaveNFe);
+    const std::string wDoc = !FIsSpedFile || wChaveNFe.empty() ? std::string() : "DFE=" + TChaveNFE::SemSinais(wChaveNFe);
     if (l[8].IsNull()) {
       prLista->Add_Atencao("Lançamento de entrada - chave " + QuotedStr(std::to_string(wChave)) +
                                ": lançamento sem nenhuma natureza informada!",

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/uClasses_YK.h"
 #include "entries/headers/ConfLancRepetidos.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -436,7 +437,7 @@ std::string TLancamentoPadraoMGR::GetChaveSped() {
   else
     return std::string();
   const std::string wChaveNFE = GetCHAVENFE();
-  if (!wChaveNFE.empty()) return "DFE=" + SoNumeros(wChaveNFE);
+  if (!wChaveNFE.empty()) return "DFE=" + TChaveNFE::SemSinais(wChaveNFE);
   TField* wModelo = FindField("BDMODELO");
   const std::string wTextoModelo = wModelo && !wModelo->IsNull() ? wModelo->AsString() : std::string();
   const TDateTime wEmissao = GetDATAEMISSAO();

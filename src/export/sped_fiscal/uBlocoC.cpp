@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "export/sped_fiscal/uPercorreChave.h"
@@ -310,7 +311,7 @@ bool TBlocoC::GetREGC500() {
     r.VL_ICMS += n::MoedaC(d, "BDVLRICMS");
     r.VL_BC_ICMS_ST += n::MoedaC(d, "BDBASEST");
     r.VL_ICMS_ST += n::MoedaC(d, "BDVLRST");
-    r.CHV_DOCe = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE")));
+    r.CHV_DOCe = TChaveNFE::SemSinais(n::TextoC(d, "BDCHAVENFE"));
     r.COD_MUN_DEST = n::TextoC(d, "BDCOD_MUN_DEST");
     if (wRef < 202201 && w66) {
       r.IND_DEST.clear();
@@ -399,7 +400,7 @@ bool TBlocoC::GetREGC500() {
     r.MODELO = n::InteiroC(d, "BDMODELO_C500");
     r.SERIE = SetTiraPaip(n::TextoC(d, "BDSERIE_C500"));
     r.DOCUMENTO = n::InteiroC(d, "BDNUMDOC");
-    r.CHV_DOCe_REF = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE_C500")));
+    r.CHV_DOCe_REF = TChaveNFE::SemSinais(n::TextoC(d, "BDCHAVENFE_C500"));
     r.ENERGIAINJETADA = n::MoedaC(d, "BDENERGIAINJETADA");
     r.OUTRASDEDUCOES = n::MoedaC(d, "BDDEDUCOES");
     if (wRef < 202201)
@@ -531,7 +532,7 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
       Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::TextoC(*d, "BDNUMDOCINI"),
                wCancelado ? std::string() : FormatDateTime("ddmmyyyy", wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
                V("BDVLRCOFINSTOTAL"), wCancelado || YearOf(wData) >= 2023 ? std::string() : wDoc,
-               SetTiraPaip(n::TextoC(*d, "BDNRSERIE")), Trim(SoNumeros(n::TextoC(*d, "BDCHAVENFE"))),
+               SetTiraPaip(n::TextoC(*d, "BDNRSERIE")), TChaveNFE::SemSinais(n::TextoC(*d, "BDCHAVENFE")),
                V("BDVLRDESCTOTAL"), V("BDVLRITEMTOTAL"), V("BDVLRDESPACESSORIATOTAL"), V("BDVLRICMSTOTAL"),
                V("BDVLRPISSTTOTAL"), V("BDVLRCOFINSSTTOTAL")});
       for (; !d->Eof() && d->FN("BDCHAVE").AsString() == wChave; d->Next()) {

@@ -439,7 +439,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
       if (TXMLX_Node* n = wPrimeiro(wTag)) {
         AddLogProcesso(std::string("Tag: ") + wTag);
         const std::string k = ExtraiDadosNotaCancelada(n);
-        if (!k.empty() && FTipoImportacaoAutomatica != tiaPulvo) wArq.ChaveAcesso = SoNumeros(k);
+        if (!k.empty() && FTipoImportacaoAutomatica != tiaPulvo) wArq.ChaveAcesso = TChaveNFE::SemSinais(k);
         return true;
       }
     if (TXMLX_Node* n = wPrimeiro("infCte")) {
@@ -447,7 +447,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
       if (const TXMLX_Node* ide = n->GetChildByName("ide"); ide && Trim(ide->GetNodeValueByName_Str("tpAmb")) == "2") {
         const TXMLX_Node* a = n->AttributeByName("Id");
         Atencao("CT-e não importado: " + NomeSemPasta() + " é de homologação (tpAmb 2), sem valor fiscal; chave " +
-                SoNumeros(a ? a->FValue : std::string()));
+                TChaveNFE::DoId(a ? a->FValue : std::string()));
         return true;
       }
       FNodeCTe_infCte = n;

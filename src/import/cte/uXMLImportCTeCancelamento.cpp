@@ -103,7 +103,7 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
         wBPe = true;
       }
   if (!wCancelamento) return "";
-  wChave = SoNumeros(wChave);
+  wChave = TChaveNFE::SemSinais(wChave);
   if (!TChaveNFE::ValidarChaveNFE(wChave)) {
     if (!wChave.empty())
       Atencao("Cancelamento não aplicado: a chave \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.");
@@ -168,7 +168,7 @@ void TXMLImportCTe::SetDadosNFInutilizadas(const TXMLX_Node* prInf) {
   S->SetEmitenteLay(0);
   // The request's Id stands for a key only when it holds a whole one.
   std::string wId;
-  if (const TXMLX_Node* a = prInf->AttributeByName("Id")) wId = SoNumeros(a->FValue);
+  if (const TXMLX_Node* a = prInf->AttributeByName("Id")) wId = TChaveNFE::DoId(a->FValue);
   if (wId.size() > 43) S->SetChaveNFeLay(TChaveNFE::GetMask(wId.substr(0, 44)));
   S->SetCodSitNFLay(5);
   const TDateTime d = GetDataIniPeriodo();
@@ -196,7 +196,7 @@ void TXMLImportCTe::SetDadosNFInutilizadas(const TXMLX_Node* prInf) {
 }
 
 bool TXMLImportCTe::ExisteNotaBase(const std::string& prChave, bool prNaoGrava, const Variant& prDataCanc) {
-  const std::string wDigitos = SoNumeros(prChave);
+  const std::string wDigitos = TChaveNFE::SemSinais(prChave);
   if (!TChaveNFE::ValidarChaveNFE(wDigitos)) return false;
   for (const bool wSaida : {true, false}) {
     TTextoSQL w("SELECT * FROM ");
@@ -234,7 +234,7 @@ void TXMLImportCTe::SetDadosNotasCanceladas() {
   for (C->First(); !C->Eof(); C->Next()) {
     const std::string wChave = C->AsString("bdCHAVENFE");
     if (wChave == "INUT") continue;
-    const std::string wDigitos = SoNumeros(wChave);
+    const std::string wDigitos = TChaveNFE::SemSinais(wChave);
     if (!TChaveNFE::ValidarChaveNFE(wDigitos)) continue;
     const Variant wData = C->Value("bdDATACANC");
     bool wAchou = ExisteNotaBase(wDigitos, false, wData);

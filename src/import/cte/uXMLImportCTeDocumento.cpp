@@ -163,7 +163,7 @@ std::string TXMLImportCTe::GetEspecieTabela(const std::string& prModelo) {
 
 std::string TXMLImportCTe::GetNumeroCTe() {
   if (FNumeroCTe.empty() && FNodeCTe_infCte)
-    if (const TXMLX_Node* a = FNodeCTe_infCte->AttributeByName("Id")) FNumeroCTe = SoNumeros(a->FValue);
+    if (const TXMLX_Node* a = FNodeCTe_infCte->AttributeByName("Id")) FNumeroCTe = TChaveNFE::DoId(a->FValue);
   return FNumeroCTe;
 }
 
@@ -743,7 +743,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
     W->SetOrdemCarTransLay(FOrdemCarTrans);
   };
   auto NFe = [&](const std::string& prChave) {
-    const std::string k = SoNumeros(prChave);
+    const std::string k = TChaveNFE::SemSinais(prChave);
     if (!TChaveNFE::ValidarChaveNFE(k)) return;
     Inicia();
     W->SetCodDocFisLay("55");
@@ -784,7 +784,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
   TDAOFactory* D = D162DAO;
   D->Edit();
   auto Moeda = [D](const char* f) { return D->FindField(f) && !D->FN(f).IsNull() ? D->FN(f).AsCurrency() : Currency(); };
-  const bool wSemChave = SoNumeros(D->FindField("BDCHAVENFE") ? D->FN("BDCHAVENFE").AsString() : std::string()).empty();
+  const bool wSemChave = TChaveNFE::SemSinais(D->FindField("BDCHAVENFE") ? D->FN("BDCHAVENFE").AsString() : std::string()).empty();
   if (wSemChave && Moeda("BDVLRMER").Raw() == 0) {
     const TXMLX_Node* m = FNodeCTe_infCarga->GetChildByName("vMerc") ? FNodeCTe_infCarga->GetChildByName("vMerc")
                                                                      : FNodeCTe_infCarga->GetChildByName("vCarga");
@@ -924,7 +924,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaSintegra() {
   };
   int wLinhas = 0;
   auto NFe = [&](const std::string& prChave) {
-    const std::string k = SoNumeros(prChave);
+    const std::string k = TChaveNFE::SemSinais(prChave);
     if (!TChaveNFE::ValidarChaveNFE(k)) return;
     Inicia();
     W->SetModelNotaLay(55);

@@ -643,10 +643,10 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
   // 13. Reference, cancellation, access key.
   if (FRefLanLay > 0) Escreve("BDREFLAN"_dao, Variant(FRefLanLay));
   if (DataDada(FDataCancLay)) Escreve("BDDATACANC"_dao, Variant(FDataCancLay));
-  // The key comes masked (59 characters); the column keeps its 44 digits. (A service note's key
-  // given by SetChaveNFSeLay is kept as given.)
+  // The key comes masked (59 characters); the column keeps its 44 letters and digits. (A service
+  // note's key given by SetChaveNFSeLay is kept as given.)
   if (Dado(FChaveNFeLay))
-    Escreve("BDCHAVENFE"_dao, Variant(FChaveNFeComoDada ? FChaveNFeLay : uImpLancPadrao_::Digitos(FChaveNFeLay)));
+    Escreve("BDCHAVENFE"_dao, Variant(FChaveNFeComoDada ? FChaveNFeLay : TChaveNFE::SemSinais(FChaveNFeLay)));
   // 14. Note value: the same note met again adds its value.
   if (Dado(FValorNotaLay)) {
     if (TField* f = Campo("BDVALORNOTA"_dao)) f->SetAsCurrency(f->AsCurrency() + FValorNotaLay);

@@ -307,7 +307,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     if (FModeloLancamento > 0) {
       if (FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(FModeloLancamento)}))
         Escreve("BDMODELO"_dao, Variant(FModeloLancamento));
-      if (!FChaveNFe55Lay.empty()) Escreve("BDCHAVENFE_MOD55"_dao, Variant(uImpLancServ_::Digitos(FChaveNFe55Lay)));
+      if (!FChaveNFe55Lay.empty()) Escreve("BDCHAVENFE_MOD55"_dao, Variant(TChaveNFE::SemSinais(FChaveNFe55Lay)));
     }
   }
   // 11. Situation.

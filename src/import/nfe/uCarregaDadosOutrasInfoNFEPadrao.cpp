@@ -47,7 +47,7 @@ TDateTime TPaginaNFe::GetCampoData(const std::string& prNome, int prAba) const {
 
 TPaginaNFe TFontePaginasSalvas::Busca(const std::string& prChave) {
   TPaginaNFe p;
-  const std::string wDigitos = SoNumerosChave(prChave);
+  const std::string wDigitos = TChaveNFE::SemSinais(prChave);
   // Only a 44-digit key names a file: a key never reaches another path.
   if (wDigitos.size() != 44) return p;
   std::ifstream in(std::filesystem::path(FPasta) / (wDigitos + ".txt"));
@@ -108,7 +108,7 @@ void TCarregaDadosOutrasInfoNFEPadrao::Execute() {
   for (int i = 0; i < FListaChaves->Count(); ++i) {
     FDadosCargaAtual = FListaChaves->Dados(i);
     if (!FDadosCargaAtual) continue;
-    const std::string wChave = SoNumerosChave(FDadosCargaAtual->GetChaveNFE());
+    const std::string wChave = TChaveNFE::SemSinais(FDadosCargaAtual->GetChaveNFE());
     FPagina = FFonte->Busca(wChave);
     if (FPagina.Situacao == TPaginaNFe::spCaptcha) {
       Avisa("Chave " + wChave + ": o portal da NF-e pediu captcha; os dados da nota não foram buscados.");

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/uClasses_YK.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/StrUtils.h"
@@ -146,7 +147,7 @@ std::string DivergenciaNotaPropria(const TXMLX_Node* prInfNFe, const std::string
   if (!wCnpj || Digitos(wCnpj->FValue) != prCNPJEmpresa) return {};
   // The key (the root's Id, "NFe" and 44 digits) carries the issuer's CNPJ in its digits 7 to 20.
   if (const TXMLX_Node* a = prInfNFe->AttributeByName("Id")) {
-    const std::string wChave = Digitos(a->FValue);
+    const std::string wChave = TChaveNFE::DoId(a->FValue);
     if (wChave.size() == 44 && wChave.compare(6, 14, prCNPJEmpresa) != 0)
       return "a chave de acesso traz o CNPJ " + wChave.substr(6, 14) + ", não o do emitente " + prCNPJEmpresa;
   }

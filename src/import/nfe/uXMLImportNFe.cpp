@@ -755,7 +755,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     const bool wDesfez = wMarcada && TDAOFactory::DesfazDesde(FRetidosAntesNota) > 0;
     std::string wChave;
     if (FNodeNF_InfNfe)
-      if (const TXMLX_Node* a = FNodeNF_InfNfe->AttributeByName("Id")) wChave = SoNumeros(a->FValue);
+      if (const TXMLX_Node* a = FNodeNF_InfNfe->AttributeByName("Id")) wChave = TChaveNFE::DoId(a->FValue);
     if (!wChave.empty()) FNotasDaExecucao.erase(wChave);
     if (dynamic_cast<const EDatabaseError*>(&e))
       GetInconsistenciasKVT()->Add_Erro("Nota não importada: o banco de dados recusou a gravação de " + NomeSemPasta() +

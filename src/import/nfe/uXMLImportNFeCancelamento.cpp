@@ -80,7 +80,7 @@ bool CancelaEntradasSessao(TLancamentoEntradaMGR* prEntradas, TMovParEntMGR* prP
   const int wSessao = prEntradas->GetSessaoImp();
   auto wDoDocumento = [&](TTextoSQL& w) -> TTextoSQL& {
     w << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << prCodEmp << " AND BDCHAVENFE = ";
-    return w.Literal(SoNumeros(prChave));
+    return w.Literal(TChaveNFE::SemSinais(prChave));
   };
   TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP");
   const auto wChaves = con.ConsultaSQL(wDoDocumento(q).Texto());
@@ -372,7 +372,7 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
   // Stored keys are digits only.
   TTextoSQL wCond(" FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ");
   wCond << FCodEmp << " AND BDCHAVENFE = ";
-  wCond.Literal(SoNumeros(prChave));
+  wCond.Literal(TChaveNFE::SemSinais(prChave));
   // Nearly every note is new: one query prepared once per run answers, the stored rows are read
   // only when there are.
   TConexaoBanco& wCon = TConexaoBanco::Atual();
@@ -380,7 +380,7 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
     FConsultaNotaBase = std::make_unique<TConsultaPreparada>(
         wCon, "SELECT FIRST 1 1 FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ? AND BDCHAVENFE = ?");
   std::vector<std::vector<Variant>> wAchadas;
-  if (!FConsultaNotaBase->Consulta({Variant(FCodEmp), Variant(SoNumeros(prChave))}, wAchadas)) {
+  if (!FConsultaNotaBase->Consulta({Variant(FCodEmp), Variant(TChaveNFE::SemSinais(prChave))}, wAchadas)) {
     TTextoSQL wExiste("SELECT FIRST 1 1");
     wExiste << wCond;
     wAchadas = wCon.ConsultaSQL(wExiste.Texto());
@@ -410,12 +410,12 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
 bool TXMLImportNFe::ExisteSaidaBase(const std::string& prChave) {
   TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
   q << FCodEmp << " AND BDCHAVENFE = ";
-  q.Literal(SoNumeros(prChave));
+  q.Literal(TChaveNFE::SemSinais(prChave));
   return !TConexaoBanco::Atual().ConsultaSQL(q.Texto()).empty();
 }
 
 bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida) {
-  const std::string k = SoNumeros(prChave);
+  const std::string k = TChaveNFE::SemSinais(prChave);
   if (k.size() != 44) return false;
   const std::string wEmitente = k.substr(6, 14);
   TTextoSQL q("SELECT FIRST 1 1 FROM ");
@@ -450,7 +450,7 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
     const std::string wArquivo = C->AsString("bdNOMEARQUIVO").substr(0, 100);
     if (wChave != "INUT") {
       // An exit's cancellation is the server step's.
-      const std::string wDigitos = SoNumeros(wChave);
+      const std::string wDigitos = TChaveNFE::SemSinais(wChave);
       bool wSaida = LancamentoSaidaDAO &&
                     LancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(wDigitos)});
       if (!wSaida) {
@@ -471,7 +471,7 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
     // Each row is found or not on its own.
     bool wAchou = wChave != "INUT" && ExisteNotaBase(wChave, C->AsInteger("BDIDPULVO"), false, wData);
     if (wChave != "INUT" && LancamentoEntradaDAO &&
-        LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(SoNumeros(wChave))})) {
+        LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVENFE", {Variant(FCodEmp), Variant(TChaveNFE::SemSinais(wChave))})) {
       TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
       AddLogProcesso("Cancelando nota de entrada: " + wChave);
       const int wEmp = E->FN("BDCODEMP").AsInteger(), wKey = E->FN("BDCHAVE").AsInteger();

@@ -15,6 +15,17 @@ namespace escrita {
 
 namespace uConferenciaLinhasSped_ {
 
+// A CNPJ, CPF or key field: digits, or digits and upper-case letters in a CNPJ (14 characters) or a
+// key (44) of the registry's letters-and-digits CNPJ.
+bool DocumentoLegivel(std::string_view v) {
+  if (ApenasDigitos(v)) return true;
+  if (v.size() != 14 && v.size() != 44) return false;
+  for (char c : v)
+    if ((c < '0' || c > '9') && (c < 'A' || c > 'Z')) return false;
+  return true;
+}
+
+
 // A register of the EFD ICMS/IPI layout: its level, its parent, its field count (REG included) by
 // the year (or YYYYMM) from which it holds, and its fields from field 2, each "NAME:kind" where the
 // kind is empty (text), "N" (digits), "K" (digits of a CNPJ, CPF or access key, whose check digits must agree), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
@@ -552,7 +563,7 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
         if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
         break;
       case TTipoCampo::Documento:
-        if (!ApenasDigitos(v))
+        if (!DocumentoLegivel(v))
           wMotivo = "Número ilegível";
         else if (!DigitoVerificadorErrado(r.Campos[i].Nome, v).empty())
           wMotivo = "Dígito verificador errado";

@@ -106,8 +106,29 @@ std::string TDigitosTelefone::GetFone(const std::string& prNumero, const std::st
   return d.substr(d.size() - static_cast<size_t>(prDigitos));
 }
 
+namespace String_KVT_ {
+// The 14 characters of a CNPJ of letters and digits (the registry's form since July 2026: twelve
+// letters or digits, at least one letter, then two check digits), letters upper-cased, when the
+// text is one, with or without its mask; "" otherwise.
+std::string CNPJAlfanumerico(const std::string& prTexto) {
+  std::string d;
+  bool wLetra = false;
+  for (char c : prTexto) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z')
+      wLetra = true;
+    else if ((c < '0' || c > '9') && c != '.' && c != '/' && c != '-' && c != ' ')
+      return std::string();
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) d += c;
+  }
+  if (!wLetra || d.size() != 14 || d[12] < '0' || d[12] > '9' || d[13] < '0' || d[13] > '9') return std::string();
+  return d;
+}
+}  // namespace String_KVT_
+
 std::string TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prTexto) {
-  const std::string d = SoNumeros(prTexto);
+  std::string d = String_KVT_::CNPJAlfanumerico(prTexto);
+  if (d.empty()) d = SoNumeros(prTexto);
   if (d.size() == 14)
     return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
   if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
@@ -116,6 +137,7 @@ std::string TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std:
 }
 
 std::string TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(const std::string& prTexto) {
+  if (const std::string a = String_KVT_::CNPJAlfanumerico(prTexto); !a.empty()) return GetMascara_CCNPJ_CCPF_CCEI_CAEPF(a);
   const std::string d = SoNumeros(prTexto);
   if (d.size() == 14 || d.size() == 11) return GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d);
   return Trim(prTexto);
@@ -124,8 +146,9 @@ std::string TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(const std::string& prTexto) {
 bool TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(const std::string& prTexto) {
   const std::string& d = prTexto;
   if (d.size() != 11 && d.size() != 14) return false;
-  for (char c : d)
-    if (c < '0' || c > '9') return false;
+  // A CNPJ's first twelve may be upper-case letters, each worth its code less that of '0'.
+  for (size_t i = 0; i < d.size(); ++i)
+    if ((d[i] < '0' || d[i] > '9') && (d.size() != 14 || i >= 12 || d[i] < 'A' || d[i] > 'Z')) return false;
   if (d.find_first_not_of(d[0]) == std::string::npos) return false;
   // Each check digit: the weighted sum of the digits before it, modulo 11.
   auto wDigito = [&d](size_t prQtd) {

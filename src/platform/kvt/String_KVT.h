@@ -71,13 +71,15 @@ public:
 
 class TCNPJ_CPF_CEI_CAEPF_KVT {
 public:
-  // The document's digits with its mask: 14 digits a CNPJ ("11.222.333/0001-81"), 11 a CPF
-  // ("123.456.789-09"), 12 a CEI ("12.345.67890/12"); any other text as it is, trimmed.
+  // The document's digits with its mask: 14 digits a CNPJ ("11.222.333/0001-81"; of letters and
+  // digits "12.ABC.345/01DE-35"), 11 a CPF ("123.456.789-09"), 12 a CEI ("12.345.67890/12"); any
+  // other text as it is, trimmed.
   static std::string GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prTexto);
   // A CNPJ or CPF as the registries keep it (masked); any other text trimmed.
   static std::string TrataCPFCNPJ(const std::string& prTexto);
-  // Whether the text is a CNPJ (14 digits) or a CPF (11 digits) whose check digits agree; a text
-  // with anything but digits, or with every digit the same, is none.
+  // Whether the text is a CNPJ (14 digits, or twelve upper-case letters and digits and two check
+  // digits) or a CPF (11 digits) whose check digits agree; a text with anything else, or with every
+  // character the same, is none.
   static bool IsCPFCNPJValido(const std::string& prTexto);
 };
 

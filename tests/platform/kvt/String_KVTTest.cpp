@@ -59,11 +59,22 @@ TEST(String_KVT, TelefoneEDocumentos) {
   };
   for (const TCaso& c : {TCaso{"12345678000195", "12.345.678/0001-95"}, TCaso{"12.345.678/0001-95", "12.345.678/0001-95"},
                          TCaso{"12345678909", "123.456.789-09"}, TCaso{"123456789012", "12.345.67890/12"},
-                         TCaso{" ISENTO ", "ISENTO"}}) {
+                         TCaso{" ISENTO ", "ISENTO"}, TCaso{"12ABC34501DE35", "12.ABC.345/01DE-35"},
+                         TCaso{"12.abc.345/01de-35", "12.ABC.345/01DE-35"}, TCaso{"12ABC34501DEXX", "12ABC34501DEXX"}}) {
     EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(c.Texto), c.Mascara) << c.Texto;
   }
   EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ("123456789012"), "123456789012");
   EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ("12345678909"), "123.456.789-09");
+  EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ("12ABC34501DE35"), "12.ABC.345/01DE-35");
+  // The check digits of a CNPJ of letters and digits: each letter counts its code less that of '0'.
+  struct TValido {
+    const char* Numero;
+    bool Valido;
+  };
+  for (const TValido& c : {TValido{"12ABC34501DE35", true}, TValido{"12ABC34501DE36", false},
+                           TValido{"12ABC34501D3E5", false}, TValido{"1234567890AB", false},
+                           TValido{"12345678000195", true}, TValido{"12abc34501de35", false}})
+    EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(c.Numero), c.Valido) << c.Numero;
 }
 
 }  // namespace String_KVTTest

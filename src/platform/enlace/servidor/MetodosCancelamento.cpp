@@ -91,7 +91,7 @@ void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodE
     for (const auto& l : c.ConsultaSQL(w.Texto())) {
       // The row names the key masked; exits hold its digits.
       const std::string wMascara = l[0].AsStringDef();
-      const std::string wChave = SoNumeros(wMascara);
+      const std::string wChave = TiraTodosSinais(wMascara);
       bool wAchou = false;
       if (prSessao > 0) {
         TTextoSQL q("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
