@@ -165,8 +165,9 @@ std::string TChaveNFE::SemSinais(std::string_view prChave) {
 }
 
 std::string TChaveNFE::DoId(std::string_view prId) {
+  // A key starts with its state's two digits: the letters before them are the Id's prefix.
   std::string w = SemSinais(prId);
-  if (w.size() > static_cast<size_t>(cTamanhoChave)) w.erase(0, w.size() - cTamanhoChave);
+  w.erase(0, w.find_first_of("0123456789") == std::string::npos ? w.size() : w.find_first_of("0123456789"));
   return w;
 }
 

@@ -81,8 +81,8 @@ public:
   // A CNPJ of letters and digits puts letters into the key: stripping them to digits would make
   // another, shorter key.
   static std::string SemSinais(std::string_view prChave);
-  // The key of a document's Id attribute ("NFe3524...", "CTe...", "CFe..."): the last 44
-  // characters of SemSinais when there are more, the prefix of letters dropped.
+  // The key of a document's Id attribute ("NFe3524...", "CTe...", "CFe...", "ID..."): SemSinais
+  // without the letters before the first digit (a key starts with its state's code).
   static std::string DoId(std::string_view prId);
 
   // True when the key, without punctuation and surrounding blanks, has 44 characters and its
