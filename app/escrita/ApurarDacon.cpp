@@ -30,8 +30,8 @@ int Dacon(const TValoresOpcoes& prOpcoes) {
   std::vector<std::string> wLinhas;
   auto Motivos = [&](const TMesApuracao& m, const std::string& prPadrao) {
     std::string w;
-    for (const std::string& l : m.Lista->LinhasExibicao()) {
-      const std::string t = Trim(StringReplace(l, "\r", " ", {rfReplaceAll}));
+    for (int i = 0; i < m.Lista->Count(); ++i) {
+      const std::string t = Trim(StringReplace(m.Lista->Items(i).FMensagem, "\r", " ", {rfReplaceAll}));
       if (!t.empty()) w += (w.empty() ? "" : " ") + t;
     }
     wLinhas.push_back(m.Rotulo + ": " + (w.empty() ? prPadrao : w));
