@@ -15,6 +15,7 @@
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 #include "export/federal/uOKA_BASE_TCONFDACONDBMGR.h"
 #include "export/federal/uOKA_EMP_TDACONGERDBMGR.h"
+#include "export/federal/uOKA_EMP_TF1323A_DACONDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/ExpressaoFormula.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -491,6 +492,34 @@ TEST_F(Dacon, FichaThirtyTotalsByCnpjAndCodeAndAnInvalidFormulaWritesNothing) {
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TDACONGERRECEITA"), 0);
   ASSERT_EQ(FResp.Dialogos().size(), 1u);
   EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "A fórmula da ficha 30 não é válida! Por favor verifique.");
+}
+
+TEST_F(Dacon, TheCreditRowsAreListedWithTheirDescriptionsAndTheFichas1424RowsComeWithTheirItems) {
+  for (const char* v : {"(12, 2, 1, 2, 201305, 0, 100)", "(5, 1, 2, 1, 201305, 1, 50)", "(12, 1, 9, 1, 201305, 0, 70)"})
+    SQL(std::string("insert into OKA_EMP_TF1323A_DACON (BDCODEMP, BDCHAVEF1323ADACON, BDCODORCREDDACON, "
+                    "BDCODTPCREDDACON, BDREFERENCIA, BDCREDDESC, BDVLRCREDDESC) values ") + v);
+  auto* c = TOKA_EMP_TF1323A_DACONMGR::CreateMgr(FDono.get(), false);
+  c->GetConsulta(TTextoSQL());
+  std::vector<std::string> w;
+  for (c->First(); !c->Eof(); c->Next())
+    w.push_back(c->CampoTexto("BDCODEMP") + "/" + c->CampoTexto("BDCHAVEF1323ADACON") + " " + c->CampoTexto("BDDESCORI"));
+  // The row of an unregistered origin is not listed.
+  EXPECT_EQ(w, (std::vector<std::string>{"5/1 Operações de importação", "12/2 Operações no mercado interno"}));
+  EXPECT_EQ(Con().ConsultaSQL(c->GetSQLFiltroTpCredito(2)).size(), 3u);
+  auto* wCombo = new TComboBox(FDono.get());
+  c->SetItensComboDescCred(wCombo);
+  ASSERT_EQ(wCombo->Items()->Count(), 2);
+  EXPECT_EQ(wCombo->Items()->Strings(1), "Cofins");
+
+  CamposContabeis();
+  Campo1424(14, 1, 1, 7, "5");
+  Campo1424(24, 2, 3, 8, "6");
+  auto* g = Apura({12}, 201305);
+  g->GetDAOFicha1424()->GetValoresExportacaoDacon(TTextoSQL("tFicha.BDCODEMP = 12"));
+  std::vector<std::string> f;
+  for (auto* d = g->GetDAOFicha1424(); !d->Eof(); d->Next())
+    f.push_back(d->CampoTexto("BDCLASSIFICACAO") + " " + d->CampoTexto("BDCODTIPOCRE") + " " + d->CampoTexto("BDNUMITEM"));
+  EXPECT_EQ(f, (std::vector<std::string>{"14 1 7", "24 2 8"}));
 }
 
 // ---- accounting ------------------------------------------------------------------------------------
