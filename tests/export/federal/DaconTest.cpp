@@ -328,7 +328,9 @@ TEST_F(Dacon, AMonthlyWorksheetHasPeriodCodeSevenEverywhereAndLeavesTheFichasQua
   Campo(13, 1, 12, "0");
   Campo(13, 2, 14, "0");
   Campo(23, 1, 12, "0");
-  Campo(14, 1, 1, "999");  // a quadro of fichas 14/24 in the quadro formulas: left to the pass
+  // Quadros of fichas 14/24 among the quadro formulas: left to the pass.
+  Campo(14, 1, 1, "999");
+  Campo(24, 1, 1, "999");
   Campo(30, 5, 5, "RETENCOESDACON()");
   Campo(30, 6, 6, "");
   Campo1424(14, 1, 1, 1, "VALORDACON('a')");
