@@ -560,6 +560,14 @@ TEST_F(Dacon, PisIsPostedByItsItemsAndCompensatedUpToTheDebits) {
   }
 }
 
+TEST_F(Dacon, TwoFieldsOfOneItemInDifferentQuadrosAreAddedUp) {
+  CamposContabeis();
+  Campo(1, 27, 27, "VALORDACON('outra')", "99", "99", 73);
+  ValoresDacon() = {{"pisentrada", 150}, {"outra", 250}};
+  Apura({12}, 201305);
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"1101/3102 400"}));
+}
+
 TEST_F(Dacon, AMissingPisAccountIsAnErrorAndNoCofinsIsPosted) {
   CamposContabeis();
   ValoresDacon() = {{"pissaida", 100}, {"cofinssaida", 400}};
