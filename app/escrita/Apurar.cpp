@@ -163,6 +163,7 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
 TComando ComandoApurarRet();        // ApurarRet.cpp
 TComando ComandoApurarPisCofins();  // ApurarPisCofins.cpp
 TComando ComandoApurarCprb();       // ApurarCprb.cpp
+TComando ComandoApurarDacon();      // ApurarDacon.cpp
 
 TGrupoComandos ComandosApurar() {
   TGrupoComandos w{"apurar", "Apura os impostos das empresas", {}};
@@ -180,6 +181,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarDime());
   w.Comandos.push_back(ComandoApurarDapi());
   w.Comandos.push_back(ComandoApurarGiaPr());
+  w.Comandos.push_back(ComandoApurarDacon());
   return w;
 }
 

@@ -2,6 +2,8 @@
 
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 
+#include <cstdio>
+
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBloco.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
@@ -192,6 +194,20 @@ bool TOKA_EMP_TBLOCOMGERMGR::GetValidaEmpresa(int prEmpresa) {
 void TOKA_EMP_TBLOCOMGERMGR::ExcluiApuracaoAnterior() {
   // Nothing on its own: the assessment removes the earlier one in its own transaction, so that a
   // failing assessment leaves the earlier one and its postings as they were.
+}
+
+bool TOKA_EMP_TBLOCOMGERMGR::ExisteApuracao() {
+  TTextoSQL w("select count(*) from OKA_EMP_TDACONGER where BDCODEMP = ");
+  w << FEmpAtu << " and BDREFERENCIA = " << FRefAtu;
+  if (Conexao().ValorSQL(w.Texto()).AsInt64Def() == 0) return false;
+  if (FInconsistencia) {
+    char wMes[16];
+    std::snprintf(wMes, sizeof wMes, "%02d/%04d", FRefAtu % 100, FRefAtu / 100);
+    FInconsistencia->Add_Erro("Empresa " + std::to_string(FEmpAtu) + " referência " + wMes +
+                              " - Para efetuar a apuração do bloco M deve ser excluída a apuração do PIS/Cofins "
+                              "lucro real deste período!");
+  }
+  return true;
 }
 
 void TOKA_EMP_TBLOCOMGERMGR::GetInconsistencias(TComponent*, TInconsistencias_KVT* prInconsistencia,

@@ -90,6 +90,10 @@ public:
   // Nothing: SP_APURACAO_BLOCOM removes the earlier assessment of the current company and reference
   // (see the top), with its postings, in the transaction that writes the new one.
   void ExcluiApuracaoAnterior() override;
+  // A DACON worksheet of the company and reference (OKA_EMP_TDACONGER): the reference is skipped
+  // with "Empresa e referência MM/AAAA - Para efetuar a apuração do bloco M deve ser excluída a
+  // apuração do PIS/Cofins lucro real deste período!" on the run's list.
+  bool ExisteApuracao() override;
   // The assessment of the current company and reference (SP_APURACAO_BLOCOM), in one transaction.
   void CalculaValoresIniciais() override;
   // The companies and references this run assessed (and posted), in order; a company the run

@@ -510,6 +510,12 @@ std::string TContabilizacaoMGR::GetTextoContaNaoConfigurada(TipoLanOnline prTipo
     case ttoFUNSOC:
     case ttoFUNSOCDEV:
     case ttoFUNSOCCOMP: return "Contas não configuradas para o Fundo Social da apuração do ICMS";
+    case ttoApuPISDebito: return "Contas não configuradas para os débitos da apuração do PIS";
+    case ttoApuPISCredito: return "Contas não configuradas para os créditos da apuração do PIS";
+    case ttoApuPISCompensacao: return "Contas não configuradas para a compensação da apuração do PIS";
+    case ttoApuCOFINSDebito: return "Contas não configuradas para os débitos da apuração da Cofins";
+    case ttoApuCOFINSCredito: return "Contas não configuradas para os créditos da apuração da Cofins";
+    case ttoApuCOFINSCompensacao: return "Contas não configuradas para a compensação da apuração da Cofins";
     default: return "Contas não configuradas para o lançamento da apuração";
   }
 }

@@ -162,7 +162,14 @@ enum TTipoHistVinc : int {
   thvApurIRCSLL_SalCredDev,
   thvApurIRCSLL_CSVendServ,
   thvApurIRCSLL_CSRetida,
-  thvApurIRCSLL_SalCredDevCS
+  thvApurIRCSLL_SalCredDevCS,
+  // The DACON worksheet: PIS and COFINS on inputs, outputs and their compensation.
+  thvApurDaconPIS_Entradas = 2200,
+  thvApurDaconPIS_Saidas,
+  thvApurDaconPIS_Compesacao,
+  thvApurDaconConfins_Entradas,
+  thvApurDaconConfins_Saidas,
+  thvApurDaconConfins_Compesacao
 };
 
 // Posting kinds of settlements (payables, receivables, and the total of a grouped posting).
