@@ -112,8 +112,6 @@ bool ValidaArquivosAA(TObjNFSeImport& p, TListaArquivosNFSe*& prLista, TListaArq
   return !prLista->empty();
 }
 
-std::string DataAA(const std::string& t) { return SoNumeros(Copy(t, 1, 10)); }
-
 }  // namespace uObjNFSeImport_AgiliBLUE_AssessorPublico_
 
 using namespace uObjNFSeImport_AgiliBLUE_AssessorPublico_;
@@ -166,7 +164,7 @@ void TObjNFSeImport_AgiliBLUE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
 
   // Values first: a note whose amount does not convert adds nothing.
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
-  w.wDtEmissao = w.wDtExecucaoServ = DataAA(N->GetNodeValueByName_Str("DataEmissao"));
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("DataEmissao", N->GetNodeValueByName_Str("DataEmissao"), fdAnoMesDia);
   w.wVlrContabil = Num("ValorServicos");
   w.wVlrDeducoes = Num("ValorDeducaoConstCivil");
   w.wVlrCofinsRet = Num("ValorCofins");
@@ -191,7 +189,7 @@ void TObjNFSeImport_AgiliBLUE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   if (wCodigo < 0) wCodigo = -wCodigo;
   if (wCodigo == 2) {
     w.wSitTrib = "C";
-    w.wDtAnulacao = DataAA(H("SituacaoNfse.DataCancelamento"));
+    w.wDtAnulacao = LeDataOpcionalCampo("DataCancelamento", H("SituacaoNfse.DataCancelamento"), fdAnoMesDia);
     w.wTipoNFGISS = "2";
   } else {
     w.wTipoNFGISS = "1";

@@ -28,12 +28,6 @@ bool TemTodos(std::string_view t, std::initializer_list<const char*> prTextos) {
   return true;
 }
 
-// Day first with slashes, or year first with any separators, as eight digits.
-std::string DataAAE(const std::string& d) {
-  if (Copy(d, 3, 1) == "/") return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
-  return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
-}
-
 }  // namespace uObjNFSeImport_Agill_Atibaia_eTax_
 
 using namespace uObjNFSeImport_Agill_Atibaia_eTax_;
@@ -69,7 +63,7 @@ void TObjNFSeImport_Agill::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   n.wFornecedor = FCNPJEmpresa;
   std::string wData = TextoAAE(N, "data");
   if (Trim(wData).empty()) wData = TextoAAE(N, "datahoraemissao");
-  n.wDtEmissao = DataAAE(wData);
+  n.wDtEmissao = LeDataCampo("data de emissão", wData, fdQualquer);
   n.wDescServico = TextoAAE(N, "discriminacao");
   n.wObservacao = TextoAAE(N, "observacoes");
   n.wVlrINSS = fValorElementoNFSe(N, "inss", cNumeroAgillETax);

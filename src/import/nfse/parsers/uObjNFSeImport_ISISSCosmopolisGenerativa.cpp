@@ -22,15 +22,6 @@ using uObjNFSeImport_ISISSCosmopolisGenerativa_::cNumeroISISS;
 
 namespace uObjNFSeImport_ISISSCosmopolisGenerativa_ {
 
-// dd/mm/yyyy (the first ten characters) as YYYYMMDD: characters 7-10, 4-5 and 1-2; "" when the
-// text is no such date.
-std::string DataISISS(const std::string& prTexto) {
-  const std::string w = Copy(Trim(prTexto), 1, 10);
-  if (Length(w) != 10 || !ApenasDigitos(Copy(w, 1, 2) + Copy(w, 4, 2) + Copy(w, 7, 4))) return {};
-  const std::string d = Copy(w, 7, 4) + Copy(w, 4, 2) + Copy(w, 1, 2);
-  return GetStringToDataDWKVT(d, 0, 0).empty() ? std::string() : d;
-}
-
 // The Generativa export writes its numbers "1.5" or "15,00", without grouping.
 constexpr TFormaNumero cNumeroGenerativa = cNumeroQualquer;
 
@@ -69,8 +60,8 @@ void TObjNFSEImport_ISISS::pAdicionaNotaTXT(const std::string& prLinha, TListaNo
   FNotaAtual = Trim(wChave);
   TNF_SERV n;  // a later line of the same number replaces the note
   n.wNrDocInicial = n.wNrDocFinal = F(2);
-  n.wDtEmissao = DataISISS(F(24));
-  if (n.wDtEmissao.empty()) n.wDtEmissao = DataISISS(F(3));
+  n.wDtEmissao = LeDataOpcionalCampo("data de emissão", F(24), fdDiaMesAno);
+  if (n.wDtEmissao.empty()) n.wDtEmissao = LeDataCampo("data", F(3), fdDiaMesAno);
   n.wESpecie = "NFS-e";
   n.wCondicao = "V";
   n.wTipoObs = "F";
@@ -78,7 +69,7 @@ void TObjNFSEImport_ISISS::pAdicionaNotaTXT(const std::string& prLinha, TListaNo
   n.wTipoLancSP = "E";
   n.wChaveNFSe = F(22);
   n.wProduto = FProduto;
-  const bool wCancelada = !DataISISS(F(4)).empty();
+  const bool wCancelada = !LeDataOpcionalCampo("data de cancelamento", F(4), fdDiaMesAno).empty();
   n.wSitucaoSped = wCancelada ? "02" : "00";
   n.wSitDocumento = wCancelada ? "1" : "0";
   if (!(FZerarCanc && wCancelada)) {

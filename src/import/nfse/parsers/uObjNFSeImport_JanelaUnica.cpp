@@ -9,9 +9,6 @@ namespace escrita {
 
 namespace uObjNFSeImport_JanelaUnica_ {
 
-// yyyy-mm-dd (a time may follow) as yyyymmdd.
-std::string DataJU(const std::string& d) { return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2); }
-
 std::string TextoJU(const TXMLX_Node* n, const char* prNome) {
   return n ? n->GetFirstNodeValueByName_Str(prNome) : std::string();
 }
@@ -82,10 +79,10 @@ void TObjNFSeImport_JanelaUnica::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
   w.wFornecedor = wEmitida ? FCNPJEmpresa : wPrestador;
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
   w.wChaveNFSe = TextoJU(wInf, "CodigoVerificacao");
-  w.wDtCompetencia = DataJU(TextoJU(wInf, "competencia"));
+  w.wDtCompetencia = LeDataOpcionalCampo("competencia", TextoJU(wInf, "competencia"), fdAnoMesDia);
   std::string wData = wTagData.empty() ? std::string() : TextoJU(wInf, wTagData.c_str());
   if (wData.empty()) wData = TextoJU(wInf, wTagData == "DataEmissao" ? "dataemissaonfse" : "competencia");
-  w.wDtEmissao = DataJU(wData);
+  w.wDtEmissao = LeDataCampo(wTagData.empty() ? "DataEmissao" : wTagData.c_str(), wData, fdAnoMesDia);
   w.wBaseISSQN = Num(wValores, "basecalculo");
   w.wAliqISSQN = Num(wValores, "Aliquota");
   w.wValorISSQN = Num(wValores, "valoriss");

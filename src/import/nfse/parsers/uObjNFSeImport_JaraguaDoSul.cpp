@@ -14,8 +14,6 @@ std::string DocumentoJaragua(const std::string& prTexto) {
   return Trim(RightStr(PadLeft(SoNumeros(prTexto), 14, '0'), 14));
 }
 
-std::string DataJaragua(const std::string& d) { return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2); }
-
 }  // namespace uObjNFSeImport_JaraguaDoSul_
 
 using namespace uObjNFSeImport_JaraguaDoSul_;
@@ -63,7 +61,7 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
   n.wAliqISSQN = Valor("alíquota", 1);
   n.wBaseISSQN = Valor("base do ISS", 2);
   if (!Trim(K(3)).empty()) {
-    n.wDtAnulacao = DataJaragua(K(3));
+    n.wDtAnulacao = LeDataCampo("data de cancelamento", K(3), fdDiaMesAno);
     n.wMotivoCancel = K(5);
   }
   n.wNomeCidNota = K(6);
@@ -74,7 +72,7 @@ void TObjNFSEImport_JaraguaDoSul::pAdicionaNotaCSV(const std::string& prLinha, T
   n.wNatOPSer = Converte("CST", K(10), [](const std::string& t) { return StrToInt(t); });
   n.wVlrDeducoes = Valor("deduções", 11);
   n.wDescServico = K(12);
-  n.wDtEmissao = DataJaragua(K(13));
+  n.wDtEmissao = LeDataCampo("data de emissão", K(13), fdDiaMesAno);
   n.wUFNota = K(15);
   n.wVlrINSS = Valor("INSS", 18);
   n.wValorIRRF = Valor("IR", 19);

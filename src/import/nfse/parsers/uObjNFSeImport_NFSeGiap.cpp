@@ -17,12 +17,6 @@ const TXMLX_Node* GrupoGiap(const TXMLX_Node* prNota, std::string_view prNome, s
   return w || prAlternativo.empty() ? w : fCataNode(prNota, prAlternativo);
 }
 
-// Day first ("05/03/2024") or year first ("2024-03-05..."), as eight digits year, month, day.
-std::string DataGiap(const std::string& prData) {
-  if (Copy(prData, 3, 1) == "/") return Copy(prData, 7, 4) + Copy(prData, 4, 2) + Copy(prData, 1, 2);
-  return Copy(prData, 1, 4) + Copy(prData, 6, 2) + Copy(prData, 9, 2);
-}
-
 }  // namespace uObjNFSeImport_NFSeGiap_
 
 using namespace uObjNFSeImport_NFSeGiap_;
@@ -85,7 +79,7 @@ void TObjNFSeImport_NFSeGiap::GetInformacoesArquivoXML(TXMLX_Node* prNota, TList
   };
 
   TNF_SERV n;
-  n.wDtEmissao = DataGiap(fStringXML(H, "dataEmissao"));
+  n.wDtEmissao = LeDataCampo("dataEmissao", fStringXML(H, "dataEmissao"), fdQualquer);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wChaveNFSe = fStringXML(H, "codigoAutenticacao");
   n.wSitTrib = fStringXML(H, "notacancelada");
@@ -115,7 +109,7 @@ void TObjNFSeImport_NFSeGiap::GetInformacoesArquivoXML(TXMLX_Node* prNota, TList
   if (n.wSitTrib != "1") {
     n.wTipoNFGISS = "1";
   } else if (const std::string c = fStringXML(H, "datacancelamento"); !c.empty()) {
-    n.wDtAnulacao = DataGiap(c);
+    n.wDtAnulacao = LeDataCampo("datacancelamento", c, fdQualquer);
     if (FZerarCanc) n.pCancelaNFSe();
     n.wTipoNFGISS = "2";
   } else {

@@ -20,12 +20,6 @@ std::string TxtDeSW(const TXMLX_Node* n, std::string_view prPai, std::string_vie
   return n ? TxtSW(n->GetChildByName(prPai), prNome) : std::string();
 }
 
-// dd/mm/yyyy (a time may follow) as eight digits year, month, day.
-std::string DataSW(const std::string& prTexto) {
-  const std::string d = SoNumeros(prTexto);
-  return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2);
-}
-
 std::string CepSW(const std::string& prTexto) {
   const std::string d = SoNumeros(prTexto);
   return d.size() == 8 ? d.substr(0, 5) + "-" + d.substr(5) : prTexto;
@@ -226,7 +220,7 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaLancamento(TXMLX_Node* N, TListaNotasNFSe
   w.wNrDocInicial = w.wNrDocFinal = TxtSW(N, "NUM_DOCU_FISCAL");
   w.wESpecie = TxtSW(N, "SERIE_DOCU_FISCAL");
   if (w.wESpecie.empty()) w.wESpecie = Especie;
-  w.wDtEmissao = DataSW(TxtSW(N, "DATA"));
+  w.wDtEmissao = LeDataCampo("DATA", TxtSW(N, "DATA"), fdDiaMesAno);
   w.wFornecedor = SoNumeros(wTomada ? wDest : wDecl);
   w.wIdCliente = SoNumeros(wTomada ? wDecl : wDest);
   w.wVlrContabil = LeValorCampo("VALOR_DOCU_FISCAL", TxtSW(N, "VALOR_DOCU_FISCAL"), cNumeroLancamento);
@@ -289,7 +283,7 @@ void TObjNFSeImport_SIGISSWEB_GLC::NotaFiscal(TXMLX_Node* N, TListaNotasNFSe& pr
   w.wTipoLancSP = wEmitida ? "E" : "R";
   w.wNrDocInicial = w.wNrDocFinal = TxtSW(N, "numero_nf");
   w.wESpecie = TxtSW(N, "serie");
-  w.wDtEmissao = DataSW(TxtSW(N, "data_emissao"));
+  w.wDtEmissao = LeDataCampo("data_emissao", TxtSW(N, "data_emissao"), fdDiaMesAno);
   w.wNotaAvulsa = !prPlana && TxtSW(N, "nf_avulsa") == "S";
   w.wChaveNFSe = TxtSW(N, "codigo");
   w.wFornecedor = SoNumeros(wPrest);

@@ -29,11 +29,6 @@ namespace uObjNFSeImport_SIGP_ {
 std::string TxtSigp(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
 TXMLX_Node* FilhoSigp(const TXMLX_Node* n, std::string_view prNome) { return n ? n->GetChildByName(prNome) : nullptr; }
 
-std::string DataSigp(const std::string& d) {
-  if (Length(d) > 9 && Copy(d, 5, 1) == "-" && Copy(d, 8, 1) == "-") return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
-  return {};
-}
-
 }  // namespace uObjNFSeImport_SIGP_
 
 using namespace uObjNFSeImport_SIGP_;
@@ -118,8 +113,8 @@ void TObjNFSeImport_SIGP::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe& prNot
     w.wUFNota = TxtSigp(wMun, "uf");
     w.wFornecedor = wDocPrest;
     w.wIdCliente = wDocTom;
-    w.wDtEmissao = DataSigp(TxtSigp(n, "dataEmissao"));
-    w.wDtExecucaoServ = DataSigp(TxtSigp(n, "dataServico"));
+    w.wDtEmissao = LeDataCampo("dataEmissao", TxtSigp(n, "dataEmissao"), fdAnoMesDia);
+    w.wDtExecucaoServ = LeDataOpcionalCampo("dataServico", TxtSigp(n, "dataServico"), fdAnoMesDia);
     w.wNrDocInicial = w.wNrDocFinal = TxtSigp(n, "numero");
     w.wChaveNFSe = TxtSigp(n, "codigoVerificacao");
     w.wDtCompetencia = TxtSigp(n, "competencia");

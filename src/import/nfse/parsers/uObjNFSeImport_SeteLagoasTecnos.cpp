@@ -32,8 +32,6 @@ std::vector<TXMLX_Node*> Elementos(TXMLX_Doc& prDoc, std::string_view prNome) {
   return w;
 }
 
-std::string Data10(const std::string& prTexto) { return SoNumeros(Copy(prTexto, 1, 10)); }
-
 }  // namespace uObjNFSeImport_SeteLagoasTecnos_
 
 using namespace uObjNFSeImport_SeteLagoasTecnos_;
@@ -93,7 +91,7 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
   n.wTipoObs = "F";
   n.wSerie = FSerie;
   n.wProduto = FProduto;
-  n.wDtEmissao = Data10(Texto("emissao"));
+  n.wDtEmissao = LeDataCampo("emissao", Texto("emissao"), fdAnoMesDia);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wIdCliente = wChave;
   n.wFornecedor = FCNPJEmpresa;
@@ -179,7 +177,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wUFNota = fStringXML(T, "esen_unidfede");
   n.wSerie = fStringXML(I, "enrp_serierps");
-  n.wDtEmissao = Data10(fStringXML(F, "ennf_dataemis"));
+  n.wDtEmissao = LeDataCampo("ennf_dataemis", fStringXML(F, "ennf_dataemis"), fdAnoMesDia);
   n.wVlrContabil = fValorElementoNFSe(I, "envl_servicos", cNumeroSeteLagoas, beNomeCompleto);
   n.wVlrDeducoes = fValorElementoNFSe(I, "envl_deducoes", cNumeroSeteLagoas, beNomeCompleto);
   n.wVlrPISRet = fValorElementoNFSe(I, "envl_valorpis", cNumeroSeteLagoas, beNomeCompleto);
@@ -197,7 +195,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wVlrISSRet = Trim(fStringXML(I, "envl_issretid")) == "1" ? n.wValorISSQN : Currency();
   n.wSitucaoSped = Trim(fStringXML(R, "enrp_statusrp")) == "1" ? "00" : "02";
   n.wChaveNFSe = fStringXML(F, "ennf_verifica");
-  n.wDtExecucaoServ = Data10(fStringXML(R, "enrp_dataemis"));
+  n.wDtExecucaoServ = LeDataOpcionalCampo("enrp_dataemis", fStringXML(R, "enrp_dataemis"), fdAnoMesDia);
   n.wProduto = FProduto;
   n.wCodAtv = fStringXML(I, "enin_itemlist");
   prNotas.Obtem(FNotaAtual) = std::move(n);

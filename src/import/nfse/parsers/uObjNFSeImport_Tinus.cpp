@@ -26,12 +26,6 @@ constexpr TFormaNumero cNumeroTinus{.Decimal = mdVirgula, .Milhar = false, .Cent
 
 int InteiroTinus(const std::string& l, int prPos, int prTam) { return StrToIntDef(Trim(Copy(l, prPos, prTam)), 0); }
 
-// DDMMYYYY written YYYYMMDD.
-std::string DataTinus(const std::string& l, int prPos) {
-  const std::string d = Copy(l, prPos, 8);
-  return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2);
-}
-
 // The difference between the accounting value and the base: exempt or other, and the reduction.
 void ConciliaTinus(TNF_SERV& n, bool prIsentas) {
   n.wReducISSQN = n.wVlrIsentas = n.wVlrOutras = Currency();
@@ -150,7 +144,7 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 262, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
   n.wSerie = CampoTinus(l, 191, 2);
-  n.wDtEmissao = DataTinus(l, 202);
+  n.wDtEmissao = LeDataCampo("data de emissão", Copy(l, 202, 8), fdDDMMAAAA);
   n.wSitDocumento = CampoTinus(l, 190, 1) == "E" ? "0" : "1";
   if (n.wSitDocumento == "0" || !FZerarCanc) {
     n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 217, 11), cNumeroTinus);
@@ -223,7 +217,7 @@ void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& pr
   TNF_SERV n;
   ComumTinus(n, FProduto, false, wCidadeIBGE, CampoTinus(l, 255, 4));
   n.wNrDocInicial = n.wNrDocFinal = wNumero;
-  n.wDtEmissao = DataTinus(l, 196);
+  n.wDtEmissao = LeDataCampo("data de emissão", Copy(l, 196, 8), fdDDMMAAAA);
   n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 211, 11), cNumeroTinus);
   n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(l, 222, 4), cNumeroTinus, faPercentual);
   n.wBaseISSQN = LeValorCampo("base do ISS", Copy(l, 226, 11), cNumeroTinus);

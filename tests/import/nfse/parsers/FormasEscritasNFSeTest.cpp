@@ -255,6 +255,17 @@ TEST(FormasEscritasNFSe, EachFamilyReadsTheDatesOfItsLayoutAndRefusesANoteWithou
       {"UneCont, year first", "TObjNFSeImport_UneCont", "unecont", "notas.xml",
        "<DataEmissaoNFe>2024-03-06T09:00:00</DataEmissaoNFe>", "901", "DataEmissaoNFe",
        {{"2024-03-07T08:00:00", "20240307"}, {"07/03/2024", nullptr}, {"", nullptr}}},
+      {"Tecnos, year first", "TObjNFSEImport_Tecnos", "tecnos", "emitida.xml",
+       "<ennf_dataemis>2024-03-05T09:00:00</ennf_dataemis>", "61", "ennf_dataemis",
+       {{"2024-03-07", "20240307"}, {"07/03/2024", nullptr}, {"2024-13-01", nullptr}, {"", nullptr}}},
+      {"AgiliBlue, year first", "TObjNFSeImport_AgiliBLUE", "agiliblue", "notas.xml",
+       "<DataEmissao>2024-03-01T10:00:00</DataEmissao>", "1", "DataEmissao",
+       {{"2024-03-08T10:00:00", "20240308"}, {"08/03/2024", nullptr}, {"", nullptr}}},
+      {"SIGP, year first", "TObjNFSeImport_SIGP", "sigp", "emitida.xml", "<dataEmissao>2024-03-10T14:00:00</dataEmissao>",
+       "77", "dataEmissao", {{"2024-03-11", "20240311"}, {"11/03/2024", nullptr}, {"", nullptr}}},
+      {"Giap, both forms", "TObjNFSeImport_NFSeGiap", "nfsegiap", "emitida.xml", "<dataEmissao>05/03/2024</dataEmissao>",
+       "20", "dataEmissao",
+       {{"06/03/2024", "20240306"}, {"2024-03-06", "20240306"}, {"06.03.2024", nullptr}, {"", nullptr}}},
   };
   const auto wPasta = PastaDoProcesso() / "formas-escritas-datas";
   std::filesystem::create_directories(wPasta);
