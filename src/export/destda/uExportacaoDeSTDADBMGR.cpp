@@ -100,9 +100,9 @@ void TBloco0::GetREG0000() {
 }
 
 void TBloco0::GetREG0002() {
-  TTextoSQL w("select uf.bdsiglauf, cs.bdieempsub from OKA_EMP_TCONSUB cs left outer join TUF uf on (uf.bdcoduf = "
+  TTextoSQL w("select uf.bdsiglauf, cs.BDIECONSUB bdieempsub from OKA_EMP_TCONSUB cs left outer join TUF uf on (uf.bdcoduf = "
               "cs.bdcodufconsub) where cs.bdcodemp = ");
-  w << FDaoPrivado->FCodEmp << " and (cs.BDIEEMPSUB <> 'ISENTO') and (cs.BDIEEMPSUB is not null)";
+  w << FDaoPrivado->FCodEmp << " and (cs.BDIECONSUB <> 'ISENTO') and (cs.BDIECONSUB is not null)";
   std::unique_ptr<TSQLMGR> q(Consulta(nullptr, w));
   for (q->First(); !q->Eof(); q->Next())
     FDaoPrivado->FExpDeSTDA->pAdicionaContribuinteSubstituto(q->FN("bdsiglauf").AsString(), q->FN("bdieempsub").AsString());
@@ -308,7 +308,7 @@ void TBlocoG::GetREGG625() {
   {
     TTextoSQL w("select uf.BDSIGLAUF from OKA_EMP_TCONSUB cs left join TUF uf on (uf.bdcoduf = cs.bdcodufconsub) where "
                 "cs.bdcodemp = ");
-    w << d.FCodEmp << " and cs.BDIEEMPSUB <> 'ISENTO' and cs.BDIEEMPSUB is not null order by uf.BDSIGLAUF";
+    w << d.FCodEmp << " and cs.BDIECONSUB <> 'ISENTO' and cs.BDIECONSUB is not null order by uf.BDSIGLAUF";
     std::unique_ptr<TSQLMGR> q(Consulta(nullptr, w));
     for (q->First(); !q->Eof(); q->Next()) wEstados.push_back(q->FN("BDSIGLAUF").AsString());
     if (!wUFEmp.empty()) wEstados.push_back(wUFEmp);
