@@ -147,6 +147,9 @@ TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoEmpresaSocio();
+// "exportar destda" and "empresa destda" (their own unit).
+TComando ComandoExportarDeSTDA();
+TComando ComandoEmpresaDeSTDA();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning
