@@ -1,7 +1,9 @@
 // "escrita exportar destda": the DeSTDA of the companies given, one SEDIF-SN file per company and
 // month of the period, DeSTDA<company in six digits>_<AAAAMM>.TXT in the folder given, written into a
-// work folder beside them and moved into place together at the end (Ctrl-C leaves none); and
-// "escrita empresa destda": the company's DeSTDA parameters from a reference month on.
+// work folder beside them and moved into place together at the end (Ctrl-C leaves none);
+// "escrita empresa destda": the company's DeSTDA parameters from a reference month on; and
+// "escrita exportar dfc": the DFC of each company given over the period, DFC_<company>_<year>.TXT,
+// the same way.
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "Comandos.h"
 #include "core/uUtil_YK.h"
 #include "export/destda/uExportacaoDeSTDADBMGR.h"
+#include "export/dfc/uExportacaoDFCDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -179,6 +182,82 @@ int EmpresaDeSTDA(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// "exportar dfc": each company's plan (or the one given) over the months of the period.
+int Dfc(const TValoresOpcoes& prOpcoes) {
+  namespace fs = std::filesystem;
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
+  if (wFim < wIni || YearOf(wIni) != YearOf(wFim))
+    throw EUsoComando("Período inválido: a declaração é de um só ano, o início antes do fim.");
+  const int wPlano = LeNumero(prOpcoes, "--plano", 1, 999999, 0);
+  const std::string wTipo = Trim(prOpcoes.at("--tipo"));
+  if (wTipo.size() != 2 || wTipo.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --tipo inválido: \"" + wTipo + "\" (dois dígitos).");
+  const fs::path wPasta =
+      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
+  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  VerificaArquivoSaida((wPasta / "DFC_000000_0000.TXT").string(), "--pasta");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TSolta {
+    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
+  } wSolta;
+  ConfereEmpresas(wCon, wEmpresas);
+  ExigeBancoGravavel(wCon, "nenhum arquivo gravado.");
+
+  const TPastaTrabalho wTrabalho((wPasta / "dfc").string());
+  TComponent wDono(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdFim->SetData(wFim);
+  auto* wEdPasta = new TEdit(&wDono);
+  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdPlano = new TEdit_Codigo_Search_KVT(&wDono);
+  if (wPlano > 0) wEdPlano->SetValor(wPlano);
+  auto* wCbTipo = new TComboBox(&wDono);
+  wCbTipo->AddItem(wTipo, nullptr);
+  wCbTipo->SetItemIndex(0);
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* wExp = TExportacaoDFCDBMGR::CreateMgr(&wDono);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetCODCONFDFC(wEdPlano);
+  wExp->SetTIPODFC(wCbTipo);
+  wExp->SetInconsistencia(wLista);
+  TMensagensDeSTDA wMensagens;
+  wExp->Execute();
+  SaiSeInterrompido("nenhum arquivo gravado.");
+  for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  if (!wExp->GetFalha().empty()) {
+    std::cout << StringReplace(wExp->GetFalha(), "\r", " ", {rfReplaceAll}) << "\n";
+    std::cout << "DFC: nenhum arquivo gravado.\n";
+    return cSaidaErro;
+  }
+  AntesDePublicar();
+  size_t wGravados = 0;
+  for (const std::string& a : wExp->GetArquivosGravados()) {
+    const fs::path wPara = wPasta / fs::path(a).filename();
+    std::string wErro;
+    if (!PublicaArquivo(a, wPara.string(), wErro)) {
+      std::cout << "DFC: não foi possível gravar " << wPara.string() << " (" << wErro << ").\n";
+      continue;
+    }
+    ++wGravados;
+    std::cout << "DFC: " << wPara.string() << " gravado.\n";
+  }
+  std::cout << "DFC " << YearOf(wIni) << ": " << wGravados << " arquivo(s) gravado(s).\n";
+  return wGravados > 0 && wGravados == wExp->GetArquivosGravados().size() ? 0 : cSaidaErro;
+}
+
 }  // namespace exportar_destda
 
 TComando ComandoExportarDeSTDA() {
@@ -194,6 +273,19 @@ TComando ComandoExportarDeSTDA() {
            {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
            {"--banco", cDescricaoBanco}},
           exportar_destda::DeSTDA};
+}
+
+TComando ComandoExportarDfc() {
+  return {"dfc",
+          "Grava a DFC de cada empresa no período, pelas fórmulas do seu plano (DFC_nnnnnn_AAAA.TXT)",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período (do mesmo ano): ") + cFormatoData, true},
+           {"--tipo", "Tipo da declaração: dois dígitos, como o cabeçalho os grava", true},
+           {"--plano", "Plano de configuração da DFC (padrão: o de cada empresa)"},
+           {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
+           {"--banco", cDescricaoBanco}},
+          exportar_destda::Dfc};
 }
 
 TComando ComandoEmpresaDeSTDA() {

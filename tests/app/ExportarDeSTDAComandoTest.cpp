@@ -92,6 +92,26 @@ TEST_F(ExportarDeSTDAComando, DeclaracaoDoMesComParametrosEOutroMesListado) {
   EXPECT_TRUE(fs::is_empty(wOutra)) << s;
 }
 
+// "exportar dfc" of a company without a plan: the header alone, "000" items, the same bytes twice.
+TEST_F(ExportarDeSTDAComando, DfcSemPlanoSoCabecalho) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wPasta = FPasta / "dfc";
+  fs::create_directories(wPasta);
+  const std::string a = "exportar dfc --empresa 1,2 --inicio 2024-01-01 --fim 2024-12-31 --tipo 01 --pasta " +
+                        teste::EmAspasShell(wPasta.string());
+  EXPECT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_NE(s.find("DFC 2024: 2 arquivo(s) gravado(s)."), std::string::npos) << s;
+  const std::string b = Bytes(wPasta / "DFC_000001_2024.TXT");
+  const std::string h = "101" + std::string("11222333000181") + "202400F" + std::string(15, ' ') + "8" +
+                        std::string(59, ' ') + "000\r\n";
+  EXPECT_EQ(b, h);
+  EXPECT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_EQ(Bytes(wPasta / "DFC_000001_2024.TXT"), b);
+  EXPECT_EQ(Escrita("exportar dfc --empresa 1 --inicio 2024-01-01 --fim 2025-01-31 --tipo 01", s), 2) << s;
+  EXPECT_EQ(Escrita("exportar dfc --empresa 1 --inicio 2024-01-01 --fim 2024-12-31 --tipo 1", s), 2) << s;
+}
+
 TEST_F(ExportarDeSTDAComando, LinhasDeComandoRecusadas) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
