@@ -172,8 +172,7 @@ void TBlocoG::Registros(TDaoAgregadoDeSTDA* prDao) {
   GetREGG625();
 }
 
-void TBlocoG::GetREGG605() {
-  const TDaoAgregadoDeSTDA& d = *FDaoPrivado;
+TTextoSQL TBlocoG::SQLG605(const TDaoAgregadoDeSTDA& d) {
   // One item-level selection per source, each answering the item's ST, rate differential,
   // anticipation, IVA mark and ICMS withheld; summed per item, nature and IVA mark.
   const auto Parte = [&d](const TTextoSQL& prColunas, const TTextoSQL& prFiltro) {
@@ -239,7 +238,12 @@ void TBlocoG::GetREGG605() {
   }
   w << ") u group by u.BDCODEMP, u.BDCHAVE, u.BDORDEM, u.BDCODNAT, u.BDIVA order by u.BDCODEMP, u.BDCHAVE, u.BDORDEM, "
        "u.BDIVA";
-  std::unique_ptr<TSQLMGR> q(Consulta(nullptr, w));
+  return w;
+}
+
+void TBlocoG::GetREGG605() {
+  const TDaoAgregadoDeSTDA& d = *FDaoPrivado;
+  std::unique_ptr<TSQLMGR> q(Consulta(nullptr, SQLG605(d)));
   TExportSEDIF_SN& x = *d.FExpDeSTDA;
   for (q->First(); !q->Eof(); q->Next()) {
     const std::string wNat = q->FN("BDCODNAT").AsString();
@@ -253,8 +257,7 @@ void TBlocoG::GetREGG605() {
   }
 }
 
-void TBlocoG::GetREGG615() {
-  const TDaoAgregadoDeSTDA& d = *FDaoPrivado;
+TTextoSQL TBlocoG::SQLG615(const TDaoAgregadoDeSTDA& d) {
   TTextoSQL w("select s.BDCODEMP, s.BDCHAVE, uf.BDSIGLAUF, c100.bdvlricms_uf_dest bdVLR_DEST_C100, "
               "c100.bdvlricms_uf_rem bdVLR_REM_C100, d100.bdvlricms_uf_dest bdVLR_DEST_D100, d100.bdvlricms_uf_rem "
               "bdVLR_REM_D100 from OKA_EMP_TMOVSAI s left join OKA_EMP_TC100SAI c100 on (c100.BDCODEMP = s.BDCODEMP and "
@@ -266,10 +269,14 @@ void TBlocoG::GetREGG615() {
   w.Data(d.FDataIni) << " and ";
   w.Data(d.FDataFim) << " and (c100.bdvlricms_uf_dest > 0 or c100.bdvlricms_uf_rem > 0 or d100.bdvlricms_uf_dest > 0 "
                         "or d100.bdvlricms_uf_rem > 0) order by s.BDCODEMP, s.BDCHAVE";
-  TSQLMGR* q0 = TSQLMGR::CreateMgr(nullptr);
-  std::unique_ptr<TSQLMGR> q(q0);
+  return w;
+}
+
+void TBlocoG::GetREGG615() {
+  const TDaoAgregadoDeSTDA& d = *FDaoPrivado;
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
   q->SetCompentencia(DateToRef(d.FDataFim));
-  q->CommandText(w.Texto());
+  q->CommandText(SQLG615(d).Texto());
   const std::string wUFEmp = Texto(d.FDAOEmpresa, "BDSIGLAUF");
   for (q->First(); !q->Eof(); q->Next()) {
     const Currency dc = Moeda(q.get(), "bdVLR_DEST_C100"), dd = Moeda(q.get(), "bdVLR_DEST_D100");
@@ -281,27 +288,42 @@ void TBlocoG::GetREGG615() {
   }
 }
 
+TTextoSQL TBlocoG::SQLG625Saidas(const TDaoAgregadoDeSTDA& d, const char* prInicio) {
+  TTextoSQL w("select uf.BDSIGLAUF, i.BDCODNAT, iif(s.bdemitente = 0, 'TRUE', 'FALSE') IND_EMIT, "
+              "cast(coalesce(p.bdvlrst, i.BDVLRST, 0) + coalesce(p.BDFCPRETIDO, iif(p.BDCODEMP is null, "
+              "i.BDFCPRETIDO, 0), 0) as numeric(18, 4)) VL_TOT_ST_NF, cst.BDCSTICMS from OKA_EMP_TMOVSAIITENS i join "
+              "OKA_EMP_TMOVSAI s on (s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE) left join OKA_EMP_TMOVPROSAI p "
+              "on (p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM) left join "
+              "OKA_BASE_TTABCSTICMS cst on (cst.BDCODCSTICMS = p.BDCODCSTICMS) left join VW_TTERCEIRO_SIMPLES ter on "
+              "(ter.BDCODTER = s.BDCODTER) left join tcidade cid on (cid.bdcodcid = ter.bdcodcid) left join tuf uf on "
+              "(uf.bdcoduf = cid.bdcoduf) where i.BDCODEMP = ");
+  w << d.FCodEmp << " and s.bddataemissao between ";
+  w.Data(d.FDataIni) << " and ";
+  w.Data(d.FDataFim) << " and (coalesce(i.BDVLRST, 0) > 0 or coalesce(i.BDFCPRETIDO, 0) > 0) and "
+                        "cast(i.BDCODNAT as varchar(20)) starting with ";
+  w.Literal(prInicio) << " order by i.BDCHAVE, i.BDORDEM, p.BDORDEMPRO";
+  return w;
+}
+
+TTextoSQL TBlocoG::SQLG625Entradas(const TDaoAgregadoDeSTDA& d) {
+  TTextoSQL w("select cast(coalesce(v.bdICMSRECOLHER, 0) as numeric(18, 4)) VL_TOT_ST_NF from OKA_EMP_TMOVENT e join "
+              "OKA_EMP_TMOVENT_IVA v on (v.BDCODEMP = e.BDCODEMP and v.BDCHAVE = e.BDCHAVE) where e.BDCODEMP = ");
+  w << d.FCodEmp << " and e.BDDATAEMISSAO between ";
+  w.Data(d.FDataIni) << " and ";
+  w.Data(d.FDataFim) << " and v.bddestda = 1 union all select cast(m.bdvlrimprec as numeric(18, 4)) from "
+                        "OKA_EMP_TMOVENT e join OKA_EMP_TMOVENTMVA m on (m.BDCODEMP = e.BDCODEMP and m.BDCHAVE = "
+                        "e.BDCHAVE) where e.BDCODEMP = "
+                     << d.FCodEmp << " and e.BDDATAEMISSAO between ";
+  w.Data(d.FDataIni) << " and ";
+  w.Data(d.FDataFim) << " and m.bdvlrimprec > 0";
+  return w;
+}
+
 void TBlocoG::GetREGG625() {
   const TDaoAgregadoDeSTDA& d = *FDaoPrivado;
   const std::string wUFEmp = Texto(d.FDAOEmpresa, "BDSIGLAUF");
   // The ST exits of the month's items of natures starting with prInicio: per product line, or the
   // item's own amounts when it has none.
-  const auto Saidas = [&d](const char* prInicio) {
-    TTextoSQL w("select uf.BDSIGLAUF, i.BDCODNAT, iif(s.bdemitente = 0, 'TRUE', 'FALSE') IND_EMIT, "
-                "cast(coalesce(p.bdvlrst, i.BDVLRST, 0) + coalesce(p.BDFCPRETIDO, iif(p.BDCODEMP is null, "
-                "i.BDFCPRETIDO, 0), 0) as numeric(18, 4)) VL_TOT_ST_NF, cst.BDCSTICMS from OKA_EMP_TMOVSAIITENS i join "
-                "OKA_EMP_TMOVSAI s on (s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE) left join OKA_EMP_TMOVPROSAI p "
-                "on (p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM) left join "
-                "OKA_BASE_TTABCSTICMS cst on (cst.BDCODCSTICMS = p.BDCODCSTICMS) left join VW_TTERCEIRO_SIMPLES ter on "
-                "(ter.BDCODTER = s.BDCODTER) left join tcidade cid on (cid.bdcodcid = ter.bdcodcid) left join tuf uf on "
-                "(uf.bdcoduf = cid.bdcoduf) where i.BDCODEMP = ");
-    w << d.FCodEmp << " and s.bddataemissao between ";
-    w.Data(d.FDataIni) << " and ";
-    w.Data(d.FDataFim) << " and (coalesce(i.BDVLRST, 0) > 0 or coalesce(i.BDFCPRETIDO, 0) > 0) and "
-                          "cast(i.BDCODNAT as varchar(20)) starting with ";
-    w.Literal(prInicio) << " order by i.BDCHAVE, i.BDORDEM, p.BDORDEMPRO";
-    return w;
-  };
   TExportSEDIF_SN& x = *d.FExpDeSTDA;
   // The states list: the substitute states, then the company's own, each once.
   std::vector<std::string> wEstados;
@@ -316,7 +338,7 @@ void TBlocoG::GetREGG625() {
     wEstados.erase(std::unique(wEstados.begin(), wEstados.end()), wEstados.end());
   }
   {
-    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, Saidas("6")));
+    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, SQLG625Saidas(d, "6")));
     for (const std::string& uf : wEstados) {
       bool wTeve = false;
       for (q->First(); !q->Eof(); q->Next()) {
@@ -332,17 +354,7 @@ void TBlocoG::GetREGG625() {
   }
   // Entries whose IVA rows go to G625 or whose MVA rows carry a tax to pay, in the company's state.
   {
-    TTextoSQL w("select cast(coalesce(v.bdICMSRECOLHER, 0) as numeric(18, 4)) VL_TOT_ST_NF from OKA_EMP_TMOVENT e join "
-                "OKA_EMP_TMOVENT_IVA v on (v.BDCODEMP = e.BDCODEMP and v.BDCHAVE = e.BDCHAVE) where e.BDCODEMP = ");
-    w << d.FCodEmp << " and e.BDDATAEMISSAO between ";
-    w.Data(d.FDataIni) << " and ";
-    w.Data(d.FDataFim) << " and v.bddestda = 1 union all select cast(m.bdvlrimprec as numeric(18, 4)) from "
-                          "OKA_EMP_TMOVENT e join OKA_EMP_TMOVENTMVA m on (m.BDCODEMP = e.BDCODEMP and m.BDCHAVE = "
-                          "e.BDCHAVE) where e.BDCODEMP = "
-                       << d.FCodEmp << " and e.BDDATAEMISSAO between ";
-    w.Data(d.FDataIni) << " and ";
-    w.Data(d.FDataFim) << " and m.bdvlrimprec > 0";
-    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, w));
+    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, SQLG625Entradas(d)));
     for (q->First(); !q->Eof(); q->Next()) {
       const Currency v = Moeda(q.get(), "VL_TOT_ST_NF");
       if (v <= Currency(0))
@@ -352,7 +364,7 @@ void TBlocoG::GetREGG625() {
     }
   }
   if (FOpInterna) {
-    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, Saidas("5")));
+    std::unique_ptr<TSQLMGR> q(Consulta(nullptr, SQLG625Saidas(d, "5")));
     for (q->First(); !q->Eof(); q->Next()) {
       const Currency v = Moeda(q.get(), "VL_TOT_ST_NF");
       if (v <= Currency(0))

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "export/uExportacao_padrao_Formulas_DBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"
 
@@ -88,6 +89,14 @@ class TBlocoG : public TBlocoPadrao {
 public:
   using TBlocoPadrao::TBlocoPadrao;
   void Registros(TDaoAgregadoDeSTDA* prDao) override;
+
+  // The statements the block reads for one company-month: the entries' differentials and
+  // anticipations per item (G605), the exits' ICMS sharing (G615), the ST exits of natures starting
+  // with prInicio and the entries' IVA and MVA amounts (G625).
+  static TTextoSQL SQLG605(const TDaoAgregadoDeSTDA& d);
+  static TTextoSQL SQLG615(const TDaoAgregadoDeSTDA& d);
+  static TTextoSQL SQLG625Saidas(const TDaoAgregadoDeSTDA& d, const char* prInicio);
+  static TTextoSQL SQLG625Entradas(const TDaoAgregadoDeSTDA& d);
 
 private:
   void GetREGG605();
