@@ -390,13 +390,30 @@ TEST_F(ExportacaoDeSTDA, RelatorioSemArquivoComUmaLinhaPorEmpresaEMes) {
   EXPECT_EQ(x->GetCdsBDICMSST()->AsCurrency("bdTOTAL_NF"), Currency::Parse("1234.56"));
 }
 
-TEST_F(ExportacaoDeSTDA, SemSocioResponsavelListaEGravaOArquivo) {
+TEST_F(ExportacaoDeSTDA, TresEmpresasDoisMesesSeisArquivos) {
+  Movimento();
+  SQL("update OKA_INT_TDESTDA set BDREFERENCIA = 202401 where BDCODEMP = 13");
+  const TExecucao r = Exporta({13, 12, 11}, "01/03/2024", "30/04/2024");
+  EXPECT_EQ(r.Arquivos, (std::vector<std::string>{"DeSTDA000011_202403.TXT", "DeSTDA000011_202404.TXT",
+                                                  "DeSTDA000012_202403.TXT", "DeSTDA000012_202404.TXT",
+                                                  "DeSTDA000013_202403.TXT", "DeSTDA000013_202404.TXT"}));
+  EXPECT_TRUE(r.Lista.empty()) << r.Lista.front();
+}
+
+TEST_F(ExportacaoDeSTDA, SemSocioResponsavelEFaltasDoContadorListadasEOArquivoGravado) {
   SQL("update EMPRESAS_TSOC_REF set BDRESPONSAVELSOC = 'FALSE' where BDCODEMP = 12");
+  SQL("update TCONTADOR_PADRAO set BDQUALIFICACAOSOC = null");
   const TExecucao r = Exporta({12}, "01/03/2024", "31/03/2024");
   EXPECT_EQ(r.Arquivos, std::vector<std::string>{"DeSTDA000012_202403.TXT"});
-  bool wAchou = false;
-  for (const std::string& l : r.Lista) wAchou = wAchou || l.find("não possui sócio responsável cadastrado") != std::string::npos;
-  EXPECT_TRUE(wAchou);
+  bool wSocio = false, wContador = false;
+  for (const std::string& l : r.Lista) {
+    wSocio = wSocio || l.find("não possui sócio responsável cadastrado") != std::string::npos;
+    wContador = wContador ||
+                l.find("Empresa 12 - 03/2024: 0100;A;11.444.777/0001-61|111.444.777-35;Campo qualificação da DeSTDA não "
+                       "esta preenchido.") != std::string::npos;
+  }
+  EXPECT_TRUE(wSocio);
+  EXPECT_TRUE(wContador);
   EXPECT_EQ(teste::ProblemasEstruturaSedifSn(Bytes(r.Arquivos[0])), std::vector<std::string>{});
 }
 

@@ -82,7 +82,7 @@ TEST(EscritorSedifSn, DadosDaEmpresaDoSocioEDoContador) {
   // A qualification the layout does not list, a phone of nine characters, a CRC of eleven.
   e.X->pSetaInformacoesSocioResponsavel("João da Silva", 100, "529.982.247-25", "01001-000", "Rua das Flores", "100",
                                         "", "Centro", "", "", "3222-1234", "322-123", "");
-  e.X->pSetaInformacoesContabilista("Maria Contadora", "999", "", "111.444.777-35", "1SP123456O7X", "", "", "", "", "",
+  e.X->pSetaInformacoesContabilista("Maria Contadora", "999", "", "111.444.777-35", "1SP123456O7", "", "", "", "", "",
                                     "SP", 123, "", "", "", "", "");
   const std::vector<std::string> L = e.Linhas();
   EXPECT_EQ(e.X->Mensagens(),
