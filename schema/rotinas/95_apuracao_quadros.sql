@@ -1,7 +1,8 @@
 -- Routines of the declaration configurations: the on-line account configurations of every
 -- reference (the SPED precedence of the state worksheets' postings looks for prepared accounts in a
 -- month), and the trees of a plan's quadros and fields that the formula consultation screens load.
--- Exercised by tests/assessment/ApuracaoPadraoTest.cpp and tests/assessment/ConfiguracaoQuadrosTest.cpp.
+-- Exercised by tests/assessment/ApuracaoPadraoTest.cpp and tests/assessment/ConfiguracaoQuadrosTest.cpp (the DFC
+-- tree by tests/export/dfc/ExportacaoDFCTest.cpp).
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 -- Every account configuration of the on-line plans with its validity range (BDREFINI/BDREFFIM, null:

@@ -1,6 +1,7 @@
 -- What the DeSTDA export reads of its parameters: the row of each company in force at the
 -- reference set on the connection (W_ANOMES), that is its latest row not after that month; no row
--- when the company has none that early or no reference is set.
+-- when the company has none that early or no reference is set. Exercised by
+-- tests/export/destda/ExportacaoDeSTDATest.cpp and tests/app/ExportarDeSTDAComandoTest.cpp.
 
 SET TERM ^ ;
 
