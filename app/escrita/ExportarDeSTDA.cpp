@@ -54,6 +54,50 @@ int LeNumero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prM
   return v;
 }
 
+// The database of the command as the run's connection, its companies checked and writable.
+struct TConexaoDeclaracao {
+  TConexaoBanco Con;
+  TConexaoDeclaracao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
+    ConectaBancoAtual(Con, prOpcoes);
+    TConexaoBanco::DefineAtual(&Con);
+    try {
+      ConfereEmpresas(Con, prEmpresas);
+      ExigeBancoGravavel(Con, "nenhum arquivo gravado.");
+    } catch (...) {
+      TConexaoBanco::DefineAtual(nullptr);
+      throw;
+    }
+  }
+  ~TConexaoDeclaracao() { TConexaoBanco::DefineAtual(nullptr); }
+};
+
+// After the run: its findings, then the failure that ended it (nothing published: -1) or each file
+// of the work folder moved into prPasta, one line each; answers the files published.
+int Publica(const std::string& prNome, const TExportacao_padrao_Formulas_DBMGR& prExp,
+            const TInconsistencias_KVT& prLista, const std::filesystem::path& prPasta) {
+  namespace fs = std::filesystem;
+  SaiSeInterrompido("nenhum arquivo gravado.");
+  for (const std::string& l : prLista.LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  if (!prExp.GetFalha().empty()) {
+    std::cout << StringReplace(prExp.GetFalha(), "\r", " ", {rfReplaceAll}) << "\n";
+    std::cout << prNome << ": nenhum arquivo gravado.\n";
+    return -1;
+  }
+  AntesDePublicar();
+  int wGravados = 0;
+  for (const std::string& a : prExp.GetArquivosGravados()) {
+    const fs::path wPara = prPasta / fs::path(a).filename();
+    std::string wErro;
+    if (!PublicaArquivo(a, wPara.string(), wErro)) {
+      std::cout << prNome << ": não foi possível gravar " << wPara.string() << " (" << wErro << ").\n";
+      continue;
+    }
+    ++wGravados;
+    std::cout << prNome << ": " << wPara.string() << " gravado.\n";
+  }
+  return wGravados;
+}
+
 int DeSTDA(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -85,14 +129,7 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
   if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
   VerificaArquivoSaida((wPasta / "DeSTDA000000_000000.TXT").string(), "--pasta");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nenhum arquivo gravado.");
+  const TConexaoDeclaracao wCon(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "destda").string());
   TComponent wDono(nullptr);
@@ -128,32 +165,15 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
   wExp->SetInconsistencia(wLista);
   TMensagensDeSTDA wMensagens;
   wExp->Execute();
-  SaiSeInterrompido("nenhum arquivo gravado.");
-  for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
-  if (!wExp->GetFalha().empty()) {
-    std::cout << StringReplace(wExp->GetFalha(), "\r", " ", {rfReplaceAll}) << "\n";
-    std::cout << "DeSTDA: nenhum arquivo gravado.\n";
-    return cSaidaErro;
-  }
-  AntesDePublicar();
-  size_t wGravados = 0;
-  for (const std::string& a : wExp->GetArquivosGravados()) {
-    const fs::path wPara = wPasta / fs::path(a).filename();
-    std::string wErro;
-    if (!PublicaArquivo(a, wPara.string(), wErro)) {
-      std::cout << "DeSTDA: não foi possível gravar " << wPara.string() << " (" << wErro << ").\n";
-      continue;
-    }
-    ++wGravados;
-    std::cout << "DeSTDA: " << wPara.string() << " gravado.\n";
-  }
+  const int wGravados = Publica("DeSTDA", *wExp, *wLista, wPasta);
+  if (wGravados < 0) return cSaidaErro;
   // Company-months without parameters: listed above, counted here.
   int wSemConfiguracao = 0;
   for (const TItemInconsistencia& i : wLista->Itens())
     if (i.FTitulo.find("Sem configuração DeSTDA") != std::string::npos) ++wSemConfiguracao;
   std::cout << "DeSTDA: " << wGravados << " arquivo(s) gravado(s), " << wSemConfiguracao
             << " empresa(s)-mês sem parâmetros (escrita empresa destda).\n";
-  return wGravados > 0 && wGravados == wExp->GetArquivosGravados().size() ? 0 : cSaidaErro;
+  return wGravados > 0 && wGravados == static_cast<int>(wExp->GetArquivosGravados().size()) ? 0 : cSaidaErro;
 }
 
 // "empresa destda": the profile the DeSTDA declares from a reference month on.
@@ -199,14 +219,7 @@ int Dfc(const TValoresOpcoes& prOpcoes) {
   if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
   VerificaArquivoSaida((wPasta / "DFC_000000_0000.TXT").string(), "--pasta");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nenhum arquivo gravado.");
+  const TConexaoDeclaracao wCon(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "dfc").string());
   TComponent wDono(nullptr);
@@ -235,27 +248,10 @@ int Dfc(const TValoresOpcoes& prOpcoes) {
   wExp->SetInconsistencia(wLista);
   TMensagensDeSTDA wMensagens;
   wExp->Execute();
-  SaiSeInterrompido("nenhum arquivo gravado.");
-  for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
-  if (!wExp->GetFalha().empty()) {
-    std::cout << StringReplace(wExp->GetFalha(), "\r", " ", {rfReplaceAll}) << "\n";
-    std::cout << "DFC: nenhum arquivo gravado.\n";
-    return cSaidaErro;
-  }
-  AntesDePublicar();
-  size_t wGravados = 0;
-  for (const std::string& a : wExp->GetArquivosGravados()) {
-    const fs::path wPara = wPasta / fs::path(a).filename();
-    std::string wErro;
-    if (!PublicaArquivo(a, wPara.string(), wErro)) {
-      std::cout << "DFC: não foi possível gravar " << wPara.string() << " (" << wErro << ").\n";
-      continue;
-    }
-    ++wGravados;
-    std::cout << "DFC: " << wPara.string() << " gravado.\n";
-  }
+  const int wGravados = Publica("DFC", *wExp, *wLista, wPasta);
+  if (wGravados < 0) return cSaidaErro;
   std::cout << "DFC " << YearOf(wIni) << ": " << wGravados << " arquivo(s) gravado(s).\n";
-  return wGravados > 0 && wGravados == wExp->GetArquivosGravados().size() ? 0 : cSaidaErro;
+  return wGravados > 0 && wGravados == static_cast<int>(wExp->GetArquivosGravados().size()) ? 0 : cSaidaErro;
 }
 
 }  // namespace exportar_destda
