@@ -13,6 +13,7 @@
 
 #include "export/destda/uExportSEDIF_SN.h"
 #include "export/destda/uUtilSpedUnificado.h"
+#include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/SysUtils.h"
@@ -75,6 +76,56 @@ TEST(Bloco9SedifSn, RegistroContadoTresVezesUmaLinha9900ESemMovimentoOuConteudo4
   d.SetTemMovimento(false);
   EXPECT_EQ(d.fRetornaBloco9(0).front(), "9001|1");
   EXPECT_THROW(TRegistroSped(""), Exception);
+}
+
+TEST(Bloco0ECredac, LinhasSemBarrasDasPontasContadasNoBloco9) {
+  TComponent wDono(nullptr);
+  auto* p = new TClientDataSet(&wDono);
+  for (const char* c : {"COD_PART", "NOME", "COD_PAIS", "CNPJ", "IE", "UF", "CEP", "END", "NUM", "COMPL", "BAIRRO",
+                        "COD_MUN"})
+    p->AddFieldDef(c, ftString, 60);
+  p->CreateDataSet();
+  p->Append();
+  for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{
+           {"COD_PART", "F1"}, {"NOME", "Fornecedor"}, {"COD_PAIS", "1058"}, {"CNPJ", "55666777000163"},
+           {"IE", "0623079040081"}, {"UF", "MG"}, {"CEP", "30110000"}, {"END", "Rua A"}, {"NUM", "10"},
+           {"COMPL", ""}, {"BAIRRO", "Centro"}, {"COD_MUN", "3106200"}})
+    p->SetValue(c, std::string(v));
+  p->Post();
+  auto* l = new TClientDataSet(&wDono);
+  l->AddFieldDef("CODLEGAL", ftInteger);
+  for (const char* c : {"DESC", "ANEX", "ART", "INC", "ALIN", "PRG", "ITM", "LTR", "OBS"}) l->AddFieldDef(c, ftString, 60);
+  l->CreateDataSet();
+  l->Append();
+  l->SetValue("CODLEGAL", 12);
+  l->SetValue("DESC", std::string("Exportação"));
+  l->SetValue("ART", std::string("71"));
+  l->Post();
+  TBloco9 b(tsECredac);
+  TRegistrosBloco0 z(&b, tsECredac);
+  z.Codigo_Versao = "02";
+  z.Codigo_Finalidade = 1;
+  z.Periodo = "032024";
+  z.Nome_Empresa = "Comércio";
+  z.CNPJ_Empresa = "11222333000181";
+  z.IE_Empresa = "110042490114";
+  z.CNAE = 469360;
+  z.Codigo_Cidade_Empresa = 3550308;
+  z.Tabela0150 = p;
+  z.Tabela0300 = l;
+  EXPECT_EQ(z.fRetornaBloco0_ECredac(),
+            (std::vector<std::string>{"0000|LASIMCA|02|01|032024|Comércio|11222333000181|110042490114|0469360|3550308|",
+                                      "0001|0",
+                                      "0150|F1|Fornecedor|01058|55666777000163|0623079040081|MG|30110000|Rua A|10||Centro|"
+                                      "3106200|",
+                                      "0300|0012|Exportação||71||||||", "0990|5"}));
+  const std::vector<std::string> w = b.fRetornaBloco9(5);
+  EXPECT_EQ(w.front(), "9001|0");
+  EXPECT_EQ(w[1], "9900|0000|1");
+  EXPECT_EQ(w.back(), "9999|" + std::to_string(5 + w.size()));
+  // In another style the participants and frameworks are not written.
+  TRegistrosBloco0 f(nullptr, tsFiscal);
+  EXPECT_TRUE(f.fRetornaBloco0150_ECredac(p).empty());
 }
 
 TEST(EscritorSedifSn, DadosDaEmpresaDoSocioEDoContador) {
