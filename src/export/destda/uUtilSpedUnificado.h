@@ -1,7 +1,8 @@
 #pragma once
 // The register counter of the SPED-style files of the state declarations (lines of vertical-bar
 // separated fields): each register written is counted under its code, and block 9 (9001, one 9900
-// per register, 9900 of 9900, 9990 and 9999, 9990 and 9999) closes the file from those counts.
+// per register, 9900 of 9900, 9990 and 9999, 9990 and 9999) closes the file from those counts; and
+// the writer of the e-CredAc file's block 0.
 
 #include <memory>
 #include <string>
