@@ -230,7 +230,7 @@ protected:
     std::vector<std::string> Lista;
   };
   TExecucao Exporta(const std::vector<int>& prEmpresas, const char* prIni, const char* prFim, bool prDifal = true,
-                    TExportacaoDeSTDADBMGR** prManter = nullptr) {
+                    TExportacaoDeSTDADBMGR** prManter = nullptr, bool prInternas = false) {
     TComponent* wTela = new TComponent(FDono.get());
     auto* e = new TEdit_Codigo_Search_KVT(wTela);
     e->SetMultiplaSelecao(true);
@@ -250,8 +250,11 @@ protected:
     ind->SetItemIndex(2);
     auto* dif = new TCheckBox(wTela);
     dif->SetChecked(prDifal);
+    auto* internas = new TCheckBox(wTela);
+    internas->SetChecked(prInternas);
     auto* lista = new TInconsistencias_KVT(wTela);
     auto* x = TExportacaoDeSTDADBMGR::CreateMgr(wTela);
+    x->SetOpInterna(internas);
     x->SetCodEmp(e);
     x->SetDataIni(i);
     x->SetDataFim(f);
@@ -372,6 +375,19 @@ TEST_F(ExportacaoDeSTDA, SemPartilhaPedidaNaoHaG610NemG615) {
   EXPECT_TRUE(Registros(m, "G610").empty());
   EXPECT_TRUE(Registros(m, "G615").empty());
   EXPECT_EQ(teste::ProblemasEstruturaSedifSn(Bytes(r.Arquivos[0])), std::vector<std::string>{});
+}
+
+TEST_F(ExportacaoDeSTDA, SaidasInternasComSTSoQuandoPedidas) {
+  SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (504, 'Cliente SP', "
+      "'22.333.444/0001-90', '111.222.333.444', 3550308)");
+  Nota(true, 11, 202403, 504, {{5403000, "800.00", "40.00"}});
+  for (bool wInternas : {false, true}) {
+    const TExecucao r = Exporta({11}, "01/03/2024", "31/03/2024", false, nullptr, wInternas);
+    ASSERT_EQ(r.Arquivos, std::vector<std::string>{"DeSTDA000011_202403.TXT"});
+    const auto m = Linhas(r.Arquivos[0]);
+    EXPECT_EQ(Registros(m, "G625").at(4), wInternas ? "|G625|SP|0|||40,00|" : "|G625|SP|0|||0,00|");
+    EXPECT_EQ(teste::ProblemasEstruturaSedifSn(Bytes(r.Arquivos[0])), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ExportacaoDeSTDA, RelatorioSemArquivoComUmaLinhaPorEmpresaEMes) {
