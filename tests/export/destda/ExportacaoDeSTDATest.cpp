@@ -350,20 +350,18 @@ TEST_F(ExportacaoDeSTDA, UmArquivoPorEmpresaEMesComOsValoresDaEmpresaEOsMesmosBy
 
 TEST_F(ExportacaoDeSTDA, UltimoMesSemConfiguracaoNaoApagaOsArquivosGravados) {
   Movimento();
-  SQL("delete from OKA_INT_TDESTDA where BDCODEMP = 13");
-  Parametros(13, 202403);
-  // Company 11's parameters start after the range: alone, it is listed with a title naming no
+  // Company 13's parameters start after the range: alone, it is listed with a title naming no
   // company, and nothing is written.
-  SQL("delete from OKA_INT_TDESTDA where BDCODEMP = 11");
-  Parametros(11, 202405);
-  const TExecucao r = Exporta({11}, "01/03/2024", "31/03/2024");
+  SQL("update OKA_INT_TDESTDA set BDREFERENCIA = 202405 where BDCODEMP = 13");
+  const TExecucao r = Exporta({13}, "01/03/2024", "31/03/2024");
   EXPECT_TRUE(r.Arquivos.empty());
   EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Arquivo vazio!"});
   ASSERT_EQ(r.Lista.size(), 1u);
   EXPECT_NE(r.Lista[0].find("Empresa:  Sem configuração DeSTDA"), std::string::npos) << r.Lista[0];
-  // Company 13's file written, then company 11's month unconfigured: the run's files decide.
+  // Company 11's file written, then company 13's month, the run's last, unconfigured: the run's
+  // files decide the message.
   const TExecucao s = Exporta({13, 11}, "01/03/2024", "31/03/2024");
-  EXPECT_EQ(s.Arquivos, std::vector<std::string>{"DeSTDA000013_202403.TXT"});
+  EXPECT_EQ(s.Arquivos, std::vector<std::string>{"DeSTDA000011_202403.TXT"});
   EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Arquivo(s) exportado(s) com sucesso!"});
 }
 
