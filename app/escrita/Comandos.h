@@ -147,6 +147,10 @@ TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoEmpresaSocio();
+// "exportar destda", "empresa destda" and "exportar dfc" (their own unit).
+TComando ComandoExportarDeSTDA();
+TComando ComandoEmpresaDeSTDA();
+TComando ComandoExportarDfc();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -639,6 +639,8 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarGiaPr());
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
+  w.Comandos.push_back(ComandoExportarDeSTDA());
+  w.Comandos.push_back(ComandoExportarDfc());
   return w;
 }
 

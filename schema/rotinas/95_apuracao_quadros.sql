@@ -1,7 +1,8 @@
 -- Routines of the declaration configurations: the on-line account configurations of every
 -- reference (the SPED precedence of the state worksheets' postings looks for prepared accounts in a
 -- month), and the trees of a plan's quadros and fields that the formula consultation screens load.
--- Exercised by tests/assessment/ApuracaoPadraoTest.cpp and tests/assessment/ConfiguracaoQuadrosTest.cpp.
+-- Exercised by tests/assessment/ApuracaoPadraoTest.cpp and tests/assessment/ConfiguracaoQuadrosTest.cpp (the DFC
+-- tree by tests/export/dfc/ExportacaoDFCTest.cpp).
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 -- Every account configuration of the on-line plans with its validity range (BDREFINI/BDREFFIM, null:
@@ -88,19 +89,45 @@ BEGIN
   END
 END^
 
--- The same tree for a federal worksheet plan, PTIPO naming the declaration ('DASN' or 'DACON'; a
--- DACON quadro without configuration belongs to every configuration); the other declarations' formula
--- tables answer no rows here.
+-- The same tree for a declaration's plan, PTIPO naming the declaration ('DASN', 'DACON', 'DFC');
+-- the other declarations' formula tables answer no rows here.
 CREATE OR ALTER PROCEDURE SP_TREEVIEW_CONS_FORM_PAD_YK (PPLANO INTEGER, PCLASSIFICACAO VARCHAR(10),
                                                        PGRUPO INTEGER, PTIPO VARCHAR(20))
 RETURNS (NIVEL INTEGER, BDCODQUADRO INTEGER, BDCLASSIFICACAO VARCHAR(10), BDTIPO INTEGER, BDNUMCAMPO INTEGER,
-         BDNUMITEM VARCHAR(10), BDDESCRICAO VARCHAR(300), BDFORMULA VARCHAR(4000))
+         BDNUMITEM VARCHAR(10), BDDESCRICAO VARCHAR(300), BDFORMULA VARCHAR(10000))
 AS
   DECLARE VARIABLE wClass VARCHAR(10);
+  DECLARE VARIABLE wTipo VARCHAR(20);
 BEGIN
   wClass = TRIM(COALESCE(PCLASSIFICACAO, ''));
-  IF (UPPER(TRIM(COALESCE(PTIPO, ''))) = 'DACON') THEN
-  BEGIN
+  wTipo = UPPER(TRIM(COALESCE(PTIPO, '')));
+  IF (wTipo = 'DASN') THEN
+    FOR SELECT Q.BDCODQDASN, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDASN
+        FROM OKA_BASE_TCONFDASNQ Q
+        WHERE (:wClass = '' OR Q.BDCLASSIFICACAO STARTING WITH :wClass)
+        ORDER BY Q.BDCLASSIFICACAO, Q.BDCODQDASN
+        INTO :BDCODQUADRO, :BDCLASSIFICACAO, :BDTIPO, :BDDESCRICAO
+    DO
+    BEGIN
+      NIVEL = 0;
+      BDNUMCAMPO = NULL;
+      BDNUMITEM = NULL;
+      BDFORMULA = NULL;
+      SUSPEND;
+      IF (COALESCE(PGRUPO, 0) <> 1) THEN
+        FOR SELECT F.BDNUMCAMPODASN, F.BDNUMITEM, F.BDDESCFORMDASN, F.BDFORMULADASN
+            FROM OKA_BASE_TCONFDASNFORM F
+            WHERE F.BDCODCONFDASN = :PPLANO AND F.BDCODQDASN = :BDCODQUADRO
+            ORDER BY F.BDNUMCAMPODASN
+            INTO :BDNUMCAMPO, :BDNUMITEM, :BDDESCRICAO, :BDFORMULA
+        DO
+        BEGIN
+          NIVEL = 1;
+          SUSPEND;
+        END
+    END
+  -- DACON: a quadro without configuration belongs to every configuration.
+  ELSE IF (wTipo = 'DACON') THEN
     FOR SELECT Q.BDCODQDACON, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDACON
         FROM OKA_BASE_TCONFDACONQ Q
         WHERE (Q.BDCODCONFDACON IS NULL OR Q.BDCODCONFDACON = :PPLANO)
@@ -126,33 +153,35 @@ BEGIN
           SUSPEND;
         END
     END
-    EXIT;
-  END
-  IF (UPPER(TRIM(COALESCE(PTIPO, ''))) <> 'DASN') THEN EXIT;
-  FOR SELECT Q.BDCODQDASN, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDASN
-      FROM OKA_BASE_TCONFDASNQ Q
-      WHERE (:wClass = '' OR Q.BDCLASSIFICACAO STARTING WITH :wClass)
-      ORDER BY Q.BDCLASSIFICACAO, Q.BDCODQDASN
-      INTO :BDCODQUADRO, :BDCLASSIFICACAO, :BDTIPO, :BDDESCRICAO
-  DO
-  BEGIN
-    NIVEL = 0;
-    BDNUMCAMPO = NULL;
-    BDNUMITEM = NULL;
-    BDFORMULA = NULL;
-    SUSPEND;
-    IF (COALESCE(PGRUPO, 0) <> 1) THEN
-      FOR SELECT F.BDNUMCAMPODASN, F.BDNUMITEM, F.BDDESCFORMDASN, F.BDFORMULADASN
-          FROM OKA_BASE_TCONFDASNFORM F
-          WHERE F.BDCODCONFDASN = :PPLANO AND F.BDCODQDASN = :BDCODQUADRO
-          ORDER BY F.BDNUMCAMPODASN
-          INTO :BDNUMCAMPO, :BDNUMITEM, :BDDESCRICAO, :BDFORMULA
-      DO
-      BEGIN
-        NIVEL = 1;
-        SUSPEND;
-      END
-  END
+  -- DFC: the quadros that hold formulas of the plan, each followed by its formulas in item and
+  -- field order.
+  ELSE IF (wTipo = 'DFC') THEN
+    FOR SELECT Q.BDCODQDFC, Q.BDCLASSIFICACAO, Q.BDTIPO, Q.BDDESCQDFC
+        FROM OKA_BASE_TCONFDFCQ Q
+        WHERE (:wClass = '' OR Q.BDCLASSIFICACAO STARTING WITH :wClass)
+          AND EXISTS (SELECT 1 FROM OKA_BASE_TCONFDFCFORM F
+                      WHERE F.BDCODCONFDFC = :PPLANO AND F.BDCODQDFC = Q.BDCODQDFC)
+        ORDER BY Q.BDCODQDFC
+        INTO :BDCODQUADRO, :BDCLASSIFICACAO, :BDTIPO, :BDDESCRICAO
+    DO
+    BEGIN
+      NIVEL = 0;
+      BDNUMCAMPO = NULL;
+      BDNUMITEM = NULL;
+      BDFORMULA = NULL;
+      SUSPEND;
+      IF (COALESCE(PGRUPO, 0) <> 1) THEN
+        FOR SELECT F.BDNUMCAMPODFC, CAST(F.BDNUMITEM AS VARCHAR(10)), F.BDDESCFORMDFC, F.BDFORMULADFC
+            FROM OKA_BASE_TCONFDFCFORM F
+            WHERE F.BDCODCONFDFC = :PPLANO AND F.BDCODQDFC = :BDCODQUADRO
+            ORDER BY F.BDNUMITEM, F.BDNUMCAMPODFC
+            INTO :BDNUMCAMPO, :BDNUMITEM, :BDDESCRICAO, :BDFORMULA
+        DO
+        BEGIN
+          NIVEL = 1;
+          SUSPEND;
+        END
+    END
 END^
 
 SET TERM ; ^

@@ -26,6 +26,12 @@ public:
   using Exception::Exception;
 };
 
+// A file that cannot be created (folder missing or not writable, file in use).
+class EFCreateError : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // A text that cannot be converted to the type asked for.
 class EConvertError : public Exception {
 public:

@@ -1,0 +1,20 @@
+-- What the DeSTDA export reads of its parameters: the row of each company in force at the
+-- reference set on the connection (W_ANOMES), that is its latest row not after that month; no row
+-- when the company has none that early or no reference is set. Exercised by
+-- tests/export/destda/ExportacaoDeSTDATest.cpp and tests/app/ExportarDeSTDAComandoTest.cpp.
+
+SET TERM ^ ;
+
+CREATE OR ALTER VIEW VW_INT_DESTDA_REF (BDCODEMP, BDCODIGO, BDREFERENCIA, BDEXIGESCRIISS, BDEXIGESCRIICMS,
+                                        BDESCRICONT, BDEXIGIMPDOCFISC, BDEXIGREGUTIDOCFISC, BDEXIGLIVROMOVCOMB,
+                                        BDEXIGREGVEIC, BDEXIGANUALREGINV, BDOPEISS, BDOPERETISS, BDOPEICMS,
+                                        BDOPESTICMS, BDOPEATICMSENT, BDOPEIPI, BDAPAVULSAREGINV) AS
+  SELECT D.BDCODEMP, D.BDCODIGO, D.BDREFERENCIA, D.BDEXIGESCRIISS, D.BDEXIGESCRIICMS, D.BDESCRICONT,
+         D.BDEXIGIMPDOCFISC, D.BDEXIGREGUTIDOCFISC, D.BDEXIGLIVROMOVCOMB, D.BDEXIGREGVEIC, D.BDEXIGANUALREGINV,
+         D.BDOPEISS, D.BDOPERETISS, D.BDOPEICMS, D.BDOPESTICMS, D.BDOPEATICMSENT, D.BDOPEIPI, D.BDAPAVULSAREGINV
+  FROM OKA_INT_TDESTDA D
+  WHERE D.BDREFERENCIA = (SELECT MAX(X.BDREFERENCIA) FROM OKA_INT_TDESTDA X
+                          WHERE X.BDCODEMP = D.BDCODEMP
+                            AND X.BDREFERENCIA <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER))^
+
+SET TERM ; ^
