@@ -351,5 +351,54 @@ TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingS
   ConfereLivros("linha fora do leiaute");
 }
 
+
+// The totaliser of each tax situation (060 substitution 5, 040 exempt 6, 041 not taxed 7, any other
+// 0; 000 under the reading's rate total of its rate); rows added to a reading that holds item totals
+// take the orders after its stored ones; a commit the database refuses is told, nothing stored.
+TEST_F(ImportarC425Comando, EachSituationGoesToItsTotaliserAfterTheStoredRowsAndARefusedCommitStoresNothing) {
+  ImportaSped(2, "11444777000161", false);
+  const std::string wSemPis = "0,0,01,0,0,0,0,01,0,0,0,0,0";
+  const std::string wComando = "importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 ";
+  auto wLinhas = [&] {
+    return Linhas("select t.BDCSTICMS, p.BDCODSAIDA, c.BDORDEMTOT, c.BDORDEMC425, cast(c.BDVLRACU as numeric(18,2)) from "
+                  "OKA_EMP_TREDZC425 c join TCADPRO_VINC p on p.BDCODEMP = c.BDCODEMP and p.BDCODPROD = c.BDCODPROD "
+                  "left join OKA_BASE_TTABCSTICMS t on t.BDCODCSTICMS = c.BDCODCSTICMS where c.BDCODEMP = 2 "
+                  "union all select 'ALIQ', p.BDCODSAIDA, c.BDORDEMICMS, c.BDORDEMC425, cast(c.BDALIQTOT as "
+                  "numeric(18,2)) from OKA_EMP_TREDZC425ALIQ c join TCADPRO_VINC p on p.BDCODEMP = c.BDCODEMP and "
+                  "p.BDCODPROD = c.BDCODPROD where c.BDCODEMP = 2 order by 1, 2, 3, 4");
+  };
+  std::string s;
+  const std::string a = GravaLinhas("c425e.txt", {LinhaC425("060", "0.00", "P3", "1.00", "10.00", wSemPis),
+                                                  LinhaC425("040", "0.00", "P1", "1.00", "20.00", wSemPis),
+                                                  LinhaC425("041", "0.00", "P2", "1.00", "30.00", wSemPis),
+                                                  LinhaC425("090", "0.00", "P3", "1.00", "40.00", wSemPis),
+                                                  LinhaC425("0.00", "18.00", "P1", "1.00", "50.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({a}), s), 0) << s;
+  // The row of totaliser 0 takes the analytic situation the item writer gives that order (000).
+  EXPECT_EQ(wLinhas(), (std::vector<std::string>{"000|P3|0|1|40,00", "040|P1|6|1|20,00", "041|P2|7|1|30,00",
+                                                 "060|P3|5|1|10,00", "ALIQ|P1|1|1|18,00"}));
+  ConfereLivros("primeira importação");
+  // Other products under the same totalisers: after the stored rows.
+  const std::string b = GravaLinhas("c425f.txt", {LinhaC425("060", "0.00", "P1", "1.00", "15.00", wSemPis),
+                                                  LinhaC425("000", "18.00", "P2", "1.00", "25.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({b}), s), 0) << s;
+  const std::vector<std::string> wDepois = {"000|P3|0|1|40,00", "040|P1|6|1|20,00", "041|P2|7|1|30,00",
+                                            "060|P1|5|2|15,00", "060|P3|5|1|10,00", "ALIQ|P1|1|1|18,00",
+                                            "ALIQ|P2|1|2|18,00"};
+  EXPECT_EQ(wLinhas(), wDepois);
+  ConfereLivros("segunda importação");
+  // The database refuses the rows under rate totals: told, nothing stored nor left staged.
+  FBanco.Conexao().ExecSQL("create exception EX_C425_TESTE 'linha recusada'");
+  FBanco.Conexao().ExecSQL("create trigger TG_C425_TESTE for OKA_EMP_TREDZC425ALIQ before insert as begin exception "
+                           "EX_C425_TESTE; end");
+  const std::string c = GravaLinhas("c425g.txt", {LinhaC425("041", "0.00", "P3", "1.00", "5.00", wSemPis),
+                                                  LinhaC425("000", "18.00", "P3", "1.00", "5.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({c}), s), 1) << s;
+  EXPECT_NE(s.find("linha recusada"), std::string::npos) << s;
+  FBanco.Conexao().ExecSQL("drop trigger TG_C425_TESTE");
+  EXPECT_EQ(wLinhas(), wDepois);
+  ConfereLivros("gravação recusada");
+}
+
 }  // namespace ImportarC425ComandoTest_
 }  // namespace escrita
