@@ -233,17 +233,11 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
     FPerfilSped = TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDPERFILSPED");
     FImportaICMS = TSimplesNacional_Util::ImportarValoresICMSSN(FDAOEmpresaSQL);
   }
-  FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true);
-  FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
-  FReducaoZDAO = TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true);
+  CriaDAOsLeiturasRedZ(this, FCodEmp, FMaquinaMRCDAO, FReducaoZDAO);
   FGravadores = std::make_unique<TGravadores>();
   TGravadores& g = *FGravadores;
   g.FVarAliq.SetOKA_EMP_TREDZVARALIQMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ());
-  g.FVarCFOP.SetDaoRedZ(FReducaoZDAO);
-  g.FSimples.SetDAORedZSimplesNacional(
-      dynamic_cast<TOKA_EMP_TREDZSNMGR*>(FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDaoAgregado("TOKA_EMP_TREDZSNMGR")));
-  g.FPlano.reset(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
-  g.FPlano->SetConexao(&TConexaoBanco::Atual());
+  PreparaGravadoresLinhasRedZ(FReducaoZDAO, g.FVarCFOP, g.FSimples, g.FPlano);
   g.FC425.SetDAOC425(FReducaoZDAO->GetDAORedZC425());
   g.FC425Aliq.SetDAOC425(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS());
   for (TImportacaoRedZC425Padrao* w :
@@ -293,15 +287,7 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
 
 void TImportacaoPAFECFMGR::SetListaSessaoDAO() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
-  // A failed run leaves no machine, reading or row under them in the session tables.
-  std::vector<TDAOFactory*> w = {FMaquinaMRCDAO, FReducaoZDAO};
-  for (size_t i = 0; i < w.size(); ++i)
-    if (w[i])
-      for (TDAOFactory* f : w[i]->GetAggregates())
-        if (std::find(w.begin(), w.end(), f) == w.end()) w.push_back(f);
-  for (TDAOFactory* d : w)
-    if (d && d->GetHugeFileForTpIntegracao() && std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end())
-      FListaSessao.push_back(d);
+  JuntaSessaoLeiturasRedZ(FListaSessao, FMaquinaMRCDAO, FReducaoZDAO);
 }
 
 void TImportacaoPAFECFMGR::Atencao(const std::string& prTexto) {
@@ -318,8 +304,8 @@ bool TImportacaoPAFECFMGR::GetDentroPeriodo(TDateTime prData) const {
 
 void TImportacaoPAFECFMGR::Execute() {
   FCancelado = FRecusado = false;
-  FTotRedZ = FArquivosLidos = FSeqOrdemMaq = FContaItens = FChaveItemAnt = 0;
-  FMaquinas.clear();
+  FTotRedZ = FArquivosLidos = FContaItens = FChaveItemAnt = 0;
+  FMaquinas.Limpa();
   FLeiturasRun.clear();
   FMatrizChaveE12.clear();
   FSLAliqC425.clear();
@@ -488,33 +474,16 @@ void TImportacaoPAFECFMGR::SetDadosE11(const std::string& prLinha) {
 }
 
 void TImportacaoPAFECFMGR::SetDadosMaquinaMRC() {
-  const auto wChave = std::make_pair(FNRMAQ, FSerieMaq);
-  if (const auto it = FMaquinas.find(wChave); it != FMaquinas.end()) {
-    FOrdemMaq = it->second.second > 0 ? it->second.second : it->second.first;
-    FAltOrdemMaq = it->second.second > 0 ? 0 : 1;
-    return;
-  }
-  ++FSeqOrdemMaq;
-  TOKA_BASE_TCADMAQMRCMGR* m = FMaquinaMRCDAO;
-  TOKA_BASE_TCADMAQMRCMGR* e = m->GetDAOMaqMRCExistentes();
-  const bool wExiste = e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(FNRMAQ), Variant(FSerieMaq)});
-  const int wRegistrada = wExiste ? e->FieldByName("BDORDEMMAQ").AsInteger() : 0;
-  m->Append();
-  m->SetSESSAO(m->GetSessaoImp());
-  m->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-  m->FieldByName("BDORDEMMAQ").SetAsInteger(FSeqOrdemMaq);
-  m->FieldByName("BDNRMAQ").SetAsInteger(FNRMAQ);
-  m->FieldByName("BDSERIEMAQ").SetAsString(FSerieMaq);
-  m->FieldByName("BDTIPOMAQ").SetAsInteger(FTipoMaq);
-  if (wExiste) {
-    if (TField* f = m->FindField("BDEDITCHAVE")) f->SetAsInteger(wRegistrada);
-    for (const char* c : {"BDVALGTINI", "BDSERIE", "BDESPECIE"})
-      if (TField* f = m->FindField(c); f && e->FindField(c)) f->SetAsVariant(e->FieldByName(c).AsVariant());
-  }
-  m->Post();
-  FMaquinas[wChave] = {FSeqOrdemMaq, wRegistrada};
-  FOrdemMaq = wRegistrada > 0 ? wRegistrada : FSeqOrdemMaq;
-  FAltOrdemMaq = wRegistrada > 0 ? 0 : 1;
+  const TMaquinasLeiturasRedZ::TMaquina w = FMaquinas.Maquina(
+      FMaquinaMRCDAO, FCodEmp, FNRMAQ, FSerieMaq, [&](TOKA_BASE_TCADMAQMRCMGR& m, TOKA_BASE_TCADMAQMRCMGR* e) {
+        m.FieldByName("BDTIPOMAQ").SetAsInteger(FTipoMaq);
+        // A stored machine keeps its initial grand total, series and species.
+        if (e)
+          for (const char* c : {"BDVALGTINI", "BDSERIE", "BDESPECIE"})
+            if (TField* f = m.FindField(c); f && e->FindField(c)) f->SetAsVariant(e->FieldByName(c).AsVariant());
+      });
+  FOrdemMaq = w.Ordem;
+  FAltOrdemMaq = w.AltOrdem;
 }
 
 void TImportacaoPAFECFMGR::SetDadosReducaoZ(const std::string& prLinha, bool prZerada) {
@@ -1102,7 +1071,7 @@ void TImportacaoPAFECFMGR::SetDadosFinais() {
 
 void TImportacaoPAFECFMGR::ChamaProcessoTreeView() {
   FImportacaoVazia = true;
-  if (!FReducaoZDAO || (FTotRedZ == 0 && FSeqOrdemMaq == 0)) {
+  if (!FReducaoZDAO || (FTotRedZ == 0 && FMaquinas.Quantidade() == 0)) {
     if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()) && (!FInconsistencias || FInconsistencias->Count() == 0))
       MessageDlgKVT(cSemDadosPAF, mtInformation, TMsgDlgButtons{mbOK}, 0);
     return;

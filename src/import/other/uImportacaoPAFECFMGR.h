@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -130,7 +131,7 @@ private:
   bool FImportaICMS = true;
 
   // The current machine and the counters of the last E11 of the file.
-  int FNRMAQ = 0, FOrdemMaq = 0, FAltOrdemMaq = 0, FSeqOrdemMaq = 0;
+  int FNRMAQ = 0, FOrdemMaq = 0, FAltOrdemMaq = 0;
   std::string FSerieMaq, FSerieMaqBruta, FDataEmi, FMaquinaAtualArqDuplicidade;
   int FNumCupFin = 0, FPosCRO = 0, FPosCRZ = 0, FPosCOO = 0;
   Currency FGTE11;
@@ -141,8 +142,7 @@ private:
   int FCodNatVarCFOP = 0;
   Currency FRedBCICMS, FBaseICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS, FVlrContab;
   std::string FCSTVarCFOP;
-  // Machines of the run by number and serial: session order and registered order (0: new).
-  std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
+  TMaquinasLeiturasRedZ FMaquinas;
   // Readings of the run (machine number, date, CRO, CRZ) to tell duplicates in the files.
   std::set<std::string> FLeiturasRun;
   // The readings of the run in the order they were made, for the items' lookup: serial, key, last
