@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "import/other/uImportacaoPAFECFMGR.h"
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "import/writers/uImportacaoRedZC425.h"
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -38,47 +39,9 @@ struct TImportacaoReducaoZC425MGR::TGravadoresC425 {
 namespace uImportacaoReducaoZC425MGR_ {
 
 constexpr const char* cTelaRevisaoC425 = "TfrImportacaoReducaoZC425TreeView";
-constexpr const char* cForaLayoutC425 = "Arquivo fora do layout padrão!";
 constexpr size_t cCamposC425 = 24;
 // Product codes per IN list of the product link query.
 constexpr size_t cCodigosPorGrupo = 1500;
-
-struct TForaLayoutC425 {};
-
-std::vector<std::string> CamposC425(const std::string& prLinha) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  for (;;) {
-    const size_t j = prLinha.find(',', i);
-    w.push_back(Trim(prLinha.substr(i, j == std::string::npos ? std::string::npos : j - i)));
-    if (j == std::string::npos) break;
-    i = j + 1;
-  }
-  return w;
-}
-
-int InteiroC425Arq(const std::string& t) {
-  const bool wSinal = !t.empty() && t[0] == '-';
-  const std::string d = wSinal ? t.substr(1) : t;
-  if (d.empty() || d.size() > 9 || d.find_first_not_of("0123456789") != std::string::npos) throw TForaLayoutC425{};
-  return wSinal ? -std::stoi(d) : std::stoi(d);
-}
-
-// A decimal of the file, with a point as decimal separator (empty: 0).
-Currency DecimalC425(const std::string& t) {
-  if (t.empty()) return Currency();
-  const bool wSinal = t[0] == '-';
-  const std::string s = wSinal ? t.substr(1) : t;
-  const size_t p = s.find('.');
-  const std::string wInt = s.substr(0, p), wDec = p == std::string::npos ? std::string() : s.substr(p + 1);
-  if (wInt.empty() || wInt.size() > 13 || wInt.find_first_not_of("0123456789") != std::string::npos ||
-      wDec.size() > 4 || wDec.find_first_not_of("0123456789") != std::string::npos)
-    throw TForaLayoutC425{};
-  const long long v = std::stoll(wInt) * 10000 + (wDec.empty() ? 0 : std::stoll((wDec + "0000").substr(0, 4)));
-  return Currency::FromRaw(wSinal ? -v : v);
-}
-
-std::string DataSQLC425(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
 
 }  // namespace uImportacaoReducaoZC425MGR_
 
@@ -128,8 +91,7 @@ void TImportacaoReducaoZC425MGR::LiberaDAOs() {
 
 void TImportacaoReducaoZC425MGR::CriaDAONodos() {
   LiberaDAOs();
-  FOrdensMaq.clear();
-  FChavesRedZ.clear();
+  FLeiturasGravadas.Limpa();
   FRedZSessao.clear();
   FNumTotalizador.clear();
   FNomesTot.clear();
@@ -182,74 +144,46 @@ void TImportacaoReducaoZC425MGR::CriaDAONodos() {
 }
 
 bool TImportacaoReducaoZC425MGR::LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados) {
-  const std::string wNome = std::filesystem::path(prArquivo).filename().string();
-  std::ifstream f(prArquivo, std::ios::binary);
-  if (!f) {
-    if (FInconsistencias) FInconsistencias->Add_Erro("Arquivo: '" + wNome + "', erro: arquivo não encontrado.");
-    return false;
-  }
-  int wLinha = 0;
-  for (std::string l; std::getline(f, l);) {
-    ++wLinha;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!IsAscii(l) && IsValidUtf8(l)) l = Utf8ToWin1252(l);
-    if (Trim(l).empty()) continue;
-    try {
-      const std::vector<std::string> c = CamposC425(l);
-      if (c.size() < cCamposC425) throw TForaLayoutC425{};
-      const std::string& d = c[2];
-      TDateTime wData;
-      if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos ||
-          !TryEncodeDate(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)), wData))
-        throw TForaLayoutC425{};
-      TDadosArquivo r;
-      r.NumECF = InteiroC425Arq(c[0]);
-      r.SerieECF = c[1];
-      r.Data = wData;
-      r.CupomIni = InteiroC425Arq(c[3]);
-      r.CupomFim = InteiroC425Arq(c[4]);
-      r.CST = c[5];
-      // A situation whose second and third characters are no number is out of the layout.
-      const std::string wCST = TiraTodosSinais(r.CST);
-      if (wCST.size() < 3 || wCST.substr(1, 2).find_first_not_of("0123456789") != std::string::npos)
-        throw TForaLayoutC425{};
-      r.Aliq = DecimalC425(c[6]);
-      r.Produto = Win1252ToUtf8(c[7]);
-      r.UniMed = c[8];
-      r.Quantidade = DecimalC425(c[9]);
-      r.Valor = DecimalC425(c[10]);
-      r.VlrCofins = DecimalC425(c[11]);
-      r.VlrPIS = DecimalC425(c[12]);
-      r.CSTPIS = c[13];
-      r.BasePIS = DecimalC425(c[14]);
-      r.AliqPIS = DecimalC425(c[15]);
-      r.BasePISQtde = DecimalC425(c[16]);
-      r.AliqPISQtde = DecimalC425(c[17]);
-      r.CSTCofins = c[18];
-      r.BaseCofins = DecimalC425(c[19]);
-      r.AliqCofins = DecimalC425(c[20]);
-      r.BaseCofinsQtde = DecimalC425(c[21]);
-      r.AliqCofinsQtde = DecimalC425(c[22]);
-      const std::string wNat = TiraTodosSinais(c[23]);
-      r.NatRec = wNat.empty() ? 0 : InteiroC425Arq(wNat);
-      r.Arquivo = wNome;
-      r.Linha = wLinha;
-      if ((GetDataIni().Value > 0 && wData < GetDataIni()) || (GetDataFim().Value > 0 && GetDataFim() < wData)) {
-        if (FInconsistencias)
-          FInconsistencias->Add_Atencao("Registro da ECF maquina " + c[0] + ", série " + c[1] + ", data " +
-                                        FormatDateTime("dd/mm/yyyy", wData) + " fora do filtro informado!");
-        continue;
-      }
-      if (!Trim(r.Produto).empty()) FListaProdutos.emplace(Trim(r.Produto), std::make_pair(0, std::string()));
-      prDados.push_back(std::move(r));
-    } catch (const TForaLayoutC425&) {
-      if (FInconsistencias)
-        FInconsistencias->Add_Erro(std::string(cForaLayoutC425) + " Arquivo: '" + wNome + "', linha " +
-                                   std::to_string(wLinha) + ".");
-      return false;
-    }
-  }
-  return true;
+  auto D = [](const std::string& t) { return DecimalLinhaRedZ(t, true); };
+  return LeArquivoLinhasRedZ(
+      prArquivo, FInconsistencias, GetDataIni(), GetDataFim(), cCamposC425, std::string::npos,
+      [&](const std::vector<std::string>& c, TDateTime prData, const std::string& prNome, int prLinha, bool prNoPeriodo) {
+        TDadosArquivo r;
+        r.NumECF = InteiroLinhaRedZ(c[0]);
+        r.SerieECF = c[1];
+        r.Data = prData;
+        r.CupomIni = InteiroLinhaRedZ(c[3]);
+        r.CupomFim = InteiroLinhaRedZ(c[4]);
+        r.CST = c[5];
+        // A situation whose second and third characters are no number is out of the layout.
+        const std::string wCST = TiraTodosSinais(r.CST);
+        if (wCST.size() < 3 || wCST.substr(1, 2).find_first_not_of("0123456789") != std::string::npos)
+          throw TForaLayoutLinhaRedZ{};
+        r.Aliq = D(c[6]);
+        r.Produto = Win1252ToUtf8(c[7]);
+        r.UniMed = c[8];
+        r.Quantidade = D(c[9]);
+        r.Valor = D(c[10]);
+        r.VlrCofins = D(c[11]);
+        r.VlrPIS = D(c[12]);
+        r.CSTPIS = c[13];
+        r.BasePIS = D(c[14]);
+        r.AliqPIS = D(c[15]);
+        r.BasePISQtde = D(c[16]);
+        r.AliqPISQtde = D(c[17]);
+        r.CSTCofins = c[18];
+        r.BaseCofins = D(c[19]);
+        r.AliqCofins = D(c[20]);
+        r.BaseCofinsQtde = D(c[21]);
+        r.AliqCofinsQtde = D(c[22]);
+        const std::string wNat = TiraTodosSinais(c[23]);
+        r.NatRec = wNat.empty() ? 0 : InteiroLinhaRedZ(wNat);
+        r.Arquivo = prNome;
+        r.Linha = prLinha;
+        if (!prNoPeriodo) return;
+        if (!Trim(r.Produto).empty()) FListaProdutos.emplace(Trim(r.Produto), std::make_pair(0, std::string()));
+        prDados.push_back(std::move(r));
+      });
 }
 
 void TImportacaoReducaoZC425MGR::Execute() {
@@ -301,41 +235,6 @@ void TImportacaoReducaoZC425MGR::Execute() {
   ChamaProcessoTreeView();
 }
 
-int TImportacaoReducaoZC425MGR::GetOrdemMaq(const TDadosArquivo& r) {
-  const auto wChave = std::make_pair(r.NumECF, r.SerieECF);
-  if (auto it = FOrdensMaq.find(wChave); it != FOrdensMaq.end()) return it->second;
-  TOKA_BASE_TCADMAQMRCMGR* e = FMaquinaMRCDAO->GetDAOMaqMRCExistentes();
-  if (e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(r.NumECF), Variant(r.SerieECF)})) {
-    const int wOrdem = e->FieldByName("BDORDEMMAQ").AsInteger();
-    FOrdensMaq[wChave] = wOrdem;
-    return wOrdem;
-  }
-  if (FInconsistencias)
-    FInconsistencias->Add_Atencao("Maquina de ECF nº" + std::to_string(r.NumECF) + ", série " + r.SerieECF +
-                                  " não cadastrada, para o registro data " + FormatDateTime("dd/mm/yyyy", r.Data) +
-                                  "!");
-  return 0;
-}
-
-int TImportacaoReducaoZC425MGR::GetChaveRedZ(int prOrdemMaq, const TDadosArquivo& r) {
-  if (prOrdemMaq <= 0) return 0;
-  const auto wChave = std::make_pair(prOrdemMaq, r.Data.Value);
-  if (auto it = FChavesRedZ.find(wChave); it != FChavesRedZ.end()) return it->second;
-  TTextoSQL q("SELECT FIRST 1 R.BDCHAVE FROM OKA_EMP_TREDZ R WHERE R.BDCODEMP = ");
-  q << FCodEmp << " AND R.BDORDEMMAQ = " << prOrdemMaq << " AND R.BDDATAREDZ = ";
-  q.Literal(DataSQLC425(r.Data));
-  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-  if (!v.IsNull() && v.AsInt64Def() > 0) {
-    FChavesRedZ[wChave] = static_cast<int>(v.AsInt64Def());
-    return FChavesRedZ[wChave];
-  }
-  if (FInconsistencias)
-    FInconsistencias->Add_Atencao("Não existe lançamento de Redução Z informado para a maquina ordem " +
-                                  std::to_string(prOrdemMaq) + " na data " + FormatDateTime("dd/mm/yyyy", r.Data) +
-                                  "!");
-  return 0;
-}
-
 // The first record of a reading and rate is totaliser 1, every later one 2.
 int TImportacaoReducaoZC425MGR::GetNumTotalizador(int prChave, Currency prAliq) {
   const auto wChave = std::make_pair(prChave, prAliq.ToFixed(2));
@@ -382,8 +281,8 @@ bool TImportacaoReducaoZC425MGR::ExisteRegC425NaBase(int prChave, int prOrdemTot
 }
 
 void TImportacaoReducaoZC425MGR::SetDAOReducaoZ(const TDadosArquivo& r) {
-  const int wOrdemMaq = GetOrdemMaq(r);
-  const int wChave = GetChaveRedZ(wOrdemMaq, r);
+  const int wOrdemMaq = FLeiturasGravadas.OrdemMaquina(FMaquinaMRCDAO, r.NumECF, r.SerieECF, r.Data, FInconsistencias);
+  const int wChave = FLeiturasGravadas.Chave(FCodEmp, wOrdemMaq, r.Data, FInconsistencias);
   const int wNumTot = GetNumTotalizador(wChave, r.Aliq);
   SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
   const int wOrdemTot = GetOrdemTot(r.CST);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -67,8 +68,6 @@ private:
   void LiberaDAOs();
   bool LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados);
   void SetDAOReducaoZ(const TDadosArquivo& r);
-  int GetOrdemMaq(const TDadosArquivo& r);
-  int GetChaveRedZ(int prOrdemMaq, const TDadosArquivo& r);
   int GetNumTotalizador(int prChave, Currency prAliq);
   void SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData);
   bool ExisteRegC425NaBase(int prChave, int prOrdemTot, const TDadosArquivo& r);
@@ -90,8 +89,7 @@ private:
   std::vector<TComponent*> FObjetosRun;
   bool FCancelado = false, FRecusado = false;
   int FLidas = 0, FGravadas = 0;
-  std::map<std::pair<int, std::string>, int> FOrdensMaq;
-  std::map<std::pair<int, double>, int> FChavesRedZ;
+  TLeiturasGravadasRedZ FLeiturasGravadas;
   std::map<std::pair<int, double>, bool> FRedZSessao;
   std::map<std::pair<int, std::string>, int> FNumTotalizador;
   std::map<int, std::string> FNomesTot;

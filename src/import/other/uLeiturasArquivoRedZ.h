@@ -1,7 +1,9 @@
 #pragma once
-// What the importers of cash-register reading files (PAF-ECF, MRC) share: the machine and reading
+// What the importers of cash-register reading files share. PAF-ECF and MRC: the machine and reading
 // managers of a run with their session list, the writers of the per-CFOP lines and their Simples
-// Nacional rows with the company's action plans, and the machines of the run, staged once each.
+// Nacional rows with the company's action plans, and the machines of the run, staged once each. The
+// comma-separated layouts of a stored reading's lines (C425, C490): the reading of their files and
+// the stored machine and reading of each line.
 
 #include <functional>
 #include <map>
@@ -9,6 +11,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -19,6 +24,7 @@ class TOKA_EMP_TREDZMGR;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TImportacaoRedZVARCFOP;
 class TImportacaoRedZSimples;
+class TInconsistencias_KVT;
 
 // The machine registry (the company's stored machines in its lookup) and the reading manager of a
 // run, both on their session tables, owned by prDono.
@@ -62,6 +68,48 @@ public:
 private:
   std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
   int FSequencia = 0;
+};
+
+// A field of a comma-separated line out of the layout: the file is refused.
+struct TForaLayoutLinhaRedZ {};
+// An integer of a line (an optional minus sign and up to nine digits).
+int InteiroLinhaRedZ(const std::string& prTexto);
+// A decimal of a line, a point as decimal separator, up to four decimals (empty: 0); a minus sign
+// only with prSinal.
+Currency DecimalLinhaRedZ(const std::string& prTexto, bool prSinal = false);
+
+// Reads the lines of a comma-separated file of a stored reading's lines: blank lines skipped, the
+// fields at every comma (trimmed), at least prMinCampos and at most prMaxCampos, field 3 the date
+// (yyyymmdd). Each line goes to prLinha with its date and whether it lies in the period; prLinha may
+// throw TForaLayoutLinhaRedZ. A line dated outside the period is then told ("... fora do filtro
+// informado!"). A line out of the
+// layout is told with the file and the line ("Arquivo fora do layout padrão! ...") and ends the
+// reading: false, as for a file not found.
+bool LeArquivoLinhasRedZ(
+    const std::string& prArquivo, TInconsistencias_KVT* prInconsistencias, TDateTime prIni, TDateTime prFim,
+    size_t prMinCampos, size_t prMaxCampos,
+    const std::function<void(const std::vector<std::string>& prCampos, TDateTime prData, const std::string& prNome,
+                             int prLinha, bool prNoPeriodo)>& prLinha);
+
+// The company's stored machine and reading of each line, looked up once each (a miss is asked
+// again, and told, at every line).
+class TLeiturasGravadasRedZ {
+public:
+  void Limpa() {
+    FOrdensMaq.clear();
+    FChaves.clear();
+  }
+  // The order of the company's machine of that number and serial in the registry's lookup; 0, told,
+  // when it has none.
+  int OrdemMaquina(TOKA_BASE_TCADMAQMRCMGR* prRegistro, int prNumero, const std::string& prSerie, TDateTime prData,
+                   TInconsistencias_KVT* prInconsistencias);
+  // The key of the machine's stored reading of the day; 0 for a machine order of 0, or, told, when
+  // the company has no such reading.
+  int Chave(int prCodEmp, int prOrdemMaq, TDateTime prData, TInconsistencias_KVT* prInconsistencias);
+
+private:
+  std::map<std::pair<int, std::string>, int> FOrdensMaq;
+  std::map<std::pair<int, double>, int> FChaves;
 };
 
 }  // namespace escrita
