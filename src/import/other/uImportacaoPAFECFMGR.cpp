@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
+#include "import/framework/uImportacaoA170.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "import/writers/uImportacaoRedZ60I.h"
 #include "import/writers/uImportacaoRedZC425.h"
@@ -25,6 +28,8 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
@@ -54,7 +59,7 @@ struct TImportacaoPAFECFMGR::TGravadores {
   TImportacaoRedZItemDocECF_C470 FC470;
   std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FPlano;
   TDadosInicializacaoMGR FDadosInicializacao;
-  // The stored products of the file codes of the items (0: none), asked once a run.
+  // The registry's products of the file codes of the items, registered once a run.
   std::map<std::string, int> FProdutos;
 };
 
@@ -216,6 +221,9 @@ void TImportacaoPAFECFMGR::LiberaDAOs() {
   FReducaoZDAO = nullptr;
   FMaquinaMRCDAO = nullptr;
   FDAOEmpresaSQL = nullptr;
+  FUnidadeMedidaDAO = nullptr;
+  FCadProVincDAO = nullptr;
+  FImportacaoCadProdutos = nullptr;
 }
 
 void TImportacaoPAFECFMGR::CriaDAONodos() {
@@ -234,6 +242,20 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
     FImportaICMS = TSimplesNacional_Util::ImportarValoresICMSSN(FDAOEmpresaSQL);
   }
   CriaDAOsLeiturasRedZ(this, FCodEmp, FMaquinaMRCDAO, FReducaoZDAO);
+  // The products of the items and their units, held until the review confirms them, as the other
+  // imports of items register theirs.
+  FUnidadeMedidaDAO =
+      CriaMgrTabela<TUnidadeMedidaMGR>(this, LigacaoTabela("TUNIDADEMEDIDA", false, true, false, "", "tbTUNIDADEMEDIDA"));
+  FUnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  FUnidadeMedidaDAO->SetDescricaoTreeViewImportacao(nodo::cUnidadesMedida);
+  FCadProVincDAO = CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC"));
+  FCadProVincDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  FCadProVincDAO->SetDescricaoTreeViewImportacao(nodo::cProdutos);
+  FImportacaoCadProdutos = new TImportacaoCadProdutos(this);
+  FImportacaoCadProdutos->SetDAOProduto(FCadProVincDAO);
+  FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
+  FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) { Atencao(m); };
   FGravadores = std::make_unique<TGravadores>();
   TGravadores& g = *FGravadores;
   g.FVarAliq.SetOKA_EMP_TREDZVARALIQMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ());
@@ -243,6 +265,7 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
   for (TImportacaoRedZC425Padrao* w :
        {static_cast<TImportacaoRedZC425Padrao*>(&g.FC425), static_cast<TImportacaoRedZC425Padrao*>(&g.FC425Aliq)}) {
     w->SetDAOLancRedZ(FReducaoZDAO);
+    w->SetDAOProduto(FCadProVincDAO);
     w->SetDAOCadMaqMRC(FMaquinaMRCDAO);
     w->SetDAOEmpresaSQL(FDAOEmpresaSQL);
     w->SetDAOAcoesTroca(g.FPlano.get());
@@ -251,6 +274,7 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
   g.FC490.SetEditckObservacoes(false);
   g.FC470.SetDAOC470(FReducaoZDAO->GetDAODocECF()->GetDAOItemDocECF());
   g.FC470.SetDAOLancRedZ(FReducaoZDAO);
+  g.FC470.SetDAOProduto(FCadProVincDAO);
   g.FC470.SetDAOCadMaqMRC(FMaquinaMRCDAO);
   g.FC470.SetDAOEmpresaSQL(FDAOEmpresaSQL);
   g.FC470.SetDAOAcoesTroca(g.FPlano.get());
@@ -715,6 +739,32 @@ void TImportacaoPAFECFMGR::SetDadosC490(int prChave, int prNat, Currency prICMS,
 
 // ---- items ------------------------------------------------------------------------------------------
 
+int TImportacaoPAFECFMGR::SetDadosCadastroProdutos(const std::string& prLinha) {
+  const std::string wCodigo = Trim(CampoPAF(prLinha, 62, 75));
+  if (wCodigo.empty() || !FImportacaoCadProdutos) return 0;
+  auto& wProdutos = FGravadores->FProdutos;
+  if (const auto it = wProdutos.find(wCodigo); it != wProdutos.end()) return it->second;
+  const std::string wDescricao = Trim(Win1252ToUtf8(CampoPAF(prLinha, 76, 175)));
+  TImportacaoCadProdutos* w = FImportacaoCadProdutos;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  const TDateTime d = GetDataIni().Value > 0 ? GetDataIni() : Date();
+  w->SetRefProdLay(YearOf(d) * 100 + MonthOf(d));
+  w->SetCodProdLay(wCodigo);
+  w->SetDescProdLay(wDescricao);
+  w->SetApelidoLay(Copy(wDescricao, 1, 30));
+  const std::string wUnidade = Trim(Win1252ToUtf8(CampoPAF(prLinha, 183, 185)));
+  if (!wUnidade.empty()) w->SetApeUnimedLay(wUnidade);
+  w->SetNCMProdLay(0);
+  w->SetCodTipoLay(cTipoPAFECF);
+  w->SetOrigemProduto(topSaida);
+  // The registry holds only the products looked up: the company's product of the code is also
+  // searched in the database, so that a second run finds it.
+  const int wProduto = w->SetRegistro(true);
+  wProdutos.emplace(wCodigo, wProduto);
+  return wProduto;
+}
+
 int TImportacaoPAFECFMGR::ChaveLeituraItem(int prCOO) const {
   const TDateTime wDataArq = DataPAF(FDataEmi);
   for (const TChaveE12& e : FMatrizChaveE12)
@@ -742,14 +792,7 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
   const std::string wCodigo = Trim(CampoPAF(prLinha, 62, 75));
   const std::string wDescricao = Trim(Win1252ToUtf8(CampoPAF(prLinha, 76, 175)));
   TGravadores& g = *FGravadores;
-  int& wProduto = g.FProdutos.try_emplace(wCodigo, -1).first->second;
-  if (wProduto < 0) {
-    TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
-    q << FCodEmp << " AND BDCODSAIDA = ";
-    q.Literal(wCodigo);
-    const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-    wProduto = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
-  }
+  const int wProduto = SetDadosCadastroProdutos(prLinha);
   // The item totals hang under their reading (and their rate row): the masters stand on them, since
   // the file gives every totaliser before the first item.
   PosicionaLeitura(wChave);
@@ -927,6 +970,7 @@ void TImportacaoPAFECFMGR::GravaItensCupom() {
     w.SetQtdItemCanLay(ValorPAF(CampoPAF(l, 232, 238), d1));
     w.SetVlrTotProLay(i.Valor);
     w.SetCodProdArqLay(Trim(CampoPAF(l, 62, 75)));
+    if (const int wProduto = SetDadosCadastroProdutos(l); wProduto > 0) w.SetCodProdLay(wProduto);
     w.SetDescProd(Trim(Win1252ToUtf8(CampoPAF(l, 76, 175))));
     w.SetRegistro();
     ++FContaItens;
@@ -1076,7 +1120,13 @@ void TImportacaoPAFECFMGR::ChamaProcessoTreeView() {
       MessageDlgKVT(cSemDadosPAF, mtInformation, TMsgDlgButtons{mbOK}, 0);
     return;
   }
-  FListaDAO = {FMaquinaMRCDAO, FReducaoZDAO};
+  FListaDAO.clear();
+  if (FCadProVincDAO && !FCadProVincDAO->IsEmpty()) {
+    FListaDAO.push_back(FUnidadeMedidaDAO);
+    FListaDAO.push_back(FCadProVincDAO);
+  }
+  FListaDAO.push_back(FMaquinaMRCDAO);
+  FListaDAO.push_back(FReducaoZDAO);
   FImportacaoVazia = false;
   if (FGravadores && FGravadores->FPlano) FGravadores->FPlano->SalvaLogImportacao();
   const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),
