@@ -349,6 +349,17 @@ TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingS
   EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-31 --fim 2024-03-01 " + teste::ArgumentosShell({b}), s), 2)
       << s;
   ConfereLivros("linha fora do leiaute");
+  // The database refusing the question whether the reading holds the line: the run stops with the
+  // database's text, nothing stored. (The column the question names taken away, with the routines
+  // that would write it.)
+  for (const char* c : {"DROP PROCEDURE SP_COMMIT_IMP_REDZ", "DROP PROCEDURE SP_ATUALIZAVLRICMS_C425ALIQ",
+                        "ALTER TABLE OKA_EMP_TREDZC425 ALTER COLUMN BDCODPROD TO BDCODPROD_X"})
+    FBanco.Conexao().ExecSQL(c);
+  EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({b}), s), 1)
+      << s;
+  EXPECT_NE(s.find("Erro ao importar o registro C425: "), std::string::npos) << s;
+  EXPECT_NE(s.find("BDCODPROD"), std::string::npos) << s;
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TREDZC425_TEMP"), std::vector<std::string>{"0"});
 }
 
 
