@@ -102,6 +102,7 @@ TComando ComandoImportarCFeSat();
 TComando ComandoImportarPafEcf();
 TComando ComandoImportarMrc();
 TComando ComandoImportarC490();
+TComando ComandoImportarC425();
 TComando ComandoImportarConvenio115();
 // "apurar gia-sp" and "exportar gia-sp" (their own unit).
 TComando ComandoApurarGiaSp();

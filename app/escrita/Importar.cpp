@@ -590,6 +590,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarPafEcf());
   w.Comandos.push_back(ComandoImportarMrc());
   w.Comandos.push_back(ComandoImportarC490());
+  w.Comandos.push_back(ComandoImportarC425());
   w.Comandos.push_back(ComandoImportarConvenio115());
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarNFSe());

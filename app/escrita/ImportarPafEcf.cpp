@@ -13,6 +13,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoMRCMGR.h"
 #include "import/other/uImportacaoPAFECFMGR.h"
+#include "import/other/uImportacaoReducaoZC425MGR.h"
 #include "import/other/uImportacaoReducaoZC490MGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -161,8 +162,10 @@ int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
   return wRecusado ? cSaidaErro : wSaida;
 }
 
-// "importar c490": the analytic lines of the readings the company has stored.
-int ExecutaC490(const TValoresOpcoes& prOpcoes) {
+// "importar c490" and "importar c425": the analytic lines and the item totals of the readings the
+// company has stored, by the importer TImportador.
+template <class TImportador>
+int ExecutaLinhasLeituras(const TValoresOpcoes& prOpcoes, const char* prTela, const std::string& prSemArquivos) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));
   int wEmp = 0;
   if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
@@ -172,24 +175,23 @@ int ExecutaC490(const TValoresOpcoes& prOpcoes) {
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
-  if (wArquivos.empty()) throw EUsoComando("Informe um ou mais arquivos do registro C490.");
+  if (wArquivos.empty()) throw EUsoComando(prSemArquivos);
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  TImportacaoReducaoZC490MGR* w = TImportacaoReducaoZC490MGR::CreateMgr(&wDono);
+  TImportador* w = TImportador::CreateMgr(&wDono);
   w->SetArquivos(wArquivos);
   w->SetProgressBar(wBarra);
   w->setTipoImportacaoAutomatica(tiaTrovo);
   w->SetCodEmp(wEmp);
   w->SetDataIni(wIni);
   w->SetDataFim(wFim);
-  const char* wTela = "TfrImportacaoReducaoZC490TreeView";
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
   bool wGravou = false;
   {
     TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
-    TPackagesUtil::RegistraTela(wTela, [&](const TPedidoTela& prPedido) {
+    TPackagesUtil::RegistraTela(prTela, [&](const TPedidoTela& prPedido) {
       if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
       wConfirma(prPedido);
       wGravou = true;
@@ -197,10 +199,10 @@ int ExecutaC490(const TValoresOpcoes& prOpcoes) {
     try {
       w->Execute();
     } catch (...) {
-      TPackagesUtil::RemoveTela(wTela);
+      TPackagesUtil::RemoveTela(prTela);
       throw;
     }
-    TPackagesUtil::RemoveTela(wTela);
+    TPackagesUtil::RemoveTela(prTela);
   }
   wBarra->Finalize();
   importar::FimDaImportacao(wGravou);
@@ -227,7 +229,26 @@ TComando ComandoImportarC490() {
            {"--empresa", "Código da empresa (as máquinas e as reduções Z devem estar gravadas)", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
-          importar_paf_ecf::ExecutaC490, "Arquivos do registro C490"};
+          [](const TValoresOpcoes& o) {
+            return importar_paf_ecf::ExecutaLinhasLeituras<TImportacaoReducaoZC490MGR>(
+                o, "TfrImportacaoReducaoZC490TreeView", "Informe um ou mais arquivos do registro C490.");
+          },
+          "Arquivos do registro C490"};
+}
+
+TComando ComandoImportarC425() {
+  return {"c425",
+          "Importa os itens por totalizador (registro C425: produto, quantidade, valor, PIS e COFINS) das reduções Z "
+          "gravadas de uma empresa, de arquivos separados por vírgula",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa (as máquinas, as reduções Z e os produtos devem estar gravados)", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
+          [](const TValoresOpcoes& o) {
+            return importar_paf_ecf::ExecutaLinhasLeituras<TImportacaoReducaoZC425MGR>(
+                o, "TfrImportacaoReducaoZC425TreeView", "Informe um ou mais arquivos do registro C425.");
+          },
+          "Arquivos do registro C425"};
 }
 
 TComando ComandoImportarPafEcf() {

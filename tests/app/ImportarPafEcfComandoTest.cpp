@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -191,4 +192,224 @@ TEST_F(ImportarPafEcfComando, AnalyticLinesGoUnderTheStoredReadingsOnce) {
 }
 
 }  // namespace ImportarPafEcfComandoTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace ImportarC425ComandoTest_ {
+
+// The same day of machine 1 ("SERIE-A") of companies 1 and 2 by two roads: company 1's EFD file
+// gives the reading with its item totals (C400/C405/C420/C425 with their PIS/COFINS lines);
+// company 2's gives the reading and its products without items, and "escrita importar c425" adds
+// them from a comma-separated file. The item rows of both companies are compared column by column.
+class ImportarC425Comando : public teste::TComandoTeste {
+protected:
+  void SetUp() override {
+    TComandoTeste::SetUp();
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Terceira --cnpj 11444777000242 --uf SP --municipio 3550308", s), 0) << s;
+    for (const char* c : {"1", "2", "3"}) ASSERT_EQ(Escrita(std::string("empresa alterar --perfil B --codigo ") + c, s), 0) << s;
+    for (const char* n : {"(5102000, 'Venda')", "(5405000, 'Venda ST')"})
+      FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                               " matching (BDCODNAT)");
+  }
+  // The EFD file of a company's March: the reading of the 5th (taxed at 18 % and under
+  // substitution), with the item lines or without them.
+  void ImportaSped(int prEmp, const std::string& prCNPJ, bool prItens) {
+    std::vector<std::string> c = {"|C001|0|", "|C400|2D|ECF-IF|SERIE-A|1|", "|C405|05032024|1234|567|100|10350,00|350,00|",
+                                  "|C420|01T1800|250,00|01||"};
+    if (prItens)
+      c.insert(c.end(), {"|C425|P1|3|UN|150,00|2,48|11,40|", "|C425_KVT_PIS|01|150,00|1,6500|0|0|",
+                         "|C425_KVT_COFINS|01|150,00|7,6000|0|0|", "|C425|P2|1,5|UN|100,00|1,65|7,60|",
+                         "|C425_KVT_PIS|01|100,00|1,6500|0|0|", "|C425_KVT_COFINS|01|100,00|7,6000|0|0|"});
+    c.push_back("|C420|F1|100,00|||");
+    if (prItens)
+      c.insert(c.end(), {"|C425|P3|4|UN|100,00|0|0|", "|C425_KVT_PIS|04|0|0|0|0|", "|C425_KVT_COFINS|04|0|0|0|0|"});
+    c.insert(c.end(), {"|C490|000|5102|18,00|250,00|250,00|45,00||", "|C490|060|5405|0|100,00|0|0||"});
+    c.push_back("|C990|" + std::to_string(c.size() + 1) + "|");
+    std::vector<std::string> l = {"|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||B|1|",
+                                  "|0001|0|", "|0190|UN|UNIDADE|", "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+                                  "|0200|P2|Produto 2|||UN|00|22021000||22||18,00||",
+                                  "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||", "|0990|7|"};
+    l.insert(l.end(), c.begin(), c.end());
+    l.insert(l.end(), {"|9001|1|", "|9990|2|"});
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    const std::string a = GravaLinhas("sped" + std::to_string(prEmp) + ".txt", l, "\r\n");
+    std::string s;
+    ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmp) + " " + teste::ArgumentosShell({a}), s), 0) << s;
+  }
+  // The item rows of a company, each column by name, the product by its code in the file.
+  std::vector<std::map<std::string, std::string>> Itens(int prEmp) {
+    std::vector<std::map<std::string, std::string>> w;
+    for (const char* t : {"OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ"}) {
+      const auto r = FBanco.Conexao().ConsultaSQL(
+          std::string("select p.BDCODSAIDA as PRODUTO, cast(z.BDDATAREDZ as varchar(10)) as DIA, c.* from ") + t +
+          " c join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE left join TCADPRO_VINC p on "
+          "p.BDCODEMP = c.BDCODEMP and p.BDCODPROD = c.BDCODPROD where c.BDCODEMP = " + std::to_string(prEmp) +
+          " order by 1");
+      const auto n = FBanco.Conexao().ConsultaSQL(
+          std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '") + t +
+          "' order by RDB$FIELD_POSITION");
+      for (const auto& l : r) {
+        std::map<std::string, std::string> m{{"TABELA", t}};
+        m["PRODUTO"] = l[0].IsNull() ? "null" : l[0].AsString();
+        m["DIA"] = l[1].AsString();
+        for (size_t i = 0; i < n.size() && i + 2 < l.size(); ++i) {
+          const std::string c = n[i][0].AsString();
+          if (c == "BDCODEMP" || c == "BDCHAVE" || c == "BDCODPROD") continue;
+          m[c] = l[i + 2].IsNull() ? "null" : l[i + 2].AsString();
+        }
+        w.push_back(std::move(m));
+      }
+    }
+    return w;
+  }
+  static std::vector<std::string> Diferencas(const std::vector<std::map<std::string, std::string>>& a,
+                                             const std::vector<std::map<std::string, std::string>>& b) {
+    std::vector<std::string> w;
+    if (a.size() != b.size()) return {"linhas: " + std::to_string(a.size()) + " e " + std::to_string(b.size())};
+    for (size_t i = 0; i < a.size(); ++i)
+      for (const auto& [c, v] : a[i])
+        if (b[i].count(c) == 0 || b[i].at(c) != v)
+          w.push_back(a[i].at("TABELA") + " " + a[i].at("PRODUTO") + " " + c + ": " + v + " e " +
+                      (b[i].count(c) ? b[i].at(c) : "-"));
+    return w;
+  }
+  static std::string LinhaC425(const std::string& prCST, const std::string& prAliq, const std::string& prProduto,
+                               const std::string& prQtd, const std::string& prValor, const std::string& prPisCofins,
+                               const std::string& prMaquina = "1,SERIE-A", const std::string& prDia = "20240305") {
+    return prMaquina + "," + prDia + ",1,100," + prCST + "," + prAliq + "," + prProduto + ",UN," + prQtd + "," + prValor +
+           "," + prPisCofins;
+  }
+};
+
+TEST_F(ImportarC425Comando, ItemTotalsOfAFileMatchTheEfdReadingsColumnByColumn) {
+  ImportaSped(1, "11222333000181", true);
+  ImportaSped(2, "11444777000161", false);
+  ConfereLivros("leituras do SPED");
+  const auto wSped = Itens(1);
+  ASSERT_EQ(wSped.size(), 3u);
+  ASSERT_TRUE(Itens(2).empty());
+  const std::vector<std::string> wArquivo = {
+      LinhaC425("000", "18.00", "P1", "1.00", "60.00", "4.56,0.99,01,60.00,1.65,0,0,01,60.00,7.60,0,0,0"),
+      "   ",
+      LinhaC425("060", "0.00", "P3", "4.00", "100.00", "0,0,04,0,0,0,0,04,0,0,0,0,0"),
+      LinhaC425("000", "18.00", "P2", "1.50", "100.00", "7.60,1.65,01,100.00,1.65,0,0,01,100.00,7.60,0,0,0"),
+      // The same product again: added onto its row.
+      LinhaC425("000", "18.00", "P1", "2.00", "90.00", "6.84,1.49,01,90.00,1.65,0,0,01,90.00,7.60,0,0,0")};
+  const std::string a = GravaLinhas("c425.txt", wArquivo);
+  const std::string wComando = "importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 ";
+  std::string s;
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({a}), s), 0) << s;
+  EXPECT_NE(s.find("; linhas lidas: 4; retidas na revisão: 0"), std::string::npos) << s;
+  const auto wC425 = Itens(2);
+  // Nothing differs but the totaliser number of the rate's later records, which the file does not
+  // give: 1 for a rate's first record, 2 for the others.
+  EXPECT_EQ(Diferencas(wSped, wC425), (std::vector<std::string>{"OKA_EMP_TREDZC425ALIQ P1 BDNUMTOT: 1 e 2",
+                                                                "OKA_EMP_TREDZC425ALIQ P2 BDNUMTOT: 1 e 2"}));
+  ConfereLivros("primeira importação");
+  // Again: every line told as held by its reading; nothing stored twice; another machine, unknown,
+  // kept back; company 1 and 3 untouched.
+  const std::string b = GravaLinhas("c425b.txt", {wArquivo[0], LinhaC425("000", "18.00", "P1", "1.00", "1.00",
+                                                                         "0,0,01,0,0,0,0,01,0,0,0,0,0", "9,SERIE-X")});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({b}), s), 0) << s;
+  EXPECT_NE(s.find("': Resumo de itens do movimento diário (C425) já existente na base!"), std::string::npos) << s;
+  EXPECT_NE(s.find("Maquina de ECF nº9, série SERIE-X não cadastrada, para o registro data 05/03/2024!"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("retidas na revisão: 1"), std::string::npos) << s;
+  EXPECT_EQ(Itens(2), wC425);
+  EXPECT_EQ(Itens(1), wSped);
+  EXPECT_TRUE(Itens(3).empty());
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZ"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZC425ALIQ where BDCHAVE = 0"), std::vector<std::string>{"0"});
+  ConfereLivros("segunda importação");
+}
+
+// A line of 23 fields: the layout error with the file and the line, nothing staged or stored, also
+// of the good line before it; the other company's file of no stored reading: told, nothing stored.
+TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingStoresNothing) {
+  ImportaSped(2, "11444777000161", false);
+  const std::string wBoa = LinhaC425("060", "0.00", "P3", "4.00", "100.00", "0,0,04,0,0,0,0,04,0,0,0,0,0");
+  const std::string a = GravaLinhas("c425c.txt", {wBoa, wBoa.substr(0, wBoa.rfind(','))});
+  std::string s;
+  EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({a}), s), 1)
+      << s;
+  EXPECT_NE(s.find("Arquivo fora do layout padrão! Arquivo: 'c425c.txt', linha 2."), std::string::npos) << s;
+  EXPECT_EQ(s.find("Não há dados"), std::string::npos) << s;
+  EXPECT_TRUE(Itens(2).empty());
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TREDZC425_TEMP"), std::vector<std::string>{"0"});
+  // Company 3 has no reading of the day.
+  const std::string b = GravaLinhas("c425d.txt", {wBoa});
+  EXPECT_EQ(Escrita("importar c425 --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({b}), s), 0)
+      << s;
+  EXPECT_NE(s.find("Maquina de ECF nº1, série SERIE-A não cadastrada"), std::string::npos) << s;
+  EXPECT_TRUE(Itens(3).empty());
+  EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-31 --fim 2024-03-01 " + teste::ArgumentosShell({b}), s), 2)
+      << s;
+  ConfereLivros("linha fora do leiaute");
+  // The database refusing the question whether the reading holds the line: the run stops with the
+  // database's text, nothing stored. (The column the question names taken away, with the routines
+  // that would write it.)
+  for (const char* c : {"DROP PROCEDURE SP_COMMIT_IMP_REDZ", "DROP PROCEDURE SP_ATUALIZAVLRICMS_C425ALIQ",
+                        "ALTER TABLE OKA_EMP_TREDZC425 ALTER COLUMN BDCODPROD TO BDCODPROD_X"})
+    FBanco.Conexao().ExecSQL(c);
+  EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({b}), s), 1)
+      << s;
+  EXPECT_NE(s.find("Erro ao importar o registro C425: "), std::string::npos) << s;
+  EXPECT_NE(s.find("BDCODPROD"), std::string::npos) << s;
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TREDZC425_TEMP"), std::vector<std::string>{"0"});
+}
+
+
+// The totaliser of each tax situation (060 substitution 5, 040 exempt 6, 041 not taxed 7, any other
+// 0; 000 under the reading's rate total of its rate); rows added to a reading that holds item totals
+// take the orders after its stored ones; a commit the database refuses is told, nothing stored.
+TEST_F(ImportarC425Comando, EachSituationGoesToItsTotaliserAfterTheStoredRowsAndARefusedCommitStoresNothing) {
+  ImportaSped(2, "11444777000161", false);
+  const std::string wSemPis = "0,0,01,0,0,0,0,01,0,0,0,0,0";
+  const std::string wComando = "importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 ";
+  auto wLinhas = [&] {
+    return Linhas("select t.BDCSTICMS, p.BDCODSAIDA, c.BDORDEMTOT, c.BDORDEMC425, cast(c.BDVLRACU as numeric(18,2)) from "
+                  "OKA_EMP_TREDZC425 c join TCADPRO_VINC p on p.BDCODEMP = c.BDCODEMP and p.BDCODPROD = c.BDCODPROD "
+                  "left join OKA_BASE_TTABCSTICMS t on t.BDCODCSTICMS = c.BDCODCSTICMS where c.BDCODEMP = 2 "
+                  "union all select 'ALIQ', p.BDCODSAIDA, c.BDORDEMICMS, c.BDORDEMC425, cast(c.BDALIQTOT as "
+                  "numeric(18,2)) from OKA_EMP_TREDZC425ALIQ c join TCADPRO_VINC p on p.BDCODEMP = c.BDCODEMP and "
+                  "p.BDCODPROD = c.BDCODPROD where c.BDCODEMP = 2 order by 1, 2, 3, 4");
+  };
+  std::string s;
+  const std::string a = GravaLinhas("c425e.txt", {LinhaC425("060", "0.00", "P3", "1.00", "10.00", wSemPis),
+                                                  LinhaC425("040", "0.00", "P1", "1.00", "20.00", wSemPis),
+                                                  LinhaC425("041", "0.00", "P2", "1.00", "30.00", wSemPis),
+                                                  LinhaC425("090", "0.00", "P3", "1.00", "40.00", wSemPis),
+                                                  LinhaC425("0.00", "18.00", "P1", "1.00", "50.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({a}), s), 0) << s;
+  // The row of totaliser 0 takes the analytic situation the item writer gives that order (000).
+  EXPECT_EQ(wLinhas(), (std::vector<std::string>{"000|P3|0|1|40,00", "040|P1|6|1|20,00", "041|P2|7|1|30,00",
+                                                 "060|P3|5|1|10,00", "ALIQ|P1|1|1|18,00"}));
+  ConfereLivros("primeira importação");
+  // Other products under the same totalisers: after the stored rows.
+  const std::string b = GravaLinhas("c425f.txt", {LinhaC425("060", "0.00", "P1", "1.00", "15.00", wSemPis),
+                                                  LinhaC425("000", "18.00", "P2", "1.00", "25.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({b}), s), 0) << s;
+  const std::vector<std::string> wDepois = {"000|P3|0|1|40,00", "040|P1|6|1|20,00", "041|P2|7|1|30,00",
+                                            "060|P1|5|2|15,00", "060|P3|5|1|10,00", "ALIQ|P1|1|1|18,00",
+                                            "ALIQ|P2|1|2|18,00"};
+  EXPECT_EQ(wLinhas(), wDepois);
+  ConfereLivros("segunda importação");
+  // The database refuses the rows under rate totals: told, nothing stored nor left staged.
+  FBanco.Conexao().ExecSQL("create exception EX_C425_TESTE 'linha recusada'");
+  FBanco.Conexao().ExecSQL("create trigger TG_C425_TESTE for OKA_EMP_TREDZC425ALIQ before insert as begin exception "
+                           "EX_C425_TESTE; end");
+  const std::string c = GravaLinhas("c425g.txt", {LinhaC425("041", "0.00", "P3", "1.00", "5.00", wSemPis),
+                                                  LinhaC425("000", "18.00", "P3", "1.00", "5.00", wSemPis)});
+  EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({c}), s), 1) << s;
+  EXPECT_NE(s.find("linha recusada"), std::string::npos) << s;
+  FBanco.Conexao().ExecSQL("drop trigger TG_C425_TESTE");
+  EXPECT_EQ(wLinhas(), wDepois);
+  ConfereLivros("gravação recusada");
+}
+
+}  // namespace ImportarC425ComandoTest_
 }  // namespace escrita

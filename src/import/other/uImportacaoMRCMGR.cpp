@@ -7,6 +7,7 @@
 
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "import/other/uImportacaoPAFECFMGR.h"
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -107,16 +108,10 @@ void TImportacaoMRCMGR::CriaDAONodos() {
     FDAOEmpresaSQL->First();
     FSimples = TSimplesNacional_Util::IsOptanteSimplesNacional(FDAOEmpresaSQL);
   }
-  FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true);
-  FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
-  FReducaoZDAO = TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true);
+  CriaDAOsLeiturasRedZ(this, FCodEmp, FMaquinaMRCDAO, FReducaoZDAO);
   FGravadores = std::make_unique<TGravadoresMRC>();
   TGravadoresMRC& g = *FGravadores;
-  g.FVarCFOP.SetDaoRedZ(FReducaoZDAO);
-  g.FSimples.SetDAORedZSimplesNacional(
-      dynamic_cast<TOKA_EMP_TREDZSNMGR*>(FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDaoAgregado("TOKA_EMP_TREDZSNMGR")));
-  g.FPlano.reset(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
-  g.FPlano->SetConexao(&TConexaoBanco::Atual());
+  PreparaGravadoresLinhasRedZ(FReducaoZDAO, g.FVarCFOP, g.FSimples, g.FPlano);
   g.FVarCFOP.SetDAOAcoesTroca(g.FPlano.get());
   for (int i = 0; i < ComponentCount(); ++i)
     if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
@@ -126,20 +121,13 @@ void TImportacaoMRCMGR::CriaDAONodos() {
 
 void TImportacaoMRCMGR::SetListaSessaoDAO() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
-  std::vector<TDAOFactory*> w = {FMaquinaMRCDAO, FReducaoZDAO};
-  for (size_t i = 0; i < w.size(); ++i)
-    if (w[i])
-      for (TDAOFactory* f : w[i]->GetAggregates())
-        if (std::find(w.begin(), w.end(), f) == w.end()) w.push_back(f);
-  for (TDAOFactory* d : w)
-    if (d && d->GetHugeFileForTpIntegracao() && std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end())
-      FListaSessao.push_back(d);
+  JuntaSessaoLeiturasRedZ(FListaSessao, FMaquinaMRCDAO, FReducaoZDAO);
 }
 
 void TImportacaoMRCMGR::Execute() {
   FCancelado = FRecusado = false;
-  FTotRedZ = FSeqOrdemMaq = FNaPacote = 0;
-  FMaquinas.clear();
+  FTotRedZ = FNaPacote = 0;
+  FMaquinas.Limpa();
   FPrimeiras.clear();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
@@ -208,35 +196,16 @@ void TImportacaoMRCMGR::CheckWrite() {
 }
 
 void TImportacaoMRCMGR::SetDadosMaquinaMRC(const std::string& prLinha) {
-  const int wNr = InteiroMRC(CampoMRC(prLinha, 224, 3));
-  const std::string wSerie = Trim(CampoMRC(prLinha, 228, 20));
-  const auto wChave = std::make_pair(wNr, wSerie);
-  if (const auto it = FMaquinas.find(wChave); it != FMaquinas.end()) {
-    FOrdemMaq = it->second.second > 0 ? it->second.second : it->second.first;
-    FAltOrdemMaq = it->second.second > 0 ? 0 : 1;
-    return;
-  }
-  ++FSeqOrdemMaq;
-  TOKA_BASE_TCADMAQMRCMGR* m = FMaquinaMRCDAO;
-  TOKA_BASE_TCADMAQMRCMGR* e = m->GetDAOMaqMRCExistentes();
-  const bool wExiste = e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(wNr), Variant(wSerie)});
-  const int wRegistrada = wExiste ? e->FieldByName("BDORDEMMAQ").AsInteger() : 0;
   const int wTipo = InteiroMRC(CampoMRC(prLinha, 227, 1));
-  m->Append();
-  m->SetSESSAO(m->GetSessaoImp());
-  m->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-  m->FieldByName("BDORDEMMAQ").SetAsInteger(FSeqOrdemMaq);
-  m->FieldByName("BDNRMAQ").SetAsInteger(wNr);
-  m->FieldByName("BDSERIEMAQ").SetAsString(wSerie);
-  m->FieldByName("BDTIPOMAQ").SetAsInteger(wTipo > 0 ? wTipo - 1 : 0);
-  if (TField* f = m->FindField("BDSERIE")) f->SetAsString(Trim(CampoMRC(prLinha, 30, 3)));
-  if (TField* f = m->FindField("BDESPECIE")) f->SetAsString(Trim(CampoMRC(prLinha, 27, 3)));
-  if (wExiste)
-    if (TField* f = m->FindField("BDEDITCHAVE")) f->SetAsInteger(wRegistrada);
-  m->Post();
-  FMaquinas[wChave] = {FSeqOrdemMaq, wRegistrada};
-  FOrdemMaq = wRegistrada > 0 ? wRegistrada : FSeqOrdemMaq;
-  FAltOrdemMaq = wRegistrada > 0 ? 0 : 1;
+  const TMaquinasLeiturasRedZ::TMaquina w = FMaquinas.Maquina(
+      FMaquinaMRCDAO, FCodEmp, InteiroMRC(CampoMRC(prLinha, 224, 3)), Trim(CampoMRC(prLinha, 228, 20)),
+      [&](TOKA_BASE_TCADMAQMRCMGR& m, TOKA_BASE_TCADMAQMRCMGR*) {
+        m.FieldByName("BDTIPOMAQ").SetAsInteger(wTipo > 0 ? wTipo - 1 : 0);
+        if (TField* f = m.FindField("BDSERIE")) f->SetAsString(Trim(CampoMRC(prLinha, 30, 3)));
+        if (TField* f = m.FindField("BDESPECIE")) f->SetAsString(Trim(CampoMRC(prLinha, 27, 3)));
+      });
+  FOrdemMaq = w.Ordem;
+  FAltOrdemMaq = w.AltOrdem;
 }
 
 void TImportacaoMRCMGR::SetDadosRedZ(const std::string& prLinha) {
@@ -303,7 +272,7 @@ void TImportacaoMRCMGR::SetDadosRedZ(const std::string& prLinha) {
   if (TField* f = z->FindField("BDCODUSUINCLU")) f->SetAsInteger(WP_CODIGOUSUARIO());
   z->Post();
   // The first reading of each machine gives its initial grand total.
-  const int wSeq = FMaquinas[{wNr, Trim(CampoMRC(prLinha, 228, 20))}].first;
+  const int wSeq = FMaquinas.Da(wNr, Trim(CampoMRC(prLinha, 228, 20))).Sequencia;
   if (auto it = FPrimeiras.find(wSeq); it == FPrimeiras.end() || wData < it->second.first)
     FPrimeiras[wSeq] = {wData, wGTIni};
   // ISS.
@@ -457,7 +426,7 @@ void TImportacaoMRCMGR::SetDadosFinais() {
 
 void TImportacaoMRCMGR::ChamaProcessoTreeView() {
   FImportacaoVazia = true;
-  if (!FReducaoZDAO || (FTotRedZ == 0 && FSeqOrdemMaq == 0)) {
+  if (!FReducaoZDAO || (FTotRedZ == 0 && FMaquinas.Quantidade() == 0)) {
     if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
       MessageDlgKVT("Não há dados a serem importados!", mtInformation, TMsgDlgButtons{mbOK}, 0);
     return;

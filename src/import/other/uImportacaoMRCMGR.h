@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -79,11 +80,10 @@ private:
   std::vector<TComponent*> FObjetosRun;
 
   bool FSimples = false, FCancelado = false, FRecusado = false;
-  int FOrdemMaq = 0, FAltOrdemMaq = 0, FSeqOrdemMaq = 0, FCondPgto = 0, FTotRedZ = 0, FNaPacote = 0;
+  int FOrdemMaq = 0, FAltOrdemMaq = 0, FCondPgto = 0, FTotRedZ = 0, FNaPacote = 0;
   int FCodNat = 0, FCodNatST = 0, FCodNatISS = 0, FCodNatVarCFOP = 0, FOrdemVarCFOP = 0, FOrdemICMS = 0;
   Currency FRedBCICMS, FBaseICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS, FVlrContab;
-  // Machines of the run by number and serial: session order and registered order (0: new).
-  std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
+  TMaquinasLeiturasRedZ FMaquinas;
   // The first reading of each machine of the run (session order): date and initial grand total.
   std::map<int, std::pair<TDateTime, Currency>> FPrimeiras;
 };

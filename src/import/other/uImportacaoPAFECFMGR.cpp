@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
+#include "import/framework/uImportacaoA170.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "import/writers/uImportacaoRedZ60I.h"
 #include "import/writers/uImportacaoRedZC425.h"
@@ -25,6 +28,8 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
@@ -54,7 +59,7 @@ struct TImportacaoPAFECFMGR::TGravadores {
   TImportacaoRedZItemDocECF_C470 FC470;
   std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FPlano;
   TDadosInicializacaoMGR FDadosInicializacao;
-  // The stored products of the file codes of the items (0: none), asked once a run.
+  // The registry's products of the file codes of the items, registered once a run.
   std::map<std::string, int> FProdutos;
 };
 
@@ -216,6 +221,9 @@ void TImportacaoPAFECFMGR::LiberaDAOs() {
   FReducaoZDAO = nullptr;
   FMaquinaMRCDAO = nullptr;
   FDAOEmpresaSQL = nullptr;
+  FUnidadeMedidaDAO = nullptr;
+  FCadProVincDAO = nullptr;
+  FImportacaoCadProdutos = nullptr;
 }
 
 void TImportacaoPAFECFMGR::CriaDAONodos() {
@@ -233,22 +241,31 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
     FPerfilSped = TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDPERFILSPED");
     FImportaICMS = TSimplesNacional_Util::ImportarValoresICMSSN(FDAOEmpresaSQL);
   }
-  FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true);
-  FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
-  FReducaoZDAO = TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true);
+  CriaDAOsLeiturasRedZ(this, FCodEmp, FMaquinaMRCDAO, FReducaoZDAO);
+  // The products of the items and their units, held until the review confirms them, as the other
+  // imports of items register theirs.
+  FUnidadeMedidaDAO =
+      CriaMgrTabela<TUnidadeMedidaMGR>(this, LigacaoTabela("TUNIDADEMEDIDA", false, true, false, "", "tbTUNIDADEMEDIDA"));
+  FUnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  FUnidadeMedidaDAO->SetDescricaoTreeViewImportacao(nodo::cUnidadesMedida);
+  FCadProVincDAO = CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC"));
+  FCadProVincDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  FCadProVincDAO->SetDescricaoTreeViewImportacao(nodo::cProdutos);
+  FImportacaoCadProdutos = new TImportacaoCadProdutos(this);
+  FImportacaoCadProdutos->SetDAOProduto(FCadProVincDAO);
+  FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
+  FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) { Atencao(m); };
   FGravadores = std::make_unique<TGravadores>();
   TGravadores& g = *FGravadores;
   g.FVarAliq.SetOKA_EMP_TREDZVARALIQMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ());
-  g.FVarCFOP.SetDaoRedZ(FReducaoZDAO);
-  g.FSimples.SetDAORedZSimplesNacional(
-      dynamic_cast<TOKA_EMP_TREDZSNMGR*>(FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDaoAgregado("TOKA_EMP_TREDZSNMGR")));
-  g.FPlano.reset(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
-  g.FPlano->SetConexao(&TConexaoBanco::Atual());
+  PreparaGravadoresLinhasRedZ(FReducaoZDAO, g.FVarCFOP, g.FSimples, g.FPlano);
   g.FC425.SetDAOC425(FReducaoZDAO->GetDAORedZC425());
   g.FC425Aliq.SetDAOC425(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS());
   for (TImportacaoRedZC425Padrao* w :
        {static_cast<TImportacaoRedZC425Padrao*>(&g.FC425), static_cast<TImportacaoRedZC425Padrao*>(&g.FC425Aliq)}) {
     w->SetDAOLancRedZ(FReducaoZDAO);
+    w->SetDAOProduto(FCadProVincDAO);
     w->SetDAOCadMaqMRC(FMaquinaMRCDAO);
     w->SetDAOEmpresaSQL(FDAOEmpresaSQL);
     w->SetDAOAcoesTroca(g.FPlano.get());
@@ -257,6 +274,7 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
   g.FC490.SetEditckObservacoes(false);
   g.FC470.SetDAOC470(FReducaoZDAO->GetDAODocECF()->GetDAOItemDocECF());
   g.FC470.SetDAOLancRedZ(FReducaoZDAO);
+  g.FC470.SetDAOProduto(FCadProVincDAO);
   g.FC470.SetDAOCadMaqMRC(FMaquinaMRCDAO);
   g.FC470.SetDAOEmpresaSQL(FDAOEmpresaSQL);
   g.FC470.SetDAOAcoesTroca(g.FPlano.get());
@@ -293,15 +311,7 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
 
 void TImportacaoPAFECFMGR::SetListaSessaoDAO() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
-  // A failed run leaves no machine, reading or row under them in the session tables.
-  std::vector<TDAOFactory*> w = {FMaquinaMRCDAO, FReducaoZDAO};
-  for (size_t i = 0; i < w.size(); ++i)
-    if (w[i])
-      for (TDAOFactory* f : w[i]->GetAggregates())
-        if (std::find(w.begin(), w.end(), f) == w.end()) w.push_back(f);
-  for (TDAOFactory* d : w)
-    if (d && d->GetHugeFileForTpIntegracao() && std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end())
-      FListaSessao.push_back(d);
+  JuntaSessaoLeiturasRedZ(FListaSessao, FMaquinaMRCDAO, FReducaoZDAO);
 }
 
 void TImportacaoPAFECFMGR::Atencao(const std::string& prTexto) {
@@ -318,8 +328,8 @@ bool TImportacaoPAFECFMGR::GetDentroPeriodo(TDateTime prData) const {
 
 void TImportacaoPAFECFMGR::Execute() {
   FCancelado = FRecusado = false;
-  FTotRedZ = FArquivosLidos = FSeqOrdemMaq = FContaItens = FChaveItemAnt = 0;
-  FMaquinas.clear();
+  FTotRedZ = FArquivosLidos = FContaItens = FChaveItemAnt = 0;
+  FMaquinas.Limpa();
   FLeiturasRun.clear();
   FMatrizChaveE12.clear();
   FSLAliqC425.clear();
@@ -488,33 +498,16 @@ void TImportacaoPAFECFMGR::SetDadosE11(const std::string& prLinha) {
 }
 
 void TImportacaoPAFECFMGR::SetDadosMaquinaMRC() {
-  const auto wChave = std::make_pair(FNRMAQ, FSerieMaq);
-  if (const auto it = FMaquinas.find(wChave); it != FMaquinas.end()) {
-    FOrdemMaq = it->second.second > 0 ? it->second.second : it->second.first;
-    FAltOrdemMaq = it->second.second > 0 ? 0 : 1;
-    return;
-  }
-  ++FSeqOrdemMaq;
-  TOKA_BASE_TCADMAQMRCMGR* m = FMaquinaMRCDAO;
-  TOKA_BASE_TCADMAQMRCMGR* e = m->GetDAOMaqMRCExistentes();
-  const bool wExiste = e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(FNRMAQ), Variant(FSerieMaq)});
-  const int wRegistrada = wExiste ? e->FieldByName("BDORDEMMAQ").AsInteger() : 0;
-  m->Append();
-  m->SetSESSAO(m->GetSessaoImp());
-  m->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
-  m->FieldByName("BDORDEMMAQ").SetAsInteger(FSeqOrdemMaq);
-  m->FieldByName("BDNRMAQ").SetAsInteger(FNRMAQ);
-  m->FieldByName("BDSERIEMAQ").SetAsString(FSerieMaq);
-  m->FieldByName("BDTIPOMAQ").SetAsInteger(FTipoMaq);
-  if (wExiste) {
-    if (TField* f = m->FindField("BDEDITCHAVE")) f->SetAsInteger(wRegistrada);
-    for (const char* c : {"BDVALGTINI", "BDSERIE", "BDESPECIE"})
-      if (TField* f = m->FindField(c); f && e->FindField(c)) f->SetAsVariant(e->FieldByName(c).AsVariant());
-  }
-  m->Post();
-  FMaquinas[wChave] = {FSeqOrdemMaq, wRegistrada};
-  FOrdemMaq = wRegistrada > 0 ? wRegistrada : FSeqOrdemMaq;
-  FAltOrdemMaq = wRegistrada > 0 ? 0 : 1;
+  const TMaquinasLeiturasRedZ::TMaquina w = FMaquinas.Maquina(
+      FMaquinaMRCDAO, FCodEmp, FNRMAQ, FSerieMaq, [&](TOKA_BASE_TCADMAQMRCMGR& m, TOKA_BASE_TCADMAQMRCMGR* e) {
+        m.FieldByName("BDTIPOMAQ").SetAsInteger(FTipoMaq);
+        // A stored machine keeps its initial grand total, series and species.
+        if (e)
+          for (const char* c : {"BDVALGTINI", "BDSERIE", "BDESPECIE"})
+            if (TField* f = m.FindField(c); f && e->FindField(c)) f->SetAsVariant(e->FieldByName(c).AsVariant());
+      });
+  FOrdemMaq = w.Ordem;
+  FAltOrdemMaq = w.AltOrdem;
 }
 
 void TImportacaoPAFECFMGR::SetDadosReducaoZ(const std::string& prLinha, bool prZerada) {
@@ -746,6 +739,32 @@ void TImportacaoPAFECFMGR::SetDadosC490(int prChave, int prNat, Currency prICMS,
 
 // ---- items ------------------------------------------------------------------------------------------
 
+int TImportacaoPAFECFMGR::SetDadosCadastroProdutos(const std::string& prLinha) {
+  const std::string wCodigo = Trim(CampoPAF(prLinha, 62, 75));
+  if (wCodigo.empty() || !FImportacaoCadProdutos) return 0;
+  auto& wProdutos = FGravadores->FProdutos;
+  if (const auto it = wProdutos.find(wCodigo); it != wProdutos.end()) return it->second;
+  const std::string wDescricao = Trim(Win1252ToUtf8(CampoPAF(prLinha, 76, 175)));
+  TImportacaoCadProdutos* w = FImportacaoCadProdutos;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  const TDateTime d = GetDataIni().Value > 0 ? GetDataIni() : Date();
+  w->SetRefProdLay(YearOf(d) * 100 + MonthOf(d));
+  w->SetCodProdLay(wCodigo);
+  w->SetDescProdLay(wDescricao);
+  w->SetApelidoLay(Copy(wDescricao, 1, 30));
+  const std::string wUnidade = Trim(Win1252ToUtf8(CampoPAF(prLinha, 183, 185)));
+  if (!wUnidade.empty()) w->SetApeUnimedLay(wUnidade);
+  w->SetNCMProdLay(0);
+  w->SetCodTipoLay(cTipoPAFECF);
+  w->SetOrigemProduto(topSaida);
+  // The registry holds only the products looked up: the company's product of the code is also
+  // searched in the database, so that a second run finds it.
+  const int wProduto = w->SetRegistro(true);
+  wProdutos.emplace(wCodigo, wProduto);
+  return wProduto;
+}
+
 int TImportacaoPAFECFMGR::ChaveLeituraItem(int prCOO) const {
   const TDateTime wDataArq = DataPAF(FDataEmi);
   for (const TChaveE12& e : FMatrizChaveE12)
@@ -773,14 +792,7 @@ void TImportacaoPAFECFMGR::SetDadosItem(const std::string& prLinha) {
   const std::string wCodigo = Trim(CampoPAF(prLinha, 62, 75));
   const std::string wDescricao = Trim(Win1252ToUtf8(CampoPAF(prLinha, 76, 175)));
   TGravadores& g = *FGravadores;
-  int& wProduto = g.FProdutos.try_emplace(wCodigo, -1).first->second;
-  if (wProduto < 0) {
-    TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
-    q << FCodEmp << " AND BDCODSAIDA = ";
-    q.Literal(wCodigo);
-    const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-    wProduto = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
-  }
+  const int wProduto = SetDadosCadastroProdutos(prLinha);
   // The item totals hang under their reading (and their rate row): the masters stand on them, since
   // the file gives every totaliser before the first item.
   PosicionaLeitura(wChave);
@@ -958,6 +970,7 @@ void TImportacaoPAFECFMGR::GravaItensCupom() {
     w.SetQtdItemCanLay(ValorPAF(CampoPAF(l, 232, 238), d1));
     w.SetVlrTotProLay(i.Valor);
     w.SetCodProdArqLay(Trim(CampoPAF(l, 62, 75)));
+    if (const int wProduto = SetDadosCadastroProdutos(l); wProduto > 0) w.SetCodProdLay(wProduto);
     w.SetDescProd(Trim(Win1252ToUtf8(CampoPAF(l, 76, 175))));
     w.SetRegistro();
     ++FContaItens;
@@ -1102,12 +1115,18 @@ void TImportacaoPAFECFMGR::SetDadosFinais() {
 
 void TImportacaoPAFECFMGR::ChamaProcessoTreeView() {
   FImportacaoVazia = true;
-  if (!FReducaoZDAO || (FTotRedZ == 0 && FSeqOrdemMaq == 0)) {
+  if (!FReducaoZDAO || (FTotRedZ == 0 && FMaquinas.Quantidade() == 0)) {
     if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()) && (!FInconsistencias || FInconsistencias->Count() == 0))
       MessageDlgKVT(cSemDadosPAF, mtInformation, TMsgDlgButtons{mbOK}, 0);
     return;
   }
-  FListaDAO = {FMaquinaMRCDAO, FReducaoZDAO};
+  FListaDAO.clear();
+  if (FCadProVincDAO && !FCadProVincDAO->IsEmpty()) {
+    FListaDAO.push_back(FUnidadeMedidaDAO);
+    FListaDAO.push_back(FCadProVincDAO);
+  }
+  FListaDAO.push_back(FMaquinaMRCDAO);
+  FListaDAO.push_back(FReducaoZDAO);
   FImportacaoVazia = false;
   if (FGravadores && FGravadores->FPlano) FGravadores->FPlano->SalvaLogImportacao();
   const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -29,6 +30,9 @@ class TOKA_EMP_TREDZMGR;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TEmpresasMGR;
 class TDAOFactory;
+class TCADPRO_VINCMGR;
+class TUnidadeMedidaMGR;
+class TImportacaoCadProdutos;
 
 // The staged rows of a reading importer's manager and of its staged children sent to their session
 // tables in one unit of work (children first) and emptied.
@@ -69,6 +73,8 @@ public:
   void SetPacote(int prLinhas) { FPacote = prLinhas; }
 
   TOKA_EMP_TREDZMGR* GetReducaoZDAO() const { return FReducaoZDAO; }
+  // The products the items register (company's links) and their units, held until the review.
+  TCADPRO_VINCMGR* GetCadProVincDAO() const { return FCadProVincDAO; }
   TOKA_BASE_TCADMAQMRCMGR* GetMaquinaMRCDAO() const { return FMaquinaMRCDAO; }
   // What the run did.
   int GetLeiturasLidas() const { return FTotRedZ; }
@@ -97,6 +103,9 @@ private:
   void SetDadosC490(int prChave, int prNat, Currency prICMS, Currency prBase, Currency prOper, Currency prAliq,
                     const std::string& prCST);
   void SetDadosItem(const std::string& prLinha);
+  // The registry's product of an item line, registered (or updated) once a run from its code,
+  // description and unit; 0 without a code.
+  int SetDadosCadastroProdutos(const std::string& prLinha);
   // Profile A: the coupons (E14) and their items (E15), with the coupon's discount and surcharge
   // apportioned onto its items when the company says so; a coupon's items are written when the
   // next record shows its last one.
@@ -121,6 +130,9 @@ private:
   TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
   TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;
+  TUnidadeMedidaMGR* FUnidadeMedidaDAO = nullptr;
+  TCADPRO_VINCMGR* FCadProVincDAO = nullptr;
+  TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
   std::unique_ptr<TGravadores> FGravadores;
   std::vector<TComponent*> FObjetosRun;
 
@@ -130,7 +142,7 @@ private:
   bool FImportaICMS = true;
 
   // The current machine and the counters of the last E11 of the file.
-  int FNRMAQ = 0, FOrdemMaq = 0, FAltOrdemMaq = 0, FSeqOrdemMaq = 0;
+  int FNRMAQ = 0, FOrdemMaq = 0, FAltOrdemMaq = 0;
   std::string FSerieMaq, FSerieMaqBruta, FDataEmi, FMaquinaAtualArqDuplicidade;
   int FNumCupFin = 0, FPosCRO = 0, FPosCRZ = 0, FPosCOO = 0;
   Currency FGTE11;
@@ -141,8 +153,7 @@ private:
   int FCodNatVarCFOP = 0;
   Currency FRedBCICMS, FBaseICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS, FVlrContab;
   std::string FCSTVarCFOP;
-  // Machines of the run by number and serial: session order and registered order (0: new).
-  std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
+  TMaquinasLeiturasRedZ FMaquinas;
   // Readings of the run (machine number, date, CRO, CRZ) to tell duplicates in the files.
   std::set<std::string> FLeiturasRun;
   // The readings of the run in the order they were made, for the items' lookup: serial, key, last

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -26,42 +27,6 @@ namespace escrita {
 namespace uImportacaoReducaoZC490MGR_ {
 
 constexpr const char* cTelaRevisaoC490 = "TfrImportacaoReducaoZC490TreeView";
-constexpr const char* cForaLayoutC490 = "Arquivo fora do layout padrão!";
-
-struct TForaLayoutC490 {};
-
-std::vector<std::string> CamposC490(const std::string& prLinha) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  for (;;) {
-    const size_t j = prLinha.find(',', i);
-    w.push_back(Trim(prLinha.substr(i, j == std::string::npos ? std::string::npos : j - i)));
-    if (j == std::string::npos) break;
-    i = j + 1;
-  }
-  return w;
-}
-
-int InteiroC490(const std::string& t) {
-  const bool wSinal = !t.empty() && t[0] == '-';
-  const std::string d = wSinal ? t.substr(1) : t;
-  if (d.empty() || d.size() > 9 || d.find_first_not_of("0123456789") != std::string::npos) throw TForaLayoutC490{};
-  return wSinal ? -std::stoi(d) : std::stoi(d);
-}
-
-// A decimal of the file, with a point as decimal separator.
-Currency DecimalC490(const std::string& t) {
-  if (t.empty()) return Currency();
-  const size_t p = t.find('.');
-  const std::string wInt = t.substr(0, p), wDec = p == std::string::npos ? std::string() : t.substr(p + 1);
-  if (wInt.empty() || wInt.size() > 13 || wInt.find_first_not_of("0123456789") != std::string::npos ||
-      wDec.size() > 4 || wDec.find_first_not_of("0123456789") != std::string::npos)
-    throw TForaLayoutC490{};
-  return Currency::FromRaw(std::stoll(wInt) * 10000 + (wDec.empty() ? 0 : std::stoll((wDec + "0000").substr(0, 4))));
-}
-
-std::string DataSQL(TDateTime d) { return FormatDateTime("yyyy-mm-dd", d); }
-
 }  // namespace uImportacaoReducaoZC490MGR_
 
 using namespace uImportacaoReducaoZC490MGR_;
@@ -95,8 +60,7 @@ void TImportacaoReducaoZC490MGR::LiberaDAOs() {
 
 void TImportacaoReducaoZC490MGR::CriaDAONodos() {
   LiberaDAOs();
-  FOrdensMaq.clear();
-  FChavesRedZ.clear();
+  FLeiturasGravadas.Limpa();
   FRedZSessao.clear();
   FQtdeRegBase.clear();
   std::vector<TComponent*> wJa;
@@ -116,59 +80,29 @@ void TImportacaoReducaoZC490MGR::CriaDAONodos() {
 }
 
 bool TImportacaoReducaoZC490MGR::LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados) {
-  const std::string wNome = std::filesystem::path(prArquivo).filename().string();
-  std::ifstream f(prArquivo, std::ios::binary);
-  if (!f) {
-    if (FInconsistencias) FInconsistencias->Add_Erro("Arquivo: '" + wNome + "', erro: arquivo não encontrado.");
-    return false;
-  }
-  int wLinha = 0;
-  for (std::string l; std::getline(f, l);) {
-    ++wLinha;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!IsAscii(l) && IsValidUtf8(l)) l = Utf8ToWin1252(l);
-    if (Trim(l).empty()) continue;
-    try {
-      const std::vector<std::string> c = CamposC490(l);
-      if (c.size() != 12) throw TForaLayoutC490{};
-      const std::string& d = c[2];
-      TDateTime wData;
-      if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos ||
-          !TryEncodeDate(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)), wData))
-        throw TForaLayoutC490{};
-      TDadosArquivo r;
-      r.NumECF = InteiroC490(c[0]);
-      r.SerieECF = c[1];
-      r.Data = wData;
-      r.CupomIni = InteiroC490(c[3]);
-      r.CupomFim = InteiroC490(c[4]);
-      r.CST = TiraTodosSinais(c[5]);
-      std::string wNat = TiraTodosSinais(c[6]);
-      if (wNat.size() < 7) wNat += std::string(7 - wNat.size(), '0');
-      InteiroC490(wNat);
-      r.NatOpe = wNat;
-      r.Aliq = DecimalC490(c[7]);
-      r.VlrOpe = DecimalC490(c[8]);
-      r.Base = DecimalC490(c[9]);
-      r.VlrICMS = DecimalC490(c[10]);
-      r.CodObs = InteiroC490(c[11]);
-      r.Arquivo = wNome;
-      r.Linha = wLinha;
-      if ((GetDataIni().Value > 0 && wData < GetDataIni()) || (GetDataFim().Value > 0 && GetDataFim() < wData)) {
-        if (FInconsistencias)
-          FInconsistencias->Add_Atencao("Registro da ECF maquina " + c[0] + ", série " + c[1] + ", data " +
-                                        FormatDateTime("dd/mm/yyyy", wData) + " fora do filtro informado!");
-        continue;
-      }
-      prDados.push_back(std::move(r));
-    } catch (const TForaLayoutC490&) {
-      if (FInconsistencias)
-        FInconsistencias->Add_Erro(std::string(cForaLayoutC490) + " Arquivo: '" + wNome + "', linha " +
-                                   std::to_string(wLinha) + ".");
-      return false;
-    }
-  }
-  return true;
+  return LeArquivoLinhasRedZ(
+      prArquivo, FInconsistencias, GetDataIni(), GetDataFim(), 12, 12,
+      [&](const std::vector<std::string>& c, TDateTime prData, const std::string& prNome, int prLinha, bool prNoPeriodo) {
+        TDadosArquivo r;
+        r.NumECF = InteiroLinhaRedZ(c[0]);
+        r.SerieECF = c[1];
+        r.Data = prData;
+        r.CupomIni = InteiroLinhaRedZ(c[3]);
+        r.CupomFim = InteiroLinhaRedZ(c[4]);
+        r.CST = TiraTodosSinais(c[5]);
+        std::string wNat = TiraTodosSinais(c[6]);
+        if (wNat.size() < 7) wNat += std::string(7 - wNat.size(), '0');
+        InteiroLinhaRedZ(wNat);
+        r.NatOpe = wNat;
+        r.Aliq = DecimalLinhaRedZ(c[7]);
+        r.VlrOpe = DecimalLinhaRedZ(c[8]);
+        r.Base = DecimalLinhaRedZ(c[9]);
+        r.VlrICMS = DecimalLinhaRedZ(c[10]);
+        r.CodObs = InteiroLinhaRedZ(c[11]);
+        r.Arquivo = prNome;
+        r.Linha = prLinha;
+        if (prNoPeriodo) prDados.push_back(std::move(r));
+      });
 }
 
 void TImportacaoReducaoZC490MGR::Execute() {
@@ -212,41 +146,6 @@ void TImportacaoReducaoZC490MGR::Execute() {
     return;
   }
   ChamaProcessoTreeView();
-}
-
-int TImportacaoReducaoZC490MGR::GetOrdemMaq(const TDadosArquivo& r) {
-  const auto wChave = std::make_pair(r.NumECF, r.SerieECF);
-  if (auto it = FOrdensMaq.find(wChave); it != FOrdensMaq.end()) return it->second;
-  TOKA_BASE_TCADMAQMRCMGR* e = FMaquinaMRCDAO->GetDAOMaqMRCExistentes();
-  if (e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(r.NumECF), Variant(r.SerieECF)})) {
-    const int wOrdem = e->FieldByName("BDORDEMMAQ").AsInteger();
-    FOrdensMaq[wChave] = wOrdem;
-    return wOrdem;
-  }
-  if (FInconsistencias)
-    FInconsistencias->Add_Atencao("Maquina de ECF nº" + std::to_string(r.NumECF) + ", série " + r.SerieECF +
-                                  " não cadastrada, para o registro data " + FormatDateTime("dd/mm/yyyy", r.Data) +
-                                  "!");
-  return 0;
-}
-
-int TImportacaoReducaoZC490MGR::GetChaveRedZ(int prOrdemMaq, const TDadosArquivo& r) {
-  if (prOrdemMaq <= 0) return 0;
-  const auto wChave = std::make_pair(prOrdemMaq, r.Data.Value);
-  if (auto it = FChavesRedZ.find(wChave); it != FChavesRedZ.end()) return it->second;
-  TTextoSQL q("SELECT FIRST 1 R.BDCHAVE FROM OKA_EMP_TREDZ R WHERE R.BDCODEMP = ");
-  q << FCodEmp << " AND R.BDORDEMMAQ = " << prOrdemMaq << " AND R.BDDATAREDZ = ";
-  q.Literal(DataSQL(r.Data));
-  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-  if (!v.IsNull() && v.AsInt64Def() > 0) {
-    FChavesRedZ[wChave] = static_cast<int>(v.AsInt64Def());
-    return FChavesRedZ[wChave];
-  }
-  if (FInconsistencias)
-    FInconsistencias->Add_Atencao("Não existe lançamento de Redução Z informado para a maquina ordem " +
-                                  std::to_string(prOrdemMaq) + " na data " + FormatDateTime("dd/mm/yyyy", r.Data) +
-                                  "!");
-  return 0;
 }
 
 // One session reading per company, machine and date, appended beside the others; a stored reading
@@ -296,8 +195,8 @@ int TImportacaoReducaoZC490MGR::GetOrdemTotalizador(int prChave) {
 }
 
 void TImportacaoReducaoZC490MGR::SetDAORedZC490(const TDadosArquivo& r) {
-  const int wOrdemMaq = GetOrdemMaq(r);
-  const int wChave = GetChaveRedZ(wOrdemMaq, r);
+  const int wOrdemMaq = FLeiturasGravadas.OrdemMaquina(FMaquinaMRCDAO, r.NumECF, r.SerieECF, r.Data, FInconsistencias);
+  const int wChave = FLeiturasGravadas.Chave(FCodEmp, wOrdemMaq, r.Data, FInconsistencias);
   SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
   if (ExisteRegC490NaBase(wChave, r)) return;
   const int wOrdemTot = GetOrdemTotalizador(wChave);

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "import/other/uLeiturasArquivoRedZ.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -57,8 +58,6 @@ private:
   void LiberaDAOs();
   bool LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados);
   void SetDAORedZC490(const TDadosArquivo& r);
-  int GetOrdemMaq(const TDadosArquivo& r);
-  int GetChaveRedZ(int prOrdemMaq, const TDadosArquivo& r);
   void SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData);
   bool ExisteRegC490NaBase(int prChave, const TDadosArquivo& r);
   int GetOrdemTotalizador(int prChave);
@@ -70,8 +69,7 @@ private:
   std::vector<TComponent*> FObjetosRun;
   bool FCancelado = false, FRecusado = false;
   int FLidas = 0, FGravadas = 0;
-  std::map<std::pair<int, std::string>, int> FOrdensMaq;
-  std::map<std::pair<int, double>, int> FChavesRedZ;
+  TLeiturasGravadasRedZ FLeiturasGravadas;
   std::map<std::pair<int, double>, bool> FRedZSessao;
   std::map<int, int> FQtdeRegBase;
 };

@@ -1,5 +1,7 @@
 #include "import/writers/uImportacaoRedZC425.h"
 
+#include <algorithm>
+
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
@@ -147,17 +149,21 @@ std::string TImportacaoRedZC425Padrao::CamposTotalizador(std::vector<Variant>& p
 int TImportacaoRedZC425Padrao::ProximaOrdem() {
   TDAOFactory& d = *FDAOC425;
   const std::string wCol = ColunaOrdemTotal();
-  std::vector<Variant> wValores;
-  const std::string wCampos = CamposTotalizador(wValores);
+  // The rows shown are walked in the order they stand: a search by these columns would sort them
+  // again at every line, and again by the product for the next line's search.
+  TField* wEmp = d.FindField("BDCODEMP");
+  TField* wChave = d.FindField("BDCHAVE");
+  TField* wTot = d.FindField("BDORDEMTOT");
+  TField* wOrdem = d.FindField("BDORDEMC425");
+  TField* wTotal = wCol.empty() ? nullptr : d.FindField(wCol);
+  if (!wEmp || !wChave || !wTot || !wOrdem || (!wCol.empty() && !wTotal)) return 1;
+  auto wInteiro = [](TField* f) { return f->IsNull() ? 0 : f->AsInteger(); };
   int wMaior = 0;
-  if (d.SearchKeyPos(wCampos + ";BDORDEMC425", wValores)) {
-    for (; !d.Eof(); d.Next()) {
-      if (InteiroC425(d, "BDCODEMP") != FCodEmpLay || InteiroC425(d, "BDCHAVE") != FChaveLay ||
-          InteiroC425(d, "BDORDEMTOT") != FOrdemTotLay ||
-          (!wCol.empty() && InteiroC425(d, wCol.c_str()) != OrdemTotal()))
-        break;
-      wMaior = std::max(wMaior, InteiroC425(d, "BDORDEMC425"));
-    }
+  for (d.First(); !d.Eof(); d.Next()) {
+    if (wInteiro(wEmp) != FCodEmpLay || wInteiro(wChave) != FChaveLay || wInteiro(wTot) != FOrdemTotLay ||
+        (wTotal && wInteiro(wTotal) != OrdemTotal()))
+      continue;
+    wMaior = std::max(wMaior, wInteiro(wOrdem));
   }
   return wMaior + 1;
 }

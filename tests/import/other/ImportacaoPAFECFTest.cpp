@@ -336,6 +336,45 @@ TEST_F(ImportacaoPAFECF, ItemsByRateGoUnderTheirOwnReadingAndRate) {
   ConfereLivros();
 }
 
+// The items of the readings register their products as the other imports do: the company's link of
+// each file code with its description and unit, once; the item totals take its product. A second
+// run of the file finds them and registers none again; the other company has none.
+TEST_F(ImportacaoPAFECF, ItemsRegisterTheirProductsOnce) {
+  const std::vector<std::string> wArquivo = {
+      E01("ECF-A", 1, cCNPJ1, "20240305", "20240305"), E11("ECF-A", 1, 1, 20, 0),
+      E12("ECF-A", 1, 20, 1, "20240305", 4000), E13("ECF-A", 1, "01T1700", 3000), E13("ECF-A", 1, "F1", 1000),
+      E15("ECF-A", 1, 1, "P1", "PRODUTO UM", 1000, 1000, 1000, "01T1700"),
+      E15("ECF-A", 2, 1, "P2", "PRODUTO DOIS", 1000, 2000, 2000, "01T1700"),
+      E15("ECF-A", 3, 1, "P1", "PRODUTO UM", 1000, 1000, 1000, "F1"), EAD()};
+  const std::vector<std::string> wProdutos = {"P1|PRODUTO UM|UN", "P2|PRODUTO DOIS|UN"};
+  auto Produtos = [&](int prEmp) {
+    return Linhas("SELECT TRIM(V.BDCODSAIDA), V.BDDESCPROD, U.BDAPEUNIMED FROM TCADPRO_VINC V LEFT JOIN "
+                  "TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED WHERE V.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1");
+  };
+  // The item rows with the file code of their product (none without one).
+  auto Itens = [&] {
+    return Linhas("SELECT 'C425', TRIM(V.BDCODSAIDA), C.BDORDEMTOT, CAST(C.BDVLRACU AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TREDZC425 C LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = C.BDCODEMP AND V.BDCODPROD = "
+                  "C.BDCODPROD WHERE C.BDCODEMP = 1 UNION ALL SELECT 'ALIQ', TRIM(V.BDCODSAIDA), C.BDORDEMTOT, "
+                  "CAST(C.BDVLRACU AS NUMERIC(18,2)) FROM OKA_EMP_TREDZC425ALIQ C LEFT JOIN TCADPRO_VINC V ON "
+                  "V.BDCODEMP = C.BDCODEMP AND V.BDCODPROD = C.BDCODPROD WHERE C.BDCODEMP = 1 ORDER BY 1, 2");
+  };
+  Importa(1, {Grava(wArquivo)});
+  EXPECT_TRUE(FRetidasPAF.empty()) << FRetidasPAF.front();
+  EXPECT_EQ(Produtos(1), wProdutos);
+  const std::vector<std::string> wItens = {"ALIQ|P1|1|10", "ALIQ|P2|1|20", "C425|P1|5|10"};
+  EXPECT_EQ(Itens(), wItens);
+  ConfereLivros();
+  const std::string wVinculos = Linhas("SELECT COUNT(*) FROM TCADPRO_VINC").at(0);
+  Importa(1, {Grava(wArquivo)});
+  EXPECT_EQ(Produtos(1), wProdutos);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TCADPRO_VINC").at(0), wVinculos);
+  EXPECT_EQ(Itens(), wItens);
+  EXPECT_TRUE(Produtos(4).empty());
+  ConfereLivros();
+}
+
 // Profile A: the coupons of a reading and their items. The discount of 1,00 on a coupon of three
 // items of 10,00 (net total 29,00) is apportioned: 9,67, 9,67 and the last takes the rest, 9,66. A
 // COO met twice: its items go to the later coupon.
