@@ -147,6 +147,8 @@ TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoEmpresaSocio();
+// "exportar perdcomp" (its own unit).
+TComando ComandoExportarPerdcomp();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

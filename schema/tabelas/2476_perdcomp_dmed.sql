@@ -5,8 +5,7 @@
 -- The export data of an outgoing entry (same company and key): the kind of export note (0 direct
 -- export, 1 through a commercial exporter, 2 the note type of file A4), the export registration and
 -- declaration numbers, the clearance number and value, the destination country and the currency.
--- A child of the outgoing entry: staged with it, deleted with it.
--- @sessao OKA_EMP_TMOVSERPERDCOMP
+-- A child of the outgoing entry, deleted with it; typed on its own screen, never staged by an import.
 CREATE TABLE OKA_EMP_TMOVSERPERDCOMP (
   BDCODEMP INTEGER NOT NULL,
   BDCHAVE INTEGER NOT NULL,
@@ -21,7 +20,7 @@ CREATE TABLE OKA_EMP_TMOVSERPERDCOMP (
 );
 
 UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
-  VALUES ('OKA_EMP_TMOVSERPERDCOMP', 'TMP_OKA_EMP_TMOVSERPERDCOMP_TEMP', NULL, 20, 'SAI', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);
+  VALUES ('OKA_EMP_TMOVSERPERDCOMP', NULL, NULL, 20, 'SAI', NULL, NULL, NULL, 0, 0, NULL) MATCHING (BDTABELA);
 
 -- 'TRUE' when the export revenue of products of the NCM takes part in the Reintegra.
 ALTER TABLE TNCM ADD BDREINTEGRA VARCHAR(5) DEFAULT 'FALSE';
