@@ -38,8 +38,11 @@ Currency ValorDmedCol(const Variant& v) { return v.IsNull() ? Currency() : v.AsC
 // A name as the file takes it: without punctuation signs (the field separator among them).
 std::string NomeDmed(const std::string& s) {
   std::string w;
-  for (char c : s)
-    if (std::string("|'.,;:!?\"()[]{}/\\*&%$#@+=<>^~`_-").find(c) == std::string::npos) w += c;
+  for (char c : s) {
+    if (std::string("|'.,;:!?\"()[]{}/\\*&%$#@+=<>^~`_-").find(c) != std::string::npos) continue;
+    if (c == ' ' && (w.empty() || w.back() == ' ')) continue;
+    w += c;
+  }
   return Trim(w);
 }
 // The first prN characters (not bytes) of a UTF-8 text.
