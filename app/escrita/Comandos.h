@@ -147,8 +147,10 @@ TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoEmpresaSocio();
-// "exportar perdcomp" (its own unit).
+// "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
+TComando ComandoExportarDmed();
+TComando ComandoEmpresaDmed();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -640,6 +640,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
   w.Comandos.push_back(ComandoExportarPerdcomp());
+  w.Comandos.push_back(ComandoExportarDmed());
   return w;
 }
 

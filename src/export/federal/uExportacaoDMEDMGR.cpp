@@ -125,7 +125,14 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
               "from TCONTADOR_PADRAO K where K.BDCODCONT = ");
   k << static_cast<int>(c[4].IsNull() ? 0 : c[4].AsInt64());
   const auto wK = wCon.ConsultaSQL(k.Texto());
-  if (!wK.empty()) {
+  if (wK.empty()) {
+    // The declaration names who filled it in: without the company's accountant it cannot be made.
+    if (FInconsistencias)
+      FInconsistencias->Add_Erro("Empresa: " + IntToStr(prEmpresa) + " - " + TextoDmed(c[2]) +
+                                 " sem contador cadastrado: a Dmed precisa do responsável pelo preenchimento (RESPO).");
+    return {};
+  }
+  {
     const auto& r = wK[0];
     const size_t wDigFone = FAnoRef == 2013 ? 9 : 8;
     w.push_back(Linha({"RESPO", DigitosDmed(TextoDmed(r[0])), InicioDmed(NomeDmed(TextoDmed(r[1])), 60),

@@ -40,7 +40,8 @@ public:
   // The run's findings (handed): branches and companies that do not declare, files not saved.
   void SetInconsistencias_KVT(TInconsistencias_KVT* prLista);
 
-  // One file per head office with holders in the period; "Arquivo(s) exportado(s) com sucesso!" only
+  // One file per head office with holders in the period (a head office without its accountant is
+  // refused with its line); "Arquivo(s) exportado(s) com sucesso!" only
   // when every file was saved, "Nenhum arquivo exportado!" when none was to be.
   void Execute() override;
 

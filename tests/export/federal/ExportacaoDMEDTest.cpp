@@ -255,6 +255,15 @@ TEST_F(ExportacaoDMED, FilialSozinhaEEmpresaQueNaoDeclaraSemArquivo) {
   EXPECT_EQ(r.Mensagens, V{"Nenhum arquivo exportado!"});
 }
 
+TEST_F(ExportacaoDMED, MatrizSemContadorRecusadaComALinhaDoMotivo) {
+  Servico(30, EncodeDate(2023, 3, 10), 60, {"300,00"});
+  Exec("update TEMPRESAS set BDCODCONTYK = null where BDCODEMP = 30");
+  const auto r = Exporta({30}, EncodeDate(2023, 1, 1), EncodeDate(2023, 12, 31), EncodeDate(2024, 2, 1));
+  EXPECT_TRUE(r.Arquivos.empty());
+  EXPECT_EQ(r.Avisos, V{"Empresa: 30 - Clínica Saúde & Vida Ltda. 30 sem contador cadastrado: a Dmed precisa do "
+                        "responsável pelo preenchimento (RESPO)."});
+}
+
 TEST_F(ExportacaoDMED, ArquivoNaoGravadoNaoDizSucesso) {
   Servico(30, EncodeDate(2023, 3, 10), 60, {"300,00"});
   Servico(40, EncodeDate(2023, 3, 10), 60, {"700,00"});
