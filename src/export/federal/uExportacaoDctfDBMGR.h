@@ -44,6 +44,20 @@ public:
   void SetDCTF202503(bool prValor) { FDCTF202503 = prValor; }
   // The run's findings (handed).
   void SetInconsistencias_KVT(TInconsistencias_KVT* prLista);
+  // The folder of another program's DCTF files ("*.RFB") whose debts and quotas join those of the
+  // same matrix and reference (empty: none).
+  void SetArquivosRFBExternos(const std::string& prPasta) { FArquivosRFBExternos = prPasta; }
+  // The debts and quota records of the files of that folder that belong to the matrix of CNPJ
+  // prCNPJMatriz (14 digits) and to the reference: every line checked (width, record, digits, CNPJ,
+  // year), a bad one reported with its file and line and left out. The R10 lines, each with its R11
+  // lines, go to prDebitos; R20, R30 and R31 to prQuotas (quarter ends only). A missing folder is one
+  // finding of the run.
+  void ImportaNotasArquivosRFB(const std::string& prCNPJMatriz, std::vector<std::string>& prDebitos,
+                               std::vector<std::string>& prQuotas);
+  // Merges prQuotas into the quota lines prLinhas holds from prIni: an R20 of the same CNPJ, code and
+  // variation adds its quarter value, an R30 of a quota already there is the same, an R31 follows
+  // the R30 of its quota (none: left out); the others are appended.
+  static void MesclaQuotas(std::vector<std::string>& prLinhas, size_t prIni, const std::vector<std::string>& prQuotas);
 
   // The run: one file per matrix whose data are complete, the closing message, then the storing of
   // the screen parameters. A database failure, or a failed parameter script, raises and writes no
@@ -82,6 +96,8 @@ private:
   bool IsImpEmitidoDCTDWEB(const TLinhaDarf& prLinha) const;
 
   int FPeriodo = 0;
+  std::string FArquivosRFBExternos;
+  bool FPastaExternaAvisada = false;
   TDadosDCTFExp* FDadosDCTFExpTela = nullptr;            // handed
   TOKA_INT_TDCTFMGR* FDAOConfiguracaoDCTF = nullptr;     // owned (a component of the exporter)
   TInconsistencias_KVT* FInconsistencias = nullptr;      // handed
