@@ -6,6 +6,8 @@
 #include <fstream>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/uUtil_YK.h"
 #include "export/federal/uOKA_INT_TDACONDBMGR.h"
 #include "export/federal/uRegistrosDctf.h"
@@ -14,6 +16,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -460,6 +463,100 @@ void TExportacaoDctfMGR::Quotas(int prMatriz, std::vector<std::string>& prLinhas
   }
 }
 
+// ---- the hand-off to the federal web declaration (MIT)
+
+bool TExportacaoDctfMGR::ImpostoValidoMIT(const std::string& prNome, int Q, int T) {
+  if (prNome == "IRPJ") return Q != 11;
+  if (prNome == "CSLL") return Q != 11 && T != 7;
+  if (prNome == "IRRF") return Q != 9 && Q != 11 && T != 7;
+  if (prNome == "IPI") return !(Q >= 2 && Q <= 6) && T != 7;
+  if (prNome == "RETPAGAMENTOUNIFICADO") return (Q == 1 || Q == 7 || Q == 10 || Q == 12) && T != 7;
+  return prNome == "IOF" || prNome == "PISPASEP" || prNome == "COFINS" || prNome == "CPSS" ||
+         prNome == "CONTRIBUICOESDIVERSAS";
+}
+
+std::string TExportacaoDctfMGR::DadosMIT(int prMatriz, const std::vector<TDebito>& prDebitos,
+                                         const TDadosDCTFExp& prParametros) {
+  static const std::vector<Variant> cNenhum;
+  const auto wCad = FCadastros.find(prMatriz);
+  const std::vector<Variant>& e = wCad == FCadastros.end() ? cNenhum : wCad->second;
+  auto Campo = [&e](size_t i) { return i < e.size() ? Trim(e[i].AsStringDef()) : std::string(); };
+  const int Q = prParametros.CODQUAL;
+  const int T = prParametros.CODLUCRO;
+  nlohmann::ordered_json j;
+  j["periodoApuracao"] = IntToStr(FPeriodo);
+  j["qualificacaoPj"] = Q;
+  j["tributacaoLucro"] = T;
+  j["variacoesMonetarias"] = prParametros.CRIVARMCAM;
+  j["regimePisCofins"] = RegimePisCofins(prMatriz, prParametros);
+  j["cpfResponsavel"] = TString_KVT::GetRetornaSoNumeros(Campo(16));
+  j["emailResponsavel"] = Campo(23);
+  j["ddd"] = Campo(19);
+  j["numTelefone"] = Campo(20);
+  j["ufRegistro"] = Campo(18);
+  j["numRegistro"] = Campo(17);
+  j["balancoLucroReal"] = prParametros.LEVBALANCO;
+  j["semMovimento"] = true;
+  j["listaEventosEspeciais"] = nlohmann::ordered_json::array();
+  int wDiaEvento = 0;
+  if (prParametros.SITUACAO > 0 && !prParametros.DTEVENTO.IsEmpty()) {
+    int a = 0, m = 0;
+    DecodeDate(prParametros.DTEVENTO, a, m, wDiaEvento);
+    j["listaEventosEspeciais"].push_back({{"diaEvento", wDiaEvento}, {"tipoEvento", prParametros.SITUACAO}});
+  }
+  const int wEvento = prParametros.SITUACAO > 0 && !prParametros.DTEVENTO.IsEmpty()
+                          ? StrToInt(FormatDateTime("yyyymmdd", prParametros.DTEVENTO))
+                          : 0;
+  j["listaDebitos"] = nlohmann::ordered_json::array();
+  bool wAvisou = false;
+  int wListados = 0;
+  for (const TDebito& d : prDebitos) {
+    int wGrupo = 0;
+    TryStrToInt(d.GrupoTributo, wGrupo);
+    const std::string wNome = UpperCase(dctf::GetNomeImposto(wGrupo));
+    if (!ImpostoValidoMIT(wNome, Q, T)) continue;
+    const std::string wCodigo = d.CodigoReceita.substr(0, 4);
+    const std::string wVariacao = d.CodigoReceita.size() >= 6 ? d.CodigoReceita.substr(4, 2) : std::string();
+    static const std::set<std::string> cNoMIT = {"2390", "2430", "2456", "6758", "6773", "7756", "7837"};
+    if (cNoMIT.count(wCodigo) || ((wNome == "IRPJ" || wNome == "CSLL") && wVariacao == "10")) {
+      if (!wAvisou && FInconsistencias)
+        FInconsistencias->Add_Atencao(
+            "Há Impostos com código de receita (2390, 2430, 2456, 7756, 6758, 6773, 7837) ou com de código de variação "
+            "\"10\" para IRPJ e CSLL emitidos nessa empresa. Atualmente esses impostos devem ser preenchidos diretamente "
+            "no MIT");
+      wAvisou = true;
+      continue;
+    }
+    if (d.ValorDebito < Currency(10)) continue;
+    // Whether the debt's period comes after the special event.
+    int wDataPeriodo = 0;
+    if (d.CodigoPeriodoTA.size() == 10)
+      TryStrToInt(d.CodigoPeriodoTA.substr(6, 4) + d.CodigoPeriodoTA.substr(3, 2) + d.CodigoPeriodoTA.substr(0, 2),
+                  wDataPeriodo);
+    int wDia = 0, wPeriodo = 0;
+    TryStrToInt(d.Chave.DiaPeriodo, wDia);
+    TryStrToInt(d.CodigoPeriodo, wPeriodo);
+    j["listaDebitos"].push_back({{"nomeImposto", dctf::GetNomeImposto(wGrupo)},
+                                 {"aposEvento", wEvento > 0 && wEvento < wDataPeriodo ? 1 : 0},
+                                 {"codigoDebito", d.CodigoReceita},
+                                 {"paDebito", wDia},
+                                 {"anoPostergado", d.Chave.AnoPeriodo},
+                                 {"anoDebito", d.Chave.AnoPeriodo},
+                                 {"trimPostergado", d.Chave.MesPeriodo},
+                                 {"cnpjEstabelecimento", d.Chave.OrdemEstabelecimento},
+                                 {"cnpjIncorporacao", d.Chave.CNPJIncorporacao},
+                                 {"cnpjScp", TString_KVT::GetRetornaSoNumeros(d.CNPJSCP)},
+                                 {"valorDebito", d.ValorDebito.ToFixed(2, '.')},
+                                 {"periodicidade", dctf::GetTipoPeriodo(wPeriodo)},
+                                 {"debitoSCPINC", d.DebitoSCPINC}});
+    j["semMovimento"] = false;
+    ++wListados;
+  }
+  j["qtdImpostosExportados"] = wListados;
+  FQtdMIT += wListados;
+  return j.dump(2);
+}
+
 // ---- another program's files
 
 void TExportacaoDctfMGR::ImportaNotasArquivosRFB(const std::string& prCNPJMatriz, std::vector<std::string>& prDebitos,
@@ -579,7 +676,8 @@ void TExportacaoDctfMGR::MesclaQuotas(std::vector<std::string>& prLinhas, size_t
 // ---- the file of a matrix
 
 std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLinhaDarf>& prLinhas, size_t prIni,
-                                                            size_t prFim, const TDadosDCTFExp& prParametros) {
+                                                            size_t prFim, const TDadosDCTFExp& prParametros,
+                                                            std::vector<TDebito>* prDebitos) {
   TConexaoBanco& c = TConexaoBanco::Atual();
   const int wMatriz = prLinhas[prIni].Matriz;
   // The matrix's registration, accountant and responsible partner.
@@ -685,6 +783,7 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
     if (FPeriodo > 202400 && !Trim(l.CodImp).empty() && !l.EmiteSicalc) continue;
     DebitosDaLinha(l, wDebitos);
   }
+  if (prDebitos) *prDebitos = wDebitos;
   std::vector<std::string> wDebitosExternos, wQuotasExternas;
   if (!FArquivosRFBExternos.empty()) ImportaNotasArquivosRFB(CnpjDctf14(d.CNPJMatriz), wDebitosExternos, wQuotasExternas);
   if (!FDCTF202503) {
@@ -719,6 +818,7 @@ void TExportacaoDctfMGR::Execute() {
   FArquivosComErro = 0;
   FQtdPgto = FQtdTotal = 0;
   FPastaExternaAvisada = false;
+  FQtdMIT = 0;
   if (FInconsistencias && !GetSequenciaRelatorioAtiva()) FInconsistencias->Clear();
   if (!FCodEmp || FPeriodo <= 0) return;
   TDadosDCTFExp wTela;
@@ -776,9 +876,17 @@ void TExportacaoDctfMGR::Execute() {
       g.REFERENCIA = FPeriodo;
       FScriptConfDCTF.insert(g.GetSQLInsertOrUpdate());
     }
-    std::vector<std::string> wArquivo = ArquivoMatriz(wLinhas, i, j, wParametros);
+    std::vector<TDebito> wDebitosMatriz;
+    std::vector<std::string> wArquivo = ArquivoMatriz(wLinhas, i, j, wParametros, &wDebitosMatriz);
     if (FListaInconsistencias.count(wMatriz)) {
       ++FArquivosComErro;
+    } else if (FIsMIT) {
+      const auto wCad = FCadastros.find(wMatriz);
+      const std::string wCNPJ =
+          TString_KVT::GetRetornaSoNumeros(wCad == FCadastros.end() || wCad->second.size() < 2 ? std::string()
+                                                                                       : wCad->second[1].AsStringDef());
+      wArquivos.emplace_back(CaminhoDestino(wCNPJ.substr(0, 8) + "-MIT-" + IntToStr(FPeriodo) + ".json"),
+                             std::vector<std::string>{DadosMIT(wMatriz, wDebitosMatriz, wParametros)});
     } else {
       wArquivos.emplace_back(CaminhoDestino("DCTF" + dctf::Numero(wMatriz, 6) + ".RFB"), std::move(wArquivo));
     }
@@ -802,11 +910,14 @@ void TExportacaoDctfMGR::Execute() {
   }
   for (auto& [wNome, wConteudo] : wArquivos) {
     SalvarArquivoPorPartes(wNome, [&](std::ostream& o) {
-      for (const std::string& l : wConteudo) o << l << "\r\n";
+      // The hand-off's data file is one JSON text, UTF-8 without byte-order mark.
+      for (const std::string& l : wConteudo) o << l << (FIsMIT ? "" : "\r\n");
     });
     FArquivosGravados.push_back(wNome);
   }
 
+  // The hand-off counts the debts its data files list.
+  if (FIsMIT) FQtdTotal = FQtdMIT;
   // The closing message counts every file of the run.
   const size_t wFeitos = FArquivosGravados.size();
   std::string m;

@@ -42,6 +42,24 @@ public:
   void SetDadosDCTFExpTela(TDadosDCTFExp* prDados) { FDadosDCTFExpTela = prDados; }
   // The 2025-03 mode: no debt records, fixed codes in R01.
   void SetDCTF202503(bool prValor) { FDCTF202503 = prValor; }
+  // The hand-off to the federal web declaration (MIT): per matrix, instead of the .RFB, the data file
+  // "<the matrix CNPJ's first 8 digits>-MIT-<reference>.json", UTF-8 without byte-order mark, whose
+  // layout is this module's (the MIT's own layout is the automation program's concern):
+  //   {"periodoApuracao": "YYYYMM", "qualificacaoPj": n, "tributacaoLucro": n, "variacoesMonetarias": n,
+  //    "regimePisCofins": "d", "cpfResponsavel": "...", "emailResponsavel": "...", "ddd": "..",
+  //    "numTelefone": "...", "ufRegistro": "UF", "numRegistro": "CRC", "balancoLucroReal": n,
+  //    "semMovimento": bool, "listaEventosEspeciais": [{"diaEvento": d, "tipoEvento": n}],
+  //    "listaDebitos": [{"nomeImposto", "aposEvento", "codigoDebito", "paDebito", "anoPostergado",
+  //    "anoDebito", "trimPostergado", "cnpjEstabelecimento", "cnpjIncorporacao", "cnpjScp",
+  //    "valorDebito" (text, two decimals with a point), "periodicidade", "debitoSCPINC"}],
+  //    "qtdImpostosExportados": n}
+  // A debt is listed when its tax is valid for the qualification and taxation of the screen and it is
+  // of 10,00 or more.
+  void SetIsMIT(bool prValor) { FIsMIT = prValor; }
+  bool GetIsMIT() const { return FIsMIT; }
+  // Whether the hand-off lists a debt of tax prNome (upper case: IRPJ, CSLL ...), qualification
+  // prQualificacao and profit taxation prTributacao.
+  static bool ImpostoValidoMIT(const std::string& prNome, int prQualificacao, int prTributacao);
   // The run's findings (handed).
   void SetInconsistencias_KVT(TInconsistencias_KVT* prLista);
   // The folder of another program's DCTF files ("*.RFB") whose debts and quotas join those of the
@@ -88,7 +106,9 @@ private:
   void ValidaSociosResponsaveis();
   // The lines of one matrix (rows prIni .. prFim - 1 of prLinhas).
   std::vector<std::string> ArquivoMatriz(const std::vector<TLinhaDarf>& prLinhas, size_t prIni, size_t prFim,
-                                         const TDadosDCTFExp& prParametros);
+                                         const TDadosDCTFExp& prParametros, std::vector<TDebito>* prDebitos = nullptr);
+  // The hand-off's data file of matrix prMatriz.
+  std::string DadosMIT(int prMatriz, const std::vector<TDebito>& prDebitos, const TDadosDCTFExp& prParametros);
   void DebitosDaLinha(const TLinhaDarf& prLinha, std::vector<TDebito>& prDebitos);
   void Quotas(int prMatriz, std::vector<std::string>& prLinhas, const TDadosDCTFExp& prParametros,
               const std::string& prCNPJMatriz);
@@ -102,6 +122,8 @@ private:
   TOKA_INT_TDCTFMGR* FDAOConfiguracaoDCTF = nullptr;     // owned (a component of the exporter)
   TInconsistencias_KVT* FInconsistencias = nullptr;      // handed
   bool FDCTF202503 = false;
+  bool FIsMIT = false;
+  int FQtdMIT = 0;
   std::set<int> FListaInconsistencias;          // matrices whose file must not be written
   std::set<std::string> FListaChavesDARF;       // company.DARF keys already summed
   std::set<std::string> FScriptConfDCTF;        // statements storing the screen parameters

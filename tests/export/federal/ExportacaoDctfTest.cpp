@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -155,12 +157,16 @@ protected:
     e->SetDadosDCTFExpTela(&wTelaDados);
     e->SetInconsistencias_KVT(wLista);
     e->SetArquivosRFBExternos(FMesclar);
+    e->SetIsMIT(FMIT);
+    wTelaDados.CODQUAL = FQualificacao;
     e->Execute();
     FLinhasLista = wLista->LinhasExibicao();
     return e->GetArquivosGravados();
   }
   std::vector<std::string> FLinhasLista;
   std::string FMesclar;  // the folder of another program's files to merge
+  bool FMIT = false;     // the hand-off's data files instead of the .RFB
+  int FQualificacao = 1;
   // Another program's file: a declaration exported here, kept as prNome in the folder prPasta.
   void GuardaComoExterno(const std::string& prArquivo, const fs::path& prPasta, const std::string& prNome) {
     fs::create_directories(prPasta);
@@ -473,6 +479,47 @@ TEST_F(ExportacaoDctf, QuotasDeOutroSistemaSomadasEAQuotaQueFaltaAcrescentada) {
   EXPECT_EQ(l[7].substr(69, 1), "2");
   EXPECT_EQ(l[8].substr(69, 1), "2");  // the other program's payment of quota 2 after its R30
   EXPECT_EQ(l[9].substr(69, 1), "3");  // quota 3 had no row: appended
+}
+
+TEST_F(ExportacaoDctf, DadosDoMITPorMatrizComOsDebitosValidosDeDezReaisOuMais) {
+  Exec("insert into TTIPOIMPOSTO (BDCODTIPIMP, BDDESCTIPIMP, BDEXP, BDORDEMEXPMIT) values (7, 'COFINS', '07', 7)");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDTIPOIMPOSTO) values (2172, 'COFINS', '2172', 7)");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (6, 'COFINS', 1, "
+       "'01', 6)");
+  Exec("insert into TVARIACAO_RECEITA (BDCODREC, BDVARIACAO) values (2172, '01')");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (5, 'IRPJ mensal', "
+       "1, '01', 6)");
+  Darf(12, 2, 8109, 202501, "10,00", 7);
+  Darf(12, 6, 2172, 202501, "9,99", 7);
+  Darf(12, 5, 2089, 202501, "1.234,56", 7);
+  TDialogosDctf d;
+  FMIT = true;
+  const auto f = Exporta({12}, 202501);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(fs::path(f[0]).filename().string(), "11222333-MIT-202501.json");
+  const std::string b = Bytes(f[0]);
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(b.substr(0, 3), "\xEF\xBB\xBF");
+  const auto j = nlohmann::json::parse(b);
+  EXPECT_EQ(j["periodoApuracao"], "202501");
+  EXPECT_EQ(j["semMovimento"], false);
+  std::vector<std::string> wDebitos;
+  for (const auto& x : j["listaDebitos"])
+    wDebitos.push_back(x["nomeImposto"].get<std::string>() + " " + x["codigoDebito"].get<std::string>() + " " +
+                       x["valorDebito"].get<std::string>());
+  EXPECT_EQ(wDebitos, (V{"Irpj 208901 1234.56", "PisPasep 810902 10.00"}));
+  EXPECT_EQ(j["qtdImpostosExportados"], 2);
+  // Qualification 11: no IRPJ (nor CSLL or IRRF) in the hand-off.
+  FQualificacao = 11;
+  const auto g = Exporta({12}, 202501);
+  const auto k = nlohmann::json::parse(Bytes(g[0]));
+  ASSERT_EQ(k["listaDebitos"].size(), 1u);
+  EXPECT_EQ(k["listaDebitos"][0]["nomeImposto"], "PisPasep");
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("IRRF", 11, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("CSLL", 11, 1));
+  EXPECT_TRUE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 7, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 4, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("OUTRO", 1, 1));
 }
 
 }  // namespace ExportacaoDctfTest_
