@@ -83,6 +83,7 @@ TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
 TGrupoComandos ComandosProdutos();
+TGrupoComandos ComandosDctfWeb();
 // "importar nfse" (its own unit).
 TComando ComandoImportarNFSe();
 namespace importar_nfse {

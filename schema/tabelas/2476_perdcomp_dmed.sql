@@ -1,4 +1,4 @@
--- What the PER/DCOMP files and the DMED file read besides the entries: the export data of an
+-- What the PER/DCOMP files, the DMED file and the DCTFWeb hand-off read besides the entries: the export data of an
 -- outgoing entry, the products' Reintegra eligibility by NCM, the countries' federal code, the
 -- company's health-register numbers and the municipal activities left out of the DMED.
 
@@ -35,3 +35,6 @@ ALTER TABLE TEMPRESAS
 
 -- 'TRUE' when services of the activity are not declared in the DMED.
 ALTER TABLE TATVMUNICIPAL ADD BDNAOEXPORTADMED VARCHAR(5) DEFAULT 'FALSE';
+
+-- 'TRUE' when the federal portal is logged into by hand in the DCTFWeb hand-off.
+ALTER TABLE TPARGER ADD BDLOGIN VARCHAR(5) DEFAULT 'FALSE';
