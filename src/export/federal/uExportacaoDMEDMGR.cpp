@@ -112,10 +112,38 @@ std::string TExportacaoDMEDMGR::ValorDmed(Currency prValor) {
 
 // ---- one head office's file
 
+TTextoSQL TExportacaoDMEDMGR::DocumentosDmed(int prEmpresa) const {
+  const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
+  // The entries that count: services rendered by the company or its branches in the period, not
+  // cancelled, with items, none of an activity left out of the DMED.
+  TTextoSQL wDocs(" from OKA_EMP_TMOVSER S left join OKA_EMP_TMOVSERDMED D on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = "
+                  "S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = S.BDCODTER) where S.BDCODEMP in (select "
+                  "E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ");
+  wDocs << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
+  wDocs.Data(wIni) << " and ";
+  wDocs.Data(wFim) << " and coalesce(S.BDCODSITNF, 0) not in (2, 3, 4, 5) and coalesce(S.BDTIPLAN, 0) = 0 and exists "
+                      "(select 1 from OKA_EMP_TMOVSERITENS I where I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = S.BDCHAVE) "
+                      "and not exists (select 1 from OKA_EMP_TMOVSERITENS I join TATVMUNICIPAL A on (A.BDCODATVM = "
+                      "I.BDCODATVM) where I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = S.BDCHAVE and "
+                      "upper(coalesce(A.BDNAOEXPORTADMED, 'FALSE')) = 'TRUE')";
+  return wDocs;
+}
+
+std::string TExportacaoDMEDMGR::GetSQLTitulares(int prEmpresa) const {
+  const TTextoSQL wDocs = DocumentosDmed(prEmpresa);
+  TTextoSQL q("select S.BDCODEMP, S.BDCHAVE, D.BDCPFRESP, D.BDNOMERESP, T.BDCGCTER, T.BDNOMETER, D.BDCPEFRESPDMED, "
+              "D.BDNOMERESPDEMED, (select sum(I.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS I where I.BDCODEMP = S.BDCODEMP "
+              "and I.BDCHAVE = S.BDCHAVE), (select sum(B.BDVALOR) from OKA_EMP_TMOVSERDMEDBEM B where B.BDCODEMP = "
+              "S.BDCODEMP and B.BDCHAVE = S.BDCHAVE), D.BDCODEMP");
+  q << wDocs << " order by S.BDCODEMP, S.BDCHAVE";
+  return q.Texto();
+}
+
+
 std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::vector<Variant>& c) {
   using namespace uExportacaoDMEDMGR_;
   TConexaoBanco& wCon = TConexaoBanco::Atual();
-  const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
+  const TDateTime wIni = GetDataIni()->GetData();
   std::vector<std::string> w;
   w.push_back(Linha({IntToStr(FAnoRef), IntToStr(YearOf(wIni)), DecRet ? "S" : "N", DecRet ? NrRec : std::string(),
                      IdLeiaute(FAnoRef)}));
@@ -151,26 +179,10 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
                      wTipo == 1 ? std::string() : std::string("S")}));
   w.push_back("PSS|");
 
-  // The entries that count: services rendered by the company or its branches in the period, not
-  // cancelled, with items, none of an activity left out of the DMED.
-  TTextoSQL wDocs(" from OKA_EMP_TMOVSER S left join OKA_EMP_TMOVSERDMED D on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = "
-                  "S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = S.BDCODTER) where S.BDCODEMP in (select "
-                  "E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ");
-  wDocs << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
-  wDocs.Data(wIni) << " and ";
-  wDocs.Data(wFim) << " and coalesce(S.BDCODSITNF, 0) not in (2, 3, 4, 5) and coalesce(S.BDTIPLAN, 0) = 0 and exists "
-                      "(select 1 from OKA_EMP_TMOVSERITENS I where I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = S.BDCHAVE) "
-                      "and not exists (select 1 from OKA_EMP_TMOVSERITENS I join TATVMUNICIPAL A on (A.BDCODATVM = "
-                      "I.BDCODATVM) where I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = S.BDCHAVE and "
-                      "upper(coalesce(A.BDNAOEXPORTADMED, 'FALSE')) = 'TRUE')";
-  TTextoSQL q("select S.BDCODEMP, S.BDCHAVE, D.BDCPFRESP, D.BDNOMERESP, T.BDCGCTER, T.BDNOMETER, D.BDCPEFRESPDMED, "
-              "D.BDNOMERESPDEMED, (select sum(I.BDVLRCONTAB) from OKA_EMP_TMOVSERITENS I where I.BDCODEMP = S.BDCODEMP "
-              "and I.BDCHAVE = S.BDCHAVE), (select sum(B.BDVALOR) from OKA_EMP_TMOVSERDMEDBEM B where B.BDCODEMP = "
-              "S.BDCODEMP and B.BDCHAVE = S.BDCHAVE), D.BDCODEMP");
-  q << wDocs << " order by S.BDCODEMP, S.BDCHAVE";
+  const TTextoSQL wDocs = DocumentosDmed(prEmpresa);
   std::map<std::string, TTitular> wTitulares;
   std::map<std::pair<int, int>, std::string> wTitularDoc;
-  for (const auto& r : wCon.ConsultaSQL(q.Texto())) {
+  for (const auto& r : wCon.ConsultaSQL(GetSQLTitulares(prEmpresa))) {
     const bool wComDmed = !r[10].IsNull();
     const std::string wCPFDmed = CPFDmed(TextoDmed(r[2]));
     const bool wPeloDmed = !DigitosDmed(TextoDmed(r[2])).empty();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
@@ -51,6 +52,10 @@ public:
   int GetBeneficiarios() const { return FBeneficiarios; }
   int GetAnoRef() const { return FAnoRef; }
 
+  // The statement of the holders' entries of head office prEmpresa and its branches in the period of
+  // the date edits (one row per entry).
+  std::string GetSQLTitulares(int prEmpresa) const;
+
   // The layout identifier of a reference year (empty from 2019 on).
   static std::string IdLeiaute(int prAnoRef);
   // An amount as its digits with two decimals (1.250,00 is 125000).
@@ -58,6 +63,9 @@ public:
 
 private:
   struct TTitular;
+  // The entries that count, from " from ...": services rendered in the period by the head office and
+  // its branches, not cancelled, with items, none of an activity left out of the DMED.
+  TTextoSQL DocumentosDmed(int prEmpresa) const;
   std::vector<std::string> Arquivo(int prEmpresa, const std::vector<Variant>& prCadastro);
 
   int FAnoRef = 0;

@@ -266,7 +266,7 @@ void TExportacaoPerdcompMGR::Execute() {
 
 // ---- kind 0: export notes A1 to A4
 
-void TExportacaoPerdcompMGR::Exporta_TipoExp_0(bool& prExportado, bool& prSucesso) {
+std::string TExportacaoPerdcompMGR::GetSQLTipoExp0() const {
   TDateTime i, f;
   Periodo(i, f);
   TTextoSQL w("select SAI.BDDATAEMISSAO, SAI.BDNUMDOCINI, SAI.BDSERIE, SAI.BDVALORNOTA, TER.BDNOMETER, TER.BDCGCTER, "
@@ -279,7 +279,11 @@ void TExportacaoPerdcompMGR::Exporta_TipoExp_0(bool& prExportado, bool& prSucess
                "left join VW_TTERCEIRO TER on (TER.BDCODTER = SAI.BDCODTER) "
                "left join TPAIS PAIS on (PAIS.BDCODPAIS = PD.BDCODPAIS) "
                "order by SAI.BDDATAEMISSAO, SAI.BDCHAVE";
-  const auto wRows = ConsultaPd(w);
+  return w.Texto();
+}
+
+void TExportacaoPerdcompMGR::Exporta_TipoExp_0(bool& prExportado, bool& prSucesso) {
+  const auto wRows = TConexaoBanco::Atual().ConsultaSQL(GetSQLTipoExp0());
   if (wRows.empty()) return;
   const std::string wCNPJ = DigitosPd(FCNPJ);
   const std::string wAno = EsqPd(IntToStr(Ano()), 4, '0');

@@ -68,6 +68,10 @@ public:
   // The text when it fits prTamMax, else its last nine characters.
   static std::string TamanhoMax(const std::string& prTexto, int prTamMax);
 
+  // The statement of the export notes (kind 0) of the company of the company edit (set by Execute)
+  // and the period.
+  std::string GetSQLTipoExp0() const;
+
   // The shared formats of the records: a 14-digit amount (two decimals, rounded, digits only), the
   // Reintegra amount (cut to two decimals) and the amount of the semicolon records (decimal comma).
   static std::string Valor14(Currency prValor);
