@@ -500,6 +500,32 @@ TEST_F(ExportacaoPerdcomp, DeletaRegistroSemLinhaNaoFalha) {
   DadosExportacao(12, a, 0, "123", "");
   TOKA_EMP_TMOVSERPERDCOMPMGR::DeletaRegistro(nullptr, 12, a);
   EXPECT_TRUE(FBanco.Conexao().ConsultaSQL("select 1 from OKA_EMP_TMOVSERPERDCOMP").empty());
+  // The exit deleted on its screen takes its export data with it.
+  DadosExportacao(12, a, 0, "123", "");
+  auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
+  H->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 12 and BDCHAVE = " + std::to_string(a));
+  H->First();
+  ASSERT_FALSE(H->Eof());
+  H->Delete();
+  EXPECT_TRUE(FBanco.Conexao().ConsultaSQL("select 1 from OKA_EMP_TMOVSERPERDCOMP").empty());
+  Confere();
+}
+
+TEST_F(ExportacaoPerdcomp, ReintegraSemDadosDeExportacaoNemChaveDeAcessoFicaDeFora) {
+  Exec("insert into TNCM (BDNCMPROD, BDNOMENCM, BDREINTEGRA) values (84212300, 'Filtros', 'TRUE')");
+  Exec("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (1, 'Filtro de óleo')");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDNCMPROD) values (12, 1, 84212300)");
+  // An eligible note without export data, and one with export data but no access key.
+  const int a = Documento('S', 12, EncodeDate(2024, 2, 5), "1001", 45, {{7101000, "1.000,00"}},
+                          {{"BDMODELO", 55}, {"BDCHAVENFE", std::string("42240211222333000181550010000010011000010011")}});
+  const int b = Documento('S', 12, EncodeDate(2024, 2, 6), "1002", 45, {{7101000, "1.000,00"}}, {{"BDMODELO", 55}});
+  DadosExportacao(12, b, 0, "1", "2");
+  for (int k : {a, b})
+    Grava("OKA_EMP_TMOVPROSAI", {{"BDCODEMP", 12}, {"BDCHAVE", k}, {"BDORDEM", 1}, {"BDORDEMPRO", 1}, {"BDCODPROD", 1},
+                                 {"BDVLRITEM", Currency::Parse("1.000,00")}});
+  const auto r = Exporta(12, 6, 0, 202401);
+  EXPECT_TRUE(r.Arquivos.empty());
+  EXPECT_EQ(r.Mensagens, V{"Nenhum arquivo Exportado!"});
 }
 
 }  // namespace ExportacaoPerdcompTest_
