@@ -4,6 +4,9 @@
 // as the command runs it; the floor is the export's main query alone, read whole on the same rows in
 // the same run. The run prints the files, the DARF rows per second and the export's time over the
 // floor's (the goal: within 3). Every file is checked to end with a T9 that counts its lines.
+// Then the PER/DCOMP export notes (A1 to A4) of the first matrix over its exits with export data,
+// and the DMED of every matrix over services to persons (holders by CPF), each against the same kind
+// of floor: its own main statement read whole on the same rows.
 //
 //   escrita_bench_dctf [matrices] [branches per matrix] [guides per company] [database file]
 //
@@ -19,13 +22,16 @@
 
 #include "BenchComum.h"
 #include "core/uUtil_YK.h"
+#include "export/federal/uExportacaoDMEDMGR.h"
 #include "export/federal/uExportacaoDctfDBMGR.h"
+#include "export/federal/uExportacaoPerdcompMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 
 using namespace escrita;
@@ -100,6 +106,64 @@ long long Prepara(TConexaoBanco& c, int prMatrizes, int prFiliais, int prGuias, 
   return wLinhas;
 }
 
+// Exits of the first matrix in the first quarter of 2024 with their export data, and services of
+// every company of 2024 to persons (one participant per ten services); answers the rows stored.
+long long PreparaPerdcompDmed(TConexaoBanco& c, const std::vector<int>& prEmpresas, int prNotas) {
+  long long w = 0;
+  for (int t = 0; t < 200; ++t) {
+    // A valid CPF for each participant: nine digits and their check digits.
+    int d[11];
+    int x = 100000000 + t * 7919;
+    for (int i = 8; i >= 0; --i, x /= 10) d[i] = x % 10;
+    for (int k = 9; k <= 10; ++k) {
+      int s = 0;
+      for (int i = 0; i < k; ++i) s += d[i] * (k + 1 - i);
+      d[k] = (s * 10) % 11 % 10;
+    }
+    std::string wCPF;
+    for (int i = 0; i < 11; ++i) wCPF += static_cast<char>('0' + d[i]);
+    TTextoSQL q("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODPAIS) values (");
+    q << 5000 + t << ", 'Paciente', ";
+    q.Literal(wCPF) << ", 1058)";
+    c.ExecSQL(q.Texto());
+  }
+  int wChave = 900000;
+  for (int n = 0; n < prNotas; ++n) {
+    ++wChave;
+    const int e = prEmpresas.front();
+    TTextoSQL h("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDSERIE, BDDATAEMISSAO, "
+                "BDREFLAN, BDVALORNOTA, BDCODSITNF) values (");
+    h << e << ", " << wChave << ", " << 5000 + n % 200 << ", " << n + 1 << ", '1', ";
+    h.Data(EncodeDate(2024, 1 + n % 3, 1 + n % 28)) << ", " << 202401 + n % 3 << ", " << Currency(1000 + n) << ", 0)";
+    c.ExecSQL(h.Texto());
+    TTextoSQL p("insert into OKA_EMP_TMOVSERPERDCOMP (BDCODEMP, BDCHAVE, BDTIPONOTA, BDNRREGISTRO, BDVLRDESPACHO, "
+                "BDNRDESPACHO, BDMOEDA) values (");
+    p << e << ", " << wChave << ", " << n % 3 << ", '2401234567', " << Currency(1000 + n) << ", '2024000123', 'USD')";
+    c.ExecSQL(p.Texto());
+    w += 2;
+  }
+  for (int e : prEmpresas) {
+    for (int n = 0; n < 10; ++n) {
+      ++wChave;
+      TTextoSQL h("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDDATAEMISSAO, BDREFLAN, "
+                  "BDVALORNOTA, BDTIPLAN, BDCODSITNF) values (");
+      h << e << ", " << wChave << ", " << 5000 + (e * 10 + n) % 200 << ", " << n + 1 << ", ";
+      h.Data(EncodeDate(2024, 1 + n % 12, 10)) << ", " << 202401 + n % 12 << ", " << Currency(300 + n) << ", 0, 0)";
+      c.ExecSQL(h.Texto());
+      TTextoSQL i("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (");
+      i << e << ", " << wChave << ", 1, 5933000, " << Currency(300 + n) << ")";
+      c.ExecSQL(i.Texto());
+      w += 2;
+    }
+    TTextoSQL u("update TEMPRESAS set BDTIPODECLARANTEDMED = 1, BDCODCONTYK = 1 where BDCODEMP = ");
+    u << e;
+    c.ExecSQL(u.Texto());
+  }
+  c.ExecSQL("update or insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT) values (1, 'Contador', "
+            "'111.444.777-35') matching (BDCODCONT)");
+  return w;
+}
+
 }  // namespace DctfBench_
 
 int main(int argc, char** argv) {
@@ -168,6 +232,57 @@ int main(int argc, char** argv) {
                     wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
         bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),
                             1.0 / (wSegPiso > 0 ? wSegPiso : 1e-9));
+
+        // PER/DCOMP export notes and DMED, each against its main statement read whole.
+        t0 = std::chrono::steady_clock::now();
+        const long long wLinhasPD = PreparaPerdcompDmed(wCon, wEmpresas, wMatrizes * 50);
+        std::printf("PER/DCOMP e DMED: %lld linhas geradas em %.2f s\n", wLinhasPD, Segundos(t0));
+        auto* wEmpPd = new TEdit_Codigo_Search_KVT(&wTela);
+        wEmpPd->SetValor(wEmpresas.front());
+        auto* wAno = new TEdit_Date_Padrao_KVT(&wTela);
+        wAno->SetData_AnoMesBD(202401);
+        auto* pd = TExportacaoPerdcompMGR::CreateMgr(&wTela);
+        pd->SetCodEmp(wEmpPd);
+        pd->SetDataIni(wAno);
+        pd->SetArquivo(wEdPasta);
+        pd->TipoExp = 0;
+        pd->Trimestre = 0;
+        t0 = std::chrono::steady_clock::now();
+        pd->Execute();
+        const double wSegPd = Segundos(t0);
+        if (pd->GetArquivosGravados().size() != 4) throw Exception("PER/DCOMP: arquivos A1 a A4 não gravados");
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasPd = 0;
+        wCon.PercorreSQL(pd->GetSQLTipoExp0(), [&](const std::vector<Variant>&) { ++wLidasPd; });
+        const double wSegPisoPd = Segundos(t0);
+        std::printf("PER/DCOMP: %d linhas em %.2f s; piso %.2f s; exportação / piso: %.2f vezes o tempo (meta: 3)\n",
+                    pd->GetLinhas(), wSegPd, wSegPisoPd, wSegPisoPd > 0 ? wSegPd / wSegPisoPd : 0.0);
+        bench::ImprimeRazao("PER/DCOMP", 1.0 / (wSegPd > 0 ? wSegPd : 1e-9), 1.0 / (wSegPisoPd > 0 ? wSegPisoPd : 1e-9));
+
+        auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+        wIni->SetData(EncodeDate(2024, 1, 1));
+        auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+        wFim->SetData(EncodeDate(2024, 12, 31));
+        auto* dm = TExportacaoDMEDMGR::CreateMgr(&wTela);
+        dm->SetCodEmp(wEmp);
+        dm->SetDataIni(wIni);
+        dm->SetDataFim(wFim);
+        dm->SetArquivo(wEdPasta);
+        dm->SetInconsistencias_KVT(wLista);
+        t0 = std::chrono::steady_clock::now();
+        dm->Execute();
+        const double wSegDm = Segundos(t0);
+        if (static_cast<int>(dm->GetArquivosGravados().size()) != wMatrizes) throw Exception("DMED: arquivos não gravados");
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasDm = 0;
+        for (int e : wEmpresas)
+          if ((e - 1000) % (wFiliais + 1) == 0)
+            wCon.PercorreSQL(dm->GetSQLTitulares(e), [&](const std::vector<Variant>&) { ++wLidasDm; });
+        const double wSegPisoDm = Segundos(t0);
+        std::printf("DMED: %d arquivos, %lld serviços, %d titulares em %.2f s; piso %.2f s; exportação / piso: %.2f "
+                    "vezes o tempo (meta: 3)\n",
+                    wMatrizes, wLidasDm, dm->GetTitulares(), wSegDm, wSegPisoDm, wSegPisoDm > 0 ? wSegDm / wSegPisoDm : 0.0);
+        bench::ImprimeRazao("DMED", 1.0 / (wSegDm > 0 ? wSegDm : 1e-9), 1.0 / (wSegPisoDm > 0 ? wSegPisoDm : 1e-9));
         std::printf("memória: pico %.1f MB\n", PicoMB());
       });
 }

@@ -83,6 +83,7 @@ TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
 TGrupoComandos ComandosProdutos();
+TGrupoComandos ComandosDctfWeb();
 // "importar nfse" (its own unit).
 TComando ComandoImportarNFSe();
 namespace importar_nfse {
@@ -152,6 +153,10 @@ TComando ComandoEmpresaSocio();
 TComando ComandoExportarDeSTDA();
 TComando ComandoEmpresaDeSTDA();
 TComando ComandoExportarDfc();
+// "exportar perdcomp" and "exportar dmed" (their own units).
+TComando ComandoExportarPerdcomp();
+TComando ComandoExportarDmed();
+TComando ComandoEmpresaDmed();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

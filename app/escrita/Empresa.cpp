@@ -1365,6 +1365,7 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.push_back(ComandoEmpresaReinf());
   w.Comandos.push_back(ComandoEmpresaSocio());
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
+  w.Comandos.push_back(ComandoEmpresaDmed());
   w.Comandos.push_back({"mostrar",
                         "Mostra o cadastro de uma empresa, um campo por linha",
                         {{"--codigo", "Código da empresa", true}, wBanco},

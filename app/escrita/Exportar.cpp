@@ -641,6 +641,8 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDctf());
   w.Comandos.push_back(ComandoExportarDeSTDA());
   w.Comandos.push_back(ComandoExportarDfc());
+  w.Comandos.push_back(ComandoExportarPerdcomp());
+  w.Comandos.push_back(ComandoExportarDmed());
   return w;
 }
 

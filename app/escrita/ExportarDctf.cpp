@@ -62,6 +62,13 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
   const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
   if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
   VerificaArquivoSaida((wPasta / "DCTF000000.RFB").string(), "--pasta");
+  const bool wMIT = LeSimNao(prOpcoes, "--mit", false);
+  std::string wMesclar;
+  if (prOpcoes.count("--mesclar")) {
+    wMesclar = fs::absolute(fs::path(prOpcoes.at("--mesclar"))).string();
+    if (!fs::is_directory(wMesclar))
+      throw EUsoComando("Pasta de --mesclar inválida: \"" + prOpcoes.at("--mesclar") + "\" não é uma pasta.");
+  }
 
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
@@ -86,6 +93,8 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
   wExp->SetPeriodo(wPeriodo);
   wExp->SetDadosDCTFExpTela(&wTela);
   wExp->SetInconsistencias_KVT(wLista);
+  wExp->SetArquivosRFBExternos(wMesclar);
+  wExp->SetIsMIT(wMIT);
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
@@ -174,6 +183,8 @@ TComando ComandoExportarDctf() {
            {"--forma-tributacao", "Forma de tributação do lucro do registro R01: 0 a 5, 8 ou 9", true},
            {"--qualificacao", "Qualificação da pessoa jurídica: 1 a 10 (padrão 1)"},
            {"--retificadora", "Recibo da declaração que esta retifica"},
+           {"--mit", "sim ou não (padrão): grava o arquivo de dados do MIT da DCTFWeb (<CNPJ 8>-MIT-AAAAMM.json) em vez do .RFB"},
+           {"--mesclar", "Pasta dos arquivos .RFB de outro sistema cujos débitos entram na declaração da mesma matriz"},
            {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
            {"--banco", cDescricaoBanco}},
           exportar_dctf::Dctf};

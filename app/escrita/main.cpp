@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
                                                           escrita::app::ComandosApurar(),
                                                           escrita::app::ComandosLancamentos(),
                                                           escrita::app::ComandosProdutos(),
-                                                          escrita::app::ComandosGerar()};
+                                                          escrita::app::ComandosGerar(),
+                                                          escrita::app::ComandosDctfWeb()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");

@@ -103,6 +103,26 @@ TEST_F(ExportarDctfComando, DeclaracaoSemDebitosDaMatrizComSocioEAOutraRecusada)
                     s),
             0)
       << s;
+  // Another program's declaration of the same matrix and month, without debts: nothing to add.
+  const fs::path wExternos = FPasta / "externos";
+  fs::create_directories(wExternos);
+  fs::copy_file(wArquivo, wExternos / "OUTRO.RFB");
+  EXPECT_EQ(Escrita("exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --mesclar " +
+                        teste::EmAspasShell(wExternos.string()) + " --pasta " + teste::EmAspasShell(wPasta.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Bytes(wArquivo), wPrimeiro);
+  // The hand-off's data file instead of the .RFB: the month without debts.
+  const fs::path wMIT = FPasta / "mit";
+  fs::create_directories(wMIT);
+  EXPECT_EQ(Escrita("exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --mit sim "
+                    "--pasta " + teste::EmAspasShell(wMIT.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_NE(Bytes(wMIT / "11222333-MIT-202305.json").find("\"semMovimento\": true"), std::string::npos) << s;
+  EXPECT_FALSE(fs::exists(wMIT / "DCTF000001.RFB"));
   ConfereLivros("depois da DCTF");
 
   // Ctrl-C before the files take their places: none is written.
@@ -130,6 +150,9 @@ TEST_F(ExportarDctfComando, LinhasDeComandoRecusadas) {
       {"exportar dctf --empresa 9 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4", 1, "escrita empresa criar"},
       {"exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --pasta /nao/existe", 1,
        "/nao/existe"},
+      {"exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --mesclar /nao/existe", 2,
+       "--mesclar"},
+      {"exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --mit talvez", 2, "--mit"},
       {"empresa socio --codigo 1 --socio 1 --cpf 111.111.111-11 --nome X", 2, "CPF"},
       {"empresa socio --codigo 9 --socio 1 --cpf 529.982.247-25 --nome X", 1, "escrita empresa criar"},
   };

@@ -86,8 +86,8 @@ void TOKA_EMP_TMOVSERDMEDMGR::DeletaRegistro(TComponent* prOwner, int prEmpresa,
 bool TOKA_EMP_TMOVSERDMEDMGR::GetMovimentaDmed(TComponent* /*prOwner*/, int prEmpresa) {
   std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
   w->SetCompentencia(TAmbiente::GetReferenciaAtual());
-  // The declarant type is kept with the company's registration (the federal parameters' source).
-  TTextoSQL wSQL("select first 1 bdtipodeclarantedmed from TEMPRESAS where bdcodemp = ");
+  // The declarant type of the company's federal parameters at the user's reference.
+  TTextoSQL wSQL("select first 1 bdtipodeclarantedmed from VW_OKA_BASE_TEMPPARFED where bdcodemp = ");
   wSQL << prEmpresa;
   w->CommandText(wSQL.Texto(), eaOpen);
   if (w->IsEmpty()) return false;

@@ -1,7 +1,12 @@
 #include "export/federal/uExportacaoDctfDBMGR.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/uUtil_YK.h"
 #include "export/federal/uOKA_INT_TDACONDBMGR.h"
@@ -11,6 +16,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -457,10 +463,221 @@ void TExportacaoDctfMGR::Quotas(int prMatriz, std::vector<std::string>& prLinhas
   }
 }
 
+// ---- the hand-off to the federal web declaration (MIT)
+
+bool TExportacaoDctfMGR::ImpostoValidoMIT(const std::string& prNome, int Q, int T) {
+  if (prNome == "IRPJ") return Q != 11;
+  if (prNome == "CSLL") return Q != 11 && T != 7;
+  if (prNome == "IRRF") return Q != 9 && Q != 11 && T != 7;
+  if (prNome == "IPI") return !(Q >= 2 && Q <= 6) && T != 7;
+  if (prNome == "RETPAGAMENTOUNIFICADO") return (Q == 1 || Q == 7 || Q == 10 || Q == 12) && T != 7;
+  return prNome == "IOF" || prNome == "PISPASEP" || prNome == "COFINS" || prNome == "CPSS" ||
+         prNome == "CONTRIBUICOESDIVERSAS";
+}
+
+std::string TExportacaoDctfMGR::DadosMIT(int prMatriz, const std::vector<TDebito>& prDebitos,
+                                         const TDadosDCTFExp& prParametros) {
+  static const std::vector<Variant> cNenhum;
+  const auto wCad = FCadastros.find(prMatriz);
+  const std::vector<Variant>& e = wCad == FCadastros.end() ? cNenhum : wCad->second;
+  auto Campo = [&e](size_t i) { return i < e.size() ? Trim(e[i].AsStringDef()) : std::string(); };
+  const int Q = prParametros.CODQUAL;
+  const int T = prParametros.CODLUCRO;
+  nlohmann::ordered_json j;
+  j["periodoApuracao"] = IntToStr(FPeriodo);
+  j["qualificacaoPj"] = Q;
+  j["tributacaoLucro"] = T;
+  j["variacoesMonetarias"] = prParametros.CRIVARMCAM;
+  j["regimePisCofins"] = RegimePisCofins(prMatriz, prParametros);
+  j["cpfResponsavel"] = TString_KVT::GetRetornaSoNumeros(Campo(16));
+  j["emailResponsavel"] = Campo(23);
+  j["ddd"] = Campo(19);
+  j["numTelefone"] = Campo(20);
+  j["ufRegistro"] = Campo(18);
+  j["numRegistro"] = Campo(17);
+  j["balancoLucroReal"] = prParametros.LEVBALANCO;
+  j["semMovimento"] = true;
+  j["listaEventosEspeciais"] = nlohmann::ordered_json::array();
+  int wDiaEvento = 0;
+  if (prParametros.SITUACAO > 0 && !prParametros.DTEVENTO.IsEmpty()) {
+    int a = 0, m = 0;
+    DecodeDate(prParametros.DTEVENTO, a, m, wDiaEvento);
+    j["listaEventosEspeciais"].push_back({{"diaEvento", wDiaEvento}, {"tipoEvento", prParametros.SITUACAO}});
+  }
+  const int wEvento = prParametros.SITUACAO > 0 && !prParametros.DTEVENTO.IsEmpty()
+                          ? StrToInt(FormatDateTime("yyyymmdd", prParametros.DTEVENTO))
+                          : 0;
+  j["listaDebitos"] = nlohmann::ordered_json::array();
+  bool wAvisou = false;
+  int wListados = 0;
+  for (const TDebito& d : prDebitos) {
+    int wGrupo = 0;
+    TryStrToInt(d.GrupoTributo, wGrupo);
+    const std::string wNome = UpperCase(dctf::GetNomeImposto(wGrupo));
+    if (!ImpostoValidoMIT(wNome, Q, T)) continue;
+    const std::string wCodigo = d.CodigoReceita.substr(0, 4);
+    const std::string wVariacao = d.CodigoReceita.size() >= 6 ? d.CodigoReceita.substr(4, 2) : std::string();
+    static const std::set<std::string> cNoMIT = {"2390", "2430", "2456", "6758", "6773", "7756", "7837"};
+    if (cNoMIT.count(wCodigo) || ((wNome == "IRPJ" || wNome == "CSLL") && wVariacao == "10")) {
+      if (!wAvisou && FInconsistencias)
+        FInconsistencias->Add_Atencao(
+            "Há Impostos com código de receita (2390, 2430, 2456, 7756, 6758, 6773, 7837) ou com de código de variação "
+            "\"10\" para IRPJ e CSLL emitidos nessa empresa. Atualmente esses impostos devem ser preenchidos diretamente "
+            "no MIT");
+      wAvisou = true;
+      continue;
+    }
+    if (d.ValorDebito < Currency(10)) continue;
+    // Whether the debt's period comes after the special event.
+    int wDataPeriodo = 0;
+    if (d.CodigoPeriodoTA.size() == 10)
+      TryStrToInt(d.CodigoPeriodoTA.substr(6, 4) + d.CodigoPeriodoTA.substr(3, 2) + d.CodigoPeriodoTA.substr(0, 2),
+                  wDataPeriodo);
+    int wDia = 0, wPeriodo = 0;
+    TryStrToInt(d.Chave.DiaPeriodo, wDia);
+    TryStrToInt(d.CodigoPeriodo, wPeriodo);
+    j["listaDebitos"].push_back({{"nomeImposto", dctf::GetNomeImposto(wGrupo)},
+                                 {"aposEvento", wEvento > 0 && wEvento < wDataPeriodo ? 1 : 0},
+                                 {"codigoDebito", d.CodigoReceita},
+                                 {"paDebito", wDia},
+                                 {"anoPostergado", d.Chave.AnoPeriodo},
+                                 {"anoDebito", d.Chave.AnoPeriodo},
+                                 {"trimPostergado", d.Chave.MesPeriodo},
+                                 {"cnpjEstabelecimento", d.Chave.OrdemEstabelecimento},
+                                 {"cnpjIncorporacao", d.Chave.CNPJIncorporacao},
+                                 {"cnpjScp", TString_KVT::GetRetornaSoNumeros(d.CNPJSCP)},
+                                 {"valorDebito", d.ValorDebito.ToFixed(2, '.')},
+                                 {"periodicidade", dctf::GetTipoPeriodo(wPeriodo)},
+                                 {"debitoSCPINC", d.DebitoSCPINC}});
+    j["semMovimento"] = false;
+    ++wListados;
+  }
+  j["qtdImpostosExportados"] = wListados;
+  FQtdMIT += wListados;
+  return j.dump(2);
+}
+
+// ---- another program's files
+
+void TExportacaoDctfMGR::ImportaNotasArquivosRFB(const std::string& prCNPJMatriz, std::vector<std::string>& prDebitos,
+                                                 std::vector<std::string>& prQuotas) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  if (!fs::is_directory(FArquivosRFBExternos, e)) {
+    if (!FPastaExternaAvisada && FInconsistencias)
+      FInconsistencias->Add_Informativo("O caminho \"" + FArquivosRFBExternos +
+                                        "\" não existe [notas de outro sistema: nada foi mesclado]");
+    FPastaExternaAvisada = true;
+    return;
+  }
+  std::vector<fs::path> wArquivos;
+  for (const auto& a : fs::directory_iterator(FArquivosRFBExternos, e)) {
+    std::string x = a.path().extension().string();
+    for (char& c : x) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (a.is_regular_file(e) && x == ".RFB") wArquivos.push_back(a.path());
+  }
+  std::sort(wArquivos.begin(), wArquivos.end());
+  const bool wTrimestre = (FPeriodo % 100) % 3 == 0;
+  auto Digitos = [](const std::string& l, size_t p, size_t n) {
+    if (l.size() < p - 1 + n) return false;
+    for (size_t i = p - 1; i < p - 1 + n; ++i)
+      if (l[i] < '0' || l[i] > '9') return false;
+    return true;
+  };
+  for (const fs::path& a : wArquivos) {
+    std::ifstream f(a, std::ios::binary);
+    std::vector<std::string> wLinhas;
+    for (std::string l; std::getline(f, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      wLinhas.push_back(l);
+    }
+    // Only a DCTF of the same matrix and reference.
+    if (wLinhas.empty() || wLinhas[0].compare(0, 4, "DCTF") != 0 || wLinhas[0].size() < 120 ||
+        wLinhas[0].substr(21, 14) != prCNPJMatriz || wLinhas[0].substr(114, 6) != IntToStr(FPeriodo))
+      continue;
+    bool wComR10 = false;
+    for (size_t i = 1; i < wLinhas.size(); ++i) {
+      const std::string& l = wLinhas[i];
+      const std::string r = l.substr(0, 3);
+      size_t wLargura = 0;
+      std::vector<std::pair<size_t, size_t>> wNumeros;
+      if (r == "R10") wLargura = 98, wNumeros = {{4, 14}, {42, 4}, {71, 14}};
+      else if (r == "R11") wLargura = 187, wNumeros = {{4, 14}, {42, 4}, {71, 8}, {97, 8}, {122, 14}, {136, 14}, {150, 14}, {164, 14}};
+      else if (r == "R20") wLargura = 98, wNumeros = {{4, 14}, {35, 4}, {39, 2}, {71, 14}, {87, 1}};
+      else if (r == "R30") wLargura = 80, wNumeros = {{4, 14}, {35, 4}, {39, 2}, {70, 1}};
+      else if (r == "R31") wLargura = 187, wNumeros = {{4, 14}, {35, 4}, {39, 2}, {70, 1}, {97, 8}, {122, 14}, {136, 14}, {150, 14}};
+      else continue;  // the identification records and the trailer are the file's own
+      std::string wMotivo;
+      if (l.size() != wLargura) wMotivo = r + " com " + IntToStr(static_cast<int>(l.size())) + " caracteres, o leiaute tem " +
+                                          IntToStr(static_cast<int>(wLargura));
+      for (const auto& [p, n] : wNumeros)
+        if (wMotivo.empty() && !Digitos(l, p, n)) wMotivo = "campo numérico sem dígitos na posição " + IntToStr(static_cast<int>(p));
+      if (wMotivo.empty() && l.substr(3, 14) != prCNPJMatriz) wMotivo = "CNPJ de outra matriz";
+      if (wMotivo.empty() && (r == "R10" || r == "R11") && l.substr(41, 4) != IntToStr(FPeriodo / 100))
+        wMotivo = "ano do período de outra declaração";
+      if (wMotivo.empty() && r == "R11" && !wComR10) wMotivo = "pagamento sem o débito (R10) antes dele";
+      if (!wMotivo.empty()) {
+        if (r == "R10") wComR10 = false;  // its payments have no debt to follow
+        if (FInconsistencias)
+          FInconsistencias->Add_Atencao(a.filename().string() + ", linha " + IntToStr(static_cast<int>(i + 1)) + ": " + wMotivo +
+                                        "; a linha não foi mesclada.");
+        continue;
+      }
+      if (r == "R10") {
+        wComR10 = true;
+        prDebitos.push_back(l);
+      } else if (r == "R11") {
+        prDebitos.push_back(l);
+      } else if (wTrimestre) {
+        prQuotas.push_back(l);
+      }
+    }
+  }
+}
+
+void TExportacaoDctfMGR::MesclaQuotas(std::vector<std::string>& prLinhas, size_t prIni,
+                                      const std::vector<std::string>& prQuotas) {
+  // CNPJ, revenue code and variation.
+  auto Chave = [](const std::string& l) { return l.substr(3, 14) + l.substr(34, 6); };
+  for (const std::string& q : prQuotas) {
+    const std::string r = q.substr(0, 3);
+    if (r == "R20") {
+      bool wSomou = false;
+      for (size_t i = prIni; i < prLinhas.size(); ++i) {
+        std::string& l = prLinhas[i];
+        if (l.compare(0, 3, "R20") != 0 || Chave(l) != Chave(q)) continue;
+        const long long v = std::stoll(l.substr(70, 14)) + std::stoll(q.substr(70, 14));
+        std::string t = std::to_string(v);
+        if (t.size() < 14) t.insert(0, 14 - t.size(), '0');
+        if (t.size() == 14) {
+          l.replace(70, 14, t);
+          wSomou = true;
+        }
+        break;
+      }
+      if (!wSomou) prLinhas.push_back(q);
+      continue;
+    }
+    // The R30 of the quota (of the same keys), and where its R31 lines end.
+    size_t wR30 = prLinhas.size();
+    for (size_t i = prIni; i < prLinhas.size(); ++i)
+      if (prLinhas[i].compare(0, 3, "R30") == 0 && Chave(prLinhas[i]) == Chave(q) && prLinhas[i][69] == q[69]) wR30 = i;
+    if (r == "R30") {
+      if (wR30 == prLinhas.size()) prLinhas.push_back(q);
+      continue;
+    }
+    if (wR30 == prLinhas.size()) continue;  // an R31 of a quota no R30 declares
+    size_t j = wR30 + 1;
+    while (j < prLinhas.size() && prLinhas[j].compare(0, 3, "R31") == 0) ++j;
+    prLinhas.insert(prLinhas.begin() + static_cast<std::ptrdiff_t>(j), q);
+  }
+}
+
 // ---- the file of a matrix
 
 std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLinhaDarf>& prLinhas, size_t prIni,
-                                                            size_t prFim, const TDadosDCTFExp& prParametros) {
+                                                            size_t prFim, const TDadosDCTFExp& prParametros,
+                                                            std::vector<TDebito>* prDebitos) {
   TConexaoBanco& c = TConexaoBanco::Atual();
   const int wMatriz = prLinhas[prIni].Matriz;
   // The matrix's registration, accountant and responsible partner.
@@ -566,14 +783,25 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
     if (FPeriodo > 202400 && !Trim(l.CodImp).empty() && !l.EmiteSicalc) continue;
     DebitosDaLinha(l, wDebitos);
   }
+  if (prDebitos) *prDebitos = wDebitos;
+  std::vector<std::string> wDebitosExternos, wQuotasExternas;
+  if (!FArquivosRFBExternos.empty()) ImportaNotasArquivosRFB(CnpjDctf14(d.CNPJMatriz), wDebitosExternos, wQuotasExternas);
   if (!FDCTF202503) {
     for (const TDebito& e : wDebitos) {
       wLinhas.push_back(dctf::R10(d, e.Chave, e.ValorDebito, e.Quota == "1", e.DebitoSCPINC));
       for (const auto& r : e.R11) wLinhas.push_back(dctf::R11(d, r.Chave, r.Pgto));
       for (const auto& r : e.R12) wLinhas.push_back(dctf::R12(d, r.Chave, r.Compensado, r.Formalizacao, r.NumProcesso));
     }
+    // The other program's debts after the module's own.
+    for (const std::string& l : wDebitosExternos) {
+      if (l.compare(0, 3, "R10") == 0) ++FQtdTotal;
+      if (l.compare(0, 3, "R11") == 0) ++FQtdPgto;
+      wLinhas.push_back(l);
+    }
   }
+  const size_t wIniQuotas = wLinhas.size();
   Quotas(wMatriz, wLinhas, prParametros, d.CNPJMatriz);
+  MesclaQuotas(wLinhas, wIniQuotas, wQuotasExternas);
   wLinhas.push_back(dctf::T9(d, static_cast<int>(wLinhas.size()) + 1));
   return wLinhas;
 }
@@ -589,6 +817,8 @@ void TExportacaoDctfMGR::Execute() {
   FArquivosGravados.clear();
   FArquivosComErro = 0;
   FQtdPgto = FQtdTotal = 0;
+  FPastaExternaAvisada = false;
+  FQtdMIT = 0;
   if (FInconsistencias && !GetSequenciaRelatorioAtiva()) FInconsistencias->Clear();
   if (!FCodEmp || FPeriodo <= 0) return;
   TDadosDCTFExp wTela;
@@ -646,9 +876,17 @@ void TExportacaoDctfMGR::Execute() {
       g.REFERENCIA = FPeriodo;
       FScriptConfDCTF.insert(g.GetSQLInsertOrUpdate());
     }
-    std::vector<std::string> wArquivo = ArquivoMatriz(wLinhas, i, j, wParametros);
+    std::vector<TDebito> wDebitosMatriz;
+    std::vector<std::string> wArquivo = ArquivoMatriz(wLinhas, i, j, wParametros, &wDebitosMatriz);
     if (FListaInconsistencias.count(wMatriz)) {
       ++FArquivosComErro;
+    } else if (FIsMIT) {
+      const auto wCad = FCadastros.find(wMatriz);
+      const std::string wCNPJ =
+          TString_KVT::GetRetornaSoNumeros(wCad == FCadastros.end() || wCad->second.size() < 2 ? std::string()
+                                                                                       : wCad->second[1].AsStringDef());
+      wArquivos.emplace_back(CaminhoDestino(wCNPJ.substr(0, 8) + "-MIT-" + IntToStr(FPeriodo) + ".json"),
+                             std::vector<std::string>{DadosMIT(wMatriz, wDebitosMatriz, wParametros)});
     } else {
       wArquivos.emplace_back(CaminhoDestino("DCTF" + dctf::Numero(wMatriz, 6) + ".RFB"), std::move(wArquivo));
     }
@@ -672,11 +910,14 @@ void TExportacaoDctfMGR::Execute() {
   }
   for (auto& [wNome, wConteudo] : wArquivos) {
     SalvarArquivoPorPartes(wNome, [&](std::ostream& o) {
-      for (const std::string& l : wConteudo) o << l << "\r\n";
+      // The hand-off's data file is one JSON text, UTF-8 without byte-order mark.
+      for (const std::string& l : wConteudo) o << l << (FIsMIT ? "" : "\r\n");
     });
     FArquivosGravados.push_back(wNome);
   }
 
+  // The hand-off counts the debts its data files list.
+  if (FIsMIT) FQtdTotal = FQtdMIT;
   // The closing message counts every file of the run.
   const size_t wFeitos = FArquivosGravados.size();
   std::string m;

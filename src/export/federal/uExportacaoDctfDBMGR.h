@@ -42,8 +42,40 @@ public:
   void SetDadosDCTFExpTela(TDadosDCTFExp* prDados) { FDadosDCTFExpTela = prDados; }
   // The 2025-03 mode: no debt records, fixed codes in R01.
   void SetDCTF202503(bool prValor) { FDCTF202503 = prValor; }
+  // The hand-off to the federal web declaration (MIT): per matrix, instead of the .RFB, the data file
+  // "<the matrix CNPJ's first 8 digits>-MIT-<reference>.json", UTF-8 without byte-order mark, whose
+  // layout is this module's (the MIT's own layout is the automation program's concern):
+  //   {"periodoApuracao": "YYYYMM", "qualificacaoPj": n, "tributacaoLucro": n, "variacoesMonetarias": n,
+  //    "regimePisCofins": "d", "cpfResponsavel": "...", "emailResponsavel": "...", "ddd": "..",
+  //    "numTelefone": "...", "ufRegistro": "UF", "numRegistro": "CRC", "balancoLucroReal": n,
+  //    "semMovimento": bool, "listaEventosEspeciais": [{"diaEvento": d, "tipoEvento": n}],
+  //    "listaDebitos": [{"nomeImposto", "aposEvento", "codigoDebito", "paDebito", "anoPostergado",
+  //    "anoDebito", "trimPostergado", "cnpjEstabelecimento", "cnpjIncorporacao", "cnpjScp",
+  //    "valorDebito" (text, two decimals with a point), "periodicidade", "debitoSCPINC"}],
+  //    "qtdImpostosExportados": n}
+  // A debt is listed when its tax is valid for the qualification and taxation of the screen and it is
+  // of 10,00 or more.
+  void SetIsMIT(bool prValor) { FIsMIT = prValor; }
+  bool GetIsMIT() const { return FIsMIT; }
+  // Whether the hand-off lists a debt of tax prNome (upper case: IRPJ, CSLL ...), qualification
+  // prQualificacao and profit taxation prTributacao.
+  static bool ImpostoValidoMIT(const std::string& prNome, int prQualificacao, int prTributacao);
   // The run's findings (handed).
   void SetInconsistencias_KVT(TInconsistencias_KVT* prLista);
+  // The folder of another program's DCTF files ("*.RFB") whose debts and quotas join those of the
+  // same matrix and reference (empty: none).
+  void SetArquivosRFBExternos(const std::string& prPasta) { FArquivosRFBExternos = prPasta; }
+  // The debts and quota records of the files of that folder that belong to the matrix of CNPJ
+  // prCNPJMatriz (14 digits) and to the reference: every line checked (width, record, digits, CNPJ,
+  // year), a bad one reported with its file and line and left out. The R10 lines, each with its R11
+  // lines, go to prDebitos; R20, R30 and R31 to prQuotas (quarter ends only). A missing folder is one
+  // finding of the run.
+  void ImportaNotasArquivosRFB(const std::string& prCNPJMatriz, std::vector<std::string>& prDebitos,
+                               std::vector<std::string>& prQuotas);
+  // Merges prQuotas into the quota lines prLinhas holds from prIni: an R20 of the same CNPJ, code and
+  // variation adds its quarter value, an R30 of a quota already there is the same, an R31 follows
+  // the R30 of its quota (none: left out); the others are appended.
+  static void MesclaQuotas(std::vector<std::string>& prLinhas, size_t prIni, const std::vector<std::string>& prQuotas);
 
   // The run: one file per matrix whose data are complete, the closing message, then the storing of
   // the screen parameters. A database failure, or a failed parameter script, raises and writes no
@@ -74,7 +106,9 @@ private:
   void ValidaSociosResponsaveis();
   // The lines of one matrix (rows prIni .. prFim - 1 of prLinhas).
   std::vector<std::string> ArquivoMatriz(const std::vector<TLinhaDarf>& prLinhas, size_t prIni, size_t prFim,
-                                         const TDadosDCTFExp& prParametros);
+                                         const TDadosDCTFExp& prParametros, std::vector<TDebito>* prDebitos = nullptr);
+  // The hand-off's data file of matrix prMatriz.
+  std::string DadosMIT(int prMatriz, const std::vector<TDebito>& prDebitos, const TDadosDCTFExp& prParametros);
   void DebitosDaLinha(const TLinhaDarf& prLinha, std::vector<TDebito>& prDebitos);
   void Quotas(int prMatriz, std::vector<std::string>& prLinhas, const TDadosDCTFExp& prParametros,
               const std::string& prCNPJMatriz);
@@ -82,10 +116,14 @@ private:
   bool IsImpEmitidoDCTDWEB(const TLinhaDarf& prLinha) const;
 
   int FPeriodo = 0;
+  std::string FArquivosRFBExternos;
+  bool FPastaExternaAvisada = false;
   TDadosDCTFExp* FDadosDCTFExpTela = nullptr;            // handed
   TOKA_INT_TDCTFMGR* FDAOConfiguracaoDCTF = nullptr;     // owned (a component of the exporter)
   TInconsistencias_KVT* FInconsistencias = nullptr;      // handed
   bool FDCTF202503 = false;
+  bool FIsMIT = false;
+  int FQtdMIT = 0;
   std::set<int> FListaInconsistencias;          // matrices whose file must not be written
   std::set<std::string> FListaChavesDARF;       // company.DARF keys already summed
   std::set<std::string> FScriptConfDCTF;        // statements storing the screen parameters

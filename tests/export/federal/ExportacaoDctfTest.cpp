@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -154,11 +156,26 @@ protected:
     e->SetPeriodo(prPeriodo);
     e->SetDadosDCTFExpTela(&wTelaDados);
     e->SetInconsistencias_KVT(wLista);
+    e->SetArquivosRFBExternos(FMesclar);
+    e->SetIsMIT(FMIT);
+    wTelaDados.CODQUAL = FQualificacao;
     e->Execute();
     FLinhasLista = wLista->LinhasExibicao();
     return e->GetArquivosGravados();
   }
   std::vector<std::string> FLinhasLista;
+  std::string FMesclar;  // the folder of another program's files to merge
+  bool FMIT = false;     // the hand-off's data files instead of the .RFB
+  int FQualificacao = 1;
+  // Another program's file: a declaration exported here, kept as prNome in the folder prPasta.
+  void GuardaComoExterno(const std::string& prArquivo, const fs::path& prPasta, const std::string& prNome) {
+    fs::create_directories(prPasta);
+    fs::copy_file(prArquivo, prPasta / prNome, fs::copy_options::overwrite_existing);
+  }
+  void ApagaGuias() {
+    Exec("delete from TDARFGERPGTO");
+    Exec("delete from TDARFPADRAO");
+  }
 
   static std::string Bytes(const std::string& p) {
     std::ifstream f(p, std::ios::binary);
@@ -391,6 +408,118 @@ TEST_F(ExportacaoDctf, FalhaAoGuardarOsParametrosNaoGravaArquivo) {
   }
   EXPECT_FALSE(fs::exists(FPasta / "DCTF000012.RFB"));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_INT_TDCTF").AsInt64(), 0);
+}
+
+TEST_F(ExportacaoDctf, DebitosDeOutroSistemaDepoisDosPropriosComLinhaRuimRelatada) {
+  TDialogosDctf d;
+  const fs::path wExternos = FPasta / "outros";
+  // The other program's declaration of the matrix: PIS of 1,000.00 paid.
+  Darf(12, 2, 8109, 202305, "1.000,00", 7, 0, EncodeDate(2023, 6, 23));
+  Darf(20, 2, 8109, 202305, "777,00", 7, 0, EncodeDate(2023, 6, 23));
+  GuardaComoExterno(Exporta({12}, 202305)[0], wExternos, "outro1.RFB");
+  // Another matrix's and another reference's files are not this declaration's.
+  GuardaComoExterno(Exporta({20}, 202305)[0], wExternos, "outra-matriz.rfb");
+  GuardaComoExterno(Exporta({12}, 202304)[0], wExternos, "outro-mes.RFB");
+  // A copy whose debt's value is not a number: that line and its payment are reported.
+  {
+    auto l = Linhas((wExternos / "outro1.RFB").string());
+    l[4].replace(70, 3, "1X0");
+    std::ofstream f(wExternos / "outro3.RFB", std::ios::binary);
+    for (const auto& x : l) f << x << "\r\n";
+  }
+  ApagaGuias();
+  Darf(12, 2, 8109, 202305, "250,00", 7);
+  FMesclar = wExternos.string();
+  const auto f = Exporta({12}, 202305);
+  ASSERT_EQ(f.size(), 1u);
+  const auto l = Linhas(f[0]);
+  EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+  EXPECT_EQ(Registros(l), (V{"DCTFM", "R01", "R02", "R03", "R10", "R10", "R11", "T9"}));
+  EXPECT_EQ(l[4].substr(70, 14), "00000000025000");  // the module's own debt first
+  EXPECT_EQ(l[5].substr(70, 14), "00000000100000");
+  EXPECT_EQ(Bytes(f[0]).find("77700"), std::string::npos);
+  EXPECT_EQ(FLinhasLista.size(), 2u);
+  const std::string wLista = FLinhasLista.empty() ? std::string() : FLinhasLista[0] + FLinhasLista.back();
+  EXPECT_NE(wLista.find("outro3.RFB, linha 5: campo numérico sem dígitos na posição 71; a linha não foi mesclada."),
+            std::string::npos)
+      << wLista;
+  EXPECT_NE(wLista.find("outro3.RFB, linha 6: pagamento sem o débito (R10) antes dele"), std::string::npos) << wLista;
+}
+
+TEST_F(ExportacaoDctf, PastaDeOutroSistemaQueNaoExisteUmaVezSo) {
+  Darf(12, 2, 8109, 202305, "1.000,00", 7);
+  Darf(20, 2, 8109, 202305, "500,00", 7);
+  TDialogosDctf d;
+  FMesclar = (FPasta / "nao-existe").string();
+  const auto f = Exporta({12, 20}, 202305);
+  EXPECT_EQ(f.size(), 2u);
+  ASSERT_EQ(FLinhasLista.size(), 1u);
+  EXPECT_NE(FLinhasLista[0].find("O caminho \"" + FMesclar + "\" não existe"), std::string::npos) << FLinhasLista[0];
+}
+
+TEST_F(ExportacaoDctf, QuotasDeOutroSistemaSomadasEAQuotaQueFaltaAcrescentada) {
+  TDialogosDctf d;
+  const fs::path wExternos = FPasta / "outros";
+  // The other program's IRPJ of the first quarter in three quotas of 1,000.00, the second paid.
+  Darf(12, 1, 2089, 202303, "1.000,00", 9, 1);
+  Darf(12, 1, 2089, 202303, "1.000,00", 9, 2, EncodeDate(2023, 5, 31));
+  Darf(12, 1, 2089, 202303, "1.000,00", 9, 3);
+  GuardaComoExterno(Exporta({12}, 202306)[0], wExternos, "outro.RFB");
+  ApagaGuias();
+  // The module's own: two quotas of 1,000.00, the first paid.
+  Darf(12, 1, 2089, 202303, "1.000,00", 9, 1, EncodeDate(2023, 4, 28));
+  Darf(12, 1, 2089, 202303, "1.000,00", 9, 2);
+  FMesclar = wExternos.string();
+  const auto f = Exporta({12}, 202306);
+  ASSERT_EQ(f.size(), 1u);
+  const auto l = Linhas(f[0]);
+  EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+  EXPECT_EQ(Registros(l), (V{"DCTFM", "R01", "R02", "R03", "R20", "R30", "R31", "R30", "R31", "R30", "T9"}));
+  EXPECT_EQ(l[4].substr(70, 14), "00000000500000");
+  EXPECT_EQ(l[7].substr(69, 1), "2");
+  EXPECT_EQ(l[8].substr(69, 1), "2");  // the other program's payment of quota 2 after its R30
+  EXPECT_EQ(l[9].substr(69, 1), "3");  // quota 3 had no row: appended
+}
+
+TEST_F(ExportacaoDctf, DadosDoMITPorMatrizComOsDebitosValidosDeDezReaisOuMais) {
+  Exec("insert into TTIPOIMPOSTO (BDCODTIPIMP, BDDESCTIPIMP, BDEXP, BDORDEMEXPMIT) values (7, 'COFINS', '07', 7)");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDTIPOIMPOSTO) values (2172, 'COFINS', '2172', 7)");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (6, 'COFINS', 1, "
+       "'01', 6)");
+  Exec("insert into TVARIACAO_RECEITA (BDCODREC, BDVARIACAO) values (2172, '01')");
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (5, 'IRPJ mensal', "
+       "1, '01', 6)");
+  Darf(12, 2, 8109, 202501, "10,00", 7);
+  Darf(12, 6, 2172, 202501, "9,99", 7);
+  Darf(12, 5, 2089, 202501, "1.234,56", 7);
+  TDialogosDctf d;
+  FMIT = true;
+  const auto f = Exporta({12}, 202501);
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(fs::path(f[0]).filename().string(), "11222333-MIT-202501.json");
+  const std::string b = Bytes(f[0]);
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(b.substr(0, 3), "\xEF\xBB\xBF");
+  const auto j = nlohmann::json::parse(b);
+  EXPECT_EQ(j["periodoApuracao"], "202501");
+  EXPECT_EQ(j["semMovimento"], false);
+  std::vector<std::string> wDebitos;
+  for (const auto& x : j["listaDebitos"])
+    wDebitos.push_back(x["nomeImposto"].get<std::string>() + " " + x["codigoDebito"].get<std::string>() + " " +
+                       x["valorDebito"].get<std::string>());
+  EXPECT_EQ(wDebitos, (V{"Irpj 208901 1234.56", "PisPasep 810902 10.00"}));
+  EXPECT_EQ(j["qtdImpostosExportados"], 2);
+  // Qualification 11: no IRPJ (nor CSLL or IRRF) in the hand-off.
+  FQualificacao = 11;
+  const auto g = Exporta({12}, 202501);
+  const auto k = nlohmann::json::parse(Bytes(g[0]));
+  ASSERT_EQ(k["listaDebitos"].size(), 1u);
+  EXPECT_EQ(k["listaDebitos"][0]["nomeImposto"], "PisPasep");
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("IRRF", 11, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("CSLL", 11, 1));
+  EXPECT_TRUE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 7, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 4, 1));
+  EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("OUTRO", 1, 1));
 }
 
 }  // namespace ExportacaoDctfTest_
