@@ -138,6 +138,9 @@ TResultadoMensal ExportaMesGIA(TExportacao_GIA_Padrao_MGR& prExportacao, int prE
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();
+// "apurar gia-rj" and "exportar gia-rj" (their own unit).
+TComando ComandoApurarGiaRj();
+TComando ComandoExportarGiaRj();
 // "apurar dapi" and "exportar dapi" (their own unit).
 TComando ComandoApurarDapi();
 TComando ComandoExportarDapi();

@@ -86,3 +86,44 @@ CREATE TABLE OKA_EMP_TOCOGIARJ (
 );
 
 ALTER TABLE TTERCEIRO_REF ADD BDINSCSUFRAMATER VARCHAR(20);
+
+-- A company without a plan of its own in its RJ parameters is assessed by this one (read-only): the
+-- per-nature quadros of entries (type 2) and exits (type 3) with the amounts of registers 0120 and 0130
+-- (1 accounting value, 2 ICMS base, 3 ICMS, 4 exempt, 5 other), quadro 21 (type 332: the interstate
+-- entries per state of the supplier, accounting value, ICMS base and other) and quadro 22 (type 333:
+-- the interstate exits per state of the recipient, accounting value and ICMS base of non-contributors
+-- and contributors, other, ST). Its codes lie far above those the key sequences issue; a database that
+-- already holds them keeps its own rows.
+INSERT INTO OKA_ESTADOS_TCONFGIARJ (BDCODCONF, BDDESCGIARJ)
+  SELECT 9001, 'GIA-RJ padrão' FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM OKA_ESTADOS_TCONFGIARJ WHERE BDCODCONF = 9001);
+INSERT INTO OKA_ESTADOS_TCONFGIARJQ (BDCODQUADRO, BDCODCONFQ, BDDESCQUADRO, BDCLASSIFICACAO, BDTIPO, BDCODTIPO, BDREADONLY)
+  SELECT Q.C, 9001, Q.D, Q.K, 1, Q.T, 'TRUE'
+    FROM (SELECT 9012 C, 'Entradas por CFOP' D, '90.12' K, 2 T FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 'Saídas por CFOP', '90.13', 3 FROM RDB$DATABASE
+          UNION ALL SELECT 9021, 'Quadro 21: entradas interestaduais por estado', '90.21', 332 FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 'Quadro 22: saídas interestaduais por estado', '90.22', 333 FROM RDB$DATABASE) Q
+   WHERE NOT EXISTS (SELECT 1 FROM OKA_ESTADOS_TCONFGIARJQ X WHERE X.BDCODQUADRO = Q.C);
+INSERT INTO OKA_ESTADOS_TCONFGIARJFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, BDREADONLY)
+  SELECT 9001, F.Q, F.N, F.N, F.D, F.F, 'TRUE'
+    FROM (SELECT 9012 Q, 1 N, 'Valor contábil' D, 'NATENT(''BDVLRCONTAB'')' F FROM RDB$DATABASE
+          UNION ALL SELECT 9012, 2, 'Base de cálculo', 'NATENT(''BDBASEICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9012, 3, 'Imposto', 'NATENT(''BDVLRICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9012, 4, 'Isentas e não tributadas', 'NATENT(''BDISENTASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9012, 5, 'Outras', 'NATENT(''BDOUTRASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 1, 'Valor contábil', 'NATSAI(''BDVLRCONTAB'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 2, 'Base de cálculo', 'NATSAI(''BDBASEICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 3, 'Imposto', 'NATSAI(''BDVLRICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 4, 'Isentas e não tributadas', 'NATSAI(''BDISENTASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9013, 5, 'Outras', 'NATSAI(''BDOUTRASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9021, 1, 'Valor contábil', 'UFENT(''BDVLRCONTAB'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9021, 2, 'Base de cálculo', 'UFENT(''BDBASEICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9021, 3, 'Outras', 'UFENT(''BDOUTRASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 1, 'Valor contábil, não contribuintes', 'UFSAI(''BDVLRCONTAB'', ''N'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 2, 'Valor contábil, contribuintes', 'UFSAI(''BDVLRCONTAB'', ''C'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 3, 'Base de cálculo, não contribuintes', 'UFSAI(''BDBASEICMS'', ''N'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 4, 'Base de cálculo, contribuintes', 'UFSAI(''BDBASEICMS'', ''C'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 5, 'Outras', 'UFSAI(''BDOUTRASICMS'')' FROM RDB$DATABASE
+          UNION ALL SELECT 9022, 6, 'ICMS cobrado por substituição tributária', 'UFSAI(''BDVLRST'')' FROM RDB$DATABASE) F
+   WHERE EXISTS (SELECT 1 FROM OKA_ESTADOS_TCONFGIARJ P WHERE P.BDCODCONF = 9001 AND P.BDDESCGIARJ = 'GIA-RJ padrão')
+     AND NOT EXISTS (SELECT 1 FROM OKA_ESTADOS_TCONFGIARJFORM X WHERE X.BDCODCONF = 9001);

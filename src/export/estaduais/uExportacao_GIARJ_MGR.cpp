@@ -202,8 +202,9 @@ bool TExportacao_GIARJ_MGR::Declaracao(TArquivoRJ& prArq, int prEmpresa, int prR
     auto i = wValores.find({q, f});
     return i == wValores.end() ? Currency() : i->second;
   };
-  TTextoSQL n("select N.BDPREFIXONAT, N.BDCODQUADRO, N.BDNUMCAMPO, N.BDVALOR from OKA_EMP_TGIARJGERNAT N where "
-              "N.BDCODPERIODO = 7 and N.BDCODEMP = ");
+  TTextoSQL n("select N.BDPREFIXONAT, N.BDCODQUADRO, N.BDNUMCAMPO, N.BDVALOR, Q.BDCODTIPO from OKA_EMP_TGIARJGERNAT N "
+              "left join OKA_ESTADOS_TCONFGIARJQ Q on (Q.BDCODQUADRO = N.BDCODQUADRO) where N.BDCODPERIODO = 7 and "
+              "N.BDCODEMP = ");
   n << prEmpresa << " and N.BDREFERENCIA = " << prReferencia << " order by N.BDCODNAT, N.BDCODQUADRO, N.BDNUMCAMPO";
   const auto wNat = wCon.ConsultaSQL(n.Texto());
   auto SomaNaturezas = [&](int q, int f) {
@@ -253,8 +254,8 @@ bool TExportacao_GIARJ_MGR::Declaracao(TArquivoRJ& prArq, int prEmpresa, int prR
       (Apurado(9, 1) > Currency() || Apurado(10, 6) > Currency() ? "N" : "S") + (wOutrosDevidos ? "N" : "S") +
       (wSuframa.empty() ? "S" : "N") + std::string(14, ' '));
 
-  // 0120 (entries, quadro 2) and 0130 per CFOP: the amounts of its first seven fields, summed over the
-  // natures of the CFOP.
+  // 0120 (entries: quadro 2, or a quadro of entries per nature, type 2) and 0130 per CFOP: the amounts
+  // of its first seven fields, summed over the natures of the CFOP.
   for (size_t i = 0; i < wNat.size();) {
     const long long wCFOP = wNat[i][0].AsInt64Def();
     std::map<int, Currency> wCampos;
@@ -262,6 +263,7 @@ bool TExportacao_GIARJ_MGR::Declaracao(TArquivoRJ& prArq, int prEmpresa, int prR
     for (; i < wNat.size() && wNat[i][0].AsInt64Def() == wCFOP; ++i) {
       wCampos[static_cast<int>(wNat[i][2].AsInt64Def())] += MoedaRJ(wNat[i][3]);
       wQuadro = static_cast<int>(wNat[i][1].AsInt64Def());
+      if (wNat[i][4].AsInt64Def() == 2) wQuadro = 2;
     }
     const std::string wReg = wQuadro == 2 ? "0120" : "0130";
     std::string l = wReg + std::string(15, '0') + GetZeros(wCFOP, 4, "registro " + wReg + ", CFOP");

@@ -212,6 +212,11 @@ TOKA_EMP_TGIARJGERMGR* TOKA_EMP_TGIARJGERMGR::CreateMgr(TComponent* prOwner, boo
   return w;
 }
 
+int TOKA_EMP_TGIARJGERMGR::GetConfiguracaoEmpresa(int prEmpresa) {
+  const int wPlano = TOKA_EMP_TGIAPADRAOGERMGR::GetConfiguracaoEmpresa(prEmpresa);
+  return wPlano > 0 ? wPlano : cPlanoPadrao;
+}
+
 void TOKA_EMP_TGIARJGERMGR::SetCarregaFormulas() {
   TTextoSQL w(
       " select f.*, q.BDCODTIPO  from OKA_ESTADOS_TCONFGIARJFORM f  join OKA_ESTADOS_TCONFGIARJQ q on (q.BDCODQUADRO "

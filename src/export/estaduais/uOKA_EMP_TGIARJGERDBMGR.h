@@ -141,6 +141,11 @@ public:
 
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
   std::string GetDescricaoClasseRecontabiliza() override { return "Apuração da GIA RJ"; }
+  // The plan delivered with the database (per-nature quadros of entries and exits, quadros 21 and 22).
+  static constexpr int cPlanoPadrao = 9001;
+  // The company's plan: the one set by SetConfiguracao, else that of its RJ parameters in force at the
+  // first reference of the run (else the earliest after it), else the delivered plan.
+  int GetConfiguracaoEmpresa(int prEmpresa) override;
   // The active formulas of the plan outside the per-nature quadros (types 2 and 3) and quadros 21 and
   // 22 (types 332 and 333), by quadro and field.
   void SetCarregaFormulas() override;
