@@ -424,3 +424,18 @@ TEST_F(GiaRj, GroupedDeclarationsGoIntoOneFileAndANegativeAmountRefusesItsDeclar
   x = Exporta({"12"}, 202405, 202405, true);
   EXPECT_TRUE(x->Arquivos().empty());
 }
+
+TEST_F(GiaRj, QuadrosOf21And22AreComputedAlsoWhenTheTotalsPerCFOPArePosted) {
+  MovimentoPadrao();
+  // The company posts ICMS by the totals per CFOP of the worksheet.
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (12, 202401, 3, 4)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 4)");
+  Apura({12}, 202403, 202403);
+  for (int i = 0; i < FLista->Count(); ++i) ADD_FAILURE() << FLista->Items(i).FTitulo << " " << FLista->Items(i).FMensagem;
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TGIARJGERNAT where BDCODEMP = 12"), 25);
+  EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TGIARJGERQ21 where BDCODEMP = 12 and BDNUMCAMPO = 1 and BDCODUF = 26"),
+            Currency::Parse("5000"));
+  EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TGIARJGERQ22 where BDCODEMP = 12 and BDNUMCAMPO = 2 and BDCODUF = 11"),
+            Currency::Parse("2500"));
+}
