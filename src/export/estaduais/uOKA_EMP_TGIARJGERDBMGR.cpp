@@ -17,16 +17,6 @@ namespace uOKA_EMP_TGIARJGERDBMGR_ {
 const char* const cColunasItemUF[] = {"BDVLRCONTAB", "BDBASEICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS",
                                       "BDVLRST"};
 
-// "dd/mm/yyyy" as a date (0 when malformed).
-TDateTime DataFormulaRJ(const std::string& prTexto) {
-  TDateTime w;
-  if (prTexto.size() != 10 ||
-      !TryEncodeDate(StrToIntDef(prTexto.substr(6, 4), 0), StrToIntDef(prTexto.substr(3, 2), 0),
-                     StrToIntDef(prTexto.substr(0, 2), 0), w))
-    return TDateTime();
-  return w;
-}
-
 // UFENT('column') / UFSAI('column'[, 'C' | 'N']): the column of the entry (exit) items of interstate
 // CFOPs (2.xxx, 6.xxx) of the company's documents dated in the period, not cancelled, summed per state
 // of the participant (its registry version at the reference) under the reference being evaluated; for
@@ -48,7 +38,7 @@ TFuncaoFormulaNatureza ItensPorEstado(bool prEntrada) {
       if (wContribuinte != "C" && wContribuinte != "N")
         throw Exception("Fórmula inválida: " + wNome + " aceita 'C' ou 'N' depois da coluna.");
     }
-    const TDateTime wIni = DataFormulaRJ(prContexto.DataIni), wFim = DataFormulaRJ(prContexto.DataFim);
+    const TDateTime wIni = StrToDateDef(prContexto.DataIni, TDateTime()), wFim = StrToDateDef(prContexto.DataFim, TDateTime());
     if (wIni.IsEmpty() || wFim.IsEmpty()) throw Exception("Fórmula inválida: " + wNome + " sem o período da apuração.");
     TTextoSQL w("select M.BDCODEMP, cast(");
     w << StrToIntDef(prContexto.Referencia, 0) << " as integer) as BDREFLAN, cast(T.BDCODUF as integer) as BDCODUF, "

@@ -439,3 +439,22 @@ TEST_F(GiaRj, QuadrosOf21And22AreComputedAlsoWhenTheTotalsPerCFOPArePosted) {
   EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TGIARJGERQ22 where BDCODEMP = 12 and BDNUMCAMPO = 2 and BDCODUF = 11"),
             Currency::Parse("2500"));
 }
+
+TEST(GiaRjCodigos, OccurrenceTypesStatesAndLocalitiesTakeTheLayoutsCodes) {
+  const struct {
+    int Tipo;
+    const char* Registro;
+  } cTipos[] = {{20, "0160"}, {21, "0140"}, {22, "0150"}, {23, "0170"}, {24, "0180"},
+                {25, "0190"}, {26, "0200"}, {19, ""},     {27, ""},     {0, ""}};
+  for (const auto& t : cTipos) EXPECT_EQ(TExportacao_GIARJ_MGR::RegistroOcorrencia(t.Tipo), t.Registro) << t.Tipo;
+  const struct {
+    const char* UF;
+    int IBGE;
+  } cEstados[] = {{"SP", 35}, {"RJ", 33}, {"MG", 31}, {"AM", 13}, {"DF", 53}, {"ro", 11}, {"EX", 0}, {"", 0}};
+  for (const auto& e : cEstados) EXPECT_EQ(TExportacao_GIARJ_MGR::CodigoIBGEUF(e.UF), e.IBGE) << e.UF;
+  EXPECT_EQ(TExportacao_GIARJ_MGR::CodigoLocalidade(1302603), 243);
+  EXPECT_EQ(TExportacao_GIARJ_MGR::CodigoLocalidade(1600600), 316);
+  EXPECT_EQ(TExportacao_GIARJ_MGR::CodigoLocalidade(3304557), 3304557);
+  EXPECT_EQ(TExportacao_GIARJ_MGR::NomeArquivo(12, 202403), "GIARJ_12_202403.TXT");
+  EXPECT_EQ(TExportacao_GIARJ_MGR::NomeArquivoAgrupado(202403), "GIARJ_999999_202403.TXT");
+}
