@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -144,8 +143,9 @@ bool TExportacao_GIARJ_MGR::Exportar() {
     for (int r = FReferenciaInicial; r > 0 && r <= wFim; r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) {
       if (FCancelado && FCancelado()) return false;
       // A declaration that cannot be written leaves the file as it was before it.
-      TArquivoRJ wAntes = a;
-      const size_t wAvisos = FAvisos.size();
+      const size_t wLinhas = a.Linhas.size(), wAvisos = FAvisos.size();
+      const Currency wTotal = a.Total;
+      const int wDeclaracoes = a.Declaracoes;
       try {
         if (!Declaracao(a, wEmp, r)) {
           FRecusas.push_back(GetRotulo(wEmp, r) + ": sem apuração da GIA-RJ; rode antes \"escrita apurar gia-rj\".");
@@ -153,7 +153,9 @@ bool TExportacao_GIARJ_MGR::Exportar() {
         }
         wUltima = std::max(wUltima, r);
       } catch (const Exception& x) {
-        a = std::move(wAntes);
+        a.Linhas.resize(wLinhas);
+        a.Total = wTotal;
+        a.Declaracoes = wDeclaracoes;
         FAvisos.resize(wAvisos);
         FRecusas.push_back(GetRotulo(wEmp, r) + ": " + x.Message());
       }
