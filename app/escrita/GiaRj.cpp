@@ -15,6 +15,7 @@
 #include "export/estaduais/uExportacao_GIARJ_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIARJGERDBMGR.h"
 #include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
@@ -90,8 +91,18 @@ int ExportarAgrupado(const TValoresOpcoes& prOpcoes) {
   x->SetReferenciaInicial(wRefs.front());
   x->SetReferenciaFinal(wRefs.back());
   x->SetAgruparRegistros(true);
-  x->SetCancelado([] { return PontoInterrupcao(); });
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wRun, tspSingleProgressCancel);
+  wBarra->setProcessCaption("Exportando GIA-RJ agrupada, aguarde...");
+  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
+  int wFeitos = 0;
+  x->SetCancelado([&] {
+    // Asked before each company and month.
+    wBarra->setPrimaryStatusProgress(wFeitos++);
+    return wBarra->getCancel() || PontoInterrupcao();
+  });
   x->Exportar();
+  wBarra->Finalize();
+  if (wBarra->getCancel()) throw EInterrompido("nenhum arquivo gravado.");
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const std::string& a : x->Avisos()) std::cout << a << "\n";
   std::vector<std::string> wRecusas = x->Recusas();
