@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "export/estaduais/uExportacao_GIARJ_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIARJGERDBMGR.h"
 #include "platform/kvt/BaixaTarefa.h"
@@ -30,6 +26,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
+#include "support/NotasDeclaracoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -37,13 +34,7 @@ using namespace escrita;
 
 namespace GiaRjTest_ {
 
-struct TItemGiaRj {
-  int Natureza;
-  const char* Valor;
-  const char* Base = "0";
-  const char* ICMS = "0";
-  const char* Isentas = "0";
-};
+using TItemGiaRj = teste::TItemNotaDeclaracao;
 
 }  // namespace GiaRjTest_
 
@@ -152,47 +143,9 @@ protected:
     SQL(w.Texto());
   }
 
-  // A document of company prEmp saved through its managers, with its items; answers its key.
   int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, const std::vector<TItemGiaRj>& prItens) {
-    const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(prParticipante);
-    H->FN("BDNUMDOCINI").SetAsInteger(1000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(1000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(55);
-    H->FN("BDSERIE").SetAsString("1");
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 5);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    Currency wTotal;
-    for (const TItemGiaRj& i : prItens) wTotal += Currency::Parse(i.Valor);
-    H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    int wOrdem = 0;
-    for (const TItemGiaRj& i : prItens) {
-      I->Append();
-      I->FN("BDCODEMP").SetAsInteger(prEmp);
-      I->FN("BDCHAVE").SetAsInteger(wChave);
-      I->FN("BDORDEM").SetAsInteger(++wOrdem);
-      I->FN("BDCODNAT").SetAsInteger(i.Natureza);
-      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
-      I->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(i.Base));
-      I->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(i.ICMS));
-      I->FN("BDISENTASICMS").SetAsCurrency(Currency::Parse(i.Isentas));
-      I->Post();
-    }
-    return wChave;
+    return teste::GravaNotaDeclaracao(FDono.get(), prSaida, prEmp, ++FChave, prRef, prParticipante, prItens,
+                                      {55, "1", -1, true});
   }
   // Purchases from SP, sales to MG (a contributor), to a consumer of SP, inside RJ (two items of one
   // nature) and to the free-trade area of Manaus.
