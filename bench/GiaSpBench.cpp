@@ -17,6 +17,11 @@
 // the floor of reading those rows whole. The DIME file itself is not written (its record layout is
 // not at hand).
 //
+// The same months of as many companies of Minas Gerais, Paraná and Rio de Janeiro are then assessed by
+// the DAPI, the GIA-PR (a plan of each in the companies' state parameters) and the GIA-RJ (the plan the
+// database delivers) and every company and month exported by their file writers (the GIA-RJ also in one
+// grouped file): the worksheets and the files per second of each; every file is checked to be there.
+//
 // Without a database file a new one is created (and removed) in the temporary folder.
 
 #include <chrono>
@@ -31,8 +36,14 @@
 
 #include "BenchComum.h"
 #include "export/estaduais/uExportacao_DIME_MGR.h"
+#include "export/estaduais/uExportacao_GIAMG_MGR.h"
+#include "export/estaduais/uExportacao_GIAPR_MGR.h"
+#include "export/estaduais/uExportacao_GIARJ_MGR.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAMGGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAPRGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIARJGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -51,12 +62,17 @@ using bench::Segundos;
 
 constexpr int cPrimeiraEmpresa = 1000;
 constexpr int cPrimeiraEmpresaSC = 5000;
+constexpr int cPrimeiraEmpresaMG = 6000;
+constexpr int cPrimeiraEmpresaPR = 7000;
+constexpr int cPrimeiraEmpresaRJ = 8000;
 
 int Referencia(int prMes) { return 202400 + prMes; }
 
 // The cities and participants, then each company and its months (of São Paulo, or of Santa
-// Catarina from company cPrimeiraEmpresaSC on).
-void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPrimeiraEmpresa) {
+// Catarina from company cPrimeiraEmpresaSC on, or of the city prCidade with the state registration
+// prIE).
+void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPrimeiraEmpresa, int prCidade = 0,
+             const char* prIE = "110042490114") {
   c.ExecSQL(
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'SP'))");
@@ -67,6 +83,15 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPr
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4205407, 'Florianópolis', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'SC'))");
   c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'MG'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4106902, 'Curitiba', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'PR'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3304557, 'Rio de Janeiro', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'RJ'))");
+  c.ExecSQL(
       "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
       "'22.333.444/0001-90', '111222333444', 3550308)");
   c.ExecSQL(
@@ -76,8 +101,9 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPr
   for (int e = 0; e < prEmpresas; ++e) {
     const int wEmp = prPrimeira + e;
     TTextoSQL t("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONFICMSSPED) values (");
-    t << wEmp << ", 'Empresa', '12.345.678/0001-95', '110042490114', "
-      << (prPrimeira == cPrimeiraEmpresaSC ? 4205407 : 3550308) << ", 1)";
+    t << wEmp << ", 'Empresa', '12.345.678/0001-95', ";
+    t.Literal(prIE);
+    t << ", " << (prCidade ? prCidade : prPrimeira == cPrimeiraEmpresaSC ? 4205407 : 3550308) << ", 1)";
     c.ExecSQL(t.Texto());
     for (int m = 1; m <= prMeses; ++m) {
       const int wRef = Referencia(m);
@@ -148,6 +174,93 @@ size_t LePiso(TConexaoBanco& c, int prEmp, int prRef) {
   x << prEmp << " and M.BDREFLAN = " << prRef;
   Le(x);
   return w;
+}
+
+// The plans of the DAPI and of the GIA-PR (per-nature quadros of entries and exits, a quadro of the
+// main pass), set in the state parameters of the companies of MG and PR.
+void Planos(TConexaoBanco& c, int prEmpresas) {
+  c.ExecSQL("insert into OKA_ESTADOS_TCONFGIAMG (BDCODCONF, BDDESCGIAMG) values (1, 'DAPI')");
+  c.ExecSQL("insert into OKA_ESTADOS_TCONFGIAPR (BDCODCONF, BDDESCGIAPR) values (1, 'GIA-PR')");
+  const struct {
+    const char* UF;
+    int Quadro, Tipo;
+  } cQuadros[] = {{"MG", 2, 116}, {"MG", 35, 149}, {"MG", 10, 4}, {"PR", 2, 2}, {"PR", 3, 3}, {"PR", 5, 5}};
+  for (const auto& q : cQuadros) {
+    TTextoSQL w("insert into ");
+    w.Identificador(std::string("OKA_ESTADOS_TCONFGIA") + q.UF + "Q")
+        << " (BDCODQUADRO, BDDESCQUADRO, BDCLASSIFICACAO, BDTIPO, BDCODTIPO) values (" << q.Quadro << ", 'Quadro', '0"
+        << q.Quadro << ".01', 1, " << q.Tipo << ")";
+    c.ExecSQL(w.Texto());
+    for (int f = 1; f <= 3; ++f) {
+      TTextoSQL x("insert into ");
+      x.Identificador(std::string("OKA_ESTADOS_TCONFGIA") + q.UF + "FORM")
+          << " (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA) values (1, " << q.Quadro << ", "
+          << f << ", " << f << ", 'campo', ";
+      static const char* cColunas[] = {"BDVLRCONTAB", "BDBASEICMS", "BDVLRICMS"};
+      const bool wNatureza = q.Tipo != 4 && q.Tipo != 5;
+      const bool wEntradas = q.Tipo == 116 || q.Tipo == 2;
+      x.Literal(wNatureza ? std::string(wEntradas ? "NATENT('" : "NATSAI('") + cColunas[f - 1] + "')"
+                          : "VCS(5102) / " + std::to_string(f));
+      x << ")";
+      c.ExecSQL(x.Texto());
+    }
+  }
+  for (int e = 0; e < prEmpresas; ++e)
+    for (const char* u : {"MG", "PR"}) {
+      TTextoSQL p("insert into ");
+      p.Identificador(std::string("OKA_BASE_TEMPPAREST") + u) << " (BDCODEMP, BDREFEMP, ";
+      p.Identificador(std::string("BDCODCONFGIA") + u) << ") values ("
+                                                      << (u[0] == 'M' ? cPrimeiraEmpresaMG : cPrimeiraEmpresaPR) + e
+                                                      << ", 202401, 1)";
+      c.ExecSQL(p.Texto());
+    }
+}
+
+// One state's declaration: every company's months assessed by its generation manager and exported by
+// its file writer (one file per company and month, checked), the rates printed.
+template <class TGeracao, class TArquivo>
+void Declaracao(TConexaoBanco& c, const char* prNome, const char* prCabecalho, int prPrimeira, int prEmpresas,
+                int prMeses, const fs::path& prPasta) {
+  auto t0 = std::chrono::steady_clock::now();
+  for (int e = 0; e < prEmpresas; ++e) {
+    TComponent wDono(nullptr);
+    auto* g = TGeracao::CreateMgr(&wDono, true);
+    g->SetEmpresas({prPrimeira + e});
+    g->SetRefIni(Referencia(1));
+    g->SetRefFim(Referencia(prMeses));
+    g->SetPerApu(taMensal);
+    g->SetInconsistencia(new TInconsistencias_KVT(&wDono));
+    g->Execute(&wDono);
+  }
+  const double wSegApuracao = Segundos(t0);
+  const int wPlanilhas = prEmpresas * prMeses;
+  TTextoSQL q("select count(*) from ");
+  q.Identificador(prCabecalho) << " where BDCODPERIODO = 7";
+  const long long wCabecalhos = c.ValorSQL(q.Texto()).AsInt64Def();
+  if (wCabecalhos != wPlanilhas)
+    throw Exception(std::string(prNome) + ": " + std::to_string(wCabecalhos) + " apurações de " + std::to_string(wPlanilhas));
+  std::printf("%s: %d planilhas em %.2f s, %.1f planilhas/s\n", prNome, wPlanilhas, wSegApuracao,
+              wPlanilhas / (wSegApuracao > 0 ? wSegApuracao : 1e-9));
+  const fs::path wPasta = prPasta / prNome;
+  fs::create_directories(wPasta);
+  t0 = std::chrono::steady_clock::now();
+  TComponent wDono(nullptr);
+  auto* x = TArquivo::CreateMgr(&wDono);
+  std::vector<std::string> wLista;
+  for (int e = 0; e < prEmpresas; ++e) wLista.push_back(std::to_string(prPrimeira + e));
+  x->SetCaminho(wPasta.string());
+  x->SetListEmpresasExpBlocoP(wLista);
+  x->SetReferenciaInicial(Referencia(1));
+  x->SetReferenciaFinal(Referencia(prMeses));
+  x->Exportar();
+  const double wSegExportacao = Segundos(t0);
+  if (static_cast<int>(x->Arquivos().size()) != wPlanilhas)
+    throw Exception(std::string(prNome) + ": arquivos gravados: " + std::to_string(x->Arquivos().size()) + " de " +
+                    std::to_string(wPlanilhas) + (x->Recusas().empty() ? "" : "; " + x->Recusas().front()));
+  for (const std::string& a : x->Arquivos())
+    if (!fs::exists(a) || fs::file_size(a) == 0) throw Exception(a + ": arquivo vazio");
+  std::printf("%s: %d arquivos em %.2f s, %.1f arquivos/s\n", prNome, wPlanilhas, wSegExportacao,
+              wPlanilhas / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
 }
 
 }  // namespace GiaSpBench_
@@ -277,6 +390,32 @@ int main(int argc, char** argv) {
                 wSegPisoDime);
     bench::ImprimeRazao("dados da DIME", 1.0 / (wSegDadosDime > 0 ? wSegDadosDime : 1e-9),
                         1.0 / (wSegPisoDime > 0 ? wSegPisoDime : 1e-9));
+
+    // The DAPI, the GIA-PR and the GIA-RJ of as many companies of their states.
+    Prepara(wCon, wEmpresas, wMeses, cPrimeiraEmpresaMG, 3106200, "0623079040081");
+    Prepara(wCon, wEmpresas, wMeses, cPrimeiraEmpresaPR, 4106902, "9031234506");
+    Prepara(wCon, wEmpresas, wMeses, cPrimeiraEmpresaRJ, 3304557, "12345678");
+    Planos(wCon, wEmpresas);
+    Declaracao<TOKA_EMP_TGIAMGGERMGR, TExportacao_GIAMG_MGR>(wCon, "DAPI", "OKA_EMP_TGIAMGGER", cPrimeiraEmpresaMG,
+                                                             wEmpresas, wMeses, wPasta);
+    Declaracao<TOKA_EMP_TGIAPRGERMGR, TExportacao_GIAPR_MGR>(wCon, "GIA-PR", "OKA_EMP_TGIAPRGER", cPrimeiraEmpresaPR,
+                                                             wEmpresas, wMeses, wPasta);
+    Declaracao<TOKA_EMP_TGIARJGERMGR, TExportacao_GIARJ_MGR>(wCon, "GIA-RJ", "OKA_EMP_TGIARJGER", cPrimeiraEmpresaRJ,
+                                                             wEmpresas, wMeses, wPasta);
+    {
+      t0 = std::chrono::steady_clock::now();
+      auto* g = TExportacao_GIARJ_MGR::CreateMgr(&wDono);
+      std::vector<std::string> wRJ;
+      for (int e = 0; e < wEmpresas; ++e) wRJ.push_back(std::to_string(cPrimeiraEmpresaRJ + e));
+      g->SetCaminho((wPasta / "GIA-RJ").string());
+      g->SetListEmpresasExpBlocoP(wRJ);
+      g->SetReferenciaInicial(Referencia(1));
+      g->SetReferenciaFinal(Referencia(wMeses));
+      g->SetAgruparRegistros(true);
+      g->Exportar();
+      if (g->Arquivos().size() != 1 || !g->Recusas().empty()) throw Exception("GIA-RJ agrupada sem o seu arquivo");
+      std::printf("GIA-RJ agrupada: %d declarações num arquivo em %.2f s\n", wPlanilhas, Segundos(t0));
+    }
     std::printf("memória: %.1f MB antes das apurações, pico %.1f MB\n", wBase, PicoMB());
       });
 }

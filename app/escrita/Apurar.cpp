@@ -182,6 +182,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarDapi());
   w.Comandos.push_back(ComandoApurarGiaPr());
   w.Comandos.push_back(ComandoApurarDacon());
+  w.Comandos.push_back(ComandoApurarGiaRj());
   return w;
 }
 

@@ -14,6 +14,8 @@
 namespace escrita {
 class TConexaoBanco;
 class TComponent;
+class TGIADIME_GERADA_PADRAOMGR;
+class TExportacao_GIA_Padrao_MGR;
 class TInconsistencias_KVT;
 struct TItemInconsistencia;
 struct TDateTime;
@@ -115,9 +117,10 @@ std::string Mes(int prRef);
 void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim);
 std::string EstadoEmpresa(TConexaoBanco& prCon, int prEmp);
 }  // namespace giasp
-// A state declaration written one file per company and month (DAPI, GIA-PR): the files of one company
-// and month written into a work folder (the exporter's files, refusals and notices), the file name of a
-// company and month, the name of the declaration in the run's lines.
+// A state declaration written one file per company and month (GIA-SP, DAPI, GIA-PR, GIA-RJ; their run
+// in its own unit): the files of one company and month written into a work folder (the exporter's files,
+// refusals and notices), the file name of a company and month, the name of the declaration in the run's
+// lines.
 struct TResultadoMensal {
   std::vector<std::string> Arquivos, Recusas, Avisos;
 };
@@ -130,9 +133,16 @@ struct TExportacaoMensal {
 // before the next one leaves nothing), publishes the files together, prints a line per file, refusal
 // and notice and the summary; 0 only when every file was written.
 int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal& prExportacao);
+// The file of one company and month by a state GIA file writer (its owner the caller's): the folder,
+// the company, the month and the cancel question set, the writer run; its files, refusals and notices.
+TResultadoMensal ExportaMesGIA(TExportacao_GIA_Padrao_MGR& prExportacao, int prEmp, int prRef,
+                               const std::string& prPasta, std::function<bool()> prCancelado);
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();
+// "apurar gia-rj" and "exportar gia-rj" (their own unit).
+TComando ComandoApurarGiaRj();
+TComando ComandoExportarGiaRj();
 // "apurar dapi" and "exportar dapi" (their own unit).
 TComando ComandoApurarDapi();
 TComando ComandoExportarDapi();
@@ -231,6 +241,20 @@ struct TContagemApuracao {
 TContagemApuracao ApuraMeses(const TValoresOpcoes& prOpcoes, const TApuracaoMeses& prApuracao);
 // The months YYYYMM from prIni to prFim.
 std::vector<int> MesesDoPeriodo(TDateTime prIni, TDateTime prFim);
+// A state declaration's worksheet generated one company and month at a time (GIA-SP, DAPI, GIA-PR,
+// GIA-RJ; the run in the unit of ExportaPorEmpresaMes): its name in the run's lines ("DAPI"), its
+// command ("dapi"), the state (UF "MG", NomeEstado "de Minas Gerais", DoEstado "de MG"), the column of
+// the plan in the state's parameters OKA_BASE_TEMPPAREST + UF (empty: a company without one is not
+// refused), the generation manager of a month (owned by the month's owner) and the month's figures.
+struct TApuracaoEstadual {
+  std::string Nome, Turno, UF, NomeEstado, DoEstado, CampoPlano;
+  std::function<TGIADIME_GERADA_PADRAOMGR*(TComponent*)> Cria;
+  std::function<void(TConexaoBanco&, const TMesApuracao&)> Apurado;
+};
+// Refuses a company of another state or without plan, generates each month with --retificadora (a
+// month whose posting accounts are missing is not assessed, its findings printed) and prints the
+// summary naming the export to run next; 0 only when every month was assessed.
+int ApuraPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TApuracaoEstadual& prApuracao);
 
 // ---- What an assessment saw of its month -----------------------------------------------------------
 // The state of company prEmp's documents of month prRef (with prComFiliais, its branches' too): their

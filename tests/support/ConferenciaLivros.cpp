@@ -96,6 +96,9 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TDACONGER",
        "OKA_EMP_TDACONGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TGIARJGER",
+       "OKA_EMP_TGIARJGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       // The special regimes of the DIME: the row by its order.
       {"TOL_OKA_EMP_TDIMEGERREGESP", "OKA_EMP_TDIMEGERREGESP", {{"BDCHAVELAN", "BDORDEMREGESP"}}},
       {"TOL_OKA_EMP_TCREDESTOQF150", "OKA_EMP_TCREDESTOQF150", {{"BDCHAVEF150", "BDCHAVE"}}},

@@ -128,4 +128,99 @@ std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes) {
   return p;
 }
 
+namespace EstruturaDeclaracoes_ {
+
+// A GIA-RJ register: its numeric fields (start from 1, length), its amounts (15 digits each, unless
+// the 9999's) and where its blanks begin (to position 845).
+struct TRegistroGiaRj {
+  std::vector<std::pair<int, int>> Numeros;
+  std::vector<int> Valores;
+  int Brancos;
+};
+
+const std::map<std::string, TRegistroGiaRj>& RegistrosGiaRj() {
+  static const std::map<std::string, TRegistroGiaRj> w = [] {
+    std::map<std::string, TRegistroGiaRj> r;
+    r["0000"] = {{{5, 14}}, {}, 30};
+    r["0110"] = {{{5, 15}, {20, 8}, {28, 4}, {32, 2}}, {228, 243, 768, 783, 798, 813}, 832};
+    for (const char* c : {"0120", "0130"}) r[c] = {{{5, 15}, {20, 4}}, {24, 39, 54, 69, 84, 99, 114}, 129};
+    for (const char* c : {"0140", "0150", "0160", "0170", "0180", "0190", "0200"}) r[c] = {{{5, 15}, {20, 5}}, {25}, 430};
+    r["0210"] = {{{5, 15}, {20, 3}}, {23, 38, 53, 68, 83}, 98};
+    r["0220"] = {{{5, 15}, {20, 3}}, {23, 38, 53, 68, 83, 98}, 113};
+    r["0230"] = {{{5, 15}, {20, 8}, {33, 6}, {39, 14}, {83, 14}, {97, 9}}, {53, 68}, 106};
+    r["9999"] = {{{5, 25}, {30, 5}, {35, 5}}, {}, 40};
+    return r;
+  }();
+  return w;
+}
+
+}  // namespace EstruturaDeclaracoes_
+
+std::vector<std::string> ProblemasEstruturaGiaRj(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  long long wTotal = 0;
+  int n0000 = 0, n0110 = 0, n9999 = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (Length(l[i]) != 850) {
+      p.push_back(Linha(i) + "registro de " + std::to_string(Length(l[i])) + " caracteres (leiaute: 850)");
+      continue;
+    }
+    const std::string c = l[i].substr(0, 4);
+    const auto r = RegistrosGiaRj().find(c);
+    if (r == RegistrosGiaRj().end()) {
+      p.push_back(Linha(i) + "registro \"" + c + "\" fora do leiaute");
+      continue;
+    }
+    const std::string wNum = CampoGiaSp(l[i], 846, 5);
+    if (!SoDigitos(wNum) || std::stoul(wNum) != i + 1)
+      p.push_back(Linha(i) + "número da linha \"" + wNum + "\"");
+    for (const auto& f : r->second.Numeros)
+      if (!SoDigitos(CampoGiaSp(l[i], f.first, f.second)))
+        p.push_back(Linha(i) + c + ", posição " + std::to_string(f.first) + " não numérica");
+    for (int v : r->second.Valores) {
+      const std::string a = CampoGiaSp(l[i], v, 15);
+      if (!SoDigitos(a))
+        p.push_back(Linha(i) + c + ", valor na posição " + std::to_string(v) + " não numérico: \"" + a + "\"");
+      else
+        wTotal += std::stoll(a);
+    }
+    if (CampoGiaSp(l[i], r->second.Brancos, 846 - r->second.Brancos) != std::string(846 - r->second.Brancos, ' '))
+      p.push_back(Linha(i) + c + ", posições " + std::to_string(r->second.Brancos) + " a 845 não brancas");
+    if (c == "0000") {
+      ++n0000;
+      if (i != 0) p.push_back(Linha(i) + "0000 fora do início");
+      if (CampoGiaSp(l[i], 19, 1) != "N" || Trim(CampoGiaSp(l[i], 20, 10)) != "0.3.3.4")
+        p.push_back(Linha(i) + "0000 sem \"N\" e a versão 0.3.3.4");
+    } else if (c == "0110") {
+      ++n0110;
+      const std::string m = CampoGiaSp(l[i], 32, 2);
+      if (m < "01" || m > "12") p.push_back(Linha(i) + "0110, mês \"" + m + "\"");
+      for (int f : {34, 828, 829, 830, 831}) {
+        const std::string v = CampoGiaSp(l[i], f, 1);
+        if (v != "S" && v != "N") p.push_back(Linha(i) + "0110, posição " + std::to_string(f) + ": \"" + v + "\"");
+      }
+      if (CampoGiaSp(l[i], 35, 1) != "M") p.push_back(Linha(i) + "0110 sem \"M\" na posição 35");
+    } else if (c == "9999") {
+      ++n9999;
+      if (i + 1 != l.size()) p.push_back(Linha(i) + "9999 antes do fim");
+      const std::string t = CampoGiaSp(l[i], 5, 25), d = CampoGiaSp(l[i], 30, 5), q = CampoGiaSp(l[i], 35, 5);
+      if (SoDigitos(t) && std::stoll(t) != wTotal)
+        p.push_back(Linha(i) + "9999 totaliza " + t + "; os valores do arquivo somam " + std::to_string(wTotal));
+      if (SoDigitos(d) && std::stoi(d) != n0110)
+        p.push_back(Linha(i) + "9999 conta " + d + " declarações; o arquivo tem " + std::to_string(n0110));
+      if (SoDigitos(q) && std::stoul(q) != l.size())
+        p.push_back(Linha(i) + "9999 conta " + q + " linhas; o arquivo tem " + std::to_string(l.size()));
+    } else if (n0110 == 0) {
+      p.push_back(Linha(i) + c + " antes do primeiro 0110");
+    }
+  }
+  if (n0000 != 1) p.push_back(std::to_string(n0000) + " registros 0000");
+  if (n9999 != 1) p.push_back(std::to_string(n9999) + " registros 9999");
+  return p;
+}
+
 }  // namespace escrita::teste

@@ -14,6 +14,13 @@
 // GIA-PR: every line ended by CR LF, digits only; one record 1 of 66 characters first, then records 2
 // of 36; every record with the registration, reference and GIA type ("43" or "51") of record 1; the
 // number of records 2 in record 1's last two positions.
+//
+// GIA-RJ: every line ended by CR LF, of 850 characters, its first four the register code (0000, 0110,
+// 0120, 0130, 0140 to 0200, 0210, 0220, 0230, 9999), its last five its number in the file; 0000 first
+// and once, with the moment (YYYYMMDDHHMMSS), "N" and the version; 9999 last and once, its total (25
+// digits) the sum of every amount the layout places in the other lines, its declarations the number of
+// 0110 and its lines the file's; every 0110 followed only by its own 0120 to 0230; numeric fields
+// digits, blank fields blank.
 
 #include <string>
 #include <vector>
@@ -22,5 +29,6 @@ namespace escrita::teste {
 
 std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaRj(const std::string& prBytes);
 
 }  // namespace escrita::teste

@@ -1,11 +1,8 @@
 #include "export/estaduais/uExportacao_GIAMG_MGR.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
-#include "platform/enlace/SalvarArquivo.h"
-#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/BaixaTarefa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -18,22 +15,6 @@ namespace escrita {
 
 namespace uExportacao_GIAMG_MGR_ {
 
-// N(v, n): the integer left-padded with zeros (negative or wider raises, naming prCampo).
-std::string ZerosDapi(long long prValor, int prTamanho, const std::string& prCampo) {
-  std::string w = std::to_string(prValor < 0 ? -prValor : prValor);
-  if (prValor < 0 || static_cast<int>(w.size()) > prTamanho)
-    throw Exception(prCampo + ": " + std::to_string(prValor) + " não cabe em " + std::to_string(prTamanho) +
-                    " dígitos");
-  return std::string(prTamanho - w.size(), '0') + w;
-}
-
-// T(s, n): the text cut to n characters and filled with blanks to n.
-std::string TextoDapi(const std::string& prTexto, int prTamanho) {
-  std::string w = Copy(prTexto, 1, prTamanho);
-  const int n = Length(w);
-  return w + std::string(prTamanho > n ? prTamanho - n : 0, ' ');
-}
-
 // D(d): "DDMMYYYY", or 8 blanks for no date.
 std::string DataDapi(const Variant& prData) {
   if (prData.IsNull()) return std::string(8, ' ');
@@ -44,8 +25,6 @@ Currency MoedaDapi(const Variant& v) { return v.IsNull() ? Currency() : v.AsCurr
 
 }  // namespace uExportacao_GIAMG_MGR_
 
-using uExportacao_GIAMG_MGR_::ZerosDapi;
-using uExportacao_GIAMG_MGR_::TextoDapi;
 using uExportacao_GIAMG_MGR_::DataDapi;
 using uExportacao_GIAMG_MGR_::MoedaDapi;
 
@@ -54,18 +33,13 @@ TExportacao_GIAMG_MGR* TExportacao_GIAMG_MGR::CreateMgr(TComponent* prOwner) {
 }
 
 bool TExportacao_GIAMG_MGR::Inicializa() {
-  const bool w = TIntegracao_Padrao_ICMS_MGR::Inicializa();
-  FCaminho.clear();
-  FEmpresas.clear();
+  const bool w = TExportacao_GIA_Padrao_MGR::Inicializa();
   FRetificadora = false;
-  FArquivos.clear();
-  FRecusas.clear();
-  FAvisos.clear();
   return w;
 }
 
 std::string TExportacao_GIAMG_MGR::NomeArquivo(int prEmpresa, int prReferencia) {
-  return "DAPIMG_" + ZerosDapi(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".TXT";
+  return "DAPIMG_" + GetZeros(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".TXT";
 }
 
 std::string TExportacao_GIAMG_MGR::CodigoItem(const std::string& prTexto) {
@@ -78,13 +52,7 @@ std::string TExportacao_GIAMG_MGR::CodigoItem(const std::string& prTexto) {
     if (t == c.first) return c.second;
   const int n = StrToIntDef(t, -1);
   if (n < 0 || SoNumeros(t) != t) throw Exception("linha 10: item \"" + t + "\" inválido no plano da DAPI");
-  return ZerosDapi(n, 3, "linha 10, item");
-}
-
-std::string TExportacao_GIAMG_MGR::GetValor(Currency prValor, const std::string& prCampo) {
-  const long long wCentavos = RoundCurrency(prValor, 2).Raw() / 100;
-  if (wCentavos < 0) throw Exception("valor negativo em " + prCampo + " (" + FormatFloat("#,##0.00", prValor) + ")");
-  return ZerosDapi(wCentavos, 15, prCampo);
+  return GetZeros(n, 3, "linha 10, item");
 }
 
 void TExportacao_GIAMG_MGR::Execute() {
@@ -94,36 +62,9 @@ void TExportacao_GIAMG_MGR::Execute() {
     DlgInfOk("Não há informações à serem exportadas!");
 }
 
-bool TExportacao_GIAMG_MGR::Exportar() {
-  FArquivos.clear();
-  FRecusas.clear();
-  FAvisos.clear();
-  if (FEmpresas.empty()) return false;
-  const int wFim = FReferenciaFinal > 0 ? FReferenciaFinal : FReferenciaInicial;
-  std::set<int> wBaixadas;
-  for (const std::string& e : FEmpresas) {
-    const int wEmp = StrToIntDef(Trim(e), 0);
-    for (int r = FReferenciaInicial; r > 0 && r <= wFim; r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) {
-      if (FCancelado && FCancelado()) return !FArquivos.empty();
-      std::string wRecusa;
-      std::vector<std::string> wLinhas = Arquivo(wEmp, r, wRecusa);
-      if (wLinhas.empty()) {
-        FRecusas.push_back("Empresa " + std::to_string(wEmp) + ", " + ZerosDapi(r % 100, 2, "mês") + "/" +
-                           std::to_string(r / 100) + ": " + wRecusa);
-        continue;
-      }
-      TStringListWriter wArq(nullptr, teWindows1252);
-      wArq.FMantemEspacos = true;
-      wArq.SetLineBreak("\r\n");
-      for (const std::string& l : wLinhas) wArq.Add(l);
-      const std::string wNome = (std::filesystem::path(FCaminho) / NomeArquivo(wEmp, r)).string();
-      SalvarArquivo(&wArq, wNome, true);
-      FArquivos.push_back(wNome);
-      // The task of a company is reported once per run, at its first file.
-      if (wBaixadas.insert(wEmp).second) TBaixaTarefa::Obrigacao(wEmp, RefToLastDay(r), 15, 19);
-    }
-  }
-  return !FArquivos.empty();
+// The task of a company is reported once per run, at its first file.
+void TExportacao_GIAMG_MGR::BaixaTarefa(int prEmpresa, int prReferencia, bool prPrimeiro) {
+  if (prPrimeiro) TBaixaTarefa::Obrigacao(prEmpresa, RefToLastDay(prReferencia), 15, 19);
 }
 
 std::vector<std::string> TExportacao_GIAMG_MGR::Arquivo(int prEmpresa, int prReferencia, std::string& prRecusa) {
@@ -164,8 +105,8 @@ std::vector<std::string> TExportacao_GIAMG_MGR::Arquivo(int prEmpresa, int prRef
     const long long wCNAE = wEmp[0][1].IsNull() ? 0 : wEmp[0][1].AsInt64Def();
     static const std::set<long long> cCNAEs{1052000, 1931400, 4681804, 4722901};
     // Line 00: the regime code always takes its two positions, so the flags keep their places.
-    L.push_back("00" + H + "D1" + (FRetificadora ? "S" : "N") + "000000000" + TextoDapi(Trim(wEmp[0][2].AsStringDef()), 2) +
-                "N" + "00000000" + "N" + "S" + "N" + ZerosDapi(wCNAE, 7, "linha 00, CNAE") +
+    L.push_back("00" + H + "D1" + (FRetificadora ? "S" : "N") + "000000000" + GetPreencheString(Trim(wEmp[0][2].AsStringDef()), 2) +
+                "N" + "00000000" + "N" + "S" + "N" + GetZeros(wCNAE, 7, "linha 00, CNAE") +
                 (cCNAEs.count(wCNAE) ? "01" : "00") +
                 (UpperCase(Trim(wEmp[0][3].AsStringDef())) == "TRUE" ? "S" : "N"));
     // Lines 10 and the gathering of line 37 (quadro 73: bases in fields 1 and 10, parts in 13 and 14).
@@ -186,7 +127,7 @@ std::vector<std::string> TExportacao_GIAMG_MGR::Arquivo(int prEmpresa, int prRef
       const std::string wCampoNome = "linha 10, quadro " + std::to_string(wQuadro) + " campo " + std::to_string(wCampo);
       if (v < Currency()) GetValor(v, wCampoNome);
       if (v > Currency())
-        L.push_back("10" + H + CodigoItem(wItem) + ZerosDapi(wId.empty() ? 0 : wCampo, 2, wCampoNome + ", coluna") +
+        L.push_back("10" + H + CodigoItem(wItem) + GetZeros(wId.empty() ? 0 : wCampo, 2, wCampoNome + ", coluna") +
                     GetValor(v, wCampoNome));
       if (wQuadro != 73) continue;
       if (wCampo == 1 || wCampo == 10 || wCampo == 13 || wCampo == 14) ++wCont;
@@ -255,21 +196,21 @@ std::vector<std::string> TExportacao_GIAMG_MGR::Arquivo(int prEmpresa, int prRef
       std::string s = std::to_string(wNumLinha) + H;
       if (wTipo == 1 || wTipo == 3)
         s += std::string(UpperCase(Trim(r[8].AsStringDef())) == "TRUE" ? "S" : "N") +
-             TextoDapi(Trim(r[6].AsStringDef()), 2) + TextoDapi(SoNumeros(r[7].AsStringDef()), 15) + TextoDapi(wNota, 9) +
-             TextoDapi(r[10].AsStringDef(), 3) + DataDapi(r[11]) + DataDapi(r[12]) + wValor + ZerosDapi(wMotivo, 2, wNomeLinha + ", motivo");
+             GetPreencheString(Trim(r[6].AsStringDef()), 2) + GetPreencheString(SoNumeros(r[7].AsStringDef()), 15) + GetPreencheString(wNota, 9) +
+             GetPreencheString(r[10].AsStringDef(), 3) + DataDapi(r[11]) + DataDapi(r[12]) + wValor + GetZeros(wMotivo, 2, wNomeLinha + ", motivo");
       else if (wTipo == 5)
-        s += TextoDapi(wNota, 9) + TextoDapi(r[10].AsStringDef(), 3) + DataDapi(r[11]) + wValor + TextoDapi(r[13].AsStringDef(), 60) +
-             ZerosDapi(wMotivo, 1, wNomeLinha + ", motivo");
+        s += GetPreencheString(wNota, 9) + GetPreencheString(r[10].AsStringDef(), 3) + DataDapi(r[11]) + wValor + GetPreencheString(r[13].AsStringDef(), 60) +
+             GetZeros(wMotivo, 1, wNomeLinha + ", motivo");
       else if (wTipo == 2)
-        s += ZerosDapi(wMotivo, 2, wNomeLinha + ", motivo") + TextoDapi(wNota, 9) + TextoDapi(r[10].AsStringDef(), 3) +
+        s += GetZeros(wMotivo, 2, wNomeLinha + ", motivo") + GetPreencheString(wNota, 9) + GetPreencheString(r[10].AsStringDef(), 3) +
              DataDapi(r[11]) + DataDapi(r[12]) + wValor;
       else if (wTipo == 4)
-        s += TextoDapi(SoNumeros(r[7].AsStringDef()), 15) + TextoDapi(wNota, 9) + TextoDapi(r[10].AsStringDef(), 3) + DataDapi(r[11]) +
-             DataDapi(r[12]) + wValor + ZerosDapi(wMotivo, 1, wNomeLinha + ", motivo");
+        s += GetPreencheString(SoNumeros(r[7].AsStringDef()), 15) + GetPreencheString(wNota, 9) + GetPreencheString(r[10].AsStringDef(), 3) + DataDapi(r[11]) +
+             DataDapi(r[12]) + wValor + GetZeros(wMotivo, 1, wNomeLinha + ", motivo");
       else
-        s += ZerosDapi(wMotivo, 2, wNomeLinha + ", motivo") +
-             (wMotivo == 1 ? TextoDapi(SoNumeros(r[14].AsStringDef()), 13) : std::string(13, ' ')) + wValor +
-             (wMotivo == 5 ? TextoDapi(wNota, 9) + TextoDapi(r[10].AsStringDef(), 3) + DataDapi(r[11]) : std::string(20, ' '));
+        s += GetZeros(wMotivo, 2, wNomeLinha + ", motivo") +
+             (wMotivo == 1 ? GetPreencheString(SoNumeros(r[14].AsStringDef()), 13) : std::string(13, ' ')) + wValor +
+             (wMotivo == 5 ? GetPreencheString(wNota, 9) + GetPreencheString(r[10].AsStringDef(), 3) + DataDapi(r[11]) : std::string(20, ' '));
       L.push_back(s);
     }
   } catch (const Exception& e) {
@@ -278,7 +219,7 @@ std::vector<std::string> TExportacao_GIAMG_MGR::Arquivo(int prEmpresa, int prRef
   }
   // No movement: line 00 and at most one other line.
   if (L.size() <= 2) L[0][49] = 'N';
-  L.push_back("99" + L[0].substr(2, 23) + ZerosDapi(static_cast<long long>(L.size()) + 1, 4, "linha 99, quantidade de linhas"));
+  L.push_back("99" + L[0].substr(2, 23) + GetZeros(static_cast<long long>(L.size()) + 1, 4, "linha 99, quantidade de linhas"));
   std::stable_sort(L.begin(), L.end(), [](const std::string& a, const std::string& b) {
     return UpperCase(a) < UpperCase(b);
   });

@@ -1,10 +1,6 @@
 #include "export/estaduais/uExportacao_GIAPR_MGR.h"
 
-#include <filesystem>
-#include <set>
 
-#include "platform/enlace/SalvarArquivo.h"
-#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/BaixaTarefa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -17,15 +13,6 @@ namespace escrita {
 
 namespace uExportacao_GIAPR_MGR_ {
 
-// The integer left-padded with zeros (negative or wider raises, naming prCampo).
-std::string ZerosPR(long long prValor, int prTamanho, const std::string& prCampo) {
-  std::string w = std::to_string(prValor < 0 ? -prValor : prValor);
-  if (prValor < 0 || static_cast<int>(w.size()) > prTamanho)
-    throw Exception(prCampo + ": " + std::to_string(prValor) + " não cabe em " + std::to_string(prTamanho) +
-                    " dígitos");
-  return std::string(prTamanho - w.size(), '0') + w;
-}
-
 // The digits of a text left-padded with zeros to prTamanho (more digits raise, naming prCampo).
 std::string DigitosPR(const std::string& prTexto, int prTamanho, const std::string& prCampo) {
   const std::string d = SoNumeros(prTexto);
@@ -37,29 +24,13 @@ std::string DigitosPR(const std::string& prTexto, int prTamanho, const std::stri
 }  // namespace uExportacao_GIAPR_MGR_
 
 using uExportacao_GIAPR_MGR_::DigitosPR;
-using uExportacao_GIAPR_MGR_::ZerosPR;
 
 TExportacao_GIAPR_MGR* TExportacao_GIAPR_MGR::CreateMgr(TComponent* prOwner) {
   return CriaDAO<TExportacao_GIAPR_MGR>(prOwner, "dmKVTConsulta", "tbTExporta", "TSQL", 0, tpTable, "");
 }
 
-bool TExportacao_GIAPR_MGR::Inicializa() {
-  const bool w = TIntegracao_Padrao_ICMS_MGR::Inicializa();
-  FCaminho.clear();
-  FEmpresas.clear();
-  FArquivos.clear();
-  FRecusas.clear();
-  return w;
-}
-
 std::string TExportacao_GIAPR_MGR::NomeArquivo(int prEmpresa, int prReferencia) {
-  return "GIAPR_" + ZerosPR(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".txt";
-}
-
-std::string TExportacao_GIAPR_MGR::GetValor(Currency prValor, const std::string& prCampo) {
-  const long long wCentavos = RoundCurrency(prValor, 2).Raw() / 100;
-  if (wCentavos < 0) throw Exception("valor negativo em " + prCampo + " (" + FormatFloat("#,##0.00", prValor) + ")");
-  return ZerosPR(wCentavos, 15, prCampo);
+  return "GIAPR_" + GetZeros(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".txt";
 }
 
 void TExportacao_GIAPR_MGR::Execute() {
@@ -69,35 +40,9 @@ void TExportacao_GIAPR_MGR::Execute() {
     DlgInfOk("Não há informações para exportação!");
 }
 
-bool TExportacao_GIAPR_MGR::Exportar() {
-  FArquivos.clear();
-  FRecusas.clear();
-  if (FEmpresas.empty()) return false;
-  const int wFim = FReferenciaFinal > 0 ? FReferenciaFinal : FReferenciaInicial;
-  std::set<int> wBaixadas;
-  for (const std::string& e : FEmpresas) {
-    const int wEmp = StrToIntDef(Trim(e), 0);
-    for (int r = FReferenciaInicial; r > 0 && r <= wFim; r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) {
-      if (FCancelado && FCancelado()) return !FArquivos.empty();
-      std::string wRecusa;
-      std::vector<std::string> wLinhas = Arquivo(wEmp, r, wRecusa);
-      if (wLinhas.empty()) {
-        FRecusas.push_back("Empresa " + std::to_string(wEmp) + ", " + ZerosPR(r % 100, 2, "mês") + "/" +
-                           std::to_string(r / 100) + ": " + wRecusa);
-        continue;
-      }
-      TStringListWriter wArq(nullptr, teWindows1252);
-      wArq.FMantemEspacos = true;
-      wArq.SetLineBreak("\r\n");
-      for (const std::string& l : wLinhas) wArq.Add(l);
-      const std::string wNome = (std::filesystem::path(FCaminho) / NomeArquivo(wEmp, r)).string();
-      SalvarArquivo(&wArq, wNome, true);
-      FArquivos.push_back(wNome);
-      // Every company with a file, the last one included, has its task reported once.
-      if (wBaixadas.insert(wEmp).second) TBaixaTarefa::Obrigacao(wEmp, RefToLastDay(r), 0, 18);
-    }
-  }
-  return !FArquivos.empty();
+// Every company with a file, the last one included, has its task reported once.
+void TExportacao_GIAPR_MGR::BaixaTarefa(int prEmpresa, int prReferencia, bool prPrimeiro) {
+  if (prPrimeiro) TBaixaTarefa::Obrigacao(prEmpresa, RefToLastDay(prReferencia), 0, 18);
 }
 
 std::vector<std::string> TExportacao_GIAPR_MGR::Arquivo(int prEmpresa, int prReferencia, std::string& prRecusa) {
@@ -138,7 +83,7 @@ std::vector<std::string> TExportacao_GIAPR_MGR::Arquivo(int prEmpresa, int prRef
       const int wQuadro = static_cast<int>(l[1].AsInt64Def());
       const std::string wCampo = "quadro " + std::to_string(wQuadro) + " campo " + l[4].AsStringDef();
       const Currency v = l[3].IsNull() ? Currency() : l[3].AsCurrency();
-      const std::string wItem = ZerosPR(l[2].IsNull() ? 0 : l[2].AsInt64Def(), 2, wCampo + ", item");
+      const std::string wItem = GetZeros(l[2].IsNull() ? 0 : l[2].AsInt64Def(), 2, wCampo + ", item");
       // Quadro 6: only item 02 goes with a value that is not positive.
       if (wQuadro == 6 && wItem != "02" && RoundCurrency(v, 2) <= Currency()) continue;
       wItens.push_back({wItem, GetValor(v, (wItens.size() < 3 ? "registro 1, " : "registro 2, ") + wCampo)});
@@ -150,7 +95,7 @@ std::vector<std::string> TExportacao_GIAPR_MGR::Arquivo(int prEmpresa, int prRef
     }
     std::vector<std::string> L;
     L.push_back("1" + wIE + wRef + wTipo + wCRC + wItens[0].Valor + wItens[1].Valor.substr(8, 5) + wItens[2].Valor +
-                ZerosPR(static_cast<long long>(wItens.size()) - 3, 2, "registro 1, quantidade de registros 2"));
+                GetZeros(static_cast<long long>(wItens.size()) - 3, 2, "registro 1, quantidade de registros 2"));
     for (size_t i = 3; i < wItens.size(); ++i) L.push_back("2" + wIE + wRef + wTipo + wItens[i].Item + wItens[i].Valor);
     return L;
   } catch (const Exception& e) {

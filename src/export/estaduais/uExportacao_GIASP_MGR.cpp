@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 
-#include "platform/enlace/SalvarArquivo.h"
-#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/BaixaTarefa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -32,15 +29,6 @@ std::string Digitos(const std::string& prTexto) {
   for (char c : prTexto)
     if (c >= '0' && c <= '9') w += c;
   return w;
-}
-
-// The integer left-padded with zeros to prTamanho (a wider number raises, naming prCampo).
-std::string Zeros(long long prValor, int prTamanho, const std::string& prCampo) {
-  std::string w = std::to_string(prValor < 0 ? -prValor : prValor);
-  if (prValor < 0 || static_cast<int>(w.size()) > prTamanho)
-    throw Exception(prCampo + ": " + std::to_string(prValor) + " não cabe em " + std::to_string(prTamanho) +
-                    " dígitos");
-  return std::string(prTamanho - w.size(), '0') + w;
 }
 
 // Digits of a text left-padded with prEnchimento to prTamanho (the last prTamanho digits when longer).
@@ -86,7 +74,7 @@ struct TExportacao_GIASP_MGR::TArquivo {
   std::set<int> ST;
 
   void Preenche(const TContagem& prC, int prQtd) {
-    Linhas[prC.Linha].replace(prC.Posicao, 4, Zeros(prQtd, 4, "quantidade de registros"));
+    Linhas[prC.Linha].replace(prC.Posicao, 4, GetZeros(prQtd, 4, "quantidade de registros"));
   }
   void DescarregaPendentes() {
     std::stable_sort(Pendentes.begin(), Pendentes.end(),
@@ -114,11 +102,7 @@ TExportacao_GIASP_MGR* TExportacao_GIASP_MGR::CreateMgr(TComponent* prOwner) {
 }
 
 bool TExportacao_GIASP_MGR::Inicializa() {
-  const bool w = TIntegracao_Padrao_ICMS_MGR::Inicializa();
-  FCaminho.clear();
-  FEmpresas.clear();
-  FArquivos.clear();
-  FRecusas.clear();
+  const bool w = TExportacao_GIA_Padrao_MGR::Inicializa();
   FDataGeracao = TDateTime();
   return w;
 }
@@ -134,7 +118,7 @@ std::string TExportacao_GIASP_MGR::GetCNPJSoftwareHouse() {
 }
 
 std::string TExportacao_GIASP_MGR::NomeArquivo(int prEmpresa, int prReferencia) {
-  return "GIASP_" + Zeros(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".PRF";
+  return "GIASP_" + GetZeros(prEmpresa, 6, "empresa") + "_" + std::to_string(prReferencia) + ".PRF";
 }
 
 std::string TExportacao_GIASP_MGR::GetCodUF(const std::string& prSiglaUF) {
@@ -147,18 +131,6 @@ std::string TExportacao_GIASP_MGR::GetCodUF(const std::string& prSiglaUF) {
   return i == w.end() ? "00" : i->second;
 }
 
-std::string TExportacao_GIASP_MGR::GetValor(Currency prValor, const std::string& prCampo) {
-  const long long wCentavos = RoundCurrency(prValor, 2).Raw() / 100;
-  if (wCentavos < 0) throw Exception("valor negativo em " + prCampo + " (" + FormatFloat("#,##0.00", prValor) + ")");
-  return Zeros(wCentavos, 15, prCampo);
-}
-
-std::string TExportacao_GIASP_MGR::GetPreencheString(const std::string& prTexto, int prTamanho) {
-  std::string w = Copy(prTexto, 1, prTamanho);
-  const int n = Length(w);
-  return w + std::string(prTamanho > n ? prTamanho - n : 0, ' ');
-}
-
 void TExportacao_GIASP_MGR::Execute() {
   if (Exportar())
     DlgInfOk("Exportação realizada com sucesso!");
@@ -166,34 +138,10 @@ void TExportacao_GIASP_MGR::Execute() {
     DlgWarOk("Não foi possível realizar essa exportação!");
 }
 
-bool TExportacao_GIASP_MGR::Exportar() {
-  FArquivos.clear();
-  FRecusas.clear();
-  if (FEmpresas.empty()) return false;
-  FNaturezasST = NaturezasST();
-  const int wFim = FReferenciaFinal > 0 ? FReferenciaFinal : FReferenciaInicial;
-  for (const std::string& e : FEmpresas) {
-    const int wEmp = StrToIntDef(Trim(e), 0);
-    for (int r = FReferenciaInicial; r > 0 && r <= wFim; r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) {
-      if (FCancelado && FCancelado()) return !FArquivos.empty();
-      std::string wRecusa;
-      std::vector<std::string> wLinhas = Arquivo(wEmp, r, wRecusa);
-      const std::string wRef = Zeros(r % 100, 2, "mês") + "/" + std::to_string(r / 100);
-      if (wLinhas.empty()) {
-        FRecusas.push_back("Empresa " + std::to_string(wEmp) + ", " + wRef + ": " + wRecusa);
-        continue;
-      }
-      TStringListWriter wArq(nullptr, teWindows1252);
-      wArq.FMantemEspacos = true;
-      wArq.SetLineBreak("\r\n");
-      for (const std::string& l : wLinhas) wArq.Add(l);
-      const std::string wNome = (std::filesystem::path(FCaminho) / NomeArquivo(wEmp, r)).string();
-      SalvarArquivo(&wArq, wNome, true);
-      FArquivos.push_back(wNome);
-      TBaixaTarefa::Obrigacao(wEmp, RefToLastDay(r), 15, 19);
-    }
-  }
-  return !FArquivos.empty();
+void TExportacao_GIASP_MGR::AntesDeExportar() { FNaturezasST = NaturezasST(); }
+
+void TExportacao_GIASP_MGR::BaixaTarefa(int prEmpresa, int prReferencia, bool /*prPrimeiro*/) {
+  TBaixaTarefa::Obrigacao(prEmpresa, RefToLastDay(prReferencia), 15, 19);
 }
 
 std::vector<std::string> TExportacao_GIASP_MGR::Arquivo(int prEmpresa, int prReferencia, std::string& prRecusa) {
@@ -317,10 +265,10 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
     for (const auto& l : wCon.ConsultaSQL(s.Texto())) {
       const std::string wDoc = Digitos(l[2].AsStringDef());
       if (wDoc.size() != 14) continue;  // an individual: no register 18
-      const std::string wNum = Zeros(l[0].AsInt64Def(), 9, "CR 18, número da nota");
+      const std::string wNum = GetZeros(l[0].AsInt64Def(), 9, "CR 18, número da nota");
       w.push_back({wNum, "18" + wNum + FormatDateTime("yyyymmdd", l[1].AsDateTime()) +
                              GetValor(l[4].AsCurrency(), "CR 18, valor contábil") + wDoc +
-                             Zeros(l[3].AsInt64Def(), 5, "CR 18, município")});
+                             GetZeros(l[3].AsInt64Def(), 5, "CR 18, município")});
     }
     return w;
   };
@@ -333,7 +281,7 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
       const int wCFOP = q->CampoInteiro("BDCODNAT");
       const std::string c = " (CFOP " + std::to_string(wCFOP) + ")";
       const bool wST = a.ST.count(wCFOP) && wCFOP != 1360 && wCFOP != 6360 && wRef > 200804;
-      std::string l = "10" + Zeros(wCFOP, 4, "CR 10, CFOP") + "00" +
+      std::string l = "10" + GetZeros(wCFOP, 4, "CR 10, CFOP") + "00" +
                       GetValor(q->CampoMoeda("BDVLRCONT"), "CR 10, valor contábil" + c) +
                       GetValor(q->CampoMoeda("BDBASEICMS"), "CR 10, base de cálculo" + c) +
                       GetValor(q->CampoMoeda("BDVLRICMS"), "CR 10, imposto" + c) +
@@ -361,7 +309,7 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
                             GetValor(q->CampoMoeda("BDICMSCOBRADOST_R14"), "CR 14, ICMS cobrado por ST" + c) +
                             GetValor(q->CampoMoeda("BDPETROLEOENERGIA_R14"), "CR 14, petróleo e energia" + c) +
                             GetValor(q->CampoMoeda("BDOUTROS_PRODUTOS_R14"), "CR 14, outros produtos" + c) +
-                            (w18.empty() ? "0" : "1") + Zeros(static_cast<long long>(w18.size()), 4, "CR 14")});
+                            (w18.empty() ? "0" : "1") + GetZeros(static_cast<long long>(w18.size()), 4, "CR 14")});
       for (const auto& d : w18) a.Pendentes.push_back({"14" + wCod + "18" + d.first, d.second});
       ++a.Q14;
     } else if (k == "R20") {
@@ -370,9 +318,9 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
       if (!i.JaImportado) {
         a.FechaCR20();
         const bool wTexto = i.Codigo == 299 || i.Codigo == 399 || i.Codigo == 799 || i.Codigo == 899 || i.Codigo == 1499;
-        std::string l = "20" + Zeros(i.Codigo, 5, "CR 20, código") +
+        std::string l = "20" + GetZeros(i.Codigo, 5, "CR 20, código") +
                         GetValor(i.Valor, "CR 20, valor (código " + std::to_string(i.Codigo) + ")") +
-                        Zeros(i.Operacao, 1, "CR 20, operação") +
+                        GetZeros(i.Operacao, 1, "CR 20, operação") +
                         GetPreencheString(wTexto ? i.FunLegal : std::string(), 100) +
                         GetPreencheString(wTexto ? i.Descricao : std::string(), 300);
         const size_t n = a.Linhas.size();
@@ -399,7 +347,7 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
         for (const auto& l : wCon.ConsultaSQL(s.Texto())) {
           const int wCodigo = static_cast<int>(l[4].AsInt64Def());
           a.Linhas.push_back("26" + GetPreencheString(Digitos(l[0].AsStringDef()), 12) +
-                             (wCodigo == 211 ? std::string(9, '0') : Zeros(l[1].AsInt64Def(), 9, "CR 26, número")) +
+                             (wCodigo == 211 ? std::string(9, '0') : GetZeros(l[1].AsInt64Def(), 9, "CR 26, número")) +
                              std::to_string(FReferenciaInicial > 0 ? FReferenciaInicial : wRef) +
                              std::to_string(FReferenciaFinal > 0 ? FReferenciaFinal : wRef) +
                              GetValor(wCodigo == 210 ? l[2].AsCurrency() : l[3].AsCurrency(), "CR 26, valor"));
@@ -413,7 +361,7 @@ void TExportacao_GIASP_MGR::Registros(TArquivo& a) {
     } else if (k == "R27") {
       a.Linhas.push_back("27" + GetPreencheString(Digitos(q->CampoTexto("BDINSCESTREM_R25")), 12) +
                          (q->CampoInteiro("BDCODIGO_R20") == 702 ? std::string(9, '0')
-                                                                  : Zeros(q->CampoInteiro("BDNRDOC"), 9, "CR 27, número")) +
+                                                                  : GetZeros(q->CampoInteiro("BDNRDOC"), 9, "CR 27, número")) +
                          GetValor(q->CampoMoeda("BDVALOR"), "CR 27, valor"));
       ++a.Q27;
     } else if (k == "R28") {

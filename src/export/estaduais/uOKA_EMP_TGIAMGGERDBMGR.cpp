@@ -100,45 +100,9 @@ void TOKA_EMP_TOCOMG070MGR::ExcluirOcorrenciaAutomaticaSemTOL() {
 
 // ---- value rows
 
-namespace uOKA_EMP_TGIAMGGERDBMGR_ {
-
-void NomesPlano(TApuracao_Padrao_MGR& prMgr) {
-  prMgr.SetCampoConfiguracao("BDCODCONF");
-  prMgr.SetCampoQuadro("BDCODQUADRO");
-  prMgr.SetTabelaQuadro("OKA_ESTADOS_TCONFGIAMGQ");
-}
-
-}  // namespace uOKA_EMP_TGIAMGGERDBMGR_
-
 TOKA_EMP_TGIAMGGERREGMGR* TOKA_EMP_TGIAMGGERREGMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_EMP_TGIAMGGERREGMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TGIAMGGERREG", prCad, false, false, "", "TBOKA_EMP_TGIAMGGERREG"));
-}
-
-void TOKA_EMP_TGIAMGGERREGMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULA";
-  FCampoSequencial = "BDNUMCAMPO";
-  FTabelaFormula = "OKA_ESTADOS_TCONFGIAMGFORM";
-  uOKA_EMP_TGIAMGGERDBMGR_::NomesPlano(*this);
-}
-
-void TOKA_EMP_TGIAMGGERREGMGR::Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula,
-                                      int prPeriodo) {
-  if (!Active()) CommandText(SelectVazio());
-  Append();
-  SetCODEMP(prEmpresa);
-  SetCODPERIODO(prPeriodo);
-  SetREFERENCIA(prReferencia);
-  SetNUMCAMPO(prFormula->CampoInteiro("BDNUMCAMPO"));
-  SetCODQUADRO(prFormula->CampoInteiro("BDCODQUADRO"));
-  SetVALOR(Currency(prValor));
-  Post();
-}
-
-void TOKA_EMP_TGIAMGGERREGMGR::Gravar() {
-  TGIAGERADA_REG_PADRAOMGR::Gravar();
-  if (FParser) SetCODQUADRO(FParser->FDAOFormulas->CampoInteiro("BDCODQUADRO"));
-  Post();
 }
 
 // ---- per-nature rows
@@ -146,28 +110,6 @@ void TOKA_EMP_TGIAMGGERREGMGR::Gravar() {
 TOKA_EMP_TGIAMGGERNATMGR* TOKA_EMP_TGIAMGGERNATMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_EMP_TGIAMGGERNATMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TGIAMGGERNAT", prCad, false, false, "", "TBOKA_EMP_TGIAMGGERNAT"));
-}
-
-void TOKA_EMP_TGIAMGGERNATMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULA";
-  FCampoSequencial = "BDNUMCAMPO";
-  FTabelaFormula = "OKA_ESTADOS_TCONFGIAMGFORM";
-  uOKA_EMP_TGIAMGGERDBMGR_::NomesPlano(*this);
-}
-
-std::string TOKA_EMP_TGIAMGGERNATMGR::GetFormulasCompletaCalculo(int prConfiguracao) {
-  TTextoSQL w(
-      "SELECT FORM.*, QUADRO.bdcodtipo FROM OKA_ESTADOS_TCONFGIAMGFORM FORM, OKA_ESTADOS_TCONFGIAMGQ QUADRO where "
-      "QUADRO.bdcodquadro = FORM.bdcodquadro AND FORM.BDCODCONF = ");
-  w << prConfiguracao
-    << " AND FORM.BDCAMPOINATIVO <> 'TRUE' AND QUADRO.bdcodtipo in (116, 149) ORDER BY FORM.BDCODQUADRO, "
-       "FORM.BDNUMCAMPO";
-  return w.Texto();
-}
-
-void TOKA_EMP_TGIAMGGERNATMGR::SetQuadro() {
-  TGIAGERADA_NATUREZAS_PADRAOMGR::SetQuadro();
-  SetCODQUADRO(FQuadro);
 }
 
 // ---- header and generation
@@ -182,37 +124,6 @@ TOKA_EMP_TGIAMGGERMGR* TOKA_EMP_TGIAMGGERMGR::CreateMgr(TComponent* prOwner, boo
   return w;
 }
 
-void TOKA_EMP_TGIAMGGERMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULA";
-  FCampoSequencial = "BDNUMCAMPO";
-  FCampoConfCadEmp = "BDCODCONFGIAMG";
-  FTabelaFormula = "OKA_ESTADOS_TCONFGIAMGFORM";
-  FTabelaApuracao = "OKA_EMP_TGIAMGGERREG";
-  FTabelaGERNAT = "OKA_EMP_TGIAMGGERNAT";
-  uOKA_EMP_TGIAMGGERDBMGR_::NomesPlano(*this);
-  SettabelaOnline("TOL_OKA_EMP_TGIAMGGER");
-}
-
-int TOKA_EMP_TGIAMGGERMGR::GetConfiguracaoEmpresa(int prEmpresa) {
-  if (FConfiguracao > 0) return FConfiguracao;
-  TTextoSQL w("select first 1 P.BDCODCONFGIAMG from OKA_BASE_TEMPPARESTMG P where P.BDCODEMP = ");
-  w << prEmpresa << " order by iif(P.BDREFEMP <= " << FRefIni << ", 0, 1), iif(P.BDREFEMP <= " << FRefIni
-    << ", -P.BDREFEMP, P.BDREFEMP)";
-  const Variant v = Conexao().ValorSQL(w.Texto());
-  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
-}
-
-void TOKA_EMP_TGIAMGGERMGR::CalculaValoresIniciais() {
-  CarregaTiposIntegracao();
-  FContabilizarTotCFOP = false;
-  FParser->SetCodUF(FcodUF);
-  Gravar();
-  Post();
-  FDAOGIAGERREG->CommandText(FDAOGIAGERREG->SelectVazio());
-  FDAOGIAGERREG->SetCreditoPresumido(false);
-  FDAOGIAGERNAT->CommandText(FDAOGIAGERNAT->SelectVazio());
-}
-
 void TOKA_EMP_TGIAMGGERMGR::SetCarregaFormulas() {
   const int wRef = FRefAtu > 0 ? FRefAtu : FRefIni;
   const TDateTime wInicio = EncodeDate(wRef / 100, wRef % 100, 1);
@@ -222,14 +133,12 @@ void TOKA_EMP_TGIAMGGERMGR::SetCarregaFormulas() {
   w << FConfAtu << " AND QUADRO.bdcodtipo NOT IN (116, 149) AND (FORM.BDINIVALIDADE IS NULL OR FORM.BDINIVALIDADE <= ";
   w.Data(wInicio);
   w << ") ORDER BY FORM.BDCODQUADRO, FORM.BDNUMCAMPO";
-  FParser->FDAOFormulas->CommandText(w.Texto());
-  FParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
-  TGIADIME_GERADA_PADRAOMGR::SetCarregaFormulas();
+  CarregaFormulas(w.Texto());
 }
 
 void TOKA_EMP_TGIAMGGERMGR::CalculaPrincipal() {
   if (FOcorrenciaDapi070) FOcorrenciaDapi070->GerarOcorrenciaAutomaticaDAPI070(FEmpAtu, FRefAtu, FPerApu + 1);
-  TGIADIME_GERADA_PADRAOMGR::CalculaPrincipal();
+  TOKA_EMP_TGIAPADRAOGERMGR::CalculaPrincipal();
   AvisoParticipantesSemCidade();
 }
 
@@ -245,26 +154,15 @@ void TOKA_EMP_TGIAMGGERMGR::AvisoParticipantesSemCidade() {
                                      ". Cidade não informada!");
 }
 
-void TOKA_EMP_TGIAMGGERMGR::GravaResult() {
-  TApuracao_Padrao_MGR::GravaResult();
-  static_cast<TOKA_EMP_TGIAMGGERREGMGR*>(FDAOGIAGERREG)
-      ->Gravar(FEmpAtu, FRefAtu, FValCampo, FParser->FDAOFormulas, FPerApu + 1);
-}
-
 void TOKA_EMP_TGIAMGGERMGR::CompletaCalculo() {
   const bool wRollBack = GetRollBackExecucao();
   if (!wRollBack && FOcorrenciaDapi070) FOcorrenciaDapi070->GravarOcorrenciaAutomaticaTOL();
-  TGIADIME_GERADA_PADRAOMGR::CompletaCalculo();
+  TOKA_EMP_TGIAPADRAOGERMGR::CompletaCalculo();
   if ((wRollBack || GetRollBackExecucao()) && FOcorrenciaDapi070) FOcorrenciaDapi070->ExcluirOcorrenciaAutomaticaSemTOL();
 }
 
 void TOKA_EMP_TGIAMGGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
-  if (!FReContabiliza) ExecutaPassoNaturezas();
-  FCODQENT = 2;
-  FNUMCAMPOENT = 3;
-  FCODQSAI = 35;
-  FNUMCAMPOSAI = 3;
-  TGIADIME_GERADA_PADRAOMGR::ContabilizaTotCFOP(prCarregarContas);
+  ContabilizaTotCFOPQuadros(prCarregarContas, 2, 3, 35, 3);
 }
 
 }  // namespace escrita

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
+#include "export/estaduais/uOKA_EMP_TGIAPADRAOGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAPADRAOGERNATDBMGR.h"
 
 namespace escrita {
 
@@ -56,46 +57,39 @@ private:
 
 // ---- value rows ------------------------------------------------------------------------------------
 
-class TOKA_EMP_TGIAMGGERREGMGR : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAMGGERREGMGR, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TGIAMGGERREGMGR : public TOKA_EMP_TGIAPADRAOGERREGMGR {
+  KVT_CLASS(TOKA_EMP_TGIAMGGERREGMGR, TOKA_EMP_TGIAPADRAOGERREGMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TGIAPADRAOGERREGMGR)
   // "TBOKA_EMP_TGIAMGGERREG" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TGIAMGGERREGMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  void SetNomeCampoTabela() override;
-  // Appends and posts one value: company, period code, reference, BDNUMCAMPO and BDCODQUADRO of the
-  // formula row prFormula, the value as currency.
-  void Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula, int prPeriodo);
-  void Gravar() override;
+  std::string GetUF() override { return "MG"; }
 };
 
 // ---- per-nature rows ------------------------------------------------------------------------------
 
-class TOKA_EMP_TGIAMGGERNATMGR : public TGIAGERADA_NATUREZAS_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAMGGERNATMGR, TGIAGERADA_NATUREZAS_PADRAOMGR)
+class TOKA_EMP_TGIAMGGERNATMGR : public TOKA_EMP_TGIAPADRAOGERNATMGR {
+  KVT_CLASS(TOKA_EMP_TGIAMGGERNATMGR, TOKA_EMP_TGIAPADRAOGERNATMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_NATUREZAS_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TGIAPADRAOGERNATMGR)
   // "TBOKA_EMP_TGIAMGGERNAT" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TGIAMGGERNATMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  KVT_COLUNA_INTEGER(CODQUADRO)
-
-  void SetNomeCampoTabela() override;
-  // The active formulas of the configuration's per-nature quadros (types 116 and 149), by quadro and field.
-  std::string GetFormulasCompletaCalculo(int prConfiguracao) override;
-  void SetQuadro() override;
+  std::string GetUF() override { return "MG"; }
+  // The DAPI's per-nature quadros.
+  std::string GetCodigosQuadroPorNatureza() override { return "116,149"; }
 };
 
 // ---- header and generation -------------------------------------------------------------------------
 
-class TOKA_EMP_TGIAMGGERMGR : public TGIADIME_GERADA_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAMGGERMGR, TGIADIME_GERADA_PADRAOMGR)
+class TOKA_EMP_TGIAMGGERMGR : public TOKA_EMP_TGIAPADRAOGERMGR {
+  KVT_CLASS(TOKA_EMP_TGIAMGGERMGR, TOKA_EMP_TGIAPADRAOGERMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIADIME_GERADA_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TGIAPADRAOGERMGR)
   // "TBOKA_EMP_TGIAMGGER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta"; its accounting
   // (integration kind 100); the value manager (same prCad), the per-nature manager and the 070
   // occurrence manager (editing module).
@@ -103,18 +97,12 @@ public:
 
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
   std::string GetDescricaoClasseRecontabiliza() override { return "Apuração da GIA MG"; }
-  void SetNomeCampoTabela() override;
-  // The plan set by SetConfiguracao, else BDCODCONFGIAMG of the company's MG parameters in force at the
-  // first reference of the run (else the earliest after it).
-  int GetConfiguracaoEmpresa(int prEmpresa) override;
-  void CalculaValoresIniciais() override;
   // The formulas of the plan outside the per-nature quadros (types 116 and 149) valid on the first day
   // of the period, by quadro and field; the parser's state "MG".
   void SetCarregaFormulas() override;
   // The automatic 070 occurrences, the formulas, then one informative line per occurrence row of a
   // participant without city.
   void CalculaPrincipal() override;
-  void GravaResult() override;
   // The shared completion; without rollback the occurrences' links and the per-nature pass (unless the
   // CFOP totals were posted); with rollback the occurrences of this run without link are removed.
   void CompletaCalculo() override;

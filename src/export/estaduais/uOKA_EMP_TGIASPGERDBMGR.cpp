@@ -49,43 +49,6 @@ TOKA_EMP_TGIASPGERREGMGR* TOKA_EMP_TGIASPGERREGMGR::CreateMgr(TComponent* prOwne
       prOwner, LigacaoTabela("OKA_EMP_TGIASPGERREG", prCad, false, false, "", "TBOKA_EMP_TGIASPGERREG"));
 }
 
-namespace uOKA_EMP_TGIASPGERDBMGR_ {
-
-// The names of the GIA-SP plan every manager of the worksheet gives the engine.
-void NomesPlano(TApuracao_Padrao_MGR& prMgr) {
-  prMgr.SetCampoConfiguracao("BDCODCONF");
-  prMgr.SetCampoQuadro("BDCODQUADRO");
-  prMgr.SetTabelaQuadro("OKA_ESTADOS_TCONFGIASPQ");
-}
-
-}  // namespace uOKA_EMP_TGIASPGERDBMGR_
-
-void TOKA_EMP_TGIASPGERREGMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULA";
-  FCampoSequencial = "BDNUMCAMPO";
-  FTabelaFormula = "OKA_ESTADOS_TCONFGIASPFORM";
-  uOKA_EMP_TGIASPGERDBMGR_::NomesPlano(*this);
-}
-
-void TOKA_EMP_TGIASPGERREGMGR::Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula,
-                                      int prPeriodo) {
-  if (!Active()) CommandText(SelectVazio());
-  Append();
-  SetCODEMP(prEmpresa);
-  SetCODPERIODO(prPeriodo);
-  SetREFERENCIA(prReferencia);
-  SetNUMCAMPO(prFormula->CampoInteiro("BDNUMCAMPO"));
-  SetCODQUADRO(prFormula->CampoInteiro("BDCODQUADRO"));
-  SetVALOR(Currency(prValor));
-  Post();
-}
-
-void TOKA_EMP_TGIASPGERREGMGR::Gravar() {
-  TOKA_EMP_TGIASPGERREG::Gravar();
-  if (FParser) SetCODQUADRO(FParser->FDAOFormulas->CampoInteiro("BDCODQUADRO"));
-  Post();
-}
-
 // ---- per-nature rows
 
 TOKA_EMP_TGIASPGERNATMGR* TOKA_EMP_TGIASPGERNATMGR::CreateMgr(TComponent* prOwner, bool prCad) {
@@ -97,7 +60,9 @@ void TOKA_EMP_TGIASPGERNATMGR::SetNomeCampoTabela() {
   FCampoFormula = "BDFORMULA";
   FCampoSequencial = "BDNUMCAMPO";
   FTabelaFormula = "OKA_ESTADOS_TCONFGIASPFORM";
-  uOKA_EMP_TGIASPGERDBMGR_::NomesPlano(*this);
+  SetCampoConfiguracao("BDCODCONF");
+  SetCampoQuadro("BDCODQUADRO");
+  SetTabelaQuadro("OKA_ESTADOS_TCONFGIASPQ");
 }
 
 std::string TOKA_EMP_TGIASPGERNATMGR::GetFormulasCompletaCalculo(int prConfiguracao) {
@@ -143,24 +108,8 @@ void TOKA_EMP_TGIASPGERMGR::SetCriaParser() {
   FParser->SetCFOPsExcluidos(CFOPsExcluidos());
 }
 
-void TOKA_EMP_TGIASPGERMGR::SetNomeCampoTabela() {
-  FCampoFormula = "BDFORMULA";
-  FCampoSequencial = "BDNUMCAMPO";
-  FCampoConfCadEmp = "BDCODCONFGIASP";
-  FTabelaFormula = "OKA_ESTADOS_TCONFGIASPFORM";
-  FTabelaApuracao = "OKA_EMP_TGIASPGERREG";
-  FTabelaGERNAT = "OKA_EMP_TGIASPGERNAT";
-  uOKA_EMP_TGIASPGERDBMGR_::NomesPlano(*this);
-  SettabelaOnline("TOL_OKA_EMP_TGIASPGER");
-}
-
 int TOKA_EMP_TGIASPGERMGR::GetConfiguracaoEmpresa(int prEmpresa) {
-  if (FConfiguracao > 0) return FConfiguracao;
-  TTextoSQL w("select first 1 P.BDCODCONF from OKA_BASE_TEMPPARESTSP P where P.BDCODEMP = ");
-  w << prEmpresa << " order by iif(P.BDREFEMP <= " << FRefIni << ", 0, 1), iif(P.BDREFEMP <= " << FRefIni
-    << ", -P.BDREFEMP, P.BDREFEMP)";
-  const Variant v = Conexao().ValorSQL(w.Texto());
-  const int wPlano = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  const int wPlano = TOKA_EMP_TGIASPGER::GetConfiguracaoEmpresa(prEmpresa);
   return wPlano > 0 ? wPlano : cPlanoPadrao;
 }
 
@@ -213,20 +162,12 @@ void TOKA_EMP_TGIASPGERMGR::SetCarregaFormulas() {
       " SELECT FORM.*, QUADRO.bdcodtipo, QUADRO.BDCLASSIFICACAO FROM OKA_ESTADOS_TCONFGIASPFORM FORM, "
       "OKA_ESTADOS_TCONFGIASPQ QUADRO where QUADRO.bdcodquadro = FORM.bdcodquadro  AND FORM.bdcodconf  = ");
   w << FConfAtu << " AND (QUADRO.bdcodtipo > 3)  ORDER BY FORM.BDCODQUADRO,FORM.BDNUMCAMPO";
-  FParser->FDAOFormulas->CommandText(w.Texto());
-  FParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
-  TOKA_EMP_TGIASPGER::SetCarregaFormulas();
+  CarregaFormulas(w.Texto());
 }
 
 void TOKA_EMP_TGIASPGERMGR::CalculaPrincipal() {
   FOcorrencias->GerarOcorrenciaAutomaticaC197(FEmpAtu, FRefAtu, FPerApu + 1);
   TOKA_EMP_TGIASPGER::CalculaPrincipal();
-}
-
-void TOKA_EMP_TGIASPGERMGR::GravaResult() {
-  TApuracao_Padrao_MGR::GravaResult();
-  static_cast<TOKA_EMP_TGIASPGERREGMGR*>(FDAOGIAGERREG)
-      ->Gravar(FEmpAtu, FRefAtu, FValCampo, FParser->FDAOFormulas, FPerApu + 1);
 }
 
 void TOKA_EMP_TGIASPGERMGR::CompletaCalculo() {
@@ -274,12 +215,7 @@ void TOKA_EMP_TGIASPGERMGR::AvisoCFOP() {
 }
 
 void TOKA_EMP_TGIASPGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
-  if (!FReContabiliza) ExecutaPassoNaturezas();
-  FCODQENT = 2;
-  FNUMCAMPOENT = 28;
-  FCODQSAI = 3;
-  FNUMCAMPOSAI = 37;
-  TOKA_EMP_TGIASPGER::ContabilizaTotCFOP(prCarregarContas);
+  ContabilizaTotCFOPQuadros(prCarregarContas, 2, 28, 3, 37);
 }
 
 std::string TOKA_EMP_TGIASPGERMGR::GetSQLListaEstados(int prEmpresa, int prReferencia, int prNatureza) {

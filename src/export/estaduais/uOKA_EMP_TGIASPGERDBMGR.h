@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
+#include "export/estaduais/uOKA_EMP_TGIAPADRAOGERDBMGR.h"
 #include "export/estaduais/uConfiguracaoGIAEstados.h"
 
 namespace escrita {
@@ -58,11 +58,11 @@ public:
 
 // ---- value rows ------------------------------------------------------------------------------------
 
-class TOKA_EMP_TGIASPGERREG : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIASPGERREG, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TGIASPGERREG : public TOKA_EMP_TGIAPADRAOGERREGMGR {
+  KVT_CLASS(TOKA_EMP_TGIASPGERREG, TOKA_EMP_TGIAPADRAOGERREGMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TGIAPADRAOGERREGMGR)
 };
 
 class TOKA_EMP_TGIASPGERREGMGR : public TOKA_EMP_TGIASPGERREG {
@@ -73,13 +73,7 @@ public:
   // "TBOKA_EMP_TGIASPGERREG" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TGIASPGERREGMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  // The formula, field and configuration columns and the tables of the GIA-SP plan.
-  void SetNomeCampoTabela() override;
-  // Appends and posts one value: company, period code, reference, BDNUMCAMPO and BDCODQUADRO of the
-  // formula row prFormula, the value rounded to four places.
-  void Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula, int prPeriodo);
-  // The shared value-row save, the quadro of the parser's current formula row, post.
-  void Gravar() override;
+  std::string GetUF() override { return "SP"; }
 };
 
 // ---- per-nature rows ------------------------------------------------------------------------------
@@ -110,11 +104,11 @@ public:
 
 // ---- header and generation -------------------------------------------------------------------------
 
-class TOKA_EMP_TGIASPGER : public TGIADIME_GERADA_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIASPGER, TGIADIME_GERADA_PADRAOMGR)
+class TOKA_EMP_TGIASPGER : public TOKA_EMP_TGIAPADRAOGERMGR {
+  KVT_CLASS(TOKA_EMP_TGIASPGER, TOKA_EMP_TGIAPADRAOGERMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIADIME_GERADA_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TGIAPADRAOGERMGR)
 
   KVT_COLUNA_INTEGER(REGIMEGIASPGER)
   KVT_COLUNA_FLOAT(ICMSFIXOPERGIASPGER)
@@ -140,7 +134,6 @@ public:
   // The base's, then the items of CFOPs 1602, 1605, 5602 and 5605 (transfers of ICMS balances) are left
   // out of every formula.
   void SetCriaParser() override;
-  void SetNomeCampoTabela() override;
   // The plan delivered with the database (per-nature quadros of entries and exits).
   static constexpr int cPlanoPadrao = 9001;
   // The company's GIA-SP plan: the one set by SetConfiguracao, else BDCODCONF of its São Paulo
@@ -153,8 +146,6 @@ public:
   void SetCarregaFormulas() override;
   // The automatic occurrences of the C197 records, then the formulas.
   void CalculaPrincipal() override;
-  // The engine's part, then one value row.
-  void GravaResult() override;
   // The shared save, then regime (combo index), transmitted (the rectifying box) and fixed ICMS; posts.
   void Gravar() override;
   // The shared completion; then, without rollback, the occurrences' links, the per-nature pass (unless
@@ -183,6 +174,10 @@ public:
 
   // The CFOPs the GIA-SP leaves out.
   static const std::vector<int>& CFOPsExcluidos();
+
+protected:
+  // The São Paulo parameters keep the plan in BDCODCONF.
+  std::string GetCampoPlanoParametros() override { return "BDCODCONF"; }
 
 private:
   // One attention per interstate exit whose place is SP (company, reference and nature) of the

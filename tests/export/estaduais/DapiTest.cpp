@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "export/estaduais/uExportacao_GIAMG_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAMGGERDBMGR.h"
 #include "platform/kvt/BaixaTarefa.h"
@@ -31,6 +27,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
+#include "support/NotasDeclaracoes.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -39,12 +36,7 @@ using namespace escrita;
 namespace DapiTest_ {
 
 // An item of a fixture document: nature, accounting value, ICMS base and tax.
-struct TItemDapi {
-  int Natureza;
-  const char* Valor;
-  const char* Base = "0";
-  const char* ICMS = "0";
-};
+using TItemDapi = teste::TItemNotaDeclaracao;
 
 // How a fixture entry comes: model, series, situation.
 struct TNotaDapi {
@@ -139,42 +131,8 @@ protected:
   // A document of company prEmp saved through its managers, with its items; answers its key.
   int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, const std::vector<TItemDapi>& prItens,
            TNotaDapi prNota = {}) {
-    const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(prParticipante);
-    H->FN("BDNUMDOCINI").SetAsInteger(1000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(1000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(prNota.Modelo);
-    H->FN("BDSERIE").SetAsString(prNota.Serie);
-    H->FN("BDCODSITNF").SetAsInteger(prNota.Situacao);
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 5);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    int wOrdem = 0;
-    for (const TItemDapi& i : prItens) {
-      I->Append();
-      I->FN("BDCODEMP").SetAsInteger(prEmp);
-      I->FN("BDCHAVE").SetAsInteger(wChave);
-      I->FN("BDORDEM").SetAsInteger(++wOrdem);
-      I->FN("BDCODNAT").SetAsInteger(i.Natureza);
-      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
-      I->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(i.Base));
-      I->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(i.ICMS));
-      I->Post();
-    }
-    return wChave;
+    return teste::GravaNotaDeclaracao(FDono.get(), prSaida, prEmp, ++FChave, prRef, prParticipante, prItens,
+                                      {prNota.Modelo, prNota.Serie, prNota.Situacao});
   }
   // The adjustments of an incoming entry: one observation, one C197 per (code, ICMS).
   void Ajustes(int prEmp, int prChave, const std::vector<std::pair<int, const char*>>& prAjustes) {
