@@ -255,6 +255,8 @@ std::string MascaraDocumentoLayout(const std::string& prTexto) {
 
 using namespace uImportacaoLancamentoPadraoMGR_;
 
+std::vector<std::string> ValoresLinhaLeiaute(const std::string& prLinha) { return ValoresLinha(prLinha); }
+
 void TLinhasLancamento::AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
   if (TemCampo(prNome)) return;
   FPorNome.emplace(Maiusculas(prNome), static_cast<int>(FCampos.size()));

@@ -39,6 +39,10 @@ class TVarAliqICMSMGR;
 class TStringList;
 class TfrStatusProcesso;
 
+// The values of a comma-separated line of the standard layout, each optionally between double
+// quotes (a comma inside quotes is part of the value; a doubled quote inside is one).
+std::vector<std::string> ValoresLinhaLeiaute(const std::string& prLinha);
+
 // A column of the line table: name, kind ('S' text, 'N' number, 'I' integer, 'D' date), base type
 // (1: text stripped of punctuation when read) and width of a text.
 struct TCampoLinhaLancamento {
