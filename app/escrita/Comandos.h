@@ -139,6 +139,8 @@ TComando ComandoApurarDime();
 TComando ComandoExportarDime();
 // "importar padrao" (its own unit).
 TComando ComandoImportarPadrao();
+// "importar duplicatas" (its own unit).
+TComando ComandoImportarDuplicatas();
 // "troca-global" (its own unit; a command outside the groups).
 TComando ComandoTrocaGlobal();
 // "exportar reinf" and "empresa reinf" (their own unit).
