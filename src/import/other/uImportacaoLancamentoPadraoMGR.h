@@ -126,6 +126,12 @@ public:
   void SetImportacaoTerceiro(TImportacaoCadTerceiros* prWriter) { FImportacaoTerceiro = prWriter; }
   TLinhasLancamento& GetCdsFieldsLancamento() { return FCdsFieldsLancamento; }
 
+  // A partner's line (one JSON object): an object holding "items" gives one row per invoice of the
+  // array, its customer registered; any other object is one row keyed by column name.
+  void CarregaJson(const std::string& prLinha, int prNumero);
+  // A postal code of 8 digits (whatever punctuation) as "12345-678"; any other text unchanged.
+  static std::string FormatarCEP(const std::string& prTexto);
+
   // ---- layout ----
   void AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
     FCdsFieldsLancamento.AddField(prNome, prTipo, prTipoBase, prTamanho);
@@ -261,6 +267,14 @@ private:
   std::string CNPJEmpresa();
   void LeLinhaTexto(const std::string& prLinha, int prNumero);
   void LeLinhaJSON(const std::string& prLinha, int prNumero);
+  // Partner runs: the company's payment plan is found among the plans, the default participant of
+  // the plan of inconsistency actions, the company city's IBGE code (read at the first line).
+  bool FParceiroLido = false;
+  bool wTemPlanoPagamento = false;
+  std::string wCNPJTerAcoes;
+  int FIBGEEmpresa = 0;
+  // The IBGE code of a city by its name and state (0 when none).
+  int BuscaCodIBGE(const std::string& prCidade, const std::string& prUF);
   void Percorre();
   void PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto);
 };
