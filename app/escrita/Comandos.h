@@ -141,6 +141,8 @@ TComando ComandoExportarDime();
 TComando ComandoImportarPadrao();
 // "importar duplicatas" (its own unit).
 TComando ComandoImportarDuplicatas();
+// "importar parceiro-json" (in the unit of "importar padrao").
+TComando ComandoImportarParceiroJson();
 // "troca-global" (its own unit; a command outside the groups).
 TComando ComandoTrocaGlobal();
 // "exportar reinf" and "empresa reinf" (their own unit).

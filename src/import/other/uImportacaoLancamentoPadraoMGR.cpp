@@ -747,7 +747,7 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
     return w;
   };
   std::stable_sort(wOrdem.begin(), wOrdem.end(), [&](int a, int b) { return wChave(a) < wChave(b); });
-  const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || FIsNibo;
+  const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || (FIsNibo && !FFiltraPeriodoParceiro);
   std::vector<std::string> wAnterior;
   bool wPrimeira = true;
   FChaveLancamento = 0;

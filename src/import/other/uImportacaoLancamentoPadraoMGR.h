@@ -94,6 +94,8 @@ public:
   // document, 0 when none).
   void SetListaArquivos(const std::vector<std::pair<std::string, int>>& prLinhas);
   void SetSomenteLeitura(bool prValor) { FSomenteLeitura = prValor; }
+  // A partner's lines outside the period are refused like any other (they are taken otherwise).
+  void SetFiltraPeriodoParceiro(bool prValor) { FFiltraPeriodoParceiro = prValor; }
   void SetCriaNodos(bool prValor) { FCriaNodos = prValor; }
   void SetCampoDataComparacao(const std::string& prCampo) { FCampoDataComparacao = prCampo; }
   // Whether the user's cancel request stopped the reading or the walk.
@@ -215,6 +217,7 @@ protected:
   TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
   bool FIsNibo = false;
   bool FSomenteLeitura = false;
+  bool FFiltraPeriodoParceiro = false;
   bool FCriaNodos = true;
   bool FCancelado = false;
   bool FArquivoRecusado = false;
