@@ -221,12 +221,13 @@ void TImportacaoDuplicatasMGR::Execute() {
         const std::string& a = FListaArquivosTXT[i];
         std::error_code e;
         if (!std::filesystem::is_regular_file(a, e)) throw Exception("Arquivo não encontrado: " + a);
+        // Streamed: the file is never held whole.
         TStringListReader r;
-        r.LoadFromFile(a);
-        std::vector<std::string> wLinhas;
-        wLinhas.reserve(static_cast<size_t>(r.GetCount()));
-        for (r.First(); !r.FEof; r.Next()) wLinhas.push_back(r.GetStr());
-        LeLinhas(wLinhas, a);
+        r.OpenFile(a);
+        FArquivoAtual = a;
+        const int wTotal = std::max(1, r.GetCount());
+        int wIndice = 0;
+        for (r.First(); !r.FEof && !FCancelado; r.Next(), ++wIndice) LeLinha(r.GetStr(), wIndice, wTotal);
       }
       if (FCancelado) break;
     }
@@ -245,24 +246,28 @@ void TImportacaoDuplicatasMGR::Execute() {
 
 void TImportacaoDuplicatasMGR::LeLinhas(const std::vector<std::string>& prLinhas, const std::string& prArquivo) {
   FArquivoAtual = prArquivo;
-  for (size_t i = 0; i < prLinhas.size(); ++i) {
-    if (FStatus) {
-      FStatus->setSecondaryStatusLabel("Extraindo duplicatas...");
-      FStatus->setSecondaryStatusProgress(static_cast<int>(i * 100 / std::max<size_t>(1, prLinhas.size())));
-    }
-    if ((i & 63) == 0 && Cancelado()) {
-      FCancelado = true;
-      return;
-    }
-    FNumeroLinha = static_cast<int>(i) + 1;
-    if (Trim(prLinhas[i]).empty()) continue;
-    ++FLinhasLidas;
-    FArrCampos = ValoresLinhaLeiaute(prLinhas[i]);
-    SetDados(static_cast<int>(i));
+  for (size_t i = 0; i < prLinhas.size() && !FCancelado; ++i)
+    LeLinha(prLinhas[i], static_cast<int>(i), static_cast<int>(prLinhas.size()));
+}
+
+void TImportacaoDuplicatasMGR::LeLinha(const std::string& prLinha, int prIndice, int prTotal) {
+  if (FStatus && (prIndice & 63) == 0) {
+    FStatus->setSecondaryStatusLabel("Extraindo duplicatas...");
+    FStatus->setSecondaryStatusProgress(static_cast<int>(prIndice * 100LL / std::max(1, prTotal)));
   }
+  if ((prIndice & 63) == 0 && Cancelado()) {
+    FCancelado = true;
+    return;
+  }
+  FNumeroLinha = prIndice + 1;
+  if (Trim(prLinha).empty()) return;
+  ++FLinhasLidas;
+  FArrCampos = ValoresLinhaLeiaute(prLinha);
+  SetDados(prIndice);
 }
 
 void TImportacaoDuplicatasMGR::MemoriaLimpa() {
+  FParticipanteChave.clear();
   FSalvawCodTer = 0;
   FSalvaDtEmissao = TDateTime();
   FSalvaNumDocIni.clear();
@@ -422,6 +427,14 @@ void TImportacaoDuplicatasMGR::SetDados(int /*prLinha*/) {
 
 bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, std::string& prNomeTer) {
   const TTabelasDuplicata& k = cTiposDuplicata[prTipo - 1];
+  // The lines of one document follow each other: the answer of the previous line's document serves.
+  const std::string wChave = std::to_string(prTipo) + "|" + FCNPJ + "|" + SemAspasDup(Coluna(4)) + "|" + FSerie + "|" +
+                             FEspecie + "|" + FModelo + "|" + FNumDocIni + "|" + std::to_string(FDtEmissao.Value);
+  if (wChave == FParticipanteChave) {
+    prCodTer = FParticipanteCodigo;
+    prNomeTer = FParticipanteNome;
+    return FParticipanteAchou;
+  }
   const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJ);
   const bool wF100 = prTipo == 4;
   TTextoSQL w("select first 1 T.BDCODTER, T.BDNOME from VW_TTERCEIRO_SIMPLES T where T.BDCGCTER = ");
@@ -458,10 +471,13 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
   }
   w << ")";
   const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
-  if (r.empty()) return false;
-  prCodTer = static_cast<int>(r[0][0].AsInt64Def());
-  prNomeTer = r[0][1].AsStringDef();
-  return true;
+  FParticipanteChave = wChave;
+  FParticipanteAchou = !r.empty();
+  FParticipanteCodigo = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  FParticipanteNome = r.empty() ? std::string() : r[0][1].AsStringDef();
+  prCodTer = FParticipanteCodigo;
+  prNomeTer = FParticipanteNome;
+  return FParticipanteAchou;
 }
 
 bool TImportacaoDuplicatasMGR::TerceiroIsento(const std::string& prCNPJ, int prCodTer) {

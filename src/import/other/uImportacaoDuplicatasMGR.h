@@ -95,6 +95,7 @@ private:
   static TTipoLinha TipoLinha(const std::string& prTexto);
 
   void LeLinhas(const std::vector<std::string>& prLinhas, const std::string& prArquivo);
+  void LeLinha(const std::string& prLinha, int prIndice, int prTotal);
   void SetDados(int prLinha);
   void SetDuplicatas(int prTipo, bool prProvisao);
   // The participant of the line's document among the company's entries of the kind's table.
@@ -137,6 +138,10 @@ private:
   TDateTime FSalvaDtEmissao;
   std::string FSalvaNumDocIni, FSalvaNumDocFim, FSalvaSerie, FSalvaEspecie, FSalvaModelo, FSalvaTipoLan;
   bool FAchouLancamento = false;
+  // The participant lookup of the previous line (its document's identity, and the answer).
+  std::string FParticipanteChave, FParticipanteNome;
+  int FParticipanteCodigo = 0;
+  bool FParticipanteAchou = false;
   // The found entry's row (first row of the lookup).
   struct TLancamentoAchado {
     int Chave = 0, CondPgto = 1, CodNat = 0, IndOper = 0, CodTipoDoc = 0;
