@@ -12,6 +12,7 @@
 #include "import/other/uImportacaoDuplicatasMGR.h"
 #include "import/other/uImportacaoLancamentoEntradaMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
+#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 
 using namespace escrita;
@@ -155,6 +156,38 @@ TEST_F(ImportacaoDuplicatas, AnAmountThatIsNoNumberStopsTheRun) {
   EXPECT_NE(FMensagens.back().find("Linha 2 do arquivo"), std::string::npos) << Todas();
   EXPECT_NE(FMensagens.back().find("\"12,3x\""), std::string::npos) << Todas();
   Confere();
+}
+
+// Services: column 12 beginning with 5 to 7 is matched against the services the company rendered,
+// 1 to 3 against those it took; the two notes share number, date and participant.
+TEST_F(ImportacaoDuplicatas, ServiceLinesFindRenderedOrTakenByTheirCFOP) {
+  for (int n : {5933000, 1933000})
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+        std::to_string(n / 1000) + "')");
+  auto wServico = [](const char* prTipLan, const char* prNatureza) {
+    return teste::LinhaLeiaute({{2, teste::cCNPJClienteLeiaute}, {3, "3550308"}, {5, "20240306"}, {6, "801"},
+                                {8, "NFSE"}, {9, "A"}, {10, "3000.00"}, {18, "P"}, {45, prTipLan}, {99, prNatureza}},
+                               241);
+  };
+  Arquivo({wServico("E", "5933000"), wServico("T", "1933000")});
+  Executa<TImportacaoLancamentoServicoMGR>(1, tiaTrovo);
+  ASSERT_EQ(Linhas("select BDTIPLAN, BDCONDPGTO from OKA_EMP_TMOVSER order by 1"),
+            (std::vector<std::string>{"0|1", "1|1"}))
+      << Todas();
+  auto wLinha = [](const char* prParcela, const char* prCFOP, const char* prValor) {
+    return LinhaDup(prParcela, "R", "801",
+                    {{3, teste::cCNPJClienteLeiaute}, {9, "A"}, {10, "NFSE"}, {11, ""}, {12, prCFOP}, {16, prValor}});
+  };
+  const std::vector<std::string> wArquivo{wLinha("1", "5933", "1000.00"), wLinha("1", "1933", "700.00"),
+                                          wLinha("2", "6933", "400.00"), wLinha("2", "2933", "300.00")};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Duplicatas(1, wArquivo);
+    EXPECT_EQ(Linhas("select s.BDTIPLAN, p.BDORDEMPAR, p.BDVALORPAR from OKA_EMP_TMOVSERPAR p join OKA_EMP_TMOVSER s on "
+                     "s.BDCODEMP = p.BDCODEMP and s.BDCHAVE = p.BDCHAVE order by 1, 2"),
+              (std::vector<std::string>{"0|1|1000,00", "0|2|400,00", "1|1|700,00", "1|2|300,00"}))
+        << Todas();
+    Confere();
+  }
 }
 
 // Amounts: decimals with a point in every column; anything else is no number (never 0).
