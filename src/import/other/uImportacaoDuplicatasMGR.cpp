@@ -878,6 +878,13 @@ void TImportacaoDuplicatasMGR::ChamaProcessoTreeView() {
     u->ExecutaImportacao();
     return;
   }
+  AbreTelaRevisao();
+}
+
+void TImportacaoDuplicatasMGR::AbreTelaRevisao() {
+  PreencheListaDao();
+  FImportacaoVazia = !ExisteRegistroParaImportar();
+  if (FInterrompido || FCancelado) return;
   if (FImportacaoVazia) {
     if (!(FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente))
       MessageDlgKVT("Não há dados a serem importados!", mtInformation, {mbOK}, 0);

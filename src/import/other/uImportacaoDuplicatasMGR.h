@@ -54,6 +54,10 @@ public:
   // Whether any of the eight managers holds a row.
   bool ExisteRegistroParaImportar();
   void ChamaProcessoTreeView() override;
+  // The host's review of the staged rows ("TfrImportacaoDuplicatasTreeView", with the eight managers
+  // and the company, dates, file, findings, entry-kind selector and this manager), or "Não há dados
+  // a serem importados!" when nothing was staged.
+  void AbreTelaRevisao();
 
   // ---- settings ----
   void SetComboTipoLanc(TComboBox_Padrao_KVT* prCombo) { FComboTipoLanc = prCombo; }

@@ -13,6 +13,7 @@
 #include "import/other/uImportacaoLancamentoEntradaMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 
 using namespace escrita;
@@ -188,6 +189,28 @@ TEST_F(ImportacaoDuplicatas, ServiceLinesFindRenderedOrTakenByTheirCFOP) {
         << Todas();
     Confere();
   }
+}
+
+// With a screen the front end opens the host's review with the eight managers (nothing stored
+// before it confirms); with nothing staged it says so and opens none.
+TEST_F(ImportacaoDuplicatas, WithAScreenTheHostsReviewOpens) {
+  Compras(1, {"701"});
+  int wAberturas = 0;
+  size_t wNodos = 0;
+  TPackagesUtil::RegistraTela("TfrImportacaoDuplicatasTreeView", [&](const TPedidoTela& p) {
+    ++wAberturas;
+    wNodos = p.FListaDAO.size();
+  });
+  Duplicatas(1, {LinhaDup("1", "E", "701")}, true);
+  EXPECT_EQ(wAberturas, 1);
+  EXPECT_EQ(wNodos, 8u);
+  EXPECT_TRUE(Parcelas().empty());
+  const size_t wAntes = FRoteiro.Dialogos().size();
+  Duplicatas(1, {LinhaDup("1", "Provisao Entrada", "701")}, true);
+  EXPECT_EQ(wAberturas, 1);
+  ASSERT_EQ(FRoteiro.Dialogos().size(), wAntes + 1);
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+  TPackagesUtil::RemoveTela("TfrImportacaoDuplicatasTreeView");
 }
 
 // Amounts: decimals with a point in every column; anything else is no number (never 0).
