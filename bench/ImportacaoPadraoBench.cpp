@@ -6,7 +6,9 @@
 // import stored, in every table it wrote, inserted again for another company, one prepared statement
 // per table, in one transaction) against the rows per second the import stored, their ratio, a
 // digest of the rows stored and the peak memory; then the same for a file ten times larger in
-// another company, and how much the peak grew.
+// another company, and how much the peak grew. After each run, an installment file of as many lines
+// (ten installments of every entry stored) is imported as "escrita importar duplicatas" does, with
+// its own floor (the installments it stored inserted again for another company) and peak.
 //
 //   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
 
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "BenchComum.h"
+#include "import/other/uImportacaoDuplicatasMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -76,6 +79,36 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
   return prLancamentos * cItensPorLancamento;
 }
 
+// An installment file of prLancamentos x cItensPorLancamento lines: installments 11 to 20 of every
+// exit written by EscreveArquivo (customer, date, number, species, series and model of the file).
+long long EscreveDuplicatas(const std::string& prNome, long long prLancamentos) {
+  std::ofstream o(prNome, std::ios::binary);
+  long long n = 0;
+  for (long long d = 1; d <= prLancamentos; ++d)
+    for (int p = 11; p < 11 + cItensPorLancamento; ++p) {
+      std::vector<std::string> c(32);
+      c[0] = std::to_string(p);
+      c[1] = "S";
+      c[2] = "11.222.333/0001-81";
+      c[4] = std::to_string(d);
+      c[6] = "20240305";
+      c[7] = "SP";
+      c[8] = "1";
+      c[9] = "NF";
+      c[10] = "01";
+      c[11] = "5102";
+      c[12] = "1.1.1";
+      c[15] = "1000.00";
+      c[16] = "20240405";
+      c[19] = "DUP-" + std::to_string(d);
+      std::string l;
+      for (size_t k = 0; k < c.size(); ++k) l += (k ? "," : "") + c[k];
+      o << l << "\r\n";
+      ++n;
+    }
+  return n;
+}
+
 }  // namespace ImportacaoPadraoBench_
 
 using namespace ImportacaoPadraoBench_;
@@ -106,7 +139,8 @@ int main(int argc, char** argv) {
     for (const char* n : {"(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')",
                           "(5405000, 1, 'VENDA ST', 'Venda de mercadoria com ST')"})
       wCon.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES ") + n);
-    std::vector<double> wPicos, wHeaps;
+    std::vector<double> wPicos, wHeaps, wPicosDup, wHeapsDup;
+    std::vector<long long> wDupRodada;
     std::vector<long long> wLidasRodada;
     bool wPicoProprio = true;
     for (size_t e = 0; e < 2; ++e) {
@@ -160,6 +194,44 @@ int main(int argc, char** argv) {
                           wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
       std::printf("memória: pico %.1f MB na importação de %lld linhas (heap do programa: pico %.1f MB)\n", wPicos.back(),
                   wLidas, wHeaps.back());
+
+      // The installments of the exits just stored.
+      const long long wDup = EscreveDuplicatas(wArquivo, wLancamentos);
+      const auto wAntesDup = bench::LinhasPorTabela(wCon, c.Codigo);
+      TComponent wDonoDup(nullptr);
+      auto* d = TImportacaoDuplicatasMGR::CreateMgr(&wDonoDup);
+      d->setTipoImportacaoAutomatica(tiaTrovo);
+      d->SetCodEmp(c.Codigo);
+      d->SetDataIni(EncodeDate(2024, 3, 1));
+      d->SetDataFim(EncodeDate(2024, 3, 31));
+      d->SetListaArquivos({wArquivo});
+      wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      wHeap = std::make_unique<bench::TPicoHeap>();
+      const auto t1 = std::chrono::steady_clock::now();
+      d->Execute();
+      const double sDup = bench::Segundos(t1);
+      wHeapsDup.push_back(wHeap->Para());
+      wHeap.reset();
+      wPicosDup.push_back(bench::PicoDesdeZeroMB());
+      wDupRodada.push_back(wDup);
+      const auto wTabelasDup = bench::TabelasQueCresceram(wCon, wAntesDup, bench::LinhasPorTabela(wCon, c.Codigo));
+      const long long wParcelas =
+          wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAIPAR where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
+      if (d->GetLinhasLidas() != wDup || wParcelas != wDup)
+        throw Exception("duplicatas: lidas " + std::to_string(d->GetLinhasLidas()) + ", gravadas " +
+                        std::to_string(wParcelas) + " de " + std::to_string(wDup) + " linhas");
+      std::printf("resumo das duplicatas gravadas (%zu tabelas): %016llx\n", wTabelasDup.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelasDup));
+      long long wLinhasDup = 0;
+      const double sPisoDup = bench::InsercaoPiso(wCon, wTabelasDup, c.Codigo, c.Piso, wLinhasDup);
+      std::printf("duplicatas: %lld linhas em %.2f s (%.0f linhas/s); piso: %lld linhas inseridas de novo em %.2f s "
+                  "(%.0f linhas/s)\n",
+                  wDup, sDup, wDup / (sDup > 0 ? sDup : 1e-9), wLinhasDup, sPisoDup,
+                  wLinhasDup / (sPisoDup > 0 ? sPisoDup : 1e-9));
+      bench::ImprimeRazao("duplicatas (linhas gravadas por segundo)", wLinhasDup / (sDup > 0 ? sDup : 1e-9),
+                          wLinhasDup / (sPisoDup > 0 ? sPisoDup : 1e-9));
+      std::printf("memória: pico %.1f MB nas duplicatas de %lld linhas (heap do programa: pico %.1f MB)\n",
+                  wPicosDup.back(), wDup, wHeapsDup.back());
     }
     if (!wPicoProprio)
       std::printf("memória: o sistema não zerou o pico residente: os picos contam desde o início do processo\n");
@@ -167,6 +239,11 @@ int main(int argc, char** argv) {
     std::printf("memória: de %lld para %lld linhas o pico cresceu %.1f MB; o heap do programa, %.0f bytes por linha a mais\n",
                 wLidasRodada[0], wLidasRodada[1], wPicos[1] - wPicos[0],
                 wMais > 0 ? (wHeaps[1] - wHeaps[0]) * 1048576.0 / wMais : 0.0);
+    const double wMaisDup = static_cast<double>(wDupRodada[1] - wDupRodada[0]);
+    std::printf("memória: de %lld para %lld duplicatas o pico cresceu %.1f MB; o heap do programa, %.0f bytes por linha a "
+                "mais\n",
+                wDupRodada[0], wDupRodada[1], wPicosDup[1] - wPicosDup[0],
+                wMaisDup > 0 ? (wHeapsDup[1] - wHeapsDup[0]) * 1048576.0 / wMaisDup : 0.0);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

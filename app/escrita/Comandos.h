@@ -151,6 +151,10 @@ TComando ComandoApurarDime();
 TComando ComandoExportarDime();
 // "importar padrao" (its own unit).
 TComando ComandoImportarPadrao();
+// "importar duplicatas" (its own unit).
+TComando ComandoImportarDuplicatas();
+// "importar parceiro-json" (in the unit of "importar padrao").
+TComando ComandoImportarParceiroJson();
 // "troca-global" (its own unit; a command outside the groups).
 TComando ComandoTrocaGlobal();
 // "exportar reinf" and "empresa reinf" (their own unit).

@@ -206,7 +206,9 @@ bool JaGravado(const std::string& prMensagem) {
   return prMensagem.find("já lançada nas entradas") != std::string::npos ||
          prMensagem.find("já lançada na empresa") != std::string::npos ||
          prMensagem.find("já está lançado na empresa") != std::string::npos ||
-         prMensagem.find("já se encontra na base") != std::string::npos;
+         prMensagem.find("já se encontra na base") != std::string::npos ||
+         // An installment or payment the books hold (a file imported again).
+         prMensagem.find(" existente: chave - ") != std::string::npos;
 }
 
 // A line that tells what the run did (a cancellation it applied): neither refused nor inconsistent.
@@ -593,6 +595,8 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarC425());
   w.Comandos.push_back(ComandoImportarConvenio115());
   w.Comandos.push_back(ComandoImportarPadrao());
+  w.Comandos.push_back(ComandoImportarDuplicatas());
+  w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarNFSe());
   return w;
 }

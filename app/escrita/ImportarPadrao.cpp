@@ -12,6 +12,7 @@
 #include "Comandos.h"
 #include "import/other/uImportacaoLancamentoEntradaMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
+#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -29,7 +30,8 @@ namespace importar_padrao {
 bool Recusado(const std::string& prMensagem) {
   for (const char* t : {"Fora do período informado no filtro", "Registro em formato inválido",
                         "CNPJ da empresa lançada no arquivo diferente", "CNPJ no arquivo está vazio",
-                        "Ocorreu um erro na importação", "Arquivo não encontrado"})
+                        "Ocorreu um erro na importação", "Arquivo não encontrado", "não é um objeto JSON",
+                        "a nota não tem", "não é uma lista"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }
@@ -50,17 +52,9 @@ TDateTime Data(const TValoresOpcoes& prOpcoes, const char* prNome) {
   return LeDataComando(prNome, it->second);
 }
 
-int Executa(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
-  const auto wTipo = prOpcoes.find("--tipo");
-  const std::string wTexto = wTipo == prOpcoes.end() ? std::string() : LowerCase(Trim(wTipo->second));
-  if (wTexto != "saidas" && wTexto != "entradas")
-    throw EUsoComando("Tipo inválido: \"" + (wTipo == prOpcoes.end() ? std::string() : wTipo->second) +
-                      "\" (saidas ou entradas).");
-  const bool wSaidas = wTexto == "saidas";
-  const TDateTime wIni = Data(prOpcoes, "--inicio"), wFim = Data(prOpcoes, "--fim");
-  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+// The run of every file of the standard layout (prTipo "saidas", "entradas" or "parceiro": a
+// partner's JSON lines of services) in one transaction.
+int ExecutaArquivos(const TValoresOpcoes& prOpcoes, const std::string& prTipo, int wEmp, TDateTime wIni, TDateTime wFim) {
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
   if (wArquivos.empty()) throw EUsoComando("Informe os arquivos a importar.");
   for (const auto& a : wArquivos)
@@ -69,7 +63,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
   TConexaoBanco& c = TConexaoBanco::Atual();
   TTextoSQL wContagem("select count(*) from ");
-  wContagem.Identificador(wSaidas ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") << " where BDCODEMP = " << wEmp;
+  wContagem.Identificador(prTipo == "saidas" ? "OKA_EMP_TMOVSAI" : prTipo == "entradas" ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSER")
+      << " where BDCODEMP = " << wEmp;
   const long long wAntes = c.ValorSQL(wContagem.Texto()).AsInt64Def();
 
   TComponent wDono(nullptr);
@@ -82,16 +77,22 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     TEscopoTransacao wTransacao(c);
     for (const auto& a : wArquivos) {
       wBarra->setProcessCaption("Importando " + std::filesystem::path(a).filename().string());
-      TImportacaoLancamentoEntSaiMGR* m = nullptr;
-      if (wSaidas)
+      TImportacaoLancamentoPadraoMGR* m = nullptr;
+      if (prTipo == "saidas") {
         m = TImportacaoLancamentoSaidaMGR::CreateMgr(&wDono);
-      else
+      } else if (prTipo == "entradas") {
         m = TImportacaoLancamentoEntradaMGR::CreateMgr(&wDono);
+      } else {
+        m = TImportacaoLancamentoServicoMGR::CreateMgr(&wDono);
+        m->SetTipoParceiro(TipNibo);
+        // A period given on the command line refuses the invoices outside it.
+        m->SetFiltraPeriodoParceiro(wIni.Value > 0);
+      }
       m->SetArquivo(a);
       m->SetCodEmp(wEmp);
       m->SetDataIni(wIni);
       m->SetDataFim(wFim);
-      m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      m->SetTipoImportacaoAutomatica(prTipo == "parceiro" ? tiaTrovo : tiaIntegracaoArquivosCliente);
       m->SetInconsistencias(wOcorrencias);
       m->SetProgressBar(wBarra);
       m->Execute();
@@ -113,7 +114,45 @@ int Executa(const TValoresOpcoes& prOpcoes) {
                           c.ValorSQL(wContagem.Texto()).AsInt64Def() - wAntes, "Linhas lidas");
 }
 
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const auto wTipo = prOpcoes.find("--tipo");
+  const std::string wTexto = wTipo == prOpcoes.end() ? std::string() : LowerCase(Trim(wTipo->second));
+  if (wTexto != "saidas" && wTexto != "entradas")
+    throw EUsoComando("Tipo inválido: \"" + (wTipo == prOpcoes.end() ? std::string() : wTipo->second) +
+                      "\" (saidas ou entradas).");
+  const TDateTime wIni = Data(prOpcoes, "--inicio"), wFim = Data(prOpcoes, "--fim");
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  return ExecutaArquivos(prOpcoes, wTexto, wEmp, wIni, wFim);
+}
+
+int ExecutaParceiro(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  auto wData = [&](const char* n) {
+    auto it = prOpcoes.find(n);
+    return it == prOpcoes.end() ? TDateTime() : LeDataComando(n, it->second);
+  };
+  const TDateTime wIni = wData("--inicio"), wFim = wData("--fim");
+  if ((wIni.Value > 0) != (wFim.Value > 0)) throw EUsoComando("Informe --inicio e --fim juntos.");
+  if (wIni.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  return ExecutaArquivos(prOpcoes, "parceiro", wEmp, wIni, wFim);
+}
+
 }  // namespace importar_padrao
+
+TComando ComandoImportarParceiroJson() {
+  return {"parceiro-json",
+          "Importa notas de serviço prestado de arquivos do sistema parceiro (uma linha JSON com a lista \"items\" das "
+          "notas)",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--inicio", std::string("Primeiro dia do período (sem ele, as notas de qualquer data): ") + cFormatoData},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData}},
+          importar_padrao::ExecutaParceiro,
+          "Arquivos JSON do parceiro"};
+}
 
 TComando ComandoImportarPadrao() {
   return {"padrao",

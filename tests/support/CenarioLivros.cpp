@@ -172,7 +172,7 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
     if (!prDoc.Saida && !prDoc.Emissao.IsEmpty()) H->FN("BDDATAEMISSAO").SetAsDateTime(prDoc.Emissao);
     if (prDoc.Participante > 0) H->FN("BDCODTER").SetAsInteger(prDoc.Participante);
   }
-  H->FN("BDCONDPGTO").SetAsInteger(0);
+  H->FN("BDCONDPGTO").SetAsInteger(prDoc.CondPgto);
   H->FN("BDCODSITNF").SetAsInteger(prDoc.Situacao);
   if (prDoc.Modelo > 0) H->FN("BDMODELO").SetAsInteger(prDoc.Modelo);
   if (!prDoc.ChaveNFe.empty()) H->FN("BDCHAVENFE").SetAsString(prDoc.ChaveNFe);

@@ -68,6 +68,7 @@ struct TDocumentoCenario {
   std::string Serie;  // empty: not given
   int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
   int Participante = 0;  // the participant of a goods document (0: none; services take cParticipante)
+  int CondPgto = 0;      // the payment condition (0 cash, 1 on credit)
 };
 
 class TCenarioLivros {

@@ -60,7 +60,8 @@ std::string EstruturaImportacaoParcelas(const std::string& prTabela, bool prNrDo
   return "select " + prTabela + ".*, cast(null as integer) as bdCODNAT, cast(null as integer) as bdCODTER, " +
          (prNrDocTexto ? "cast(null as varchar(15))" : "cast(null as integer)") +
          " as bdNRDOC, cast(null as varchar(10)) as bdDATALANC, cast(null as varchar(5)) as BDLANCEXISTE, "
-         "cast(null as integer) as BDINCONPAG, cast(null as integer) as BDIDPULVO from " +
+         "cast(null as integer) as BDINCONPAG, cast(null as integer) as BDIDPULVO, "
+         "cast(null as integer) as BDINCONSISTENTE from " +
          prTabela + " where bdCODEMP is null";
 }
 

@@ -85,7 +85,7 @@ TMovParPgtoDemDocMGR* TMovParPgtoDemDocMGR::CreateMgr(TComponent* prOwner, bool 
                    "cast(null as varchar(15)) as BDRECIBOPAR, cast(null as varchar(100)) as BDNOMETER, "
                    "cast(null as integer) as BDCODTER, cast(null as integer) as BDIND_OPER, "
                    "cast(null as integer) as BDCODTIPODOC, cast(null as integer) as BDIDPULVO, "
-                   "cast(null as varchar(5)) as BDESPECIE FROM " +
+                   "cast(null as varchar(5)) as BDESPECIE, cast(null as integer) as BDINCONSISTENTE FROM " +
                    wTabela + " where bdCODEMP is null ");
   return w;
 }
@@ -208,13 +208,14 @@ const std::vector<std::pair<const char*, const char*>>& ExtrasImportacao(char pr
       {"BDPROMISSPAR", "Cast(null as VarChar(15))"}, {"BDRECIBOPAR", "Cast(null as VarChar(15))"},
       {"BDNOMETER", "Cast(null as VarChar(100))"},   {"BDCODTER", "Cast(null as integer)"},
       {"BDCODNAT", "Cast(null as integer)"},         {"BDIDPULVO", "Cast(null as integer)"},
-      {"BDESPECIE", "Cast(null as VarChar(5))"}};
+      {"BDESPECIE", "Cast(null as VarChar(5))"},     {"BDINCONSISTENTE", "Cast(null as integer)"}};
   static const std::vector<std::pair<const char*, const char*>> cSai = {
       {"BDNUMDOCINI", "Cast(null as integer)"},     {"BDNUMDOCFIM", "Cast(null as integer)"},
       {"BDDUPLICATAPAR", "Cast(null as VarChar(60))"}, {"BDPROMISSPAR", "Cast(null as VarChar(15))"},
       {"BDRECIBOPAR", "Cast(null as VarChar(15))"},  {"BDNOMETER", "Cast(null as VarChar(100))"},
       {"BDCODTER", "Cast(null as integer)"},         {"BDCODNAT", "Cast(null as integer)"},
-      {"BDIDPULVO", "Cast(null as integer)"},        {"BDESPECIE", "Cast(null as VarChar(5))"}};
+      {"BDIDPULVO", "Cast(null as integer)"},        {"BDESPECIE", "Cast(null as VarChar(5))"},
+      {"BDINCONSISTENTE", "Cast(null as integer)"}};
   static const std::vector<std::pair<const char*, const char*>> cSer = {
       {"bdTIPLAN", "Cast(0 as integer)"},              {"BDNUMDOCINI", "Cast(null as VarChar(15))"},
       {"BDNUMDOCFIM", "Cast(null as VarChar(15))"},    {"BDDUPLICATAPAR", "Cast(null as VarChar(60))"},

@@ -137,9 +137,14 @@ void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
       aviso(GetMsgIncons() + ": data de vencimento não informada.");
   }
   if (wMarcada) {
-    if (TField* f = FindField("BDINCONPAG")) {
+    // Flagged for the review, and kept out of the confirmation (a stored installment of the same
+    // key, one without entry or value is never written over or beside it).
+    TField* f = FindField("BDINCONPAG");
+    TField* i = FindField("BDINCONSISTENTE");
+    if (f || i) {
       Edit();
-      f->SetAsInteger(1);
+      if (f) f->SetAsInteger(1);
+      if (i) i->SetAsInteger(1);
       Post();
     }
   } else if (FMOVPARPGTO_MGR) {

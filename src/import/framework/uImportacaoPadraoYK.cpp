@@ -270,6 +270,22 @@ TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
     FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
     return FUtilCriado;
   }
+  if (FTipoDocPulvo == tdDuplicatas) {
+    // The installment manager leaves its staged rows to the facade's review (a run stopped by a
+    // line it could not read, or cancelled, confirms nothing).
+    auto* i = dynamic_cast<TImportacaoDuplicatasMGR*>(GetImportadorCriado());
+    if (!i || i->GetInterrompido() || i->GetCancelado()) return nullptr;
+    // With a screen the host's review confirms; without one the utility confirms here.
+    if (FChamarTreeview) {
+      i->AbreTelaRevisao();
+      return nullptr;
+    }
+    if (!i->ExisteRegistroParaImportar()) return nullptr;
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_Padrao_YK_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
   if (FamiliaNFe(FTipoDocPulvo)) {
     auto* i = dynamic_cast<TXMLImportNFe*>(GetImportadorCriado());
     if (!i || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;

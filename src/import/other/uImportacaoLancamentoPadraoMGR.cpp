@@ -255,6 +255,8 @@ std::string MascaraDocumentoLayout(const std::string& prTexto) {
 
 using namespace uImportacaoLancamentoPadraoMGR_;
 
+std::vector<std::string> ValoresLinhaLeiaute(const std::string& prLinha) { return ValoresLinha(prLinha); }
+
 void TLinhasLancamento::AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
   if (TemCampo(prNome)) return;
   FPorNome.emplace(Maiusculas(prNome), static_cast<int>(FCampos.size()));
@@ -422,6 +424,152 @@ void TImportacaoLancamentoPadraoMGR::LeLinhaJSON(const std::string& prLinha, int
   FCdsFieldsLancamento.Linhas().push_back(std::move(wLinha));
 }
 
+std::string TImportacaoLancamentoPadraoMGR::FormatarCEP(const std::string& prTexto) {
+  const std::string d = SoDigitosLayout(prTexto);
+  if (d.size() != 8) return prTexto;
+  return d.substr(0, 5) + "-" + d.substr(5, 3);
+}
+
+int TImportacaoLancamentoPadraoMGR::BuscaCodIBGE(const std::string& prCidade, const std::string& prUF) {
+  const std::string wNome = AnsiUpperCase(Trim(prCidade));
+  if (wNome.empty()) return 0;
+  TTextoSQL s("select C.BDNOMCID, C.BDCODIBGE from TCIDADE C join TUF U on U.BDCODUF = C.BDCODUF where U.BDSIGLAUF = ");
+  s.Literal(UpperCase(Trim(prUF)));
+  for (const auto& r : TConexaoBanco::Atual().ConsultaSQL(s.Texto()))
+    if (AnsiUpperCase(Trim(r[0].AsStringDef())) == wNome) return static_cast<int>(r[1].AsInt64Def());
+  return 0;
+}
+
+void TImportacaoLancamentoPadraoMGR::CarregaJson(const std::string& prLinha, int prNumero) {
+  const nlohmann::json j = nlohmann::json::parse(prLinha, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("items")) {
+    LeLinhaJSON(prLinha, prNumero);
+    return;
+  }
+  FIsNibo = true;
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  if (!FParceiroLido) {
+    FParceiroLido = true;
+    const Variant wPla = DadoEmpresa("BDCODIGOPLA");
+    wTemPlanoPagamento =
+        !wPla.IsNull() && wPla.AsInt64Def() > 0 &&
+        c.ValorSQL("select count(*) from TPLANO_PAGAMENTO where BDCODIGOPLA = " + std::to_string(wPla.AsInt64Def()))
+                .AsInt64Def() > 0;
+    // The company's city: its IBGE code (the registry's code when it has none).
+    const Variant wCid = DadoEmpresa("BDCODCID");
+    if (!wCid.IsNull()) {
+      const Variant v =
+          c.ValorSQL("select coalesce(BDCODIBGE, BDCODCID) from TCIDADE where BDCODCID = " + std::to_string(wCid.AsInt64Def()));
+      FIBGEEmpresa = static_cast<int>(v.IsNull() ? wCid.AsInt64Def() : v.AsInt64Def());
+    }
+  }
+  if (wCNPJTerAcoes.empty()) {
+    const std::string wCod = AcaoInconsistencia("BDCODTERSER");
+    if (!wCod.empty() && StrToIntDef(wCod, 0) > 0) {
+      const Variant v = c.ValorSQL("select BDCGCTER from TTERCEIRO where BDCODTER = " + std::to_string(StrToIntDef(wCod, 0)));
+      if (!v.IsNull()) wCNPJTerAcoes = Trim(v.AsString());
+    }
+  }
+  const std::string wEspecieAcoes = AcaoInconsistencia("BDESPECIESER");
+  const std::string wSerieAcoes = AcaoInconsistencia("BDSERIESER");
+  const bool wTemAcoes = !AcaoInconsistencia("BDCODPLANOINCONS").empty();
+  auto wTexto = [](const nlohmann::json& o, const char* k) -> std::string {
+    if (!o.is_object() || !o.contains(k) || o[k].is_null()) return std::string();
+    return o[k].is_string() ? o[k].get<std::string>() : o[k].dump();
+  };
+  // A required key: its absence stops the run naming the key.
+  auto wExige = [&](const nlohmann::json& o, const char* k) -> const nlohmann::json& {
+    if (!o.is_object() || !o.contains(k))
+      throw Exception("Linha " + std::to_string(prNumero) + " do arquivo: a nota não tem \"" + k + "\".");
+    return o[k];
+  };
+  const nlohmann::json& wItens = j["items"];
+  if (!wItens.is_array()) throw Exception("Linha " + std::to_string(prNumero) + " do arquivo: \"items\" não é uma lista.");
+  TDateTime wDataAnterior;
+  for (const nlohmann::json& n : wItens) {
+    if (n.contains("status") && n["status"].is_object()) {
+      const nlohmann::json& st = n["status"];
+      if (!st.contains("code") || st["code"].is_null()) continue;
+      if (wTexto(st, "codrepro") == "799") continue;
+    }
+    std::vector<Variant> wLinha(FCdsFieldsLancamento.Campos().size());
+    auto wPoe = [&](const char* prCampo, const std::string& prValor) {
+      const int i = FCdsFieldsLancamento.Indice(prCampo);
+      if (i >= 0) PoeValor(wLinha, i, prValor);
+    };
+    const bool wStatus = n.contains("status") && n["status"].is_object();
+    const std::string wDescricao = wStatus ? wTexto(n["status"], "description") : std::string();
+    if (wStatus && !n["status"].contains("description"))
+      throw Exception("Linha " + std::to_string(prNumero) + " do arquivo: a nota não tem \"status\".\"description\".");
+    wPoe("BDSITUACAODOC", wStatus && AnsiUpperCase(Trim(wDescricao)) == "CANCELADA" ? "02" : "00");
+    if (n.contains("number") && !n["number"].is_null()) {
+      wPoe("BDNUMDOCINI", wTexto(n, "number"));
+      wPoe("BDNUMDOCFIM", wTexto(n, "number"));
+    }
+    TDateTime wData = DataArquivo(wTexto(n, "accrualRpsDate"));
+    if (wData.Value <= 0) wData = DataArquivo(wTexto(n, "authorizeDate"));
+    if (wData.Value <= 0) wData = wDataAnterior;
+    wDataAnterior = wData;
+    if (const int i = FCdsFieldsLancamento.Indice("BDDATAEMISSAO"); i >= 0 && wData.Value > 0) wLinha[i] = Variant(wData);
+    const nlohmann::json& wValor = wExige(n, "value");
+    wPoe("BDVLRCONTAB", wValor.is_string() ? wValor.get<std::string>() : wValor.dump());
+    wPoe("BDCONDPGTO", wTemPlanoPagamento ? "P" : "V");
+    // The customer: the participant registered by its document, else the plan's default one.
+    std::string wCNPJ, wNome, wEmail, wUF, wCidade;
+    if (n.contains("customer") && n["customer"].is_object()) {
+      const nlohmann::json& cu = n["customer"];
+      wCNPJ = Trim(wTexto(cu, "cpfCnpj"));
+      wNome = wTexto(cu, "name");
+      wEmail = wTexto(cu, "email");
+      if (cu.contains("address") && cu["address"].is_object()) {
+        wUF = wTexto(cu["address"], "uf");
+        wCidade = wTexto(cu["address"], "city");
+      }
+    }
+    wPoe("BDCODTER", wCNPJ.empty() ? wCNPJTerAcoes : wCNPJ);
+    if (wTemAcoes) {
+      wPoe("BDESPECIE", wEspecieAcoes);
+      wPoe("BDSERIE", wSerieAcoes);
+    }
+    const nlohmann::json& wServico = wExige(n, "service");
+    wPoe("BDCODMUNATVM", wTexto(wServico, "serviceListItemLC116"));
+    const int wIBGE = BuscaCodIBGE(wCidade, wUF);
+    wPoe("BDCODCID", std::to_string(wIBGE));
+    auto wImposto = [&](const char* k) -> const nlohmann::json& { return wExige(wServico, k); };
+    auto wNumero = [&](const nlohmann::json& o, const char* k) -> std::string {
+      if (!o.is_object() || !o.contains(k) || o[k].is_null()) return "0";
+      return o[k].is_string() ? o[k].get<std::string>() : o[k].dump();
+    };
+    auto wRetido = [&](const nlohmann::json& o) {
+      const nlohmann::json& r = wExige(o, "retained");
+      return r.is_boolean() ? r.get<bool>() : (r.is_string() && UpperCase(r.get<std::string>()) == "TRUE");
+    };
+    const nlohmann::json& wISS = wImposto("iss");
+    if (wRetido(wISS)) {
+      wPoe("BDISSRET", wNumero(wISS, "value"));
+    } else {
+      wPoe("BDVLRISS", wNumero(wISS, "value"));
+      wPoe("BDALIQISS", wNumero(wISS, "aliquot"));
+    }
+    const nlohmann::json& wPIS = wImposto("pis");
+    wPoe(wRetido(wPIS) ? "BDRETPIS" : "BDVLRPIS", wNumero(wPIS, "value"));
+    const nlohmann::json& wCOF = wImposto("cofins");
+    wPoe(wRetido(wCOF) ? "BDRETCOFINS" : "BDVLRCOFINS", wNumero(wCOF, "value"));
+    const nlohmann::json& wIR = wImposto("ir");
+    wPoe("BDIRDEB", wNumero(wIR, "value"));
+    wPoe("BDIRALIQ", wNumero(wIR, "aliquot"));
+    const nlohmann::json& wINSS = wImposto("inss");
+    if (wRetido(wINSS)) wPoe("BDRETINSS", wNumero(wINSS, "value"));
+    const nlohmann::json& wCSLL = wImposto("csll");
+    if (wRetido(wCSLL)) wPoe("BDRETCONSOC", wNumero(wCSLL, "value"));
+    // The nature: the company's own city (by IBGE code) is the service inside the city.
+    wPoe("BDCODNAT", wIBGE > 0 && wIBGE == FIBGEEmpresa ? "5933000" : "6933000");
+    const int wPos = FCdsFieldsLancamento.Indice("BDPOSARQUIVO");
+    if (wPos >= 0) wLinha[wPos] = Variant(prNumero);
+    FCdsFieldsLancamento.Linhas().push_back(std::move(wLinha));
+  }
+}
+
 std::string TImportacaoLancamentoPadraoMGR::CNPJEmpresa() {
   TTextoSQL s("select E.BDCNPJEMP from TEMPRESAS E where E.BDCODEMP = ");
   s << FCodEmp;
@@ -469,7 +617,7 @@ void TImportacaoLancamentoPadraoMGR::LeArquivo() {
   FLinhasLidas = 0;
   auto wLinha = [&](const std::string& l, int n) {
     if (FIsNibo)
-      LeLinhaJSON(l, n);
+      CarregaJson(l, n);
     else
       LeLinhaTexto(l, n);
     ++FLinhasLidas;
@@ -527,6 +675,8 @@ void TImportacaoLancamentoPadraoMGR::CriaDAONodos() {
 void TImportacaoLancamentoPadraoMGR::Execute() {
   FCancelado = FArquivoRecusado = false;
   FDadosEmpresa.clear();
+  FParceiroLido = false;
+  wCNPJTerAcoes.clear();
   FLancamentosGerados = 0;
   FListaDAO.clear();
   SetSqlAuxiliares();
@@ -597,7 +747,7 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
     return w;
   };
   std::stable_sort(wOrdem.begin(), wOrdem.end(), [&](int a, int b) { return wChave(a) < wChave(b); });
-  const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || FIsNibo;
+  const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || (FIsNibo && !FFiltraPeriodoParceiro);
   std::vector<std::string> wAnterior;
   bool wPrimeira = true;
   FChaveLancamento = 0;

@@ -39,6 +39,10 @@ class TVarAliqICMSMGR;
 class TStringList;
 class TfrStatusProcesso;
 
+// The values of a comma-separated line of the standard layout, each optionally between double
+// quotes (a comma inside quotes is part of the value; a doubled quote inside is one).
+std::vector<std::string> ValoresLinhaLeiaute(const std::string& prLinha);
+
 // A column of the line table: name, kind ('S' text, 'N' number, 'I' integer, 'D' date), base type
 // (1: text stripped of punctuation when read) and width of a text.
 struct TCampoLinhaLancamento {
@@ -90,6 +94,8 @@ public:
   // document, 0 when none).
   void SetListaArquivos(const std::vector<std::pair<std::string, int>>& prLinhas);
   void SetSomenteLeitura(bool prValor) { FSomenteLeitura = prValor; }
+  // A partner's lines outside the period are refused like any other (they are taken otherwise).
+  void SetFiltraPeriodoParceiro(bool prValor) { FFiltraPeriodoParceiro = prValor; }
   void SetCriaNodos(bool prValor) { FCriaNodos = prValor; }
   void SetCampoDataComparacao(const std::string& prCampo) { FCampoDataComparacao = prCampo; }
   // Whether the user's cancel request stopped the reading or the walk.
@@ -121,6 +127,12 @@ public:
   TInconsistencias_KVT* GetInconsistenciasKVT();
   void SetImportacaoTerceiro(TImportacaoCadTerceiros* prWriter) { FImportacaoTerceiro = prWriter; }
   TLinhasLancamento& GetCdsFieldsLancamento() { return FCdsFieldsLancamento; }
+
+  // A partner's line (one JSON object): an object holding "items" gives one row per invoice of the
+  // array, its customer registered; any other object is one row keyed by column name.
+  void CarregaJson(const std::string& prLinha, int prNumero);
+  // A postal code of 8 digits (whatever punctuation) as "12345-678"; any other text unchanged.
+  static std::string FormatarCEP(const std::string& prTexto);
 
   // ---- layout ----
   void AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
@@ -205,6 +217,7 @@ protected:
   TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
   bool FIsNibo = false;
   bool FSomenteLeitura = false;
+  bool FFiltraPeriodoParceiro = false;
   bool FCriaNodos = true;
   bool FCancelado = false;
   bool FArquivoRecusado = false;
@@ -257,6 +270,14 @@ private:
   std::string CNPJEmpresa();
   void LeLinhaTexto(const std::string& prLinha, int prNumero);
   void LeLinhaJSON(const std::string& prLinha, int prNumero);
+  // Partner runs: the company's payment plan is found among the plans, the default participant of
+  // the plan of inconsistency actions, the company city's IBGE code (read at the first line).
+  bool FParceiroLido = false;
+  bool wTemPlanoPagamento = false;
+  std::string wCNPJTerAcoes;
+  int FIBGEEmpresa = 0;
+  // The IBGE code of a city by its name and state (0 when none).
+  int BuscaCodIBGE(const std::string& prCidade, const std::string& prUF);
   void Percorre();
   void PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto);
 };

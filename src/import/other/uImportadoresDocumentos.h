@@ -1,11 +1,12 @@
 #pragma once
 // Importers the import facade creates by document type, with the members it calls: the SPED file
-// importer, the installment-file importer, the CF-e SAT importer (its own unit) and the service-entry
+// importer, the installment-file importer and the CF-e SAT importer (their own units) and the service-entry
 // importer of partner processes. Each is registered by class name.
 
 #include <string>
 
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/other/uImportacaoDuplicatasMGR.h"
 #include "import/other/uImportacaoSATCFeMGR.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
@@ -16,14 +17,5 @@
 namespace escrita {
 
 class TDAOFactory;
-
-class TImportacaoDuplicatasMGR : public TComponent {
-  KVT_CLASS(TImportacaoDuplicatasMGR, TComponent)
-
-public:
-  using TComponent::TComponent;
-  static TImportacaoDuplicatasMGR* CreateMgr(TComponent* prOwner) { return new TImportacaoDuplicatasMGR(prOwner); }
-};
-
 
 }  // namespace escrita

@@ -556,6 +556,36 @@ void TImportacaoLancamentoServicoMGR::SetCamposRetencaoDAO() {
   }
 }
 
+bool TImportacaoLancamentoServicoMGR::LancamentoJaGravado() {
+  if (!FIsNibo || !FLancamentoServicoDAO) return false;
+  const std::string wNumero = Trim(Texto("BDNUMDOCINI"));
+  if (wNumero.empty()) return false;
+  TTextoSQL s("select first 1 L.BDCHAVE from OKA_EMP_TMOVSER L where L.BDCODEMP = ");
+  s << FCodEmp << " and L.BDNUMDOCINI = ";
+  s.Literal(wNumero);
+  s << " and L.BDTIPLAN = " << TipLanLinha(Texto("BDTIPLAN")) << " and coalesce(L.BDSERIE, '') = ";
+  s.Literal(Trim(Texto("BDSERIE")));
+  s << " and coalesce(L.BDESPECIE, '') = ";
+  s.Literal(Trim(Texto("BDESPECIE")));
+  if (const TDateTime d = Data("BDDATAEMISSAO"); d.Value > 0) {
+    s << " and L.BDDATAEMISSAO = ";
+    s.Data(d);
+  }
+  std::string wDoc;
+  for (char c : Texto("BDCODTER"))
+    if (c >= '0' && c <= '9') wDoc += c;
+  if (!wDoc.empty()) {
+    s << " and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ";
+    s.Literal(wDoc);
+    s << ")";
+  }
+  if (FLancamentoServicoDAO->Conexao().ConsultaSQL(s.Texto()).empty()) return false;
+  GetInconsistenciasKVT()->Add_Informativo("Lançamento - Documento " + wNumero + ": já lançada na empresa " +
+                                           std::to_string(FCodEmp) + ".");
+  return true;
+}
+
 void TImportacaoLancamentoServicoMGR::ConfirmaSemTela() {
   static constexpr const char* cClasse = "TUtilImportacao_Padrao_YK_Treeview";
   std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(cClasse, this));

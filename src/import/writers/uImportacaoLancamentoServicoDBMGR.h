@@ -61,6 +61,9 @@ protected:
   bool GerarRetencaoDAO() override;
   void SetCamposRetencaoDAO() override;
   void ChamaProcessoTreeView() override;
+  // A partner's invoice the company has stored (same number, kind, series, species, date and
+  // customer): told once as stored, never stored again.
+  bool LancamentoJaGravado() override;
 
 private:
   // The situation code of an export code (the whole situation table), -1 when none.

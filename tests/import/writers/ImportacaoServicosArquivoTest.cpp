@@ -342,3 +342,79 @@ TEST_F(ImportacaoServicosArquivo, LineValuesReachTheA170RowOfTheServicesProduct)
 }
 
 }  // namespace ImportacaoServicosArquivoTest_
+
+namespace ImportacaoServicosArquivoTest_ {
+
+// A partner's invoices: one JSON object a line holding "items". Skipped invoices, the situation, the
+// date carried to an invoice without one, the ISS, PIS, COFINS, IR, INSS and CSLL of each, and the
+// nature by the customer's city against the company's (by IBGE code). Stored once however often read.
+TEST_F(ImportacaoServicosArquivo, PartnerInvoicesOfTheJSONLines) {
+  SQL("UPDATE OR INSERT INTO TUF (BDCODUF, BDSIGLAUF) VALUES (26, 'SP') MATCHING (BDCODUF)");
+  // The registry's city code differs from the IBGE code: the nature compares IBGE codes.
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (77, 'Campinas', 26, 3509502)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (6933000, '6933')");
+  const std::string wServico =
+      R"("service": {"serviceListItemLC116": "1.07", "iss": {"retained": false, "value": 50, "aliquot": 5},)"
+      R"( "pis": {"retained": true, "value": 0.65}, "cofins": {"retained": false, "value": 3},)"
+      R"( "ir": {"value": 1.5, "aliquot": 1.5}, "inss": {"retained": false, "value": 11},)"
+      R"( "csll": {"retained": true, "value": 1}})";
+  const std::string wCliente = R"("customer": {"cpfCnpj": "12345678000190", "name": "Prestador", "address": )";
+  Arquivo({R"({"items": [{"status": {"code": 100, "codrepro": "799"}, "number": "39", "value": 10, )" + wServico + "}, " +
+               R"({"status": {"code": 100, "description": "Cancelada"}, "number": "40", )"
+               R"("accrualRpsDate": "2024-03-10T09:00:00", "value": 1000.5, )" +
+               wCliente + R"({"uf": "SP", "city": "São Paulo", "postalCode": "01.310-100"}}, )" + wServico + "}, " +
+               R"({"number": "41", "value": 200, )" + wCliente + R"({"uf": "SP", "city": "Campinas"}}, )" + wServico +
+               "}, " + R"({"status": {"number": 1}, "number": "43", "value": 5, )" + wServico + "}]}",
+           R"({"items": [{"number": "42", "authorizeDate": "2024-03-20", "value": 300, )" + wCliente +
+               R"({"uf": "SP", "city": "São Paulo"}}, )" + wServico + "}]}"});
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto* m = TImportacaoLancamentoServicoMGR::CreateMgr(FDono.get());
+    m->SetArquivo(FArquivo);
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoImportacaoAutomatica(tiaTrovo);
+    m->SetTipoParceiro(TipNibo);
+    m->Execute();
+    TLinhasLancamento& l = m->GetCdsFieldsLancamento();
+    std::vector<std::string> wLinhas;
+    for (const auto& r : l.Linhas()) {
+      std::string w;
+      for (const char* c : {"BDNUMDOCINI", "BDSITUACAODOC", "BDDATAEMISSAO", "BDVLRCONTAB", "BDCODCID", "BDCODNAT",
+                            "BDVLRISS", "BDALIQISS", "BDISSRET", "BDRETPIS", "BDVLRCOFINS", "BDIRDEB", "BDRETINSS",
+                            "BDRETCONSOC", "BDCODMUNATVM"}) {
+        const Variant& v = r[static_cast<size_t>(l.Indice(c))];
+        w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string() : v.VarType() == TVarType::DateTime
+                                                                      ? std::to_string(static_cast<int>(v.AsDateTime().Value))
+                                                                      : v.AsString());
+      }
+      wLinhas.push_back(w);
+    }
+    const std::string d10 = std::to_string(static_cast<int>(EncodeDate(2024, 3, 10).Value));
+    const std::string d20 = std::to_string(static_cast<int>(EncodeDate(2024, 3, 20).Value));
+    // 39 (codrepro 799) and 43 (status without code) are skipped; 41 takes 40's date.
+    ASSERT_EQ(wLinhas.size(), 3u);
+    EXPECT_EQ(wLinhas[0], "40|02|" + d10 + "|1000,5|3550308|5933000|50|5||0,65|3|1,5||1|1.07");
+    EXPECT_EQ(wLinhas[1], "41|00|" + d10 + "|200|3509502|6933000|50|5||0,65|3|1,5||1|1.07");
+    EXPECT_EQ(wLinhas[2], "42|00|" + d20 + "|300|3550308|5933000|50|5||0,65|3|1,5||1|1.07");
+    EXPECT_EQ(Linhas("select s.BDNUMDOCINI, i.BDCODNAT from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on "
+                     "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE order by 1"),
+              (std::vector<std::string>{"40|5933000", "41|6933000", "42|5933000"}))
+        << (FMensagens.empty() ? std::string() : FMensagens.front());
+    Confere();
+  }
+  // Another company: its own three entries; the first company's stay as they were.
+  Executa(2, tiaTrovo, TipNibo);
+  EXPECT_EQ(Linhas("select s.BDCODEMP, count(*) from OKA_EMP_TMOVSER s group by 1 order by 1"),
+            (std::vector<std::string>{"1|3", "2|3"}));
+  Confere();
+}
+
+// A postal code: eight digits, whatever their punctuation, as "12345-678"; anything else unchanged.
+TEST(ImportacaoServicosCEP, PostalCodeOfEightDigits) {
+  for (auto [t, r] : {std::pair{"12.345-678", "12345-678"}, std::pair{"12345678", "12345-678"},
+                      std::pair{"1234567", "1234567"}, std::pair{"", ""}, std::pair{"123456789", "123456789"}})
+    EXPECT_EQ(TImportacaoLancamentoPadraoMGR::FormatarCEP(t), r) << t;
+}
+
+}  // namespace ImportacaoServicosArquivoTest_
