@@ -146,6 +146,8 @@ TComando ComandoExportarReinf();
 TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
+TComando ComandoApurarDrcst();
+TComando ComandoExportarRessarcimentoSt();
 TComando ComandoEmpresaSocio();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------

@@ -639,6 +639,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarGiaPr());
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
+  w.Comandos.push_back(ComandoExportarRessarcimentoSt());
   return w;
 }
 
