@@ -12,7 +12,6 @@ CREATE TABLE OKA_BASE_TPLACONFDRCST (
   BDPLANODEFAULT VARCHAR(5) DEFAULT 'FALSE',
   CONSTRAINT PK_OKA_BASE_TPLACONFDRCST PRIMARY KEY (BDCODPLACONFDRCST)
 );
-CREATE SEQUENCE GEN_CHAVE_PLACONFDRCST;
 
 -- The rows of a plan (BDTIPOOPER 0 sales to Simples Nacional, 1 purchases without ICMS-ST shown,
 -- 2 returns), with the E111 codes a row generates ('TRUE'/'FALSE' in BDGERAE111).
@@ -489,3 +488,6 @@ INSERT INTO TINCONSISTENCIAS_SPED (BDCODIGO, BDDESC) VALUES (2002,
   'Mês sem movimento da CAT 42 apurado.');
 INSERT INTO TINCONSISTENCIAS_SPED (BDCODIGO, BDDESC) VALUES (2003,
   'Produto sem código de saída: exportado com o código do produto.');
+
+-- The text of a CAT 42 legal framing in the result tree.
+ALTER TABLE OKA_BASE_TTABENQLEGALCAT42 ADD BDTREEVIEWDESCRIPTION VARCHAR(300);

@@ -20,6 +20,8 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "export/st_reimbursement/uExportacaoDRCSTDBMGR.h"
+#include "export/st_reimbursement/uOKA_BASE_TPLANOACOESCONFDRCSTDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TDRCSTSPDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTGERDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCST_2110DBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -668,4 +670,92 @@ TEST_F(ExportacaoRessarcimentoSt, AnErrorNamesTheCompanyAndLeavesNoRowsOfItsRun)
   EXPECT_EQ(Num("select count(*) from TEXPORTACAO_SPED"), 0);
   SQL("drop trigger TBI_TESTE_EXPORTA");
   SQL("drop exception E_TESTE_EXPORTA");
+}
+
+// ---- code plans and CAT 42 tables ------------------------------------------------------------------
+
+TEST_F(RessarcimentoSt, APlanRowIsListedWithItsTextsAndPostedWithoutItsFilterLines) {
+  auto* p = TOKA_BASE_TPLANOACOESCONFDRCSTMGR::CreateMgr(FDono.get(), true);
+  const int k1 = p->GetChaveServidor(1, 0, 2);
+  EXPECT_GT(p->GetChaveServidor(1, 0, 1), k1);
+  p->GetConsulta(1);
+  p->Append();
+  p->SetCODPLACONFDRCST(1);
+  p->SetCHAVE(k1);
+  p->SetGERAE111_Bool(true);
+  p->Post();
+  // A filter line being appended under the row is not posted with it.
+  p->DAOVincDados()->Append();
+  p->DAOVincDados()->SetCODPLACONFDRCST(1);
+  p->DAOVincDados()->SetCHAVE(k1);
+  p->DAOVincDados()->SetORDEM(p->DAOVincDados()->GetChaveServidor(1, k1, 0, 1));
+  p->DAOVincDados()->SetCODNAT_VENDAS(1202000);
+  p->Edit();
+  p->SetMVARED(Currency::Parse("12.5"));
+  p->Post();
+  EXPECT_EQ(Txt("select BDGERAE111 || '/' || BDMVARED from OKA_BASE_TPLANOACOESCONFDRCST where BDCHAVE = " +
+                std::to_string(k1)),
+            "TRUE/12.5000");
+  EXPECT_EQ(Num("select count(*) from OKA_BASE_TVINCCODPLANODRCST"), 0);
+  EXPECT_EQ(p->DAOVincDados()->GetState(), sdInsertDAO);
+  p->DAOVincDados()->Post();
+  EXPECT_EQ(Num("select count(*) from OKA_BASE_TVINCCODPLANODRCST where BDCODNAT_VENDAS = 1202000"), 1);
+  // Listed with its texts: the E111 codes of row 1, empty ones for the new row.
+  p->GetConsulta(1);
+  ASSERT_EQ(p->RecordCount(), 2);
+  ASSERT_TRUE(p->SearchKey("BDCHAVE", {Variant(1)}));
+  EXPECT_EQ(p->FN("BDCODAJUPAD_CRED").AsString(), "SC020001");
+  EXPECT_EQ(p->FN("BDCODAJUPAD_DEB").AsString(), "SC000002");
+  ASSERT_TRUE(p->SearchKey("BDCHAVE", {Variant(k1)}));
+  EXPECT_TRUE(p->GetGERAE111_Bool());
+  EXPECT_EQ(p->FN("BDCODAJUPAD_CRED").AsString(), "");
+  EXPECT_EQ(p->FN("BDNOMEOBS").AsString(), "");
+}
+
+TEST_F(RessarcimentoSt, Cat42MovementsShowTheirDocumentAndSummariesNeedTheirFraming) {
+  Nota(true, cSP, 202403, 603, 5405000, {{100, "3", "270.00"}});
+  SQL("insert into OKA_BASE_TTABENQLEGALCAT42 (BDCODENQ, BDDESCRIPTION, BDTREEVIEWDESCRIPTION) values (1, 'Art. 269', "
+      "'01 - Art. 269')");
+  SQL("insert into OKA_EMP_TDRCSTSP_1100 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDORDEM, BDCODMOV, BDQTD, BDCODENQ) values "
+      "(33, 202403, 100, 1, 3, 3, 1)");
+  SQL("insert into OKA_EMP_TDRCSTSP_1100 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDORDEM, BDCODMOV, BDQTD) values (33, "
+      "202403, 100, 2, 1, 10)");
+  SQL("insert into TOL_OKA_EMP_DRCSTSP_1100 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDORDEM, BDCHAVESAI, BDORDEMSAI, "
+      "BDORDEMPROSAI) values (33, 202403, 100, 1, 1, 1, 1)");
+  auto* m = TOKA_EMP_TDRCSTSP_1100MGR::CreateMgr(FDono.get(), false);
+  m->Consultar(cSP, 202403, 100);
+  ASSERT_EQ(m->RecordCount(), 2);
+  EXPECT_EQ(m->FN("BDNUMDOC").AsString(), "4001");
+  EXPECT_EQ(m->FN("BDMODELO").AsString(), "55");
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", m->FN("BDDATA").AsDateTime()), "2024-03-06");
+  EXPECT_EQ(m->FN("BDNATUREZA").AsString(), Txt("select BDNATUREZA from SP_MASCARA_CODNAT(5405000)"));
+  EXPECT_EQ(m->FN("BDDESCMOV").AsString(), "Saída");
+  EXPECT_EQ(m->FN("BDENQFED").AsString(), "01 - Art. 269");
+  EXPECT_EQ(m->FN("BDISREDZ").AsString(), "FALSE");
+  // Without a link: no document.
+  m->Next();
+  EXPECT_TRUE(m->FN("BDDATA").IsNull());
+  EXPECT_TRUE(m->FN("BDMODELO").IsNull());
+  EXPECT_TRUE(m->FN("BDNUMDOC").IsNull());
+  EXPECT_TRUE(m->FN("BDNATUREZA").IsNull());
+  EXPECT_EQ(m->FN("BDISREDZ").AsString(), "FALSE");
+  // A summary row whose framing is not registered is not returned; a product without output code is
+  // listed by its code.
+  SQL("insert into OKA_EMP_TDRCSTSP_RESUMO (BDCODEMP, BDREFERENCIA, BDCODENQLEG, BDCODTIPO, BDSD_ICMS_ST_RESS) values "
+      "(33, 202403, 1, 0, 10)");
+  SQL("insert into OKA_EMP_TDRCSTSP_RESUMO (BDCODEMP, BDREFERENCIA, BDCODENQLEG, BDCODTIPO, BDSD_ICMS_ST_RESS) values "
+      "(33, 202403, 9, 0, 20)");
+  SQL("insert into OKA_EMP_TDRCSTSP_1050 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDCODTIPO) values (33, 202403, 100, 0)");
+  SQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (33)");
+  auto* r = TOKA_EMP_TDRCSTSP_RESUMOMGR::CreateMgr(FDono.get(), false);
+  r->ConsultarApuracao(202403, 202403);
+  ASSERT_EQ(r->RecordCount(), 1);
+  EXPECT_EQ(r->FN("BDDESCRIPTION").AsString(), "01 - Art. 269");
+  r->CarregaDao("WHERE G.BDCODEMP = 33");
+  EXPECT_EQ(r->RecordCount(), 1);
+  auto* b = TOKA_EMP_TDRCSTSP_1050MGR::CreateMgr(FDono.get(), false);
+  b->Consultar(202403, 202403);
+  ASSERT_EQ(b->RecordCount(), 1);
+  EXPECT_EQ(b->FN("BDCODSAIDA").AsString(), "100");
+  SQL("delete from TMP_EMPRESAS_SELECT");
 }
