@@ -759,3 +759,18 @@ TEST_F(RessarcimentoSt, Cat42MovementsShowTheirDocumentAndSummariesNeedTheirFram
   EXPECT_EQ(b->FN("BDCODSAIDA").AsString(), "100");
   SQL("delete from TMP_EMPRESAS_SELECT");
 }
+
+TEST_F(ExportacaoRessarcimentoSt, AFileThatCannotBeWrittenIsNamedAndTheRunIsNoSuccess) {
+  MesPadrao(cSC, 202403);
+  MesPadrao(cSC2, 202403);
+  Apura({cSC, cSC2}, 202403, 202403);
+  // The second company's file takes a name that is a folder.
+  std::filesystem::create_directories(FPasta + "/DRCST000032_032024.TXT");
+  auto* x = Exporta({cSC, cSC2}, 202403, 202403);
+  EXPECT_EQ(x->GetArquivosGravados(), std::vector<std::string>{FPasta + "/DRCST000031_032024.zip"});
+  ASSERT_EQ(x->GetArquivosRecusados().size(), 1u);
+  EXPECT_EQ(x->GetArquivosRecusados()[0].rfind(FPasta + "/DRCST000032_032024.TXT: ", 0), 0u) << x->GetArquivosRecusados()[0];
+  for (const TDialogo& d : FResp.Dialogos()) EXPECT_NE(d.FMensagem, "Arquivo(s) exportado(s) com sucesso!");
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem.rfind("Arquivo não gravado: " + FPasta + "/DRCST000032_032024.TXT", 0), 0u)
+      << FResp.Dialogos().back().FMensagem;
+}
