@@ -267,6 +267,9 @@ void TExportacaoDRCSTDBMGR::Execute() {
       FEmpAtu = e.Codigo;
       const std::string wLegenda =
           PadLeft(IntToStr(e.Codigo), 4, '0') + " - " + Copy(e.Nome, 1, 25) + ", aguarde...";
+      // A company's lines and problems live in one transaction: its end removes them, whatever
+      // happened.
+      TEscopoTransacao wTransacao(Conexao());
       if (e.UF == "SC" || e.UF == "SP" || e.UF == "PR") {
         FExternalFile->Inicializa();
         FNomeArqTemp = FExternalFile->GetNomeArquivo();
@@ -300,6 +303,7 @@ void TExportacaoDRCSTDBMGR::Execute() {
               "Empresa \"" + IntToStr(e.Codigo) +
               "\" não exportada, Complemento e Restituição ICMS ST está disponível apenas para SC,SP e PR!");
       }
+      wTransacao.Commit();
       FNomeArqTemp.clear();
       wStatus->setPrimaryStatusProgress(++wPosicao);
       if ((e.UF == "SC" || e.UF == "SP" || e.UF == "PR") && wStatus->getCancel()) break;
