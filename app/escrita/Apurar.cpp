@@ -183,6 +183,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarGiaPr());
   w.Comandos.push_back(ComandoApurarDacon());
   w.Comandos.push_back(ComandoApurarGiaRj());
+  w.Comandos.push_back(ComandoApurarDrcst());
   return w;
 }
 

@@ -162,6 +162,8 @@ TComando ComandoExportarReinf();
 TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
+TComando ComandoApurarDrcst();
+TComando ComandoExportarRessarcimentoSt();
 TComando ComandoEmpresaSocio();
 // "exportar destda", "empresa destda" and "exportar dfc" (their own unit).
 TComando ComandoExportarDeSTDA();

@@ -236,6 +236,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"Empreendimento", "OKA_EMP_TCADEMPREENDIMENTO", "BDCODEMPREENDIMENTO", "BDCODEMP"},
     // Keys of a company's real-estate contracts given at the confirmation of their import.
     {"ContratoImob", "TCONTRATO_IMOBILIARIO", "BDCHAVE", "BDCODEMP"},
+    // Keys of the DRCST plans' rows and orders of their filter lines.
+    {"PlanoAcoesConfDRCST", "OKA_BASE_TPLANOACOESCONFDRCST", "BDCHAVE", ""},
+    {"VincCodPlanoDRCST", "OKA_BASE_TVINCCODPLANODRCST", "BDORDEM", ""},
     // Codes of the 1250 plans and keys of their rows (unique in the table, so also in their plan).
     {"PlaConf1250", "OKA_BASE_TPLACONF1250", "BDCODPLANCONF1200", ""},
     {"PlanoAcoesConf1250", "OKA_BASE_TPLANOACOESCONF1250", "BDCHAVE", ""},

@@ -190,6 +190,14 @@ public:
   int GetChave_OKA_INT_TSPEDICMSCONF1900(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
     return ReservaChaves("SpedIcmsConf1900", prEmpresa, prQtd);
   }
+  // Keys of the rows of the DRCST code plans and orders of their filter lines (unique in their
+  // tables, so also in their plan and row); the plan, current key and order are not needed.
+  int GetChave_OKA_BASE_TPLANOACOESCONFDRCST(int /*prPlano*/, int /*prChave*/, int prQtd) {
+    return ReservaChaves("PlanoAcoesConfDRCST", 0, prQtd);
+  }
+  int GetChave_OKA_BASE_TVINCCODPLANODRCST(int /*prPlano*/, int /*prChave*/, int /*prOrdem*/, int prQtd) {
+    return ReservaChaves("VincCodPlanoDRCST", 0, prQtd);
+  }
   // Codes of the 1250 plans and keys of their rows; the current key and plan are not needed.
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLACONF1250, "PlaConf1250")
   int GetChave_OKA_BASE_TPLANOACOESCONF1250(int /*prChave*/, int /*prCodPlan*/, int prQtd) {
