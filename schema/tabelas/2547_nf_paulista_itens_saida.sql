@@ -1,7 +1,7 @@
 -- The NF Paulista amounts of an exit item: its total freight and total insurance, which the model 2
 -- file of the NF Paulista export sums per note. One row per item of OKA_EMP_TMOVSAIITENS; a child
--- of the item in the document trees, so that deleting or importing again an exit takes it along.
--- @sessao OKA_EMP_TMOVSAI_INF_NF_SP
+-- of the item in the document trees, so that deleting or importing again an exit takes it along;
+-- no import brings it (typed on the item's screen only), so an import session stages none.
 CREATE TABLE OKA_EMP_TMOVSAI_INF_NF_SP (
   BDCODEMP INTEGER NOT NULL,
   BDCHAVE INTEGER NOT NULL,
@@ -12,4 +12,4 @@ CREATE TABLE OKA_EMP_TMOVSAI_INF_NF_SP (
 );
 
 UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
-  VALUES ('OKA_EMP_TMOVSAI_INF_NF_SP', 'TMP_OKA_EMP_TMOVSAI_INF_NF_SP_TEMP', NULL, 44, 'SAI', 'OKA_EMP_TMOVSAIITENS', 'BDCODEMP,BDCHAVE,BDORDEM', NULL, 1, 0, NULL) MATCHING (BDTABELA);
+  VALUES ('OKA_EMP_TMOVSAI_INF_NF_SP', NULL, NULL, 900, 'SAI', 'OKA_EMP_TMOVSAIITENS', 'BDCODEMP,BDCHAVE,BDORDEM', NULL, 0, 0, NULL) MATCHING (BDTABELA);

@@ -74,21 +74,29 @@ TEST_F(DadosNFPaulistaItemSaida, SalvaNoItemESaiComASaidaExcluida) {
   ConfereSemOrfaos("depois da exclusão");
 }
 
-// The exit saved on the screen, then imported again over it.
+// The exit saved on the screen or imported in bulk, then imported again over it: the replaced
+// items take their NF Paulista rows along (a bulk import of exits still stores its notes).
 TEST_F(DadosNFPaulistaItemSaida, SaidaImportadaDeNovoNaoDeixaOrfao) {
   C c(Con());
-  const auto d = C::SaidaPadrao();
-  c.Grava(d);
-  const std::string k = std::to_string(d.Chave);
-  Salva(k, "2", "30,00", "0");
-  ASSERT_EQ(Num("select count(*) from OKA_EMP_TMOVSAI_INF_NF_SP where BDCHAVE = " + k), 1);
-  ConfereSemOrfaos("com os dados do item importado");
-  c.ImportaEmLote(d, true);
-  std::cerr << "chaves " << k << " itens " << Num("select count(*) from OKA_EMP_TMOVSAIITENS where BDCHAVE = 25") << "\n";
-  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAI_INF_NF_SP s where not exists (select 1 from OKA_EMP_TMOVSAIITENS i "
-                "where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE and i.BDORDEM = s.BDORDEM)"),
-            0);
-  ConfereSemOrfaos("depois da nova importação");
+  for (const bool wEmLote : {false, true}) {
+    SCOPED_TRACE(wEmLote ? "importada em lote" : "gravada na tela");
+    const auto d = C::SaidaPadrao();
+    if (wEmLote)
+      c.ImportaEmLote(d);
+    else
+      c.Grava(d);
+    const std::string k = std::to_string(
+        Num("select max(BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(C::cEmpresa)));
+    ASSERT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIITENS where BDCHAVE = " + k), 2);
+    Salva(k, "2", "30,00", "0");
+    ASSERT_EQ(Num("select count(*) from OKA_EMP_TMOVSAI_INF_NF_SP where BDCHAVE = " + k), 1);
+    ConfereSemOrfaos("com os dados do item");
+    c.ImportaEmLote(d, true);
+    EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = " + std::to_string(C::cEmpresa)), 2);
+    EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAI_INF_NF_SP"), 0);
+    ConfereSemOrfaos("depois da nova importação");
+    c.Exclui(d);
+  }
 }
 
 TEST_F(DadosNFPaulistaItemSaida, OrdemVaziaGravaZero) {
