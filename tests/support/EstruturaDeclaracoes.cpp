@@ -128,4 +128,91 @@ std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes) {
   return p;
 }
 
+std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  // Register, width, digit fields (start from 1, length).
+  struct TRegistroEs {
+    std::string Tipo;
+    size_t Largura;
+    std::vector<std::pair<int, int>> Numeros;
+  };
+  std::vector<std::pair<int, int>> n2{{2, 9}, {11, 2}, {13, 4}, {17, 1}};
+  for (int i : {18, 29, 40, 81, 92, 103, 114, 125, 166, 177, 188, 199, 210, 221, 232, 243, 254, 295, 336, 377})
+    n2.push_back({i, 11});
+  std::vector<std::pair<int, int>> n3;
+  for (int i = 0; i < 9; ++i) n3.push_back({2 + 11 * i, 11});
+  for (int i : {131, 172, 213, 254, 295, 336}) n3.push_back({i, 11});
+  std::vector<std::pair<int, int>> n4;
+  for (int i = 0; i < 8; ++i) n4.push_back({2 + 23 * i, 23});
+  const std::vector<TRegistroEs> cRegistros{{"1", 22, {}},
+                                            {"2", 387, n2},
+                                            {"3", 346, n3},
+                                            {"4", 185, n4},
+                                            {"5", 60, {{6, 11}, {17, 11}, {28, 11}, {39, 11}, {50, 11}}},
+                                            {"F", 159, {{2, 158}}},
+                                            {"N", 41, {{2, 40}}},
+                                            {"D", 21, {{2, 20}}}};
+  if (l[0] != "1Arquivo de carga DIEF") p.push_back("a primeira linha não é o registro 1: \"" + l[0] + "\"");
+  if (CampoGiaSp(l.back(), 1, 1) != "D") p.push_back("a última linha não é o registro D");
+  size_t wAnterior = 0;
+  std::map<std::string, int> wQuantos;
+  std::string wMesAno;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const std::string t = CampoGiaSp(l[i], 1, 1);
+    size_t k = 0;
+    while (k < cRegistros.size() && cRegistros[k].Tipo != t) ++k;
+    if (k == cRegistros.size()) {
+      p.push_back(Linha(i) + "registro \"" + t + "\" fora do leiaute");
+      continue;
+    }
+    const TRegistroEs& r = cRegistros[k];
+    if (k < wAnterior || (k == wAnterior && i > 0 && t != "5")) p.push_back(Linha(i) + "registro " + t + " fora da ordem");
+    wAnterior = k;
+    ++wQuantos[t];
+    const size_t wTam = static_cast<size_t>(Length(l[i]));
+    if (t == "2" ? (wTam < 388 || wTam > 389) : wTam != r.Largura)
+      p.push_back(Linha(i) + "registro " + t + " de " + std::to_string(wTam) + " caracteres (leiaute: " +
+                  std::to_string(r.Largura) + (t == "2" ? " e o tipo de declarante)" : ")"));
+    for (const auto& [wIni, wLen] : r.Numeros)
+      if (!SoDigitos(CampoGiaSp(l[i], wIni, wLen)))
+        p.push_back(Linha(i) + "registro " + t + ", posição " + std::to_string(wIni) + ": \"" +
+                    CampoGiaSp(l[i], wIni, wLen) + "\" não numérico");
+    if (t == "2") {
+      const std::string m = CampoGiaSp(l[i], 11, 2), d = CampoGiaSp(l[i], 17, 1);
+      if (m < "01" || m > "12") p.push_back(Linha(i) + "mês \"" + m + "\"");
+      if (d < "1" || d > "4") p.push_back(Linha(i) + "tipo de declaração \"" + d + "\"");
+      wMesAno = CampoGiaSp(l[i], 11, 6);
+    }
+    if (t == "3")
+      for (int b : {183, 224, 265, 306})
+        if (CampoGiaSp(l[i], b, 30) != std::string(30, ' ') || CampoGiaSp(l[i], b + 30, 11) != std::string(11, '0'))
+          p.push_back(Linha(i) + "registro 3, posição " + std::to_string(b) + ": não são 30 brancos e valor 0");
+    if (t == "4")
+      for (int g = 0; g < 8; ++g) {
+        const std::string v = CampoGiaSp(l[i], 6 + 23 * g, 8);
+        if (v == std::string(8, '0')) continue;
+        const int wDia = SoDigitos(v) ? std::stoi(v.substr(0, 2)) : 0;
+        if (wDia < 1 || wDia > 31 || (!wMesAno.empty() && v.substr(2) != wMesAno))
+          p.push_back(Linha(i) + "registro 4, vencimento \"" + v + "\" fora do mês da declaração");
+      }
+    if (t == "D" && wTam == 21 && SoDigitos(CampoGiaSp(l[i], 2, 20))) {
+      const int wTotal = std::stoi(CampoGiaSp(l[i], 2, 5));
+      if (CampoGiaSp(l[i], 7, 5) != CampoGiaSp(l[i], 2, 5))
+        p.push_back(Linha(i) + "registro D: normais diferentes do total");
+      if (CampoGiaSp(l[i], 12, 10) != std::string(10, '0'))
+        p.push_back(Linha(i) + "registro D com registros estimados ou de produtor rural");
+      if (wTotal < static_cast<int>(l.size()) - 2)
+        p.push_back(Linha(i) + "registro D conta " + std::to_string(wTotal) + " registros; o arquivo tem " +
+                    std::to_string(l.size() - 2) + " além dos registros 1 e D");
+    }
+  }
+  if (wQuantos["1"] != 1) p.push_back(std::to_string(wQuantos["1"]) + " registros 1");
+  if (wQuantos["D"] != 1) p.push_back(std::to_string(wQuantos["D"]) + " registros D");
+  return p;
+}
+
 }  // namespace escrita::teste

@@ -14,6 +14,14 @@
 // GIA-PR: every line ended by CR LF, digits only; one record 1 of 66 characters first, then records 2
 // of 36; every record with the registration, reference and GIA type ("43" or "51") of record 1; the
 // number of records 2 in record 1's last two positions.
+//
+// GIA-ES (DIEF): every line ended by CR LF; register 1 "1Arquivo de carga DIEF" first and once, register D
+// last and once; the registers in the order 1, 2, 3, 4, 5..., F, N, D, each at most once but register 5;
+// each of its width (2: 387 and the declarant type, 3: 346, 4: 185, 5: 60, F: 159, N: 41, D: 21); every
+// amount, code and date where the layout puts it all digits; register 2's month 01 to 12 and declaration
+// kind 1 to 4; register 3's four closing pairs of 30 blanks and a zero amount; register 4's due dates
+// zeros or a day of the month of register 2's reference; register D with as many normal registers as in
+// all, no estimated or rural-producer register, and at least one for each register 2 to N of the file.
 
 #include <string>
 #include <vector>
@@ -22,5 +30,6 @@ namespace escrita::teste {
 
 std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes);
 
 }  // namespace escrita::teste
