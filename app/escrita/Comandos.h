@@ -128,6 +128,9 @@ struct TExportacaoMensal {
 // before the next one leaves nothing), publishes the files together, prints a line per file, refusal
 // and notice and the summary; 0 only when every file was written.
 int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal& prExportacao);
+// "apurar gia-es" and "exportar gia-es" (their own unit).
+TComando ComandoApurarGiaEs();
+TComando ComandoExportarGiaEs();
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();
