@@ -215,4 +215,80 @@ std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes) {
   return p;
 }
 
+std::vector<std::string> ProblemasEstruturaGiaRo(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.size() < 4) return {"arquivo sem os registros 01 e 02 entre a primeira e a última linha"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  if (l.front() != "ukqwqyt3_m") p.push_back("a primeira linha não é \"ukqwqyt3_m\"");
+  if (l.back() != "yhijeqp2_k") p.push_back("a última linha não é \"yhijeqp2_k\"");
+  // The order of the registers: 01, 02, 03..., 04, 05, 06, complementary..., 90...
+  auto Ordem = [](const std::string& c) {
+    if (c == "01") return 0;
+    if (c == "02") return 1;
+    if (c == "03") return 2;
+    if (c == "04") return 3;
+    if (c == "05") return 4;
+    if (c == "06") return 5;
+    if (c == "90") return 7;
+    return 6;
+  };
+  int wAnterior = -1;
+  for (size_t i = 1; i + 1 < l.size(); ++i) {
+    const std::string& r = l[i];
+    if (r.size() < 4 || r.front() != '{' || r.back() != '}') {
+      p.push_back(Linha(i) + "registro fora das chaves");
+      continue;
+    }
+    const std::string c = r.substr(1, 2);
+    std::string d = r.substr(3, r.size() - 4);
+    const int o = Ordem(c);
+    if (o < wAnterior || (o == wAnterior && o < 2)) p.push_back(Linha(i) + "registro " + c + " fora da ordem");
+    wAnterior = o;
+    if (i == 1 && c != "01") p.push_back("o primeiro registro não é o 01");
+    if (i == 2 && c != "02") p.push_back("o segundo registro não é o 02");
+    size_t wTam = 0;
+    bool wOk = true;
+    if (c == "01") {
+      wTam = 66;
+      if (d.size() == 62) {
+        const std::string wRef = d.substr(14, 6), wDia = d.substr(20, 8);
+        if (!SoDigitos(wRef) || !SoDigitos(wDia) || wDia.substr(0, 6) != wRef ||
+            DayOf(RefToLastDay(std::stoi(wRef))) != std::stoi(wDia.substr(6)))
+          p.push_back(Linha(i) + "registro 01: \"" + wDia + "\" não é o último dia da referência " + wRef);
+      }
+    } else if (c == "02") {
+      wTam = 51;
+      if (d.size() == 47) {
+        if (d.back() != 'S' && d.back() != 'N') p.push_back(Linha(i) + "registro 02, retificadora \"" + d.back() + "\"");
+        if (d.substr(10, 2) != "01") p.push_back(Linha(i) + "registro 02: a data não é o primeiro dia do mês");
+        d.pop_back();
+      }
+    } else if (c == "90") {
+      wTam = 42;
+      if (d.size() == 38) {
+        if (d[20] != 'S' && d[20] != 'N') p.push_back(Linha(i) + "registro 90, retificadora \"" + d[20] + "\"");
+        d.erase(20, 1);
+      }
+    } else if (c == "03") {
+      wOk = r.size() > 8 && (r.size() - 8) % 17 == 0;
+    } else if (c == "04") {
+      wTam = 55;
+    } else if (c == "05") {
+      wTam = 38;
+    } else if (c == "06") {
+      wTam = 72;
+    } else {
+      wOk = r.size() >= 55 && (r.size() - 55) % 4 == 0;
+    }
+    if (wTam) wOk = r.size() == wTam;
+    if (!wOk)
+      p.push_back(Linha(i) + "registro " + c + " de " + std::to_string(r.size()) + " caracteres" +
+                  (wTam ? " (leiaute: " + std::to_string(wTam) + ")" : std::string()));
+    if (!SoDigitos(c) || !SoDigitos(d)) p.push_back(Linha(i) + "registro " + c + " com caracteres que não são dígitos");
+  }
+  return p;
+}
+
 }  // namespace escrita::teste
