@@ -131,6 +131,9 @@ int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal
 // "apurar gia-es" and "exportar gia-es" (their own unit).
 TComando ComandoApurarGiaEs();
 TComando ComandoExportarGiaEs();
+// "apurar gia-ro" and "exportar gia-ro" (their own unit).
+TComando ComandoApurarGiaRo();
+TComando ComandoExportarGiaRo();
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();

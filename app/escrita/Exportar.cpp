@@ -637,6 +637,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDime());
   w.Comandos.push_back(ComandoExportarDapi());
   w.Comandos.push_back(ComandoExportarGiaPr());
+  w.Comandos.push_back(ComandoExportarGiaRo());
   w.Comandos.push_back(ComandoExportarGiaEs());
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());

@@ -1,4 +1,4 @@
-// "escrita apurar dapi|gia-pr|gia-es" and "escrita exportar dapi|gia-pr|gia-es" as a user runs them on a database made
+// "escrita apurar dapi|gia-pr|gia-es|gia-ro" and "escrita exportar dapi|gia-pr|gia-es|gia-ro" as a user runs them on a database made
 // by "banco criar": the refusals of a company of another state, of a company without a plan in its state
 // parameters and of a month without worksheet, and the bad command lines.
 
@@ -105,6 +105,35 @@ TEST_F(ApurarDapiComando, TheGiaEsCommandsRefuseWhatTheyCannotDeclare) {
       << s;
   EXPECT_NE(s.find("Tipo de apuração \"especial\" inválido: use normal, fundap ou sem-fundap."), std::string::npos) << s;
   EXPECT_EQ(Escrita("exportar gia-es --empresa 40 --inicio 2024-03-31", s), 2) << s;
+  ConfereLivros("após as recusas");
+}
+
+TEST_F(ApurarDapiComando, TheGiaRoCommandsRefuseWhatTheyCannotDeclare) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 50 --nome Rondoniense --cnpj 11222333000181 --uf RO --municipio 1100205", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 51 --nome Capixaba --cnpj 11444777000161 --uf ES --municipio 3205309", s), 0)
+      << s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Escrita("apurar gia-ro --empresa 50,51 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+    EXPECT_NE(s.find("Empresa 50 sem plano da GIA-RO nos parâmetros de RO; não apurada."), std::string::npos) << s;
+    EXPECT_NE(s.find("Empresa 51 não é de Rondônia (estado \"ES\"): a GIA-RO é só das empresas de RO; não apurada."),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIAROGER"), 0);
+  }
+  std::filesystem::create_directories(FPasta / "saida");
+  EXPECT_EQ(Escrita("exportar gia-ro --empresa 50 --inicio 2024-03-01 --fim 2024-04-30 --pasta " +
+                        teste::EmAspasShell((FPasta / "saida").string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("Empresa 50, 04/2024: sem apuração da GIA-RO; rode antes \"escrita apurar gia-ro\"."),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("GIA-RO: 0 arquivo(s) gravado(s) de 2 empresa(s) e mês(es), 2 recusado(s)."), std::string::npos) << s;
+  EXPECT_TRUE(std::filesystem::is_empty(FPasta / "saida"));
+  EXPECT_EQ(Escrita("exportar gia-ro --empresa 50 --inicio 2024-03-31", s), 2) << s;
   ConfereLivros("após as recusas");
 }
 
