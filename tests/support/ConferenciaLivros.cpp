@@ -96,6 +96,9 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TGIAROGER",
        "OKA_EMP_TGIAROGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TGIASTGER",
+       "OKA_EMP_TGIASTGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       // The GIA-ES: one calculation per assessment type.
       {"TOL_OKA_EMP_TGIAESGER",
        "OKA_EMP_TGIAESGER",
