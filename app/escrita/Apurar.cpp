@@ -181,6 +181,7 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarDapi());
   w.Comandos.push_back(ComandoApurarGiaPr());
   w.Comandos.push_back(ComandoApurarGiaRo());
+  w.Comandos.push_back(ComandoApurarGiaSt());
   w.Comandos.push_back(ComandoApurarGiaEs());
   return w;
 }

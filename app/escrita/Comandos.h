@@ -134,6 +134,9 @@ TComando ComandoExportarGiaEs();
 // "apurar gia-ro" and "exportar gia-ro" (their own unit).
 TComando ComandoApurarGiaRo();
 TComando ComandoExportarGiaRo();
+// "apurar gia-st" and "exportar gia-st" (their own unit).
+TComando ComandoApurarGiaSt();
+TComando ComandoExportarGiaSt();
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();

@@ -1,4 +1,4 @@
-// "escrita apurar dapi|gia-pr|gia-es|gia-ro" and "escrita exportar dapi|gia-pr|gia-es|gia-ro" as a user runs them on a database made
+// "escrita apurar dapi|gia-pr|gia-es|gia-ro|gia-st" and "escrita exportar dapi|gia-pr|gia-es|gia-ro|gia-st" as a user runs them on a database made
 // by "banco criar": the refusals of a company of another state, of a company without a plan in its state
 // parameters and of a month without worksheet, and the bad command lines.
 
@@ -134,6 +134,28 @@ TEST_F(ApurarDapiComando, TheGiaRoCommandsRefuseWhatTheyCannotDeclare) {
   EXPECT_NE(s.find("GIA-RO: 0 arquivo(s) gravado(s) de 2 empresa(s) e mês(es), 2 recusado(s)."), std::string::npos) << s;
   EXPECT_TRUE(std::filesystem::is_empty(FPasta / "saida"));
   EXPECT_EQ(Escrita("exportar gia-ro --empresa 50 --inicio 2024-03-31", s), 2) << s;
+  ConfereLivros("após as recusas");
+}
+
+TEST_F(ApurarDapiComando, TheGiaStCommandsRefuseWhatTheyCannotDeclare) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 60 --nome Substituta --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
+      << s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Escrita("apurar gia-st --empresa 60 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+    EXPECT_NE(s.find("Empresa 60 não apura a GIA-ST (no cadastro da empresa); não apurada."), std::string::npos) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIASTGER"), 0);
+  }
+  std::filesystem::create_directories(FPasta / "saida");
+  EXPECT_EQ(Escrita("exportar gia-st --empresa 60 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell((FPasta / "saida").string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("Empresa 60, 03/2024: Leiaute da GIA-ST indisponível"), std::string::npos) << s;
+  EXPECT_NE(s.find("GIA-ST: 0 arquivo(s) gravado(s) de 1 empresa(s) e mês(es), 1 recusado(s)."), std::string::npos) << s;
+  EXPECT_TRUE(std::filesystem::is_empty(FPasta / "saida"));
+  EXPECT_EQ(Escrita("apurar gia-st --empresa 60 --inicio 2024-03-31", s), 2) << s;
   ConfereLivros("após as recusas");
 }
 
