@@ -112,10 +112,12 @@ bool TOKA_EMP_TGIAESGERMGR::Inicializa() {
   FTipoApuracao = nullptr;
   FEstoques = nullptr;
   FDiaMundMunicipio = nullptr;
+  FTipoReContabiliza = 0;
   return true;
 }
 
 int TOKA_EMP_TGIAESGERMGR::TipoApuracao() const {
+  if (FReContabiliza) return FTipoReContabiliza;
   const int w = FTipoApuracao ? FTipoApuracao->ItemIndex() : 0;
   return w < 0 ? 0 : w;
 }
@@ -234,7 +236,7 @@ void TOKA_EMP_TGIAESGERMGR::CalculaQuadrosAdicionais() {
 }
 
 void TOKA_EMP_TGIAESGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
-  if (!FReContabiliza) ExecutaPassoNaturezas();
+  // The per-nature pass runs in the base's posting (not in a re-posting).
   FCODQENT = 18;
   FNUMCAMPOENT = 3;
   FCODQSAI = 19;

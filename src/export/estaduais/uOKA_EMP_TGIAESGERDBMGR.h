@@ -96,10 +96,16 @@ public:
   void setTipoApuracao(TComboBox* prCombo) { FTipoApuracao = prCombo; }
   void SetEstoques(TCheckBox* prCaixa) { FEstoques = prCaixa; }
   void SetDiaMundMunicipio(TCustomEdit* prEdit) { FDiaMundMunicipio = prEdit; }
-  // The assessment type of the run: the selector's item index (0 without one).
+  // The assessment type of the run: the selector's item index (0 without one); in a re-posting, the
+  // type of the calculation being posted.
   int TipoApuracao() const;
 
+protected:
+  std::string GetColunaChaveAdicional() override { return "BDTIPOAPU"; }
+  void SetChaveAdicionalReContabiliza(int prValor) override { FTipoReContabiliza = prValor; }
+
 private:
+  int FTipoReContabiliza = 0;
   TComboBox* FTipoApuracao = nullptr;
   TCheckBox* FEstoques = nullptr;
   TCustomEdit* FDiaMundMunicipio = nullptr;

@@ -112,7 +112,7 @@ void TOKA_EMP_TGIAROGERMGR::GravaResult() {
 }
 
 void TOKA_EMP_TGIAROGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
-  if (!FReContabiliza) ExecutaPassoNaturezas();
+  // The per-nature pass runs in the base's posting (not in a re-posting).
   FCODQENT = 3;
   FNUMCAMPOENT = 11;
   FCODQSAI = 7;

@@ -25,6 +25,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
@@ -422,4 +423,69 @@ TEST_F(GiaEs, ANegativeAmountRefusesTheDeclarationNamingRegisterAndField) {
   ASSERT_EQ(x->Arquivos().size(), 1u);
   EXPECT_EQ(std::filesystem::path(x->Arquivos()[0]).filename().string(), "DIEF_13_202403.TXT");
   EXPECT_FALSE(std::filesystem::exists(FPasta + "/DIEF_12_202403.TXT"));
+}
+
+TEST_F(GiaEs, EachAssessmentTypePostsItsCfopTotalsFromQuadros18And19Field3WithItsOwnLinks) {
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 4)");
+  const struct {
+    int Chave;
+    const char* Formula;
+    const char* Classe;
+  } cContas[] = {{31, "NATVICMS(1102000)", "03.001.000000002.000000001.A00000117"},
+                 {32, "NATPICMS(5102000)", "03.001.000000002.000000002.A00000118"}};
+  for (const auto& c : cContas) {
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+                "BDCLASSIFBUSCA) values (");
+    w << c.Chave << ", 2, ";
+    w.Literal(c.Formula);
+    w << ", 1130, 2130, ";
+    w.Literal(c.Classe);
+    w << ")";
+    SQL(w.Texto());
+  }
+  MovimentoPadrao();
+  auto Lancados = [&](int prTipo) {
+    std::vector<std::string> w;
+    TTextoSQL s("select L.BDVALOR from QNAB_EMPRESAS_TLAN L join TOL_OKA_EMP_TGIAESGER V on (V.BDCODEMP = L.BDCODEMP "
+                "and V.BDCHAVE = L.BDCHAVE) where V.BDCODPERIODO = 7 and V.BDREFERENCIA = 202403 and V.BDTIPOAPU = ");
+    s << prTipo << " order by L.BDVALOR";
+    for (const auto& l : Con().ConsultaSQL(s.Texto())) w.push_back(l[0].AsCurrency().ToString('.'));
+    return w;
+  };
+  Apura({12}, 202403, 202403, TTela{0, false, "", true});
+  Apura({12}, 202403, 202403, TTela{1, false, "", true});
+  EXPECT_EQ(FLista->CountErrosContabeis(), 0);
+  // Entries' ICMS of 1.102 (quadro 18) and exits' of 5.102 (quadro 19); 5.405 has no ICMS to post.
+  EXPECT_EQ(Lancados(0), (std::vector<std::string>{"480", "672.22"}));
+  EXPECT_EQ(Lancados(1), (std::vector<std::string>{"480", "672.22"}));
+  EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TGIAESGERNAT where BDCODEMP = 12 and BDTIPOAPU = 1 and BDCODQUADRO = 19 "
+                  "and BDCODNAT = 5102000"),
+            Currency::Parse("672.22"));
+  // Recalculating type 1 replaces its postings only.
+  Nota(true, 12, 202403, {{5102000, "1000.00", "1000.00", "180.00"}});
+  Apura({12}, 202403, 202403, TTela{1, false, "", true});
+  EXPECT_EQ(Lancados(0), (std::vector<std::string>{"480", "672.22"}));
+  EXPECT_EQ(Lancados(1), (std::vector<std::string>{"480", "852.22"}));
+
+  // A re-posting of the period posts each calculation again with its own type.
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (6, 4)");
+  for (const auto& c : cContas) {
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+                "BDCLASSIFBUSCA) values (");
+    w << c.Chave + 10 << ", 6, ";
+    w.Literal(c.Formula);
+    w << ", 1140, 2140, ";
+    w.Literal(c.Classe);
+    w << ")";
+    SQL(w.Texto());
+  }
+  auto* r = TOKA_EMP_TGIAESGERMGR::CreateMgr(FDono.get(), true);
+  TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+  wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+  EXPECT_TRUE(wProcesso.Executa(12, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 6, FLista));
+  EXPECT_EQ(FLista->CountErrosContabeis(), 0);
+  EXPECT_EQ(Lancados(0), (std::vector<std::string>{"480", "672.22"}));
+  EXPECT_EQ(Lancados(1), (std::vector<std::string>{"480", "852.22"}));
+  EXPECT_EQ(Num("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 12 and BDDEBITO = 1140"), 4);
 }

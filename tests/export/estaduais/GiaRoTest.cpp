@@ -362,3 +362,42 @@ TEST_F(GiaRo, TwoCompaniesGiveTwoFilesAndEachTaskOnceANegativeValueRefusesItsDec
   ASSERT_EQ(x->Arquivos().size(), 1u);
   EXPECT_EQ(std::filesystem::path(x->Arquivos()[0]).filename().string(), "GIAM_000012_202402.TXT");
 }
+
+TEST_F(GiaRo, ThePostingPerCfopTakesEntriesFromQuadro3Field11AndExitsFromQuadro7Field16) {
+  // The company posts ICMS by the CFOP totals of the assessment.
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (2, 4)");
+  const struct {
+    int Chave;
+    const char* Formula;
+    const char* Classe;
+  } cContas[] = {{31, "NATVICMS(1102000)", "03.001.000000002.000000001.A00000117"},
+                 {32, "NATPICMS(5102000)", "03.001.000000002.000000002.A00000118"},
+                 {33, "NATPICMS(5405000)", "03.001.000000002.000000002.A00000118"}};
+  for (const auto& c : cContas) {
+    TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+                "BDCLASSIFBUSCA) values (");
+    w << c.Chave << ", 2, ";
+    w.Literal(c.Formula);
+    w << ", 1130, 2130, ";
+    w.Literal(c.Classe);
+    w << ")";
+    SQL(w.Texto());
+  }
+  MovimentoPadrao();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Apura({12}, 202403, 202403);
+    EXPECT_EQ(FLista->CountErrosContabeis(), 0);
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(
+             "select L.BDVALOR from QNAB_EMPRESAS_TLAN L join TOL_OKA_EMP_TGIAROGER V on (V.BDCODEMP = L.BDCODEMP and "
+             "V.BDCHAVE = L.BDCHAVE) where V.BDCODPERIODO = 7 and V.BDREFERENCIA = 202403 order by L.BDVALOR"))
+      w.push_back(l[0].AsCurrency().ToString('.'));
+    // Quadro 7 field 17 (the exits' ICMS) is not posted: only the pairs 3/11 and 7/16.
+    EXPECT_EQ(w, (std::vector<std::string>{"500", "3734.56", "4000"}));
+    // The per-nature rows are computed once.
+    EXPECT_EQ(Valor("select BDVALOR from OKA_EMP_TGIAROGERNAT where BDCODEMP = 12 and BDCODQUADRO = 7 and BDNUMCAMPO = "
+                    "16 and BDCODNAT = 5102000"),
+              Currency::Parse("3734.56"));
+  }
+}
