@@ -244,4 +244,24 @@ void TOKA_EMP_TGIAESGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
   TGIADIME_GERADA_PADRAOMGR::ContabilizaTotCFOP(prCarregarContas);
 }
 
+// ---- occurrences
+
+TOKA_EMP_TOCOGIAESMGR* TOKA_EMP_TOCOGIAESMGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_EMP_TOCOGIAESMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TOCOGIAES", prCad, false, false, "", "TBOKA_EMP_TOCOGIAES"));
+}
+
+void TOKA_EMP_TOCOGIAESMGR::SetTabelasLancamentoOcorrenciasGia() {
+  SetTabelaOcorrencia("OKA_EMP_TOCOGIAES");
+  SetTabelaTipoOcorrencia("OKA_BASE_TTAB_TIPOOCO_GIA");
+  SetCampoCodigoOco("BDCODTIPOOCO");
+}
+
+void TOKA_EMP_TOCOGIAESMGR::Consulta(int prEmpresa, int prReferencia) {
+  TTextoSQL w(" where mov.BDCODEMP = ");
+  w << prEmpresa;
+  if (prReferencia > 0) w << " and mov.BDREFERENCIA = " << prReferencia;
+  getConsulta(w);
+}
+
 }  // namespace escrita

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
+#include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
 #include "export/estaduais/uOKA_EMP_TGIAPADRAOGERNATDBMGR.h"
 
 namespace escrita {
@@ -109,6 +110,21 @@ private:
   TComboBox* FTipoApuracao = nullptr;
   TCheckBox* FEstoques = nullptr;
   TCustomEdit* FDiaMundMunicipio = nullptr;
+};
+
+// The GIA-ES occurrences of a company (type column BDCODTIPOOCO).
+class TOKA_EMP_TOCOGIAESMGR : public TOcorrenciaGIAPadraoMGR {
+  KVT_CLASS(TOKA_EMP_TOCOGIAESMGR, TOcorrenciaGIAPadraoMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOcorrenciaGIAPadraoMGR)
+
+  // "TBOKA_EMP_TOCOGIAES" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TOCOGIAESMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  void SetTabelasLancamentoOcorrenciasGia() override;
+  // The occurrences of a company in a reference (0: every reference) of a listed type.
+  void Consulta(int prEmpresa, int prReferencia);
 };
 
 }  // namespace escrita

@@ -489,3 +489,27 @@ TEST_F(GiaEs, EachAssessmentTypePostsItsCfopTotalsFromQuadros18And19Field3WithIt
   EXPECT_EQ(Lancados(1), (std::vector<std::string>{"480", "852.22"}));
   EXPECT_EQ(Num("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 12 and BDDEBITO = 1140"), 4);
 }
+
+TEST_F(GiaEs, TheOccurrencesListedAreTheCompanysOfTheReferenceAndOfAListedType) {
+  auto* o = TOKA_EMP_TOCOGIAESMGR::CreateMgr(FDono.get(), true);
+  const struct {
+    int Emp, Tipo, Ref;
+    const char* Descricao;
+  } cOcorrencias[] = {{12, 1, 202403, "débito"}, {12, 3, 202403, "crédito"}, {12, 9, 202403, "sem tipo"},
+                      {12, 1, 202402, "outro mês"}, {13, 1, 202403, "outra empresa"}};
+  o->CommandText("select * from OKA_EMP_TOCOGIAES where BDCODEMP is null");
+  for (const auto& c : cOcorrencias) {
+    o->Append();
+    o->FN("BDCODEMP").SetAsInteger(c.Emp);
+    o->FN("BDCODTIPOOCO").SetAsInteger(c.Tipo);
+    o->FN("BDORDEM").SetAsInteger(o->getChaveServidorLancamentoOcorrencia(c.Emp, c.Tipo, 0));
+    o->FN("BDREFERENCIA").SetAsInteger(c.Ref);
+    o->FN("BDDESCRICAO").SetAsString(c.Descricao);
+    o->FN("BDVALOR").SetAsCurrency(Currency::Parse("1500.00"));
+    o->Post();
+  }
+  o->Consulta(12, 202403);
+  std::vector<std::string> w;
+  for (o->First(); !o->Eof(); o->Next()) w.push_back(o->FN("BDDESCRICAO").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"débito", "crédito"}));
+}
