@@ -17,6 +17,11 @@
 // the floor of reading those rows whole. The DIME file itself is not written (its record layout is
 // not at hand).
 //
+// The same months of as many companies of Espírito Santo and of Rondônia are then assessed by a plan of
+// a few quadros (per-nature quadros included) and every company and month exported as the GIA-ES (DIEF)
+// and the GIA-RO files: the worksheets and the files per second; every file is checked to hold its first
+// and last records.
+//
 // Without a database file a new one is created (and removed) in the temporary folder.
 
 #include <chrono>
@@ -31,8 +36,12 @@
 
 #include "BenchComum.h"
 #include "export/estaduais/uExportacao_DIME_MGR.h"
+#include "export/estaduais/uExportacao_GIAES_MGR.h"
+#include "export/estaduais/uExportacao_GIARO_MGR.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAESGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAROGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -51,6 +60,18 @@ using bench::Segundos;
 
 constexpr int cPrimeiraEmpresa = 1000;
 constexpr int cPrimeiraEmpresaSC = 5000;
+constexpr int cPrimeiraEmpresaES = 6000;
+constexpr int cPrimeiraEmpresaRO = 7000;
+
+// The city of a company: of São Paulo, or of the state of its first company's number.
+int CidadeEmpresa(int prPrimeira) {
+  switch (prPrimeira) {
+    case cPrimeiraEmpresaSC: return 4205407;
+    case cPrimeiraEmpresaES: return 3205309;
+    case cPrimeiraEmpresaRO: return 1100205;
+    default: return 3550308;
+  }
+}
 
 int Referencia(int prMes) { return 202400 + prMes; }
 
@@ -67,6 +88,12 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPr
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4205407, 'Florianópolis', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'SC'))");
   c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3205309, 'Vitória', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'ES'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (1100205, 'Porto Velho', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'RO'))");
+  c.ExecSQL(
       "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
       "'22.333.444/0001-90', '111222333444', 3550308)");
   c.ExecSQL(
@@ -76,8 +103,9 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPr
   for (int e = 0; e < prEmpresas; ++e) {
     const int wEmp = prPrimeira + e;
     TTextoSQL t("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONFICMSSPED) values (");
-    t << wEmp << ", 'Empresa', '12.345.678/0001-95', '110042490114', "
-      << (prPrimeira == cPrimeiraEmpresaSC ? 4205407 : 3550308) << ", 1)";
+    t << wEmp << ", 'Empresa', '12.345.678/0001-95', ";
+    t.Literal(prPrimeira == cPrimeiraEmpresaES ? "081234567" : "110042490114");
+    t << ", " << CidadeEmpresa(prPrimeira) << ", 1)";
     c.ExecSQL(t.Texto());
     for (int m = 1; m <= prMeses; ++m) {
       const int wRef = Referencia(m);
@@ -148,6 +176,116 @@ size_t LePiso(TConexaoBanco& c, int prEmp, int prRef) {
   x << prEmp << " and M.BDREFLAN = " << prRef;
   Le(x);
   return w;
+}
+
+// A plan 1 of the state's GIA (ES or RO) with value and per-nature quadros, and the state parameters of
+// the companies naming it.
+void PlanoEstado(TConexaoBanco& c, bool prES, int prEmpresas) {
+  const std::string uf = prES ? "ES" : "RO";
+  const std::string q = "OKA_ESTADOS_TCONFGIA" + uf + "Q", f = "OKA_ESTADOS_TCONFGIA" + uf + "FORM";
+  TTextoSQL k("insert into ");
+  k.Identificador("OKA_ESTADOS_TCONFGIA" + uf) << " (BDCODCONF) values (1)";
+  c.ExecSQL(k.Texto());
+  const struct {
+    int Q;
+    const char* Classe;
+    int TipoES, TipoRO;
+  } cQuadros[] = {{1, "01.01", 1, 1}, {3, "01.02", 210, 264}, {7, "01.03", 211, 268}, {4, "04.01", 4, 4}};
+  for (const auto& x : cQuadros) {
+    TTextoSQL w("insert into ");
+    w.Identificador(q) << " (BDCODQUADRO, BDCLASSIFICACAO, BDCODTIPO) values (" << x.Q << ", ";
+    w.Literal(x.Classe);
+    w << ", " << (prES ? x.TipoES : x.TipoRO) << ")";
+    c.ExecSQL(w.Texto());
+  }
+  const struct {
+    int Q, Campo, Item;
+    const char* Formula;
+  } cFormulas[] = {{1, 1, 1, "VCS(5102, 6102)"}, {1, 2, 3, "VCE(2102)"},           {1, 3, 9318, "VCS(5102)"},
+                   {3, 11, 1, "NATENT('BDVLRCONTAB')"}, {7, 16, 1, "NATSAI('BDVLRCONTAB')"}, {7, 17, 2, "NATSAI('BDVLRICMS')"},
+                   {4, 1, 43, "VCS(6102)"},         {4, 2, 44, "VCE(2102)"},           {4, 3, 45, "VCS(5102)"}};
+  for (const auto& x : cFormulas) {
+    TTextoSQL w("insert into ");
+    w.Identificador(f) << " (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA) values (1, " << x.Q
+                       << ", " << x.Campo << ", " << x.Item << ", 'campo', ";
+    w.Literal(x.Formula);
+    w << ")";
+    c.ExecSQL(w.Texto());
+  }
+  const int wPrimeira = prES ? cPrimeiraEmpresaES : cPrimeiraEmpresaRO;
+  for (int e = 0; e < prEmpresas; ++e) {
+    TTextoSQL p("insert into ");
+    p.Identificador("OKA_BASE_TEMPPAREST" + uf) << " (BDCODEMP, BDREFEMP, ";
+    p.Identificador("BDCODCONFGIA" + uf) << ") values (" << wPrimeira + e << ", 202401, 1)";
+    c.ExecSQL(p.Texto());
+  }
+}
+
+// Assesses and exports the GIA of ES or RO of every company and month; prints the rates.
+void GiaEstado(TConexaoBanco& c, const fs::path& prPasta, bool prES, int prEmpresas, int prMeses) {
+  const int wPrimeira = prES ? cPrimeiraEmpresaES : cPrimeiraEmpresaRO;
+  const char* wNome = prES ? "GIA-ES" : "GIA-RO";
+  Prepara(c, prEmpresas, prMeses, wPrimeira);
+  PlanoEstado(c, prES, prEmpresas);
+  auto t0 = std::chrono::steady_clock::now();
+  for (int e = 0; e < prEmpresas; ++e) {
+    TComponent wRun(nullptr);
+    TGIADIME_GERADA_PADRAOMGR* g = prES ? static_cast<TGIADIME_GERADA_PADRAOMGR*>(TOKA_EMP_TGIAESGERMGR::CreateMgr(&wRun, true))
+                                        : TOKA_EMP_TGIAROGERMGR::CreateMgr(&wRun, true);
+    g->SetEmpresas({wPrimeira + e});
+    g->SetRefIni(Referencia(1));
+    g->SetRefFim(Referencia(prMeses));
+    g->SetPerApu(taMensal);
+    g->SetInconsistencia(new TInconsistencias_KVT(&wRun));
+    g->Execute(&wRun);
+  }
+  const double wSegApuracao = Segundos(t0);
+  const int wPlanilhas = prEmpresas * prMeses;
+  std::printf("%s: %d planilhas em %.2f s, %.1f planilhas/s\n", wNome, wPlanilhas, wSegApuracao,
+              wPlanilhas / (wSegApuracao > 0 ? wSegApuracao : 1e-9));
+  std::vector<std::string> wLista;
+  for (int e = 0; e < prEmpresas; ++e) wLista.push_back(std::to_string(wPrimeira + e));
+  const fs::path wDestino = prPasta / (prES ? "es" : "ro");
+  fs::create_directories(wDestino);
+  t0 = std::chrono::steady_clock::now();
+  TComponent wDono(nullptr);
+  std::vector<std::string> wArquivos, wRecusas;
+  if (prES) {
+    auto* x = TExportacao_GIAES_MGR::CreateMgr(&wDono);
+    x->SetCaminho(wDestino.string());
+    x->SetListEmpresasExpBlocoP(wLista);
+    x->SetReferenciaInicial(Referencia(1));
+    x->SetReferenciaFinal(Referencia(prMeses));
+    x->Exportar();
+    wArquivos = x->Arquivos();
+    wRecusas = x->Recusas();
+  } else {
+    auto* x = TExportacao_GIARO_MGR::CreateMgr(&wDono);
+    x->SetCaminho(wDestino.string());
+    x->SetListEmpresasExpBlocoP(wLista);
+    x->SetReferenciaInicial(Referencia(1));
+    x->SetReferenciaFinal(Referencia(prMeses));
+    x->Exportar();
+    wArquivos = x->Arquivos();
+    wRecusas = x->Recusas();
+  }
+  const double wSegExportacao = Segundos(t0);
+  if (static_cast<int>(wArquivos.size()) != wPlanilhas)
+    throw Exception(std::string(wNome) + ": arquivos gravados: " + std::to_string(wArquivos.size()) + " de " +
+                    std::to_string(wPlanilhas) + (wRecusas.empty() ? "" : "; " + wRecusas.front()));
+  for (const std::string& a : wArquivos) {
+    std::ifstream in(a, std::ios::binary);
+    std::string l, wPrimeiraLinha, wUltima;
+    while (std::getline(in, l)) {
+      if (wPrimeiraLinha.empty()) wPrimeiraLinha = l;
+      wUltima = l;
+    }
+    const bool wOk = prES ? wPrimeiraLinha.rfind("1Arquivo de carga DIEF", 0) == 0 && wUltima.rfind("D", 0) == 0
+                          : wPrimeiraLinha.rfind("ukqwqyt3_m", 0) == 0 && wUltima.rfind("yhijeqp2_k", 0) == 0;
+    if (!wOk) throw Exception(a + ": primeira ou última linha fora do leiaute");
+  }
+  std::printf("%s: %d arquivos em %.2f s, %.1f arquivos/s\n", wNome, wPlanilhas, wSegExportacao,
+              wPlanilhas / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
 }
 
 }  // namespace GiaSpBench_
@@ -277,6 +415,9 @@ int main(int argc, char** argv) {
                 wSegPisoDime);
     bench::ImprimeRazao("dados da DIME", 1.0 / (wSegDadosDime > 0 ? wSegDadosDime : 1e-9),
                         1.0 / (wSegPisoDime > 0 ? wSegPisoDime : 1e-9));
+    // The GIA of Espírito Santo and of Rondônia of as many companies.
+    GiaEstado(wCon, wPasta, true, wEmpresas, wMeses);
+    GiaEstado(wCon, wPasta, false, wEmpresas, wMeses);
     std::printf("memória: %.1f MB antes das apurações, pico %.1f MB\n", wBase, PicoMB());
       });
 }
