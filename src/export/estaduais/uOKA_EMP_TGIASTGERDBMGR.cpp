@@ -261,4 +261,93 @@ Currency TOKA_EMP_TGIASTGERMGR::GetValorCompensacao(int prEmpresa, int prReferen
   return Compensacao(r[0][0].AsCurrency(), r[0][1].AsCurrency());
 }
 
+// ---- posting
+
+int TOKA_EMP_TGIASTGERMGR::TipoIntGIAST(int prPlano) {
+  TTextoSQL w("select BDTIPOINTGIAST from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+  w << prPlano;
+  return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
+}
+
+bool TOKA_EMP_TGIASTGERMGR::OnLine() {
+  if (!EmPassoOnLine()) return true;
+  if (TipoIntGIAST(GetPlanoOnline()) != 1 || GetTIPOINTICMS() == 0) return true;
+  TTextoSQL w("select distinct S.BDCODUFCONSUB, UF.BDSIGLAUF from OKA_EMP_TCONSUB S join TUF UF on (UF.BDCODUF = "
+              "S.BDCODUFCONSUB) where S.BDCODEMP = ");
+  w << FEmpAtu << " order by S.BDCODUFCONSUB";
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    FcodUF = static_cast<int>(l[0].AsInt64Def());
+    FSiglaUF = Trim(l[1].AsStringDef());
+    ContabilizaEstado(true);
+  }
+  return true;
+}
+
+Currency TOKA_EMP_TGIASTGERMGR::GetNumCampoQuadro(int prNumItemOnline) {
+  TTextoSQL w(
+      "select coalesce(sum(R.BDVALOR), 0) from OKA_EMP_TGIASTGERREG R join OKA_BASE_TCONFGIASTFORM F on "
+      "(F.BDCODCONFGIAST = ");
+  w << FConfAtu << " and F.BDCODQUADRO = R.BDCODQUADRO and F.BDNUMCAMPO = R.BDNUMCAMPO) where F.BDCODITEMONLINE = "
+    << prNumItemOnline << " and R.BDCODEMP = " << FEmpAtu << " and R.BDCODPERIODO = " << (FPerApu + 1)
+    << " and R.BDREFERENCIA = " << FRefAtu << " and R.BDCODUF = " << FcodUF;
+  return Conexao().ValorSQL(w.Texto()).AsCurrency();
+}
+
+void TOKA_EMP_TGIASTGERMGR::PreencheComplementoHistorico() {
+  TGIA_PADRAOMGR::PreencheComplementoHistorico();
+  FArrayComp.emplace_back("*SIGLAUF", FSiglaUF);
+}
+
+void TOKA_EMP_TGIASTGERMGR::ContabilizaEstado(bool prCarregarContas) {
+  const struct {
+    const char* Formula;
+    TipoLanOnline Tipo;
+    Currency Valor;
+  } wValores[] = {{"GIASTICMSRETST", ttoApuGIASTDebito, GetNumCampoQuadro(293)},
+                  {"GIASTICMSDEVST", ttoApuGIASTCredito, GetNumCampoQuadro(294)},
+                  {"GIASTICMSRESS", ttoApuGIASTRessarcimento, GetNumCampoQuadro(295)},
+                  {"GIASTANT", ttoApuGIASTRepasse, GetNumCampoQuadro(296)},
+                  {"GIASTCOMPENS", ttoApuGIASTCompensacao, GetValorCompensacao(FEmpAtu, FRefAtu, FcodUF)}};
+  bool wAlgum = false;
+  for (const auto& v : wValores) wAlgum = wAlgum || v.Valor.Raw() > 0;
+  if (prCarregarContas) GetCarregaPlanoDeContabilizacao({"03.002.000000012"}, wAlgum, true, false);
+  for (const auto& v : wValores) {
+    if (v.Valor.Raw() <= 0 || GetRollBackExecucao()) continue;
+    FComplementoInconsitencia = " - UF: " + FSiglaUF;
+    const TConf_Online_Lista wContas =
+        GetContas(GetFormulaApuImp(v.Formula, "GIAST"), v.Tipo, true, GetDataLancamentoContabil(), true, false, "");
+    FComplementoInconsitencia.clear();
+    AddLanc(wContas, v.Valor, v.Tipo, thvNenhum);
+  }
+}
+
+bool TOKA_EMP_TGIASTGERMGR::ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
+                                          TInconsistencias_KVT* prLista) {
+  TGIA_PADRAOMGR::ReContabiliza(prDataIni, prDataFim, prNovoPlano, prEmpresa, prLista);
+  if (TipoIntGIAST(prNovoPlano) != 1) return true;
+  FInconsistencia = prLista;
+  SetNomeCampoTabela();
+  // Every state and reference stored: the states of each worksheet's value rows.
+  ReContabilizaCabecalhos(prDataIni, prDataFim, prNovoPlano, prEmpresa, *FDAOGIASTGERREG, [this] {
+    TTextoSQL w("select distinct R.BDCODUF, UF.BDSIGLAUF from OKA_EMP_TGIASTGERREG R left join TUF UF on (UF.BDCODUF "
+                "= R.BDCODUF) where R.BDCODEMP = ");
+    w << FEmpAtu << " and R.BDCODPERIODO = " << (FPerApu + 1) << " and R.BDREFERENCIA = " << FRefAtu
+      << " order by R.BDCODUF";
+    for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+      FcodUF = static_cast<int>(l[0].AsInt64Def());
+      FSiglaUF = Trim(l[1].AsStringDef());
+      ContabilizaEstado(false);
+    }
+  });
+  FInconsistencia = nullptr;
+  return true;
+}
+
+std::vector<std::string> TOKA_EMP_TGIASTGERMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
+                                                                              TDateTime prDataFinal, int /*prPlanoNovo*/,
+                                                                              int prEmpresa) {
+  SetNomeCampoTabela();
+  return GetScriptDeleteVinculosPeriodo(prDataInicial, prDataFinal, prEmpresa);
+}
+
 }  // namespace escrita

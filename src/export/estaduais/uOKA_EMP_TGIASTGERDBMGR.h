@@ -117,6 +117,28 @@ public:
   void Gravar() override;
   std::string GetDescricaoClasseRecontabiliza() override { return "Apuração GIA ST"; }
 
+  // ---- posting ----
+  // In the engine's posting step, when the company's plan posts the GIA-ST (BDTIPOINTGIAST 1) and ICMS:
+  // the postings of each state of the company's substitute registrations.
+  bool OnLine() override;
+  // The postings of the current state (FcodUF, FSiglaUF): ICMS withheld, of returns, ressarcimento,
+  // antecipação (the fields of accounting items 293 to 296) and the compensation, each above 0.
+  void ContabilizaEstado(bool prCarregarContas);
+  // The sum of the current state's values of the fields of the header's configuration linked to the
+  // accounting item.
+  Currency GetNumCampoQuadro(int prNumItemOnline);
+  // The state's letters in the history ("*SIGLAUF") beside the reference.
+  void PreencheComplementoHistorico() override;
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  // Posts again, under a plan that posts the GIA-ST, every stored worksheet of the period, state by
+  // state of its value rows.
+  bool ReContabiliza(TDateTime prDataIni, TDateTime prDataFim, int prNovoPlano, int prEmpresa,
+                     TInconsistencias_KVT* prLista) override;
+  using TGIA_PADRAOMGR::GetScriptDeleteIntermediarios;
+  // The statement deleting the company's posting links of the period.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                         int prPlanoNovo, int prEmpresa);
+
   // The E220 adjustments of the company and reference from its adjustment entries, when the header's
   // configuration generates them: the earlier ones (and their links) deleted, one row per adjustment
   // code and state with an order of its own, each with its link row. A failure leaves the earlier ones
@@ -132,6 +154,8 @@ private:
   TOKA_EMP_TGIASTGERREGMGR* FDAOGIASTGERREG = nullptr;  // owned (a child)
   int FCodContador = 0;
   bool FEC8715 = false;
+  // BDTIPOINTGIAST of an on-line plan.
+  int TipoIntGIAST(int prPlano);
 };
 
 }  // namespace escrita

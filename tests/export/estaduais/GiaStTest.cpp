@@ -16,6 +16,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
@@ -262,3 +263,45 @@ TEST_F(GiaSt, TheFileIsNamedByCompanyAndMonthAndRefusedWithoutThePublishedLayout
     EXPECT_EQ(e.Message(), "Leiaute da GIA-ST indisponível");
   }
 }
+
+TEST_F(GiaSt, EachStateIsPostedWithItsValuesAndCompensationAndRepostedFromTheStoredRows) {
+  SQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (12, 202401, 2)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTGIAST) values (2, 1, 1)");
+  SQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTGIAST) values (6, 1, 1)");
+  SQL("update OKA_BASE_TCONFGIASTFORM set BDCODITEMONLINE = 293 where BDNUMCAMPO = 13");
+  SQL("update OKA_BASE_TCONFGIASTFORM set BDCODITEMONLINE = 294 where BDNUMCAMPO = 14");
+  SQL("update OKA_BASE_TCONFGIASTFORM set BDCODITEMONLINE = 295 where BDNUMCAMPO = 15");
+  int wChave = 40;
+  for (int wPlano : {2, 6})
+    for (const char* f : {"GIASTICMSRETST(1)", "GIASTICMSDEVST(1)", "GIASTICMSRESS(1)", "GIASTCOMPENS(1)"}) {
+      TTextoSQL w("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCLASSIFBUSCA) values (");
+      w << ++wChave << ", " << wPlano << ", ";
+      w.Literal(f);
+      w << ", " << (wPlano == 2 ? 1130 : 1140) << ", 2130, '03.002.000000012.000000001')";
+      SQL(w.Texto());
+    }
+  auto Lancados = [&](int prConta) {
+    std::vector<std::string> w;
+    TTextoSQL s("select L.BDVALOR from QNAB_EMPRESAS_TLAN L join TOL_OKA_EMP_TGIASTGER V on (V.BDCODEMP = L.BDCODEMP "
+                "and V.BDCHAVE = L.BDCHAVE) where V.BDCODPERIODO = 7 and V.BDREFERENCIA = 202403 and L.BDDEBITO = ");
+    s << prConta << " order by L.BDVALOR";
+    for (const auto& l : Con().ConsultaSQL(s.Texto())) w.push_back(l[0].AsCurrency().ToString('.'));
+    return w;
+  };
+  // Per state: withheld 100, returns 90, ressarcimento 60, compensation 100 (debits 100, credits 150).
+  const std::vector<std::string> cPorEstado{"60", "60", "90", "90", "100", "100", "100", "100"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Apura({12}, 202403);
+    EXPECT_EQ(FLista->CountErrosContabeis(), 0);
+    EXPECT_EQ(Lancados(1130), cPorEstado);
+  }
+  auto* r = TOKA_EMP_TGIASTGERMGR::CreateMgr(FDono.get(), true);
+  TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+  wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+  EXPECT_TRUE(wProcesso.Executa(12, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 6, FLista));
+  EXPECT_EQ(FLista->CountErrosContabeis(), 0);
+  EXPECT_EQ(Lancados(1130), std::vector<std::string>{});
+  EXPECT_EQ(Lancados(1140), cPorEstado);
+}
+
