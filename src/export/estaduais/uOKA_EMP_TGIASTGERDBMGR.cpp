@@ -293,21 +293,22 @@ Currency TOKA_EMP_TGIASTGERMGR::GetNumCampoQuadro(int prNumItemOnline) {
   return Conexao().ValorSQL(w.Texto()).AsCurrency();
 }
 
-void TOKA_EMP_TGIASTGERMGR::PreencheComplementoHistorico() {
-  TGIA_PADRAOMGR::PreencheComplementoHistorico();
-  FArrayComp.emplace_back("*SIGLAUF", FSiglaUF);
-}
-
 void TOKA_EMP_TGIASTGERMGR::ContabilizaEstado(bool prCarregarContas) {
+  // The history of a posting whose account configuration gives none: the kind, the state and the
+  // reference.
   const struct {
     const char* Formula;
     TipoLanOnline Tipo;
     Currency Valor;
-  } wValores[] = {{"GIASTICMSRETST", ttoApuGIASTDebito, GetNumCampoQuadro(293)},
-                  {"GIASTICMSDEVST", ttoApuGIASTCredito, GetNumCampoQuadro(294)},
-                  {"GIASTICMSRESS", ttoApuGIASTRessarcimento, GetNumCampoQuadro(295)},
-                  {"GIASTANT", ttoApuGIASTRepasse, GetNumCampoQuadro(296)},
-                  {"GIASTCOMPENS", ttoApuGIASTCompensacao, GetValorCompensacao(FEmpAtu, FRefAtu, FcodUF)}};
+    const char* Historico;
+  } wValores[] = {
+      {"GIASTICMSRETST", ttoApuGIASTDebito, GetNumCampoQuadro(293), "ICMS ST retido - UF: *SIGLAUF - Ref: *REF"},
+      {"GIASTICMSDEVST", ttoApuGIASTCredito, GetNumCampoQuadro(294), "ICMS ST de devoluções - UF: *SIGLAUF - Ref: *REF"},
+      {"GIASTICMSRESS", ttoApuGIASTRessarcimento, GetNumCampoQuadro(295),
+       "Ressarcimento de ICMS ST - UF: *SIGLAUF - Ref: *REF"},
+      {"GIASTANT", ttoApuGIASTRepasse, GetNumCampoQuadro(296), "Antecipação de ICMS ST - UF: *SIGLAUF - Ref: *REF"},
+      {"GIASTCOMPENS", ttoApuGIASTCompensacao, GetValorCompensacao(FEmpAtu, FRefAtu, FcodUF),
+       "Compensação de ICMS ST - UF: *SIGLAUF - Ref: *REF"}};
   bool wAlgum = false;
   for (const auto& v : wValores) wAlgum = wAlgum || v.Valor.Raw() > 0;
   if (prCarregarContas) GetCarregaPlanoDeContabilizacao({"03.002.000000012"}, wAlgum, true, false);
@@ -317,7 +318,7 @@ void TOKA_EMP_TGIASTGERMGR::ContabilizaEstado(bool prCarregarContas) {
     const TConf_Online_Lista wContas =
         GetContas(GetFormulaApuImp(v.Formula, "GIAST"), v.Tipo, true, GetDataLancamentoContabil(), true, false, "");
     FComplementoInconsitencia.clear();
-    AddLanc(wContas, v.Valor, v.Tipo, thvNenhum);
+    AddLanc(wContas, v.Valor, v.Tipo, thvNenhum, nullptr, v.Historico);
   }
 }
 

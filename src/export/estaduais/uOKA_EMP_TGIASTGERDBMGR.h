@@ -122,13 +122,12 @@ public:
   // the postings of each state of the company's substitute registrations.
   bool OnLine() override;
   // The postings of the current state (FcodUF, FSiglaUF): ICMS withheld, of returns, ressarcimento,
-  // antecipação (the fields of accounting items 293 to 296) and the compensation, each above 0.
+  // antecipação (the fields of accounting items 293 to 296) and the compensation, each above 0, the
+  // state's letters and the reference in the history.
   void ContabilizaEstado(bool prCarregarContas);
   // The sum of the current state's values of the fields of the header's configuration linked to the
   // accounting item.
   Currency GetNumCampoQuadro(int prNumItemOnline);
-  // The state's letters in the history ("*SIGLAUF") beside the reference.
-  void PreencheComplementoHistorico() override;
   bool FoiCriadoProcessoRecontabiliza() override { return true; }
   // Posts again, under a plan that posts the GIA-ST, every stored worksheet of the period, state by
   // state of its value rows.

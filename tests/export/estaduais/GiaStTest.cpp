@@ -252,6 +252,19 @@ TEST_F(GiaSt, TheConferenceReportOpensTheWorksheetAndTheEntriesOfTheSubstituteSt
   EXPECT_EQ(Lista(r.DaoGIASTAntec()), std::vector<std::string>{"MG 30"});
 }
 
+TEST_F(GiaSt, TheServerIssuesKeysOfTheEntriesAndFieldNumbersOfTheFormulas) {
+  auto* f = TOKA_BASE_TCONFGIASTFORMMGR::CreateMgr(FDono.get(), true);
+  const int a = f->GetChaveServidor(0, 1, 2, 1);
+  EXPECT_EQ(f->GetChaveServidor(0, 2, 1, 1), a + 1);
+  auto* l = TOKA_EMP_TLANAJUGIASTMGR::CreateMgr(FDono.get(), true);
+  const int b = l->GetChaveServidor(12, 0, 3);
+  EXPECT_EQ(l->GetChaveServidor(12, 0, 1), b + 1);
+  f->GetConsulta(1);
+  int n = 0;
+  for (f->First(); !f->Eof(); f->Next()) ++n;
+  EXPECT_EQ(n, 5);
+}
+
 TEST_F(GiaSt, TheFileIsNamedByCompanyAndMonthAndRefusedWithoutThePublishedLayout) {
   EXPECT_EQ(TExportacaoGIASTDBMGR::NomeArquivo(12, 202403), "GIAST000012_032024.txt");
   EXPECT_EQ(TExportacaoGIASTDBMGR::NomeArquivo(123456, 202312), "GIAST123456_122023.txt");
@@ -296,6 +309,13 @@ TEST_F(GiaSt, EachStateIsPostedWithItsValuesAndCompensationAndRepostedFromTheSto
     EXPECT_EQ(FLista->CountErrosContabeis(), 0);
     EXPECT_EQ(Lancados(1130), cPorEstado);
   }
+  // The history names the state of each posting.
+  std::vector<std::string> wHistoricos;
+  for (const auto& l : Con().ConsultaSQL("select BDCOMPL from QNAB_EMPRESAS_TLAN where BDCODEMP = 12 and BDVALOR = 90 "
+                                         "order by BDCOMPL"))
+    wHistoricos.push_back(l[0].AsStringDef());
+  EXPECT_EQ(wHistoricos, (std::vector<std::string>{"ICMS ST de devoluções - UF: MG - Ref: 03/2024",
+                                                   "ICMS ST de devoluções - UF: RJ - Ref: 03/2024"}));
   auto* r = TOKA_EMP_TGIASTGERMGR::CreateMgr(FDono.get(), true);
   TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
   wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
