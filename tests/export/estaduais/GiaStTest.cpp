@@ -202,6 +202,27 @@ TEST_F(GiaSt, TheAdjustmentEntriesGiveOneE220PerCodeAndStateEachWithItsOrderAndL
   EXPECT_EQ(E220(12), (std::vector<std::string>{"7 11 30 1"}));
 }
 
+TEST_F(GiaSt, AFailingLinkIsReportedAndLeavesTheEarlierAdjustments) {
+  Lancamento(12, 202403, 0, 19, "100.00", 5);
+  Apura({12}, 202403);
+  ASSERT_EQ(E220(12), (std::vector<std::string>{"5 19 100 1"}));
+  Lancamento(12, 202403, 1, 11, "30.00", 7);
+  SQL("create exception E_TESTE_VINCULO_E220 'vínculo recusado'");
+  SQL("create trigger TBI_TESTE_VINCULO_E220 for TOL_OKA_EMP_TMOVAJUSTE220 active before insert position 0 as begin "
+      "exception E_TESTE_VINCULO_E220; end");
+  try {
+    Apura({12}, 202403);
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("Ajustes E220 da GIA-ST da empresa 12, referência 202403 não gerados: "),
+              std::string::npos)
+        << e.Message();
+  }
+  EXPECT_EQ(FLista->CountErros(), 1);
+  SQL("drop trigger TBI_TESTE_VINCULO_E220");
+  EXPECT_EQ(E220(12), (std::vector<std::string>{"5 19 100 1"}));
+}
+
 TEST_F(GiaSt, TheEntryListGivesTheKindAndTheEcFlagAsTexts) {
   Lancamento(12, 202403, 0, 19, "100.00", 5, "TRUE");
   Lancamento(12, 202403, 1, 19, "10.00", 0, "FALSE");
