@@ -1,13 +1,9 @@
 #include "export/estaduais/uExportacao_GIAES_MGR.h"
 
-#include <filesystem>
 #include <map>
-#include <set>
 
-#include "platform/enlace/SalvarArquivo.h"
-#include "platform/enlace/StringListWriter.h"
+#include "export/estaduais/uArquivosEstaduais.h"
 #include "platform/kvt/Ambiente.h"
-#include "platform/kvt/BaixaTarefa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -100,32 +96,11 @@ void TExportacao_GIAES_MGR::Execute() {
 }
 
 bool TExportacao_GIAES_MGR::Exportar() {
-  FArquivos.clear();
-  FRecusas.clear();
-  if (FEmpresas.empty()) return false;
-  const int wFim = FReferenciaFinal > 0 ? FReferenciaFinal : FReferenciaInicial;
-  std::set<int> wBaixadas;
-  for (const std::string& e : FEmpresas) {
-    const int wEmp = StrToIntDef(Trim(e), 0);
-    for (int r = FReferenciaInicial; r > 0 && r <= wFim; r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) {
-      if (FCancelado && FCancelado()) return !FArquivos.empty();
-      std::string wRecusa;
-      std::vector<std::string> wLinhas = Arquivo(wEmp, r, wRecusa);
-      if (wLinhas.empty()) {
-        FRecusas.push_back("Empresa " + std::to_string(wEmp) + ", " + ZerosES(std::to_string(r % 100), 2, "mês") + "/" +
-                           std::to_string(r / 100) + ": " + wRecusa);
-        continue;
-      }
-      TStringListWriter wArq(nullptr, teWindows1252);
-      wArq.FMantemEspacos = true;
-      wArq.SetLineBreak("\r\n");
-      for (const std::string& l : wLinhas) wArq.Add(l);
-      const std::string wNome = (std::filesystem::path(FCaminho) / NomeArquivo(wEmp, r)).string();
-      SalvarArquivo(&wArq, wNome, true);
-      FArquivos.push_back(wNome);
-      if (wBaixadas.insert(wEmp).second) TBaixaTarefa::Obrigacao(wEmp, RefToLastDay(r), 0, 18);
-    }
-  }
+  const TArquivosEstaduais w = GravaArquivosEmpresaMes(
+      FEmpresas, FReferenciaInicial, FReferenciaFinal, FCaminho, NomeArquivo,
+      [this](int prEmp, int prRef, std::string& prRecusa) { return Arquivo(prEmp, prRef, prRecusa); }, FCancelado);
+  FArquivos = w.Arquivos;
+  FRecusas = w.Recusas;
   return !FArquivos.empty();
 }
 

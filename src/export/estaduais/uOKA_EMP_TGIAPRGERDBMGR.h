@@ -4,25 +4,22 @@
 // company's GIA-PR plan per reference and posts the totals per CFOP.
 
 #include <string>
+#include <vector>
 
-#include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
+#include "export/estaduais/uGIAESTADOGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAPADRAOGERNATDBMGR.h"
 
 namespace escrita {
 
-class TOKA_EMP_TGIAPRGERREGMGR : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAPRGERREGMGR, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TGIAPRGERREGMGR : public TGIAGERADA_REG_ESTADOMGR {
+  KVT_CLASS(TOKA_EMP_TGIAPRGERREGMGR, TGIAGERADA_REG_ESTADOMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_ESTADOMGR)
   // "TBOKA_EMP_TGIAPRGERREG" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TGIAPRGERREGMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  void SetNomeCampoTabela() override;
-  // Appends and posts one value: company, period code, reference, BDNUMCAMPO and BDCODQUADRO of the
-  // formula row prFormula, the value as currency.
-  void Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula, int prPeriodo);
-  void Gravar() override;
+  std::string GetUF() override { return "PR"; }
 };
 
 class TOKA_EMP_TGIAPRGERNATMGR : public TOKA_EMP_TGIAPADRAOGERNATMGR {
@@ -37,30 +34,20 @@ public:
   std::string GetCodigosQuadroPorNatureza() override { return "2,3"; }
 };
 
-class TOKA_EMP_TGIAPRGERMGR : public TGIADIME_GERADA_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAPRGERMGR, TGIADIME_GERADA_PADRAOMGR)
+class TOKA_EMP_TGIAPRGERMGR : public TGIAGERADA_ESTADOMGR {
+  KVT_CLASS(TOKA_EMP_TGIAPRGERMGR, TGIAGERADA_ESTADOMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIADIME_GERADA_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_ESTADOMGR)
   // "TBOKA_EMP_TGIAPRGER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta"; its accounting
   // (integration kind 100), the value manager (same prCad) and the per-nature manager (editing module).
   static TOKA_EMP_TGIAPRGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  bool FoiCriadoProcessoRecontabiliza() override { return true; }
-  std::string GetDescricaoClasseRecontabiliza() override { return "Apuração da GIA PR"; }
-  void SetNomeCampoTabela() override;
-  // The plan set by SetConfiguracao, else BDCODCONFGIAPR of the company's PR parameters in force at the
-  // first reference of the run (else the earliest after it).
-  int GetConfiguracaoEmpresa(int prEmpresa) override;
-  void CalculaValoresIniciais() override;
-  // The active formulas of the plan outside the per-nature quadros (types 2 and 3), by quadro and
-  // field; the parser's state "PR".
-  void SetCarregaFormulas() override;
-  void GravaResult() override;
-  // The per-nature pass (except in a re-posting), then the posting per CFOP: entries quadro 2 field 3,
-  // exits quadro 3 field 3.
-  void ContabilizaTotCFOP(bool prCarregarContas) override;
   std::string GetUF() override { return "PR"; }
+  // The per-nature quadros (types 2,3) and, for the state, those of no pass.
+  std::vector<int> GetTiposForaPassoPrincipal() override { return {2, 3}; }
+  void GetParesContabilizacao(int& prQuadroEntradas, int& prCampoEntradas, int& prQuadroSaidas,
+                              int& prCampoSaidas) override;
 };
 
 }  // namespace escrita

@@ -4,26 +4,23 @@
 // company's GIA-RO plan per reference and posts the totals per CFOP.
 
 #include <string>
+#include <vector>
 
-#include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
 #include "entries/taxes/uOKA_EMP_TMOVOCO_GIASP.h"
+#include "export/estaduais/uGIAESTADOGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAPADRAOGERNATDBMGR.h"
 
 namespace escrita {
 
-class TOKA_EMP_TGIAROGERREGMGR : public TGIAGERADA_REG_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAROGERREGMGR, TGIAGERADA_REG_PADRAOMGR)
+class TOKA_EMP_TGIAROGERREGMGR : public TGIAGERADA_REG_ESTADOMGR {
+  KVT_CLASS(TOKA_EMP_TGIAROGERREGMGR, TGIAGERADA_REG_ESTADOMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_REG_ESTADOMGR)
   // "TBOKA_EMP_TGIAROGERREG" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
   static TOKA_EMP_TGIAROGERREGMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  void SetNomeCampoTabela() override;
-  // Appends and posts one value: company, period code, reference, BDNUMCAMPO and BDCODQUADRO of the
-  // formula row prFormula, the value as currency.
-  void Gravar(int prEmpresa, int prReferencia, double prValor, TDAOFactory* prFormula, int prPeriodo);
-  void Gravar() override;
+  std::string GetUF() override { return "RO"; }
 };
 
 class TOKA_EMP_TGIAROGERNATMGR : public TOKA_EMP_TGIAPADRAOGERNATMGR {
@@ -38,30 +35,20 @@ public:
   std::string GetCodigosQuadroPorNatureza() override { return "264,268"; }
 };
 
-class TOKA_EMP_TGIAROGERMGR : public TGIADIME_GERADA_PADRAOMGR {
-  KVT_CLASS(TOKA_EMP_TGIAROGERMGR, TGIADIME_GERADA_PADRAOMGR)
+class TOKA_EMP_TGIAROGERMGR : public TGIAGERADA_ESTADOMGR {
+  KVT_CLASS(TOKA_EMP_TGIAROGERMGR, TGIAGERADA_ESTADOMGR)
 
 public:
-  KVT_CONSTRUTOR_TABELA(TGIADIME_GERADA_PADRAOMGR)
+  KVT_CONSTRUTOR_TABELA(TGIAGERADA_ESTADOMGR)
   // "TBOKA_EMP_TGIAROGER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta"; its accounting
   // (integration kind 100), the value manager (same prCad) and the per-nature manager (editing module).
   static TOKA_EMP_TGIAROGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
 
-  bool FoiCriadoProcessoRecontabiliza() override { return true; }
-  std::string GetDescricaoClasseRecontabiliza() override { return "Apuração da GIA RO"; }
-  void SetNomeCampoTabela() override;
-  // The plan set by SetConfiguracao, else BDCODCONFGIARO of the company's RO parameters in force at the
-  // first reference of the run (else the earliest after it).
-  int GetConfiguracaoEmpresa(int prEmpresa) override;
-  void CalculaValoresIniciais() override;
-  // The active formulas of the plan outside the quadros of types 264, 265, 266, 268, 269 and 270 (the
-  // per-nature ones are 264 and 268), by quadro and field; the parser's state "RO".
-  void SetCarregaFormulas() override;
-  void GravaResult() override;
-  // The per-nature pass (except in a re-posting), then the posting per CFOP: entries quadro 3 field 11,
-  // exits quadro 7 field 16.
-  void ContabilizaTotCFOP(bool prCarregarContas) override;
   std::string GetUF() override { return "RO"; }
+  // The per-nature quadros (types 264,268) and, for the state, those of no pass.
+  std::vector<int> GetTiposForaPassoPrincipal() override { return {264, 265, 266, 268, 269, 270}; }
+  void GetParesContabilizacao(int& prQuadroEntradas, int& prCampoEntradas, int& prQuadroSaidas,
+                              int& prCampoSaidas) override;
 };
 
 // The GIA-RO occurrences of a company (register 90 of the file).
