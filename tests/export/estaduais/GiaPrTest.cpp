@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "export/estaduais/uExportacao_GIAPR_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAPRGERDBMGR.h"
 #include "platform/kvt/BaixaTarefa.h"
@@ -29,6 +25,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
+#include "support/NotaDeclaracaoTeste.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -36,12 +33,7 @@ using namespace escrita;
 
 namespace GiaPrTest_ {
 
-struct TItemGiaPr {
-  int Natureza;
-  const char* Valor;
-  const char* Base = "0";
-  const char* ICMS = "0";
-};
+using TItemGiaPr = teste::TItemNotaDeclaracao;
 
 }  // namespace GiaPrTest_
 
@@ -129,40 +121,8 @@ protected:
   // A document of company prEmp saved through its managers, with its items; answers its key.
   int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, const std::vector<TItemGiaPr>& prItens,
            int prModelo = 55) {
-    const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(prParticipante);
-    H->FN("BDNUMDOCINI").SetAsInteger(1000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(1000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(prModelo);
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 5);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    int wOrdem = 0;
-    for (const TItemGiaPr& i : prItens) {
-      I->Append();
-      I->FN("BDCODEMP").SetAsInteger(prEmp);
-      I->FN("BDCHAVE").SetAsInteger(wChave);
-      I->FN("BDORDEM").SetAsInteger(++wOrdem);
-      I->FN("BDCODNAT").SetAsInteger(i.Natureza);
-      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
-      I->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(i.Base));
-      I->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(i.ICMS));
-      I->Post();
-    }
-    return wChave;
+    teste::NotaDeclaracaoTeste(FDono.get(), prSaida, prEmp, prRef, prParticipante, ++FChave, prItens, prModelo);
+    return FChave;
   }
   void MovimentoPadrao(int prEmp = 12, int prRef = 202403) {
     Nota(true, prEmp, prRef, 501, {{5102000, "1000.00", "1000.00", "180.00"}, {5102000, "234.56", "234.56", "42.22"}});

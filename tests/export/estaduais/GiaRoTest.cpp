@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "export/estaduais/uExportacao_GIARO_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAROGERDBMGR.h"
 #include "platform/kvt/BaixaTarefa.h"
@@ -30,6 +26,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
+#include "support/NotaDeclaracaoTeste.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -37,12 +34,7 @@ using namespace escrita;
 
 namespace GiaRoTest_ {
 
-struct TItemGiaRo {
-  int Natureza;
-  const char* Valor;
-  const char* Base = "0";
-  const char* ICMS = "0";
-};
+using TItemGiaRo = teste::TItemNotaDeclaracao;
 
 std::string ZRo(int n) { return std::string(n, '0'); }
 
@@ -153,40 +145,8 @@ protected:
 
   // A document of company prEmp saved through its managers, with its items; answers its key.
   int Nota(bool prSaida, int prEmp, int prRef, const std::vector<TItemGiaRo>& prItens) {
-    const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(501);
-    H->FN("BDNUMDOCINI").SetAsInteger(1000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(1000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(55);
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 5);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    int wOrdem = 0;
-    for (const TItemGiaRo& i : prItens) {
-      I->Append();
-      I->FN("BDCODEMP").SetAsInteger(prEmp);
-      I->FN("BDCHAVE").SetAsInteger(wChave);
-      I->FN("BDORDEM").SetAsInteger(++wOrdem);
-      I->FN("BDCODNAT").SetAsInteger(i.Natureza);
-      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
-      I->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(i.Base));
-      I->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(i.ICMS));
-      I->Post();
-    }
-    return wChave;
+    teste::NotaDeclaracaoTeste(FDono.get(), prSaida, prEmp, prRef, 501, ++FChave, prItens);
+    return FChave;
   }
   // Exits of 3.734,56 of 5.102 (two on one note), 500,00 of 5.405; an entry of 4.000,00 of 1.102.
   void MovimentoPadrao(int prEmp = 12, int prRef = 202403) {
