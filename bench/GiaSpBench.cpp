@@ -22,6 +22,11 @@
 // database delivers) and every company and month exported by their file writers (the GIA-RJ also in one
 // grouped file): the worksheets and the files per second of each; every file is checked to be there.
 //
+// The same months of as many companies of Espírito Santo and of Rondônia are then assessed by a plan of
+// a few quadros (per-nature quadros included) and every company and month exported as the GIA-ES (DIEF)
+// and the GIA-RO files: the worksheets and the files per second; every file is checked to hold its first
+// and last records.
+//
 // Without a database file a new one is created (and removed) in the temporary folder.
 
 #include <chrono>
@@ -36,14 +41,18 @@
 
 #include "BenchComum.h"
 #include "export/estaduais/uExportacao_DIME_MGR.h"
+#include "export/estaduais/uExportacao_GIAES_MGR.h"
 #include "export/estaduais/uExportacao_GIAMG_MGR.h"
 #include "export/estaduais/uExportacao_GIAPR_MGR.h"
 #include "export/estaduais/uExportacao_GIARJ_MGR.h"
+#include "export/estaduais/uExportacao_GIARO_MGR.h"
 #include "export/estaduais/uExportacao_GIASP_MGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAESGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAMGGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIAPRGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIARJGERDBMGR.h"
+#include "export/estaduais/uOKA_EMP_TGIAROGERDBMGR.h"
 #include "export/estaduais/uOKA_EMP_TGIASPGERDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -65,6 +74,8 @@ constexpr int cPrimeiraEmpresaSC = 5000;
 constexpr int cPrimeiraEmpresaMG = 6000;
 constexpr int cPrimeiraEmpresaPR = 7000;
 constexpr int cPrimeiraEmpresaRJ = 8000;
+constexpr int cPrimeiraEmpresaES = 9000;
+constexpr int cPrimeiraEmpresaRO = 10000;
 
 int Referencia(int prMes) { return 202400 + prMes; }
 
@@ -91,6 +102,12 @@ void Prepara(TConexaoBanco& c, int prEmpresas, int prMeses, int prPrimeira = cPr
   c.ExecSQL(
       "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3304557, 'Rio de Janeiro', (select BDCODUF "
       "from TUF where BDSIGLAUF = 'RJ'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3205309, 'Vitória', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'ES'))");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (1100205, 'Porto Velho', (select BDCODUF "
+      "from TUF where BDSIGLAUF = 'RO'))");
   c.ExecSQL(
       "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (1, 'Cliente SP', "
       "'22.333.444/0001-90', '111222333444', 3550308)");
@@ -263,6 +280,75 @@ void Declaracao(TConexaoBanco& c, const char* prNome, const char* prCabecalho, i
               wPlanilhas / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
 }
 
+// A plan 1 of the state's GIA (ES or RO) with value and per-nature quadros, and the state parameters of
+// the companies naming it.
+void PlanoEstado(TConexaoBanco& c, bool prES, int prEmpresas) {
+  const std::string uf = prES ? "ES" : "RO";
+  const std::string q = "OKA_ESTADOS_TCONFGIA" + uf + "Q", f = "OKA_ESTADOS_TCONFGIA" + uf + "FORM";
+  TTextoSQL k("insert into ");
+  k.Identificador("OKA_ESTADOS_TCONFGIA" + uf) << " (BDCODCONF) values (1)";
+  c.ExecSQL(k.Texto());
+  const struct {
+    int Q;
+    const char* Classe;
+    int TipoES, TipoRO;
+  } cQuadros[] = {{1, "01.01", 1, 1}, {3, "01.02", 210, 264}, {7, "01.03", 211, 268}, {4, "04.01", 4, 4}};
+  for (const auto& x : cQuadros) {
+    TTextoSQL w("insert into ");
+    w.Identificador(q) << " (BDCODQUADRO, BDCLASSIFICACAO, BDCODTIPO) values (" << x.Q << ", ";
+    w.Literal(x.Classe);
+    w << ", " << (prES ? x.TipoES : x.TipoRO) << ")";
+    c.ExecSQL(w.Texto());
+  }
+  const struct {
+    int Q, Campo, Item;
+    const char* Formula;
+  } cFormulas[] = {{1, 1, 1, "VCS(5102, 6102)"}, {1, 2, 3, "VCE(2102)"},           {1, 3, 9318, "VCS(5102)"},
+                   {3, 11, 1, "NATENT('BDVLRCONTAB')"}, {7, 16, 1, "NATSAI('BDVLRCONTAB')"}, {7, 17, 2, "NATSAI('BDVLRICMS')"},
+                   {4, 1, 43, "VCS(6102)"},         {4, 2, 44, "VCE(2102)"},           {4, 3, 45, "VCS(5102)"}};
+  for (const auto& x : cFormulas) {
+    TTextoSQL w("insert into ");
+    w.Identificador(f) << " (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA) values (1, " << x.Q
+                       << ", " << x.Campo << ", " << x.Item << ", 'campo', ";
+    w.Literal(x.Formula);
+    w << ")";
+    c.ExecSQL(w.Texto());
+  }
+  const int wPrimeira = prES ? cPrimeiraEmpresaES : cPrimeiraEmpresaRO;
+  for (int e = 0; e < prEmpresas; ++e) {
+    TTextoSQL p("insert into ");
+    p.Identificador("OKA_BASE_TEMPPAREST" + uf) << " (BDCODEMP, BDREFEMP, ";
+    p.Identificador("BDCODCONFGIA" + uf) << ") values (" << wPrimeira + e << ", 202401, 1)";
+    c.ExecSQL(p.Texto());
+  }
+}
+
+// The GIA of ES or RO of every company and month assessed and exported as one state's declaration; each
+// file checked to hold its first and last records.
+void GiaEstado(TConexaoBanco& c, const fs::path& prPasta, bool prES, int prEmpresas, int prMeses) {
+  const int wPrimeira = prES ? cPrimeiraEmpresaES : cPrimeiraEmpresaRO;
+  const char* wNome = prES ? "GIA-ES" : "GIA-RO";
+  Prepara(c, prEmpresas, prMeses, wPrimeira, prES ? 3205309 : 1100205, prES ? "081234567" : "110042490114");
+  PlanoEstado(c, prES, prEmpresas);
+  if (prES)
+    Declaracao<TOKA_EMP_TGIAESGERMGR, TExportacao_GIAES_MGR>(c, wNome, "OKA_EMP_TGIAESGER", wPrimeira, prEmpresas,
+                                                             prMeses, prPasta);
+  else
+    Declaracao<TOKA_EMP_TGIAROGERMGR, TExportacao_GIARO_MGR>(c, wNome, "OKA_EMP_TGIAROGER", wPrimeira, prEmpresas,
+                                                             prMeses, prPasta);
+  for (const auto& a : fs::directory_iterator(prPasta / wNome)) {
+    std::ifstream in(a.path(), std::ios::binary);
+    std::string l, wPrimeiraLinha, wUltima;
+    while (std::getline(in, l)) {
+      if (wPrimeiraLinha.empty()) wPrimeiraLinha = l;
+      wUltima = l;
+    }
+    const bool wOk = prES ? wPrimeiraLinha.rfind("1Arquivo de carga DIEF", 0) == 0 && wUltima.rfind("D", 0) == 0
+                          : wPrimeiraLinha.rfind("ukqwqyt3_m", 0) == 0 && wUltima.rfind("yhijeqp2_k", 0) == 0;
+    if (!wOk) throw Exception(a.path().string() + ": primeira ou última linha fora do leiaute");
+  }
+}
+
 }  // namespace GiaSpBench_
 
 int main(int argc, char** argv) {
@@ -416,6 +502,10 @@ int main(int argc, char** argv) {
       if (g->Arquivos().size() != 1 || !g->Recusas().empty()) throw Exception("GIA-RJ agrupada sem o seu arquivo");
       std::printf("GIA-RJ agrupada: %d declarações num arquivo em %.2f s\n", wPlanilhas, Segundos(t0));
     }
+
+    // The GIA of Espírito Santo and of Rondônia of as many companies.
+    GiaEstado(wCon, wPasta, true, wEmpresas, wMeses);
+    GiaEstado(wCon, wPasta, false, wEmpresas, wMeses);
     std::printf("memória: %.1f MB antes das apurações, pico %.1f MB\n", wBase, PicoMB());
       });
 }

@@ -15,6 +15,8 @@ namespace escrita {
 class TConexaoBanco;
 class TComponent;
 class TGIADIME_GERADA_PADRAOMGR;
+class TApuracao_Padrao_MGR;
+class TCheckBox;
 class TExportacao_GIA_Padrao_MGR;
 class TInconsistencias_KVT;
 struct TItemInconsistencia;
@@ -137,6 +139,15 @@ int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal
 // the company, the month and the cancel question set, the writer run; its files, refusals and notices.
 TResultadoMensal ExportaMesGIA(TExportacao_GIA_Padrao_MGR& prExportacao, int prEmp, int prRef,
                                const std::string& prPasta, std::function<bool()> prCancelado);
+// "apurar gia-es" and "exportar gia-es" (their own unit).
+TComando ComandoApurarGiaEs();
+TComando ComandoExportarGiaEs();
+// "apurar gia-ro" and "exportar gia-ro" (their own unit).
+TComando ComandoApurarGiaRo();
+TComando ComandoExportarGiaRo();
+// "apurar gia-st" and "exportar gia-st" (their own unit).
+TComando ComandoApurarGiaSt();
+TComando ComandoExportarGiaSt();
 // "apurar gia-pr" and "exportar gia-pr" (their own unit).
 TComando ComandoApurarGiaPr();
 TComando ComandoExportarGiaPr();
@@ -261,6 +272,11 @@ struct TApuracaoEstadual {
 // month whose posting accounts are missing is not assessed, its findings printed) and prints the
 // summary naming the export to run next; 0 only when every month was assessed.
 int ApuraPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TApuracaoEstadual& prApuracao);
+// One month of a state declaration by its generation manager: its company and month, monthly, the
+// month's findings and a --retificadora box (owned by the month's owner, handed by prRetificadora) set,
+// the run made; true when it was rolled back, its findings printed.
+bool GeraMesEstadual(TApuracao_Padrao_MGR& prGeracao, TMesApuracao& prMes, bool prRetificadora,
+                     const std::function<void(TCheckBox*)>& prCaixaRetificadora);
 
 // ---- What an assessment saw of its month -----------------------------------------------------------
 // The state of company prEmp's documents of month prRef (with prComFiliais, its branches' too): their

@@ -49,6 +49,22 @@ struct TArquivoMensal {
 
 }  // namespace declaracoes
 
+bool GeraMesEstadual(TApuracao_Padrao_MGR& prGeracao, TMesApuracao& prMes, bool prRetificadora,
+                     const std::function<void(TCheckBox*)>& prCaixaRetificadora) {
+  prGeracao.SetEmpresas({prMes.Empresa});
+  prGeracao.SetRefIni(prMes.Referencia);
+  prGeracao.SetRefFim(prMes.Referencia);
+  prGeracao.SetPerApu(taMensal);
+  prGeracao.SetInconsistencia(prMes.Lista);
+  auto* wCaixa = new TCheckBox(prMes.Dono);
+  wCaixa->SetChecked(prRetificadora);
+  prCaixaRetificadora(wCaixa);
+  prGeracao.Execute(prMes.Dono);
+  if (!prGeracao.GetRollBackExecucao()) return false;
+  for (const std::string& l : prMes.Lista->LinhasExibicao()) std::cout << l << "\n";
+  return true;
+}
+
 int ApuraPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TApuracaoEstadual& prApuracao) {
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   TApuracaoMeses a;
@@ -73,17 +89,7 @@ int ApuraPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TApuracaoEstadual& 
   };
   a.Mes = [&](TConexaoBanco&, TMesApuracao& m) {
     TGIADIME_GERADA_PADRAOMGR* g = prApuracao.Cria(m.Dono);
-    g->SetEmpresas({m.Empresa});
-    g->SetRefIni(m.Referencia);
-    g->SetRefFim(m.Referencia);
-    g->SetPerApu(taMensal);
-    g->SetInconsistencia(m.Lista);
-    auto* wCaixa = new TCheckBox(m.Dono);
-    wCaixa->SetChecked(wRetificadora);
-    g->SetRetificadora(wCaixa);
-    g->Execute(m.Dono);
-    if (g->GetRollBackExecucao()) {
-      for (const std::string& l : m.Lista->LinhasExibicao()) std::cout << l << "\n";
+    if (GeraMesEstadual(*g, m, wRetificadora, [g](TCheckBox* c) { g->SetRetificadora(c); })) {
       std::cout << m.Rotulo << ": não apurada: contas da contabilização da " << prApuracao.Nome
                 << " não configuradas no plano on-line da empresa.\n";
       return TFimMesApuracao::NaoApurado;

@@ -638,6 +638,9 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDapi());
   w.Comandos.push_back(ComandoExportarGiaPr());
   w.Comandos.push_back(ComandoExportarGiaRj());
+  w.Comandos.push_back(ComandoExportarGiaRo());
+  w.Comandos.push_back(ComandoExportarGiaSt());
+  w.Comandos.push_back(ComandoExportarGiaEs());
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
   w.Comandos.push_back(ComandoExportarDeSTDA());

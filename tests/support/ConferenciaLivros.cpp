@@ -99,6 +99,16 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TGIARJGER",
        "OKA_EMP_TGIARJGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TGIAROGER",
+       "OKA_EMP_TGIAROGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TGIASTGER",
+       "OKA_EMP_TGIASTGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      // The GIA-ES: one calculation per assessment type.
+      {"TOL_OKA_EMP_TGIAESGER",
+       "OKA_EMP_TGIAESGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}, {"BDTIPOAPU", "BDTIPOAPU"}}},
       // The special regimes of the DIME: the row by its order.
       {"TOL_OKA_EMP_TDIMEGERREGESP", "OKA_EMP_TDIMEGERREGESP", {{"BDCHAVELAN", "BDORDEMREGESP"}}},
       {"TOL_OKA_EMP_TCREDESTOQF150", "OKA_EMP_TCREDESTOQF150", {{"BDCHAVEF150", "BDCHAVE"}}},

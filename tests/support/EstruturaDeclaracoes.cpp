@@ -223,4 +223,167 @@ std::vector<std::string> ProblemasEstruturaGiaRj(const std::string& prBytes) {
   return p;
 }
 
+std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  // Register, width, digit fields (start from 1, length).
+  struct TRegistroEs {
+    std::string Tipo;
+    size_t Largura;
+    std::vector<std::pair<int, int>> Numeros;
+  };
+  std::vector<std::pair<int, int>> n2{{2, 9}, {11, 2}, {13, 4}, {17, 1}};
+  for (int i : {18, 29, 40, 81, 92, 103, 114, 125, 166, 177, 188, 199, 210, 221, 232, 243, 254, 295, 336, 377})
+    n2.push_back({i, 11});
+  std::vector<std::pair<int, int>> n3;
+  for (int i = 0; i < 9; ++i) n3.push_back({2 + 11 * i, 11});
+  for (int i : {131, 172, 213, 254, 295, 336}) n3.push_back({i, 11});
+  std::vector<std::pair<int, int>> n4;
+  for (int i = 0; i < 8; ++i) n4.push_back({2 + 23 * i, 23});
+  const std::vector<TRegistroEs> cRegistros{{"1", 22, {}},
+                                            {"2", 387, n2},
+                                            {"3", 346, n3},
+                                            {"4", 185, n4},
+                                            {"5", 60, {{6, 11}, {17, 11}, {28, 11}, {39, 11}, {50, 11}}},
+                                            {"F", 159, {{2, 158}}},
+                                            {"N", 41, {{2, 40}}},
+                                            {"D", 21, {{2, 20}}}};
+  if (l[0] != "1Arquivo de carga DIEF") p.push_back("a primeira linha não é o registro 1: \"" + l[0] + "\"");
+  if (CampoGiaSp(l.back(), 1, 1) != "D") p.push_back("a última linha não é o registro D");
+  size_t wAnterior = 0;
+  std::map<std::string, int> wQuantos;
+  std::string wMesAno;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const std::string t = CampoGiaSp(l[i], 1, 1);
+    size_t k = 0;
+    while (k < cRegistros.size() && cRegistros[k].Tipo != t) ++k;
+    if (k == cRegistros.size()) {
+      p.push_back(Linha(i) + "registro \"" + t + "\" fora do leiaute");
+      continue;
+    }
+    const TRegistroEs& r = cRegistros[k];
+    if (k < wAnterior || (k == wAnterior && i > 0 && t != "5")) p.push_back(Linha(i) + "registro " + t + " fora da ordem");
+    wAnterior = k;
+    ++wQuantos[t];
+    const size_t wTam = static_cast<size_t>(Length(l[i]));
+    if (t == "2" ? (wTam < 388 || wTam > 389) : wTam != r.Largura)
+      p.push_back(Linha(i) + "registro " + t + " de " + std::to_string(wTam) + " caracteres (leiaute: " +
+                  std::to_string(r.Largura) + (t == "2" ? " e o tipo de declarante)" : ")"));
+    for (const auto& [wIni, wLen] : r.Numeros)
+      if (!SoDigitos(CampoGiaSp(l[i], wIni, wLen)))
+        p.push_back(Linha(i) + "registro " + t + ", posição " + std::to_string(wIni) + ": \"" +
+                    CampoGiaSp(l[i], wIni, wLen) + "\" não numérico");
+    if (t == "2") {
+      const std::string m = CampoGiaSp(l[i], 11, 2), d = CampoGiaSp(l[i], 17, 1);
+      if (m < "01" || m > "12") p.push_back(Linha(i) + "mês \"" + m + "\"");
+      if (d < "1" || d > "4") p.push_back(Linha(i) + "tipo de declaração \"" + d + "\"");
+      wMesAno = CampoGiaSp(l[i], 11, 6);
+    }
+    if (t == "3")
+      for (int b : {183, 224, 265, 306})
+        if (CampoGiaSp(l[i], b, 30) != std::string(30, ' ') || CampoGiaSp(l[i], b + 30, 11) != std::string(11, '0'))
+          p.push_back(Linha(i) + "registro 3, posição " + std::to_string(b) + ": não são 30 brancos e valor 0");
+    if (t == "4")
+      for (int g = 0; g < 8; ++g) {
+        const std::string v = CampoGiaSp(l[i], 6 + 23 * g, 8);
+        if (v == std::string(8, '0')) continue;
+        const int wDia = SoDigitos(v) ? std::stoi(v.substr(0, 2)) : 0;
+        if (wDia < 1 || wDia > 31 || (!wMesAno.empty() && v.substr(2) != wMesAno))
+          p.push_back(Linha(i) + "registro 4, vencimento \"" + v + "\" fora do mês da declaração");
+      }
+    if (t == "D" && wTam == 21 && SoDigitos(CampoGiaSp(l[i], 2, 20))) {
+      const int wTotal = std::stoi(CampoGiaSp(l[i], 2, 5));
+      if (CampoGiaSp(l[i], 7, 5) != CampoGiaSp(l[i], 2, 5))
+        p.push_back(Linha(i) + "registro D: normais diferentes do total");
+      if (CampoGiaSp(l[i], 12, 10) != std::string(10, '0'))
+        p.push_back(Linha(i) + "registro D com registros estimados ou de produtor rural");
+      if (wTotal < static_cast<int>(l.size()) - 2)
+        p.push_back(Linha(i) + "registro D conta " + std::to_string(wTotal) + " registros; o arquivo tem " +
+                    std::to_string(l.size() - 2) + " além dos registros 1 e D");
+    }
+  }
+  if (wQuantos["1"] != 1) p.push_back(std::to_string(wQuantos["1"]) + " registros 1");
+  if (wQuantos["D"] != 1) p.push_back(std::to_string(wQuantos["D"]) + " registros D");
+  return p;
+}
+
+std::vector<std::string> ProblemasEstruturaGiaRo(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasGiaSp(prBytes);
+  if (l.size() < 4) return {"arquivo sem os registros 01 e 02 entre a primeira e a última linha"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  if (l.front() != "ukqwqyt3_m") p.push_back("a primeira linha não é \"ukqwqyt3_m\"");
+  if (l.back() != "yhijeqp2_k") p.push_back("a última linha não é \"yhijeqp2_k\"");
+  // The order of the registers: 01, 02, 03..., 04, 05, 06, complementary..., 90...
+  auto Ordem = [](const std::string& c) {
+    if (c == "01") return 0;
+    if (c == "02") return 1;
+    if (c == "03") return 2;
+    if (c == "04") return 3;
+    if (c == "05") return 4;
+    if (c == "06") return 5;
+    if (c == "90") return 7;
+    return 6;
+  };
+  int wAnterior = -1;
+  for (size_t i = 1; i + 1 < l.size(); ++i) {
+    const std::string& r = l[i];
+    if (r.size() < 4 || r.front() != '{' || r.back() != '}') {
+      p.push_back(Linha(i) + "registro fora das chaves");
+      continue;
+    }
+    const std::string c = r.substr(1, 2);
+    std::string d = r.substr(3, r.size() - 4);
+    const int o = Ordem(c);
+    if (o < wAnterior || (o == wAnterior && o < 2)) p.push_back(Linha(i) + "registro " + c + " fora da ordem");
+    wAnterior = o;
+    if (i == 1 && c != "01") p.push_back("o primeiro registro não é o 01");
+    if (i == 2 && c != "02") p.push_back("o segundo registro não é o 02");
+    size_t wTam = 0;
+    bool wOk = true;
+    if (c == "01") {
+      wTam = 66;
+      if (d.size() == 62) {
+        const std::string wRef = d.substr(14, 6), wDia = d.substr(20, 8);
+        if (!SoDigitos(wRef) || !SoDigitos(wDia) || wDia.substr(0, 6) != wRef ||
+            DayOf(RefToLastDay(std::stoi(wRef))) != std::stoi(wDia.substr(6)))
+          p.push_back(Linha(i) + "registro 01: \"" + wDia + "\" não é o último dia da referência " + wRef);
+      }
+    } else if (c == "02") {
+      wTam = 51;
+      if (d.size() == 47) {
+        if (d.back() != 'S' && d.back() != 'N') p.push_back(Linha(i) + "registro 02, retificadora \"" + d.back() + "\"");
+        if (d.substr(10, 2) != "01") p.push_back(Linha(i) + "registro 02: a data não é o primeiro dia do mês");
+        d.pop_back();
+      }
+    } else if (c == "90") {
+      wTam = 42;
+      if (d.size() == 38) {
+        if (d[20] != 'S' && d[20] != 'N') p.push_back(Linha(i) + "registro 90, retificadora \"" + d[20] + "\"");
+        d.erase(20, 1);
+      }
+    } else if (c == "03") {
+      wOk = r.size() > 8 && (r.size() - 8) % 17 == 0;
+    } else if (c == "04") {
+      wTam = 55;
+    } else if (c == "05") {
+      wTam = 38;
+    } else if (c == "06") {
+      wTam = 72;
+    } else {
+      wOk = r.size() >= 55 && (r.size() - 55) % 4 == 0;
+    }
+    if (wTam) wOk = r.size() == wTam;
+    if (!wOk)
+      p.push_back(Linha(i) + "registro " + c + " de " + std::to_string(r.size()) + " caracteres" +
+                  (wTam ? " (leiaute: " + std::to_string(wTam) + ")" : std::string()));
+    if (!SoDigitos(c) || !SoDigitos(d)) p.push_back(Linha(i) + "registro " + c + " com caracteres que não são dígitos");
+  }
+  return p;
+}
+
 }  // namespace escrita::teste

@@ -21,6 +21,19 @@
 // digits) the sum of every amount the layout places in the other lines, its declarations the number of
 // 0110 and its lines the file's; every 0110 followed only by its own 0120 to 0230; numeric fields
 // digits, blank fields blank.
+// GIA-ES (DIEF): every line ended by CR LF; register 1 "1Arquivo de carga DIEF" first and once, register D
+// last and once; the registers in the order 1, 2, 3, 4, 5..., F, N, D, each at most once but register 5;
+// each of its width (2: 387 and the declarant type, 3: 346, 4: 185, 5: 60, F: 159, N: 41, D: 21); every
+// amount, code and date where the layout puts it all digits; register 2's month 01 to 12 and declaration
+// kind 1 to 4; register 3's four closing pairs of 30 blanks and a zero amount; register 4's due dates
+// zeros or a day of the month of register 2's reference; register D with as many normal registers as in
+// all, no estimated or rural-producer register, and at least one for each register 2 to N of the file.
+//
+// GIA-RO: every line ended by CR LF; "ukqwqyt3_m" first and "yhijeqp2_k" last, each once; every other line a
+// register in braces, "{" + code + fields + "}", digits only but the rectifying flags ("S" or "N") of 02
+// and 90; 01 of 66 characters first and 02 of 51 second, then the 03 (a CFOP and amounts of 17), 04 (55),
+// 05 (38), 06 (72), the complementary registers (three amounts and revenue codes of four) and the 90
+// (42) last; 01 with a valid last day of its reference's month, 02 with the first day.
 
 #include <string>
 #include <vector>
@@ -30,5 +43,7 @@ namespace escrita::teste {
 std::vector<std::string> ProblemasEstruturaDapi(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaRj(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaGiaRo(const std::string& prBytes);
 
 }  // namespace escrita::teste

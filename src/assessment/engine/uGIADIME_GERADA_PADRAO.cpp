@@ -494,7 +494,14 @@ bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prD
   FReContabiliza = true;
   FInconsistencia = prLista;
   SetNomeCampoTabela();
-  TTextoSQL w("select distinct BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODCONF from ");
+  // A worksheet keyed by one more column is re-posted calculation by calculation.
+  const std::string wAdicional = GetColunaChaveAdicional();
+  TTextoSQL w("select distinct BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODCONF");
+  if (!wAdicional.empty()) {
+    w << ", ";
+    w.Identificador(wAdicional);
+  }
+  w << " from ";
   w.Identificador(GetTableNamePhysicist())
       << " where BDCODEMP = " << prEmpresa
       << " and BDREFERENCIA >= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataIni);
@@ -502,6 +509,8 @@ bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prD
     w << " and BDREFERENCIA <= " << uGIADIME_GERADA_PADRAO_::ReferenciaDe(prDataFim);
   w << " order by BDREFERENCIA, BDCODPERIODO";
   for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    const int wValorAdicional = wAdicional.empty() ? 0 : static_cast<int>(l[4].AsInt64Def());
+    if (!wAdicional.empty()) SetChaveAdicionalReContabiliza(wValorAdicional);
     FPerApu = static_cast<int>(l[0].AsInt64Def()) - 1;
     FEmpAtu = static_cast<int>(l[1].AsInt64Def());
     FRefAtu = static_cast<int>(l[2].AsInt64Def());
@@ -524,6 +533,10 @@ bool TGIADIME_GERADA_PADRAOMGR::ReContabiliza(TDateTime prDataIni, TDateTime prD
     auto wChave = [&](TTextoSQL& t, const std::string& prTabela) {
       t.Identificador(prTabela) << " where BDCODEMP = " << FEmpAtu << " and BDCODPERIODO = " << (FPerApu + 1)
                                 << " and BDREFERENCIA = " << FRefAtu;
+      if (!wAdicional.empty()) {
+        t << " and ";
+        t.Identificador(wAdicional) << " = " << wValorAdicional;
+      }
     };
     TTextoSQL h("select * from ");
     wChave(h, GetTableNamePhysicist());

@@ -149,6 +149,11 @@ protected:
   void ExecutaPassoNaturezas();
   // Quadro column of the result and nature rows: BDCODQDIME for the DIME, BDCODQUADRO otherwise.
   std::string GetCampoQuadroResultado();
+  // A column of the header, result and per-nature keys beside period code, company and reference (the
+  // assessment type of a state's GIA), by which a re-posting walks the calculations one by one; empty:
+  // none. The re-posting hands the member each calculation's value before posting it.
+  virtual std::string GetColunaChaveAdicional() { return ""; }
+  virtual void SetChaveAdicionalReContabiliza(int /*prValor*/) {}
 
   TGIAGERADA_REG_PADRAOMGR* FDAOGIAGERREG = nullptr;        // owned
   TGIAGERADA_NATUREZAS_PADRAOMGR* FDAOGIAGERNAT = nullptr;  // owned

@@ -79,10 +79,24 @@ void TOKA_EMP_TGIAPADRAOGERMGR::CarregaFormulas(const std::string& prSQL) {
   TGIADIME_GERADA_PADRAOMGR::SetCarregaFormulas();
 }
 
+void TOKA_EMP_TGIAPADRAOGERMGR::CarregaFormulasForaDosTipos(const std::vector<int>& prTipos) {
+  TTextoSQL w(" select FORM.*, QUADRO.bdcodtipo from ");
+  w.Identificador(FTabelaFormula) << " FORM, ";
+  w.Identificador(FTabelaQuadro) << " QUADRO where QUADRO.bdcodquadro = FORM.bdcodquadro AND FORM.BDCODCONF = "
+                                 << FConfAtu << " AND FORM.BDCAMPOINATIVO <> 'TRUE' AND (not (coalesce(QUADRO.bdcodtipo, 0) in (";
+  for (size_t i = 0; i < prTipos.size(); ++i) {
+    if (i) w << ",";
+    w << prTipos[i];
+  }
+  if (prTipos.empty()) w << "null";
+  w << "))) ORDER BY FORM.bdcodquadro,FORM.bdnumcampo";
+  CarregaFormulas(w.Texto());
+}
+
 void TOKA_EMP_TGIAPADRAOGERMGR::ContabilizaTotCFOPQuadros(bool prCarregarContas, int prQuadroEntradas,
                                                           int prCampoEntradas, int prQuadroSaidas,
                                                           int prCampoSaidas) {
-  if (!FReContabiliza) ExecutaPassoNaturezas();
+  // The per-nature pass is the engine's posting's own (not in a re-posting): not run again here.
   FCODQENT = prQuadroEntradas;
   FNUMCAMPOENT = prCampoEntradas;
   FCODQSAI = prQuadroSaidas;

@@ -6,6 +6,7 @@
 // the company's state parameters "OKA_BASE_TEMPPAREST" + state.
 
 #include <string>
+#include <vector>
 
 #include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
 
@@ -49,8 +50,11 @@ protected:
   virtual std::string GetCampoPlanoParametros();
   // The main formulas of the text prSQL on the parser, its formula columns, then the shared load.
   void CarregaFormulas(const std::string& prSQL);
-  // The per-nature pass (except in a re-posting), then the posting per CFOP of the entries' quadro
-  // and field and of the exits' quadro and field.
+  // The active formulas of the plan outside the quadro types prTipos (a quadro without type is in), by
+  // quadro and field: the main pass of a state whose other quadros have passes of their own or none.
+  void CarregaFormulasForaDosTipos(const std::vector<int>& prTipos);
+  // The posting per CFOP of the entries' quadro and field and of the exits' quadro and field (its
+  // per-nature pass is the engine posting's own, except in a re-posting).
   void ContabilizaTotCFOPQuadros(bool prCarregarContas, int prQuadroEntradas, int prCampoEntradas,
                                  int prQuadroSaidas, int prCampoSaidas);
 };

@@ -1,7 +1,6 @@
 #include "export/estaduais/uOKA_EMP_TGIAPRGERDBMGR.h"
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
-#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -24,14 +23,7 @@ TOKA_EMP_TGIAPRGERMGR* TOKA_EMP_TGIAPRGERMGR::CreateMgr(TComponent* prOwner, boo
   return w;
 }
 
-void TOKA_EMP_TGIAPRGERMGR::SetCarregaFormulas() {
-  TTextoSQL w(
-      " select FORM.*, QUADRO.bdcodtipo from OKA_ESTADOS_TCONFGIAPRFORM FORM, OKA_ESTADOS_TCONFGIAPRQ QUADRO where "
-      "QUADRO.bdcodquadro = FORM.bdcodquadro AND FORM.BDCODCONF = ");
-  w << FConfAtu << " AND FORM.BDCAMPOINATIVO <> 'TRUE' AND QUADRO.bdcodtipo not in (2,3) ORDER BY "
-                   "FORM.bdcodquadro,FORM.bdnumcampo";
-  CarregaFormulas(w.Texto());
-}
+void TOKA_EMP_TGIAPRGERMGR::SetCarregaFormulas() { CarregaFormulasForaDosTipos({2, 3}); }
 
 void TOKA_EMP_TGIAPRGERMGR::ContabilizaTotCFOP(bool prCarregarContas) {
   ContabilizaTotCFOPQuadros(prCarregarContas, 2, 3, 3, 3);

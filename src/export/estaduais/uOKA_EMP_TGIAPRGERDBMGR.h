@@ -47,8 +47,7 @@ public:
   // The active formulas of the plan outside the per-nature quadros (types 2 and 3), by quadro and
   // field; the parser's state "PR".
   void SetCarregaFormulas() override;
-  // The per-nature pass (except in a re-posting), then the posting per CFOP: entries quadro 2 field 3,
-  // exits quadro 3 field 3.
+  // The posting per CFOP: entries quadro 2 field 3, exits quadro 3 field 3.
   void ContabilizaTotCFOP(bool prCarregarContas) override;
   std::string GetUF() override { return "PR"; }
 };

@@ -98,6 +98,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"OcorrenciaGIAPR", "OKA_EMP_TOCOGIAPR", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIARJ", "OKA_EMP_TOCOGIARJ", "BDORDEM", "BDCODEMP"},
     {"OcorrenciaGIARO", "OKA_EMP_TOCOGIARO", "BDORDEM", "BDCODEMP"},
+    // GIA-ST: adjustment entries of a company and formula fields of a configuration's quadro.
+    {"OKA_EMP_TLANAJUGIAST", "OKA_EMP_TLANAJUGIAST", "BDCHAVE", "BDCODEMP"},
+    {"OKA_BASE_TCONFGIASTFORM", "OKA_BASE_TCONFGIASTFORM", "BDNUMCAMPO", ""},
     {"OcorrenciaDAPI070", "OKA_EMP_TOCOMG070", "BDCHAVE", "BDCODEMP"},
     // MVA rows of Santa Catarina: BDORDEMMVA per company.
     {"OKA_EMP_TMOVMVASC", "OKA_EMP_TMOVMVASC", "BDORDEMMVA", "BDCODEMP"},

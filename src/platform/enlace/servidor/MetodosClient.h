@@ -241,6 +241,15 @@ public:
   // is not used): adjustments E111, E220 and E311, obligations E116, E250 and E316. The one-order
   // methods reserve one order.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUICMSE111, "OKA_EMP_TAJUICMSE111")
+  // Keys of the GIA-ST adjustment entries of a company and field numbers of the GIA-ST formulas (one
+  // numbering for every configuration and quadro; the current key, quadro and configuration are kept for
+  // the callers that pass them).
+  int GetChave_OKA_EMP_TLANAJUGIAST(int prEmpresa, int /*prChave*/, int prQtd) {
+    return ReservaChaves("OKA_EMP_TLANAJUGIAST", prEmpresa, prQtd);
+  }
+  int GetChave_OKA_BASE_TCONFGIASTFORM(int /*prChave*/, int /*prCodQuadro*/, int prQtd, int /*prCodConf*/) {
+    return ReservaChaves("OKA_BASE_TCONFGIASTFORM", 0, prQtd);
+  }
   int GetOrdemAjusteICMSSTE220_Integracao(int prEmpresa, int prQtd) {
     return ReservaChaves("OKA_EMP_TAJUICMSSTE220", prEmpresa, prQtd);
   }
