@@ -205,36 +205,43 @@ int ExecutaLinhasLeituras(const TValoresOpcoes& prOpcoes, TImportacaoLinhasRedZM
 
 }  // namespace importar_paf_ecf
 
-TComando ComandoImportarC490() {
-  return {"c490",
-          "Importa as linhas analíticas (registro C490: situação do ICMS, CFOP e alíquota) das reduções Z gravadas de "
-          "uma empresa, de arquivos separados por vírgula",
+namespace importar_paf_ecf {
+
+// The command of the lines of register prRegistro ("C490") of the readings a company has stored:
+// prDescricao what it imports, prEmpresa what the company must have, prCria its importer.
+TComando ComandoLinhasLeituras(const std::string& prRegistro, const char* prDescricao, const char* prEmpresa,
+                               TImportacaoLinhasRedZMGR* (*prCria)(TComponent*)) {
+  const std::string wTela = "TfrImportacaoReducaoZ" + prRegistro + "TreeView";
+  return {LowerCase(prRegistro),
+          prDescricao,
           {{"--banco", cDescricaoBanco},
-           {"--empresa", "Código da empresa (as máquinas e as reduções Z devem estar gravadas)", true},
+           {"--empresa", prEmpresa, true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
-          [](const TValoresOpcoes& o) {
-            return importar_paf_ecf::ExecutaLinhasLeituras(
-                o, [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC490MGR::CreateMgr(d); },
-                "TfrImportacaoReducaoZC490TreeView", "Informe um ou mais arquivos do registro C490.");
+          [=](const TValoresOpcoes& o) {
+            return ExecutaLinhasLeituras(o, prCria, wTela.c_str(), "Informe um ou mais arquivos do registro " + prRegistro + ".");
           },
-          "Arquivos do registro C490"};
+          "Arquivos do registro " + prRegistro};
+}
+
+}  // namespace importar_paf_ecf
+
+TComando ComandoImportarC490() {
+  return importar_paf_ecf::ComandoLinhasLeituras(
+      "C490",
+      "Importa as linhas analíticas (registro C490: situação do ICMS, CFOP e alíquota) das reduções Z gravadas de "
+      "uma empresa, de arquivos separados por vírgula",
+      "Código da empresa (as máquinas e as reduções Z devem estar gravadas)",
+      [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC490MGR::CreateMgr(d); });
 }
 
 TComando ComandoImportarC425() {
-  return {"c425",
-          "Importa os itens por totalizador (registro C425: produto, quantidade, valor, PIS e COFINS) das reduções Z "
-          "gravadas de uma empresa, de arquivos separados por vírgula",
-          {{"--banco", cDescricaoBanco},
-           {"--empresa", "Código da empresa (as máquinas, as reduções Z e os produtos devem estar gravados)", true},
-           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
-           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
-          [](const TValoresOpcoes& o) {
-            return importar_paf_ecf::ExecutaLinhasLeituras(
-                o, [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC425MGR::CreateMgr(d); },
-                "TfrImportacaoReducaoZC425TreeView", "Informe um ou mais arquivos do registro C425.");
-          },
-          "Arquivos do registro C425"};
+  return importar_paf_ecf::ComandoLinhasLeituras(
+      "C425",
+      "Importa os itens por totalizador (registro C425: produto, quantidade, valor, PIS e COFINS) das reduções Z "
+      "gravadas de uma empresa, de arquivos separados por vírgula",
+      "Código da empresa (as máquinas, as reduções Z e os produtos devem estar gravados)",
+      [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC425MGR::CreateMgr(d); });
 }
 
 TComando ComandoImportarPafEcf() {

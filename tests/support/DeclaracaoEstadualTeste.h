@@ -22,6 +22,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -54,6 +55,26 @@ protected:
     std::filesystem::remove_all(FPasta);
     std::filesystem::create_directories(FPasta);
     TBaixaTarefa::Limpa();
+  }
+
+  // Company prEmp ("Comércio <prEmp>", CNPJ 12.345.678/0001-95) of state registration prIE in the
+  // city prCidade, with plan 1 of its state from 01/2024 in the state's parameters prParametros
+  // (the plan in prColunaPlano); prColunas and prValores more columns of the company
+  // (", BDCODCONTYK" and ", 7").
+  void EmpresaDeclaracao(int prEmp, const std::string& prIE, int prCidade, const std::string& prParametros,
+                         const std::string& prColunaPlano, const TTextoSQL& prColunas = {},
+                         const TTextoSQL& prValores = {}) {
+    TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID");
+    w << prColunas << ") values (" << prEmp << ", ";
+    w.Literal("Comércio " + std::to_string(prEmp));
+    w << ", '12.345.678/0001-95', ";
+    w.Literal(prIE);
+    w << ", " << prCidade << prValores << ")";
+    SQL(w.Texto());
+    TTextoSQL p("insert into ");
+    p.Identificador(prParametros) << " (BDCODEMP, BDREFEMP, ";
+    p.Identificador(prColunaPlano) << ") values (" << prEmp << ", 202401, 1)";
+    SQL(p.Texto());
   }
 
   void TearDown() override {

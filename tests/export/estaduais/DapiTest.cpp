@@ -58,16 +58,8 @@ protected:
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 11)");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', 26)");
     // Companies 12 and 13 in Belo Horizonte, 14 in São Paulo; all with the MG plan 1.
-    for (int e : {12, 13, 14}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '0623079040081', " << (e == 14 ? 3550308 : 3106200) << ")";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTMG (BDCODEMP, BDREFEMP, BDCODCONFGIAMG) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13, 14})
+      EmpresaDeclaracao(e, "0623079040081", e == 14 ? 3550308 : 3106200, "OKA_BASE_TEMPPARESTMG", "BDCODCONFGIAMG");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente MG', "
         "'22.333.444/0001-90', '0623079040081', 3106200)");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (504, 'Fornecedor SP', "

@@ -47,16 +47,9 @@ protected:
     PreparaDeclaracao("giapr_");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4106902, 'Curitiba', 18)");
     SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCRCCONT) values (7, 'Contador', 'PR-012345/O-6')");
-    for (int e : {12, 13}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONTYK) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '90312345-06', 4106902, 7)";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTPR (BDCODEMP, BDREFEMP, BDCODCONFGIAPR) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13})
+      EmpresaDeclaracao(e, "90312345-06", 4106902, "OKA_BASE_TEMPPARESTPR", "BDCODCONFGIAPR", TTextoSQL(", BDCODCONTYK"),
+                        TTextoSQL(", 7"));
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente PR', "
         "'22.333.444/0001-90', '9031234506', 4106902)");
     // The plan: per-nature quadros of entries (type 2) and exits (type 3); quadro 4 (never exported),

@@ -55,17 +55,9 @@ protected:
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1302603, 'Manaus', 3, 1302603)");
     SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDDDDCONT, BDFONECONT) values (7, 'Contador Carioca', "
         "21, '25551234')");
-    for (int e : {12, 13}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONTYK, BDEMAILEMP) "
-                  "values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '12.345.67-8', 3304557, 7, 'fiscal@empresa.com.br')";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTRJ (BDCODEMP, BDREFEMP, BDCODCONFGIARJ) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13})
+      EmpresaDeclaracao(e, "12.345.67-8", 3304557, "OKA_BASE_TEMPPARESTRJ", "BDCODCONFGIARJ",
+                        TTextoSQL(", BDCODCONTYK, BDEMAILEMP"), TTextoSQL(", 7, 'fiscal@empresa.com.br'"));
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Fornecedor SP', "
         "'22.333.444/0001-90', '110042490114', 3550308)");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (502, 'Cliente MG', "

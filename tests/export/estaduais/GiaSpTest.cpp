@@ -92,16 +92,7 @@ protected:
       SQL(w.Texto());
     }
     SQL("insert into OKA_BASE_TTAB_12GIASP (BDCODCID, BDCODMUNDEST, BDDESCRICAO) values (1302603, 255, 'Manaus')");
-    for (int e : {12, 13, 14}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '110.042.490.114', 3550308)";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODCONF) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13, 14}) EmpresaDeclaracao(e, "110.042.490.114", 3550308, "OKA_BASE_TEMPPARESTSP", "BDCODCONF");
     // Participants: SP with a registration, AM in Manaus (a formatted CNPJ), BA with an unformatted
     // CNPJ and no registration, MG.
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente SP', "
