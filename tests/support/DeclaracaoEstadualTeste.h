@@ -77,6 +77,21 @@ protected:
     SQL(p.Texto());
   }
 
+  // A formula of plan 1 in the state's formula table prTabela: quadro, field and item, the formula,
+  // and whether the field is inactive.
+  void FormulaPlano(const std::string& prTabela, int prQuadro, int prCampo, int prItem, const std::string& prFormula,
+                    bool prInativo) {
+    TTextoSQL w("insert into ");
+    w.Identificador(prTabela) << " (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
+                                 "BDCAMPOINATIVO) values (1, ";
+    w << prQuadro << ", " << prCampo << ", " << prItem << ", 'campo', ";
+    w.Literal(prFormula);
+    w << ", ";
+    w.Literal(prInativo ? "TRUE" : "FALSE");
+    w << ")";
+    SQL(w.Texto());
+  }
+
   void TearDown() override {
     EXPECT_TRUE(LivrosConferem(Con()));
     const auto o = OrfaosDocumentos(Con());

@@ -79,15 +79,7 @@ protected:
   }
 
   void Formula(int prQuadro, int prCampo, int prItem, const std::string& prFormula, bool prInativo = false) {
-    TTextoSQL w(
-        "insert into OKA_ESTADOS_TCONFGIAPRFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
-        "BDCAMPOINATIVO) values (1, ");
-    w << prQuadro << ", " << prCampo << ", " << prItem << ", 'campo', ";
-    w.Literal(prFormula);
-    w << ", ";
-    w.Literal(prInativo ? "TRUE" : "FALSE");
-    w << ")";
-    SQL(w.Texto());
+    FormulaPlano("OKA_ESTADOS_TCONFGIAPRFORM", prQuadro, prCampo, prItem, prFormula, prInativo);
   }
 
   // A document of company prEmp saved through its managers, with its items; answers its key.

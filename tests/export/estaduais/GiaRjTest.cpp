@@ -102,15 +102,7 @@ protected:
   }
 
   void Formula(int prQuadro, int prCampo, const std::string& prFormula, bool prInativo = false) {
-    TTextoSQL w(
-        "insert into OKA_ESTADOS_TCONFGIARJFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
-        "BDCAMPOINATIVO) values (1, ");
-    w << prQuadro << ", " << prCampo << ", " << prCampo << ", 'campo', ";
-    w.Literal(prFormula);
-    w << ", ";
-    w.Literal(prInativo ? "TRUE" : "FALSE");
-    w << ")";
-    SQL(w.Texto());
+    FormulaPlano("OKA_ESTADOS_TCONFGIARJFORM", prQuadro, prCampo, prCampo, prFormula, prInativo);
   }
 
   int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, const std::vector<TItemGiaRj>& prItens) {
