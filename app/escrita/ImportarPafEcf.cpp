@@ -5,6 +5,7 @@
 // summary.
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -38,19 +39,75 @@ bool RecusadoPafEcf(const std::string& prMensagem) {
   return false;
 }
 
+// The company, the period and the files of a command line; prSemArquivos when it names no file.
+struct TPedidoLeituras {
+  int Empresa = 0;
+  TDateTime Inicio, Fim;
+  std::vector<std::string> Arquivos;
+};
+
+TPedidoLeituras LePedido(const TValoresOpcoes& prOpcoes, const std::string& prSemArquivos) {
+  TPedidoLeituras p;
+  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
+  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos ||
+      !TryStrToInt(wTexto, p.Empresa) || p.Empresa < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  p.Inicio = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  p.Fim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (p.Inicio.Value > p.Fim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  p.Arquivos = ArgumentosDados(prOpcoes);
+  if (p.Arquivos.empty()) throw EUsoComando(prSemArquivos);
+  return p;
+}
+
+// The importer's run for the company and period, its review prTela confirmed without a screen
+// (none when the bar was cancelled or Ctrl-C came), then the run's summary: prCancelado and
+// prRecusado the importer's state after the run, prMais the run's own counts.
+int ExecutaComRevisao(TImportacao_EmpresaDataIniFim_Torvane_MGR* w, TfrStatusProcesso* prBarra,
+                      const TPedidoLeituras& prPedido, const char* prTela, const std::function<bool()>& prCancelado,
+                      const std::function<bool()>& prRecusado, const std::function<std::string()>& prMais) {
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(prPedido.Empresa);
+  w->SetDataIni(prPedido.Inicio);
+  w->SetDataFim(prPedido.Fim);
+  std::vector<std::string> wRetidas;
+  int64_t wDocumentos = 0;
+  bool wGravou = false;
+  {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
+    TPackagesUtil::RegistraTela(prTela, [&](const TPedidoTela& p) {
+      if (prBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
+      wConfirma(p);
+      wGravou = true;
+    });
+    try {
+      w->Execute();
+    } catch (...) {
+      TPackagesUtil::RemoveTela(prTela);
+      throw;
+    }
+    TPackagesUtil::RemoveTela(prTela);
+  }
+  prBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
+  if (prCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  const bool wRecusado = prRecusado();
+  if (w->FImportacaoVazia && !wRecusado) std::cout << "Não há dados a serem importados!\n";
+  const std::string wMais = prMais() + "; retidas na revisão: " + std::to_string(wRetidas.size());
+  const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoPafEcf, prPedido.Arquivos.size(),
+                                                wGravou ? wDocumentos : 0, "Arquivos lidos", wMais);
+  for (const std::string& l : wRetidas) std::cout << l << "\n";
+  return wRecusado ? cSaidaErro : wSaida;
+}
+
 // The run of either import: prMRC the summary files, else the PAF-ECF files.
 int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
-  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
-  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
-  if (wArquivos.empty())
-    throw EUsoComando(prMRC ? "Informe um ou mais arquivos do MRC." : "Informe um ou mais arquivos do PAF-ECF.");
+  const TPedidoLeituras wPedido =
+      LePedido(prOpcoes, prMRC ? "Informe um ou mais arquivos do MRC." : "Informe um ou mais arquivos do PAF-ECF.");
+  const std::vector<std::string>& wArquivos = wPedido.Arquivos;
   auto wNatureza = [&](const char* prOpcao) {
     if (!prOpcoes.count(prOpcao)) return 0;
     const std::string t = Trim(prOpcoes.at(prOpcao));
@@ -97,7 +154,7 @@ int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
   }
 
   // The only document import of the database while it runs (the company must be registered).
-  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  importar::TConexaoImportacao wCon(prOpcoes, wPedido.Empresa);
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
   auto* wCombo = new TComboBox(&wDono);
@@ -121,134 +178,70 @@ int Executa(const TValoresOpcoes& prOpcoes, bool prMRC) {
     wPAF->SetCodNatISS(wNatISS);
     wPAF->SetProgressBar(wBarra);
   }
-  w->setTipoImportacaoAutomatica(tiaTrovo);
-  w->SetCodEmp(wEmp);
-  w->SetDataIni(wIni);
-  w->SetDataFim(wFim);
-  const char* wTela = prMRC ? "TfrImportacaoMRCTreeView" : "TfrImportacaoPAFECFTreeView";
-  std::vector<std::string> wRetidas;
-  int64_t wDocumentos = 0;
-  bool wGravou = false;
-  {
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
-    TPackagesUtil::RegistraTela(wTela, [&](const TPedidoTela& prPedido) {
-      if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
-      wConfirma(prPedido);
-      wGravou = true;
-    });
-    try {
-      w->Execute();
-    } catch (...) {
-      TPackagesUtil::RemoveTela(wTela);
-      throw;
-    }
-    TPackagesUtil::RemoveTela(wTela);
-  }
-  wBarra->Finalize();
-  importar::FimDaImportacao(wGravou);
-  const bool wCancelado = wMRC ? wMRC->GetCancelado() : wPAF->GetCancelado();
-  const bool wRecusado = wMRC ? wMRC->GetRecusado() : wPAF->GetRecusado();
-  const int wLeituras = wMRC ? wMRC->GetLeiturasLidas() : wPAF->GetLeiturasLidas();
-  if (wCancelado) {
-    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
-    return cSaidaErro;
-  }
-  if (w->FImportacaoVazia && !wRecusado) std::cout << "Não há dados a serem importados!\n";
-  const std::string wMais = "; reduções Z lidas: " + std::to_string(wLeituras) +
-                            "; retidas na revisão: " + std::to_string(wRetidas.size());
-  const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoPafEcf, wArquivos.size(),
-                                                wGravou ? wDocumentos : 0, "Arquivos lidos", wMais);
-  for (const std::string& l : wRetidas) std::cout << l << "\n";
-  return wRecusado ? cSaidaErro : wSaida;
+  return ExecutaComRevisao(
+      w, wBarra, wPedido, prMRC ? "TfrImportacaoMRCTreeView" : "TfrImportacaoPAFECFTreeView",
+      [&] { return wMRC ? wMRC->GetCancelado() : wPAF->GetCancelado(); },
+      [&] { return wMRC ? wMRC->GetRecusado() : wPAF->GetRecusado(); },
+      [&] {
+        return "; reduções Z lidas: " + std::to_string(wMRC ? wMRC->GetLeiturasLidas() : wPAF->GetLeiturasLidas());
+      });
 }
 
 // "importar c490" and "importar c425": the analytic lines and the item totals of the readings the
-// company has stored, by the importer TImportador.
-template <class TImportador>
-int ExecutaLinhasLeituras(const TValoresOpcoes& prOpcoes, const char* prTela, const std::string& prSemArquivos) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
-  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
-  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
-  if (wArquivos.empty()) throw EUsoComando(prSemArquivos);
-  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+// company has stored, by the importer prCria makes.
+int ExecutaLinhasLeituras(const TValoresOpcoes& prOpcoes, TImportacaoLinhasRedZMGR* (*prCria)(TComponent*),
+                          const char* prTela, const std::string& prSemArquivos) {
+  const TPedidoLeituras wPedido = LePedido(prOpcoes, prSemArquivos);
+  importar::TConexaoImportacao wCon(prOpcoes, wPedido.Empresa);
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
-  TImportador* w = TImportador::CreateMgr(&wDono);
-  w->SetArquivos(wArquivos);
+  TImportacaoLinhasRedZMGR* w = prCria(&wDono);
+  w->SetArquivos(wPedido.Arquivos);
   w->SetProgressBar(wBarra);
-  w->setTipoImportacaoAutomatica(tiaTrovo);
-  w->SetCodEmp(wEmp);
-  w->SetDataIni(wIni);
-  w->SetDataFim(wFim);
-  std::vector<std::string> wRetidas;
-  int64_t wDocumentos = 0;
-  bool wGravou = false;
-  {
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &wDocumentos);
-    TPackagesUtil::RegistraTela(prTela, [&](const TPedidoTela& prPedido) {
-      if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) return;
-      wConfirma(prPedido);
-      wGravou = true;
-    });
-    try {
-      w->Execute();
-    } catch (...) {
-      TPackagesUtil::RemoveTela(prTela);
-      throw;
-    }
-    TPackagesUtil::RemoveTela(prTela);
-  }
-  wBarra->Finalize();
-  importar::FimDaImportacao(wGravou);
-  if (w->GetCancelado()) {
-    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
-    return cSaidaErro;
-  }
-  if (w->FImportacaoVazia && !w->GetRecusado()) std::cout << "Não há dados a serem importados!\n";
-  const std::string wMais = "; linhas lidas: " + std::to_string(w->GetLinhasLidas()) +
-                            "; retidas na revisão: " + std::to_string(wRetidas.size());
-  const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoPafEcf, wArquivos.size(),
-                                                wGravou ? wDocumentos : 0, "Arquivos lidos", wMais);
-  for (const std::string& l : wRetidas) std::cout << l << "\n";
-  return w->GetRecusado() ? cSaidaErro : wSaida;
+  return ExecutaComRevisao(
+      w, wBarra, wPedido, prTela, [&] { return w->GetCancelado(); }, [&] { return w->GetRecusado(); },
+      [&] { return "; linhas lidas: " + std::to_string(w->GetLinhasLidas()); });
+}
+
+}  // namespace importar_paf_ecf
+
+namespace importar_paf_ecf {
+
+// The command of the lines of register prRegistro ("C490") of the readings a company has stored:
+// prDescricao what it imports, prEmpresa what the company must have, prCria its importer.
+TComando ComandoLinhasLeituras(const std::string& prRegistro, const char* prDescricao, const char* prEmpresa,
+                               TImportacaoLinhasRedZMGR* (*prCria)(TComponent*)) {
+  const std::string wTela = "TfrImportacaoReducaoZ" + prRegistro + "TreeView";
+  return {LowerCase(prRegistro),
+          prDescricao,
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", prEmpresa, true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
+          [=](const TValoresOpcoes& o) {
+            return ExecutaLinhasLeituras(o, prCria, wTela.c_str(), "Informe um ou mais arquivos do registro " + prRegistro + ".");
+          },
+          "Arquivos do registro " + prRegistro};
 }
 
 }  // namespace importar_paf_ecf
 
 TComando ComandoImportarC490() {
-  return {"c490",
-          "Importa as linhas analíticas (registro C490: situação do ICMS, CFOP e alíquota) das reduções Z gravadas de "
-          "uma empresa, de arquivos separados por vírgula",
-          {{"--banco", cDescricaoBanco},
-           {"--empresa", "Código da empresa (as máquinas e as reduções Z devem estar gravadas)", true},
-           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
-           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
-          [](const TValoresOpcoes& o) {
-            return importar_paf_ecf::ExecutaLinhasLeituras<TImportacaoReducaoZC490MGR>(
-                o, "TfrImportacaoReducaoZC490TreeView", "Informe um ou mais arquivos do registro C490.");
-          },
-          "Arquivos do registro C490"};
+  return importar_paf_ecf::ComandoLinhasLeituras(
+      "C490",
+      "Importa as linhas analíticas (registro C490: situação do ICMS, CFOP e alíquota) das reduções Z gravadas de "
+      "uma empresa, de arquivos separados por vírgula",
+      "Código da empresa (as máquinas e as reduções Z devem estar gravadas)",
+      [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC490MGR::CreateMgr(d); });
 }
 
 TComando ComandoImportarC425() {
-  return {"c425",
-          "Importa os itens por totalizador (registro C425: produto, quantidade, valor, PIS e COFINS) das reduções Z "
-          "gravadas de uma empresa, de arquivos separados por vírgula",
-          {{"--banco", cDescricaoBanco},
-           {"--empresa", "Código da empresa (as máquinas, as reduções Z e os produtos devem estar gravados)", true},
-           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
-           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
-          [](const TValoresOpcoes& o) {
-            return importar_paf_ecf::ExecutaLinhasLeituras<TImportacaoReducaoZC425MGR>(
-                o, "TfrImportacaoReducaoZC425TreeView", "Informe um ou mais arquivos do registro C425.");
-          },
-          "Arquivos do registro C425"};
+  return importar_paf_ecf::ComandoLinhasLeituras(
+      "C425",
+      "Importa os itens por totalizador (registro C425: produto, quantidade, valor, PIS e COFINS) das reduções Z "
+      "gravadas de uma empresa, de arquivos separados por vírgula",
+      "Código da empresa (as máquinas, as reduções Z e os produtos devem estar gravados)",
+      [](TComponent* d) -> TImportacaoLinhasRedZMGR* { return TImportacaoReducaoZC425MGR::CreateMgr(d); });
 }
 
 TComando ComandoImportarPafEcf() {

@@ -62,36 +62,11 @@ std::vector<TNota> NotasDoMes(const char* prEmpresa) {
 
 // On a database made by "escrita banco criar", with the revenue codes and due-date classes it comes
 // with.
-class ApurarDimeComando : public teste::TPastaTeste {
+class ApurarDimeComando : public teste::TBancoCriadoComandoTeste {
 protected:
-  std::filesystem::path FBanco;
-
   void SetUp() override {
-    teste::TPastaTeste::SetUp();
-    FBanco = FPasta / "dime.fdb";
-    std::string s;
-    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
-  }
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    return teste::LinhasComoTexto(c, prSQL);
-  }
-  long long Valor(const std::string& prSQL) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    return c.ValorSQL(prSQL).AsInt64Def();
-  }
-  void ConfereLivros(const std::string& prOnde) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    EXPECT_TRUE(teste::LivrosConferem(c)) << prOnde;
-    EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
-    const auto o = teste::OrfaosDocumentos(c);
-    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+    teste::TBancoCriadoComandoTeste::SetUp();
+    CriaBanco("dime.fdb");
   }
   void Empresa(int prCodigo, const char* prCNPJ) {
     std::string s;

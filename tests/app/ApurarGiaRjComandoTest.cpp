@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,37 +62,12 @@ std::vector<TNota> NotasDoMes(const char* prEmpresa) {
   return {c, v, d};
 }
 
-class ApurarGiaRjComando : public teste::TPastaTeste {
+class ApurarGiaRjComando : public teste::TBancoCriadoComandoTeste {
 protected:
-  std::filesystem::path FBanco;
-
   void SetUp() override {
-    teste::TPastaTeste::SetUp();
-    FBanco = FPasta / "giarj.fdb";
-    std::string s;
-    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+    teste::TBancoCriadoComandoTeste::SetUp();
+    CriaBanco("giarj.fdb");
     std::filesystem::create_directories(FPasta / "saida");
-  }
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
-    return teste::ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
-  }
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    return teste::LinhasComoTexto(c, prSQL);
-  }
-  long long Valor(const std::string& prSQL) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    return c.ValorSQL(prSQL).AsInt64Def();
-  }
-  void ConfereLivros(const std::string& prOnde) {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    EXPECT_TRUE(teste::LivrosConferem(c)) << prOnde;
-    EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
-    const auto o = teste::OrfaosDocumentos(c);
-    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
   }
   void Empresa(int prCodigo, const char* prCNPJ) {
     std::string s;
@@ -122,12 +95,6 @@ protected:
           "select 'Q22', BDNUMCAMPO, BDCODUF, BDVALOR from OKA_EMP_TGIARJGERQ22 where BDCODEMP = " + e + " order by 2, 3"})
       for (const std::string& l : Linhas(q)) w.push_back(l);
     return w;
-  }
-  std::string Arquivo(const std::string& prNome) {
-    std::ifstream f(FPasta / "saida" / prNome, std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    return t.str();
   }
   // The file without the moment of its generation (0000, positions 5 to 18).
   static std::string SemMomento(std::string prBytes) {
@@ -178,7 +145,7 @@ TEST_F(ApurarGiaRjComando, TheImportedMonthGivesTheWorksheetAndItsFilesAndASecon
             1);
   ASSERT_EQ(Escrita("exportar gia-rj --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
   EXPECT_NE(s.find("GIARJ_12_202403.TXT gravado."), std::string::npos) << s;
-  const std::string wPrimeiro = Arquivo("GIARJ_12_202403.TXT");
+  const std::string wPrimeiro = ArquivoSaida("GIARJ_12_202403.TXT");
   EXPECT_EQ(teste::ProblemasEstruturaGiaRj(wPrimeiro), std::vector<std::string>{});
   // One 0120/0130 per CFOP of the per-nature rows, one 0210/0220 per state of quadros 21 and 22.
   EXPECT_EQ(static_cast<long long>(Registros(wPrimeiro, "0120").size() + Registros(wPrimeiro, "0130").size()),
@@ -193,10 +160,10 @@ TEST_F(ApurarGiaRjComando, TheImportedMonthGivesTheWorksheetAndItsFilesAndASecon
   EXPECT_EQ(Planilha(12), wPlanilha);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIARJGER where BDCODEMP = 12 and BDRETIFICADORA = 'TRUE'"), 1);
   ASSERT_EQ(Escrita("exportar gia-rj --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
-  EXPECT_EQ(teste::CampoGiaSp(Registros(Arquivo("GIARJ_12_202403.TXT"), "0110")[0], 34, 1), "S");
+  EXPECT_EQ(teste::CampoGiaSp(Registros(ArquivoSaida("GIARJ_12_202403.TXT"), "0110")[0], 34, 1), "S");
   ASSERT_EQ(Escrita("apurar gia-rj --empresa 12 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   ASSERT_EQ(Escrita("exportar gia-rj --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
-  EXPECT_EQ(SemMomento(Arquivo("GIARJ_12_202403.TXT")), SemMomento(wPrimeiro));
+  EXPECT_EQ(SemMomento(ArquivoSaida("GIARJ_12_202403.TXT")), SemMomento(wPrimeiro));
   ConfereLivros("após a segunda apuração");
 
   // The second company: its own rows, like the first's; both in one grouped file.
@@ -207,7 +174,7 @@ TEST_F(ApurarGiaRjComando, TheImportedMonthGivesTheWorksheetAndItsFilesAndASecon
       << s;
   EXPECT_NE(s.find("GIARJ_999999_202403.TXT gravado."), std::string::npos) << s;
   EXPECT_NE(s.find("GIA-RJ: 1 arquivo(s) gravado(s), 2 declaração(ões)."), std::string::npos) << s;
-  const std::string g = Arquivo("GIARJ_999999_202403.TXT");
+  const std::string g = ArquivoSaida("GIARJ_999999_202403.TXT");
   EXPECT_EQ(teste::ProblemasEstruturaGiaRj(g), std::vector<std::string>{});
   EXPECT_EQ(Registros(g, "0000").size(), 1u);
   EXPECT_EQ(Registros(g, "0110").size(), 2u);
@@ -215,7 +182,7 @@ TEST_F(ApurarGiaRjComando, TheImportedMonthGivesTheWorksheetAndItsFilesAndASecon
   EXPECT_EQ(Escrita("exportar gia-rj --empresa 12,13 --inicio 2024-03-01 --fim 2024-04-30 --agrupar" + wPasta, s), 1)
       << s;
   EXPECT_NE(s.find("Empresa 13, 04/2024: sem apuração da GIA-RJ"), std::string::npos) << s;
-  EXPECT_EQ(SemMomento(Arquivo("GIARJ_999999_202403.TXT")), SemMomento(g));
+  EXPECT_EQ(SemMomento(ArquivoSaida("GIARJ_999999_202403.TXT")), SemMomento(g));
   ConfereLivros("após as exportações");
 }
 

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,12 +17,6 @@ namespace ApurarGiaSpComandoTest_ {
 
 class ApurarGiaSpComando : public teste::TComandoTeste {
 protected:
-  std::string Arquivo(const std::string& prNome) {
-    std::ifstream f(FPasta / "saida" / prNome, std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    return t.str();
-  }
   // The file without the moment of its generation (CR 01, positions 5 to 18).
   static std::string SemMomento(std::string prBytes) {
     if (prBytes.size() > 18) prBytes.replace(4, 14, std::string(14, '0'));
@@ -60,7 +52,7 @@ TEST_F(ApurarGiaSpComando, TheImportedMonthGivesAFileOfTheLayoutAndASecondRunThe
   ConfereLivros("após a apuração");
   ASSERT_EQ(Escrita("exportar gia-sp --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
   EXPECT_NE(s.find("GIASP_000012_202403.PRF gravado."), std::string::npos) << s;
-  const std::string wPrimeiro = Arquivo("GIASP_000012_202403.PRF");
+  const std::string wPrimeiro = ArquivoSaida("GIASP_000012_202403.PRF");
   EXPECT_EQ(teste::ProblemasEstruturaGiaSp(wPrimeiro), std::vector<std::string>{});
   int wCR10 = 0;
   for (const auto& l : teste::LinhasGiaSp(wPrimeiro)) wCR10 += l.substr(0, 2) == "10";
@@ -74,7 +66,7 @@ TEST_F(ApurarGiaSpComando, TheImportedMonthGivesAFileOfTheLayoutAndASecondRunThe
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIASPGERNAT where BDCODEMP = 12"), wLinhas);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIASPGER where BDCODEMP = 12 and BDRETIFICADORA = 'TRUE'"), 1);
   ASSERT_EQ(Escrita("exportar gia-sp --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
-  const std::string wSegundo = Arquivo("GIASP_000012_202403.PRF");
+  const std::string wSegundo = ArquivoSaida("GIASP_000012_202403.PRF");
   // Rectifying now: CR 05 says so (position 50), the rest is the same file.
   ASSERT_EQ(wSegundo.size(), wPrimeiro.size());
   const auto l1 = teste::LinhasGiaSp(wPrimeiro), l2 = teste::LinhasGiaSp(wSegundo);
@@ -82,7 +74,7 @@ TEST_F(ApurarGiaSpComando, TheImportedMonthGivesAFileOfTheLayoutAndASecondRunThe
   EXPECT_EQ(teste::CampoGiaSp(l2[1], 50, 2), "02");
   ASSERT_EQ(Escrita("apurar gia-sp --empresa 12 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   ASSERT_EQ(Escrita("exportar gia-sp --empresa 12 --inicio 2024-03-01 --fim 2024-03-31" + wPasta, s), 0) << s;
-  EXPECT_EQ(SemMomento(Arquivo("GIASP_000012_202403.PRF")), SemMomento(wPrimeiro));
+  EXPECT_EQ(SemMomento(ArquivoSaida("GIASP_000012_202403.PRF")), SemMomento(wPrimeiro));
   ConfereLivros("após a segunda apuração");
 
   // Two companies, one without worksheet: the other's file is written, the command ends with 1.

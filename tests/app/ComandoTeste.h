@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -141,6 +142,48 @@ protected:
     const auto p = FPasta / prNome;
     Grava(p, w);
     return p.string();
+  }
+  // The bytes of the file prNome the commands wrote into the test's folder "saida" (empty when it
+  // is missing).
+  std::string ArquivoSaida(const std::string& prNome) const {
+    std::ifstream f(FPasta / "saida" / prNome, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+};
+
+// A command-line test on a database of its own made by "escrita banco criar" (the file prNome of the
+// test's folder), with what a new database comes with; every look-up opens it for itself, so that
+// the program run meanwhile has it to itself.
+class TBancoCriadoComandoTeste : public TPastaTeste {
+protected:
+  std::filesystem::path FBanco;
+
+  void CriaBanco(const std::string& prNome) {
+    FBanco = FPasta / prNome;
+    std::string s;
+    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  }
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    return ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    return LinhasComoTexto(c, prSQL);
+  }
+  long long Valor(const std::string& prSQL) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    return c.ValorSQL(prSQL).AsInt64Def();
+  }
+  // The ledger and orphan checks of the database after a step (prOnde names it in a failure).
+  void ConfereLivros(const std::string& prOnde) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    EXPECT_TRUE(LivrosConferem(c)) << prOnde;
+    EXPECT_TRUE(VinculosTemDono(c)) << prOnde;
+    const auto o = OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << DescreveOrfaos(o);
   }
 };
 

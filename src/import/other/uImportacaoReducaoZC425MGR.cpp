@@ -48,7 +48,7 @@ constexpr size_t cCodigosPorGrupo = 1500;
 using namespace uImportacaoReducaoZC425MGR_;
 
 TImportacaoReducaoZC425MGR::TImportacaoReducaoZC425MGR(TComponent* prOwner)
-    : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+    : TImportacaoLinhasRedZMGR(prOwner) {}
 
 TImportacaoReducaoZC425MGR::~TImportacaoReducaoZC425MGR() { LiberaDAOs(); }
 
@@ -71,19 +71,9 @@ int TImportacaoReducaoZC425MGR::GetOrdemTot(const std::string& prCST) {
 }
 
 void TImportacaoReducaoZC425MGR::LiberaDAOs() {
-  FListaDAO.clear();
-  FListaSessao.clear();
   delete FGravadores;
   FGravadores = nullptr;
-  while (!FObjetosRun.empty()) {
-    TComponent* c = FObjetosRun.back();
-    FObjetosRun.pop_back();
-    bool wVivo = false;
-    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
-    if (wVivo) delete c;
-  }
-  FReducaoZDAO = nullptr;
-  FMaquinaMRCDAO = nullptr;
+  LiberaObjetosRun();
   FC425DAO = nullptr;
   FC425AliqDAO = nullptr;
   FDAOEmpresaSQL = nullptr;
@@ -91,13 +81,11 @@ void TImportacaoReducaoZC425MGR::LiberaDAOs() {
 
 void TImportacaoReducaoZC425MGR::CriaDAONodos() {
   LiberaDAOs();
-  FLeiturasGravadas.Limpa();
-  FRedZSessao.clear();
+  LimpaLeiturasRun();
   FNumTotalizador.clear();
   FNomesTot.clear();
   FListaProdutos.clear();
-  std::vector<TComponent*> wJa;
-  for (int i = 0; i < ComponentCount(); ++i) wJa.push_back(Components(i));
+  const std::vector<TComponent*> wJa = ComponentesAtuais();
   const TDateTime d = GetDataIni().Value > 0 ? GetDataIni() : Date();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
   {
@@ -134,8 +122,7 @@ void TImportacaoReducaoZC425MGR::CriaDAONodos() {
   }
   for (const auto& l : TConexaoBanco::Atual().ConsultaSQL("select BDORDEMTOT, BDNOMETOT from OKA_BASE_TTABTOTPAR"))
     if (!l[0].IsNull()) FNomesTot[static_cast<int>(l[0].AsInt64Def())] = l[1].IsNull() ? std::string() : l[1].AsString();
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
+  GuardaObjetosRun(wJa);
   // A failed run leaves nothing in the session tables.
   for (TDAOFactory* s : {static_cast<TDAOFactory*>(FReducaoZDAO), static_cast<TDAOFactory*>(FC425DAO),
                          static_cast<TDAOFactory*>(FC425AliqDAO)})
@@ -143,7 +130,7 @@ void TImportacaoReducaoZC425MGR::CriaDAONodos() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
 }
 
-bool TImportacaoReducaoZC425MGR::LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados) {
+bool TImportacaoReducaoZC425MGR::LeArquivo(const std::string& prArquivo) {
   auto D = [](const std::string& t) { return DecimalLinhaRedZ(t, true); };
   return LeArquivoLinhasRedZ(
       prArquivo, FInconsistencias, GetDataIni(), GetDataFim(), cCamposC425, std::string::npos,
@@ -182,57 +169,16 @@ bool TImportacaoReducaoZC425MGR::LeArquivo(const std::string& prArquivo, std::ve
         r.Linha = prLinha;
         if (!prNoPeriodo) return;
         if (!Trim(r.Produto).empty()) FListaProdutos.emplace(Trim(r.Produto), std::make_pair(0, std::string()));
-        prDados.push_back(std::move(r));
+        FDados.push_back(std::move(r));
       });
 }
 
-void TImportacaoReducaoZC425MGR::Execute() {
-  FCancelado = FRecusado = false;
-  FLidas = FGravadas = 0;
-  FImportacaoVazia = true;
-  TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
-  if (PeriodoInvertido() || PeriodoArquivado()) {
-    FRecusado = true;
-    return;
-  }
-  try {
-    CriaDAONodos();
-    if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo itens do movimento diário (C425), aguarde...");
-    // Every line is read before anything is written: a line out of the layout leaves nothing staged.
-    std::vector<TDadosArquivo> wDados;
-    for (const std::string& a : FArquivo.FFileList)
-      if (!LeArquivo(a, wDados)) {
-        FRecusado = true;
-        return;
-      }
-    FLidas = static_cast<int>(wDados.size());
-    for (size_t i = 0; i < wDados.size(); ++i) {
-      if ((FStatus && FStatus->getCancel()) || Cancelado()) {
-        FCancelado = true;
-        break;
-      }
-      if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(i * 100 / wDados.size()));
-      SetDAOReducaoZ(wDados[i]);
-    }
-    if (!FCancelado) {
-      CarregaVinculoProdutos();
-      OrdensAposGravadas();
-      EnviaSessao();
-    }
-  } catch (const EInterrompido&) {
-    throw;
-  } catch (const std::exception& e) {
-    DescartaSessao();
-    FRecusado = true;
-    if (FInconsistencias) FInconsistencias->Add_Erro(std::string("Erro ao importar o registro C425: ") + e.what());
-    return;
-  }
-  if (FCancelado) {
-    DescartaSessao();
-    return;
-  }
-  CarregaRegistrosDaosHugeFile();
-  ChamaProcessoTreeView();
+// After the lines: the registry's products given to the rows, the orders after the stored ones, and
+// the rows sent to their session tables.
+void TImportacaoReducaoZC425MGR::AposLinhas() {
+  CarregaVinculoProdutos();
+  OrdensAposGravadas();
+  EnviaSessao();
 }
 
 // The first record of a reading and rate is totaliser 1, every later one 2.
@@ -241,25 +187,6 @@ int TImportacaoReducaoZC425MGR::GetNumTotalizador(int prChave, Currency prAliq) 
   auto [it, wNovo] = FNumTotalizador.emplace(wChave, 1);
   if (!wNovo) it->second = 2;
   return it->second;
-}
-
-// One session reading per company, machine and date, appended beside the others, under the key of
-// the stored reading it stands for; the commit adds the rows to that reading and makes none. A day
-// of no stored reading (or of an unknown machine) has none: its rows are never stored.
-void TImportacaoReducaoZC425MGR::SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData) {
-  if (prChave <= 0) return;
-  const auto wChave = std::make_pair(prOrdemMaq, prData.Value);
-  if (FRedZSessao.count(wChave)) return;
-  FRedZSessao[wChave] = true;
-  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
-  z->Append();
-  z->SetSESSAO(z->GetSessaoImp());
-  z->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  z->FN("BDCHAVE").SetAsInteger(prChave);
-  z->FN("BDORDEMMAQ").SetAsInteger(prOrdemMaq);
-  z->FN("BDALTORDEMMAQ").SetAsInteger(0);
-  z->FN("BDDATAREDZ").SetAsDateTime(prData);
-  z->Post();
 }
 
 bool TImportacaoReducaoZC425MGR::ExisteRegC425NaBase(int prChave, int prOrdemTot, const TDadosArquivo& r) {
@@ -284,7 +211,9 @@ void TImportacaoReducaoZC425MGR::SetDAOReducaoZ(const TDadosArquivo& r) {
   const int wOrdemMaq = FLeiturasGravadas.OrdemMaquina(FMaquinaMRCDAO, r.NumECF, r.SerieECF, r.Data, FInconsistencias);
   const int wChave = FLeiturasGravadas.Chave(FCodEmp, wOrdemMaq, r.Data, FInconsistencias);
   const int wNumTot = GetNumTotalizador(wChave, r.Aliq);
-  SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
+  // The commit adds the rows to the stored reading and makes none. A day of no stored reading (or of
+  // an unknown machine) has none: its rows are never stored.
+  if (wChave > 0) SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
   const int wOrdemTot = GetOrdemTot(r.CST);
   if (ExisteRegC425NaBase(wChave, wOrdemTot, r)) return;
   if (TiraTodosSinais(r.CST) == "000")

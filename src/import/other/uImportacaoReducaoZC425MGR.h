@@ -14,41 +14,29 @@
 #include <vector>
 
 #include "import/other/uLeiturasArquivoRedZ.h"
-#include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
-class TfrStatusProcesso;
-class TOKA_EMP_TREDZMGR;
-class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_EMP_TREDZC425MGR;
 class TOKA_EMP_TREDZC425ALIQMGR;
 class TEmpresasMGR;
 
-class TImportacaoReducaoZC425MGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
-  KVT_CLASS(TImportacaoReducaoZC425MGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
+class TImportacaoReducaoZC425MGR : public TImportacaoLinhasRedZMGR {
+  KVT_CLASS(TImportacaoReducaoZC425MGR, TImportacaoLinhasRedZMGR)
 
 public:
   explicit TImportacaoReducaoZC425MGR(TComponent* prOwner);
   ~TImportacaoReducaoZC425MGR() override;
   static TImportacaoReducaoZC425MGR* CreateMgr(TComponent* prOwner);
 
-  void Execute() override;
   void ChamaProcessoTreeView() override;
   void CarregaRegistrosDaosHugeFile() override;
-
-  void SetArquivos(const std::vector<std::string>& prArquivos) { FArquivo.FFileList = prArquivos; }
-  void SetProgressBar(TfrStatusProcesso* p) { FStatus = p; }
 
   // The item totals (situations other than 000) and the item totals under rate totals.
   TOKA_EMP_TREDZC425MGR* GetDAOC425() const { return FC425DAO; }
   TOKA_EMP_TREDZC425ALIQMGR* GetDAOC425Aliq() const { return FC425AliqDAO; }
-  int GetLinhasLidas() const { return FLidas; }
-  int GetLinhasGravadas() const { return FGravadas; }
-  bool GetCancelado() const { return FCancelado; }
-  bool GetRecusado() const { return FRecusado; }
 
   // The totaliser order of an ICMS tax situation (punctuation aside, its second and third
   // characters): 00 taxed 1, 60 substitution 5, 40 exempt 6, 41 not taxed 7, any other 0.
@@ -63,13 +51,21 @@ public:
         AliqCofins, BaseCofinsQtde, AliqCofinsQtde;
   };
 
+protected:
+  const char* RegistroLinhas() const override { return "C425"; }
+  const char* RotuloExtracao() const override { return "Extraindo itens do movimento diário (C425), aguarde..."; }
+  bool LeArquivo(const std::string& prArquivo) override;
+  size_t QtdeLinhas() const override { return FDados.size(); }
+  void GravaLinha(size_t prIndice) override { SetDAOReducaoZ(FDados[prIndice]); }
+  void LimpaLinhas() override { std::vector<TDadosArquivo>().swap(FDados); }
+  void AposLinhas() override;
+  void AntesRevisao() override { CarregaRegistrosDaosHugeFile(); }
+
 private:
   void CriaDAONodos() override;
   void LiberaDAOs();
-  bool LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados);
   void SetDAOReducaoZ(const TDadosArquivo& r);
   int GetNumTotalizador(int prChave, Currency prAliq);
-  void SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData);
   bool ExisteRegC425NaBase(int prChave, int prOrdemTot, const TDadosArquivo& r);
   void SetDadosC425(const TDadosArquivo& r, int prChave, int prOrdemTot, int prNumTot);
   void SetDadosC425Aliq(const TDadosArquivo& r, int prChave, int prNumTot);
@@ -78,19 +74,12 @@ private:
   void OrdensAposGravadas();
   void EnviaSessao();
 
-  TfrStatusProcesso* FStatus = nullptr;
-  TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
-  TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;
   TOKA_EMP_TREDZC425MGR* FC425DAO = nullptr;
   TOKA_EMP_TREDZC425ALIQMGR* FC425AliqDAO = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;
   struct TGravadoresC425;
   TGravadoresC425* FGravadores = nullptr;
-  std::vector<TComponent*> FObjetosRun;
-  bool FCancelado = false, FRecusado = false;
-  int FLidas = 0, FGravadas = 0;
-  TLeiturasGravadasRedZ FLeiturasGravadas;
-  std::map<std::pair<int, double>, bool> FRedZSessao;
+  std::vector<TDadosArquivo> FDados;
   std::map<std::pair<int, std::string>, int> FNumTotalizador;
   std::map<int, std::string> FNomesTot;
   // The products of the file's codes, found once the rows are written: registry code and

@@ -32,7 +32,7 @@ constexpr const char* cTelaRevisaoC490 = "TfrImportacaoReducaoZC490TreeView";
 using namespace uImportacaoReducaoZC490MGR_;
 
 TImportacaoReducaoZC490MGR::TImportacaoReducaoZC490MGR(TComponent* prOwner)
-    : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+    : TImportacaoLinhasRedZMGR(prOwner) {}
 
 TImportacaoReducaoZC490MGR::~TImportacaoReducaoZC490MGR() { LiberaDAOs(); }
 
@@ -43,28 +43,16 @@ TImportacaoReducaoZC490MGR* TImportacaoReducaoZC490MGR::CreateMgr(TComponent* pr
 }
 
 void TImportacaoReducaoZC490MGR::LiberaDAOs() {
-  FListaDAO.clear();
-  FListaSessao.clear();
   delete FGravador;
   FGravador = nullptr;
-  while (!FObjetosRun.empty()) {
-    TComponent* c = FObjetosRun.back();
-    FObjetosRun.pop_back();
-    bool wVivo = false;
-    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
-    if (wVivo) delete c;
-  }
-  FReducaoZDAO = nullptr;
-  FMaquinaMRCDAO = nullptr;
+  LiberaObjetosRun();
 }
 
 void TImportacaoReducaoZC490MGR::CriaDAONodos() {
   LiberaDAOs();
-  FLeiturasGravadas.Limpa();
-  FRedZSessao.clear();
+  LimpaLeiturasRun();
   FQtdeRegBase.clear();
-  std::vector<TComponent*> wJa;
-  for (int i = 0; i < ComponentCount(); ++i) wJa.push_back(Components(i));
+  const std::vector<TComponent*> wJa = ComponentesAtuais();
   FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, false);
   FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
   // Owned by this importer, the reading manager keeps the analytic rows in memory and writes them to
@@ -74,12 +62,11 @@ void TImportacaoReducaoZC490MGR::CriaDAONodos() {
   FReducaoZDAO->RemoveAggregateDAO(FReducaoZDAO->GetDAORedZC490());
   FGravador = new TImportacaoRedZ490();
   FGravador->SetDaoRedZ(FReducaoZDAO);
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
+  GuardaObjetosRun(wJa);
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
 }
 
-bool TImportacaoReducaoZC490MGR::LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados) {
+bool TImportacaoReducaoZC490MGR::LeArquivo(const std::string& prArquivo) {
   return LeArquivoLinhasRedZ(
       prArquivo, FInconsistencias, GetDataIni(), GetDataFim(), 12, 12,
       [&](const std::vector<std::string>& c, TDateTime prData, const std::string& prNome, int prLinha, bool prNoPeriodo) {
@@ -101,68 +88,8 @@ bool TImportacaoReducaoZC490MGR::LeArquivo(const std::string& prArquivo, std::ve
         r.CodObs = InteiroLinhaRedZ(c[11]);
         r.Arquivo = prNome;
         r.Linha = prLinha;
-        if (prNoPeriodo) prDados.push_back(std::move(r));
+        if (prNoPeriodo) FDados.push_back(std::move(r));
       });
-}
-
-void TImportacaoReducaoZC490MGR::Execute() {
-  FCancelado = FRecusado = false;
-  FLidas = FGravadas = 0;
-  FImportacaoVazia = true;
-  TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
-  if (PeriodoInvertido() || PeriodoArquivado()) {
-    FRecusado = true;
-    return;
-  }
-  try {
-    CriaDAONodos();
-    if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo registro analítico do movimento diário (C490), aguarde...");
-    // Every line is read before anything is written: a line out of the layout leaves nothing staged.
-    std::vector<TDadosArquivo> wDados;
-    for (const std::string& a : FArquivo.FFileList)
-      if (!LeArquivo(a, wDados)) {
-        FRecusado = true;
-        return;
-      }
-    FLidas = static_cast<int>(wDados.size());
-    for (size_t i = 0; i < wDados.size(); ++i) {
-      if ((FStatus && FStatus->getCancel()) || Cancelado()) {
-        FCancelado = true;
-        break;
-      }
-      if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(i * 100 / wDados.size()));
-      SetDAORedZC490(wDados[i]);
-    }
-  } catch (const EInterrompido&) {
-    throw;
-  } catch (const std::exception& e) {
-    DescartaSessao();
-    FRecusado = true;
-    if (FInconsistencias) FInconsistencias->Add_Erro(std::string("Erro ao importar o registro C490: ") + e.what());
-    return;
-  }
-  if (FCancelado) {
-    DescartaSessao();
-    return;
-  }
-  ChamaProcessoTreeView();
-}
-
-// One session reading per company, machine and date, appended beside the others; a stored reading
-// comes with its own key, so the analytic rows hang under it and no new reading is made.
-void TImportacaoReducaoZC490MGR::SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData) {
-  const auto wChave = std::make_pair(prOrdemMaq, prData.Value);
-  if (FRedZSessao.count(wChave)) return;
-  FRedZSessao[wChave] = true;
-  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
-  z->Append();
-  z->SetSESSAO(z->GetSessaoImp());
-  z->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  z->FN("BDCHAVE").SetAsInteger(prChave);
-  z->FN("BDORDEMMAQ").SetAsInteger(prOrdemMaq);
-  z->FN("BDALTORDEMMAQ").SetAsInteger(0);
-  z->FN("BDDATAREDZ").SetAsDateTime(prData);
-  z->Post();
 }
 
 bool TImportacaoReducaoZC490MGR::ExisteRegC490NaBase(int prChave, const TDadosArquivo& r) {
@@ -197,6 +124,8 @@ int TImportacaoReducaoZC490MGR::GetOrdemTotalizador(int prChave) {
 void TImportacaoReducaoZC490MGR::SetDAORedZC490(const TDadosArquivo& r) {
   const int wOrdemMaq = FLeiturasGravadas.OrdemMaquina(FMaquinaMRCDAO, r.NumECF, r.SerieECF, r.Data, FInconsistencias);
   const int wChave = FLeiturasGravadas.Chave(FCodEmp, wOrdemMaq, r.Data, FInconsistencias);
+  // A stored reading comes with its own key: the analytic rows hang under it and no new reading is
+  // made.
   SetDadosLancamentoRedZ(wOrdemMaq, wChave, r.Data);
   if (ExisteRegC490NaBase(wChave, r)) return;
   const int wOrdemTot = GetOrdemTotalizador(wChave);

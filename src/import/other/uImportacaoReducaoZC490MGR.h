@@ -12,37 +12,26 @@
 #include <vector>
 
 #include "import/other/uLeiturasArquivoRedZ.h"
-#include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
-class TfrStatusProcesso;
 class TOKA_EMP_TREDZMGR;
-class TOKA_BASE_TCADMAQMRCMGR;
 class TImportacaoRedZ490;
 
-class TImportacaoReducaoZC490MGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
-  KVT_CLASS(TImportacaoReducaoZC490MGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
+class TImportacaoReducaoZC490MGR : public TImportacaoLinhasRedZMGR {
+  KVT_CLASS(TImportacaoReducaoZC490MGR, TImportacaoLinhasRedZMGR)
 
 public:
   explicit TImportacaoReducaoZC490MGR(TComponent* prOwner);
   ~TImportacaoReducaoZC490MGR() override;
   static TImportacaoReducaoZC490MGR* CreateMgr(TComponent* prOwner);
 
-  void Execute() override;
   void ChamaProcessoTreeView() override;
-
-  void SetArquivos(const std::vector<std::string>& prArquivos) { FArquivo.FFileList = prArquivos; }
-  void SetProgressBar(TfrStatusProcesso* p) { FStatus = p; }
 
   // The session's readings (one per machine and date) and their analytic rows.
   TOKA_EMP_TREDZMGR* GetDAORedZ() const { return FReducaoZDAO; }
-  int GetLinhasLidas() const { return FLidas; }
-  int GetLinhasGravadas() const { return FGravadas; }
-  bool GetCancelado() const { return FCancelado; }
-  bool GetRecusado() const { return FRecusado; }
 
   // One line of the file.
   struct TDadosArquivo {
@@ -53,24 +42,25 @@ public:
     int Linha = 0;
   };
 
+protected:
+  const char* RegistroLinhas() const override { return "C490"; }
+  const char* RotuloExtracao() const override {
+    return "Extraindo registro analítico do movimento diário (C490), aguarde...";
+  }
+  bool LeArquivo(const std::string& prArquivo) override;
+  size_t QtdeLinhas() const override { return FDados.size(); }
+  void GravaLinha(size_t prIndice) override { SetDAORedZC490(FDados[prIndice]); }
+  void LimpaLinhas() override { std::vector<TDadosArquivo>().swap(FDados); }
+
 private:
   void CriaDAONodos() override;
   void LiberaDAOs();
-  bool LeArquivo(const std::string& prArquivo, std::vector<TDadosArquivo>& prDados);
   void SetDAORedZC490(const TDadosArquivo& r);
-  void SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData);
   bool ExisteRegC490NaBase(int prChave, const TDadosArquivo& r);
   int GetOrdemTotalizador(int prChave);
 
-  TfrStatusProcesso* FStatus = nullptr;
-  TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
-  TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;
   TImportacaoRedZ490* FGravador = nullptr;
-  std::vector<TComponent*> FObjetosRun;
-  bool FCancelado = false, FRecusado = false;
-  int FLidas = 0, FGravadas = 0;
-  TLeiturasGravadasRedZ FLeiturasGravadas;
-  std::map<std::pair<int, double>, bool> FRedZSessao;
+  std::vector<TDadosArquivo> FDados;
   std::map<int, int> FQtdeRegBase;
 };
 

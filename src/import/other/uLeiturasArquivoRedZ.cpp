@@ -9,6 +9,8 @@
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
@@ -189,6 +191,96 @@ int TLeiturasGravadasRedZ::Chave(int prCodEmp, int prOrdemMaq, TDateTime prData,
                                    std::to_string(prOrdemMaq) + " na data " + FormatDateTime("dd/mm/yyyy", prData) +
                                    "!");
   return 0;
+}
+
+void TImportacaoLinhasRedZMGR::Execute() {
+  FCancelado = FRecusado = false;
+  FLidas = FGravadas = 0;
+  FImportacaoVazia = true;
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
+  if (PeriodoInvertido() || PeriodoArquivado()) {
+    FRecusado = true;
+    return;
+  }
+  struct TLimpa {
+    TImportacaoLinhasRedZMGR* FDono;
+    ~TLimpa() { FDono->LimpaLinhas(); }
+  } wLimpa{this};
+  try {
+    CriaDAONodos();
+    LimpaLinhas();
+    if (FStatus) FStatus->setPrimaryStatusLabel(RotuloExtracao());
+    for (const std::string& a : FArquivo.FFileList)
+      if (!LeArquivo(a)) {
+        FRecusado = true;
+        return;
+      }
+    const size_t wQtde = QtdeLinhas();
+    FLidas = static_cast<int>(wQtde);
+    for (size_t i = 0; i < wQtde; ++i) {
+      if ((FStatus && FStatus->getCancel()) || Cancelado()) {
+        FCancelado = true;
+        break;
+      }
+      if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(i * 100 / wQtde));
+      GravaLinha(i);
+    }
+    if (!FCancelado) AposLinhas();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const std::exception& e) {
+    DescartaSessao();
+    FRecusado = true;
+    if (FInconsistencias)
+      FInconsistencias->Add_Erro(std::string("Erro ao importar o registro ") + RegistroLinhas() + ": " + e.what());
+    return;
+  }
+  if (FCancelado) {
+    DescartaSessao();
+    return;
+  }
+  AntesRevisao();
+  ChamaProcessoTreeView();
+}
+
+std::vector<TComponent*> TImportacaoLinhasRedZMGR::ComponentesAtuais() {
+  std::vector<TComponent*> w;
+  for (int i = 0; i < ComponentCount(); ++i) w.push_back(Components(i));
+  return w;
+}
+
+void TImportacaoLinhasRedZMGR::GuardaObjetosRun(const std::vector<TComponent*>& prAntes) {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (std::find(prAntes.begin(), prAntes.end(), Components(i)) == prAntes.end()) FObjetosRun.push_back(Components(i));
+}
+
+void TImportacaoLinhasRedZMGR::LiberaObjetosRun() {
+  FListaDAO.clear();
+  FListaSessao.clear();
+  while (!FObjetosRun.empty()) {
+    TComponent* c = FObjetosRun.back();
+    FObjetosRun.pop_back();
+    bool wVivo = false;
+    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
+    if (wVivo) delete c;
+  }
+  FReducaoZDAO = nullptr;
+  FMaquinaMRCDAO = nullptr;
+}
+
+void TImportacaoLinhasRedZMGR::SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData) {
+  const auto wChave = std::make_pair(prOrdemMaq, prData.Value);
+  if (FRedZSessao.count(wChave)) return;
+  FRedZSessao[wChave] = true;
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  z->Append();
+  z->SetSESSAO(z->GetSessaoImp());
+  z->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  z->FN("BDCHAVE").SetAsInteger(prChave);
+  z->FN("BDORDEMMAQ").SetAsInteger(prOrdemMaq);
+  z->FN("BDALTORDEMMAQ").SetAsInteger(0);
+  z->FN("BDDATAREDZ").SetAsDateTime(prData);
+  z->Post();
 }
 
 }  // namespace escrita

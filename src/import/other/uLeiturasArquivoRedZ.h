@@ -2,8 +2,8 @@
 // What the importers of cash-register reading files share. PAF-ECF and MRC: the machine and reading
 // managers of a run with their session list, the writers of the per-CFOP lines and their Simples
 // Nacional rows with the company's action plans, and the machines of the run, staged once each. The
-// comma-separated layouts of a stored reading's lines (C425, C490): the reading of their files and
-// the stored machine and reading of each line.
+// comma-separated layouts of a stored reading's lines (C425, C490): the reading of their files, the
+// stored machine and reading of each line, and the run both importers share.
 
 #include <functional>
 #include <map>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
@@ -25,6 +26,7 @@ class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TImportacaoRedZVARCFOP;
 class TImportacaoRedZSimples;
 class TInconsistencias_KVT;
+class TfrStatusProcesso;
 
 // The machine registry (the company's stored machines in its lookup) and the reading manager of a
 // run, both on their session tables, owned by prDono.
@@ -110,6 +112,68 @@ public:
 private:
   std::map<std::pair<int, std::string>, int> FOrdensMaq;
   std::map<std::pair<int, double>, int> FChaves;
+};
+
+// The run of an import of a stored reading's lines (C425, C490): every line of every file read
+// before anything is staged (a line out of the layout leaves nothing), then each line staged with
+// the progress bar and Ctrl-C between lines, the steps after the lines, and the review. A failing
+// step discards the session and tells its error ("Erro ao importar o registro C4x0: ..."); a
+// cancelled run discards the session. The importer gives the per-register steps.
+class TImportacaoLinhasRedZMGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
+  KVT_CLASS(TImportacaoLinhasRedZMGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
+
+public:
+  explicit TImportacaoLinhasRedZMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+
+  void Execute() override;
+
+  void SetArquivos(const std::vector<std::string>& prArquivos) { FArquivo.FFileList = prArquivos; }
+  void SetProgressBar(TfrStatusProcesso* p) { FStatus = p; }
+
+  int GetLinhasLidas() const { return FLidas; }
+  int GetLinhasGravadas() const { return FGravadas; }
+  bool GetCancelado() const { return FCancelado; }
+  bool GetRecusado() const { return FRecusado; }
+
+protected:
+  // The register of the lines ("C425"), for the error line, and the progress bar's caption.
+  virtual const char* RegistroLinhas() const = 0;
+  virtual const char* RotuloExtracao() const = 0;
+  // Reads one file into the importer's lines; false refuses the run (already told).
+  virtual bool LeArquivo(const std::string& prArquivo) = 0;
+  virtual size_t QtdeLinhas() const = 0;
+  // Stages line prIndice of those read.
+  virtual void GravaLinha(size_t prIndice) = 0;
+  // The lines read are no longer needed.
+  virtual void LimpaLinhas() = 0;
+  // After every line is staged (not on a cancelled run).
+  virtual void AposLinhas() {}
+  // Before the review opens.
+  virtual void AntesRevisao() {}
+
+  // The components this importer owns now, and those it came to own since (the run's objects).
+  std::vector<TComponent*> ComponentesAtuais();
+  void GuardaObjetosRun(const std::vector<TComponent*>& prAntes);
+  // Frees the run's objects and the lists over them; the run's look-ups start over.
+  void LiberaObjetosRun();
+  void LimpaLeiturasRun() {
+    FLeiturasGravadas.Limpa();
+    FRedZSessao.clear();
+  }
+  // One session reading per company, machine and date, appended beside the others, under the key
+  // of the stored reading it stands for.
+  void SetDadosLancamentoRedZ(int prOrdemMaq, int prChave, TDateTime prData);
+
+  TfrStatusProcesso* FStatus = nullptr;
+  TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
+  TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;
+  bool FCancelado = false, FRecusado = false;
+  int FLidas = 0, FGravadas = 0;
+  TLeiturasGravadasRedZ FLeiturasGravadas;
+
+private:
+  std::vector<TComponent*> FObjetosRun;
+  std::map<std::pair<int, double>, bool> FRedZSessao;
 };
 
 }  // namespace escrita

@@ -25,6 +25,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/DeclaracaoEstadualTeste.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
 #include "support/NotasDeclaracoes.h"
@@ -49,41 +50,16 @@ struct TNotaDapi {
 
 using namespace DapiTest_;
 
-class Dapi : public ::testing::Test {
+class Dapi : public teste::TDeclaracaoEstadualTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  TRespondedorRoteiro FResp;
-  std::unique_ptr<TInstalaRespondedor> FInst;
-  TInconsistencias_KVT* FLista = nullptr;
-  int FChave = 0;
-  std::string FPasta;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  long long Num(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
-  Currency Valor(const std::string& s) { return Con().ValorSQL(s).AsCurrency(); }
 
   void SetUp() override {
-    FInst = std::make_unique<TInstalaRespondedor>(FResp);
-    FLista = new TInconsistencias_KVT(FDono.get());
-    FPasta = (teste::PastaDoProcesso() / ("dapi_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                 .string();
-    std::filesystem::create_directories(FPasta);
-    TBaixaTarefa::Limpa();
+    PreparaDeclaracao("dapi_");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 11)");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', 26)");
     // Companies 12 and 13 in Belo Horizonte, 14 in São Paulo; all with the MG plan 1.
-    for (int e : {12, 13, 14}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '0623079040081', " << (e == 14 ? 3550308 : 3106200) << ")";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTMG (BDCODEMP, BDREFEMP, BDCODCONFGIAMG) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13, 14})
+      EmpresaDeclaracao(e, "0623079040081", e == 14 ? 3550308 : 3106200, "OKA_BASE_TEMPPARESTMG", "BDCODCONFGIAMG");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente MG', "
         "'22.333.444/0001-90', '0623079040081', 3106200)");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (504, 'Fornecedor SP', "
@@ -106,11 +82,6 @@ protected:
     Formula(10, 1, "VCS(5102)");
     Formula(10, 2, "[1] * 2");
     Formula(10, 3, "[1] * 3", "2024-03-02");
-  }
-  void TearDown() override {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
 
   void Formula(int prQuadro, int prCampo, const std::string& prFormula, const char* prInicio = nullptr) {
@@ -151,16 +122,7 @@ protected:
   }
 
   void Apura(std::vector<int> prEmpresas, int prRefIni, int prRefFim, bool prRetificadora = false) {
-    auto* w = TOKA_EMP_TGIAMGGERMGR::CreateMgr(FDono.get(), true);
-    w->SetEmpresas(prEmpresas);
-    w->SetRefIni(prRefIni);
-    w->SetRefFim(prRefFim);
-    w->SetPerApu(taMensal);
-    w->SetInconsistencia(FLista);
-    auto* r = new TCheckBox(FDono.get());
-    r->SetChecked(prRetificadora);
-    w->SetRetificadora(r);
-    w->Execute(FDono.get());
+    ApuraDeclaracao<TOKA_EMP_TGIAMGGERMGR>(prEmpresas, prRefIni, prRefFim, prRetificadora);
   }
   std::vector<std::string> Avisos() {
     std::vector<std::string> w;

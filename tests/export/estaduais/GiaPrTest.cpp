@@ -23,6 +23,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/DeclaracaoEstadualTeste.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
 #include "support/NotasDeclaracoes.h"
@@ -39,40 +40,16 @@ using TItemGiaPr = teste::TItemNotaDeclaracao;
 
 using namespace GiaPrTest_;
 
-class GiaPr : public ::testing::Test {
+class GiaPr : public teste::TDeclaracaoEstadualTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  TRespondedorRoteiro FResp;
-  std::unique_ptr<TInstalaRespondedor> FInst;
-  TInconsistencias_KVT* FLista = nullptr;
-  int FChave = 0;
-  std::string FPasta;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  long long Num(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
-  Currency Valor(const std::string& s) { return Con().ValorSQL(s).AsCurrency(); }
 
   void SetUp() override {
-    FInst = std::make_unique<TInstalaRespondedor>(FResp);
-    FLista = new TInconsistencias_KVT(FDono.get());
-    FPasta = (teste::PastaDoProcesso() / ("giapr_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                 .string();
-    std::filesystem::create_directories(FPasta);
-    TBaixaTarefa::Limpa();
+    PreparaDeclaracao("giapr_");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4106902, 'Curitiba', 18)");
     SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCRCCONT) values (7, 'Contador', 'PR-012345/O-6')");
-    for (int e : {12, 13}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONTYK) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '90312345-06', 4106902, 7)";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTPR (BDCODEMP, BDREFEMP, BDCODCONFGIAPR) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13})
+      EmpresaDeclaracao(e, "90312345-06", 4106902, "OKA_BASE_TEMPPARESTPR", "BDCODCONFGIAPR", TTextoSQL(", BDCODCONTYK"),
+                        TTextoSQL(", 7"));
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente PR', "
         "'22.333.444/0001-90', '9031234506', 4106902)");
     // The plan: per-nature quadros of entries (type 2) and exits (type 3); quadro 4 (never exported),
@@ -100,22 +77,9 @@ protected:
     Formula(7, 1, 1, "VCS(5102) - VCS(5102)");
     Formula(7, 2, 2, "VCS(5102) / 2");
   }
-  void TearDown() override {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
 
   void Formula(int prQuadro, int prCampo, int prItem, const std::string& prFormula, bool prInativo = false) {
-    TTextoSQL w(
-        "insert into OKA_ESTADOS_TCONFGIAPRFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
-        "BDCAMPOINATIVO) values (1, ");
-    w << prQuadro << ", " << prCampo << ", " << prItem << ", 'campo', ";
-    w.Literal(prFormula);
-    w << ", ";
-    w.Literal(prInativo ? "TRUE" : "FALSE");
-    w << ")";
-    SQL(w.Texto());
+    FormulaPlano("OKA_ESTADOS_TCONFGIAPRFORM", prQuadro, prCampo, prItem, prFormula, prInativo);
   }
 
   // A document of company prEmp saved through its managers, with its items; answers its key.
@@ -131,16 +95,7 @@ protected:
   }
 
   void Apura(std::vector<int> prEmpresas, int prRefIni, int prRefFim, bool prRetificadora = false) {
-    auto* w = TOKA_EMP_TGIAPRGERMGR::CreateMgr(FDono.get(), true);
-    w->SetEmpresas(prEmpresas);
-    w->SetRefIni(prRefIni);
-    w->SetRefFim(prRefFim);
-    w->SetPerApu(taMensal);
-    w->SetInconsistencia(FLista);
-    auto* r = new TCheckBox(FDono.get());
-    r->SetChecked(prRetificadora);
-    w->SetRetificadora(r);
-    w->Execute(FDono.get());
+    ApuraDeclaracao<TOKA_EMP_TGIAPRGERMGR>(prEmpresas, prRefIni, prRefFim, prRetificadora);
   }
   std::string Exporta(std::vector<std::string> prEmpresas, int prRefIni, int prRefFim = 0,
                       TExportacao_GIAPR_MGR** prMgr = nullptr) {

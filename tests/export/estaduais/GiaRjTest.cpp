@@ -24,6 +24,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/DeclaracaoEstadualTeste.h"
 #include "support/EstruturaDeclaracoes.h"
 #include "support/EstruturaGiaSp.h"
 #include "support/NotasDeclaracoes.h"
@@ -40,29 +41,11 @@ using TItemGiaRj = teste::TItemNotaDeclaracao;
 
 using namespace GiaRjTest_;
 
-class GiaRj : public ::testing::Test {
+class GiaRj : public teste::TDeclaracaoEstadualTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  TRespondedorRoteiro FResp;
-  std::unique_ptr<TInstalaRespondedor> FInst;
-  TInconsistencias_KVT* FLista = nullptr;
-  int FChave = 0;
-  std::string FPasta;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  long long Num(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
-  Currency Valor(const std::string& s) { return Con().ValorSQL(s).AsCurrency(); }
 
   void SetUp() override {
-    FInst = std::make_unique<TInstalaRespondedor>(FResp);
-    FLista = new TInconsistencias_KVT(FDono.get());
-    FPasta = (teste::PastaDoProcesso() / ("giarj_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                 .string();
-    std::filesystem::remove_all(FPasta);
-    std::filesystem::create_directories(FPasta);
-    TBaixaTarefa::Limpa();
+    PreparaDeclaracao("giarj_");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3304557, 'Rio de Janeiro', 19, "
         "3304557)");
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3550308, 'São Paulo', 26, "
@@ -72,17 +55,9 @@ protected:
     SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (1302603, 'Manaus', 3, 1302603)");
     SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDDDDCONT, BDFONECONT) values (7, 'Contador Carioca', "
         "21, '25551234')");
-    for (int e : {12, 13}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODCONTYK, BDEMAILEMP) "
-                  "values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '12.345.67-8', 3304557, 7, 'fiscal@empresa.com.br')";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTRJ (BDCODEMP, BDREFEMP, BDCODCONFGIARJ) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13})
+      EmpresaDeclaracao(e, "12.345.67-8", 3304557, "OKA_BASE_TEMPPARESTRJ", "BDCODCONFGIARJ",
+                        TTextoSQL(", BDCODCONTYK, BDEMAILEMP"), TTextoSQL(", 7, 'fiscal@empresa.com.br'"));
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Fornecedor SP', "
         "'22.333.444/0001-90', '110042490114', 3550308)");
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (502, 'Cliente MG', "
@@ -125,22 +100,9 @@ protected:
     SQL("insert into OKA_BASE_TCODOCORJ (BDORDEM, BDCODSEQOCO, BDCODEXPOCO, BDDESCRICAO) values (32, 2601, 'O26', "
         "'Outros ICMS devidos')");
   }
-  void TearDown() override {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
 
   void Formula(int prQuadro, int prCampo, const std::string& prFormula, bool prInativo = false) {
-    TTextoSQL w(
-        "insert into OKA_ESTADOS_TCONFGIARJFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
-        "BDCAMPOINATIVO) values (1, ");
-    w << prQuadro << ", " << prCampo << ", " << prCampo << ", 'campo', ";
-    w.Literal(prFormula);
-    w << ", ";
-    w.Literal(prInativo ? "TRUE" : "FALSE");
-    w << ")";
-    SQL(w.Texto());
+    FormulaPlano("OKA_ESTADOS_TCONFGIARJFORM", prQuadro, prCampo, prCampo, prFormula, prInativo);
   }
 
   int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, const std::vector<TItemGiaRj>& prItens) {
@@ -176,16 +138,7 @@ protected:
   }
 
   void Apura(std::vector<int> prEmpresas, int prRefIni, int prRefFim, bool prRetificadora = false) {
-    auto* w = TOKA_EMP_TGIARJGERMGR::CreateMgr(FDono.get(), true);
-    w->SetEmpresas(prEmpresas);
-    w->SetRefIni(prRefIni);
-    w->SetRefFim(prRefFim);
-    w->SetPerApu(taMensal);
-    w->SetInconsistencia(FLista);
-    auto* r = new TCheckBox(FDono.get());
-    r->SetChecked(prRetificadora);
-    w->SetRetificadora(r);
-    w->Execute(FDono.get());
+    ApuraDeclaracao<TOKA_EMP_TGIARJGERMGR>(prEmpresas, prRefIni, prRefFim, prRetificadora);
   }
   TExportacao_GIARJ_MGR* Exporta(std::vector<std::string> prEmpresas, int prRefIni, int prRefFim, bool prAgrupar) {
     auto* x = TExportacao_GIARJ_MGR::CreateMgr(FDono.get());

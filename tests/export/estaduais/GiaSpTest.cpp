@@ -36,6 +36,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/DeclaracaoEstadualTeste.h"
 #include "support/EstruturaGiaSp.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
@@ -65,19 +66,8 @@ std::string LeArquivo(const std::string& prArquivo) {
 
 using namespace GiaSpTest_;
 
-class GiaSp : public ::testing::Test {
+class GiaSp : public teste::TDeclaracaoEstadualTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  TRespondedorRoteiro FResp;
-  std::unique_ptr<TInstalaRespondedor> FInst;
-  TInconsistencias_KVT* FLista = nullptr;
-  std::string FPasta;
-  int FChave = 0;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  long long Num(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
   int UF(const char* prSigla) {
     TTextoSQL w("select BDCODUF from TUF where BDSIGLAUF = ");
     w.Literal(prSigla);
@@ -85,12 +75,7 @@ protected:
   }
 
   void SetUp() override {
-    FInst = std::make_unique<TInstalaRespondedor>(FResp);
-    FPasta = (teste::PastaDoProcesso() / ("giasp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                 .string();
-    std::filesystem::create_directories(FPasta);
-    FLista = new TInconsistencias_KVT(FDono.get());
-    TBaixaTarefa::Limpa();
+    PreparaDeclaracao("giasp_");
     TExportacao_GIASP_MGR::SetCNPJSoftwareHouse("11.222.333/0001-81");
     const struct {
       int Cod;
@@ -107,16 +92,7 @@ protected:
       SQL(w.Texto());
     }
     SQL("insert into OKA_BASE_TTAB_12GIASP (BDCODCID, BDCODMUNDEST, BDDESCRICAO) values (1302603, 255, 'Manaus')");
-    for (int e : {12, 13, 14}) {
-      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
-      w << e << ", ";
-      w.Literal("Comércio " + std::to_string(e));
-      w << ", '12.345.678/0001-95', '110.042.490.114', 3550308)";
-      SQL(w.Texto());
-      TTextoSQL p("insert into OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODCONF) values (");
-      p << e << ", 202401, 1)";
-      SQL(p.Texto());
-    }
+    for (int e : {12, 13, 14}) EmpresaDeclaracao(e, "110.042.490.114", 3550308, "OKA_BASE_TEMPPARESTSP", "BDCODCONF");
     // Participants: SP with a registration, AM in Manaus (a formatted CNPJ), BA with an unformatted
     // CNPJ and no registration, MG.
     SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (501, 'Cliente SP', "
@@ -146,22 +122,12 @@ protected:
     Formula(5, 2, 0, "[1] * 2");
   }
   void TearDown() override {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    TDeclaracaoEstadualTeste::TearDown();
     TExportacao_GIASP_MGR::SetCNPJSoftwareHouse("");
   }
 
   void Formula(int prQuadro, int prCampo, int prItem, const std::string& prFormula, bool prInativo = false) {
-    TTextoSQL w(
-        "insert into OKA_ESTADOS_TCONFGIASPFORM (BDCODCONF, BDCODQUADRO, BDNUMCAMPO, BDNUMITEM, BDDESCFORM, BDFORMULA, "
-        "BDCAMPOINATIVO) values (1, ");
-    w << prQuadro << ", " << prCampo << ", " << prItem << ", 'campo', ";
-    w.Literal(prFormula);
-    w << ", ";
-    w.Literal(prInativo ? "TRUE" : "FALSE");
-    w << ")";
-    SQL(w.Texto());
+    FormulaPlano("OKA_ESTADOS_TCONFGIASPFORM", prQuadro, prCampo, prItem, prFormula, prInativo);
   }
 
   // A document of company prEmp saved through its managers, with its items.
@@ -218,20 +184,13 @@ protected:
   // The worksheet as the screen runs it: companies, references, the regime combo on item prRegime and
   // the rectifying box.
   void Apura(std::vector<int> prEmpresas, int prRefIni, int prRefFim, int prRegime = 0, bool prRetificadora = false) {
-    auto* w = TOKA_EMP_TGIASPGERMGR::CreateMgr(FDono.get(), true);
-    w->SetEmpresas(prEmpresas);
-    w->SetRefIni(prRefIni);
-    w->SetRefFim(prRefFim);
-    w->SetPerApu(taMensal);
-    w->SetInconsistencia(FLista);
-    auto* c = new TComboBox(FDono.get());
-    for (const char* i : {"RPA", "RES", "ST"}) c->Items()->Add(i);
-    c->SetItemIndex(prRegime);
-    w->SetRegime(c);
-    auto* r = new TCheckBox(FDono.get());
-    r->SetChecked(prRetificadora);
-    w->SetRetificadora(r);
-    w->Execute(FDono.get());
+    ApuraDeclaracao<TOKA_EMP_TGIASPGERMGR>(prEmpresas, prRefIni, prRefFim, prRetificadora,
+                                           [&](TOKA_EMP_TGIASPGERMGR& w) {
+                                             auto* c = new TComboBox(FDono.get());
+                                             for (const char* i : {"RPA", "RES", "ST"}) c->Items()->Add(i);
+                                             c->SetItemIndex(prRegime);
+                                             w.SetRegime(c);
+                                           });
   }
   std::vector<std::string> Avisos() {
     std::vector<std::string> w;
