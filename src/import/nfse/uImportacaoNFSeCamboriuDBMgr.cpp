@@ -173,7 +173,7 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
     const std::vector<std::string> c = leiaute_texto::Campos(l, ';');
     auto F = [&c](size_t i) { return CampoCamboriu(c, i); };
     const std::vector<Variant> wChave{Variant(F(1)), Variant(static_cast<long long>(leiaute_texto::NumeroNota(F(2)))), Variant(SerieCamboriu(F(3))),
-                                      Variant(leiaute_texto::DataDMA(F(4))), Variant(F(6))};
+                                      Variant(leiaute_texto::DataDMA("data de emissão", F(4))), Variant(F(6))};
     if (FCdsItens->FindKey(wChave)) {
       FCdsItens->Edit();
     } else {
@@ -250,7 +250,14 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
     FCamposCabecalho = leiaute_texto::Campos(FSLArquivo[i], wSep);
     const std::vector<std::string>& c = FCamposCabecalho;
     auto F = [&c](size_t k) { return CampoCamboriu(c, k); };
-    const TDateTime wData = leiaute_texto::DataDMA(F(4));
+    // An issue date that does not read refuses that note alone, with its field.
+    TDateTime wData;
+    try {
+      wData = leiaute_texto::DataDMA("data de emissão", F(4));
+    } catch (const ECampoArquivo& e) {
+      AddNotaRecusada(e.what(), Trim(F(2)));
+      continue;
+    }
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
     const std::string wCGC = F(1), wSerie = SerieCamboriu(F(3));

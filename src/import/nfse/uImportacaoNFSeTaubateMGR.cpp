@@ -59,7 +59,14 @@ void TImportacaoNFSeTaubateMGR::GetDadosSeparador(const std::string& prSeparador
         AddErro(m);
       return;
     }
-    const TDateTime wData = leiaute_texto::DataDMA(Campo(c, 4));
+    // An issue date that does not read refuses that note alone, with its field.
+    TDateTime wData;
+    try {
+      wData = leiaute_texto::DataDMA("data de emissão", Campo(c, 4));
+    } catch (const ECampoArquivo& e) {
+      AddNotaRecusada(e.what(), Campo(c, 2));
+      continue;
+    }
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
     TClientDataSet& d = *FCdsFieldsImp;
@@ -84,7 +91,7 @@ void TImportacaoNFSeTaubateMGR::GetDadosSeparador(const std::string& prSeparador
     d.SetValue("bdTIPONF", Variant(Campo(c, 24)));
     // Status 2 is a cancelled note: stored cancelled, not with the values of a normal one.
     if (StrToIntDef(Campo(c, 24), 0) == 2) d.SetValue("bdCODSITNF", Variant(2));
-    if (!Campo(c, 25).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA(Campo(c, 25))));
+    if (!Campo(c, 25).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA("data de cancelamento", Campo(c, 25))));
     d.SetValue("bdTIPOCGCT", Variant(leiaute_texto::Inteiro(Campo(c, 27))));
     d.SetValue("bdCGCT", Variant(Campo(c, 28)));
     d.SetValue("bdRAZAOSOCIALT", Variant(Campo(c, 29)));

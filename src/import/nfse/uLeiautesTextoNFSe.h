@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "import/framework/uLeituraCampoArquivo.h"
 
 namespace escrita {
 
@@ -42,10 +43,14 @@ int Inteiro(const std::string& prTexto, int prVazio = 0);
 // A note number of the file, as Inteiro but in 64 bits: the cities number notes with up to 15
 // digits (the year and a zero-padded sequence), beyond the 32 bits of Inteiro.
 int64_t NumeroNota(const std::string& prTexto);
-// Eight digits YYYYMMDD as a date; an invalid date raises EConvertError.
-TDateTime DataAAAAMMDD(const std::string& prTexto);
-// A date written dd/mm/yyyy; an invalid one raises EConvertError.
-TDateTime DataDMA(const std::string& prTexto);
+// The date of the field prCampo in the layout's form, by the one field reading: a text not of the
+// form refuses its note naming the field (ECampoArquivo); a blank field is no date (TDateTime())
+// when prOpcional, a refusal otherwise.
+TDateTime DataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma, bool prOpcional = false);
+// Eight digits YYYYMMDD as a date (DataCampo).
+TDateTime DataAAAAMMDD(std::string_view prCampo, std::string_view prTexto);
+// A date written dd/mm/yyyy (DataCampo).
+TDateTime DataDMA(std::string_view prCampo, std::string_view prTexto);
 // Eight digits as "12345-678"; empty when the text holds nothing but zeros or is empty.
 std::string CEP(const std::string& prTexto);
 // A file refused as a whole: a dialog in a run on the screen, an attention of the run otherwise

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "LeiautesTextoTeste.h"
 #include "NFSeDuplos.h"
@@ -238,6 +239,62 @@ TEST_F(NFSeTextos, SaoPauloTabSeparatedDatesWithheldIssAndObservation) {
   }
 }
 
+// The dates of a text layout read by the one date reading: the forms of the layout read as written;
+// any other text (and a missing issue date where the layout has no other) refuses that note alone
+// with its field named, and the file's other note is read.
+struct TCasoDataTexto {
+  std::string Texto;
+  const char* Data;  // nullptr: the note is refused
+};
+
+void ConfereDatasTexto(const std::function<TResultadoTexto(const std::string&, int)>& prExecuta,
+                       const std::string& prNota, const std::string& prCampo, const std::vector<TCasoDataTexto>& prCasos,
+                       const std::vector<std::string>& prLancamentos) {
+  int k = 0;
+  for (const TCasoDataTexto& c : prCasos) {
+    SCOPED_TRACE("\"" + c.Texto + "\"");
+    const TResultadoTexto r = prExecuta(c.Texto, ++k);
+    const TLinhaTexto* n = nullptr;
+    for (const TLinhaTexto& l : r.Linhas)
+      if (l.at("bdNRDOCINI").find_first_not_of('0') != std::string::npos &&
+          l.at("bdNRDOCINI").substr(l.at("bdNRDOCINI").find_first_not_of('0')) == prNota)
+        n = &l;
+    if (c.Data) {
+      ASSERT_NE(n, nullptr) << testing::PrintToString(r.Mensagens);
+      EXPECT_EQ(n->at("bdDTEMISSAO"), c.Data);
+      EXPECT_EQ(r.Lancamentos, prLancamentos);
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_EQ(n, nullptr) << "dated " << n->at("bdDTEMISSAO");
+    ASSERT_EQ(r.Lancamentos.size(), prLancamentos.size() - 1);  // the other note is read
+    EXPECT_EQ(r.Lancamentos[0], prLancamentos[1]);
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("campo " + prCampo), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota " + prNota + " não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
+TEST_F(NFSeTextos, SaoPauloDatesOfTheLayoutReadAnyOtherRefusesItsNoteByTheField) {
+  Prepara(3550308, 7);
+  ConfereDatasTexto(
+      [this](const std::string& t, int k) {
+        TComponent wDono(nullptr);
+        auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+        m->Inicializa();
+        m->SetTipoLan(ComboTipoLan(wDono, 1));
+        return ExecutaTexto(*m, wDono,
+                            {Arquivo("sp-datas-" + std::to_string(k) + ".txt",
+                                     {"1001" + std::string(20, ' '), LinhaNFSeSP("42", t, cOutro, cEmpresa, "100000", "5000", "N"),
+                                      LinhaNFSeSP("44", "20240306", cOutro, cEmpresa, "20000", "1000", "N"), "9000000002"})},
+                            7);
+      },
+      "42", "data do RPS",
+      {{"20240305", "05/03/2024"}, {"        ", "01/03/2024"}, {"05032024", nullptr}, {"20240230", nullptr},
+       {"2024-3-5", nullptr}},
+      {"42|1|0|1000.00", "44|1|0|200.00"});
+}
+
 TEST_F(NFSeTextos, SaoPauloAndBlumenauRefuseFilesOutOfTheirFormat) {
   Prepara(3550308, 7);
   const std::string wDetalhe = LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "N");
@@ -318,6 +375,25 @@ TEST_F(NFSeTextos, TaubateStatusCodesFieldCountAndHeader) {
   const auto s = ExecutaTexto(*u, wDono2, {Arquivo("semcab.txt", {"11|" + cEmpresa, RegistroTaubate("805", "1")})}, 8);
   EXPECT_TRUE(s.Lancamentos.empty());
   EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"});
+}
+
+TEST_F(NFSeTextos, TaubateIssueDateOfTheLayoutReadsAnyOtherRefusesItsNoteByTheField) {
+  Prepara(4203907, 8);
+  ConfereDatasTexto(
+      [this](const std::string& t, int k) {
+        TComponent wDono(nullptr);
+        auto* m = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono);
+        m->Inicializa();
+        return ExecutaTexto(*m, wDono,
+                            {Arquivo("taubate-datas-" + std::to_string(k) + ".txt",
+                                     {"10|" + cEmpresa, StringReplace(RegistroTaubate("801", "1"), "|05/03/2024|", "|" + t + "|", {}),
+                                      RegistroTaubate("802", "1")})},
+                            8);
+      },
+      "801", "data de emissão",
+      {{"05/03/2024", "05/03/2024"}, {"5/3/2024", "05/03/2024"}, {"2024-03-05", nullptr}, {"31/02/2024", nullptr},
+       {"", nullptr}},
+      {"801|0|0|100.00", "802|0|0|100.00"});
 }
 
 // A series longer than its column of five characters is cut by characters: an accented letter is
