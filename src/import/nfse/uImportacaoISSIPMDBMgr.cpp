@@ -110,8 +110,9 @@ std::string TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM(const std::string& prCo
 Currency TImportacaoISSIPMDBMgr::GetVlrStrFloat(const std::string& prTexto) {
   // The file writes amounts with a point or a comma as decimal separator and no grouping.
   std::string t = StringReplace(Trim(prTexto), ".", ",", {rfReplaceAll});
-  if (std::count(t.begin(), t.end(), ',') > 1) return Currency();
-  return leiaute_texto::ValorTexto(t);
+  Currency w;
+  if (std::count(t.begin(), t.end(), ',') > 1 || !Currency::TryParse(t, w)) return Currency();
+  return w;
 }
 
 void TImportacaoISSIPMDBMgr::EscolheLeitura(const std::string& prArquivo) {

@@ -74,8 +74,9 @@ Currency TImportacaoNFSeBlumenauDBMgr::GetValorCurrXML(const std::string& prLinh
   if (t.empty()) return Currency();
   // The comma first ("1234,56"), then the points as grouping ("1.234,56"; "1234.56" reads as
   // "1234,56").
-  Currency w = leiaute_texto::ValorTexto(StringReplace(t, ".", ",", {rfReplaceAll}));
-  if (w.IsZero()) w = leiaute_texto::ValorTexto(StringReplace(t, ".", "", {rfReplaceAll}));
+  Currency w;
+  if (!Currency::TryParse(StringReplace(t, ".", ",", {rfReplaceAll}), w) || w.IsZero())
+    if (!Currency::TryParse(StringReplace(t, ".", "", {rfReplaceAll}), w)) w = Currency();
   return w;
 }
 
@@ -269,7 +270,9 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
 void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const std::string& prData) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(Posicoes(l, a, b)); };
-  auto V = [&l](int a, int b) { return leiaute_texto::ValorCentesimos(Posicoes(l, a, b)); };
+  auto V = [&l](int a, int b) {
+    return leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), Posicoes(l, a, b));
+  };
   d.Append();
   d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", prData)));
   d.SetValue("bdSERIE", Variant(T(40, 44)));

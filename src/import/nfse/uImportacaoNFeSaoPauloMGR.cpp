@@ -160,7 +160,9 @@ void TImportacaoNFeSaoPauloMGR::Grava() {
 void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(GetCampoTXT(l, a, b)); };
-  auto V = [&l](int a, int b) { return Variant(leiaute_texto::ValorCentesimos(GetCampoTXT(l, a, b))); };
+  auto V = [&l](int a, int b) {
+    return Variant(leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), GetCampoTXT(l, a, b)));
+  };
   d.Append();
   std::string wNumero = T(2, 9);
   // The document number: the RPS number of the note (42-53) when asked and given.
@@ -189,11 +191,11 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
   if (!wCanc.empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD("data de cancelamento", wCanc)));
   d.SetValue("bdCODSITNF", Variant(wStatus == "C" || wStatus == "S" || !wCanc.empty() ? 2 : 0));
   d.SetValue("bdVLRSERV", V(448, 462));
-  const Currency wDeducoes = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 463, 477));
+  const Currency wDeducoes = leiaute_texto::ValorCentesimos("463 a 477", GetCampoTXT(l, 463, 477));
   d.SetValue("bdISENTASOUTRAS", Variant(wDeducoes.Raw() > 0 ? wDeducoes : Currency()));
   d.SetValue("bdCODATIV", Variant(T(478, 482)));
   d.SetValue("bdALIQISS", V(483, 486));
-  const Currency wISS = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 487, 501));
+  const Currency wISS = leiaute_texto::ValorCentesimos("487 a 501", GetCampoTXT(l, 487, 501));
   d.SetValue("bdVLRISS", Variant(wISS));
   d.SetValue("bdVLRRETISS", Variant(UpperCase(T(517, 517)) == "S" ? wISS : Currency()));
   const std::string wIndT = T(518, 518);
@@ -227,7 +229,9 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
 void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(GetCampoTXT(l, a, b)); };
-  auto V = [&l](int a, int b) { return Variant(leiaute_texto::ValorCentesimos(GetCampoTXT(l, a, b))); };
+  auto V = [&l](int a, int b) {
+    return Variant(leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), GetCampoTXT(l, a, b)));
+  };
   d.Append();
   const std::string wNumero = FNumNFTSDoc == TNumNFTSDoc::NumDoc ? T(31, 42) : T(2, 9);
   d.SetValue("bdNRDOCINI", Variant(wNumero));
@@ -255,11 +259,11 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
   if (!wCanc.empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD("data de cancelamento", wCanc)));
   d.SetValue("bdCODSITNF", Variant(wStatus == "C" || wStatus == "S" || !wCanc.empty() ? 2 : 0));
   d.SetValue("bdVLRSERV", V(437, 451));
-  const Currency wDeducoes = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 452, 466));
+  const Currency wDeducoes = leiaute_texto::ValorCentesimos("452 a 466", GetCampoTXT(l, 452, 466));
   d.SetValue("bdISENTASOUTRAS", Variant(wDeducoes.Raw() > 0 ? wDeducoes : Currency()));
   d.SetValue("bdCODATIV", Variant(T(467, 471)));
   d.SetValue("bdALIQISS", V(476, 479));
-  const Currency wISS = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 480, 494));
+  const Currency wISS = leiaute_texto::ValorCentesimos("480 a 494", GetCampoTXT(l, 480, 494));
   d.SetValue("bdVLRISS", Variant(wISS));
   d.SetValue("bdVLRRETISS", Variant(UpperCase(T(495, 495)) == "S" ? wISS : Currency()));
   const std::string wIndP = T(496, 496);
@@ -290,7 +294,7 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
 void TImportacaoNFeSaoPauloMGR::LinhaTabulada(const std::vector<std::string>& c, const std::string& prData) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto F = [&c](size_t i) { return Campo(c, i); };
-  auto V = [&c](size_t i) { return Variant(leiaute_texto::ValorTexto(Campo(c, i))); };
+  auto V = [&c](size_t i) { return Variant(leiaute_texto::ValorTexto(std::to_string(i + 1), Campo(c, i))); };
   d.Append();
   d.SetValue("bdNRDOCINI", Variant(F(1)));
   d.SetValue("bdNRDOCFIM", Variant(F(1)));

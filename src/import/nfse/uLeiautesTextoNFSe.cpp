@@ -46,16 +46,12 @@ std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim) {
   return prLinha.substr(a, Utf8Offset(prLinha, prFim) - a);
 }
 
-Currency ValorCentesimos(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  if (!ApenasDigitos(t) || t.size() > 15) throw EConvertError("'" + t + "' não é um valor válido");
-  return Currency::FromRaw(std::stoll(t) * 100);
+Currency ValorCentesimos(std::string_view prCampo, const std::string& prTexto) {
+  return LeValorCampo(prCampo, prTexto, TFormaNumero{.Decimal = mdVirgula, .Centavos = 2});
 }
 
-Currency ValorTexto(const std::string& prTexto) {
-  Currency w;
-  return Currency::TryParse(Trim(prTexto), w) ? w : Currency();
+Currency ValorTexto(std::string_view prCampo, const std::string& prTexto) {
+  return LeValorCampo(prCampo, prTexto, cNumeroQualquerMilhar);
 }
 
 namespace uLeiautesTextoNFSe_ {

@@ -33,11 +33,13 @@ std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice);
 // end. Positions count characters: a file written in UTF-8 holds an accented letter in more than
 // one byte, and a field after it starts that much further in the bytes.
 std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim);
-// A run of digits with two implied decimals ("000000012345" -> 123.45); blanks and an empty text
-// give 0; any other sign raises EConvertError.
-Currency ValorCentesimos(const std::string& prTexto);
-// An amount as the text writes it ("1234,56", "1234.56", "1.234,56"); empty or unreadable: 0.
-Currency ValorTexto(const std::string& prTexto);
+// The amount of the field prCampo written as a run of digits with two implied decimals
+// ("000000012345" -> 123.45), by the one field reading: blanks give 0; any other text refuses its
+// note naming the field (ECampoArquivo).
+Currency ValorCentesimos(std::string_view prCampo, const std::string& prTexto);
+// The amount of the field prCampo as the text writes it ("1234,56", "1234.56", "1.234,56"): blank
+// gives 0; any other text, or a negative amount, refuses its note naming the field.
+Currency ValorTexto(std::string_view prCampo, const std::string& prTexto);
 // An integer of the file: empty gives prVazio; anything but digits (with a sign) raises EConvertError.
 int Inteiro(const std::string& prTexto, int prVazio = 0);
 // A note number of the file, as Inteiro but in 64 bits: the cities number notes with up to 15
