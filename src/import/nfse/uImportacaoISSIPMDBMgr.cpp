@@ -33,11 +33,6 @@ std::string DocumentoIPM(const std::string& prTipo, const std::string& prCampo) 
   return Trim(prCampo);
 }
 
-// A date of the file (dd/mm/yyyy); blank gives no date.
-TDateTime DataIPM(const std::string& prTexto) {
-  return Trim(prTexto).empty() ? TDateTime() : leiaute_texto::DataDMA(prTexto);
-}
-
 // One digit repeated (fourteen zeros and the like): no document.
 bool DigitoRepetido(const std::string& s) { return !s.empty() && s.find_first_not_of(s[0]) == std::string::npos; }
 
@@ -115,8 +110,9 @@ std::string TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM(const std::string& prCo
 Currency TImportacaoISSIPMDBMgr::GetVlrStrFloat(const std::string& prTexto) {
   // The file writes amounts with a point or a comma as decimal separator and no grouping.
   std::string t = StringReplace(Trim(prTexto), ".", ",", {rfReplaceAll});
-  if (std::count(t.begin(), t.end(), ',') > 1) return Currency();
-  return leiaute_texto::ValorTexto(t);
+  Currency w;
+  if (std::count(t.begin(), t.end(), ',') > 1 || !Currency::TryParse(t, w)) return Currency();
+  return w;
 }
 
 void TImportacaoISSIPMDBMgr::EscolheLeitura(const std::string& prArquivo) {
@@ -269,10 +265,15 @@ void TImportacaoISSIPMDBMgr::GetDadosTXT() {
       FRegistroOK = RegistroValido(wLinha, c);
       const std::string wNumero = NumeroNota(leiaute_texto::Campos(wLinha, ';', false));
       if (FRegistroOK) {
-        const std::string wData = Campo(c, FImpExp ? 9 : 6);
-        if (!wData.empty()) {
-          VerificaDataValida(FormatDateTime("yyyymmdd", leiaute_texto::DataDMA(wData)));
+        // The issue date (dd/mm/yyyy) by the one field reading: a blank or unreadable one refuses the
+        // note with its field, and its records 20 and 30 with it.
+        try {
+          const TDateTime wData = leiaute_texto::DataDMA("data de emissão", Campo(c, FImpExp ? 9 : 6));
+          VerificaDataValida(FormatDateTime("yyyymmdd", wData));
           if (!FRegistroOK) AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Fora do período informado.");
+        } catch (const ECampoArquivo& e) {
+          FRegistroOK = false;
+          AddNotaRecusada(e.what(), NumeroMensagem(wNumero));
         }
       } else if (!FImportacaoClientes) {
         AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Não pertence a empresa.");
@@ -310,7 +311,7 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro10(const std::vector<std::string>& c
     R.CGCP = DocumentoIPM(Campo(c, 5), Campo(c, 6));
     R.TIPOCGCT = GetTipoTerceiro(Campo(c, 7));
     R.CGCT = DocumentoIPM(Campo(c, 7), Campo(c, 8));
-    R.DTEMISSAO = DataIPM(Campo(c, 9));
+    R.DTEMISSAO = leiaute_texto::DataDMA("data de emissão", Campo(c, 9));
     R.VLRSERV = GetVlrStrFloat(Campo(c, 10));
     R.CODSITNF = Status(Campo(c, 11), true);
     if (R.CODSITNF != 0) R.DATACANC = R.DTEMISSAO;
@@ -321,7 +322,7 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro10(const std::vector<std::string>& c
     R.SERIE = !wSerieTela.empty() ? wSerieTela : Campo(c, 3);
     R.NRDOCINI = R.NRDOCFIM = FNumeroNota;
     R.FCODAUTENTICACAO = Campo(c, 5);
-    R.DTEMISSAO = DataIPM(Campo(c, 6));
+    R.DTEMISSAO = leiaute_texto::DataDMA("data de emissão", Campo(c, 6));
     R.TIPOCGCT = GetTipoTerceiro(Campo(c, 8));
     R.CGCT = DocumentoIPM(Campo(c, 8), Campo(c, 9));
     R.VLRSERV = GetVlrStrFloat(Campo(c, 10));

@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 
 #include "import/framework/uLeituraCampoArquivo.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
@@ -292,16 +293,16 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaGrupo() {
 
 TDateTime TImportacaoNFSeAbrasfDBMgr::DataCompetencia(const std::string& prTexto) {
   const std::string c = Trim(prTexto);
-  std::string d;
-  if (c.size() >= 5 && std::isdigit(static_cast<unsigned char>(c[4])))
-    d = c.size() == 10 ? c : "01/" + c.substr(4, 2) + "/" + c.substr(0, 4);
-  else if (c.size() < 10)
-    d = "01/" + (c.size() > 5 ? c.substr(5, 2) : std::string()) + "/" + c.substr(0, std::min<size_t>(4, c.size()));
-  else
-    d = c.substr(8, 2) + "/" + c.substr(5, 2) + "/" + c.substr(0, 4);
-  TDateTime w;
-  if (!TryStrToDate(d, w)) throw EConvertError("Competência inválida: '" + c + "'");
-  return w;
+  // A month ("202403", "2024-03": its first day) or a date, year first ("2024-03-15T00:00:00") or
+  // day first ("15/03/2024"), by the one date reading (whatever the machine's date settings).
+  try {
+    if (c.size() == 6) return leiaute_texto::DataCampo("Competencia", c + "01", fdAAAAMMDD);
+    if (c.size() == 7 && c[4] == '-') return leiaute_texto::DataCampo("Competencia", c + "-01", fdAnoMesDia);
+    if (c.size() > 2 && c[2] == '/') return leiaute_texto::DataCampo("Competencia", c, fdDiaMesAno);
+    return leiaute_texto::DataCampo("Competencia", c, fdAnoMesDia);
+  } catch (const ECampoArquivo&) {
+    throw EConvertError("Competência inválida: '" + c + "'");
+  }
 }
 
 void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {

@@ -74,8 +74,9 @@ Currency TImportacaoNFSeBlumenauDBMgr::GetValorCurrXML(const std::string& prLinh
   if (t.empty()) return Currency();
   // The comma first ("1234,56"), then the points as grouping ("1.234,56"; "1234.56" reads as
   // "1234,56").
-  Currency w = leiaute_texto::ValorTexto(StringReplace(t, ".", ",", {rfReplaceAll}));
-  if (w.IsZero()) w = leiaute_texto::ValorTexto(StringReplace(t, ".", "", {rfReplaceAll}));
+  Currency w;
+  if (!Currency::TryParse(StringReplace(t, ".", ",", {rfReplaceAll}), w) || w.IsZero())
+    if (!Currency::TryParse(StringReplace(t, ".", "", {rfReplaceAll}), w)) w = Currency();
   return w;
 }
 
@@ -180,7 +181,7 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
   auto S = [&](std::vector<std::string> p) { return Trim(GetValorStrXML(l, p, wCaptura)); };
   auto V = [&](std::vector<std::string> p) { return GetValorCurrXML(l, p, wCaptura); };
   d.Append();
-  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD(prData)));
+  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", prData)));
   if (FCODIBGEEmp == 3550308) d.SetValue("bdSERIE", Variant(S({"SerieRPS"}).substr(0, 5)));
   std::string wNumero = S({"ChaveNFe", FNumNFTSDoc && FNumNFTSDoc->ItemIndex() != 0 ? "NumeroNFe" : "NumeroRPS"});
   if (wNumero.empty()) wNumero = S({"ChaveNFe", "NumeroNFe"});
@@ -226,7 +227,7 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
   d.SetValue("bdCODSITNF", Variant(wCancelada ? 2 : 0));
   if (wCancelada) {
     const std::string c = S({"DataCancelamento"});
-    if (c.size() >= 10) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA(c.substr(8, 2) + "/" + c.substr(5, 2) + "/" + c.substr(0, 4))));
+    if (c.size() >= 10) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataCampo("DataCancelamento", c, fdAnoMesDia)));
   }
   d.SetValue("bdVLRINSS", Variant(V({"ValorINSS"})));
   Currency wIR = V({"ValorIRRF"});
@@ -269,15 +270,17 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
 void TImportacaoNFSeBlumenauDBMgr::PreencheCDSTexto(const std::string& l, const std::string& prData) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(Posicoes(l, a, b)); };
-  auto V = [&l](int a, int b) { return leiaute_texto::ValorCentesimos(Posicoes(l, a, b)); };
+  auto V = [&l](int a, int b) {
+    return leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), Posicoes(l, a, b));
+  };
   d.Append();
-  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD(prData)));
+  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", prData)));
   d.SetValue("bdSERIE", Variant(T(40, 44)));
   const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(T(2, 16)));
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
   d.SetValue("bdCHAVENFE", Variant(T(31, 38)));
-  if (!T(600, 607).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD(T(600, 607))));
+  if (!T(600, 607).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD("data de cancelamento", T(600, 607))));
   d.SetValue("bdIEP", Variant(std::string()));
   d.SetValue("bdIMP", Variant(T(68, 82)));
   d.SetValue("bdTIPOCGCP", Variant(leiaute_texto::Inteiro(T(83, 83))));

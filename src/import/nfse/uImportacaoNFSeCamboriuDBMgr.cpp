@@ -173,7 +173,7 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
     const std::vector<std::string> c = leiaute_texto::Campos(l, ';');
     auto F = [&c](size_t i) { return CampoCamboriu(c, i); };
     const std::vector<Variant> wChave{Variant(F(1)), Variant(static_cast<long long>(leiaute_texto::NumeroNota(F(2)))), Variant(SerieCamboriu(F(3))),
-                                      Variant(leiaute_texto::DataDMA(F(4))), Variant(F(6))};
+                                      Variant(leiaute_texto::DataDMA("data de emissão", F(4))), Variant(F(6))};
     if (FCdsItens->FindKey(wChave)) {
       FCdsItens->Edit();
     } else {
@@ -187,9 +187,9 @@ void TImportacaoNFSeCamboriuDBMgr::pPreencheDataSetItens(const std::string& prAr
     }
     FCdsItens->SetValue("bdCNAE", Variant(leiaute_texto::Inteiro(F(7))));
     FCdsItens->SetValue("bdDESCSERV", Variant(CortaTextoUtf8(F(9), 50)));
-    FCdsItens->SetValue("bdALIQ", Variant(leiaute_texto::ValorCentesimos(F(10))));
+    FCdsItens->SetValue("bdALIQ", Variant(leiaute_texto::ValorCentesimos("10", F(10))));
     auto Soma = [&](const char* prCampo, size_t prIndice) {
-      FCdsItens->SetValue(prCampo, Variant(FCdsItens->AsCurrency(prCampo) + leiaute_texto::ValorCentesimos(F(prIndice))));
+      FCdsItens->SetValue(prCampo, Variant(FCdsItens->AsCurrency(prCampo) + leiaute_texto::ValorCentesimos(std::to_string(prIndice), F(prIndice))));
     };
     Soma("bdVLRSERVBASE", 8);
     Soma("bdVLRISS", 11);
@@ -250,7 +250,14 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
     FCamposCabecalho = leiaute_texto::Campos(FSLArquivo[i], wSep);
     const std::vector<std::string>& c = FCamposCabecalho;
     auto F = [&c](size_t k) { return CampoCamboriu(c, k); };
-    const TDateTime wData = leiaute_texto::DataDMA(F(4));
+    // An issue date that does not read refuses that note alone, with its field.
+    TDateTime wData;
+    try {
+      wData = leiaute_texto::DataDMA("data de emissão", F(4));
+    } catch (const ECampoArquivo& e) {
+      AddNotaRecusada(e.what(), Trim(F(2)));
+      continue;
+    }
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
     const std::string wCGC = F(1), wSerie = SerieCamboriu(F(3));
@@ -306,9 +313,9 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
         d.SetValue("bdVLRRETISS", Variant(Currency()));
       d.SetValue("bdCODSITNF", Variant(GetSituacaoNF(F(5))));
       d.SetValue("bdTIPONF", Variant(F(5)));
-      d.SetValue("BDVLRRETPIS", Variant(leiaute_texto::ValorCentesimos(F(21))));
-      d.SetValue("BDVLRRETCOFINS", Variant(leiaute_texto::ValorCentesimos(F(22))));
-      d.SetValue("BDVLRRETCSOCIAL", Variant(leiaute_texto::ValorCentesimos(F(24))));
+      d.SetValue("BDVLRRETPIS", Variant(leiaute_texto::ValorCentesimos("21", F(21))));
+      d.SetValue("BDVLRRETCOFINS", Variant(leiaute_texto::ValorCentesimos("22", F(22))));
+      d.SetValue("BDVLRRETCSOCIAL", Variant(leiaute_texto::ValorCentesimos("24", F(24))));
       d.SetValue("bdCODATIV", Variant(AtividadeCamboriu(wAtv)));
       d.SetValue("bdIET", Variant(std::string()));
       d.SetValue("bdIMT", Variant(std::string()));
@@ -320,10 +327,10 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
       d.SetValue("bdUFT", Variant(F(31 + wEmails)));
       d.SetValue("bdEMAILT", Variant(F(15)));
       d.SetValue("bdCODTIPO", Variant(122));
-      if (leiaute_texto::ValorCentesimos(F(20)).Raw() > 0) {
-        d.SetValue("bdBASEIR", Variant(leiaute_texto::ValorCentesimos(F(10))));
-        d.SetValue("bdALIQIR", Variant(leiaute_texto::ValorCentesimos(F(19))));
-        d.SetValue("bdVLRIR", Variant(leiaute_texto::ValorCentesimos(F(20))));
+      if (leiaute_texto::ValorCentesimos("20", F(20)).Raw() > 0) {
+        d.SetValue("bdBASEIR", Variant(leiaute_texto::ValorCentesimos("10", F(10))));
+        d.SetValue("bdALIQIR", Variant(leiaute_texto::ValorCentesimos("19", F(19))));
+        d.SetValue("bdVLRIR", Variant(leiaute_texto::ValorCentesimos("20", F(20))));
       }
       FSLa170.push_back(FCdsItens->AsCurrency("bdVLRTOTSERV").ToFixed(2, '.') + ";" + FCdsItens->AsString("bdDESCSERV"));
       FCdsItens->Next();
@@ -355,7 +362,7 @@ void TImportacaoNFSeCamboriuDBMgr::pLancaA170ISS(TOKA_EMP_TA170MGR* prA170, cons
     A.SetCodEmpLay(FCodEmp);
     A.SetChaveLay(FDAOLancServItens->CampoInteiro("BDCHAVE"));
     A.SetOrdemLay(FDAOLancServItens->CampoInteiro("BDORDEM"));
-    A.SetVl_ItemLay(leiaute_texto::ValorTexto(l.substr(0, p)));
+    A.SetVl_ItemLay(leiaute_texto::ValorTexto("valor do item", l.substr(0, p)));
     A.SetDescr_ComplLay(p == std::string::npos ? std::string() : l.substr(p + 1));
     A.SetCodProdLay(StrToIntDef(prCodServico, 0));
     A.SetRegistro();

@@ -400,7 +400,7 @@ TDateTime TImportacaoNFSeMGR::DataCancelamentoNFSe(const std::string& prTexto) {
   if (TryStrToDate(prTexto, w)) return w;
   const std::string t = Trim(prTexto);
   if (t.size() == 8 && t.find_first_not_of("0123456789") == std::string::npos) try {
-      return leiaute_texto::DataAAAAMMDD(t);
+      return leiaute_texto::DataAAAAMMDD("data de cancelamento", t);
     } catch (const std::exception&) {
     }
   return TDateTime(0.0);

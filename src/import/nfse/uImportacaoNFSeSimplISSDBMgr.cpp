@@ -22,14 +22,11 @@ namespace uImportacaoNFSeSimplISSDBMgr_ {
 
 std::string SemSinaisSimplISS(const std::string& s) { return TString_KVT::GetTiraTodosSinais(Trim(s)); }
 
-// "2024-03-05" -> the date (the text layout and the older XML write year-month-day).
-TDateTime DataSimplISS(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return TDateTime();
-  TDateTime w;
-  if (t.size() >= 10 && t[4] == '-' && TryStrToDate(t.substr(8, 2) + "/" + t.substr(5, 2) + "/" + t.substr(0, 4), w)) return w;
-  if (TryStrToDate(t.substr(0, 10), w)) return w;
-  throw EConvertError("'" + t + "' não é uma data válida");
+// A date of the note (the text layout and the XML write it year first, "2024-03-05"), by the one
+// field reading: a text not a date, or a blank issue date, refuses the note naming the field; a blank
+// cancellation date is none.
+TDateTime DataNotaSimplISS(const char* prCampo, const std::string& prTexto, bool prOpcional = false) {
+  return leiaute_texto::DataCampo(prCampo, prTexto, fdQualquer, prOpcional);
 }
 
 int InteiroSimplISS(const std::string& prTexto) {
@@ -79,7 +76,14 @@ void TImportacaoNFSeSimplISSDBMgr::GetDadosTXT() {
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && n > 0) FStatusProgresso->setSecondaryStatusProgress(i * 100 / n);
     const auto c = SplitCamposLinha(FSLArquivo[i], '|');
-    if (!c.empty() && c[0] == "1") SetCorpoDoArquivo(c);
+    if (c.empty() || c[0] != "1") continue;
+    // A field that does not read refuses that note alone, with its field: nothing of it is staged.
+    try {
+      SetCorpoDoArquivo(c);
+    } catch (const ECampoArquivo& e) {
+      FCdsFieldsImp->Cancel();
+      AddNotaRecusada(e.what(), Trim(c.size() > 1 ? c[1] : std::string()));
+    }
   }
 }
 
@@ -87,7 +91,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   auto F = [&c](size_t i) { return i >= 1 && i <= c.size() ? c[i - 1] : std::string(); };
   auto V = [&](size_t i) { return StrToFloatValue(F(i)); };
   TClientDataSet& d = *FCdsFieldsImp;
-  const TDateTime wData = DataSimplISS(F(16));
+  const TDateTime wData = DataNotaSimplISS("data de emissão", F(16));
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
     AddAtencao("Nota número: " + Trim(F(2)) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
@@ -107,7 +111,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   d.SetValue("bdCHAVENFE", Variant(F(7)));
   const bool wCancelada = Trim(F(11)) == "2";
   d.SetValue("bdCODSITNF", Variant(wCancelada ? 2 : 0));
-  if (wCancelada) d.SetValue("bdDATACANC", Variant(DataSimplISS(F(12))));
+  if (wCancelada) d.SetValue("bdDATACANC", Variant(DataNotaSimplISS("data de cancelamento", F(12), true)));
   d.SetValue("bdDTEMISSAO", Variant(wData));
   d.SetValue("bdCODATIV", Variant(F(20)));
   d.SetValue("bdDESCATIV", Variant(F(21)));
@@ -186,7 +190,15 @@ void TImportacaoNFSeSimplISSDBMgr::GetDadosXML() {
   const int n = static_cast<int>(wNotas.size());
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress(i * 100 / n);
-    if (NotaValida(wNotas[static_cast<size_t>(i)])) SetNodes(wNotas[static_cast<size_t>(i)]);
+    TXMLX_Node* wNota = wNotas[static_cast<size_t>(i)];
+    try {
+      if (NotaValida(wNota)) SetNodes(wNota);
+    } catch (const ECampoArquivo& e) {
+      FCdsFieldsImp->Cancel();
+      const std::string wNumero = FLayoutNovo ? TextoFilhoXML(wNota->GetChildByName("NfeCabecario"), "numeroNota")
+                                              : TextoFilhoXML(wNota, "NUMERO");
+      AddNotaRecusada(e.what(), Trim(wNumero));
+    }
   }
 }
 
@@ -199,13 +211,13 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
     wNumero = Trim(X.GetStringXML("numeroNota", c));
     wP = SemSinaisSimplISS(X.GetStringXML("documento", prNota->GetChildByName("DadosPrestador")));
     wT = SemSinaisSimplISS(X.GetStringXML("documento", prNota->GetChildByName("DadosTomador")));
-    wData = DataSimplISS(X.GetStringXML("dataEmissao", c));
+    wData = DataNotaSimplISS("dataEmissao", X.GetStringXML("dataEmissao", c));
   } else {
     wNumero = Trim(TextoFilhoXML(prNota, "NUMERO"));
     wP = SemSinaisSimplISS(TextoFilhoXML(prNota, "CNPJ"));
     if (wP.empty()) wP = SemSinaisSimplISS(TextoFilhoXML(prNota, "documento"));
     wT = SemSinaisSimplISS(TextoFilhoXML(prNota, "TOM_CPF_CNPJ"));
-    wData = DataSimplISS(TextoFilhoXML(prNota, "DT_COMPETENCIA"));
+    wData = DataNotaSimplISS("DT_COMPETENCIA", TextoFilhoXML(prNota, "DT_COMPETENCIA"));
   }
   const std::string wEmp = CNPJEmpresa(true);
   if (wP != wEmp && wT != wEmp) {
@@ -249,12 +261,12 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdIEP", Variant(T("PRE_INSCRICAO_ESTADUAL")));
     d.SetValue("bdCHAVENFE", Variant(T("CD_VERIFICACAO")));
     if (!T("CD_NATUREZA_OPERACAO").empty()) d.SetValue("bdCODNATOPSER", Variant(InteiroSimplISS(T("CD_NATUREZA_OPERACAO"))));
-    const TDateTime wData = DataSimplISS(T("DT_COMPETENCIA"));
+    const TDateTime wData = DataNotaSimplISS("DT_COMPETENCIA", T("DT_COMPETENCIA"));
     d.SetValue("bdDTEMISSAO", Variant(wData));
     const bool wCancelada = Trim(T("CD_STATUS")) == "2";
     d.SetValue("bdCODSITNF", Variant(wCancelada ? 2 : 0));
     if (wCancelada) {
-      const TDateTime c = DataSimplISS(T("DT_CANCELAMENTO"));
+      const TDateTime c = DataNotaSimplISS("DT_CANCELAMENTO", T("DT_CANCELAMENTO"), true);
       d.SetValue("bdDATACANC", Variant(c.Value > 0 ? c : wData));
     }
     std::string a = T("ES_ITEM_LISTA_SERVICO");
@@ -315,12 +327,12 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
     d.SetValue("bdCHAVENFE", Variant(S("codigoAutenticacao", c)));
-    const TDateTime wData = DataSimplISS(S("dataEmissao", c));
+    const TDateTime wData = DataNotaSimplISS("dataEmissao", S("dataEmissao", c));
     d.SetValue("bdDTEMISSAO", Variant(wData));
     const bool wCancelada = InteiroSimplISS(S("notacancelada", c)) != 0;
     d.SetValue("bdCODSITNF", Variant(wCancelada ? 2 : 0));
     if (wCancelada) {
-      const TDateTime x = DataSimplISS(S("datacancelamento", c));
+      const TDateTime x = DataNotaSimplISS("datacancelamento", S("datacancelamento", c), true);
       d.SetValue("bdDATACANC", Variant(x.Value > 0 ? x : wData));
     }
     auto Parte = [&](TXMLX_Node* e, char l, const char* prUF, const char* prCidade) {

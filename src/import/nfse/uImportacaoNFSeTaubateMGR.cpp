@@ -1,5 +1,7 @@
 #include "import/nfse/uImportacaoNFSeTaubateMGR.h"
 
+#include <map>
+
 #include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -59,11 +61,23 @@ void TImportacaoNFSeTaubateMGR::GetDadosSeparador(const std::string& prSeparador
         AddErro(m);
       return;
     }
-    const TDateTime wData = leiaute_texto::DataDMA(Campo(c, 4));
+    // The issue date and the amounts first: a field that does not read refuses that note alone,
+    // with its field, and nothing of it is staged.
+    TDateTime wData, wCancelamento;
+    std::map<size_t, Currency> wValores;
+    try {
+      wData = leiaute_texto::DataDMA("data de emissão", Campo(c, 4));
+      if (!Campo(c, 25).empty()) wCancelamento = leiaute_texto::DataDMA("data de cancelamento", Campo(c, 25));
+      for (size_t k : {47, 48, 50, 52, 53}) wValores[k] = leiaute_texto::ValorTexto(std::to_string(k + 1), Campo(c, k));
+      wValores[51] = LeAliquotaCampo("52", Campo(c, 51), cNumeroQualquerMilhar, faPercentual);
+    } catch (const ECampoArquivo& e) {
+      AddNotaRecusada(e.what(), Campo(c, 2));
+      continue;
+    }
     VerificaDataValida(FormatDateTime("yyyymmdd", wData));
     if (!FRegistroOK) continue;
     TClientDataSet& d = *FCdsFieldsImp;
-    auto V = [&c](size_t k) { return Variant(leiaute_texto::ValorTexto(Campo(c, k))); };
+    auto V = [&wValores](size_t k) { return Variant(wValores.at(k)); };
     d.Append();
     d.SetValue("bdNRDOCINI", Variant(Campo(c, 2)));
     d.SetValue("bdNRDOCFIM", Variant(Campo(c, 2)));
@@ -84,7 +98,7 @@ void TImportacaoNFSeTaubateMGR::GetDadosSeparador(const std::string& prSeparador
     d.SetValue("bdTIPONF", Variant(Campo(c, 24)));
     // Status 2 is a cancelled note: stored cancelled, not with the values of a normal one.
     if (StrToIntDef(Campo(c, 24), 0) == 2) d.SetValue("bdCODSITNF", Variant(2));
-    if (!Campo(c, 25).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA(Campo(c, 25))));
+    if (!Campo(c, 25).empty()) d.SetValue("bdDATACANC", Variant(wCancelamento));
     d.SetValue("bdTIPOCGCT", Variant(leiaute_texto::Inteiro(Campo(c, 27))));
     d.SetValue("bdCGCT", Variant(Campo(c, 28)));
     d.SetValue("bdRAZAOSOCIALT", Variant(Campo(c, 29)));

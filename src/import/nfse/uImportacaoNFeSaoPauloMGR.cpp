@@ -18,18 +18,6 @@ using leiaute_texto::Campo;
 
 const char* const cForaDoFormatoSP = "Este arquivo está fora do formato!";
 
-// "dd/mm/yyyy..." -> "yyyymmdd".
-std::string DataDMAParaAMD(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.size() < 10) return {};
-  return t.substr(6, 4) + t.substr(3, 2) + t.substr(0, 2);
-}
-
-// "yyyymmdd" -> the date.
-Variant DataAMD(const std::string& prTexto) {
-  return Trim(prTexto).empty() ? Variant() : Variant(leiaute_texto::DataAAAAMMDD(prTexto));
-}
-
 }  // namespace uImportacaoNFeSaoPauloMGR_
 
 using namespace uImportacaoNFeSaoPauloMGR_;
@@ -119,41 +107,46 @@ void TImportacaoNFeSaoPauloMGR::GetDadosTXT() {
   // The closing line of the file is not a note.
   for (int i = 0; i + 1 < n; ++i) {
     if (FStatusProgresso && n > 0) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
+    // A date that does not read refuses that note alone, with its field: nothing of it is staged.
     const std::string l = FSLArquivo[i];
-    if (wTabulado) {
-      const std::vector<std::string> c = leiaute_texto::Campos(l, '\t');
-      if (StrToIntDef(Campo(c, 0), -1) != 2) continue;
-      if (FDtEmissaoRPS == TDT_Emissao_RPS::RPS) {
-        const std::string r = StringReplace(Campo(c, 7), "/", "", {rfReplaceAll});
-        FDataFiltro = r.size() >= 8 ? r.substr(4, 4) + r.substr(2, 2) + r.substr(0, 2) : std::string();
-      } else {
-        FDataFiltro = DataDMAParaAMD(Campo(c, 2));
+    try {
+      if (wTabulado) {
+        const std::vector<std::string> c = leiaute_texto::Campos(l, '\t');
+        if (StrToIntDef(Campo(c, 0), -1) != 2) continue;
+        FDataFiltro = FDtEmissaoRPS == TDT_Emissao_RPS::RPS ? LeDataCampo("data do RPS", Campo(c, 7), fdDiaMesAno)
+                                                            : LeDataCampo("data de emissão", Campo(c, 2), fdDiaMesAno);
+        VerificaDataValida(FDataFiltro);
+        const int k = TipoLanAtual();
+        if (FRegistroOK && (k == 1 || k == 2)) LinhaTabulada(c, FDataFiltro);
+        continue;
       }
+      const int wTipo = StrToIntDef(Trim(GetCampoTXT(l, 1, 1)), -1);
+      bool wNFTS = false;
+      if (FImportacaoClientes) {
+        // Client notes: the NFS-e and NFTS lines, by their own type; no other line is a note.
+        if (wTipo != 2 && wTipo != 4) continue;
+        wNFTS = wTipo == 4;
+      } else if (TipoLanAtual() == 2) {
+        if (wTipo != 4) continue;
+        wNFTS = true;
+      } else if (wTipo != 2) {
+        continue;
+      }
+      FDataFiltro = Trim(wNFTS ? GetCampoTXT(l, 43, 50) : GetCampoTXT(l, 54, 61));
+      FDataFiltro = FDataFiltro.empty() ? LeDataCampo("data de emissão", GetCampoTXT(l, 10, 17), fdAAAAMMDD)
+                                        : LeDataCampo(wNFTS ? "data da prestação" : "data do RPS", FDataFiltro, fdAAAAMMDD);
       VerificaDataValida(FDataFiltro);
-      const int k = TipoLanAtual();
-      if (FRegistroOK && (k == 1 || k == 2)) LinhaTabulada(c, FDataFiltro);
-      continue;
+      if (!FRegistroOK) continue;
+      if (wNFTS)
+        LinhaNFTS(l);
+      else
+        LinhaNFSe(l);
+    } catch (const ECampoArquivo& e) {
+      FCdsFieldsImp->Cancel();
+      std::string wNumero = wTabulado ? Campo(leiaute_texto::Campos(l, '\t'), 1) : Trim(GetCampoTXT(l, 2, 9));
+      if (!wTabulado) wNumero.erase(0, std::min(wNumero.find_first_not_of('0'), wNumero.size() - 1));
+      AddNotaRecusada(e.what(), wNumero);
     }
-    const int wTipo = StrToIntDef(Trim(GetCampoTXT(l, 1, 1)), -1);
-    bool wNFTS = false;
-    if (FImportacaoClientes) {
-      // Client notes: the NFS-e and NFTS lines, by their own type; no other line is a note.
-      if (wTipo != 2 && wTipo != 4) continue;
-      wNFTS = wTipo == 4;
-    } else if (TipoLanAtual() == 2) {
-      if (wTipo != 4) continue;
-      wNFTS = true;
-    } else if (wTipo != 2) {
-      continue;
-    }
-    FDataFiltro = Trim(wNFTS ? GetCampoTXT(l, 43, 50) : GetCampoTXT(l, 54, 61));
-    if (FDataFiltro.empty()) FDataFiltro = Trim(GetCampoTXT(l, 10, 17));
-    VerificaDataValida(FDataFiltro);
-    if (!FRegistroOK) continue;
-    if (wNFTS)
-      LinhaNFTS(l);
-    else
-      LinhaNFSe(l);
   }
   PoeTipoLan(wTipoAntes);
 }
@@ -167,14 +160,16 @@ void TImportacaoNFeSaoPauloMGR::Grava() {
 void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(GetCampoTXT(l, a, b)); };
-  auto V = [&l](int a, int b) { return Variant(leiaute_texto::ValorCentesimos(GetCampoTXT(l, a, b))); };
+  auto V = [&l](int a, int b) {
+    return Variant(leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), GetCampoTXT(l, a, b)));
+  };
   d.Append();
   std::string wNumero = T(2, 9);
   // The document number: the RPS number of the note (42-53) when asked and given.
   if (FNumNFTSDoc == TNumNFTSDoc::NumDoc && !T(42, 53).empty()) wNumero = T(42, 53);
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
-  d.SetValue("bdDTEMISSAO", DataAMD(FDataFiltro));
+  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", FDataFiltro)));
   d.SetValue("bdCHAVENFE", Variant(T(24, 31)));
   d.SetValue("bdSERIE", Variant(T(37, 41)));
   d.SetValue("bdIEP", Variant(std::string()));
@@ -193,14 +188,14 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
   const std::string wStatus = UpperCase(T(419, 419));
   d.SetValue("bdTIPONF", Variant(wStatus));
   const std::string wCanc = T(420, 427);
-  if (!wCanc.empty()) d.SetValue("bdDATACANC", DataAMD(wCanc));
+  if (!wCanc.empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD("data de cancelamento", wCanc)));
   d.SetValue("bdCODSITNF", Variant(wStatus == "C" || wStatus == "S" || !wCanc.empty() ? 2 : 0));
   d.SetValue("bdVLRSERV", V(448, 462));
-  const Currency wDeducoes = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 463, 477));
+  const Currency wDeducoes = leiaute_texto::ValorCentesimos("463 a 477", GetCampoTXT(l, 463, 477));
   d.SetValue("bdISENTASOUTRAS", Variant(wDeducoes.Raw() > 0 ? wDeducoes : Currency()));
   d.SetValue("bdCODATIV", Variant(T(478, 482)));
   d.SetValue("bdALIQISS", V(483, 486));
-  const Currency wISS = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 487, 501));
+  const Currency wISS = leiaute_texto::ValorCentesimos("487 a 501", GetCampoTXT(l, 487, 501));
   d.SetValue("bdVLRISS", Variant(wISS));
   d.SetValue("bdVLRRETISS", Variant(UpperCase(T(517, 517)) == "S" ? wISS : Currency()));
   const std::string wIndT = T(518, 518);
@@ -234,12 +229,14 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFSe(const std::string& l) {
 void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto T = [&l](int a, int b) { return Trim(GetCampoTXT(l, a, b)); };
-  auto V = [&l](int a, int b) { return Variant(leiaute_texto::ValorCentesimos(GetCampoTXT(l, a, b))); };
+  auto V = [&l](int a, int b) {
+    return Variant(leiaute_texto::ValorCentesimos(std::to_string(a) + " a " + std::to_string(b), GetCampoTXT(l, a, b)));
+  };
   d.Append();
   const std::string wNumero = FNumNFTSDoc == TNumNFTSDoc::NumDoc ? T(31, 42) : T(2, 9);
   d.SetValue("bdNRDOCINI", Variant(wNumero));
   d.SetValue("bdNRDOCFIM", Variant(wNumero));
-  d.SetValue("bdDTEMISSAO", DataAMD(FDataFiltro));
+  d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", FDataFiltro)));
   d.SetValue("bdSERIE", Variant(T(26, 30)));
   // The first party (the taker, who issues the NFTS) in the taker's columns with its municipal
   // registration (51-58); the second (the provider) in the provider's with its own (511-518).
@@ -259,14 +256,14 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
   const std::string wStatus = UpperCase(T(408, 408));
   d.SetValue("bdTIPONF", Variant(wStatus));
   const std::string wCanc = T(409, 416);
-  if (!wCanc.empty()) d.SetValue("bdDATACANC", DataAMD(wCanc));
+  if (!wCanc.empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataAAAAMMDD("data de cancelamento", wCanc)));
   d.SetValue("bdCODSITNF", Variant(wStatus == "C" || wStatus == "S" || !wCanc.empty() ? 2 : 0));
   d.SetValue("bdVLRSERV", V(437, 451));
-  const Currency wDeducoes = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 452, 466));
+  const Currency wDeducoes = leiaute_texto::ValorCentesimos("452 a 466", GetCampoTXT(l, 452, 466));
   d.SetValue("bdISENTASOUTRAS", Variant(wDeducoes.Raw() > 0 ? wDeducoes : Currency()));
   d.SetValue("bdCODATIV", Variant(T(467, 471)));
   d.SetValue("bdALIQISS", V(476, 479));
-  const Currency wISS = leiaute_texto::ValorCentesimos(GetCampoTXT(l, 480, 494));
+  const Currency wISS = leiaute_texto::ValorCentesimos("480 a 494", GetCampoTXT(l, 480, 494));
   d.SetValue("bdVLRISS", Variant(wISS));
   d.SetValue("bdVLRRETISS", Variant(UpperCase(T(495, 495)) == "S" ? wISS : Currency()));
   const std::string wIndP = T(496, 496);
@@ -297,12 +294,12 @@ void TImportacaoNFeSaoPauloMGR::LinhaNFTS(const std::string& l) {
 void TImportacaoNFeSaoPauloMGR::LinhaTabulada(const std::vector<std::string>& c, const std::string& prData) {
   TClientDataSet& d = *FCdsFieldsImp;
   auto F = [&c](size_t i) { return Campo(c, i); };
-  auto V = [&c](size_t i) { return Variant(leiaute_texto::ValorTexto(Campo(c, i))); };
+  auto V = [&c](size_t i) { return Variant(leiaute_texto::ValorTexto(std::to_string(i + 1), Campo(c, i))); };
   d.Append();
   d.SetValue("bdNRDOCINI", Variant(F(1)));
   d.SetValue("bdNRDOCFIM", Variant(F(1)));
-  d.SetValue("bdDTEMISSAO", FDtEmissaoRPS == TDT_Emissao_RPS::RPS ? Variant(leiaute_texto::DataDMA(F(7).substr(0, 10)))
-                                                                  : DataAMD(prData));
+  d.SetValue("bdDTEMISSAO", FDtEmissaoRPS == TDT_Emissao_RPS::RPS ? Variant(leiaute_texto::DataDMA("data do RPS", F(7).substr(0, 10)))
+                                                                  : Variant(leiaute_texto::DataAAAAMMDD("data de emissão", prData)));
   d.SetValue("bdCHAVENFE", Variant(F(3)));
   d.SetValue("bdSERIE", Variant(F(5).substr(0, 5)));
   d.SetValue("bdIMP", Variant(F(8)));
@@ -314,7 +311,7 @@ void TImportacaoNFeSaoPauloMGR::LinhaTabulada(const std::vector<std::string>& c,
   d.SetValue("bdEMAILP", Variant(F(20)));
   const std::string wStatus = UpperCase(F(22));
   d.SetValue("bdTIPONF", Variant(wStatus));
-  if (!F(23).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA(F(23).substr(0, 10))));
+  if (!F(23).empty()) d.SetValue("bdDATACANC", Variant(leiaute_texto::DataDMA("data de cancelamento", F(23).substr(0, 10))));
   const int wSit = wStatus == "C" || wStatus == "S" ? 2 : 0;
   d.SetValue("bdCODSITNF", Variant(wSit));
   d.SetValue("bdVLRSERV", V(26));

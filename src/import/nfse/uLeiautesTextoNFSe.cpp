@@ -46,16 +46,12 @@ std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim) {
   return prLinha.substr(a, Utf8Offset(prLinha, prFim) - a);
 }
 
-Currency ValorCentesimos(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  if (!ApenasDigitos(t) || t.size() > 15) throw EConvertError("'" + t + "' não é um valor válido");
-  return Currency::FromRaw(std::stoll(t) * 100);
+Currency ValorCentesimos(std::string_view prCampo, const std::string& prTexto) {
+  return LeValorCampo(prCampo, prTexto, TFormaNumero{.Decimal = mdVirgula, .Centavos = 2});
 }
 
-Currency ValorTexto(const std::string& prTexto) {
-  Currency w;
-  return Currency::TryParse(Trim(prTexto), w) ? w : Currency();
+Currency ValorTexto(std::string_view prCampo, const std::string& prTexto) {
+  return LeValorCampo(prCampo, prTexto, cNumeroQualquerMilhar);
 }
 
 namespace uLeiautesTextoNFSe_ {
@@ -78,21 +74,17 @@ int64_t NumeroNota(const std::string& prTexto) {
   return uLeiautesTextoNFSe_::InteiroCampo<int64_t>(prTexto, 0, TryStrToInt64);
 }
 
-TDateTime DataAAAAMMDD(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  TDateTime w;
-  if (t.size() != 8 || !ApenasDigitos(t) ||
-      !TryEncodeDate(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)), w))
-    throw EConvertError("'" + t + "' não é uma data válida");
-  return w;
+TDateTime DataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma, bool prOpcional) {
+  const std::string d = prOpcional ? LeDataOpcionalCampo(prCampo, prTexto, prForma) : LeDataCampo(prCampo, prTexto, prForma);
+  if (d.empty()) return TDateTime();
+  return EncodeDate(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
 }
 
-TDateTime DataDMA(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  TDateTime w;
-  if (!TryStrToDate(t, w)) throw EConvertError("'" + t + "' não é uma data válida");
-  return w;
+TDateTime DataAAAAMMDD(std::string_view prCampo, std::string_view prTexto) {
+  return DataCampo(prCampo, prTexto, fdAAAAMMDD);
 }
+
+TDateTime DataDMA(std::string_view prCampo, std::string_view prTexto) { return DataCampo(prCampo, prTexto, fdDiaMesAno); }
 
 std::string CEP(const std::string& prTexto) {
   const std::string t = Trim(prTexto);

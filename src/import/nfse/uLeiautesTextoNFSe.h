@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "import/framework/uLeituraCampoArquivo.h"
 
 namespace escrita {
 
@@ -32,20 +33,26 @@ std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice);
 // end. Positions count characters: a file written in UTF-8 holds an accented letter in more than
 // one byte, and a field after it starts that much further in the bytes.
 std::string CampoPosicional(const std::string& prLinha, int prIni, int prFim);
-// A run of digits with two implied decimals ("000000012345" -> 123.45); blanks and an empty text
-// give 0; any other sign raises EConvertError.
-Currency ValorCentesimos(const std::string& prTexto);
-// An amount as the text writes it ("1234,56", "1234.56", "1.234,56"); empty or unreadable: 0.
-Currency ValorTexto(const std::string& prTexto);
+// The amount of the field prCampo written as a run of digits with two implied decimals
+// ("000000012345" -> 123.45), by the one field reading: blanks give 0; any other text refuses its
+// note naming the field (ECampoArquivo).
+Currency ValorCentesimos(std::string_view prCampo, const std::string& prTexto);
+// The amount of the field prCampo as the text writes it ("1234,56", "1234.56", "1.234,56"): blank
+// gives 0; any other text, or a negative amount, refuses its note naming the field.
+Currency ValorTexto(std::string_view prCampo, const std::string& prTexto);
 // An integer of the file: empty gives prVazio; anything but digits (with a sign) raises EConvertError.
 int Inteiro(const std::string& prTexto, int prVazio = 0);
 // A note number of the file, as Inteiro but in 64 bits: the cities number notes with up to 15
 // digits (the year and a zero-padded sequence), beyond the 32 bits of Inteiro.
 int64_t NumeroNota(const std::string& prTexto);
-// Eight digits YYYYMMDD as a date; an invalid date raises EConvertError.
-TDateTime DataAAAAMMDD(const std::string& prTexto);
-// A date written dd/mm/yyyy; an invalid one raises EConvertError.
-TDateTime DataDMA(const std::string& prTexto);
+// The date of the field prCampo in the layout's form, by the one field reading: a text not of the
+// form refuses its note naming the field (ECampoArquivo); a blank field is no date (TDateTime())
+// when prOpcional, a refusal otherwise.
+TDateTime DataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma, bool prOpcional = false);
+// Eight digits YYYYMMDD as a date (DataCampo).
+TDateTime DataAAAAMMDD(std::string_view prCampo, std::string_view prTexto);
+// A date written dd/mm/yyyy (DataCampo).
+TDateTime DataDMA(std::string_view prCampo, std::string_view prTexto);
 // Eight digits as "12345-678"; empty when the text holds nothing but zeros or is empty.
 std::string CEP(const std::string& prTexto);
 // A file refused as a whole: a dialog in a run on the screen, an attention of the run otherwise

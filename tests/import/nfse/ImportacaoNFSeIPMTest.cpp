@@ -173,6 +173,34 @@ TEST_F(NFSeIPM, ReadingChosenByTheFileAndValueAndCodeForms) {
   EXPECT_EQ(TImportacaoISSIPMDBMgr::GetVlrStrFloat("abc"), Currency());
 }
 
+// The issue date of a record 10 in the layout's form (day first) reads as written; any other text,
+// and a blank one, refuse that note alone with its field named: its items and record 30 go nowhere,
+// the file's other note is read.
+TEST_F(NFSeIPM, IssueDateOfTheLayoutsFormReadsAnyOtherRefusesItsNoteByTheField) {
+  const std::vector<std::pair<std::string, const char*>> wCasos{
+      {"05/03/2024", "05/03/2024"}, {"5/3/2024", "05/03/2024"}, {"2024-03-05", nullptr},
+      {"31/02/2024", nullptr},      {"05.03.2024", nullptr},    {"", nullptr}};
+  int k = 0;
+  for (const auto& [wTexto, wData] : wCasos) {
+    SCOPED_TRACE("\"" + wTexto + "\"");
+    const auto r = Executa({Arquivo("datas-" + std::to_string(++k) + ".txt",
+                                    {Nota10(cOutro, cEmpresa, "123", wTexto, "300.00"), Item20("0001401", "2.00", "300.00"),
+                                     Parte30(cOutro, "Prestador IPM"), Nota10(cEmpresa, cOutro, "126", "07/03/2024", "40.00"),
+                                     Item20("0000107", "2.00", "40.00")})});
+    if (wData) {
+      EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"123|1|0|300.00", "126|0|0|40.00"}));
+      ASSERT_EQ(r.Linhas.size(), 2u);
+      EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), wData);
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"126|0|0|40.00"});
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("campo data de emissão"), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota 123 não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
 TEST_F(NFSeIPM, StandardFormItemsOfOneCodeSummedNotesOfOthersAndOutsideThePeriodTold) {
   const auto r = Executa({Arquivo(
       "notas.txt",

@@ -272,6 +272,73 @@ TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeri
                                                   "filtro informado."});
 }
 
+// The dates of both Simpliss layouts (the text file's field 16, the older XML's DT_COMPETENCIA) read
+// by the one date reading: year first (or day first) reads as written; any other text, and a blank
+// issue date, refuse that note alone with its field named, and the file's other note is read.
+TEST_F(NFSeLeiautes, SimplissDatesOfTheLayoutReadAnyOtherRefusesItsNoteByTheField) {
+  struct TCaso {
+    std::string Texto;
+    const char* Data;  // nullptr: the note is refused
+  };
+  struct TForma {
+    const char* Nome;
+    const char* Extensao;
+    std::function<std::string(const std::string&)> Escreve;  // the file with the note's date written
+    const char* Nota;
+    const char* Outra;  // the file's other note
+    const char* Campo;
+    std::vector<TCaso> Casos;
+  };
+  std::string wTexto = TextoDe(FixtureLeiaute("simpliss/notas.txt"));
+  const size_t a = wTexto.find("1|601|"), b = wTexto.find('\n', a);
+  const std::string wLinha = wTexto.substr(a, b - a);
+  // A second note of March beside 601.
+  wTexto.insert(b + 1, StringReplace(wLinha, "1|601|", "1|603|", {}) + "\n");
+  auto Campo16 = [wTexto, wLinha](const std::string& t) {
+    size_t i = 0;
+    for (int k = 1; k < 16; ++k) i = wLinha.find('|', i) + 1;
+    const std::string l = wLinha.substr(0, i) + t + wLinha.substr(wLinha.find('|', i));
+    return StringReplace(wTexto, wLinha + "\n", l + "\n", {});
+  };
+  const std::string wXml = StringReplace(TextoDe(FixtureLeiaute("simpliss/ambos.xml")), "2024-04-09", "2024-03-10", {});
+  auto Competencia = [wXml](const std::string& t) {
+    return StringReplace(wXml, "<DT_COMPETENCIA>2024-03-09</DT_COMPETENCIA>", "<DT_COMPETENCIA>" + t + "</DT_COMPETENCIA>", {});
+  };
+  const std::vector<TForma> wFormas{
+      {"text layout", ".txt", Campo16, "601", "603", "data de emissão",
+       {{"2024-03-05", "05/03/2024"}, {"2024-03-05T10:00:00", "05/03/2024"}, {"05/03/2024", "05/03/2024"},
+        {"2024-02-30", nullptr}, {"05.03.2024", nullptr}, {"", nullptr}}},
+      {"older XML layout", ".xml", Competencia, "701", "702", "DT_COMPETENCIA",
+       {{"2024-03-09", "09/03/2024"}, {"09/03/2024", "09/03/2024"}, {"2024-13-09", nullptr}, {"", nullptr}}},
+  };
+  int k = 0;
+  for (const TForma& f : wFormas)
+    for (const TCaso& c : f.Casos) {
+      SCOPED_TRACE(std::string(f.Nome) + ": \"" + c.Texto + "\"");
+      const std::string wArquivo = FBanco.Arquivo() + ".simpliss-datas-" + std::to_string(++k) + f.Extensao;
+      std::ofstream(wArquivo, std::ios::binary) << f.Escreve(c.Texto);
+      const auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(wArquivo, 17);
+      std::remove(wArquivo.c_str());
+      const std::map<std::string, std::string>* n = nullptr;
+      bool wOutra = false;
+      for (const auto& l : r.Linhas) {
+        if (l.at("bdNRDOCINI") == f.Nota) n = &l;
+        if (l.at("bdNRDOCINI") == f.Outra) wOutra = true;
+      }
+      EXPECT_TRUE(wOutra) << testing::PrintToString(r.Mensagens);  // the file's other note is read
+      if (c.Data) {
+        ASSERT_NE(n, nullptr) << testing::PrintToString(r.Mensagens);
+        EXPECT_EQ(n->at("bdDTEMISSAO"), c.Data);
+        EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+        continue;
+      }
+      EXPECT_EQ(n, nullptr) << "dated " << n->at("bdDTEMISSAO");
+      ASSERT_EQ(r.Mensagens.size(), 1u) << testing::PrintToString(r.Mensagens);
+      EXPECT_NE(r.Mensagens[0].find("campo " + std::string(f.Campo)), std::string::npos) << r.Mensagens[0];
+      EXPECT_NE(r.Mensagens[0].find("nota " + std::string(f.Nota) + " não importada"), std::string::npos) << r.Mensagens[0];
+    }
+}
+
 // One run over several Simpliss documents: each is read in its own layout (a file of the newer
 // layout does not leave the next one read as newer), every note of both XML layouts is checked
 // against the period, and a capture run reads each document of its list, not the first one again.

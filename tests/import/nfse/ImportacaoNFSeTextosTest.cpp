@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "LeiautesTextoTeste.h"
 #include "NFSeDuplos.h"
@@ -16,6 +18,7 @@
 #include "import/nfse/uImportacaoNFSeCamboriuDBMgr.h"
 #include "import/nfse/uImportacaoNFSeTaubateMGR.h"
 #include "import/nfse/uImportacaoNFeSaoPauloMGR.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/Encoding.h"
@@ -238,6 +241,82 @@ TEST_F(NFSeTextos, SaoPauloTabSeparatedDatesWithheldIssAndObservation) {
   }
 }
 
+// A date or an amount of a text layout read by the one field reading: the forms of the layout read
+// as written; any other text (and a missing issue date where the layout has no other) refuses that
+// note alone with its field named, and the file's other note is read.
+struct TCasoCampoTexto {
+  std::string Texto;
+  const char* Valor;  // as the record holds it; nullptr: the note is refused
+};
+
+void ConfereCampoTexto(const std::function<TResultadoTexto(const std::string&, int)>& prExecuta,
+                       const std::string& prNota, const std::string& prCampo, const std::string& prColuna,
+                       const std::vector<TCasoCampoTexto>& prCasos, const std::vector<std::string>& prLancamentos) {
+  int k = 0;
+  for (const TCasoCampoTexto& c : prCasos) {
+    SCOPED_TRACE("\"" + c.Texto + "\"");
+    const TResultadoTexto r = prExecuta(c.Texto, ++k);
+    const TLinhaTexto* n = nullptr;
+    for (const TLinhaTexto& l : r.Linhas)
+      if (l.at("bdNRDOCINI").find_first_not_of('0') != std::string::npos &&
+          l.at("bdNRDOCINI").substr(l.at("bdNRDOCINI").find_first_not_of('0')) == prNota)
+        n = &l;
+    if (c.Valor) {
+      ASSERT_NE(n, nullptr) << testing::PrintToString(r.Mensagens);
+      EXPECT_EQ(n->at(prColuna), c.Valor);
+      EXPECT_EQ(r.Lancamentos.size(), prLancamentos.size());
+      EXPECT_EQ(r.Lancamentos.back(), prLancamentos.back());
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_EQ(n, nullptr) << "read as " << n->at(prColuna);
+    ASSERT_EQ(r.Lancamentos.size(), prLancamentos.size() - 1);  // the other note is read
+    EXPECT_EQ(r.Lancamentos[0], prLancamentos[1]);
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("campo " + prCampo), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota " + prNota + " não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
+TEST_F(NFSeTextos, SaoPauloDatesAndAmountsOfTheLayoutReadAnyOtherRefusesItsNoteByTheField) {
+  Prepara(3550308, 7);
+  ConfereCampoTexto(
+      [this](const std::string& t, int k) {
+        TComponent wDono(nullptr);
+        auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+        m->Inicializa();
+        m->SetTipoLan(ComboTipoLan(wDono, 1));
+        return ExecutaTexto(*m, wDono,
+                            {Arquivo("sp-datas-" + std::to_string(k) + ".txt",
+                                     {"1001" + std::string(20, ' '), LinhaNFSeSP("42", t, cOutro, cEmpresa, "100000", "5000", "N"),
+                                      LinhaNFSeSP("44", "20240306", cOutro, cEmpresa, "20000", "1000", "N"), "9000000002"})},
+                            7);
+      },
+      "42", "data do RPS", "bdDTEMISSAO",
+      {{"20240305", "05/03/2024"}, {"        ", "01/03/2024"}, {"05032024", nullptr}, {"20240230", nullptr},
+       {"2024-3-5", nullptr}},
+      {"42|1|0|1000.00", "44|1|0|200.00"});
+  // The service value at 448-462, in cents without a mark.
+  ConfereCampoTexto(
+      [this](const std::string& t, int k) {
+        TComponent wDono(nullptr);
+        auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+        m->Inicializa();
+        m->SetTipoLan(ComboTipoLan(wDono, 1));
+        std::string l = LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "N");
+        l.replace(447, 15, std::string(15 - t.size(), ' ') + t);
+        return ExecutaTexto(*m, wDono,
+                            {Arquivo("sp-valores-" + std::to_string(k) + ".txt",
+                                     {"1001" + std::string(20, ' '), l,
+                                      LinhaNFSeSP("44", "20240306", cOutro, cEmpresa, "20000", "1000", "N"), "9000000002"})},
+                            7);
+      },
+      "42", "448 a 462", "bdVLRSERV",
+      {{"000000001022896", "10228.96"}, {"000000000100000", "1000.00"}, {"1022896", "10228.96"},
+       {"00000010.228,96", nullptr}, {"0000000001000,0", nullptr}, {"-00000000100000", nullptr}},
+      {"42|1|0|1000.00", "44|1|0|200.00"});
+}
+
 TEST_F(NFSeTextos, SaoPauloAndBlumenauRefuseFilesOutOfTheirFormat) {
   Prepara(3550308, 7);
   const std::string wDetalhe = LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "N");
@@ -318,6 +397,49 @@ TEST_F(NFSeTextos, TaubateStatusCodesFieldCountAndHeader) {
   const auto s = ExecutaTexto(*u, wDono2, {Arquivo("semcab.txt", {"11|" + cEmpresa, RegistroTaubate("805", "1")})}, 8);
   EXPECT_TRUE(s.Lancamentos.empty());
   EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"});
+}
+
+TEST_F(NFSeTextos, TaubateIssueDateAndAmountsOfTheLayoutReadAnyOtherRefusesItsNoteByTheField) {
+  Prepara(4203907, 8);
+  ConfereCampoTexto(
+      [this](const std::string& t, int k) {
+        TComponent wDono(nullptr);
+        auto* m = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono);
+        m->Inicializa();
+        return ExecutaTexto(*m, wDono,
+                            {Arquivo("taubate-datas-" + std::to_string(k) + ".txt",
+                                     {"10|" + cEmpresa, StringReplace(RegistroTaubate("801", "1"), "|05/03/2024|", "|" + t + "|", {}),
+                                      RegistroTaubate("802", "1")})},
+                            8);
+      },
+      "801", "data de emissão", "bdDTEMISSAO",
+      {{"05/03/2024", "05/03/2024"}, {"5/3/2024", "05/03/2024"}, {"2024-03-05", nullptr}, {"31/02/2024", nullptr},
+       {"", nullptr}},
+      {"801|0|0|100.00", "802|0|0|100.00"});
+  // The service value (field 48) and the rate (field 52), with a decimal comma or point.
+  for (const auto& [wCampo, wColuna, wPosicao, wCasos] :
+       std::vector<std::tuple<std::string, std::string, size_t, std::vector<TCasoCampoTexto>>>{
+           {"48", "bdVLRSERV", 47,
+            {{"10.228,96", "10228.96"}, {"10228,96", "10228.96"}, {"10228.96", "10228.96"}, {"", "0.00"},
+             {"dez", nullptr}, {"-100,00", nullptr}}},
+           {"52", "bdALIQISS", 51, {{"2,5", "2.50"}, {"5.00", "5.00"}, {"150,00", nullptr}, {"x", nullptr}}}}) {
+    SCOPED_TRACE("campo " + wCampo);
+    ConfereCampoTexto(
+        [this, wPosicao](const std::string& t, int k) {
+          TComponent wDono(nullptr);
+          auto* m = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono);
+          m->Inicializa();
+          std::vector<std::string> c = leiaute_texto::Campos(RegistroTaubate("801", "1"), '|', false);
+          c[wPosicao] = t;
+          std::string l;
+          for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
+          return ExecutaTexto(*m, wDono,
+                              {Arquivo("taubate-valores-" + std::to_string(k) + ".txt",
+                                       {"10|" + cEmpresa, l, RegistroTaubate("802", "1")})},
+                              8);
+        },
+        "801", wCampo, wColuna, wCasos, {"801|0|0|100.00", "802|0|0|100.00"});
+  }
 }
 
 // A series longer than its column of five characters is cut by characters: an accented letter is

@@ -186,18 +186,6 @@ bool TObjNFSeImport_Cecam::fValidaArquivo() {
   return true;
 }
 
-std::string TObjNFSeImport_Cecam::formataData(const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  const size_t b = w.find(' ');
-  if (b != std::string::npos && w.find('/') != std::string::npos) {
-    const auto p = TString_KVT::Split(w.substr(0, b), '/');
-    std::string d;
-    for (size_t i = 0; i < p.size(); ++i) d += i + 1 < p.size() ? TStringsPad(p[i]) : p[i];
-    return Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2);
-  }
-  return StringReplace(w, "-", "", {rfReplaceAll});
-}
-
 void TObjNFSeImport_Cecam::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   FRaiz = prRaiz;
   if (!prRaiz) return;
@@ -238,7 +226,7 @@ void TObjNFSeImport_Cecam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   w.wIdCliente = TxtSC(N, "CNPJCPFTomador");
   w.wFornecedor = FCNPJEmpresa;
   w.wNrDocInicial = w.wNrDocFinal = TxtSC(N, "NumeroNF");
-  w.wDtEmissao = formataData(TxtSC(N, "Emissao"));
+  w.wDtEmissao = LeDataCampo("Emissao", TxtSC(N, "Emissao"), fdQualquer);
   w.wCodCidNota = Trim(TxtSC(N, "CidadeLocalPrestacao"));
   w.wUFNota = Trim(TxtSC(N, "UFLocalPrestacao"));
   w.wSitTrib = TxtSC(N, "SituacaoNF");

@@ -39,8 +39,6 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   bool fValidaArquivo() override;
   bool GetNotaPorItem() const override { return true; }
-  // "5/3/2024 10:00" -> 20240305, "2024-03-05" -> 20240305 (a day/month/year without time stays).
-  static std::string formataData(const std::string& prTexto);
   // How the system writes its amounts: "5,00%" and "5.00" are 5; "1.234,56" is 1234.56.
   static constexpr TFormaNumero cNumeroCecam{.Decimal = mdQualquer, .Milhar = true, .Porcento = true};
 

@@ -138,9 +138,11 @@ TEST(CecamNFSe, ArquivoDeOutroPrestador) {
 }
 
 TEST(CecamNFSe, DatasEValores) {
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("5/3/2024 10:00"), "20240305");
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("2024-03-05"), "20240305");
-  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("05/03/2024"), "05/03/2024");
+  // The dates through the one date reading (the table of FormasEscritasNFSe): a day first with a
+  // time and a year first read; a day first without time is the same date (it was kept as written).
+  EXPECT_EQ(LeDataCampo("Emissao", "5/3/2024 10:00", fdQualquer), "20240305");
+  EXPECT_EQ(LeDataCampo("Emissao", "2024-03-05", fdQualquer), "20240305");
+  EXPECT_EQ(LeDataCampo("Emissao", "05/03/2024", fdQualquer), "20240305");
   // The amounts in the system's written form, through the field unit; a text that is no number
   // refuses the note (it read 0).
   const TFormaNumero& f = TObjNFSeImport_Cecam::cNumeroCecam;
