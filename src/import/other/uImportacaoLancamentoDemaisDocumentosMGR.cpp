@@ -172,12 +172,17 @@ void TImportacaoLancamentoDemaisDocumentosMGR::SetCamposLancamentoDAO() {
   TImportacaoDemaisDocumentos& D = *FImportacaoDemais;
   D.SetCODSTATUSLANLay(2);
   // 2: the operation indicator of the file (0 acquisition, 1 revenue, 2 other) is the key after it
-  // in the operation types.
+  // in the operation types. A registry without the row (a database whose table was never filled)
+  // still stores a valid indicator as the EFD Contribuições import stores it, the key after it.
   {
+    const int wInd = Inteiro("BDIND_OPER");
     TTextoSQL q("select BDIND_OPER from OKA_BASE_TAB_TIPO_OPERACAO where BDIND_OPER = ");
-    q << Inteiro("BDIND_OPER") + 1;
+    q << wInd + 1;
     const Variant v = Consulta(q.Texto());
-    if (!v.IsNull()) D.SetIND_OPER_Lay(static_cast<int>(v.AsInt64Def()));
+    if (!v.IsNull())
+      D.SetIND_OPER_Lay(static_cast<int>(v.AsInt64Def()));
+    else if (wInd >= 0 && wInd <= 2)
+      D.SetIND_OPER_Lay(wInd + 1);
   }
   // 3
   D.SetDT_OPER_Lay(Data("BDDT_OPER"));
