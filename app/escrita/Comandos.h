@@ -166,6 +166,8 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar parceiro-json" (in the unit of "importar padrao").
 TComando ComandoImportarParceiroJson();
+// "importar demais-documentos" (in the unit of "importar padrao").
+TComando ComandoImportarDemaisDocumentos();
 // "troca-global" (its own unit; a command outside the groups).
 TComando ComandoTrocaGlobal();
 // "exportar reinf" and "empresa reinf" (their own unit).

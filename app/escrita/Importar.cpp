@@ -597,6 +597,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
   w.Comandos.push_back(ComandoImportarParceiroJson());
+  w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());
   return w;
 }

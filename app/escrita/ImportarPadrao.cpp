@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "import/other/uImportacaoLancamentoEntradaMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
@@ -63,7 +64,10 @@ int ExecutaArquivos(const TValoresOpcoes& prOpcoes, const std::string& prTipo, i
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
   TConexaoBanco& c = TConexaoBanco::Atual();
   TTextoSQL wContagem("select count(*) from ");
-  wContagem.Identificador(prTipo == "saidas" ? "OKA_EMP_TMOVSAI" : prTipo == "entradas" ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSER")
+  wContagem.Identificador(prTipo == "saidas"     ? "OKA_EMP_TMOVSAI"
+                          : prTipo == "entradas" ? "OKA_EMP_TMOVENT"
+                          : prTipo == "demais"   ? "OKA_EMP_TMOVDEMAISDOC_F100"
+                                                 : "OKA_EMP_TMOVSER")
       << " where BDCODEMP = " << wEmp;
   const long long wAntes = c.ValorSQL(wContagem.Texto()).AsInt64Def();
 
@@ -82,6 +86,8 @@ int ExecutaArquivos(const TValoresOpcoes& prOpcoes, const std::string& prTipo, i
         m = TImportacaoLancamentoSaidaMGR::CreateMgr(&wDono);
       } else if (prTipo == "entradas") {
         m = TImportacaoLancamentoEntradaMGR::CreateMgr(&wDono);
+      } else if (prTipo == "demais") {
+        m = TImportacaoLancamentoDemaisDocumentosMGR::CreateMgr(&wDono);
       } else {
         m = TImportacaoLancamentoServicoMGR::CreateMgr(&wDono);
         m->SetTipoParceiro(TipNibo);
@@ -127,6 +133,14 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   return ExecutaArquivos(prOpcoes, wTexto, wEmp, wIni, wFim);
 }
 
+int ExecutaDemais(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const TDateTime wIni = Data(prOpcoes, "--inicio"), wFim = Data(prOpcoes, "--fim");
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  return ExecutaArquivos(prOpcoes, "demais", wEmp, wIni, wFim);
+}
+
 int ExecutaParceiro(const TValoresOpcoes& prOpcoes) {
   const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
   if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
@@ -152,6 +166,18 @@ TComando ComandoImportarParceiroJson() {
            {"--fim", std::string("Último dia do período: ") + cFormatoData}},
           importar_padrao::ExecutaParceiro,
           "Arquivos JSON do parceiro"};
+}
+
+TComando ComandoImportarDemaisDocumentos() {
+  return {"demais-documentos",
+          "Importa demais documentos (operações do registro F100) de arquivos do leiaute padrão (campos separados por "
+          "vírgula), um lançamento por linha",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true}},
+          importar_padrao::ExecutaDemais,
+          "Arquivos do leiaute padrão"};
 }
 
 TComando ComandoImportarPadrao() {

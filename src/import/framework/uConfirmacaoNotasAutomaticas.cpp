@@ -12,6 +12,7 @@
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uSessaoImportacaoPadraoKVT.h"
 #include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
@@ -207,8 +208,10 @@ bool Rastreia(const TItemInconsistencia& prItem, const std::vector<TDAOFactory*>
   }
   prRastreio.Codigo = TUtilImportacao_Padrao_YK_Treeview::CodigoMovimento(wNodo);
   // A node of a text-file importer that records no kind of movement (a SPED run's daily summaries,
-  // D400/D411 rows...) classifies nothing: its item is recorded as one that names no row.
-  if (prRastreio.Codigo < 0 && DonoImportador(wNodo)) return false;
+  // D400/D411 rows...) or of a standard-layout import (other documents) classifies nothing: its item
+  // is recorded as one that names no row.
+  if (prRastreio.Codigo < 0 && (DonoImportador(wNodo) || dynamic_cast<TSessaoImportacaoPadraoKVT*>(wNodo->Owner())))
+    return false;
   if (prRastreio.Codigo < 0) throw Exception(cMsgMovimento);
   return true;
 }

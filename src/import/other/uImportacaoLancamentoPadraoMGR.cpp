@@ -770,7 +770,7 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
         continue;
       }
       const auto wAtual = wChave(l);
-      const bool wMesmoCabecalho = !wPrimeira && !wIndices.empty() && wAtual == wAnterior;
+      const bool wMesmoCabecalho = AgrupaLinhas() && !wPrimeira && !wIndices.empty() && wAtual == wAnterior;
       if (!wMesmoCabecalho) wJaGravado = LancamentoJaGravado();
       if (wJaGravado) {
         wPrimeira = false;

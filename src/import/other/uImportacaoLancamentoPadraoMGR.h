@@ -156,6 +156,8 @@ protected:
   virtual void SetDaoComplementares(TLinhasLancamento& /*prLinhas*/) {}
   // Whether the current line is accepted (a refused line is an invalid record).
   virtual bool CarregaLancamento() { return true; }
+  // Whether lines of equal grouping columns become items of one entry (false: one entry per line).
+  virtual bool AgrupaLinhas() const { return true; }
   // Whether the entry the current line opens is stored already (its lines are then skipped, told
   // once).
   virtual bool LancamentoJaGravado() { return false; }

@@ -10,6 +10,7 @@
 #include "import/other/LeiautePadraoTeste.h"
 #include "import/other/uImportacaoDuplicatas.h"
 #include "import/other/uImportacaoDuplicatasMGR.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "import/other/uImportacaoLancamentoEntradaMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
@@ -141,6 +142,40 @@ TEST_F(ImportacaoDuplicatas, PaymentsTakeTheirInstallmentsKeyAndDistinctCodes) {
     EXPECT_EQ(Pagamentos(), (std::vector<std::string>{"1|401|1|200,00|10/03/2024|1", "1|401|1|300,00|20/03/2024|1"}))
         << Todas();
     EXPECT_EQ(Linhas("select count(distinct BDCODPGTOPAR) from OKA_EMP_TMOVENTPARPGTO"), std::vector<std::string>{"2"});
+    Confere();
+  }
+}
+
+// An other document (F100) stored by the standard layout, an acquisition on credit (file indicator
+// 0, stored as operation type 1): its payment carries the file's indicator again (0) and is settled
+// as a payable; imported again, nothing doubles.
+TEST_F(ImportacaoDuplicatas, AnOtherDocumentsPaymentCarriesTheFilesOperationIndicator) {
+  Arquivo({teste::LinhaLeiaute({{1, "5"}, {2, "0"}, {3, "98.765.432/0001-98"}, {5, "20240310"}, {6, "601"}, {7, "P"},
+                                {8, "1500.00"}, {11, "50"}, {12, "1500.00"}, {13, "1.65"}, {14, "24.75"}, {15, "50"},
+                                {16, "1500.00"}, {17, "7.60"}, {18, "114.00"}, {21, "Aluguel de março"}},
+                               82)});
+  auto* d = Executa<TImportacaoLancamentoDemaisDocumentosMGR>(1);
+  ASSERT_TRUE(d->GetConfirmado()) << Todas();
+  ASSERT_EQ(Linhas("select BDIND_OPER, BDCONDPGTO from OKA_EMP_TMOVDEMAISDOC_F100"), std::vector<std::string>{"1|1"});
+  Confere();
+  const std::vector<std::string> wArquivo{
+      LinhaDup("1", "D", "601", {{7, "20240310"}, {16, "1500.00"}}),
+      LinhaDup("1", "PD", "601", {{7, "20240310"}, {16, "1500.00"}, {18, "20240320"}, {31, "P"}})};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto* m = Duplicatas(1, wArquivo);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Linhas("select p.BDVALORPGTOPAR, p.BDDATAPGTOPAR from OKA_EMP_TMOVF100PARPGTO p join "
+                     "OKA_EMP_TMOVDEMAISDOC_F100 d on d.BDCODEMP = p.BDCODEMP and d.BDCHAVE = p.BDCHAVE"),
+              std::vector<std::string>{"1500,00|20/03/2024"})
+        << Todas();
+    // The payment is accounted as the settlement of a payable (indicator 0): its accounts are sought
+    // among the payments' (stored type 1 read as a receivable would seek the receipts').
+    if (wVez == 0) {
+      EXPECT_NE(Todas().find("não configurada no plano de contabilização, em Geral/baixas/pagamentos."),
+                std::string::npos)
+          << Todas();
+      EXPECT_EQ(Todas().find("em Geral/baixas/recebimento"), std::string::npos) << Todas();
+    }
     Confere();
   }
 }

@@ -18,8 +18,10 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
 #include "import/framework/RestosSessaoTeste.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
@@ -485,6 +487,99 @@ TEST_F(ImportacaoSpedF100Sessao, HeldOtherDocumentsStayStagedUntilTheNextRunOnly
         teste::ConfereLivrosSped(Con());
       }
     }
+  }
+}
+
+// The columns of an other-document entry that may differ between the standard layout and the EFD
+// Contribuições file, each for its reason; every other column must be equal.
+const char* const cDiferencasPermitidasF100[] = {
+    "BDCODEMP",        // the two runs go into two companies
+    "BDCHAVE",         // the keys are each company's
+    "BDCODTIPO",       // the origin code names the kind of import that wrote the entry
+    "BDDATAINCLUSAO",  // the moment of the run
+    "BDHORAINCLUSAO",  // the moment of the run
+    "BDDATALAN",       // the moment of the run
+    "BDHORALAN",       // the moment of the run
+    "BDTIPOLANINCLU",  // the kind of inclusion names the import that wrote the entry
+};
+
+// The same acquisition and revenue, as a line of the standard layout and as F100 lines of an EFD
+// Contribuições file, store the same rows (column by column but the listed ones) and the same
+// postings; each import run twice stores nothing again.
+TEST_F(ImportacaoSpedF100Sessao, TheStandardLayoutStoresTheRowsAndPostingsOfTheSameF100OfTheSpedFile) {
+  for (const char* t : {"(1, 0, 'Operação representativa de aquisição')", "(2, 1, 'Receita sujeita')",
+                        "(3, 2, 'Receita não sujeita')"})
+    SQL(std::string("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES ") + t);
+  SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) VALUES (4, 'Aluguéis', 4)");
+  const TEmpresaF100 wSped = cEmpresasF100[0], wLeiaute = cEmpresasF100[1];
+  std::vector<std::string> wArquivo = ArquivoF100(wSped.FCNPJ, 0);
+  wArquivo.pop_back();
+  wArquivo.pop_back();
+  wArquivo.push_back(LinhaF100("0", "F1", "", "10032024", "1234,56", "50", "20,37", "93,83", "04", "0", "Aluguel"));
+  wArquivo.push_back(LinhaF100("1", "F2", "", "12032024", "5000,00", "50", "82,50", "380,00", "", "0", "Receita de serviços"));
+  wArquivo.push_back("|F990|4|");
+  wArquivo.push_back("|9999|" + std::to_string(wArquivo.size() + 1) + "|");
+  // The same documents in the standard layout: type, operation, participant, date, payment, value,
+  // CSTs with their bases, rates and values, credit base and origin, description.
+  auto wLinha = [](const std::string& prTipo, const std::string& prInd, const std::string& prCNPJ,
+                   const std::string& prData, const std::string& prValor, const std::string& prPIS,
+                   const std::string& prCOFINS, const std::string& prNatureza, const std::string& prOrigem,
+                   const std::string& prDescricao) {
+    std::map<int, std::string> v{{1, prTipo},   {2, prInd},     {3, prCNPJ},  {5, prData},     {7, "V"},
+                                 {8, prValor},  {11, "50"},     {12, prValor}, {13, "1.65"},   {14, prPIS},
+                                 {15, "50"},    {16, prValor},  {17, "7.60"}, {18, prCOFINS},  {19, prNatureza},
+                                 {20, prOrigem}, {21, prDescricao}};
+    std::string w;
+    for (int p = 1; p <= 82; ++p) w += (p > 1 ? ",\"" : "\"") + (v.count(p) ? v[p] : std::string()) + "\"";
+    return w;
+  };
+  const std::string wTexto = Grava({wLinha("5", "0", "11.222.333/0001-81", "20240310", "1234.56", "20.37", "93.83", "4",
+                                           "0", "Aluguel"),
+                                    wLinha("6", "1", "22.333.444/0001-72", "20240312", "5000.00", "82.50", "380.00", "",
+                                           "0", "Receita de serviços")});
+  auto wExecutaLeiaute = [&]() {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoLancamentoDemaisDocumentosMGR::CreateMgr(&wDono);
+    m->SetArquivo(wTexto);
+    m->SetCodEmp(wLeiaute.FCodigo);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->Execute();
+    std::string w;
+    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w += i.FMensagem + "\n";
+    EXPECT_TRUE(m->GetConfirmado()) << w;
+  };
+  const std::string wArquivoSped = Grava(wArquivo);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Executa(tfComando, wSped.FCodigo, wArquivoSped);
+    wExecutaLeiaute();
+    teste::ConfereLivrosSped(Con());
+    // Rows and postings, named by their document.
+    const auto wPeloSped = Guardados(wSped.FCodigo);
+    EXPECT_EQ(std::count_if(wPeloSped.begin(), wPeloSped.end(), [](const std::string& l) { return l.rfind("F100", 0) == 0; }),
+              2);
+    EXPECT_NE(std::find_if(wPeloSped.begin(), wPeloSped.end(), [](const std::string& l) { return l.rfind("LAN", 0) == 0; }),
+              wPeloSped.end());
+    EXPECT_EQ(wPeloSped, Guardados(wLeiaute.FCodigo)) << Diferencas(wPeloSped, Guardados(wLeiaute.FCodigo));
+    // Column by column.
+    std::string wColunas;
+    for (const auto& c : Con().ConsultaSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                          "RDB$RELATION_NAME = 'OKA_EMP_TMOVDEMAISDOC_F100' ORDER BY RDB$FIELD_POSITION")) {
+      const std::string n = c[0].AsString();
+      if (std::find(std::begin(cDiferencasPermitidasF100), std::end(cDiferencasPermitidasF100), n) !=
+          std::end(cDiferencasPermitidasF100))
+        continue;
+      wColunas += (wColunas.empty() ? "" : ", ") + n;
+    }
+    auto wLinhas = [&](int prEmp) {
+      return Linhas("SELECT " + wColunas + " FROM OKA_EMP_TMOVDEMAISDOC_F100 WHERE BDCODEMP = " + std::to_string(prEmp) +
+                    " ORDER BY BDDT_OPER");
+    };
+    EXPECT_EQ(wLinhas(wSped.FCodigo), wLinhas(wLeiaute.FCodigo)) << wColunas;
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 WHERE BDCODEMP = " +
+                             std::to_string(wLeiaute.FCodigo)).AsInt64Def(),
+              2);
   }
 }
 

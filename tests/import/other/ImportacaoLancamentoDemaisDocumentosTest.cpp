@@ -1,0 +1,138 @@
+// The import of other-document entries (F100) from a file of the standard entry layout, as the
+// background worker of client files runs it: one entry per line, the operation indicator after the
+// file's, the nature of withholding by its two-digit code, the account by number, reduced code or
+// nickname, the factoring row of every entry; a second run stores nothing again and another company
+// gets its own rows. Ledger and orphan checks after each run.
+
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "import/other/LeiautePadraoTeste.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
+
+using namespace escrita;
+
+namespace ImportacaoLancamentoDemaisDocumentosTest_ {
+
+std::string LinhaDemais(const std::map<int, std::string>& prValores) { return teste::LinhaLeiaute(prValores, 82); }
+
+// A rent paid (acquisition, indicator 0) to the supplier: type 5, date, number, value, PIS and
+// COFINS of CST 50, withheld PIS, COFINS and CSLL with their revenue code 5952 and nature 3.
+std::map<int, std::string> Aluguel(const std::string& prNumero, const std::string& prValor) {
+  return {{1, "5"},        {2, "0"},          {3, "98.765.432/0001-98"}, {5, "20240310"}, {6, prNumero},
+          {7, "V"},        {8, prValor},      {11, "50"},                {12, prValor},   {13, "1.65"},
+          {14, "16.50"},   {15, "50"},        {16, prValor},             {17, "7.60"},    {18, "76.00"},
+          {19, "4"},       {21, "Aluguel de galpão"}, {23, "6.50"},      {24, "5952"},    {25, "30.00"},
+          {26, "5952"},    {27, "10.00"},     {28, "5952"},              {29, "3"},       {35, "15.00"},
+          {36, "1708"}};
+}
+
+class ImportacaoLancamentoDemaisDocumentos : public teste::TLeiautePadraoTeste {
+protected:
+  void SetUp() override {
+    TLeiautePadraoTeste::SetUp();
+    SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (1, 0, 'Aquisição')");
+    SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (2, 1, 'Receita')");
+    SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (3, 2, 'Receita não "
+        "sujeita')");
+    // The natures of withholding key their two-digit codes apart from the codes themselves.
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDREGEXP, BDDESCRICAO) VALUES (33, '03', "
+        "'Retenção por Pessoas Jurídicas de Direito Privado') MATCHING (BDREGEXP)");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDREGEXP, BDDESCRICAO) VALUES (3, '3', "
+        "'Código sem o zero') MATCHING (BDREGEXP)");
+    SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) VALUES (4, 'Aluguéis', 4)");
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+    // The chart of both companies: account 123; account 700 of nickname "A12" (reduced codes are
+    // numbers); account 1234567 exists but a seven-digit text is never looked up.
+    for (int e : {1, 2}) SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) VALUES (" +
+                             std::to_string(e) + ", 202401, 10)");
+    SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) VALUES (10, 123, 'Aluguéis', 900)");
+    SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDCTALON) VALUES (10, 700, "
+        "'Serviços', 'A12', 901)");
+    SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) VALUES (10, 1234567, 'Longa', 902)");
+  }
+
+  TImportacaoLancamentoDemaisDocumentosMGR* Executa(int prEmp) {
+    return TLeiautePadraoTeste::Executa<TImportacaoLancamentoDemaisDocumentosMGR>(prEmp);
+  }
+
+  std::vector<std::string> Entradas(int prEmp) {
+    return Linhas("select d.BDNUMDOC, d.BDIND_OPER, d.BDCODTER, d.BDDT_OPER, d.BDVL_OPER, d.BDCODCSTPIS, "
+                  "d.BDVLR_PIS, d.BDCODCSTCOF, d.BDVLR_COFINS, d.BDNAT_BC_CRED, d.BDIND_ORIG_CRED, d.BDCODTIPODOC, "
+                  "d.BDCODTPLA, d.BDCODPLAPADRAO from OKA_EMP_TMOVDEMAISDOC_F100 d where d.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by d.BDNUMDOC, d.BDVL_OPER");
+  }
+};
+
+// Two lines of one number, date, participant and CST are two entries; indicator 0 is stored as the
+// operation type 1; each entry has its withholding row (revenue codes, nature "03", IR) and its
+// factoring row; the account by number, by nickname, none for seven digits (the chart still named).
+TEST_F(ImportacaoLancamentoDemaisDocumentos, OneEntryPerLineWithItsWithholdingAndAccount) {
+  SQL("INSERT INTO TCODREC (BDCODREC, BDCODRECOF, BDDESCREC) VALUES (75952, '5952', 'Retenção PIS COFINS CSLL') ");
+  auto a = Aluguel("77", "1000.00");
+  a[54] = "123";
+  auto b = Aluguel("77", "1000.00");
+  b[54] = "A12";
+  auto c = Aluguel("78", "2500.50");
+  c[54] = "1234567";
+  c[2] = "1";
+  // A nature of withholding the table does not know leaves none.
+  c[29] = "13";
+  auto wForaDoPeriodo = Aluguel("79", "10.00");
+  wForaDoPeriodo[5] = "20240401";
+  Arquivo({LinhaDemais(a), LinhaDemais(b), LinhaDemais(c), LinhaDemais(wForaDoPeriodo)});
+  auto* m = Executa(1);
+  EXPECT_TRUE(m->GetConfirmado()) << Todas();
+  EXPECT_EQ(m->GetLancamentosGerados(), 3) << Todas();
+  const std::vector<std::string> wEsperado{
+      "77|1|46|10/03/2024|1000,00|50|16,50|50|76,00|4|1|5|123|10",
+      "77|1|46|10/03/2024|1000,00|50|16,50|50|76,00|4|1|5|700|10",
+      "78|2|46|10/03/2024|2500,50|50|16,50|50|76,00|4|1|5|-|10"};
+  EXPECT_EQ(Entradas(1), wEsperado) << Todas();
+  EXPECT_EQ(Linhas("select r.BDVLRPIS, r.BDVLRCOFINS, r.BDVLRCSOCIAL, r.BDVLRIR, r.BDCODRECPIS, r.BDCODRECCOFINS, "
+                   "r.BDCODRECCSOCIAL, r.BDCODRECIR, n.BDREGEXP from OKA_EMP_TMOVDEMRET r join "
+                   "OKA_EMP_TMOVDEMAISDOC_F100 d on d.BDCODEMP = r.BDCODEMP and d.BDCHAVE = r.BDCHAVE left join "
+                   "OKA_BASE_TIND_NAT_RET n on n.BDCODIND_NAT_RET = r.BDCODIND_NAT_RET order by d.BDNUMDOC, "
+                   "n.BDREGEXP"),
+            (std::vector<std::string>{"6,50|30,00|10,00|15,00|75952|75952|75952|1708|03",
+                                      "6,50|30,00|10,00|15,00|75952|75952|75952|1708|03",
+                                      "6,50|30,00|10,00|15,00|75952|75952|75952|1708|-"}))
+      << Todas();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TCALCOPFACTORING_F100 f join OKA_EMP_TMOVDEMAISDOC_F100 d on "
+                   "d.BDCODEMP = f.BDCODEMP and d.BDCHAVE = f.BDCHAVE"),
+            (std::vector<std::string>{"3"}));
+  EXPECT_NE(Todas().find("Fora do período"), std::string::npos) << Todas();
+  Confere();
+
+  // The same file again: nothing doubles.
+  Executa(1);
+  EXPECT_EQ(Entradas(1), wEsperado) << Todas();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVDEMRET"), (std::vector<std::string>{"3"}));
+  EXPECT_NE(Todas().find("já se encontra na base"), std::string::npos) << Todas();
+  Confere();
+
+  // Another company: its own rows, the first company's untouched.
+  Executa(2);
+  EXPECT_EQ(Entradas(2), wEsperado) << Todas();
+  EXPECT_EQ(Entradas(1), wEsperado);
+  Confere();
+}
+
+TEST(ContaDemaisDocumentos, NumberReducedCodeOrNickname) {
+  teste::TBancoTeste wBanco;
+  auto SQL = [&](const std::string& s) { wBanco.Conexao().ExecSQL(s); };
+  SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) VALUES (10, 123, 'Um', 900)");
+  SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO) VALUES (10, 700, 'Dois', 'A12')");
+  SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDCTALON) VALUES (10, 800, 'Tres', "
+      "'X9', 12)");
+  SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) VALUES (10, 1234567, 'Longa')");
+  SQL("INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) VALUES (11, 124, 'Outro plano')");
+  struct TCaso {
+    const char* Texto;
+    int Conta;
+  };
+  for (const TCaso& c : {TCaso{"123", 123}, TCaso{" 123 ", 123}, TCaso{"A12", 700}, TCaso{"a12", 700},
+                         TCaso{"1234567", 0}, TCaso{"124", 0}, TCaso{"900", 0}, TCaso{"Z1", 0}, TCaso{"", 0},
+                         TCaso{"X'9", 0}})
+    EXPECT_EQ(TImportacaoLancamentoDemaisDocumentosMGR::ContaDoTexto(10, c.Texto), c.Conta) << c.Texto;
+}
+
+}  // namespace ImportacaoLancamentoDemaisDocumentosTest_
