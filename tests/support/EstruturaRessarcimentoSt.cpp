@@ -8,18 +8,18 @@ namespace escrita::teste {
 namespace EstruturaRessarcimentoSt_ {
 
 // The kinds of field: digits (N), amount (V), date DDMMYYYY or empty (D), month MMYYYY (M), text (T).
-struct TRegistro {
+struct TRegistroSt {
   const char* Campos;  // one letter per field
   int Largura;         // the widest text field
 };
 
-const std::map<std::string, TRegistro>& RegistrosSt(TArquivoSt prTipo) {
-  static const std::map<std::string, TRegistro> cDrcst = {
+const std::map<std::string, TRegistroSt>& RegistrosSt(TArquivoSt prTipo) {
+  static const std::map<std::string, TRegistroSt> cDrcst = {
       {"0000", {"TNDDNND", 18}}, {"2100", {"MVVVV", 0}}, {"2110", {"MTTVVVVVV", 250}},
       {"2130", {"MTTDVVV", 60}}, {"9999", {"N", 0}}};
-  static const std::map<std::string, TRegistro> cCat42 = {
+  static const std::map<std::string, TRegistroSt> cCat42 = {
       {"0000", {"TNMN", 18}}, {"1050", {"TVVVVVV", 60}}, {"1100", {"TNNVVVV", 60}}, {"9999", {"N", 0}}};
-  static const std::map<std::string, TRegistro> cAdrcst = {{"0000", {"TNDDNNDNNNN", 18}}, {"9999", {"N", 0}}};
+  static const std::map<std::string, TRegistroSt> cAdrcst = {{"0000", {"TNDDNNDNNNN", 18}}, {"9999", {"N", 0}}};
   return prTipo == TArquivoSt::Drcst ? cDrcst : prTipo == TArquivoSt::Cat42 ? cCat42 : cAdrcst;
 }
 

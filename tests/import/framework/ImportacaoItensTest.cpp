@@ -25,7 +25,7 @@ namespace {
 Currency MoedaItem(const char* v) { return Currency::Parse(v); }
 
 // One product line as the source gives it: nature and amounts ("" leaves the value unset).
-struct TLinhaProduto {
+struct TLinhaProdutoItem {
   int Nat;
   const char* Contab;
   const char* Desconto = "";
@@ -74,7 +74,7 @@ protected:
   }
 
   // A note's header, then its product lines; the header key the lines go under.
-  int Nota(int prEmp, int prNumero, const std::vector<TLinhaProduto>& prLinhas, int prSituacao = 0,
+  int Nota(int prEmp, int prNumero, const std::vector<TLinhaProdutoItem>& prLinhas, int prSituacao = 0,
            const char* prValorNota = "", const char* prDescontoNota = "") {
     FCab->InicializaVariaveis();
     FCab->SetCodEmpLay(prEmp);
@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(ImportacaoItens, LinesOfOneNatureAccumulateInEveryRunAndCompany) {
-  const std::vector<TLinhaProduto> wNota = {
+  const std::vector<TLinhaProdutoItem> wNota = {
       {5102000, "100", "2", "1.65"}, {5102000, "50", "1", ""}, {5405000, "30", "", "0.5"}};
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao();
@@ -188,7 +188,7 @@ TEST_F(ImportacaoItens, InsuranceAlwaysFreightByTheCompanyTollNever) {
   NovaExecucao();
   struct {
     int Emp;
-    TLinhaProduto Linha;
+    TLinhaProdutoItem Linha;
     const char* Esperado;
   } const cCasos[] = {
       {1, {5102000, "100", "", "", "10", "", ""}, "110,00"},   // the company adds freight

@@ -111,9 +111,9 @@ void GravaEntradaPlano(TComponent& prDono, const TEntradaPlano& e) {
 
 TExecucaoPlano ExecutaPlanoEntradas(int prPlano, TFamiliaScriptsPeriodo prFamilia) {
   constexpr const char* cFamilia = "teste: construtores do plano";
-  struct TRegistro {
-    explicit TRegistro(TFamiliaScriptsPeriodo f) { TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, std::move(f)); }
-    ~TRegistro() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia); }
+  struct TFamiliaRegistrada {
+    explicit TFamiliaRegistrada(TFamiliaScriptsPeriodo f) { TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, std::move(f)); }
+    ~TFamiliaRegistrada() { TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia); }
   } wRegistro(std::move(prFamilia));
   TComponent wTela(nullptr);
   TEdit_Codigo_Search_KVT wEmpresa(&wTela), wPlano(&wTela), wChave(&wTela);
