@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -30,14 +31,8 @@ TContagemApuracao ApuraMeses(const TValoresOpcoes& prOpcoes, const TApuracaoMese
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nada foi apurado.");
+  TConexaoComando wConexao(prOpcoes, wEmpresas, "nada foi apurado.");
+  TConexaoBanco& wCon = wConexao.Con;
   if (prApuracao.Prepara) prApuracao.Prepara(wCon);
   // A month is assessed by one run at a time: a second run waits for the first and then replaces it.
   TVezExecucao wVez(wCon.Banco());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/Instalador.h"
@@ -117,5 +118,21 @@ TGrupoComandos ComandosBanco() {
   for (TComando& c : w.Comandos) c.CtrlCEncerra = true;
   return w;
 }
+
+TConexaoComando::TConexaoComando(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas,
+                                 const std::string& prNadaGravado) {
+  ConectaBancoAtual(Con, prOpcoes);
+  TConexaoBanco::DefineAtual(&Con);
+  try {
+    ConfereEmpresas(Con, prEmpresas);
+    if (!prNadaGravado.empty()) ExigeBancoGravavel(Con, prNadaGravado);
+  } catch (...) {
+    TConexaoBanco::DefineAtual(nullptr);
+    throw;
+  }
+}
+
+TConexaoComando::~TConexaoComando() { TConexaoBanco::DefineAtual(nullptr); }
+
 
 }  // namespace escrita::app

@@ -360,6 +360,11 @@ extern const char* const cDescricaoBanco;
 void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes);
 // "7" or "7,8,12": the companies' codes, each once, in the order given (a bad code: EUsoComando).
 std::vector<int> LeEmpresas(const std::string& prTexto);
+// A code of 1 or more given in option prOpcao, its digits alone (absent: 0); any other text is
+// EUsoComando "<prDescricao> inválido: "<texto>".".
+int LeCodigo(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, const std::string& prDescricao);
+// The one company of option prOpcao: LeCodigo with "Código de empresa", and required.
+int LeEmpresa(const TValoresOpcoes& prOpcoes, const std::string& prOpcao = "--empresa");
 // Refuses (Exception naming "escrita empresa criar") a company of prEmpresas that prCon does not hold.
 void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas);
 
@@ -374,6 +379,9 @@ std::string MotivoDestinoRecusado(const std::string& prCaminho);
 // Why prPasta, given in option prOpcao, cannot take a command's files (it does not exist, or it is
 // not a folder: "--pasta /dev/null"); empty when it is a folder.
 std::string PastaDeSaidaRecusada(const std::string& prPasta, const std::string& prOpcao = "--pasta");
+// The folder of --pasta (default: the current one), absolute; refused (PastaDeSaidaRecusada) when it
+// cannot take the command's files.
+std::string LePastaSaida(const TValoresOpcoes& prOpcoes);
 
 // ---- Files a command writes ------------------------------------------------------------------
 // A command writes its files into a work folder beside their places and moves them in only when its

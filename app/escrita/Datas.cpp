@@ -30,6 +30,22 @@ TDateTime LeDataComando(const std::string& prOpcao, const std::string& prTexto, 
   return r;
 }
 
+int LeCodigo(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, const std::string& prDescricao) {
+  const auto it = prOpcoes.find(prOpcao);
+  if (it == prOpcoes.end()) return 0;
+  const std::string t = Trim(it->second);
+  int v = 0;
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, v) || v < 1)
+    throw EUsoComando(prDescricao + " inválido: \"" + it->second + "\".");
+  return v;
+}
+
+int LeEmpresa(const TValoresOpcoes& prOpcoes, const std::string& prOpcao) {
+  const int v = LeCodigo(prOpcoes, prOpcao, "Código de empresa");
+  if (v < 1) throw EUsoComando("Informe " + prOpcao + ".");
+  return v;
+}
+
 std::vector<int> LeEmpresas(const std::string& prTexto) {
   std::vector<int> w;
   std::vector<std::string> wPartes{""};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/federal/uEnvioMITDctf.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -31,15 +32,9 @@ int Enviar(const TValoresOpcoes& prOpcoes) {
     if (!TryStrToInt(v, wVersao) || wVersao < 0 || v.size() > 3)
       throw EUsoComando("Valor de --versao-nav inválido: \"" + v + "\".");
   }
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetMultiplaSelecao(true);

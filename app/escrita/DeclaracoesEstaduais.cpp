@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "assessment/engine/uGIADIME_GERADA_PADRAO.h"
 #include "export/estaduais/uExportacao_GIA_Padrao_MGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -26,17 +27,6 @@
 namespace escrita::app {
 
 namespace declaracoes {
-
-// The database of the options as the process's connection while the object lives.
-struct TConexaoDeclaracao {
-  TConexaoBanco Con;
-  TConexaoDeclaracao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    ConfereEmpresas(Con, prEmpresas);
-  }
-  ~TConexaoDeclaracao() { TConexaoBanco::DefineAtual(nullptr); }
-};
 
 // One file of the run: its place, its work folder and the file written there.
 struct TArquivoMensal {
@@ -112,13 +102,13 @@ int ExportaPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TExportacaoMensal
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
-  const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   // Every target is checked before any work.
   std::vector<TArquivoMensal> wArquivos;
   for (int e : wEmpresas)
     for (int r : wRefs)
       wArquivos.push_back({e, r, VerificaArquivoSaida((wPasta / prExportacao.NomeArquivo(e, r)).string()), nullptr, {}});
-  declaracoes::TConexaoDeclaracao wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas);
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/estaduais/uExportacao_DIME_MGR.h"
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -26,24 +27,13 @@ namespace escrita::app {
 
 namespace dime {
 
-// The database of the options as the process's connection while the object lives.
-struct TConexaoDime {
-  TConexaoBanco Con;
-  TConexaoDime(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    ConfereEmpresas(Con, prEmpresas);
-  }
-  ~TConexaoDime() { TConexaoBanco::DefineAtual(nullptr); }
-};
-
 int Apurar(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
-  TConexaoDime wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas);
 
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
@@ -124,11 +114,11 @@ int Exportar(const TValoresOpcoes& prOpcoes) {
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
-  const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   // Every target is checked before any work.
   for (int e : wEmpresas)
     for (int r : wRefs) VerificaArquivoSaida((wPasta / TExportacao_DIME_MGR::NomeArquivo(e, r)).string());
-  TConexaoDime wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas);
   std::vector<std::string> wRecusas;
   for (int e : wEmpresas)
     for (int r : wRefs) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uClasses_YK.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -885,13 +886,9 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
                         "\"; use o código oficial" + (r.PorUF ? ", ou UF=código separados por vírgula" : "") + ").");
     wReceitas.push_back({&r, v});
   }
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  // The manager works on the process's connection.
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
+  // The managers work on the process's connection.
+  TConexaoComando wConexao(prOpcoes);
+  TConexaoBanco& wCon = wConexao.Con;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
   for (const auto& [r, v] : wReceitas)
@@ -990,12 +987,8 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
                         "\" (use 0 industrial, 1 serviços, 2 comércio, 3 financeira, 4 imobiliária ou 9 outras).");
     wAtividade = v;
   }
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
+  TConexaoComando wConexao(prOpcoes);
+  TConexaoBanco& wCon = wConexao.Con;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
   int wCriterio = wCriterioDado.value_or(0);

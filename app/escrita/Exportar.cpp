@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/imobiliario/uExportacaoDAIMGR.h"
@@ -126,23 +127,6 @@ std::string ContagemRegistros(const std::string& prArquivo) {
   }
   return w;
 }
-
-// The process's connection to the database of the options, the companies checked.
-struct TConexaoExportacao {
-  TConexaoBanco Con;
-  TConexaoExportacao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    try {
-      ConfereEmpresas(Con, prEmpresas);
-      ExigeBancoGravavel(Con, "nenhum arquivo gravado.");
-    } catch (...) {
-      TConexaoBanco::DefineAtual(nullptr);
-      throw;
-    }
-  }
-  ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
-};
 
 // The file of one company, exported into its work folder; it takes its place at the end of the run.
 struct TArquivoEmpresa {
@@ -294,7 +278,7 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
     }
     wSaidas.push_back({wCod, VerificaArquivoSaida(wNome, wTemSaida ? "--saida" : "--pasta"), nullptr, {}});
   }
-  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
   // Every company's file first; they take their places together, so Ctrl-C leaves none.
   const bool wAceita = prOpcoes.count("--aceitar-apuracao-anterior") > 0;
   for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade, wInventario, wAceita);
@@ -306,14 +290,6 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
     std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": " << wGravados
               << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s).\n";
   return wGravados == wEmpresas.size() ? 0 : cSaidaErro;
-}
-
-// The folder of --pasta (default: the current one), which must exist.
-std::string LePasta(const TValoresOpcoes& prOpcoes) {
-  namespace fs = std::filesystem;
-  const fs::path w = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(w.string()); !m.empty()) throw Exception(m);
-  return w.string();
 }
 
 // The messages the export showed, one line each.
@@ -329,15 +305,13 @@ struct TMensagensExportacao : TRespondedorDialogo {
 };
 
 int Dai(const TValoresOpcoes& prOpcoes) {
-  int wCod = 0;
-  const std::string wTextoEmp = Trim(prOpcoes.at("--empresa"));
-  if (!TryStrToInt(wTextoEmp, wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + wTextoEmp + "\".");
+  const int wCod = LeEmpresa(prOpcoes, "--empresa");
   const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const bool wFiliais = LeSimNao(prOpcoes, "--filiais", false);
-  const std::string wPasta = LePasta(prOpcoes);
-  TConexaoExportacao wCon(prOpcoes, {wCod});
+  const std::string wPasta = LePastaSaida(prOpcoes);
+  TConexaoComando wCon(prOpcoes, {wCod}, "nenhum arquivo gravado.");
   TComponent wTela(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
   wEdEmp->SetValor(wCod);
@@ -386,8 +360,8 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
     throw EUsoComando("Ano inválido: \"" + wTextoAno + "\" (use AAAA, de 2009 em diante).");
   const std::string wRecibo = prOpcoes.count("--retifica") ? Trim(prOpcoes.at("--retifica")) : std::string();
   if (prOpcoes.count("--retifica") && wRecibo.empty()) throw EUsoComando("Recibo da declaração retificada vazio.");
-  const std::string wPasta = LePasta(prOpcoes);
-  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const std::string wPasta = LePastaSaida(prOpcoes);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
   TComponent wTela(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
   wEdEmp->SetMultiplaSelecao(true);
@@ -454,7 +428,7 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
   if (wRetificadora && (wRecibo.empty() || wRecibo.find_first_not_of("0123456789-.") != std::string::npos))
     throw EUsoComando("Recibo da escrituração retificada inválido: \"" + prOpcoes.at("--retificadora") + "\".");
   const bool wComposicao = prOpcoes.count("--composicao-receita") > 0;
-  fs::path wPasta = fs::path(LePasta(prOpcoes)).lexically_normal();
+  fs::path wPasta = fs::path(LePastaSaida(prOpcoes));
   if (wPasta.has_parent_path() && wPasta.filename().empty()) wPasta = wPasta.parent_path();
   if (::access(wPasta.c_str(), W_OK | X_OK) != 0)
     throw Exception("Sem permissão para gravar na pasta " + wPasta.string() + ".");
@@ -467,7 +441,7 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
     wNomes.push_back(b);
     VerificaArquivoSaida((wPasta / b).string(), "--pasta");
   }
-  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
   const bool wAceita = prOpcoes.count("--aceitar-apuracao-anterior") > 0;
   // A company without parameters in force in the month (nor, for an SCP, its ostensive company) is
   // named with the command that saves them; the others are exported.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/federal/uExportacaoDctfDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -59,8 +60,7 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
     wTela.NUMRECIBO = r;
   }
   wTela.REFERENCIA = wPeriodo;
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DCTF000000.RFB").string(), "--pasta");
   const bool wMIT = LeSimNao(prOpcoes, "--mit", false);
   std::string wMesclar;
@@ -70,14 +70,8 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Pasta de --mesclar inválida: \"" + prOpcoes.at("--mesclar") + "\" não é uma pasta.");
   }
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nenhum arquivo gravado.");
+  TConexaoComando wConexao(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
+  TConexaoBanco& wCon = wConexao.Con;
 
   const TPastaTrabalho wTrabalho((wPasta / "dctf").string());
   TComponent wDono(nullptr);
@@ -122,8 +116,7 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
 // responsible one).
 int EmpresaSocio(const TValoresOpcoes& prOpcoes) {
   int wCod = 0, wSocio = 0, wDesde = 0;
-  if (!TryStrToInt(Trim(prOpcoes.at("--codigo")), wCod) || wCod <= 0)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--codigo") + "\".");
+  wCod = LeEmpresa(prOpcoes, "--codigo");
   if (!TryStrToInt(Trim(prOpcoes.at("--socio")), wSocio) || wSocio <= 0)
     throw EUsoComando("Código do sócio inválido: \"" + prOpcoes.at("--socio") + "\".");
   const std::string wDesdeTexto = prOpcoes.count("--desde") ? Trim(prOpcoes.at("--desde")) : std::string("200001");

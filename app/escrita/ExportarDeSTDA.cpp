@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/destda/uExportacaoDeSTDADBMGR.h"
 #include "export/dfc/uExportacaoDFCDBMGR.h"
@@ -53,23 +54,6 @@ int LeNumero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prM
                       " a " + IntToStr(prMaximo) + ").");
   return v;
 }
-
-// The database of the command as the run's connection, its companies checked and writable.
-struct TConexaoDeclaracao {
-  TConexaoBanco Con;
-  TConexaoDeclaracao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    try {
-      ConfereEmpresas(Con, prEmpresas);
-      ExigeBancoGravavel(Con, "nenhum arquivo gravado.");
-    } catch (...) {
-      TConexaoBanco::DefineAtual(nullptr);
-      throw;
-    }
-  }
-  ~TConexaoDeclaracao() { TConexaoBanco::DefineAtual(nullptr); }
-};
 
 // After the run: its findings, then the failure that ended it (nothing published: -1) or each file
 // of the work folder moved into prPasta, one line each; answers the files published.
@@ -124,12 +108,10 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
     throw EUsoComando("Valor de --conteudo inválido: \"" + prOpcoes.at("--conteudo") + "\" (0, 1, 2, 8 ou 9).");
   const bool wDifal = LeSimNao(prOpcoes, "--difal", false);
   const bool wInternas = LeSimNao(prOpcoes, "--operacoes-internas", false);
-  const fs::path wPasta =
-      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DeSTDA000000_000000.TXT").string(), "--pasta");
 
-  const TConexaoDeclaracao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
 
   const TPastaTrabalho wTrabalho((wPasta / "destda").string());
   TComponent wDono(nullptr);
@@ -179,8 +161,7 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
 // "empresa destda": the profile the DeSTDA declares from a reference month on.
 int EmpresaDeSTDA(const TValoresOpcoes& prOpcoes) {
   int wCod = 0, wDesde = 0;
-  if (!TryStrToInt(Trim(prOpcoes.at("--codigo")), wCod) || wCod <= 0)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--codigo") + "\".");
+  wCod = LeEmpresa(prOpcoes, "--codigo");
   const std::string wDesdeTexto = Trim(prOpcoes.at("--desde"));
   if (wDesdeTexto.size() != 6 || !TryStrToInt(wDesdeTexto, wDesde) || wDesde % 100 < 1 || wDesde % 100 > 12)
     throw EUsoComando("Referência inválida em --desde: \"" + wDesdeTexto + "\" (AAAAMM).");
@@ -214,12 +195,10 @@ int Dfc(const TValoresOpcoes& prOpcoes) {
   const std::string wTipo = Trim(prOpcoes.at("--tipo"));
   if (wTipo.size() != 2 || wTipo.find_first_not_of("0123456789") != std::string::npos)
     throw EUsoComando("Valor de --tipo inválido: \"" + wTipo + "\" (dois dígitos).");
-  const fs::path wPasta =
-      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DFC_000000_0000.TXT").string(), "--pasta");
 
-  const TConexaoDeclaracao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
 
   const TPastaTrabalho wTrabalho((wPasta / "dfc").string());
   TComponent wDono(nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/federal/uExportacaoDMEDMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -51,17 +52,11 @@ int Dmed(const TValoresOpcoes& prOpcoes) {
   }
   TDateTime wEvento;
   if (prOpcoes.count("--situacao-especial")) wEvento = LeDataComando("--situacao-especial", prOpcoes.at("--situacao-especial"), 2009);
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DMED.txt").string(), "--pasta");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
 
   const TPastaTrabalho wTrabalho((wPasta / "dmed").string());
   TMensagensDmed wMensagens;
@@ -112,8 +107,7 @@ int Dmed(const TValoresOpcoes& prOpcoes) {
 // registration and its health-establishment number.
 int EmpresaDmed(const TValoresOpcoes& prOpcoes) {
   int wCod = 0, wTipo = -1;
-  if (!TryStrToInt(Trim(prOpcoes.at("--codigo")), wCod) || wCod <= 0)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--codigo") + "\".");
+  wCod = LeEmpresa(prOpcoes, "--codigo");
   const std::string t = Trim(prOpcoes.at("--tipo-declarante"));
   if (t.size() != 1 || !TryStrToInt(t, wTipo) || wTipo < 0 || wTipo > 3)
     throw EUsoComando("Valor de --tipo-declarante inválido: \"" + t + "\" (0 a 3).");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/federal/uExportacaoPerdcompMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -78,17 +79,11 @@ int Perdcomp(const TValoresOpcoes& prOpcoes) {
     wRefFim = LeReferencia(prOpcoes, "--r21-fim");
     if (wRefFim < wRefIni) throw EUsoComando("Referências do R21 inválidas: o início vem depois do fim.");
   }
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "PERDCOMP.TXT").string(), "--pasta");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
 
   const TPastaTrabalho wTrabalho((wPasta / "perdcomp").string());
   TMensagensPerdcomp wMensagens;

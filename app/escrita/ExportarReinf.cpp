@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/federal/uExportacaoEventosReinfDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -118,13 +119,8 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
   const bool wSemRetencao = LeSimNao(prOpcoes, "--sem-retencao", false);
   const bool wSemEntradas = LeSimNao(prOpcoes, "--sem-entradas", false);
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
 
   TComponent wTela(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
@@ -193,9 +189,7 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
 
 // "empresa reinf": the date from which the company delivers the EFD-Reinf ("" clears it).
 int EmpresaReinf(const TValoresOpcoes& prOpcoes) {
-  int wCod = 0;
-  const std::string wTexto = Trim(prOpcoes.at("--codigo"));
-  if (!TryStrToInt(wTexto, wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + wTexto + "\".");
+  const int wCod = LeEmpresa(prOpcoes, "--codigo");
   const std::string wDataTexto = Trim(prOpcoes.at("--obrigatoriedade"));
   const TDateTime wData = wDataTexto.empty() ? TDateTime() : LeDataComando("--obrigatoriedade", wDataTexto, 2016);
   TConexaoBanco wCon;

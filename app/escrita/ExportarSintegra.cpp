@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -107,18 +108,12 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
     wOpcoes.DataInv = LeDataComando("--inventario", prOpcoes.at("--inventario"), 1993);
 
   // The folder, before any work: it exists and takes new files.
-  fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  fs::path wPasta = LePastaSaida(prOpcoes);
   if (::access(wPasta.c_str(), W_OK | X_OK) != 0)
     throw Exception("Sem permissão para gravar na pasta " + wPasta.string() + ".");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
   if (prOpcoes.count("--uf")) wOpcoes.CodUF = LeEstado(wCon, prOpcoes.at("--uf"));
 
   TComponent wTela(nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/estaduais/uExportacao_GIARJ_MGR.h"
 #include "export/estaduais/uOKA_EMP_TGIARJGERDBMGR.h"
 #include "platform/kvt/Interrupcao.h"
@@ -57,14 +58,9 @@ int ExportarAgrupado(const TValoresOpcoes& prOpcoes) {
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const std::vector<int> wRefs = MesesDoPeriodo(wIni, wFim);
-  const fs::path wPasta = fs::absolute(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."));
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSaiConexao {
-    ~TSaiConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSai;
-  ConfereEmpresas(wCon, wEmpresas);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
+  TConexaoComando wConexao(prOpcoes, wEmpresas);
+  TConexaoBanco& wCon = wConexao.Con;
   TTextoSQL u("select max(G.BDREFERENCIA) from OKA_EMP_TGIARJGER G where G.BDCODPERIODO = 7 and G.BDREFERENCIA between ");
   u << wRefs.front() << " and " << wRefs.back() << " and G.BDCODEMP in (";
   for (size_t i = 0; i < wEmpresas.size(); ++i) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uImportacaoPadraoYK.h"
@@ -107,12 +108,8 @@ int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLi
   if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
   const std::string wResposta = RespostaExistente(prOpcoes);
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
+  TConexaoComando wConexao(prOpcoes);
+  TConexaoBanco& wCon = wConexao.Con;
 
   TComponent wDono(nullptr);
   TImp* wImportacao = TImp::CreateMgr(&wDono);
@@ -297,11 +294,7 @@ TConexaoImportacao::TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp
 TConexaoImportacao::~TConexaoImportacao() { TConexaoBanco::DefineAtual(nullptr); }
 
 int NFe(const TValoresOpcoes& prOpcoes) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const int wEmp = LeEmpresa(prOpcoes);
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
@@ -333,16 +326,6 @@ TDateTime DataComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome) {
   return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
 }
 
-// A whole number of the command line above 0 (0: not given).
-int CodigoComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prDescricao) {
-  auto it = prOpcoes.find(prNome);
-  if (it == prOpcoes.end()) return 0;
-  const std::string t = SoNumeros(it->second) == Trim(it->second) ? Trim(it->second) : std::string();
-  int v = 0;
-  if (t.empty() || !TryStrToInt(t, v) || v < 1) throw EUsoComando(std::string(prDescricao) + " inválido: \"" + it->second + "\".");
-  return v;
-}
-
 // A finding of the CT-e import that kept its document (or file) out of the run.
 bool RecusadoCTe(const std::string& prMensagem) {
   for (const char* t : {"não pode ser importado", "não possui a tag", "arquivo não encontrado", "foi ignorado",
@@ -352,13 +335,12 @@ bool RecusadoCTe(const std::string& prMensagem) {
 }
 
 int CTe(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = DataComandoCTe(prOpcoes, "--inicio"), wFim = DataComandoCTe(prOpcoes, "--fim");
   if ((wIni.Value > 0) != (wFim.Value > 0)) throw EUsoComando("Informe --inicio e --fim juntos.");
   if (wIni.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
-  const int wTer = CodigoComandoCTe(prOpcoes, "--participante", "Código de participante");
-  const int wCFOP = CodigoComandoCTe(prOpcoes, "--cfop", "CFOP");
+  const int wTer = LeCodigo(prOpcoes, "--participante", "Código de participante");
+  const int wCFOP = LeCodigo(prOpcoes, "--cfop", "CFOP");
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
@@ -413,8 +395,7 @@ bool RecusadoSped(const std::string& prMensagem) {
 }
 
 int Sped(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
   if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo SPED.");
   // The period of the run, when given: a file of another period is refused.
@@ -484,8 +465,7 @@ int ResumoArquivoSimples(long long prGravadas, const TInconsistencias_KVT* prOco
 }
 
 int EstoqueK200(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = DataComandoCTe(prOpcoes, "--inicio"), wFim = DataComandoCTe(prOpcoes, "--fim");
   if (wIni.Value > 0 && wFim.Value > 0 && wIni.Value > wFim.Value)
     throw EUsoComando("O início do período é posterior ao fim.");
@@ -513,8 +493,7 @@ int EstoqueK200(const TValoresOpcoes& prOpcoes) {
 }
 
 int CodigosFornecedor(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
   if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo de códigos de fornecedor.");
   TConexaoImportacao wCon(prOpcoes, wEmp);

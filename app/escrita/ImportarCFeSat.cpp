@@ -39,25 +39,13 @@ bool RecusadoCFe(const std::string& prMensagem) {
   return false;
 }
 
-// A whole number above 0 of an option (0: not given).
-int CodigoOpcaoCFe(const TValoresOpcoes& prOpcoes, const char* prNome) {
-  auto it = prOpcoes.find(prNome);
-  if (it == prOpcoes.end()) return 0;
-  const std::string t = Trim(it->second);
-  int v = 0;
-  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, v) || v < 1)
-    throw EUsoComando(std::string("Valor de ") + prNome + " inválido: \"" + it->second + "\".");
-  return v;
-}
-
 int Executa(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoOpcaoCFe(prOpcoes, "--empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
-  int wTer = CodigoOpcaoCFe(prOpcoes, "--participante");
-  int wNat = CodigoOpcaoCFe(prOpcoes, "--cfop");
+  int wTer = LeCodigo(prOpcoes, "--participante", "Valor de --participante");
+  int wNat = LeCodigo(prOpcoes, "--cfop", "Valor de --cfop");
   // A CFOP stands for its nature.
   if (wNat > 0 && wNat < 10000) wNat *= 1000;
   const std::vector<std::string> wArquivos = importar::ArquivosNFe(ArgumentosDados(prOpcoes));
@@ -126,8 +114,7 @@ bool RecusadoConvenio(const std::string& prMensagem) {
 }
 
 int ExecutaConvenio(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = CodigoOpcaoCFe(prOpcoes, "--empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");

@@ -51,11 +51,7 @@ long long LinhasGravadas(TConexaoBanco& c, int prEmp) {
 }
 
 int Executa(const TValoresOpcoes& prOpcoes) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = DataOpcao(prOpcoes, "--inicio"), wFim = DataOpcao(prOpcoes, "--fim");
   if ((wIni.Value > 0) != (wFim.Value > 0)) throw EUsoComando("Informe --inicio e --fim juntos.");
   if (wIni.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");

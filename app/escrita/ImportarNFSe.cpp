@@ -103,11 +103,7 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
 }
 
 int Executa(const TValoresOpcoes& prOpcoes) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const int wEmp = LeEmpresa(prOpcoes);
   if (prOpcoes.count("--somente-leitura")) return SomenteLeitura(prOpcoes, wEmp);
   if (prOpcoes.count("--identificar") || prOpcoes.count("--saida"))
     throw EUsoComando("--identificar e --saida servem só à leitura: informe também --somente-leitura.");

@@ -37,16 +37,6 @@ bool Recusado(const std::string& prMensagem) {
   return false;
 }
 
-int Codigo(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prDescricao) {
-  auto it = prOpcoes.find(prNome);
-  if (it == prOpcoes.end()) return 0;
-  const std::string t = Trim(it->second);
-  int v = 0;
-  if (t.empty() || SoNumeros(t) != t || !TryStrToInt(t, v) || v < 1)
-    throw EUsoComando(std::string(prDescricao) + " inválido: \"" + it->second + "\".");
-  return v;
-}
-
 TDateTime Data(const TValoresOpcoes& prOpcoes, const char* prNome) {
   auto it = prOpcoes.find(prNome);
   if (it == prOpcoes.end()) throw EUsoComando(std::string("Informe ") + prNome + " (" + cFormatoData + ").");
@@ -121,8 +111,7 @@ int ExecutaArquivos(const TValoresOpcoes& prOpcoes, const std::string& prTipo, i
 }
 
 int Executa(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const auto wTipo = prOpcoes.find("--tipo");
   const std::string wTexto = wTipo == prOpcoes.end() ? std::string() : LowerCase(Trim(wTipo->second));
   if (wTexto != "saidas" && wTexto != "entradas")
@@ -134,16 +123,14 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 }
 
 int ExecutaDemais(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = Data(prOpcoes, "--inicio"), wFim = Data(prOpcoes, "--fim");
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
   return ExecutaArquivos(prOpcoes, "demais", wEmp, wIni, wFim);
 }
 
 int ExecutaParceiro(const TValoresOpcoes& prOpcoes) {
-  const int wEmp = Codigo(prOpcoes, "--empresa", "Código de empresa");
-  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const int wEmp = LeEmpresa(prOpcoes);
   auto wData = [&](const char* n) {
     auto it = prOpcoes.find(n);
     return it == prOpcoes.end() ? TDateTime() : LeDataComando(n, it->second);

@@ -55,11 +55,7 @@ public:
 };
 
 int Executa(const TValoresOpcoes& prOpcoes) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -68,11 +69,7 @@ struct TTipo {
 };
 
 int Listar(const TValoresOpcoes& prOpcoes) {
-  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
-  int wEmp = 0;
-  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
-      wEmp < 1)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const int wEmp = LeEmpresa(prOpcoes);
   TDateTime wIni, wFim;
   if (prOpcoes.count("--inicio")) wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   if (prOpcoes.count("--fim")) wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
@@ -90,12 +87,8 @@ int Listar(const TValoresOpcoes& prOpcoes) {
   if (wTipos.empty())
     throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") + "\" (entradas, saidas ou servicos).");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLibera {
-    ~TLibera() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
+  TConexaoComando wConexao(prOpcoes);
+  TConexaoBanco& wCon = wConexao.Con;
   if (wCon.ValorSQL("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
     throw Exception("Empresa inexistente: " + std::to_string(wEmp) + ". Use \"escrita empresa criar\".");
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/st_reimbursement/uExportacaoDRCSTDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTGERDBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -71,18 +72,6 @@ private:
   TInstalaRespondedor FInstala;
 };
 
-// The database of the options as the process's connection while the object lives.
-struct TConexaoSt {
-  TConexaoBanco Con;
-  TConexaoSt(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    ConfereEmpresas(Con, prEmpresas);
-    ExigeBancoGravavel(Con, "nada foi gravado.");
-  }
-  ~TConexaoSt() { TConexaoBanco::DefineAtual(nullptr); }
-};
-
 // A whole number option from prMinimo to prMaximo, prPadrao when absent.
 int LeNumero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prMinimo, int prMaximo, int prPadrao) {
   if (!prOpcoes.count(prOpcao)) return prPadrao;
@@ -117,7 +106,7 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
   const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
-  TConexaoSt wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nada foi gravado.");
   // The DRCST is Santa Catarina's: a company of another state is told and left out.
   std::vector<int> wSC;
   int wRecusadas = 0;
@@ -200,10 +189,9 @@ int Exportar(const TValoresOpcoes& prOpcoes) {
   TDateTime wInventario;
   if (prOpcoes.count("--data-inventario"))
     wInventario = LeDataComando("--data-inventario", prOpcoes.at("--data-inventario"), 1900);
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DRCST000000_000000.zip").string(), "--pasta");
-  TConexaoSt wCon(prOpcoes, wEmpresas);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nada foi gravado.");
   TRespostaDrcst wResposta(false);
   TRespondeDrcst wResponde(wResposta);
 

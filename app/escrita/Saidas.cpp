@@ -84,6 +84,13 @@ std::string PastaDeSaidaRecusada(const std::string& prPasta, const std::string& 
   return "Pasta inexistente: " + prPasta + ".";
 }
 
+std::string LePastaSaida(const TValoresOpcoes& prOpcoes) {
+  const fs::path w =
+      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
+  if (const std::string m = PastaDeSaidaRecusada(w.string()); !m.empty()) throw Exception(m);
+  return w.string();
+}
+
 bool PublicaArquivo(const std::string& prDe, const std::string& prPara, std::string& prErro) {
   // A device, a folder or a pipe under the file's name is never replaced (nor written through).
   if (const std::string m = MotivoDestinoRecusado(prPara); !m.empty()) {

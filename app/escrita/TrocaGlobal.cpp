@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Interrupcao.h"
@@ -240,14 +241,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const std::string wFiltroSerie = Texto(prOpcoes, "--filtro-serie", 5);
   if (wSemSerie && !wFiltroSerie.empty()) throw EUsoComando("Use --filtro-serie ou --sem-serie, não os dois.");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLibera {
-    ~TLibera() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  ExigeBancoGravavel(wCon, "nada foi trocado.");
-  ConfereEmpresas(wCon, wEmpresas);
+  TConexaoComando wConexao(prOpcoes, wEmpresas, "nada foi trocado.");
+  TConexaoBanco& wCon = wConexao.Con;
 
   // The questions of the run go to the terminal (or take the answer of --sim).
   TRespostasTroca wRespostas(LeSimNao(prOpcoes, "--sim", false));
