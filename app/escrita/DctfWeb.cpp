@@ -33,8 +33,7 @@ int Enviar(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Valor de --versao-nav inválido: \"" + v + "\".");
   }
   const fs::path wPasta = LePastaSaida(prOpcoes);
-  TConexaoComando wConexao(prOpcoes, wEmpresas);
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas);
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetMultiplaSelecao(true);

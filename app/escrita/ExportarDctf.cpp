@@ -70,8 +70,7 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Pasta de --mesclar inválida: \"" + prOpcoes.at("--mesclar") + "\" não é uma pasta.");
   }
 
-  TConexaoComando wConexao(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
 
   const TPastaTrabalho wTrabalho((wPasta / "dctf").string());
   TComponent wDono(nullptr);

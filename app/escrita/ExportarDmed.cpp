@@ -55,8 +55,7 @@ int Dmed(const TValoresOpcoes& prOpcoes) {
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DMED.txt").string(), "--pasta");
 
-  TConexaoComando wConexao(prOpcoes, wEmpresas);
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "dmed").string());
   TMensagensDmed wMensagens;

@@ -82,8 +82,7 @@ int Perdcomp(const TValoresOpcoes& prOpcoes) {
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "PERDCOMP.TXT").string(), "--pasta");
 
-  TConexaoComando wConexao(prOpcoes, wEmpresas);
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "perdcomp").string());
   TMensagensPerdcomp wMensagens;

@@ -119,8 +119,7 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
   const bool wSemRetencao = LeSimNao(prOpcoes, "--sem-retencao", false);
   const bool wSemEntradas = LeSimNao(prOpcoes, "--sem-entradas", false);
 
-  TConexaoComando wConexao(prOpcoes, wEmpresas);
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   TComponent wTela(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);

@@ -108,8 +108,7 @@ int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLi
   if (prOpcoes.count("--plano")) wPlano = CodigoPlano(prOpcoes.at("--plano"));
   const std::string wResposta = RespostaExistente(prOpcoes);
 
-  TConexaoComando wConexao(prOpcoes);
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes);
 
   TComponent wDono(nullptr);
   TImp* wImportacao = TImp::CreateMgr(&wDono);

@@ -241,8 +241,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const std::string wFiltroSerie = Texto(prOpcoes, "--filtro-serie", 5);
   if (wSemSerie && !wFiltroSerie.empty()) throw EUsoComando("Use --filtro-serie ou --sem-serie, não os dois.");
 
-  TConexaoComando wConexao(prOpcoes, wEmpresas, "nada foi trocado.");
-  TConexaoBanco& wCon = wConexao.Con;
+  const TConexaoComando wConexao(prOpcoes, wEmpresas, "nada foi trocado.");
 
   // The questions of the run go to the terminal (or take the answer of --sim).
   TRespostasTroca wRespostas(LeSimNao(prOpcoes, "--sim", false));
