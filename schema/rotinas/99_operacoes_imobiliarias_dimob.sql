@@ -12,9 +12,12 @@
 --           incorporation, 04 total split), name, CPF of the partner responsible before the revenue
 --           (the responsible partner of the latest partners' reference up to the end of the year),
 --           address, state, city (its federal code, 4 digits);
---   R02     one per lease contract of the year (contract registry, nature 1: the lessor is the
---           seller side, the lessee the buyer side): the contract's value and commission in the
---           month of the contract date, no tax withheld;
+--   R02     one per lease contract (contract registry, nature 1: the lessor is the seller side,
+--           the lessee the buyer side) signed in the year or with rent receipts dated in it: each
+--           month's rent, commission and income tax withheld, summed from the receipts of the
+--           month (other documents bound to the contract, OKA_EMP_TMOVDEMAISDOC_F100.BDCHAVECONT,
+--           with their withholding row); a lease of the year without receipts, its value and
+--           commission in the month of the contract date;
 --   R03     one per buyer of a sale of a development unit (real-estate operation) signed in the
 --           year or with payments received in it and not undone (distrato) by the year's end: buyer,
 --           contract, date, the operation's value and the payments received in the year; a sale
@@ -260,6 +263,10 @@ AS
   DECLARE VARIABLE WMES INTEGER;
   DECLARE VARIABLE WMESES VARCHAR(600);
   DECLARE VARIABLE M INTEGER;
+  DECLARE VARIABLE WRECIBOS INTEGER;
+  DECLARE VARIABLE WALUGUEL NUMERIC(18,4);
+  DECLARE VARIABLE WCOMMES NUMERIC(18,4);
+  DECLARE VARIABLE WIMPOSTO NUMERIC(18,4);
 BEGIN
   WANO = EXTRACT(YEAR FROM PDATAINI);
   WTAMSEQ = IIF(WANO >= 2015, 7, 5);
@@ -304,29 +311,51 @@ BEGIN
           DIMOB_TEXTO(WUF, 2) || WCODFED || RPAD('', 30, ' ');
   SUSPEND;
 
-  -- Leases: the contract's value and commission in the month it was signed.
+  -- Leases: the rent, commission and income tax withheld of each month, from the rent receipts
+  -- dated in it (other documents bound to the contract, of a type marked for the DIMOB); a lease
+  -- signed in the year without receipts in it declares its value and commission in the month it
+  -- was signed.
   WSEQ = 0;
-  FOR SELECT K.BDNRCONTRATO, K.BDDTCONTRATO, K.BDCODVENDEDOR, K.BDCODCOMPRADOR, COALESCE(K.BDVLRCONTRATO, 0),
-             COALESCE(K.BDVLRCOMISSAO, 0), K.BDCODEMPREENDIMENTO, K.BDCODIGOUNIIMOB
+  FOR SELECT K.BDCHAVE, K.BDNRCONTRATO, K.BDDTCONTRATO, K.BDCODVENDEDOR, K.BDCODCOMPRADOR,
+             COALESCE(K.BDVLRCONTRATO, 0), COALESCE(K.BDVLRCOMISSAO, 0), K.BDCODEMPREENDIMENTO, K.BDCODIGOUNIIMOB
         FROM TCONTRATO_IMOBILIARIO K
-        WHERE K.BDCODEMP = :PCODEMP AND K.BDNATTRANS = '1' AND K.BDDTCONTRATO BETWEEN :PDATAINI AND :PDATAFIM
+        WHERE K.BDCODEMP = :PCODEMP AND K.BDNATTRANS = '1' AND K.BDDTCONTRATO <= :PDATAFIM AND
+              (K.BDDTCONTRATO >= :PDATAINI OR
+               EXISTS (SELECT 1 FROM OKA_EMP_TMOVDEMAISDOC_F100 D
+                         WHERE D.BDCODEMP = K.BDCODEMP AND D.BDCHAVECONT = K.BDCHAVE AND
+                               D.BDDT_OPER BETWEEN :PDATAINI AND :PDATAFIM))
         ORDER BY K.BDDTCONTRATO, K.BDCHAVE
-        INTO :WCONTRATO, :WDATA, :WCODTER, :WCODTER2, :WVALOR, :WCOMISSAO, :WEMPRE, :WUNID
+        INTO :WCHAVE, :WCONTRATO, :WDATA, :WCODTER, :WCODTER2, :WVALOR, :WCOMISSAO, :WEMPRE, :WUNID
   DO
   BEGIN
-    IF (WVALOR < 0 OR WCOMISSAO < 0) THEN
-      EXCEPTION E_DIMOB_VALOR 'Valor negativo na locação do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
-                              ': a DIMOB não aceita valores negativos.';
+    WRECIBOS = (SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D
+                  WHERE D.BDCODEMP = :PCODEMP AND D.BDCHAVECONT = :WCHAVE AND
+                        D.BDDT_OPER BETWEEN :PDATAINI AND :PDATAFIM);
     WSEQ = WSEQ + 1;
     WMES = EXTRACT(MONTH FROM WDATA);
     WMESES = '';
     M = 1;
     WHILE (M <= 12) DO
     BEGIN
-      IF (M = WMES) THEN
-        WMESES = WMESES || DIMOB_VALOR(WVALOR) || DIMOB_VALOR(WCOMISSAO) || DIMOB_VALOR(0);
-      ELSE
-        WMESES = WMESES || DIMOB_VALOR(0) || DIMOB_VALOR(0) || DIMOB_VALOR(0);
+      WALUGUEL = 0;
+      WCOMMES = 0;
+      WIMPOSTO = 0;
+      IF (WRECIBOS > 0) THEN
+        SELECT COALESCE(SUM(D.BDVL_OPER), 0), COALESCE(SUM(D.BDVLRCOMISSAO), 0), COALESCE(SUM(R.BDVLRIR), 0)
+          FROM OKA_EMP_TMOVDEMAISDOC_F100 D
+          LEFT JOIN OKA_EMP_TMOVDEMRET R ON R.BDCODEMP = D.BDCODEMP AND R.BDCHAVE = D.BDCHAVE
+          WHERE D.BDCODEMP = :PCODEMP AND D.BDCHAVECONT = :WCHAVE AND
+                D.BDDT_OPER BETWEEN :PDATAINI AND :PDATAFIM AND EXTRACT(MONTH FROM D.BDDT_OPER) = :M
+          INTO :WALUGUEL, :WCOMMES, :WIMPOSTO;
+      ELSE IF (M = WMES) THEN
+      BEGIN
+        WALUGUEL = WVALOR;
+        WCOMMES = WCOMISSAO;
+      END
+      IF (WALUGUEL < 0 OR WCOMMES < 0 OR WIMPOSTO < 0) THEN
+        EXCEPTION E_DIMOB_VALOR 'Valor negativo na locação do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
+                                ': a DIMOB não aceita valores negativos.';
+      WMESES = WMESES || DIMOB_VALOR(WALUGUEL) || DIMOB_VALOR(WCOMMES) || DIMOB_VALOR(WIMPOSTO);
       M = M + 1;
     END
     LINHA = 'R02' || WCOMUM || LPAD(WSEQ, WTAMSEQ, '0') ||

@@ -20,8 +20,11 @@
 #include "export/imobiliario/uSQLRelOperImob.h"
 #include "export/imobiliario/uSQLRelatorioRET.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "import/realestate/uImportacaoCadImobiliario.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -579,6 +582,74 @@ TEST_F(ExportacaoDimobAnos, ANegativeValueRefusesThatCompanysDeclarationNamingIt
             std::vector<std::string>{});
   EXPECT_FALSE(fs::exists(FPasta / "DIMOB_000002_2024.txt"));
   EXPECT_TRUE(Mensagens().empty());
+}
+
+// The rent receipts of a lease, entered as other documents of a type marked for the DIMOB and
+// bound to the contract by its number, give the rent, the commission and the income tax withheld
+// of each month they are dated in: a lease signed in an earlier year is declared in each year it
+// is paid; one signed in the year without receipts keeps its value in the month it was signed.
+TEST_F(ExportacaoDimobAnos, ALeaseDeclaresTheRentCommissionAndTaxOfEachMonthFromItsReceipts) {
+  using teste::CampoDimob;
+  Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDDIMOB) values (7, 'Aluguel', 'TRUE')");
+  // Type, operation (1: a revenue), participant, date, number, payment, value, description, IR
+  // withheld, contract number and commission at their columns of the layout of other documents.
+  auto wRecibo = [](const std::string& prData, const std::string& prNumero, const std::string& prValor,
+                    const std::string& prIR, const std::string& prContrato, const std::string& prComissao) {
+    std::string w;
+    for (int p = 1; p <= 82; ++p) {
+      const std::string v = p == 1 ? "7" : p == 2 ? "1" : p == 3 ? "33.000.167/0001-01" : p == 5 ? prData
+                          : p == 6 ? prNumero : p == 7 ? "V" : p == 8 ? prValor : p == 21 ? "Aluguel " + prNumero
+                          : p == 35 ? prIR : p == 52 ? prContrato : p == 53 ? prComissao : "";
+      w += (p > 1 ? "," : "") + ("\"" + v + "\"");
+    }
+    return w;
+  };
+  {
+    std::ofstream f(FArquivo, std::ios::binary);
+    for (const std::string& l : {wRecibo("20240105", "9001", "2000.00", "", "L2", "200.00"),
+                                 wRecibo("20240405", "9002", "3500.00", "", "LOC-2024-000017", "350.00"),
+                                 wRecibo("20240505", "9003", "3500.00", "", "LOC-2024-000017", "350.00"),
+                                 wRecibo("20240605", "9004", "3500.00", "52.50", "LOC-2024-000017", "350.00"),
+                                 wRecibo("20240605", "9005", "1234.56", "", "LOC-2024-000017", "")})
+      f << l << "\r\n";
+  }
+  auto* wOcorrencias = new TInconsistencias_KVT(FDono.get());
+  auto* m = TImportacaoLancamentoDemaisDocumentosMGR::CreateMgr(FDono.get());
+  m->SetArquivo(FArquivo);
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 1, 1));
+  m->SetDataFim(EncodeDate(2024, 12, 31));
+  m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+  m->SetInconsistencias(wOcorrencias);
+  m->Execute();
+  ASSERT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1 and BDCHAVECONT is "
+                           "not null").AsInt64Def(),
+            5);
+
+  const std::vector<std::string> l = Declaracao(1, 2024);
+  const std::vector<std::string> r02 = DoTipo(l, "R02");
+  ASSERT_EQ(r02.size(), 2u);
+  // The lease of 2023, paid in January 2024.
+  EXPECT_EQ(CampoDimob(r02[0], "Data do Contrato") + CampoDimob(r02[0], "Sequencial"), "15092023" "0000001");
+  // The lease of 2024: April to June, June's two receipts summed, its tax withheld.
+  EXPECT_EQ(CampoDimob(r02[1], "Número do Contrato"), "000017");
+  for (int m2 = 1; m2 <= 12; ++m2) {
+    const std::string n = std::to_string(m2);
+    EXPECT_EQ(CampoDimob(r02[0], "Aluguel " + n), m2 == 1 ? "00000000200000" : std::string(14, '0')) << m2;
+    EXPECT_EQ(CampoDimob(r02[0], "Comissão " + n), m2 == 1 ? "00000000020000" : std::string(14, '0')) << m2;
+    EXPECT_EQ(CampoDimob(r02[1], "Aluguel " + n),
+              m2 == 4 || m2 == 5 ? "00000000350000" : m2 == 6 ? "00000000473456" : std::string(14, '0'))
+        << m2;
+    EXPECT_EQ(CampoDimob(r02[1], "Comissão " + n), m2 >= 4 && m2 <= 6 ? "00000000035000" : std::string(14, '0'))
+        << m2;
+    EXPECT_EQ(CampoDimob(r02[1], "Imposto " + n), m2 == 6 ? "00000000005250" : std::string(14, '0')) << m2;
+  }
+  // 2023 keeps the lease of 2023 in the month it was signed (no receipt of that year); a second
+  // run writes the same file; the other company has no lease.
+  EXPECT_EQ(CampoDimob(DoTipo(Declaracao(1, 2023), "R02").at(0), "Aluguel 9"), "00000000200000");
+  EXPECT_EQ(Declaracao(1, 2024), l);
+  EXPECT_TRUE(DoTipo(Declaracao(2, 2024), "R02").empty());
+  Livros();
 }
 
 // A sale to three buyers gives one record per buyer, each with its share of the value and of the
