@@ -15,7 +15,9 @@
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -129,8 +131,30 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     }
   }
 
+  // The participant, the registered observation and the observation text of the readings' per-CFOP
+  // lines (the text may name the line's fields, as an observation of the registry does).
+  int wTer60 = 0, wObs60 = 0;
+  wCodigo("--participante-60", wTer60);
+  wCodigo("--codigo-observacao-60", wObs60);
+  const std::string wTextoObs60 = prOpcoes.count("--observacao-60") ? Trim(prOpcoes.at("--observacao-60")) : "";
+  size_t wCaracteres = 0;
+  for (unsigned char c : wTextoObs60) wCaracteres += (c & 0xC0) != 0x80;
+  if (wCaracteres > 500) throw EUsoComando("O texto de --observacao-60 passa de 500 caracteres.");
+
   // The only document import of the database while it runs (the company must be registered).
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  auto wCadastrado = [](const char* prTabela, const char* prColuna, int prCodigo) {
+    if (prCodigo <= 0) return true;
+    TTextoSQL q("select count(*) from ");
+    q.Identificador(prTabela) << " where ";
+    q.Identificador(prColuna) << " = " << prCodigo;
+    return TConexaoBanco::Atual().ValorSQL(q.Texto()).AsInt64Def() > 0;
+  };
+  for (int c : {wOpcoes61.CodTer, wTer60})
+    if (!wCadastrado("TTERCEIRO", "BDCODTER", c))
+      throw Exception("Participante " + std::to_string(c) + " não cadastrado: nada foi importado.");
+  if (!wCadastrado("OKA_BASE_TOBSERVACAO", "BDCODOBS", wObs60))
+    throw Exception("Observação " + std::to_string(wObs60) + " não cadastrada: nada foi importado.");
 
   TComponent wDono(nullptr);
   auto wOpcao = [&](bool prMarcada) {
@@ -159,6 +183,16 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   w->SetEditckMRC(wOpcao(wReducoes));
   w->SetOpcoesRegistro60(wOpcoes60);
   w->SetEditckVlrBruto60I(wOpcao(prOpcoes.count("--valor-bruto-60i") > 0));
+  auto wEdCodigo = [&](int prCodigo) {
+    auto* e = new TEdit_Codigo_Search_KVT(&wDono);
+    if (prCodigo > 0) e->SetValor(prCodigo);
+    return e;
+  };
+  w->SetEditCodTer(wEdCodigo(wTer60));
+  w->SetEditCODOBS(wEdCodigo(wObs60));
+  auto* wEdObs = new TEdit(&wDono);
+  wEdObs->SetText(wTextoObs60);
+  w->SetEditOBSERVACAO(wEdObs);
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
@@ -212,6 +246,9 @@ TComando ComandoImportarSintegra() {
            {"--natureza-st-60", "Natureza de operação (ou CFOP) do totalizador de substituição tributária (F)"},
            {"--natureza-iss-60", "Natureza de operação (ou CFOP) do totalizador de ISS"},
            {"--condicao-60", "Condição de pagamento das reduções Z: vista (padrão) ou prazo"},
+           {"--participante-60", "Código do participante das linhas por CFOP das reduções Z"},
+           {"--codigo-observacao-60", "Código da observação cadastrada das linhas por CFOP das reduções Z"},
+           {"--observacao-60", "Texto da observação das linhas por CFOP das reduções Z"},
            {"--valor-bruto-60i", "Valor de cada item do registro 60I = quantidade × valor unitário", false, true}},
           importar_sintegra::Executa,
           "Arquivo Sintegra"};

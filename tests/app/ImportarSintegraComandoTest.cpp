@@ -775,6 +775,46 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
 }
 
 
+// The readings' per-CFOP lines take the participant and the observation text the command gives, on
+// every run; a participant or a registered observation the database does not hold refuses the run
+// before anything is read.
+TEST_F(ImportarSintegraReducoes, PerCfopLinesTakeTheParticipantAndObservationGivenAndUnknownCodesAreRefused) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FDestino);
+  const std::string cNaturezas = "--natureza-60 5102 --natureza-st-60 5405 --sem-inventario ";
+  std::string s;
+  struct TCaso {
+    const char* Mais;
+    const char* Linha;
+  };
+  const TCaso cCasos[] = {{"--participante-60 900 ", "Participante 900 não cadastrado: nada foi importado."},
+                          {"--participante-61 900 ", "Participante 900 não cadastrado: nada foi importado."},
+                          {"--codigo-observacao-60 77 ", "Observação 77 não cadastrada: nada foi importado."}};
+  for (const TCaso& k : cCasos) {
+    EXPECT_EQ(ImportaEm(FDestino, FArquivo, s, cNaturezas + k.Mais), 1) << s;
+    EXPECT_NE(s.find(k.Linha), std::string::npos) << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ"), 0);
+  }
+  EXPECT_EQ(ImportaEm(FDestino, FArquivo, s, cNaturezas + "--participante-60 x "), 2) << s;
+
+  FDestino.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values "
+                             "(900, 'Consumidor', '98.765.432/0001-98', 'ISENTO', 3550308)");
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(ImportaEm(FDestino, FArquivo, s,
+                        cNaturezas + "--participante-60 900 --observacao-60 " +
+                            teste::EmAspasShell("Vendas a consumidor final") + " "),
+              0)
+        << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1"), 2);
+    EXPECT_GT(Valor(FDestino, "select count(*) from OKA_EMP_TREDZVARCFOP where BDCODEMP = 1"), 0);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZVARCFOP where BDCODEMP = 1 and (BDCODTER is "
+                              "distinct from 900 or BDOBSERVACAO is distinct from 'Vendas a consumidor final')"),
+              0);
+    ConfereLivros(FDestino);
+  }
+}
+
 // The company's automatic cost-centre plan, applied by the command at the end of the run to the
 // readings' per-CFOP lines, gives the stored lines their cost centres (each line's adding up to it);
 // a second run stores them once, in place of the first's; another company with a plan of its own
