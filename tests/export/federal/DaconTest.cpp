@@ -774,7 +774,10 @@ protected:
     SQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81', BDLOGREMP = 'R', BDENDEMP = 'das Flores', BDNUMEMP = "
         "'100', BDCODNATJUR = '2062', BDEMAILEMP = 'fiscal@empresa.com.br', BDFONEEMP = '(11) 3333-4444', BDDDDEMP = 11 "
         "where BDCODEMP = 12");
-    SQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-77' where BDCODEMP = 5");
+    SQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-77', BDCODCONTYK = 8 where BDCODEMP = 5");
+    SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCRCCONT) values (1, 'Ana Contadora', "
+        "'111.444.777-35', 'SP-123456/O')");
+    SQL("update TEMPRESAS set BDCODCONTYK = 1 where BDCODEMP = 12");
     SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (12, 1, '123.456.789-09')");
     SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC) values (12, 1, 201201, "
         "'Maria Sócia', 'TRUE')");
@@ -866,6 +869,8 @@ TEST_F(DaconArquivo, NovemberToFebruaryGivesFourFilesPerCompanyWithTheExactFirst
     EXPECT_EQ(n[2].substr(179, 20), "RUA                 ");
     EXPECT_EQ(n[3].substr(4, 11), "Maria Socia");
     EXPECT_EQ(n[3].substr(154, 11), "12345678909");
+    EXPECT_EQ(n[3].substr(309, 13), "Ana Contadora");
+    EXPECT_EQ(n[3].substr(459, 26), "11144477735123456" + std::string(9, ' '));
     // 06A: three columns of the fields; 14 by credit type; 15B: item 17 zeroed.
     EXPECT_EQ(Registros(n), (std::vector<std::string>{"DACO", "R01 ", "R02 ", "R03 ", "R06A", "R06A", "R06A", "R14 ",
                                                       "R15B", "T9"}));
@@ -891,6 +896,8 @@ TEST_F(DaconArquivo, NovemberToFebruaryGivesFourFilesPerCompanyWithTheExactFirst
     // Company 5 has no responsible partner: told, its partner fields blank.
     const auto c5 = LinhasArquivo(Nome("44555666000177", 201211));
     EXPECT_EQ(c5[3].substr(4, 305), std::string(305, ' '));
+    // Its accountant code names none: the accountant fields blank too, never another one's.
+    EXPECT_EQ(c5[3].substr(309, 322), std::string(322, ' '));
     bool wSemSocio = false, wSucesso = false;
     for (size_t i = wAntes; i < FResp.Dialogos().size(); ++i) {
       const auto& m = FResp.Dialogos()[i];
@@ -953,9 +960,10 @@ TEST_F(DaconArquivo, AFileOfOnlyTheOpeningRecordsCountsThreeAndTheScreenAnswersA
   EXPECT_EQ(Num("select BDQUALIFICACAO from OKA_INT_TDACON where BDCODEMP = 12 and BDREFERENCIA = 201301"), 4);
   EXPECT_EQ(Num("select count(*) from OKA_INT_TDACON"), 2);
   EXPECT_EQ(Con().ValorSQL("select BDCONTRIBDEF from OKA_INT_TDACON where BDREFERENCIA = 201305").AsStringDef(), "TRUE");
-  // With several companies each takes its row in force at the end reference: 201303 → the 201301 row.
-  auto e2 = Exporta({5, 12}, EncodeDate(2013, 3, 1), EncodeDate(2013, 3, 31));
-  EXPECT_EQ(LinhasArquivo(Nome("11222333000181", 201303))[1].substr(71, 4), "0504");
+  // With several companies each takes its row in force at the end reference: 201306 → the 201305 row,
+  // not the first one.
+  auto e2 = Exporta({5, 12}, EncodeDate(2013, 6, 1), EncodeDate(2013, 6, 30));
+  EXPECT_EQ(LinhasArquivo(Nome("11222333000181", 201306))[1].substr(71, 4), "0302");
 }
 
 TEST_F(DaconArquivo, AFailedSaveOrAnUnknownConfigurationGiveNoSuccess) {
