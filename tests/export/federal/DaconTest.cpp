@@ -973,6 +973,16 @@ TEST_F(DaconArquivo, AFailedSaveOrAnUnknownConfigurationGiveNoSuccess) {
   EXPECT_TRUE(e->GetArquivosGravados().empty());
   EXPECT_EQ(e->GetArquivosComErro().size(), 2u);
   for (const auto& m : FResp.Dialogos()) EXPECT_NE(m.FMensagem, "Arquivo(s) exportado(s) com sucesso!");
+  // An error of the database stops the run: its message, no file, no success.
+  SQL("insert into OKA_EMP_TDACONGERRECEITA (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCNPJPART, BDCODQDACON, BDCODREC, "
+      "BDNUMCAMPO, BDVALOR) values (7, 12, 201305, '1', 30, 5952, 5, 1e300)");
+  const size_t wAntesErro = FResp.Dialogos().size();
+  auto x = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 6, 30));
+  EXPECT_EQ(x->GetFalha().rfind("Ocorreu um erro ao exportar o arquivo!\rErro: ", 0), 0u) << x->GetFalha();
+  EXPECT_TRUE(x->GetArquivosGravados().empty());
+  ASSERT_EQ(FResp.Dialogos().size(), wAntesErro + 1);
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem, x->GetFalha());
+  SQL("delete from OKA_EMP_TDACONGERRECEITA where BDCNPJPART = '1'");
   // A configuration code that is not registered: the company is skipped with its reason.
   SQL("update OKA_BASE_TEMPPARGER set BDCODCONFDACON = 77 where BDCODEMP = 12");
 
