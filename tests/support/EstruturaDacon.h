@@ -59,7 +59,7 @@ inline std::vector<std::string> ProblemasEstruturaDacon(const std::vector<std::s
     } else if (l.size() >= 4 && (l.compare(0, 4, "R13A") == 0 || l.compare(0, 4, "R23A") == 0)) {
       if (l.size() < 51 || l.compare(l.size() - 10, 10, "0000000000") != 0) Erro(i, "ficha 13-A/23-A incompleta");
     } else if (l.size() == 518 && l[0] == 'R') {
-      if (!Digitos(l.substr(l.compare(0, 4, "R14 ") == 0 || l.compare(0, 4, "R24 ") == 0 ? 4 : 4)))
+      if (!Digitos(l.substr(4)))
         Erro(i, "ficha de valores com caracteres que não são dígitos");
     } else {
       Erro(i, "registro desconhecido ou de tamanho errado: " + l.substr(0, 4) + " (" + std::to_string(l.size()) + ")");

@@ -248,6 +248,8 @@ void TExportacaoDaconMGR::Execute() {
         FCancelado = true;
         break;
       }
+      wStatus->setPrimaryStatusLabel("Exportando empresa: " + IntToStr(InteiroDc(r[cEmp])) + "-" +
+                                     Trim(dctf::Texto(TextoDeDc(r[cNome]), 30)));
       ExportaEmpresa(r, wRefIni, wRefFim);
       wStatus->setPrimaryStatusProgress(++wPos);
     }
@@ -286,12 +288,7 @@ void TExportacaoDaconMGR::ExportaEmpresa(const std::vector<Variant>& prEmpresa, 
   FNome = TextoDeDc(prEmpresa[cNome]);
   TDadosDaconExp wDados;
   LoadFicha1(FCodEmp, prRefFim, wDados);
-  int wMeses = 0;
-  for (int r = prRefIni; r <= prRefFim; r = ProximaRefDc(r)) ++wMeses;
-  int wMes = 0;
-  bool wSalvou = true;
-  for (RefAtu = prRefIni; RefAtu <= prRefFim; RefAtu = ProximaRefDc(RefAtu), ++wMes) {
-    (void)wMeses;
+  for (RefAtu = prRefIni; RefAtu <= prRefFim; RefAtu = ProximaRefDc(RefAtu)) {
     std::vector<std::string> wLinhas;
     wLinhas.push_back(GetHeader(prEmpresa));
     wLinhas.push_back(GetFicha01(wDados));
@@ -307,11 +304,9 @@ void TExportacaoDaconMGR::ExportaEmpresa(const std::vector<Variant>& prEmpresa, 
         throw Exception("a pasta não existe");
       FArquivosGravados.push_back(wNome);
     } catch (const std::exception& x) {
-      wSalvou = false;
       FArquivosComErro.push_back(wNome + " (" + x.what() + ")");
     }
   }
-  (void)wSalvou;
   ++FExportadas;
   try {
     PostParamentros(FCodEmp, wConf, prRefFim, wDados);

@@ -3,7 +3,9 @@
 // field, inactive rows, failing formulas), the accounting-link check, the block M exclusion both ways,
 // the completion passes of fichas 13/23, 14/24 and 30, the postings of PIS and COFINS and their
 // re-posting; and the scenario of the books: documents saved and imported by the kit's verbs, the
-// worksheet generated twice, re-posted, a month whose pass fails, another company.
+// worksheet generated twice, re-posted, a month whose pass fails, another company; and the DACON file
+// written from the generated worksheets (one file per company and month, checked by its structure), with
+// the DACON and DCTF parameter managers.
 
 #include <gtest/gtest.h>
 
