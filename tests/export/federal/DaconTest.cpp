@@ -1029,3 +1029,24 @@ TEST_F(DaconArquivo, TheParameterManagersListTheirRowsAndTheDctfRowInForceByRefe
   EXPECT_EQ(d->CampoTexto("BDPJINATIVA"), "Sim");
   EXPECT_EQ(d->CampoTexto("BDLEI12_973_2014"), "Não optante");
 }
+
+TEST_F(DaconArquivo, Ficha13AGivesOneLinePerCreditTypeWhenField14HasAnAmount) {
+  SQL("update OKA_BASE_TCONFDACONQ set BDCLASSIFICACAO = '13A' where BDCODQDACON = 13");
+  Campo(13, 1, 12, "0");
+  Campo(13, 14, 14, "VALORDACON('c13')");
+  ValoresDacon()["c13"] = 500;
+  SQL("insert into OKA_EMP_TF1323A_DACON (BDCODEMP, BDCHAVEF1323ADACON, BDCODORCREDDACON, BDCODTPCREDDACON, "
+      "BDREFERENCIA, BDCREDDESC, BDVLRCREDDESC) values (12, 1, 1, 2, 201305, 0, 700)");
+  ApuraMeses({12}, 201305, 201305);
+  auto e = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 5, 31));
+  const auto l = LinhasArquivo(Nome("11222333000181", 201305));
+  std::vector<std::string> w;
+  for (const auto& x : l)
+    if (x.compare(0, 4, "R13A") == 0) {
+      w.push_back(x.substr(0, 38));
+      // The credit of the month in field 14, after field 1.
+      EXPECT_EQ(x.substr(38), "00000000000000" "00000000070000" "0000000000") << x;
+    }
+  EXPECT_EQ(w, (std::vector<std::string>{"R13A052013001" + std::string(24, ' ') + "2"}));
+  EXPECT_EQ(teste::ProblemasEstruturaDacon(l), std::vector<std::string>{});
+}
