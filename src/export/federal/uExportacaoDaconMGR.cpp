@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/uUtil_YK.h"
+#include "export/federal/uOKA_EMP_TDACONGERDBMGR.h"
 #include "export/federal/uOKA_INT_TDACONDBMGR.h"
 #include "export/federal/uRegistrosDctf.h"
 #include "platform/enlace/SalvarArquivo.h"
@@ -176,18 +177,17 @@ void TExportacaoDaconMGR::CarregaValores(const std::vector<int>& prEmpresas, int
     << " and " << prRefFim << " order by F.BDCODEMP, F.BDREFERENCIA, Q.BDCLASSIFICACAO, F.BDTIPOCREDITO, F.BDNUMCAMPO";
   for (const auto& r : c.ConsultaSQL(f.Texto()))
     F1323[{InteiroDc(r[0]), InteiroDc(r[1])}].push_back({Trim(TextoDeDc(r[2])), InteiroDc(r[3]), InteiroDc(r[4]), MoedaDeDc(r[5])});
-  // Fichas 14 and 24 by credit type.
-  TTextoSQL g("select tFicha.BDCODEMP, tFicha.BDREFERENCIA, q.BDCLASSIFICACAO, tFicha.BDCODTIPOCRE, f.BDNUMITEM, "
-              "tFicha.BDVALOR from OKA_EMP_TDACONGERREGF1424 tFicha join OKA_BASE_TCONFDACONQ q on (q.BDCODQDACON = "
-              "tFicha.BDCODQDACON) join OKA_BASE_TCONFDACONF1424 f on (f.BDCODQDACON = tFicha.BDCODQDACON and "
-              "f.BDCODTIPOCRE = tFicha.BDCODTIPOCRE and f.BDNUMCAMPODACON = tFicha.BDNUMCAMPO and f.BDCODCONFDACON = "
-              "q.BDCODCONFDACON) where (");
-  g << EmDc(TTextoSQL("tFicha.BDCODEMP"), prEmpresas) << ") and (tFicha.BDREFERENCIA >= " << prRefIni
-    << " and tFicha.BDREFERENCIA <= " << prRefFim
-    << ") order by tFicha.BDCODEMP, tFicha.BDREFERENCIA, q.BDCLASSIFICACAO, tFicha.BDCODTIPOCRE, f.BDNUMITEM, "
-       "tFicha.BDNUMCAMPO";
-  for (const auto& r : c.ConsultaSQL(g.Texto()))
-    F1424[{InteiroDc(r[0]), InteiroDc(r[1])}].push_back({Trim(TextoDeDc(r[2])), InteiroDc(r[3]), InteiroDc(r[4]), MoedaDeDc(r[5])});
+  // Fichas 14 and 24 by credit type, through their manager.
+  TComponent wDono(nullptr);
+  auto* w1424 = TOKA_EMP_TDACONGERREGF1424MGR::CreateMgr(&wDono, false);
+  TTextoSQL g;
+  g << EmDc(TTextoSQL("tFicha.BDCODEMP"), prEmpresas) << " and (tficha.BDREFERENCIA >= " << prRefIni
+    << " and tficha.bdreferencia <= " << prRefFim << ")";
+  w1424->GetValoresExportacaoDacon(g);
+  for (w1424->First(); !w1424->Eof(); w1424->Next())
+    F1424[{w1424->CampoInteiro("BDCODEMP"), w1424->CampoInteiro("BDREFERENCIA")}].push_back(
+        {Trim(w1424->CampoTexto("BDCLASSIFICACAO")), w1424->CampoInteiro("BDCODTIPOCRE"),
+         w1424->CampoInteiro("BDNUMITEM"), w1424->FieldByName("BDVALOR").AsCurrency()});
 }
 
 void TExportacaoDaconMGR::Execute() {
