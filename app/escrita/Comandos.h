@@ -186,6 +186,8 @@ TComando ComandoExportarDfc();
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();
 TComando ComandoEmpresaDmed();
+TComando ComandoExportarDacon();
+TComando ComandoEmpresaDacon();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -1359,6 +1359,7 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.push_back(ComandoEmpresaSocio());
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
   w.Comandos.push_back(ComandoEmpresaDmed());
+  w.Comandos.push_back(ComandoEmpresaDacon());
   w.Comandos.push_back({"mostrar",
                         "Mostra o cadastro de uma empresa, um campo por linha",
                         {{"--codigo", "Código da empresa", true}, wBanco},

@@ -621,6 +621,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDfc());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
+  w.Comandos.push_back(ComandoExportarDacon());
   w.Comandos.push_back(ComandoExportarRessarcimentoSt());
   return w;
 }

@@ -1,7 +1,7 @@
 -- Routines of the DACON: a deleted posting link takes its posting, a deleted header takes the rows of
 -- its tree (the registry's tables of kind 'DACON'), and the formulas of fichas 14/24 of a
 -- configuration with their quadro's type and classification.
--- Exercised by tests/export/federal/DaconTest.cpp.
+-- Exercised by tests/export/federal/DaconTest.cpp and DaconArquivoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -51,5 +51,19 @@ BEGIN
     SUSPEND;
   END
 END^
+
+-- The generated values of the DACON worksheets per company, reference, quadro and field: the three
+-- values of the main worksheet's rows, then the rows of ficha 30 with their revenue code and the
+-- participant's CNPJ (one value; the second and third empty). Read by the DACON file.
+CREATE OR ALTER VIEW VW_OKA_EMP_TDACONGERUNION (BDCODEMP, BDREFERENCIA, BDCODPERIODO, BDNUMCAMPO, BDCODQDACON,
+                                               BDVALOR, BDVALOR2, BDVALOR3, BDCODREC, BDCNPJ) AS
+  SELECT G.BDCODEMP, G.BDREFERENCIA, G.BDCODPERIODO, G.BDNUMCAMPO, G.BDCODQDACON, CAST(G.BDVALOR AS NUMERIC(18,4)),
+         CAST(G.BDVALOR2 AS NUMERIC(18,4)), CAST(G.BDVALOR3 AS NUMERIC(18,4)), CAST(NULL AS INTEGER),
+         CAST(NULL AS VARCHAR(20))
+  FROM OKA_EMP_TDACONGERREG G
+  UNION ALL
+  SELECT R.BDCODEMP, R.BDREFERENCIA, R.BDCODPERIODO, R.BDNUMCAMPO, R.BDCODQDACON, CAST(R.BDVALOR AS NUMERIC(18,4)),
+         CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), R.BDCODREC, R.BDCNPJPART
+  FROM OKA_EMP_TDACONGERRECEITA R^
 
 SET TERM ; ^

@@ -3,17 +3,26 @@
 // field, inactive rows, failing formulas), the accounting-link check, the block M exclusion both ways,
 // the completion passes of fichas 13/23, 14/24 and 30, the postings of PIS and COFINS and their
 // re-posting; and the scenario of the books: documents saved and imported by the kit's verbs, the
-// worksheet generated twice, re-posted, a month whose pass fails, another company.
+// worksheet generated twice, re-posted, a month whose pass fails, another company; and the DACON file
+// written from the generated worksheets (one file per company and month, checked by its structure), with
+// the DACON and DCTF parameter managers.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+#include "core/uUtil_YK.h"
+#include "export/federal/uExportacaoDaconMGR.h"
 #include "export/federal/uOKA_BASE_TCONFDACONDBMGR.h"
+#include "export/federal/uOKA_INT_TDACONDBMGR.h"
 #include "export/federal/uOKA_EMP_TDACONGERDBMGR.h"
 #include "export/federal/uOKA_EMP_TF1323A_DACONDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -24,7 +33,12 @@
 #include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/EstruturaDacon.h"
+#include "support/PastaTemporaria.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -714,4 +728,325 @@ TEST_F(DaconCenario, DocumentsOfTheKitAreAssessedOnceAfterASecondRunAndARepostin
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TDACONGERREG where BDCODEMP = 7"), 0);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TDACONGER where BDCODEMP = 9"), 1);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TDACONGERREG where BDCODEMP = 9"), 4);
+}
+
+// ---- the DACON file ---------------------------------------------------------------------------------
+
+namespace DaconTest_ {
+
+// The lines of a file written (CR LF separated).
+std::vector<std::string> LinhasArquivo(const std::string& prArquivo) {
+  std::ifstream in(prArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string t = ss.str();
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < t.size()) {
+    const size_t p = t.find("\r\n", i);
+    if (p == std::string::npos) {
+      w.push_back(t.substr(i));
+      break;
+    }
+    w.push_back(t.substr(i, p - i));
+    i = p + 2;
+  }
+  return w;
+}
+
+std::string Bytes(const std::string& prArquivo) {
+  std::ifstream in(prArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace DaconTest_
+
+class DaconArquivo : public Dacon {
+protected:
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    Dacon::SetUp();
+    FPasta = teste::PastaDoProcesso() / ("dacon-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(FPasta);
+    std::filesystem::create_directories(FPasta);
+    SQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81', BDLOGREMP = 'R', BDENDEMP = 'das Flores', BDNUMEMP = "
+        "'100', BDCODNATJUR = '2062', BDEMAILEMP = 'fiscal@empresa.com.br', BDFONEEMP = '(11) 3333-4444', BDDDDEMP = 11 "
+        "where BDCODEMP = 12");
+    SQL("update TEMPRESAS set BDCNPJEMP = '44.555.666/0001-77', BDCODCONTYK = 8 where BDCODEMP = 5");
+    SQL("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCRCCONT) values (1, 'Ana Contadora', "
+        "'111.444.777-35', 'SP-123456/O')");
+    SQL("update TEMPRESAS set BDCODCONTYK = 1 where BDCODEMP = 12");
+    SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (12, 1, '123.456.789-09')");
+    SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC) values (12, 1, 201201, "
+        "'Maria Sócia', 'TRUE')");
+    // The value fichas: 06A with three values, 08A, 15B with its zeroed items and 30 by CNPJ.
+    Quadro(6, "08A", 1);
+    Quadro(7, "15B", 1);
+    Campo(1, 1, 1, "VALORDACON('a')", "VALORDACON('a') * 2", "VALORDACON('a') * 3");
+    Campo(1, 2, 2, "VALORDACON('neg')");
+    Campo(6, 1, 1, "VALORDACON('b')", "1", "1");
+    Campo(7, 1, 1, "VALORDACON('c')", "VALORDACON('c')");
+    Campo(7, 2, 17, "VALORDACON('c')", "VALORDACON('c')");
+    Campo(30, 5, 5, "RETENCOESDACON()");
+    Campo(30, 6, 6, "");
+    Campo1424(14, 1, 1, 1, "VALORDACON('f14')");
+    CamposContabeis();
+    LinhasFicha30() = LinhaFicha30(13, 201301, "44.555.666/0001-77", 5952, "1", "10", 5952, "1");
+    ValoresDacon() = {{"a", 1000}, {"b", 50}, {"c", 70}, {"f14", 12.5}, {"neg", -3}, {"a@5@201212", 4444}};
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(FPasta);
+    Dacon::TearDown();
+  }
+  // The worksheets of the months of the period for the companies.
+  void ApuraMeses(std::vector<int> prEmpresas, int prRefIni, int prRefFim) {
+    Apura(prEmpresas, prRefIni, prRefFim);
+    ASSERT_EQ(Erros(), "");
+  }
+  // The export as the screen runs it: its files, read back.
+  std::unique_ptr<TExportacaoDaconMGR> Exporta(std::vector<int> prEmpresas, TDateTime prIni, TDateTime prFim,
+                                               TDadosDaconExp* prDados = nullptr, bool prRetificadora = false,
+                                               std::string prPasta = "") {
+    auto* wEdEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    wEdEmp->SetMultiplaSelecao(true);
+    wEdEmp->SetSelecionados(prEmpresas);
+    auto* wEdIni = new TEdit_Date_Padrao_KVT(FDono.get());
+    wEdIni->SetData(prIni);
+    auto* wEdFim = new TEdit_Date_Padrao_KVT(FDono.get());
+    wEdFim->SetData(prFim);
+    auto* wEdPasta = new TEdit(FDono.get());
+    wEdPasta->SetText(prPasta.empty() ? FPasta.string() : prPasta);
+    auto* wCk = new TCheckBox(FDono.get());
+    wCk->SetChecked(prRetificadora);
+    std::unique_ptr<TExportacaoDaconMGR> w(TExportacaoDaconMGR::CreateMgr(nullptr));
+    w->SetCodEmp(wEdEmp);
+    w->SetDataIni(wEdIni);
+    w->SetDataFim(wEdFim);
+    w->SetArquivo(wEdPasta);
+    w->SetRetificadora(wCk);
+    w->SetDadosDaconExp(prDados);
+    w->Execute();
+    return w;
+  }
+  std::string Nome(const char* prCNPJ, int prRef) {
+    return (FPasta / ("DACONMS-" + std::string(prCNPJ) + "-1-" + std::to_string(prRef) + "-NORMAL-2.IMP")).string();
+  }
+  std::vector<std::string> Registros(const std::vector<std::string>& prLinhas) {
+    std::vector<std::string> w;
+    for (const auto& l : prLinhas) w.push_back(l.substr(0, l[0] == 'T' ? 2 : 4));
+    return w;
+  }
+};
+
+TEST_F(DaconArquivo, NovemberToFebruaryGivesFourFilesPerCompanyWithTheExactFirstAndLastDaysTwiceAlike) {
+  LinhasFicha30() = LinhaFicha30(12, 201212, "11.222.333/0001-81", 5952, "10", "1000", 5952, "30");
+  LinhasFicha30() << " union all " << LinhaFicha30(12, 201212, "44.555.666/0001-77", 5952, "2", "200", 5952, "6");
+  ApuraMeses({5, 12}, 201211, 201302);
+  std::string wPrimeira;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    const size_t wAntes = FResp.Dialogos().size();
+    auto e = Exporta({5, 12}, EncodeDate(2012, 11, 10), EncodeDate(2013, 2, 20));
+    EXPECT_EQ(e->GetFalha(), "");
+    ASSERT_EQ(e->GetArquivosGravados().size(), 8u);
+    EXPECT_TRUE(e->GetArquivosComErro().empty());
+    for (int r : {201211, 201212, 201301, 201302})
+      for (const char* c : {"11222333000181", "44555666000177"}) {
+        const auto l = LinhasArquivo(Nome(c, r));
+        EXPECT_EQ(teste::ProblemasEstruturaDacon(l), std::vector<std::string>{}) << c << " " << r;
+      }
+    const auto n = LinhasArquivo(Nome("11222333000181", 201211));
+    ASSERT_GE(n.size(), 5u);
+    EXPECT_EQ(n[0].substr(0, 20), "DACONMS 000020120000");
+    EXPECT_EQ(n[1].substr(18, 23), "12012112012111020121130");
+    EXPECT_EQ(n[1].substr(25, 16), "2012111020121130");
+    EXPECT_EQ(LinhasArquivo(Nome("11222333000181", 201212))[1].substr(25, 16), "2012120120121231");
+    EXPECT_EQ(LinhasArquivo(Nome("11222333000181", 201302))[1].substr(25, 16), "2013020120130220");
+    // Configuration type 1: regime 1, credits 2.
+    EXPECT_EQ(n[1].substr(84, 2), "12");
+    // R02: the street type spelled out, R03: the responsible partner.
+    EXPECT_EQ(n[2].substr(179, 20), "RUA                 ");
+    EXPECT_EQ(n[3].substr(4, 11), "Maria Socia");
+    EXPECT_EQ(n[3].substr(154, 11), "12345678909");
+    EXPECT_EQ(n[3].substr(309, 13), "Ana Contadora");
+    EXPECT_EQ(n[3].substr(459, 26), "11144477735123456" + std::string(9, ' '));
+    // 06A: three columns of the fields; 14 by credit type; 15B: item 17 zeroed.
+    EXPECT_EQ(Registros(n), (std::vector<std::string>{"DACO", "R01 ", "R02 ", "R03 ", "R06A", "R06A", "R06A", "R14 ",
+                                                      "R15B", "T9"}));
+    EXPECT_EQ(n[4].substr(0, 36), "R06A11010000000010000000000000000300");
+    EXPECT_EQ(n[6].substr(8, 14), "00000000300000");
+    EXPECT_EQ(n[7].substr(0, 8), "R14 0111");
+    EXPECT_EQ(n[7].size(), 518u);
+    EXPECT_EQ(n[8].substr(8, 28), "0000000000700000000000000000");
+    EXPECT_EQ(n.back().substr(0, 5), "T9008");
+    // Ficha 30: two CNPJs of one code, sequences 001 and 002.
+    const auto d = LinhasArquivo(Nome("11222333000181", 201212));
+    std::vector<std::string> w30;
+    for (const auto& l : d)
+      if (l.compare(0, 4, "R30 ") == 0) w30.push_back(l.substr(0, 25));
+    EXPECT_EQ(w30, (std::vector<std::string>{"R30 00111222333000181" "5952", "R30 00244555666000177" "5952"}));
+    // The other company's own value in its December only.
+    EXPECT_EQ(LinhasArquivo(Nome("44555666000177", 201212))[4].substr(8, 14), "00000000444400");
+    EXPECT_EQ(d[4].substr(8, 14), "00000000100000");
+    // The negative amount: written without its sign and told.
+    bool wNegativo = false;
+    for (const std::string& a : e->GetAvisos()) wNegativo |= a.find("valor negativo") != std::string::npos;
+    EXPECT_TRUE(wNegativo);
+    // Company 5 has no responsible partner: told, its partner fields blank.
+    const auto c5 = LinhasArquivo(Nome("44555666000177", 201211));
+    EXPECT_EQ(c5[3].substr(4, 305), std::string(305, ' '));
+    // Its accountant code names none: the accountant fields blank too, never another one's.
+    EXPECT_EQ(c5[3].substr(309, 322), std::string(322, ' '));
+    bool wSemSocio = false, wSucesso = false;
+    for (size_t i = wAntes; i < FResp.Dialogos().size(); ++i) {
+      const auto& m = FResp.Dialogos()[i];
+      wSemSocio |= m.FMensagem == "Não há sócio cadastrado para esta empresa.";
+      wSucesso |= m.FMensagem == "Arquivo(s) exportado(s) com sucesso!";
+    }
+    EXPECT_TRUE(wSemSocio);
+    EXPECT_TRUE(wSucesso);
+    const std::string b = Bytes(Nome("11222333000181", 201212));
+    if (wVez == 0)
+      wPrimeira = b;
+    else
+      EXPECT_EQ(b, wPrimeira);
+  }
+  // The answers used stored as each company's parameters of the last month.
+  EXPECT_EQ(Num("select count(*) from OKA_INT_TDACON where BDREFERENCIA = 201302 and BDCODCONFDACON = 1"), 2);
+}
+
+TEST_F(DaconArquivo, TheConfigurationTypeChoosesTheFichasAndTheRegime) {
+  ApuraMeses({12}, 201305, 201305);
+  struct TCaso {
+    int Tipo;
+    std::vector<std::string> Registros;
+    const char* Regime;
+  };
+  const std::vector<TCaso> wCasos = {
+      {0, {"DACO", "R01 ", "R02 ", "R03 ", "R08A", "R08A", "R08A", "T9"}, "30"},
+      {2, {"DACO", "R01 ", "R02 ", "R03 ", "R06A", "R06A", "R06A", "R14 ", "R15B", "R15B", "T9"}, "22"},
+      {3, {"DACO", "R01 ", "R02 ", "R03 ", "R06A", "R06A", "R06A", "R14 ", "R15B", "T9"}, "11"},
+  };
+  for (const TCaso& c : wCasos) {
+    SQL("update OKA_BASE_TCONFDACON set BDTIPOCONFDACON = " + std::to_string(c.Tipo));
+    auto e = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 5, 31));
+    const auto l = LinhasArquivo(Nome("11222333000181", 201305));
+    EXPECT_EQ(Registros(l), c.Registros) << c.Tipo;
+    EXPECT_EQ(l[1].substr(84, 2), c.Regime) << c.Tipo;
+    EXPECT_EQ(teste::ProblemasEstruturaDacon(l), std::vector<std::string>{}) << c.Tipo;
+  }
+}
+
+TEST_F(DaconArquivo, AFileOfOnlyTheOpeningRecordsCountsThreeAndTheScreenAnswersAreStoredAtTheEndReference) {
+  // No worksheet: only header, R01 to R03 and T9. The screen's answers of a single company are used
+  // and stored; a run to 201305 updates the row of 201305 and keeps the one of 201301.
+  SQL("insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODCONFDACON, BDQUALIFICACAO) values (12, 1, "
+      "201301, 1, 4)");
+  SQL("insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODCONFDACON, BDQUALIFICACAO) values (12, 2, "
+      "201305, 1, 4)");
+  TDadosDaconExp d;
+  d.cbQUALIFICACAO = 2;
+  d.ckCONTRIBDEF = true;
+  auto e = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 5, 31), &d, true);
+  const auto l = LinhasArquivo(Nome("11222333000181", 201305));
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l.back().substr(0, 5), "T9003");
+  EXPECT_EQ(l.back().size(), 243u);
+  EXPECT_EQ(l[0].substr(20, 1), "1");
+  EXPECT_EQ(l[1].substr(71, 4), "0302");
+  EXPECT_EQ(l[1].substr(90, 1), "1");
+  EXPECT_EQ(Num("select BDQUALIFICACAO from OKA_INT_TDACON where BDCODEMP = 12 and BDREFERENCIA = 201305"), 2);
+  EXPECT_EQ(Num("select BDQUALIFICACAO from OKA_INT_TDACON where BDCODEMP = 12 and BDREFERENCIA = 201301"), 4);
+  EXPECT_EQ(Num("select count(*) from OKA_INT_TDACON"), 2);
+  EXPECT_EQ(Con().ValorSQL("select BDCONTRIBDEF from OKA_INT_TDACON where BDREFERENCIA = 201305").AsStringDef(), "TRUE");
+  // With several companies each takes its row in force at the end reference: 201306 → the 201305 row,
+  // not the first one.
+  auto e2 = Exporta({5, 12}, EncodeDate(2013, 6, 1), EncodeDate(2013, 6, 30));
+  EXPECT_EQ(LinhasArquivo(Nome("11222333000181", 201306))[1].substr(71, 4), "0302");
+}
+
+TEST_F(DaconArquivo, AFailedSaveOrAnUnknownConfigurationGiveNoSuccess) {
+  ApuraMeses({12}, 201305, 201306);
+  // The folder does not exist: no file, no success.
+  auto e = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 6, 30), nullptr, false, (FPasta / "falta").string());
+  EXPECT_TRUE(e->GetArquivosGravados().empty());
+  EXPECT_EQ(e->GetArquivosComErro().size(), 2u);
+  for (const auto& m : FResp.Dialogos()) EXPECT_NE(m.FMensagem, "Arquivo(s) exportado(s) com sucesso!");
+  // An error of the database stops the run: its message, no file, no success.
+  SQL("insert into OKA_EMP_TDACONGERRECEITA (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCNPJPART, BDCODQDACON, BDCODREC, "
+      "BDNUMCAMPO, BDVALOR) values (7, 12, 201305, '1', 30, 5952, 5, 1e300)");
+  const size_t wAntesErro = FResp.Dialogos().size();
+  auto x = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 6, 30));
+  EXPECT_EQ(x->GetFalha().rfind("Ocorreu um erro ao exportar o arquivo!\rErro: ", 0), 0u) << x->GetFalha();
+  EXPECT_TRUE(x->GetArquivosGravados().empty());
+  ASSERT_EQ(FResp.Dialogos().size(), wAntesErro + 1);
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem, x->GetFalha());
+  SQL("delete from OKA_EMP_TDACONGERRECEITA where BDCNPJPART = '1'");
+  // A configuration code that is not registered: the company is skipped with its reason.
+  SQL("update OKA_BASE_TEMPPARGER set BDCODCONFDACON = 77 where BDCODEMP = 12");
+
+  auto e2 = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 6, 30));
+  EXPECT_TRUE(e2->GetArquivosGravados().empty());
+  ASSERT_EQ(e2->GetEmpresasIgnoradas().size(), 1u);
+  EXPECT_NE(e2->GetEmpresasIgnoradas()[0].find("77"), std::string::npos);
+  for (const auto& m : FResp.Dialogos()) EXPECT_NE(m.FMensagem, "Arquivo(s) exportado(s) com sucesso!");
+}
+
+TEST_F(DaconArquivo, TheParameterManagersListTheirRowsAndTheDctfRowInForceByReference) {
+  SQL("insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODCONFDACON) values (12, 1, 201301, 1)");
+  SQL("insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA, BDCODCONFDACON) values (5, 1, 201301, 9)");
+  auto* p = TOKA_INT_TDACONMGR::CreateMgr(FDono.get(), false);
+  p->getConsulta(0);
+  EXPECT_EQ(p->RecordCount(), 1);
+  EXPECT_EQ(p->CampoTexto("BDDESCDACON"), "Lucro real");
+  p->getDadosExportacao(5);
+  EXPECT_EQ(p->RecordCount(), 1);
+  // A second row of one company and reference is refused.
+  EXPECT_THROW(SQL("insert into OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 2, 201301)"), Exception);
+  SQL("insert into OKA_INT_TDCTF (BDCODEMP, BDCODIGO, BDREFERENCIA, BDPJINATIVA, BDLEI12_973_2014, BDNUMRECIBO) "
+      "values (12, 1, 202301, 1, 3, '0012345678')");
+  SQL("insert into OKA_INT_TDCTF (BDCODEMP, BDCODIGO, BDREFERENCIA) values (12, 2, 202307)");
+  auto* d = TOKA_INT_TDCTFMGR::CreateMgr(FDono.get(), false);
+  for (auto [wRef, wEsperada] : std::vector<std::pair<int, int>>{{202305, 202301}, {202308, 202307}, {202212, 202301}}) {
+    d->getSelectMultiEmpresaRef(TTextoSQL("D.BDCODEMP in (12, 5)"), wRef);
+    std::unique_ptr<TDadosDCTFExp> r(d->GetConfiguracaoEmpresa(12));
+    EXPECT_TRUE(r->ConfiguracaoValida);
+    EXPECT_EQ(r->REFERENCIA, wEsperada) << wRef;
+    if (wEsperada == 202301) {
+      EXPECT_EQ(r->PJINATIVA, 1);
+      EXPECT_EQ(r->Lei12_973_2014, 3);
+      EXPECT_EQ(r->NUMRECIBO, "0012345678");
+    }
+    std::unique_ptr<TDadosDCTFExp> f(d->GetConfiguracaoEmpresa(5));
+    EXPECT_FALSE(f->ConfiguracaoValida);
+    EXPECT_EQ(f->CODEMP, 5);
+  }
+  d->getConsulta(12);
+  EXPECT_EQ(d->RecordCount(), 2);
+  EXPECT_EQ(d->CampoTexto("BDPJINATIVA"), "Sim");
+  EXPECT_EQ(d->CampoTexto("BDLEI12_973_2014"), "Não optante");
+}
+
+TEST_F(DaconArquivo, Ficha13AGivesOneLinePerCreditTypeWhenField14HasAnAmount) {
+  SQL("update OKA_BASE_TCONFDACONQ set BDCLASSIFICACAO = '13A' where BDCODQDACON = 13");
+  Campo(13, 1, 12, "0");
+  Campo(13, 14, 14, "VALORDACON('c13')");
+  ValoresDacon()["c13"] = 500;
+  SQL("insert into OKA_EMP_TF1323A_DACON (BDCODEMP, BDCHAVEF1323ADACON, BDCODORCREDDACON, BDCODTPCREDDACON, "
+      "BDREFERENCIA, BDCREDDESC, BDVLRCREDDESC) values (12, 1, 1, 2, 201305, 0, 700)");
+  ApuraMeses({12}, 201305, 201305);
+  auto e = Exporta({12}, EncodeDate(2013, 5, 1), EncodeDate(2013, 5, 31));
+  const auto l = LinhasArquivo(Nome("11222333000181", 201305));
+  std::vector<std::string> w;
+  for (const auto& x : l)
+    if (x.compare(0, 4, "R13A") == 0) {
+      w.push_back(x.substr(0, 38));
+      // The credit of the month in field 14, after field 1.
+      EXPECT_EQ(x.substr(38), "00000000000000" "00000000070000" "0000000000") << x;
+    }
+  EXPECT_EQ(w, (std::vector<std::string>{"R13A052013001" + std::string(24, ' ') + "2"}));
+  EXPECT_EQ(teste::ProblemasEstruturaDacon(l), std::vector<std::string>{});
 }

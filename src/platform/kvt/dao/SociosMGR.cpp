@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/SociosMGR.h"
 
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -16,6 +17,29 @@ bool TSociosMGR::AbreSocioResponsavel(int prCodEmp) {
   w << prCodEmp << " and s.bdresponsavelsoc = 'TRUE' order by s.bdcodsoc";
   CommandText(w.Texto());
   return !IsEmpty();
+}
+
+void TSociosMGR::GetSelectTodosSociosResponsaveis(const TTextoSQL& prCondicao, const TTextoSQL& prOrdem,
+                                                  bool prSoAtivos, int prReferencia) {
+  TTextoSQL w("select s.bdcodemp, s.bdcodsoc, s.bdnomsoc, s.bdcgcceisoc, s.BDDDDSOC as bdddsoc, s.bdtelressoc, "
+              "s.bddddfaxsoc, s.bdfaxsoc, s.bdemailsoc, s.bddatasaisoc from VW_EMPRESAS_TSOC_REF s where "
+              "upper(s.bdresponsavelsoc) = 'TRUE'");
+  if (!prCondicao.Vazio()) w << " and (" << prCondicao << ")";
+  if (prSoAtivos && prReferencia > 0) {
+    w << " and (s.bddatasaisoc is null or s.bddatasaisoc >= ";
+    w.Literal(FormatDateTime("yyyy-mm-dd", EncodeDate(prReferencia / 100, prReferencia % 100, 1))) << ")";
+  }
+  if (prOrdem.Vazio())
+    w << " order by s.bdcodemp, s.bdcodsoc";
+  else
+    w << " order by " << prOrdem;
+  CommandText(w.Texto());
+}
+
+bool TSociosMGR::LocalizaEmpresa(int prCodEmp) {
+  for (First(); !Eof(); Next())
+    if (CampoInteiro("BDCODEMP") == prCodEmp) return true;
+  return false;
 }
 
 }  // namespace escrita
