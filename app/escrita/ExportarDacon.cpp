@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/federal/uExportacaoDaconMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -124,19 +125,10 @@ int Dacon(const TValoresOpcoes& prOpcoes) {
   const bool wComFicha = prOpcoes.count("--ficha01") > 0;
   TDadosDaconExp wFicha;
   if (wComFicha) wFicha = LeFicha01(prOpcoes.at("--ficha01"));
-  const fs::path wPasta =
-      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "DACONMS.IMP").string(), "--pasta");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, wEmpresas);
-  ExigeBancoGravavel(wCon, "nenhum arquivo gravado.");
+  const TConexaoComando wConexao(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
 
   const TPastaTrabalho wTrabalho((wPasta / "dacon").string());
   TMensagensDacon wMensagens;
@@ -195,9 +187,8 @@ int Dacon(const TValoresOpcoes& prOpcoes) {
 // "empresa dacon": the ficha-01 answers of the company from a reference month on, with the DACON
 // configuration of its general parameters in force then.
 int EmpresaDacon(const TValoresOpcoes& prOpcoes) {
-  int wCod = 0, wDesde = 0;
-  if (!TryStrToInt(Trim(prOpcoes.at("--codigo")), wCod) || wCod <= 0)
-    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--codigo") + "\".");
+  const int wCod = LeEmpresa(prOpcoes, "--codigo");
+  int wDesde = 0;
   const std::string wDesdeTexto = Trim(prOpcoes.at("--desde"));
   if (wDesdeTexto.size() != 6 || !TryStrToInt(wDesdeTexto, wDesde) || wDesde % 100 < 1 || wDesde % 100 > 12)
     throw EUsoComando("Referência inválida em --desde: \"" + wDesdeTexto + "\" (AAAAMM).");
