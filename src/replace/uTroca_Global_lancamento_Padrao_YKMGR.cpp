@@ -7,11 +7,13 @@
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoDataServico.h"
+#include "platform/enlace/servidor/LogEvent.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -107,6 +109,61 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaParcelamento() const
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PAR";
 }
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRet() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "RET";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRetINSS() const {
+  return FTipoLancamento == tltEntrada ? std::string() : GetTabelaMovimentoDed();
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoDed() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "DED";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaLancPR() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PR";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocIni() const {
+  return GetSufixo().empty() ? std::string() : "BDNUMDOCINI";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocFim() const {
+  // The incoming entries and the services received have one number.
+  if (FTipoLancamento == tltEntrada || FTipoLancamento == tltServicoRecebido) return "BDNUMDOCINI";
+  return GetSufixo().empty() ? std::string() : "BDNUMDOCFIM";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoValor() const {
+  return GetSufixo().empty() ? std::string() : "BDVALORNOTA";
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::AlteraCondicaoPagamento() const {
+  if (!FParcelaAutomatica && Trim(FPagamento.De) == Trim(FPagamento.Para)) return false;
+  return !Trim(FPagamento.De).empty() && !Trim(FPagamento.Para).empty();
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetUFEmpresa() {
+  const auto r = Conexao().ConsultaSQL("SELECT SP.BDSIGLAUF FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                       std::to_string(GetReferenciaTroca()) + ", " + std::to_string(FEmpresa) +
+                                       ", NULL) SP");
+  return r.empty() ? std::string() : AnsiUpperCase(Trim(r[0][0].AsStringDef()));
+}
+
+int TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaTroca() const {
+  // The reference the company is worked at; without one, the month of the period's end.
+  if (TAmbiente::GetReferenciaAtual() > 0) return TAmbiente::GetReferenciaAtual();
+  int a = 0, m = 0, d = 0;
+  const TDateTime x = FDataFim.IsEmpty() ? FDataIni : FDataFim;
+  if (x.IsEmpty()) return 0;
+  DecodeDate(x, a, m, d);
+  return a * 100 + m;
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoTol() const {
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "BDCHAVE" + s;
@@ -127,7 +184,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt(const std::string& prColuna, const std::string& prDe) {
   const std::string d = Trim(prDe);
-  if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " IS NULL))";
+  if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " is null))";
   const std::string n = SoNumeros(d).substr(0, 18);
   return "(" + prColuna + " = " + std::to_string(std::stoll(n.empty() ? "0" : n)) + ")";
 }
@@ -152,6 +209,10 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetIntNull(const std::string&
   return std::to_string(std::stoll(d));
 }
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetIntNullCombo(int prIndice) {
+  return prIndice < 0 ? std::string(" is NULL ") : " = " + std::to_string(prIndice);
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetWhereChaveBetween(const std::string& prAlias,
                                                                        const std::string& prColuna,
                                                                        bool prAndNoFim) const {
@@ -161,7 +222,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetWhereChaveBetween(const st
          (prAndNoFim ? " and " : "");
 }
 
-std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca /*prTipoCampo*/,
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
                                                                            const std::string& prAlias,
                                                                            bool /*prIgnoraProdutos*/) {
   using namespace uTroca_Global_lancamento_Padrao_YKMGR_;
@@ -173,7 +234,35 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   if (!FDataFim.IsEmpty()) w = GetCondicaoAnd(w, d + " <= " + DataSQL(FDataFim));
   if (FTipoLancamento == tltServicoEmitido) w = GetCondicaoAnd(w, "COALESCE(" + p + "BDTIPLAN, 0) = 0");
   if (FTipoLancamento == tltServicoRecebido) w = GetCondicaoAnd(w, p + "BDTIPLAN = 1");
+  // The document numbers: services compare them as numbers (their numbers may hold other text).
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  auto wNumero = [&](const std::string& prColuna) {
+    return wServico ? "CAST(" + p + prColuna + " as numeric(15,0))" : p + prColuna;
+  };
+  const std::string wIni = SoNumeros(Trim(FNUMDOCINI)).substr(0, 15);
+  const std::string wFim = SoNumeros(Trim(FNUMDOCFIM)).substr(0, 15);
+  if (!wIni.empty())
+    w = GetCondicaoAnd(w, wNumero(GetCampoNumDocIni()) + " >= " + std::to_string(std::stoll(wIni)));
+  else
+    w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_DOC_TROCA_GLOBAL(" + wNumero(GetCampoNumDocIni()) +
+                              ")) = 'TRUE' ");
+  if (!wFim.empty()) w = GetCondicaoAnd(w, wNumero(GetCampoNumDocFim()) + " <= " + std::to_string(std::stoll(wFim)));
+  // The payment condition: the filter's until the payment condition is replaced, the replaced one
+  // after it (when the filter stood for the de condition).
+  if (FPagamentoFiltro >= 0) {
+    int wCond = FPagamentoFiltro;
+    if (prTipoCampo != tcaPagamento && FTrocouPagamento && AlteraCondicaoPagamento() &&
+        std::to_string(FPagamentoFiltro) == Trim(FPagamento.De))
+      wCond = static_cast<int>(std::stoll(SoNumeros(FPagamento.Para).empty() ? "0" : SoNumeros(FPagamento.Para)));
+    w = GetCondicaoAnd(w, p + "BDCONDPGTO = " + std::to_string(wCond));
+  }
   if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
+  w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  // The values, inclusive.
+  const std::string v = p + GetCampoValor();
+  if (FVlrIgualA > Currency()) w = GetCondicaoAnd(w, v + " = " + FVlrIgualA.ToString('.'));
+  if (FVlrMenorQue > Currency()) w = GetCondicaoAnd(w, v + " <= " + FVlrMenorQue.ToString('.'));
+  if (FVlrMaiorQue > Currency()) w = GetCondicaoAnd(w, v + " >= " + FVlrMaiorQue.ToString('.'));
   return w;
 }
 
@@ -231,6 +320,13 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AddStatus(const std::string& prWhere
   for (int i = 0; i < w.Count(); ++i) FScriptUpdate.push_back(w[i]);
 }
 
+void TTroca_Global_lancamento_Padrao_YKMGR::GetLogAcaoAuxiliar() {
+  if (FTrocaAbortada == 0 || FMensagemTrocaAbortada.empty()) return;
+  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global",
+                              {StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
+                                   (FTrocaAbortada == 2 ? "   Não" : "   Sim")});
+}
+
 void TTroca_Global_lancamento_Padrao_YKMGR::Progresso(const std::string& prTexto) {
   if (FStatusProcesso) FStatusProcesso->setPrimaryStatusLabel(prTexto);
 }
@@ -248,7 +344,23 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
     }
   }
   FChaveMin = FChaveMax = 0;
+  FTrocouPagamento = false;
   TConexaoBanco& c = Conexao();
+  // A company of Santa Catarina works at its competence from the first statement on.
+  if (GetUFEmpresa() == "SC") {
+    const std::string w = "EXECUTE PROCEDURE SP_SETA_COMPETENCIA(" + std::to_string(GetReferenciaTroca()) + ")";
+    c.ExecSQL(w);
+    FScriptUpdate.push_back(w);
+  }
+  // The documents and participants chosen one by one, for the filter procedures.
+  c.ExecSQL("delete from TMP_TPLANO_TROCA_DOC");
+  for (const std::string& d : FDocumentosIniciais) {
+    const std::string n = SoNumeros(Trim(d)).substr(0, 15);
+    if (!n.empty()) c.ExecSQL("insert into TMP_TPLANO_TROCA_DOC (BDNUMDOCINI) values ('" + std::to_string(std::stoll(n)) + "')");
+  }
+  c.ExecSQL("delete from TMP_TPLANO_TROCA_TER");
+  for (int t : FParticipantesLista)
+    c.ExecSQL("insert into TMP_TPLANO_TROCA_TER (BDCODTER) values (" + std::to_string(t) + ")");
   for (const char* t : {"delete from TMP_OKA_EMP_TMOVTROCA", "delete from TMP_OKA_EMP_TMOVTROCA_ONLINE",
                         "delete from TMP_OKA_EMP_TMOVTROCA_CFOP", "delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO"})
     c.ExecSQL(t);
@@ -259,12 +371,38 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
   FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
   FChaveMin = r.empty() ? 0 : static_cast<int>(r[0][1].AsInt64Def());
   FChaveMax = r.empty() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+  if (FQtdSelecionados > 0) VerificaTrocaPrazo();
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {
+  // Only a change of on-credit entries: their installments (and settlements) go.
+  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2) return;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wFiltro = "(mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+                              GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) ";
+  const auto r = Conexao().ConsultaSQL(
+      "SELECT FIRST 1 mov.bdCHAVE, pgto.bdDATAPGTOPAR FROM " + GetTabelaMovimento() + " mov JOIN " +
+      GetTabelaParcelamento() + "PGTO pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (mov.bdCONDPGTO = 1) AND "
+      "(pgto.bdVALORPGTOPAR > 0) AND (pgto.bdDATAPGTOPAR IS NOT NULL) AND " + wFiltro +
+      "UNION ALL SELECT FIRST 1 mov.bdCHAVE, NULL AS bdDATAPGTOPAR FROM " + GetTabelaMovimento() + " mov JOIN " +
+      GetTabelaParcelamento() + " pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (mov.bdCONDPGTO = 1) AND " +
+      wFiltro);
+  if (r.empty()) return;
+  Pergunta(r[0][1].IsNull() ? "Existem parcelas vinculadas aos documentos filtrados, caso prossiga as parcelas serão "
+                              "excluídas!\rDeseja continuar a troca?"
+                            : "Existem parcelas baixadas vinculadas aos documentos filtrados, caso prossiga as parcelas e "
+                              "suas baixas serão excluídas!\rDeseja continuar a troca?");
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate() {
   // Every header of the filter is marked as touched by a global replace.
   FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTIPO = 131 where " +
                           GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
+  ScriptCondicaoPagamento();
+  if (!GetTabelaMovimentoRet().empty()) ScriptRetencoes();
+  if (!GetTabelaLancPR().empty()) ScriptProdutorRural();
 }
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
@@ -290,6 +428,11 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   BeforeExecute();
   if (GetExisteInconsistencia()) {
     FMensagem = GetMensagemInconsistencia();
+    // The decision that stopped the run is recorded, alone.
+    if (FTrocaAbortada == 2) {
+      wTransacao.Rollback();
+      GetLogAcaoAuxiliar();
+    }
     return false;
   }
   if (FQtdSelecionados == 0) {
@@ -309,6 +452,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   }
   Progresso("Aplicando contabilização, aguarde...");
   try {
+    SetDadosParcelamentoAutomatico();
     AposScript();
   } catch (const EInterrompido&) {
     throw;
@@ -322,6 +466,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   }
   // A Ctrl-C meanwhile leaves everything as it was.
   if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
+  GetLogAcaoAuxiliar();
   wTransacao.Commit();
   FMensagem = "Troca realizada com sucesso!";
   return true;

@@ -1,0 +1,280 @@
+// The statements of the pairs every kind of entry shares: the payment condition (with its status
+// history and the installments it removes), the withholding family (withholding nature, receipt
+// codes and natures of income, in the withholding and deduction rows) and the rural-producer family
+// (property, launch type, movement type and bank account of the rural-producer rows).
+
+#include <cstdio>
+
+#include "core/uUtil_YK.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
+
+namespace escrita {
+
+namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_ {
+
+// The digits of a code typed, as a number's text; empty for none.
+std::string CodigoFamilia(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto)).substr(0, 18);
+  if (d.empty()) return {};
+  return std::to_string(std::stoll(d));
+}
+
+int IndiceFamilia(const std::string& prTexto) {
+  const std::string d = CodigoFamilia(prTexto);
+  return d.empty() ? -1 : static_cast<int>(std::stoll(d));
+}
+
+// The caption of a payment condition, as the payment combos show it.
+std::string TextoCondicaoPagamento(int prIndice) {
+  switch (prIndice) {
+    case 0: return "À vista";
+    case 1: return "A prazo";
+    case 2: return "Outros";
+    default: return {};
+  }
+}
+
+// A side empty on the screen: no text, or a code 0.
+bool VazioFamilia(const std::string& prTexto) { return CodigoFamilia(prTexto).empty() || CodigoFamilia(prTexto) == "0"; }
+
+}  // namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_
+
+using namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_;
+
+// ---- tests of the families
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::ExisteTrocaEmBrancoRetencao() const {
+  for (const TParTroca* p : {&FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS, &FReceitaCSLL, &FReceitaINSS})
+    if (p->Pedido() && VazioFamilia(p->De)) return true;
+  return false;
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::AplicaTrocaLancPR() const {
+  return FImovelPR.Pedido() && FLancamentoPRDe != FLancamentoPRPara && FTipoMovPRDe != FTipoMovPRPara;
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::ExisteTrocaEmBrancoPR() const {
+  return AplicaTrocaLancPR() && VazioFamilia(FImovelPR.De) && FLancamentoPRDe <= 0 && FTipoMovPRDe < 0;
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetDeveContabilizarPR() const {
+  return FImovelPR.Pedido() || FContaBancariaPR.Pedido() || FLancamentoPRDe != FLancamentoPRPara ||
+         FTipoMovPRDe != FTipoMovPRPara;
+}
+
+// ---- payment condition
+
+void TTroca_Global_lancamento_Padrao_YKMGR::ScriptCondicaoPagamento() {
+  if (!AlteraCondicaoPagamento()) return;
+  const int wDe = IndiceFamilia(FPagamento.De);
+  const int wPara = IndiceFamilia(FPagamento.Para);
+  if (wDe < 0 || wDe > 2 || wPara < 0 || wPara > 2)
+    throw Exception("Troca global recusada: condição de pagamento \"" + Trim(FPagamento.De) + "\" → \"" +
+                    Trim(FPagamento.Para) + "\" inválida (0 à vista, 1 a prazo, 2 outros).");
+  const std::string e = std::to_string(FEmpresa);
+  // Going on credit leaves the entries pending: from cash with justification 2, from other with 3.
+  if (wPara == 1 && (wDe == 0 || wDe == 2))
+    AddStatus(GetCondCampoInt("MOV.BDCONDPGTO", std::to_string(wDe)) + " AND " +
+                  GetCondicoesSQLCabecalho(tcaPagamento, "MOV", false),
+              wDe == 0 ? 2 : 3, TextoCondicaoPagamento(wDe), TextoCondicaoPagamento(wPara));
+  // The entries whose condition changes, with the new one (their installments are removed after the
+  // script, unless they go on credit keeping them).
+  FScriptUpdate.push_back(TTrocaTemp::GetInsertParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wDe, wPara, "1",
+                                                                 GetTabelaMovimento(), 0));
+  if (FParcelaAutomatica && wPara == 1)
+    FScriptUpdate.push_back("update TMP_OKA_EMP_TMOVTROCA_CONDPGTO set BDMANTERPARCELAS = 'TRUE' where BDCODEMP = " + e);
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " set BDCONDPGTO = " + std::to_string(wPara) + " where " +
+                          GetCondCampoInt("BDCONDPGTO", std::to_string(wDe)) + " AND " +
+                          GetWhereChaveBetween("", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaPagamento, "", false));
+  FTrocouPagamento = true;
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {
+  if (!AlteraCondicaoPagamento() || GetTabelaParcelamento().empty()) return;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPar = GetTabelaParcelamento();
+  // The installments that go take their settlements with them: the settlements' links (and, through
+  // them, their postings), their rural-producer rows and the settlements themselves.
+  const std::string wVai = "exists (select 1 from TMP_OKA_EMP_TMOVTROCA_CONDPGTO c where c.BDCODEMP = %e and "
+                           "c.BDCHAVE = %k and ((c.BDCONDPGTOPARA <> 1) or (c.BDMANTERPARCELAS <> 'TRUE')))";
+  auto wCondicao = [&](const std::string& prEmpresa, const std::string& prChave) {
+    return StringReplace(StringReplace(wVai, "%e", prEmpresa, {rfReplaceAll}), "%k", prChave, {rfReplaceAll});
+  };
+  std::vector<std::string> w;
+  w.push_back("delete from TOL_" + wPar + "PGTO tol where tol.BDCODEMP = " + e + " and " +
+              wCondicao("tol.BDCODEMP", "tol.BDCHAVELAN"));
+  w.push_back("delete from " + wPar + "PGTO_PR x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
+  w.push_back("delete from " + wPar + "PGTO x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
+  const std::string wDelete = TTrocaTemp::GetDeleteParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wPar, 0);
+  if (!wDelete.empty()) w.push_back(wDelete);
+  const std::string wErro = Executa_Script(w, true);
+  if (!wErro.empty()) throw Exception(wErro);
+}
+
+// ---- withholding family
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicaoValidadeNatRend(const std::string& prTributo,
+                                                                              const std::string& prAlias) {
+  const TParTroca* p = prTributo == "PIS"      ? &FNatRendPIS
+                       : prTributo == "COFINS" ? &FNatRendCOFINS
+                       : prTributo == "CSLL"   ? &FNatRendCSLL
+                       : prTributo == "IRRF"   ? &FNatRendIRRF
+                                               : nullptr;
+  if (!p || CodigoFamilia(p->Para).empty()) return {};
+  const auto r = Conexao().ConsultaSQL("select BDDATAINI, BDDATAFIM from OKA_BASE_TNATREND where BDCODNATREND = " +
+                                       CodigoFamilia(p->Para));
+  if (r.empty()) return {};
+  const std::string d = GetCampoData(prAlias);
+  std::string w;
+  auto wData = [](const TDateTime& prData) {
+    int a = 0, m = 0, dd = 0;
+    DecodeDate(prData, a, m, dd);
+    char b[16];
+    std::snprintf(b, sizeof b, "'%04d-%02d-%02d'", a, m, dd);
+    return std::string(b);
+  };
+  if (!r[0][0].IsNull()) w = GetCondicaoAnd(w, d + " >= " + wData(r[0][0].AsDateTime()));
+  if (!r[0][1].IsNull()) w = GetCondicaoAnd(w, d + " <= " + wData(r[0][1].AsDateTime()));
+  return w;
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::ScriptParFilho(const std::string& prTabela, const std::string& prColuna,
+                                                           const TParTroca& prPar, const std::string& prTributoNatRend) {
+  if (!prPar.Pedido() || prTabela.empty()) return;
+  std::string wCabecalho = GetCondicoesSQLCabecalho(tcaNenhum, "", false);
+  // A nature of income reaches only the entries dated inside its validity (that statement alone).
+  if (!prTributoNatRend.empty()) wCabecalho = GetCondicaoAnd(wCabecalho, GetCondicaoValidadeNatRend(prTributoNatRend, ""));
+  const std::string wPara = CodigoFamilia(prPar.Para);
+  FScriptUpdate.push_back("UPDATE " + prTabela + " SET " + prColuna + " = " + GetIntNull(wPara) + " where " +
+                          GetCondCampoInt(prColuna, CodigoFamilia(prPar.De)) + " AND (BDCODEMP = " +
+                          std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("", "BDCHAVE", true) +
+                          "(bdchave in ( select BDCHAVE FROM " + GetTabelaMovimento() + " WHERE " + wCabecalho + "))");
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::IncluiRegistrosRetencao() {
+  const std::string wCabecalho = GetCondicoesSQLCabecalho(tcaNenhum, "mov", false);
+  auto wInsere = [&](const std::string& prTabela) {
+    FScriptUpdate.push_back("insert into " + prTabela + "(BDCODEMP,BDCHAVE) select mov.bdcodemp,mov.bdchave from " +
+                            GetTabelaMovimento() + " mov where " + GetWhereChaveBetween("mov", "BDCHAVE", true) +
+                            wCabecalho + " AND ( not exists( select ret.bdcodemp from " + prTabela +
+                            " ret where (mov.bdcodemp = ret.bdcodemp) AND (mov.BDCHAVE = ret.bdchave) ) )");
+  };
+  wInsere(GetTabelaMovimentoRet());
+  if (FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido) wInsere(GetTabelaMovimentoDed());
+  // An INSS code from empty also needs the deduction rows of the outgoing entries.
+  if (FTipoLancamento == tltSaida && FReceitaINSS.Pedido() && VazioFamilia(FReceitaINSS.De))
+    wInsere(GetTabelaMovimentoDed());
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::ScriptRetencoes() {
+  const std::string wRet = GetTabelaMovimentoRet();
+  // The incoming entries keep no withholding nature.
+  if (FNaturezaRetencao.Pedido() && FTipoLancamento == tltEntrada)
+    throw Exception("Troca global recusada: as entradas não têm natureza da retenção.");
+  if (FReceitaINSS.Pedido() && GetTabelaMovimentoRetINSS().empty())
+    throw Exception("Troca global recusada: o código de receita do INSS retido é só de saídas e serviços.");
+  if (ExisteTrocaEmBrancoRetencao()) IncluiRegistrosRetencao();
+  ScriptParFilho(wRet, "BDCODIND_NAT_RET", FNaturezaRetencao);
+  ScriptParFilho(wRet, "BDCODRECPIS", FReceitaPIS);
+  ScriptParFilho(wRet, "BDCODRECCOFINS", FReceitaCOFINS);
+  ScriptParFilho(wRet, "BDCODRECCSOCIAL", FReceitaCSLL);
+  ScriptParFilho(GetTabelaMovimentoRetINSS(), "BDCODRECINSS", FReceitaINSS);
+  ScriptParFilho(wRet, "BDNATRENDPIS", FNatRendPIS, "PIS");
+  ScriptParFilho(wRet, "BDNATRENDCOFINS", FNatRendCOFINS, "COFINS");
+  ScriptParFilho(wRet, "BDNATRENDCSLL", FNatRendCSLL, "CSLL");
+  // The IRRF nature of income of services lives in their items.
+  if (wRet == "OKA_EMP_TMOVSERRET")
+    ScriptParFilho("OKA_EMP_TMOVSERITENS", "BDNATRENDIR", FNatRendIRRF, "IRRF");
+  else
+    ScriptParFilho(wRet, "BDNATRENDIRRF", FNatRendIRRF, "IRRF");
+}
+
+// ---- rural-producer family
+
+void TTroca_Global_lancamento_Padrao_YKMGR::DeletarRegistrosPRVazio() {
+  const std::string o = GetWhereOrdemPR();
+  FScriptUpdate.push_back(" DELETE FROM " + GetTabelaLancPR() + " PR  WHERE " + GetWhereChaveBetween("", "BDCHAVE", true) +
+                          "(bdchave in ( select BDCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+                          GetCondicoesSQLCabecalho(tcaNenhum, "", false) + " )) " +
+                          (o.empty() ? std::string() : " and (" + o + ") ") +
+                          " AND (PR.BDCODEMP = " + std::to_string(FEmpresa) + ") AND BDCODIMOVRUR IS NULL "
+                          " AND BDTIPMOV IS NULL AND BDCTACOR IS NULL  AND BDTIPLAN IS NULL AND BDTIPDOC IS NULL ");
+}
+
+std::vector<int> TTroca_Global_lancamento_Padrao_YKMGR::ValidarContaPRCodNat() {
+  // The natures the items will have after the replace, of the selected entries not on credit.
+  const std::string e = std::to_string(FEmpresa);
+  const auto wPlano = Conexao().ConsultaSQL("SELECT SP.BDCODPLANOONLINE, SP.BDCODPLAPADRAO FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                            std::to_string(GetReferenciaTroca()) + ", " + e + ", NULL) SP");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return {};
+  const std::string wPlanoOnline = std::to_string(wPlano[0][0].AsInt64Def());
+  const std::string wPlanoContas = std::to_string(wPlano[0][1].AsInt64Def());
+  const auto r = Conexao().ConsultaSQL(
+      "SELECT DISTINCT i.BDCODNAT, mov.BDCONDPGTO FROM " + GetTabelaMovimento() + " mov JOIN " + GetTabelaItens() +
+      " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE) JOIN TMP_OKA_EMP_TMOVTROCA tmp ON "
+      "(tmp.bdCODEMP = mov.bdCODEMP AND tmp.bdCHAVE = mov.bdCHAVE) JOIN OKA_BASE_TNATOP NAT ON NAT.BDCODNAT = i.BDCODNAT "
+      "WHERE " + GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND "
+      "(NAT.BDCONTABILIZA = 'TRUE') AND (COALESCE(mov.BDCONDPGTO, 0) <> 1)");
+  std::vector<int> w;
+  for (const auto& l : r) {
+    const int wNat = static_cast<int>(l[0].AsInt64Def());
+    // The provision account of the nature's value: credit for the natures of entries (1 to 3),
+    // debit for the others; of the "other" formula for condition 2.
+    const std::string wFormula = (l[1].AsInt64Def() == 2 ? "NATOLAN(" : "NATVLAN(") + std::to_string(wNat) + ")";
+    const std::string wConta = std::to_string(wNat).substr(0, 1) <= "3" ? "BDCONTACREDPROV" : "BDCONTADEBPROV";
+    const auto c = Conexao().ConsultaSQL(
+        "SELECT FIRST 1 1 FROM TCONF_CONTAS_ONLINE o JOIN PLANOS_TPLA p ON (p.BDCODTPLA = o." + wConta +
+        ") WHERE o.BDCODPLANOONLINE = " + wPlanoOnline + " AND o.BDFORMULA = '" + wFormula +
+        "' AND p.BDCODPLAPADRAO = " + wPlanoContas + " AND (UPPER(p.BDCTACAIXAPR) = 'TRUE' OR UPPER(p.BDCTABANCOPR) = 'TRUE')");
+    if (!c.empty()) w.push_back(wNat);
+  }
+  return w;
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::IncluiRegistrosPR() {
+  if (!ExisteTrocaEmBrancoPR() || GetTabelaItens().empty()) return;
+  const std::vector<int> wNaturezas = ValidarContaPRCodNat();
+  if (wNaturezas.empty()) return;
+  std::string wLista;
+  for (int n : wNaturezas) wLista += (wLista.empty() ? "" : ",") + std::to_string(n);
+  const std::string t = GetTabelaLancPR();
+  FScriptUpdate.push_back("insert into " + t + " (BDCODEMP,BDCHAVE,BDCODTER, BDTIPDOC,BDORDEM ) select mov.BDCODEMP,"
+                          "mov.BDCHAVE,mov.BDCODTER, 0 ,I.BDORDEM  from " + GetTabelaMovimento() + " mov JOIN " +
+                          GetTabelaItens() + " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE)  where "
+                          "I.BDCODNAT IN (" + wLista + ") AND COALESCE(mov.BDCONDPGTO, 0) <> 1 AND " +
+                          GetWhereChaveBetween("mov", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaNenhum, "mov", false) +
+                          " AND not exists( select PR.bdcodemp from " + t + " PR where (mov.bdcodemp = PR.bdcodemp) AND "
+                          "(mov.BDCHAVE = PR.bdchave) AND (I.BDORDEM = PR.BDORDEM)  )");
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::ScriptProdutorRural() {
+  if (!GetDeveContabilizarPR()) return;
+  const std::string t = GetTabelaLancPR();
+  if (AplicaTrocaLancPR()) DeletarRegistrosPRVazio();
+  IncluiRegistrosPR();
+  const std::string o = GetWhereOrdemPR();
+  // Only the entries that are not on credit are touched.
+  auto wPar = [&](const std::string& prSet, const std::string& prDe) {
+    FScriptUpdate.push_back("UPDATE " + t + " PR SET " + prSet + " where " + prDe + " AND (BDCODEMP = " +
+                            std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("", "BDCHAVE", true) +
+                            "(bdchave in ( select BDCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+                            GetCondicoesSQLCabecalho(tcaNenhum, "", false) + " AND COALESCE(BDCONDPGTO, 0) <> 1  )) " +
+                            (o.empty() ? std::string() : " and (" + o + ") "));
+  };
+  if (FImovelPR.Pedido())
+    wPar("BDCODIMOVRUR = " + GetIntNull(CodigoFamilia(FImovelPR.Para)),
+         GetCondCampoInt("BDCODIMOVRUR", CodigoFamilia(FImovelPR.De)));
+  if (FLancamentoPRDe != FLancamentoPRPara)
+    wPar("BDTIPLAN = " + (FLancamentoPRPara <= 0 ? std::string("NULL") : std::to_string(FLancamentoPRPara - 1)),
+         " BDTIPLAN " + GetIntNullCombo(FLancamentoPRDe - 1));
+  if (FTipoMovPRDe != FTipoMovPRPara)
+    wPar("BDTIPMOV = " + (FTipoMovPRPara < 0 ? std::string("NULL") : std::to_string(FTipoMovPRPara)),
+         " BDTIPMOV " + GetIntNullCombo(FTipoMovPRDe));
+  if (FContaBancariaPR.Pedido())
+    wPar("BDCTACOR = " + GetIntNull(CodigoFamilia(FContaBancariaPR.Para)),
+         GetCondCampoInt("BDCTACOR", CodigoFamilia(FContaBancariaPR.De)));
+}
+
+}  // namespace escrita
