@@ -199,6 +199,16 @@ protected:
   std::string GetCondicaoValidadeNatRend(const std::string& prTributo, const std::string& prAlias);
   // An extra condition on the rural-producer rows (alias PR); empty here.
   virtual std::string GetWhereOrdemPR() const { return {}; }
+  // ---- import batch under review ----
+  // Whether the header row passes the filters this class holds (document numbers, payment
+  // condition, participant list, values).
+  bool GetCondicoesDaoComum(TDAOFactory& prMovimento);
+  // The shared pairs applied to the header row (in edit state) and its aggregated child rows: the
+  // payment condition, the INSS code of the deductions, the withholding codes and natures of income
+  // (a header without a withholding or deduction row gets one first).
+  void AplicaTrocaDaoComum(TDAOFactory& prMovimento);
+  // The installment rows of the header row go.
+  void DeletaParcelamentoDao(TDAOFactory& prMovimento);
   // Installments and settlements after the script, in the run's transaction: the installments of the
   // entries whose payment condition changed go (unless they go on credit keeping them) and the
   // automatic installments are generated again.

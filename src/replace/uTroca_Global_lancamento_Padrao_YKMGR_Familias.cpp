@@ -278,3 +278,143 @@ void TTroca_Global_lancamento_Padrao_YKMGR::ScriptProdutorRural() {
 }
 
 }  // namespace escrita
+
+// ---- import batch under review
+
+namespace escrita {
+
+namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_ {
+
+TDAOFactory* AgregadoFamilia(TDAOFactory& prDAO, const char* prClasse) {
+  for (TDAOFactory* d : prDAO.GetAggregates())
+    if (d && d->InheritsFrom(prClasse)) return d;
+  return nullptr;
+}
+
+int InteiroFamilia(TDAOFactory& prDAO, const char* prCampo) {
+  TField* f = prDAO.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// Whether prFilho's current row belongs to the header (prEmpresa, prChave).
+bool DoCabecalho(TDAOFactory& prFilho, int prEmpresa, int prChave) {
+  return InteiroFamilia(prFilho, "BDCODEMP") == prEmpresa && InteiroFamilia(prFilho, "BDCHAVE") == prChave;
+}
+
+// The header's row of prFilho, appended with company and key when it has none.
+void GaranteLinhaFilha(TDAOFactory& prFilho, int prEmpresa, int prChave) {
+  for (prFilho.First(); !prFilho.Eof(); prFilho.Next())
+    if (DoCabecalho(prFilho, prEmpresa, prChave)) return;
+  prFilho.Append();
+  prFilho.FN("BDCODEMP").SetAsInteger(prEmpresa);
+  prFilho.FN("BDCHAVE").SetAsInteger(prChave);
+  prFilho.Post();
+}
+
+// The column prCampo of the current row takes para when it holds de (an empty de: null or 0).
+void TrocaCodigoLinha(TDAOFactory& prFilho, const char* prCampo, const TParTroca& prPar) {
+  if (!prPar.Pedido()) return;
+  TField* f = prFilho.FindField(prCampo);
+  if (!f) return;
+  const std::string wDe = CodigoFamilia(prPar.De);
+  const bool wIgual = wDe.empty() || wDe == "0" ? (f->IsNull() || f->AsInteger() == 0)
+                                                : (!f->IsNull() && std::to_string(f->AsInteger()) == wDe);
+  if (!wIgual) return;
+  const std::string wPara = CodigoFamilia(prPar.Para);
+  if (wPara.empty() || wPara == "0")
+    f->Clear();
+  else
+    f->SetAsInteger(static_cast<int>(std::stoll(wPara)));
+}
+
+}  // namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesDaoComum(TDAOFactory& prMovimento) {
+  // The row's number read as a number (its digits).
+  auto wNumero = [&](const std::string& prCampo, int64_t& prValor) {
+    TField* f = prMovimento.FindField(prCampo);
+    const std::string d = f && !f->IsNull() ? SoNumeros(Trim(f->AsString())).substr(0, 15) : std::string();
+    prValor = d.empty() ? 0 : std::stoll(d);
+    return f != nullptr;
+  };
+  const std::string wIni = SoNumeros(Trim(FNUMDOCINI)).substr(0, 15);
+  const std::string wFim = SoNumeros(Trim(FNUMDOCFIM)).substr(0, 15);
+  int64_t n = 0;
+  if (!wIni.empty() && wNumero(GetCampoNumDocIni(), n) && n < std::stoll(wIni)) return false;
+  if (!wFim.empty() && wNumero(GetCampoNumDocFim(), n) && n > std::stoll(wFim)) return false;
+  if (FPagamentoFiltro >= 0 && prMovimento.FindField("BDCONDPGTO") &&
+      InteiroFamilia(prMovimento, "BDCONDPGTO") != FPagamentoFiltro)
+    return false;
+  if (!FParticipantesLista.empty() && prMovimento.FindField("BDCODTER")) {
+    bool wTem = false;
+    for (int t : FParticipantesLista) wTem = wTem || t == InteiroFamilia(prMovimento, "BDCODTER");
+    if (!wTem) return false;
+  }
+  if (TField* f = prMovimento.FindField(GetCampoValor()); f) {
+    const Currency v = f->IsNull() ? Currency() : f->AsCurrency();
+    if (FVlrIgualA > Currency() && v != FVlrIgualA) return false;
+    if (FVlrMenorQue > Currency() && v > FVlrMenorQue) return false;
+    if (FVlrMaiorQue > Currency() && v < FVlrMaiorQue) return false;
+  }
+  return true;
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::DeletaParcelamentoDao(TDAOFactory& prMovimento) {
+  TDAOFactory* p = AgregadoFamilia(prMovimento, "TMovParMGR");
+  if (!p) return;
+  const int e = InteiroFamilia(prMovimento, "BDCODEMP"), k = InteiroFamilia(prMovimento, "BDCHAVE");
+  p->First();
+  while (!p->Eof()) {
+    if (DoCabecalho(*p, e, k))
+      p->Delete();
+    else
+      p->Next();
+  }
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::AplicaTrocaDaoComum(TDAOFactory& prMovimento) {
+  const int e = InteiroFamilia(prMovimento, "BDCODEMP"), k = InteiroFamilia(prMovimento, "BDCHAVE");
+  // The payment condition of a row holding de; a row taken from on credit to cash or other loses its
+  // installments (only a row whose condition changed).
+  const int wDe = IndiceFamilia(FPagamento.De), wPara = IndiceFamilia(FPagamento.Para);
+  if (wDe >= 0 && wPara >= 0 && wDe != wPara)
+    if (TField* f = prMovimento.FindField("BDCONDPGTO"); f && !f->IsNull() && f->AsInteger() == wDe) {
+      f->SetAsInteger(wPara);
+      if (wDe == 1 && (wPara == 0 || wPara == 2)) DeletaParcelamentoDao(prMovimento);
+    }
+  // The INSS receipt code of the deduction rows.
+  if (FReceitaINSS.Pedido() && !GetTabelaMovimentoRetINSS().empty())
+    if (TDAOFactory* d = AgregadoFamilia(prMovimento, "TOKA_EMP_TMOVDEDPADRAOMGR")) {
+      GaranteLinhaFilha(*d, e, k);
+      for (d->First(); !d->Eof(); d->Next()) {
+        if (!DoCabecalho(*d, e, k)) continue;
+        d->Edit();
+        TrocaCodigoLinha(*d, "BDCODRECINSS", FReceitaINSS);
+        d->Post();
+      }
+    }
+  // The withholding codes and natures of income of the withholding rows.
+  bool wRetencao = false;
+  for (const TParTroca* p : {&FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS, &FReceitaCSLL, &FNatRendPIS,
+                             &FNatRendCOFINS, &FNatRendCSLL, &FNatRendIRRF})
+    wRetencao = wRetencao || p->Pedido();
+  if (!wRetencao) return;
+  TDAOFactory* r = AgregadoFamilia(prMovimento, "TRetencaoPadraoDAOMGR");
+  if (!r) return;
+  GaranteLinhaFilha(*r, e, k);
+  for (r->First(); !r->Eof(); r->Next()) {
+    if (!DoCabecalho(*r, e, k)) continue;
+    r->Edit();
+    TrocaCodigoLinha(*r, "BDCODIND_NAT_RET", FNaturezaRetencao);
+    TrocaCodigoLinha(*r, "BDCODRECPIS", FReceitaPIS);
+    TrocaCodigoLinha(*r, "BDCODRECCOFINS", FReceitaCOFINS);
+    TrocaCodigoLinha(*r, "BDCODRECCSOCIAL", FReceitaCSLL);
+    TrocaCodigoLinha(*r, "BDNATRENDPIS", FNatRendPIS);
+    TrocaCodigoLinha(*r, "BDNATRENDCOFINS", FNatRendCOFINS);
+    TrocaCodigoLinha(*r, "BDNATRENDCSLL", FNatRendCSLL);
+    TrocaCodigoLinha(*r, "BDNATRENDIRRF", FNatRendIRRF);
+    r->Post();
+  }
+}
+
+}  // namespace escrita

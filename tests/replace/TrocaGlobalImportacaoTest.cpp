@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -99,6 +100,41 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   for (auto& i : wNovo.Itens) i.Natureza = 1403000;
   FCenario->Grava(wNovo);
   EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
+  ConfereLivros();
+}
+
+// The shared pairs over the batch: a header outside the document-number filter is neither changed
+// nor stamped; a PIS receipt code from empty on a note staged without withholding rows gives it one
+// row holding the code (in the batch: the confirmation writes it).
+TEST_F(TrocaGlobalImportacao, RetencaoNaRevisaoSoDosQuePassamPeloFiltro) {
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Numero = "1200";
+  std::vector<std::string> wVisto;
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    // The import's withholding rows of the batch (none staged for the note).
+    auto* r = TRetencaoEntradaMGR::CreateMgr(&FDono, false, true);
+    r->CommandText("select first 0 * from OKA_EMP_TMOVENTRET");
+    prMovimento->AddAggregateDAO(r);
+    for (const char* wInicial : {"1201", "1200"}) {
+      auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, tltEntrada);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FNUMDOCINI = wInicial;
+      t->FReceitaPIS = {"", "5952"};
+      ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
+      prMovimento->First();
+      wVisto.push_back(std::string(wInicial) + ": " + std::to_string(t->GetQtdSelecionados()) + " " +
+                       (prMovimento->FN("BDCODTIPO").IsNull() ? std::string("-")
+                                                              : std::to_string(prMovimento->FN("BDCODTIPO").AsInteger())) +
+                       " " + std::to_string(r->RecordCount()) +
+                       (r->RecordCount() > 0 ? " " + std::to_string((r->First(), r->FN("BDCODRECPIS").AsInteger())) : ""));
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"1201: 0 - 0", "1200: 1 131 1 5952"}));
   ConfereLivros();
 }
 
