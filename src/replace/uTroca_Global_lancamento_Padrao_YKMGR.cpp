@@ -322,9 +322,10 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AddStatus(const std::string& prWhere
 
 void TTroca_Global_lancamento_Padrao_YKMGR::GetLogAcaoAuxiliar() {
   if (FTrocaAbortada == 0 || FMensagemTrocaAbortada.empty()) return;
-  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global",
-                              {StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
-                                   (FTrocaAbortada == 2 ? "   Não" : "   Sim")});
+  std::vector<std::string> w{StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
+                             (FTrocaAbortada == 2 ? "   Não" : "   Sim")};
+  if (FTrocaAbortada != 2) w.insert(w.end(), FSLMsgBaixaAgrupada.begin(), FSLMsgBaixaAgrupada.end());
+  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global", w);
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::Progresso(const std::string& prTexto) {
@@ -371,7 +372,52 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
   FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
   FChaveMin = r.empty() ? 0 : static_cast<int>(r[0][1].AsInt64Def());
   FChaveMax = r.empty() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+  FBaixasAgrupadasExcluidas.clear();
+  FSLMsgBaixaAgrupada.clear();
   if (FQtdSelecionados > 0) VerificaTrocaPrazo();
+  if (FQtdSelecionados > 0) VerificaBaixaAgrupada();
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
+  if (FTrocaAbortada == 2) return;
+  const std::string e = std::to_string(FEmpresa);
+  std::string wTrocas;
+  if (AlteraCondicaoPagamento()) wTrocas = GetCondCampoInt("mov.bdCONDPGTO", Trim(FPagamento.De));
+  if (FCFOP.Pedido() && !Trim(FCFOP.De).empty() && !Trim(FCFOP.Para).empty())
+    wTrocas += (wTrocas.empty() ? "" : " OR ") + GetCondCampoInt("i.bdCODNAT", SoNumeros(FCFOP.De));
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty()) {
+    const std::string d = SoNumeros(FSituacao.De).empty() ? "0" : std::to_string(std::stoll(SoNumeros(FSituacao.De)));
+    wTrocas += (wTrocas.empty() ? "" : " OR ") + std::string("((") + GetCondCampoInt("mov.bdCODSITNF", d) + ") AND (" + d +
+               " IN(2,3,4,5)))";
+  }
+  const auto r = Conexao().ConsultaSQL(
+      "SELECT DISTINCT PGTO.BDORDEMAGRUP FROM " + GetTabelaMovimento() + " mov " +
+      (GetTabelaItens().empty() ? std::string()
+                                : "JOIN " + GetTabelaItens() + " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE) ") +
+      "JOIN " + GetTabelaParcelamento() + "PGTO pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) "
+      "JOIN TMP_OKA_EMP_TMOVTROCA tmp ON(tmp.bdCODEMP = mov.bdCODEMP AND tmp.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (PGTO.BDORDEMAGRUP IS NOT NULL) "
+      "AND (PGTO.BDORDEMAGRUP > 0) AND (mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+      GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) " + (wTrocas.empty() ? std::string() : "AND (" + wTrocas + ") ") +
+      "ORDER BY 1");
+  if (r.empty() || r[0][0].AsInt64Def() <= 0) return;
+  if (!Pergunta("Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o "
+                "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a "
+                "troca?"))
+    return;
+  static const char* const cMovimentos[] = {"Entrada", "Saída", "Serviço", "Serviço", "Demais documentos", "Demais documentos"};
+  for (const auto& l : r) {
+    const std::string g = std::to_string(l[0].AsInt64Def());
+    FBaixasAgrupadasExcluidas += (FBaixasAgrupadasExcluidas.empty() ? "" : ",") + g;
+    FSLMsgBaixaAgrupada.push_back("Chaves dos pagamentos excluídos: ");
+    for (const auto& b : Conexao().ConsultaSQL("SELECT BDCHAVELAN, BDTIPOMOV FROM TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC WHERE "
+                                               "BDCODEMP = " + e + " AND BDORDEMAGRUP = " + g +
+                                               " AND BDTOTALIZADOR = 'False' ORDER BY 2, 1")) {
+      const int64_t t = b[1].AsInt64Def();
+      FSLMsgBaixaAgrupada.push_back(std::string(t >= 0 && t <= 5 ? cMovimentos[t] : "") + " - chave: " +
+                                    std::to_string(b[0].AsInt64Def()));
+    }
+  }
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {

@@ -120,6 +120,15 @@ public:
   std::string GetCampoValor() const;
   // Whether the payment-condition pair is asked (see FParcelaAutomatica).
   bool AlteraCondicaoPagamento() const;
+  // ---- problem texts ----
+  // The missing accounts of posting kind prTipo: ("Plano de contabilização: " + the company's on-line
+  // plan + ". " when it has one) + " Conta(s) do \"" + the kind's name + "\" não informada(s) para
+  // configuração do plano de contabilização da empresa" + prComplemento, as an error of the run.
+  void SetInconsistencias(TTipoOnlineNat prTipo, const std::string& prComplemento);
+  // The kind's name in that text ("Valor contábil", "ICMS", ..., "ISS"; empty for another kind).
+  static std::string GetNomeTipoOnline(TTipoOnlineNat prTipo);
+  // "PIS ", "Cofins ", "CS ", "INSS ", "ISS " or "IR " of a withholding kind + "(código " + code + ")".
+  static std::string GetDescricaoReceita(TTipoOnlineNat prTipo, const std::string& prCodigo);
   // ---- rural-producer and withholding tests ----
   // A withholding-nature or receipt-code pair goes from empty to a value (the natures of income
   // do not count).
@@ -176,6 +185,10 @@ protected:
   void Progresso(const std::string& prTexto);
   // The installments question of a change of on-credit entries (settled or not).
   void VerificaTrocaPrazo();
+  // The question of the settlements with grouped accounting of the selected entries (of those that
+  // hold a de value when a payment, nature or situation change is asked); yes marks their groups,
+  // whose settlements of every kind go after the script.
+  void VerificaBaixaAgrupada();
   // Records the user's decision of the run (the question and "   Sim" or "   Não") in the process log.
   void GetLogAcaoAuxiliar();
   // ---- statements of the shared pairs, in the order AddScriptUpdate appends them ----
@@ -227,6 +240,8 @@ protected:
   bool FShowSegurancaProcesso = false;
   std::string FMensagem;
   std::string FMensagemTrocaAbortada;
+  std::string FBaixasAgrupadasExcluidas;           // the settlement groups to delete, comma-separated
+  std::vector<std::string> FSLMsgBaixaAgrupada;     // the log lines naming the settlements deleted
   TInconsistencias_KVT* FInconsistencia = nullptr;      // owned (a child of this manager)
   TOKA_EMP_TMOVSTATUS_PADRAOMGR* FStatus = nullptr;     // owned, the kind's status history
   TfrStatusProcesso* FStatusProcesso = nullptr;         // handed, not owned

@@ -92,8 +92,24 @@ void TTroca_Global_lancamento_Padrao_YKMGR::ScriptCondicaoPagamento() {
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {
-  if (!AlteraCondicaoPagamento() || GetTabelaParcelamento().empty()) return;
+  if (GetTabelaParcelamento().empty()) return;
   const std::string e = std::to_string(FEmpresa);
+  // The settlements of the groups the user let go, of every kind (a group spans kinds), with their
+  // rural-producer rows and the group's links (and through them its postings).
+  if (!FBaixasAgrupadasExcluidas.empty()) {
+    const std::string g = " AND BDORDEMAGRUP IN(" + FBaixasAgrupadasExcluidas + ")";
+    std::vector<std::string> w;
+    for (const char* k : {"ENT", "SAI", "SER"})
+      w.push_back(std::string("DELETE FROM OKA_EMP_TMOV") + k + "PARPGTO_PR pr WHERE pr.BDCODEMP = " + e +
+                  " AND EXISTS (SELECT 1 FROM OKA_EMP_TMOV" + k + "PARPGTO p WHERE p.BDCODEMP = pr.BDCODEMP AND "
+                  "p.BDCHAVE = pr.BDCHAVE AND p.BDORDEMPAR = pr.BDORDEMPAR AND p.BDCODPGTOPAR = pr.BDCODPGTOPAR" + g + ")");
+    for (const char* t : {"TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC", "OKA_EMP_TMOVENTPARPGTO", "OKA_EMP_TMOVSAIPARPGTO",
+                          "OKA_EMP_TMOVSERPARPGTO", "OKA_EMP_TMOVF100PARPGTO"})
+      w.push_back(std::string("DELETE FROM ") + t + " WHERE BDCODEMP = " + e + g);
+    const std::string wErro = Executa_Script(w, true);
+    if (!wErro.empty()) throw Exception(wErro);
+  }
+  if (!AlteraCondicaoPagamento()) return;
   const std::string wPar = GetTabelaParcelamento();
   // The installments that go take their settlements with them: the settlements' links (and, through
   // them, their postings), their rural-producer rows and the settlements themselves.
@@ -415,6 +431,59 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AplicaTrocaDaoComum(TDAOFactory& prM
     TrocaCodigoLinha(*r, "BDNATRENDIRRF", FNatRendIRRF);
     r->Post();
   }
+}
+
+}  // namespace escrita
+
+// ---- problem texts
+
+namespace escrita {
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetNomeTipoOnline(TTipoOnlineNat prTipo) {
+  switch (prTipo) {
+    case ttoLan: return "Valor contábil";
+    case ttoICMS: return "ICMS";
+    case ttoPIS: return "PIS";
+    case ttoIPI: return "IPI";
+    case ttoCOFINS: return "Cofins";
+    case ttoICMSST: return "ICMS ST";
+    case ttoRETPIS: return "retenção PIS";
+    case ttoRETCOF: return "retenção Cofins";
+    case ttoRETCS: return "retenção contribuição social";
+    case ttoDESC: return "desconto";
+    case ttoFUNRURAL: return "Funrural";
+    case ttoROYALTIES: return "Royalties";
+    case ttoRETINSS: return "retenção INSS";
+    case ttoRETISS: return "retenção ISS";
+    case ttoRETIR: return "retenção IR";
+    case ttoISSQN: return "ISSQN";
+    case ttoISS: return "ISS";
+    default: return {};
+  }
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::SetInconsistencias(TTipoOnlineNat prTipo, const std::string& prComplemento) {
+  std::string w;
+  const auto r = Conexao().ConsultaSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                       std::to_string(GetReferenciaTroca()) + ", " + std::to_string(FEmpresa) + ", NULL) SP");
+  if (!r.empty() && r[0][0].AsInt64Def() > 0) w = "Plano de contabilização: " + std::to_string(r[0][0].AsInt64Def()) + ". ";
+  SetInconsistencias(w + " Conta(s) do \"" + GetNomeTipoOnline(prTipo) +
+                         "\" não informada(s) para configuração do plano de contabilização da empresa",
+                     prComplemento);
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(TTipoOnlineNat prTipo, const std::string& prCodigo) {
+  std::string w;
+  switch (prTipo) {
+    case ttoRETPIS: w = "PIS "; break;
+    case ttoRETCOF: w = "Cofins "; break;
+    case ttoRETCS: w = "CS "; break;
+    case ttoRETINSS: w = "INSS "; break;
+    case ttoRETISS: w = "ISS "; break;
+    case ttoRETIR: w = "IR "; break;
+    default: break;
+  }
+  return w + "(código " + prCodigo + ")";
 }
 
 }  // namespace escrita

@@ -13,6 +13,7 @@
 
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
@@ -325,6 +326,74 @@ TEST_F(TrocaGlobalRetencoes, ProdutorRuralSoDosQueNaoSaoAPrazo) {
   t->FLancamentoPRPara = 0;
   ASSERT_TRUE(t->Execute()) << t->GetMensagem();
   EXPECT_EQ(Linhas(cPR)[0], std::to_string(a.Chave) + " 4 - 2");
+  ConfereLivros();
+}
+
+// The problem text of missing accounts names the company's on-line plan and the kind; the receipt
+// description names the tax and the code.
+TEST_F(TrocaGlobalRetencoes, TextosDeContasFaltantes) {
+  auto* t = Troca(tltEntrada);
+  t->SetInconsistencias(ttoICMS, " (natureza 1102000)");
+  ASSERT_EQ(t->GetInconsistencias()->Itens().size(), 1u);
+  EXPECT_EQ(t->GetInconsistencias()->Itens()[0].FMensagem,
+            "Plano de contabilização: " + std::to_string(TCenarioLivros::cPlanoOnline) +
+                ".  Conta(s) do \"ICMS\" não informada(s) para configuração do plano de contabilização da empresa "
+                "(natureza 1102000)");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(ttoRETPIS, "5952"), "PIS (código 5952)");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(ttoRETINSS, "2631"), "INSS (código 2631)");
+}
+
+// Settlements of the selected on-credit entries with grouped accounting: asked after the
+// installments; yes removes every settlement of the groups (3 and 7), of any kind, with the groups'
+// links, and logs the settled entries; a settlement of no group stays.
+TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.CondPgto = 1;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.CondPgto = 1;
+  for (const auto& d : {a, b, s}) FCenario->Grava(d);
+  auto wParcela = [&](const char* prTabela, int prChave, int prGrupo, int prTipo) {
+    const std::string k = std::to_string(prChave);
+    Con().ExecSQL(std::string("insert into ") + prTabela + "PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR, "
+                  "BDDATAVENCTOPAR) values (7, " + k + ", 1, 1, 1500, '2024-04-10')");
+    Con().ExecSQL(std::string("insert into ") + prTabela + "PARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, "
+                  "BDDATAPGTOPAR, BDVALORPGTOPAR, BDORDEMAGRUP) values (7, " + k + ", 1, 1, '2024-04-10', 1500, " +
+                  (prGrupo ? std::to_string(prGrupo) : std::string("null")) + ")");
+    if (prGrupo)
+      Con().ExecSQL("insert into TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMAGRUP, BDCHAVELAN, "
+                    "BDTIPOMOV, BDTOTALIZADOR) values (7, " + std::to_string(900000 + prChave) + ", " +
+                    std::to_string(prGrupo) + ", " + k + ", " + std::to_string(prTipo) + ", 'False')");
+  };
+  wParcela("OKA_EMP_TMOVENT", a.Chave, 3, 0);
+  wParcela("OKA_EMP_TMOVENT", b.Chave, 7, 0);
+  wParcela("OKA_EMP_TMOVSAI", s.Chave, 3, 1);
+  const std::string cBaixas = "select 'E', BDCHAVE from OKA_EMP_TMOVENTPARPGTO where BDCODEMP = 7 union all "
+                              "select 'S', BDCHAVE from OKA_EMP_TMOVSAIPARPGTO where BDCODEMP = 7 union all "
+                              "select 'G', BDORDEMAGRUP from TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC where BDCODEMP = 7 order by 1, 2";
+  TRespondedorRoteiro wRespostas{mrYes, mrYes};
+  TInstalaRespondedor wInstala(wRespostas);
+  auto* t = Troca(tltEntrada);
+  t->FPagamento = {"1", "0"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  ASSERT_EQ(wRespostas.Dialogos().size(), 2u);
+  EXPECT_EQ(wRespostas.Dialogos()[1].FMensagem,
+            "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o processo "
+            "de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a troca?");
+  EXPECT_TRUE(Linhas(cBaixas).empty()) << Linhas(cBaixas).size();
+  EXPECT_EQ(Linhas("select l.BDLINHA from TLOGPROCESSO_LINHAS l where l.BDCODLOG = (select max(BDCODIGO) from "
+                   "TLOGPROCESSO where BDCODEMP = 7) order by l.BDORDEM"),
+            (std::vector<std::string>{
+                "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o "
+                "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas. Deseja continuar com a "
+                "troca?   Sim",
+                "Chaves dos pagamentos excluídos:", "Entrada - chave: " + std::to_string(a.Chave),
+                "Saída - chave: " + std::to_string(s.Chave), "Chaves dos pagamentos excluídos:",
+                "Entrada - chave: " + std::to_string(b.Chave)}));
+  // The exit keeps its installment (its condition is not changed); the entries lose theirs.
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIPAR where BDCODEMP = 7"), std::vector<std::string>{"1"});
   ConfereLivros();
 }
 
