@@ -270,11 +270,18 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::GetExisteInconsistencia() const {
   if (FTrocaAbortada == 2) return true;
-  for (const auto& i : FInconsistencia->Itens()) {
-    if (i.FMensagem.find("Variação Cambial") != std::string::npos) continue;
-    return true;
+  const auto& w = FInconsistencia->Itens();
+  if (w.empty()) return false;
+  // Exchange-variation notices alone are shown and do not stop the run.
+  bool wSoInformativos = true;
+  for (const auto& i : w) wSoInformativos = wSoInformativos && i.FTipo == tiInformativo;
+  if (wSoInformativos && (w.front().FTitulo.find("Variação Cambial") != std::string::npos ||
+                          w.front().FMensagem.find("Variação Cambial") != std::string::npos)) {
+    if (!FVariacaoMostrada) GetRespondedorDialogo().MostraInconsistencias(*FInconsistencia, "Troca global");
+    FVariacaoMostrada = true;
+    return false;
   }
-  return false;
+  return true;
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetMensagemInconsistencia() const {
@@ -458,6 +465,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   FMensagemTrocaAbortada.clear();
   FTrocaAbortada = 0;
   FQtdSelecionados = 0;
+  FVariacaoMostrada = false;
   delete FInconsistencia;
   FInconsistencia = new TInconsistencias_KVT(this);
   if (GetSufixo().empty()) throw Exception("Tipo de lançamento inválido para a troca global.");

@@ -236,6 +236,7 @@ protected:
   int FChaveMax = 0;
   int FQtdSelecionados = 0;
   int FTrocaAbortada = 0;
+  mutable bool FVariacaoMostrada = false;  // the exchange-variation notices of the run were shown
   bool FTrocouPagamento = false;  // the payment statement was built (the filter follows it)
   bool FShowSegurancaProcesso = false;
   std::string FMensagem;

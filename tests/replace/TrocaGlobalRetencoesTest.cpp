@@ -397,5 +397,49 @@ TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
   ConfereLivros();
 }
 
+// A replace whose preparation finds exchange-variation notices only (as a kind's check adds them).
+class TTrocaComAvisoCambialTeste : public TTrocaGlobalLancamentoEntSaiMGR {
+  KVT_CLASS(TTrocaComAvisoCambialTeste, TTrocaGlobalLancamentoEntSaiMGR)
+
+public:
+  using TTrocaGlobalLancamentoEntSaiMGR::TTrocaGlobalLancamentoEntSaiMGR;
+  static TTrocaComAvisoCambialTeste* Cria(TComponent* prOwner) {
+    auto* w = CriaDAO<TTrocaComAvisoCambialTeste>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+    w->SetTipoLancamento(tltSaida);
+    return w;
+  }
+  bool FErro = false;
+
+protected:
+  void BeforeExecute() override {
+    TTrocaGlobalLancamentoEntSaiMGR::BeforeExecute();
+    GetInconsistencias()->Add_Informativo("Variação Cambial: documento em moeda estrangeira", "Variação Cambial", true);
+    if (FErro) GetInconsistencias()->Add_Erro("Variação Cambial sem cotação");
+  }
+};
+
+// Exchange-variation notices alone are shown once and the run goes on; with an error among them the
+// run stops and nothing changes.
+TEST_F(TrocaGlobalRetencoes, AvisoDeVariacaoCambialNaoPara) {
+  const auto d = TCenarioLivros::SaidaPadrao();
+  FCenario->Grava(d);
+  for (bool wErro : {true, false}) {
+    SCOPED_TRACE(wErro);
+    TRespondedorRoteiro wRespostas;
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = TTrocaComAvisoCambialTeste::Cria(&FDono);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FErro = wErro;
+    t->FEspecie = {"", "NFE"};
+    EXPECT_EQ(t->Execute(), !wErro) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select coalesce(BDESPECIE, '-') from OKA_EMP_TMOVSAI where BDCODEMP = 7"),
+              std::vector<std::string>{wErro ? "-" : "NFE"});
+    EXPECT_EQ(wRespostas.ListasMostradas().size(), wErro ? 0u : 1u);
+    ConfereLivros();
+  }
+}
+
 }  // namespace TrocaGlobalRetencoesTest_
 }  // namespace escrita
