@@ -222,6 +222,8 @@ protected:
   void AplicaTrocaDaoComum(TDAOFactory& prMovimento);
   // The installment rows of the header row go.
   void DeletaParcelamentoDao(TDAOFactory& prMovimento);
+  // The insert of the automatic installment of the run's entries that went on credit and have none.
+  std::string MontaScriptParcelamento();
   // Installments and settlements after the script, in the run's transaction: the installments of the
   // entries whose payment condition changed go (unless they go on credit keeping them) and the
   // automatic installments are generated again.

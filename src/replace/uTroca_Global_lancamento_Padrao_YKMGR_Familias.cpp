@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/uUtil_YK.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
@@ -125,8 +126,50 @@ void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {
   w.push_back("delete from " + wPar + "PGTO x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
   const std::string wDelete = TTrocaTemp::GetDeleteParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wPar, 0);
   if (!wDelete.empty()) w.push_back(wDelete);
+  // The entries that went on credit get their automatic installment when the company generates
+  // installments automatically (or the run was asked to).
+  if (IndiceFamilia(FPagamento.Para) == 1) {
+    const auto r = Conexao().ConsultaSQL("select UPPER(TRIM(COALESCE(BDLANCAPARCELAAUTO, ''))) from TEMPRESAS where BDCODEMP = " + e);
+    if (FParcelaAutomatica || (!r.empty() && r[0][0].AsStringDef() == "TRUE")) w.push_back(MontaScriptParcelamento());
+  }
   const std::string wErro = Executa_Script(w, true);
   if (!wErro.empty()) throw Exception(wErro);
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::MontaScriptParcelamento() {
+  const std::string e = std::to_string(FEmpresa);
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  // The entries on credit of the run whose condition changed, without installments: the value of
+  // their items whose nature generates installments.
+  const std::string wLancamentos =
+      "select m.bdcodemp, m.bdchave, sum(it.bdvlrcontab) bdvalornota, max(" + GetCampoData("m") + ") bddata from " +
+      GetTabelaMovimento() + " m left outer join " + GetTabelaItens() + " it on (it.bdcodemp = m.bdcodemp and "
+      "it.bdchave = m.bdchave) left outer join oka_base_tnatop op on (op.bdcodnat = it.bdcodnat) where " +
+      GetWhereChaveBetween("m", "BDCHAVE", true) + "m.BDCODEMP = " + e + " and m.BDCONDPGTO = 1 and exists (select 1 "
+      "from TMP_OKA_EMP_TMOVTROCA_CONDPGTO c where c.BDCODEMP = m.BDCODEMP and c.BDCHAVE = m.BDCHAVE) and " +
+      TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("m") + " and not exists(select p.bdcodemp, p.bdchave from " +
+      GetTabelaParcelamento() + " p where p.bdcodemp = m.bdcodemp and p.bdchave = m.bdchave) and "
+      "op.bdlancparcelamento = 'TRUE' group by m.bdcodemp, m.bdchave";
+  const std::string wINSS = wServico ? "r.bdvlrinss"
+                                     : "(select d.bdretinss from " + GetTabelaMovimentoDed() +
+                                           " d where d.bdcodemp = mov.bdcodemp and d.bdchave = mov.bdchave)";
+  auto wRetido = [](const char* prFlag, const std::string& prValor) {
+    return std::string("iif(emp.") + prFlag + " = 'TRUE', coalesce(" + prValor + ", 0), 0)";
+  };
+  // One installment due 30 days after the entry's date; the PIS, COFINS, CSLL and IRRF withheld and
+  // deducted by the company come off its value (ISSQN and INSS are only recorded with it).
+  return "insert into " + GetTabelaParcelamento() + " (bdcodemp, bdchave, bdordempar, bdparcelapar, bddatavenctopar, "
+         "bdvalorpar, bdvalorbruto, bdvalorretpis, bdvalorretcofins, bdvalorretcsll, bdvalorretirrf, bdvalorretissqn, "
+         "bdvalorretinss) select lan.bdcodemp, lan.bdchave, 1, 1, dateadd(30 day to lan.bddata), (lan.bdvalornota - "
+         "lan.bdvalorretpis - lan.bdvalorretcofins - lan.bdvalorretcsll - lan.bdvalorretirrf), lan.bdvalornota, "
+         "lan.bdvalorretpis, lan.bdvalorretcofins, lan.bdvalorretcsll, lan.bdvalorretirrf, lan.bdvalorretissqn, "
+         "lan.bdvalorretinss from (select mov.bdcodemp, mov.bdchave, mov.bdvalornota, mov.bddata, " +
+         wRetido("BDRETPARPIS", "r.bdvlrpis") + " bdvalorretpis, " + wRetido("BDRETPARCOFINS", "r.bdvlrcofins") +
+         " bdvalorretcofins, " + wRetido("BDRETPARCSLL", "r.bdvlrcsocial") + " bdvalorretcsll, " +
+         wRetido("BDRETPARIRRF", "r.bdvlrir") + " bdvalorretirrf, " + wRetido("BDRETPARISSQN", "r.bdissret") +
+         " bdvalorretissqn, " + wRetido("BDRETPARINSS", wINSS) + " bdvalorretinss from (" + wLancamentos +
+         ") mov join VW_OKA_BASE_TEMPPARGER emp on (emp.bdcodemp = mov.bdcodemp) left join " + GetTabelaMovimentoRet() +
+         " r on (r.bdcodemp = mov.bdcodemp and r.bdchave = mov.bdchave)) lan";
 }
 
 // ---- withholding family

@@ -29,6 +29,7 @@ namespace TrocaGlobalRetencoesTest_ {
 
 using teste::TCenarioLivros;
 using teste::TDocumentoCenario;
+using teste::TItemCenario;
 
 class TrocaGlobalRetencoes : public ::testing::Test {
 protected:
@@ -437,6 +438,36 @@ TEST_F(TrocaGlobalRetencoes, AvisoDeVariacaoCambialNaoPara) {
     EXPECT_EQ(Linhas("select coalesce(BDESPECIE, '-') from OKA_EMP_TMOVSAI where BDCODEMP = 7"),
               std::vector<std::string>{wErro ? "-" : "NFE"});
     EXPECT_EQ(wRespostas.ListasMostradas().size(), wErro ? 0u : 1u);
+    ConfereLivros();
+  }
+}
+
+// An entry of 1.000,00 of 10/01/2024 taken from cash to on credit, in a company that generates
+// installments and deducts the PIS and the IRRF withheld: one installment due 30 days later of the
+// value less the PIS (6,50) and the IRRF (15,00); run again, nothing more.
+TEST_F(TrocaGlobalRetencoes, PrazoGeraAParcelaSemAsRetencoes) {
+  TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+  d.Data = EncodeDate(2024, 1, 10);
+  d.Itens = {TItemCenario{1, TCenarioLivros::cNatureza, "1000"}};
+  FCenario->Grava(d);
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANCPARCELAMENTO = 'TRUE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  Con().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDRETPARPIS = 'TRUE', BDRETPARIRRF = 'TRUE' where "
+                "BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRIR) values (7, " +
+                std::to_string(d.Chave) + ", 6.5, 30, 15)");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->SetDataIni(EncodeDate(2024, 1, 1));
+    t->SetDataFim(EncodeDate(2024, 1, 31));
+    t->FPagamento = {"0", "1"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDORDEMPAR, BDPARCELAPAR, cast(BDDATAVENCTOPAR as varchar(10)), cast(BDVALORPAR as "
+                     "numeric(18,2)), cast(BDVALORBRUTO as numeric(18,2)), cast(BDVALORRETPIS as numeric(18,2)), "
+                     "cast(BDVALORRETCOFINS as numeric(18,2)), cast(BDVALORRETIRRF as numeric(18,2)) from "
+                     "OKA_EMP_TMOVENTPAR where BDCODEMP = 7"),
+              std::vector<std::string>{"1 1 2024-02-09 978,5 1000 6,5 0 15"});
     ConfereLivros();
   }
 }
