@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/uUtil_YK.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
@@ -483,26 +484,8 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AplicaTrocaDaoComum(TDAOFactory& prM
 namespace escrita {
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetNomeTipoOnline(TTipoOnlineNat prTipo) {
-  switch (prTipo) {
-    case ttoLan: return "Valor contábil";
-    case ttoICMS: return "ICMS";
-    case ttoPIS: return "PIS";
-    case ttoIPI: return "IPI";
-    case ttoCOFINS: return "Cofins";
-    case ttoICMSST: return "ICMS ST";
-    case ttoRETPIS: return "retenção PIS";
-    case ttoRETCOF: return "retenção Cofins";
-    case ttoRETCS: return "retenção contribuição social";
-    case ttoDESC: return "desconto";
-    case ttoFUNRURAL: return "Funrural";
-    case ttoROYALTIES: return "Royalties";
-    case ttoRETINSS: return "retenção INSS";
-    case ttoRETISS: return "retenção ISS";
-    case ttoRETIR: return "retenção IR";
-    case ttoISSQN: return "ISSQN";
-    case ttoISS: return "ISS";
-    default: return {};
-  }
+  // The names of the item accounting's missing-account messages, for the kinds a replace posts.
+  return prTipo >= ttoLan && prTipo <= ttoISS ? TLancamentoItemPadraoMGR::PalavrasTipoOnline(prTipo, "") : std::string();
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::SetInconsistencias(TTipoOnlineNat prTipo, const std::string& prComplemento) {
