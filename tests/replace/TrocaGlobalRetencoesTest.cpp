@@ -179,6 +179,12 @@ TEST_F(TrocaGlobalRetencoes, ReceitaDoPISDeVazioCriaAsLinhasDeRetencao) {
     EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
     ConfereLivros();
   }
+  // An empty para removes the code.
+  auto* t = Troca(tltEntrada);
+  t->FReceitaPIS = {"5952", ""};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cRet), std::vector<std::string>{std::to_string(d.Chave) + " - -"});
+  ConfereLivros();
 }
 
 // The nature of income of the IRRF of services is written to their items; of the others, to the
