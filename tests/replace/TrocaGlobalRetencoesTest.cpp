@@ -478,5 +478,41 @@ TEST_F(TrocaGlobalRetencoes, PrazoGeraAParcelaSemAsRetencoes) {
   }
 }
 
+// Property, launch type and movement type all from empty: the items of the entries not on credit
+// whose nature posts to a rural producer's cash account get a rural-producer row with the new data;
+// the on-credit entry none; without such an account, none.
+TEST_F(TrocaGlobalRetencoes, ProdutorRuralCriaAsLinhasDosItensDoCaixa) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.CondPgto = 1;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cPR = "select BDCHAVE, BDORDEM, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV, BDTIPDOC from OKA_EMP_TMOVENTPR "
+                          "where BDCODEMP = 7 order by 1, 2";
+  auto wTroca = [&] {
+    auto* t = Troca(tltEntrada);
+    t->FImovelPR = {"", "4"};
+    t->FLancamentoPRDe = 0;
+    t->FLancamentoPRPara = 3;
+    t->FTipoMovPRDe = -1;
+    t->FTipoMovPRPara = 1;
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  };
+  wTroca();
+  EXPECT_TRUE(Linhas(cPR).empty());
+  // The credit account of the nature's value is the producer's cash account.
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTACAIXAPR) select first 1 "
+                "BDCODPLAPADRAO, " + std::to_string(TCenarioLivros::cContaCredito) +
+                ", 'Caixa do produtor', 'TRUE' from TEMPRESAS_REF where BDCODEMP = 7 order by BDREFEMP desc");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    wTroca();
+    const std::string k = std::to_string(a.Chave);
+    EXPECT_EQ(Linhas(cPR), (std::vector<std::string>{k + " 1 4 2 1 0", k + " 2 4 2 1 0"}));
+    ConfereLivros();
+  }
+}
+
 }  // namespace TrocaGlobalRetencoesTest_
 }  // namespace escrita
