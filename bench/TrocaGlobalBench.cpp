@@ -1,5 +1,6 @@
 // Global replace of a period of incoming entries of two items each, already accounted: the species
-// replaced (no accounting made again), then the nature replaced (the entries' postings written again
+// replaced (no accounting made again), the receipt code of the PIS withheld given to every entry (a
+// withholding row created for each), then the nature replaced (the entries' postings written again
 // in the run), and, for comparison in the same run, the period's re-accounting of the same entries.
 // Each run prints its time, entries per second, microseconds per entry and the memory the process
 // gained during it; after each, the ledger is checked (one link per posting, 4 postings per entry).
@@ -43,7 +44,8 @@ using bench::TMedidaRun;
 void Prepara(TConexaoBanco& c, int prLancamentos) { bench::PreparaPeriodoEntradas(c, prLancamentos, {"1102000", "1403000"}); }
 TMedidaRun Recontabiliza(TConexaoBanco& c) { return bench::RecontabilizaMarco(c); }
 
-// A replace of prDe:prPara of the natures (empty: the species, none -> "NFE") over March 2024.
+// A replace of prDe:prPara of the natures (empty: the species, none -> "NFE"; "PIS": the receipt code
+// of the PIS withheld, none -> 5952) over March 2024.
 TMedidaRun Troca(TConexaoBanco& c, const std::string& prDe, const std::string& prPara) {
   TMedidaRun w;
   w.MemoriaAntes = MemoriaMB();
@@ -55,6 +57,8 @@ TMedidaRun Troca(TConexaoBanco& c, const std::string& prDe, const std::string& p
   t->SetDataFim(EncodeDate(2024, 3, 31));
   if (prPara.empty())
     t->FEspecie = {"", "NFE"};
+  else if (prPara == "PIS")
+    t->FReceitaPIS = {"", "5952"};
   else
     t->FCFOP = {prDe, prPara};
   const auto t0 = std::chrono::steady_clock::now();
@@ -99,6 +103,11 @@ int main(int argc, char** argv) {
         Confere(wCon, wLancamentos);
         Imprime("troca da espécie", Troca(wCon, "", ""), wLancamentos);
         Confere(wCon, wLancamentos);
+        Imprime("troca do código de receita do PIS retido", Troca(wCon, "", "PIS"), wLancamentos);
+        Confere(wCon, wLancamentos);
+        if (wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENTRET where BDCODEMP = 1 and BDCODRECPIS = 5952").AsInt64() !=
+            wLancamentos)
+          throw Exception("A troca do código de receita não chegou a todos os lançamentos.");
         const TMedidaRun wNatureza = Troca(wCon, "1102000", "1403000");
         Imprime("troca da natureza", wNatureza, wLancamentos);
         Confere(wCon, wLancamentos);

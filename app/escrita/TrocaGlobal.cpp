@@ -57,6 +57,16 @@ private:
   bool FSim;
 };
 
+// The withholding and rural-producer codes whose PARA may be empty (the code is removed).
+bool PermiteParaVazio(const std::string& prOpcao) {
+  for (const char* o : {"--natureza-retencao", "--receita-pis", "--receita-cofins", "--receita-csll", "--receita-inss",
+                        "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
+                        "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
+                        "--tipo-movimento-pr"})
+    if (prOpcao == o) return true;
+  return false;
+}
+
 // DE:PARA of option prOpcao (absent: no pair); each side only digits when prNumerico, at most
 // prMaximo characters.
 TParTroca LePar(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prNumerico, size_t prMaximo) {
@@ -71,7 +81,7 @@ TParTroca LePar(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool
     if (s->size() > prMaximo || (prNumerico && s->find_first_not_of("0123456789") != std::string::npos))
       throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + t + "\".");
   }
-  if (Trim(w.Para).empty() && prNumerico && prOpcao != "--situacao")
+  if (Trim(w.Para).empty() && prNumerico && prOpcao != "--situacao" && !PermiteParaVazio(prOpcao))
     throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + t + "\" (falta o PARA).");
   return w;
 }
@@ -200,6 +210,69 @@ TParesServicos LeParesServicos(const TValoresOpcoes& prOpcoes, TTipoLancamentoYK
   return w;
 }
 
+// The pairs every kind has: payment condition, withholding codes, natures of income and the rural
+// producer's data of the items.
+struct TParesComuns {
+  TParTroca Pagamento, NaturezaRetencao, ReceitaPIS, ReceitaCOFINS, ReceitaCSLL, ReceitaINSS, NatRendPIS, NatRendCOFINS,
+      NatRendCSLL, NatRendIRRF, Imovel, ContaBancaria, TipoLancamento, TipoMovimento;
+  bool Algum() const {
+    for (const TParTroca* p : {&Pagamento, &NaturezaRetencao, &ReceitaPIS, &ReceitaCOFINS, &ReceitaCSLL, &ReceitaINSS,
+                               &NatRendPIS, &NatRendCOFINS, &NatRendCSLL, &NatRendIRRF, &Imovel, &ContaBancaria,
+                               &TipoLancamento, &TipoMovimento})
+      if (p->Pedido()) return true;
+    return false;
+  }
+  void Aplica(TTroca_Global_lancamento_Padrao_YKMGR& prTroca) const {
+    prTroca.FPagamento = Pagamento;
+    prTroca.FNaturezaRetencao = NaturezaRetencao;
+    prTroca.FReceitaPIS = ReceitaPIS;
+    prTroca.FReceitaCOFINS = ReceitaCOFINS;
+    prTroca.FReceitaCSLL = ReceitaCSLL;
+    prTroca.FReceitaINSS = ReceitaINSS;
+    prTroca.FNatRendPIS = NatRendPIS;
+    prTroca.FNatRendCOFINS = NatRendCOFINS;
+    prTroca.FNatRendCSLL = NatRendCSLL;
+    prTroca.FNatRendIRRF = NatRendIRRF;
+    prTroca.FImovelPR = Imovel;
+    prTroca.FContaBancariaPR = ContaBancaria;
+    // The launch type as its list shows it: none first, then the types from 0.
+    auto wIndice = [](const std::string& prTexto) { return Trim(prTexto).empty() ? -1 : std::stoi(Trim(prTexto)); };
+    if (TipoLancamento.Pedido()) {
+      prTroca.FLancamentoPRDe = wIndice(TipoLancamento.De) + 1;
+      prTroca.FLancamentoPRPara = wIndice(TipoLancamento.Para) + 1;
+    }
+    if (TipoMovimento.Pedido()) {
+      prTroca.FTipoMovPRDe = wIndice(TipoMovimento.De);
+      prTroca.FTipoMovPRPara = wIndice(TipoMovimento.Para);
+    }
+  }
+};
+
+TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesComuns w;
+  w.Pagamento = LePar(prOpcoes, "--pagamento", true, 1);
+  for (const std::string* l : {&w.Pagamento.De, &w.Pagamento.Para})
+    if (w.Pagamento.Pedido() && (l->empty() || *l > "2"))
+      throw EUsoComando("Valor de --pagamento inválido: \"" + prOpcoes.at("--pagamento") +
+                        "\" (0 à vista, 1 a prazo, 2 outros).");
+  w.NaturezaRetencao = LePar(prOpcoes, "--natureza-retencao", true, 2);
+  w.ReceitaPIS = LePar(prOpcoes, "--receita-pis", true, 6);
+  w.ReceitaCOFINS = LePar(prOpcoes, "--receita-cofins", true, 6);
+  w.ReceitaCSLL = LePar(prOpcoes, "--receita-csll", true, 6);
+  w.ReceitaINSS = LePar(prOpcoes, "--receita-inss", true, 6);
+  w.NatRendPIS = LePar(prOpcoes, "--natureza-rendimento-pis", true, 5);
+  w.NatRendCOFINS = LePar(prOpcoes, "--natureza-rendimento-cofins", true, 5);
+  w.NatRendCSLL = LePar(prOpcoes, "--natureza-rendimento-csll", true, 5);
+  w.NatRendIRRF = LePar(prOpcoes, "--natureza-rendimento-irrf", true, 5);
+  w.Imovel = LePar(prOpcoes, "--imovel-rural", true, 9);
+  w.ContaBancaria = LePar(prOpcoes, "--conta-bancaria-pr", true, 9);
+  w.TipoLancamento = LePar(prOpcoes, "--tipo-lancamento-pr", true, 1);
+  w.TipoMovimento = LePar(prOpcoes, "--tipo-movimento-pr", true, 1);
+  if (prTipo == tltEntrada && (w.NaturezaRetencao.Pedido() || w.ReceitaINSS.Pedido()))
+    throw EUsoComando("As trocas de natureza da retenção e de código de receita do INSS são só de saídas e serviços.");
+  return w;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
@@ -230,7 +303,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
   const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
-  bool wAlguma = wMercadorias.Algum() || wServicos.Algum();
+  const TParesComuns wComuns = LeParesComuns(prOpcoes, wTipo);
+  for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
+    if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando(std::string("Valor de ") + o + " inválido: \"" + prOpcoes.at(o) + "\" (só dígitos).");
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -324,6 +401,10 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
     t->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
+    t->FPagamentoFiltro = Numero(prOpcoes, "--filtro-pagamento", -1);
+    t->FNUMDOCINI = Texto(prOpcoes, "--filtro-documento-inicial", 15);
+    t->FNUMDOCFIM = Texto(prOpcoes, "--filtro-documento-final", 15);
+    wComuns.Aplica(*t);
     wStatus->setPrimaryStatusLabel("Empresa: " + std::to_string(wEmp));
     bool wOk = false;
     try {
@@ -397,6 +478,23 @@ TComando ComandoTrocaGlobal() {
            {"--sem-serie", "Só os lançamentos sem série: sim|não"},
            {"--filtro-situacao", "Só os lançamentos desta situação"},
            {"--filtro-participante", "Só os lançamentos deste participante (código)"},
+           {"--pagamento", "Condição de pagamento DE:PARA (0 à vista, 1 a prazo, 2 outros; as parcelas dos que deixam de ser a prazo são excluídas)"},
+           {"--natureza-retencao", "Saídas e serviços: natureza da retenção DE:PARA (DE vazio: os sem natureza; PARA vazio: nenhuma)"},
+           {"--receita-pis", "Código de receita do PIS retido DE:PARA (DE vazio: os sem código, que ganham a linha de retenção)"},
+           {"--receita-cofins", "Código de receita da COFINS retida DE:PARA"},
+           {"--receita-csll", "Código de receita da CSLL retida DE:PARA"},
+           {"--receita-inss", "Saídas e serviços: código de receita do INSS retido DE:PARA"},
+           {"--natureza-rendimento-pis", "Natureza de rendimento do PIS retido DE:PARA (só os lançamentos da vigência da nova)"},
+           {"--natureza-rendimento-cofins", "Natureza de rendimento da COFINS retida DE:PARA"},
+           {"--natureza-rendimento-csll", "Natureza de rendimento da CSLL retida DE:PARA"},
+           {"--natureza-rendimento-irrf", "Natureza de rendimento do IRRF DE:PARA (nos serviços, a dos itens)"},
+           {"--imovel-rural", "Produtor rural: imóvel rural DE:PARA (só os lançamentos que não são a prazo)"},
+           {"--tipo-lancamento-pr", "Produtor rural: tipo de lançamento DE:PARA (DE ou PARA vazio: nenhum)"},
+           {"--tipo-movimento-pr", "Produtor rural: tipo de movimento DE:PARA (DE ou PARA vazio: nenhum)"},
+           {"--conta-bancaria-pr", "Produtor rural: conta bancária DE:PARA"},
+           {"--filtro-pagamento", "Só os lançamentos desta condição de pagamento (0, 1 ou 2)"},
+           {"--filtro-documento-inicial", "Só os lançamentos de número a partir deste"},
+           {"--filtro-documento-final", "Só os lançamentos de número até este"},
            {"--sim", "Responde sim às perguntas da troca", false, true},
            {"--banco", cDescricaoBanco}},
           &troca_global::Executa};

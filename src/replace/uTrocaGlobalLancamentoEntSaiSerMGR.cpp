@@ -501,10 +501,11 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
   if (!prMovimento) throw Exception("Troca global sem os lançamentos da importação.");
   TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
   for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
-    if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens)) continue;
+    if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens) || !GetCondicoesDaoComum(*prMovimento)) continue;
     ++FQtdSelecionados;
     prMovimento->Edit();
     if (TField* f = prMovimento->FindField("BDCODTIPO")) f->SetAsInteger(131);
+    AplicaTrocaDaoComum(*prMovimento);
     AplicaTrocaDao(*prMovimento, wItens);
     prMovimento->Post();
   }

@@ -7,11 +7,13 @@
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoDataServico.h"
+#include "platform/enlace/servidor/LogEvent.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -107,6 +109,61 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaParcelamento() const
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PAR";
 }
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRet() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "RET";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRetINSS() const {
+  return FTipoLancamento == tltEntrada ? std::string() : GetTabelaMovimentoDed();
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoDed() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "DED";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaLancPR() const {
+  const std::string s = GetSufixo();
+  return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PR";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocIni() const {
+  return GetSufixo().empty() ? std::string() : "BDNUMDOCINI";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocFim() const {
+  // The incoming entries and the services received have one number.
+  if (FTipoLancamento == tltEntrada || FTipoLancamento == tltServicoRecebido) return "BDNUMDOCINI";
+  return GetSufixo().empty() ? std::string() : "BDNUMDOCFIM";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoValor() const {
+  return GetSufixo().empty() ? std::string() : "BDVALORNOTA";
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::AlteraCondicaoPagamento() const {
+  if (!FParcelaAutomatica && Trim(FPagamento.De) == Trim(FPagamento.Para)) return false;
+  return !Trim(FPagamento.De).empty() && !Trim(FPagamento.Para).empty();
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetUFEmpresa() {
+  const auto r = Conexao().ConsultaSQL("SELECT SP.BDSIGLAUF FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                       std::to_string(GetReferenciaTroca()) + ", " + std::to_string(FEmpresa) +
+                                       ", NULL) SP");
+  return r.empty() ? std::string() : AnsiUpperCase(Trim(r[0][0].AsStringDef()));
+}
+
+int TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaTroca() const {
+  // The reference the company is worked at; without one, the month of the period's end.
+  if (TAmbiente::GetReferenciaAtual() > 0) return TAmbiente::GetReferenciaAtual();
+  int a = 0, m = 0, d = 0;
+  const TDateTime x = FDataFim.IsEmpty() ? FDataIni : FDataFim;
+  if (x.IsEmpty()) return 0;
+  DecodeDate(x, a, m, d);
+  return a * 100 + m;
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoTol() const {
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "BDCHAVE" + s;
@@ -127,7 +184,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt(const std::string& prColuna, const std::string& prDe) {
   const std::string d = Trim(prDe);
-  if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " IS NULL))";
+  if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " is null))";
   const std::string n = SoNumeros(d).substr(0, 18);
   return "(" + prColuna + " = " + std::to_string(std::stoll(n.empty() ? "0" : n)) + ")";
 }
@@ -152,6 +209,10 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetIntNull(const std::string&
   return std::to_string(std::stoll(d));
 }
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetIntNullCombo(int prIndice) {
+  return prIndice < 0 ? std::string(" is NULL ") : " = " + std::to_string(prIndice);
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetWhereChaveBetween(const std::string& prAlias,
                                                                        const std::string& prColuna,
                                                                        bool prAndNoFim) const {
@@ -161,7 +222,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetWhereChaveBetween(const st
          (prAndNoFim ? " and " : "");
 }
 
-std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca /*prTipoCampo*/,
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
                                                                            const std::string& prAlias,
                                                                            bool /*prIgnoraProdutos*/) {
   using namespace uTroca_Global_lancamento_Padrao_YKMGR_;
@@ -173,7 +234,35 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   if (!FDataFim.IsEmpty()) w = GetCondicaoAnd(w, d + " <= " + DataSQL(FDataFim));
   if (FTipoLancamento == tltServicoEmitido) w = GetCondicaoAnd(w, "COALESCE(" + p + "BDTIPLAN, 0) = 0");
   if (FTipoLancamento == tltServicoRecebido) w = GetCondicaoAnd(w, p + "BDTIPLAN = 1");
+  // The document numbers: services compare them as numbers (their numbers may hold other text).
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  auto wNumero = [&](const std::string& prColuna) {
+    return wServico ? "CAST(" + p + prColuna + " as numeric(15,0))" : p + prColuna;
+  };
+  const std::string wIni = SoNumeros(Trim(FNUMDOCINI)).substr(0, 15);
+  const std::string wFim = SoNumeros(Trim(FNUMDOCFIM)).substr(0, 15);
+  if (!wIni.empty())
+    w = GetCondicaoAnd(w, wNumero(GetCampoNumDocIni()) + " >= " + std::to_string(std::stoll(wIni)));
+  else
+    w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_DOC_TROCA_GLOBAL(" + wNumero(GetCampoNumDocIni()) +
+                              ")) = 'TRUE' ");
+  if (!wFim.empty()) w = GetCondicaoAnd(w, wNumero(GetCampoNumDocFim()) + " <= " + std::to_string(std::stoll(wFim)));
+  // The payment condition: the filter's until the payment condition is replaced, the replaced one
+  // after it (when the filter stood for the de condition).
+  if (FPagamentoFiltro >= 0) {
+    int wCond = FPagamentoFiltro;
+    if (prTipoCampo != tcaPagamento && FTrocouPagamento && AlteraCondicaoPagamento() &&
+        std::to_string(FPagamentoFiltro) == Trim(FPagamento.De))
+      wCond = static_cast<int>(std::stoll(SoNumeros(FPagamento.Para).empty() ? "0" : SoNumeros(FPagamento.Para)));
+    w = GetCondicaoAnd(w, p + "BDCONDPGTO = " + std::to_string(wCond));
+  }
   if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
+  w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  // The values, inclusive.
+  const std::string v = p + GetCampoValor();
+  if (FVlrIgualA > Currency()) w = GetCondicaoAnd(w, v + " = " + FVlrIgualA.ToString('.'));
+  if (FVlrMenorQue > Currency()) w = GetCondicaoAnd(w, v + " <= " + FVlrMenorQue.ToString('.'));
+  if (FVlrMaiorQue > Currency()) w = GetCondicaoAnd(w, v + " >= " + FVlrMaiorQue.ToString('.'));
   return w;
 }
 
@@ -181,11 +270,18 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::GetExisteInconsistencia() const {
   if (FTrocaAbortada == 2) return true;
-  for (const auto& i : FInconsistencia->Itens()) {
-    if (i.FMensagem.find("Variação Cambial") != std::string::npos) continue;
-    return true;
+  const auto& w = FInconsistencia->Itens();
+  if (w.empty()) return false;
+  // Exchange-variation notices alone are shown and do not stop the run.
+  bool wSoInformativos = true;
+  for (const auto& i : w) wSoInformativos = wSoInformativos && i.FTipo == tiInformativo;
+  if (wSoInformativos && (w.front().FTitulo.find("Variação Cambial") != std::string::npos ||
+                          w.front().FMensagem.find("Variação Cambial") != std::string::npos)) {
+    if (!FVariacaoMostrada) GetRespondedorDialogo().MostraInconsistencias(*FInconsistencia, "Troca global");
+    FVariacaoMostrada = true;
+    return false;
   }
-  return false;
+  return true;
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetMensagemInconsistencia() const {
@@ -231,6 +327,14 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AddStatus(const std::string& prWhere
   for (int i = 0; i < w.Count(); ++i) FScriptUpdate.push_back(w[i]);
 }
 
+void TTroca_Global_lancamento_Padrao_YKMGR::GetLogAcaoAuxiliar() {
+  if (FTrocaAbortada == 0 || FMensagemTrocaAbortada.empty()) return;
+  std::vector<std::string> w{StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
+                             (FTrocaAbortada == 2 ? "   Não" : "   Sim")};
+  if (FTrocaAbortada != 2) w.insert(w.end(), FSLMsgBaixaAgrupada.begin(), FSLMsgBaixaAgrupada.end());
+  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global", w);
+}
+
 void TTroca_Global_lancamento_Padrao_YKMGR::Progresso(const std::string& prTexto) {
   if (FStatusProcesso) FStatusProcesso->setPrimaryStatusLabel(prTexto);
 }
@@ -248,7 +352,23 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
     }
   }
   FChaveMin = FChaveMax = 0;
+  FTrocouPagamento = false;
   TConexaoBanco& c = Conexao();
+  // A company of Santa Catarina works at its competence from the first statement on.
+  if (GetUFEmpresa() == "SC") {
+    const std::string w = "EXECUTE PROCEDURE SP_SETA_COMPETENCIA(" + std::to_string(GetReferenciaTroca()) + ")";
+    c.ExecSQL(w);
+    FScriptUpdate.push_back(w);
+  }
+  // The documents and participants chosen one by one, for the filter procedures.
+  c.ExecSQL("delete from TMP_TPLANO_TROCA_DOC");
+  for (const std::string& d : FDocumentosIniciais) {
+    const std::string n = SoNumeros(Trim(d)).substr(0, 15);
+    if (!n.empty()) c.ExecSQL("insert into TMP_TPLANO_TROCA_DOC (BDNUMDOCINI) values ('" + std::to_string(std::stoll(n)) + "')");
+  }
+  c.ExecSQL("delete from TMP_TPLANO_TROCA_TER");
+  for (int t : FParticipantesLista)
+    c.ExecSQL("insert into TMP_TPLANO_TROCA_TER (BDCODTER) values (" + std::to_string(t) + ")");
   for (const char* t : {"delete from TMP_OKA_EMP_TMOVTROCA", "delete from TMP_OKA_EMP_TMOVTROCA_ONLINE",
                         "delete from TMP_OKA_EMP_TMOVTROCA_CFOP", "delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO"})
     c.ExecSQL(t);
@@ -259,12 +379,83 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
   FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
   FChaveMin = r.empty() ? 0 : static_cast<int>(r[0][1].AsInt64Def());
   FChaveMax = r.empty() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+  FBaixasAgrupadasExcluidas.clear();
+  FSLMsgBaixaAgrupada.clear();
+  if (FQtdSelecionados > 0) VerificaTrocaPrazo();
+  if (FQtdSelecionados > 0) VerificaBaixaAgrupada();
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
+  if (FTrocaAbortada == 2) return;
+  const std::string e = std::to_string(FEmpresa);
+  std::string wTrocas;
+  if (AlteraCondicaoPagamento()) wTrocas = GetCondCampoInt("mov.bdCONDPGTO", Trim(FPagamento.De));
+  if (FCFOP.Pedido() && !Trim(FCFOP.De).empty() && !Trim(FCFOP.Para).empty())
+    wTrocas += (wTrocas.empty() ? "" : " OR ") + GetCondCampoInt("i.bdCODNAT", SoNumeros(FCFOP.De));
+  if (FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty()) {
+    const std::string d = SoNumeros(FSituacao.De).empty() ? "0" : std::to_string(std::stoll(SoNumeros(FSituacao.De)));
+    wTrocas += (wTrocas.empty() ? "" : " OR ") + std::string("((") + GetCondCampoInt("mov.bdCODSITNF", d) + ") AND (" + d +
+               " IN(2,3,4,5)))";
+  }
+  const auto r = Conexao().ConsultaSQL(
+      "SELECT DISTINCT PGTO.BDORDEMAGRUP FROM " + GetTabelaMovimento() + " mov " +
+      (GetTabelaItens().empty() ? std::string()
+                                : "JOIN " + GetTabelaItens() + " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE) ") +
+      "JOIN " + GetTabelaParcelamento() + "PGTO pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) "
+      "JOIN TMP_OKA_EMP_TMOVTROCA tmp ON(tmp.bdCODEMP = mov.bdCODEMP AND tmp.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (PGTO.BDORDEMAGRUP IS NOT NULL) "
+      "AND (PGTO.BDORDEMAGRUP > 0) AND (mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+      GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) " + (wTrocas.empty() ? std::string() : "AND (" + wTrocas + ") ") +
+      "ORDER BY 1");
+  if (r.empty() || r[0][0].AsInt64Def() <= 0) return;
+  if (!Pergunta("Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o "
+                "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a "
+                "troca?"))
+    return;
+  static const char* const cMovimentos[] = {"Entrada", "Saída", "Serviço", "Serviço", "Demais documentos", "Demais documentos"};
+  for (const auto& l : r) {
+    const std::string g = std::to_string(l[0].AsInt64Def());
+    FBaixasAgrupadasExcluidas += (FBaixasAgrupadasExcluidas.empty() ? "" : ",") + g;
+    FSLMsgBaixaAgrupada.push_back("Chaves dos pagamentos excluídos: ");
+    for (const auto& b : Conexao().ConsultaSQL("SELECT BDCHAVELAN, BDTIPOMOV FROM TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC WHERE "
+                                               "BDCODEMP = " + e + " AND BDORDEMAGRUP = " + g +
+                                               " AND BDTOTALIZADOR = 'False' ORDER BY 2, 1")) {
+      const int64_t t = b[1].AsInt64Def();
+      FSLMsgBaixaAgrupada.push_back(std::string(t >= 0 && t <= 5 ? cMovimentos[t] : "") + " - chave: " +
+                                    std::to_string(b[0].AsInt64Def()));
+    }
+  }
+}
+
+void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {
+  // Only a change of on-credit entries: their installments (and settlements) go.
+  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2) return;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wFiltro = "(mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
+                              GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) ";
+  const auto r = Conexao().ConsultaSQL(
+      "SELECT FIRST 1 mov.bdCHAVE, pgto.bdDATAPGTOPAR FROM " + GetTabelaMovimento() + " mov JOIN " +
+      GetTabelaParcelamento() + "PGTO pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (mov.bdCONDPGTO = 1) AND "
+      "(pgto.bdVALORPGTOPAR > 0) AND (pgto.bdDATAPGTOPAR IS NOT NULL) AND " + wFiltro +
+      "UNION ALL SELECT FIRST 1 mov.bdCHAVE, NULL AS bdDATAPGTOPAR FROM " + GetTabelaMovimento() + " mov JOIN " +
+      GetTabelaParcelamento() + " pgto ON (pgto.bdCODEMP = mov.bdCODEMP AND pgto.bdCHAVE = mov.bdCHAVE) WHERE " +
+      GetWhereChaveBetween("mov", "BDCHAVE", true) + "(mov.bdCODEMP = " + e + ") AND (mov.bdCONDPGTO = 1) AND " +
+      wFiltro);
+  if (r.empty()) return;
+  Pergunta(r[0][1].IsNull() ? "Existem parcelas vinculadas aos documentos filtrados, caso prossiga as parcelas serão "
+                              "excluídas!\rDeseja continuar a troca?"
+                            : "Existem parcelas baixadas vinculadas aos documentos filtrados, caso prossiga as parcelas e "
+                              "suas baixas serão excluídas!\rDeseja continuar a troca?");
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate() {
   // Every header of the filter is marked as touched by a global replace.
   FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTIPO = 131 where " +
                           GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
+  ScriptCondicaoPagamento();
+  if (!GetTabelaMovimentoRet().empty()) ScriptRetencoes();
+  if (!GetTabelaLancPR().empty()) ScriptProdutorRural();
 }
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
@@ -274,6 +465,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   FMensagemTrocaAbortada.clear();
   FTrocaAbortada = 0;
   FQtdSelecionados = 0;
+  FVariacaoMostrada = false;
   delete FInconsistencia;
   FInconsistencia = new TInconsistencias_KVT(this);
   if (GetSufixo().empty()) throw Exception("Tipo de lançamento inválido para a troca global.");
@@ -290,6 +482,11 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   BeforeExecute();
   if (GetExisteInconsistencia()) {
     FMensagem = GetMensagemInconsistencia();
+    // The decision that stopped the run is recorded, alone.
+    if (FTrocaAbortada == 2) {
+      wTransacao.Rollback();
+      GetLogAcaoAuxiliar();
+    }
     return false;
   }
   if (FQtdSelecionados == 0) {
@@ -309,6 +506,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   }
   Progresso("Aplicando contabilização, aguarde...");
   try {
+    SetDadosParcelamentoAutomatico();
     AposScript();
   } catch (const EInterrompido&) {
     throw;
@@ -322,6 +520,7 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   }
   // A Ctrl-C meanwhile leaves everything as it was.
   if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
+  GetLogAcaoAuxiliar();
   wTransacao.Commit();
   FMensagem = "Troca realizada com sucesso!";
   return true;

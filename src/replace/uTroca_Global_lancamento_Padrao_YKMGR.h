@@ -11,6 +11,7 @@
 
 #include "core/uYKTypes.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
@@ -51,8 +52,31 @@ public:
   // The participant pair (participant codes) and the participant filter (0: none).
   TParTroca FParticipante;
   int FCODTERFiltro = 0;
-  // The payment-condition pair (0 cash, 1 term, 2 other).
+  // The payment-condition pair (0 cash, 1 term, 2 other) and the payment-condition filter (-1:
+  // none). With automatic installments the pair counts as asked even when both sides are equal, and
+  // the installments of the entries that go on credit are kept.
   TParTroca FPagamento;
+  int FPagamentoFiltro = -1;
+  bool FParcelaAutomatica = false;
+  // The document-number filter (digits; empty: none) and the documents chosen one by one (none:
+  // every document); the participants chosen one by one (none: every participant).
+  std::string FNUMDOCINI, FNUMDOCFIM;
+  std::vector<std::string> FDocumentosIniciais;
+  std::vector<int> FParticipantesLista;
+  // The value filters on the kind's value column (0: none): equal to, at most, at least.
+  Currency FVlrIgualA, FVlrMenorQue, FVlrMaiorQue;
+  // ---- withholding family (codes; an empty de stands for rows without a code) ----
+  // The withholding nature and the receipt codes of the PIS, COFINS, CSLL and INSS withheld.
+  TParTroca FNaturezaRetencao, FReceitaPIS, FReceitaCOFINS, FReceitaCSLL, FReceitaINSS;
+  // The natures of income of the PIS, COFINS, CSLL and IRRF withheld (OKA_BASE_TNATREND codes).
+  TParTroca FNatRendPIS, FNatRendCOFINS, FNatRendCSLL, FNatRendIRRF;
+  // ---- rural-producer family ----
+  // The rural property and the bank account (codes; empty: none).
+  TParTroca FImovelPR, FContaBancariaPR;
+  // The launch type as its combo shows it (index 0: none; index n stores n - 1) and the movement type
+  // (-1: none).
+  int FLancamentoPRDe = 0, FLancamentoPRPara = 0;
+  int FTipoMovPRDe = -1, FTipoMovPRPara = -1;
   // Whether the user's process confirmation is asked after a question the user answered yes.
   void SetShowSegurancaProcesso(bool prValor) { FShowSegurancaProcesso = prValor; }
   // Progress of the run (not owned; none: no progress shown).
@@ -84,6 +108,40 @@ public:
   std::string GetCampoData(const std::string& prAlias) const;
   // The kind's name in the period hold and in the set-based accounting ("ENT", "SAI", "SER").
   std::string GetSufixo() const;
+  // The withholding, INSS-deduction (outgoing and services), deduction and rural-producer tables of
+  // the kind; empty when the kind has none.
+  std::string GetTabelaMovimentoRet() const;
+  std::string GetTabelaMovimentoRetINSS() const;
+  std::string GetTabelaMovimentoDed() const;
+  std::string GetTabelaLancPR() const;
+  // The first and last document-number columns and the value column of the kind.
+  std::string GetCampoNumDocIni() const;
+  std::string GetCampoNumDocFim() const;
+  std::string GetCampoValor() const;
+  // Whether the payment-condition pair is asked (see FParcelaAutomatica).
+  bool AlteraCondicaoPagamento() const;
+  // ---- problem texts ----
+  // The missing accounts of posting kind prTipo: ("Plano de contabilização: " + the company's on-line
+  // plan + ". " when it has one) + " Conta(s) do \"" + the kind's name + "\" não informada(s) para
+  // configuração do plano de contabilização da empresa" + prComplemento, as an error of the run.
+  void SetInconsistencias(TTipoOnlineNat prTipo, const std::string& prComplemento);
+  // The kind's name in that text ("Valor contábil", "ICMS", ..., "ISS"; empty for another kind).
+  static std::string GetNomeTipoOnline(TTipoOnlineNat prTipo);
+  // "PIS ", "Cofins ", "CS ", "INSS ", "ISS " or "IR " of a withholding kind + "(código " + code + ")".
+  static std::string GetDescricaoReceita(TTipoOnlineNat prTipo, const std::string& prCodigo);
+  // ---- rural-producer and withholding tests ----
+  // A withholding-nature or receipt-code pair goes from empty to a value (the natures of income
+  // do not count).
+  virtual bool ExisteTrocaEmBrancoRetencao() const;
+  // The property, launch-type and movement-type pairs all change, all three from empty.
+  virtual bool ExisteTrocaEmBrancoPR() const;
+  // The property, launch-type and movement-type pairs all change.
+  bool AplicaTrocaLancPR() const;
+  // Any of the rural-producer pairs changes (the postings are then rebuilt).
+  bool GetDeveContabilizarPR() const;
+  // The state of the company (BDSIGLAUF) and the reference the run works at (YYYYMM).
+  std::string GetUFEmpresa();
+  int GetReferenciaTroca() const;
 
   // ---- fragments of the statements ----
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
@@ -94,6 +152,8 @@ public:
   static std::string GetCondicaoAnd(const std::string& prAtual, const std::string& prCondicao);
   // The number, or " NULL " for 0 (and an empty text).
   static std::string GetIntNull(const std::string& prValor);
+  // " = " + the index, or " is NULL " for a negative index.
+  static std::string GetIntNullCombo(int prIndice);
   // The key column (with its alias) between the run's lowest and highest key, in parentheses,
   // followed by " and " when asked; empty when no key was selected.
   std::string GetWhereChaveBetween(const std::string& prAlias, const std::string& prColuna, bool prAndNoFim) const;
@@ -123,6 +183,51 @@ protected:
   // headers selected by prWhere over the header alias MOV.
   void AddStatus(const std::string& prWhere, int prJustificativa, const std::string& prDe, const std::string& prPara);
   void Progresso(const std::string& prTexto);
+  // The installments question of a change of on-credit entries (settled or not).
+  void VerificaTrocaPrazo();
+  // The question of the settlements with grouped accounting of the selected entries (of those that
+  // hold a de value when a payment, nature or situation change is asked); yes marks their groups,
+  // whose settlements of every kind go after the script.
+  void VerificaBaixaAgrupada();
+  // Records the user's decision of the run (the question and "   Sim" or "   Não") in the process log.
+  void GetLogAcaoAuxiliar();
+  // ---- statements of the shared pairs, in the order AddScriptUpdate appends them ----
+  void ScriptCondicaoPagamento();
+  void ScriptRetencoes();
+  void ScriptProdutorRural();
+  // The withholding rows (and, for services, deduction rows) the selected entries lack.
+  void IncluiRegistrosRetencao();
+  // One pair statement over child table prTabela: prColuna set to para where it holds de, of the
+  // selected entries. prTributoNatRend (PIS, COFINS, CSLL, IRRF): the statement only reaches the
+  // entries dated inside the validity of the para nature of income.
+  void ScriptParFilho(const std::string& prTabela, const std::string& prColuna, const TParTroca& prPar,
+                      const std::string& prTributoNatRend = {});
+  // The rural-producer rows left without any data are removed, the rows the entries need created.
+  void DeletarRegistrosPRVazio();
+  void IncluiRegistrosPR();
+  // The item natures (after the replace) of the selected entries not on credit whose provision
+  // account is a rural producer's cash or bank account (PLANOS_TPLA).
+  std::vector<int> ValidarContaPRCodNat();
+  // The validity limit of the para nature of income of the tax prTributo over the date column.
+  std::string GetCondicaoValidadeNatRend(const std::string& prTributo, const std::string& prAlias);
+  // An extra condition on the rural-producer rows (alias PR); empty here.
+  virtual std::string GetWhereOrdemPR() const { return {}; }
+  // ---- import batch under review ----
+  // Whether the header row passes the filters this class holds (document numbers, payment
+  // condition, participant list, values).
+  bool GetCondicoesDaoComum(TDAOFactory& prMovimento);
+  // The shared pairs applied to the header row (in edit state) and its aggregated child rows: the
+  // payment condition, the INSS code of the deductions, the withholding codes and natures of income
+  // (a header without a withholding or deduction row gets one first).
+  void AplicaTrocaDaoComum(TDAOFactory& prMovimento);
+  // The installment rows of the header row go.
+  void DeletaParcelamentoDao(TDAOFactory& prMovimento);
+  // The insert of the automatic installment of the run's entries that went on credit and have none.
+  std::string MontaScriptParcelamento();
+  // Installments and settlements after the script, in the run's transaction: the installments of the
+  // entries whose payment condition changed go (unless they go on credit keeping them) and the
+  // automatic installments are generated again.
+  void SetDadosParcelamentoAutomatico();
 
   int FEmpresa = 0;
   TDateTime FDataIni;
@@ -133,9 +238,13 @@ protected:
   int FChaveMax = 0;
   int FQtdSelecionados = 0;
   int FTrocaAbortada = 0;
+  mutable bool FVariacaoMostrada = false;  // the exchange-variation notices of the run were shown
+  bool FTrocouPagamento = false;  // the payment statement was built (the filter follows it)
   bool FShowSegurancaProcesso = false;
   std::string FMensagem;
   std::string FMensagemTrocaAbortada;
+  std::string FBaixasAgrupadasExcluidas;           // the settlement groups to delete, comma-separated
+  std::vector<std::string> FSLMsgBaixaAgrupada;     // the log lines naming the settlements deleted
   TInconsistencias_KVT* FInconsistencia = nullptr;      // owned (a child of this manager)
   TOKA_EMP_TMOVSTATUS_PADRAOMGR* FStatus = nullptr;     // owned, the kind's status history
   TfrStatusProcesso* FStatusProcesso = nullptr;         // handed, not owned

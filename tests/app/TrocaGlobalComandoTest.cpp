@@ -223,5 +223,53 @@ TEST_F(TrocaGlobalComando, ModeloEDataDeEntradaDasNotas) {
   }
 }
 
+// The receipt code of the PIS withheld given to the imported notes of company 1 (which have no
+// withholding rows): each gets one with the code, the other company's notes none; run again, nothing
+// more. Then the notes taken from on credit to cash: asked first (no terminal: no, exit 1, nothing
+// changed), with --sim their installments go. A withholding nature on incoming entries is a bad
+// command line.
+TEST_F(TrocaGlobalComando, ReceitaDoPISRetidoECondicaoDePagamento) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  const std::string cRet = "select h.BDCODEMP, h.BDNUMDOCINI, r.BDCODRECPIS from OKA_EMP_TMOVENT h left join "
+                           "OKA_EMP_TMOVENTRET r on (r.BDCODEMP = h.BDCODEMP and r.BDCHAVE = h.BDCHAVE) order by 1, 2";
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--receita-pis :5952", s), 0) << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas(cRet), (std::vector<std::string>{"1|1|5952", "1|2|5952", "2|1|-", "2|2|-"}));
+    ConfereLivros("código de receita");
+  }
+  const std::string cPgto = "select h.BDCODEMP, h.BDCONDPGTO, (select count(*) from OKA_EMP_TMOVENTPAR p where "
+                            "p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h order by 1, h.BDCHAVE";
+  const auto wAntes = Linhas(cPgto);
+  ASSERT_EQ(wAntes.size(), 4u);
+  ASSERT_EQ(wAntes[0].substr(0, 4), "1|1|") << "as notas vêm a prazo";
+  EXPECT_EQ(Escrita(b + "--pagamento 1:0 < /dev/null", s), 1) << s;
+  EXPECT_NE(s.find("Existem parcelas vinculadas aos documentos filtrados"), std::string::npos) << s;
+  EXPECT_NE(s.find("Troca global não efetuada!"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cPgto), wAntes);
+  ConfereLivros("resposta não");
+  EXPECT_EQ(Escrita(b + "--pagamento 1:0 --sim", s), 0) << s;
+  const auto w = Linhas(cPgto);
+  EXPECT_EQ(w[0], "1|0|0");
+  EXPECT_EQ(w[1], "1|0|0");
+  EXPECT_EQ(w[2], wAntes[2]);
+  EXPECT_EQ(w[3], wAntes[3]);
+  ConfereLivros("resposta sim");
+  for (const char* a : {"--natureza-retencao :1", "--receita-inss :2631", "--pagamento 1:3",
+                        "--filtro-documento-inicial 1a --especie :NF"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita

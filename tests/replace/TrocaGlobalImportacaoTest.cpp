@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -100,6 +102,87 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   FCenario->Grava(wNovo);
   EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
   ConfereLivros();
+}
+
+// The shared pairs over the batch: a header outside the document-number filter is neither changed
+// nor stamped; a PIS receipt code from empty on a note staged without withholding rows gives it one
+// row holding the code (in the batch: the confirmation writes it).
+TEST_F(TrocaGlobalImportacao, RetencaoNaRevisaoSoDosQuePassamPeloFiltro) {
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Numero = "1200";
+  std::vector<std::string> wVisto;
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    // The import's withholding rows of the batch (none staged for the note).
+    auto* r = TRetencaoEntradaMGR::CreateMgr(&FDono, false, true);
+    r->CommandText("select first 0 * from OKA_EMP_TMOVENTRET");
+    prMovimento->AddAggregateDAO(r);
+    for (const char* wInicial : {"1201", "1200"}) {
+      auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, tltEntrada);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FNUMDOCINI = wInicial;
+      t->FReceitaPIS = {"", "5952"};
+      ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
+      prMovimento->First();
+      wVisto.push_back(std::string(wInicial) + ": " + std::to_string(t->GetQtdSelecionados()) + " " +
+                       (prMovimento->FN("BDCODTIPO").IsNull() ? std::string("-")
+                                                              : std::to_string(prMovimento->FN("BDCODTIPO").AsInteger())) +
+                       " " + std::to_string(r->RecordCount()) +
+                       (r->RecordCount() > 0 ? " " + std::to_string((r->First(), r->FN("BDCODRECPIS").AsInteger())) : ""));
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"1201: 0 - 0", "1200: 1 131 1 5952"}));
+  ConfereLivros();
+}
+
+// On credit to cash removes the batch row's installments; other to cash keeps them (the row's
+// condition changes in both).
+TEST_F(TrocaGlobalImportacao, PrazoParaVistaNaRevisaoTiraAsParcelas) {
+  const struct {
+    int Condicao;
+    const char* Vistas;
+  } cCasos[] = {{1, "0 0"}, {2, "0 1"}};
+  int wChave = TCenarioLivros::DocumentoPadrao().Chave;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Condicao);
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = wChave++;
+    d.CondPgto = c.Condicao;
+    std::string wVisto;
+    FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+      // The installment the import staged for the note.
+      auto* p = TMovParEntMGR::CreateMgr(&FDono, false, true);
+      p->CommandText("select first 0 * from OKA_EMP_TMOVENTPAR");
+      prMovimento->AddAggregateDAO(p);
+      prMovimento->First();
+      p->Append();
+      p->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      p->FN("BDCHAVE").SetAsInteger(prMovimento->FN("BDCHAVE").AsInteger());
+      p->FN("BDORDEMPAR").SetAsInteger(1);
+      p->Post();
+      auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, tltEntrada);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FPagamento = {std::to_string(c.Condicao), "0"};
+      ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
+      prMovimento->First();
+      wVisto = std::to_string(prMovimento->FN("BDCONDPGTO").AsInteger()) + " " + std::to_string(p->RecordCount());
+      // The installments are the test's: the confirmation of the note does not write them.
+      while (p->RecordCount() > 0) {
+        p->First();
+        p->Delete();
+      }
+    });
+    FCenario->ImportaEConfirma(d);
+    FCenario->SetNaRevisao(nullptr);
+    EXPECT_EQ(wVisto, c.Vistas);
+    ConfereLivros();
+  }
 }
 
 }  // namespace TrocaGlobalImportacaoTest_

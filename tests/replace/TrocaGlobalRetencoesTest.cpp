@@ -1,0 +1,518 @@
+// The shared pairs of the global replace over stored entries saved on the entry screens: the filter
+// builders, the competence call of a Santa Catarina company, the stamp of the selected headers, the
+// payment condition with its status history and the installments it removes, the withholding codes
+// and natures of income (rows created when a code goes from empty), and the rural-producer pairs.
+// Each replace twice (the second changes nothing), another company untouched, the ledger and orphan
+// checks after each.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace TrocaGlobalRetencoesTest_ {
+
+using teste::TCenarioLivros;
+using teste::TDocumentoCenario;
+using teste::TItemCenario;
+
+class TrocaGlobalRetencoes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TComponent FDono{nullptr};
+
+  void SetUp() override { FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao()); }
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+
+  TTrocaGlobalLancamentoEntSaiSerMGR* Troca(TTipoLancamentoYKTroca prTipo) {
+    TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
+    if (prTipo == tltEntrada)
+      t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+    else if (prTipo == tltSaida)
+      t = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&FDono, prTipo);
+    else
+      t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, prTipo);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // Another company's copy of prDoc (saved, then transferred there) and what its rows read.
+  std::vector<std::string> OutraEmpresa(TDocumentoCenario prDoc) {
+    prDoc.Chave += 40;
+    FCenario->Grava(prDoc);
+    FCenario->Transfere(prDoc);
+    return EstadoOutraEmpresa();
+  }
+  std::vector<std::string> EstadoOutraEmpresa() {
+    auto w = Linhas("select l.BDCHAVE, l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as varchar(20)) from QNAB_EMPRESAS_TLAN l "
+                    "where l.BDCODEMP = 9 order by 1");
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
+      for (auto& l : Linhas(std::string("select BDCHAVE, BDCONDPGTO, BDCODTIPO, BDCODSTATUSLAN from ") + t +
+                            " where BDCODEMP = 9 order by 1"))
+        w.push_back(l);
+    for (const char* t : {"OKA_EMP_TMOVENTRET", "OKA_EMP_TMOVSAIRET", "OKA_EMP_TMOVSERRET"})
+      for (auto& l : Linhas(std::string("select BDCHAVE, BDCODRECPIS, BDNATRENDPIS from ") + t + " where BDCODEMP = 9"))
+        w.push_back(l);
+    return w;
+  }
+
+  static bool Contem(const std::vector<std::string>& prScript, const std::string& prTexto) {
+    for (const auto& s : prScript)
+      if (s.find(prTexto) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// The condition builders and the document-number filter: an empty de matches 0 and null; without a
+// first number the database procedure decides, with one the column is compared (services as
+// numbers); with no key selected no statement carries a key range.
+TEST_F(TrocaGlobalRetencoes, CondicoesDoFiltro) {
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt("BDX", ""), "((BDX = 0) OR (BDX is null))");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt("BDX", "5952"), "(BDX = 5952)");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetIntNull(""), " NULL ");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetIntNull("0"), " NULL ");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetIntNullCombo(-1), " is NULL ");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetIntNullCombo(2), " = 2");
+  const struct {
+    TTipoLancamentoYKTroca Tipo;
+    const char* Ini;
+    const char* Tem;
+    const char* NaoTem;
+  } cCasos[] = {
+      {tltEntrada, "", "(SELECT BDFOUND FROM SP_FILTER_DOC_TROCA_GLOBAL(BDNUMDOCINI)) = 'TRUE'", "BDNUMDOCINI >="},
+      {tltEntrada, "123", "BDNUMDOCINI >= 123", "SP_FILTER_DOC_TROCA_GLOBAL"},
+      {tltServicoRecebido, "123", "CAST(BDNUMDOCINI as numeric(15,0)) >= 123", "SP_FILTER_DOC_TROCA_GLOBAL"},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Ini);
+    auto* t = Troca(c.Tipo);
+    t->FNUMDOCINI = c.Ini;
+    const std::string w = t->GetCondicoesSQLCabecalho(tcaNenhum, "", false);
+    EXPECT_NE(w.find(c.Tem), std::string::npos) << w;
+    EXPECT_EQ(w.find(c.NaoTem), std::string::npos) << w;
+    EXPECT_EQ(w.find("between"), std::string::npos) << w;
+    EXPECT_NE(w.find("SP_FILTER_TER_TROCA_GLOBAL(BDCODTER)"), std::string::npos) << w;
+  }
+  // A run that selects nothing: no statement carries the key range.
+  auto* t = Troca(tltEntrada);
+  t->FReceitaPIS = {"", "5952"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  for (const auto& s : t->GetScript()) EXPECT_EQ(s.find("between"), std::string::npos) << s;
+}
+
+// A company of Santa Catarina gets the competence call as the first statement; another state none.
+// With no pair asked, only the selected headers are stamped 131.
+TEST_F(TrocaGlobalRetencoes, CompetenciaDeSantaCatarinaEMarcaSoDosSelecionados) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.Data = EncodeDate(2024, 4, 10);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  TAmbiente::SetReferenciaAtual(202403);
+  auto* t = Troca(tltEntrada);
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_FALSE(Contem(t->GetScript(), "SP_SETA_COMPETENCIA"));
+  Con().ExecSQL("update TEMPRESAS set BDCODUF = (select first 1 BDCODUF from TUF where BDSIGLAUF = 'SC') where BDCODEMP = 7");
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  ASSERT_FALSE(t->GetScript().empty());
+  EXPECT_EQ(t->GetScript().front(), "EXECUTE PROCEDURE SP_SETA_COMPETENCIA(202403)");
+  EXPECT_EQ(Linhas("select BDCHAVE, coalesce(BDCODTIPO, 0) from OKA_EMP_TMOVENT where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{std::to_string(a.Chave) + " 131", std::to_string(b.Chave) + " 0"}));
+  TAmbiente::SetReferenciaAtual(0);
+  ConfereLivros();
+}
+
+// A PIS receipt code from empty creates the missing withholding rows first and writes the code;
+// the second run changes nothing; another company's entry stays as it was. A nature of income from
+// empty creates no row.
+TEST_F(TrocaGlobalRetencoes, ReceitaDoPISDeVazioCriaAsLinhasDeRetencao) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string cRet = "select BDCHAVE, BDCODRECPIS, BDNATRENDPIS from OKA_EMP_TMOVENTRET where BDCODEMP = 7";
+  auto* n = Troca(tltEntrada);
+  n->FNatRendPIS = {"", "15001"};
+  ASSERT_TRUE(n->Execute()) << n->GetMensagem();
+  EXPECT_TRUE(Linhas(cRet).empty());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FReceitaPIS = {"", "5952"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(t->GetMensagem(), "Troca realizada com sucesso!");
+    EXPECT_EQ(Linhas(cRet), std::vector<std::string>{std::to_string(d.Chave) + " 5952 -"});
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+  // An empty para removes the code.
+  auto* t = Troca(tltEntrada);
+  t->FReceitaPIS = {"5952", ""};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cRet), std::vector<std::string>{std::to_string(d.Chave) + " - -"});
+  ConfereLivros();
+}
+
+// The nature of income of the IRRF of services is written to their items; of the others, to the
+// withholding rows; a nature of income reaches only the entries dated inside its validity.
+TEST_F(TrocaGlobalRetencoes, NaturezaDeRendimentoDoIRRFDosServicosNosItens) {
+  Con().ExecSQL("insert into OKA_BASE_TNATREND (BDCODNATREND, BDDATAINI) values (17001, '2024-01-01')");
+  Con().ExecSQL("insert into OKA_BASE_TNATREND (BDCODNATREND, BDDATAINI) values (17002, '2024-04-01')");
+  const auto s = TCenarioLivros::ServicoTomadoPadrao();
+  FCenario->Grava(s);
+  const std::string cItens = "select BDORDEM, coalesce(BDNATRENDIR, 0) from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 order by 1";
+  const auto wAntes = Linhas(cItens);
+  // Valid from April only: the March service stays.
+  auto* f = Troca(tltServicoRecebido);
+  f->FNatRendIRRF = {"", "17002"};
+  ASSERT_TRUE(f->Execute()) << f->GetMensagem();
+  EXPECT_EQ(Linhas(cItens), wAntes);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltServicoRecebido);
+    t->FNatRendIRRF = {"", "17001"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{"1 17001", "2 17001"}));
+    ConfereLivros();
+  }
+  EXPECT_TRUE(Linhas("select 1 from OKA_EMP_TMOVSERRET where BDCODEMP = 7 and BDNATRENDIRRF is not null").empty());
+}
+
+// Cash to credit leaves a status row of justification 2, other to credit of justification 3, credit
+// to cash none; the condition is written once, the second run changes nothing.
+TEST_F(TrocaGlobalRetencoes, CondicaoDePagamentoComHistorico) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  auto b = TCenarioLivros::SaidaPadrao();
+  b.Chave = a.Chave + 1;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCONDPGTO = 2 where BDCODEMP = 7 and BDCHAVE = " + std::to_string(b.Chave));
+  const std::string cStatus = "select BDCHAVE, BDCODJUS, BDCODTIPO from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1, 2";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (const char* wDe : {"0", "2"}) {
+      auto* t = Troca(tltSaida);
+      t->FPagamento = {wDe, "1"};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    }
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 1", std::to_string(b.Chave) + " 1"}));
+    EXPECT_EQ(Linhas(cStatus),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 2 131", std::to_string(b.Chave) + " 3 131"}));
+    ConfereLivros();
+  }
+  auto* t = Troca(tltSaida);
+  t->FPagamento = {"1", "0"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cStatus).size(), 2u);
+  EXPECT_EQ(Linhas("select distinct BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  ConfereLivros();
+}
+
+// On-credit entries with installments: the question is asked; "Não" changes nothing and logs the
+// question with "   Não"; "Sim" takes the entries to cash and removes their installments.
+TEST_F(TrocaGlobalRetencoes, PrazoParaVistaPerguntaERemoveAsParcelas) {
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.CondPgto = 1;
+  FCenario->Grava(d);
+  const std::string e = std::to_string(TCenarioLivros::cEmpresa);
+  Con().ExecSQL("insert into OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR, BDDATAVENCTOPAR) "
+                "values (7, " + std::to_string(d.Chave) + ", 1, 1, 1500, '2024-04-10')");
+  const std::string cPar = "select count(*) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7";
+  {
+    TRespondedorRoteiro wRespostas{mrNo};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca(tltEntrada);
+    t->FPagamento = {"1", "0"};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), "Troca global não efetuada!");
+    ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+    EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem,
+              "Existem parcelas vinculadas aos documentos filtrados, caso prossiga as parcelas serão excluídas!\r"
+              "Deseja continuar a troca?");
+    EXPECT_EQ(Linhas(cPar), std::vector<std::string>{"1"});
+    EXPECT_EQ(Linhas("select first 1 l.BDLINHA from TLOGPROCESSO_LINHAS l join TLOGPROCESSO p on (p.BDCODIGO = "
+                     "l.BDCODLOG) where p.BDCODEMP = 7 order by p.BDCODIGO desc, l.BDORDEM"),
+              std::vector<std::string>{"Existem parcelas vinculadas aos documentos filtrados, caso prossiga as parcelas "
+                                       "serão excluídas! Deseja continuar a troca?   Não"});
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TRespondedorRoteiro wRespostas{mrYes};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca(tltEntrada);
+    t->FPagamento = {"1", "0"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cPar), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas("select BDCONDPGTO from OKA_EMP_TMOVENT where BDCODEMP = " + e), std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+}
+
+// A failure of the script leaves nothing: the withholding rows created first go with it.
+TEST_F(TrocaGlobalRetencoes, FalhaNaoDeixaLinhasDeRetencao) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(d);
+  Con().ExecSQL("CREATE EXCEPTION E_TESTE_RETENCAO 'Retenção recusada pelo teste'");
+  Con().ExecSQL("CREATE TRIGGER T_TESTE_RETENCAO FOR OKA_EMP_TMOVENTRET BEFORE UPDATE AS BEGIN "
+                "IF (NEW.BDCODRECCOFINS = 5960) THEN EXCEPTION E_TESTE_RETENCAO; END");
+  const auto wLancamentos = FCenario->Lancamentos();
+  auto* t = Troca(tltEntrada);
+  t->FReceitaPIS = {"", "5952"};
+  t->FReceitaCOFINS = {"", "5960"};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_EQ(t->GetMensagem().rfind("Erro ao executar troca!\rErro: ", 0), 0u) << t->GetMensagem();
+  EXPECT_NE(t->GetMensagem().find("Retenção recusada pelo teste"), std::string::npos) << t->GetMensagem();
+  EXPECT_TRUE(Linhas("select 1 from OKA_EMP_TMOVENTRET where BDCODEMP = 7").empty());
+  EXPECT_EQ(Linhas("select coalesce(BDCODTIPO, 0) from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+  ConfereLivros();
+}
+
+// The rural-producer rows of entries not on credit: the launch type's index 3 stores 2 and index 0
+// NULL; the property and movement type go with it; rows of on-credit entries keep their data.
+TEST_F(TrocaGlobalRetencoes, ProdutorRuralSoDosQueNaoSaoAPrazo) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.CondPgto = 1;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  for (const auto& k : {a.Chave, b.Chave})
+    Con().ExecSQL("insert into OKA_EMP_TMOVENTPR (BDCODEMP, BDCHAVE, BDORDEM, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV) values (7, " +
+                  std::to_string(k) + ", 1, 3, 0, 1)");
+  const std::string cPR = "select BDCHAVE, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV from OKA_EMP_TMOVENTPR where BDCODEMP = 7 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FImovelPR = {"3", "4"};
+    t->FLancamentoPRDe = 1;
+    t->FLancamentoPRPara = 3;
+    t->FTipoMovPRDe = 1;
+    t->FTipoMovPRPara = 2;
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cPR), (std::vector<std::string>{std::to_string(a.Chave) + " 4 2 2", std::to_string(b.Chave) + " 3 0 1"}));
+    ConfereLivros();
+  }
+  auto* t = Troca(tltEntrada);
+  t->FLancamentoPRDe = 3;
+  t->FLancamentoPRPara = 0;
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  EXPECT_EQ(Linhas(cPR)[0], std::to_string(a.Chave) + " 4 - 2");
+  ConfereLivros();
+}
+
+// The problem text of missing accounts names the company's on-line plan and the kind; the receipt
+// description names the tax and the code.
+TEST_F(TrocaGlobalRetencoes, TextosDeContasFaltantes) {
+  auto* t = Troca(tltEntrada);
+  t->SetInconsistencias(ttoICMS, " (natureza 1102000)");
+  ASSERT_EQ(t->GetInconsistencias()->Itens().size(), 1u);
+  EXPECT_EQ(t->GetInconsistencias()->Itens()[0].FMensagem,
+            "Plano de contabilização: " + std::to_string(TCenarioLivros::cPlanoOnline) +
+                ".  Conta(s) do \"ICMS\" não informada(s) para configuração do plano de contabilização da empresa "
+                "(natureza 1102000)");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(ttoRETPIS, "5952"), "PIS (código 5952)");
+  EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(ttoRETINSS, "2631"), "INSS (código 2631)");
+}
+
+// Settlements of the selected on-credit entries with grouped accounting: asked after the
+// installments; yes removes every settlement of the groups (3 and 7), of any kind, with the groups'
+// links, and logs the settled entries; a settlement of no group stays.
+TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.CondPgto = 1;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.CondPgto = 1;
+  for (const auto& d : {a, b, s}) FCenario->Grava(d);
+  auto wParcela = [&](const char* prTabela, int prChave, int prGrupo, int prTipo) {
+    const std::string k = std::to_string(prChave);
+    Con().ExecSQL(std::string("insert into ") + prTabela + "PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR, "
+                  "BDDATAVENCTOPAR) values (7, " + k + ", 1, 1, 1500, '2024-04-10')");
+    Con().ExecSQL(std::string("insert into ") + prTabela + "PARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, "
+                  "BDDATAPGTOPAR, BDVALORPGTOPAR, BDORDEMAGRUP) values (7, " + k + ", 1, 1, '2024-04-10', 1500, " +
+                  (prGrupo ? std::to_string(prGrupo) : std::string("null")) + ")");
+    if (prGrupo)
+      Con().ExecSQL("insert into TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMAGRUP, BDCHAVELAN, "
+                    "BDTIPOMOV, BDTOTALIZADOR) values (7, " + std::to_string(900000 + prChave) + ", " +
+                    std::to_string(prGrupo) + ", " + k + ", " + std::to_string(prTipo) + ", 'False')");
+  };
+  wParcela("OKA_EMP_TMOVENT", a.Chave, 3, 0);
+  wParcela("OKA_EMP_TMOVENT", b.Chave, 7, 0);
+  wParcela("OKA_EMP_TMOVSAI", s.Chave, 3, 1);
+  const std::string cBaixas = "select 'E', BDCHAVE from OKA_EMP_TMOVENTPARPGTO where BDCODEMP = 7 union all "
+                              "select 'S', BDCHAVE from OKA_EMP_TMOVSAIPARPGTO where BDCODEMP = 7 union all "
+                              "select 'G', BDORDEMAGRUP from TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC where BDCODEMP = 7 order by 1, 2";
+  TRespondedorRoteiro wRespostas{mrYes, mrYes};
+  TInstalaRespondedor wInstala(wRespostas);
+  auto* t = Troca(tltEntrada);
+  t->FPagamento = {"1", "0"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  ASSERT_EQ(wRespostas.Dialogos().size(), 2u);
+  EXPECT_EQ(wRespostas.Dialogos()[1].FMensagem,
+            "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o processo "
+            "de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a troca?");
+  EXPECT_TRUE(Linhas(cBaixas).empty()) << Linhas(cBaixas).size();
+  EXPECT_EQ(Linhas("select l.BDLINHA from TLOGPROCESSO_LINHAS l where l.BDCODLOG = (select max(BDCODIGO) from "
+                   "TLOGPROCESSO where BDCODEMP = 7) order by l.BDORDEM"),
+            (std::vector<std::string>{
+                "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o "
+                "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas. Deseja continuar com a "
+                "troca?   Sim",
+                "Chaves dos pagamentos excluídos:", "Entrada - chave: " + std::to_string(a.Chave),
+                "Saída - chave: " + std::to_string(s.Chave), "Chaves dos pagamentos excluídos:",
+                "Entrada - chave: " + std::to_string(b.Chave)}));
+  // The exit keeps its installment (its condition is not changed); the entries lose theirs.
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIPAR where BDCODEMP = 7"), std::vector<std::string>{"1"});
+  ConfereLivros();
+}
+
+// A replace whose preparation finds exchange-variation notices only (as a kind's check adds them).
+class TTrocaComAvisoCambialTeste : public TTrocaGlobalLancamentoEntSaiMGR {
+  KVT_CLASS(TTrocaComAvisoCambialTeste, TTrocaGlobalLancamentoEntSaiMGR)
+
+public:
+  using TTrocaGlobalLancamentoEntSaiMGR::TTrocaGlobalLancamentoEntSaiMGR;
+  static TTrocaComAvisoCambialTeste* Cria(TComponent* prOwner) {
+    auto* w = CriaDAO<TTrocaComAvisoCambialTeste>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+    w->SetTipoLancamento(tltSaida);
+    return w;
+  }
+  bool FErro = false;
+
+protected:
+  void BeforeExecute() override {
+    TTrocaGlobalLancamentoEntSaiMGR::BeforeExecute();
+    GetInconsistencias()->Add_Informativo("Variação Cambial: documento em moeda estrangeira", "Variação Cambial", true);
+    if (FErro) GetInconsistencias()->Add_Erro("Variação Cambial sem cotação");
+  }
+};
+
+// Exchange-variation notices alone are shown once and the run goes on; with an error among them the
+// run stops and nothing changes.
+TEST_F(TrocaGlobalRetencoes, AvisoDeVariacaoCambialNaoPara) {
+  const auto d = TCenarioLivros::SaidaPadrao();
+  FCenario->Grava(d);
+  for (bool wErro : {true, false}) {
+    SCOPED_TRACE(wErro);
+    TRespondedorRoteiro wRespostas;
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = TTrocaComAvisoCambialTeste::Cria(&FDono);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FErro = wErro;
+    t->FEspecie = {"", "NFE"};
+    EXPECT_EQ(t->Execute(), !wErro) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select coalesce(BDESPECIE, '-') from OKA_EMP_TMOVSAI where BDCODEMP = 7"),
+              std::vector<std::string>{wErro ? "-" : "NFE"});
+    EXPECT_EQ(wRespostas.ListasMostradas().size(), wErro ? 0u : 1u);
+    ConfereLivros();
+  }
+}
+
+// An entry of 1.000,00 of 10/01/2024 taken from cash to on credit, in a company that generates
+// installments and deducts the PIS and the IRRF withheld: one installment due 30 days later of the
+// value less the PIS (6,50) and the IRRF (15,00); run again, nothing more.
+TEST_F(TrocaGlobalRetencoes, PrazoGeraAParcelaSemAsRetencoes) {
+  TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+  d.Data = EncodeDate(2024, 1, 10);
+  d.Itens = {TItemCenario{1, TCenarioLivros::cNatureza, "1000"}};
+  FCenario->Grava(d);
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANCPARCELAMENTO = 'TRUE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  Con().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDRETPARPIS = 'TRUE', BDRETPARIRRF = 'TRUE' where "
+                "BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRIR) values (7, " +
+                std::to_string(d.Chave) + ", 6.5, 30, 15)");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->SetDataIni(EncodeDate(2024, 1, 1));
+    t->SetDataFim(EncodeDate(2024, 1, 31));
+    t->FPagamento = {"0", "1"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDORDEMPAR, BDPARCELAPAR, cast(BDDATAVENCTOPAR as varchar(10)), cast(BDVALORPAR as "
+                     "numeric(18,2)), cast(BDVALORBRUTO as numeric(18,2)), cast(BDVALORRETPIS as numeric(18,2)), "
+                     "cast(BDVALORRETCOFINS as numeric(18,2)), cast(BDVALORRETIRRF as numeric(18,2)) from "
+                     "OKA_EMP_TMOVENTPAR where BDCODEMP = 7"),
+              std::vector<std::string>{"1 1 2024-02-09 978,5 1000 6,5 0 15"});
+    ConfereLivros();
+  }
+}
+
+// Property, launch type and movement type all from empty: the items of the entries not on credit
+// whose nature posts to a rural producer's cash account get a rural-producer row with the new data;
+// the on-credit entry none; without such an account, none.
+TEST_F(TrocaGlobalRetencoes, ProdutorRuralCriaAsLinhasDosItensDoCaixa) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = a.Chave + 1;
+  b.CondPgto = 1;
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  const std::string cPR = "select BDCHAVE, BDORDEM, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV, BDTIPDOC from OKA_EMP_TMOVENTPR "
+                          "where BDCODEMP = 7 order by 1, 2";
+  auto wTroca = [&] {
+    auto* t = Troca(tltEntrada);
+    t->FImovelPR = {"", "4"};
+    t->FLancamentoPRDe = 0;
+    t->FLancamentoPRPara = 3;
+    t->FTipoMovPRDe = -1;
+    t->FTipoMovPRPara = 1;
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  };
+  wTroca();
+  EXPECT_TRUE(Linhas(cPR).empty());
+  // The credit account of the nature's value is the producer's cash account.
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTACAIXAPR) select first 1 "
+                "BDCODPLAPADRAO, " + std::to_string(TCenarioLivros::cContaCredito) +
+                ", 'Caixa do produtor', 'TRUE' from TEMPRESAS_REF where BDCODEMP = 7 order by BDREFEMP desc");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    wTroca();
+    const std::string k = std::to_string(a.Chave);
+    EXPECT_EQ(Linhas(cPR), (std::vector<std::string>{k + " 1 4 2 1 0", k + " 2 4 2 1 0"}));
+    ConfereLivros();
+  }
+}
+
+}  // namespace TrocaGlobalRetencoesTest_
+}  // namespace escrita
