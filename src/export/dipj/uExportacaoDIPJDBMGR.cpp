@@ -1265,7 +1265,9 @@ void TExportacaoDIPJMGR::ExportaDadosContabeis() {
   if (!FLinhaFim.empty() && !wInt->GetArquivoExportar().empty()) {
     for (size_t i = a.size(); i-- > 0;)
       if (a[i] == FLinhaFim) {
+        ExpDIPJ->SetEnd(EndDIPJ);
         a[i] = ExpDIPJ->LinhaEnd(static_cast<int>(a.size()));
+        ExpDIPJ->SetEnd(nullptr);
         FLinhaFim = a[i];
         break;
       }
@@ -1289,6 +1291,82 @@ void TExportacaoDIPJMGR::ExportaDadosContabeis() {
     FBarraProgressao->setPrimaryStatusProgress(100);
     FBarraProgressao->setPrimaryStatusLabel("Exportação finalizada...");
   }
+}
+
+void TComponentesDIPJ::Liga(TExportacaoDIPJMGR& prMgr, int prAnoCalendario) {
+  Header.GetFields().Clear();
+  Header.SetNome("Header");
+  TFieldExportacao_KVT* f = Header.GetFields().Add();
+  f->SetFieldName("DIPJ");
+  f->SetLiteral(true);
+  f->SetFieldLength(4);
+  f = Header.GetFields().Add();
+  f->SetFieldName("BDCNPJEMP");
+  f->SetFieldType(ftString);
+  f->SetFieldLength(14);
+  f->SetCharAIgnorar("./-");
+  f = Header.GetFields().Add();
+  f->SetFieldName(PadLeft(IntToStr(prAnoCalendario), 4, '0'));
+  f->SetLiteral(true);
+  f->SetFieldLength(4);
+  f->SetFieldAlignment(1);
+  f->SetPreenchimento("0");
+  f = Header.GetFields().Add();
+  f->SetFieldLength(10);
+  End.GetFields().Clear();
+  End.SetNome("T9");
+  f = End.GetFields().Add();
+  f->SetFieldName("T9");
+  f->SetLiteral(true);
+  f->SetFieldLength(2);
+  f = End.GetFields().Add();
+  f->SetFieldName(TEndExportacao_KVT::cTotalLinhas);
+  f->SetFieldLength(6);
+  f->SetFieldAlignment(1);
+  f->SetPreenchimento("0");
+  f = End.GetFields().Add();
+  f->SetFieldLength(10);
+  prMgr.SetExpDIPJ(&Gerador);
+  prMgr.SetHeaderDIPJ(&Header);
+  prMgr.SetEndDIPJ(&End);
+  prMgr.SetGhArqDIPJR01(&Grupos["R01"]);
+  Grupos["R01"].SetNome("R01");
+  prMgr.SetGhArqDIPJR02(&Grupos["R02"]);
+  Grupos["R02"].SetNome("R02");
+  prMgr.SetGhArqDIPJR03(&Grupos["R03"]);
+  Grupos["R03"].SetNome("R03");
+  prMgr.SetGhArqDIPJR13(&Grupos["R13"]);
+  Grupos["R13"].SetNome("R13");
+  prMgr.SetGhArqDIPJR14A(&Grupos["R14A"]);
+  Grupos["R14A"].SetNome("R14A");
+  prMgr.SetGhArqDIPJR14B(&Grupos["R14B"]);
+  Grupos["R14B"].SetNome("R14B");
+  prMgr.SetGhArqDIPJR18A(&Grupos["R18A"]);
+  Grupos["R18A"].SetNome("R18A");
+  prMgr.SetGhArqDIPJR19(&Grupos["R19"]);
+  Grupos["R19"].SetNome("R19");
+  prMgr.SetGhArqDIPJR20(&Grupos["R20"]);
+  Grupos["R20"].SetNome("R20");
+  prMgr.SetGhArqDIPJR21(&Grupos["R21"]);
+  Grupos["R21"].SetNome("R21");
+  prMgr.SetGhArqDIPJR22(&Grupos["R22"]);
+  Grupos["R22"].SetNome("R22");
+  prMgr.SetGhArqDIPJR23(&Grupos["R23"]);
+  Grupos["R23"].SetNome("R23");
+  prMgr.SetGhArqDIPJR24(&Grupos["R24"]);
+  Grupos["R24"].SetNome("R24");
+  prMgr.SetGhArqDIPJR25(&Grupos["R25"]);
+  Grupos["R25"].SetNome("R25");
+  prMgr.SetGhArqDIPJR26(&Grupos["R26"]);
+  Grupos["R26"].SetNome("R26");
+  prMgr.SetGhArqDIPJR54(&Grupos["R54"]);
+  Grupos["R54"].SetNome("R54");
+  prMgr.SetGhArqDIPJR59(&Grupos["R59"]);
+  Grupos["R59"].SetNome("R59");
+  prMgr.SetGhArqDIPJR60(&Grupos["R60"]);
+  Grupos["R60"].SetNome("R60");
+  prMgr.SetGhArqDIPJR61A(&Grupos["R61A"]);
+  Grupos["R61A"].SetNome("R61A");
 }
 
 }  // namespace escrita

@@ -8,6 +8,7 @@
 // DIPJ file of another program of the same company (the Brisa file) are added to the rows before
 // those registers are written. Nothing is written to the database.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,6 +367,21 @@ private:
   void ExportaRanking(int prInd, const std::string& prRegistro, bool prProduto);
   void ExportaIPIValores(int prInd, const std::string& prRegistro);
   void Escreve();
+};
+
+// The components the host's DIPJ screen makes and hands over: the generator, the header record
+// ("DIPJ", the company's CNPJ, the calendar year, 10 reserved blanks: 32 characters), the end record
+// ("T9", the file's number of lines in 6 digits, 10 reserved blanks: 18 characters) and one group
+// header per register.
+struct TComponentesDIPJ {
+  TGeradorExportacao_KVT Gerador;
+  THeaderExportacao_KVT Header;
+  TEndExportacao_KVT End;
+  std::map<std::string, TGroupHeaderExportacao_KVT> Grupos;
+  static constexpr int kTamanhoHeader = 32;
+  static constexpr int kTamanhoEnd = 18;
+  // Defines the header and end records for the calendar year and hands everything to prMgr.
+  void Liga(TExportacaoDIPJMGR& prMgr, int prAnoCalendario);
 };
 
 }  // namespace escrita
