@@ -454,3 +454,50 @@ TEST_F(ExportacaoDipj, SemIntegracaoContabilUmAvisoEOArquivoSai) {
   EXPECT_EQ(FLista->Items(0).FMensagem, TIntegracaoDIPJIndisponivel::cMensagem);
   EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
 }
+
+TEST_F(ExportacaoDipj, CalculoTrimestralPelasFormulasOuValoresApurados) {
+  SQL("insert into OKA_EMP_TIRLPGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA) values (1, 7, 202403)");
+  SQL("insert into OKA_EMP_TIRLPGERREG (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDNUMCAMPO, BDCODQIRLP, BDVALOR) "
+      "values (1, 7, 202403, 10, 1, 77.00)");
+  FApur->SetItemIndex(2);
+  auto* f12 = new TEdit(FDono.get());
+  f12->SetText("600 + 400");
+  auto* f32 = new TEdit(FDono.get());
+  f32->SetText("500");
+  auto* fcsll = new TEdit(FDono.get());
+  fcsll->SetText("3.5");
+  FMgr->SetEditFormulaRecBruta12(f12);
+  FMgr->SetEditFormulaRecBruta32(f32);
+  FMgr->SetEditFormulaCSLL(fcsll);
+  // Ticked: the assessed values as they are, no formula run.
+  auto r18 = Registros(Executa(), "R18A");
+  ASSERT_EQ(r18.size(), 1u);
+  EXPECT_EQ(r18[0].substr(24, 14), Valor14(7700));
+  EXPECT_EQ(r18[0].substr(80, 14), Valor14(0));
+  Caixa("vlrapuracao")->SetChecked(false);
+  r18 = Registros(Executa(), "R18A");
+  ASSERT_EQ(r18.size(), 1u);
+  EXPECT_EQ(r18[0].substr(24, 14), Valor14(100000));
+  EXPECT_EQ(r18[0].substr(52, 14), Valor14(50000));
+  EXPECT_EQ(r18[0].substr(80, 14), Valor14(28000));   // 1000.00 x 12 % + 500.00 x 32 %
+  EXPECT_EQ(r18[0].substr(346, 14), Valor14(2520));   // 9 % of 280.00
+  EXPECT_EQ(r18[0].substr(458, 14), Valor14(350));
+}
+
+TEST_F(ExportacaoDipj, RegimeDoCadastroEListaDoHospedeiro) {
+  for (const auto& [wTipo, wEsperado] : std::vector<std::pair<std::string, int>>{{"0", 2}, {"1", 1}, {"5", 0}, {"null", 0}}) {
+    SQL("update TEMPRESAS set BDTIPOAPURACAO = " + wTipo + " where BDCODEMP = 7");
+    int wPassado = -1;
+    FMgr->SetFabricaIntegracao([&](TComponent*, const TDadosIntegracaoDIPJ& d) {
+      wPassado = d.TipoApuracao;
+      return std::make_unique<TIntegracaoGravadora>();
+    });
+    Executa();
+    EXPECT_EQ(wPassado, wEsperado) << wTipo;
+  }
+  // The inconsistency list is the host's: freeing the manager leaves it usable.
+  FLista->Add_Atencao("depois da exportação", true);
+  delete FMgr;
+  FMgr = nullptr;
+  EXPECT_EQ(FLista->CountAtencao(), 1);
+}
