@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 
 #include "assessment/engine/uOKA_EMP_TIPIGERDBMGR.h"
 #include "platform/enlace/SalvarArquivo.h"
@@ -1019,29 +1020,51 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
   if (FSLArquivoBrisa) {
     CopiaClientDataSet(*this, wCopia);
     const int wMarca = prProduto ? 51 : 101;
+    // The rows by their keys (the copy keeps its rows in the order appended until it is ranked):
+    // each Brisa line finds its row without a walk over the others.
+    const bool wNcmInteiro = prRegistro == "R26";
+    const auto Ncm = [&](const std::string& prTexto) {
+      if (!wNcmInteiro) return prTexto;
+      int64_t v = 0;
+      return TryStrToInt64(Trim(prTexto), v) ? std::to_string(v) : Trim(prTexto);
+    };
+    std::unordered_map<std::string, int> wChaves[3];
+    const char* kSegundo[3] = {"BDCODIGOEAN", "BDDESCPROD", "BDCODSAIDA"};
+    const auto Guarda = [&](int prRecNo) {
+      if (prProduto) {
+        const std::string n = Ncm(wCopia.AsString("BDNCMPROD"));
+        for (int k = 0; k < 3; ++k) wChaves[k].emplace(n + '\x1f' + wCopia.AsString(kSegundo[k]), prRecNo);
+      } else {
+        wChaves[0].emplace(wCopia.AsString("BDCGCTER"), prRecNo);
+      }
+    };
+    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) Guarda(wCopia.GetRecNo());
     for (const std::string& l : LinhasBrisa(prRegistro, prInd)) {
-      bool wAchou = false;
+      int wRecNo = 0;
       if (prProduto) {
         const std::string wNcm = Pos(l, 31, 8);
-        const Variant vNcm = prRegistro == "R26" ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm);
-        wAchou = wCopia.Locate("BDNCMPROD;BDCODIGOEAN", {vNcm, Variant(Trim(Pos(l, 132, 20)))}) ||
-                 wCopia.Locate("BDNCMPROD;BDDESCPROD", {vNcm, Variant(Trim(Pos(l, 42, 55)))}) ||
-                 wCopia.Locate("BDNCMPROD;BDCODSAIDA", {vNcm, Variant(Trim(Pos(l, 112, 20)))});
-        if (wAchou) {
+        const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : wNcm;
+        const std::string wSegundos[3] = {Trim(Pos(l, 132, 20)), Trim(Pos(l, 42, 55)), Trim(Pos(l, 112, 20))};
+        for (int k = 0; k < 3 && !wRecNo; ++k)
+          if (const auto it = wChaves[k].find(n + '\x1f' + wSegundos[k]); it != wChaves[k].end()) wRecNo = it->second;
+        if (wRecNo) {
+          wCopia.SetRecNo(wRecNo);
           wCopia.Edit();
         } else {
           wCopia.Append();
           wCopia.SetValue("BDCNPJEMPMATRIZ", Variant(Pos(l, 9, 14)));
           wCopia.SetValue("BDCNPJESTAB", Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDNCMPROD", Variant(wNcm));
-          wCopia.SetValue("BDDESCPROD", Variant(Trim(Pos(l, 42, 55))));
+          wCopia.SetValue("BDNCMPROD", wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm));
+          wCopia.SetValue("BDDESCPROD", Variant(wSegundos[1]));
           wCopia.SetValue("BDUSAST", Variant(static_cast<int64_t>(StrToIntDef(Trim(Pos(l, 111, 1)), 0))));
           wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(wMarca)));
         }
         Soma(wCopia, "BDVALOR", ValorBrisa(l, 97));
       } else {
-        const std::string wPart = Trim(Pos(l, 31, 14));
-        if (wCopia.Locate("BDCGCTER", {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(wPart))})) {
+        const std::string wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14)));
+        if (const auto it = wChaves[0].find(wPart); it != wChaves[0].end()) wRecNo = it->second;
+        if (wRecNo) {
+          wCopia.SetRecNo(wRecNo);
           wCopia.Edit();
         } else {
           wCopia.Append();
@@ -1054,6 +1077,15 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
         Soma(wCopia, "BDVALOR", ValorBrisa(l, 45));
       }
       wCopia.Post();
+      if (!wRecNo) {
+        // An appended row is found again by the next lines of the same product or participant (a
+        // participant by its number as the procedure's rows hold it, not as the line wrote it).
+        wCopia.Last();
+        if (prProduto)
+          Guarda(wCopia.GetRecNo());
+        else
+          wChaves[0].emplace(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14))), wCopia.GetRecNo());
+      }
     }
     // Ranked by value, the first ones numbered; the rest keep their mark and are left out.
     wCopia.SetIndexDescFields("BDVALOR");

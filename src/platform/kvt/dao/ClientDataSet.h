@@ -86,6 +86,13 @@ public:
   void Last();
   bool Eof() const { return FEof; }
   int GetRecNo() const { return FPos + 1; }
+  // Makes row prRecNo (1-based, in the rows' order) current; out of range leaves it where it was.
+  void SetRecNo(int prRecNo) {
+    if (prRecNo >= 1 && prRecNo <= RecordCount()) {
+      FPos = prRecNo - 1;
+      FEof = false;
+    }
+  }
   void EmptyDataSet();
 
   void Append();
