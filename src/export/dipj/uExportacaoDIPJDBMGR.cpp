@@ -338,7 +338,7 @@ std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRe
   const std::string wMatriz = SoDigitos(CNPJEmpresa());
   const std::string wEstab = Pos(CNPJSemPontuacao(StrToIntDef(ListaEmpresasMatrizFilias.at(static_cast<size_t>(prInd)), 0)), 9, 6);
   for (const std::string& l : *FSLArquivoBrisa) {
-    const bool wSel = Pos(l, 1, 3) == prRegistro && Pos(l, 9, 14) == wMatriz && Pos(l, 25, 6) == wEstab;
+    const bool wSel = l.compare(0, 3, prRegistro) == 0 && Pos(l, 9, 14) == wMatriz && Pos(l, 25, 6) == wEstab;
     if (wSel)
       w.push_back(l);
     else if (!w.empty())

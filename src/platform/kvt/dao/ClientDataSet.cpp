@@ -199,6 +199,8 @@ void TClientDataSet::Post() {
       }
     }
   }
+  // An edit that keeps the index fields leaves the rows in order: no sort.
+  const bool wMesmaOrdem = !FNovo && MesmaChave(*FLinhas[static_cast<size_t>(FPos)], *FEditando);
   if (FNovo) {
     FLinhas.push_back(FEditando);
     FPos = RecordCount() - 1;
@@ -207,7 +209,7 @@ void TClientDataSet::Post() {
   }
   FEditando.reset();
   FEof = false;
-  Ordena();
+  if (!wMesmaOrdem) Ordena();
 }
 
 void TClientDataSet::Cancel() { FEditando.reset(); }
