@@ -353,12 +353,7 @@ std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRe
 void TExportacaoDIPJMGR::Execute() {
   FSalvo = false;
   FNomeArquivo.clear();
-  std::unique_ptr<TComponent> wDonoBarra;
-  if (FBarraExterna) {
-    FBarraProgressao = FBarraExterna;
-  } else {
-    FBarraProgressao = TfrStatusProcesso::createStatusProcess(Owner(), tspSingleProgressCancel);
-  }
+  FBarraProgressao = FBarraExterna ? FBarraExterna : TfrStatusProcesso::createStatusProcess(Owner(), tspSingleProgressCancel);
   FBarraProgressao->setProcessCaption("Exportando DIPJ, aguarde...");
   FBarraProgressao->setPrimaryMaxProgress(100);
   if (!ArquivoExportar) {
@@ -396,9 +391,6 @@ void TExportacaoDIPJMGR::Execute() {
     FBarraProgressao->Finalize();
     FSalvo = false;
     MessageDlgKVT("Erro na exportação da DIPJ!\rErro: " + e.Message(), mtInformation, {mbOK}, 0);
-  }
-  if (FArquivoProprio && ArquivoExportar == FArquivoProprio.get()) {
-    // The run's own list stays readable until the next run.
   }
 }
 

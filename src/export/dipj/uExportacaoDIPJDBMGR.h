@@ -45,8 +45,8 @@ public:
   // accounting data and ckVlrApuracao stay).
   bool Inicializa() override;
 
-  // Runs the export. Answers whether the file was saved (a failure is shown as the dialog
-  // "Erro na exportação da DIPJ!" and leaves no file).
+  // Runs the export; GetSalvo then answers whether the file was saved (a failure is shown as the
+  // dialog "Erro na exportação da DIPJ!" and leaves no file; Ctrl-C raises EInterrompido).
   void Execute() override;
   bool GetSalvo() const { return FSalvo; }
   // The file's full name (after a run): the export folder and "DIPJ" + company + ".SRF".

@@ -522,3 +522,18 @@ TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
   EXPECT_EQ(r24[0].substr(30, 8), "73181500");
   EXPECT_EQ(r24[0].substr(96, 14), Valor14(23000));
 }
+
+TEST_F(ExportacaoDipj, BrisaDeUmaLinhaEBrisaRetiradaNaRodadaSeguinte) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  EscreveBrisa({Linha("DIPJ", 32)});
+  Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  ASSERT_FALSE(FResp.Dialogos().empty());
+  EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "Layout do arquivo Brisa ínválido!");
+  EXPECT_EQ(FMgr->GetSLArquivoBrisa(), nullptr);
+  // A valid file adds its month; the next run without it writes the procedure's rows alone.
+  EscreveBrisa({Linha("DIPJ", 32), R01Brisa(), Linha(EstabBrisa("R20", "0301", "000181") + "1" + Valor14(0) + Valor14(500), 98)});
+  EXPECT_EQ(Registros(Executa(), "R20").size(), 2u);
+  FBrisa->SetText("");
+  EXPECT_EQ(Registros(Executa(), "R20").size(), 1u);
+}
