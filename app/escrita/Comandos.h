@@ -175,6 +175,7 @@ TComando ComandoExportarReinf();
 TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
+TComando ComandoExportarDipj();
 TComando ComandoApurarDrcst();
 TComando ComandoExportarRessarcimentoSt();
 TComando ComandoEmpresaSocio();

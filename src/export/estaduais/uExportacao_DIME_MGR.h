@@ -1,8 +1,7 @@
 #pragma once
-// The DIME file of Santa Catarina: the framework's export generator (fixed-width records laid out
-// from a field list over the rows of a dataset), the export manager that hands it the datasets of
-// the worksheets, the file name and the value functions the layout reads, and the pre-validation of
-// the file by the state's web service.
+// The DIME file of Santa Catarina: the export manager that hands the framework's export generator
+// the worksheets' rows, the file name and the value functions the layout reads, and the
+// pre-validation of the file by the state's web service.
 
 #include <functional>
 #include <map>
@@ -10,56 +9,12 @@
 #include <vector>
 
 #include "export/uIntegracao_Padrao_ICMS_MGR.h"
+#include "platform/kvt/dao/GeradorExportacao_KVT.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
 
 class TSQLMGR;
-
-// ---- export generator --------------------------------------------------------------------------
-
-// One field of a fixed-width record: its name, form ('N' digits zero-filled, 'X' text blank-filled
-// and cut, 'V' an amount with two implied decimals, zero-filled), width in characters and the
-// value the layout reads for the current row.
-struct TCampoLeiauteKVT {
-  std::string Nome;
-  char Forma = 'X';
-  int Tamanho = 0;
-  std::function<Variant()> Valor;
-};
-
-// A record of the layout: written once per row of its rows (or once when it has none).
-struct TRegistroLeiauteKVT {
-  std::string Nome;
-  std::vector<TCampoLeiauteKVT> Campos;
-  // Walks the record's rows, calling the callback once per row; empty: one line.
-  std::function<void(const std::function<void()>&)> Linhas;
-};
-
-class TGeradorExportacao_KVT {
-public:
-  // The layout's name and version (empty: no layout at hand) and its records, in file order.
-  void SetLeiaute(const std::string& prVersao, std::vector<TRegistroLeiauteKVT> prRegistros);
-  bool TemLeiaute() const { return !FVersao.empty() && !FRegistros.empty(); }
-  const std::string& GetVersao() const { return FVersao; }
-  // The file to write: folder and name.
-  void SetPastaPadrao(const std::string& prPasta) { FPasta = prPasta; }
-  const std::string& GetPastaPadrao() const { return FPasta; }
-  void LimpaArquivo() { FArquivo.clear(); }
-  void SetArquivo(const std::string& prNome) { FArquivo = prNome; }
-  const std::string& GetArquivo() const { return FArquivo; }
-  // Lays out every record and saves the file whole (CR LF lines, Windows-1252). Without a layout it
-  // refuses ("Leiaute da DIME indisponível" for the DIME: the caller names it) and writes nothing.
-  bool Executa(std::string& prErro);
-  // One field formatted at its width; a value that does not fit refuses with the field's name.
-  static std::string FormataCampo(const TCampoLeiauteKVT& prCampo, const Variant& prValor);
-
-private:
-  std::string FVersao;
-  std::vector<TRegistroLeiauteKVT> FRegistros;
-  std::string FPasta;
-  std::string FArquivo;
-};
 
 // ---- pre-validation ----------------------------------------------------------------------------
 

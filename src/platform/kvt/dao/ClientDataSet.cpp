@@ -67,7 +67,17 @@ void TClientDataSet::SetIndexFieldNames(const std::string& prCampos, bool prUnic
     int i = IndiceCampo(c);
     if (i >= 0) FIndice.push_back(i);
   }
+  FIndiceDesc.clear();
+  for (const std::string& c : dao::SeparaCampos(FIndexDescFields)) {
+    int i = IndiceCampo(c);
+    if (i >= 0) FIndiceDesc.push_back(i);
+  }
   Ordena();
+}
+
+void TClientDataSet::SetIndexDescFields(const std::string& prCampos) {
+  FIndexDescFields = prCampos;
+  SetIndexFieldNames(FIndexFieldNames, FIndiceUnico);
 }
 
 int TClientDataSet::IndiceCampo(std::string_view prNome) const {
@@ -103,7 +113,7 @@ int TClientDataSet::CampoObrigatorio(std::string_view prNome) const {
 bool TClientDataSet::MenorPeloIndice(const std::vector<Variant>& a, const std::vector<Variant>& b) const {
   for (int i : FIndice) {
     int c = CompareVariant(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)]);
-    if (c != 0) return c < 0;
+    if (c != 0) return std::find(FIndiceDesc.begin(), FIndiceDesc.end(), i) != FIndiceDesc.end() ? c > 0 : c < 0;
   }
   return false;
 }
@@ -126,12 +136,28 @@ void TClientDataSet::Ordena() {
 void TClientDataSet::First() {
   FPos = FLinhas.empty() ? -1 : 0;
   FEof = FLinhas.empty();
+  PulaFiltrados();
 }
 
 void TClientDataSet::Next() {
   if (FPos + 1 < RecordCount()) {
     ++FPos;
+    PulaFiltrados();
   } else {
+    FEof = true;
+  }
+}
+
+void TClientDataSet::SetFiltro(std::function<bool(const TClientDataSet&)> prFiltro) {
+  FFiltro = std::move(prFiltro);
+  First();
+}
+
+void TClientDataSet::PulaFiltrados() {
+  if (!FFiltro || FEof) return;
+  while (FPos < RecordCount() && !FFiltro(*this)) ++FPos;
+  if (FPos >= RecordCount()) {
+    FPos = RecordCount() - 1;
     FEof = true;
   }
 }
@@ -173,6 +199,8 @@ void TClientDataSet::Post() {
       }
     }
   }
+  // An edit that keeps the index fields leaves the rows in order: no sort.
+  const bool wMesmaOrdem = !FNovo && MesmaChave(*FLinhas[static_cast<size_t>(FPos)], *FEditando);
   if (FNovo) {
     FLinhas.push_back(FEditando);
     FPos = RecordCount() - 1;
@@ -181,7 +209,7 @@ void TClientDataSet::Post() {
   }
   FEditando.reset();
   FEof = false;
-  Ordena();
+  if (!wMesmaOrdem) Ordena();
 }
 
 void TClientDataSet::Cancel() { FEditando.reset(); }
@@ -285,5 +313,25 @@ int TClientDataSet::AsInteger(std::string_view prCampo) const { return InteiroDe
 Currency TClientDataSet::AsCurrency(std::string_view prCampo) const { return MoedaDe(Celula(CampoObrigatorio(prCampo))); }
 
 double TClientDataSet::AsFloat(std::string_view prCampo) const { return RealDe(Celula(CampoObrigatorio(prCampo))); }
+
+void CopiaClientDataSet(TDAOFactory& prOrigem, TClientDataSet& prDestino) {
+  prDestino.Close();
+  prDestino.ClearFieldDefs();
+  prDestino.ClearIndexDefs();
+  const int n = prOrigem.Active() ? prOrigem.FieldCount() : 0;
+  for (int i = 0; i < n; ++i) {
+    TField& f = prOrigem.Fields(i);
+    prDestino.AddFieldDef(f.FieldName(), f.DataType(), f.Size());
+  }
+  prDestino.CreateDataSet();
+  if (n == 0) return;
+  for (prOrigem.First(); !prOrigem.Eof(); prOrigem.Next()) {
+    prDestino.Append();
+    for (int i = 0; i < n; ++i) prDestino.SetValue(prOrigem.Fields(i).FieldName(), prOrigem.Fields(i).AsVariant());
+    prDestino.Post();
+  }
+  prOrigem.First();
+  prDestino.First();
+}
 
 }  // namespace escrita

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ public:
   // ---- Structure ----
   void Close();
   void ClearFieldDefs();
-  void ClearIndexDefs() { FIndexFieldNames.clear(); FIndiceUnico = false; }
+  void ClearIndexDefs() { FIndexFieldNames.clear(); FIndexDescFields.clear(); FIndiceUnico = false; }
   void AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho = 0);
   // Opens the dataset empty with the fields defined.
   void CreateDataSet();
@@ -65,12 +66,19 @@ public:
   // refused at Post (Exception naming the key).
   void SetIndexFieldNames(const std::string& prCampos, bool prUnico = false);
   const std::string& GetIndexFieldNames() const { return FIndexFieldNames; }
+  // ";"-separated fields of the index kept in descending order (the others ascend); set before or
+  // after the index fields, it sorts the rows again.
+  void SetIndexDescFields(const std::string& prCampos);
+  const std::string& GetIndexDescFields() const { return FIndexDescFields; }
   void SetMasterSource(TComponent* prFonte) { FMasterSource = prFonte; }
   TComponent* GetMasterSource() const { return FMasterSource; }
   void SetMasterFields(const std::string& prCampos) { FMasterFields = prCampos; }
   const std::string& GetMasterFields() const { return FMasterFields; }
 
   // ---- Rows ----
+  // Rows that First and Next show: those the filter accepts (read on the row being tested); no
+  // filter shows every row. RecordCount, Locate and FindKey still see every row.
+  void SetFiltro(std::function<bool(const TClientDataSet&)> prFiltro);
   int RecordCount() const { return static_cast<int>(FLinhas.size()); }
   bool IsEmpty() const { return FLinhas.empty(); }
   void First();
@@ -78,6 +86,13 @@ public:
   void Last();
   bool Eof() const { return FEof; }
   int GetRecNo() const { return FPos + 1; }
+  // Makes row prRecNo (1-based, in the rows' order) current; out of range leaves it where it was.
+  void SetRecNo(int prRecNo) {
+    if (prRecNo >= 1 && prRecNo <= RecordCount()) {
+      FPos = prRecNo - 1;
+      FEof = false;
+    }
+  }
   void EmptyDataSet();
 
   void Append();
@@ -133,6 +148,8 @@ private:
   std::vector<std::shared_ptr<std::vector<Variant>>> FLinhas;
   std::string FIndexFieldNames;
   std::vector<int> FIndice;
+  std::string FIndexDescFields;
+  std::vector<int> FIndiceDesc;  // fields (by index) that descend
   bool FIndiceUnico = false;
   TComponent* FMasterSource = nullptr;
   std::string FMasterFields;
@@ -142,6 +159,8 @@ private:
   std::shared_ptr<std::vector<Variant>> FEditando;  // the row being appended or edited
   bool FNovo = false;
   bool FLogChanges = true;
+  std::function<bool(const TClientDataSet&)> FFiltro;
+  void PulaFiltrados();
   // A number no other set of columns of any dataset has had, renewed whenever the columns
   // change: a column handle found in it answers while it lasts.
   uint64_t FColunasNumero = 0;
@@ -187,5 +206,11 @@ private:
   bool MesmaChave(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
   void Ordena();
 };
+
+// An in-memory copy of the rows a data object shows (its open query or table), from the first to
+// the last, with their columns: prDestino is emptied, given the columns and the rows, and left on
+// its first row; the data object is left on its first row. Edits of the copy never reach the
+// database.
+void CopiaClientDataSet(TDAOFactory& prOrigem, TClientDataSet& prDestino);
 
 }  // namespace escrita

@@ -1,0 +1,539 @@
+// The DIPJ export as the host's screen runs it: the whole file of a company with branches and an
+// IPI worksheet, checked against the layout's structure; the answers of R01; the Brisa merges; the
+// partners; the accounting integration's lines and problems; failures that leave no file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/dipj/uExportacaoDIPJDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaDipj.h"
+#include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
+
+using namespace escrita;
+
+namespace ExportacaoDipjTest_ {
+
+// An accounting integration that records its inputs and answers the lines and problems it is given.
+struct TIntegracaoGravadora : TIntegracaoDIPJ {
+  std::vector<std::string> FLinhas;
+  std::unique_ptr<TInconsistencias_KVT> FLista = std::make_unique<TInconsistencias_KVT>(nullptr);
+  void Executar(bool, bool) override {}
+  const std::vector<std::string>& GetArquivoExportar() const override { return FLinhas; }
+  TInconsistencias_KVT* GetInconsistencias() override { return FLista.get(); }
+};
+
+std::string Linha(const std::string& prInicio, int prTam) {
+  std::string w = prInicio;
+  w.resize(static_cast<size_t>(prTam), ' ');
+  return w;
+}
+std::string Valor14(long long prCentavos) {
+  std::string t = std::to_string(prCentavos);
+  return std::string(14 - t.size(), '0') + t;
+}
+
+}  // namespace ExportacaoDipjTest_
+
+using namespace ExportacaoDipjTest_;
+
+class ExportacaoDipj : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FResp;
+  std::unique_ptr<TInstalaRespondedor> FInst = std::make_unique<TInstalaRespondedor>(FResp);
+  TSaidaStatusGravadora FStatus;
+  TSaidaStatus* FStatusAnterior = TfrStatusProcesso::SetSaidaPadrao(&FStatus);
+  std::filesystem::path FPasta;
+  TComponentesDIPJ FComp;
+  TExportacaoDIPJMGR* FMgr = nullptr;
+  TInconsistencias_KVT* FLista = nullptr;
+  TEdit_Codigo_Search_KVT* FEmp = nullptr;
+  TEdit* FDir = nullptr;
+  TEdit* FBrisa = nullptr;
+  TEdit_Date_Padrao_KVT *FIni = nullptr, *FFim = nullptr, *FEvento = nullptr;
+  TComboBox_Loockup_Padrao_KVT *FForma = nullptr, *FEntidade = nullptr, *FEstab = nullptr;
+  TComboBox *FSituacao = nullptr, *FQualif = nullptr, *FApur = nullptr;
+  TEdit* FRecibo = nullptr;
+  std::map<std::string, TCheckBox*> FCaixas;
+
+  ~ExportacaoDipj() override { TfrStatusProcesso::SetSaidaPadrao(FStatusAnterior); }
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+
+  void Empresa(int prCod, int prMatriz, const std::string& prCNPJ) {
+    SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ, BDCODUF, BDCODCID, BDCODNATJUR, BDCODCNAE, "
+        "BDLOGREMP, BDENDEMP, BDNUMEMP, BDBAIEMP, BDCEPEMP, BDDDDEMP, BDFONEEMP, BDEMAILEMP) values (" +
+        std::to_string(prCod) + ", 'Indústria Beta de Máquinas Ltda " + std::to_string(prCod) + "', '" + prCNPJ + "', " +
+        (prMatriz ? std::to_string(prMatriz) : std::string("null")) +
+        ", 24, 4205407, '2062', 4930202, 'Avenida', 'Brasil', '1500', 'Centro', '88010-000', 48, '3222-1234', "
+        "'fiscal@beta.com.br')");
+  }
+  void Socio(int prEmp, int prSoc, const std::string& prDoc, const std::string& prNome, const std::string& prPerc) {
+    SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (" + std::to_string(prEmp) + ", " +
+        std::to_string(prSoc) + ", '" + prDoc + "')");
+    SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC) values (" +
+        std::to_string(prEmp) + ", " + std::to_string(prSoc) + ", 202001, '" + prNome + "', '" +
+        (prSoc == 1 ? "TRUE" : "FALSE") + "')");
+    SQL("insert into EMPRESAS_TSOCCOTAS (BDCODEMP, BDCODSOC, BDREFCOTA, BDRENISECOTA, BDRENTRICOTA, BDPRESCOTA, "
+        "BDIRFONTCOTA) values (" + std::to_string(prEmp) + ", " + std::to_string(prSoc) + ", 202403, 12500.5, 0, " +
+        prPerc + ", 1875.08)");
+  }
+  void ApuracaoIPI(int prEmp, int prRef, double prDeb, double prCred) {
+    SQL("insert into OKA_EMP_TIPIGER (BDCODEMP, BDCODPERIODO, BDREFERENCIA) values (" + std::to_string(prEmp) + ", 1, " +
+        std::to_string(prRef) + ")");
+    const auto Campo = [&](int n, double v) {
+      SQL("insert into OKA_EMP_TIPIGERREG (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDNUMCAMPO, BDCODQIPI, BDVALOR) values (" +
+          std::to_string(prEmp) + ", 1, " + std::to_string(prRef) + ", " + std::to_string(n) + ", 1, " +
+          std::to_string(v) + ")");
+    };
+    Campo(2, prDeb);
+    Campo(3, prCred);
+    Campo(4, prDeb - prCred);
+  }
+
+  void SetUp() override {
+    FPasta = teste::PastaDoProcesso() / ("dipj-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(FPasta);
+    Empresa(7, 0, "11.222.333/0001-81");
+    Empresa(8, 7, "11.222.333/0002-62");
+    Empresa(9, 7, "11.222.333/0003-43");
+    Empresa(12, 0, "44.555.666/0001-20");
+    Socio(7, 1, "123.456.789-09", "Ana Souza", "60");
+    Socio(7, 2, "98.765.432/0001-10", "Gama Participações S.A.", "40");
+    Socio(12, 1, "111.444.777-35", "Outro Sócio", "100");
+    Monta(7);
+  }
+
+  TCheckBox* Caixa(const std::string& n) {
+    auto*& c = FCaixas[n];
+    if (!c) c = new TCheckBox(FDono.get());
+    return c;
+  }
+  TComboBox* Combo(int prItens, int prIndice) {
+    auto* c = new TComboBox(FDono.get());
+    for (int i = 0; i < prItens; ++i) c->AddItem("item " + std::to_string(i), nullptr);
+    c->SetItemIndex(prIndice);
+    return c;
+  }
+  TComboBox_Loockup_Padrao_KVT* Lookup(int prValor) {
+    auto* c = new TComboBox_Loockup_Padrao_KVT(FDono.get());
+    for (int i = 1; i <= 9; ++i) c->AddItemChave("código " + std::to_string(i), Variant(static_cast<int64_t>(i)));
+    c->SetKeyValue(Variant(static_cast<int64_t>(prValor)));
+    return c;
+  }
+
+  void Monta(int prEmpresa) {
+    FMgr = TExportacaoDIPJMGR::CreateMgr(FDono.get());
+    FLista = new TInconsistencias_KVT(FDono.get());
+    FMgr->SetInconsistencias(FLista);
+    FEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+    FEmp->SetValor(prEmpresa);
+    FMgr->SetCodEmp(FEmp);
+    FDir = new TEdit(FDono.get());
+    FDir->SetText(FPasta.string() + "/");
+    FMgr->SetArquivo(FDir);
+    FIni = new TEdit_Date_Padrao_KVT(FDono.get());
+    FIni->SetData(EncodeDate(2024, 1, 1));
+    FFim = new TEdit_Date_Padrao_KVT(FDono.get());
+    FFim->SetData(EncodeDate(2024, 12, 31));
+    FEvento = new TEdit_Date_Padrao_KVT(FDono.get());
+    FEvento->SetData(EncodeDate(2024, 6, 15));
+    FMgr->SetEditDataIni(FIni);
+    FMgr->SetEditDataFim(FFim);
+    FMgr->SetEditDataEventoSituacao(FEvento);
+    FForma = Lookup(1);
+    FMgr->SetEditFormaTributacao(FForma);
+    FEntidade = Lookup(3);
+    FMgr->SetEditTipoEntidade(FEntidade);
+    FEstab = Lookup(1);
+    FMgr->SetEditTipoEstabelecimento(FEstab);
+    FSituacao = Combo(7, 0);
+    FMgr->SetEditSituacaoDeclaracao(FSituacao);
+    FQualif = Combo(4, 1);
+    FMgr->SetEditQualificacaoPJ(FQualif);
+    FApur = Combo(4, 1);
+    FMgr->SetEditApuracaoIRPJ_CSLL(FApur);
+    FMgr->SetEditFormaEscrit(Combo(3, 2));
+    FMgr->SetEditApliRegPreTrans(Combo(3, 2));
+    FRecibo = new TEdit(FDono.get());
+    FMgr->SetEditNumeroRecibo(FRecibo);
+    FMgr->SetEditDeclaracaoRetificadora(Caixa("retificadora"));
+    FMgr->SetEditOptanteREFIS(Caixa("refis"));
+    FMgr->SetEditIsencaoReducao(Caixa("isencao"));
+    FMgr->SetEditAdminFundos(Caixa("fundos"));
+    FMgr->SetEditInovTec(Caixa("inovtec"));
+    FMgr->SetEditCapacitacaoInfo(Caixa("capacitacao"));
+    FMgr->SetEditPJHabilitada(Caixa("habilitada"));
+    FMgr->SetEditOpExterior(Caixa("opexterior"));
+    FMgr->SetEditParticExterior(Caixa("particexterior"));
+    FMgr->SetEditPoloIndustrial(Caixa("polo"));
+    FMgr->SetEditDoacoes(Caixa("doacoes"));
+    FMgr->SetEditFinorFinamFunres(Caixa("finor"));
+    FMgr->SetEditPJSujeitaAliqCSLL(Caixa("csll"));
+    FMgr->SetEditAtivoExterior(Caixa("ativoexterior"));
+    FMgr->ckVlrApuracao = Caixa("vlrapuracao");
+    Caixa("vlrapuracao")->SetChecked(true);
+    FBrisa = new TEdit(FDono.get());
+    FMgr->EdArquivoBrisa = FBrisa;
+    FMgr->SetIndAnoCalendadio(1);
+    FMgr->ListaEmpresasMatrizFilias = {std::to_string(prEmpresa)};
+    if (prEmpresa == 7) FMgr->ListaEmpresasMatrizFilias = {"7", "8", "9"};
+    FComp.Liga(*FMgr, 2024);
+  }
+
+  std::filesystem::path Arquivo() const { return FPasta / "DIPJ000007.SRF"; }
+  std::vector<std::string> Executa() {
+    FMgr->Execute();
+    std::vector<std::string> w;
+    std::ifstream f(Arquivo(), std::ios::binary);
+    std::string l;
+    while (std::getline(f, l)) {
+      EXPECT_TRUE(!l.empty() && l.back() == '\r') << "linha sem CR LF";
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      w.push_back(l);
+    }
+    return w;
+  }
+  static std::vector<std::string> Registros(const std::vector<std::string>& prLinhas, const std::string& prReg) {
+    std::vector<std::string> w;
+    for (const std::string& l : prLinhas)
+      if (l.compare(0, prReg.size(), prReg) == 0) w.push_back(l);
+    return w;
+  }
+  std::string Bytes() const {
+    std::ifstream f(Arquivo(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  void EscreveBrisa(const std::vector<std::string>& prLinhas) {
+    const auto p = FPasta / "brisa.txt";
+    std::ofstream f(p, std::ios::binary);
+    for (const std::string& l : prLinhas) f << l << "\r\n";
+    FBrisa->SetText(p.string());
+  }
+  std::string R01Brisa() { return Linha("R01 000011222333000181", 128); }
+  std::string EstabBrisa(const std::string& prReg, const std::string& prOrdem, const std::string& prEstab) {
+    return prReg + " " + prOrdem + "11222333000181" + "10" + prEstab;
+  }
+};
+
+TEST_F(ExportacaoDipj, ArquivoCompletoComIPIPorEstabelecimentoSegueOLeiaute) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  ApuracaoIPI(7, 202402, 2000.00, 2500.00);
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_TRUE(std::filesystem::exists(FPasta / "DIPJ000007.SRF"));
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  // Three establishments, in list order, each with its group.
+  const auto r19 = Registros(l, "R19");
+  ASSERT_EQ(r19.size(), 3u);
+  EXPECT_EQ(r19[0].substr(4, 4), "0001");
+  EXPECT_EQ(r19[2].substr(4, 4), "0003");
+  EXPECT_EQ(r19[1].substr(24, 6), "000262");
+  EXPECT_EQ(r19[0].substr(30, 2), "10");  // establishment type 1 aligned left with "0"
+  EXPECT_EQ(Registros(l, "R20").size(), 2u);  // the head office's two months; the branches have none
+  EXPECT_EQ(Registros(l, "R20")[0].substr(45, 14), Valor14(150000));
+  // R54 numbered by the list; R60/R61A per partner; 100 % written 10000 (here 60 and 40 %).
+  const auto r54 = Registros(l, "R54");
+  ASSERT_EQ(r54.size(), 3u);
+  EXPECT_EQ(r54[1].substr(4, 4), "0002");
+  const auto r60 = Registros(l, "R60"), r61 = Registros(l, "R61A");
+  ASSERT_EQ(r60.size(), 2u);
+  ASSERT_EQ(r61.size(), 2u);
+  EXPECT_EQ(r60[0].substr(29, 14), "12345678909   ");
+  EXPECT_EQ(r60[1].substr(29, 14), "98765432000110");
+  EXPECT_EQ(r60[0].substr(195, 5), "06000");
+  EXPECT_EQ(r61[0].substr(209, 14), Valor14(1250050));
+  // The other company's partner is not in the file.
+  for (const std::string& x : l) EXPECT_EQ(x.find("Outro"), std::string::npos);
+  // Progress of the seven steps.
+  std::vector<int> wPassos;
+  for (const TEstadoStatus& e : FStatus.Estados())
+    if (wPassos.empty() || wPassos.back() != e.FPosicoes[0]) wPassos.push_back(e.FPosicoes[0]);
+  EXPECT_EQ(wPassos, (std::vector<int>{0, 14, 28, 42, 57, 71, 85, 100}));
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
+  // A second run writes the same bytes.
+  const std::string wPrimeiro = Bytes();
+  Executa();
+  EXPECT_EQ(Bytes(), wPrimeiro);
+}
+
+TEST_F(ExportacaoDipj, SemApuracaoDeIPINaoHaRegistrosDeEstabelecimento) {
+  FMgr->SetApurarIPI(true);
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  EXPECT_EQ(Registros(l, "R01")[0].substr(62, 1), "0");
+  EXPECT_FALSE(FMgr->GetApurarIPI());
+  EXPECT_TRUE(Registros(l, "R19").empty());
+  EXPECT_TRUE(Registros(l, "R20").empty());
+  std::vector<int> wPassos;
+  for (const TEstadoStatus& e : FStatus.Estados())
+    if (wPassos.empty() || wPassos.back() != e.FPosicoes[0]) wPassos.push_back(e.FPosicoes[0]);
+  EXPECT_EQ(wPassos, (std::vector<int>{0, 14, 28, 42, 57, 71, 85, 100}));
+}
+
+TEST_F(ExportacaoDipj, R01PelasRespostasDaTela) {
+  struct TCaso {
+    int Codigo;
+    int IndAno;
+    int Situacao;
+    std::string Recibo;
+    std::vector<std::pair<int, std::string>> Esperado;  // position (1-based), text
+  };
+  for (const char* c : {"fundos", "inovtec", "capacitacao", "habilitada", "opexterior", "particexterior", "polo",
+                        "doacoes", "finor"})
+    Caixa(c)->SetChecked(true);
+  const std::vector<TCaso> kCasos = {
+      {6, 1, 0, "", {{53, "0"}, {64, "0"}, {72, "0"}, {73, "0"}, {74, "0"}, {76, "0"}, {79, "0"}, {92, "00"}, {25, "000000000000"}}},
+      {4, 1, 0, "12345", {{55, "1111"}, {75, "1"}, {80, "1"}, {84, "1"}, {25, "000000012345"}, {92, "03"}, {53, "1"}}},
+      {1, 0, 3, "", {{37, "0"}, {38, "1506"}, {42, "0101"}, {46, "3112"}, {117, "2"}, {118, "2"}}},
+      {2, 1, 3, "", {{37, "3"}, {54, "2"}, {74, "0"}, {79, "0"}, {82, "0"}}},
+  };
+  std::string wPrimeira;
+  for (const TCaso& k : kCasos) {
+    FForma->SetKeyValue(Variant(static_cast<int64_t>(k.Codigo)));
+    FMgr->SetIndAnoCalendadio(k.IndAno);
+    FSituacao->SetItemIndex(k.Situacao);
+    FRecibo->SetText(k.Recibo);
+    const auto l = Executa();
+    const auto r01 = Registros(l, "R01");
+    ASSERT_EQ(r01.size(), 1u) << k.Codigo;
+    EXPECT_EQ(r01[0].size(), 128u);
+    EXPECT_EQ(r01[0].substr(8, 14), "11222333000181");
+    for (const auto& [p, t] : k.Esperado) EXPECT_EQ(r01[0].substr(static_cast<size_t>(p - 1), t.size()), t) << "código " << k.Codigo << ", posição " << p;
+  }
+}
+
+TEST_F(ExportacaoDipj, BrisaDeOutraEmpresaNaoEntra) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  EscreveBrisa({Linha("DIPJ", 32), Linha("R01 000044555666000120", 128),
+                Linha(EstabBrisa("R20", "0301", "000181") + "1" + Valor14(99999), 98)});
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  ASSERT_FALSE(FResp.Dialogos().empty());
+  EXPECT_EQ(FResp.Dialogos()[0].FMensagem,
+            "Layout do arquivo Brisa ínválido ou a empresa do arquivo não corresponde a empresa do sistema!");
+  EXPECT_EQ(Registros(l, "R20").size(), 1u);
+  EXPECT_EQ(FMgr->GetSLArquivoBrisa(), nullptr);
+}
+
+TEST_F(ExportacaoDipj, BrisaAcrescentaMesDeR20ERankingCortaEm100) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  ApuracaoIPI(7, 202405, 800.00, 100.00);
+  std::vector<std::string> b = {Linha("DIPJ", 32), R01Brisa(),
+                                Linha(EstabBrisa("R20", "0301", "000181") + "1" + Valor14(0) + Valor14(12345) + Valor14(0) + Valor14(12345), 98)};
+  // 150 participants of the head office's entries, values 1.00 .. 150.00.
+  for (int i = 1; i <= 150; ++i) {
+    std::string wCnpj = "1" + std::string(10 - std::to_string(i).size(), '0') + std::to_string(i) + "000";
+    b.push_back(Linha(EstabBrisa("R23", "0101", "000181") + wCnpj + Valor14(i * 100LL) + "0", 70));
+  }
+  EscreveBrisa(b);
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo()) << (FResp.Dialogos().empty() ? "" : FResp.Dialogos().back().FMensagem);
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  std::vector<std::string> wMeses;
+  for (const std::string& x : Registros(l, "R20")) wMeses.push_back(x.substr(4, 2));
+  EXPECT_EQ(wMeses, (std::vector<std::string>{"01", "03", "05"}));
+  EXPECT_EQ(Registros(l, "R20")[1].substr(45, 14), Valor14(12345));  // "00000000012345" adds 123.45
+  const auto r23 = Registros(l, "R23");
+  ASSERT_EQ(r23.size(), 100u);
+  EXPECT_EQ(r23.front().substr(4, 4), "0001");
+  EXPECT_EQ(r23.front().substr(44, 14), Valor14(15000));
+  EXPECT_EQ(r23.back().substr(4, 4), "0100");
+  EXPECT_EQ(r23.back().substr(44, 14), Valor14(5100));
+}
+
+TEST_F(ExportacaoDipj, NCMNaoInteiroEmR26FalhaSemArquivo) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  EscreveBrisa({Linha("DIPJ", 32), R01Brisa(), Linha(EstabBrisa("R26", "0001", "000181") + "8471AB00", 151)});
+  Executa();
+  EXPECT_FALSE(FMgr->GetSalvo());
+  EXPECT_FALSE(std::filesystem::exists(Arquivo()));
+  ASSERT_FALSE(FResp.Dialogos().empty());
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem.rfind("Erro na exportação da DIPJ!\rErro: ", 0), 0u);
+}
+
+TEST_F(ExportacaoDipj, BrisaR14ATrimestreNovoVemDepoisDosExistentes) {
+  SQL("insert into OKA_EMP_TIRLPGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA) values (1, 7, 202403)");
+  SQL("insert into OKA_EMP_TIRLPGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA) values (1, 7, 202406)");
+  SQL("insert into OKA_EMP_TIRLPGERREG (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDNUMCAMPO, BDCODQIRLP, BDVALOR) "
+      "values (1, 7, 202403, 1, 1, 1000.00)");
+  FApur->SetItemIndex(2);
+  EscreveBrisa({Linha("DIPJ", 32), R01Brisa(), Linha("R14A0301" + std::string("11222333000181") + "10" + Valor14(12345), 1098)});
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  const auto r14 = Registros(l, "R14A"), r18 = Registros(l, "R18A");
+  ASSERT_EQ(r14.size(), 3u);
+  EXPECT_EQ(r14[0].substr(4, 2), "01");
+  EXPECT_EQ(r14[0].substr(24, 14), Valor14(100000));
+  EXPECT_EQ(r14[2].substr(4, 2), "03");
+  EXPECT_EQ(r14[2].substr(24, 14), Valor14(12345));
+  EXPECT_EQ(r18.size(), 3u);
+}
+
+TEST_F(ExportacaoDipj, Codigo2ComRefisEIsencaoAnualSoR13) {
+  SQL("insert into OKA_EMP_TIRLPGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA) values (1, 7, 202403)");
+  FForma->SetKeyValue(Variant(static_cast<int64_t>(2)));
+  Caixa("refis")->SetChecked(true);
+  Caixa("isencao")->SetChecked(true);
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(Registros(l, "R13").size(), 1u);
+  EXPECT_TRUE(Registros(l, "R14").empty());
+  EXPECT_TRUE(Registros(l, "R18").empty());
+}
+
+TEST_F(ExportacaoDipj, IntegracaoContabilEntraPorRegistroEProblemasVaoParaALista) {
+  TIntegracaoGravadora* wInt = nullptr;
+  TDadosIntegracaoDIPJ wDados;
+  FMgr->SetFabricaIntegracao([&](TComponent*, const TDadosIntegracaoDIPJ& d) {
+    auto w = std::make_unique<TIntegracaoGravadora>();
+    w->FLinhas = {"R04 contabil 1", "R05 contabil a", "R05 contabil b"};
+    w->FLista->Add_Erro("Conta sem classificação.", true);
+    w->FLista->Add_Atencao("Saldo invertido na conta 1.1.", true);
+    w->FLista->Add_Atencao("Saldo invertido na conta 2.1.", true);
+    wInt = w.get();
+    wDados = d;
+    return w;
+  });
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  ASSERT_NE(wInt, nullptr);
+  size_t r03 = 0, r04 = 0, r05a = 0, r05b = 0, r13 = l.size();
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i].rfind("R03", 0) == 0) r03 = i;
+    if (l[i] == "R04 contabil 1") r04 = i;
+    if (l[i] == "R05 contabil a") r05a = i;
+    if (l[i] == "R05 contabil b") r05b = i;
+    if (l[i].rfind("R1", 0) == 0 || l[i].rfind("R54", 0) == 0) r13 = std::min(r13, i);
+  }
+  EXPECT_EQ(r04, r03 + 1);
+  EXPECT_LT(r05a, r05b);
+  EXPECT_LT(r05b, r13);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back().substr(2, 6), PadLeft(std::to_string(l.size()), 6, '0'));  // the end record counts them
+  EXPECT_EQ(FLista->CountErros(), 1);
+  EXPECT_EQ(FLista->CountAtencao(), 2);
+  ASSERT_FALSE(FResp.ListasMostradas().empty());
+  EXPECT_EQ(wDados.Empresa, 7);
+  EXPECT_EQ(wDados.MesFinal, 12);
+  EXPECT_EQ(wDados.FormaTributacao, 0);  // the combo's position, not the code 1
+}
+
+TEST_F(ExportacaoDipj, SemIntegracaoContabilUmAvisoEOArquivoSai) {
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  ASSERT_EQ(FLista->Count(), 1);
+  EXPECT_EQ(FLista->Items(0).FMensagem, TIntegracaoDIPJIndisponivel::cMensagem);
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+}
+
+TEST_F(ExportacaoDipj, CalculoTrimestralPelasFormulasOuValoresApurados) {
+  SQL("insert into OKA_EMP_TIRLPGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA) values (1, 7, 202403)");
+  SQL("insert into OKA_EMP_TIRLPGERREG (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDNUMCAMPO, BDCODQIRLP, BDVALOR) "
+      "values (1, 7, 202403, 10, 1, 77.00)");
+  FApur->SetItemIndex(2);
+  auto* f12 = new TEdit(FDono.get());
+  f12->SetText("600 + 400");
+  auto* f32 = new TEdit(FDono.get());
+  f32->SetText("500");
+  auto* fcsll = new TEdit(FDono.get());
+  fcsll->SetText("3.5");
+  FMgr->SetEditFormulaRecBruta12(f12);
+  FMgr->SetEditFormulaRecBruta32(f32);
+  FMgr->SetEditFormulaCSLL(fcsll);
+  // Ticked: the assessed values as they are, no formula run.
+  auto r18 = Registros(Executa(), "R18A");
+  ASSERT_EQ(r18.size(), 1u);
+  EXPECT_EQ(r18[0].substr(24, 14), Valor14(7700));
+  EXPECT_EQ(r18[0].substr(80, 14), Valor14(0));
+  Caixa("vlrapuracao")->SetChecked(false);
+  r18 = Registros(Executa(), "R18A");
+  ASSERT_EQ(r18.size(), 1u);
+  EXPECT_EQ(r18[0].substr(24, 14), Valor14(100000));
+  EXPECT_EQ(r18[0].substr(52, 14), Valor14(50000));
+  EXPECT_EQ(r18[0].substr(80, 14), Valor14(28000));   // 1000.00 x 12 % + 500.00 x 32 %
+  EXPECT_EQ(r18[0].substr(346, 14), Valor14(2520));   // 9 % of 280.00
+  EXPECT_EQ(r18[0].substr(458, 14), Valor14(350));
+}
+
+TEST_F(ExportacaoDipj, RegimeDoCadastroEListaDoHospedeiro) {
+  for (const auto& [wTipo, wEsperado] : std::vector<std::pair<std::string, int>>{{"0", 2}, {"1", 1}, {"5", 0}, {"null", 0}}) {
+    SQL("update TEMPRESAS set BDTIPOAPURACAO = " + wTipo + " where BDCODEMP = 7");
+    int wPassado = -1;
+    FMgr->SetFabricaIntegracao([&](TComponent*, const TDadosIntegracaoDIPJ& d) {
+      wPassado = d.TipoApuracao;
+      return std::make_unique<TIntegracaoGravadora>();
+    });
+    Executa();
+    EXPECT_EQ(wPassado, wEsperado) << wTipo;
+  }
+  // The inconsistency list is the host's: freeing the manager leaves it usable.
+  FLista->Add_Atencao("depois da exportação", true);
+  delete FMgr;
+  FMgr = nullptr;
+  EXPECT_EQ(FLista->CountAtencao(), 1);
+}
+
+TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  const std::string wDesc = Linha("Parafuso sextavado M8", 55);
+  EscreveBrisa({Linha("DIPJ", 32), R01Brisa(),
+                Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(10000) + "0", 70),
+                Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(5000) + "0", 70),
+                Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(20000) + "0" +
+                          Linha("SAIDA1", 20) + Linha("7891234567895", 20), 151),
+                Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(3000) + "0" +
+                          Linha("", 20) + Linha("", 20), 151)});
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  const auto r23 = Registros(l, "R23"), r24 = Registros(l, "R24");
+  ASSERT_EQ(r23.size(), 1u);
+  EXPECT_EQ(r23[0].substr(44, 14), Valor14(15000));
+  ASSERT_EQ(r24.size(), 1u);
+  EXPECT_EQ(r24[0].substr(30, 8), "73181500");
+  EXPECT_EQ(r24[0].substr(96, 14), Valor14(23000));
+}
+
+TEST_F(ExportacaoDipj, BrisaDeUmaLinhaEBrisaRetiradaNaRodadaSeguinte) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  EscreveBrisa({Linha("DIPJ", 32)});
+  Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  ASSERT_FALSE(FResp.Dialogos().empty());
+  EXPECT_EQ(FResp.Dialogos()[0].FMensagem, "Layout do arquivo Brisa ínválido!");
+  EXPECT_EQ(FMgr->GetSLArquivoBrisa(), nullptr);
+  // A valid file adds its month; the next run without it writes the procedure's rows alone.
+  EscreveBrisa({Linha("DIPJ", 32), R01Brisa(), Linha(EstabBrisa("R20", "0301", "000181") + "1" + Valor14(0) + Valor14(500), 98)});
+  EXPECT_EQ(Registros(Executa(), "R20").size(), 2u);
+  FBrisa->SetText("");
+  EXPECT_EQ(Registros(Executa(), "R20").size(), 1u);
+}
