@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/dipj/uExportacaoDIPJDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -124,8 +125,7 @@ int Dipj(const TValoresOpcoes& prOpcoes) {
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
   if (wFim < wIni) throw EUsoComando("Período inválido: o início é depois do fim.");
-  const fs::path wPasta = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   const std::string wAlvo = VerificaArquivoSaida((wPasta / TExportacaoDIPJMGR::NomeArquivo(wEmp)).string(), "--pasta");
   std::string wBrisa;
   if (prOpcoes.count("--brisa")) {
@@ -144,13 +144,7 @@ int Dipj(const TValoresOpcoes& prOpcoes) {
     if (!wRespostas.is_object()) throw EUsoComando("Arquivo de --respostas inválido: não é um JSON de respostas.");
   }
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TSolta {
-    ~TSolta() { TConexaoBanco::DefineAtual(nullptr); }
-  } wSolta;
-  ConfereEmpresas(wCon, {wEmp});
+  const TConexaoComando wConexao(prOpcoes, {wEmp});
 
   const TPastaTrabalho wTrabalho(wAlvo);
   TComponent wDono(nullptr);
