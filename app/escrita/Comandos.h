@@ -182,6 +182,9 @@ TComando ComandoEmpresaSocio();
 TComando ComandoExportarDeSTDA();
 TComando ComandoEmpresaDeSTDA();
 TComando ComandoExportarDfc();
+// "exportar declan-rj" and "exportar dcip" (their own unit).
+TComando ComandoExportarDeclanRj();
+TComando ComandoExportarDcip();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();

@@ -645,6 +645,8 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDctf());
   w.Comandos.push_back(ComandoExportarDeSTDA());
   w.Comandos.push_back(ComandoExportarDfc());
+  w.Comandos.push_back(ComandoExportarDeclanRj());
+  w.Comandos.push_back(ComandoExportarDcip());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarRessarcimentoSt());
