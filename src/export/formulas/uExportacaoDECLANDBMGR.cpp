@@ -37,7 +37,7 @@ size_t Caracteres(const std::string& prTexto) {
 }
 
 // The text cut to prTamanho characters and blank-filled on the right.
-std::string Texto(const std::string& prTexto, size_t prTamanho) {
+std::string TextoDeclan(const std::string& prTexto, size_t prTamanho) {
   std::string w;
   size_t n = 0;
   for (size_t i = 0; i < prTexto.size(); ++i) {
@@ -52,17 +52,17 @@ std::string Texto(const std::string& prTexto, size_t prTamanho) {
 }
 
 // Digits zero-filled on the left to prTamanho (the last prTamanho kept when longer).
-std::string Zeros(const std::string& prDigitos, size_t prTamanho) {
+std::string ZerosDeclan(const std::string& prDigitos, size_t prTamanho) {
   if (prDigitos.size() >= prTamanho) return prDigitos.substr(prDigitos.size() - prTamanho);
   return std::string(prTamanho - prDigitos.size(), '0') + prDigitos;
 }
 
-std::string Numero(int64_t prValor, size_t prTamanho) { return Zeros(std::to_string(prValor), prTamanho); }
+std::string NumeroDeclan(int64_t prValor, size_t prTamanho) { return ZerosDeclan(std::to_string(prValor), prTamanho); }
 
-std::string SN(bool prValor) { return prValor ? "S" : "N"; }
+std::string SNDeclan(bool prValor) { return prValor ? "S" : "N"; }
 
 // Centavos of an amount, rounded half away from zero, without sign.
-int64_t Centavos(Currency prValor) {
+int64_t CentavosDeclan(Currency prValor) {
   int64_t r = prValor.Raw();
   if (r < 0) r = -r;
   return (r + Currency::cScale / 200) / (Currency::cScale / 100);
@@ -350,14 +350,14 @@ std::string TExportacaoDECLANDBMGR::Valor(Currency prValor, size_t prTamanho, in
   if (prValor < Currency(0) && FInconsistencia)
     FInconsistencia->Add_Atencao("Empresa " + IntToStr(prCodEmp) + " - DECLAN-RJ, " + prOnde + ": valor negativo (" +
                                  FormatFloat("#,##0.00", prValor) + ") gravado sem sinal; o leiaute não aceita sinal.");
-  return Numero(Centavos(prValor), prTamanho);
+  return NumeroDeclan(CentavosDeclan(prValor), prTamanho);
 }
 
-std::string TExportacaoDECLANDBMGR::Linha(int prNumero) { return Numero(prNumero, 5); }
+std::string TExportacaoDECLANDBMGR::Linha(int prNumero) { return NumeroDeclan(prNumero, 5); }
 
 std::string TExportacaoDECLANDBMGR::ExportaHeader() {
   const TDateTime n = Now();
-  return "0001" + FormatDateTime("yyyymmdd", n) + FormatDateTime("hhnnss", n) + "N" + Texto("3.2.0.1", 10) +
+  return "0001" + FormatDateTime("yyyymmdd", n) + FormatDateTime("hhnnss", n) + "N" + TextoDeclan("3.2.0.1", 10) +
          std::string(326, ' ') + "00001";
 }
 
@@ -372,15 +372,15 @@ std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
   const auto Digitos = [](const std::string& s) { return TString_KVT::GetRetornaSoNumeros(s); };
   std::string wIE = Digitos(Campo("BDIEEMP"));
   // Eight digits: a longer registration keeps its first eight, a shorter one is zero-filled.
-  wIE = wIE.size() >= 8 ? wIE.substr(0, 8) : Zeros(wIE, 8);
+  wIE = wIE.size() >= 8 ? wIE.substr(0, 8) : ZerosDeclan(wIE, 8);
   const std::string wCNPJ = Digitos(Campo("BDCNPJEMP"));
   const int wContador = q->Eof() ? 0 : q->FN("BDCODCONTYK").AsInteger();
-  std::string l = "0100" + std::string("000000000000001") + wIE + Numero(FAno, 4) + SN(Opcao(odDecRetificadora)) +
+  std::string l = "0100" + std::string("000000000000001") + wIE + NumeroDeclan(FAno, 4) + SNDeclan(Opcao(odDecRetificadora)) +
                   std::string(Regime() == 0 ? "A" : Regime() == 1 ? "N" : "S") + (wCNPJ.size() == 14 ? "J" : "F") +
-                  Zeros(wCNPJ, 14) + Texto(Campo("BDNOMEMP"), 64) + Texto(Campo("BDEMAILEMP"), 40) +
-                  Texto(Campo("BDDDDEMP"), 4) + Texto(Digitos(Campo("BDFONEEMP")), 8) +
-                  Texto(Digitos(Campo("BDDDDFAXEMP")), 4) + Texto(Digitos(Campo("BDFAXEMP")), 8) +
-                  Numero(q->Eof() ? 0 : q->FN("BDCODDECLANRJ").AsInteger(), 8);
+                  ZerosDeclan(wCNPJ, 14) + TextoDeclan(Campo("BDNOMEMP"), 64) + TextoDeclan(Campo("BDEMAILEMP"), 40) +
+                  TextoDeclan(Campo("BDDDDEMP"), 4) + TextoDeclan(Digitos(Campo("BDFONEEMP")), 8) +
+                  TextoDeclan(Digitos(Campo("BDDDDFAXEMP")), 4) + TextoDeclan(Digitos(Campo("BDFAXEMP")), 8) +
+                  NumeroDeclan(q->Eof() ? 0 : q->FN("BDCODDECLANRJ").AsInteger(), 8);
   // The responsible partner; a missing one leaves blanks.
   {
     std::unique_ptr<TSQLMGR> s(TSQLMGR::CreateMgr(nullptr));
@@ -389,7 +389,7 @@ std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
     t << prCodEmp << " order by BDCODSOC";
     s->CommandText(t.Texto());
     const auto C = [&s](const char* c) { return s->Eof() ? std::string() : s->FN(c).AsString(); };
-    l += Texto(C("BDNOMSOC"), 64) + Texto(C("BDDDDSOC"), 4) + Texto(Digitos(C("BDTELRESSOC")), 8);
+    l += TextoDeclan(C("BDNOMSOC"), 64) + TextoDeclan(C("BDDDDSOC"), 4) + TextoDeclan(Digitos(C("BDTELRESSOC")), 8);
   }
   // The accountant; a company without one gets blanks and the run goes on.
   {
@@ -398,14 +398,14 @@ std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
     t << wContador;
     s->CommandText(t.Texto());
     const auto C = [&s](const char* c) { return s->Eof() ? std::string() : s->FN(c).AsString(); };
-    l += Texto(C("BDNOMECONT"), 64) + Texto(C("BDDDDCONT"), 4) + Texto(Digitos(C("BDFONECONT")), 8);
+    l += TextoDeclan(C("BDNOMECONT"), 64) + TextoDeclan(C("BDDDDCONT"), 4) + TextoDeclan(Digitos(C("BDFONECONT")), 8);
   }
-  l += SN(Opcao(odDecBaixaInsc));
+  l += SNDeclan(Opcao(odDecBaixaInsc));
   if (Opcao(odDecBaixaInsc) && FDtDataEncerramento && FDtDataEncerramento->DataValida())
     l += FormatDateTime("yyyymmdd", FDtDataEncerramento->GetDataTexto()) + FormatDateTime("hhnnss", Now());
   else
     l += std::string(14, ' ');
-  l += SN(Opcao(odEstabPrincOuUnico)) + SN(Opcao(odEstabUnicoNacional));
+  l += SNDeclan(Opcao(odEstabPrincOuUnico)) + SNDeclan(Opcao(odEstabUnicoNacional));
   // Movement indicator: from configuration 1, quadro 2, item 1.
   Currency wMov;
   if (FDataSetDados && FDataSetDados->Locate("BDCODEMP;BDCODCONFDECLANRJ;BDCODQDECLANRJ;BDNUMITEM",
@@ -426,10 +426,10 @@ std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
 
 std::string TExportacaoDECLANDBMGR::ExportaReg0200(int prCodEmp) {
   const std::string wLetra = Regime() == 2 ? "S" : "N";
-  std::string l = "0200" + std::string("000000000000001") + wLetra + SN(Opcao(odApMovOPMerc)) +
-                  SN(Opcao(odPraticOPNaoRegistradas)) + SN(Opcao(odIndComerProd)) + SN(Opcao(odGerDistEnergiaEletrica)) +
-                  SN(Opcao(odProdAgropecuarios)) + SN(Opcao(odContribAutEstabDispensado)) +
-                  SN(Opcao(odContribAutICMSDevido));
+  std::string l = "0200" + std::string("000000000000001") + wLetra + SNDeclan(Opcao(odApMovOPMerc)) +
+                  SNDeclan(Opcao(odPraticOPNaoRegistradas)) + SNDeclan(Opcao(odIndComerProd)) + SNDeclan(Opcao(odGerDistEnergiaEletrica)) +
+                  SNDeclan(Opcao(odProdAgropecuarios)) + SNDeclan(Opcao(odContribAutEstabDispensado)) +
+                  SNDeclan(Opcao(odContribAutICMSDevido));
   if (!Opcao(odApMovOPMerc) && !Opcao(odPraticOPNaoRegistradas)) return l + std::string(240, '0') + std::string(88, ' ') + "00003";
   const auto ValorDigito = [&](int prDigito, const char* prCampo) {
     for (FVLRCFOPENTSAIDAO->First(); !FVLRCFOPENTSAIDAO->Eof(); FVLRCFOPENTSAIDAO->Next())
@@ -484,7 +484,7 @@ void TExportacaoDECLANDBMGR::ExportaReg0300(int prCodEmp, std::vector<std::strin
     }
     const Currency v = FDataSetDados->AsCurrency("BDVALOR");
     FTTLVlrTrailler = FTTLVlrTrailler + (v < Currency(0) ? Currency(0) - v : v);
-    prLinhas.push_back("0300" + std::string("000000000000001") + wLetra + Numero(wItem, 5) +
+    prLinhas.push_back("0300" + std::string("000000000000001") + wLetra + NumeroDeclan(wItem, 5) +
                        Valor(v, 15, prCodEmp, "registro 0300, item " + IntToStr(wItem)) + std::string(315, ' ') +
                        Linha(++FNumeroLinha));
   }
@@ -507,8 +507,8 @@ void TExportacaoDECLANDBMGR::ExportaReg0400(int prCodEmp, std::vector<std::strin
       continue;
     }
     FTTLVlrTrailler = FTTLVlrTrailler + v;
-    prLinhas.push_back("0400" + std::string("000000000000001") + wLetra + Numero(wItem, 5) +
-                       Numero(FVLR0400ENTSAIDAO->FN("BDCODDECLANRJ").AsInteger(), 8) +
+    prLinhas.push_back("0400" + std::string("000000000000001") + wLetra + NumeroDeclan(wItem, 5) +
+                       NumeroDeclan(FVLR0400ENTSAIDAO->FN("BDCODDECLANRJ").AsInteger(), 8) +
                        Valor(v, 15, prCodEmp, "registro 0400") + std::string(307, ' ') + Linha(++FNumeroLinha));
   }
 }
@@ -521,14 +521,14 @@ void TExportacaoDECLANDBMGR::ExportaReg0500(int prCodEmp, std::vector<std::strin
     const Currency v = FDataSetVlrRecBruta->AsCurrency("BDVALOR");
     const std::string a = Valor(v, 15, prCodEmp, "registro 0500");
     FTTLVlrTrailler = FTTLVlrTrailler + v + v;
-    prLinhas.push_back("0500" + std::string("000000000000001") + Numero(FDataSetVlrRecBruta->AsInteger("BDREFERENCIA"), 2) +
+    prLinhas.push_back("0500" + std::string("000000000000001") + NumeroDeclan(FDataSetVlrRecBruta->AsInteger("BDREFERENCIA"), 2) +
                        wLetra + a + a + std::string(30, '0') + std::string(273, ' ') + Linha(++FNumeroLinha));
   }
 }
 
 std::string TExportacaoDECLANDBMGR::ExportaReg9999(int prQtdLinhas) {
-  return "9999" + Numero(Centavos(FTTLVlrTrailler), 25) + "00001" + Numero(prQtdLinhas, 5) + std::string(316, ' ') +
-         Numero(prQtdLinhas, 5);
+  return "9999" + NumeroDeclan(CentavosDeclan(FTTLVlrTrailler), 25) + "00001" + NumeroDeclan(prQtdLinhas, 5) + std::string(316, ' ') +
+         NumeroDeclan(prQtdLinhas, 5);
 }
 
 std::vector<std::string> TExportacaoDECLANDBMGR::LinhasArquivo(int prCodEmp) {
@@ -554,7 +554,7 @@ void TExportacaoDECLANDBMGR::ExecutaDepois() {
     const int wEmp = wSel->FN("BDCODEMP").AsInteger();
     FEmpAtu = wEmp;
     const std::vector<std::string> wLinhas = LinhasArquivo(wEmp);
-    const std::string wNome = CaminhoDestino("Declan_" + Numero(wEmp, 4) + "_" + IntToStr(FAno) + ".dcl");
+    const std::string wNome = CaminhoDestino("Declan_" + NumeroDeclan(wEmp, 4) + "_" + IntToStr(FAno) + ".dcl");
     TStringListWriter wLista;
     wLista.FMantemEspacos = true;
     for (const std::string& l : wLinhas) wLista.Add(l);

@@ -21,14 +21,14 @@ namespace escrita {
 
 namespace uExportacaoDcipMGR_ {
 
-std::string Zeros(const std::string& prDigitos, size_t prTamanho) {
+std::string ZerosDcip(const std::string& prDigitos, size_t prTamanho) {
   if (prDigitos.size() >= prTamanho) return prDigitos.substr(prDigitos.size() - prTamanho);
   return std::string(prTamanho - prDigitos.size(), '0') + prDigitos;
 }
 
-std::string Numero(int64_t prValor, size_t prTamanho) { return Zeros(std::to_string(prValor < 0 ? -prValor : prValor), prTamanho); }
+std::string NumeroDcip(int64_t prValor, size_t prTamanho) { return ZerosDcip(std::to_string(prValor < 0 ? -prValor : prValor), prTamanho); }
 
-int64_t Centavos(Currency prValor) {
+int64_t CentavosDcip(Currency prValor) {
   int64_t r = prValor.Raw();
   if (r < 0) r = -r;
   return (r + Currency::cScale / 200) / (Currency::cScale / 100);
@@ -90,7 +90,7 @@ std::string TExportacaoDcipMGR::Valor(Currency prValor, size_t prTamanho, const 
   if (prValor < Currency(0) && FInconsistencia)
     FInconsistencia->Add_Atencao("Empresa " + IntToStr(FCodEmpAtual) + " - DCIP, " + prOnde + ": valor negativo (" +
                                  FormatFloat("#,##0.00", prValor) + ") gravado sem sinal; o leiaute não aceita sinal.");
-  return Numero(Centavos(prValor), prTamanho);
+  return NumeroDcip(CentavosDcip(prValor), prTamanho);
 }
 
 void TExportacaoDcipMGR::SetDadosDaoOco() {
@@ -124,7 +124,7 @@ void TExportacaoDcipMGR::SetTotais(std::vector<std::string>& prLinhas, int prRef
   } cTotais[] = {{FTotal040, "050"}, {FTotal060, "070"}, {FTotal080, "090"}, {FTotal100, "110"}, {FTotal140, "150"}};
   for (const auto& t : cTotais) {
     if (t.Total > Currency(0))
-      prLinhas.push_back(FPrefixo + Numero(prRef, 6) + t.Codigo + Valor(t.Total, 17, std::string("registro ") + t.Codigo));
+      prLinhas.push_back(FPrefixo + NumeroDcip(prRef, 6) + t.Codigo + Valor(t.Total, 17, std::string("registro ") + t.Codigo));
     t.Total = Currency(0);
   }
 }
@@ -159,8 +159,8 @@ std::vector<std::string> TExportacaoDcipMGR::LinhasEmpresa(int prCodEmp, const s
     const Currency v = o->FN("BDVLRCREDDCIP").AsCurrency();
     Currency& t = wTipo == 1 ? FTotal040 : wTipo == 2 ? FTotal060 : wTipo == 3 ? FTotal080 : wTipo == 4 ? FTotal100 : FTotal140;
     t = t + v;
-    l.push_back(FPrefixo + Numero(wRef, 6) + c + Numero(o->FN("BDCODTIPCRED").AsInteger(), 3) +
-                Valor(v, 17, "registro " + c) + Zeros(TString_KVT::GetRetornaSoNumeros(o->FN("BDNUMDCIP").AsString()), 15));
+    l.push_back(FPrefixo + NumeroDcip(wRef, 6) + c + NumeroDcip(o->FN("BDCODTIPCRED").AsInteger(), 3) +
+                Valor(v, 17, "registro " + c) + ZerosDcip(TString_KVT::GetRetornaSoNumeros(o->FN("BDNUMDCIP").AsString()), 15));
   }
   if (!wPrimeiro) SetTotais(l, wRefAnt);
 
@@ -171,7 +171,7 @@ std::vector<std::string> TExportacaoDcipMGR::LinhasEmpresa(int prCodEmp, const s
   const auto Fecha = [&]() {
     if (wContab <= Currency(0)) return;
     const bool wNovo = wRefMov >= 201801;
-    std::string r = FPrefixo + Numero(wRefMov, 6) + (wNovo ? "170" : "130") + Valor(wContab, 17, "total de créditos") +
+    std::string r = FPrefixo + NumeroDcip(wRefMov, 6) + (wNovo ? "170" : "130") + Valor(wContab, 17, "total de créditos") +
                     Valor(wBase, 17, "total de créditos");
     if (wNovo) r += Valor(wCredito, 17, "total de créditos");
     l.push_back(r);
@@ -196,25 +196,25 @@ std::vector<std::string> TExportacaoDcipMGR::LinhasEmpresa(int prCodEmp, const s
     const Currency wVlr = m->FN("BDVLRCONTAB").AsCurrency();
     const Currency wB = m->FN("BDBASECRED").AsCurrency();
     const Currency wC = m->FN("BDVALORCRED").AsCurrency();
-    std::string r = FPrefixo + Numero(wRef, 6) + (wNovo ? "160" : "120") +
-                    Zeros(TString_KVT::GetRetornaSoNumeros(m->FN("BDCGCTER").AsString()), 14) + (wUF + "  ").substr(0, 2) +
-                    Zeros(TString_KVT::GetRetornaSoNumeros(m->FN("BDSERIE").AsString()), 3) +
-                    Numero(m->FN("BDNUMDOCINI").AsInteger(), 9) +
+    std::string r = FPrefixo + NumeroDcip(wRef, 6) + (wNovo ? "160" : "120") +
+                    ZerosDcip(TString_KVT::GetRetornaSoNumeros(m->FN("BDCGCTER").AsString()), 14) + (wUF + "  ").substr(0, 2) +
+                    ZerosDcip(TString_KVT::GetRetornaSoNumeros(m->FN("BDSERIE").AsString()), 3) +
+                    NumeroDcip(m->FN("BDNUMDOCINI").AsInteger(), 9) +
                     (m->FN("BDDATAEMISSAO").IsNull() ? std::string(8, '0')
                                                       : FormatDateTime("yyyymmdd", m->FN("BDDATAEMISSAO").AsDateTime())) +
-                    Numero(m->FN("BDCFOP").AsInteger() + 4000, 4) + Valor(wVlr, 17, wDoc) + Valor(wB, 17, wDoc);
+                    NumeroDcip(m->FN("BDCFOP").AsInteger() + 4000, 4) + Valor(wVlr, 17, wDoc) + Valor(wB, 17, wDoc);
     if (wNovo)
       r += Valor(wC, 17, wDoc);
     else
       r += Valor(Currency(m->FN("BDALIQCRED").AsFloat()), 5, wDoc);
-    if (wRef > 201110) r += Numero(m->FN("BDCODTPCREDPRE").AsInteger(), 2);
+    if (wRef > 201110) r += NumeroDcip(m->FN("BDCODTPCREDPRE").AsInteger(), 2);
     l.push_back(r);
     wContab = wContab + wVlr;
     wBase = wBase + wB;
     wCredito = wCredito + wC;
   }
   Fecha();
-  if (!l.empty()) l.push_back("900" + Numero(static_cast<int64_t>(l.size()) + 1, 7));
+  if (!l.empty()) l.push_back("900" + NumeroDcip(static_cast<int64_t>(l.size()) + 1, 7));
   return l;
 }
 
@@ -262,7 +262,7 @@ void TExportacaoDcipMGR::Execute() {
         Mensagem("Arquivo vazio");
         continue;
       }
-      const std::string wNome = CaminhoDestino("DCIP" + Numero(wEmp, 4) + ".TXT");
+      const std::string wNome = CaminhoDestino("DCIP" + NumeroDcip(wEmp, 4) + ".TXT");
       TStringListWriter wLista;
       wLista.FMantemEspacos = true;
       for (const std::string& x : l) wLista.Add(x);
