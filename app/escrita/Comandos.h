@@ -182,9 +182,10 @@ TComando ComandoEmpresaSocio();
 TComando ComandoExportarDeSTDA();
 TComando ComandoEmpresaDeSTDA();
 TComando ComandoExportarDfc();
-// "exportar declan-rj" and "exportar dcip" (their own unit).
+// "exportar declan-rj", "exportar dcip" and "exportar dare-sc" (their own unit).
 TComando ComandoExportarDeclanRj();
 TComando ComandoExportarDcip();
+TComando ComandoExportarDareSc();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();

@@ -1,6 +1,7 @@
 // "escrita exportar declan-rj": the DECLAN-RJ of each company given for a base year,
 // Declan_<company in four digits>_<year>.dcl, and "escrita exportar dcip": the DCIP of Santa Catarina
-// of each company given over the period, DCIP<company in four digits>.zip; both written into a work
+// of each company given over the period, DCIP<company in four digits>.zip, and "escrita exportar
+// dare-sc": the DARE guides of Santa Catarina of the period in one file; all written into a work
 // folder beside their place and moved into place together at the end (Ctrl-C leaves none).
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "Comandos.h"
 #include "export/formulas/uExportacaoDECLANDBMGR.h"
+#include "export/sc_rs/uExportacaoDareMGR.h"
 #include "export/sc_rs/uExportacaoDcipMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -223,6 +225,46 @@ int Dcip(const TValoresOpcoes& prOpcoes) {
              : cSaidaErro;
 }
 
+int DareSc(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  const std::filesystem::path wPasta = PastaSaida(prOpcoes, "DARESC.TXT");
+
+  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TPastaTrabalho wTrabalho((wPasta / "dare-sc").string());
+  TComponent wDono(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdFim->SetData(wFim);
+  auto* wEdPasta = new TEdit(&wDono);
+  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* wExp = TExportacaoDareMGR::CreateMgr(&wDono);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetInconsistencia(wLista);
+  TSemDialogos wDialogos;
+  wExp->Execute();
+  SaiSeInterrompido("nenhum arquivo gravado.");
+  for (const std::string& m : wExp->GetMensagens())
+    if (m.find("exportado com sucesso") == std::string::npos)
+      std::cout << "DARE-SC: " << StringReplace(m, "\r", " ", {rfReplaceAll}) << "\n";
+  std::vector<std::string> wArquivos;
+  if (!wExp->GetArquivoGravado().empty()) wArquivos.push_back(wExp->GetArquivoGravado());
+  const int wGravados = Publica("DARE-SC", wArquivos, *wLista, wPasta);
+  std::cout << "DARE-SC: " << wGravados << " arquivo(s) gravado(s), " << wLista->Itens().size()
+            << " guia(s) recusada(s).\n";
+  return wGravados == 1 && wLista->Itens().empty() ? 0 : cSaidaErro;
+}
+
 }  // namespace exportar_declan_dcip
 
 TComando ComandoExportarDeclanRj() {
@@ -246,6 +288,18 @@ TComando ComandoExportarDeclanRj() {
            {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
            {"--banco", cDescricaoBanco}},
           exportar_declan_dcip::DeclanRj};
+}
+
+TComando ComandoExportarDareSc() {
+  return {"dare-sc",
+          "Grava as guias DARE de Santa Catarina do período das empresas com configuração da DIME (DAREnnnn.TXT; "
+          "várias empresas: DARESC.TXT)",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--pasta", "Pasta onde gravar o arquivo (padrão: a pasta atual)"},
+           {"--banco", cDescricaoBanco}},
+          exportar_declan_dcip::DareSc};
 }
 
 TComando ComandoExportarDcip() {

@@ -1,8 +1,8 @@
-// "escrita exportar declan-rj" and "escrita exportar dcip" as a user runs them: companies of Rio de
+// "escrita exportar declan-rj", "exportar dcip" and "exportar dare-sc" as a user runs them: companies of Rio de
 // Janeiro and Santa Catarina made by "empresa criar", the DECLAN-RJ of a base year without
 // configuration (the four lines, passing the layout's check, the other company's data never in it, the
 // same bytes a second time but the moment of generation), the DCIP of a company without occurrences
-// nor credits (nothing written), Ctrl-C leaving no file, and the refused command lines.
+// nor credits and the DARE of one without DIME configuration (nothing written), Ctrl-C leaving no file, and the refused command lines.
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,15 @@ TEST_F(ExportarDeclanDcipComando, DcipSemOcorrenciasNaoGravaArquivo) {
       << s;
   EXPECT_TRUE(fs::is_empty(wPasta));
   ConfereLivros("depois da DCIP");
+  // The DARE of a company without DIME configuration: no guide, no file.
+  EXPECT_EQ(Escrita("exportar dare-sc --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wPasta.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("DARE-SC: Arquivo não exportado"), std::string::npos) << s;
+  EXPECT_NE(s.find("DARE-SC: 0 arquivo(s) gravado(s), 0 guia(s) recusada(s)."), std::string::npos) << s;
+  EXPECT_TRUE(fs::is_empty(wPasta));
 }
 
 TEST_F(ExportarDeclanDcipComando, LinhasDeComandoRecusadas) {
@@ -124,6 +133,8 @@ TEST_F(ExportarDeclanDcipComando, LinhasDeComandoRecusadas) {
       {"exportar dcip --empresa 3 --inicio 2024-05-01 --fim 2024-04-30", 2, "Período inválido"},
       {"exportar dcip --empresa 3 --inicio 2024-13-01 --fim 2024-04-30", 2, "--inicio"},
       {"exportar dcip --empresa 9 --inicio 2024-01-01 --fim 2024-04-30", 1, "escrita empresa criar"},
+      {"exportar dare-sc --empresa 3 --inicio 2024-05-01 --fim 2024-04-30", 2, "Período inválido"},
+      {"exportar dare-sc --empresa 3 --inicio 2024-03-01", 2, "--fim"},
   };
   for (const TCaso& k : cCasos) {
     EXPECT_EQ(Escrita(k.Args, s), k.Saida) << k.Args << "\n" << s;
