@@ -648,6 +648,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDeclanRj());
   w.Comandos.push_back(ComandoExportarDcip());
   w.Comandos.push_back(ComandoExportarDareSc());
+  w.Comandos.push_back(ComandoExportarNFGaucha());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarRessarcimentoSt());

@@ -1,7 +1,8 @@
 // "escrita exportar declan-rj": the DECLAN-RJ of each company given for a base year,
 // Declan_<company in four digits>_<year>.dcl, and "escrita exportar dcip": the DCIP of Santa Catarina
 // of each company given over the period, DCIP<company in four digits>.zip, and "escrita exportar
-// dare-sc": the DARE guides of Santa Catarina of the period in one file; all written into a work
+// dare-sc": the DARE guides of Santa Catarina of the period in one file, and "escrita exportar
+// nf-gaucha": the NF Gaúcha of each company of Rio Grande do Sul and month; all written into a work
 // folder beside their place and moved into place together at the end (Ctrl-C leaves none).
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "export/formulas/uExportacaoDECLANDBMGR.h"
 #include "export/sc_rs/uExportacaoDareMGR.h"
 #include "export/sc_rs/uExportacaoDcipMGR.h"
+#include "export/sc_rs/uExportacaoNFGauchaDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
@@ -265,6 +267,47 @@ int DareSc(const TValoresOpcoes& prOpcoes) {
   return wGravados == 1 && wLista->Itens().empty() ? 0 : cSaidaErro;
 }
 
+int NFGaucha(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
+  const std::filesystem::path wPasta = PastaSaida(prOpcoes, "NFGAUCHA_0_000000.txt");
+
+  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TPastaTrabalho wTrabalho((wPasta / "nf-gaucha").string());
+  TComponent wDono(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdFim->SetData(wFim);
+  auto* wEdPasta = new TEdit(&wDono);
+  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* wExp = TExportacaoNFGauchaDBMGR::CreateMgr(&wDono);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetCkRetificadora(Caixa(&wDono, wRetificadora));
+  TSemDialogos wDialogos;
+  try {
+    wExp->Execute();
+  } catch (const std::exception& e) {
+    SaiSeInterrompido("nenhum arquivo gravado.");
+    std::cout << "NF Gaúcha: " << e.what() << "\n" << "NF Gaúcha: nenhum arquivo gravado.\n";
+    return cSaidaErro;
+  }
+  const int wGravados = Publica("NF Gaúcha", wExp->GetArquivosGravados(), *wLista, wPasta);
+  if (wExp->GetArquivosGravados().empty()) std::cout << "NF Gaúcha: " << wExp->GetMensagem() << "\n";
+  std::cout << "NF Gaúcha: " << wGravados << " arquivo(s) gravado(s).\n";
+  return wGravados > 0 && wGravados == static_cast<int>(wExp->GetArquivosGravados().size()) ? 0 : cSaidaErro;
+}
+
 }  // namespace exportar_declan_dcip
 
 TComando ComandoExportarDeclanRj() {
@@ -300,6 +343,18 @@ TComando ComandoExportarDareSc() {
            {"--pasta", "Pasta onde gravar o arquivo (padrão: a pasta atual)"},
            {"--banco", cDescricaoBanco}},
           exportar_declan_dcip::DareSc};
+}
+
+TComando ComandoExportarNFGaucha() {
+  return {"nf-gaucha",
+          "Grava o arquivo da NF Gaúcha de cada empresa do RS e mês do período (NFGAUCHA_n_MMAAAA.txt)",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--retificadora", "sim: arquivo retificador (padrão: não)"},
+           {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
+           {"--banco", cDescricaoBanco}},
+          exportar_declan_dcip::NFGaucha};
 }
 
 TComando ComandoExportarDcip() {

@@ -58,6 +58,11 @@ protected:
       if (Escrita(a, s) != 0) return s.empty() ? std::string("falhou: ") + a : s;
     return {};
   }
+  std::string EmpresaGaucha() {
+    std::string s;
+    const char* a = "empresa criar --codigo 4 --nome 'Gaúcha' --cnpj 11222333000262 --uf RS --municipio 4314902";
+    return Escrita(a, s) != 0 ? s : std::string();
+  }
 };
 
 TEST_F(ExportarDeclanDcipComando, DeclanSemConfiguracaoDuasVezesEOutraEmpresaFora) {
@@ -117,6 +122,34 @@ TEST_F(ExportarDeclanDcipComando, DcipSemOcorrenciasNaoGravaArquivo) {
   EXPECT_TRUE(fs::is_empty(wPasta));
 }
 
+TEST_F(ExportarDeclanDcipComando, NFGauchaUmArquivoPorMesSoDoRS) {
+  std::string s;
+  ASSERT_EQ(Empresas(), "");
+  ASSERT_EQ(EmpresaGaucha(), "");
+  const fs::path wPasta = FPasta / "nfg";
+  fs::create_directories(wPasta);
+  const std::string a = "exportar nf-gaucha --empresa 1,4 --inicio 2024-01-01 --fim 2024-03-31 --retificadora sim "
+                        "--pasta " + teste::EmAspasShell(wPasta.string());
+  EXPECT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_NE(s.find("NF Gaúcha: 3 arquivo(s) gravado(s)."), std::string::npos) << s;
+  for (const char* m : {"012024", "022024", "032024"}) {
+    const std::string b = Bytes(wPasta / (std::string("NFGAUCHA_4_") + m + ".txt"));
+    EXPECT_EQ(b, std::string("|0000|11222333000262||") + m + "|S|\r\n|9999|2|\r\n");
+  }
+  EXPECT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_EQ(Bytes(wPasta / "NFGAUCHA_4_012024.txt"), "|0000|11222333000262||012024|S|\r\n|9999|2|\r\n");
+  // Only companies of other states: nothing written, said so.
+  const fs::path wOutra = FPasta / "outra";
+  fs::create_directories(wOutra);
+  EXPECT_EQ(Escrita("exportar nf-gaucha --empresa 1 --inicio 2024-01-01 --fim 2024-01-31 --pasta " +
+                        teste::EmAspasShell(wOutra.string()),
+                    s),
+            1);
+  EXPECT_NE(s.find("Não há empresas do RS para exportar!"), std::string::npos) << s;
+  EXPECT_TRUE(fs::is_empty(wOutra));
+  ConfereLivros("depois da NF Gaúcha");
+}
+
 TEST_F(ExportarDeclanDcipComando, LinhasDeComandoRecusadas) {
   std::string s;
   ASSERT_EQ(Empresas(), "");
@@ -135,6 +168,7 @@ TEST_F(ExportarDeclanDcipComando, LinhasDeComandoRecusadas) {
       {"exportar dcip --empresa 9 --inicio 2024-01-01 --fim 2024-04-30", 1, "escrita empresa criar"},
       {"exportar dare-sc --empresa 3 --inicio 2024-05-01 --fim 2024-04-30", 2, "Período inválido"},
       {"exportar dare-sc --empresa 3 --inicio 2024-03-01", 2, "--fim"},
+      {"exportar nf-gaucha --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --retificadora x", 2, "--retificadora"},
   };
   for (const TCaso& k : cCasos) {
     EXPECT_EQ(Escrita(k.Args, s), k.Saida) << k.Args << "\n" << s;
