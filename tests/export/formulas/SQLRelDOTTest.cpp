@@ -178,5 +178,22 @@ TEST_F(SQLRelDOT, CodigosDasFormulasSoDigitos) {
   EXPECT_NE(x->GetAvisos()[0].find("não é um código"), std::string::npos);
 }
 
+TEST_F(SQLRelDOT, PlanosEArvoreDeFormulasDoDot) {
+  std::unique_ptr<TOKA_BASE_TCONFDOTMGR> p(TOKA_BASE_TCONFDOTMGR::CreateMgr(nullptr, false));
+  p->getConsulta();
+  ASSERT_EQ(p->RecordCount(), 1);
+  EXPECT_EQ(p->GetDESCDOT(), "DOT");
+  std::unique_ptr<TOKA_BASE_TCONFDOTFORMMGR> m(TOKA_BASE_TCONFDOTFORMMGR::CreateMgr(nullptr, false));
+  m->getConsultaConfDOTForm(TTextoSQL());
+  EXPECT_EQ(m->RecordCount(), 6);
+  const std::string s = m->GetConsultaPadraoTreeViewGrouPlano(1, 0, "");
+  EXPECT_NE(s.find("'DOT'"), std::string::npos) << s;
+  std::vector<std::string> w;
+  FBanco.Conexao().PercorreSQL(s, [&w](const std::vector<Variant>& r) {
+    w.push_back(r[0].AsStringDef() + " " + r[1].AsStringDef() + " " + r[4].AsStringDef());
+  });
+  EXPECT_EQ(w, (std::vector<std::string>{"0 1 ", "1 1 1", "1 1 5", "1 1 6", "1 1 11", "0 4 ", "1 4 14", "1 4 20"}));
+}
+
 }  // namespace SQLRelDOTTest_
 }  // namespace escrita
