@@ -92,6 +92,31 @@ TCheckBox* Caixa(TComponent* prDono, bool prMarcada) {
   return c;
 }
 
+// The period of --inicio and --fim (a bad one is a usage error).
+void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFim) {
+  prIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
+  prFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
+  if (prFim < prIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+}
+
+// The screen's company, date and folder edits of an exporter, owned by prDono.
+void EditsTela(TComponent* prDono, TIntegracao_Empresa_DataIniFim_DBMGR& prExp, const std::vector<int>& prEmpresas,
+               TDateTime prIni, TDateTime prFim, const std::string& prPasta) {
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(prDono);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(prEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(prDono);
+  wEdIni->SetData(prIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(prDono);
+  wEdFim->SetData(prFim);
+  auto* wEdPasta = new TEdit(prDono);
+  wEdPasta->SetText(prPasta);
+  prExp.SetCodEmp(wEdEmp);
+  prExp.SetDataIni(wEdIni);
+  prExp.SetDataFim(wEdFim);
+  prExp.SetArquivo(wEdPasta);
+}
+
 int DeclanRj(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   int wAno = 0;
@@ -182,29 +207,16 @@ int DeclanRj(const TValoresOpcoes& prOpcoes) {
 
 int Dcip(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  TDateTime wIni, wFim;
+  LePeriodo(prOpcoes, wIni, wFim);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "DCIP0000.zip");
 
   const TConexaoExportacao wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "dcip").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
   auto* wLista = new TInconsistencias_KVT(&wDono);
   auto* wExp = TExportacaoDcipMGR::CreateMgr(&wDono);
-  wExp->SetCodEmp(wEdEmp);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetArquivo(wEdPasta);
+  EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetInconsistencia(wLista);
   TSemDialogos wDialogos;
   wExp->Execute();
@@ -229,29 +241,16 @@ int Dcip(const TValoresOpcoes& prOpcoes) {
 
 int DareSc(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  TDateTime wIni, wFim;
+  LePeriodo(prOpcoes, wIni, wFim);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "DARESC.TXT");
 
   const TConexaoExportacao wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "dare-sc").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
   auto* wLista = new TInconsistencias_KVT(&wDono);
   auto* wExp = TExportacaoDareMGR::CreateMgr(&wDono);
-  wExp->SetCodEmp(wEdEmp);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetArquivo(wEdPasta);
+  EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetInconsistencia(wLista);
   TSemDialogos wDialogos;
   wExp->Execute();
@@ -269,30 +268,17 @@ int DareSc(const TValoresOpcoes& prOpcoes) {
 
 int NFGaucha(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
-  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
-  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  TDateTime wIni, wFim;
+  LePeriodo(prOpcoes, wIni, wFim);
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "NFGAUCHA_0_000000.txt");
 
   const TConexaoExportacao wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "nf-gaucha").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
   auto* wLista = new TInconsistencias_KVT(&wDono);
   auto* wExp = TExportacaoNFGauchaDBMGR::CreateMgr(&wDono);
-  wExp->SetCodEmp(wEdEmp);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetArquivo(wEdPasta);
+  EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetCkRetificadora(Caixa(&wDono, wRetificadora));
   TSemDialogos wDialogos;
   try {
