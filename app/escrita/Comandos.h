@@ -183,6 +183,11 @@ TComando ComandoEmpresaSocio();
 TComando ComandoExportarDeSTDA();
 TComando ComandoEmpresaDeSTDA();
 TComando ComandoExportarDfc();
+// "exportar declan-rj", "exportar dcip", "exportar dare-sc" and "exportar nf-gaucha" (their own unit).
+TComando ComandoExportarDeclanRj();
+TComando ComandoExportarDcip();
+TComando ComandoExportarDareSc();
+TComando ComandoExportarNFGaucha();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();

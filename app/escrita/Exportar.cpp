@@ -620,6 +620,10 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDipj());
   w.Comandos.push_back(ComandoExportarDeSTDA());
   w.Comandos.push_back(ComandoExportarDfc());
+  w.Comandos.push_back(ComandoExportarDeclanRj());
+  w.Comandos.push_back(ComandoExportarDcip());
+  w.Comandos.push_back(ComandoExportarDareSc());
+  w.Comandos.push_back(ComandoExportarNFGaucha());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarDacon());

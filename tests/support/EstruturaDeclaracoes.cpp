@@ -24,6 +24,18 @@ struct TCampoDapi {
   bool PodeBranco = false;
 };
 
+// The lines of a file as its bytes (one byte a character in Windows-1252), without their CR LF.
+std::vector<std::string> LinhasBytes(const std::string& prBytes) {
+  std::vector<std::string> w;
+  for (size_t p = 0; p < prBytes.size();) {
+    size_t f = prBytes.find("\r\n", p);
+    if (f == std::string::npos) f = prBytes.size();
+    w.push_back(prBytes.substr(p, f - p));
+    p = f + 2;
+  }
+  return w;
+}
+
 }  // namespace EstruturaDeclaracoes_
 
 using namespace EstruturaDeclaracoes_;
@@ -382,6 +394,172 @@ std::vector<std::string> ProblemasEstruturaGiaRo(const std::string& prBytes) {
       p.push_back(Linha(i) + "registro " + c + " de " + std::to_string(r.size()) + " caracteres" +
                   (wTam ? " (leiaute: " + std::to_string(wTam) + ")" : std::string()));
     if (!SoDigitos(c) || !SoDigitos(d)) p.push_back(Linha(i) + "registro " + c + " com caracteres que não são dígitos");
+  }
+  return p;
+}
+
+
+std::vector<std::string> ProblemasEstruturaDeclanRj(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasBytes(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  static const std::vector<std::string> cOrdem{"0001", "0100", "0200", "0300", "0400", "0500", "9999"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  auto Soma = [](const std::string& d) { return SoDigitos(d) ? std::stoll(d) : 0LL; };
+  size_t wPos = 0;
+  long long wTotal = 0;
+  std::map<std::string, int> wQtd;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const std::string& x = l[i];
+    if (x.size() != 360) {
+      p.push_back(Linha(i) + std::to_string(x.size()) + " caracteres, esperados 360");
+      continue;
+    }
+    const std::string c = x.substr(0, 4);
+    size_t k = 0;
+    while (k < cOrdem.size() && cOrdem[k] != c) ++k;
+    if (k == cOrdem.size()) {
+      p.push_back(Linha(i) + "registro \"" + c + "\" desconhecido");
+      continue;
+    }
+    if (k < wPos) p.push_back(Linha(i) + "registro " + c + " fora de ordem");
+    wPos = k;
+    ++wQtd[c];
+    const std::string n = x.substr(355, 5);
+    if (n != std::string(5 - std::to_string(i + 1).size(), '0') + std::to_string(i + 1))
+      p.push_back(Linha(i) + "número da linha " + n);
+    const auto Digitos = [&](int prIni, int prTam) {
+      if (!SoDigitos(x.substr(prIni - 1, prTam)))
+        p.push_back(Linha(i) + c + ": campo " + std::to_string(prIni) + " não numérico: \"" + x.substr(prIni - 1, prTam) + "\"");
+    };
+    if (c == "0001") {
+      Digitos(5, 14);
+    } else if (c == "0100") {
+      Digitos(20, 12);
+      Digitos(35, 14);
+      Digitos(177, 8);
+      if (x[33] != 'J' && x[33] != 'F') p.push_back(Linha(i) + "0100: tipo de pessoa \"" + x.substr(33, 1) + "\"");
+    } else if (c == "0200") {
+      Digitos(28, 240);
+      for (int a = 0; a < 16; ++a) wTotal += Soma(x.substr(27 + 15 * a, 15));
+      if (x.substr(267, 88) != std::string(88, ' ')) p.push_back(Linha(i) + "0200: brancos de 268 a 355 preenchidos");
+    } else if (c == "0300") {
+      Digitos(21, 20);
+      wTotal += Soma(x.substr(25, 15));
+    } else if (c == "0400") {
+      Digitos(21, 28);
+      wTotal += Soma(x.substr(33, 15));
+    } else if (c == "0500") {
+      Digitos(20, 2);
+      Digitos(23, 60);
+      wTotal += Soma(x.substr(22, 15)) + Soma(x.substr(37, 15));
+    } else if (c == "9999") {
+      Digitos(5, 35);
+      const std::string q = std::string(5 - std::to_string(l.size()).size(), '0') + std::to_string(l.size());
+      if (x.substr(34, 5) != q) p.push_back("9999: linhas " + x.substr(34, 5) + ", o arquivo tem " + q);
+      if (Soma(x.substr(4, 25)) != wTotal)
+        p.push_back("9999: total de controle " + x.substr(4, 25) + ", a soma dos valores é " + std::to_string(wTotal));
+    }
+  }
+  for (const char* c : {"0001", "0100", "0200", "9999"})
+    if (wQtd[c] != 1) p.push_back(std::string("registro ") + c + " " + std::to_string(wQtd[c]) + " vez(es), esperada 1");
+  if (l.front().substr(0, 4) != "0001") p.push_back("a primeira linha não é a 0001");
+  if (l.back().substr(0, 4) != "9999") p.push_back("a última linha não é a 9999");
+  return p;
+}
+
+std::vector<std::string> ProblemasEstruturaDcip(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasBytes(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  auto Linha = [](size_t i) { return "linha " + std::to_string(i + 1) + ": "; };
+  const std::string wFim = "900" + std::string(7 - std::to_string(l.size()).size(), '0') + std::to_string(l.size());
+  if (l.back() != wFim) p.push_back("última linha \"" + l.back() + "\", esperada \"" + wFim + "\"");
+  static const std::map<std::string, std::string> cTotalDe{{"050", "040"}, {"070", "060"}, {"090", "080"}, {"110", "100"}, {"150", "140"}};
+  std::string wIE, wGrupo, wRefGrupo;
+  long long wSomaGrupo = 0, wSomaContab = 0, wSomaBase = 0, wSomaCred = 0;
+  std::string wRefCred;
+  for (size_t i = 0; i + 1 < l.size(); ++i) {
+    const std::string& x = l[i];
+    if (x.size() < 18 || !SoDigitos(x.substr(0, 18))) {
+      p.push_back(Linha(i) + "prefixo fora do leiaute: \"" + x.substr(0, 18) + "\"");
+      continue;
+    }
+    if (wIE.empty()) wIE = x.substr(0, 9);
+    if (x.substr(0, 9) != wIE) p.push_back(Linha(i) + "inscrição " + x.substr(0, 9) + " diferente de " + wIE);
+    const std::string r = x.substr(9, 6), c = x.substr(15, 3);
+    const int wRef = std::stoi(r);
+    size_t wLarg = 0;
+    if (c == "040" || c == "060" || c == "080" || c == "100" || c == "140") wLarg = 53;
+    else if (cTotalDe.count(c)) wLarg = 35;
+    else if (c == "120") wLarg = wRef > 201110 ? 99 : 97;
+    else if (c == "160") wLarg = 111;
+    else if (c == "130") wLarg = 52;
+    else if (c == "170") wLarg = 69;
+    if (wLarg == 0) {
+      p.push_back(Linha(i) + "registro \"" + c + "\" desconhecido");
+      continue;
+    }
+    if (x.size() != wLarg) {
+      p.push_back(Linha(i) + c + " de " + std::to_string(x.size()) + " caracteres, esperados " + std::to_string(wLarg));
+      continue;
+    }
+    const bool wCredito = c == "120" || c == "160";
+    const std::string wNum = wCredito ? x.substr(18, 14) + x.substr(34) : x.substr(18);
+    if (!SoDigitos(wNum)) p.push_back(Linha(i) + c + ": campos numéricos com outros caracteres");
+    if (wCredito && (x[32] < 'A' || x[32] > 'Z' || x[33] < 'A' || x[33] > 'Z'))
+      p.push_back(Linha(i) + c + ": estado \"" + x.substr(32, 2) + "\"");
+    if (wLarg == 53) {
+      if (!wGrupo.empty() && (wGrupo != c || wRefGrupo != r)) p.push_back(Linha(i) + c + " sem o total do grupo anterior " + wGrupo);
+      if (wGrupo != c || wRefGrupo != r) wSomaGrupo = 0;
+      wGrupo = c;
+      wRefGrupo = r;
+      wSomaGrupo += std::stoll(x.substr(21, 17));
+    } else if (wLarg == 35) {
+      if (cTotalDe.at(c) != wGrupo || wRefGrupo != r) p.push_back(Linha(i) + c + " não segue os registros " + cTotalDe.at(c) + " de " + r);
+      else if (std::stoll(x.substr(18, 17)) != wSomaGrupo) p.push_back(Linha(i) + c + ": total diferente da soma " + std::to_string(wSomaGrupo));
+      wGrupo.clear();
+      wSomaGrupo = 0;
+    } else if (wCredito) {
+      if (!wRefCred.empty() && wRefCred != r) p.push_back(Linha(i) + c + " sem o total da referência " + wRefCred);
+      if (wRefCred != r) wSomaContab = wSomaBase = wSomaCred = 0;
+      wRefCred = r;
+      wSomaContab += std::stoll(x.substr(58, 17));
+      wSomaBase += std::stoll(x.substr(75, 17));
+      if (c == "160") wSomaCred += std::stoll(x.substr(92, 17));
+    } else {
+      if (wRefCred != r) p.push_back(Linha(i) + c + " sem registros de crédito de " + r);
+      else if (std::stoll(x.substr(18, 17)) != wSomaContab || std::stoll(x.substr(35, 17)) != wSomaBase ||
+               (c == "170" && std::stoll(x.substr(52, 17)) != wSomaCred))
+        p.push_back(Linha(i) + c + ": totais diferentes das somas dos créditos");
+      wRefCred.clear();
+    }
+  }
+  if (!wGrupo.empty()) p.push_back("grupo " + wGrupo + " sem total");
+  if (!wRefCred.empty()) p.push_back("créditos de " + wRefCred + " sem total");
+  return p;
+}
+
+std::vector<std::string> ProblemasEstruturaDareSc(const std::string& prBytes) {
+  std::vector<std::string> p;
+  if (prBytes.size() < 2 || prBytes.substr(prBytes.size() - 2) != "\r\n") p.push_back("arquivo sem CR LF no fim");
+  const std::vector<std::string> l = LinhasBytes(prBytes);
+  if (l.empty()) return {"arquivo vazio"};
+  for (size_t i = 0; i < l.size(); ++i) {
+    const std::string& x = l[i];
+    const std::string wL = "linha " + std::to_string(i + 1) + ": ";
+    if (x.size() != 250) {
+      p.push_back(wL + std::to_string(x.size()) + " caracteres, esperados 250");
+      continue;
+    }
+    if (!SoDigitos(x.substr(0, 20) + x.substr(130))) p.push_back(wL + "campos numéricos com outros caracteres");
+    if (x[4] != '1') p.push_back(wL + "posição 5 diferente de 1");
+    for (const auto& [a, t] : std::vector<std::pair<int, int>>{{131, 25}, {161, 6}, {183, 8}, {230, 10}})
+      if (x.substr(a - 1, t) != std::string(t, '0')) p.push_back(wL + "campo " + std::to_string(a) + " não zerado");
+    const std::string m = x.substr(190, 5);
+    if (!SoDigitos(m) || std::stoi(m) < 1 || std::stoi(m) > 12) p.push_back(wL + "mês \"" + m + "\"");
   }
   return p;
 }

@@ -34,6 +34,22 @@
 // and 90; 01 of 66 characters first and 02 of 51 second, then the 03 (a CFOP and amounts of 17), 04 (55),
 // 05 (38), 06 (72), the complementary registers (three amounts and revenue codes of four) and the 90
 // (42) last; 01 with a valid last day of its reference's month, 02 with the first day.
+//
+// DECLAN-RJ: every line ended by CR LF, of 360 characters, its first four the register code (0001,
+// 0100, 0200, 0300, 0400, 0500, 9999) in that order, its last five its number in the file; 0001 first
+// and 9999 last, each once, 0100 and 0200 once; 9999 with the file's lines at 35 and 356 and its
+// control total (25 digits at 5) the sum of the amounts of 0200 (16 at 28), 0300 (at 26), 0400 (at 34)
+// and 0500 (two at 23 and 38); numeric fields digits.
+//
+// DCIP (SC): every line ended by CR LF; 900 last and once, "900" and the file's lines in 7 digits;
+// every other line the 9 digits of the registration (the same in all), a reference YYYYMM and its
+// record code, of its record's width (040/060/080/100/140: 53; their totals 050/070/090/110/150: 35;
+// 120: 97, or 99 after 201110; 160: 111; 130: 52; 170: 69), digits but the state of 120/160; each
+// occurrence total right after the rows of its kind and reference, with their sum; each 130/170 after
+// the 120/160 rows of its reference, with their sums.
+//
+// DARE-SC: every line ended by CR LF, of 250 digits but the name (21 to 130), "1" at 5, the period's
+// month (01 to 12, in five digits) at 191 and a year at 196, the zero fields zeros.
 
 #include <string>
 #include <vector>
@@ -45,5 +61,8 @@ std::vector<std::string> ProblemasEstruturaGiaPr(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaRj(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaEs(const std::string& prBytes);
 std::vector<std::string> ProblemasEstruturaGiaRo(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaDeclanRj(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaDcip(const std::string& prBytes);
+std::vector<std::string> ProblemasEstruturaDareSc(const std::string& prBytes);
 
 }  // namespace escrita::teste

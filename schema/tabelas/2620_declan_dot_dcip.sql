@@ -1,0 +1,71 @@
+-- The formula configurations of the DECLAN-RJ (Rio de Janeiro) and of the DOT (Espírito Santo), the
+-- credit occurrences a company declares in the DCIP of Santa Catarina, and the codes of a city in the
+-- DECLAN-RJ and in the state GIA tables.
+
+-- ---- DECLAN-RJ -----------------------------------------------------------------------------------
+-- A configuration plan of the DECLAN-RJ.
+CREATE TABLE OKA_BASE_TCONFDECLANRJ (
+  BDCODCONFDECLANRJ INTEGER NOT NULL,
+  BDDESCDECLANRJ VARCHAR(100),
+  BDREADONLY VARCHAR(5) DEFAULT 'FALSE',
+  CONSTRAINT PK_OKA_BASE_TCONFDECLANRJ PRIMARY KEY (BDCODCONFDECLANRJ)
+);
+
+-- Per plan, quadro and field number the formula of an item of the declaration (the item register 0300
+-- writes), with the days it is valid.
+CREATE TABLE OKA_BASE_TCONFDECLANRJFORM (
+  BDCODCONFDECLANRJ INTEGER NOT NULL,
+  BDCODQDECLANRJ INTEGER NOT NULL,
+  BDNUMCAMPODECLANRJ INTEGER NOT NULL,
+  BDNUMITEM INTEGER,
+  BDDESCFORMDECLANRJ VARCHAR(80),
+  BDFORMULADECLANRJ VARCHAR(10000),
+  BDINIVALIDADE DATE,
+  BDFIMVALIDADE DATE,
+  BDREADONLY INTEGER DEFAULT 0,
+  CONSTRAINT PK_OKA_BASE_TCONFDECLANRJFORM PRIMARY KEY (BDCODCONFDECLANRJ, BDCODQDECLANRJ, BDNUMCAMPODECLANRJ)
+);
+
+-- ---- DOT -----------------------------------------------------------------------------------------
+CREATE TABLE OKA_BASE_TCONFDOT (
+  BDCODCONFDOT INTEGER NOT NULL,
+  BDDESCDOT VARCHAR(100),
+  BDREADONLY VARCHAR(5) DEFAULT 'FALSE',
+  CONSTRAINT PK_OKA_BASE_TCONFDOT PRIMARY KEY (BDCODCONFDOT)
+);
+
+-- Per plan, quadro and field number of the DOT quadro, its formula. BDCAMPOINATIVO 'TRUE': the field
+-- is inactive.
+CREATE TABLE OKA_BASE_TCONFDOTFORM (
+  BDCODCONFDOT INTEGER NOT NULL,
+  BDCODQDOT INTEGER NOT NULL,
+  BDNUMCAMPODOT INTEGER NOT NULL,
+  BDNUMITEM INTEGER,
+  BDDESCFORMDOT VARCHAR(100),
+  BDFORMULADOT VARCHAR(10000),
+  BDCAMPOINATIVO VARCHAR(5) DEFAULT 'FALSE',
+  BDREADONLY VARCHAR(5) DEFAULT 'FALSE',
+  CONSTRAINT PK_OKA_BASE_TCONFDOTFORM PRIMARY KEY (BDCODCONFDOT, BDCODQDOT, BDNUMCAMPODOT)
+);
+
+-- ---- DCIP ----------------------------------------------------------------------------------------
+-- A credit occurrence of the company's DCIP: one amount of a credit type (TTIPO_CREDITO) in one kind
+-- of occurrence (BDTIPDISC 1 to 5) of a reference month, with the number of its DCIP.
+CREATE TABLE OKA_EMP_TMOV_OCORR_DCIP (
+  BDCODEMP INTEGER NOT NULL,
+  BDCHAVEDCIP INTEGER NOT NULL,
+  BDCODTIPODISC INTEGER,
+  BDTIPDISC INTEGER,
+  BDCODTIPCRED INTEGER,
+  BDREFDCIP INTEGER,
+  BDVLRCREDDCIP DOUBLE PRECISION,
+  BDNUMDCIP VARCHAR(15),
+  CONSTRAINT PK_OKA_EMP_TMOV_OCORR_DCIP PRIMARY KEY (BDCODEMP, BDCHAVEDCIP)
+);
+CREATE INDEX IX_OKA_EMP_TMOV_OCORR_DCIP_REF ON OKA_EMP_TMOV_OCORR_DCIP (BDCODEMP, BDREFDCIP, BDTIPDISC);
+
+-- ---- city codes of the state declarations --------------------------------------------------------
+-- The city's code in the DECLAN-RJ municipality table and in the state GIA tables.
+ALTER TABLE TCIDADE
+  ADD BDCODDECLANRJ INTEGER,
+  ADD BDCODGIARS INTEGER;
