@@ -455,7 +455,9 @@ void TExportacoesMunicipaisDBMGR::SetDataIniFin() {
   DecodeDate(wFim, af, mf, df);
   const int wRef = StrToIntDef(FRefAtu, ai * 100 + mi);
   const int ar = wRef / 100, mr = wRef % 100;
-  if (FDataIni.empty())
+  // The screen's start day in its own month, the first day of any later month: an item never reaches
+  // back into an earlier month, whichever item or manager asks first.
+  if (wRef <= ai * 100 + mi)
     FDataIni = "'" + DataISO(ai, mi, di) + "'";
   else
     FDataIni = "'" + DataISO(ar, mr, 1) + "'";

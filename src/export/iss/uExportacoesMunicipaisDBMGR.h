@@ -160,8 +160,9 @@ public:
   // Records the company under the layout's type in the run's lot list.
   void AddEmpresaListaLote(int prCodEmp);
 
-  // FDataIni and FDataFin of the current item (quoted 'YYYY-MM-DD'); stateful: the first call of a
-  // manager takes the screen's start day, the later ones the first day of their month.
+  // FDataIni and FDataFin of the current item FRefAtu (quoted 'YYYY-MM-DD'): from the screen's start
+  // day in the start month, else from the first day of the month; to the screen's end day in the end
+  // month, else to the last day of the month.
   void SetDataIniFin();
   // folder / prNomeExportacao_<company, six digits>_<FRefAtu or start_end months>.prExtensao
   std::string GetNomeArquivo(const std::string& prNomeExportacao, const std::string& prExtensao, bool prDataTela) const;
