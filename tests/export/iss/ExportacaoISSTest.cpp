@@ -19,6 +19,7 @@
 #include "export/iss/uCamposISS.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
+#include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -439,6 +440,90 @@ TEST(CamposISS, FormasDosValores) {
   EXPECT_EQ(TExportacaoGISSONLINEMGR::TrataCampo("123", 10, '0'), "0000000123");
   EXPECT_EQ(iss::BrancosDireita("Ação", 6), "Ação  ");
   EXPECT_EQ(iss::TipoDocumento("390.533.447-05"), 'F');
+  EXPECT_EQ(fFormataFloatStr(Currency::Parse("1234567.891")), "1234567.89");
+  EXPECT_EQ(fFormataCampoFloatExportacao("1.234,56"), "1234.56");
+}
+
+
+// A file object of two fields, named by the company's CNPJ and the file number.
+class TArquivoIssDuasColunas : public TExportacaoISS {
+public:
+  using TExportacaoISS::TExportacaoISS;
+  int Exportar() override {
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    for (Dados().First(); !Dados().Eof(); Dados().Next())
+      FArquivoTXT.push_back(Dados().AsString("NOME") + ";" + fFormataFloatStr(Dados().AsCurrency("VALOR")));
+    int e = 0;
+    pProcessoSalvarArquivo(e);
+    if (e) FStatusExportacao = "ERRO";
+    return e;
+  }
+
+protected:
+  std::string fRetornaNomeArquivo() override { return CNPJEmpresa() + "_" + std::to_string(NumeroArquivo()) + ".txt"; }
+  void pCarregaEstrutura(TClientDataSet& d) override {
+    d.AddFieldDef("NOME", ftString, 60);
+    d.AddFieldDef("VALOR", ftCurrency);
+  }
+};
+
+TEST(ArquivoISS, AdotaDadosPelosNomesEGravaNaPastaOuNoCaminho) {
+  TComponent wDono(nullptr);
+  auto Dados = [](std::vector<std::pair<std::string, TFieldType>> c) {
+    auto* d = new TClientDataSet(nullptr);
+    for (auto& [n, t] : c) d->AddFieldDef(n, t, t == ftString ? 60 : 0);
+    d->CreateDataSet();
+    return std::unique_ptr<TClientDataSet>(d);
+  };
+  {
+    auto* a = new TArquivoIssDuasColunas(&wDono, "11.222.333/0001-81", 3534401);
+    auto d = Dados({{"valor", ftCurrency}, {"nome", ftString}});
+    a->Inicializa(d.get());
+    d->Append();
+    d->SetValue("NOME", Variant(std::string("Açaí")));
+    d->SetValue("VALOR", Variant(Currency::Parse("-1234.5")));
+    d->Post();
+    char m[] = "/tmp/arqiss.XXXXXX";
+    const fs::path p = mkdtemp(m);
+    a->Caminho = (p / "sub").string();
+    a->SetNumeroArquivo(3);
+    EXPECT_EQ(a->Exportar(), 0);
+    EXPECT_EQ(a->StatusExportacao(), "OK");
+    EXPECT_EQ(a->CaminhoCompletoArquivoSalvo(), (p / "sub" / "11222333000181_3.txt").string());
+    std::ifstream f(a->CaminhoCompletoArquivoSalvo(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str(), "Açaí;-1234.50\r\n");  // UTF-8
+    a->Caminho = (p / "outra" / "lote.txt").string();
+    EXPECT_EQ(a->Exportar(), 0);
+    EXPECT_TRUE(fs::exists(p / "outra" / "lote.txt"));
+    fs::remove_all(p);
+  }
+  struct {
+    std::vector<std::pair<std::string, TFieldType>> Campos;
+    const char* Mensagem;
+  } const cRecusas[] = {
+      {{{"NOME", ftString}, {"VALOR", ftCurrency}, {"EXTRA", ftInteger}}, "Número de campos da exportação de ISS não está correto!"},
+      {{{"NOME", ftString}, {"TOTAL", ftCurrency}}, "Campo \"VALOR\" da exportação de ISS não encontrado!"}};
+  for (const auto& c : cRecusas) {
+    auto d = Dados(c.Campos);
+    auto a = std::make_unique<TArquivoIssDuasColunas>(nullptr, "", 0);
+    try {
+      a->Inicializa(d.get());
+      ADD_FAILURE() << c.Mensagem;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.Mensagem);
+    }
+  }
+  auto a = std::make_unique<TArquivoIssDuasColunas>(nullptr, "", 0);
+  a->Inicializa(nullptr);
+  try {
+    a->pAtribuiDadosClientDataSet(nullptr);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Dados da exportação de ISS não pode ser nil!");
+  }
 }
 
 }  // namespace ExportacaoISSTest_
