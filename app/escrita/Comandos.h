@@ -185,6 +185,7 @@ TComando ComandoExportarDfc();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();
+TComando ComandoExportarIss();
 TComando ComandoEmpresaDmed();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------

@@ -647,6 +647,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDfc());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
+  w.Comandos.push_back(ComandoExportarIss());
   w.Comandos.push_back(ComandoExportarRessarcimentoSt());
   return w;
 }

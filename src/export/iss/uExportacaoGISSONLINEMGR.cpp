@@ -172,7 +172,7 @@ void TExportacaoGISSONLINEMGR::Exportar(TObjExpMunicipal& prObj) {
                        cNomeGISS);
     }
     if (!wRecusa.empty()) {
-      AddInformativo(wRecusa, cNomeGISS);
+      AddRecusa(wRecusa, cNomeGISS);
       return false;
     }
     return true;

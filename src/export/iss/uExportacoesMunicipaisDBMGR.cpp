@@ -127,6 +127,11 @@ void TExportacoesMunicipaisDBMGR::AddInformativo(const std::string& prMensagem, 
   if (GetInconsistencias_KVT()) GetInconsistencias_KVT()->Add_Informativo(prMensagem, prCategoria, true);
 }
 
+void TExportacoesMunicipaisDBMGR::AddRecusa(const std::string& prMensagem, const std::string& prCategoria) {
+  AddInformativo(prMensagem, prCategoria);
+  ++FRecusas;
+}
+
 void TExportacoesMunicipaisDBMGR::SetDaoEmpresa() {
   LiberaConsultas();
   FDonoConsultas = true;
@@ -196,13 +201,13 @@ void TExportacoesMunicipaisDBMGR::GetDadosISS() {
         AddInformativo(e + ": dados específicos do layout SEFINNET não foram informados, recomenda-se exportar as "
                            "empresas deste layout separadamente!", "SEFINNET");
       else if (d.FCodTipoISS == 6)
-        AddInformativo(e + ": dados específicos do layout IPM não foram informados, para gerar o arquivo devem ser "
+        AddRecusa(e + ": dados específicos do layout IPM não foram informados, para gerar o arquivo devem ser "
                            "exportadas as empresas desse layout separadamente!", "IPM");
       else if (d.FCodTipoISS == 18)
-        AddInformativo(e + ": dados específicos do layout DIR não foram informados, para gerar o arquivo devem ser "
+        AddRecusa(e + ": dados específicos do layout DIR não foram informados, para gerar o arquivo devem ser "
                            "exportadas as empresas desse layout separadamente!", "DIR");
       else if (d.FCodTipoISS == 60)
-        AddInformativo(e + ": dados específicos do layout DMST-e não foram informados, para gerar o arquivo devem "
+        AddRecusa(e + ": dados específicos do layout DMST-e não foram informados, para gerar o arquivo devem "
                            "ser exportadas as empresas desse layout separadamente!", "DMST-e");
     }
   }
@@ -224,9 +229,10 @@ void TExportacoesMunicipaisDBMGR::Execute() {
   if (GetInconsistencias_KVT() && !WP_SEQUENCIARELATORIO()) GetInconsistencias_KVT()->Clear();
   CriaListasExp();
   FErroLote.clear();
+  FRecusas = 0;
   GetDadosISS();
   for (const std::string& k : FListaInconsistentes)
-    AddInformativo("Empresa: " + IntToStr(StrToIntDef(k, 0)) + ". Cidade não possui tipo exportação de ISS vinculado.",
+    AddRecusa("Empresa: " + IntToStr(StrToIntDef(k, 0)) + ". Cidade não possui tipo exportação de ISS vinculado.",
                    "Geral");
   FArquivosExp.clear();
   const int wTotal = GetNumeroTotalExportacoes();
@@ -298,7 +304,7 @@ void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, c
   }
   if (!prLeiaute.Cria) {
     for (const TDadosISS& d : prLista)
-      AddInformativo("Empresa: " + IntToStr(d.FCodEmp) + ". Exportação do leiaute " + prLeiaute.Nome +
+      AddRecusa("Empresa: " + IntToStr(d.FCodEmp) + ". Exportação do leiaute " + prLeiaute.Nome +
                          " ainda não disponível.", prLeiaute.Nome);
     return;
   }
@@ -313,7 +319,9 @@ void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, c
   } wDevolve{FDaoExpISS};
   FDaoExpISS->SetDataIni(GetDataIni());
   FDaoExpISS->SetDataFim(GetDataFim());
+  FDaoExpISS->FRecusas = 0;
   FDaoExpISS->Exportar(FObjExp);
+  FRecusas += FDaoExpISS->FRecusas;
   FArquivosExp.insert(FArquivosExp.end(), FDaoExpISS->FArquivosExp.begin(), FDaoExpISS->FArquivosExp.end());
 }
 
@@ -386,8 +394,11 @@ void TExportacoesMunicipaisDBMGR::SalvarNumeroLote() {
   if (wScript.empty()) return;
   std::unique_ptr<TOKA_EMP_TEXPISS_LOTEMGR> wMgr(TOKA_EMP_TEXPISS_LOTEMGR::CreateMgr(nullptr, false));
   FErroLote = wMgr->Executa_Script(wScript);
-  if (!FErroLote.empty() && GetInconsistencias_KVT())
-    GetInconsistencias_KVT()->Add_Erro("Números de lote da exportação de ISS não gravados: " + FErroLote);
+  if (!FErroLote.empty()) {
+    ++FRecusas;
+    if (GetInconsistencias_KVT())
+      GetInconsistencias_KVT()->Add_Erro("Números de lote da exportação de ISS não gravados: " + FErroLote);
+  }
 }
 
 // ---- layout próprio (the database writes the lines)
@@ -412,7 +423,7 @@ void TExportacoesMunicipaisDBMGR::GETISSLayoutProprio(const std::vector<TDadosIS
     if (!wRecife) {
       const auto p = std::find_if(wCuritiba.begin(), wCuritiba.end(), [&](const auto& x) { return x.first == wNome; });
       if (p != wCuritiba.end() && p->second != d.FCodEmp) {
-        AddInformativo("Empresa: " + FEmpAtu + ". O arquivo " + wNome + " do mês já foi gravado para a empresa " +
+        AddRecusa("Empresa: " + FEmpAtu + ". O arquivo " + wNome + " do mês já foi gravado para a empresa " +
                            IntToStr(p->second) + "; exporte as empresas de Curitiba separadamente.",
                        "LAYOUT PRÓPRIO");
         continue;

@@ -181,6 +181,10 @@ public:
   void LancaAvisos(const std::string& prCategoria);
   // An informative entry of category prCategoria.
   void AddInformativo(const std::string& prMensagem, const std::string& prCategoria);
+  // The same for a company-month whose file is refused (counted in GetRecusas).
+  void AddRecusa(const std::string& prMensagem, const std::string& prCategoria);
+  // Company-months of the run whose file was refused or has no layout, and failed lot scripts.
+  int GetRecusas() const { return FRecusas; }
   // Saves the line writer as the current item's file of layout prNome (extension txt), counts it and
   // lists it; answers the path.
   std::string SalvaArquivoItem(const std::string& prNome, const std::string& prExtensao = "txt");
@@ -237,7 +241,7 @@ private:
   TQtdArquivos FQtd;
   std::unique_ptr<TListaLote> FListaLote;
   std::string FErroLote;
-  bool FIniciouDataIni = false;
+  int FRecusas = 0;
 };
 
 }  // namespace escrita

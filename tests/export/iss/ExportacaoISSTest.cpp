@@ -64,7 +64,7 @@ struct TServico {
   int Tiplan = 0;  // 0 issued, 1 received
   int Terceiro = 51;
   std::vector<const char*> Valores{"1000.00"};
-  std::string Numero;
+  std::string Numero{};
   int Situacao = 0;
   const char* ISS = "0";
   int Atividade = 0;
@@ -73,7 +73,7 @@ struct TServico {
 struct TOpcoes {
   int Tipo = 0;
   bool VlrAtvm = false;
-  std::string Lote;
+  std::string Lote{};
 };
 
 class ExportacaoISS : public ::testing::Test {
