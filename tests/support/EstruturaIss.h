@@ -187,9 +187,11 @@ inline std::vector<std::string> ProblemasEstruturaBH(const std::vector<std::stri
       Erro("registro desconhecido");
       continue;
     }
-    size_t n = 1;
+    // E and R end their last field without "|"; every field of D ends with one.
+    size_t n = l[0] == 'D' ? 0 : 1;
     for (size_t k = 2; k < l.size(); ++k) n += l[k] == '|';
     if (n != cCampos.at(l[0])) Erro(std::string(1, l[0]) + " com " + std::to_string(n) + " campos");
+    if (l[0] == 'D' && l.back() != '|') Erro("D sem \"|\" no fim");
   }
   return w;
 }

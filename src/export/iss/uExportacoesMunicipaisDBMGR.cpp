@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "export/iss/uExportacaoBHISSMGR.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
@@ -47,7 +48,7 @@ std::string TDadosISS::Chave() const { return Seis(FCodEmp); }
 
 const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
   static const std::vector<TLeiauteISS> w = {
-      {12, "BHISS", nullptr},
+      {12, "BHISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoBHISSMGR::CreateMgr(o); }},
       {11, "DEISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDEISSMGR::CreateMgr(o); }},
       {18, "DIR", nullptr, TLeiauteISS::ccUmaLinhaLote},
       {60, "DMST-e", nullptr, TLeiauteISS::ccUmaLinhaLote},

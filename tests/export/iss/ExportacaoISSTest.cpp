@@ -17,6 +17,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "export/iss/uCamposISS.h"
+#include "export/iss/uExportacaoBHISSMGR.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
@@ -56,7 +57,7 @@ struct TDialogosIss : TRespondedorDialogo {
 
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
-constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902;
+constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200;
 
 struct TServico {
   int Emp = 123;
@@ -68,11 +69,14 @@ struct TServico {
   int Situacao = 0;
   const char* ISS = "0";
   int Atividade = 0;
+  std::string Serie{"A1"};
+  const char* Aliquota = nullptr;  // the items' ISS rate (none: 5 with ISS, else 0)
 };
 
 struct TOpcoes {
   int Tipo = 0;
   bool VlrAtvm = false;
+  bool SoDeducoes = false;
   std::string Lote{};
 };
 
@@ -107,7 +111,7 @@ protected:
          TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDNUMDOCINI", s.Numero.empty() ? std::to_string(100 + k) : s.Numero},
                  {"BDCODTER", s.Terceiro}, {"BDDATAEMISSAO", s.Data}, {"BDDT_EXE_SERV", s.Data}, {"BDREFLAN", a * 100 + m},
                  {"BDTIPLAN", s.Tiplan}, {"BDCONDPGTO", 0}, {"BDCODSITNF", s.Situacao}, {"BDVALORNOTA", wTotal},
-                 {"BDSERIE", "A1"}})
+                 {"BDSERIE", s.Serie}})
       H->FieldByName(c).SetAsVariant(v);
     H->Post();
     auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true);
@@ -118,7 +122,7 @@ protected:
       for (const auto& [c, x] :
            TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDORDEM", ++o}, {"BDCODNAT", s.Tiplan ? 1933000 : 5933000},
                    {"BDVLRCONTAB", Currency::Parse(v)}, {"BDBCISSSER", Currency::Parse(v)},
-                   {"BDVLRISSSER", Currency::Parse(s.ISS)}, {"BDALIQREDISSSER", Currency::Parse(*s.ISS == '0' ? "0" : "5")}})
+                   {"BDVLRISSSER", Currency::Parse(s.ISS)}, {"BDALIQREDISSSER", Currency::Parse(s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
         I->FieldByName(c).SetAsVariant(x);
       if (s.Atividade) I->FieldByName("BDCODATVM").SetAsInteger(s.Atividade);
       I->Post();
@@ -148,6 +152,7 @@ protected:
     Cidade(cCidDeiss, "Rio de Janeiro", 19, 11);
     Cidade(cCidRecife, "Recife", 17, 21);
     Cidade(cCidOutra, "Porto Alegre", 23, 21);
+    Cidade(cCidBH, "Belo Horizonte", 13, 12);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -156,6 +161,7 @@ protected:
     Empresa(125, cCidOutra, "33.000.167/0001-01");
     Empresa(130, cCidDeiss, "11.444.777/0001-61");
     Empresa(140, cCidRecife, "07.526.557/0001-00");
+    Empresa(150, cCidBH, "17.298.092/0001-30");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -189,6 +195,8 @@ protected:
     wTipo->SetItemIndex(o.Tipo);
     auto* wAtvm = new TCheckBox(&wTela);
     wAtvm->SetChecked(o.VlrAtvm);
+    auto* wDed = new TCheckBox(&wTela);
+    wDed->SetChecked(o.SoDeducoes);
     auto* wLista = new TInconsistencias_KVT(&wTela);
     auto* e = TExportacoesMunicipaisDBMGR::CreateMgr(&wTela);
     e->SetCodEmp(wEmp);
@@ -197,6 +205,7 @@ protected:
     e->SetArquivo(wPasta);
     e->SetTipoLanc(wTipo);
     e->CheckVlrISSAtvm = wAtvm;
+    e->CheckBHISSSomenteDeducao = wDed;
     e->SetInconsistencias_KVT(wLista);
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
@@ -213,6 +222,7 @@ protected:
       const std::string n = fs::path(a).filename().string();
       if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
       if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
+      if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
     return r;
@@ -444,6 +454,55 @@ TEST(CamposISS, FormasDosValores) {
   EXPECT_EQ(fFormataCampoFloatExportacao("1.234,56"), "1234.56");
 }
 
+
+TEST_F(ExportacaoISS, BeloHorizonteItensDeducoesSeriesEParticipante) {
+  const int k1 = Servico({.Emp = 150, .Data = EncodeDate(2024, 3, 5), .Terceiro = 0,
+                          .Valores = {"1000.00", "200.00", "300.00"}, .Numero = "71", .Serie = "001", .Aliquota = "0.05"});
+  for (int o : {1, 2})
+    Grava("OKA_EMP_TMOVSERDEDISS", {{"BDCODEMP", 150}, {"BDCHAVE", k1}, {"BDORDEM", o}, {"BDCODTER", 51},
+                                    {"BDTIPODEDUCAO", 0}, {"BDNRDOCDED", "D" + std::to_string(o)},
+                                    {"BDDATAEMISSAO", EncodeDate(2024, 3, 1)}, {"BDVLRBRUTO", Currency::Parse("100")},
+                                    {"BDVLRMATDED", Currency::Parse("40")}, {"BDALIQDED", Currency::Parse("5")},
+                                    {"BDTIPOREC", 0}});
+  Servico({.Emp = 150, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"80.00", "20.00"},
+           .Numero = "72", .Serie = "1000"});
+  const auto r = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "BHISS_000150_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  std::string wLetras;
+  for (const auto& x : l) wLetras += x.substr(0, 1);
+  // Each deduction once, after the entry's first E line.
+  EXPECT_EQ(wLetras, "HEDDEERR");
+  EXPECT_EQ(l[0], "H|123456|17298092000130|VERSÃO300");
+  auto Campo = [](const std::string& x, int n) {
+    size_t a = 0;
+    for (int i = 0; i < n; ++i) a = x.find('|', a) + 1;
+    return x.substr(a, x.find('|', a) - a);
+  };
+  EXPECT_EQ(Campo(l[1], 5), "29");
+  EXPECT_EQ(Campo(l[1], 16), "5.00");
+  EXPECT_EQ(Campo(l[1], 22), "DIVERSOS");
+  EXPECT_EQ(Campo(l[6], 4), "0");
+  EXPECT_EQ(Campo(l[2], 6), "D1");
+  const auto d = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SoDeducoes = true});
+  ASSERT_EQ(d.Arquivos.size(), 1u);
+  wLetras.clear();
+  for (const auto& x : Linhas(d.Arquivos[0])) wLetras += x.substr(0, 1);
+  EXPECT_EQ(wLetras, "HDD");
+  const auto s = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2});
+  ASSERT_EQ(s.Arquivos.size(), 1u);
+  wLetras.clear();
+  for (const auto& x : Linhas(s.Arquivos[0])) wLetras += x.substr(0, 1);
+  EXPECT_EQ(wLetras, "HRR");
+  Confere();
+}
+
+TEST(SeriesBH, PorModelo) {
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("25", "E"), 29);
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("7", "R"), 1);
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("X", "E"), 0);
+}
 
 // A file object of two fields, named by the company's CNPJ and the file number.
 class TArquivoIssDuasColunas : public TExportacaoISS {
