@@ -30,11 +30,15 @@ std::string TExportacaoGISSONLINEMGR::TrataCampo(const std::string& prText, int 
 
 bool TExportacaoGISSONLINEMGR::CidadeChamada(int prCodCid, const char* prNome) {
   if (!FDAOCidade) return false;
-  TTextoSQL w("select c.BDCODCID, c.BDNOMCID from TCIDADE c where c.bdcodcid = ");
-  w << prCodCid;
-  FDAOCidade->CommandText(w.Texto());
-  if (FDAOCidade->IsEmpty()) return false;
-  return UpperCase(RemoveAcentos(Trim(FDAOCidade->FN("BDNOMCID").AsString()))) == prNome;
+  auto p = FNomesCidades.find(prCodCid);
+  if (p == FNomesCidades.end()) {
+    TTextoSQL w("select c.BDCODCID, c.BDNOMCID from TCIDADE c where c.bdcodcid = ");
+    w << prCodCid;
+    FDAOCidade->CommandText(w.Texto());
+    const std::string n = FDAOCidade->IsEmpty() ? std::string() : UpperCase(RemoveAcentos(Trim(FDAOCidade->FN("BDNOMCID").AsString())));
+    p = FNomesCidades.emplace(prCodCid, n).first;
+  }
+  return !p->second.empty() && p->second == prNome;
 }
 
 std::string TExportacaoGISSONLINEMGR::GetFormataAtividade(int prCodCid, const std::string& prCodMunAtv) {
@@ -145,6 +149,7 @@ std::string TExportacaoGISSONLINEMGR::GetRegistroExportacao(std::string& prRecus
 void TExportacaoGISSONLINEMGR::Exportar(TObjExpMunicipal& prObj) {
   TExportacoesMunicipaisDBMGR::Exportar(prObj);
   FDAOCidade.reset(TCidadeMGR::CreateMgr(nullptr));
+  FNomesCidades.clear();
   struct TLibera {
     std::unique_ptr<TCidadeMGR>& C;
     ~TLibera() { C.reset(); }

@@ -3,6 +3,7 @@
 // document issued ("C") or received ("T"), from the rows of OKA_SP_EXP_GISSONLINE. A few cities write
 // the activity code, or the service received from abroad, in their own way.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ private:
   std::string Participante(bool prRecebido);
 
   std::unique_ptr<TCidadeMGR> FDAOCidade;  // owned while Exportar runs
+  std::map<int, std::string> FNomesCidades;  // the names looked up in the run, by city code
 };
 
 }  // namespace escrita
