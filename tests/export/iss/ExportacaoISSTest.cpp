@@ -57,7 +57,8 @@ struct TDialogosIss : TRespondedorDialogo {
 
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
-constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200;
+constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
+              cCidCuritiba = 4106902;
 
 struct TServico {
   int Emp = 123;
@@ -153,6 +154,7 @@ protected:
     Cidade(cCidRecife, "Recife", 17, 21);
     Cidade(cCidOutra, "Porto Alegre", 23, 21);
     Cidade(cCidBH, "Belo Horizonte", 13, 12);
+    Cidade(cCidCuritiba, "Curitiba", 18, 21);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -162,6 +164,8 @@ protected:
     Empresa(130, cCidDeiss, "11.444.777/0001-61");
     Empresa(140, cCidRecife, "07.526.557/0001-00");
     Empresa(150, cCidBH, "17.298.092/0001-30");
+    Empresa(160, cCidCuritiba, "76.417.005/0001-86");
+    Empresa(161, cCidCuritiba, "45.997.418/0001-53");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -496,6 +500,26 @@ TEST_F(ExportacaoISS, BeloHorizonteItensDeducoesSeriesEParticipante) {
   for (const auto& x : Linhas(s.Arquivos[0])) wLetras += x.substr(0, 1);
   EXPECT_EQ(wLetras, "HRR");
   Confere();
+}
+
+TEST_F(ExportacaoISS, CuritibaSegundaEmpresaDoMesRecusadaSemSobrescrever) {
+  Servico({.Emp = 160, .Data = EncodeDate(2024, 3, 5), .Numero = "41"});
+  Servico({.Emp = 161, .Data = EncodeDate(2024, 3, 5), .Numero = "42"});
+  const auto r = Exporta({160, 161}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "PMC_03_2024.txt");
+  EXPECT_EQ(Linhas(r.Arquivos[0]), std::vector<std::string>{"PMC|E|41|A1|05/03/2024|1000.00|33000167000101|0"});
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 161. O arquivo PMC_03_2024.txt do mês já foi gravado para a empresa 160"));
+}
+
+TEST_F(ExportacaoISS, ValorNegativoEmCampoSemSinalRecusaOArquivoDoMes) {
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 5), .Valores = {"-50.00"}, .Numero = "81"});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 4, 5), .Numero = "82"});
+  const auto r = Exporta({123}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GISSONLINE_000123_202404.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 123, documento: 81 - valor negativo em BDVLRCONTAB"));
+  EXPECT_FALSE(fs::exists(FPasta / "GISSONLINE_000123_202403.txt"));
 }
 
 TEST(SeriesBH, PorModelo) {
