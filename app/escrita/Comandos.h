@@ -191,6 +191,7 @@ TComando ComandoExportarNFGaucha();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();
+TComando ComandoExportarIss();
 TComando ComandoEmpresaDmed();
 TComando ComandoExportarDacon();
 TComando ComandoEmpresaDacon();

@@ -1184,6 +1184,15 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
     wTipoISS = std::stoi(l);
     wReferencia = MesAAAAMM(*wDesde, "--desde");
   }
+  // The city's municipal ISS declaration layout from the same month (without it the link keeps its own).
+  int wTipoISSExp = -1;
+  if (const std::optional<std::string> x = wOpcao("--leiaute-iss")) {
+    const std::string l = Trim(*x);
+    if (!wLeiaute) throw EUsoComando("Informe --leiaute-iss com --leiaute e --desde (o mês de início).");
+    if (l.empty() || l.size() > 2 || l.find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando("Leiaute da declaração de ISS inválido: \"" + *x + "\" (o código do tipo de exportação, de 0 a 99).");
+    wTipoISSExp = std::stoi(l);
+  }
   // Without --participante-incompleto (-1) the plan keeps its choice.
   const int wIncompleto =
       prOpcoes.count("--participante-incompleto") ? (LeSimNao(prOpcoes, "--participante-incompleto", false) ? 1 : 0) : -1;
@@ -1271,9 +1280,13 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   if (wLeiaute) {
     TTextoSQL v("UPDATE OR INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) "
                 "VALUES (");
-    v << e->Cidade << ", " << wReferencia << ", " << wTipoISS
-      << ", COALESCE((SELECT FIRST 1 X.BDCODTIPOISSEXP FROM OKA_BASE_TVINCULOISS X WHERE X.BDCODCID = " << e->Cidade
-      << " AND X.BDREFVINCISS = " << wReferencia << "), 0)) MATCHING (BDCODCID, BDREFVINCISS)";
+    v << e->Cidade << ", " << wReferencia << ", " << wTipoISS << ", ";
+    if (wTipoISSExp >= 0)
+      v << wTipoISSExp;
+    else
+      v << "COALESCE((SELECT FIRST 1 X.BDCODTIPOISSEXP FROM OKA_BASE_TVINCULOISS X WHERE X.BDCODCID = " << e->Cidade
+        << " AND X.BDREFVINCISS = " << wReferencia << "), 0)";
+    v << ") MATCHING (BDCODCID, BDREFVINCISS)";
     wCon.ExecSQL(v.Texto());
   }
   wTransacao.Commit();
@@ -1418,6 +1431,8 @@ TGrupoComandos ComandosEmpresa() {
                           "padrão (sem a opção, a escolha do plano fica)"},
                          {"--leiaute", "Código do leiaute de NFS-e do município da empresa: " + empresa::ListaLeiautesNFSe()},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
+                         {"--leiaute-iss", "Código do tipo de exportação da declaração de ISS do município (1 GISS "
+                                           "Online, 11 DEISS, 21 leiaute próprio de Recife ou Curitiba), com --leiaute"},
                          wBanco},
                         empresa::ParametrosNFSe});
   return w;

@@ -627,6 +627,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarDacon());
+  w.Comandos.push_back(ComandoExportarIss());
   w.Comandos.push_back(ComandoExportarRessarcimentoSt());
   return w;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoComando.h"
 #include "export/formulas/uExportacaoDECLANDBMGR.h"
 #include "export/sc_rs/uExportacaoDareMGR.h"
 #include "export/sc_rs/uExportacaoDcipMGR.h"
@@ -39,27 +40,9 @@ struct TSemDialogos : TRespondedorDialogo {
   void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
 };
 
-// The database of the command as the run's connection, its companies checked.
-struct TConexaoExportacao {
-  TConexaoBanco Con;
-  TConexaoExportacao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
-    ConectaBancoAtual(Con, prOpcoes);
-    TConexaoBanco::DefineAtual(&Con);
-    try {
-      ConfereEmpresas(Con, prEmpresas);
-    } catch (...) {
-      TConexaoBanco::DefineAtual(nullptr);
-      throw;
-    }
-  }
-  ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
-};
-
 std::filesystem::path PastaSaida(const TValoresOpcoes& prOpcoes, const std::string& prExemplo) {
   namespace fs = std::filesystem;
-  const fs::path wPasta =
-      fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string("."))).lexically_normal();
-  if (const std::string m = PastaDeSaidaRecusada(wPasta.string()); !m.empty()) throw Exception(m);
+  const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / prExemplo).string(), "--pasta");
   return wPasta;
 }
@@ -158,7 +141,7 @@ int DeclanRj(const TValoresOpcoes& prOpcoes) {
   wMarcadas[odDecBaixaInsc] = !wEncerramento.IsEmpty();
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "Declan_0000_0000.dcl");
 
-  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "declan-rj").string());
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
@@ -211,7 +194,7 @@ int Dcip(const TValoresOpcoes& prOpcoes) {
   LePeriodo(prOpcoes, wIni, wFim);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "DCIP0000.zip");
 
-  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "dcip").string());
   TComponent wDono(nullptr);
   auto* wLista = new TInconsistencias_KVT(&wDono);
@@ -245,7 +228,7 @@ int DareSc(const TValoresOpcoes& prOpcoes) {
   LePeriodo(prOpcoes, wIni, wFim);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "DARESC.TXT");
 
-  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "dare-sc").string());
   TComponent wDono(nullptr);
   auto* wLista = new TInconsistencias_KVT(&wDono);
@@ -273,7 +256,7 @@ int NFGaucha(const TValoresOpcoes& prOpcoes) {
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   const std::filesystem::path wPasta = PastaSaida(prOpcoes, "NFGAUCHA_0_000000.txt");
 
-  const TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  const TConexaoComando wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "nf-gaucha").string());
   TComponent wDono(nullptr);
   auto* wLista = new TInconsistencias_KVT(&wDono);

@@ -1,5 +1,7 @@
 #include "export/formulas/uExportacaoDECLANDBMGR.h"
 
+#include "export/uCFOPItemSQL.h"
+
 #include <memory>
 
 #include "platform/enlace/SalvarArquivo.h"
@@ -84,10 +86,6 @@ int ItemMunicipio(const std::string& prTipo, bool prRegime2) {
     if (prTipo == c.Tipo) return prRegime2 ? c.Regime2 : c.Normal;
   return 0;
 }
-
-// The CFOP of an item: its nature prefix, else the first four digits of its nature code.
-constexpr char cCFOPItem[] =
-    "coalesce(I.BDPREFIXONAT, iif(I.BDCODNAT >= 1000000, I.BDCODNAT / 1000, I.BDCODNAT))";
 
 TClientDataSet* NovoDataSetQuadros(TComponent* prDono, bool prMensal) {
   auto* d = new TClientDataSet(prDono);
@@ -208,7 +206,7 @@ void TExportacaoDECLANDBMGR::SetDadosIniciais() {
     const auto Lado = [&](const std::string& prCab, const std::string& prItens, const std::string& prData,
                           const std::string& prDigitos, const char* prTipo) {
       return "select E.BDCODEMP, I.BDVLRCONTAB BDVALOR, iif(coalesce(E.BDMODELO, 0) <> 57, I.BDVLRCONTAB, 0) "
-             "BDVALOR_SEMMOVPROD, iif(" + std::string(cCFOPItem) + " / 1000 in (" + prDigitos + "), " + cCFOPItem +
+             "BDVALOR_SEMMOVPROD, iif(" + std::string(cSqlCFOPItem) + " / 1000 in (" + prDigitos + "), " + cSqlCFOPItem +
              " / 1000, 0) BDCFOP, cast('" + prTipo + "' as varchar(30)) TIPOMOV from " + prCab + " E join " + prItens +
              " I on (I.BDCODEMP = E.BDCODEMP and I.BDCHAVE = E.BDCHAVE) where " + wEmpE.Texto() + " and E." + prData +
              " between '" + FormatDateTime("yyyy-mm-dd", wIni) + "' and '" + FormatDateTime("yyyy-mm-dd", wFim) +

@@ -1,5 +1,7 @@
 #include "export/sc_rs/uExportacaoDcipMGR.h"
 
+#include "export/uCFOPItemSQL.h"
+
 #include <memory>
 
 #include "platform/enlace/SalvarArquivo.h"
@@ -45,10 +47,6 @@ std::string CodigoOcorrencia(int prTipo) {
     default: return "";
   }
 }
-
-// The CFOP of an item: its nature prefix, else the first four digits of its nature code.
-constexpr char cCFOPItem[] =
-    "coalesce(I.BDPREFIXONAT, iif(I.BDCODNAT >= 1000000, I.BDCODNAT / 1000, I.BDCODNAT))";
 
 }  // namespace uExportacaoDcipMGR_
 
@@ -104,7 +102,7 @@ void TExportacaoDcipMGR::SetDadosDaoOco() {
 void TExportacaoDcipMGR::SetDadosDaoMov() {
   TTextoSQL w("select D.BDCODEMP, D.BDCHAVE, D.BDORDEM, D.BDCODTPCREDPRE, D.BDBASECRED, D.BDALIQCRED, D.BDVALORCRED, "
               "M.BDSERIE, M.BDNUMDOCINI, M.BDDATAEMISSAO, M.BDREFLAN, ");
-  w << TTextoSQL(cCFOPItem)
+  w << TTextoSQL(cSqlCFOPItem)
     << " BDCFOP, I.BDVLRCONTAB, T.BDCGCTER, U.BDSIGLAUF from OKA_EMP_TMOVENTDCIP D join OKA_EMP_TMOVENT M on "
        "(M.BDCODEMP = D.BDCODEMP and M.BDCHAVE = D.BDCHAVE) join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = D.BDCODEMP "
        "and I.BDCHAVE = D.BDCHAVE and I.BDORDEM = D.BDORDEM) left join TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left "

@@ -1,0 +1,146 @@
+// "escrita exportar iss": the municipal ISS declaration of each company given, for each month of the
+// period, in the layout of its city's system, into the folder given. The export writes into a work
+// folder beside it; the files take their places together at the end, so that Ctrl-C leaves none.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "ConexaoComando.h"
+#include "core/uYKTypes.h"
+#include "export/iss/uExportacoesMunicipaisDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita::app {
+
+namespace exportar_iss {
+
+// The export's dialogs are the command's lines instead.
+struct TMensagensIss : TRespondedorDialogo {
+  TRespondedorDialogo* FAnterior;
+  std::vector<std::string> Dialogos;
+  TMensagensIss() : FAnterior(SetRespondedorDialogo(this)) {}
+  ~TMensagensIss() override { SetRespondedorDialogo(FAnterior); }
+  TModalResult Responde(const TDialogo& d) override {
+    Dialogos.push_back(d.FMensagem);
+    return mrOk;
+  }
+  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
+};
+
+int Iss(const TValoresOpcoes& prOpcoes) {
+  namespace fs = std::filesystem;
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2000);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2000);
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início depois do fim.");
+  int wTipo = 0;
+  if (prOpcoes.count("--tipo")) {
+    const std::string t = AnsiUpperCase(Trim(prOpcoes.at("--tipo")));
+    if (t == "AMBOS") wTipo = 0;
+    else if (t == "EMITIDOS") wTipo = 1;
+    else if (t == "RECEBIDOS") wTipo = 2;
+    else throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") + "\" (ambos, emitidos ou recebidos).");
+  }
+  const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
+  const bool wSoDeducoes = LeSimNao(prOpcoes, "--so-deducoes", false);
+  const bool wIssAtividade = LeSimNao(prOpcoes, "--iss-pela-atividade", false);
+  bool wSemCidade = false;
+  if (prOpcoes.count("--excluir-participantes")) {
+    if (AnsiUpperCase(Trim(prOpcoes.at("--excluir-participantes"))) != "PROPRIA")
+      throw EUsoComando("Valor de --excluir-participantes inválido: \"" + prOpcoes.at("--excluir-participantes") +
+                        "\" (propria: os participantes da cidade da própria empresa).");
+    wSemCidade = true;
+  }
+  const fs::path wPasta = LePastaSaida(prOpcoes);
+  VerificaArquivoSaida((wPasta / "ISS.txt").string(), "--pasta");
+
+  const TConexaoComando wConexao(prOpcoes, wEmpresas);
+
+  const TPastaTrabalho wTrabalho((wPasta / "iss").string());
+  TMensagensIss wMensagens;
+  TComponent wDono(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wEdFim->SetData(wFim);
+  auto* wEdPasta = new TEdit(&wDono);
+  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wCbTipo = new TComboBox(&wDono);
+  for (const char* i : {"Ambos (emitidos/recebidos)", "Somente emitidos", "Somente recebidos"}) wCbTipo->Items()->Add(i);
+  wCbTipo->SetItemIndex(wTipo);
+  auto Check = [&wDono](bool prMarcado) {
+    auto* c = new TCheckBox(&wDono);
+    c->SetChecked(prMarcado);
+    return c;
+  };
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* wExp = TExportacoesMunicipaisDBMGR::CreateMgr(&wDono);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetTipoLanc(wCbTipo);
+  wExp->SetInconsistencias_KVT(wLista);
+  wExp->ckRetificadora = Check(wRetificadora);
+  wExp->CheckBHISSSomenteDeducao = Check(wSoDeducoes);
+  wExp->CheckVlrISSAtvm = Check(wIssAtividade);
+  wExp->ckNaoExpParticipantesCidade = Check(wSemCidade);
+  wExp->Execute();
+  SaiSeInterrompido("nenhum arquivo gravado.");
+  for (const auto& i : wLista->Itens()) std::cout << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
+  const int wRecusas = wExp->GetRecusas();
+  AntesDePublicar();
+  size_t wGravados = 0, wFalhas = 0;
+  for (const std::string& a : wExp->GetArquivosExp()) {
+    const fs::path wPara = wPasta / fs::path(a).filename();
+    std::string wErro;
+    if (!PublicaArquivo(a, wPara.string(), wErro)) {
+      std::cout << "ISS: não foi possível gravar " << wPara.string() << " (" << wErro << ").\n";
+      ++wFalhas;
+      continue;
+    }
+    ++wGravados;
+    std::cout << "ISS: " << wPara.string() << " gravado.\n";
+  }
+  if (wExp->GetNumeroTotalExportacoes() == 0 && wExp->GetListaInconsistentes().empty())
+    std::cout << "Nenhum dado a ser exportado: as empresas dadas não têm meses no período.\n";
+  std::cout << "ISS: " << wGravados << " arquivo(s) gravado(s); empresas-mês: " << wExp->GetNumeroTotalExportacoes()
+            << "; recusas: " << (wRecusas + static_cast<int>(wFalhas)) << ".\n";
+  return wRecusas == 0 && wFalhas == 0 ? 0 : cSaidaErro;
+}
+
+}  // namespace exportar_iss
+
+TComando ComandoExportarIss() {
+  return {"iss",
+          "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
+          "Horizonte, Recife, Curitiba)",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
+           {"--tipo", "ambos (padrão), emitidos ou recebidos: os serviços prestados, os tomados ou os dois"},
+           {"--retificadora", "sim: declaração retificadora (leiaute próprio)"},
+           {"--so-deducoes", "sim: só as deduções (Belo Horizonte)"},
+           {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
+           {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online)"},
+           {"--banco", cDescricaoBanco}},
+          exportar_iss::Iss};
+}
+
+}  // namespace escrita::app

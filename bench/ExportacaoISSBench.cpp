@@ -1,0 +1,167 @@
+// The municipal ISS export over generated companies: half in a GISS Online city, half in a DEISS
+// city, each with service entries issued and received in every month of a year (two items each),
+// stored one statement per row. The export of every company and month runs as the command runs it;
+// the floor is the same rows read by the layouts' own statements (the GISS Online procedure, the DEISS
+// items query) whole, in the same run. The run prints the files, the lines per second and the
+// export's time over the floor's (the goal: within 2).
+//
+//   escrita_bench_iss [companies] [entries per company and month] [database file]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "export/iss/uExportacaoDEISSMGR.h"
+#include "export/iss/uExportacoesMunicipaisDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace ExportacaoISSBench_ {
+
+using bench::PicoMB;
+using bench::Segundos;
+
+constexpr int cCidGiss = 3534401, cCidDeiss = 3304557;
+
+long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int>& prCodigos) {
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3534401, 'Osasco', 26, "
+            "3534401) matching (BDCODCID)");
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3304557, 'Rio de Janeiro', "
+            "19, 3304557) matching (BDCODCID)");
+  c.ExecSQL("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (3534401, "
+            "202001, 0, 1)");
+  c.ExecSQL("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (3304557, "
+            "202001, 0, 11)");
+  c.ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (1, '01.07', 'Suporte', 2)");
+  for (int t = 0; t < 100; ++t) {
+    TTextoSQL q("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODPAIS, BDCODCID) values (");
+    q << 5000 + t << ", 'Participante', ";
+    q.Literal(t % 2 ? "11.222.333/0001-81" : "390.533.447-05") << ", 1058, " << (t % 3 ? cCidGiss : cCidDeiss) << ")";
+    c.ExecSQL(q.Texto());
+  }
+  long long w = 0;
+  int wChave = 0;
+  for (int e = 0; e < prEmpresas; ++e) {
+    const int wEmp = 1000 + e;
+    prCodigos.push_back(wEmp);
+    TTextoSQL q("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDIMEMP) values (");
+    q << wEmp << ", 'Empresa', '11.444.777/0001-61', " << (e % 2 ? cCidDeiss : cCidGiss) << ", '123')";
+    c.ExecSQL(q.Texto());
+    for (int m = 1; m <= 12; ++m)
+      for (int n = 0; n < prNotas; ++n) {
+        ++wChave;
+        TTextoSQL h("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDSERIE, BDDATAEMISSAO, "
+                    "BDREFLAN, BDVALORNOTA, BDTIPLAN, BDCODSITNF) values (");
+        h << wEmp << ", " << wChave << ", " << 5000 + wChave % 100 << ", " << n + 1 << ", 'A', ";
+        h.Data(EncodeDate(2024, m, 1 + n % 28)) << ", " << 202400 + m << ", " << Currency(1500 + n) << ", " << n % 2
+                                                << ", 0)";
+        c.ExecSQL(h.Texto());
+        for (int o = 1; o <= 2; ++o) {
+          TTextoSQL i("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCODATVM, BDVLRCONTAB, "
+                      "BDBCISSSER, BDALIQREDISSSER, BDVLRISSSER) values (");
+          i << wEmp << ", " << wChave << ", " << o << ", 5933000, 1, " << Currency(500 + o) << ", " << Currency(500 + o)
+            << ", " << Currency(2) << ", " << Currency(10) << ")";
+          c.ExecSQL(i.Texto());
+        }
+        w += 3;
+      }
+  }
+  return w;
+}
+
+}  // namespace ExportacaoISSBench_
+
+int main(int argc, char** argv) {
+  using namespace ExportacaoISSBench_;
+  const int wEmpresas = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int wNotas = argc > 2 ? std::atoi(argv[2]) : 10;
+  return bench::RodaComBanco(
+      "escrita_bench_iss", "escrita-bench-iss", argc > 3 ? argv[3] : "",
+      wEmpresas <= 0 || wNotas <= 0 ? "Informe empresas e notas por mês (positivos)." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
+        TRespondedorRoteiro wDialogos;
+        TInstalaRespondedor wInstala(wDialogos);
+        auto t0 = std::chrono::steady_clock::now();
+        std::vector<int> wCodigos;
+        const long long wLinhas = Prepara(wCon, wEmpresas, wNotas, wCodigos);
+        std::printf("%d empresas x 12 meses, %lld linhas geradas em %.2f s\n", wEmpresas, wLinhas, Segundos(t0));
+
+        TComponent wTela(nullptr);
+        auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+        wEmp->SetMultiplaSelecao(true);
+        wEmp->SetSelecionados(wCodigos);
+        auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+        wIni->SetData(EncodeDate(2024, 1, 1));
+        auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+        wFim->SetData(EncodeDate(2024, 12, 31));
+        auto* wEdPasta = new TEdit(&wTela);
+        wEdPasta->SetText(wPasta.string());
+        auto* wLista = new TInconsistencias_KVT(&wTela);
+        auto* x = TExportacoesMunicipaisDBMGR::CreateMgr(&wTela);
+        x->SetCodEmp(wEmp);
+        x->SetDataIni(wIni);
+        x->SetDataFim(wFim);
+        x->SetArquivo(wEdPasta);
+        x->SetInconsistencias_KVT(wLista);
+
+        // The floor: the layouts' statements of every company and month read whole.
+        auto* d = TExportacaoDEISSMGR::CreateMgr(&wTela);
+        d->SetDataIni(wIni);
+        d->SetDataFim(wFim);
+        t0 = std::chrono::steady_clock::now();
+        long long wLidas = 0;
+        for (size_t e = 0; e < wCodigos.size(); ++e)
+          for (int m = 1; m <= 12; ++m) {
+            if (e % 2 == 0) {
+              char wSQL[256];
+              std::snprintf(wSQL, sizeof wSQL,
+                            "select * from OKA_SP_EXP_GISSONLINE(%d, 0, '2024-%02d-01', '2024-%02d-%02d', %d, 'FALSE') "
+                            "order by bdcodemp, bdtiporeg, bddataemissao, bdcodter, bdnumdocini, bdchave",
+                            wCodigos[e], m, m, DaysInAMonth(2024, m), 202400 + m);
+              wCon.PercorreSQL(wSQL, [&](const std::vector<Variant>&) { ++wLidas; });
+            } else {
+              d->FEmpAtu = std::to_string(wCodigos[e]);
+              d->FRefAtu = std::to_string(202400 + m);
+              wCon.PercorreSQL(d->GetSQLItens(), [&](const std::vector<Variant>&) { ++wLidas; });
+            }
+          }
+        const double wSegPiso = Segundos(t0);
+        if (wLidas == 0) throw Exception("O piso não leu nada.");
+
+        t0 = std::chrono::steady_clock::now();
+        x->Execute();
+        const double wSegExportacao = Segundos(t0);
+        const int wEsperados = static_cast<int>(wCodigos.size()) * 12;
+        if (static_cast<int>(x->GetArquivosExp().size()) != wEsperados)
+          throw Exception("Arquivos gravados: " + std::to_string(x->GetArquivosExp().size()) + " de " +
+                          std::to_string(wEsperados));
+        long long wLinhasArq = 0;
+        for (const std::string& a : x->GetArquivosExp()) {
+          std::ifstream f(a, std::ios::binary);
+          std::string l;
+          while (std::getline(f, l)) ++wLinhasArq;
+        }
+        std::printf("exportação: %d arquivos, %lld linhas em %.2f s, %.0f linhas/s\n", wEsperados, wLinhasArq,
+                    wSegExportacao, wLinhasArq / (wSegExportacao > 0 ? wSegExportacao : 1e-9));
+        std::printf("  piso (as consultas dos leiautes lidas inteiras, %lld linhas): %.2f s; exportação / piso: %.2f "
+                    "vezes o tempo (meta: 2)\n",
+                    wLidas, wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
+        bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),
+                            1.0 / (wSegPiso > 0 ? wSegPiso : 1e-9));
+        std::printf("memória: pico %.1f MB\n", PicoMB());
+      });
+}

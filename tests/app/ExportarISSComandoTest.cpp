@@ -1,0 +1,88 @@
+// "escrita exportar iss" as a user runs it: a company of a GISS Online city whose services came in by
+// "escrita importar nfse" (an Abrasf file), the city's ISS declaration layout set by "escrita empresa
+// nfse --leiaute-iss", the file of the month against the layout's structure, the other company's
+// month without movement and without file, a second run writing the same bytes, and the refused
+// command lines.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
+#include "support/BancoTeste.h"
+#include "support/EstruturaIss.h"
+
+namespace escrita {
+namespace ExportarISSComandoTest_ {
+
+namespace fs = std::filesystem;
+
+class ExportarISSComando : public teste::TComandoTeste {
+protected:
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(ExportarISSComando, ServicosImportadosDaoOArquivoGissDoMesESegundaExecucaoIgual) {
+  const teste::TCasoLeiauteNFSe k{"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0,
+                                  {}, "SC"};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
+                    "--desde 202001 --leiaute-iss 1",
+                    s),
+            0)
+      << s;
+  const auto a = teste::ArquivosNFSe(k, 3, FPasta / "nfse3");
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a[0]), s), 0) << s;
+  const fs::path wPasta = FPasta / "iss";
+  fs::create_directories(wPasta);
+  const std::string c = "exportar iss --empresa 3,4 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wPasta.string());
+  ASSERT_EQ(Escrita(c, s), 0) << s;
+  EXPECT_NE(s.find("ISS: 1 arquivo(s) gravado(s); empresas-mês: 2; recusas: 0."), std::string::npos) << s;
+  EXPECT_NE(s.find("Empresa: 4 - Sem movimento para o mês 03 de 2024"), std::string::npos) << s;
+  const fs::path f = wPasta / "GISSONLINE_000003_202403.txt";
+  std::vector<std::string> p;
+  const auto l = teste::LinhasArquivoIss(f.string(), p);
+  for (const auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
+  EXPECT_EQ(p, std::vector<std::string>{});
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l[0].substr(0, 11), "C0000000101");
+  EXPECT_EQ(l[0].substr(31, 10), "05/03/2024");
+  EXPECT_FALSE(fs::exists(wPasta / "GISSONLINE_000004_202403.txt"));
+  const std::string b = Bytes(f);
+  ASSERT_EQ(Escrita(c, s), 0) << s;
+  EXPECT_EQ(Bytes(f), b);
+  ConfereLivros("após exportar iss");
+}
+
+TEST_F(ExportarISSComando, LinhasDeComandoRecusadas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const char* a : {"exportar iss --empresa 1 --inicio 2024-03-31 --fim 2024-03-01",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo todos",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --retificadora talvez",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --excluir-participantes outra",
+                        "exportar iss --empresa x --inicio 2024-03-01 --fim 2024-03-31"})
+    EXPECT_EQ(Escrita(a, s), 2) << a << "\n" << s;
+  // A company whose city has no ISS declaration layout: refused, exit 1.
+  EXPECT_EQ(Escrita("exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(FPasta.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("Empresa: 1. Cidade não possui tipo exportação de ISS vinculado."), std::string::npos) << s;
+}
+
+}  // namespace ExportarISSComandoTest_
+}  // namespace escrita

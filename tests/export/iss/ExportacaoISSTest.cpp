@@ -1,0 +1,613 @@
+// The municipal ISS export over services saved through their managers (and by the scenario kit): the
+// driver's routing of each company and month to its city's layout, its dates and names, the GISS
+// Online and DEISS files against their layouts' structure, the Recife lines written by the database,
+// the lot numbers, the single-layout path, another company's services in no file, a second run
+// writing the same bytes, and the service ISS tables deleted with their entry.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "export/iss/uCamposISS.h"
+#include "export/iss/uExportacaoBHISSMGR.h"
+#include "export/iss/uExportacaoDEISSMGR.h"
+#include "export/iss/uExportacaoGISSONLINEMGR.h"
+#include "export/iss/uExportacaoISS.h"
+#include "export/iss/uExportacoesMunicipaisDBMGR.h"
+#include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaIss.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ExportacaoISSTest_ {
+
+namespace fs = std::filesystem;
+using TCampos = std::vector<std::pair<std::string, Variant>>;
+
+struct TDialogosIss : TRespondedorDialogo {
+  std::vector<std::string> Mensagens;
+  TRespondedorDialogo* FAnterior;
+  TDialogosIss() : FAnterior(SetRespondedorDialogo(this)) {}
+  ~TDialogosIss() override { SetRespondedorDialogo(FAnterior); }
+  TModalResult Responde(const TDialogo& d) override {
+    Mensagens.push_back(d.FMensagem);
+    return mrOk;
+  }
+  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
+};
+
+// The cities: one of each layout's system, and one of the database-written layout that is neither
+// Recife nor Curitiba.
+constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
+              cCidCuritiba = 4106902;
+
+struct TServico {
+  int Emp = 123;
+  TDateTime Data;
+  int Tiplan = 0;  // 0 issued, 1 received
+  int Terceiro = 51;
+  std::vector<const char*> Valores{"1000.00"};
+  std::string Numero{};
+  int Situacao = 0;
+  const char* ISS = "0";
+  int Atividade = 0;
+  std::string Serie{"A1"};
+  const char* Aliquota = nullptr;  // the items' ISS rate (none: 5 with ISS, else 0)
+};
+
+struct TOpcoes {
+  int Tipo = 0;
+  bool VlrAtvm = false;
+  bool SoDeducoes = false;
+  std::string Lote{};
+};
+
+class ExportacaoISS : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta;
+  TDialogosIss FDialogos;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  int FChave = 0;
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  void Grava(const std::string& prTabela, const TCampos& prCampos) {
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tb" + prTabela, prTabela, 0, tpTable, "");
+    d->CommandText("select * from " + prTabela + " where 1 = 0");
+    d->Append();
+    for (const auto& [c, v] : prCampos) d->FieldByName(c).SetAsVariant(v);
+    d->Post();
+  }
+  // A service saved as the service screen saves it (the header, then its items); answers its key.
+  int Servico(const TServico& s) {
+    const int k = ++FChave;
+    auto* H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true);
+    H->CommandText("select * from OKA_EMP_TMOVSER where 1 = 0");
+    H->Append();
+    int a = 0, m = 0, d = 0;
+    DecodeDate(s.Data, a, m, d);
+    Currency wTotal;
+    for (const char* v : s.Valores) wTotal += Currency::Parse(v);
+    for (const auto& [c, v] :
+         TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDNUMDOCINI", s.Numero.empty() ? std::to_string(100 + k) : s.Numero},
+                 {"BDCODTER", s.Terceiro}, {"BDDATAEMISSAO", s.Data}, {"BDDT_EXE_SERV", s.Data}, {"BDREFLAN", a * 100 + m},
+                 {"BDTIPLAN", s.Tiplan}, {"BDCONDPGTO", 0}, {"BDCODSITNF", s.Situacao}, {"BDVALORNOTA", wTotal},
+                 {"BDSERIE", s.Serie}})
+      H->FieldByName(c).SetAsVariant(v);
+    H->Post();
+    auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true);
+    I->CommandText("select * from OKA_EMP_TMOVSERITENS where 1 = 0");
+    int o = 0;
+    for (const char* v : s.Valores) {
+      I->Append();
+      for (const auto& [c, x] :
+           TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDORDEM", ++o}, {"BDCODNAT", s.Tiplan ? 1933000 : 5933000},
+                   {"BDVLRCONTAB", Currency::Parse(v)}, {"BDBCISSSER", Currency::Parse(v)},
+                   {"BDVLRISSSER", Currency::Parse(s.ISS)}, {"BDALIQREDISSSER", Currency::Parse(s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
+        I->FieldByName(c).SetAsVariant(x);
+      if (s.Atividade) I->FieldByName("BDCODATVM").SetAsInteger(s.Atividade);
+      I->Post();
+    }
+    return k;
+  }
+  void Cidade(int prCod, const std::string& prNome, int prUF, int prTipoExp) {
+    Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (" + std::to_string(prCod) + ", '" +
+         prNome + "', " + std::to_string(prUF) + ", " + std::to_string(prCod) + ") matching (BDCODCID)");
+    Exec("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (" +
+         std::to_string(prCod) + ", 202001, 0, " + std::to_string(prTipoExp) + ")");
+  }
+  void Empresa(int prCod, int prCidade, const std::string& prCNPJ) {
+    Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDIMEMP, BDCODCONTYK) values (" +
+         std::to_string(prCod) + ", 'Serviços Técnicos " + std::to_string(prCod) + " Ltda.', '" + prCNPJ + "', " +
+         std::to_string(prCidade) + ", '12.345-6', 1)");
+  }
+  void Terceiro(int prCod, const std::string& prNome, const std::string& prDoc, int prCidade) {
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODPAIS, BDCODCID, BDIMTER, BDCEPTER) values (" +
+         std::to_string(prCod) + ", '" + prNome + "', '" + prDoc + "', 1058, " + std::to_string(prCidade) +
+         ", '998877', '06010-000')");
+  }
+  void SetUp() override {
+    char m[] = "/tmp/issteste.XXXXXX";
+    FPasta = mkdtemp(m);
+    Cidade(cCidGiss, "Osasco", 26, 1);
+    Cidade(cCidDeiss, "Rio de Janeiro", 19, 11);
+    Cidade(cCidRecife, "Recife", 17, 21);
+    Cidade(cCidOutra, "Porto Alegre", 23, 21);
+    Cidade(cCidBH, "Belo Horizonte", 13, 12);
+    Cidade(cCidCuritiba, "Curitiba", 18, 21);
+    Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
+    Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
+         "'111.444.777-35', '55.667-8', 1)");
+    Empresa(123, cCidGiss, "11.222.333/0001-81");
+    Empresa(124, cCidGiss, "60.746.948/0001-12");
+    Empresa(125, cCidOutra, "33.000.167/0001-01");
+    Empresa(130, cCidDeiss, "11.444.777/0001-61");
+    Empresa(140, cCidRecife, "07.526.557/0001-00");
+    Empresa(150, cCidBH, "17.298.092/0001-30");
+    Empresa(160, cCidCuritiba, "76.417.005/0001-86");
+    Empresa(161, cCidCuritiba, "45.997.418/0001-53");
+    Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
+    Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
+    Terceiro(53, std::string(100, 'N'), "86288366757", 0);
+    Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (1, '01.07', 'Suporte', 2.5)");
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(FPasta, e);
+  }
+
+  struct TResultado {
+    std::vector<std::string> Arquivos, Dialogos, Mensagens;
+    std::string ErroLote;
+  };
+  TResultado Exporta(const std::vector<int>& prEmpresas, TDateTime prIni, TDateTime prFim, const TOpcoes& o = TOpcoes()) {
+    FDialogos.Mensagens.clear();
+    TComponent wTela(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+    wEmp->SetMultiplaSelecao(true);
+    wEmp->SetSelecionados(prEmpresas);
+    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+    wIni->SetData(prIni);
+    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+    wFim->SetData(prFim);
+    auto* wPasta = new TEdit(&wTela);
+    wPasta->SetText(FPasta.string());
+    auto* wTipo = new TComboBox(&wTela);
+    wTipo->Items()->Add("Ambos (emitidos/recebidos)");
+    wTipo->Items()->Add("Somente emitidos");
+    wTipo->Items()->Add("Somente recebidos");
+    wTipo->SetItemIndex(o.Tipo);
+    auto* wAtvm = new TCheckBox(&wTela);
+    wAtvm->SetChecked(o.VlrAtvm);
+    auto* wDed = new TCheckBox(&wTela);
+    wDed->SetChecked(o.SoDeducoes);
+    auto* wLista = new TInconsistencias_KVT(&wTela);
+    auto* e = TExportacoesMunicipaisDBMGR::CreateMgr(&wTela);
+    e->SetCodEmp(wEmp);
+    e->SetDataIni(wIni);
+    e->SetDataFim(wFim);
+    e->SetArquivo(wPasta);
+    e->SetTipoLanc(wTipo);
+    e->CheckVlrISSAtvm = wAtvm;
+    e->CheckBHISSSomenteDeducao = wDed;
+    e->SetInconsistencias_KVT(wLista);
+    TEdit* wLote = nullptr;
+    if (!o.Lote.empty()) {
+      wLote = new TEdit(&wTela);
+      wLote->SetText(o.Lote);
+      e->EditLote = wLote;
+    }
+    e->Execute();
+    TResultado r{e->GetArquivosExp(), FDialogos.Mensagens, {}, e->GetErroLote()};
+    for (const auto& i : wLista->Itens()) r.Mensagens.push_back(i.FMensagem);
+    for (const std::string& a : r.Arquivos) {
+      std::vector<std::string> p;
+      const auto l = teste::LinhasArquivoIss(a, p);
+      const std::string n = fs::path(a).filename().string();
+      if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
+      if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
+      if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
+      EXPECT_EQ(p, std::vector<std::string>{}) << a;
+    }
+    return r;
+  }
+  static std::string Bytes(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  static std::vector<std::string> Linhas(const std::string& p) {
+    std::vector<std::string> wProblemas;
+    return teste::LinhasArquivoIss(p, wProblemas);
+  }
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+  }
+  static bool Contem(const std::vector<std::string>& v, const std::string& s) {
+    for (const auto& x : v)
+      if (x.find(s) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ExportacaoISS, UmaEmpresaTresMesesDaoTresArquivosGissSemAsNotasDeOutraEmpresa) {
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 1, 10), .Valores = {"1234.50"}, .Numero = "123"});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 2, 11), .Valores = {"1000.00", "250.00"}});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 12), .Tiplan = 1, .Terceiro = 52});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 1, 15), .Valores = {"9999.99"}, .Numero = "777"});
+  const auto r = Exporta({123, 125}, EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 3u);
+  for (int m = 1; m <= 3; ++m)
+    EXPECT_EQ(fs::path(r.Arquivos[m - 1]).filename().string(), "GISSONLINE_000123_20240" + std::to_string(m) + ".txt");
+  EXPECT_EQ(r.Dialogos.back(), "3 arquivo(s) exportado(s)!");
+  // The company of a city whose database-written layout is neither Recife's nor Curitiba's, once.
+  int n = 0;
+  for (const auto& x : r.Mensagens) n += x == "Empresa: 125. Cidade não possui tipo exportação de ISS vinculado.";
+  EXPECT_EQ(n, 1);
+  const auto l1 = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l1.size(), 1u);
+  EXPECT_EQ(l1[0].substr(0, 11), "C0000000123");
+  EXPECT_EQ(l1[0].substr(42, 12), "000000123450");
+  EXPECT_EQ(l1[0].substr(31, 10), "10/01/2024");
+  EXPECT_EQ(Linhas(r.Arquivos[1])[0].substr(42, 12), "000000125000");
+  for (const auto& a : r.Arquivos) EXPECT_EQ(Bytes(a).find("0000000777"), std::string::npos);
+  const std::string wAntes = Bytes(r.Arquivos[2]);
+  const auto r2 = Exporta({123, 125}, EncodeDate(2024, 1, 1), EncodeDate(2024, 3, 31));
+  EXPECT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[2]), wAntes);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, SemEmpresaNoPeriodoNadaAExportar) {
+  const auto r = Exporta({999}, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+  EXPECT_EQ(r.Dialogos, std::vector<std::string>{"Nenhum dado a ser exportado!"});
+  EXPECT_TRUE(r.Arquivos.empty());
+}
+
+TEST_F(ExportacaoISS, DatasDoItemENomesEEmpresasDoMes) {
+  TComponent wTela(nullptr);
+  auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+  wIni->SetData(EncodeDate(2024, 1, 15));
+  auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+  wFim->SetData(EncodeDate(2024, 3, 10));
+  auto* wPasta = new TEdit(&wTela);
+  wPasta->SetText("/tmp/ISS");
+  auto* e = TExportacoesMunicipaisDBMGR::CreateMgr(&wTela);
+  e->SetDataIni(wIni);
+  e->SetDataFim(wFim);
+  const std::vector<TDadosISS> wItens{{11, 1, 0, 202401, 0}, {11, 2, 0, 202401, 0}, {11, 1, 0, 202402, 0}};
+  TObjExpMunicipal o;
+  o.FDadosISSExp = &wItens;
+  o.FArquivo = wPasta;
+  e->SetComponentes(o);
+  struct {
+    const char* Ref;
+    const char* Ini;
+    const char* Fim;
+  } const cCasos[] = {{"202401", "'2024-01-15'", "'2024-01-31'"},
+                      {"202402", "'2024-02-01'", "'2024-02-29'"},
+                      {"202403", "'2024-03-01'", "'2024-03-10'"}};
+  for (const auto& c : cCasos) {
+    e->FRefAtu = c.Ref;
+    e->SetDataIniFin();
+    EXPECT_EQ(e->FDataIni, c.Ini) << c.Ref;
+    EXPECT_EQ(e->FDataFin, c.Fim) << c.Ref;
+  }
+  e->FRefAtu = "202401";
+  EXPECT_EQ(e->GetWhereInEmp(), "(1, 2)");
+  e->FRefAtu = "202405";
+  EXPECT_EQ(e->GetWhereInEmp(), "(0)");
+  e->FEmpAtu = "45";
+  EXPECT_EQ(e->GetNomeArquivo("DEISS", "txt", false), "/tmp/ISS/DEISS_000045_202405.txt");
+  e->SetFreeComponentes();
+}
+
+TEST_F(ExportacaoISS, LinhasGissPorTipoDeRegistro) {
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 1), .Valores = {"1500.00"}, .Numero = "12345678901234"});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 2), .Valores = {"700.00"}, .Numero = "55", .Situacao = 2});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 3), .Tiplan = 1, .Terceiro = 52, .Numero = "66", .Atividade = 1});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 4), .Tiplan = 1, .Terceiro = 51, .Numero = "67"});
+  const auto r = Exporta({123}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 4u);
+  // Issued to a company: the last ten characters of a long number; the cancelled one ends at "1".
+  EXPECT_EQ(l[0].substr(1, 10), "5678901234");
+  EXPECT_EQ(l[0].substr(64, 2), "2S");
+  EXPECT_EQ(l[1].size(), 65u);
+  EXPECT_EQ(l[1].substr(64, 1), "1");
+  // Received: a punctuated CPF is an individual ("2"), a CNPJ a company ("1"); the activity 01.07 is
+  // written by its digits, blank-filled on the left.
+  EXPECT_EQ(l[2].substr(0, 1), "T");
+  EXPECT_EQ(l[2].substr(54, 1), "2");
+  EXPECT_EQ(l[2].substr(44, 10), "      0107");
+  EXPECT_EQ(l[3].substr(54, 1), "1");
+  EXPECT_TRUE(Contem(r.Mensagens, "documento: 67 - Documento sem atividade municipal informada."));
+  Confere();
+}
+
+TEST_F(ExportacaoISS, DeissMesVazioNotasEItensOpcaoDaAtividade) {
+  Grava("OKA_BASE_TTABTREC", {{"BDCODTPREC", 6}, {"BDDESCRICAO", "Fora do município"}, {"BDCODEXPTPREC", "F"}});
+  const int k = Servico({.Emp = 130, .Data = EncodeDate(2024, 4, 5), .Terceiro = 53,
+                         .Valores = {"1000.00", "200.00", "300.00"}, .Numero = "901", .Atividade = 1});
+  Grava("OKA_EMP_TMOVSERDEISS", {{"BDCODEMP", 130}, {"BDCHAVE", k}, {"BDCODTPREC", 6}});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 4, 5), .Numero = "902"});
+  const auto r = Exporta({130}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {.VlrAtvm = true});
+  ASSERT_EQ(r.Arquivos.size(), 2u);
+  EXPECT_FALSE(Contem(r.Mensagens, "Sem movimento"));
+  const auto v = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v[0], "'3','H','11444777000161',2024,03,0,556678,'11444777000161',123456");
+  EXPECT_EQ(v[1], "'3','N','','E','N',0,/ /,'0',00.00,'Z','','',''");
+  EXPECT_EQ(v[5], "'3','T',0,0,0.00,0.00,0.00,0,0.00,0.00");
+  const auto a = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_EQ(a[1], "'3','N','A1','E','N',901,05/04/2024,'86288366757',1500.00,'F','" + std::string(85, 'N') + "','',''");
+  EXPECT_EQ(a[2], "'3','I',0107,1000.00,0.00,2.5000,25.00");
+  EXPECT_EQ(a[3], "'3','I',0107,200.00,0.00,2.5000,5.00");
+  EXPECT_EQ(a[5], "'3','T',1,1,1500.00,37.50,37.50,0,0.00,0.00");
+  EXPECT_TRUE(Contem(r.Mensagens, "Participante: 53. Cidade não informada!"));
+  Confere();
+}
+
+TEST_F(ExportacaoISS, RecifeLinhasDoBancoEMesSemLinhasSemArquivo) {
+  Servico({.Emp = 140, .Data = EncodeDate(2024, 3, 5), .Valores = {"1000.00"}, .Numero = "31"});
+  Servico({.Emp = 140, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"80.00"}, .Numero = "32"});
+  const auto r = Exporta({140}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "RPS_000140_202403.txt");
+  EXPECT_EQ(Linhas(r.Arquivos[0]), (std::vector<std::string>{"RPS|E|31|A1|05/03/2024|1000.00|33000167000101|0",
+                                                             "RPS|R|32|A1|06/03/2024|80.00|39053344705|0"}));
+  EXPECT_FALSE(fs::exists(FPasta / "RPS_000140_202404.txt"));
+}
+
+TEST_F(ExportacaoISS, LoteGravadoPorTipoEEmpresaESubstituido) {
+  auto Roda = [&](TListaLote& l, int prLote) {
+    std::vector<std::string> s;
+    for (const auto& [k, d] : l.Itens()) s.push_back(d.GetSqlUpdateOrInsert(prLote, 202403));
+    std::unique_ptr<TOKA_EMP_TEXPISS_LOTEMGR> m(TOKA_EMP_TEXPISS_LOTEMGR::CreateMgr(nullptr, false));
+    return m->Executa_Script(s);
+  };
+  TListaLote l;
+  l.Registra(18, 45);
+  l.Registra(18, 45);
+  l.Registra(60, 45);
+  ASSERT_EQ(l.Count(), 2);
+  EXPECT_EQ(l.Itens()[0].first, "18-45");
+  EXPECT_EQ(Roda(l, 7), "");
+  TListaLote l2;
+  l2.Registra(18, 45);
+  EXPECT_EQ(Roda(l2, 8), "");
+  std::vector<std::string> w;
+  for (const auto& x : FBanco.Conexao().ConsultaSQL(
+           "select BDCODTIPOISS, BDCODEMP, BDLOTE, BDREFERENCIA from OKA_EMP_TEXPISS_LOTE order by 1"))
+    w.push_back(x[0].AsString() + "," + x[1].AsString() + "," + x[2].AsString() + "," + x[3].AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"18,45,8,202403", "60,45,7,202403"}));
+}
+
+TEST_F(ExportacaoISS, ArquivoUnicoDoDeissRecusaEmpresaDeOutraCidade) {
+  TComponent wTela(nullptr);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmp->SetMultiplaSelecao(true);
+  wEmp->SetSelecionados({123});
+  auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+  wFim->SetData(EncodeDate(2024, 3, 31));
+  auto* wLista = new TInconsistencias_KVT(&wTela);
+  auto* e = TExportacaoDEISSMGR::CreateMgr(&wTela);
+  e->SetCodEmp(wEmp);
+  e->SetDataFim(wFim);
+  e->SetInconsistencias_KVT(wLista);
+  e->SetTipoVincISS(tvcDEISS);
+  e->ExecuteArquivoUnico();
+  ASSERT_EQ(wLista->Count(), 1);
+  EXPECT_EQ(wLista->Items(0).FMensagem, "A cidade da empresa 123 - Serviços Técnicos 123 Ltda. não pertence a esse ISS!");
+  EXPECT_EQ(FDialogos.Mensagens.back(), "Não há dados para exportar!");
+}
+
+TEST_F(ExportacaoISS, ServicoDoCenarioExportadoEExcluidoSemDeixarTabelasDeIss) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Exec("update TEMPRESAS set BDCODCID = " + std::to_string(cCidGiss) + " where BDCODEMP = 7");
+  const auto d = teste::TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(d);
+  Confere();
+  const auto r = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].substr(42, 12), "000000150000");
+  Grava("OKA_EMP_TMOVSERDEISS", {{"BDCODEMP", 7}, {"BDCHAVE", d.Chave}, {"BDCODTPREC", 1}});
+  Grava("OKA_EMP_TMOVSERDEDISS", {{"BDCODEMP", 7}, {"BDCHAVE", d.Chave}, {"BDORDEM", 1}, {"BDTIPODEDUCAO", 0},
+                                  {"BDVLRBRUTO", Currency::Parse("100")}});
+  c.Exclui(d);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSERDEISS").AsInt64Def(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSERDEDISS").AsInt64Def(), 0);
+  Confere();
+}
+
+TEST(CamposISS, FormasDosValores) {
+  EXPECT_EQ(iss::Valor2(Currency::Parse("-1234.5")), "-1234.50");
+  EXPECT_EQ(iss::Valor2(Currency::Parse("1234567.891")), "1234567.89");
+  EXPECT_EQ(iss::Valor2(Currency()), "0.00");
+  EXPECT_EQ(iss::Centavos(Currency::Parse("1234.5"), 12), "000000123450");
+  EXPECT_EQ(TExportacaoGISSONLINEMGR::TrataCampo("123", 10, '0'), "0000000123");
+  EXPECT_EQ(iss::BrancosDireita("Ação", 6), "Ação  ");
+  EXPECT_EQ(iss::TipoDocumento("390.533.447-05"), 'F');
+  EXPECT_EQ(fFormataFloatStr(Currency::Parse("1234567.891")), "1234567.89");
+  EXPECT_EQ(fFormataCampoFloatExportacao("1.234,56"), "1234.56");
+}
+
+
+TEST_F(ExportacaoISS, BeloHorizonteItensDeducoesSeriesEParticipante) {
+  const int k1 = Servico({.Emp = 150, .Data = EncodeDate(2024, 3, 5), .Terceiro = 0,
+                          .Valores = {"1000.00", "200.00", "300.00"}, .Numero = "71", .Serie = "001", .Aliquota = "0.05"});
+  for (int o : {1, 2})
+    Grava("OKA_EMP_TMOVSERDEDISS", {{"BDCODEMP", 150}, {"BDCHAVE", k1}, {"BDORDEM", o}, {"BDCODTER", 51},
+                                    {"BDTIPODEDUCAO", 0}, {"BDNRDOCDED", "D" + std::to_string(o)},
+                                    {"BDDATAEMISSAO", EncodeDate(2024, 3, 1)}, {"BDVLRBRUTO", Currency::Parse("100")},
+                                    {"BDVLRMATDED", Currency::Parse("40")}, {"BDALIQDED", Currency::Parse("5")},
+                                    {"BDTIPOREC", 0}});
+  Servico({.Emp = 150, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"80.00", "20.00"},
+           .Numero = "72", .Serie = "1000"});
+  const auto r = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "BHISS_000150_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  std::string wLetras;
+  for (const auto& x : l) wLetras += x.substr(0, 1);
+  // Each deduction once, after the entry's first E line.
+  EXPECT_EQ(wLetras, "HEDDEERR");
+  EXPECT_EQ(l[0], "H|123456|17298092000130|VERSÃO300");
+  auto Campo = [](const std::string& x, int n) {
+    size_t a = 0;
+    for (int i = 0; i < n; ++i) a = x.find('|', a) + 1;
+    return x.substr(a, x.find('|', a) - a);
+  };
+  EXPECT_EQ(Campo(l[1], 5), "29");
+  EXPECT_EQ(Campo(l[1], 16), "5.00");
+  EXPECT_EQ(Campo(l[1], 22), "DIVERSOS");
+  EXPECT_EQ(Campo(l[6], 4), "0");
+  EXPECT_EQ(Campo(l[2], 6), "D1");
+  const auto d = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SoDeducoes = true});
+  ASSERT_EQ(d.Arquivos.size(), 1u);
+  wLetras.clear();
+  for (const auto& x : Linhas(d.Arquivos[0])) wLetras += x.substr(0, 1);
+  EXPECT_EQ(wLetras, "HDD");
+  const auto s = Exporta({150}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2});
+  ASSERT_EQ(s.Arquivos.size(), 1u);
+  wLetras.clear();
+  for (const auto& x : Linhas(s.Arquivos[0])) wLetras += x.substr(0, 1);
+  EXPECT_EQ(wLetras, "HRR");
+  Confere();
+}
+
+TEST_F(ExportacaoISS, CuritibaSegundaEmpresaDoMesRecusadaSemSobrescrever) {
+  Servico({.Emp = 160, .Data = EncodeDate(2024, 3, 5), .Numero = "41"});
+  Servico({.Emp = 161, .Data = EncodeDate(2024, 3, 5), .Numero = "42"});
+  const auto r = Exporta({160, 161}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "PMC_03_2024.txt");
+  EXPECT_EQ(Linhas(r.Arquivos[0]), std::vector<std::string>{"PMC|E|41|A1|05/03/2024|1000.00|33000167000101|0"});
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 161. O arquivo PMC_03_2024.txt do mês já foi gravado para a empresa 160"));
+}
+
+TEST_F(ExportacaoISS, ValorNegativoEmCampoSemSinalRecusaOArquivoDoMes) {
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 3, 5), .Valores = {"-50.00"}, .Numero = "81"});
+  Servico({.Emp = 123, .Data = EncodeDate(2024, 4, 5), .Numero = "82"});
+  const auto r = Exporta({123}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GISSONLINE_000123_202404.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 123, documento: 81 - valor negativo em BDVLRCONTAB"));
+  EXPECT_FALSE(fs::exists(FPasta / "GISSONLINE_000123_202403.txt"));
+}
+
+TEST(SeriesBH, PorModelo) {
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("25", "E"), 29);
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("7", "R"), 1);
+  EXPECT_EQ(TExportacaoBHISSMGR::GetSeriePorModelo("X", "E"), 0);
+}
+
+// A file object of two fields, named by the company's CNPJ and the file number.
+class TArquivoIssDuasColunas : public TExportacaoISS {
+public:
+  using TExportacaoISS::TExportacaoISS;
+  int Exportar() override {
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    for (Dados().First(); !Dados().Eof(); Dados().Next())
+      FArquivoTXT.push_back(Dados().AsString("NOME") + ";" + fFormataFloatStr(Dados().AsCurrency("VALOR")));
+    int e = 0;
+    pProcessoSalvarArquivo(e);
+    if (e) FStatusExportacao = "ERRO";
+    return e;
+  }
+
+protected:
+  std::string fRetornaNomeArquivo() override { return CNPJEmpresa() + "_" + std::to_string(NumeroArquivo()) + ".txt"; }
+  void pCarregaEstrutura(TClientDataSet& d) override {
+    d.AddFieldDef("NOME", ftString, 60);
+    d.AddFieldDef("VALOR", ftCurrency);
+  }
+};
+
+TEST(ArquivoISS, AdotaDadosPelosNomesEGravaNaPastaOuNoCaminho) {
+  TComponent wDono(nullptr);
+  auto Dados = [](std::vector<std::pair<std::string, TFieldType>> c) {
+    auto* d = new TClientDataSet(nullptr);
+    for (auto& [n, t] : c) d->AddFieldDef(n, t, t == ftString ? 60 : 0);
+    d->CreateDataSet();
+    return std::unique_ptr<TClientDataSet>(d);
+  };
+  {
+    auto* a = new TArquivoIssDuasColunas(&wDono, "11.222.333/0001-81", 3534401);
+    auto d = Dados({{"valor", ftCurrency}, {"nome", ftString}});
+    a->Inicializa(d.get());
+    d->Append();
+    d->SetValue("NOME", Variant(std::string("Açaí")));
+    d->SetValue("VALOR", Variant(Currency::Parse("-1234.5")));
+    d->Post();
+    char m[] = "/tmp/arqiss.XXXXXX";
+    const fs::path p = mkdtemp(m);
+    a->Caminho = (p / "sub").string();
+    a->SetNumeroArquivo(3);
+    EXPECT_EQ(a->Exportar(), 0);
+    EXPECT_EQ(a->StatusExportacao(), "OK");
+    EXPECT_EQ(a->CaminhoCompletoArquivoSalvo(), (p / "sub" / "11222333000181_3.txt").string());
+    std::ifstream f(a->CaminhoCompletoArquivoSalvo(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str(), "Açaí;-1234.50\r\n");  // UTF-8
+    a->Caminho = (p / "outra" / "lote.txt").string();
+    EXPECT_EQ(a->Exportar(), 0);
+    EXPECT_TRUE(fs::exists(p / "outra" / "lote.txt"));
+    fs::remove_all(p);
+  }
+  struct {
+    std::vector<std::pair<std::string, TFieldType>> Campos;
+    const char* Mensagem;
+  } const cRecusas[] = {
+      {{{"NOME", ftString}, {"VALOR", ftCurrency}, {"EXTRA", ftInteger}}, "Número de campos da exportação de ISS não está correto!"},
+      {{{"NOME", ftString}, {"TOTAL", ftCurrency}}, "Campo \"VALOR\" da exportação de ISS não encontrado!"}};
+  for (const auto& c : cRecusas) {
+    auto d = Dados(c.Campos);
+    auto a = std::make_unique<TArquivoIssDuasColunas>(nullptr, "", 0);
+    try {
+      a->Inicializa(d.get());
+      ADD_FAILURE() << c.Mensagem;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.Mensagem);
+    }
+  }
+  auto a = std::make_unique<TArquivoIssDuasColunas>(nullptr, "", 0);
+  a->Inicializa(nullptr);
+  try {
+    a->pAtribuiDadosClientDataSet(nullptr);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Dados da exportação de ISS não pode ser nil!");
+  }
+}
+
+}  // namespace ExportacaoISSTest_
+}  // namespace escrita
