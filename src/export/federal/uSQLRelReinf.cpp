@@ -104,15 +104,21 @@ TSQLRelReinf::TSQLRelReinf(TComponent* AOwner) : TComponent(AOwner) {
 
 TSQLRelReinf::~TSQLRelReinf() { DestroyDataSet(); }
 
+std::vector<TClientDataSet**> TSQLRelReinf::CamposDataSets() {
+  return {&FDataSetR1000,          &FDataSetR2010,           &FDataSetR2020,           &FDataSetR2030,
+          &FDataSetR2040,          &FDataSetR2050,           &FDataSetR2055,           &FDataSetR2060,
+          &FDataSetR2060_Ajustes,  &FDataSetR3010,           &FDataSetR4010,           &FDataSetR4020,
+          &FDataSetR4080,          &FDataSetTotR4000,        &FDataSetTotR4000Tot,     &FDataSetR4040,
+          &FDataSetR9011SemMov,    &FDataSetR2010PorRecibo,  &FDataSetR2020PorRecibo,  &FDataSetR2050PorRecibo,
+          &FDataSetR2055PorRecibo, &FDataSetR4010PorRecibo,  &FDataSetR4020PorRecibo,  &FDataSetR2010LancNaoVinc,
+          &FDataSetR2020LancNaoVinc, &FDataSetR2050LancNaoVinc, &FDataSetR2055LancNaoVinc, &FDataSetR4010LancNaoVinc,
+          &FDataSetR4020LancNaoVinc};
+}
+
 std::vector<TClientDataSet*> TSQLRelReinf::DataSets() const {
-  return {FDataSetR1000,          FDataSetR2010,          FDataSetR2020,           FDataSetR2030,
-          FDataSetR2040,          FDataSetR2050,          FDataSetR2055,           FDataSetR2060,
-          FDataSetR2060_Ajustes,  FDataSetR3010,          FDataSetR4010,           FDataSetR4020,
-          FDataSetR4080,          FDataSetTotR4000,       FDataSetTotR4000Tot,     FDataSetR4040,
-          FDataSetR9011SemMov,    FDataSetR2010PorRecibo, FDataSetR2020PorRecibo,  FDataSetR2050PorRecibo,
-          FDataSetR2055PorRecibo, FDataSetR4010PorRecibo, FDataSetR4020PorRecibo,  FDataSetR2010LancNaoVinc,
-          FDataSetR2020LancNaoVinc, FDataSetR2050LancNaoVinc, FDataSetR2055LancNaoVinc, FDataSetR4010LancNaoVinc,
-          FDataSetR4020LancNaoVinc};
+  std::vector<TClientDataSet*> w;
+  for (TClientDataSet** d : const_cast<TSQLRelReinf*>(this)->CamposDataSets()) w.push_back(*d);
+  return w;
 }
 
 std::string TSQLRelReinf::GetIndiceR1000() const { return "BDCODEMP;BDREF"; }
@@ -155,6 +161,7 @@ void TSQLRelReinf::CreateDataSet(TComponent* prDono) {
       if (prCampo != FDataSetR1000 && FDataSetR1000) d->SetMasterSource(FDataSetR1000);
       d->SetMasterFields("BDCODEMP;BDREF");
     }
+    d->FreeNotification(this);
     prCampo = d;
   };
   const std::string k1000 = GetIndiceR1000();
@@ -303,15 +310,15 @@ void TSQLRelReinf::CreateDataSet(TComponent* prDono) {
        "iR4020LancNaoVinc", k1000, wEmpRef);
 }
 
+void TSQLRelReinf::Notification(TComponent* prComponent, TOperation prOperation) {
+  TComponent::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  for (TClientDataSet** w : CamposDataSets())
+    if (*w == prComponent) *w = nullptr;
+}
+
 void TSQLRelReinf::DestroyDataSet() {
-  for (TClientDataSet** w :
-       {&FDataSetR1000, &FDataSetR2010, &FDataSetR2020, &FDataSetR2030, &FDataSetR2040, &FDataSetR2050,
-        &FDataSetR2055, &FDataSetR2060, &FDataSetR2060_Ajustes, &FDataSetR3010, &FDataSetR4010, &FDataSetR4020,
-        &FDataSetR4080, &FDataSetTotR4000, &FDataSetTotR4000Tot, &FDataSetR4040, &FDataSetR9011SemMov,
-        &FDataSetR2010PorRecibo, &FDataSetR2020PorRecibo, &FDataSetR2050PorRecibo, &FDataSetR2055PorRecibo,
-        &FDataSetR4010PorRecibo, &FDataSetR4020PorRecibo, &FDataSetR2010LancNaoVinc, &FDataSetR2020LancNaoVinc,
-        &FDataSetR2050LancNaoVinc, &FDataSetR2055LancNaoVinc, &FDataSetR4010LancNaoVinc,
-        &FDataSetR4020LancNaoVinc}) {
+  for (TClientDataSet** w : CamposDataSets()) {
     delete *w;
     *w = nullptr;
   }

@@ -142,7 +142,13 @@ public:
   void GetDadosXML();
   void AddR9011SemMovimento(int prCodEmp, int prRef, const std::string& prProtocolo, const std::string& prRecibo);
 
+protected:
+  // A dataset freed by its owner is forgotten.
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
+  // The fields of the 29 datasets, in the order they are made.
+  std::vector<TClientDataSet**> CamposDataSets();
   void GetDadosR1000();
   void GetDadosR2010();
   void GetDadosR2020();
