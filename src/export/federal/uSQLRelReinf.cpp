@@ -502,8 +502,10 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     if (FImprimirR2020) GetDadosR2020();
     if (FImprimirR2030) GetDadosR2030();
     if (FImprimirR2040) GetDadosR2040();
+    if (FImprimirR2050) GetDadosR2050();
+    if (FImprimirR2055) GetDadosR2055();
     if (FImprimirR2060) GetDadosR2060();
-    // R-2050, R-2055, R-3010 and the R-4000 family: their sections fill nothing yet.
+    // The R-3010 shows and the R-4000 family: their sections fill nothing yet.
   }
   if (FModeloRelatorio != tmrAnalitico) GetDadosXML();
   GetDadosR1000();
@@ -535,6 +537,24 @@ void TSQLRelReinf::GetDadosR2030() {
 void TSQLRelReinf::GetDadosR2040() {
   if (LadoIntegrado()) GetR2030_2040Integrado(trR2040);
   if (LadoNaoIntegrado()) GetR2030_2040NaoIntegrado(trR2040);
+}
+
+void TSQLRelReinf::GetDadosR2050() {
+  if (LadoIntegrado()) {
+    GetR2050Integrado();
+    GetR2050PorRecibo();
+    if (FImprimirLancNaoVinc) GetR2050LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR2050NaoIntegrado();
+}
+
+void TSQLRelReinf::GetDadosR2055() {
+  if (LadoIntegrado()) {
+    GetR2055Integrado();
+    GetR2055PorRecibo();
+    if (FImprimirLancNaoVinc) GetR2055LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR2055NaoIntegrado();
 }
 
 void TSQLRelReinf::GetDadosR2060() {
@@ -1238,6 +1258,216 @@ void TSQLRelReinf::AddR4000RetornoFromXML(const TXMLX_Node* prEvento, int prCodE
       }
     }
   }
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+namespace uSQLRelReinf_ {
+
+// Outgoing entries MOV of the group selection (company E) in the range, with their Funrural row F,
+// the indicator IND, and the eSocial classification 6 or 7 of the company at the entry's reference.
+TTextoSQL FonteR2050(int prRefIni, int prRefFim, bool prSomaPositiva) {
+  TTextoSQL w(" from OKA_EMP_TMOVSAI MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+              " inner join OKA_EMP_TMOVSAIFUNRURAL F on (F.BDCODEMP = MOV.BDCODEMP and F.BDCHAVE = MOV.BDCHAVE)"
+              " left outer join OKA_BASE_TTABINDCOMPJ IND on (IND.BDORDEMINDCOM = F.BDORDEMINDCOM)"
+              " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
+              " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP)");
+  w << " where" << SelecaoGrupo() << " and MOV.BDREFLAN between " << prRefIni << " and " << prRefFim
+    << " and (select first 1 ES.BDCODCLATRI from HDWF_BASE_TEMPESOCIAL ES where ES.BDCODEMP = MOV.BDCODEMP and"
+       " ES.BDREFEMP <= MOV.BDREFLAN order by ES.BDREFEMP desc) in (6, 7)";
+  if (prSomaPositiva)
+    w << " and coalesce(F.BDVLRFUNRURAL, 0) + coalesce(F.BDVLRGILRAT, 0) + coalesce(F.BDVLRSENAR, 0) > 0";
+  return w;
+}
+
+// Incoming entries MOV of the group selection in the range with their Funrural row F, the acquisition
+// kind AQ and the eSocial classification other than 22.
+TTextoSQL FonteR2055(int prRefIni, int prRefFim) {
+  TTextoSQL w(" from OKA_EMP_TMOVENT MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+              " inner join OKA_EMP_TMOVENTFUNRURAL F on (F.BDCODEMP = MOV.BDCODEMP and F.BDCHAVE = MOV.BDCHAVE)"
+              " left outer join TAQUISICAO_RURAL AQ on (AQ.BDCODAQUIRUR = F.BDCODAQUIRUR)"
+              " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
+              " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP)");
+  w << " where" << SelecaoGrupo() << " and MOV.BDREFLAN between " << prRefIni << " and " << prRefFim
+    << " and coalesce((select first 1 ES.BDCODCLATRI from HDWF_BASE_TEMPESOCIAL ES where ES.BDCODEMP = MOV.BDCODEMP"
+       " and ES.BDREFEMP <= MOV.BDREFLAN order by ES.BDREFEMP desc), 0) <> 22"
+       " and coalesce(F.BDVLRFUNRURAL, 0) + coalesce(F.BDVLRGILRAT, 0) + coalesce(F.BDVLRFPAS, 0) > 0";
+  return w;
+}
+
+constexpr const char cColunasR2055[] =
+    " AQ.BDCODAQUIRUR || ' - ' || AQ.BDDESCAQUIRUR as BDDESCAQUIRUR, case when (coalesce((select first 1"
+    " TR.BDCODTRIBRUR from TTERCEIRO_REF TR where TR.BDCODTER = MOV.BDCODTER order by TR.BDREFEMP desc), 2) <> 2)"
+    " or coalesce(F.BDVLRFPAS, 0) = 0 then '' else 'O valor de Senar declarado por produtor pessoa física optante"
+    " pela folha deverá ser recolhido por GPS avulsa, a DCTFWeb não processará este valor.' end as BDDESCRICAO,";
+
+}  // namespace uSQLRelReinf_
+
+namespace uSQLRelReinf_ {
+
+// The integrated R-2050 rows (event conditions given), with the event's generation date.
+TTextoSQL IntegradosR2050(const TTextoSQL& prEventos, int prRefIni, int prRefFim) {
+  TTextoSQL s("select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, EVT.BDREFERENCIA as BDREF, MOV.BDDATAEMISSAO,"
+              " MOV.BDNUMDOCINI, MOV.BDCODTER, MOV.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, TER.BDCGCTER,"
+              " cast('Sim' as varchar(3)) as BDINTEGRADO, EVT.BDRECIBO,"
+              " IND.BDCODINDCOM || ' - ' || IND.BDDESCRICAOINDCOM as BDDESCRICAOINDCOM, MOV.BDVALORNOTA,"
+              " coalesce(F.BDVLRFUNRURAL, 0) as BDVLRFUNRURAL, coalesce(F.BDVLRGILRAT, 0) as BDVLRGILRAT,"
+              " coalesce(F.BDVLRSENAR, 0) as BDVLRSENAR, MOV.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " MOV.BDCHAVE, cast(0 as numeric(18, 4)) as BDVLRRETNAOEFET,"
+              " cast(EVT.BDGERADO as date) as BDDATAGERACAO"
+              " from OKA_EMP_TMOVSAI MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+              " inner join OKA_EMP_TMOVSAIFUNRURAL F on (F.BDCODEMP = MOV.BDCODEMP and F.BDCHAVE = MOV.BDCHAVE)"
+              " inner join TOL_OKA_REINF_EVT_SAI TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE)"
+              " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT)"
+              " left outer join OKA_BASE_TTABINDCOMPJ IND on (IND.BDORDEMINDCOM = F.BDORDEMINDCOM)"
+              " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
+              " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP) where");
+  s << prEventos << " and" << SelecaoGrupo() << " and MOV.BDREFLAN between " << prRefIni << " and " << prRefFim
+    << " and coalesce(F.BDVLRFUNRURAL, 0) + coalesce(F.BDVLRGILRAT, 0) + coalesce(F.BDVLRSENAR, 0) > 0"
+       " and (select first 1 ES.BDCODCLATRI from HDWF_BASE_TEMPESOCIAL ES where ES.BDCODEMP = MOV.BDCODEMP and"
+       " ES.BDREFEMP <= MOV.BDREFLAN order by ES.BDREFEMP desc) in (6, 7)";
+  return s;
+}
+
+// The integrated R-2055 rows, with the event's generation date.
+TTextoSQL IntegradosR2055(const TTextoSQL& prEventos, int prRefIni, int prRefFim) {
+  TTextoSQL s("select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, EVT.BDREFERENCIA as BDREF, MOV.BDNUMDOCINI,"
+              " MOV.BDDATAENTRADAENT, MOV.BDCODTER, MOV.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, TER.BDCGCTER,"
+              " cast('Sim' as varchar(3)) as BDINTEGRADO, EVT.BDRECIBO, MOV.BDVALORNOTA,"
+              " coalesce(F.BDVLRFUNRURAL, 0) as BDVLRFUNRURAL, coalesce(F.BDVLRGILRAT, 0) as BDVLRGILRAT,"
+              " coalesce(F.BDVLRFPAS, 0) as BDVLRSENAR, MOV.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " MOV.BDCHAVE, cast(0 as numeric(18, 4)) as BDVLRRETNAOEFET,");
+  s << TTextoSQL(cColunasR2055)
+    << " cast(EVT.BDGERADO as date) as BDDATAGERACAO"
+       " from OKA_EMP_TMOVENT MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+       " inner join OKA_EMP_TMOVENTFUNRURAL F on (F.BDCODEMP = MOV.BDCODEMP and F.BDCHAVE = MOV.BDCHAVE)"
+       " inner join TOL_OKA_REINF_EVT_ENT TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE)"
+       " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT)"
+       " left outer join TAQUISICAO_RURAL AQ on (AQ.BDCODAQUIRUR = F.BDCODAQUIRUR)"
+       " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP) where"
+    << prEventos << " and" << SelecaoGrupo() << " and MOV.BDREFLAN between " << prRefIni << " and " << prRefFim
+    << " and coalesce(F.BDVLRFUNRURAL, 0) + coalesce(F.BDVLRGILRAT, 0) + coalesce(F.BDVLRFPAS, 0) > 0"
+       " and coalesce((select first 1 ES.BDCODCLATRI from HDWF_BASE_TEMPESOCIAL ES where ES.BDCODEMP ="
+       " MOV.BDCODEMP and ES.BDREFEMP <= MOV.BDREFLAN order by ES.BDREFEMP desc), 0) <> 22"
+       " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+  return s;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR2050Integrado() {
+  Primario("Evento R-2050");
+  Secundario("Integrados");
+  TTextoSQL w = IntegradosR2050(CondicaoEventos(7), RefIni(), RefFim());
+  w << " order by 1, 2, MOV.BDCODTER";
+  AbreECopia(w, FDataSetR2050);
+}
+
+void TSQLRelReinf::GetR2050PorRecibo() {
+  Primario("Evento R-2050 por participante/recibo");
+  TTextoSQL w("select X.BDDATAGERACAO, X.BDCODEMP, X.BDCODEMPFIL, X.BDREF, X.BDCGCTER, X.BDDESCRICAOINDCOM,"
+              " X.BDRECIBO, X.BDINTEGRADO, sum(X.BDVALORNOTA) as BDVALORNOTA, sum(X.BDVLRFUNRURAL) as BDVLRFUNRURAL,"
+              " sum(X.BDVLRGILRAT) as BDVLRGILRAT, sum(X.BDVLRSENAR) as BDVLRSENAR from (");
+  w << IntegradosR2050(CondicaoEventos(7), RefIni(), RefFim())
+    << ") X group by X.BDDATAGERACAO, X.BDCODEMP, X.BDCODEMPFIL, X.BDREF, X.BDCGCTER, X.BDDESCRICAOINDCOM,"
+       " X.BDRECIBO, X.BDINTEGRADO";
+  AbreECopia(w, FDataSetR2050PorRecibo);
+}
+
+void TSQLRelReinf::GetR2050LancNaoVinculado() {
+  Primario("Evento R-2050 - Lançamentos não vinculados");
+  TTextoSQL w("select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL,"
+              " MOV.BDREFLAN as BDREF, MOV.BDCHAVE, MOV.BDVALORNOTA, MOV.BDDATAEMISSAO, MOV.BDNUMDOCINI,"
+              " IND.BDCODINDCOM || ' - ' || IND.BDDESCRICAOINDCOM as BDDESCRICAOINDCOM, F.BDVLRFUNRURAL,"
+              " F.BDVLRGILRAT, F.BDVLRSENAR");
+  w << FonteR2050(RefIni(), RefFim(), true)
+    << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5) and not exists (select 1 from TOL_OKA_REINF_EVT_SAI T2"
+       " where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+  AbreECopia(w, FDataSetR2050LancNaoVinc);
+}
+
+void TSQLRelReinf::GetR2050NaoIntegrado() {
+  Primario("Evento R-2050");
+  Secundario("Não integrados");
+  // As the transfers: no link, or a link to a failed event; the company and reference of the entry.
+  TTextoSQL w("select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL,"
+              " MOV.BDREFLAN as BDREF, MOV.BDNUMDOCINI, MOV.BDCODTER, MOV.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER,"
+              " TER.BDCGCTER, cast('Não' as varchar(3)) as BDINTEGRADO, cast('' as varchar(100)) as BDRECIBO,"
+              " IND.BDCODINDCOM || ' - ' || IND.BDDESCRICAOINDCOM as BDDESCRICAOINDCOM, MOV.BDVALORNOTA,"
+              " F.BDVLRFUNRURAL, F.BDVLRGILRAT, F.BDVLRSENAR, MOV.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " MOV.BDCHAVE, cast(0 as numeric(18, 4)) as BDVLRRETNAOEFET");
+  w << FonteR2050(RefIni(), RefFim(), true)
+    << " and F.BDVLRFUNRURAL is not null and F.BDVLRGILRAT is not null and F.BDVLRSENAR is not null"
+       " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)"
+       " and not exists (select 1 from TOL_OKA_REINF_EVT_SAI T2 inner join OKA_REINF_EVT E2 on (E2.BDCODEMP ="
+       " T2.BDCODEMP and E2.BDCODEVT = T2.BDCODEVT and E2.BDCODTIPO = 7 and E2.BDCODSTATUS in (3, 6, 8)) where"
+       " T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)"
+       " and (not exists (select 1 from TOL_OKA_REINF_EVT_SAI T3 where T3.BDCODEMPMOV = MOV.BDCODEMP and"
+       " T3.BDCHAVE = MOV.BDCHAVE) or exists (select 1 from TOL_OKA_REINF_EVT_SAI T4 inner join OKA_REINF_EVT E4 on"
+       " (E4.BDCODEMP = T4.BDCODEMP and E4.BDCODEVT = T4.BDCODEVT and E4.BDCODTIPO = 7 and E4.BDCODAMB = "
+    << FAmbiente << ") where T4.BDCODEMPMOV = MOV.BDCODEMP and T4.BDCHAVE = MOV.BDCHAVE))";
+  AbreECopia(w, FDataSetR2050);
+}
+
+void TSQLRelReinf::GetR2055Integrado() {
+  Primario("Evento R-2055");
+  Secundario("Integrados");
+  TTextoSQL w = IntegradosR2055(CondicaoEventos(16), RefIni(), RefFim());
+  w << " order by 1, 2, MOV.BDCODTER";
+  AbreECopia(w, FDataSetR2055);
+}
+
+void TSQLRelReinf::GetR2055PorRecibo() {
+  Primario("Evento R-2055 por Recibo");
+  TTextoSQL w("select X.BDDATAGERACAO, X.BDCODEMP, X.BDCODEMPFIL, X.BDREF, X.BDCGCTER, X.BDINTEGRADO, X.BDRECIBO,"
+              " X.BDDESCAQUIRUR, sum(X.BDVALORNOTA) as BDVALORNOTA, sum(X.BDVLRFUNRURAL) as BDVLRFUNRURAL,"
+              " sum(X.BDVLRGILRAT) as BDVLRGILRAT, sum(X.BDVLRSENAR) as BDVLRSENAR from (");
+  w << IntegradosR2055(CondicaoEventos(16), RefIni(), RefFim())
+    << ") X group by X.BDDATAGERACAO, X.BDCODEMP, X.BDCODEMPFIL, X.BDREF, X.BDCGCTER, X.BDINTEGRADO, X.BDRECIBO,"
+       " X.BDDESCAQUIRUR";
+  AbreECopia(w, FDataSetR2055PorRecibo);
+}
+
+void TSQLRelReinf::GetR2055LancNaoVinculado() {
+  Primario("Evento R-2055 - Lançamentos não vinculados");
+  TTextoSQL w("select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL,"
+              " MOV.BDREFLAN as BDREF, MOV.BDCHAVE, MOV.BDVALORNOTA, MOV.BDDATAENTRADAENT, MOV.BDNUMDOCINI,"
+              " AQ.BDCODAQUIRUR || ' - ' || AQ.BDDESCAQUIRUR as BDDESCAQUIRUR, F.BDVLRFUNRURAL, F.BDVLRGILRAT,"
+              " F.BDVLRFPAS as BDVLRSENAR");
+  w << FonteR2055(RefIni(), RefFim())
+    << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5) and not exists (select 1 from TOL_OKA_REINF_EVT_ENT T2"
+       " where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+  AbreECopia(w, FDataSetR2055LancNaoVinc);
+}
+
+void TSQLRelReinf::GetR2055NaoIntegrado() {
+  Primario("Evento R-2055");
+  Secundario("Não integrados");
+  TTextoSQL w("select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, EVT.BDREFERENCIA as BDREF, MOV.BDNUMDOCINI,"
+              " MOV.BDCODTER, MOV.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, TER.BDCGCTER,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, cast('' as varchar(100)) as BDRECIBO, MOV.BDVALORNOTA,"
+              " F.BDVLRFUNRURAL, F.BDVLRGILRAT, F.BDVLRFPAS as BDVLRSENAR,"
+              " MOV.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP, MOV.BDCHAVE,"
+              " cast(0 as numeric(18, 4)) as BDVLRRETNAOEFET,");
+  w << TTextoSQL(cColunasR2055)
+    << " cast(EVT.BDGERADO as date) as BDDATAGERACAO"
+       " from OKA_EMP_TMOVENT MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+       " inner join OKA_EMP_TMOVENTFUNRURAL F on (F.BDCODEMP = MOV.BDCODEMP and F.BDCHAVE = MOV.BDCHAVE)"
+       " inner join TOL_OKA_REINF_EVT_ENT TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE)"
+       " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+       " EVT.BDCODTIPO = 16 and EVT.BDCODAMB = "
+    << FAmbiente
+    << " and EVT.BDCODSTATUS not in (3, 6, 8))"
+       " left outer join TAQUISICAO_RURAL AQ on (AQ.BDCODAQUIRUR = F.BDCODAQUIRUR)"
+       " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP) where"
+    << SelecaoGrupo() << " and MOV.BDREFLAN between " << RefIni() << " and " << RefFim()
+    << " and F.BDVLRFUNRURAL is not null and F.BDVLRGILRAT is not null and F.BDVLRFPAS is not null"
+       " and F.BDVLRFUNRURAL + F.BDVLRGILRAT + F.BDVLRFPAS > 0 and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+  AbreECopia(w, FDataSetR2055);
 }
 
 }  // namespace escrita

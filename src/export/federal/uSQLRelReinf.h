@@ -4,8 +4,8 @@
 // success, documents that were not, totals by participant and receipt, documents linked to no event,
 // and rows read back from the returns the Reinf service sent, kept compressed in OKA_REINF_EVT).
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
-// The R-4010, R-4020, R-4040 and R-4080 sections and the by-receipt rows of R-4010/R-4020 fill
-// nothing yet.
+// The R-3010 rows of the documents, the R-4010, R-4020, R-4040 and R-4080 sections and the by-receipt
+// rows of R-4010/R-4020 fill nothing yet.
 
 #include <string>
 #include <vector>
@@ -154,6 +154,8 @@ private:
   void GetDadosR2020();
   void GetDadosR2030();
   void GetDadosR2040();
+  void GetDadosR2050();
+  void GetDadosR2055();
   void GetDadosR2060();
   void GetR2010_2020Integrado(TTipoRegistroR prTipo);
   void GetR2010_2020PorRecibo(TTipoRegistroR prTipo);
@@ -161,6 +163,14 @@ private:
   void GetR2010_2020NaoIntegrado(TTipoRegistroR prTipo);
   void GetR2030_2040Integrado(TTipoRegistroR prTipo);
   void GetR2030_2040NaoIntegrado(TTipoRegistroR prTipo);
+  void GetR2050Integrado();
+  void GetR2050PorRecibo();
+  void GetR2050LancNaoVinculado();
+  void GetR2050NaoIntegrado();
+  void GetR2055Integrado();
+  void GetR2055PorRecibo();
+  void GetR2055LancNaoVinculado();
+  void GetR2055NaoIntegrado();
   void GetR2060Integrado_NaoIntegrado(TTipoIntegracao prTipo);
   void GetAjusteR2060(TTipoIntegracao prTipo);
   void LeRetornos(int prTipo);

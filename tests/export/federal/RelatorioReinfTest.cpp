@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "export/federal/uSQLRelReinf.h"
@@ -131,6 +132,25 @@ protected:
   }
   void Liga(const char* prTabela, int prEmp, int prEvento, int prEmpMov, int prChave) {
     Grava(prTabela, {{"BDCODEMP", prEmp}, {"BDCODEVT", prEvento}, {"BDCODEMPMOV", prEmpMov}, {"BDCHAVE", prChave}});
+  }
+  // An outgoing entry of prEmp with its Funrural row, saved as the exit screen saves the header.
+  int Saida(int prEmp, TDateTime prData, int prTerceiro, const char* prValor, const char* prFunrural,
+            const char* prGilrat, const char* prSenar) {
+    const int k = ++FChave;
+    auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
+    H->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+    H->Append();
+    int a = 0, m = 0, d = 0;
+    DecodeDate(prData, a, m, d);
+    for (const auto& [c, v] : TCampos{{"BDCODEMP", prEmp}, {"BDCHAVE", k}, {"BDNUMDOCINI", std::to_string(700 + k)},
+                                      {"BDCODTER", prTerceiro}, {"BDDATAEMISSAO", prData}, {"BDREFLAN", a * 100 + m},
+                                      {"BDCODSITNF", 0}, {"BDVALORNOTA", Currency::Parse(prValor)}})
+      H->FieldByName(c).SetAsVariant(v);
+    H->Post();
+    Grava("OKA_EMP_TMOVSAIFUNRURAL", {{"BDCODEMP", prEmp}, {"BDCHAVE", k}, {"BDORDEMINDCOM", 1},
+                                      {"BDVLRFUNRURAL", Currency::Parse(prFunrural)},
+                                      {"BDVLRGILRAT", Currency::Parse(prGilrat)}, {"BDVLRSENAR", Currency::Parse(prSenar)}});
+    return k;
   }
   static std::string Totalizador(const std::string& prPer, const std::string& prRecibo, const std::string& prCorpo) {
     std::string w = cTotalizador;
@@ -392,6 +412,45 @@ TEST_F(RelatorioReinf, RepassesAssociacaoDesportivaECPRB) {
                                        "BDVLR_ADICAO", "BDVLR_BASE", "BDALIQ_CPRB", "BDVLR_CPRB", "BDINTEGRADO"}),
             std::vector<std::string>{"BDCODEMP=70 BDCODEMPFIL=71 BDREF=202305 BDVLR_RECBRUTA=100000 BDVLR_EXCLUSAO=10000 "
                                      "BDVLR_ADICAO= BDVLR_BASE=90000 BDALIQ_CPRB=4,5 BDVLR_CPRB=4050 BDINTEGRADO=Sim"});
+  Confere();
+}
+
+TEST_F(RelatorioReinf, ProducaoRuralComercializadaSemValoresFicaDeFora) {
+  // 70 commercializes rural production (eSocial classification 7).
+  Exec("insert into HDWF_BASE_TEMPESOCIAL (BDCODEMP, BDREFEMP, BDCODCLATRI) values (70, 202301, 7)");
+  Exec("update or insert into OKA_BASE_TTABINDCOMPJ (BDORDEMINDCOM, BDCODINDCOM, BDDESCRICAOINDCOM) values (1, '1', "
+       "'Comercialização da produção por prod. rural PJ/agroindústria') matching (BDORDEMINDCOM)");
+  const int a = Saida(70, EncodeDate(2023, 5, 5), 90, "20.000,00", "240,00", "20,00", "40,00");
+  const int z = Saida(70, EncodeDate(2023, 5, 6), 90, "5.000,00", "0,00", "0,00", "0,00");
+  const int n = Saida(70, EncodeDate(2023, 5, 7), 90, "3.000,00", "36,00", "3,00", "6,00");
+  Lote(70, 1, 202305);
+  const int e = Evento(70, 7, 3, 202305, "5.0.0000000000000050");
+  Liga("TOL_OKA_REINF_EVT_SAI", 70, e, 70, a);
+  Liga("TOL_OKA_REINF_EVT_SAI", 70, e, 70, z);
+  auto q = std::make_unique<TSQLRelReinf>(FDono.get());
+  q->SetModeloRelatorio(tmrAnalitico);
+  q->Inicializa();
+  q->SetAmbiente(1);
+  q->SetImprimirR2050(true);
+  q->SetImprimirLancNaoVinc(true);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+  wEmp->SetMultiplaSelecao(true);
+  wEmp->SetSelecionados({70});
+  q->Execute(wEmp, EncodeDate(2023, 5, 1), EncodeDate(2023, 5, 31));
+  std::vector<std::string> w = Linhas(q->DataSetR2050(), {"BDCODEMP", "BDCHAVE", "BDINTEGRADO", "BDRECIBO",
+                                                          "BDDESCRICAOINDCOM", "BDVLRFUNRURAL"});
+  std::sort(w.begin(), w.end());
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "BDCODEMP=70 BDCHAVE=" + std::to_string(a) +
+                       " BDINTEGRADO=Sim BDRECIBO=5.0.0000000000000050 BDDESCRICAOINDCOM=1 - Comercialização da "
+                       "produção por prod. rural PJ/agroindústria BDVLRFUNRURAL=240",
+                   "BDCODEMP=70 BDCHAVE=" + std::to_string(n) +
+                       " BDINTEGRADO=Não BDRECIBO= BDDESCRICAOINDCOM=1 - Comercialização da produção por prod. rural "
+                       "PJ/agroindústria BDVLRFUNRURAL=36"}));
+  EXPECT_EQ(Linhas(q->DataSetR2050PorRecibo(), {"BDCODEMP", "BDRECIBO", "BDVALORNOTA"}),
+            std::vector<std::string>{"BDCODEMP=70 BDRECIBO=5.0.0000000000000050 BDVALORNOTA=20000"});
+  EXPECT_EQ(Linhas(q->DataSetR2050LancNaoVinc(), {"BDCHAVE"}),
+            std::vector<std::string>{"BDCHAVE=" + std::to_string(n)});
   Confere();
 }
 
