@@ -110,16 +110,7 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
   const std::vector<TTipoEventoReinf> wEventos =
       prOpcoes.count("--eventos") ? LeEventosReinf(prOpcoes.at("--eventos")) : std::vector<TTipoEventoReinf>();
   const bool wExcluir = LeSimNao(prOpcoes, "--excluir", false);
-  int wAmbiente = 1;
-  if (prOpcoes.count("--ambiente")) {
-    const std::string v = LowerCase(Trim(prOpcoes.at("--ambiente")));
-    if (v == "producao" || v == "produção" || v == "1")
-      wAmbiente = 1;
-    else if (v == "restrita" || v == "2")
-      wAmbiente = 2;
-    else
-      throw EUsoComando("Valor de --ambiente inválido: \"" + prOpcoes.at("--ambiente") + "\" (producao ou restrita).");
-  }
+  const int wAmbiente = LeAmbienteReinf(prOpcoes);
   const bool wSemRetencao = LeSimNao(prOpcoes, "--sem-retencao", false);
   const bool wSemEntradas = LeSimNao(prOpcoes, "--sem-entradas", false);
 
@@ -248,6 +239,14 @@ TComando ComandoEmpresaReinf() {
 }  // namespace escrita::app
 
 namespace escrita::app {
+
+int LeAmbienteReinf(const TValoresOpcoes& prOpcoes) {
+  if (!prOpcoes.count("--ambiente")) return 1;
+  const std::string v = LowerCase(Trim(prOpcoes.at("--ambiente")));
+  if (v == "producao" || v == "produção" || v == "1") return 1;
+  if (v == "restrita" || v == "2") return 2;
+  throw EUsoComando("Valor de --ambiente inválido: \"" + prOpcoes.at("--ambiente") + "\" (producao ou restrita).");
+}
 
 std::vector<int> LeEventosReinfOrdinais(const std::string& prTexto) {
   std::vector<int> w;

@@ -67,16 +67,7 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
       throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") +
                         "\" (todos, integrados ou nao-integrados).");
   }
-  int wAmbiente = 1;
-  if (prOpcoes.count("--ambiente")) {
-    const std::string v = LowerCase(Trim(prOpcoes.at("--ambiente")));
-    if (v == "producao" || v == "produção" || v == "1")
-      wAmbiente = 1;
-    else if (v == "restrita" || v == "2")
-      wAmbiente = 2;
-    else
-      throw EUsoComando("Valor de --ambiente inválido: \"" + prOpcoes.at("--ambiente") + "\" (producao ou restrita).");
-  }
+  const int wAmbiente = LeAmbienteReinf(prOpcoes);
   // The families the report reads (every one when --eventos is not given).
   const std::vector<int> cFamilias{3, 4, 5, 6, 7, 16, 8, 12, 17, 18, 19, 23};
   std::vector<int> wEventos = cFamilias;

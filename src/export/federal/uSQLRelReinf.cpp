@@ -505,7 +505,8 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     if (FImprimirR2050) GetDadosR2050();
     if (FImprimirR2055) GetDadosR2055();
     if (FImprimirR2060) GetDadosR2060();
-    // The R-3010 shows and the R-4000 family: their sections fill nothing yet.
+    if (FImprimirR3010) GetDadosR3010();
+    // The R-4000 family: its sections fill nothing yet.
   }
   if (FModeloRelatorio != tmrAnalitico) GetDadosXML();
   GetDadosR1000();
@@ -555,6 +556,11 @@ void TSQLRelReinf::GetDadosR2055() {
     if (FImprimirLancNaoVinc) GetR2055LancNaoVinculado();
   }
   if (LadoNaoIntegrado()) GetR2055NaoIntegrado();
+}
+
+void TSQLRelReinf::GetDadosR3010() {
+  if (LadoIntegrado()) GetR3010Integrado();
+  if (LadoNaoIntegrado()) GetR3010NaoIntegrado();
 }
 
 void TSQLRelReinf::GetDadosR2060() {
@@ -1468,6 +1474,58 @@ void TSQLRelReinf::GetR2055NaoIntegrado() {
     << " and F.BDVLRFUNRURAL is not null and F.BDVLRGILRAT is not null and F.BDVLRFPAS is not null"
        " and F.BDVLRFUNRURAL + F.BDVLRGILRAT + F.BDVLRFPAS > 0 and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
   AbreECopia(w, FDataSetR2055);
+}
+
+namespace uSQLRelReinf_ {
+
+// The columns of a sports show D (company E, competition C, home and visiting teams M and V) and the
+// link TOL / event EVT; the other revenues of the show are summed.
+constexpr const char cColunasR3010[] =
+    " D.BDCODEMP || ' - ' || EMP.BDNOMEMP as bdNOMEMP, D.BDCODEMP as BDCODEMPFIL, D.BDCHAVE as bdCHAVE,"
+    " D.BDREFLAN as bdREF, D.BDBOLETIM as bdBOLETIM, D.BDDATAEVENTO as bdDATAEVENTO, D.BDVLRCONTRIB as bdVLRCONTRIB,"
+    " D.BDVLRRECTOTAL as bdVLRRECTOTAL, D.BDCODCOMP as bdCODCOMP,"
+    " substring(cast(D.BDCODCOMP as varchar(20)) from 1 for 15) || ' - ' || C.BDDESCRICAO as bdCODCOMPDESC,"
+    " D.BDMANDANTE as bdMANDANTE, substring(D.BDMANDANTE || ' - ' || M.BDNOME from 1 for 17) as bdNOMEMAN,"
+    " D.BDVISITANTE as bdVISITANTE, substring(D.BDVISITANTE || ' - ' || V.BDNOME from 1 for 17) as bdNOMEVIS,"
+    " (select sum(R.BDVALOR) from OKA_EMP_TESPETACULODESPRECEITAS R where R.BDCODEMP = D.BDCODEMP and"
+    " R.BDCHAVE = D.BDCHAVE and R.BDCODEMP in (select BDCODEMP from TMP_EMPRESAS_SELECT)) as bdVLROUTRECEITAS,";
+
+constexpr const char cJuncoesR3010[] =
+    " left outer join VW_TEMPRESAS_REF EMP on (EMP.BDCODEMP = D.BDCODEMP)"
+    " left outer join VW_TTERCEIRO_SIMPLES M on (M.BDCODTER = D.BDMANDANTE)"
+    " left outer join VW_TTERCEIRO_SIMPLES V on (V.BDCODTER = D.BDVISITANTE)";
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR3010Integrado() {
+  Primario("Evento R-3010");
+  Secundario("Integrados");
+  TTextoSQL w("select TOL.BDCODEMP as bdCODEMP,");
+  w << TTextoSQL(cColunasR3010)
+    << " EVT.BDRECIBO as bdRECIBO, cast('Sim' as varchar(3)) as bdINTEGRADO from OKA_REINF_EVT EVT"
+       " inner join TOL_OKA_REINF_EVT_ESPDESP TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT)"
+       " inner join OKA_EMP_TESPETACULODESPORTIVO D on (D.BDCODEMP = TOL.BDCODEMPESP and D.BDCHAVE = TOL.BDCHAVE)"
+       " inner join OKA_BASE_TTIPOCOMPETICAO C on (C.BDCODCOMP = D.BDCODCOMP)"
+    << TTextoSQL(cJuncoesR3010) << " where" << CondicaoEventos(12);
+  AbreECopia(w, FDataSetR3010);
+}
+
+void TSQLRelReinf::GetR3010NaoIntegrado() {
+  Primario("Evento R-3010");
+  Secundario("Não integrados");
+  // A show without a link is reported under its head office, or itself.
+  TTextoSQL w("select coalesce(TOL.BDCODEMP, E.BDCODMATRIZ, E.BDCODEMP) as bdCODEMP,");
+  w << TTextoSQL(cColunasR3010)
+    << " EVT.BDRECIBO as bdRECIBO, cast('Não' as varchar(3)) as bdINTEGRADO from OKA_EMP_TESPETACULODESPORTIVO D"
+       " inner join TEMPRESAS E on (E.BDCODEMP = D.BDCODEMP)"
+       " left outer join TOL_OKA_REINF_EVT_ESPDESP TOL on (TOL.BDCODEMPESP = D.BDCODEMP and TOL.BDCHAVE = D.BDCHAVE)"
+       " left outer join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+       " EVT.BDCODTIPO = 12 and EVT.BDCODAMB = "
+    << FAmbiente << ") left outer join OKA_BASE_TTIPOCOMPETICAO C on (C.BDCODCOMP = D.BDCODCOMP)"
+    << TTextoSQL(cJuncoesR3010) << " where " << Empresas("D.BDCODEMP") << " and D.BDREFLAN between " << RefIni()
+    << " and " << RefFim()
+    << " and (TOL.BDCODEVT is null or (EVT.BDCODEVT is not null and EVT.BDCODSTATUS not in (3, 6, 8)))";
+  AbreECopia(w, FDataSetR3010);
 }
 
 }  // namespace escrita

@@ -4,8 +4,8 @@
 // success, documents that were not, totals by participant and receipt, documents linked to no event,
 // and rows read back from the returns the Reinf service sent, kept compressed in OKA_REINF_EVT).
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
-// The R-3010 rows of the documents, the R-4010, R-4020, R-4040 and R-4080 sections and the by-receipt
-// rows of R-4010/R-4020 fill nothing yet.
+// The R-4010, R-4020, R-4040 and R-4080 sections and the by-receipt rows of R-4010/R-4020 fill
+// nothing yet; the R-3010 rows of the sports shows carry no ticket total yet.
 
 #include <string>
 #include <vector>
@@ -157,6 +157,9 @@ private:
   void GetDadosR2050();
   void GetDadosR2055();
   void GetDadosR2060();
+  void GetDadosR3010();
+  void GetR3010Integrado();
+  void GetR3010NaoIntegrado();
   void GetR2010_2020Integrado(TTipoRegistroR prTipo);
   void GetR2010_2020PorRecibo(TTipoRegistroR prTipo);
   void GetR2010_2020LancNaoVinculado(TTipoRegistroR prTipo);

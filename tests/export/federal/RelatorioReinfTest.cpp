@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -452,6 +453,37 @@ TEST_F(RelatorioReinf, ProducaoRuralComercializadaSemValoresFicaDeFora) {
   EXPECT_EQ(Linhas(q->DataSetR2050LancNaoVinc(), {"BDCHAVE"}),
             std::vector<std::string>{"BDCHAVE=" + std::to_string(n)});
   Confere();
+}
+
+TEST_F(RelatorioReinf, EspetaculosDesportivosComNomesCortados) {
+  Exec("update or insert into OKA_BASE_TTIPOCOMPETICAO (BDCODCOMP, BDDESCRICAO) values (1, 'Campeonato Estadual') "
+       "matching (BDCODCOMP)");
+  for (auto [chave, emp, boletim] : {std::tuple<int, int, const char*>{1, 70, "B001"}, {2, 71, "B002"}})
+    Grava("OKA_EMP_TESPETACULODESPORTIVO",
+          {{"BDCODEMP", emp}, {"BDCHAVE", chave}, {"BDBOLETIM", boletim}, {"BDREFLAN", 202305},
+           {"BDDATAEVENTO", EncodeDate(2023, 5, 14)}, {"BDCODCOMP", 1}, {"BDMANDANTE", 90}, {"BDVISITANTE", 91},
+           {"BDVLRRECTOTAL", Currency::Parse("50.000,00")}, {"BDVLRCONTRIB", Currency::Parse("2.500,00")}});
+  Grava("OKA_EMP_TESPETACULODESPRECEITAS", {{"BDCODEMP", 70}, {"BDCHAVE", 1}, {"BDVALOR", Currency::Parse("1.000,00")}});
+  Lote(70, 1, 202305);
+  const int e = Evento(70, 12, 3, 202305, "3.0.0000000000000003");
+  Grava("TOL_OKA_REINF_EVT_ESPDESP", {{"BDCODEMP", 70}, {"BDCODEVT", e}, {"BDCODEMPESP", 70}, {"BDCHAVE", 1}});
+  auto q = std::make_unique<TSQLRelReinf>(FDono.get());
+  q->SetModeloRelatorio(tmrAnalitico);
+  q->Inicializa();
+  q->SetAmbiente(1);
+  q->SetImprimirR3010(true);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(FDono.get());
+  wEmp->SetMultiplaSelecao(true);
+  wEmp->SetSelecionados({70, 71});  // the shows of the companies selected
+  q->Execute(wEmp, EncodeDate(2023, 5, 1), EncodeDate(2023, 5, 31));
+  std::vector<std::string> w = Linhas(q->DataSetR3010(), {"bdCODEMP", "BDCODEMPFIL", "bdINTEGRADO", "bdRECIBO",
+                                                          "bdNOMEMAN", "bdNOMEVIS", "bdVLROUTRECEITAS"});
+  std::sort(w.begin(), w.end());
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "bdCODEMP=70 BDCODEMPFIL=70 bdINTEGRADO=Sim bdRECIBO=3.0.0000000000000003 "
+                   "bdNOMEMAN=90 - Empreiteira  bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS=1000",
+                   "bdCODEMP=70 BDCODEMPFIL=71 bdINTEGRADO=Não bdRECIBO= bdNOMEMAN=90 - Empreiteira  "
+                   "bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS="}));
 }
 
 }  // namespace RelatorioReinfTest_
