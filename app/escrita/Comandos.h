@@ -88,6 +88,7 @@ TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
 TGrupoComandos ComandosProdutos();
 TGrupoComandos ComandosDctfWeb();
+TGrupoComandos ComandosRelatorio();
 // "importar nfse" (its own unit).
 TComando ComandoImportarNFSe();
 namespace importar_nfse {
@@ -173,6 +174,11 @@ TComando ComandoTrocaGlobal();
 // "exportar reinf" and "empresa reinf" (their own unit).
 TComando ComandoExportarReinf();
 TComando ComandoEmpresaReinf();
+// The EFD-Reinf events of --eventos: "R-2010,R-2020" (also "R2010" or "2010"), each once, in the
+// order given, as their ordinals (a name the runs do not take is a usage error).
+std::vector<int> LeEventosReinfOrdinais(const std::string& prTexto);
+// The EFD-Reinf environment of --ambiente: 1 production (also when not given), 2 restricted.
+int LeAmbienteReinf(const TValoresOpcoes& prOpcoes);
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoExportarDipj();

@@ -29,8 +29,11 @@ const TTipoEventoReinf cEventos[] = {terR1000, terR1050, terR1070, terR2010, ter
                                      terR2050, terR2055, terR2060, terR3010, terR4010, terR4020, terR4040,
                                      terR4080, terR2098, terR2099, terR4099, terR9000};
 
+}  // namespace exportar_reinf
+
 // "R-2010,R-2020" (also "R2010" or "2010"), each once, in the order given.
-std::vector<TTipoEventoReinf> LeEventos(const std::string& prTexto) {
+std::vector<TTipoEventoReinf> LeEventosReinf(const std::string& prTexto) {
+  using exportar_reinf::cEventos;
   std::vector<std::string> wPartes(1);
   for (char ch : prTexto) {
     if (ch == ',')
@@ -60,6 +63,8 @@ std::vector<TTipoEventoReinf> LeEventos(const std::string& prTexto) {
   }
   return w;
 }
+
+namespace exportar_reinf {
 
 // The controller of the command: it keeps, per company and month, the events it was handed, and
 // sends nothing.
@@ -104,18 +109,9 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2018);
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const std::vector<TTipoEventoReinf> wEventos =
-      prOpcoes.count("--eventos") ? LeEventos(prOpcoes.at("--eventos")) : std::vector<TTipoEventoReinf>();
+      prOpcoes.count("--eventos") ? LeEventosReinf(prOpcoes.at("--eventos")) : std::vector<TTipoEventoReinf>();
   const bool wExcluir = LeSimNao(prOpcoes, "--excluir", false);
-  int wAmbiente = 1;
-  if (prOpcoes.count("--ambiente")) {
-    const std::string v = LowerCase(Trim(prOpcoes.at("--ambiente")));
-    if (v == "producao" || v == "produção" || v == "1")
-      wAmbiente = 1;
-    else if (v == "restrita" || v == "2")
-      wAmbiente = 2;
-    else
-      throw EUsoComando("Valor de --ambiente inválido: \"" + prOpcoes.at("--ambiente") + "\" (producao ou restrita).");
-  }
+  const int wAmbiente = LeAmbienteReinf(prOpcoes);
   const bool wSemRetencao = LeSimNao(prOpcoes, "--sem-retencao", false);
   const bool wSemEntradas = LeSimNao(prOpcoes, "--sem-entradas", false);
 
@@ -231,6 +227,24 @@ TComando ComandoEmpresaReinf() {
            {"--obrigatoriedade", std::string("Desde quando entrega a EFD-Reinf (\"\" a tira): ") + cFormatoData, true},
            {"--banco", cDescricaoBanco}},
           exportar_reinf::EmpresaReinf};
+}
+
+}  // namespace escrita::app
+
+namespace escrita::app {
+
+int LeAmbienteReinf(const TValoresOpcoes& prOpcoes) {
+  if (!prOpcoes.count("--ambiente")) return 1;
+  const std::string v = LowerCase(Trim(prOpcoes.at("--ambiente")));
+  if (v == "producao" || v == "produção" || v == "1") return 1;
+  if (v == "restrita" || v == "2") return 2;
+  throw EUsoComando("Valor de --ambiente inválido: \"" + prOpcoes.at("--ambiente") + "\" (producao ou restrita).");
+}
+
+std::vector<int> LeEventosReinfOrdinais(const std::string& prTexto) {
+  std::vector<int> w;
+  for (TTipoEventoReinf e : LeEventosReinf(prTexto)) w.push_back(e);
+  return w;
 }
 
 }  // namespace escrita::app

@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
                                                           escrita::app::ComandosLancamentos(),
                                                           escrita::app::ComandosProdutos(),
                                                           escrita::app::ComandosGerar(),
-                                                          escrita::app::ComandosDctfWeb()};
+                                                          escrita::app::ComandosDctfWeb(),
+                                                          escrita::app::ComandosRelatorio()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");

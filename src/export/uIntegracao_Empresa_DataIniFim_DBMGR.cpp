@@ -66,15 +66,17 @@ void TIntegracao_Empresa_DataIniFim_DBMGR::Notification(TComponent* prComponent,
   if (prComponent == FDataFim) FDataFim = nullptr;
 }
 
-void TIntegracao_Empresa_DataIniFim_DBMGR::GravaEmpresasTabelaTemporaria() {
+void TIntegracao_Empresa_DataIniFim_DBMGR::GravaEmpresasTabelaTemporaria() { GravaEmpresasTabelaTemporaria(FCodEmp); }
+
+void TIntegracao_Empresa_DataIniFim_DBMGR::GravaEmpresasTabelaTemporaria(const TEdit_Codigo_Search_KVT* prCodEmp) {
   TConexaoBanco& c = TConexaoBanco::Atual();
   TEscopoTransacao wTransacao(c);
   c.ExecSQL("delete from TMP_EMPRESAS_SELECT");
-  if (FCodEmp) {
-    const std::vector<int> wCodigos = FCodEmp->GetListaSelecionados();
+  if (prCodEmp) {
+    const std::vector<int> wCodigos = prCodEmp->GetListaSelecionados();
     if (!wCodigos.empty()) {
       TTextoSQL w("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select e.BDCODEMP from TEMPRESAS e where ");
-      w << FCodEmp->GetSQLMultiSelectString("e.BDCODEMP");
+      w << prCodEmp->GetSQLMultiSelectString("e.BDCODEMP");
       c.ExecSQL(w.Texto());
     }
   }

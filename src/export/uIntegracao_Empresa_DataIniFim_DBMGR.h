@@ -10,6 +10,7 @@
 namespace escrita {
 
 class TEdit_Date_Padrao_KVT;
+class TEdit_Codigo_Search_KVT;
 
 class TIntegracao_Empresa_DataIniFim_DBMGR : public TIntegracao_Empresa_Padrao_KVT_MGR {
   KVT_CLASS(TIntegracao_Empresa_DataIniFim_DBMGR, TIntegracao_Empresa_Padrao_KVT_MGR)
@@ -33,6 +34,8 @@ public:
   // Writes the codes selected in the company edit into TMP_EMPRESAS_SELECT (private to the
   // connection), replacing what the table held; nothing selected leaves it empty.
   void GravaEmpresasTabelaTemporaria();
+  // The same for any company edit (the reports that take one).
+  static void GravaEmpresasTabelaTemporaria(const TEdit_Codigo_Search_KVT* prCodEmp);
 
   // The destination folder's text with its final separator (added when missing), then prNome: a
   // folder typed with or without the separator gives the same names. Empty folder: prNome alone.

@@ -80,6 +80,17 @@ void TClientDataSet::SetIndexDescFields(const std::string& prCampos) {
   SetIndexFieldNames(FIndexFieldNames, FIndiceUnico);
 }
 
+void TClientDataSet::AddIndex(const std::string& prNome, const std::string& prCampos, bool prSemCaixa) {
+  if (IndexDef(prNome)) throw Exception("Índice " + prNome + " repetido no conjunto de dados " + Name() + ".");
+  FIndexDefs.push_back({prNome, prCampos, prSemCaixa});
+}
+
+const TClientDataSet::TIndexDef* TClientDataSet::IndexDef(const std::string& prNome) const {
+  for (const TIndexDef& i : FIndexDefs)
+    if (SameText(i.Nome, prNome)) return &i;
+  return nullptr;
+}
+
 int TClientDataSet::IndiceCampo(std::string_view prNome) const {
   if (int i; FMemoNomes.Procura(prNome, i)) return i;
   // Names come trimmed and in upper case nearly always: only others are copied to be normalised.

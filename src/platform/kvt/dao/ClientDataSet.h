@@ -45,7 +45,12 @@ public:
   // ---- Structure ----
   void Close();
   void ClearFieldDefs();
-  void ClearIndexDefs() { FIndexFieldNames.clear(); FIndexDescFields.clear(); FIndiceUnico = false; }
+  void ClearIndexDefs() {
+    FIndexFieldNames.clear();
+    FIndexDescFields.clear();
+    FIndiceUnico = false;
+    FIndexDefs.clear();
+  }
   void AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho = 0);
   // Opens the dataset empty with the fields defined.
   void CreateDataSet();
@@ -70,6 +75,18 @@ public:
   // after the index fields, it sorts the rows again.
   void SetIndexDescFields(const std::string& prCampos);
   const std::string& GetIndexDescFields() const { return FIndexDescFields; }
+  // A named index kept for the host's report (its name found in any letter case); with prSemCaixa
+  // its text fields compare without regard to letter case. The rows follow the index fields set
+  // above, not these definitions.
+  struct TIndexDef {
+    std::string Nome;
+    std::string Campos;
+    bool SemCaixa = true;
+  };
+  void AddIndex(const std::string& prNome, const std::string& prCampos, bool prSemCaixa = true);
+  const std::vector<TIndexDef>& IndexDefs() const { return FIndexDefs; }
+  // The index of that name (nullptr: none).
+  const TIndexDef* IndexDef(const std::string& prNome) const;
   void SetMasterSource(TComponent* prFonte) { FMasterSource = prFonte; }
   TComponent* GetMasterSource() const { return FMasterSource; }
   void SetMasterFields(const std::string& prCampos) { FMasterFields = prCampos; }
@@ -147,6 +164,7 @@ private:
   TMemoNomesCampos FMemoNomes;  // the names asked for, as given (emptied with FIndiceNomes)
   std::vector<std::shared_ptr<std::vector<Variant>>> FLinhas;
   std::string FIndexFieldNames;
+  std::vector<TIndexDef> FIndexDefs;
   std::vector<int> FIndice;
   std::string FIndexDescFields;
   std::vector<int> FIndiceDesc;  // fields (by index) that descend

@@ -1,0 +1,92 @@
+// "escrita relatorio reinf" as a user runs it: companies made and given their EFD-Reinf obligation by
+// the commands, the returns the Reinf service sent kept as the event controller keeps them
+// (compressed), the report's rows of the month compared with what "escrita exportar reinf" hands
+// over for the same month, a second run listing the same, a company without data absent, a report
+// with no row, and the refused command lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "platform/enlace/ZipBlob.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "support/BancoTeste.h"
+
+namespace escrita {
+namespace RelatorioReinfComandoTest_ {
+
+using TCampos = std::vector<std::pair<std::string, Variant>>;
+
+class RelatorioReinfComando : public teste::TComandoTeste {
+protected:
+  void Grava(const std::string& prTabela, const TCampos& prCampos) {
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tb" + prTabela, prTabela, 0, tpTable, "");
+    d->CommandText("select * from " + prTabela + " where 1 = 0");
+    d->Append();
+    for (const auto& [c, v] : prCampos) d->FieldByName(c).SetAsVariant(v);
+    d->Post();
+  }
+  // Companies 1 and 2, both delivering the EFD-Reinf; the R-9011 return of company 1 for 03/2019.
+  void Empresas() {
+    std::string s;
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    ASSERT_EQ(Escrita("empresa reinf --codigo 1 --obrigatoriedade 2018-05-01", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa reinf --codigo 2 --obrigatoriedade 2018-05-01", s), 0) << s;
+    Grava("OKA_REINF_LOTE", {{"BDCODEMP", 1}, {"BDCODLOTE", 1}, {"BDCODSTATUS", 3}, {"BDREFLOTE", 201903}});
+    const std::string wXML =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Reinf><evtTotalContrib><ideEvento><perApur>2019-03</perApur>"
+        "</ideEvento><infoRecEv><nrProtEntr>1.9.03</nrProtEntr><nrRecArqBase>1234-56</nrRecArqBase></infoRecEv>"
+        "<infoTotalContrib><RTom><cnpjPrestador>33000167000101</cnpjPrestador><vlrTotalBaseRet>1000,00"
+        "</vlrTotalBaseRet><infoCRTom><CRTom>116201</CRTom><vlrCRTom>110,00</vlrCRTom></infoCRTom></RTom>"
+        "</infoTotalContrib></evtTotalContrib></Reinf>";
+    Grava("OKA_REINF_EVT", {{"BDCODEMP", 1}, {"BDCODEVT", 1}, {"BDCODLOTE", 1}, {"BDCODTIPO", 15}, {"BDCODSTATUS", 3},
+                            {"BDCODAMB", 1}, {"BDREFERENCIA", 201903}, {"BDRECIBO", "1234-56"}, {"BDXML", ZipBlob(wXML)}});
+  }
+};
+
+TEST_F(RelatorioReinfComando, LinhasDoMesComoOEnvioAsEntregaSegundaVezIgualEOutraEmpresaAusente) {
+  Empresas();
+  std::string s, s2, e;
+  ASSERT_EQ(Escrita("exportar reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-2010", e), 0) << e;
+  EXPECT_NE(e.find("EFD-Reinf da empresa 1, 03/2019: R-2010."), std::string::npos) << e;
+  const std::string a = "relatorio reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-2010";
+  ASSERT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_EQ(s,
+            "R-1000: 1 linha(s)\n"
+            "  BDCODEMP=1; BDREF=201903; BDREFERENCIA=03/2019; BDCPRB=Não; BDISENCAO_MULTA=Não; "
+            "BDVINCEFR=Não; BDINDESCRITURACAO=Sim; BDRECIBO5011=1234-56\n"
+            "R-2010: 1 linha(s)\n"
+            "  BDCODEMP=1; BDREF=201903; BDNOMEMP=1 - Demo; BDCODTER=0; BDCGCTER=33.000.167/0001-01; BDRECIBO=1234-56; "
+            "BDRETINSS=110; BDBASE=1000; BDVLRSUSPENSO=0; BDCODIGORECEITA=1162-01; BDPROTOCOLO=1.9.03\n"
+            "Relatório da EFD-Reinf 03/2019 a 03/2019: 2 linha(s) em 2 conjunto(s), 1 de 2 empresa(s).\n");
+  // The report's company and month are among those the sending run lists.
+  EXPECT_NE(e.find("EFD-Reinf da empresa 1, 03/2019"), std::string::npos);
+  EXPECT_EQ(Escrita(a, s2), 0);
+  EXPECT_EQ(s2, s);
+  // Company 2 alone has nothing: no row, and the command that lists its events is named.
+  EXPECT_EQ(Escrita("relatorio reinf --empresa 2 --inicio 2019-03-01 --fim 2019-03-31", s), 1) << s;
+  EXPECT_EQ(s,
+            "Não há dados no ambiente de transmissão.\n"
+            "Relatório da EFD-Reinf 03/2019 a 03/2019: nenhuma linha. Os eventos do período são listados por "
+            "\"escrita exportar reinf\".\n");
+  ConfereLivros("depois do relatório");
+}
+
+TEST_F(RelatorioReinfComando, LinhasDeComandoRecusadas) {
+  Empresas();
+  std::string s;
+  for (const char* a : {"relatorio reinf --empresa 1 --inicio 2019-03-01 --fim 2019-03-31 --modelo resumo",
+                        "relatorio reinf --empresa 1 --inicio 2019-03-01 --fim 2019-03-31 --situacao algumas",
+                        "relatorio reinf --empresa 1 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-1070",
+                        "relatorio reinf --empresa 1 --inicio 2019-04-01 --fim 2019-03-31"})
+    EXPECT_EQ(Escrita(a, s), 2) << a << "\n" << s;
+  EXPECT_EQ(Escrita("relatorio reinf --empresa 9 --inicio 2019-03-01 --fim 2019-03-31", s), 1) << s;
+  EXPECT_NE(s.find("Empresa inexistente: 9."), std::string::npos) << s;
+}
+
+}  // namespace RelatorioReinfComandoTest_
+}  // namespace escrita
