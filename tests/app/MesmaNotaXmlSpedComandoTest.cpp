@@ -456,8 +456,6 @@ const TDiferencaPorVia cDiferencasSintegra[] = {
     {"OKA_EMP_TC100SAI", nullptr, false, "the note's totals of its XML (PIS, COFINS, DIFAL): the layout has none"},
     {"OKA_EMP_TMOVENTPAR", nullptr, false, "the layout has no installments"},
     {"OKA_EMP_TMOVSAIPAR", nullptr, false, "the layout has no installments"},
-    {"OKA_EMP_TMOVENTITENS", "BDCODCSTICMS", false,
-     "an item with IPI (register 51) is written again as of situation 090, not its register 54 lines' one"},
     // A purchase of ST goods for resale is booked with CST 060 and no own ICMS: register 54 then has
     // no rate (the layout has no ST rate), and the row of its taxes as read keeps the supplier's (CST 10
     // and its ICMS) by XML, the company's book by the file.
