@@ -351,6 +351,20 @@ TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirEFDStoreTheSameColumns) {
   EXPECT_EQ(Guardado(FSped.Conexao()), wEsperado);
 }
 
+// The month's first entry imported alone, the note its products come in with: by both roads the
+// same columns, the product registry's origin among them, and the products registered as the
+// company's own (origin 2), as the file's 0200 and the month's other notes register them.
+TEST_F(MesmaNotaXmlSped, AnEntryAloneRegistersItsProductsAsItsEFDDoes) {
+  const std::string wArquivo = ImportaXmlExporta({Notas()[0]});
+  ASSERT_FALSE(HasFailure());
+  ImportaSped((FPasta / "efd.txt").string(), 1);
+  EXPECT_EQ(Diferencas(FRetratoXml, Retrato(FSped.Conexao())), std::vector<std::string>{}) << wArquivo;
+  for (teste::TBancoTeste* b : {&FXml, &FSped})
+    EXPECT_EQ(teste::LinhasComoTexto(b->Conexao(), "SELECT BDCODSAIDA, BDORIGEMPROD FROM TCADPRO_VINC WHERE BDCODEMP = 1 "
+                                                   "ORDER BY 1"),
+              (std::vector<std::string>{"P1|2", "P2|2"}));
+}
+
 // A supplier of the letters-and-digits CNPJ the registry gives since July 2026 (12.ABC.345/01DE-35):
 // its note's key keeps the letters it carries (44 characters, the same by XML and by SPED), the
 // participant is the same by both roads, and the EFD writes the CNPJ and the key as they are.
@@ -442,8 +456,6 @@ const TDiferencaPorVia cDiferencasSintegra[] = {
     {"OKA_EMP_TC100SAI", nullptr, false, "the note's totals of its XML (PIS, COFINS, DIFAL): the layout has none"},
     {"OKA_EMP_TMOVENTPAR", nullptr, false, "the layout has no installments"},
     {"OKA_EMP_TMOVSAIPAR", nullptr, false, "the layout has no installments"},
-    {"OKA_EMP_TMOVENTITENS", "BDCODCSTICMS", false,
-     "an item with IPI (register 51) is written again as of situation 090, not its register 54 lines' one"},
     // A purchase of ST goods for resale is booked with CST 060 and no own ICMS: register 54 then has
     // no rate (the layout has no ST rate), and the row of its taxes as read keeps the supplier's (CST 10
     // and its ICMS) by XML, the company's book by the file.

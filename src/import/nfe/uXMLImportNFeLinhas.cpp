@@ -198,7 +198,11 @@ void TXMLImportNFe::CarregaDAOProdutos() {
     P->SetCodTipoLay(107);
     P->SetCodigoEANLay(D->AsString("bdEAN"_cds));
     P->SetCodExLay(D->AsString("bdCodTipi"_cds));
-    P->SetOrigemProduto(FOrigemProduto);
+    // The registry keeps every product under the company's code alone (a supplier's code becomes the
+    // company's product, as a company that keeps the products' own codes does): its row is the
+    // company's own (2), as the SPED file's 0200 and the Sintegra file's 75 register it and as the
+    // company's exits of it write it again; the entry side still picks the columns below.
+    P->SetOrigemProduto(topSaida);
     P->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN"_cds)));
     if (FOrigemProduto == topEntrada) {
       P->SetCodTerLay(FCodTerNota);

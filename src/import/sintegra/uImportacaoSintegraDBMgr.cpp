@@ -1704,11 +1704,14 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   // The item's whole value and its base with the IPI: its declaration rows are made again from them.
   w->SetVlrContOriginal(TDAOFactory::CampoMoeda(wItens, "BDVLRCONTAB"));
   w->SetBaseImcsOriginal(TDAOFactory::CampoMoeda(wItens, "BDBASEICMS") + wIPI);
-  // The item is written again as of situation 090: written again under its lines' situation, an
-  // item with freight would lose the freight from its ICMS base.
-  w->SetCSTICMSLay("090");
+  // The item keeps the ICMS situation of its register 54 lines. Its declaration rows then declare
+  // under that situation only what it has of its own: what its value holds beyond its ICMS base and
+  // is no exempt or other amount of that situation (the freight outside the base of a taxed item) is
+  // declared as other amounts, as the rows of a line the SPED import completes.
+  w->SetCSTICMSLay(CSTDoItem(wEntrada ? 0 : 1, wChave, wOrdem));
   LimpaDapiItem(w, wChave, wOrdem);
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+  w->SetDadosDapiDiferencaValor();
 }
 
 std::string TImportacaoSintegraMgr::CSTDoItem(int prMovimento, int prChave, int prOrdem) const {
