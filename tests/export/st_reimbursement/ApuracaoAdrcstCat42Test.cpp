@@ -1,0 +1,517 @@
+// The ADRC-ST of Paraná and the CAT 42 of São Paulo as the host runs them: entries and exits with
+// ICMS-ST saved through their managers, the assessment staged, computed (twice, and for another
+// company), its register tree loaded and its problems listed, with the questions of a stored
+// month, the plan and the months left out answered as a user would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "export/st_reimbursement/uOKA_EMP_TADRCSTGERDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TADRCST_1000DBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TDRCSTSPGERDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ApuracaoAdrcstCat42Test_ {
+
+struct TLinhaPrSp {
+  int Produto;
+  const char* Qtd;
+  const char* Valor;
+  const char* BaseST = "0";
+  const char* ValorST = "0";
+  const char* ICMS = "0";
+};
+
+constexpr int cEmpPR = 41, cEmpPR2 = 42, cEmpPR3 = 43, cEmpSP = 44, cEmpSP2 = 45, cEmpSC = 46;
+
+}  // namespace ApuracaoAdrcstCat42Test_
+
+using namespace ApuracaoAdrcstCat42Test_;
+
+class ApuracaoAdrcstCat42 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FResp;
+  std::unique_ptr<TInstalaRespondedor> FInst;
+  int FChave = 0;
+  int FArvoresPR = 0;
+  int FArvoresSP = 0;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  long long Num(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+  std::string Txt(const std::string& s) { return Con().ValorSQL(s).AsStringDef(); }
+
+  void SetUp() override {
+    FInst = std::make_unique<TInstalaRespondedor>(FResp);
+    FResp.SetOkAutomatico(true);
+    TPackagesUtil::RegistraTela("TfrConsulta_TreeView_Apuracao_ADRCST", [this](const TPedidoTela&) { ++FArvoresPR; });
+    TPackagesUtil::RegistraTela("TfrConsulta_TreeView_Apuracao_DRCSTSP", [this](const TPedidoTela&) { ++FArvoresSP; });
+    SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4106902, 'Curitiba', 18)");
+    SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', 26)");
+    SQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4205407, 'Florianópolis', 24)");
+    const struct {
+      int Cod;
+      int Cidade;
+    } cEmpresas[] = {{cEmpPR, 4106902}, {cEmpPR2, 4106902}, {cEmpPR3, 4106902}, {cEmpSP, 3550308}, {cEmpSP2, 3550308}, {cEmpSC, 4205407}};
+    for (const auto& e : cEmpresas) {
+      TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID) values (");
+      w << e.Cod << ", 'Atacadista " << e.Cod << " Ltda', '12.345.678/0001-95', '9012345678', " << e.Cidade << ")";
+      SQL(w.Texto());
+      TTextoSQL p("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (");
+      p << e.Cod << ", '200', 'Refrigerante garrafa 2 litros sabor guaraná', 'REF2L')";
+      SQL(p.Texto());
+    }
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (701, 'Indústria de Bebidas Sul', "
+        "'22.333.444/0001-90')");
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (702, 'Consumidor Final', '123.456.789-09')");
+    SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (703, 'Mercado Catarinense', "
+        "'33.444.555/0001-81')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_ADRCST");
+    TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_DRCSTSP");
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // A document of company prEmp saved through its managers; returns its key.
+  int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, int prNatureza, const std::vector<TLinhaPrSp>& prLinhas) {
+    const int wChave = ++FChave;
+    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
+                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(prEmp);
+    H->FN("BDCHAVE").SetAsInteger(wChave);
+    H->FN("BDCODTER").SetAsInteger(prParticipante);
+    H->FN("BDNUMDOCINI").SetAsInteger(7000 + wChave);
+    H->FN("BDNUMDOCFIM").SetAsInteger(7000 + wChave);
+    H->FN("BDMODELO").SetAsInteger(55);
+    H->FN("BDREFLAN").SetAsInteger(prRef);
+    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 10);
+    H->FN("BDDATAEMISSAO").SetAsDateTime(wData - 2);
+    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
+    H->Post();
+    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
+                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
+    TTextoSQL s("select * from ");
+    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
+                                                                              << " and BDCHAVE = " << wChave;
+    I->CommandText(s.Texto());
+    Currency wTotal;
+    for (const TLinhaPrSp& l : prLinhas) wTotal = wTotal + Currency::Parse(l.Valor) + Currency::Parse(l.ValorST);
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(prEmp);
+    I->FN("BDCHAVE").SetAsInteger(wChave);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDCODNAT").SetAsInteger(prNatureza);
+    I->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
+    I->Post();
+    int wOrdem = 0;
+    for (const TLinhaPrSp& l : prLinhas) {
+      TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true))
+                               : TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
+      p->Append();
+      p->FN("BDCODEMP").SetAsInteger(prEmp);
+      p->FN("BDCHAVE").SetAsInteger(wChave);
+      p->FN("BDORDEM").SetAsInteger(1);
+      p->FN("BDORDEMPRO").SetAsInteger(++wOrdem);
+      if (l.Produto > 0) p->FN("BDCODPROD").SetAsInteger(l.Produto);
+      p->FN("BDQTDITEM").SetAsFloat(Currency::Parse(l.Qtd).ToDouble());
+      p->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
+      p->FN("BDBCST").SetAsCurrency(Currency::Parse(l.BaseST));
+      p->FN("BDVLRST").SetAsCurrency(Currency::Parse(l.ValorST));
+      p->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(l.ICMS));
+      p->Post();
+    }
+    return wChave;
+  }
+
+  // A month: 100 bottles bought at 1.000,00 with 150,00 of ICMS-ST and 120,00 of ICMS (2,70 borne
+  // each), 40 sold to a consumer for 500,00 (90,00 of effective ICMS against 108,00 borne: 18,00 to
+  // recover) and 10 to another state for 150,00 (27,00 borne recovered whole).
+  void MesPadrao(int prEmp, int prRef) {
+    Nota(false, prEmp, prRef, 701, 1403000, {{200, "100", "1000.00", "1500.00", "150.00", "120.00"}});
+    Nota(true, prEmp, prRef, 702, 5405000, {{200, "40", "500.00"}});
+    Nota(true, prEmp, prRef, 703, 6404000, {{200, "10", "150.00"}});
+  }
+
+  template <class T>
+  T* Tela(T* m, std::vector<int> prEmpresas, int prRefIni, int prRefFim, int prContador) {
+    auto* e = new TEdit_Codigo_Search_KVT(FDono.get());
+    e->SetMultiplaSelecao(true);
+    e->SetSelecionados(std::move(prEmpresas));
+    m->SetEditCODEMP(e);
+    if (prContador > 0) {
+      auto* c = new TEdit_Codigo_Search_KVT(FDono.get());
+      c->SetValor(prContador);
+      m->SetEditCont(c);
+    }
+    auto* i = new TEdit_Date_Padrao_KVT(FDono.get());
+    i->SetData(EncodeDate(prRefIni / 100, prRefIni % 100, 1));
+    auto* f = new TEdit_Date_Padrao_KVT(FDono.get());
+    f->SetData(EndOfTheMonth(EncodeDate(prRefFim / 100, prRefFim % 100, 1)));
+    m->SetEditDataInicio(i);
+    m->SetEditDataFim(f);
+    return m;
+  }
+  TOKA_EMP_TADRCSTGERMGR* GerentePR(std::vector<int> prEmpresas, int prRefIni, int prRefFim, int prContador = 0) {
+    return Tela(TOKA_EMP_TADRCSTGERMGR::CreateMgr(FDono.get(), true), std::move(prEmpresas), prRefIni, prRefFim,
+                prContador);
+  }
+  TOKA_EMP_TADRCSTGERMGR* ApuraPR(std::vector<int> prEmpresas, int prRefIni, int prRefFim, int prContador = 0) {
+    auto* m = GerentePR(std::move(prEmpresas), prRefIni, prRefFim, prContador);
+    EXPECT_TRUE(m->PodeIniciar());
+    m->NovaSessao();
+    m->InsertEmpresas();
+    m->ExecutaApuracao();
+    return m;
+  }
+  TOKA_EMP_TDRCSTSPGERMGR* GerenteSP(std::vector<int> prEmpresas, int prRefIni, int prRefFim, int prContador = 0) {
+    return Tela(TOKA_EMP_TDRCSTSPGERMGR::CreateMgr(FDono.get(), true), std::move(prEmpresas), prRefIni, prRefFim,
+                prContador);
+  }
+  // Every row of the ADRC-ST tables of a company, as text.
+  std::string RegistrosPR(int prEmp) {
+    std::string w;
+    for (const char* t : {"OKA_EMP_TADRCST_1000", "OKA_EMP_TADRCST_1100", "OKA_EMP_TADRCST_1200", "OKA_EMP_TADRCST_1300",
+                          "OKA_EMP_TADRCST_1110_1120", "OKA_EMP_TADRCST_1210_1220", "OKA_EMP_TADRCST_1310_1320",
+                          "OKA_EMP_TADRCST_RESUMO", "OKA_INCON_TADRCST", "OKA_EMP_TADRCSTGER"}) {
+      TTextoSQL s("select * from ");
+      s.Identificador(t) << " where BDCODEMP = " << prEmp << " order by 1, 2, 3, 4";
+      w += std::string(t) + ":\n";
+      for (const auto& r : Con().ConsultaSQL(s.Texto())) {
+        for (const auto& c : r) w += (c.IsNull() ? std::string("null") : c.AsString()) + ";";
+        w += "\n";
+      }
+    }
+    return w;
+  }
+  std::string RegistrosSP(int prEmp) {
+    std::string w;
+    for (const char* t : {"OKA_EMP_TDRCSTSPGER", "OKA_EMP_TDRCSTSP_1050", "OKA_EMP_TDRCSTSP_1100",
+                          "TOL_OKA_EMP_DRCSTSP_1100", "OKA_EMP_TDRCSTSP_RESUMO", "OKA_INCON_TDRCSTSP"}) {
+      TTextoSQL s("select * from ");
+      s.Identificador(t) << " where BDCODEMP = " << prEmp << " order by 1, 2, 3";
+      w += std::string(t) + ":\n";
+      for (const auto& r : Con().ConsultaSQL(s.Texto())) {
+        for (const auto& c : r) w += (c.IsNull() ? std::string("null") : c.AsString()) + ";";
+        w += "\n";
+      }
+    }
+    return w;
+  }
+};
+
+// ---- ADRC-ST registers ----------------------------------------------------------------------------
+
+TEST_F(ApuracaoAdrcstCat42, TheProductRootLoadsItsTenChildrenInTheirOrder) {
+  auto* r = TOKA_EMP_TADRCST_1000MGR::CreateMgr(FDono.get(), false);
+  std::vector<std::string> w;
+  for (TDAOFactory* f : r->GetAggregates()) w.push_back(f->GetTableName());
+  EXPECT_EQ(w, (std::vector<std::string>{"OKA_EMP_TADRCST_1100", "OKA_EMP_TADRCST_1110_1120", "OKA_EMP_TADRCST_1200",
+                                         "OKA_EMP_TADRCST_1210_1220", "OKA_EMP_TADRCST_1300", "OKA_EMP_TADRCST_1310_1320",
+                                         "OKA_EMP_TADRCST_1400", "OKA_EMP_TADRCST_1410_1420", "OKA_EMP_TADRCST_1500",
+                                         "OKA_EMP_TADRCST_1510_1520"}));
+  r->CarregaDao("D.BDCODEMP = 999");
+  for (TDAOFactory* f : r->GetAggregates()) EXPECT_TRUE(f->Active()) << f->GetTableName();
+  EXPECT_EQ(r->GetDescricaoTreeViewImportacao(), "1000 - Produtos");
+  EXPECT_EQ(r->GetArvoreRegistro().Botao, "sp1110_1120");
+  EXPECT_EQ(r->Dao1310_1320()->GetFieldsContainerName(), "fc1310_1320");
+  EXPECT_EQ(r->Dao1310_1320()->GetTipoAgregacaoTreeView(), 2);
+}
+
+TEST_F(ApuracaoAdrcstCat42, SummaryCaptionsAndADocumentLineWithoutCstRow) {
+  const struct {
+    int Campo;
+    const char* Texto;
+  } cCasos[] = {{1, "Valor a recuperar ou a ressarcir nas saídas para consumidor final"},
+                {5, "Valor a recuperar ou a ressarcir nas saídas destinadas a contribuinte do Simples Nacional"},
+                {9, "Total a recuperar/ressarcir"},
+                {10, ""},
+                {0, ""}};
+  for (const auto& c : cCasos) EXPECT_EQ(TOKA_EMP_TADRCST_RESUMO::DescricaoCampo(c.Campo), c.Texto) << c.Campo;
+  SQL("insert into OKA_EMP_TADRCST_1210_1220 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDCHAVE, BDORDEM, BDORDEMPROD, "
+      "BDCSTICMS) values (41, 202403, 200, 1, 1, 1, 987654)");
+  auto* d = TOKA_EMP_TADRCST_1210_1220MGR::CreateMgr(FDono.get(), false);
+  d->CarregaDao("D.BDCODEMP = 41");
+  ASSERT_EQ(d->RecordCount(), 1);
+  EXPECT_TRUE(d->FN("BDDESCICMS").IsNull() || d->FN("BDDESCICMS").AsString().empty());
+  SQL("insert into OKA_EMP_TADRCST_RESUMO (BDCODEMP, BDREFERENCIA, BDCAMPO, BDVALOR) values (41, 202403, 10, 5)");
+  auto* s = TOKA_EMP_TADRCST_RESUMOMGR::CreateMgr(FDono.get(), false);
+  s->CarregaDao("D.BDCODEMP = 41");
+  ASSERT_EQ(s->RecordCount(), 1);
+  EXPECT_EQ(s->GetDESCRICAO(), "");
+}
+
+// ---- ADRC-ST assessment ---------------------------------------------------------------------------
+
+TEST_F(ApuracaoAdrcstCat42, ThreeCompaniesOverAQuarterQueueNineCallsWithSessionsFromTheSequence) {
+  auto* m = GerentePR({cEmpPR, cEmpPR2, cEmpPR3}, 202401, 202403);
+  m->NovaSessao();
+  const long long wAntes = Num("select gen_id(GEN_SESSAO_ADRCST, 0) from rdb$database");
+  m->InsertEmpresas();
+  ASSERT_EQ(m->GetScripts().size(), 9u);
+  ASSERT_EQ(m->GetListaInsertEmpresa().size(), 9u);
+  for (size_t i = 0; i < 9; ++i) {
+    const long long s = wAntes + 1 + static_cast<long long>(i);
+    EXPECT_EQ(m->GetScripts()[i].first.rfind("EXECUTE PROCEDURE SP_APURACAO_ADRCST_PR(" + std::to_string(s) + ",", 0), 0u)
+        << m->GetScripts()[i].first;
+  }
+  EXPECT_EQ(m->GetScripts()[0].first, "EXECUTE PROCEDURE SP_APURACAO_ADRCST_PR(" + std::to_string(wAntes + 1) +
+                                          ",'01/01/2024','01/31/2024',1);");
+  EXPECT_EQ(m->GetScripts()[0].second, "referência 01/2024");
+  EXPECT_EQ(m->GetScripts()[8].second, "referência 03/2024");
+  // The progress stops rising at 90 and the frame stays open.
+  m->ExecutaApuracao();
+  EXPECT_EQ(m->StatusProgresso()->getPrimaryStatusProgress(), 90);
+  EXPECT_FALSE(m->StatusProgresso()->getFinalized());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TADRCSTGER"), 9);
+  EXPECT_EQ(Num("select count(*) from TMP_OKA_EMP_TADRCSTGER_TEMP"), 0);
+}
+
+TEST_F(ApuracaoAdrcstCat42, TheStagedPlanIsTheCompanysOwn) {
+  struct Caso {
+    const char* Nome;
+    const char* Parametro;  // the company's plan in its parameters; nullptr: no row
+    bool Padrao;            // plan 7 is the default
+    const char* Plano;      // in the staging row
+    int Chamada;            // in the call
+  } wCasos[] = {
+      {"own plan", "3", true, "3", 3},
+      {"plan 0 takes the default", "0", true, "7", 7},
+      {"plan 0 without a default", "0", false, "NULL", 0},
+      {"no parameter row", nullptr, true, "1", 1},
+  };
+  SQL("insert into OKA_BASE_TPLACONFADRCST (BDCODPLANOCONFADRCST, BDPLANOPADRAO) values (7, 'FALSE')");
+  // Another company's row first: the plan of a company is never the row the view stands on.
+  SQL("insert into OKA_BASE_TEMPPARESTPR (BDCODEMP, BDREFEMP, BDCODPLANOCONFADRCST) values (41, 202301, 5)");
+  for (const Caso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    SQL("delete from OKA_BASE_TEMPPARESTPR where BDCODEMP = 42");
+    if (c.Parametro)
+      SQL(std::string("insert into OKA_BASE_TEMPPARESTPR (BDCODEMP, BDREFEMP, BDCODPLANOCONFADRCST) values (42, 202301, ") +
+          c.Parametro + ")");
+    SQL(std::string("update OKA_BASE_TPLACONFADRCST set BDPLANOPADRAO = '") + (c.Padrao ? "TRUE" : "FALSE") + "'");
+    auto* m = GerentePR({cEmpPR, cEmpPR2}, 202403, 202403);
+    m->NovaSessao();
+    m->InsertEmpresas();
+    ASSERT_EQ(m->GetListaInsertEmpresa().size(), 2u);
+    const std::string& s = m->GetListaInsertEmpresa()[1];
+    EXPECT_EQ(s.substr(s.rfind(',') + 1), std::string(c.Plano) + ");") << s;
+    const std::string& e = m->GetScripts()[1].first;
+    EXPECT_EQ(e.substr(e.rfind(',') + 1), std::to_string(c.Chamada) + ");") << e;
+    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
+  }
+}
+
+TEST_F(ApuracaoAdrcstCat42, AStoredMonthAsksOnceAndNaoNeitherStagesNorQueues) {
+  for (int r : {202401, 202402, 202403}) MesPadrao(cEmpPR, r);
+  ApuraPR({cEmpPR}, 202401, 202403);
+  const std::string wAntes = RegistrosPR(cEmpPR);
+  // January "Não", February "Sim p/ todos": March is not asked.
+  FResp.AddResposta(mrNo);
+  FResp.AddResposta(mrYesToAll);
+  const size_t wDialogos = FResp.Dialogos().size();
+  auto* m = GerentePR({cEmpPR}, 202401, 202403, 9);
+  m->NovaSessao();
+  m->InsertEmpresas();
+  ASSERT_EQ(FResp.Dialogos().size(), wDialogos + 2);
+  EXPECT_EQ(FResp.Dialogos()[wDialogos].FMensagem,
+            "Existe apuração para a empresa 41 no periodo 01/2024!\r\r Deseja recalcular?");
+  ASSERT_EQ(m->GetScripts().size(), 2u);
+  EXPECT_EQ(m->GetScripts()[0].second, "referência 02/2024");
+  m->ExecutaApuracao();
+  EXPECT_EQ(m->GetQtdMesesApurados(), 2);
+  // January keeps the first run's accountant; the others take the new one; no register doubled.
+  EXPECT_EQ(Txt("select list(BDREFERENCIA || '=' || BDCODCONT, ',') from (select * from OKA_EMP_TADRCSTGER where "
+                "BDCODEMP = 41 order by BDREFERENCIA)"),
+            "202401=0,202402=9,202403=9");
+  SQL("update OKA_EMP_TADRCSTGER set BDCODCONT = 0 where BDCODEMP = 41");
+  EXPECT_EQ(RegistrosPR(cEmpPR), wAntes);
+}
+
+TEST_F(ApuracaoAdrcstCat42, TwoRunsGiveOneSetOfRegistersAndAnotherCompanyIsUntouched) {
+  MesPadrao(cEmpPR, 202403);
+  MesPadrao(cEmpPR2, 202403);
+  // An ST entry line without product and an exit of a product bought with ST in another month only.
+  Nota(false, cEmpPR, 202403, 701, 1403000, {{0, "5", "50.00", "75.00", "7.50"}});
+  Nota(false, cEmpPR, 202402, 701, 1403000, {{300, "5", "50.00", "75.00", "7.50"}});
+  Nota(true, cEmpPR, 202403, 702, 5405000, {{300, "2", "30.00"}});
+  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) values (41, '300', 'Água mineral 500 ml')");
+  auto* m = ApuraPR({cEmpPR}, 202403, 202403);
+  EXPECT_EQ(FArvoresPR, 1);
+  // 40 × 2,70 = 108,00 borne against 90,00 effective: 18,00 to recover; 10 × 2,70 to another state.
+  EXPECT_EQ(Txt("select list(BDCAMPO || '=' || BDVALOR, ',') from (select * from OKA_EMP_TADRCST_RESUMO where "
+                "BDCODEMP = 41 order by BDCAMPO)"),
+            "1=18.0000,2=0.0000,3=27.0000,4=0.0000,5=0.0000,6=0.0000,7=0.0000,8=0.0000,9=45.0000");
+  EXPECT_EQ(m->Dao1000()->RecordCount(), 1);
+  EXPECT_EQ(m->Dao1000()->Dao1210_1220()->RecordCount(), 1);
+  EXPECT_EQ(m->Dao1000()->Dao1310_1320()->RecordCount(), 1);
+  EXPECT_EQ(m->DaoResumo()->RecordCount(), 9);
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistencias(&wLista);
+  ASSERT_EQ(wLista.Count(), 2);
+  EXPECT_EQ(wLista.Items(0).FMensagem,
+            "Empresa 41 Lançamento de Entradas Chave: 7: Linha de produto sem produto informado: ficou fora da "
+            "apuração (Entradas).");
+  EXPECT_EQ(wLista.Items(1).FMensagem,
+            "Empresa 41 Lançamento de  Chave: 9 Produto: 300: Saída do produto 300 - Água mineral 500 ml para "
+            "702 - Consumidor Final sem entrada com ICMS ST no mês: sem valor médio de entrada.");
+  const std::string w41 = RegistrosPR(cEmpPR);
+  ApuraPR({cEmpPR}, 202403, 202403);
+  EXPECT_EQ(RegistrosPR(cEmpPR), w41);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TADRCSTGER where BDCODEMP = 42"), 0);
+  ApuraPR({cEmpPR2}, 202403, 202403);
+  EXPECT_EQ(RegistrosPR(cEmpPR), w41);
+}
+
+TEST_F(ApuracaoAdrcstCat42, AFailedStagingStopsTheRunBeforeAnyComputation) {
+  MesPadrao(cEmpPR, 202403);
+  auto* m = GerentePR({cEmpPR}, 202403, 202403);
+  m->NovaSessao();
+  m->InsertEmpresas();
+  // The staged row is taken by another row of the same session.
+  ASSERT_EQ(m->GetListaInsertEmpresa().size(), 1u);
+  SQL("insert into TMP_OKA_EMP_TADRCSTGER_TEMP (BDSESSAO, BDCODEMP, BDREFERENCIA) values (" +
+      std::to_string(m->GetSessao()) + ", 99, 202403)");
+  EXPECT_THROW(m->ExecutaApuracao(), Exception);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TADRCSTGER"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TADRCST_1000"), 0);
+}
+
+// ---- CAT 42 ---------------------------------------------------------------------------------------
+
+TEST_F(ApuracaoAdrcstCat42, Cat42RunsTwiceOverTheSameMonthsWithOneSetOfResults) {
+  SQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDPLANODEFAULT) values (1, 'TRUE')");
+  SQL("insert into OKA_BASE_TTABENQLEGALCAT42 (BDCODENQ, BDDESCRIPTION, BDTREEVIEWDESCRIPTION) values (1, "
+      "'Operação sujeita ao regime', '1 - Regime de substituição')");
+  for (int r : {202403, 202404}) MesPadrao(cEmpSP, r);
+  MesPadrao(cEmpSP2, 202403);
+  auto* m = GerenteSP({cEmpSP, cEmpSC}, 202403, 202404, 5);
+  ASSERT_TRUE(m->PodeIniciar());
+  // Santa Catarina's company is not staged.
+  EXPECT_EQ(m->GetEmpresasSP(), std::vector<int>{cEmpSP});
+  m->NovaSessao();
+  m->InsertEmpresas();
+  m->ExecutaApuracao();
+  EXPECT_EQ(FArvoresSP, 1);
+  EXPECT_EQ(m->GetQtdMesesApurados(), 2);
+  // March: 40 × 2,70 = 108,00 against 90,00 effective (18,00 to reimburse) and 10 × 2,70 = 27,00
+  // against 27,00 (nothing); April opens with 50 bottles at 2,70.
+  EXPECT_EQ(Txt("select BDQTDE_INICIAL || '/' || BDQTDE_FINAL || '/' || BDVL_TOT_FINAL || '/' || BDVL_RESS_REST from "
+                "OKA_EMP_TDRCSTSP_1050 where BDCODEMP = 44 and BDREFERENCIA = 202403"),
+            "0.0000/50.0000/135.0000/18.0000");
+  EXPECT_EQ(Txt("select BDQTDE_INICIAL || '/' || BDQTDE_FINAL from OKA_EMP_TDRCSTSP_1050 where BDCODEMP = 44 and "
+                "BDREFERENCIA = 202404"),
+            "50.0000/100.0000");
+  EXPECT_EQ(Num("select count(*) from TOL_OKA_EMP_DRCSTSP_1100 where BDCODEMP = 44"), 6);
+  EXPECT_EQ(m->DAOResumo()->RecordCount(), 2);
+  EXPECT_EQ(m->Dao1050()->RecordCount(), 2);
+  const std::string w44 = RegistrosSP(cEmpSP);
+  // Again with "Sim p/ todos": the same results; company 45 untouched.
+  FResp.AddResposta(mrYesToAll);
+  auto* n = GerenteSP({cEmpSP}, 202403, 202404, 5);
+  ASSERT_TRUE(n->PodeIniciar());
+  n->ExecutaApuracao();
+  EXPECT_EQ(RegistrosSP(cEmpSP), w44);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TDRCSTSPGER where BDCODEMP = 45"), 0);
+}
+
+TEST_F(ApuracaoAdrcstCat42, Cat42NaoForOneMonthAndSimParaTodosLater) {
+  SQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDPLANODEFAULT) values (1, 'TRUE')");
+  for (int r : {202401, 202402, 202403}) SQL("insert into OKA_EMP_TDRCSTSPGER (BDCODEMP, BDREFERENCIA) values (44, " +
+                                              std::to_string(r) + ")");
+  FResp.AddResposta(mrNo);
+  FResp.AddResposta(mrYesToAll);
+  const size_t wDialogos = FResp.Dialogos().size();
+  auto* m = GerenteSP({cEmpSP}, 202401, 202403);
+  ASSERT_TRUE(m->PodeIniciar());
+  EXPECT_EQ(FResp.Dialogos().size(), wDialogos + 2);
+  const auto e = m->GetEstagiados();
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_FALSE(e[0].second);
+  EXPECT_TRUE(e[1].second);
+  EXPECT_TRUE(e[2].second);
+  // A consultation in a fresh manager asks nothing.
+  auto* c = GerenteSP({cEmpSP}, 202401, 202403);
+  c->ConsultaApuracao(true);
+  EXPECT_EQ(FResp.Dialogos().size(), wDialogos + 2);
+  EXPECT_EQ(c->RecordCount(), 3);
+}
+
+TEST_F(ApuracaoAdrcstCat42, Cat42AsksAboutMonthsLeftOutOnlyWithAGap) {
+  SQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDPLANODEFAULT) values (1, 'TRUE')");
+  const struct {
+    int Ultimo;
+    bool Pergunta;
+  } cCasos[] = {{202401, true}, {202402, false}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Ultimo);
+    SQL("delete from OKA_EMP_TDRCSTSPGER");
+    SQL("insert into OKA_EMP_TDRCSTSPGER (BDCODEMP, BDREFERENCIA) values (44, " + std::to_string(c.Ultimo) + ")");
+    if (c.Pergunta) FResp.AddResposta(mrNo);
+    const size_t wDialogos = FResp.Dialogos().size();
+    auto* m = GerenteSP({cEmpSP}, 202403, 202403);
+    EXPECT_EQ(m->PodeIniciar(), !c.Pergunta);
+    ASSERT_EQ(FResp.Dialogos().size(), wDialogos + (c.Pergunta ? 1 : 0));
+    if (c.Pergunta)
+      EXPECT_EQ(FResp.Dialogos().back().FMensagem,
+                "Algumas empresas possuem meses anteriores que não foram apurados. Ao continuar, todos os meses faltantes "
+                "serão apurados.\rDeseja continuar?");
+  }
+}
+
+TEST_F(ApuracaoAdrcstCat42, Cat42CompaniesWithoutAPlanStopTheStartUnlessThereIsADefault) {
+  SQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDPLANODEFAULT) values (2, 'FALSE')");
+  SQL("insert into OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODPLACAT42SP) values (44, 202301, 2)");
+  auto* m = GerenteSP({cEmpSP, cEmpSP2}, 202403, 202403);
+  EXPECT_FALSE(m->PodeIniciar());
+  ASSERT_FALSE(FResp.Dialogos().empty());
+  EXPECT_EQ(FResp.Dialogos().back().FMensagem,
+            "As empresas 45 não possuem em seu cadastro o plano de apuração do complemento, restituição e "
+            "ressarcimento.");
+  SQL("update OKA_BASE_TPLANOCAT42SP set BDPLANODEFAULT = 'TRUE'");
+  auto* n = GerenteSP({cEmpSP, cEmpSP2}, 202403, 202403);
+  EXPECT_TRUE(n->PodeIniciar());
+}
+
+TEST_F(ApuracaoAdrcstCat42, Cat42TreeOpensAlsoAfterAnError) {
+  SQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDPLANODEFAULT) values (1, 'TRUE')");
+  MesPadrao(cEmpSP, 202403);
+  auto* m = GerenteSP({cEmpSP}, 202403, 202403);
+  ASSERT_TRUE(m->PodeIniciar());
+  m->NovaSessao();
+  // A stored row the computation cannot replace (its link has no movement of its own).
+  SQL("alter table OKA_EMP_TDRCSTSPGER add constraint CK_TESTE_CAT42 check (BDCODCONT <> 77)");
+  auto* c = new TEdit_Codigo_Search_KVT(FDono.get());
+  c->SetValor(77);
+  m->SetEditCont(c);
+  EXPECT_THROW(m->ExecutaApuracao(), Exception);
+  EXPECT_EQ(FArvoresSP, 1);
+  EXPECT_TRUE(m->StatusProgresso()->getFinalized());
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TDRCSTSP_1100"), 0);
+}
