@@ -176,6 +176,8 @@ TComando ComandoEmpresaReinf();
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoApurarDrcst();
+TComando ComandoApurarAdrcst();
+TComando ComandoApurarCat42();
 TComando ComandoExportarRessarcimentoSt();
 TComando ComandoEmpresaSocio();
 // "exportar destda", "empresa destda" and "exportar dfc" (their own unit).

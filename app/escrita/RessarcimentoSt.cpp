@@ -13,7 +13,9 @@
 
 #include "Comandos.h"
 #include "export/st_reimbursement/uExportacaoDRCSTDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TADRCSTGERDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTGERDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TDRCSTSPGERDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -35,11 +37,12 @@ namespace ressarcimento_st {
 
 constexpr const char* cTelaArvore = "TfrConsulta_TreeView_Apuracao_DRCST";
 
-// The recalculation question answered by --recalcular ("Sim p/ todos" or "Não"); information is
-// printed; any other question stops the run with its text.
+// The recalculation question answered by --recalcular ("Sim p/ todos" or "Não"), the question of
+// months left out before the start by --apurar-faltantes (printed when the answer is no);
+// information is printed; any other question stops the run with its text.
 class TRespostaDrcst : public TRespondedorDialogo {
 public:
-  explicit TRespostaDrcst(bool prSim) : FSim(prSim) {}
+  explicit TRespostaDrcst(bool prSim, bool prFaltantes = false) : FSim(prSim), FFaltantes(prFaltantes) {}
   TModalResult Responde(const TDialogo& prDialogo) override {
     if (prDialogo.SoOk()) {
       if (prDialogo.FMensagem != "Arquivo(s) exportado(s) com sucesso!" && prDialogo.FMensagem != "Arquivo vazio!")
@@ -47,12 +50,19 @@ public:
       return mrOk;
     }
     if (prDialogo.FBotoes.Contains(mbYesToAll)) return FSim ? mrYesToAll : mrNo;
+    if (prDialogo.FBotoes.Contains(mbYes) && prDialogo.FBotoes.Contains(mbNo)) {
+      if (!FFaltantes)
+        std::cout << StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll})
+                  << " Não: \"--apurar-faltantes sim\" apura os meses faltantes.\n";
+      return FFaltantes ? mrYes : mrNo;
+    }
     throw EInformativo(prDialogo.FMensagem);
   }
   void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
 
 private:
   bool FSim;
+  bool FFaltantes;
 };
 
 // The responder while the object lives, the unattended mode off (the answers are the command's).
@@ -190,6 +200,156 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   return m->GetEmpresasBloqueadas().empty() && wRecusadas == 0 ? 0 : cSaidaErro;
 }
 
+// The companies of state prUF among prEmpresas; the others are told by name.
+std::vector<int> EmpresasDoEstado(TConexaoBanco& prCon, const std::vector<int>& prEmpresas, const std::string& prUF,
+                                  const std::string& prEstado, const std::string& prRegra, int& prRecusadas) {
+  std::vector<int> w;
+  for (int e : prEmpresas) {
+    const std::string wUF = giasp::EstadoEmpresa(prCon, e);
+    if (wUF == prUF) {
+      w.push_back(e);
+      continue;
+    }
+    std::cout << "Empresa " << e << " não é " << prEstado << " (estado \"" << wUF << "\"): " << prRegra
+              << "; não apurada.\n";
+    ++prRecusadas;
+  }
+  return w;
+}
+
+int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
+  constexpr const char* cTela = "TfrConsulta_TreeView_Apuracao_ADRCST";
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  TDateTime wIni, wFim;
+  giasp::LePeriodo(prOpcoes, wIni, wFim);
+  const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
+  const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
+  TConexaoSt wCon(prOpcoes, wEmpresas);
+  int wRecusadas = 0;
+  const std::vector<int> wPR =
+      EmpresasDoEstado(wCon.Con, wEmpresas, "PR", "do Paraná", "o ADRC-ST é só das empresas do PR", wRecusadas);
+  if (wPR.empty()) {
+    std::cout << "ADRC-ST: nenhuma empresa apurada.\n";
+    return cSaidaErro;
+  }
+  TRespostaDrcst wResposta(wRecalcular);
+  TRespondeDrcst wResponde(wResposta);
+  TPackagesUtil::RegistraTela(cTela, [](const TPedidoTela&) {});
+  struct TRemoveTela {
+    ~TRemoveTela() { TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_ADRCST"); }
+  } wRemoveTela;
+
+  TTelaSt wTela(wPR, wIni, wFim);
+  auto* m = TOKA_EMP_TADRCSTGERMGR::CreateMgr(&wTela.Dono, true);
+  m->SetEditCODEMP(wTela.Empresas);
+  if (wContador > 0) {
+    auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
+    c->SetValor(wContador);
+    m->SetEditCont(c);
+  }
+  m->SetEditDataInicio(wTela.Inicio);
+  m->SetEditDataFim(wTela.Fim);
+  if (!m->PodeIniciar()) return cSaidaErro;
+  m->NovaSessao();
+  m->InsertEmpresas();
+  for (const std::string& b : m->GetEmpresasBloqueadas())
+    std::cout << StringReplace(b, "\r", " ", {rfReplaceAll}) << " Não apurada.\n";
+  const bool wTudo = m->GetEmpresasBloqueadas().empty() && wRecusadas == 0;
+  if (m->GetScripts().empty()) {
+    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
+    std::cout << "ADRC-ST: nenhum mês apurado"
+              << (wContador > 0 && !wRecalcular ? " (os meses já apurados ficam; \"--recalcular sim\" os refaz)" : "")
+              << ".\n";
+    return wTudo ? 0 : cSaidaErro;
+  }
+  SaiSeInterrompido("nada foi apurado.");
+  try {
+    m->ExecutaApuracao();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const Exception& e) {
+    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
+    std::cout << "ADRC-ST: não apurado: " << e.Message() << "\n";
+    return cSaidaErro;
+  }
+  if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistencias(&wLista);
+  for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
+  const auto t = wCon.Con.ConsultaSQL(
+      "select coalesce(sum(iif(D.BDCAMPO = 9, D.BDVALOR, 0)), 0), coalesce(sum(iif(D.BDCAMPO = 8, D.BDVALOR, 0)), 0) "
+      "from OKA_EMP_TADRCST_RESUMO D where " +
+      m->GetFiltro("D"));
+  std::cout << "ADRC-ST: " << m->GetQtdMesesApurados() << " mês(es) apurado(s) de " << wPR.size()
+            << " empresa(s); a recuperar/ressarcir " << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
+            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << wLista.Count()
+            << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
+  return wTudo ? 0 : cSaidaErro;
+}
+
+int ApurarCat42(const TValoresOpcoes& prOpcoes) {
+  constexpr const char* cTela = "TfrConsulta_TreeView_Apuracao_DRCSTSP";
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  TDateTime wIni, wFim;
+  giasp::LePeriodo(prOpcoes, wIni, wFim);
+  const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
+  const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
+  const bool wFaltantes = LeSimNao(prOpcoes, "--apurar-faltantes", false);
+  TConexaoSt wCon(prOpcoes, wEmpresas);
+  int wRecusadas = 0;
+  const std::vector<int> wSP =
+      EmpresasDoEstado(wCon.Con, wEmpresas, "SP", "de São Paulo", "a CAT 42 é só das empresas de SP", wRecusadas);
+  if (wSP.empty()) {
+    std::cout << "CAT 42: nenhuma empresa apurada.\n";
+    return cSaidaErro;
+  }
+  TRespostaDrcst wResposta(wRecalcular, wFaltantes);
+  TRespondeDrcst wResponde(wResposta);
+  TPackagesUtil::RegistraTela(cTela, [](const TPedidoTela&) {});
+  struct TRemoveTela {
+    ~TRemoveTela() { TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_DRCSTSP"); }
+  } wRemoveTela;
+
+  TTelaSt wTela(wSP, wIni, wFim);
+  auto* m = TOKA_EMP_TDRCSTSPGERMGR::CreateMgr(&wTela.Dono, true);
+  m->SetEditCODEMP(wTela.Empresas);
+  if (wContador > 0) {
+    auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
+    c->SetValor(wContador);
+    m->SetEditCont(c);
+  }
+  m->SetEditDataInicio(wTela.Inicio);
+  m->SetEditDataFim(wTela.Fim);
+  if (!m->PodeIniciar()) {
+    std::cout << "CAT 42: nada foi apurado.\n";
+    return cSaidaErro;
+  }
+  m->NovaSessao();
+  m->InsertEmpresas();
+  SaiSeInterrompido("nada foi apurado.");
+  try {
+    m->ExecutaApuracao();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const Exception& e) {
+    std::cout << "CAT 42: não apurada: " << e.Message() << "\n";
+    return cSaidaErro;
+  }
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistencias(&wLista);
+  for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
+  TTextoSQL r("select coalesce(sum(D.BDSD_ICMS_ST_RESS), 0), coalesce(sum(D.BDSD_ICMS_ST_COMPL), 0) from "
+              "OKA_EMP_TDRCSTSP_RESUMO D join TMP_EMPRESAS_SELECT E on (E.BDCODEMP = D.BDCODEMP) where "
+              "D.BDREFERENCIA between ");
+  r << wTela.Inicio->GetData_AnoMesBD() << " and " << wTela.Fim->GetData_AnoMesBD();
+  const auto t = wCon.Con.ConsultaSQL(r.Texto());
+  std::cout << "CAT 42: " << m->GetQtdMesesApurados() << " mês(es) apurado(s) de " << m->GetEmpresasSP().size()
+            << " empresa(s); a ressarcir " << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
+            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << wLista.Count()
+            << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
+  return wRecusadas == 0 ? 0 : cSaidaErro;
+}
+
 int Exportar(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -270,6 +430,31 @@ TComando ComandoApurarDrcst() {
            {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
            {"--banco", cDescricaoBanco}},
           ressarcimento_st::Apurar};
+}
+
+TComando ComandoApurarAdrcst() {
+  return {"adrcst",
+          "Apura o ADRC-ST (recuperação, ressarcimento e complemento do ICMS-ST) de cada empresa do Paraná, mês a mês",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--contador", "Código do contador da apuração (com ele, um mês já apurado só é refeito com --recalcular sim)"},
+           {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
+           {"--banco", cDescricaoBanco}},
+          ressarcimento_st::ApurarAdrcst};
+}
+
+TComando ComandoApurarCat42() {
+  return {"cat42",
+          "Apura a CAT 42 (ressarcimento e complemento do ICMS-ST) de cada empresa de São Paulo, mês a mês",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--contador", "Código do contador gravado com a apuração"},
+           {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
+           {"--apurar-faltantes", "sim ou não (padrão): apura também os meses não apurados antes do início"},
+           {"--banco", cDescricaoBanco}},
+          ressarcimento_st::ApurarCat42};
 }
 
 TComando ComandoExportarRessarcimentoSt() {
