@@ -14,9 +14,11 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "export/st_reimbursement/uOKA_BASE_TPLANOACOESCONFADRCSTDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TADRCSTGERDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TADRCST_1000DBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTSPGERDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TMOVMVAPRDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -514,4 +516,115 @@ TEST_F(ApuracaoAdrcstCat42, Cat42TreeOpensAlsoAfterAnError) {
   EXPECT_EQ(FArvoresSP, 1);
   EXPECT_TRUE(m->StatusProgresso()->getFinalized());
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TDRCSTSP_1100"), 0);
+}
+
+// ---- ADRC-ST plans and the MVA rows of Paraná --------------------------------------------------------
+
+TEST_F(ApuracaoAdrcstCat42, PlanRowsAndTheirLinkedDataAreListedWithTheirTexts) {
+  SQL("insert into OKA_BASE_TPLACONFADRCST (BDCODPLANOCONFADRCST, BDDESCRICAO) values (3, 'Bebidas')");
+  auto* p = TOKA_BASE_TPLANOACOESCONFADRCSTMGR::CreateMgr(FDono.get(), true);
+  p->GetConsulta(3);
+  EXPECT_TRUE(p->IsEmpty());
+  // Rows with server keys; a final-consumer value other than 0 or 1 reads as "1 - Sim".
+  const int k = p->GetChaveServidor(3, 0, 3);
+  const struct {
+    int Chave;
+    int ConsuFinal;
+    const char* Texto;
+  } cLinhas[] = {{k - 2, 0, "0 - Não"}, {k - 1, 2, "1 - Sim"}, {k, 1, "1 - Sim"}};
+  for (const auto& l : cLinhas) {
+    TTextoSQL w("insert into OKA_BASE_TPLANOACOESCONFADRCST (BDCODPLANOCONFADRCST, BDCHAVE, BDCODPROCESSO, "
+                "BDCONSUFINAL) values (3, ");
+    w << l.Chave << ", 4, " << l.ConsuFinal << ")";
+    SQL(w.Texto());
+  }
+  p->GetConsulta(3);
+  ASSERT_EQ(p->RecordCount(), 3);
+  int i = 0;
+  for (p->First(); !p->Eof(); p->Next(), ++i) {
+    EXPECT_EQ(p->GetCHAVE(), cLinhas[i].Chave);
+    EXPECT_EQ(p->FN("BDCONSUFINAL").AsString(), cLinhas[i].Texto);
+  }
+  EXPECT_GT(p->GetChaveServidor(3, k, 1), k);
+  // Linked data whose CST, participant and product are missing from their tables are listed.
+  auto* v = p->DAOVincDados();
+  EXPECT_FALSE(v->GetPostAggregate());
+  const int o = v->GetChaveServidor(3, k, 0, 2);
+  SQL("insert into OKA_BASE_TVINCCODPLANOADRCST (BDCODPLANOCONFADRCST, BDCHAVE, BDORDEM, BDCODTER, BDCODPROD, BDCSTICMS) "
+      "values (3, " + std::to_string(k) + ", " + std::to_string(o - 1) + ", 702, 999, 888)");
+  SQL("insert into OKA_BASE_TVINCCODPLANOADRCST (BDCODPLANOCONFADRCST, BDCHAVE, BDORDEM, BDCODTER) values (3, " +
+      std::to_string(k) + ", " + std::to_string(o) + ", 99999)");
+  v->GetConsulta(3, k);
+  ASSERT_EQ(v->RecordCount(), 2);
+  for (v->First(); !v->Eof(); v->Next()) {
+    EXPECT_TRUE(v->FN("BDCSTICMS").IsNull());
+    EXPECT_TRUE(v->FN("BDDESCRICAOUNICA").IsNull());
+  }
+  // The Boolean flags are written as text.
+  auto* e = TOKA_BASE_TPLANOACOESCONFADRCSTMGR::CreateMgr(FDono.get(), true);
+  e->CommandText("select * from OKA_BASE_TPLANOACOESCONFADRCST where BDCHAVE = " + std::to_string(k));
+  e->Edit();
+  e->SetPARTENQFED_Bool(true);
+  e->SetREADONLY_Bool(false);
+  e->Post();
+  EXPECT_EQ(Txt("select BDPARTENQFED || BDREADONLY from OKA_BASE_TPLANOACOESCONFADRCST where BDCHAVE = " +
+                std::to_string(k)),
+            "TRUEFALSE");
+}
+
+TEST_F(ApuracaoAdrcstCat42, MvaRowsOfAnEntryItemGoWithTheEntry) {
+  const int wChave = Nota(false, cEmpPR, 202403, 701, 1403000, {{200, "100", "1000.00", "1500.00", "150.00", "120.00"}});
+  Nota(false, cEmpPR2, 202403, 701, 1403000, {{200, "10", "100.00", "150.00", "15.00"}});
+  auto* m = TOKA_EMP_TMOVMVAPRMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_EQ(m->GetTypePost(), tpTable);
+  m->CommandText("select * from OKA_EMP_TMOVMVAPR where BDCODEMP = 41");
+  // A collection kind other than 0 and 1 is kept as it is.
+  const struct {
+    int Ordem;
+    const char* ST;
+    const char* NaoRet;
+    int Arrecadacao;
+    const char* Guia;
+  } cLinhas[] = {{1, "150.00", "0", 0, "DARE 2024/000123"}, {2, "1234.56", "12.34", 1, "GNRE 999"}, {3, "1.00", "0", 7, ""}};
+  for (const auto& l : cLinhas) {
+    m->Append();
+    m->SetCODEMP(cEmpPR);
+    m->SetCHAVE(wChave);
+    m->SetORDEM(1);
+    m->SetORDEMMVA(l.Ordem);
+    m->SetCODPROD(200);
+    m->SetVLRICMSST(Currency::Parse(l.ST));
+    m->SetVLRICMSSTNAORET(Currency::Parse(l.NaoRet));
+    m->SetARRECADACAO(l.Arrecadacao);
+    m->SetNUMARRECEST(l.Guia);
+    m->Post();
+  }
+  {
+    TTextoSQL w("insert into OKA_EMP_TMOVMVAPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMMVA, BDVLRICMSST) values (42, ");
+    w << wChave + 1 << ", 1, 1, 15)";
+    SQL(w.Texto());
+  }
+  EXPECT_EQ(Txt("select list(BDORDEMMVA || ':' || BDVLRICMSST || ':' || BDARRECADACAO, ',') from (select * from "
+                "OKA_EMP_TMOVMVAPR where BDCODEMP = 41 order by BDORDEMMVA)"),
+            "1:150.0000:0,2:1234.5600:1,3:1.0000:7");
+  // In memory the row order is generated.
+  auto* n = TOKA_EMP_TMOVMVAPRMGR::CreateMgr(FDono.get(), true, true);
+  EXPECT_EQ(n->GetTypePost(), tpMemory);
+  EXPECT_EQ(n->GetOrderField(), "BDORDEMMVA");
+  // The screen gets the manager and the entry's product lines.
+  std::vector<TObjetoTela> wObjetos;
+  TPackagesUtil::RegistraTela("TfrLancamentoMVAPR", [&wObjetos](const TPedidoTela& p) { wObjetos = p.FObjetos; });
+  auto* wProdutos = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), false);
+  m->Show(wProdutos);
+  TPackagesUtil::RemoveTela("TfrLancamentoMVAPR");
+  ASSERT_EQ(wObjetos.size(), 2u);
+  EXPECT_EQ(wObjetos[0].FComponente, m);
+  EXPECT_EQ(wObjetos[1].FComponente, wProdutos);
+  // Deleting the entry takes its MVA rows along; the other company's stay.
+  auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+  H->CommandText("select * from OKA_EMP_TMOVENT where BDCODEMP = 41 and BDCHAVE = " + std::to_string(wChave));
+  ASSERT_EQ(H->RecordCount(), 1);
+  H->Delete();
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVMVAPR where BDCODEMP = 41"), 0);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVMVAPR where BDCODEMP = 42"), 1);
 }
