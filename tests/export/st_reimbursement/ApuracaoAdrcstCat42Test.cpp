@@ -19,6 +19,12 @@
 #include "export/st_reimbursement/uOKA_EMP_TADRCST_1000DBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTSPGERDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TMOVMVAPRDBMGR.h"
+#include "export/st_reimbursement/uSQLRelADRCSTPR.h"
+#include "export/st_reimbursement/uSQLRelDRCST.h"
+#include "export/st_reimbursement/uSQLRelDRCSTSP.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -627,4 +633,165 @@ TEST_F(ApuracaoAdrcstCat42, MvaRowsOfAnEntryItemGoWithTheEntry) {
   H->Delete();
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVMVAPR where BDCODEMP = 41"), 0);
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVMVAPR where BDCODEMP = 42"), 1);
+}
+
+// ---- conference reports -----------------------------------------------------------------------------
+
+namespace ApuracaoAdrcstCat42Test_ {
+
+TEdit_Codigo_Search_KVT* EmpresasRel(TComponent* prDono, std::vector<int> prEmpresas) {
+  auto* e = new TEdit_Codigo_Search_KVT(prDono);
+  e->SetMultiplaSelecao(true);
+  e->SetSelecionados(std::move(prEmpresas));
+  return e;
+}
+
+// The rows of a dataset as "field=value" lists, fields given.
+std::vector<std::string> LinhasRel(TClientDataSet* d, const std::vector<const char*>& prCampos) {
+  std::vector<std::string> w;
+  for (d->First(); !d->Eof(); d->Next()) {
+    std::string l;
+    for (const char* c : prCampos) l += std::string(l.empty() ? "" : ";") + d->Value(c).AsStringDef();
+    w.push_back(l);
+  }
+  return w;
+}
+
+}  // namespace ApuracaoAdrcstCat42Test_
+
+TEST_F(ApuracaoAdrcstCat42, AdrcstReportSummaryAndDetailPerProduct) {
+  SQL("insert into OKA_EMP_TADRCST_1000 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDDESCPROD, BDQTDENTPERIODO) values "
+      "(41, 202403, 200, 'Refrigerante garrafa 2 litros', 100)");
+  SQL("insert into OKA_EMP_TADRCST_1000 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDDESCPROD) values (41, 202403, 300, 'Água')");
+  SQL("insert into OKA_EMP_TADRCST_1000 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDDESCPROD) values (42, 202403, 200, 'Outra')");
+  SQL("insert into OKA_EMP_TADRCST_1200 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDVLRICMSSTRECUPERAR, BDVLRICMSSTCOMPLEMENTAR, "
+      "BDVLRFCPRECUPER, BDVLRFCPCOMPLEMENTAR) values (41, 202403, 200, 30, 10, 5, 8)");
+  SQL("insert into OKA_EMP_TADRCST_1300 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDVLRICMSSTRECUPERAR, BDVLRFCPRECUPER) values "
+      "(41, 202403, 200, 7, 4)");
+  SQL("insert into OKA_EMP_TADRCST_1200 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDVLRICMSSTRECUPERAR, BDVLRICMSSTCOMPLEMENTAR, "
+      "BDVLRFCPRECUPER, BDVLRFCPCOMPLEMENTAR) values (41, 202403, 300, 10, 10, 0, 0)");
+  for (int c = 1; c <= 9; ++c)
+    SQL("insert into OKA_EMP_TADRCST_RESUMO (BDCODEMP, BDREFERENCIA, BDCAMPO, BDVALOR) values (41, 202403, " +
+        std::to_string(c) + ", " + std::to_string(c * 10) + ")");
+  SQL("insert into OKA_EMP_TADRCST_RESUMO (BDCODEMP, BDREFERENCIA, BDCAMPO, BDVALOR) values (41, 202404, 8, 5)");
+  SQL("insert into OKA_EMP_TADRCST_RESUMO (BDCODEMP, BDREFERENCIA, BDCAMPO, BDVALOR) values (41, 202404, 9, 6)");
+  SQL("insert into OKA_EMP_TADRCST_RESUMO (BDCODEMP, BDREFERENCIA, BDCAMPO, BDVALOR) values (42, 202403, 1, 99)");
+  TSQLRelADRCSTPR r(nullptr);
+  r.SetEmp(EmpresasRel(FDono.get(), {cEmpPR}));
+  r.SetRefInicial(202403);
+  r.SetRefFinal(202404);
+  r.Execute();
+  EXPECT_EQ(r.DataDetalhamento(), nullptr);
+  const std::vector<const char*> cResumo = {"bdCODEMP", "bdREFERENCIA", "BDVLRRECUPCONSFINAL", "BDVLRCOMPLCONSFINAL",
+                                            "BDVLRRECUPOUTESTADOS", "BDVLRRECUPART119", "BDVLRRECUPSN",
+                                            "BDVLRRESSRCIRFECOP", "BDVLRCOMPLFECOP"};
+  auto wResumo = LinhasRel(r.Data(), cResumo);
+  std::sort(wResumo.begin(), wResumo.end());
+  EXPECT_EQ(wResumo, (std::vector<std::string>{"41;202403;10;20;30;40;50;60;70", "41;202404;0;0;0;0;0;0;0"}));
+  r.SetDetalharTotalizador1200(true);
+  r.Execute();
+  ASSERT_NE(r.DataDetalhamento(), nullptr);
+  auto wDetalhe = LinhasRel(r.DataDetalhamento(),
+                            {"BDCODPROD", "BDDESCPROD", "BDVLRRECUPCONSFINAL", "BDVLRCOMPLCONSFINAL", "BDVLRRECUPOUTESTADOS",
+                             "BDVLRRECUPART119", "BDVLRRECUPSN", "BDVLRRESSRCIRFECOP", "BDVLRCOMPLFECOP"});
+  std::sort(wDetalhe.begin(), wDetalhe.end());
+  EXPECT_EQ(wDetalhe, (std::vector<std::string>{"200;Refrigerante ga;20;0;7;0;0;1;0", "300;Água;0;0;0;0;0;0;0"}));
+  // Without the detail only the summary is rebuilt.
+  TClientDataSet* wAnterior = r.DataDetalhamento();
+  r.SetDetalharTotalizador1200(false);
+  r.Execute();
+  EXPECT_EQ(r.DataDetalhamento(), wAnterior);
+  r.SetRefFinal(202413);
+  EXPECT_THROW(r.Execute(), Exception);
+}
+
+TEST_F(ApuracaoAdrcstCat42, Cat42ReportModelsProductsAndOrdering) {
+  SQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED) values (9, 'GF')");
+  SQL("update TCADPRO_VINC set BDCODUNIMED = 9 where BDCODEMP = 44");
+  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) values (44, '300', 'Sem unidade')");
+  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (44, '400', 'Suco', 9)");
+  for (const char* p : {"200, 5, 50", "300, 9, 90", "400, 1, 80"})
+    SQL(std::string("insert into OKA_EMP_TDRCSTSP_1050 (BDCODEMP, BDREFERENCIA, BDCODTIPO, BDCODPROD, BDQTDE_FINAL, "
+                    "BDVL_TOT_FINAL) values (44, 202403, 0, ") + p + ")");
+  SQL("insert into OKA_BASE_TTABENQLEGALCAT42 (BDCODENQ, BDTREEVIEWDESCRIPTION) values (1, '1 - Regime')");
+  SQL("insert into OKA_EMP_TDRCSTSP_RESUMO (BDCODEMP, BDREFERENCIA, BDCODENQLEG, BDCODTIPO, BDSD_ICMS_ST_RESS) values "
+      "(44, 202403, 1, 0, 12)");
+  TSQLRelDRCSTSP r(nullptr);
+  r.SetEmp(EmpresasRel(FDono.get(), {cEmpSP}));
+  r.SetInitialRef(202403);
+  r.SetFinalRef(202403);
+  r.SetModel("consolidado");
+  r.SetOrdernacao(1);
+  r.Execute();
+  // A product without unit is left out; ordering 1 by the closing quantity.
+  EXPECT_EQ(LinhasRel(r.Data(), {"BDCODPROD", "BDCODSAIDA", "BDDESCUNIMED"}),
+            (std::vector<std::string>{"400;400;GF", "200;REF2L;GF"}));
+  r.SetCodProd(200);
+  r.Execute();
+  EXPECT_EQ(LinhasRel(r.Data(), {"BDCODPROD"}), std::vector<std::string>{"200"});
+  r.SetModel("Consolidado");
+  r.Execute();
+  EXPECT_EQ(LinhasRel(r.Data(), {"BDDESCENQLEG", "BDSD_ICMS_ST_RESS"}), std::vector<std::string>{"1 - Regime;12"});
+  r.SetModel("Saldos");
+  r.SetOrdernacao(6);
+  TClientDataSet* wAnterior = r.Data();
+  try {
+    r.Execute();
+    ADD_FAILURE() << "ordering 6 accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Ordenação inválida: 6 (de 0 a 5).");
+  }
+  EXPECT_EQ(r.Data(), wAnterior);
+}
+
+TEST_F(ApuracaoAdrcstCat42, DrcstReportBalancesAndModels) {
+  const struct {
+    int Ref;
+    int Prod;
+    const char* Rest;
+    const char* Compl;
+  } cLinhas[] = {{201802, 200, "10", "4"}, {201803, 200, "10", "4"}, {201803, 300, "2", "9"}};
+  for (const auto& l : cLinhas) {
+    TTextoSQL w("insert into OKA_EMP_TDRCST_2110 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDQTDE_T_V_CF, BDVL_ICMS_ST_REST, "
+                "BDVL_ICMS_ST_COMPL) values (46, ");
+    w << l.Ref << ", " << l.Prod << ", 3, " << Currency::Parse(l.Rest) << ", " << Currency::Parse(l.Compl) << ")";
+    SQL(w.Texto());
+  }
+  SQL("insert into OKA_EMP_TDRCST_2113 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDIND_OPER, BDCHAVE, BDORDEM, BDORDEMPRO, "
+      "BDQTDE_IND_S) values (46, 201803, 200, 1, 1, 1, 1, 2)");
+  SQL("insert into OKA_EMP_TDRCST_2130 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDIND_OPER, BDCHAVE, BDORDEM, BDORDEMPRO, "
+      "BDQTDE) values (46, 201803, 200, 0, 2, 1, 1, 7)");
+  SQL("insert into OKA_EMP_TDRCST_2130 (BDCODEMP, BDREFERENCIA, BDCODPROD, BDIND_OPER, BDCHAVE, BDORDEM, BDORDEMPRO, "
+      "BDQTDE) values (46, 201803, 200, 1, 3, 1, 1, 1)");
+  TSQLRelDRCST r(nullptr);
+  r.SetCodEmp(EmpresasRel(FDono.get(), {cEmpSC}));
+  auto* i = new TEdit_Date_Padrao_KVT(FDono.get());
+  i->SetData(EncodeDate(2018, 2, 1));
+  auto* f = new TEdit_Date_Padrao_KVT(FDono.get());
+  f->SetData(EncodeDate(2018, 3, 31));
+  r.SetDataIni(i);
+  r.SetDataFim(f);
+  auto* wModelo = new TComboBox(FDono.get());
+  wModelo->SetText("Consolidado");
+  r.SetMODELO(wModelo);
+  r.Execute();
+  EXPECT_FALSE(r.DadosProcesso()->TemCampo("bdQTDE_COMP"));
+  // February 2018 has no complement; in March product 300 has more to complement than to
+  // reimburse: its balance to reimburse is 0, never negative.
+  auto w = LinhasRel(r.DadosProcesso(), {"bdREFERENCIA", "BDREFIMP", "bdS_VL_ICMS_ST_COMPL", "bdSD_ICMS_ST_REST",
+                                         "bdSD_ICMS_ST_COMPL"});
+  std::sort(w.begin(), w.end());
+  EXPECT_EQ(w, (std::vector<std::string>{"201802;02/2018;0;10;0", "201803;03/2018;13;6;7"}));
+  wModelo->SetText("Detalhado");
+  auto* o = new TComboBox(FDono.get());
+  o->Items()->Add("Código do produto");
+  o->SetItemIndex(0);
+  r.SetORDENACAO(o);
+  r.Execute();
+  ASSERT_TRUE(r.DadosProcesso()->TemCampo("bdQTDE_COMP"));
+  EXPECT_EQ(LinhasRel(r.DadosProcesso(), {"bdREFERENCIA", "bdPRODIMP", "bdQTDE_IND_S", "bdQTDE_COMP", "bdQTDE_DEV",
+                                          "bdSD_ICMS_ST_REST", "bdSD_ICMS_ST_COMPL"}),
+            (std::vector<std::string>{"201802;200 - Refrigerante garrafa 2 litros sabor guaraná;0;0;0;10;0",
+                                      "201803;200 - Refrigerante garrafa 2 litros sabor guaraná;2;7;1;6;0",
+                                      "201803;300 - ;0;0;0;0;7"}));
 }
