@@ -22,10 +22,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TADRCSTGERDBMGR_ {
 
-int ProximoMesADRCST(int prRef) { return prRef % 100 >= 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1; }
-
-std::string MesBarraADRCST(int prRef) { return PadLeft(IntToStr(prRef % 100), 2, '0') + "/" + IntToStr(prRef / 100); }
-
 std::string TextoColunaADRCST(const Variant& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
 
 // The movement of a problem by its register and code.
@@ -78,29 +74,6 @@ void TOKA_EMP_TADRCSTGERMGR::Notification(TComponent* prComponent, TOperation pr
   if (prComponent == FConfiguracoesEstaduais) FConfiguracoesEstaduais = nullptr;
 }
 
-std::vector<int> TOKA_EMP_TADRCSTGERMGR::EmpresasEscolhidas() const {
-  std::vector<int> w;
-  if (!FEditCODEMP) return w;
-  for (int c : FEditCODEMP->GetListaSelecionados())
-    if (c > 0 && std::find(w.begin(), w.end(), c) == w.end()) w.push_back(c);
-  return w;
-}
-
-int TOKA_EMP_TADRCSTGERMGR::RefInicio() const { return FEditDataInicio ? FEditDataInicio->GetData_AnoMesBD() : 0; }
-int TOKA_EMP_TADRCSTGERMGR::RefFim() const { return FEditDataFim ? FEditDataFim->GetData_AnoMesBD() : 0; }
-
-std::string TOKA_EMP_TADRCSTGERMGR::GetFiltro(const std::string& prAlias) const {
-  TTextoSQL w;
-  w.Identificador(prAlias) << ".BDCODEMP IN (";
-  if (FEmpresasFiltro.empty()) w << "-1";
-  for (size_t i = 0; i < FEmpresasFiltro.size(); ++i) {
-    if (i) w << ", ";
-    w << FEmpresasFiltro[i];
-  }
-  w << ")   AND ";
-  w.Identificador(prAlias) << ".BDREFERENCIA BETWEEN " << FRefIniFiltro << " AND " << FRefFimFiltro;
-  return w.Texto();
-}
 
 // ---- the run -------------------------------------------------------------------------------------
 
@@ -170,7 +143,7 @@ void TOKA_EMP_TADRCSTGERMGR::InsertEmpresas() {
     }
     // The company's own plan goes to the computation, as on its staged rows.
     const int wPlano = PlanoEmpresa(wEmp);
-    for (int r = RefInicio(); r > 0 && r <= wUltimo; r = ProximoMesADRCST(r)) {
+    for (int r = RefInicio(); r > 0 && r <= wUltimo; r = ProximaReferencia(r)) {
       // A session of its own per company and month: two runs at once never share one.
       FSessao = static_cast<int>(Conexao().GenId("GEN_SESSAO_ADRCST", 1));
       if (FEditCont)
@@ -183,7 +156,7 @@ void TOKA_EMP_TADRCSTGERMGR::InsertEmpresas() {
       w << FSessao << ",";
       w.Literal(FormatDateTime("mm/dd/yyyy", wPrimeiro)) << ",";
       w.Literal(FormatDateTime("mm/dd/yyyy", EndOfTheMonth(wPrimeiro))) << "," << wPlano << ");";
-      FScripts.emplace_back(w.Texto(), "referência " + PadLeft(IntToStr(r % 100), 2, '0') + "/" + IntToStr(r / 100));
+      FScripts.emplace_back(w.Texto(), "referência " + ReferenciaMesAno(r));
     }
   }
 }
@@ -195,7 +168,7 @@ void TOKA_EMP_TADRCSTGERMGR::InsertEmpresaApuracao(int prCodEmp, int prCodCont, 
   if (!prSemPergunta && !FRecalculaTodos && FApuracoesExistentes &&
       FApuracoesExistentes->SearchKey("BDCODEMP;BDREFERENCIA", {Variant(prCodEmp), Variant(prReferencia)})) {
     wResposta = MessageDlgKVT("Existe apuração para a empresa " + IntToStr(prCodEmp) + " no periodo " +
-                                  MesBarraADRCST(prReferencia) + "!\r\r Deseja recalcular?",
+                                  ReferenciaMesAno(prReferencia) + "!\r\r Deseja recalcular?",
                               mtConfirmation, TMsgDlgButtons{mbYes, mbYesToAll, mbNo}, 0,
                               {"Sim", "Sim p/ todos", "Não"});
     if (wResposta == mrYesToAll) FRecalculaTodos = true;
@@ -260,9 +233,7 @@ void TOKA_EMP_TADRCSTGERMGR::ConsultaApuracao(bool /*prOnlySearch*/) {
 }
 
 void TOKA_EMP_TADRCSTGERMGR::CarregaDadosApurados() {
-  FEmpresasFiltro = EmpresasEscolhidas();
-  FRefIniFiltro = RefInicio();
-  FRefFimFiltro = RefFim();
+  GuardaFiltro();
   FWhereFiltro = GetFiltro("D");
   CommandText("SELECT D.* FROM " + GetTableNamePhysicist() + " D WHERE " + FWhereFiltro +
               " ORDER BY D.BDCODEMP, D.BDREFERENCIA ");

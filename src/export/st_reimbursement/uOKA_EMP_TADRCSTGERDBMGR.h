@@ -69,8 +69,6 @@ public:
   // The queue: (statement, progress text).
   const std::vector<std::pair<std::string, std::string>>& GetScripts() const { return FScripts; }
   const std::string& GetWhereFiltro() const { return FWhereFiltro; }
-  // The same companies and months on another alias (built from the values).
-  std::string GetFiltro(const std::string& prAlias) const;
   TOKA_EMP_TADRCST_1000MGR* Dao1000() const { return FDao1000; }
   TOKA_EMP_TADRCST_RESUMOMGR* DaoResumo() const { return FDaoResumo; }
   const std::vector<std::string>& GetEmpresasBloqueadas() const { return FEmpresasBloqueadas; }
@@ -81,10 +79,6 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  std::vector<int> EmpresasEscolhidas() const;
-  int RefInicio() const;
-  int RefFim() const;
-
   TOKA_EMP_TADRCST_1000MGR* FDao1000 = nullptr;                  // owned
   TOKA_EMP_TADRCST_RESUMOMGR* FDaoResumo = nullptr;              // owned
   TOKA_EMP_TADRCSTGERMGR* FApuracoesExistentes = nullptr;        // owned, made on first use
@@ -97,9 +91,6 @@ private:
   bool FRecalculaTodos = false;
   bool FEstagiado = false;
   std::string FWhereFiltro;
-  std::vector<int> FEmpresasFiltro;
-  int FRefIniFiltro = 0;
-  int FRefFimFiltro = 0;
   int FQtdMeses = 0;
 };
 

@@ -18,10 +18,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TDRCSTSPGERDBMGR_ {
 
-int ProximoMesCAT42(int prRef) { return prRef % 100 >= 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1; }
-
-std::string MesBarraCAT42(int prRef) { return PadLeft(IntToStr(prRef % 100), 2, '0') + "/" + IntToStr(prRef / 100); }
-
 // São Paulo in the state registry.
 constexpr int cUFSaoPaulo = 26;
 
@@ -50,16 +46,6 @@ void TOKA_EMP_TDRCSTSPGERMGR::Notification(TComponent* prComponent, TOperation p
   if (prComponent == FDAOExistentes) FDAOExistentes = nullptr;
 }
 
-std::vector<int> TOKA_EMP_TDRCSTSPGERMGR::EmpresasEscolhidas() const {
-  std::vector<int> w;
-  if (!FEditCODEMP) return w;
-  for (int c : FEditCODEMP->GetListaSelecionados())
-    if (c > 0 && std::find(w.begin(), w.end(), c) == w.end()) w.push_back(c);
-  return w;
-}
-
-int TOKA_EMP_TDRCSTSPGERMGR::RefInicio() const { return FEditDataInicio ? FEditDataInicio->GetData_AnoMesBD() : 0; }
-int TOKA_EMP_TDRCSTSPGERMGR::RefFim() const { return FEditDataFim ? FEditDataFim->GetData_AnoMesBD() : 0; }
 
 void TOKA_EMP_TDRCSTSPGERMGR::CarregarApuracoes() {
   FDAOExistentes->CommandText("SELECT * FROM " + GetTableNamePhysicist());
@@ -103,7 +89,7 @@ void TOKA_EMP_TDRCSTSPGERMGR::InserirEmpresasTMP(bool prOnlySearch) {
     if (wUF.IsNull() || wUF.AsInt64Def() != cUFSaoPaulo) continue;
     if (std::find(FEmpresasSP.begin(), FEmpresasSP.end(), e) != FEmpresasSP.end()) continue;
     FEmpresasSP.push_back(e);
-    for (int r = RefInicio(); r > 0 && r <= RefFim(); r = ProximoMesCAT42(r)) {
+    for (int r = RefInicio(); r > 0 && r <= RefFim(); r = ProximaReferencia(r)) {
       TTextoSQL i("INSERT INTO TMP_EMPRESAS_APU_CAT42 (BDCODEMP, BDREF, BDAPURAR) VALUES (");
       i << e << ", " << r << ", 'TRUE');";
       wScript.push_back(i.Texto());
@@ -120,7 +106,7 @@ void TOKA_EMP_TDRCSTSPGERMGR::InserirEmpresasTMP(bool prOnlySearch) {
     const int wEmp = r.first.first, wRef = r.first.second;
     if (!FDAOExistentes->SearchKey("BDCODEMP;BDREFERENCIA", {Variant(wEmp), Variant(wRef)})) continue;
     const TModalResult wResp =
-        MessageDlgKVT("Existe apuração para a empresa " + IntToStr(wEmp) + " no periodo " + MesBarraCAT42(wRef) +
+        MessageDlgKVT("Existe apuração para a empresa " + IntToStr(wEmp) + " no periodo " + ReferenciaMesAno(wRef) +
                           "!\r\r Deseja recalcular?",
                       mtConfirmation, TMsgDlgButtons{mbYes, mbYesToAll, mbNo}, 0, {"Sim", "Sim p/ todos", "Não"});
     SetMr(wResp);

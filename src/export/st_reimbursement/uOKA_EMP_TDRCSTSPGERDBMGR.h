@@ -61,10 +61,6 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  std::vector<int> EmpresasEscolhidas() const;
-  int RefInicio() const;
-  int RefFim() const;
-
   TOKA_EMP_TDRCSTSP_1050MGR* FDao1050 = nullptr;       // owned
   TOKA_EMP_TDRCSTSP_RESUMOMGR* FDAOResumo = nullptr;   // owned
   TSQLMGR* FDAOExistentes = nullptr;                   // owned

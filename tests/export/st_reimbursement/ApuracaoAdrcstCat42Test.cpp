@@ -397,6 +397,17 @@ TEST_F(ApuracaoAdrcstCat42, TwoRunsGiveOneSetOfRegistersAndAnotherCompanyIsUntou
   EXPECT_EQ(RegistrosPR(cEmpPR), w41);
 }
 
+TEST_F(ApuracaoAdrcstCat42, TheComputationOfASessionWithoutStagedRowDoesNothing) {
+  MesPadrao(cEmpPR, 202403);
+  SQL("execute procedure SP_APURACAO_ADRCST_PR(987654, '03/01/2024', '03/31/2024', 1)");
+  for (const char* t : {"OKA_EMP_TADRCSTGER", "OKA_EMP_TADRCST_1000", "OKA_EMP_TADRCST_1110_1120", "OKA_EMP_TADRCST_RESUMO",
+                        "OKA_INCON_TADRCST"}) {
+    TTextoSQL s("select count(*) from ");
+    s.Identificador(t);
+    EXPECT_EQ(Num(s.Texto()), 0) << t;
+  }
+}
+
 TEST_F(ApuracaoAdrcstCat42, AFailedStagingStopsTheRunBeforeAnyComputation) {
   MesPadrao(cEmpPR, 202403);
   auto* m = GerentePR({cEmpPR}, 202403, 202403);
@@ -486,10 +497,11 @@ TEST_F(ApuracaoAdrcstCat42, Cat42AsksAboutMonthsLeftOutOnlyWithAGap) {
     auto* m = GerenteSP({cEmpSP}, 202403, 202403);
     EXPECT_EQ(m->PodeIniciar(), !c.Pergunta);
     ASSERT_EQ(FResp.Dialogos().size(), wDialogos + (c.Pergunta ? 1 : 0));
-    if (c.Pergunta)
+    if (c.Pergunta) {
       EXPECT_EQ(FResp.Dialogos().back().FMensagem,
                 "Algumas empresas possuem meses anteriores que não foram apurados. Ao continuar, todos os meses faltantes "
                 "serão apurados.\rDeseja continuar?");
+    }
   }
 }
 
