@@ -121,85 +121,6 @@ struct TTelaSt {
   }
 };
 
-int Apurar(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  TDateTime wIni, wFim;
-  giasp::LePeriodo(prOpcoes, wIni, wFim);
-  const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
-  const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
-  TConexaoSt wCon(prOpcoes, wEmpresas);
-  // The DRCST is Santa Catarina's: a company of another state is told and left out.
-  std::vector<int> wSC;
-  int wRecusadas = 0;
-  for (int e : wEmpresas) {
-    const std::string wUF = giasp::EstadoEmpresa(wCon.Con, e);
-    if (wUF == "SC") {
-      wSC.push_back(e);
-      continue;
-    }
-    std::cout << "Empresa " << e << " não é de Santa Catarina (estado \"" << wUF
-              << "\"): o DRCST é só das empresas de SC; não apurada.\n";
-    ++wRecusadas;
-  }
-  if (wSC.empty()) {
-    std::cout << "DRCST: nenhuma empresa apurada.\n";
-    return cSaidaErro;
-  }
-  TRespostaDrcst wResposta(wRecalcular);
-  TRespondeDrcst wResponde(wResposta);
-  // The result tree is the host's: the command prints the summary instead.
-  TPackagesUtil::RegistraTela(cTelaArvore, [](const TPedidoTela&) {});
-  struct TRemoveTela {
-    ~TRemoveTela() { TPackagesUtil::RemoveTela(cTelaArvore); }
-  } wRemoveTela;
-
-  TTelaSt wTela(wSC, wIni, wFim);
-  auto* m = TOKA_EMP_TDRCSTGERMGR::CreateMgr(&wTela.Dono, true);
-  m->SetEditCODEMP(wTela.Empresas);
-  if (wContador > 0) {
-    auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
-    c->SetValor(wContador);
-    m->SetEditCont(c);
-  }
-  m->SetEditDataInicio(wTela.Inicio);
-  m->SetEditDataFim(wTela.Fim);
-  if (!m->PodeIniciar()) return cSaidaErro;
-  m->NovaSessao();
-  m->InsertEmpresas();
-  for (const std::string& b : m->GetEmpresasBloqueadas())
-    std::cout << StringReplace(b, "\r", " ", {rfReplaceAll}) << " Não apurada.\n";
-  const size_t wMeses = m->GetListaInsertEmpresa().size();
-  if (wMeses == 0) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "DRCST: nenhum mês apurado"
-              << (wContador > 0 && !wRecalcular ? " (os meses já apurados ficam; \"--recalcular sim\" os refaz)" : "")
-              << ".\n";
-    return m->GetEmpresasBloqueadas().empty() && wRecusadas == 0 ? 0 : cSaidaErro;
-  }
-  SaiSeInterrompido("nada foi apurado.");
-  try {
-    m->ExecutaApuracao();
-  } catch (const EInterrompido&) {
-    throw;
-  } catch (const Exception& e) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "DRCST: não apurado: " << e.Message() << "\n";
-    return cSaidaErro;
-  }
-  TInconsistencias_KVT wLista(nullptr);
-  m->GetInconsistencias(&wLista);
-  for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
-  TTextoSQL r("select coalesce(sum(BDSD_ICMS_ST_REST), 0), coalesce(sum(BDSD_ICMS_ST_COMPL), 0) from "
-              "OKA_EMP_TDRCST_RESUMO D where ");
-  const auto t = wCon.Con.ConsultaSQL(r.Texto() + m->GetFiltro("D"));
-  std::cout << "DRCST: " << wMeses << " mês(es) apurado(s) de " << wSC.size() << " empresa(s); a restituir "
-            << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
-            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << m->GetQtdE111Gerados()
-            << " ajuste(s) E111 lançado(s); " << wLista.Count()
-            << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
-  return m->GetEmpresasBloqueadas().empty() && wRecusadas == 0 ? 0 : cSaidaErro;
-}
-
 // The companies of state prUF among prEmpresas; the others are told by name.
 std::vector<int> EmpresasDoEstado(TConexaoBanco& prCon, const std::vector<int>& prEmpresas, const std::string& prUF,
                                   const std::string& prEstado, const std::string& prRegra, int& prRecusadas) {
@@ -217,8 +138,13 @@ std::vector<int> EmpresasDoEstado(TConexaoBanco& prCon, const std::vector<int>& 
   return w;
 }
 
-int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
-  constexpr const char* cTela = "TfrConsulta_TreeView_Apuracao_ADRCST";
+// An assessment that stages and computes month by month (DRCST, ADRC-ST): the companies of state
+// prUF, the months staged (prMeses, before the computation), the run in one transaction and a
+// summary line (prNome, the amounts of prTotais, the problems).
+template <class TGerente>
+int ApuraMeses(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prTela, const std::string& prUF,
+               const std::string& prEstado, const std::string& prRegra, size_t (*prMeses)(TGerente*),
+               std::string (*prTotais)(TGerente*, TConexaoBanco&)) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
@@ -226,21 +152,22 @@ int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
   const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
   TConexaoSt wCon(prOpcoes, wEmpresas);
   int wRecusadas = 0;
-  const std::vector<int> wPR =
-      EmpresasDoEstado(wCon.Con, wEmpresas, "PR", "do Paraná", "o ADRC-ST é só das empresas do PR", wRecusadas);
-  if (wPR.empty()) {
-    std::cout << "ADRC-ST: nenhuma empresa apurada.\n";
+  const std::vector<int> wDoEstado = EmpresasDoEstado(wCon.Con, wEmpresas, prUF, prEstado, prRegra, wRecusadas);
+  if (wDoEstado.empty()) {
+    std::cout << prNome << ": nenhuma empresa apurada.\n";
     return cSaidaErro;
   }
   TRespostaDrcst wResposta(wRecalcular);
   TRespondeDrcst wResponde(wResposta);
-  TPackagesUtil::RegistraTela(cTela, [](const TPedidoTela&) {});
+  // The result tree is the host's: the command prints the summary instead.
+  TPackagesUtil::RegistraTela(prTela, [](const TPedidoTela&) {});
   struct TRemoveTela {
-    ~TRemoveTela() { TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_ADRCST"); }
-  } wRemoveTela;
+    const char* Tela;
+    ~TRemoveTela() { TPackagesUtil::RemoveTela(Tela); }
+  } wRemoveTela{prTela};
 
-  TTelaSt wTela(wPR, wIni, wFim);
-  auto* m = TOKA_EMP_TADRCSTGERMGR::CreateMgr(&wTela.Dono, true);
+  TTelaSt wTela(wDoEstado, wIni, wFim);
+  auto* m = TGerente::CreateMgr(&wTela.Dono, true);
   m->SetEditCODEMP(wTela.Empresas);
   if (wContador > 0) {
     auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
@@ -255,9 +182,13 @@ int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
   for (const std::string& b : m->GetEmpresasBloqueadas())
     std::cout << StringReplace(b, "\r", " ", {rfReplaceAll}) << " Não apurada.\n";
   const bool wTudo = m->GetEmpresasBloqueadas().empty() && wRecusadas == 0;
-  if (m->GetScripts().empty()) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "ADRC-ST: nenhum mês apurado"
+  const size_t wMeses = prMeses(m);
+  auto wFecha = [m] {
+    if (m->StatusProgresso() && !m->StatusProgresso()->getFinalized()) m->StatusProgresso()->Finalize();
+  };
+  if (wMeses == 0) {
+    wFecha();
+    std::cout << prNome << ": nenhum mês apurado"
               << (wContador > 0 && !wRecalcular ? " (os meses já apurados ficam; \"--recalcular sim\" os refaz)" : "")
               << ".\n";
     return wTudo ? 0 : cSaidaErro;
@@ -268,23 +199,46 @@ int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
   } catch (const EInterrompido&) {
     throw;
   } catch (const Exception& e) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "ADRC-ST: não apurado: " << e.Message() << "\n";
+    wFecha();
+    std::cout << prNome << ": não apurado: " << e.Message() << "\n";
     return cSaidaErro;
   }
-  if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
+  wFecha();
   TInconsistencias_KVT wLista(nullptr);
   m->GetInconsistencias(&wLista);
   for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
-  const auto t = wCon.Con.ConsultaSQL(
-      "select coalesce(sum(iif(D.BDCAMPO = 9, D.BDVALOR, 0)), 0), coalesce(sum(iif(D.BDCAMPO = 8, D.BDVALOR, 0)), 0) "
-      "from OKA_EMP_TADRCST_RESUMO D where " +
-      m->GetFiltro("D"));
-  std::cout << "ADRC-ST: " << m->GetQtdMesesApurados() << " mês(es) apurado(s) de " << wPR.size()
-            << " empresa(s); a recuperar/ressarcir " << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
-            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << wLista.Count()
+  std::cout << prNome << ": " << wMeses << " mês(es) apurado(s) de " << wDoEstado.size() << " empresa(s); "
+            << prTotais(m, wCon.Con) << "; " << wLista.Count()
             << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
   return wTudo ? 0 : cSaidaErro;
+}
+
+int Apurar(const TValoresOpcoes& prOpcoes) {
+  return ApuraMeses<TOKA_EMP_TDRCSTGERMGR>(
+      prOpcoes, "DRCST", cTelaArvore, "SC", "de Santa Catarina", "o DRCST é só das empresas de SC",
+      [](TOKA_EMP_TDRCSTGERMGR* m) { return m->GetListaInsertEmpresa().size(); },
+      [](TOKA_EMP_TDRCSTGERMGR* m, TConexaoBanco& c) {
+        const auto t = c.ConsultaSQL("select coalesce(sum(BDSD_ICMS_ST_REST), 0), coalesce(sum(BDSD_ICMS_ST_COMPL), 0) "
+                                     "from OKA_EMP_TDRCST_RESUMO D where " +
+                                     m->GetFiltro("D"));
+        return "a restituir " + FormatFloat("#,##0.00", t[0][0].AsFloat()) + ", a complementar " +
+               FormatFloat("#,##0.00", t[0][1].AsFloat()) + "; " + IntToStr(m->GetQtdE111Gerados()) +
+               " ajuste(s) E111 lançado(s)";
+      });
+}
+
+int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
+  return ApuraMeses<TOKA_EMP_TADRCSTGERMGR>(
+      prOpcoes, "ADRC-ST", "TfrConsulta_TreeView_Apuracao_ADRCST", "PR", "do Paraná", "o ADRC-ST é só das empresas do PR",
+      [](TOKA_EMP_TADRCSTGERMGR* m) { return m->GetScripts().size(); },
+      [](TOKA_EMP_TADRCSTGERMGR* m, TConexaoBanco& c) {
+        const auto t = c.ConsultaSQL(
+            "select coalesce(sum(iif(D.BDCAMPO = 9, D.BDVALOR, 0)), 0), coalesce(sum(iif(D.BDCAMPO = 8, D.BDVALOR, 0)), "
+            "0) from OKA_EMP_TADRCST_RESUMO D where " +
+            m->GetFiltro("D"));
+        return "a recuperar/ressarcir " + FormatFloat("#,##0.00", t[0][0].AsFloat()) + ", a complementar " +
+               FormatFloat("#,##0.00", t[0][1].AsFloat());
+      });
 }
 
 int ApurarCat42(const TValoresOpcoes& prOpcoes) {
