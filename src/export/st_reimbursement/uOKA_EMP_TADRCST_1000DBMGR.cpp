@@ -4,16 +4,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TADRCST_1000DBMGR_ {
 
-// A node of its own per company and reference.
-TOKA_EMP_TDRCST_PADRAOMGR::TArvoreRegistro NodoADRCST(const char* prBotao, bool prPadrao) {
-  TOKA_EMP_TDRCST_PADRAOMGR::TArvoreRegistro a;
-  a.Botao = prBotao;
-  a.ColunaEmpresa = "BDCODEMP";
-  a.ColunaReferencia = "BDREFERENCIA";
-  a.Padrao = prPadrao;
-  return a;
-}
-
 std::string ConsultaDocumentoADRCST(const std::string& prTabela, const std::string& prWhere) {
   return "SELECT D.*,ICMS.BDCSTICMS BDDESCICMS FROM " + prTabela + " D " +
          " LEFT OUTER JOIN OKA_BASE_TTABCSTICMS ICMS ON (ICMS.BDCODCSTICMS = D.BDCSTICMS) " + " WHERE " + prWhere +
@@ -58,7 +48,7 @@ TOKA_EMP_TADRCST_1000MGR* TOKA_EMP_TADRCST_1000MGR::CreateMgr(TComponent* prOwne
   w->SetCriarNodoTreeView(true);
   w->SetDescricaoTreeViewImportacao("1000 - Produtos");
   w->SetFieldsContainerName("fc1000");
-  w->SetArvoreRegistro(NodoADRCST("sp1110_1120", false));
+  w->SetArvoreRegistro(NodoProprio("sp1110_1120", false));
   w->FDao1100 = TOKA_EMP_TADRCST_1100MGR::CreateMgr(w, false);
   w->FDao1110_1120 = TOKA_EMP_TADRCST_1110_1120MGR::CreateMgr(w, false);
   w->FDao1200 = TOKA_EMP_TADRCST_1200MGR::CreateMgr(w, false);
@@ -113,7 +103,7 @@ TOKA_EMP_TADRCST_RESUMOMGR* TOKA_EMP_TADRCST_RESUMOMGR::CreateMgr(TComponent* pr
   w->SetCriarNodoTreeView(true);
   w->SetDescricaoTreeViewImportacao("Resumo");
   w->SetFieldsContainerName("fcResumo");
-  w->SetArvoreRegistro(NodoADRCST("", true));
+  w->SetArvoreRegistro(NodoProprio("", true));
   return w;
 }
 TOKA_EMP_TADRCST_RESUMOMGR* TOKA_EMP_TADRCST_RESUMOMGR::CreateMgrFirst0(TComponent* prOwner) {

@@ -36,20 +36,12 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/NotasRessarcimentoSt.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ApuracaoAdrcstCat42Test_ {
-
-struct TLinhaPrSp {
-  int Produto;
-  const char* Qtd;
-  const char* Valor;
-  const char* BaseST = "0";
-  const char* ValorST = "0";
-  const char* ICMS = "0";
-};
 
 constexpr int cEmpPR = 41, cEmpPR2 = 42, cEmpPR3 = 43, cEmpSP = 44, cEmpSP2 = 45, cEmpSC = 46;
 
@@ -107,54 +99,10 @@ protected:
   }
 
   // A document of company prEmp saved through its managers; returns its key.
-  int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, int prNatureza, const std::vector<TLinhaPrSp>& prLinhas) {
+  int Nota(bool prSaida, int prEmp, int prRef, int prParticipante, int prNatureza,
+           const std::vector<teste::TLinhaNotaSt>& prLinhas) {
     const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(prParticipante);
-    H->FN("BDNUMDOCINI").SetAsInteger(7000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(7000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(55);
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 10);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData - 2);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    Currency wTotal;
-    for (const TLinhaPrSp& l : prLinhas) wTotal = wTotal + Currency::Parse(l.Valor) + Currency::Parse(l.ValorST);
-    I->Append();
-    I->FN("BDCODEMP").SetAsInteger(prEmp);
-    I->FN("BDCHAVE").SetAsInteger(wChave);
-    I->FN("BDORDEM").SetAsInteger(1);
-    I->FN("BDCODNAT").SetAsInteger(prNatureza);
-    I->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
-    I->Post();
-    int wOrdem = 0;
-    for (const TLinhaPrSp& l : prLinhas) {
-      TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true))
-                               : TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
-      p->Append();
-      p->FN("BDCODEMP").SetAsInteger(prEmp);
-      p->FN("BDCHAVE").SetAsInteger(wChave);
-      p->FN("BDORDEM").SetAsInteger(1);
-      p->FN("BDORDEMPRO").SetAsInteger(++wOrdem);
-      if (l.Produto > 0) p->FN("BDCODPROD").SetAsInteger(l.Produto);
-      p->FN("BDQTDITEM").SetAsFloat(Currency::Parse(l.Qtd).ToDouble());
-      p->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
-      p->FN("BDBCST").SetAsCurrency(Currency::Parse(l.BaseST));
-      p->FN("BDVLRST").SetAsCurrency(Currency::Parse(l.ValorST));
-      p->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(l.ICMS));
-      p->Post();
-    }
+    teste::NotaSt(FDono.get(), prSaida, prEmp, wChave, prRef, prParticipante, prNatureza, prLinhas, 7000 + wChave, 10);
     return wChave;
   }
 
