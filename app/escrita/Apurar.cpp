@@ -184,6 +184,8 @@ TGrupoComandos ComandosApurar() {
   w.Comandos.push_back(ComandoApurarDacon());
   w.Comandos.push_back(ComandoApurarGiaRj());
   w.Comandos.push_back(ComandoApurarDrcst());
+  w.Comandos.push_back(ComandoApurarAdrcst());
+  w.Comandos.push_back(ComandoApurarCat42());
   w.Comandos.push_back(ComandoApurarGiaRo());
   w.Comandos.push_back(ComandoApurarGiaSt());
   w.Comandos.push_back(ComandoApurarGiaEs());

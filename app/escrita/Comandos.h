@@ -183,6 +183,8 @@ int LeAmbienteReinf(const TValoresOpcoes& prOpcoes);
 TComando ComandoExportarDctf();
 TComando ComandoExportarDipj();
 TComando ComandoApurarDrcst();
+TComando ComandoApurarAdrcst();
+TComando ComandoApurarCat42();
 TComando ComandoExportarRessarcimentoSt();
 TComando ComandoEmpresaSocio();
 // "exportar destda", "empresa destda" and "exportar dfc" (their own unit).

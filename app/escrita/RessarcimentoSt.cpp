@@ -14,7 +14,9 @@
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "export/st_reimbursement/uExportacaoDRCSTDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TADRCSTGERDBMGR.h"
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTGERDBMGR.h"
+#include "export/st_reimbursement/uOKA_EMP_TDRCSTSPGERDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -36,11 +38,12 @@ namespace ressarcimento_st {
 
 constexpr const char* cTelaArvore = "TfrConsulta_TreeView_Apuracao_DRCST";
 
-// The recalculation question answered by --recalcular ("Sim p/ todos" or "Não"); information is
-// printed; any other question stops the run with its text.
+// The recalculation question answered by --recalcular ("Sim p/ todos" or "Não"), the question of
+// months left out before the start by --apurar-faltantes (printed when the answer is no);
+// information is printed; any other question stops the run with its text.
 class TRespostaDrcst : public TRespondedorDialogo {
 public:
-  explicit TRespostaDrcst(bool prSim) : FSim(prSim) {}
+  explicit TRespostaDrcst(bool prSim, bool prFaltantes = false) : FSim(prSim), FFaltantes(prFaltantes) {}
   TModalResult Responde(const TDialogo& prDialogo) override {
     if (prDialogo.SoOk()) {
       if (prDialogo.FMensagem != "Arquivo(s) exportado(s) com sucesso!" && prDialogo.FMensagem != "Arquivo vazio!")
@@ -48,12 +51,19 @@ public:
       return mrOk;
     }
     if (prDialogo.FBotoes.Contains(mbYesToAll)) return FSim ? mrYesToAll : mrNo;
+    if (prDialogo.FBotoes.Contains(mbYes) && prDialogo.FBotoes.Contains(mbNo)) {
+      if (!FFaltantes)
+        std::cout << StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll})
+                  << " Não: \"--apurar-faltantes sim\" apura os meses faltantes.\n";
+      return FFaltantes ? mrYes : mrNo;
+    }
     throw EInformativo(prDialogo.FMensagem);
   }
   void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
 
 private:
   bool FSim;
+  bool FFaltantes;
 };
 
 // The responder while the object lives, the unattended mode off (the answers are the command's).
@@ -100,40 +110,53 @@ struct TTelaSt {
   }
 };
 
-int Apurar(const TValoresOpcoes& prOpcoes) {
+// The companies of state prUF among prEmpresas; the others are told by name.
+std::vector<int> EmpresasDoEstado(TConexaoBanco& prCon, const std::vector<int>& prEmpresas, const std::string& prUF,
+                                  const std::string& prEstado, const std::string& prRegra, int& prRecusadas) {
+  std::vector<int> w;
+  for (int e : prEmpresas) {
+    const std::string wUF = giasp::EstadoEmpresa(prCon, e);
+    if (wUF == prUF) {
+      w.push_back(e);
+      continue;
+    }
+    std::cout << "Empresa " << e << " não é " << prEstado << " (estado \"" << wUF << "\"): " << prRegra
+              << "; não apurada.\n";
+    ++prRecusadas;
+  }
+  return w;
+}
+
+// An assessment that stages and computes month by month (DRCST, ADRC-ST): the companies of state
+// prUF, the months staged (prMeses, before the computation), the run in one transaction and a
+// summary line (prNome, the amounts of prTotais, the problems).
+template <class TGerente>
+int ApuraMeses(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prTela, const std::string& prUF,
+               const std::string& prEstado, const std::string& prRegra, size_t (*prMeses)(TGerente*),
+               std::string (*prTotais)(TGerente*, TConexaoBanco&)) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   TDateTime wIni, wFim;
   giasp::LePeriodo(prOpcoes, wIni, wFim);
   const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
   const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
   TConexaoComando wCon(prOpcoes, wEmpresas, "nada foi gravado.");
-  // The DRCST is Santa Catarina's: a company of another state is told and left out.
-  std::vector<int> wSC;
   int wRecusadas = 0;
-  for (int e : wEmpresas) {
-    const std::string wUF = giasp::EstadoEmpresa(wCon.Con, e);
-    if (wUF == "SC") {
-      wSC.push_back(e);
-      continue;
-    }
-    std::cout << "Empresa " << e << " não é de Santa Catarina (estado \"" << wUF
-              << "\"): o DRCST é só das empresas de SC; não apurada.\n";
-    ++wRecusadas;
-  }
-  if (wSC.empty()) {
-    std::cout << "DRCST: nenhuma empresa apurada.\n";
+  const std::vector<int> wDoEstado = EmpresasDoEstado(wCon.Con, wEmpresas, prUF, prEstado, prRegra, wRecusadas);
+  if (wDoEstado.empty()) {
+    std::cout << prNome << ": nenhuma empresa apurada.\n";
     return cSaidaErro;
   }
   TRespostaDrcst wResposta(wRecalcular);
   TRespondeDrcst wResponde(wResposta);
   // The result tree is the host's: the command prints the summary instead.
-  TPackagesUtil::RegistraTela(cTelaArvore, [](const TPedidoTela&) {});
+  TPackagesUtil::RegistraTela(prTela, [](const TPedidoTela&) {});
   struct TRemoveTela {
-    ~TRemoveTela() { TPackagesUtil::RemoveTela(cTelaArvore); }
-  } wRemoveTela;
+    const char* Tela;
+    ~TRemoveTela() { TPackagesUtil::RemoveTela(Tela); }
+  } wRemoveTela{prTela};
 
-  TTelaSt wTela(wSC, wIni, wFim);
-  auto* m = TOKA_EMP_TDRCSTGERMGR::CreateMgr(&wTela.Dono, true);
+  TTelaSt wTela(wDoEstado, wIni, wFim);
+  auto* m = TGerente::CreateMgr(&wTela.Dono, true);
   m->SetEditCODEMP(wTela.Empresas);
   if (wContador > 0) {
     auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
@@ -147,13 +170,17 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   m->InsertEmpresas();
   for (const std::string& b : m->GetEmpresasBloqueadas())
     std::cout << StringReplace(b, "\r", " ", {rfReplaceAll}) << " Não apurada.\n";
-  const size_t wMeses = m->GetListaInsertEmpresa().size();
+  const bool wTudo = m->GetEmpresasBloqueadas().empty() && wRecusadas == 0;
+  const size_t wMeses = prMeses(m);
+  auto wFecha = [m] {
+    if (m->StatusProgresso() && !m->StatusProgresso()->getFinalized()) m->StatusProgresso()->Finalize();
+  };
   if (wMeses == 0) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "DRCST: nenhum mês apurado"
+    wFecha();
+    std::cout << prNome << ": nenhum mês apurado"
               << (wContador > 0 && !wRecalcular ? " (os meses já apurados ficam; \"--recalcular sim\" os refaz)" : "")
               << ".\n";
-    return m->GetEmpresasBloqueadas().empty() && wRecusadas == 0 ? 0 : cSaidaErro;
+    return wTudo ? 0 : cSaidaErro;
   }
   SaiSeInterrompido("nada foi apurado.");
   try {
@@ -161,22 +188,109 @@ int Apurar(const TValoresOpcoes& prOpcoes) {
   } catch (const EInterrompido&) {
     throw;
   } catch (const Exception& e) {
-    if (m->StatusProgresso()) m->StatusProgresso()->Finalize();
-    std::cout << "DRCST: não apurado: " << e.Message() << "\n";
+    wFecha();
+    std::cout << prNome << ": não apurado: " << e.Message() << "\n";
+    return cSaidaErro;
+  }
+  wFecha();
+  TInconsistencias_KVT wLista(nullptr);
+  m->GetInconsistencias(&wLista);
+  for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
+  std::cout << prNome << ": " << wMeses << " mês(es) apurado(s) de " << wDoEstado.size() << " empresa(s); "
+            << prTotais(m, wCon.Con) << "; " << wLista.Count()
+            << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
+  return wTudo ? 0 : cSaidaErro;
+}
+
+int Apurar(const TValoresOpcoes& prOpcoes) {
+  return ApuraMeses<TOKA_EMP_TDRCSTGERMGR>(
+      prOpcoes, "DRCST", cTelaArvore, "SC", "de Santa Catarina", "o DRCST é só das empresas de SC",
+      [](TOKA_EMP_TDRCSTGERMGR* m) { return m->GetListaInsertEmpresa().size(); },
+      [](TOKA_EMP_TDRCSTGERMGR* m, TConexaoBanco& c) {
+        const auto t = c.ConsultaSQL("select coalesce(sum(BDSD_ICMS_ST_REST), 0), coalesce(sum(BDSD_ICMS_ST_COMPL), 0) "
+                                     "from OKA_EMP_TDRCST_RESUMO D where " +
+                                     m->GetFiltro("D"));
+        return "a restituir " + FormatFloat("#,##0.00", t[0][0].AsFloat()) + ", a complementar " +
+               FormatFloat("#,##0.00", t[0][1].AsFloat()) + "; " + IntToStr(m->GetQtdE111Gerados()) +
+               " ajuste(s) E111 lançado(s)";
+      });
+}
+
+int ApurarAdrcst(const TValoresOpcoes& prOpcoes) {
+  return ApuraMeses<TOKA_EMP_TADRCSTGERMGR>(
+      prOpcoes, "ADRC-ST", "TfrConsulta_TreeView_Apuracao_ADRCST", "PR", "do Paraná", "o ADRC-ST é só das empresas do PR",
+      [](TOKA_EMP_TADRCSTGERMGR* m) { return m->GetScripts().size(); },
+      [](TOKA_EMP_TADRCSTGERMGR* m, TConexaoBanco& c) {
+        const auto t = c.ConsultaSQL(
+            "select coalesce(sum(iif(D.BDCAMPO = 9, D.BDVALOR, 0)), 0), coalesce(sum(iif(D.BDCAMPO = 8, D.BDVALOR, 0)), "
+            "0) from OKA_EMP_TADRCST_RESUMO D where " +
+            m->GetFiltro("D"));
+        return "a recuperar/ressarcir " + FormatFloat("#,##0.00", t[0][0].AsFloat()) + ", a complementar " +
+               FormatFloat("#,##0.00", t[0][1].AsFloat());
+      });
+}
+
+int ApurarCat42(const TValoresOpcoes& prOpcoes) {
+  constexpr const char* cTela = "TfrConsulta_TreeView_Apuracao_DRCSTSP";
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  TDateTime wIni, wFim;
+  giasp::LePeriodo(prOpcoes, wIni, wFim);
+  const int wContador = LeNumero(prOpcoes, "--contador", 1, 999999, 0);
+  const bool wRecalcular = LeSimNao(prOpcoes, "--recalcular", false);
+  const bool wFaltantes = LeSimNao(prOpcoes, "--apurar-faltantes", false);
+  TConexaoComando wCon(prOpcoes, wEmpresas, "nada foi gravado.");
+  int wRecusadas = 0;
+  const std::vector<int> wSP =
+      EmpresasDoEstado(wCon.Con, wEmpresas, "SP", "de São Paulo", "a CAT 42 é só das empresas de SP", wRecusadas);
+  if (wSP.empty()) {
+    std::cout << "CAT 42: nenhuma empresa apurada.\n";
+    return cSaidaErro;
+  }
+  TRespostaDrcst wResposta(wRecalcular, wFaltantes);
+  TRespondeDrcst wResponde(wResposta);
+  TPackagesUtil::RegistraTela(cTela, [](const TPedidoTela&) {});
+  struct TRemoveTela {
+    ~TRemoveTela() { TPackagesUtil::RemoveTela("TfrConsulta_TreeView_Apuracao_DRCSTSP"); }
+  } wRemoveTela;
+
+  TTelaSt wTela(wSP, wIni, wFim);
+  auto* m = TOKA_EMP_TDRCSTSPGERMGR::CreateMgr(&wTela.Dono, true);
+  m->SetEditCODEMP(wTela.Empresas);
+  if (wContador > 0) {
+    auto* c = new TEdit_Codigo_Search_KVT(&wTela.Dono);
+    c->SetValor(wContador);
+    m->SetEditCont(c);
+  }
+  m->SetEditDataInicio(wTela.Inicio);
+  m->SetEditDataFim(wTela.Fim);
+  if (!m->PodeIniciar()) {
+    std::cout << "CAT 42: nada foi apurado.\n";
+    return cSaidaErro;
+  }
+  m->NovaSessao();
+  m->InsertEmpresas();
+  SaiSeInterrompido("nada foi apurado.");
+  try {
+    m->ExecutaApuracao();
+  } catch (const EInterrompido&) {
+    throw;
+  } catch (const Exception& e) {
+    std::cout << "CAT 42: não apurada: " << e.Message() << "\n";
     return cSaidaErro;
   }
   TInconsistencias_KVT wLista(nullptr);
   m->GetInconsistencias(&wLista);
   for (const auto& i : wLista.Itens()) std::cout << i.FMensagem << "\n";
-  TTextoSQL r("select coalesce(sum(BDSD_ICMS_ST_REST), 0), coalesce(sum(BDSD_ICMS_ST_COMPL), 0) from "
-              "OKA_EMP_TDRCST_RESUMO D where ");
-  const auto t = wCon.Con.ConsultaSQL(r.Texto() + m->GetFiltro("D"));
-  std::cout << "DRCST: " << wMeses << " mês(es) apurado(s) de " << wSC.size() << " empresa(s); a restituir "
-            << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
-            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << m->GetQtdE111Gerados()
-            << " ajuste(s) E111 lançado(s); " << wLista.Count()
+  TTextoSQL r("select coalesce(sum(D.BDSD_ICMS_ST_RESS), 0), coalesce(sum(D.BDSD_ICMS_ST_COMPL), 0) from "
+              "OKA_EMP_TDRCSTSP_RESUMO D join TMP_EMPRESAS_SELECT E on (E.BDCODEMP = D.BDCODEMP) where "
+              "D.BDREFERENCIA between ");
+  r << wTela.Inicio->GetData_AnoMesBD() << " and " << wTela.Fim->GetData_AnoMesBD();
+  const auto t = wCon.Con.ConsultaSQL(r.Texto());
+  std::cout << "CAT 42: " << m->GetQtdMesesApurados() << " mês(es) apurado(s) de " << m->GetEmpresasSP().size()
+            << " empresa(s); a ressarcir " << FormatFloat("#,##0.00", t[0][0].AsFloat()) << ", a complementar "
+            << FormatFloat("#,##0.00", t[0][1].AsFloat()) << "; " << wLista.Count()
             << " inconsistência(s). Próximo passo: \"escrita exportar ressarcimento-st\".\n";
-  return m->GetEmpresasBloqueadas().empty() && wRecusadas == 0 ? 0 : cSaidaErro;
+  return wRecusadas == 0 ? 0 : cSaidaErro;
 }
 
 int Exportar(const TValoresOpcoes& prOpcoes) {
@@ -258,6 +372,31 @@ TComando ComandoApurarDrcst() {
            {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
            {"--banco", cDescricaoBanco}},
           ressarcimento_st::Apurar};
+}
+
+TComando ComandoApurarAdrcst() {
+  return {"adrcst",
+          "Apura o ADRC-ST (recuperação, ressarcimento e complemento do ICMS-ST) de cada empresa do Paraná, mês a mês",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--contador", "Código do contador da apuração (com ele, um mês já apurado só é refeito com --recalcular sim)"},
+           {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
+           {"--banco", cDescricaoBanco}},
+          ressarcimento_st::ApurarAdrcst};
+}
+
+TComando ComandoApurarCat42() {
+  return {"cat42",
+          "Apura a CAT 42 (ressarcimento e complemento do ICMS-ST) de cada empresa de São Paulo, mês a mês",
+          {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--contador", "Código do contador gravado com a apuração"},
+           {"--recalcular", "sim ou não (padrão): refaz os meses já apurados"},
+           {"--apurar-faltantes", "sim ou não (padrão): apura também os meses não apurados antes do início"},
+           {"--banco", cDescricaoBanco}},
+          ressarcimento_st::ApurarCat42};
 }
 
 TComando ComandoExportarRessarcimentoSt() {

@@ -125,3 +125,83 @@ TEST_F(RessarcimentoStComando, ABadCommandLineIsRefusedWithExit2) {
 
 }  // namespace RessarcimentoStComandoTest_
 }  // namespace escrita
+
+namespace escrita {
+namespace RessarcimentoStComandoTest_ {
+
+TEST_F(RessarcimentoStComando, AdrcstAndCat42AssessedTwiceGiveOneSetOfRows) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 51 --nome Paranaense --cnpj 11222333000181 --uf PR --municipio 4106902", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 52 --nome Paulista --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  // Purchases with ICMS-ST, one with freight and IPI, of each company.
+  teste::nfe::TNota c1;
+  c1.Numero = 201;
+  c1.UFDest = "PR";
+  c1.CMunDest = "4106902";
+  c1.XMunDest = "Curitiba";
+  c1.Linhas = {{"6401", 120000, 5000, 0, 0, 0, 4000, 21600}, {"6102", 50000}};
+  std::filesystem::create_directories(FPasta / "pr");
+  std::ofstream(FPasta / "pr" / "nota201.xml", std::ios::binary) << teste::nfe::TextoNota(c1);
+  ASSERT_EQ(Escrita("importar nfe --empresa 51 " + teste::EmAspasShell((FPasta / "pr").string()), s), 0) << s;
+  teste::nfe::TNota c2 = c1;
+  c2.Numero = 202;
+  c2.Dest = "11444777000161";
+  c2.UFDest = "SP";
+  c2.CMunDest = "3550308";
+  c2.XMunDest = "São Paulo";
+  std::filesystem::create_directories(FPasta / "sp");
+  std::ofstream(FPasta / "sp" / "nota202.xml", std::ios::binary) << teste::nfe::TextoNota(c2);
+  ASSERT_EQ(Escrita("importar nfe --empresa 52 " + teste::EmAspasShell((FPasta / "sp").string()), s), 0) << s;
+  ConfereLivros("após a importação");
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+
+  ASSERT_EQ(Escrita("apurar adrcst --empresa 51" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("ADRC-ST: 1 mês(es) apurado(s) de 1 empresa(s)"), std::string::npos) << s;
+  const std::vector<std::string> wPR = Linhas(
+      "select BDCODPROD, BDCHAVE, BDQTDITEM, BDBCICMSST, BDVLRICMSTTSUPENT from OKA_EMP_TADRCST_1110_1120 where "
+      "BDCODEMP = 51 order by BDCHAVE, BDORDEM, BDORDEMPROD");
+  EXPECT_EQ(wPR.size(), 1u);
+  ASSERT_EQ(Escrita("apurar adrcst --empresa 51" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Linhas("select BDCODPROD, BDCHAVE, BDQTDITEM, BDBCICMSST, BDVLRICMSTTSUPENT from OKA_EMP_TADRCST_1110_1120 "
+                   "where BDCODEMP = 51 order by BDCHAVE, BDORDEM, BDORDEMPROD"),
+            wPR);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TADRCST_RESUMO where BDCODEMP = 51"), 9);
+  // The SP company is refused by the ADRC-ST, the PR one by the CAT 42.
+  EXPECT_EQ(Escrita("apurar adrcst --empresa 52" + wPeriodo, s), 1) << s;
+  EXPECT_NE(s.find("Empresa 52 não é do Paraná (estado \"SP\"): o ADRC-ST é só das empresas do PR; não apurada."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Escrita("apurar cat42 --empresa 51" + wPeriodo, s), 1) << s;
+
+  // No CAT 42 plan and no default plan: the start stops after the warning.
+  EXPECT_EQ(Escrita("apurar cat42 --empresa 52" + wPeriodo, s), 1) << s;
+  EXPECT_NE(s.find("não possuem em seu cadastro o plano de apuração"), std::string::npos) << s;
+  // The CAT 42 plans are kept by the host's screens; no command writes them yet.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TPLANOCAT42SP (BDCODPLACAT42SP, BDDESCRICAO, BDPLANODEFAULT) values (1, 'Padrão', 'TRUE')");
+  ASSERT_EQ(Escrita("apurar cat42 --empresa 52" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("CAT 42: 1 mês(es) apurado(s) de 1 empresa(s)"), std::string::npos) << s;
+  const std::vector<std::string> wSP =
+      Linhas("select BDCODPROD, BDORDEM, BDCODMOV, BDQTD, BDVL_ICMS_SUP_ENT from OKA_EMP_TDRCSTSP_1100 where BDCODEMP = "
+             "52 order by BDCODPROD, BDORDEM");
+  EXPECT_EQ(wSP.size(), 1u);
+  // A stored month is kept without "--recalcular sim", redone with it: the same rows.
+  ASSERT_EQ(Escrita("apurar cat42 --empresa 52" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("CAT 42: 0 mês(es) apurado(s)"), std::string::npos) << s;
+  ASSERT_EQ(Escrita("apurar cat42 --empresa 52 --recalcular sim" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Linhas("select BDCODPROD, BDORDEM, BDCODMOV, BDQTD, BDVL_ICMS_SUP_ENT from OKA_EMP_TDRCSTSP_1100 where "
+                   "BDCODEMP = 52 order by BDCODPROD, BDORDEM"),
+            wSP);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TDRCSTSPGER where BDCODEMP = 52"), 1);
+  // Two months later, the month left out is asked about: without "--apurar-faltantes sim" nothing runs.
+  EXPECT_EQ(Escrita("apurar cat42 --empresa 52 --inicio 2024-05-01 --fim 2024-05-31", s), 1) << s;
+  EXPECT_NE(s.find("--apurar-faltantes sim"), std::string::npos) << s;
+  ASSERT_EQ(Escrita("apurar cat42 --empresa 52 --apurar-faltantes sim --inicio 2024-05-01 --fim 2024-05-31", s), 0) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TDRCSTSPGER where BDCODEMP = 52"), 3);
+  EXPECT_EQ(Escrita("apurar cat42 --empresa 52 --apurar-faltantes talvez" + wPeriodo, s), 2) << s;
+  ConfereLivros("após as apurações");
+}
+
+}  // namespace RessarcimentoStComandoTest_
+}  // namespace escrita

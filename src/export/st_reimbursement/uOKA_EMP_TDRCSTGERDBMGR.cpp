@@ -25,10 +25,6 @@ namespace escrita {
 
 namespace uOKA_EMP_TDRCSTGERDBMGR_ {
 
-int ProximoMes(int prRef) { return prRef % 100 >= 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1; }
-
-std::string MesBarra(int prRef) { return PadLeft(IntToStr(prRef % 100), 2, '0') + "/" + IntToStr(prRef / 100); }
-
 // A date of the period as the procedure takes it, quoted, month first.
 std::string DataAmericana(TDateTime prData) { return FormatDateTime("mm/dd/yyyy", prData); }
 
@@ -89,30 +85,6 @@ void TOKA_EMP_TDRCSTGERMGR::Notification(TComponent* prComponent, TOperation prO
 
 // ---- the choice of the screen --------------------------------------------------------------------
 
-std::vector<int> TOKA_EMP_TDRCSTGERMGR::EmpresasEscolhidas() const {
-  std::vector<int> w;
-  if (!FEditCODEMP) return w;
-  // A company chosen twice is one company.
-  for (int c : FEditCODEMP->GetListaSelecionados())
-    if (c > 0 && std::find(w.begin(), w.end(), c) == w.end()) w.push_back(c);
-  return w;
-}
-
-int TOKA_EMP_TDRCSTGERMGR::RefInicio() const { return FEditDataInicio ? FEditDataInicio->GetData_AnoMesBD() : 0; }
-int TOKA_EMP_TDRCSTGERMGR::RefFim() const { return FEditDataFim ? FEditDataFim->GetData_AnoMesBD() : 0; }
-
-std::string TOKA_EMP_TDRCSTGERMGR::GetFiltro(const std::string& prAlias) const {
-  TTextoSQL w;
-  w.Identificador(prAlias) << ".BDCODEMP IN (";
-  if (FEmpresasFiltro.empty()) w << "-1";
-  for (size_t i = 0; i < FEmpresasFiltro.size(); ++i) {
-    if (i) w << ", ";
-    w << FEmpresasFiltro[i];
-  }
-  w << ")   AND ";
-  w.Identificador(prAlias) << ".BDREFERENCIA BETWEEN " << FRefIniFiltro << " AND " << FRefFimFiltro;
-  return w.Texto();
-}
 
 // ---- the run -------------------------------------------------------------------------------------
 
@@ -175,7 +147,7 @@ void TOKA_EMP_TDRCSTGERMGR::InsertEmpresas() {
       FEmpresasBloqueadas.push_back(wBloqueio.GetMensagem());
       continue;
     }
-    for (int r = RefInicio(); r > 0 && r <= wRefFim; r = ProximoMes(r)) {
+    for (int r = RefInicio(); r > 0 && r <= wRefFim; r = ProximaReferencia(r)) {
       if (FEditCont)
         InsertEmpresaApuracao(wEmp, FEditCont->GetCodigo(), r, false);
       else
@@ -190,7 +162,7 @@ void TOKA_EMP_TDRCSTGERMGR::InsertEmpresaApuracao(int prCodEmp, int prCodCont, i
   if (!prConsulta && !FRecalculaTodos && FApuracoesExistentes &&
       FApuracoesExistentes->SearchKey("BDCODEMP;BDREFERENCIA", {Variant(prCodEmp), Variant(prReferencia)})) {
     wResposta = MessageDlgKVT("Existe apuração para a empresa " + IntToStr(prCodEmp) + " no periodo " +
-                                  MesBarra(prReferencia) + "!\r\r Deseja recalcular?",
+                                  ReferenciaMesAno(prReferencia) + "!\r\r Deseja recalcular?",
                               mtConfirmation, TMsgDlgButtons{mbYes, mbYesToAll, mbNo}, 0,
                               {"Sim", "Sim p/ todos", "Não"});
     if (wResposta == mrYesToAll) FRecalculaTodos = true;
@@ -285,9 +257,7 @@ void TOKA_EMP_TDRCSTGERMGR::LancaE111Automatico() {
 // ---- results -------------------------------------------------------------------------------------
 
 void TOKA_EMP_TDRCSTGERMGR::CarregaDadosApurados() {
-  FEmpresasFiltro = EmpresasEscolhidas();
-  FRefIniFiltro = RefInicio();
-  FRefFimFiltro = RefFim();
+  GuardaFiltro();
   FWhereFiltro = GetFiltro("D");
   CommandText("SELECT D.* FROM " + GetTableNamePhysicist() + " D WHERE " + FWhereFiltro +
               " ORDER BY D.BDCODEMP, D.BDREFERENCIA ");

@@ -81,8 +81,6 @@ public:
   const std::vector<std::string>& GetListaInsertEmpresa() const { return FListaInsertEmpresa; }
   // The filter of the last load, on alias D.
   const std::string& GetWhereFiltro() const { return FWhereFiltro; }
-  // The same companies and months on another alias (built from the values, not from the text).
-  std::string GetFiltro(const std::string& prAlias) const;
   TOKA_EMP_TDRCST_2110MGR* Dao2110() const { return FDao2110; }
   TOKA_EMP_TDRCST_RESUMOMGR* DaoResumo() const { return FDaoResumo; }
   // The lock messages of the companies skipped by the last InsertEmpresas.
@@ -94,10 +92,6 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
 
 private:
-  std::vector<int> EmpresasEscolhidas() const;
-  int RefInicio() const;
-  int RefFim() const;
-
   TOKA_EMP_TDRCST_2110MGR* FDao2110 = nullptr;                // owned
   TOKA_EMP_TDRCST_RESUMOMGR* FDaoResumo = nullptr;            // owned
   TOKA_EMP_TDRCSTGERMGR* FApuracoesExistentes = nullptr;      // owned, made on first use
@@ -109,10 +103,6 @@ private:
   int FCodigoPlanoPadrao = 0;
   bool FRecalculaTodos = false;
   std::string FWhereFiltro;
-  // The companies and months of the last load.
-  std::vector<int> FEmpresasFiltro;
-  int FRefIniFiltro = 0;
-  int FRefFimFiltro = 0;
   int FQtdE111 = 0;
 };
 

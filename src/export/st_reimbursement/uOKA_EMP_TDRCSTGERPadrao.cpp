@@ -1,7 +1,12 @@
 #include "export/st_reimbursement/uOKA_EMP_TDRCSTGERPadrao.h"
 
+#include <algorithm>
+
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 
 namespace escrita {
@@ -43,6 +48,45 @@ void TOKA_EMP_TDRCSTGERPadrao::NovaSessao() {
   FStatusProgresso->setProcessCaption("Apurando DRCST, aguarde...");
   FStatusProgresso->setPrimaryStatusLabel("Carregando dados das empresas");
   FStatusProgresso->ProcessMessages();
+}
+
+std::vector<int> TOKA_EMP_TDRCSTGERPadrao::EmpresasEscolhidas() const {
+  std::vector<int> w;
+  if (!FEditCODEMP) return w;
+  // A company chosen twice is one company.
+  for (int c : FEditCODEMP->GetListaSelecionados())
+    if (c > 0 && std::find(w.begin(), w.end(), c) == w.end()) w.push_back(c);
+  return w;
+}
+
+int TOKA_EMP_TDRCSTGERPadrao::RefInicio() const { return FEditDataInicio ? FEditDataInicio->GetData_AnoMesBD() : 0; }
+int TOKA_EMP_TDRCSTGERPadrao::RefFim() const { return FEditDataFim ? FEditDataFim->GetData_AnoMesBD() : 0; }
+
+void TOKA_EMP_TDRCSTGERPadrao::GuardaFiltro() {
+  FEmpresasFiltro = EmpresasEscolhidas();
+  FRefIniFiltro = RefInicio();
+  FRefFimFiltro = RefFim();
+}
+
+std::string TOKA_EMP_TDRCSTGERPadrao::GetFiltro(const std::string& prAlias) const {
+  TTextoSQL w;
+  w.Identificador(prAlias) << ".BDCODEMP IN (";
+  if (FEmpresasFiltro.empty()) w << "-1";
+  for (size_t i = 0; i < FEmpresasFiltro.size(); ++i) {
+    if (i) w << ", ";
+    w << FEmpresasFiltro[i];
+  }
+  w << ")   AND ";
+  w.Identificador(prAlias) << ".BDREFERENCIA BETWEEN " << FRefIniFiltro << " AND " << FRefFimFiltro;
+  return w.Texto();
+}
+
+int TOKA_EMP_TDRCSTGERPadrao::ProximaReferencia(int prRef) {
+  return prRef % 100 >= 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1;
+}
+
+std::string TOKA_EMP_TDRCSTGERPadrao::ReferenciaMesAno(int prRef) {
+  return PadLeft(IntToStr(prRef % 100), 2, '0') + "/" + IntToStr(prRef / 100);
 }
 
 }  // namespace escrita

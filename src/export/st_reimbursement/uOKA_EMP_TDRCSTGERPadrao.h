@@ -5,6 +5,9 @@
 // PodeIniciar, NovaSessao, InsertEmpresas, PodeApurar/ExecutaApuracao, GetInconsistencias, and
 // ConsultaApuracao for stored results.
 
+#include <string>
+#include <vector>
+
 #include "platform/kvt/dao/DAOFactory.h"
 
 namespace escrita {
@@ -58,8 +61,26 @@ public:
   // Whether a run may start (the base: yes).
   virtual bool PodeIniciar() { return true; }
 
+  // The companies and months of the last load on alias prAlias (built from the values).
+  std::string GetFiltro(const std::string& prAlias) const;
+
+  // The month after YYYYMM prRef, and prRef written "MM/YYYY".
+  static int ProximaReferencia(int prRef);
+  static std::string ReferenciaMesAno(int prRef);
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
+  // The companies of the company edit (each once, codes above 0) and the months of the date edits
+  // (0 without an edit).
+  std::vector<int> EmpresasEscolhidas() const;
+  int RefInicio() const;
+  int RefFim() const;
+  // Keeps the chosen companies and months as the filter of a load.
+  void GuardaFiltro();
+
+  std::vector<int> FEmpresasFiltro;
+  int FRefIniFiltro = 0;
+  int FRefFimFiltro = 0;
 
   TEdit_Codigo_Search_KVT* FEditCODEMP = nullptr;     // handed
   TEdit_Codigo_Search_KVT* FEditCont = nullptr;       // handed

@@ -2,22 +2,6 @@
 
 namespace escrita {
 
-namespace uOKA_EMP_TDRCST_2110DBMGR_ {
-
-// A table with its own node per company and reference.
-TOKA_EMP_TDRCST_PADRAOMGR::TArvoreRegistro NodoProprio(const char* prBotao, bool prPadrao) {
-  TOKA_EMP_TDRCST_PADRAOMGR::TArvoreRegistro a;
-  a.Botao = prBotao;
-  a.ColunaEmpresa = "BDCODEMP";
-  a.ColunaReferencia = "BDREFERENCIA";
-  a.Padrao = prPadrao;
-  return a;
-}
-
-}  // namespace uOKA_EMP_TDRCST_2110DBMGR_
-
-using namespace uOKA_EMP_TDRCST_2110DBMGR_;
-
 TOKA_EMP_TDRCST_2112MGR* TOKA_EMP_TDRCST_2112MGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaRegistro<TOKA_EMP_TDRCST_2112MGR>(prOwner, prCad, "OKA_EMP_TDRCST_2112", "fc2112", "sp2112");
 }

@@ -35,6 +35,15 @@ public:
     bool Padrao = false;
   };
   const TArvoreRegistro& GetArvoreRegistro() const { return FArvore; }
+  // The settings of a table with a node of its own per company and reference.
+  static TArvoreRegistro NodoProprio(const char* prBotao, bool prPadrao) {
+    TArvoreRegistro a;
+    a.Botao = prBotao;
+    a.ColunaEmpresa = "BDCODEMP";
+    a.ColunaReferencia = "BDREFERENCIA";
+    a.Padrao = prPadrao;
+    return a;
+  }
   void SetArvoreRegistro(TArvoreRegistro prArvore) { FArvore = std::move(prArvore); }
 
   // A register table prTabela below another in the tree: its fields container, its button and

@@ -36,6 +36,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/NotasRessarcimentoSt.h"
 #include "support/EstruturaRessarcimentoSt.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
@@ -163,55 +164,9 @@ protected:
   // product lines are prLinhas.
   void Nota(bool prSaida, int prEmp, int prRef, int prParticipante, int prNatureza, const std::vector<TLinhaSt>& prLinhas) {
     const int wChave = ++FChave;
-    TLancamentoPadraoMGR* H = prSaida ? static_cast<TLancamentoPadraoMGR*>(TLancamentoSaidaMGR::CreateMgr(FDono.get(), true))
-                                      : TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
-    H->Append();
-    H->FN("BDCODEMP").SetAsInteger(prEmp);
-    H->FN("BDCHAVE").SetAsInteger(wChave);
-    H->FN("BDCODTER").SetAsInteger(prParticipante);
-    H->FN("BDNUMDOCINI").SetAsInteger(4000 + wChave);
-    H->FN("BDNUMDOCFIM").SetAsInteger(4000 + wChave);
-    H->FN("BDMODELO").SetAsInteger(55);
-    H->FN("BDREFLAN").SetAsInteger(prRef);
-    const TDateTime wData = EncodeDate(prRef / 100, prRef % 100, 8);
-    H->FN("BDDATAEMISSAO").SetAsDateTime(wData - 2);
-    if (!prSaida) H->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    H->Post();
-    TDAOFactory* I = prSaida ? static_cast<TDAOFactory*>(TLancamentoItemSaidaMGR::CreateMgr(H, true))
-                             : TLancamentoItemEntradaMGR::CreateMgr(H, true);
-    TTextoSQL s("select * from ");
-    s.Identificador(prSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS") << " where BDCODEMP = " << prEmp
-                                                                              << " and BDCHAVE = " << wChave;
-    I->CommandText(s.Texto());
-    Currency wTotal;
-    for (const TLinhaSt& l : prLinhas)
-      wTotal = wTotal + Currency::Parse(l.Valor) + Currency::Parse(l.ValorST) + Currency::Parse(l.Frete) +
-               Currency::Parse(l.IPI);
-    I->Append();
-    I->FN("BDCODEMP").SetAsInteger(prEmp);
-    I->FN("BDCHAVE").SetAsInteger(wChave);
-    I->FN("BDORDEM").SetAsInteger(1);
-    I->FN("BDCODNAT").SetAsInteger(prNatureza);
-    I->FN("BDVLRCONTAB").SetAsCurrency(wTotal);
-    I->Post();
-    int wOrdem = 0;
-    for (const TLinhaSt& l : prLinhas) {
-      TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true))
-                               : TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
-      p->Append();
-      p->FN("BDCODEMP").SetAsInteger(prEmp);
-      p->FN("BDCHAVE").SetAsInteger(wChave);
-      p->FN("BDORDEM").SetAsInteger(1);
-      p->FN("BDORDEMPRO").SetAsInteger(++wOrdem);
-      if (l.Produto > 0) p->FN("BDCODPROD").SetAsInteger(l.Produto);
-      p->FN("BDQTDITEM").SetAsFloat(Currency::Parse(l.Qtd).ToDouble());
-      p->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
-      p->FN("BDBCST").SetAsCurrency(Currency::Parse(l.BaseST));
-      p->FN("BDVLRST").SetAsCurrency(Currency::Parse(l.ValorST));
-      p->FN("BDVLRFRETE").SetAsCurrency(Currency::Parse(l.Frete));
-      p->FN("BDVLRIPI").SetAsCurrency(Currency::Parse(l.IPI));
-      p->Post();
-    }
+    std::vector<teste::TLinhaNotaSt> wLinhas;
+    for (const TLinhaSt& l : prLinhas) wLinhas.push_back({l.Produto, l.Qtd, l.Valor, l.BaseST, l.ValorST, "0", l.Frete, l.IPI});
+    teste::NotaSt(FDono.get(), prSaida, prEmp, wChave, prRef, prParticipante, prNatureza, wLinhas, 4000 + wChave, 8);
   }
 
   // A month of company prEmp: a purchase of 10 cans at an ST base of 1.000,00 (100,00 each) with

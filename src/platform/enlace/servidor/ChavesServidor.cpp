@@ -244,6 +244,9 @@ const std::vector<TChaveTabela> cChaves = {
     // Keys of the DRCST plans' rows and orders of their filter lines.
     {"PlanoAcoesConfDRCST", "OKA_BASE_TPLANOACOESCONFDRCST", "BDCHAVE", ""},
     {"VincCodPlanoDRCST", "OKA_BASE_TVINCCODPLANODRCST", "BDORDEM", ""},
+    // Keys of the ADRC-ST plans' rows and orders of their linked data.
+    {"PlanoAcoesConfADRCST", "OKA_BASE_TPLANOACOESCONFADRCST", "BDCHAVE", ""},
+    {"VincCodPlanoADRCST", "OKA_BASE_TVINCCODPLANOADRCST", "BDORDEM", ""},
     // Codes of the 1250 plans and keys of their rows (unique in the table, so also in their plan).
     {"PlaConf1250", "OKA_BASE_TPLACONF1250", "BDCODPLANCONF1200", ""},
     {"PlanoAcoesConf1250", "OKA_BASE_TPLANOACOESCONF1250", "BDCHAVE", ""},

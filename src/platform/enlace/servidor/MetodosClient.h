@@ -198,6 +198,12 @@ public:
   int GetChave_OKA_BASE_TVINCCODPLANODRCST(int /*prPlano*/, int /*prChave*/, int /*prOrdem*/, int prQtd) {
     return ReservaChaves("VincCodPlanoDRCST", 0, prQtd);
   }
+  int GetChave_OKA_BASE_TPLANOACOESCONFADRCST(int /*prPlano*/, int /*prChave*/, int prQtd) {
+    return ReservaChaves("PlanoAcoesConfADRCST", 0, prQtd);
+  }
+  int GetChave_OKA_BASE_TVINCCODPLANOADRCST(int /*prPlano*/, int /*prChave*/, int /*prOrdem*/, int prQtd) {
+    return ReservaChaves("VincCodPlanoADRCST", 0, prQtd);
+  }
   // Codes of the 1250 plans and keys of their rows; the current key and plan are not needed.
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLACONF1250, "PlaConf1250")
   int GetChave_OKA_BASE_TPLANOACOESCONF1250(int /*prChave*/, int /*prCodPlan*/, int prQtd) {
