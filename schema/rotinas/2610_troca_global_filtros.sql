@@ -1,7 +1,7 @@
 -- The document and participant filters of a global replace over stored entries. The run puts the
 -- documents and the participants chosen on its screen into the connection's lists
 -- (TMP_TPLANO_TROCA_DOC, TMP_TPLANO_TROCA_TER) before it reads the entries; an empty list lets
--- every entry through.
+-- every entry through. Exercised by tests/replace/TrocaGlobalRetencoesTest.cpp.
 
 SET TERM ^ ;
 

@@ -1,5 +1,5 @@
 -- The NF Gaúcha file of a company and month (Rio Grande do Sul), written as TEXPORTACAO_SPED rows
--- under PID in the order of BDSEQ.
+-- under PID in the order of BDSEQ. Exercised by tests/export/sc_rs/ExportacaoNFGauchaTest.cpp.
 --
 -- The state's layout is not at hand; this is a provisional rule of ours, a delimited layout:
 --   |0000|CNPJ digits|state registration digits|MMYYYY of PREFERENCIA|S or N (rectifying)|

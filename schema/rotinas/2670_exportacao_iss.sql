@@ -4,6 +4,7 @@
 -- value; the companies of a run are the connection's selection (TMP_EMPRESAS_SELECT): no procedure
 -- runs text it was given.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
+-- Exercised by tests/export/iss/ExportacaoISSTest.cpp and tests/app/ExportarISSComandoTest.cpp.
 
 SET TERM ^ ;
 
