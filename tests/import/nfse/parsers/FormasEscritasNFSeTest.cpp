@@ -84,7 +84,7 @@ struct TCaso {
   const char* Valor;  // nullptr: the note is refused
 };
 
-struct TFamilia {
+struct TFamiliaForma {
   const char* Nome;
   const char* Classe;
   const char* Pasta;
@@ -109,7 +109,7 @@ const TNF_SERV* Primeira(const TLeituraNFSe& r, const std::string& prNumero) {
   return nullptr;
 }
 
-std::vector<TFamilia> Familias() {
+std::vector<TFamiliaForma> Familias() {
   return {
       {"Conam text, amount", "TObjNFSEImport_Conam", "conam", "emitidas.txt",
        [](const std::string& f, const std::string& v) { return TrocaCampo(f, "20||10|", '|', 48, v); }, "10",
@@ -190,7 +190,7 @@ TEST(FormasEscritasNFSe, EachFamilyReadsTheFormsOfItsLayoutAndRefusesTheRestByTh
   const auto wPasta = PastaDoProcesso() / "formas-escritas";
   std::filesystem::create_directories(wPasta);
   int wArquivo = 0;
-  for (const TFamilia& f : Familias()) {
+  for (const TFamiliaForma& f : Familias()) {
     const std::string wFixture = LeFixture(f.Pasta, f.Arquivo);
     // The fixture as it is: the note read, the count of notes the other cases must keep.
     TLeituraNFSe wBase;
