@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/federal/uExportacaoDaconMGR.h"
@@ -30,20 +31,6 @@
 namespace escrita::app {
 
 namespace exportar_dacon {
-
-// The export's dialogs, kept to be printed after the run (the closing one is the summary instead).
-struct TMensagensDacon : TRespondedorDialogo {
-  std::vector<std::string> Mensagens;
-  TRespondedorDialogo* FAnterior;
-  TMensagensDacon() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensDacon() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& prDialogo) override {
-    if (prDialogo.FMensagem != "Arquivo(s) exportado(s) com sucesso!")
-      Mensagens.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 // The ficha-01 answers of a JSON file whose keys are the fields of the screen's record: the combo
 // indexes ("cbQUALIFICACAO": 0 to 5 ...), the dates ("dtDATASITESPECIAL": "AAAA-MM-DD") and the yes/no
@@ -131,7 +118,7 @@ int Dacon(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
 
   const TPastaTrabalho wTrabalho((wPasta / "dacon").string());
-  TMensagensDacon wMensagens;
+  TDialogosGuardados wMensagens("Arquivo(s) exportado(s) com sucesso!");
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetMultiplaSelecao(true);

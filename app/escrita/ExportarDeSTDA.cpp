@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
 #include "export/destda/uExportacaoDeSTDADBMGR.h"
@@ -30,19 +31,6 @@
 namespace escrita::app {
 
 namespace exportar_destda {
-
-// The messages the export shows, kept to be printed after the run.
-struct TMensagensDeSTDA : TRespondedorDialogo {
-  std::vector<std::string> Mensagens;
-  TRespondedorDialogo* FAnterior;
-  TMensagensDeSTDA() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensDeSTDA() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& prDialogo) override {
-    Mensagens.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 // An integer option within prMinimo..prMaximo, prPadrao when absent.
 int LeNumero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prMinimo, int prMaximo, int prPadrao) {
@@ -145,7 +133,7 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
   wExp->SetExpDifal(wCkDifal);
   wExp->SetOpInterna(wCkInternas);
   wExp->SetInconsistencia(wLista);
-  TMensagensDeSTDA wMensagens;
+  TDialogosGuardados wMensagens;
   wExp->Execute();
   const int wGravados = Publica("DeSTDA", *wExp, *wLista, wPasta);
   if (wGravados < 0) return cSaidaErro;
@@ -225,7 +213,7 @@ int Dfc(const TValoresOpcoes& prOpcoes) {
   wExp->SetCODCONFDFC(wEdPlano);
   wExp->SetTIPODFC(wCbTipo);
   wExp->SetInconsistencia(wLista);
-  TMensagensDeSTDA wMensagens;
+  TDialogosGuardados wMensagens;
   wExp->Execute();
   const int wGravados = Publica("DFC", *wExp, *wLista, wPasta);
   if (wGravados < 0) return cSaidaErro;

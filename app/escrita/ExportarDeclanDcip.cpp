@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "export/formulas/uExportacaoDECLANDBMGR.h"
 #include "export/sc_rs/uExportacaoDareMGR.h"
@@ -30,15 +31,6 @@
 namespace escrita::app {
 
 namespace exportar_declan_dcip {
-
-// The dialogs of the export answered without a screen.
-struct TSemDialogos : TRespondedorDialogo {
-  TRespondedorDialogo* FAnterior;
-  TSemDialogos() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TSemDialogos() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo&) override { return mrOk; }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 std::filesystem::path PastaSaida(const TValoresOpcoes& prOpcoes, const std::string& prExemplo) {
   namespace fs = std::filesystem;
@@ -174,7 +166,7 @@ int DeclanRj(const TValoresOpcoes& prOpcoes) {
   wExp->SetCbRegimeEnq(wCbRegime);
   for (int i = 0; i < odQtdOpcoes; ++i) wExp->SetOpcao(static_cast<TOpcaoDeclan>(i), Caixa(&wDono, wMarcadas[i]));
   wExp->SetInconsistencia(wLista);
-  TSemDialogos wDialogos;
+  TDialogosGuardados wDialogos;
   wExp->Execute();
   if (!wExp->GetFalha().empty()) {
     SaiSeInterrompido("nenhum arquivo gravado.");
@@ -201,7 +193,7 @@ int Dcip(const TValoresOpcoes& prOpcoes) {
   auto* wExp = TExportacaoDcipMGR::CreateMgr(&wDono);
   EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetInconsistencia(wLista);
-  TSemDialogos wDialogos;
+  TDialogosGuardados wDialogos;
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   int wVazios = 0;
@@ -235,7 +227,7 @@ int DareSc(const TValoresOpcoes& prOpcoes) {
   auto* wExp = TExportacaoDareMGR::CreateMgr(&wDono);
   EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetInconsistencia(wLista);
-  TSemDialogos wDialogos;
+  TDialogosGuardados wDialogos;
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const std::string& m : wExp->GetMensagens())
@@ -263,7 +255,7 @@ int NFGaucha(const TValoresOpcoes& prOpcoes) {
   auto* wExp = TExportacaoNFGauchaDBMGR::CreateMgr(&wDono);
   EditsTela(&wDono, *wExp, wEmpresas, wIni, wFim, wTrabalho.Caminho());
   wExp->SetCkRetificadora(Caixa(&wDono, wRetificadora));
-  TSemDialogos wDialogos;
+  TDialogosGuardados wDialogos;
   try {
     wExp->Execute();
   } catch (const std::exception& e) {

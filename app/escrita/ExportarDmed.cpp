@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "export/federal/uExportacaoDMEDMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -26,15 +27,6 @@
 namespace escrita::app {
 
 namespace exportar_dmed {
-
-// The export's closing dialog is the command's summary line instead.
-struct TMensagensDmed : TRespondedorDialogo {
-  TRespondedorDialogo* FAnterior;
-  TMensagensDmed() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensDmed() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo&) override { return mrOk; }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 int Dmed(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
@@ -58,7 +50,7 @@ int Dmed(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "dmed").string());
-  TMensagensDmed wMensagens;
+  TDialogosGuardados wMensagens;
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetMultiplaSelecao(true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "core/uYKTypes.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
@@ -25,19 +26,6 @@
 namespace escrita::app {
 
 namespace exportar_iss {
-
-// The export's dialogs are the command's lines instead.
-struct TMensagensIss : TRespondedorDialogo {
-  TRespondedorDialogo* FAnterior;
-  std::vector<std::string> Dialogos;
-  TMensagensIss() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensIss() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& d) override {
-    Dialogos.push_back(d.FMensagem);
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 int Iss(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
@@ -69,7 +57,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "iss").string());
-  TMensagensIss wMensagens;
+  TDialogosGuardados wMensagens;
   TComponent wDono(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetMultiplaSelecao(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "DialogosGuardados.h"
 #include "ConexaoComando.h"
 #include "export/federal/uExportacaoPerdcompMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -25,19 +26,6 @@
 namespace escrita::app {
 
 namespace exportar_perdcomp {
-
-// The messages of the export's dialogs, kept for the run's lines.
-struct TMensagensPerdcomp : TRespondedorDialogo {
-  std::vector<std::string> Mensagens;
-  TRespondedorDialogo* FAnterior;
-  TMensagensPerdcomp() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TMensagensPerdcomp() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& prDialogo) override {
-    Mensagens.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 // A reference AAAAMM of option prOpcao.
 int LeReferencia(const TValoresOpcoes& prOpcoes, const std::string& prOpcao) {
@@ -85,7 +73,7 @@ int Perdcomp(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   const TPastaTrabalho wTrabalho((wPasta / "perdcomp").string());
-  TMensagensPerdcomp wMensagens;
+  TDialogosGuardados wMensagens;
   std::vector<std::string> wFeitos;
   int wLinhas = 0, wFalhas = 0, wSemArquivo = 0;
   for (int wEmp : wEmpresas) {
