@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "export/federal/uEnvioMITDctf.h"
@@ -35,9 +36,7 @@ int Enviar(const TValoresOpcoes& prOpcoes) {
   const fs::path wPasta = LePastaSaida(prOpcoes);
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
   auto* wEnvio = new TEnvioMITDctf(&wDono);
   wEnvio->SetCodEmp(wEdEmp);
   wEnvio->Periodo = DateToRef(wMes);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
@@ -76,15 +77,10 @@ struct TTelaExportacao {
 
   TTelaExportacao(const std::vector<int>& prEmpresas, const std::string& prPasta, TDateTime prIni, TDateTime prFim,
                   bool prValidar) {
-    auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&Tela);
-    wEdEmpresas->SetMultiplaSelecao(true);
-    wEdEmpresas->SetSelecionados(prEmpresas);
-    auto* wEdPasta = new TEdit(&Tela);
-    wEdPasta->SetText(prPasta);
-    auto* wEdIni = new TEdit_Date_Padrao_KVT(&Tela);
-    wEdIni->SetData(prIni);
-    auto* wEdFim = new TEdit_Date_Padrao_KVT(&Tela);
-    wEdFim->SetData(prFim);
+    auto* wEdEmpresas = EditEmpresas(&Tela, prEmpresas);
+    auto* wEdPasta = EditTexto(&Tela, prPasta);
+    auto* wEdIni = EditData(&Tela, prIni);
+    auto* wEdFim = EditData(&Tela, prFim);
     auto* wChValidar = new TCheckBox_Padrao_KVT(&Tela);
     wChValidar->SetChecked(prValidar);
     Lista = new TInconsistencias_KVT(&Tela);
@@ -315,14 +311,11 @@ int Dai(const TValoresOpcoes& prOpcoes) {
   TComponent wTela(nullptr);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
   wEdEmp->SetValor(wCod);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(wFim);
+  auto* wEdIni = EditData(&wTela, wIni);
+  auto* wEdFim = EditData(&wTela, wFim);
   // Written aside, put in the folder whole.
   const TPastaTrabalho wTrabalho((std::filesystem::path(wPasta) / "dai").string());
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdPasta = EditTexto(&wTela, wTrabalho.Caminho());
   auto* wExp = TExportacaoDAIMGR::CreateMgr(&wTela);
   wExp->SetCodEmp(wEdEmp);
   wExp->SetDataIni(wEdIni);
@@ -363,19 +356,14 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
   const std::string wPasta = LePastaSaida(prOpcoes);
   TConexaoComando wCon(prOpcoes, wEmpresas, "nenhum arquivo gravado.");
   TComponent wTela(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(EncodeDate(wAno, 1, 1));
+  auto* wEdEmp = EditEmpresas(&wTela, wEmpresas);
+  auto* wEdIni = EditData(&wTela, EncodeDate(wAno, 1, 1));
   // Written aside, put in the folder whole.
   const TPastaTrabalho wTrabalho((std::filesystem::path(wPasta) / "dimob").string());
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdPasta = EditTexto(&wTela, wTrabalho.Caminho());
   auto* wChRetif = new TCheckBox_Padrao_KVT(&wTela);
   wChRetif->SetChecked(!wRecibo.empty());
-  auto* wEdRecibo = new TEdit(&wTela);
-  wEdRecibo->SetText(wRecibo);
+  auto* wEdRecibo = EditTexto(&wTela, wRecibo);
   auto* wExp = TExportacaoDimobMGR::CreateMgr(&wTela);
   wExp->SetCodEmp(wEdEmp);
   wExp->SetDataIni(wEdIni);
@@ -491,19 +479,13 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
   const std::string& wModelo = wTrabalho.Caminho();
 
   TComponent wTela(nullptr);
-  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmpresas->SetMultiplaSelecao(true);
-  wEdEmpresas->SetSelecionados(wComParametros);
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wModelo + "/");
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(wFim);
+  auto* wEdEmpresas = EditEmpresas(&wTela, wComParametros);
+  auto* wEdPasta = EditTexto(&wTela, wModelo + "/");
+  auto* wEdIni = EditData(&wTela, wIni);
+  auto* wEdFim = EditData(&wTela, wFim);
   auto* wChRetif = new TCheckBox_Padrao_KVT(&wTela);
   wChRetif->SetChecked(wRetificadora);
-  auto* wEdRecibo = new TEdit(&wTela);
-  wEdRecibo->SetText(wRecibo);
+  auto* wEdRecibo = EditTexto(&wTela, wRecibo);
   auto* wChComposicao = new TCheckBox_Padrao_KVT(&wTela);
   wChComposicao->SetChecked(wComposicao);
   auto* wLista = new TInconsistencias_KVT(&wTela);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "core/uUtil_YK.h"
@@ -74,11 +75,8 @@ int Dctf(const TValoresOpcoes& prOpcoes) {
 
   const TPastaTrabalho wTrabalho((wPasta / "dctf").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho());
   auto* wLista = new TInconsistencias_KVT(&wDono);
   auto* wExp = TExportacaoDctfMGR::CreateMgr(&wDono);
   wExp->SetCodEmp(wEdEmp);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "DialogosGuardados.h"
 #include "ConexaoComando.h"
@@ -103,15 +104,10 @@ int DeSTDA(const TValoresOpcoes& prOpcoes) {
 
   const TPastaTrabalho wTrabalho((wPasta / "destda").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
+  auto* wEdIni = EditData(&wDono, wIni);
+  auto* wEdFim = EditData(&wDono, wFim);
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho());
   auto* wCbFinalidade = new TComboBox(&wDono);
   for (int16_t i = 0; i < 2; ++i) wCbFinalidade->AddItem(TPreencheCombosYK::GetDescTipoFinalidadeArquivoDeSTDA(i), nullptr);
   wCbFinalidade->SetItemIndex(wFinalidade);
@@ -190,15 +186,10 @@ int Dfc(const TValoresOpcoes& prOpcoes) {
 
   const TPastaTrabalho wTrabalho((wPasta / "dfc").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
+  auto* wEdIni = EditData(&wDono, wIni);
+  auto* wEdFim = EditData(&wDono, wFim);
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho());
   auto* wEdPlano = new TEdit_Codigo_Search_KVT(&wDono);
   if (wPlano > 0) wEdPlano->SetValor(wPlano);
   auto* wCbTipo = new TComboBox(&wDono);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "DialogosGuardados.h"
 #include "ConexaoComando.h"
@@ -77,15 +78,10 @@ void LePeriodo(const TValoresOpcoes& prOpcoes, TDateTime& prIni, TDateTime& prFi
 // The screen's company, date and folder edits of an exporter, owned by prDono.
 void EditsTela(TComponent* prDono, TIntegracao_Empresa_DataIniFim_DBMGR& prExp, const std::vector<int>& prEmpresas,
                TDateTime prIni, TDateTime prFim, const std::string& prPasta) {
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(prDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(prEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(prDono);
-  wEdIni->SetData(prIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(prDono);
-  wEdFim->SetData(prFim);
-  auto* wEdPasta = new TEdit(prDono);
-  wEdPasta->SetText(prPasta);
+  auto* wEdEmp = EditEmpresas(prDono, prEmpresas);
+  auto* wEdIni = EditData(prDono, prIni);
+  auto* wEdFim = EditData(prDono, prFim);
+  auto* wEdPasta = EditTexto(prDono, prPasta);
   prExp.SetCodEmp(wEdEmp);
   prExp.SetDataIni(wEdIni);
   prExp.SetDataFim(wEdFim);
@@ -136,19 +132,13 @@ int DeclanRj(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wCon(prOpcoes, wEmpresas);
   const TPastaTrabalho wTrabalho((wPasta / "declan-rj").string());
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(EncodeDate(wAno, 1, 1));
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(EncodeDate(wAno, 12, 31));
-  auto* wEdAno = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdAno->SetData(EncodeDate(wAno, 1, 1));
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
+  auto* wEdIni = EditData(&wDono, EncodeDate(wAno, 1, 1));
+  auto* wEdFim = EditData(&wDono, EncodeDate(wAno, 12, 31));
+  auto* wEdAno = EditData(&wDono, EncodeDate(wAno, 1, 1));
   auto* wEdBaixa = new TEdit_Date_Padrao_KVT(&wDono);
   if (!wEncerramento.IsEmpty()) wEdBaixa->SetData(wEncerramento);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho());
   auto* wEdPlano = new TEdit_Codigo_Search_KVT(&wDono);
   if (wPlano > 0) wEdPlano->SetValor(wPlano);
   auto* wCbRegime = new TComboBox(&wDono);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "export/dipj/uExportacaoDIPJDBMGR.h"
@@ -152,24 +153,20 @@ int Dipj(const TValoresOpcoes& prOpcoes) {
   TInstalaRespondedor wInst(wResp);
   auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
   wEdEmp->SetValor(wEmp);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho() + "/");
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho() + "/");
   auto* wLista = new TInconsistencias_KVT(&wDono);
   TComponentesDIPJ wComp;
   auto* wExp = TExportacaoDIPJMGR::CreateMgr(&wDono);
   wExp->SetCodEmp(wEdEmp);
   wExp->SetArquivo(wEdPasta);
   wExp->SetInconsistencias(wLista);
-  auto* wDataIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wDataIni->SetData(wIni);
-  auto* wDataFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wDataFim->SetData(wFim);
+  auto* wDataIni = EditData(&wDono, wIni);
+  auto* wDataFim = EditData(&wDono, wFim);
   wExp->SetEditDataIni(wDataIni);
   wExp->SetEditDataFim(wDataFim);
   auto* wVlr = new TCheckBox(&wDono);
   wExp->ckVlrApuracao = wVlr;
-  auto* wEdBrisa = new TEdit(&wDono);
-  wEdBrisa->SetText(wBrisa);
+  auto* wEdBrisa = EditTexto(&wDono, wBrisa);
   wExp->EdArquivoBrisa = wEdBrisa;
   const auto Texto = [&](const std::string& n) -> std::string {
     const auto& v = wRespostas.at(n);

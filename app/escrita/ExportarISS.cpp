@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "DialogosGuardados.h"
 #include "ConexaoComando.h"
@@ -59,15 +60,10 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   const TPastaTrabalho wTrabalho((wPasta / "iss").string());
   TDialogosGuardados wMensagens;
   TComponent wDono(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wEdFim->SetData(wFim);
-  auto* wEdPasta = new TEdit(&wDono);
-  wEdPasta->SetText(wTrabalho.Caminho());
+  auto* wEdEmp = EditEmpresas(&wDono, wEmpresas);
+  auto* wEdIni = EditData(&wDono, wIni);
+  auto* wEdFim = EditData(&wDono, wFim);
+  auto* wEdPasta = EditTexto(&wDono, wTrabalho.Caminho());
   auto* wCbTipo = new TComboBox(&wDono);
   for (const char* i : {"Ambos (emitidos/recebidos)", "Somente emitidos", "Somente recebidos"}) wCbTipo->Items()->Add(i);
   wCbTipo->SetItemIndex(wTipo);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "DialogosGuardados.h"
 #include "ConexaoComando.h"
@@ -84,10 +85,8 @@ int Perdcomp(const TValoresOpcoes& prOpcoes) {
     TComponent wDono(nullptr);
     auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wDono);
     wEdEmp->SetValor(wEmp);
-    auto* wEdIni = new TEdit_Date_Padrao_KVT(&wDono);
-    wEdIni->SetData(wData);
-    auto* wEdPasta = new TEdit(&wDono);
-    wEdPasta->SetText(wPastaEmp.string());
+    auto* wEdIni = EditData(&wDono, wData);
+    auto* wEdPasta = EditTexto(&wDono, wPastaEmp.string());
     auto* wLista = new TInconsistencias_KVT(&wDono);
     auto* wExp = TExportacaoPerdcompMGR::CreateMgr(&wDono);
     wExp->SetCodEmp(wEdEmp);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "export/federal/uExportacaoEventosReinfDBMGR.h"
@@ -118,13 +119,9 @@ int Reinf(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   TComponent wTela(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(wFim);
+  auto* wEdEmp = EditEmpresas(&wTela, wEmpresas);
+  auto* wEdIni = EditData(&wTela, wIni);
+  auto* wEdFim = EditData(&wTela, wFim);
   auto* wLista = new TInconsistencias_KVT(&wTela);
   auto* wDriver = TExportacaoEventosReinfMGR::CreateMgr(&wTela);
   wDriver->SetCodEmp(wEdEmp);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
@@ -117,18 +118,13 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
   if (prOpcoes.count("--uf")) wOpcoes.CodUF = LeEstado(wCon, prOpcoes.at("--uf"));
 
   TComponent wTela(nullptr);
-  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmpresas->SetMultiplaSelecao(true);
-  wEdEmpresas->SetSelecionados(wEmpresas);
+  auto* wEdEmpresas = EditEmpresas(&wTela, wEmpresas);
   // Written aside, put in the folder whole.
   const TPastaTrabalho wTrabalho((wPasta / "sintegra").string());
   const fs::path wModelo(wTrabalho.Caminho());
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wModelo.string());
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(wFim);
+  auto* wEdPasta = EditTexto(&wTela, wModelo.string());
+  auto* wEdIni = EditData(&wTela, wIni);
+  auto* wEdFim = EditData(&wTela, wFim);
   auto* wLista = new TInconsistencias_KVT(&wTela);
   auto* wExp = TExportacaoSintegraMGR::CreateMgr(&wTela);
   wExp->SetCodEmp(wEdEmpresas);

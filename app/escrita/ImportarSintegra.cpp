@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
@@ -190,8 +191,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   };
   w->SetEditCodTer(wEdCodigo(wTer60));
   w->SetEditCODOBS(wEdCodigo(wObs60));
-  auto* wEdObs = new TEdit(&wDono);
-  wEdObs->SetText(wTextoObs60);
+  auto* wEdObs = EditTexto(&wDono, wTextoObs60);
   w->SetEditOBSERVACAO(wEdObs);
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
 #include "export/federal/uSQLRelReinf.h"
@@ -88,9 +89,7 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
   TComponent wTela(nullptr);
-  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmp->SetMultiplaSelecao(true);
-  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdEmp = EditEmpresas(&wTela, wEmpresas);
   auto* r = new TSQLRelReinf(&wTela);
   r->SetModeloRelatorio(wModelo);
   r->Inicializa();
