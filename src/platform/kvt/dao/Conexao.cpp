@@ -699,6 +699,13 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
   }
 }
 
+std::vector<std::string> TConsultaPreparada::NomesColunas() const {
+  std::vector<std::string> w;
+  if (FPreparo)
+    for (const auto& c : FPreparo->Colunas) w.push_back(c.Nome);
+  return w;
+}
+
 // ---- TEscopoTransacao ----------------------------------------------------------------------
 
 TEscopoTransacao::TEscopoTransacao(TConexaoBanco& prConexao) : FConexao(prConexao) {

@@ -149,6 +149,8 @@ public:
   TConsultaPreparada(const TConsultaPreparada&) = delete;
   TConsultaPreparada& operator=(const TConsultaPreparada&) = delete;
   bool Consulta(const std::vector<Variant>& prValores, std::vector<std::vector<Variant>>& prLinhas);
+  // The names of the result's columns, in order (after the first Consulta; empty before).
+  std::vector<std::string> NomesColunas() const;
   TConexaoBanco& Conexao() const { return FConexao; }
 
 private:

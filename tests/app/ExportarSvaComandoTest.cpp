@@ -1,0 +1,435 @@
+// "escrita exportar sva" as a user runs it, on notes stored by "escrita importar nfe": a purchase
+// with freight, insurance, discount, IPI and an ST line, a sale with two PIS/COFINS situations, the
+// same sale stored as another company's purchase; every file checked against its register's length
+// in each layout, the fields the notes fix read at their positions, a second run byte-equal, the
+// other company's rows absent. Then the run itself, driven as the host's screen drives it: months
+// in order with their progress, the range form of the queries, the screen's products, a cancel in
+// the middle of a month, a bad period.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "core/uYKTypes.h"
+#include "export/federal/uExportacaoSVADBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/GeradorExportacao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/EstruturaSva.h"
+#include "support/NFeTeste.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+namespace ExportarSvaComandoTest_ {
+
+namespace fs = std::filesystem;
+using teste::nfe::TLinhaNota;
+using teste::nfe::TNota;
+
+// One NCM per line position (the product code is the position). The purchase of March: a taxed line with freight, insurance, discount and IPI, an ST line, both
+// with PIS/COFINS credit (CST 50); the sale of March: CST 01 and 06; a purchase of February.
+TNota Compra() {
+  TNota n;
+  n.Numero = 4101;
+  n.Data = "2024-03-08";
+  n.NatOp = "Compra";
+  TLinhaNota a;
+  a.CFOP = "5101";
+  a.Prod = 150000, a.Frete = 5000, a.Seg = 2000, a.Desc = 1000, a.IPI = 7500;
+  a.CSTPisCofins = "50";
+  a.NCM = "84713012";
+  TLinhaNota b;
+  b.CFOP = "5403";
+  b.Prod = 80000, b.ST = 12000;
+  b.CSTPisCofins = "50";
+  b.NCM = "22021000";
+  n.Linhas = {a, b};
+  return n;
+}
+
+TNota Venda() {
+  TNota n;
+  n.Numero = 777;
+  n.Emit = teste::nfe::cEmpresa;
+  n.Dest = teste::nfe::cOutra;
+  n.Data = "2024-03-15";
+  TLinhaNota a;
+  a.Prod = 250000;
+  a.CSTPisCofins = "01";
+  a.NCM = "84713012";
+  TLinhaNota b;
+  b.Prod = 40000;
+  b.CSTPisCofins = "06";
+  n.Linhas = {a, b};
+  return n;
+}
+
+TNota CompraFevereiro() {
+  TNota n = Compra();
+  n.Numero = 3990;
+  n.Data = "2024-02-20";
+  n.Linhas.resize(1);
+  n.Linhas[0].Prod = 100000;
+  n.Linhas[0].Frete = n.Linhas[0].Seg = n.Linhas[0].Desc = n.Linhas[0].IPI = 0;
+  return n;
+}
+
+class ExportarSvaComando : public teste::TComandoTeste {
+protected:
+  void Importa(int prEmpresa, const std::vector<TNota>& prNotas, const std::string& prPasta) {
+    fs::create_directories(FPasta / prPasta);
+    for (const TNota& n : prNotas)
+      std::ofstream(FPasta / prPasta / ("nota" + std::to_string(n.Numero) + ".xml"), std::ios::binary)
+          << teste::nfe::TextoNota(n);
+    std::string s;
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(prEmpresa) + " " +
+                          teste::EmAspasShell((FPasta / prPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  void Prepara() {
+    std::string s;
+    // An industrial company: the IPI of its purchases is kept on their lines.
+    ASSERT_EQ(Escrita("empresa criar --codigo 12 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308 "
+                      "--atividade industrial",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 13 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+        << s;
+    Importa(12, {Compra(), Venda(), CompraFevereiro()}, "notas12");
+    Importa(13, {Venda()}, "notas13");
+  }
+  // The files of the folder: name and bytes.
+  std::map<std::string, std::string> Arquivos(const fs::path& prPasta) {
+    std::map<std::string, std::string> w;
+    for (const auto& e : fs::directory_iterator(prPasta))
+      if (e.is_regular_file()) w[e.path().filename().string()] = teste::BytesArquivoSva(e.path());
+    return w;
+  }
+  fs::path NovaPasta(const std::string& prNome) {
+    fs::create_directories(FPasta / prNome);
+    return FPasta / prNome;
+  }
+  static std::string Centavos(long long c, int prTamanho) {
+    std::string w = std::to_string(c);
+    return std::string(static_cast<size_t>(prTamanho) - w.size(), '0') + w;
+  }
+};
+
+TEST_F(ExportarSvaComando, TheImportedNotesGiveFilesOfTheLayoutsAndASecondRunTheSameBytes) {
+  Prepara();
+  std::string s;
+  const fs::path wSaida = FPasta / "perdcomp";
+  fs::create_directories(wSaida);
+  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-02-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_NE(s.find("Arquivos: "), std::string::npos) << s;
+  const auto wArquivos = Arquivos(wSaida);
+  // Every file of company 12, of its months and registers; none of company 13.
+  for (const char* a : {"SVA_000012_202403_4_3_1.TXT", "SVA_000012_202403_4_3_2.TXT", "SVA_000012_202403_4_10_1.TXT",
+                        "SVA_000012_202403_4_10_4.TXT", "SVA_000012_202403_4_11_1.TXT", "SVA_000012_202403_4_11_3.TXT",
+                        "SVA_000012_202402_4_3_1.TXT", "SVA_000012_202402_4_10_4.TXT",
+                        "SVA_000012_202402_202403_4_9_1.TXT", "SVA_000012_202402_202403_4_9_4.TXT",
+                        "SVA_000012_202402_202403_4_9_5.TXT"})
+    EXPECT_EQ(wArquivos.count(a), 1u) << a << "\n" << s;
+  for (const auto& a : wArquivos) {
+    EXPECT_EQ(a.first.rfind("SVA_000012_", 0), 0u) << a.first;
+    EXPECT_EQ(teste::ProblemasEstruturaSva(wSaida / a.first, true), std::vector<std::string>{});
+  }
+  // 4.3.1 of March: the purchase and the sale (company 13's copy of the sale is not here).
+  const auto l431 = teste::LinhasSva(wSaida / "SVA_000012_202403_4_3_1.TXT");
+  ASSERT_EQ(l431.size(), 2u);
+  const TNota wCompra = Compra();
+  const std::string& c = l431[0];
+  EXPECT_EQ(teste::CampoSva(c, 1, 1), "E");
+  EXPECT_EQ(teste::CampoSva(c, 2, 3), "55");
+  EXPECT_EQ(teste::CampoSva(c, 9, 17), "000004101");
+  EXPECT_EQ(teste::CampoSva(c, 18, 25), "08032024");
+  EXPECT_EQ(teste::CampoSva(c, 26, 39), teste::nfe::cFornecedor);
+  // Goods, discount, freight, insurance, IPI, ST and the note's value, in cents.
+  EXPECT_EQ(teste::CampoSva(c, 48, 64), Centavos(230000, 17));
+  EXPECT_EQ(teste::CampoSva(c, 65, 81), Centavos(1000, 17));
+  EXPECT_EQ(teste::CampoSva(c, 82, 98), Centavos(5000, 17));
+  EXPECT_EQ(teste::CampoSva(c, 99, 115), Centavos(2000, 17));
+  EXPECT_EQ(teste::CampoSva(c, 133, 149), Centavos(7500, 17));
+  EXPECT_EQ(teste::CampoSva(c, 150, 166), Centavos(12000, 17));
+  EXPECT_EQ(teste::CampoSva(c, 167, 183), Centavos(teste::nfe::ValorNota(wCompra), 17));
+  EXPECT_EQ(teste::CampoSva(l431[1], 1, 1), "S");
+  EXPECT_EQ(teste::CampoSva(l431[1], 9, 17), "000000777");
+
+  // 4.3.2: the purchase's lines in order, the quantity with three decimals, the IPI and its CST.
+  const auto l432 = teste::LinhasSva(wSaida / "SVA_000012_202403_4_3_2.TXT");
+  ASSERT_EQ(l432.size(), 4u);
+  EXPECT_EQ(teste::CampoSva(l432[0], 26, 28), "001");
+  EXPECT_EQ(teste::CampoSva(l432[1], 26, 28), "002");
+  // The entry's own CFOP (the supplier's 5101 and 5403 booked as 1101 and 1403).
+  EXPECT_EQ(teste::CampoSva(l432[0], 94, 97), "1101");
+  EXPECT_EQ(teste::CampoSva(l432[1], 94, 97), "1403");
+  EXPECT_EQ(teste::CampoSva(l432[0], 104, 111), "84713012");
+  EXPECT_EQ(teste::CampoSva(l432[0], 112, 128), Centavos(1000, 17));
+  EXPECT_EQ(teste::CampoSva(l432[0], 149, 165), Centavos(150000, 17));
+  EXPECT_EQ(teste::CampoSva(l432[0], 206, 222), Centavos(7500, 17));
+  EXPECT_EQ(teste::CampoSva(l432[1], 283, 299), Centavos(12000, 17));
+
+  // 4.10.1: the sale's lines, CST 01 and 06, the rate with four decimals and the PIS of CST 01.
+  const auto l4101 = teste::LinhasSva(wSaida / "SVA_000012_202403_4_10_1.TXT");
+  ASSERT_EQ(l4101.size(), 2u);
+  EXPECT_EQ(teste::CampoSva(l4101[0], 28, 29), "01");
+  EXPECT_EQ(teste::CampoSva(l4101[0], 30, 37), "00016500");
+  EXPECT_EQ(teste::CampoSva(l4101[0], 55, 71), Centavos(4125, 17));
+  EXPECT_EQ(teste::CampoSva(l4101[1], 28, 29), "06");
+  EXPECT_EQ(teste::CampoSva(l4101[0], 116, 123), "15032024");
+  // 4.10.4: the purchase's credits, CST 50, all in the taxed domestic market.
+  const auto l4104 = teste::LinhasSva(wSaida / "SVA_000012_202403_4_10_4.TXT");
+  ASSERT_EQ(l4104.size(), 2u);
+  EXPECT_EQ(teste::CampoSva(l4104[0], 28, 29), "50");
+  const long long wPis = wCompra.Linhas[0].ValorPIS();
+  EXPECT_EQ(teste::CampoSva(l4104[0], 72, 88), Centavos(wPis, 17));
+  EXPECT_EQ(teste::CampoSva(l4104[0], 106, 122), Centavos(wPis, 17));
+  EXPECT_EQ(teste::CampoSva(l4104[0], 55, 71), Centavos(0, 17));
+  // 4.11.3 (documents received): the accounting value (the note's, IPI and ST in it) as the base of
+  // each tax, zeros from 181 to 253.
+  const auto l4113 = teste::LinhasSva(wSaida / "SVA_000012_202403_4_11_3.TXT");
+  ASSERT_EQ(l4113.size(), 1u);
+  for (int p : {30, 69, 108, 147}) EXPECT_EQ(teste::CampoSva(l4113[0], p, p + 16), Centavos(teste::nfe::ValorNota(wCompra), 17)) << p;
+  EXPECT_EQ(teste::CampoSva(l4113[0], 181, 253), std::string(73, '0'));
+  // 4.9.4 and 4.9.5 begin with the first day of the period.
+  for (const auto& l : teste::LinhasSva(wSaida / "SVA_000012_202402_202403_4_9_5.TXT"))
+    EXPECT_EQ(teste::CampoSva(l, 1, 8), "01022024");
+  EXPECT_EQ(teste::CampoSva(teste::LinhasSva(wSaida / "SVA_000012_202402_202403_4_9_4.TXT").at(0), 1, 8), "01022024");
+
+  // A second run writes the same bytes.
+  const fs::path wSegunda = FPasta / "segunda";
+  fs::create_directories(wSegunda);
+  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-02-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                        teste::EmAspasShell(wSegunda.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Arquivos(wSegunda), wArquivos);
+
+  // Sinco: 6-digit numbers, no 4.10.x nor 4.11.x.
+  const fs::path wSinco = FPasta / "sinco";
+  fs::create_directories(wSinco);
+  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --pasta " +
+                        teste::EmAspasShell(wSinco.string()),
+                    s),
+            0)
+      << s;
+  for (const auto& a : Arquivos(wSinco)) {
+    EXPECT_EQ(a.first.find("_4_10_"), std::string::npos) << a.first;
+    EXPECT_EQ(a.first.find("_4_11_"), std::string::npos) << a.first;
+    EXPECT_EQ(teste::ProblemasEstruturaSva(wSinco / a.first, false), std::vector<std::string>{});
+  }
+  EXPECT_EQ(teste::CampoSva(teste::LinhasSva(wSinco / "SVA_000012_202403_4_3_1.TXT").at(0), 9, 14), "004101");
+  ConfereLivros("após as exportações");
+}
+
+TEST_F(ExportarSvaComando, BadCommandLinesAndAnUnknownCompanyAreRefused) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 12 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
+      << s;
+  EXPECT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout outro", s), 2) << s;
+  EXPECT_NE(s.find("--layout"), std::string::npos) << s;
+  EXPECT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-31 --fim 2024-03-01 --layout sinco", s), 2) << s;
+  EXPECT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31", s), 2) << s;
+  std::ofstream(FPasta / "produtos.json") << "{\"gasolina\": \"1\"}";
+  EXPECT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --produtos " +
+                        teste::EmAspasShell((FPasta / "produtos.json").string()),
+                    s),
+            2)
+      << s;
+  EXPECT_EQ(Escrita("exportar sva --empresa 99 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco", s), 1) << s;
+  EXPECT_NE(s.find("escrita empresa criar"), std::string::npos) << s;
+  // A month without documents: no file, told, exit 0.
+  const fs::path wSaida = FPasta / "vazia";
+  fs::create_directories(wSaida);
+  EXPECT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_NE(s.find("Nenhum arquivo exportado!"), std::string::npos) << s;
+  EXPECT_TRUE(fs::is_empty(wSaida));
+}
+
+// ---- the run as the screen drives it ---------------------------------------------------------
+
+// Raises Ctrl-C when a secondary label shows prRotulo for the prVez-th time.
+class TSaidaCancelaSva : public TSaidaStatus {
+public:
+  TSaidaCancelaSva(std::string prRotulo, int prVez) : FRotulo(std::move(prRotulo)), FVez(prVez) {}
+  void Atualiza(const TEstadoStatus& prEstado) override {
+    FPrimarias.push_back(prEstado.FPosicoes[0]);
+    if (prEstado.FRotulos[1] == FRotulo && FUltimo != FRotulo && ++FVistas == FVez) std::raise(SIGINT);
+    FUltimo = prEstado.FRotulos[1];
+  }
+  void Encerra(const TEstadoStatus&) override {}
+  std::vector<int> FPrimarias;
+
+private:
+  std::string FRotulo;
+  std::string FUltimo;
+  int FVez = 0;
+  int FVistas = 0;
+};
+
+struct TTelaSva {
+  TComponent Dono{nullptr};
+  TGeradorExportacao_KVT Gerador;
+  TExportacaoSVADBMGR* Exp = nullptr;
+  TEdit_Date_Padrao_KVT* Ini = nullptr;
+  TEdit_Date_Padrao_KVT* Fim = nullptr;
+  TTelaSva(const std::string& prPasta, const std::vector<int>& prEmpresas, TDateTime prIni, TDateTime prFim) {
+    auto* e = new TEdit_Codigo_Search_KVT(&Dono);
+    e->SetMultiplaSelecao(true);
+    e->SetSelecionados(prEmpresas);
+    Ini = new TEdit_Date_Padrao_KVT(&Dono);
+    Fim = new TEdit_Date_Padrao_KVT(&Dono);
+    if (!prIni.IsEmpty()) Ini->SetData(prIni);
+    Fim->SetData(prFim);
+    auto* p = new TEdit(&Dono);
+    p->SetText(prPasta);
+    Exp = TExportacaoSVADBMGR::CreateMgr(&Dono);
+    Exp->SetCodEmp(e);
+    Exp->SetDataIni(Ini);
+    Exp->SetDataFim(Fim);
+    Exp->SetArquivo(p);
+    Exp->SetGeradorExportacao(&Gerador);
+    Exp->SetTipoExp(tEPerDcomp);
+  }
+};
+
+std::vector<std::string> Mensagens(const TRespondedorRoteiro& prResp) {
+  std::vector<std::string> w;
+  for (const TDialogo& d : prResp.Dialogos()) w.push_back(d.FMensagem);
+  return w;
+}
+
+TEST_F(ExportarSvaComando, MonthsRunInOrderAndACancelStopsAfterItsRegister) {
+  Prepara();
+  {
+    // November 2023 to February 2024: four passes, the primary bar at 25, 50, 75 and 100.
+    const fs::path wPasta = NovaPasta("t1");
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TSaidaCancelaSva wSaida("nunca", 1);
+    TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+    TTelaSva t(wPasta.string(), {12}, EncodeDate(2023, 11, 1), EncodeDate(2024, 2, 29));
+    t.Exp->Execute();
+    TfrStatusProcesso::SetSaidaPadrao(wAnterior);
+    std::vector<int> wPassos;
+    for (int p : wSaida.FPrimarias)
+      if (p > 0 && (wPassos.empty() || wPassos.back() != p)) wPassos.push_back(p);
+    EXPECT_EQ(wPassos, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(Mensagens(wResp), std::vector<std::string>{"Exportação realizada com sucesso!"});
+  }
+  {
+    // A cancel during 4.10.5 of the second of three months: nothing of the third, no 4.9.x.
+    const fs::path wPasta = NovaPasta("t2");
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TSaidaStatusTerminal wTerminal;
+    TSaidaCancelaSva wSaida("Exportando registro 4.10.5, aguarde...", 2);
+    TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+    TTelaSva t(wPasta.string(), {12}, EncodeDate(2024, 2, 1), EncodeDate(2024, 4, 30));
+    t.Exp->Execute();
+    TfrStatusProcesso::SetSaidaPadrao(wAnterior);
+    EXPECT_TRUE(t.Exp->GetCancelado());
+    const auto m = Mensagens(wResp);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "Processo cancelado pelo usuário após exportação do registro 4.10.5!");
+    EXPECT_EQ(m[1].rfind("Exportação não concluída; arquivo(s) gravado(s): ", 0), 0u) << m[1];
+    bool wMarco = false;
+    for (const auto& e : fs::directory_iterator(wPasta)) {
+      const std::string n = e.path().filename().string();
+      EXPECT_EQ(n.find("202404"), std::string::npos) << n;
+      EXPECT_EQ(n.find("_4_9_"), std::string::npos) << n;
+      // March stops after 4.10.5: its 4.3.1 is there, its 4.10.1 and 4.10.4 too, nothing after.
+      wMarco |= n == "SVA_000012_202403_4_10_4.TXT";
+      EXPECT_NE(n, "SVA_000012_202403_4_4_1.TXT");
+    }
+    EXPECT_TRUE(wMarco);
+  }
+  {
+    // An empty start date: the error, then nothing exported; a last month before the first: no
+    // pass and no 4.9.x.
+    const fs::path wPasta = NovaPasta("t3");
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTelaSva t(wPasta.string(), {12}, TDateTime(), EncodeDate(2024, 3, 31));
+    t.Exp->Execute();
+    EXPECT_EQ(Mensagens(wResp), (std::vector<std::string>{"Ocorreu um erro ao exportar o arquivo !\rErro: Data inicial inválida.",
+                                                         "Nenhum arquivo exportado!"}));
+    TRespondedorRoteiro wResp2;
+    TInstalaRespondedor wInst2(wResp2);
+    TTelaSva t2(wPasta.string(), {12}, EncodeDate(2024, 3, 1), EncodeDate(2024, 2, 29));
+    t2.Exp->Execute();
+    EXPECT_EQ(Mensagens(wResp2), std::vector<std::string>{"Nenhum arquivo exportado!"});
+    EXPECT_TRUE(fs::is_empty(wPasta));
+  }
+}
+
+TEST_F(ExportarSvaComando, TheQueriesTakeTheirValuesBoundAndTheScreensProductsOnce) {
+  Prepara();
+  const fs::path wPasta = NovaPasta("t4");
+  TTelaSva t(wPasta.string(), {}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  // No company: the procedures receive null, the export and import registers take every company.
+  t.Exp->SetRefAtu(202403);
+  EXPECT_TRUE(t.Exp->Consulta("4.3.1").Valores.at(0).IsNull());
+  EXPECT_EQ(t.Exp->Consulta("4.4.1").SQL.find("sva.bdcodemp in"), std::string::npos);
+  // The range form orders 4.3.1 and 4.3.2, not 4.3.3 and 4.3.4.
+  t.Exp->SetRefAtu(0);
+  const std::string cOrdem = " order by bdcodemp, bdreflan ";
+  for (const char* r : {"4.3.1", "4.3.2", "4.10.1", "4.11.3"}) {
+    const std::string q = t.Exp->Consulta(r).SQL;
+    EXPECT_EQ(q.substr(q.size() - cOrdem.size()), cOrdem) << r;
+  }
+  for (const char* r : {"4.3.3", "4.3.4"}) EXPECT_EQ(t.Exp->Consulta(r).SQL.find("order by"), std::string::npos) << r;
+  // A product code with a quote reaches the procedure as a value, not as SQL text.
+  t.Exp->SetProdFrete(Variant(std::string("FR'ETE")));
+  const auto c432 = t.Exp->Consulta("4.3.2");
+  EXPECT_EQ(c432.Valores.at(5).AsString(), "FR'ETE");
+  EXPECT_EQ(c432.SQL.find("FR'ETE"), std::string::npos);
+
+  // The generic product of the screen is a product the purchase and the sale use: listed once
+  // and passed to 4.9.5, whose file names it once.
+  const std::string wCodigo = Linhas("select first 1 coalesce(nullif(trim(V.BDCODSAIDA), ''), V.BDCODPROD) from "
+                                     "TCADPRO_VINC V where V.BDCODEMP = 12 and exists (select 1 from OKA_EMP_TMOVPROSAI P "
+                                     "where P.BDCODEMP = 12 and cast(P.BDCODPROD as varchar(60)) = V.BDCODPROD)")
+                                  .at(0);
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TTelaSva u(wPasta.string(), {12}, EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 31));
+  u.Exp->SetProdFrete(Variant());
+  u.Exp->SetProdEnergia(Variant());
+  u.Exp->SetProdAgua(Variant());
+  u.Exp->SetProdTelecom(Variant());
+  u.Exp->SetProdServico(Variant());
+  u.Exp->SetProdGenerico(Variant(wCodigo));
+  u.Exp->Execute();
+  EXPECT_EQ(u.Exp->GetListaProdutos(), std::vector<std::string>{wCodigo});
+  int wVezes = 0;
+  for (const auto& l : teste::LinhasSva(wPasta / "SVA_000012_202402_202403_4_9_5.TXT"))
+    wVezes += Trim(teste::CampoSva(l, 9, 28)) == wCodigo;
+  EXPECT_EQ(wVezes, 1);
+  ConfereLivros("após a exportação");
+}
+
+}  // namespace ExportarSvaComandoTest_
+}  // namespace escrita
