@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
 #include "core/uYKTypes.h"
 #include "export/federal/uExportacaoSVADBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -238,6 +239,56 @@ TEST_F(ExportarSvaComando, TheImportedNotesGiveFilesOfTheLayoutsAndASecondRunThe
   }
   EXPECT_EQ(teste::CampoSva(teste::LinhasSva(wSinco / "SVA_000012_202403_4_3_1.TXT").at(0), 9, 14), "004101");
   ConfereLivros("após as exportações");
+}
+
+TEST_F(ExportarSvaComando, ServicesImportedFromACitysFileGiveTheServiceRegisters) {
+  const teste::TCasoLeiauteNFSe k{"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0,
+                                  {}, "SC"};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
+                    "--desde 202001",
+                    s),
+            0)
+      << s;
+  const auto a = teste::ArquivosNFSe(k, 3, FPasta / "nfse3");
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a[0]), s), 0) << s;
+  const fs::path wSaida = NovaPasta("servicos");
+  ASSERT_EQ(Escrita("exportar sva --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  const auto wArquivos = Arquivos(wSaida);
+  for (const auto& f : wArquivos) EXPECT_EQ(teste::ProblemasEstruturaSva(wSaida / f.first, true), std::vector<std::string>{});
+  // Issued services: 4.3.5 and 4.3.6 (not 4.3.8 and 4.3.9), written again by 4.11.2, 4.11.5, 4.10.2
+  // and 4.10.6, one line per document or item.
+  for (const char* r : {"4_3_5", "4_3_6", "4_11_2", "4_11_5", "4_10_2", "4_10_6"})
+    EXPECT_EQ(wArquivos.count(std::string("SVA_000003_202403_") + r + ".TXT"), 1u) << r << "\n" << s;
+  EXPECT_EQ(wArquivos.count("SVA_000003_202403_4_3_8.TXT"), 0u);
+  const auto l436 = teste::LinhasSva(wSaida / "SVA_000003_202403_4_3_6.TXT");
+  EXPECT_EQ(teste::LinhasSva(wSaida / "SVA_000003_202403_4_10_2.TXT").size(), l436.size());
+  const auto l4106 = teste::LinhasSva(wSaida / "SVA_000003_202403_4_10_6.TXT");
+  ASSERT_EQ(l4106.size(), l436.size());
+  for (const auto& l : l4106) {
+    EXPECT_EQ(teste::CampoSva(l, 40, 41), "50");
+    EXPECT_EQ(teste::CampoSva(l, 135, 136), "50");
+    for (int p : {67, 101, 162, 196}) EXPECT_EQ(teste::CampoSva(l, p, p + 16), std::string(17, '0')) << p;
+  }
+  for (const auto& l : teste::LinhasSva(wSaida / "SVA_000003_202403_4_11_2.TXT"))
+    EXPECT_EQ(teste::CampoSva(l, 140, 173), std::string(34, '0'));
+  for (const auto& l : teste::LinhasSva(wSaida / "SVA_000003_202403_4_11_5.TXT"))
+    EXPECT_EQ(teste::CampoSva(l, 154, 187), std::string(34, '0'));
+  // Sinco: the service documents of 107 characters, items of 160.
+  const fs::path wSinco = NovaPasta("servicos-sinco");
+  ASSERT_EQ(Escrita("exportar sva --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --pasta " +
+                        teste::EmAspasShell(wSinco.string()),
+                    s),
+            0)
+      << s;
+  for (const auto& f : Arquivos(wSinco)) EXPECT_EQ(teste::ProblemasEstruturaSva(wSinco / f.first, false), std::vector<std::string>{});
+  EXPECT_EQ(Arquivos(wSinco).count("SVA_000003_202403_4_3_5.TXT"), 1u);
+  ConfereLivros("após a exportação dos serviços");
 }
 
 TEST_F(ExportarSvaComando, BadCommandLinesAndAnUnknownCompanyAreRefused) {
