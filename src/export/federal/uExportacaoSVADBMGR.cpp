@@ -1,10 +1,10 @@
 #include "export/federal/uExportacaoSVADBMGR.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/uYKTypes.h"
-#include "platform/enlace/SalvarArquivo.h"
-#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/GeradorExportacao_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
@@ -446,60 +447,134 @@ std::string TExportacaoSVADBMGR::RetListaProd() const {
   return w;
 }
 
-void TExportacaoSVADBMGR::Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos) {
-  namespace fs = std::filesystem;
-  TListaFieldsExportacao_KVT wCampos;
-  for (const TCampo& c : prCampos) {
-    TFieldExportacao_KVT* f = wCampos.Add();
-    f->SetFieldName(c.Nome);
-    f->SetFieldLength(c.Tamanho);
-    f->SetFieldAlignment(c.Alinhamento);
-    f->SetFieldType(c.Tipo);
-    f->SetPreenchimento(c.Preenchimento);
-    f->SetCharAIgnorar(c.Remove);
-    if (c.Casas >= 0) f->SetCasasDecimaisCampo(c.Casas);
+// The lines of one register run, each into the file of its company, month and register: written as
+// they come into a work name beside the file, renamed when the register ends (a failure removes the
+// work files; the files of earlier registers stay).
+class TExportacaoSVADBMGR::TSaida {
+public:
+  TSaida(TExportacaoSVADBMGR& prDono, const std::string& prRegistro, const std::vector<TCampo>& prCampos)
+      : FDono(prDono), FRegistro(prRegistro) {
+    for (const TCampo& c : prCampos) {
+      TFieldExportacao_KVT* f = FCampos.Add();
+      f->SetFieldName(c.Nome);
+      f->SetFieldLength(c.Tamanho);
+      f->SetFieldAlignment(c.Alinhamento);
+      f->SetFieldType(c.Tipo);
+      f->SetPreenchimento(c.Preenchimento);
+      f->SetCharAIgnorar(c.Remove);
+      if (c.Casas >= 0) f->SetCasasDecimaisCampo(c.Casas);
+    }
+    FFinal = prRegistro.rfind("4.9.", 0) == 0;
+    if (FFinal) FPeriodo = IntToStr(FDono.RefIni()) + "_" + IntToStr(FDono.RefFim());
+    const std::string w = FDono.FGerador->ArquivoExportacao().GetDirPadrao();
+    FPasta = w.empty() ? std::filesystem::path(".") : std::filesystem::path(w);
   }
-  const bool wRegistroFinal = prRegistro.rfind("4.9.", 0) == 0;
-  const std::string wPeriodo = wRegistroFinal ? IntToStr(RefIni()) + "_" + IntToStr(RefFim()) : std::string();
-  std::map<std::string, TStringListWriter> wArquivos;
-  std::vector<std::string> wOrdem;
-  for (FDados->First(); !FDados->Eof(); FDados->Next()) {
+  ~TSaida() {
+    for (auto& a : FArquivos) {
+      if (a.second.Stream.is_open()) a.second.Stream.close();
+      std::error_code e;
+      if (!FConcluida) std::filesystem::remove(a.second.Trabalho, e);
+    }
+  }
+  TSaida(const TSaida&) = delete;
+  TSaida& operator=(const TSaida&) = delete;
+
+  // The line of the current row of prDados.
+  void Linha(const TClientDataSet& prDados) {
     std::string wLinha;
     int wNegativos = 0;
-    for (int i = 0; i < wCampos.Count(); ++i) {
+    for (int i = 0; i < FCampos.Count(); ++i) {
       bool wNegativo = false;
-      wLinha += TFormatacaoExportacao::FormataCampo(*wCampos.Items(i), FDados, &wNegativo);
+      wLinha += TFormatacaoExportacao::FormataCampo(*FCampos.Items(i), &prDados, &wNegativo);
       if (wNegativo) ++wNegativos;
     }
-    const int wEmp = static_cast<int>(FDados->Value("BDCODEMP").AsInt64Def());
-    const std::string wRef = wRegistroFinal ? wPeriodo : IntToStr(FRefAtu != 0 ? FRefAtu : static_cast<int>(FDados->Value("BDREFLAN").AsInt64Def()));
-    const std::string wTipo = !FTipoRegFixo.empty() ? FTipoRegFixo : Trim(FDados->Value("BDTIPOREG").AsStringDef());
+    const int wEmp = static_cast<int>(prDados.Value("BDCODEMP").AsInt64Def());
+    const std::string wRef =
+        FFinal ? FPeriodo
+               : IntToStr(FDono.FRefAtu != 0 ? FDono.FRefAtu : static_cast<int>(prDados.Value("BDREFLAN").AsInt64Def()));
+    const std::string wTipo = !FDono.FTipoRegFixo.empty() ? FDono.FTipoRegFixo : Trim(prDados.Value("BDTIPOREG").AsStringDef());
     const std::string wNome = NomeArquivo(wEmp, wRef, wTipo);
-    auto it = wArquivos.find(wNome);
-    if (it == wArquivos.end()) {
-      it = wArquivos.try_emplace(wNome).first;
-      it->second.FMantemEspacos = true;
-      wOrdem.push_back(wNome);
+    auto it = FArquivos.find(wNome);
+    if (it == FArquivos.end()) {
+      it = FArquivos.try_emplace(wNome).first;
+      it->second.Final = (FPasta / wNome).string();
+      it->second.Trabalho = it->second.Final + ".parcial";
+      it->second.Stream.open(it->second.Trabalho, std::ios::binary | std::ios::trunc);
+      if (!it->second.Stream) throw Exception("Não foi possível gravar o arquivo " + it->second.Final + ".");
+      FOrdem.push_back(wNome);
     }
-    it->second.Add(wLinha);
+    it->second.Stream << Utf8ToWin1252(wLinha) << "\r\n";
     // Counted under the register of the line's file (4.3.5 and 4.3.8 share one run).
-    const std::string wRegistro = wTipo.empty() ? prRegistro : StringReplace(wTipo, "_", ".", {rfReplaceAll});
-    if (wNegativos > 0) FNegativos[wRegistro] += wNegativos;
-    bool wAchou = false;
-    for (auto& l : FLinhas)
-      if (l.first == wRegistro) {
-        ++l.second;
-        wAchou = true;
-      }
-    if (!wAchou) FLinhas.emplace_back(wRegistro, 1);
+    const std::string wRegistro = wTipo.empty() ? FRegistro : StringReplace(wTipo, "_", ".", {rfReplaceAll});
+    if (wNegativos > 0) FDono.FNegativos[wRegistro] += wNegativos;
+    auto l = std::find_if(FDono.FLinhas.begin(), FDono.FLinhas.end(), [&](const auto& x) { return x.first == wRegistro; });
+    if (l == FDono.FLinhas.end()) FDono.FLinhas.emplace_back(wRegistro, 1);
+    else ++l->second;
   }
-  FDados->First();
-  const std::string wPasta = FGerador->ArquivoExportacao().GetDirPadrao();
-  for (const std::string& a : wOrdem) {
-    const std::string wCaminho = (fs::path(wPasta.empty() ? "." : wPasta) / a).string();
-    SalvarArquivo(&wArquivos.at(a), wCaminho, true);
-    FArquivos.push_back(wCaminho);
+
+  // Every file of the register complete: each takes its name.
+  void Conclui() {
+    for (const std::string& n : FOrdem) {
+      TArquivo& a = FArquivos.at(n);
+      a.Stream.close();
+      if (!a.Stream) throw Exception("Não foi possível gravar o arquivo " + a.Final + ".");
+      std::filesystem::rename(a.Trabalho, a.Final);
+      FDono.FArquivos.push_back(a.Final);
+    }
+    FConcluida = true;
   }
+
+private:
+  struct TArquivo {
+    std::string Final, Trabalho;
+    std::ofstream Stream;
+  };
+  TExportacaoSVADBMGR& FDono;
+  std::string FRegistro;
+  TListaFieldsExportacao_KVT FCampos;
+  bool FFinal = false;
+  std::string FPeriodo;
+  std::filesystem::path FPasta;
+  std::map<std::string, TArquivo> FArquivos;
+  std::vector<std::string> FOrdem;
+  bool FConcluida = false;
+};
+
+void TExportacaoSVADBMGR::Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos,
+                                  const TConsultaRegistro* prConsulta) {
+  namespace n = uExportacaoSVADBMGR_;
+  TSaida wSaida(*this, prRegistro, prCampos);
+  if (!prConsulta) {
+    for (FDados->First(); !FDados->Eof(); FDados->Next()) wSaida.Linha(*FDados);
+    FDados->First();
+    wSaida.Conclui();
+    return;
+  }
+  // Row by row: one row in the dataset at a time.
+  TConsultaPreparada q(TConexaoBanco::Atual(), prConsulta->SQL);
+  std::vector<std::string> wNomes;
+  const bool wProdutos = prRegistro == "4.3.2";
+  auto wPorLinha = [&](std::vector<Variant>& prLinha) {
+    if (wNomes.empty()) {
+      wNomes = q.NomesColunas();
+      FDados->Close();
+      FDados->ClearFieldDefs();
+      FDados->ClearIndexDefs();
+      for (const std::string& c : wNomes) FDados->AddFieldDef(c, ftUnknown);
+      FDados->CreateDataSet();
+      FDados->SetLogChanges(false);
+    }
+    FDados->EmptyDataSet();
+    FDados->Append();
+    for (size_t i = 0; i < wNomes.size() && i < prLinha.size(); ++i) FDados->SetValue(wNomes[i], std::move(prLinha[i]));
+    FDados->Post();
+    FDados->First();
+    if (wProdutos) VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
+    wSaida.Linha(*FDados);
+  };
+  if (!q.Percorre(prConsulta->Valores, wPorLinha)) throw Exception("Valor longo demais para a consulta do registro.");
+  FDados->Close();
+  wSaida.Conclui();
 }
 
 void TExportacaoSVADBMGR::Registro(const std::string& prRegistro, const std::string& prTipoRegFixo, bool prSoPerDcomp,
@@ -513,9 +588,12 @@ void TExportacaoSVADBMGR::Registro(const std::string& prRegistro, const std::str
   Progresso();
   FFirstHeader = true;
   const TConsultaRegistro c = Consulta(prRegistro);
-  if (!c.SQL.empty()) {
+  // The rows of the registers that others write again are kept; the others are written as they come.
+  const bool wGuarda = prRegistro == "4.3.3" || prRegistro == "4.3.4" || prRegistro == "4.3.5" || prRegistro == "4.3.6" ||
+                       prRegistro == "4.3.10";
+  if (!c.SQL.empty() && wGuarda) {
     Abre(c);
-    if (prRegistro == "4.3.2" || prRegistro == "4.3.4") VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
+    if (prRegistro == "4.3.4") VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
     if (prRegistro == "4.3.6") VerificaProdutosTela(n::cColunaServico, 1, "bdcodatvm");
   }
   ++wContAtual;
@@ -525,7 +603,7 @@ void TExportacaoSVADBMGR::Registro(const std::string& prRegistro, const std::str
     FBarra->setSecondaryStatusLabel(prRotuloExporta);
   }
   // A register without a query of its own writes the rows the one before it left, from the first.
-  Escreve(prRegistro, Campos(prRegistro));
+  Escreve(prRegistro, Campos(prRegistro), !c.SQL.empty() && !wGuarda ? &c : nullptr);
 }
 
 bool TExportacaoSVADBMGR::CanceladoApos(const std::string& prMensagem) {

@@ -95,12 +95,16 @@ public:
 
 private:
   struct TCampo;
+  class TSaida;
   void ExportaMovimento(int prRef);
   bool CanceladoApos(const std::string& prMensagem);
   void Registro(const std::string& prRegistro, const std::string& prTipoRegFixo, bool prSoPerDcomp,
                 const std::string& prRotuloPreparo, const std::string& prRotuloExporta);
+  // Opens the rows of a register that the registers after it write again (kept in FDados).
   void Abre(const TConsultaRegistro& prConsulta);
-  void Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos);
+  // Writes a register's lines: from the rows kept (prConsulta empty), or from its query's rows as
+  // they come, none kept.
+  void Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos, const TConsultaRegistro* prConsulta);
   std::vector<TCampo> Campos(const std::string& prRegistro) const;
   void VerificaProdutosTela(const char* const* prColunas, int prN, const char* prCodigo);
   void AddLista(const std::string& prCodigo);
