@@ -29,8 +29,8 @@
 --   4.3.8/4.3.9, with the withholding row's PIS, COFINS and CSLL; an item's PIS/COFINS CST and rate
 --   come from its service line (A170) when it has one, else CST 01 and value × 100 / base. The
 --   screen's service is written for an item without a municipal activity and reads "TRUE";
--- - Redução Z: the readings' product rows (C425, also per ICMS rate), by day and product, with the
---   rate of their totaliser and ICMS value in BDCAMPO8;
+-- - Redução Z: the readings' product rows (C425, also per ICMS rate) of the days of the period, by
+--   day and product, with the rate of their totaliser and ICMS value in BDCAMPO8;
 -- - 4.9.1 the participants of the period's entries; 4.9.4 the CFOP of their items; 4.9.5 the
 --   products of the period's lines and the codes of the list of screen products (split on commas:
 --   a code with a comma reads as two).
@@ -562,7 +562,7 @@ AS
 BEGIN
   BDTIPOREG = '4_3_10';
   FOR SELECT BDCODEMP FROM OKA_SP_SVA_EMPRESAS(:PCONDICAO) INTO :wEmp DO
-    FOR SELECT Z.BDCODEMP, Z.BDREFLAN, Z.BDDATAREDZ, V.BDNCMPROD,
+    FOR SELECT Z.BDCODEMP, AAAAMM(Z.BDDATAREDZ), Z.BDDATAREDZ, V.BDNCMPROD,
           COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODPROD, CAST(P.BDCODPROD AS VARCHAR(60))),
           COALESCE(P.BDALIQTOT, 0), COALESCE(P.BDQTDACU, 0), COALESCE(P.BDVLRACU, 0), COALESCE(P.BDVLRICMS, 0),
           COALESCE(P.BDALIQ_PIS, 0), COALESCE(P.BDVLRPIS, 0), COALESCE(P.BDALIQ_COFINS, 0),
@@ -575,7 +575,10 @@ BEGIN
                 C.BDALIQ_PIS, C.BDVLRPIS, C.BDALIQ_COFINS, C.BDVLRCOFINS FROM OKA_EMP_TREDZC425ALIQ C) P
           ON (P.BDCODEMP = Z.BDCODEMP AND P.BDCHAVE = Z.BDCHAVE)
         LEFT JOIN TCADPRO_VINC V ON (V.BDCODEMP = P.BDCODEMP AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)))
-        WHERE Z.BDCODEMP = :wEmp AND Z.BDREFLAN BETWEEN :PREFINI AND :PREFFIM
+        WHERE Z.BDCODEMP = :wEmp AND Z.BDDATAREDZ BETWEEN
+            CAST(SUBSTRING(CAST(:PREFINI AS VARCHAR(6)) FROM 1 FOR 4) || '-' || SUBSTRING(CAST(:PREFINI AS VARCHAR(6)) FROM 5 FOR 2) || '-01' AS DATE)
+            AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(SUBSTRING(CAST(:PREFFIM AS VARCHAR(6)) FROM 1 FOR 4) || '-' ||
+              SUBSTRING(CAST(:PREFFIM AS VARCHAR(6)) FROM 5 FOR 2) || '-01' AS DATE)))
         INTO :BDCODEMP, :BDREFLAN, :BDDATAREDZ, :BDNCMPROD, :BDCODPROD, :BDALIQICMS, :BDQTDITEM, :BDVLRTOTPRO,
           :BDCAMPO8, :BDALIQPIS, :BDVLRPIS, :BDALIQCOFINS, :BDVLRCOFINS DO
       SUSPEND;

@@ -291,6 +291,88 @@ TEST_F(ExportarSvaComando, ServicesImportedFromACitysFileGiveTheServiceRegisters
   ConfereLivros("após a exportação dos serviços");
 }
 
+// Two cash registers read on the same day, product P1 under the 18 % total on both (one 4.3.10
+// line, quantities and values added, the PIS and COFINS rates kept), P3 under the substitution
+// total, and another day: the daily summaries of the readings imported from an EFD file.
+TEST_F(ExportarSvaComando, ReadingsOfADayGiveOneSummaryLinePerProductAndRate) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  ASSERT_EQ(Escrita("empresa alterar --codigo 1 --perfil B", s), 0) << s;
+  const std::vector<std::string> cSped = {
+      "|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|",
+      "|0001|0|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+      "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+      "|0990|6|",
+      "|C001|0|",
+      "|C400|2D|ECF-IF|SERIE-A|1|",
+      "|C405|06032024|1235|568|180|10300,00|1230,00|",
+      "|C420|01T1800|1200,00|01||",
+      "|C425|P1|2|UN|1200,00|19,80|91,20|",
+      "|C425_KVT_PIS|01|1200,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|1200,00|7,6000|0|0|",
+      "|C420|F1|30,00|||",
+      "|C425|P3|10|UN|30,00|0|0|",
+      "|C425_KVT_PIS|04|0|0|0|0|",
+      "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+      "|C490|060|5405|0|30,00|0|0||",
+      "|C405|07032024|1236|569|181|11530,00|1000,00|",
+      "|C420|01T1800|1000,00|01||",
+      "|C425|P1|1|UN|1000,00|16,50|76,00|",
+      "|C425_KVT_PIS|01|1000,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|1000,00|7,6000|0|0|",
+      "|C490|000|5102|18,00|1000,00|1000,00|180,00||",
+      "|C400|2D|ECF-IF|SERIE-C|2|",
+      "|C405|06032024|77|80|12|5000,00|1500,00|",
+      "|C420|01T1800|1500,00|01||",
+      "|C425|P1|3|UN|1500,00|24,75|114,00|",
+      "|C425_KVT_PIS|01|1500,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|1500,00|7,6000|0|0|",
+      "|C490|000|5102|18,00|1500,00|1500,00|270,00||",
+      "|C990|33|",
+      "|9001|1|",
+      "|9990|2|",
+      "|9999|43|"};
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                             ", '" + std::to_string(n / 1000) + "')");
+  std::string wTexto;
+  for (const auto& l : cSped) wTexto += l + "\r\n";
+  std::ofstream(FPasta / "sped.txt", std::ios::binary) << wTexto;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+  const fs::path wSaida = NovaPasta("leituras");
+  ASSERT_EQ(Escrita("exportar sva --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  const auto l4310 = teste::LinhasSva(wSaida / "SVA_000001_202403_4_3_10.TXT");
+  EXPECT_EQ(teste::ProblemasEstruturaSva(wSaida / "SVA_000001_202403_4_3_10.TXT", true), std::vector<std::string>{});
+  // The 6th: P1 of both machines in one line (5 units, 2.700,00), then P3; the 7th: P1.
+  ASSERT_EQ(l4310.size(), 3u) << s;
+  EXPECT_EQ(teste::CampoSva(l4310[0], 1, 8), "06032024");
+  EXPECT_EQ(Trim(teste::CampoSva(l4310[0], 11, 30)), "P1");
+  EXPECT_EQ(teste::CampoSva(l4310[0], 39, 55), Centavos(5000, 17));
+  EXPECT_EQ(teste::CampoSva(l4310[0], 56, 72), Centavos(270000, 17));
+  EXPECT_EQ(teste::CampoSva(l4310[0], 73, 77), "01800");
+  EXPECT_EQ(teste::CampoSva(l4310[0], 95, 111), Centavos(270000, 17));
+  EXPECT_EQ(Trim(teste::CampoSva(l4310[1], 11, 30)), "P3");
+  EXPECT_EQ(teste::CampoSva(l4310[2], 1, 8), "07032024");
+  // 4.10.3 over the same rows: "18" and "01" whatever the rows hold, the PIS rate not added up.
+  const auto l4103 = teste::LinhasSva(wSaida / "SVA_000001_202403_4_10_3.TXT");
+  ASSERT_EQ(l4103.size(), 3u);
+  for (const auto& l : l4103) {
+    EXPECT_EQ(teste::CampoSva(l, 9, 10), "18");
+    EXPECT_EQ(teste::CampoSva(l, 31, 32), "01");
+    EXPECT_EQ(teste::CampoSva(l, 75, 76), "01");
+  }
+  EXPECT_EQ(teste::CampoSva(l4103[0], 33, 40), "00000165");
+  EXPECT_EQ(teste::CampoSva(l4103[0], 58, 74), Centavos(4455, 17));
+  ConfereLivros("após a exportação das leituras");
+}
+
 TEST_F(ExportarSvaComando, BadCommandLinesAndAnUnknownCompanyAreRefused) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 12 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
