@@ -19,6 +19,9 @@
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "core/uYKTypes.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
 #include "export/federal/uExportacaoSVADBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -371,6 +374,77 @@ TEST_F(ExportarSvaComando, ReadingsOfADayGiveOneSummaryLinePerProductAndRate) {
   EXPECT_EQ(teste::CampoSva(l4103[0], 33, 40), "00000165");
   EXPECT_EQ(teste::CampoSva(l4103[0], 58, 74), Centavos(4455, 17));
   ConfereLivros("após a exportação das leituras");
+}
+
+// An export sale of three items (three CFOP) with its declaration typed on each item, and the import
+// declaration of a purchase, both saved through the entries' managers as their detail screens save
+// them: 4.4.1 one line per item with one number, 4.4.2 the DI zero-filled, the other month's
+// export data absent.
+TEST_F(ExportarSvaComando, ExportAndImportDeclarationsOfTheMonthsEntries) {
+  Prepara();
+  TNota v = Venda();
+  v.Numero = 888;
+  v.Linhas.push_back(v.Linhas[0]);
+  v.Linhas[0].CFOP = "7101";
+  v.Linhas[1].CFOP = "7102";
+  v.Linhas[2].CFOP = "7949";
+  v.Linhas[2].NCM = "84713012";
+  Importa(12, {v}, "exportacao");
+  auto& c = FBanco.Conexao();
+  const int wSaida = static_cast<int>(Valor("select BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 12 and BDNUMDOCINI = '888'"));
+  const int wFev = static_cast<int>(Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 12 and BDNUMDOCINI = '3990'"));
+  const int wCompra = static_cast<int>(Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 12 and BDNUMDOCINI = '4101'"));
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 12 and BDCHAVE = " + std::to_string(wSaida)), 3);
+  {
+    TComponent wDono(nullptr);
+    auto* wLanc = TLancamentoSaidaMGR::CreateMgr(&wDono, true);
+    wLanc->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = 12 and BDCHAVE = " + std::to_string(wSaida));
+    auto* wExp = TOKA_EMP_TMOVSAIEXPMGR::CreateMgr(wLanc, true, true);
+    wLanc->AddAggregateDAO(wExp);
+    wExp->CommandText("select * from OKA_EMP_TMOVSAIEXP where 1 = 0");
+    for (int i = 0; i < 3; ++i) {
+      wExp->Append();
+      wExp->SetCODEMP(12);
+      wExp->SetCHAVE(wSaida);
+      wExp->SetNUMDECLARACAO("2400000123");
+      wExp->SetNUMREGISTRO("240000045601");
+      wExp->Post();
+    }
+    wExp->CommitRetanning();
+  }
+  for (int k : {wCompra, wFev}) {
+    TComponent wDono(nullptr);
+    auto* wSva = TOKA_EMP_TMOVENTSVAMGR::CreateMGR(&wDono, true);
+    wSva->CommandText("select * from OKA_EMP_TMOVENTSVA where 1 = 0");
+    wSva->Append();
+    wSva->FieldByName("BDCODEMP").SetAsInteger(12);
+    wSva->FieldByName("BDCHAVE").SetAsInteger(k);
+    wSva->FieldByName("BDNUMDI").SetAsString(k == wCompra ? "2412345" : "2499999");
+    wSva->Post();
+    wSva->CommitRetanning();
+  }
+  (void)c;
+  std::string s;
+  const fs::path wPasta = NovaPasta("declaracoes");
+  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                        teste::EmAspasShell(wPasta.string()),
+                    s),
+            0)
+      << s;
+  const auto l441 = teste::LinhasSva(wPasta / "SVA_000012_202403_4_4_1.TXT");
+  ASSERT_EQ(l441.size(), 3u) << s;
+  for (const auto& l : l441) {
+    EXPECT_EQ(teste::CampoSva(l, 8, 16), "000000888");
+    EXPECT_EQ(teste::CampoSva(l, 25, 36), "240000045601");
+    EXPECT_EQ(teste::CampoSva(l, 37, 48), "002400000123");
+  }
+  const auto l442 = teste::LinhasSva(wPasta / "SVA_000012_202403_4_4_2.TXT");
+  ASSERT_EQ(l442.size(), 1u) << s;
+  EXPECT_EQ(teste::CampoSva(l442[0], 8, 16), "000004101");
+  EXPECT_EQ(teste::CampoSva(l442[0], 25, 34), "0002412345");
+  for (const char* a : {"SVA_000012_202403_4_4_1.TXT", "SVA_000012_202403_4_4_2.TXT"})
+    EXPECT_EQ(teste::ProblemasEstruturaSva(wPasta / a, true), std::vector<std::string>{});
+  ConfereLivros("após as declarações");
 }
 
 TEST_F(ExportarSvaComando, BadCommandLinesAndAnUnknownCompanyAreRefused) {
