@@ -182,6 +182,7 @@ int LeAmbienteReinf(const TValoresOpcoes& prOpcoes);
 // "exportar dctf" (its own unit).
 TComando ComandoExportarDctf();
 TComando ComandoExportarDipj();
+TComando ComandoExportarSva();
 TComando ComandoApurarDrcst();
 TComando ComandoApurarAdrcst();
 TComando ComandoApurarCat42();

@@ -600,6 +600,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarReinf());
   w.Comandos.push_back(ComandoExportarDctf());
   w.Comandos.push_back(ComandoExportarDipj());
+  w.Comandos.push_back(ComandoExportarSva());
   w.Comandos.push_back(ComandoExportarDeSTDA());
   w.Comandos.push_back(ComandoExportarDfc());
   w.Comandos.push_back(ComandoExportarDeclanRj());

@@ -353,6 +353,7 @@ TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingS
   // database's text, nothing stored. (The column the question names taken away, with the routines
   // that would write it.)
   for (const char* c : {"DROP PROCEDURE SP_COMMIT_IMP_REDZ", "DROP PROCEDURE SP_ATUALIZAVLRICMS_C425ALIQ",
+                        "DROP PROCEDURE OKA_SP_SVA_4310_TREDZ",
                         "ALTER TABLE OKA_EMP_TREDZC425 ALTER COLUMN BDCODPROD TO BDCODPROD_X"})
     FBanco.Conexao().ExecSQL(c);
   EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({b}), s), 1)

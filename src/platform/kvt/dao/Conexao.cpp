@@ -637,6 +637,16 @@ void TConsultaPreparada::Libera() {
 
 bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::vector<std::vector<Variant>>& prLinhas) {
   prLinhas.clear();
+  try {
+    return Percorre(prValores, [&prLinhas](std::vector<Variant>& prLinha) { prLinhas.push_back(std::move(prLinha)); });
+  } catch (...) {
+    prLinhas.clear();
+    throw;
+  }
+}
+
+bool TConsultaPreparada::Percorre(const std::vector<Variant>& prValores,
+                                  const std::function<void(std::vector<Variant>&)>& prPorLinha) {
   IAttachment* wAtt = FConexao.Attachment();
   if (FPreparo && FPreparo->Abertura != FConexao.Abertura()) Libera();
   ITransaction* wTra = FConexao.TransacaoAberta();
@@ -681,7 +691,7 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
       std::vector<Variant> wLinha;
       wLinha.reserve(p.Colunas.size());
       for (const auto& c : p.Colunas) wLinha.push_back(fb::LeValor(c, p.BufSaida.data(), wAtt, wTra));
-      prLinhas.push_back(std::move(wLinha));
+      prPorLinha(wLinha);
     }
     wRs->close(wSt.Get());
     wRs = nullptr;
@@ -689,14 +699,19 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
   } catch (const FbException& e) {
     if (wRs) wRs->release();
     if (wMantida) FConexao.FInterna->EncerraConsultas(false);
-    prLinhas.clear();
     fb::RelancaErro(e, FSQL);
   } catch (...) {
     if (wRs) wRs->release();
     if (wMantida) FConexao.FInterna->EncerraConsultas(false);
-    prLinhas.clear();
     throw;
   }
+}
+
+std::vector<std::string> TConsultaPreparada::NomesColunas() const {
+  std::vector<std::string> w;
+  if (FPreparo)
+    for (const auto& c : FPreparo->Colunas) w.push_back(c.Nome);
+  return w;
 }
 
 // ---- TEscopoTransacao ----------------------------------------------------------------------

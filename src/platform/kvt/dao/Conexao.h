@@ -149,6 +149,11 @@ public:
   TConsultaPreparada(const TConsultaPreparada&) = delete;
   TConsultaPreparada& operator=(const TConsultaPreparada&) = delete;
   bool Consulta(const std::vector<Variant>& prValores, std::vector<std::vector<Variant>>& prLinhas);
+  // The same rows handed over one at a time as the database produces them, none kept (prPorLinha
+  // may take the values it is given); false as Consulta.
+  bool Percorre(const std::vector<Variant>& prValores, const std::function<void(std::vector<Variant>&)>& prPorLinha);
+  // The names of the result's columns, in order (after the first run; empty before).
+  std::vector<std::string> NomesColunas() const;
   TConexaoBanco& Conexao() const { return FConexao; }
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/StrUtils.h"
@@ -32,11 +33,18 @@ bool SoBrancos(const std::string& prTexto) {
   return true;
 }
 
-// The amount with two decimals, without sign, "." as the decimal separator.
-std::string ValorDuasCasas(double prValor) {
-  const long long wCentavos = std::llround(std::fabs(Currency(prValor).Raw() / 100.0));
-  char b[40];
-  std::snprintf(b, sizeof b, "%lld.%02lld", wCentavos / 100, wCentavos % 100);
+// The amount with prCasas decimals (0 to 4), without sign, "." as the decimal separator.
+std::string ValorComCasas(double prValor, int prCasas) {
+  if (prCasas < 0) prCasas = 0;
+  if (prCasas > 4) prCasas = 4;
+  long long wDivisor = 1;
+  for (int i = prCasas; i < 4; ++i) wDivisor *= 10;
+  const long long wUnidades = std::llround(std::fabs(static_cast<double>(Currency(prValor).Raw()) / static_cast<double>(wDivisor)));
+  if (prCasas == 0) return std::to_string(wUnidades);
+  long long wEscala = 1;
+  for (int i = 0; i < prCasas; ++i) wEscala *= 10;
+  char b[48];
+  std::snprintf(b, sizeof b, "%lld.%0*lld", wUnidades / wEscala, prCasas, wUnidades % wEscala);
   return b;
 }
 
@@ -141,9 +149,13 @@ std::string TFormatacaoExportacao::FormataCampo(const TFieldExportacao_KVT& prCa
               if (prNegativo) *prNegativo = true;
               if (prValor) *prValor = d;
             }
-            wTexto = ValorDuasCasas(d);
+            wTexto = ValorComCasas(d, prCampo.GetCasasDecimaisCampo());
             break;
           }
+          case ftDate:
+            wTexto = v.VarType() == TVarType::String && Trim(v.AsString()).empty() ? std::string()
+                                                                                   : FormatDateTime("ddmmyyyy", v.AsDateTime());
+            break;
           case ftInteger:
           case ftSmallint:
           case ftLargeint:

@@ -60,8 +60,9 @@ public:
   // 0 left (the fill after the text), 1 right (before it).
   void SetFieldAlignment(int prAlinhamento) { FAlinhamento = prAlinhamento; }
   int GetFieldAlignment() const { return FAlinhamento; }
-  // ftFloat: an amount written with two decimals whose separators the field removes; ftInteger:
-  // the whole number; other types: the value as text.
+  // ftFloat: an amount written with the field's decimals (two unless set) whose separators the
+  // field removes; ftInteger: the whole number; ftDate: the date as DDMMYYYY; other types: the
+  // value as text.
   void SetFieldType(TFieldType prTipo) { FTipo = prTipo; }
   TFieldType GetFieldType() const { return FTipo; }
   // The fill: one character repeated over the free positions, or (with no text of its own) a text
@@ -71,7 +72,7 @@ public:
   // Characters taken out of the text before it is aligned.
   void SetCharAIgnorar(const std::string& prCaracteres) { FCharAIgnorar = prCaracteres; }
   const std::string& GetCharAIgnorar() const { return FCharAIgnorar; }
-  // Not used by the fixed-width amounts here (two decimals); kept for layouts that set it.
+  // The decimals of an ftFloat amount (0 to 4; two unless set).
   void SetCasasDecimaisCampo(int prCasas) { FCasas = prCasas; }
   int GetCasasDecimaisCampo() const { return FCasas; }
 
