@@ -25,6 +25,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaSintegra.h"
 #include "support/NFeTeste.h"
+#include "support/ConsultaTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -531,6 +532,35 @@ TEST_F(IdaVoltaSintegra, TheSameNoteByXMLAndBySintegraIsStoredOnce) {
   EXPECT_TRUE(teste::LivrosConferem(wOutro.Conexao()));
   const auto o = teste::OrfaosDocumentos(wOutro.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+
+// A file from another system for a company outside the IPI: the purchase's IPI of 100,00 is in its
+// register 50 total (beyond its base, neither exempt nor other) and in its product line's register
+// 54, and there is no register 51. Read, the item keeps the IPI as the tax the company does not credit, as the note's
+// XML gives it (its other taxes, its value the note's), the product line its original IPI, and the
+// exempt amounts take nothing of it; twice, the second run storing nothing.
+TEST_F(IdaVoltaSintegra, TheIPIOfACompanyOutsideTheIPIComesFromItsProductLinesOntoTheItem) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  auto l = ArquivoManual();
+  l[2] = Linha50({cFornecedor, "ISENTO", "20240305", "SP", "1", 55, 40, 1102, 'T', 110000, 100000, 12000, 0, 0, 1200});
+  l[5] = Linha54({cFornecedor, 55, "1", 40, 1102, "000", 1, 1, 10000, 100000, 0, 100000, 0, 10000, 1200});
+  Grava(FPasta / "ipi.txt", Junta(l));
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    std::string s;
+    ASSERT_EQ(Importa(FPasta / "ipi.txt", s), 0) << s;
+    EXPECT_NE(s.find(wVez == 1 ? "documentos importados: 3;" : "documentos importados: 0;"), std::string::npos) << s;
+    EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(),
+                                     "select I.BDVLRCONTAB, I.BDBASEICMS, I.BDISENTASICMS, I.BDOUTRASICMS, I.BDOUTROSIMP, "
+                                     "I.BDVLRIPI from OKA_EMP_TMOVENTITENS I join OKA_EMP_TMOVENT H on H.BDCODEMP = I.BDCODEMP and "
+                                     "H.BDCHAVE = I.BDCHAVE where I.BDCODEMP = 1 and H.BDNUMDOCINI = 40"),
+              std::vector<std::string>{"1600,00|1500,00|0,00|0,00|100,00|0,00"});
+    EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select P.BDORDEMPRO, P.BDVLRORIGINALIPI from OKA_EMP_TMOVPROENT P "
+                                                       "where P.BDCODEMP = 1 order by 1"),
+              (std::vector<std::string>{"1|100,00", "2|-"}));
+    ConfereLivros("IPI das linhas");
+  }
 }
 
 }  // namespace IdaVoltaSintegraComandoTest_

@@ -465,5 +465,55 @@ TEST_F(ImportarSpedComando, TheOnlyExitRefusedWhenStoredLeavesTheEntryStored) {
   ConfereLivros();
 }
 
+// The database refuses one entry when the staged documents are stored (a trigger on the stored
+// headers, as for the exits): that entry is left out whole (header, items) and told on one line
+// with its number, counted among the refused; the file's other entry and its exit are stored,
+// whichever entry it is. Once the database accepts it, the same file stores it alone.
+TEST_F(ImportarSpedComando, AnEntryRefusedWhenTheStagedDocumentsAreStoredIsLeftOutAloneAndTheOthersStored) {
+  const std::string wChave = teste::ComDigitoChave("3524031234567800043855001000000011100000001");
+  const std::vector<std::string> wArquivo = ArquivoSped(
+      "11222333000181", {"|C100|0|1|F1|55|00|1|11|" + wChave +
+                             "|05032024|06032024|1000,00|0|0|0|1000,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+                         "|C190|000|1102|18,00|1000,00|1000,00|180,00|0|0|0|0||"});
+  // An entry's stored rows: header and items.
+  const auto Entrada = [&](teste::TBancoTeste& prBanco, int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    const auto V = [&](const std::string& q) { return std::to_string(prBanco.Conexao().ValorSQL(q).AsInt64Def()); };
+    return V("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = " + n) + "/" +
+           V("select count(*) from OKA_EMP_TMOVENTITENS I join OKA_EMP_TMOVENT H on H.BDCODEMP = I.BDCODEMP and "
+             "H.BDCHAVE = I.BDCHAVE where I.BDCODEMP = 1 and H.BDNUMDOCINI = " + n);
+  };
+  for (const int wRecusada : {10, 11}) {
+    SCOPED_TRACE(wRecusada);
+    teste::TBancoTeste wBanco;
+    std::string s;
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    const std::string wArq = GravaLinhas("empresa1.txt", wArquivo);
+    wBanco.Conexao().ExecSQL("CREATE TRIGGER TESTE_RECUSA_ENTRADA FOR " + NomeFisico("OKA_EMP_TMOVENT") +
+                             " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.BDNUMDOCINI = " + std::to_string(wRecusada) +
+                             ") THEN NEW.BDCODEMP = NULL; END");
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 1) << s;
+    EXPECT_NE(s.find("documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 1"), std::string::npos) << s;
+    size_t wLinhas = 0;
+    const std::string wLinha = "Lançamento de entrada número " + std::to_string(wRecusada) +
+                               ", série 1 não foi importado: o banco de dados recusou a gravação";
+    for (size_t p = s.find(wLinha); p != std::string::npos; p = s.find(wLinha, p + 1)) ++wLinhas;
+    EXPECT_EQ(wLinhas, 1u) << s;
+    for (const int n : {10, 11}) EXPECT_EQ(Entrada(wBanco, n), n == wRecusada ? "0/0" : "1/1") << n;
+    EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def(), 1);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    wBanco.Conexao().ExecSQL("DROP TRIGGER TESTE_RECUSA_ENTRADA");
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+    EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
+    for (const int n : {10, 11}) EXPECT_EQ(Entrada(wBanco, n), "1/1") << n;
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto o2 = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o2.empty()) << teste::DescreveOrfaos(o2);
+  }
+}
+
 }  // namespace ImportarSpedComandoTest_
 }  // namespace escrita

@@ -142,5 +142,43 @@ void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std
   prScript.push_back(w.Texto());
 }
 
+std::vector<std::string> GravaUmAUm(TDAOFactory* prDAO, const char* prCabecalhoSessao, const std::string& prDocumento,
+                                    const std::function<bool()>& prGrava) {
+  std::vector<std::string> wRecusados;
+  const std::string S = std::to_string(prDAO->GetSessaoImp());
+  TConexaoBanco& C = prDAO->Conexao();
+  TTextoSQL q("SELECT BDCODEMP, BDCHAVE, BDNUMDOCINI, TRIM(BDSERIE) FROM ");
+  q.Identificador(prCabecalhoSessao) << " WHERE BDSESSAO = " << prDAO->GetSessaoImp()
+                                     << " AND COALESCE(BDINCONSISTENTE, 0) = 0 ORDER BY 1, 2";
+  const auto wDocumentos = C.ConsultaSQL(q.Texto());
+  // The mark of the documents set aside while another is written (no check gives it).
+  const std::string cAparte = "-7";
+  const std::string wTabela = TTextoSQL().Identificador(prCabecalhoSessao).Texto();
+  const bool wMantinha = prDAO->GetMantemInconsistentesNaSessao();
+  prDAO->SetMantemInconsistentesNaSessao(true);
+  try {
+    for (const auto& d : wDocumentos) {
+      const std::string wDoc = "BDCODEMP = " + std::to_string(d[0].AsInt64Def()) + " AND BDCHAVE = " +
+                               std::to_string(d[1].AsInt64Def());
+      C.ExecSQL("UPDATE " + wTabela + " SET BDINCONSISTENTE = " + cAparte + " WHERE BDSESSAO = " + S +
+                " AND COALESCE(BDINCONSISTENTE, 0) = 0 AND NOT (" + wDoc + ")");
+      const bool wGravou = prGrava();
+      C.ExecSQL("UPDATE " + wTabela + " SET BDINCONSISTENTE = 0 WHERE BDSESSAO = " + S + " AND BDINCONSISTENTE = " +
+                cAparte);
+      if (wGravou) continue;
+      std::string w = prDocumento + " número " + d[2].AsStringDef();
+      if (!d[3].IsNull() && !d[3].AsString().empty()) w += ", série " + d[3].AsString();
+      std::string wMotivo;
+      for (char c : prDAO->GetErroGravacao()) wMotivo += c == '\n' || c == '\r' ? ' ' : c;
+      wRecusados.push_back(w + " não foi importado: o banco de dados recusou a gravação (" + Trim(wMotivo) + ").");
+    }
+  } catch (...) {
+    prDAO->SetMantemInconsistentesNaSessao(wMantinha);
+    throw;
+  }
+  prDAO->SetMantemInconsistentesNaSessao(wMantinha);
+  return wRecusados;
+}
+
 }  // namespace sessao_documentos
 }  // namespace escrita

@@ -77,5 +77,15 @@ void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std
                                 bool prSoRetidos = false);
 void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std::vector<std::string>& prScript);
 
+// After the database refused the session's documents written together (prGrava, the manager's commit
+// of the consistent documents of its session, false with prDAO's GetErroGravacao): each consistent
+// document of prCabecalhoSessao (the staged headers, with BDNUMDOCINI and BDSERIE) written alone by
+// prGrava, the others set aside meanwhile; the commit keeps what it does not write staged while it
+// runs (prDAO's flag set for it, as it was after). A document the database refuses is left out whole;
+// its line ("<prDocumento> número N, série S não foi importado: ...", the database's reason on the
+// same line) is returned, one per document refused, in the order of the keys.
+std::vector<std::string> GravaUmAUm(TDAOFactory* prDAO, const char* prCabecalhoSessao, const std::string& prDocumento,
+                                    const std::function<bool()>& prGrava);
+
 }  // namespace sessao_documentos
 }  // namespace escrita

@@ -720,6 +720,7 @@ std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
 
 bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
+  FDocumentosRecusados.clear();
   if (!FHugeFileForTpIntegracao) return TLancamentoEntrada::GravaTemporarioNaBase();
   // Rows of a child the commit does not copy (one held in memory under a staged entry) would be
   // lost: the confirmation is refused, nothing written.
@@ -750,7 +751,13 @@ bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
   DescarregaSessao();
   ChaveiaSessao();
   // The script runs in one transaction, rolled back whole on failure: reported instead of success.
-  return Executa_ScriptGravacao(GetScriptGravacao());
+  if (Executa_ScriptGravacao(GetScriptGravacao())) return true;
+  // The database refused the session's entries written together: each consistent entry is written
+  // alone, and one the database refuses is left out whole and told.
+  FDocumentosRecusados = sessao_documentos::GravaUmAUm(this, "TMP_OKA_EMP_TMOVENT_TEMP", "Lançamento de entrada",
+                                                       [this] { return Executa_ScriptGravacao(GetScriptGravacao()); });
+  FErroGravacao.clear();
+  return true;
 }
 
 }  // namespace escrita

@@ -140,9 +140,11 @@ public:
   // (SP_COMMIT_IMP_ENTRADA; a review without a screen leaves the inconsistent ones staged), the
   // books' keys for the staged postings and their accounting.
   std::vector<std::string> GetScriptGravacao();
-  // In session mode: the last packets, the keys, then the commit script in one transaction. False,
-  // with the database's text in GetErroGravacao, when it failed (nothing of it stays), and, before
-  // anything is written, when a child the commit does not copy holds rows. Memory mode as before.
+  // In session mode: the last packets, the keys, then the commit script in one transaction; refused
+  // together, the entries are written one at a time, and those the database refuses alone are left
+  // out (GetDocumentosRecusados), the others written. False, with the database's text in
+  // GetErroGravacao, before anything is written when a child the commit does not copy holds rows.
+  // Memory mode as before.
   bool GravaTemporarioNaBase() override;
   // Link text of the current row in the segregation work table: entry date (yyyy-mm-dd), series,
   // species, model, participant's CNPJ and access key.

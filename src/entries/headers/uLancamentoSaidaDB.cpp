@@ -374,31 +374,10 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   if (!FHugeFileForTpIntegracao) return TLancamentoSaida::GravaTemporarioNaBase();
   DescarregaPacote();
   if (GravaSessao()) return true;
-  // The database refused the session's exits written together. A confirmation that keeps what it
-  // does not write staged (a run without a screen) writes them one at a time: each consistent exit
-  // alone, the others set aside meanwhile; one the database refuses is left out whole and told.
-  if (!GetMantemInconsistentesNaSessao()) return false;
-  const std::string S = std::to_string(GetSessaoImp());
-  TConexaoBanco& C = Conexao();
-  const auto wSaidas = C.ConsultaSQL("SELECT BDCODEMP, BDCHAVE, BDNUMDOCINI, TRIM(BDSERIE) FROM TMP_OKA_EMP_TMOVSAI_TEMP "
-                                     "WHERE BDSESSAO = " + S + " AND COALESCE(BDINCONSISTENTE, 0) = 0 ORDER BY 1, 2");
-  // The mark of the exits set aside while another is written (no check gives it).
-  const std::string cAparte = "-7";
-  for (const auto& d : wSaidas) {
-    const std::string wDoc = "BDCODEMP = " + std::to_string(d[0].AsInt64Def()) + " AND BDCHAVE = " +
-                             std::to_string(d[1].AsInt64Def());
-    C.ExecSQL("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDINCONSISTENTE = " + cAparte + " WHERE BDSESSAO = " + S +
-              " AND COALESCE(BDINCONSISTENTE, 0) = 0 AND NOT (" + wDoc + ")");
-    const bool wGravou = GravaSessao();
-    C.ExecSQL("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDINCONSISTENTE = 0 WHERE BDSESSAO = " + S +
-              " AND BDINCONSISTENTE = " + cAparte);
-    if (wGravou) continue;
-    std::string w = "Lançamento de saída número " + d[2].AsStringDef();
-    if (!d[3].IsNull() && !d[3].AsString().empty()) w += ", série " + d[3].AsString();
-    std::string wMotivo;
-    for (char c : FErroGravacao) wMotivo += c == '\n' || c == '\r' ? ' ' : c;
-    FDocumentosRecusados.push_back(w + " não foi importado: o banco de dados recusou a gravação (" + Trim(wMotivo) + ").");
-  }
+  // The database refused the session's exits written together: each consistent exit is written
+  // alone, and one the database refuses is left out whole and told.
+  FDocumentosRecusados =
+      sessao_documentos::GravaUmAUm(this, "TMP_OKA_EMP_TMOVSAI_TEMP", "Lançamento de saída", [this] { return GravaSessao(); });
   FErroGravacao.clear();
   return true;
 }

@@ -103,8 +103,9 @@ public:
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
   // The review-tree query of the server's findings.
   std::string GetSQLInconsistencias_HugeFile() override;
-  // Commits the session by the commit, accounting and payroll procedures in one script. False, with
-  // the database's text in GetErroGravacao, when the script failed (nothing of it stays).
+  // Commits the session by the commit, accounting and payroll procedures in one script. Refused
+  // together, the exits are written one at a time: those the database refuses alone are left out
+  // (GetDocumentosRecusados), the others written.
   bool GravaTemporarioNaBase() override;
   // The session's consistent exits written into the stored tables in one script; false, with the
   // database's text (GetErroGravacao), when it refused them (nothing written).

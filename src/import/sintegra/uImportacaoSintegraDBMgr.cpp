@@ -732,6 +732,7 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     FLanBCICMSIseOut = TDAOFactory::CampoInteiro(FEmpresa60, "BDLANBCICMSISEOUT");
     FLanProSai = wTexto("BDLANPROSAI");
     FEhDeMG = UpperCase(Trim(TDAOFactory::CampoTexto(FEmpresa60, "BDSIGLAUF"))) == "MG";
+    FForaDoIPI = TDAOFactory::CampoInteiro(FEmpresa60, "BDCODCONFIPI") <= 0;
     FGeraC490 = wTexto("BDGERAC490");
   }
   if (GetCheckBoxChecked(FEditckMRC)) {
@@ -1414,7 +1415,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   // store them.
   std::string wCST;
   bool wUmCST = true;
-  Currency wDesconto, wAliqST;
+  Currency wDesconto, wAliqST, wIPI;
   if (const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
                                                              wSerie, wNum, wDoc, wNat));
       it != FProdutosPorNota.end()) {
@@ -1425,6 +1426,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
       const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
       if (wDaAliquota && !(p.AliqICMS == wAliq)) continue;
       wDesconto = wDesconto + p.Desc;
+      wIPI = wIPI + p.VlrIPI;
       if (p.BCST.Raw() > 0) wAliqST = p.AliqST;
       if (wCST.empty()) wCST = p.CST;
       else if (p.CST != wCST) wUmCST = false;
@@ -1456,6 +1458,9 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   w->SetCSTICMSLay(wCST);
   w->SetDescontoLay(wDesconto);
   w->SetAliqSTLay(wAliqST);
+  // A company outside the IPI has no register 51: the item's IPI is that of its lines, already in
+  // its total (a tax it does not credit, as the note's XML gives it).
+  if (FForaDoIPI && wIPI.Raw() > 0) w->SetVlrIPILay(wIPI);
   // The item takes the action plans only without product rows: the product lines take them.
   w->SetRegistro(!wTemProdutos, true, false, false);
   const int wOrdem = wItens->FieldByName("BDORDEM").AsInteger();
@@ -1687,8 +1692,9 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
   const Currency wTotal = Valor(GetCampoTXT(prLinha, 54, 66)), wIPI = Valor(GetCampoTXT(prLinha, 67, 79)),
                  wIsentas = Valor(GetCampoTXT(prLinha, 80, 92)), wOutras = Valor(GetCampoTXT(prLinha, 93, 105));
-  // A cancelled note, or one without IPI, adds nothing.
-  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S" || wIPI.Raw() <= 0) return;
+  // A cancelled note, or one without IPI, adds nothing; nor does the register 51 of a company
+  // outside the IPI, whose items have their lines' IPI (register 50).
+  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S" || wIPI.Raw() <= 0 || FForaDoIPI) return;
   TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
                                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
   w->InicializaVariaveis();

@@ -496,6 +496,9 @@ private:
   };
   std::unordered_map<std::string, TTotaisNotaDapi> FListaTotais;
   bool FEhDeMG = false;
+  // The company keeps no IPI (no IPI configuration): its file has no register 51, and an item's IPI
+  // is that of its note's register 54 lines (a tax it does not credit).
+  bool FForaDoIPI = false;
   // The value of an item's product rows summed, with the ICMS base the first row gave.
   void SetListaTotaisDapi(int prMov, int prChave, int prOrdem, Currency prVlrItem, Currency prBaseICMS);
   void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);

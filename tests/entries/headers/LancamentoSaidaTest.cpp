@@ -339,18 +339,22 @@ TEST_F(LancSaidaLote, ChaveReservadaJaUsadaRecusaAPostagem) {
   EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 1);
 }
 
+// The copy of one exit fails: the session's exits are then written one at a time, the one refused
+// leaves nothing of itself and is told with the database's reason, the other is stored with its
+// item and posting.
 TEST_F(LancSaidaLote, ScriptQueFalhaNaoDeixaNadaEInformaOErro) {
   SQL("INSERT INTO OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) VALUES (1, 502)");
   Encena(1, 501);
   EncenaItem(1, 501, 1);
   Encena(1, 502);  // its key is taken: the copy fails
   EncenaContabil(501);
-  EXPECT_FALSE(S->GravaTemporarioNaBase());
-  EXPECT_NE(S->GetErroGravacao().find("OKA_EMP_TMOVSAI"), std::string::npos) << S->GetErroGravacao();
-  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 1);
-  EXPECT_EQ(Conta("OKA_EMP_TMOVSAIITENS"), 0);
-  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 0);
-  EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 2);  // still staged for another try
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  ASSERT_EQ(S->GetDocumentosRecusados().size(), 1u);
+  EXPECT_NE(S->GetDocumentosRecusados()[0].find("OKA_EMP_TMOVSAI"), std::string::npos) << S->GetDocumentosRecusados()[0];
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAIITENS"), 1);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN"), 1);
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 1);  // the refused one, still staged for another try
 }
 
 TEST_F(LancSaidaLote, DeducoesEProdutorRuralVaoParaAFolha) {

@@ -26,6 +26,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
@@ -631,6 +632,41 @@ TEST_F(ImportacaoEntradasSessao, EachChildTableIsCopiedWholeWhicheverDocumentCom
   }
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 10);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDNUMDOCINI = 666"), 0);
+}
+
+// The database refuses one staged entry when the session is written into the stored tables (a
+// trigger on the stored headers stands in for any refusal there), in a confirmation that keeps
+// nothing back (the review's with a screen) and in one that keeps its inconsistent notes staged
+// (without a screen): the entry is left out whole and told on one line, the others are stored with
+// their rows, and the confirmation's choice is as it was.
+TEST_F(ImportacaoEntradasSessao, AnEntryTheDatabaseRefusesAloneIsLeftOutAndTheOthersStoredByEitherConfirmation) {
+  SQL("CREATE TRIGGER TESTE_RECUSA_ENTRADA FOR " + NomeFisico("OKA_EMP_TMOVENT") +
+      " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.BDNUMDOCINI = 502) THEN NEW.BDCODEMP = NULL; END");
+  for (const bool wMantem : {false, true}) {
+    SCOPED_TRACE(wMantem);
+    const int wEmp = wMantem ? 2 : 1;
+    NovaExecucao(2);
+    for (const TNotaEntrada& n : std::vector<TNotaEntrada>{{501, "10.00", 2}, {502, "20.00", 1}, {503, "30.00", 1}})
+      Nota(wEmp, n);
+    H->SetMantemInconsistentesNaSessao(wMantem);
+    ASSERT_TRUE(H->GravaTemporarioNaBase()) << H->GetErroGravacao();
+    EXPECT_EQ(H->GetMantemInconsistentesNaSessao(), wMantem);
+    ASSERT_EQ(H->GetDocumentosRecusados().size(), 1u);
+    EXPECT_EQ(H->GetDocumentosRecusados()[0].rfind("Lançamento de entrada número 502, série 1 não foi importado: o banco "
+                                                   "de dados recusou a gravação (", 0),
+              0u)
+        << H->GetDocumentosRecusados()[0];
+    const std::string e = std::to_string(wEmp);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + e + " AND BDNUMDOCINI IN (501, 503)"), 2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDNUMDOCINI = 502"), 0);
+    // The stored notes' rows: items 2 + 1, a product line and a row as read each, two installments each.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = " + e), 3);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = " + e), 3);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENTIMPORI WHERE BDCODEMP = " + e), 3);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = " + e), 4);
+    ConfereLivros();
+  }
+  SQL("DROP TRIGGER TESTE_RECUSA_ENTRADA");
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_
