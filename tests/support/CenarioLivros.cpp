@@ -417,6 +417,19 @@ void TCenarioLivros::RegistraPlanoE115() {
   FPlanoE115 = true;
 }
 
+void TCenarioLivros::RegistraCadastroFederal(int prAtividade) {
+  if (FConexao.ValorSQL("select count(*) from TCIDADE where BDCODCID = 9100").AsInt64Def() == 0)
+    FConexao.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (9100, 'São Paulo', 26, "
+                     "3550308)");
+  TTextoSQL e("update TEMPRESAS set BDCNPJEMP = ");
+  e.Literal(cCNPJ) << ", BDCODCID = coalesce(BDCODCID, 9100), BDCODUF = coalesce(BDCODUF, 26) where BDCODEMP = "
+                    << cEmpresa;
+  FConexao.ExecSQL(e.Texto());
+  TTextoSQL f("update or insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDNATPJ, BDINDATIV) values (");
+  f << cEmpresa << ", 202001, 0, " << prAtividade << ") matching (BDCODEMP, BDREFEMP)";
+  FConexao.ExecSQL(f.Texto());
+}
+
 void TCenarioLivros::RegistraContasRetencaoIR() {
   const struct {
     int Chave;

@@ -134,6 +134,11 @@ public:
   // (as the entry screen does), and an exit item of that nature saved on the screen gets its E115
   // value.
   void RegistraPlanoE115();
+  // Completes the company's registration as its screens keep it for the federal files: its CNPJ
+  // (cCNPJ), a city of São Paulo (3550308) where none is registered, and from January 2020 the
+  // nature of the legal person 00 and the activity code prAtividade (0000 IND_NAT_PJ, IND_ATIV).
+  static constexpr const char* cCNPJ = "11222333000181";
+  void RegistraCadastroFederal(int prAtividade = 2);
   // Gives the plan the accounts of the IR withheld from services (by default it has none: the
   // withholding has no account of its own).
   void RegistraContasRetencaoIR();
