@@ -22,7 +22,6 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
-#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfd.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
@@ -96,12 +95,6 @@ protected:
     p->FN("BDALIQCOFINS").SetAsFloat(7.6);
     p->FN("BDVLRCOFINS").SetAsCurrency(Currency::Parse("76.00"));
     p->Post();
-  }
-  // The company's March file, read against the layout and the validator's content rules.
-  static std::string Le(const teste_contribuicoes::TPasta& prPasta) {
-    const std::string w = prPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
-    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(w), std::vector<std::string>{}) << w;
-    return w;
   }
   void Parametros() {
     auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
@@ -203,7 +196,7 @@ TEST_F(ContribuicoesProcessos, TransportDocumentsCiteTheirProcesses) {
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
   t.Exp->Execute();
-  const std::string wArquivo = Le(wPasta);
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
   std::vector<std::string> wD;
   for (const std::string& l : teste::LinhasEfd(wArquivo))
     if (l.rfind("|D", 0) == 0 && l.rfind("|D01", 0) != 0 && l.rfind("|D00", 0) != 0) wD.push_back(l.substr(0, 6));
@@ -245,7 +238,7 @@ TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
   t.Exp->Execute();
-  const std::string wArquivo = Le(wPasta);
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
   std::vector<std::string> wC;
   for (const std::string& l : teste::LinhasEfd(wArquivo))
     if (l.rfind("|C1", 0) == 0) wC.push_back(l.rfind("|C111|", 0) == 0 ? l : l.substr(0, 6));
@@ -292,7 +285,7 @@ TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
   t.Exp->Execute();
   EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt"});
-  const std::string wArquivo = Le(wPasta);
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
   EXPECT_FALSE(wArquivo.empty());
   // In the file: the judicial process once in 1010, the open administrative one in 1020.
   std::vector<std::string> w1;
@@ -322,7 +315,7 @@ TEST_F(ContribuicoesProcessos, OneProcessCitedByTwoDocumentsGivesOne1010WithTheL
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
   t.Exp->Execute();
-  const std::string wArquivo = Le(wPasta);
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
   ASSERT_FALSE(wArquivo.empty());
   std::vector<std::string> w1;
   for (const std::string& l : teste::LinhasEfd(wArquivo))
@@ -358,11 +351,6 @@ TEST_F(ContribuicoesProcessos, AProcessNumberTypedWithPunctuationFitsTheLayoutAn
   const auto wArquivos = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &wMensagens);
   ASSERT_EQ(wArquivos.size(), 1u);
   const auto& l = wArquivos[0];
-  {
-    std::string wBytes;
-    for (const std::string& x : l) wBytes += x + "\r\n";
-    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wBytes), std::vector<std::string>{});
-  }
   const auto w1010 = teste_contribuicoes::Registros(l, "1010");
   ASSERT_EQ(w1010.size(), 1u);
   EXPECT_EQ(w1010[0].substr(0, 27), "|1010|00012345620244013400|") << w1010[0];

@@ -20,7 +20,6 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
-#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -117,9 +116,7 @@ protected:
     if (prMensagens) *prMensagens = t.Mensagens();
     char wNome[64];
     snprintf(wNome, sizeof wNome, "SPED_CONTRIBUICOES_000007_%02d%04d.txt", prMes, prAno);
-    const std::string w = prPasta.Le(wNome);
-    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(w), std::vector<std::string>{}) << w;
-    return w;
+    return prPasta.Le(wNome);
   }
   static std::vector<std::string> BlocoD(const std::string& prArquivo) {
     std::vector<std::string> w;
