@@ -452,6 +452,22 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
                            : !wSCP && l[0][0].IsNull() ? "--natureza-pj 00..05\" (natureza da pessoa jurídica do registro 0000"
                            : l[0][1].IsNull() ? "--atividade 0|1|2|3|4|9\" (atividade preponderante do registro 0000"
                                               : nullptr;
+      // The municipality of 0000 is the head office's (an SCP files under its ostensive company).
+      int wSemMunicipio = 0;
+      if (!wFalta && !wSCP) {
+        TTextoSQL m("select m.BDCODEMP from TEMPRESAS e join TEMPRESAS m on (m.BDCODEMP = coalesce(e.BDCODMATRIZ, "
+                    "e.BDCODEMP)) left join TCIDADE c on (c.BDCODCID = m.BDCODCID) where e.BDCODEMP = ");
+        m << wCod << " and c.BDCODCID is null";
+        const auto x = wCon.Con.ConsultaSQL(m.Texto());
+        if (!x.empty()) wSemMunicipio = static_cast<int>(x[0][0].AsInt64());
+      }
+      if (wSemMunicipio) {
+        std::cout << "EFD Contribuições da empresa " << wCod << ", " << FormatDateTime("mm/yyyy", wIni)
+                  << ": campo obrigatório vazio; use \"escrita empresa alterar --codigo " << wSemMunicipio
+                  << " --municipio NNNNNNN\" (código IBGE do município do registro 0000) e exporte de novo; nenhum "
+                     "arquivo gravado.\n";
+        continue;
+      }
       if (!wFalta) {
         // Documents stored or changed after the month's block M was assessed: the file would not
         // carry their contributions.

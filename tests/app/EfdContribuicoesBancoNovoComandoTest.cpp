@@ -152,6 +152,14 @@ TEST_F(EfdContribuicoesBancoNovo, AMonthOfRealNotesIsAssessedAndExportedWithTheT
                 0)
           << s;
     }
+    // Nor without its municipality (0000 COD_MUN), once taken away from its registration.
+    ASSERT_EQ(Escrita("empresa alterar --codigo " + e + " --municipio \"\"", s), 0) << s;
+    EXPECT_EQ(Exporta(k.Empresa, s, 1), "") << s;
+    EXPECT_NE(s.find("EFD Contribuições da empresa " + e + ", 03/2024: campo obrigatório vazio; use \"escrita empresa "
+                     "alterar --codigo " + e + " --municipio NNNNNNN\""),
+              std::string::npos)
+        << s;
+    ASSERT_EQ(Escrita("empresa alterar --codigo " + e + " --municipio 3550308", s), 0) << s;
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
       ASSERT_EQ(Escrita("apurar pis-cofins --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;

@@ -21,6 +21,7 @@
 #include "platform/rtl/DateTime.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -358,6 +359,7 @@ TEST_F(ImportarNFSeCidadesComando, SaoPauloXmlIsStoredAsTheFilesSay) {
   std::stringstream t;
   t << f.rdbuf();
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(t.str()), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(t.str()), std::vector<std::string>{});
   std::vector<std::string> w0150, wA100;
   for (const std::string& l : teste::LinhasEfd(t.str())) {
     if (l.rfind("|0150|", 0) == 0) w0150.push_back(l.substr(0, l.find("|1058|")));
@@ -456,6 +458,7 @@ TEST_F(ImportarNFSeCidadesComando, NationalNotesTakeTheirNatureAndServiceDateFro
   std::stringstream t;
   t << f.rdbuf();
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(t.str()), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(t.str()), std::vector<std::string>{});
   EXPECT_NE(t.str().find("|0150|3|Consultoria Carioca Ltda|1058|45997418000153|||3304557||Rua da Assembleia|10||Centro|"),
             std::string::npos)
       << t.str();

@@ -139,6 +139,7 @@ protected:
     std::stringstream b;
     b << f.rdbuf();
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(b.str()), std::vector<std::string>{}) << b.str();
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(b.str()), std::vector<std::string>{}) << b.str();
     return b.str();
   }
   static std::vector<std::string> Registros(const std::string& prArquivo, std::initializer_list<const char*> prRegs) {
@@ -172,6 +173,10 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
   }
   Importa(cSped);
   ConfereLivros();
+  // The monophasic item's nature of revenue (M410/M810), given to its product by command; the
+  // natures' table is not one the database comes with, so its row is the office's.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 406, '04')");
+  ASSERT_EQ(Escrita("produtos alterar --empresa 1 --codigo P2 --natureza-receita 406", s), 0) << s;
   // Without PIS/COFINS on its line (the file has none for it) the ticket machine's reading has
   // nothing to declare.
   EXPECT_TRUE(Registros(Exporta("sem"), {"D350"}).empty());
@@ -203,9 +208,10 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
                 "|D010|11222333000181|",
                 "|D350|2E|4|SERIE-B|07032024|12|40|300|5000,00|120,00|01|120,00|0,6500|||0,78|01|120,00|3,0000|||3,60||"}))
       << wArquivo;
-  // The monophasic revenue without contribution, once in each collector.
-  EXPECT_EQ(Registros(wArquivo, {"M400", "M800"}),
-            (std::vector<std::string>{"|M400|04|100,00|||", "|M800|04|100,00|||"}))
+  // The monophasic revenue without contribution, once in each collector, under its product's nature.
+  EXPECT_EQ(Registros(wArquivo, {"M400", "M410", "M800", "M810"}),
+            (std::vector<std::string>{"|M400|04|100,00|||", "|M410|406|100,00|||", "|M800|04|100,00|||",
+                                      "|M810|406|100,00|||"}))
       << wArquivo;
   for (const char* r : {"0190", "0200"}) EXPECT_FALSE(Registros(wArquivo, {r}).empty()) << r;
 

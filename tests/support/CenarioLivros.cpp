@@ -417,6 +417,31 @@ void TCenarioLivros::RegistraPlanoE115() {
   FPlanoE115 = true;
 }
 
+void TCenarioLivros::RegistraCadastroFederal(TConexaoBanco& prConexao, int prEmpresa, int prAtividade) {
+  if (prConexao.ValorSQL("select count(*) from TCIDADE where BDCODCID = 9100").AsInt64Def() == 0)
+    prConexao.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (9100, 'São Paulo', 26, "
+                      "3550308)");
+  TTextoSQL e("update TEMPRESAS set BDCNPJEMP = coalesce(nullif(trim(BDCNPJEMP), ''), ");
+  e.Literal(cCNPJ) << "), BDCODCID = coalesce(BDCODCID, 9100), BDCODUF = coalesce(BDCODUF, 26) where BDCODEMP = "
+                    << prEmpresa;
+  prConexao.ExecSQL(e.Texto());
+  // The rows of the federal parameters the fixture already keeps take them where they have none.
+  TTextoSQL f("update OKA_BASE_TEMPPARFED set BDINDNATPJ = coalesce(BDINDNATPJ, 0), BDINDATIV = coalesce(BDINDATIV, ");
+  f << prAtividade << ") where BDCODEMP = " << prEmpresa;
+  prConexao.ExecSQL(f.Texto());
+  TTextoSQL i("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDNATPJ, BDINDATIV) select ");
+  i << prEmpresa << ", 200001, 0, " << prAtividade << " from RDB$DATABASE where not exists (select 1 from "
+    << "OKA_BASE_TEMPPARFED where BDCODEMP = " << prEmpresa << " and BDREFEMP <= 200001)";
+  prConexao.ExecSQL(i.Texto());
+  // The criteria of the cumulative regime's bookkeeping (0110 IND_REG_CUM) a new database comes with.
+  for (const char* c : {"1, '1', 'Regime de Caixa - Escrituração consolidada (Registro F500)'",
+                        "2, '2', 'Regime de Competência - Escrituração consolidada (Registro F550)'",
+                        "3, '9', 'Regime de Competência - Escrituração detalhada, com base nos registros dos Blocos A, "
+                        "C, D e F'"})
+    prConexao.ExecSQL(std::string("update or insert into OKA_BASE_TTABCRITESCRIT (BDCODCRIT, BDCODCRITEXP, "
+                                  "BDDESCRICAO) values (") + c + ") matching (BDCODCRIT)");
+}
+
 void TCenarioLivros::RegistraContasRetencaoIR() {
   const struct {
     int Chave;

@@ -134,6 +134,16 @@ public:
   // (as the entry screen does), and an exit item of that nature saved on the screen gets its E115
   // value.
   void RegistraPlanoE115();
+  // Completes the company's registration as its screens keep it for the federal files: its CNPJ
+  // (cCNPJ) where it has none, a city of São Paulo (3550308) where none is registered, and the
+  // nature of the legal person 00 and the activity code prAtividade (0000 IND_NAT_PJ, IND_ATIV) in
+  // its federal parameters that have none, from January 2000 when it keeps none so early; and the
+  // criteria of the cumulative regime's bookkeeping (0110 IND_REG_CUM) as a new database has them.
+  // The static form does it for company prEmpresa of any fixture, after the fixture's own
+  // parameters.
+  static constexpr const char* cCNPJ = "11222333000181";
+  void RegistraCadastroFederal(int prAtividade = 2) { RegistraCadastroFederal(FConexao, cEmpresa, prAtividade); }
+  static void RegistraCadastroFederal(TConexaoBanco& prConexao, int prEmpresa, int prAtividade = 2);
   // Gives the plan the accounts of the IR withheld from services (by default it has none: the
   // withholding has no account of its own).
   void RegistraContasRetencaoIR();

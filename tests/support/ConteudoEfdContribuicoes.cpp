@@ -65,7 +65,7 @@ const std::set<std::string> cOutrasReceitas{"C181", "C185", "C188", "C381", "C38
 
 }  // namespace ConteudoEfdContribuicoes_
 
-std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& prBytes) {
+std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& prBytes, bool prBlocoMDosDocumentos) {
   using namespace ConteudoEfdContribuicoes_;
   std::vector<std::string> w;
   auto Problema = [&](size_t prLinha, const std::string& prTexto) {
@@ -165,7 +165,7 @@ std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& pr
     }
   }
   if (!wPai.empty()) Problema(wLinhaPai, wPai + " sem " + (wPai == "M400" ? "M410" : "M810") + " (natureza da receita)");
-  if (!wOutras)
+  if (!wOutras && prBlocoMDosDocumentos)
     for (int t = 0; t < 2; ++t) {
       if (wBlocoM[t].empty()) continue;  // no contribution assessed in the file (block M without it)
       std::map<std::string, long long> wTodas = wLinhas[t];

@@ -25,7 +25,8 @@
 namespace escrita::teste {
 
 // The rules broken, one line each ("linha 3: 0000 campo 13 (IND_NAT_PJ) vazio"); empty when the file
-// keeps them all.
-std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& prBytes);
+// keeps them all. prBlocoMDosDocumentos false leaves out the M210/M610 bases against the exit lines,
+// for a test whose block M rows are stored as such, not assessed from the month's documents.
+std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& prBytes, bool prBlocoMDosDocumentos = true);
 
 }  // namespace escrita::teste

@@ -12,13 +12,14 @@ namespace escrita::contribuicoes {
 namespace uDaoAgregadoReducaoZ_ {
 
 // The readings of the source rows c (alias z) whose company files more than block P, with the
-// product link, its unit and the nature of revenue.
+// product link, its unit and the nature of revenue (the line's, else its product's).
 void Leituras(TTextoSQL& w) {
   w << " join OKA_EMP_TREDZ z on (z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE)";
   TDaoAgregado::GetSQLIntSped(w, "z");
   w << " left join TCADPRO_VINC v on (v.BDCODEMP = c.BDCODEMP and v.BDCODPROD = cast(c.BDCODPROD as varchar(60)))"
        " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED)"
-       " left join OKA_BASE_TTAB_NATREC nr on (nr.BDCODNATREC = c.BDCODNATREC)";
+       // A line without a nature of revenue of its own takes its product's, as the goods lines do.
+       " left join OKA_BASE_TTAB_NATREC nr on (nr.BDCODNATREC = coalesce(c.BDCODNATREC, v.BDCODNATREC))";
 }
 
 void Periodo(TTextoSQL& w, const TFiltroEmpresas& prFiltro, TDateTime prIni, TDateTime prFim) {

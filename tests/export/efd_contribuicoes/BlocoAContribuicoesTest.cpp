@@ -111,6 +111,7 @@ protected:
 // children; a service taken without A170 rows: written and told.
 TEST_F(ContribuicoesBlocoA, ProvidedTakenAndCancelledServices) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   const auto p = TCenarioLivros::ServicoPrestadoPadrao();
   c.Grava(p);
@@ -168,6 +169,7 @@ TEST_F(ContribuicoesBlocoA, ProvidedTakenAndCancelledServices) {
 // An imported service (A120) of a note whose value is 0: written with its whole amounts.
 TEST_F(ContribuicoesBlocoA, ImportedServiceOfANoteOfValueZero) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto t = TCenarioLivros::ServicoTomadoPadrao();
   t.Itens = {{1, TCenarioLivros::cNaturezaServicoTomado, "0"}};
   c.Grava(t);
@@ -200,6 +202,7 @@ TEST_F(ContribuicoesBlocoA, ParticipantOfAProvidedServiceByTheParameters) {
       {"11.222.333/0001-81", "TRUE", true, true},
   };
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   const auto p = TCenarioLivros::ServicoPrestadoPadrao();
   c.Grava(p);
@@ -229,6 +232,7 @@ TEST_F(ContribuicoesBlocoA, ParticipantOfAProvidedServiceByTheParameters) {
 // nothing.
 TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   auto p = TCenarioLivros::ServicoPrestadoPadrao();
   p.Itens.resize(1);
@@ -269,6 +273,7 @@ TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutContributionFeedsBlockMUnderIt
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
                            "'Outras')");
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   auto p = TCenarioLivros::ServicoPrestadoPadrao();
   p.Itens.resize(1);
@@ -291,6 +296,7 @@ TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutContributionFeedsBlockMUnderIt
 // is neither written nor counted; without the parameter it is written.
 TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutPisCofinsLeftOutWithTheValuesParameter) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   auto p = TCenarioLivros::ServicoPrestadoPadrao();
   p.Itens.resize(1);
@@ -319,6 +325,7 @@ TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutPisCofinsLeftOutWithTheValuesP
 // provided one is written as under the other incidences; the same bytes on a second run.
 TEST_F(ContribuicoesBlocoA, ExclusivelyCumulativeIncidenceKeepsOnlyTheProvidedServices) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   Cnpj();
   const auto p = TCenarioLivros::ServicoPrestadoPadrao();
   c.Grava(p);

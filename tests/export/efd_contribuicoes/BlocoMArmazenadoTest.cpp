@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -69,6 +70,7 @@ protected:
       C().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODUF, BDCODMATRIZ) values (" + S(e) +
                   ", 'Empresa " + S(e) + " Comercio Ltda', '11.222.333/0001-81', 1, null)");
       C().ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (" + S(e) + ", 201001, 1)");
+      teste::TCenarioLivros::RegistraCadastroFederal(C(), e);
       TComponent wDono(nullptr);
       auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&wDono, true);
       m->getSelect_Edit(e, 1);
@@ -77,6 +79,7 @@ protected:
       m->SetCODIGO(1);
       m->SetREFERENCIA(201001);
       m->SetINCTRIB(1);
+      m->SetCODCRIT(3);  // document by document
       m->Post();
     }
   }
@@ -123,6 +126,7 @@ protected:
                                                       bool prRetificadora = false,
                                                       std::vector<std::string>* prMensagens = nullptr) {
     TPasta wPasta;
+    wPasta.BlocoMDosDocumentos = false;  // the block M rows are the fixture's, the month has no documents
     TRespondedorRoteiro wResp;
     TInstalaRespondedor wInst(wResp);
     TTela t(wPasta.Texto(), prEmps, prIni);

@@ -53,6 +53,7 @@ protected:
     // The head office and its branch (the scenario's other company), each with its own CNPJ.
     Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
     Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0002-62', BDCODMATRIZ = 7 where BDCODEMP = 9");
+    TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), TCenarioLivros::cEmpresa);
     // Each establishment's parameters of the contributions, typed on their screen.
     for (int e : {TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}) {
       if (e == TCenarioLivros::cEmpresaDestino && !ParametrosFilial()) continue;

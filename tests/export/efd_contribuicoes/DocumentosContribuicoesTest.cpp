@@ -96,6 +96,7 @@ protected:
 
 TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
   c.Grava(wEnt);
@@ -189,6 +190,7 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
 // forward only, entries and exits alike.
 TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOrder) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   using L = std::vector<std::tuple<int, int, int, int>>;
   for (const bool wSaida : {false, true}) {
     SCOPED_TRACE(wSaida ? "saídas" : "entradas");
@@ -228,6 +230,7 @@ TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOr
 // The complementary texts of the period's documents, searched by company and key.
 TEST_F(ContribuicoesDocumentos, ComplementaryTextsOfThePeriod) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   c.Grava(wEnt);
   Parametros(7, 3, 0);
@@ -267,6 +270,7 @@ public:
 // establishment of C010, the messages, block 0's natures and products, the frame of the block.
 TEST_F(ContribuicoesDocumentos, GoodsWalkEstablishmentMessagesAndFrame) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
@@ -376,6 +380,7 @@ std::vector<std::string> BlocoC(const std::string& prArquivo) {
 
 TEST_F(ContribuicoesDocumentos, TypedAndBulkImportedNotesGiveTheSameBlockC) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
   wEnt.Participante = TCenarioLivros::cParticipante;
@@ -416,6 +421,7 @@ TEST_F(ContribuicoesDocumentos, TypedAndBulkImportedNotesGiveTheSameBlockC) {
 
 TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCompanysEnd) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
   wEnt.Participante = TCenarioLivros::cParticipante;
@@ -449,7 +455,7 @@ TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCom
   // A financial institution files no block C; the procedure's lines of the company do not stay.
   Parametros(7, 3, 2);
   FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALSAI = 'FALSE' where BDCODEMP = 7");
-  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) values (7, 202001, 3)"
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV, BDINDNATPJ) values (7, 202001, 3, 0)"
                            " matching (BDCODEMP, BDREFEMP)");
   EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
   EXPECT_EQ(Restos(), 0);
@@ -460,6 +466,7 @@ TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCom
 // SCP's establishment, and the company's file keeps the note with its own item only.
 TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
   wEnt.Modelo = 55;
   wEnt.Participante = TCenarioLivros::cParticipante;
@@ -494,6 +501,7 @@ TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
 // group), and its lines of another source are rows of their own; with another criterion, nothing.
 TEST_F(ContribuicoesDocumentos, ReadingsOneRowPerProductGroupAndOneForAReadingWithoutProducts) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   db.ExecSQL("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ) values (7, 1, 1,"
              " 'BE0001', 1)");
@@ -537,6 +545,7 @@ TEST_F(ContribuicoesDocumentos, ReadingsOneRowPerProductGroupAndOneForAReadingWi
 // and rates and never a C170; electricity bought on an NF-e with PIS and COFINS a C500, no C100.
 TEST_F(ContribuicoesDocumentos, EachGoodsModelTakesItsOwnRegister) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wNFe = TCenarioLivros::SaidaPadrao();
   wNFe.Modelo = 55;
   wNFe.Participante = TCenarioLivros::cParticipante;
@@ -601,6 +610,7 @@ TEST_F(ContribuicoesDocumentos, EachGoodsModelTakesItsOwnRegister) {
 // the run removed; the same bytes the second time.
 TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   db.ExecSQL("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA) values (7, 1,"
              " '900012345', 1)");
@@ -684,6 +694,7 @@ TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed)
 // own item. Exported twice, the same bytes.
 TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKeepsItsDocuments) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
   wEnt.Modelo = 55;
   wEnt.Participante = TCenarioLivros::cParticipante;
@@ -750,6 +761,7 @@ TEST_F(ContribuicoesDocumentos, AnSCPsFileDeclaresTheProductsOfTheCompanyThatKee
 // the D010 of their establishment, counted in block D and block 9.
 TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   for (int n : {15, 12, 20}) {
     auto d = TCenarioLivros::SaidaPadrao();
     d.Chave = 100 + n;
@@ -785,6 +797,7 @@ TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment)
 // registered in 0140; run twice, the same bytes.
 TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   for (int n : {15, 12}) {
     auto d = TCenarioLivros::SaidaPadrao();
@@ -853,6 +866,7 @@ TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
                            "'Outras')");
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto s = TCenarioLivros::SaidaPadrao();
   s.Modelo = 55;
   s.Participante = TCenarioLivros::cParticipante;
@@ -885,6 +899,7 @@ TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
 // account; the same bytes on a second run, and another company's file declares none of them.
 TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdinals) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
@@ -911,6 +926,7 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
   }
   Parametros(7, 3, 2);
   Parametros(9, 3, 2);
+  TCenarioLivros::RegistraCadastroFederal(db, TCenarioLivros::cEmpresaDestino);
   auto Exporta = [&](int prEmpresa) {
     teste_contribuicoes::TPasta wPasta;
     teste_contribuicoes::TTela t(wPasta.Texto(), {prEmpresa}, EncodeDate(2024, 3, 1));
@@ -950,6 +966,7 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
 // partner, both under the SCP's code and the run's file; the same calls on a second run.
 TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlockCOneOnce) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   auto wBilhete = TCenarioLivros::SaidaPadrao();
   wBilhete.Chave = 130;

@@ -20,6 +20,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 
@@ -345,6 +346,7 @@ TEST_F(EscritoresBlocos, RealEstateOperationsTakeTheirOwnCompanysCostsAndOneF211
 // nothing for an asset depreciated long ago or not giving credit.
 TEST_F(EscritoresBlocos, TheAssetRegistersCreditsComeOutAsF120AndF130) {
   Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (7, 'Indústria', '99.888.777/0001-66')");
+  teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), 7, 0);
   {
     auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
     m->getSelect_Edit(7, 1);
@@ -383,6 +385,7 @@ TEST_F(EscritoresBlocos, TheAssetRegistersCreditsComeOutAsF120AndF130) {
 // kept (F700); the entries' withholdings do not count then.
 TEST_F(EscritoresBlocos, WithAStoredAssessmentF600ComesFromQuadro48AndF700FromTheDeductions) {
   Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (7, 'Prestadora', '99.888.777/0001-66')");
+  teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), 7, 1);
   Exec("insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1, 'Órgão público', '01')");
   Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (5, 'Retenção', '5952')");
   Exec("insert into OKA_BASE_TTABINDNATDED (BDINDNATDED, BDINDNATDEDEXP, BDDESCRICAO) values (1, '2', 'Dedução')");

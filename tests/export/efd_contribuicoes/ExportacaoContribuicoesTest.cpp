@@ -31,6 +31,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 
@@ -49,6 +50,7 @@ void CriaEmpresa(TConexaoBanco& c, int prCod, int prMatriz = 0) {
             ", 'Empresa " + e + " Serviços Ltda', '11.222.333/0001-81', 1, " +
             (prMatriz ? std::to_string(prMatriz) : std::string("null")) + ")");
   c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (" + e + ", 202001, 1)");
+  teste::TCenarioLivros::RegistraCadastroFederal(c, prCod, 1);
 }
 
 // The parameters as the configuration screen saves them.
@@ -303,7 +305,7 @@ TEST(ContribuicoesExportacao, OperacaoRetSemApuracaoDoBlocoM) {
     auto& c = wBanco.Conexao();
     CriaEmpresa(c, 1);
     SalvaParametros(1, 202301);
-    c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202301, 'TRUE')");
+    c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET, BDINDNATPJ, BDINDATIV) values (1, 202301, 'TRUE', 0, 1)");
     c.ExecSQL(std::string("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB,"
                           " BDOPTANTERET, BDDATADORET) values (1, 1, 1, '") +
               wOpta + "', 202301)");
@@ -398,8 +400,8 @@ TEST(ContribuicoesDaoAgregado, CidadeIbgeEmpresasSCPEHistoricoDosProdutos) {
   d.SetDaoBensLancamentos(false);
   EXPECT_TRUE(d.FDaoBens->IsEmpty());
   EXPECT_NE(d.FDaoBens->FindField("NAT_BC_CRED"), nullptr);
-  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202301, 'TRUE')");
-  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202405, 'FALSE')");
+  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET, BDINDNATPJ, BDINDATIV) values (1, 202301, 'TRUE', 0, 1)");
+  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET, BDINDNATPJ, BDINDATIV) values (1, 202405, 'FALSE', 0, 1)");
   TBlocoM wM(&wDono, &d);
   EXPECT_TRUE(wM.IsOptanteRET(1, EncodeDate(2024, 3, 1)));
   EXPECT_FALSE(wM.IsOptanteRET(1, EncodeDate(2024, 6, 1)));

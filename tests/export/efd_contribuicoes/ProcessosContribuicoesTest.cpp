@@ -11,6 +11,7 @@
 
 #include "core/uOKA_BASE_TPROCREFDBMGR.h"
 #include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
@@ -71,6 +72,29 @@ protected:
       l->Post();
     }
     return wChave;
+  }
+  // The product line of item 1 of a stored document as the product grid saves it: product 20 at
+  // 1.000,00, PIS 1,65 % and COFINS 7,6 % under the PIS/COFINS code prCst of its side.
+  void LinhaProduto(bool prSaida, int prChave, int prCst) {
+    TDAOFactory* p = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(&FDono, true))
+                             : TOKA_EMP_TMOVPROENTMGR::CreateMgr(&FDono, true);
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(7);
+    p->FN("BDCHAVE").SetAsInteger(prChave);
+    p->FN("BDORDEM").SetAsInteger(1);
+    p->FN("BDORDEMPRO").SetAsInteger(1);
+    p->FN("BDCODPROD").SetAsInteger(20);
+    p->FN("BDQTDITEM").SetAsFloat(1);
+    p->FN("BDVLRITEM").SetAsCurrency(Currency::Parse("1000.00"));
+    p->FN("BDCODCSTPIS").SetAsInteger(prCst);
+    p->FN("BDBCPIS").SetAsCurrency(Currency::Parse("1000.00"));
+    p->FN("BDALIQPIS").SetAsFloat(1.65);
+    p->FN("BDVLRPIS").SetAsCurrency(Currency::Parse("16.50"));
+    p->FN("BDCODCSTCOF").SetAsInteger(prCst);
+    p->FN("BDBCCOFINS").SetAsCurrency(Currency::Parse("1000.00"));
+    p->FN("BDALIQCOFINS").SetAsFloat(7.6);
+    p->FN("BDVLRCOFINS").SetAsCurrency(Currency::Parse("76.00"));
+    p->Post();
   }
   void Parametros() {
     auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
@@ -167,6 +191,7 @@ TEST_F(ContribuicoesProcessos, TransportDocumentsCiteTheirProcesses) {
   Processo({"1000", 0, EncodeDate(2024, 1, 1), TDateTime()});
   Processo({"2000", 0, EncodeDate(2024, 1, 1), TDateTime(), {e.Chave}});
   Processo({"3000", 1, EncodeDate(2024, 1, 1), TDateTime()});
+  c.RegistraCadastroFederal();
   Parametros();
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
@@ -196,12 +221,9 @@ TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
   s.Modelo = 55;
   s.Participante = TCenarioLivros::cParticipante;
   c.Grava(s);
-  for (const auto& [wTabela, wChave] : {std::pair<const char*, int>{"OKA_EMP_TMOVPROENT", e.Chave},
-                                        std::pair<const char*, int>{"OKA_EMP_TMOVPROSAI", s.Chave}})
-    FBanco.Conexao().ExecSQL(std::string("insert into ") + wTabela +
-                             " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
-                             " BDBCPIS, BDALIQPIS, BDVLRPIS, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, " +
-                             std::to_string(wChave) + ", 1, 1, 20, 50, 50, 1000, 1000, 1.65, 16.50, 1000, 7.6, 76)");
+  // The purchase's line takes the credit code 50, the sale's the taxed exit code 01.
+  LinhaProduto(false, e.Chave, 50);
+  LinhaProduto(true, s.Chave, 1);
   FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
                            "'UN', 'Unidade') matching (BDCODUNIMED)");
   FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
@@ -211,6 +233,7 @@ TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
   Processo({"2000", 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {e.Chave}});
   Processo({"3000", 1, EncodeDate(2024, 1, 1), TDateTime()});
   Processo({"4000", 0, EncodeDate(2023, 1, 1), EncodeDate(2023, 12, 31)});
+  c.RegistraCadastroFederal();
   Parametros();
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
@@ -244,6 +267,7 @@ TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
   Processo({"J1", 0, EncodeDate(2024, 1, 1), TDateTime()});
   Processo({"A1", 0, EncodeDate(2023, 1, 1), EncodeDate(2024, 2, 29), {}, 2});
   Processo({"A2", 0, EncodeDate(2023, 6, 1), TDateTime(), {}, 2});
+  c.RegistraCadastroFederal();
   Parametros();
   FBanco.Conexao().ExecSQL("delete from TMP_EMPRESAS_SELECT");
   FBanco.Conexao().ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (7)");
@@ -286,6 +310,7 @@ TEST_F(ContribuicoesProcessos, OneProcessCitedByTwoDocumentsGivesOne1010WithTheL
   }
   Processo({"J7", 0, EncodeDate(2024, 1, 1), TDateTime(), {15}, 1, "VARA1"});
   Processo({"J7", 0, EncodeDate(2024, 1, 1), TDateTime(), {16}, 1, "VARA2"});
+  c.RegistraCadastroFederal();
   Parametros();
   teste_contribuicoes::TPasta wPasta;
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
@@ -320,6 +345,7 @@ TEST_F(ContribuicoesProcessos, AProcessNumberTypedWithPunctuationFitsTheLayoutAn
   Processo({"0001234-56.2024.4.01.3400", 0, EncodeDate(2024, 1, 1), TDateTime()});
   Processo({"10880.720123/2024-11.ABCD-123", 0, EncodeDate(2024, 1, 1), TDateTime(), {}, 2});
   Processo({"10880.7201/24", 0, EncodeDate(2024, 1, 1), TDateTime(), {}, 2});
+  c.RegistraCadastroFederal();
   Parametros();
   std::vector<std::string> wMensagens;
   const auto wArquivos = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &wMensagens);

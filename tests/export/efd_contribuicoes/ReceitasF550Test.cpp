@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 
@@ -50,6 +51,7 @@ protected:
     m->SetINCTRIB(1);
     m->SetCODCRIT(1);
     m->Post();
+    teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), 7, 2);
     // Nature 5102000 generates installments; 5949000 is not exported.
     Exec("insert into OKA_BASE_TNATOP (BDCODNAT, BDLANCPARCELAMENTO) values (5102000, 'TRUE')");
     Exec("insert into OKA_BASE_TNATOP (BDCODNAT, BDNAOEXPEFDCONT) values (5949000, 'TRUE')");

@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/RegrasBlocoMContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
@@ -51,6 +52,7 @@ protected:
     m->SetINCTRIB(1);
     m->SetCODCRIT(2);
     m->Post();
+    teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), 7, 1);
     Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Tomador', '11.222.333/0001-81')");
     Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202301, 'Tomador', "
          "'11.222.333/0001-81')");
@@ -176,6 +178,7 @@ TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
     m->SetCODCRIT(2);
     m->Post();
   }
+  teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), 8, 1);
   Servico(1, 0, 5, "1000", "6.50", "30", 1);
   Servico(2, 0, 6, "400", "2.60", "12", 1);
   using teste_contribuicoes::Registros;

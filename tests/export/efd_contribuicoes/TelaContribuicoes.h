@@ -1,7 +1,7 @@
 #pragma once
 // The export screen of the EFD Contribuições as the tests hand it to the driver (the controls the
 // host hands), and a folder of the test's own whose exported files are checked against the layout
-// whenever they are read.
+// and the validator's content rules whenever they are read.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "support/ConteudoEfdContribuicoes.h"
 #include "support/EstruturaEfdContribuicoes.h"
 #include "support/PastaTemporaria.h"
 
@@ -62,6 +63,9 @@ struct TTela {
 
 struct TPasta {
   fs::path Caminho;
+  // False for a test whose block M rows are stored as such, not assessed from the month's
+  // documents: the content check then leaves out the M210/M610 bases against the exit lines.
+  bool BlocoMDosDocumentos = true;
   TPasta() {
     Caminho = escrita::teste::PastaDoProcesso() / ("contribuicoes_teste_" +
                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
@@ -79,13 +83,16 @@ struct TPasta {
     std::sort(w.begin(), w.end());
     return w;
   }
-  // The bytes of a file; an exported file is checked against the layout on every read.
+  // The bytes of a file; an exported file is checked against the layout and its content rules on
+  // every read.
   std::string Le(const std::string& prNome) const {
     std::ifstream f(Caminho / prNome, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     if (prNome.rfind("SPED_CONTRIBUICOES_", 0) == 0) {
       EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << prNome;
+      EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(s.str(), BlocoMDosDocumentos), std::vector<std::string>{})
+          << prNome;
     }
     return s.str();
   }

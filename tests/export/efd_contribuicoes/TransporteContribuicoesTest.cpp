@@ -86,8 +86,9 @@ protected:
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
   // The communication complement (D500 of entries or of exits) of a stored document, through its
-  // manager: PIS/COFINS of the document, revenue type and item classification.
-  void ComplementoComunicacao(bool prSaida, int prChave, const TPisCofinsD100& p) {
+  // manager: PIS/COFINS of the document, revenue type, item classification and the nature of
+  // revenue (prNatRec, a row of the natures' table; 0: none).
+  void ComplementoComunicacao(bool prSaida, int prChave, const TPisCofinsD100& p, int prNatRec = 0) {
     TOKA_EMP_TD500MGR* m = prSaida ? static_cast<TOKA_EMP_TD500MGR*>(TOKA_EMP_TD500SAIDBMGR::CreateMgr(&FDono, true))
                                    : static_cast<TOKA_EMP_TD500MGR*>(TOKA_EMP_TD500ENTDBMGR::CreateMgr(&FDono, true));
     m->Append();
@@ -104,6 +105,7 @@ protected:
     m->SetCODNATBC(Variant(13));
     m->SetCODCLAENETEL(Variant(101));
     m->SetCODTPREC(Variant(0));  // own revenue of services provided
+    if (prNatRec) m->SetCODNATREC(Variant(prNatRec));
     m->Post();
   }
   // The file of company 7 for a month (checked against the layout as it is read).
@@ -157,6 +159,7 @@ TEST_F(ContribuicoesTransporte, TakenCteSummedByDocumentAndCancelledIdentifiedOn
     Complemento(false, 17, {50, 80, 1.65, 1.32, 50, 80, 7.6, 6.08});
   }
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
   const std::string wArquivo = Exporta(wPasta);
@@ -211,6 +214,7 @@ TEST_F(ContribuicoesTransporte, RenderedCteOfADayConsolidatedAndApportionedToThe
     Complemento(true, d.Chave, t.Pis);
   }
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
   const std::string wArquivo = Exporta(wPasta);
@@ -249,6 +253,7 @@ TEST_F(ContribuicoesTransporte, RenderedCteWithoutContributionFeedsBlockMUnderIt
   Complemento(true, d.Chave, {6, 0, 0, 0, 6, 0, 0, 0});
   FBanco.Conexao().ExecSQL("update OKA_EMP_TD100SAI set BDCODNATREC = 41 where BDCODEMP = 7");
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
   const std::string wArquivo = Exporta(wPasta);
@@ -292,6 +297,7 @@ TEST_F(ContribuicoesTransporte, TakenCommunicationDocumentsByDate) {
     ComplementoComunicacao(false, d.Chave, {50, 120, 1.65, 1.98, 50, 120, 7.6, 9.12});
   }
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   for (size_t i = 0; i < wCasos.size(); ++i) {
     const TCaso& k = wCasos[i];
@@ -345,8 +351,12 @@ TEST_F(ContribuicoesTransporte, ProvidedCommunicationBillsConsolidated) {
                            "1200401)");
   FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 9003 where BDCODEMP = 7");
   ComplementoComunicacao(true, 203, {1, 100, 0.65, 0.66, 1, 100, 3, 3});
-  ComplementoComunicacao(true, 217, {1, 50, 0.65, 0.33, 6, 0, 0, 0});
+  // The second bill's COFINS at rate zero declares its nature of revenue (M810), typed on the
+  // complement; the natures' table is not one the database comes with, so its row is the office's.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (1, 999, '06')");
+  ComplementoComunicacao(true, 217, {1, 50, 0.65, 0.33, 6, 0, 0, 0}, 1);
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
   const std::string wArquivo = Exporta(wPasta);
@@ -357,6 +367,10 @@ TEST_F(ContribuicoesTransporte, ProvidedCommunicationBillsConsolidated) {
   EXPECT_EQ(wD[4], "|D605|0101|100,00|0,00|01|100,00|3,0000|3,00||");
   EXPECT_EQ(wD[5], "|D605|0101|50,00|0,00|06|0,00|0,0000|0,00||");
   EXPECT_EQ(wD[6], "|D990|7|");
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M800|", 0) == 0 || l.rfind("|M810|", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M800|06|50,00|||", "|M810|999|50,00|||"})) << wArquivo;
 }
 
 // Two telephone bills provided on the 3rd and the 17th with discounts of 2.00 and 3.00 and PIS at
@@ -387,6 +401,7 @@ TEST_F(ContribuicoesTransporte, ProvidedBillsSumTheirDiscountsAndCofins06GoesToM
                            "'Outras')");
   FBanco.Conexao().ExecSQL("update OKA_EMP_TD500SAI set BDCODNATREC = 41 where BDCODEMP = 7");
   ConfereLivros();
+  c.RegistraCadastroFederal();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
   const std::string wArquivo = Exporta(wPasta);

@@ -80,6 +80,7 @@ protected:
 // sale of three items (one C600 of one document, the items' ICMS base in its field).
 TEST_F(ContribuicoesUtilidades, BoughtAndSoldUtilityDocuments) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   const std::string wChave = "35200311222333000181550010000000611000000613";
   auto e = TCenarioLivros::DocumentoPadrao();
   e.Chave = 61;
@@ -145,6 +146,7 @@ TEST_F(ContribuicoesUtilidades, BoughtAndSoldUtilityDocuments) {
 // product lines: one C395 with its C396 in the order of their running numbers as text.
 TEST_F(ContribuicoesUtilidades, ConsumerNotesSoldAndBought) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   struct TNota {
     int Ini, Fim, Dia;
   };
@@ -201,6 +203,7 @@ TEST_F(ContribuicoesUtilidades, ConsumerNotesSoldAndBought) {
 TEST_F(ContribuicoesUtilidades, ConsumerNoteWithoutContributionFeedsBlockM) {
   Exec("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, 'Outras')");
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto d = TCenarioLivros::SaidaPadrao();
   d.Chave = 310;
   d.Numero = "10";
@@ -233,6 +236,7 @@ TEST_F(ContribuicoesUtilidades, ConsumerNoteWithoutContributionFeedsBlockM) {
 // Before 2020 (layout 005) the C500 has no key field.
 TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto a = TCenarioLivros::DocumentoPadrao();
   a.Chave = 64;
   a.Numero = "64";
@@ -255,6 +259,7 @@ TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
 // document: it goes the goods way (C100 with its C170), never a C500.
 TEST_F(ContribuicoesUtilidades, ElectricityNoteWithoutProductPisGoesTheGoodsWay) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto e = TCenarioLivros::DocumentoPadrao();
   e.Chave = 61;
   e.Numero = "61";
@@ -286,6 +291,7 @@ TEST_F(ContribuicoesUtilidades, ElectricityNoteWithoutProductPisGoesTheGoodsWay)
 // the ICMS.
 TEST_F(ContribuicoesUtilidades, IcmsOutOfThePisCofinsBaseGoesIntoTheC396Discount) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto e = TCenarioLivros::DocumentoPadrao();
   e.Chave = 400;
   e.Numero = "400";

@@ -59,6 +59,12 @@ protected:
   TComponent FDono{nullptr};
 
   TConexaoBanco& C() { return FBanco.Conexao(); }
+  // A goods document of the scenario as an NF-e comes: model 55, of the scenario's participant.
+  static teste::TDocumentoCenario NotaFiscal(teste::TDocumentoCenario d) {
+    d.Modelo = 55;
+    d.Participante = TCenarioLivros::cParticipante;
+    return d;
+  }
 
   void SetUp() override {
     for (const char* s : {
@@ -88,6 +94,7 @@ protected:
     m->SetCODIGO(1);
     m->SetREFERENCIA(202401);
     m->SetINCTRIB(prIncidencia);
+    m->SetCODCRIT(3);  // document by document
     m->Post();
   }
   // The PIS/COFINS product lines of a stored document, as the entry screen's product grid stores
@@ -107,11 +114,12 @@ protected:
   // sale of 500.00 (CST 06) of nature 101.
   void DocumentosDeMarco() {
     TCenarioLivros c(C());
+    c.RegistraCadastroFederal();
     DocumentosDeMarco(c);
   }
   void DocumentosDeMarco(TCenarioLivros& c) {
-    const auto wEnt = TCenarioLivros::DocumentoPadrao();
-    const auto wSai = TCenarioLivros::SaidaPadrao();
+    const auto wEnt = NotaFiscal(TCenarioLivros::DocumentoPadrao());
+    const auto wSai = NotaFiscal(TCenarioLivros::SaidaPadrao());
     c.Grava(wEnt);
     c.Grava(wSai);
     Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}, {2, 70, "500", "0", "0", "0", 0}});
@@ -232,8 +240,9 @@ TEST_F(ApuracaoBlocoM, CreditContributionAndRevenueReachTheFileAndASecondRunLeav
 TEST_F(ApuracaoBlocoM, PartialCreditAndCumulativeIncidence) {
   Parametros(7, 0);
   TCenarioLivros c(C());
-  const auto wEnt = TCenarioLivros::DocumentoPadrao();
-  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.RegistraCadastroFederal();
+  const auto wEnt = NotaFiscal(TCenarioLivros::DocumentoPadrao());
+  const auto wSai = NotaFiscal(TCenarioLivros::SaidaPadrao());
   c.Grava(wEnt);
   c.Grava(wSai);
   Produtos(false, wEnt.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "500", "500", "1.65", "7.60", 0}});
@@ -281,8 +290,9 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
                         "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (301, '301')"})
     C().ExecSQL(x);
   TCenarioLivros c(C());
-  const auto wEnt = TCenarioLivros::DocumentoPadrao();
-  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.RegistraCadastroFederal();
+  const auto wEnt = NotaFiscal(TCenarioLivros::DocumentoPadrao());
+  const auto wSai = NotaFiscal(TCenarioLivros::SaidaPadrao());
   c.Grava(wEnt);
   c.Grava(wSai);
   Produtos(false, wEnt.Chave, {{1, 56, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "333.33", "333.33", "1.65", "7.60", 0}});
@@ -360,15 +370,16 @@ TEST_F(ApuracaoBlocoM, CreditBalancesOfEarlierPeriodsAreCarriedAndDiscounted) {
     m->Post();
   }
   TCenarioLivros c(C());
-  auto wEntFev = TCenarioLivros::DocumentoPadrao();
+  c.RegistraCadastroFederal();
+  auto wEntFev = NotaFiscal(TCenarioLivros::DocumentoPadrao());
   wEntFev.Chave = 41;
   wEntFev.Numero = "41";
   wEntFev.Data = EncodeDate(2024, 2, 5);
-  auto wSaiFev = TCenarioLivros::SaidaPadrao();
+  auto wSaiFev = NotaFiscal(TCenarioLivros::SaidaPadrao());
   wSaiFev.Chave = 42;
   wSaiFev.Numero = "42";
   wSaiFev.Data = EncodeDate(2024, 2, 6);
-  const auto wSaiMar = TCenarioLivros::SaidaPadrao();
+  const auto wSaiMar = NotaFiscal(TCenarioLivros::SaidaPadrao());
   c.Grava(wEntFev);
   c.Grava(wSaiFev);
   c.Grava(wSaiMar);
@@ -526,6 +537,7 @@ TEST_F(ApuracaoBlocoM, BranchesWithTheirOwnBooksAndSCPsKeepTheirValuesAndPosting
                         "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (6190, 'Órgão público', '6190')"})
     C().ExecSQL(x);
   TCenarioLivros c(C());
+  c.RegistraCadastroFederal();
   DocumentosDeMarco(c);
   // Branch 10 of company 7, its books on the same plans.
   C().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODMATRIZ, BDCNPJEMP) values (10, 'Filial', 7,"
@@ -536,8 +548,9 @@ TEST_F(ApuracaoBlocoM, BranchesWithTheirOwnBooksAndSCPsKeepTheirValuesAndPosting
   C().ExecSQL("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (10, 202401, 1)");
   // The sales of the branch and of the SCP, and the SCP's service with its withholdings.
   auto Saida = [&](int prEmp, int prChave, const char* prValor) {
-    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA) values (" +
-                S(prEmp) + ", " + S(prChave) + ", '" + S(prChave) + "', '2024-03-15', '2024-03-15')");
+    C().ExecSQL("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDDATASAIDA, BDMODELO,"
+                " BDCODTER) values (" + S(prEmp) + ", " + S(prChave) + ", '" + S(prChave) + "', '2024-03-15', "
+                "'2024-03-15', 55, " + S(TCenarioLivros::cParticipante) + ")");
     C().ExecSQL("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (" +
                 S(prEmp) + ", " + S(prChave) + ", 1, " + S(TCenarioLivros::cNaturezaSaida) + ", " + prValor + ")");
     C().ExecSQL(std::string("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS,"
@@ -703,8 +716,9 @@ TEST_F(ApuracaoBlocoM, TheBranchSharesOfTheTaxDueAddUpToItInCents) {
   Parametros(7, 0);
   ContasDaApuracao();
   TCenarioLivros c(C());
-  const auto wEnt = TCenarioLivros::DocumentoPadrao();
-  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.RegistraCadastroFederal();
+  const auto wEnt = NotaFiscal(TCenarioLivros::DocumentoPadrao());
+  const auto wSai = NotaFiscal(TCenarioLivros::SaidaPadrao());
   c.Grava(wEnt);
   c.Grava(wSai);
   Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}});
@@ -784,6 +798,7 @@ TEST_F(ApuracaoBlocoM, WithholdingsAtTheSourceAreDeductedAndWhatIsLeftIsCarriedT
                         "insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (59, 'CSRF', '5952')"})
     C().ExecSQL(x);
   TCenarioLivros c(C());
+  c.RegistraCadastroFederal();
   DocumentosDeMarco(c);
   auto wPublico = TCenarioLivros::ServicoPrestadoPadrao();
   auto wPrivado = TCenarioLivros::ServicoPrestadoPadrao();
@@ -823,7 +838,7 @@ TEST_F(ApuracaoBlocoM, WithholdingsAtTheSourceAreDeductedAndWhatIsLeftIsCarriedT
 
   // April: a sale of 1000.00 at the basic rates (PIS 16.50, COFINS 76.00), no credit: the balances
   // of March deducted first.
-  auto wAbril = TCenarioLivros::SaidaPadrao();
+  auto wAbril = NotaFiscal(TCenarioLivros::SaidaPadrao());
   wAbril.Chave = 26;
   wAbril.Numero = "26";
   wAbril.Data = EncodeDate(2024, 4, 5);
@@ -848,6 +863,7 @@ TEST_F(ApuracaoBlocoM, WithholdingsAtTheSourceAreDeductedAndWhatIsLeftIsCarriedT
 TEST_F(ApuracaoBlocoM, AWithholdingOfAnUnregisteredRevenueCodeRefusesTheMonth) {
   Parametros(7, 0);
   TCenarioLivros c(C());
+  c.RegistraCadastroFederal();
   DocumentosDeMarco(c);
   const auto wServico = TCenarioLivros::ServicoPrestadoPadrao();
   c.Grava(wServico);
@@ -892,6 +908,7 @@ TEST_F(ApuracaoBlocoM, AClosedPeriodIsAssessedAgainAsRectifyingWithAnAccountingD
   Parametros(9, 0);
   ContasDaApuracao();
   TCenarioLivros c(C());
+  c.RegistraCadastroFederal();
   DocumentosDeMarco(c);
   EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
   const auto wRegular = Lancamentos();
@@ -899,7 +916,7 @@ TEST_F(ApuracaoBlocoM, AClosedPeriodIsAssessedAgainAsRectifyingWithAnAccountingD
               " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
   // The taxed line of the sale corrected from 1000.00 to 1200.00.
   C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDVLRITEM = 1200, BDBCPIS = 1200, BDBCCOFINS = 1200 where BDCODEMP = 7"
-              " and BDCHAVE = " + S(TCenarioLivros::SaidaPadrao().Chave) + " and BDORDEM = 1");
+              " and BDCHAVE = " + S(NotaFiscal(TCenarioLivros::SaidaPadrao()).Chave) + " and BDORDEM = 1");
 
   TRespondedorRoteiro wResp{mrYes};
   TInstalaRespondedor wInst(wResp);
@@ -932,6 +949,7 @@ TEST_F(ApuracaoBlocoM, AClosedPeriodIsNotAssessedWithoutConfirmationOrAccounting
   Parametros(7, 0);
   ContasDaApuracao();
   TCenarioLivros c(C());
+  c.RegistraCadastroFederal();
   DocumentosDeMarco(c);
   C().ExecSQL("insert into TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM)"
               " values (1, 7, 3, null, '2024-03-01', '2024-03-31')");
@@ -981,8 +999,9 @@ TEST_F(ApuracaoBlocoM, TheProblemsOfTheAssessmentBecomeMessagesEachWithItsOwnVal
   Parametros(7, 1);
   ContasDaApuracao();
   TCenarioLivros c(C());
-  const auto wEnt = TCenarioLivros::DocumentoPadrao();
-  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.RegistraCadastroFederal();
+  const auto wEnt = NotaFiscal(TCenarioLivros::DocumentoPadrao());
+  const auto wSai = NotaFiscal(TCenarioLivros::SaidaPadrao());
   c.Grava(wEnt);
   c.Grava(wSai);
   Produtos(false, wEnt.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "500", "500", "1.65", "7.60", 0}});

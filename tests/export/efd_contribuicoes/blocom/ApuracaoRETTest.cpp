@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "support/OperacoesRET.h"
@@ -43,9 +44,15 @@ protected:
   // Company prCod (branch of prMatriz when given) with its RET option (see TOperacoesRET::OpcaoRET).
   void Empresa(int prCod, int prMatriz, const std::string& prOptante) {
     TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (");
-    w << prCod << ", 'Incorporadora " << prCod << "', '11.222.333/000" << prCod << "-81', " << prMatriz << ")";
+    // A head office keeps no head office of its own (null, as the registry screen leaves it).
+    w << prCod << ", 'Incorporadora " << prCod << "', '11.222.333/000" << prCod << "-81', ";
+    if (prMatriz)
+      w << prMatriz << ")";
+    else
+      w << "null)";
     Exec(w.Texto());
     FOp.OpcaoRET(prCod, prOptante);
+    teste::TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), prCod, 4);
   }
   void SetUp() override {
     FOp.CodigoReceitaRET();

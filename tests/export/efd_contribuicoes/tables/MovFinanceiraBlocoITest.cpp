@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "support/ConferenciaLivros.h"
@@ -356,6 +357,9 @@ TEST_F(MovFinanceiraBlocoI, IssuedServicesReachBlockIOnlyWhenAskedEachA170RowOnc
 // lines after the entry is saved again.
 TEST_F(MovFinanceiraBlocoI, AFinancialInstitutionsFileHasBlockIWithItsProcessesInBlock1) {
   Con().ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) values (1, 202301, 3)");
+  // The bank (financial activity) and the other company (commerce).
+  teste::TCenarioLivros::RegistraCadastroFederal(Con(), 1, 3);
+  teste::TCenarioLivros::RegistraCadastroFederal(Con(), 2, 2);
   for (int e : {1, 2}) {
     auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
     m->getSelect_Edit(e, 1);
