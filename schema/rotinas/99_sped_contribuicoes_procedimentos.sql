@@ -2,7 +2,8 @@
 -- 99_planos_substrato.sql, whose parameter view it reads, and 99_sped_contribuicoes_citacoes_processos.sql,
 -- whose citation rule it reads.)
 -- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp,
--- tests/export/efd_contribuicoes/ProcessosContribuicoesTest.cpp and
+-- tests/export/efd_contribuicoes/ProcessosContribuicoesTest.cpp,
+-- tests/export/efd_contribuicoes/C170ValoresContribuicoesTest.cpp and
 -- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
 -- Also the D300 summaries of block D (SP_EXPORTA_BLOCOD_CONTRIBUICOES, at the end of the file).
 -- The goods documents of the EFD Contribuições file, produced in the database: for every
@@ -12,7 +13,9 @@
 -- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
 -- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
 -- file order, with the establishment, the family 'C100' and the codes the line names (and the
--- company whose registries they cite when an SCP's lines are kept by another, BDCODEMPPRO); then the
+-- company whose registries they cite when an SCP's lines are kept by another, BDCODEMPPRO; a C170's
+-- row has no text: it names its product line, BDMOVIMENTO, BDORDEM and BDORDEMPRO, and the account
+-- the line writes, BDCONTALINHA, and the export writes the line from the product line's values); then the
 -- CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item, CFOP, situations and
 -- rates. Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
@@ -101,7 +104,6 @@ AS
   DECLARE VARIABLE WVLCOFST NUMERIC(18, 4);
   DECLARE VARIABLE WSEQC100 INTEGER;
   DECLARE VARIABLE WQTD INTEGER;
-  DECLARE VARIABLE WNUMITEM INTEGER;
   DECLARE VARIABLE WVLMERC NUMERIC(18, 4);
   DECLARE VARIABLE WVLDESC NUMERIC(18, 4);
   DECLARE VARIABLE WBC NUMERIC(18, 4);
@@ -117,33 +119,15 @@ AS
   DECLARE VARIABLE WTXT VARCHAR(4000);
   DECLARE VARIABLE L_ORDEM INTEGER;
   DECLARE VARIABLE L_PROD INTEGER;
-  DECLARE VARIABLE L_QTD NUMERIC(18, 6);
   DECLARE VARIABLE L_VLITEM NUMERIC(18, 4);
   DECLARE VARIABLE L_VLDESC NUMERIC(18, 4);
-  DECLARE VARIABLE L_MOVFIS VARCHAR(5);
-  DECLARE VARIABLE L_CST INTEGER;
-  DECLARE VARIABLE L_NAT INTEGER;
   DECLARE VARIABLE L_BC NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQ NUMERIC(18, 4);
   DECLARE VARIABLE L_ICMS NUMERIC(18, 4);
   DECLARE VARIABLE L_BCST NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQST NUMERIC(18, 4);
   DECLARE VARIABLE L_ST NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTIPI INTEGER;
-  DECLARE VARIABLE L_BCIPI NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQIPI NUMERIC(18, 4);
   DECLARE VARIABLE L_IPI NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTPIS INTEGER;
-  DECLARE VARIABLE L_BCPIS NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQPIS NUMERIC(18, 4);
   DECLARE VARIABLE L_PIS NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTCOF INTEGER;
-  DECLARE VARIABLE L_BCCOF NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE L_COF NUMERIC(18, 4);
-  DECLARE VARIABLE L_FRT NUMERIC(18, 4);
-  DECLARE VARIABLE L_SEG NUMERIC(18, 4);
-  DECLARE VARIABLE L_DESP NUMERIC(18, 4);
   DECLARE VARIABLE L_CTA VARCHAR(60);
   DECLARE VARIABLE L_TPLA VARCHAR(60);
   DECLARE VARIABLE L_PLA INTEGER;
@@ -151,7 +135,6 @@ AS
   DECLARE VARIABLE L_ANO INTEGER;
   DECLARE VARIABLE WCODITEM VARCHAR(60);
   DECLARE VARIABLE WDESCR VARCHAR(255);
-  DECLARE VARIABLE WUNID VARCHAR(6);
   DECLARE VARIABLE WCODNAT INTEGER;
   DECLARE VARIABLE G_CFOP INTEGER;
   DECLARE VARIABLE G_OPR NUMERIC(18, 4);
@@ -170,16 +153,14 @@ AS
   DECLARE VARIABLE WPISIMP NUMERIC(18, 4);
   DECLARE VARIABLE WCOFIMP NUMERIC(18, 4);
   DECLARE VARIABLE WDRAW VARCHAR(20);
-  -- The situation codes of the last C170 and their texts: a period's lines repeat a few codes, each
-  -- looked up in its table once while it repeats.
-  DECLARE VARIABLE M_CSTICMS INTEGER;
-  DECLARE VARIABLE T_CSTICMS VARCHAR(3);
-  DECLARE VARIABLE M_CSTIPI INTEGER;
-  DECLARE VARIABLE T_CSTIPI VARCHAR(2);
-  DECLARE VARIABLE M_CSTPIS INTEGER;
-  DECLARE VARIABLE T_CSTPIS VARCHAR(2);
-  DECLARE VARIABLE M_CSTCOF INTEGER;
-  DECLARE VARIABLE T_CSTCOF VARCHAR(2);
+  DECLARE VARIABLE L_ORDEMPRO INTEGER;
+  DECLARE VARIABLE W_ITEM INTEGER;
+  DECLARE VARIABLE W_PRODS VARCHAR(4100);
+  DECLARE VARIABLE W_PROD VARCHAR(20);
+  DECLARE VARIABLE K_CTAOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_TPLA VARCHAR(60);
+  DECLARE VARIABLE K_PLA INTEGER;
+  DECLARE VARIABLE K_CTALON VARCHAR(60);
 BEGIN
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED_INCO T WHERE T.BDID = :A INTO :WSEQINCO;
@@ -339,7 +320,6 @@ BEGIN
           VALUES (:A, :WSEQ, 'C120', :WLINHA, :WDONO, 'C100', :WCHAVE);
         END
       WQTD = 0;
-      WNUMITEM = 0;
       WVLMERC = 0;
       WVLDESC = 0;
       WBC = 0;
@@ -349,24 +329,32 @@ BEGIN
       WIPI = 0;
       WPIS = 0;
       WCOF = 0;
-      -- The product lines of the items that go to the file, in the order of item and line.
-      FOR SELECT L.BDORDEM, L.BDCODPROD, L.BDQTD, L.BDVLRITEM, L.BDVLRDESC, L.BDMOVFISICO, L.BDCODCSTICMS,
-                 L.BDCODNAT, L.BDBCICMS, L.BDALIQICMS, L.BDVLRICMS, L.BDBCST, L.BDALIQST, L.BDVLRST, L.BDCODCSTIPI,
-                 L.BDBCIPI, L.BDALIQIPI, L.BDVLRIPI, L.BDCODCSTPIS, L.BDBCPIS, L.BDALIQPIS, L.BDVLRPIS, L.BDCODCSTCOF,
-                 L.BDBCCOFINS, L.BDALIQCOFINS, L.BDVLRCOFINS, L.BDVLRFRETE, L.BDVLRSEGURO, L.BDVLRDESPACESSORIA,
-                 COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(L.BDCODPROD AS VARCHAR(60))),
-                 UPPER(TRIM(U.BDAPEUNIMED)), IIF(N.BDCODNAT IS NULL, NULL, L.BDCODNAT)
-            FROM SP_EXPORTA_C_LINHAS(:WEST, :WDIR, :WCHAVE) L
-            LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = L.BDCODNAT
-            LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :WEST AND V.BDCODPROD = CAST(L.BDCODPROD AS VARCHAR(60))
-            LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-           WHERE (L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
-             AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, :WDIR, :WCHAVE, L.BDORDEM) = :WDONO)
-           ORDER BY L.BDORDEM, L.BDORDEMPRO
-            INTO :L_ORDEM, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC, :L_ALIQ,
-                 :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS, :L_BCPIS,
-                 :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_FRT, :L_SEG, :L_DESP, :WCODITEM,
-                 :WUNID, :WCODNAT
+      -- The product lines of the items that go to the file, in the order of item and line, read by the
+      -- document's key. A C170 is kept by its product line (direction, item and line) with the codes it
+      -- names and its account: the export reads the line's values by that key and writes its text.
+      W_ITEM = NULL;
+      FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, P.BDVLRITEM, P.BDVLRDESC, P.BDBCICMS, P.BDVLRICMS,
+                 P.BDBCST, P.BDVLRST, P.BDVLRIPI, P.BDVLRPIS, P.BDVLRCOFINS, P.BDCODCTA, P.BDCODTPLA,
+                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT)
+            FROM OKA_EMP_TMOVPROENT P
+            LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
+            LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
+           WHERE :WDIR = 0 AND P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
+             AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+             AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 0, :WCHAVE, P.BDORDEM) = :WDONO)
+          UNION ALL
+          SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, P.BDVLRITEM, P.BDVLRDESC, P.BDBCICMS, P.BDVLRICMS,
+                 P.BDBCST, P.BDVLRST, P.BDVLRIPI, P.BDVLRPIS, P.BDVLRCOFINS, P.BDCODCTA, P.BDCODTPLA,
+                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT)
+            FROM OKA_EMP_TMOVPROSAI P
+            LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
+            LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
+           WHERE :WDIR = 1 AND P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
+             AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+             AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, :WCHAVE, P.BDORDEM) = :WDONO)
+           ORDER BY 1, 2
+            INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
+                 :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT
       DO
       BEGIN
         WQTD = WQTD + 1;
@@ -381,72 +369,58 @@ BEGIN
         WCOF = WCOF + COALESCE(L_COF, 0);
         IF (WMODELO <> 65) THEN
         BEGIN
-          -- The account of the line (0500): the entry's debit or the exit's credit account.
-          L_CTA = NULL;
-          L_TPLA = NULL;
-          L_PLA = NULL;
+          -- The account of the line (0500): the entry's debit or the exit's credit account of the first
+          -- stored line of the item with the line's product (its own, unless the product came before on
+          -- the item: then that line's is looked up; the products an item showed are kept in W_PRODS,
+          -- null once too many to keep, when every further line of the item is looked up).
+          IF (L_ORDEM IS DISTINCT FROM W_ITEM) THEN
+          BEGIN
+            W_ITEM = L_ORDEM;
+            W_PRODS = '|';
+          END
+          W_PROD = COALESCE(L_PROD, '') || '|';
+          IF (W_PRODS IS NULL OR POSITION('|' || W_PROD IN W_PRODS) > 0) THEN
+          BEGIN
+            L_CTA = NULL;
+            L_TPLA = NULL;
+            L_PLA = NULL;
+            IF (WDIR = 0) THEN
+              SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROENT X
+               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
+                INTO :L_CTA, :L_TPLA, :L_PLA;
+            ELSE
+              SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROSAI X
+               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
+                INTO :L_CTA, :L_TPLA, :L_PLA;
+          END
+          ELSE IF (CHAR_LENGTH(W_PRODS) + CHAR_LENGTH(W_PROD) <= 4000) THEN
+            W_PRODS = W_PRODS || W_PROD;
+          ELSE
+            W_PRODS = NULL;
           L_CTALON = NULL;
           L_ANO = NULL;
-          IF (WDIR = 0) THEN
-            SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROENT X
-             WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
-              INTO :L_CTA, :L_TPLA, :L_PLA;
-          ELSE
-            SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROSAI X
-             WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
-              INTO :L_CTA, :L_TPLA, :L_PLA;
           IF (L_TPLA IS NOT NULL) THEN
           BEGIN
-            SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :L_PLA AND C.BDCODTPLA = :L_TPLA
-              INTO :L_CTALON;
+            -- (the long code of the last account looked up is kept while the lines repeat it)
+            IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM L_TPLA OR K_PLA IS DISTINCT FROM L_PLA) THEN
+            BEGIN
+              K_CTALON = NULL;
+              SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :L_PLA AND C.BDCODTPLA = :L_TPLA
+                INTO :K_CTALON;
+              K_TPLA = L_TPLA;
+              K_PLA = L_PLA;
+              K_CTAOK = TRUE;
+            END
+            L_CTALON = K_CTALON;
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
           G_CTA = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
-          IF (T_CSTICMS IS NULL OR L_CST IS DISTINCT FROM M_CSTICMS) THEN
-          BEGIN
-            M_CSTICMS = L_CST;
-            T_CSTICMS = SPED_CST_ICMS(L_CST);
-          END
-          IF (T_CSTIPI IS NULL OR L_CSTIPI IS DISTINCT FROM M_CSTIPI) THEN
-          BEGIN
-            M_CSTIPI = L_CSTIPI;
-            T_CSTIPI = SPED_CST_IPI(L_CSTIPI);
-          END
-          IF (T_CSTPIS IS NULL OR L_CSTPIS IS DISTINCT FROM M_CSTPIS) THEN
-          BEGIN
-            M_CSTPIS = L_CSTPIS;
-            T_CSTPIS = SPED_CST_PIS(L_CSTPIS);
-          END
-          IF (T_CSTCOF IS NULL OR L_CSTCOF IS DISTINCT FROM M_CSTCOF) THEN
-          BEGIN
-            M_CSTCOF = L_CSTCOF;
-            T_CSTCOF = SPED_CST_PIS(L_CSTCOF);
-          END
-          WNUMITEM = WNUMITEM + 1;
-          WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '||' ||
-                   REPLACE(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)), '.', ',') || '|' || COALESCE(WUNID, '') || '|' ||
-                   REPLACE(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) || '|' ||
-                           CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || T_CSTICMS || '|' ||
-                   COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') || '|' ||
-                   REPLACE(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) || '|' ||
-                           CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)) || '|' ||
-                           CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)), '.', ',') ||
-                   '||' || T_CSTIPI || '||' ||
-                   REPLACE(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) || '|' ||
-                           CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   T_CSTPIS || '|' ||
-                   REPLACE(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) || '|||' ||
-                           CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   T_CSTCOF || '|' ||
-                   REPLACE(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) || '|||' ||
-                           CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   SPED_TEXTO(G_CTA) || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE,
-                                        BDCREDITO, BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
-          VALUES (:A, :WSEQ, 'C170', :WLINHA, :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO,
-                  :L_CTALON, :WEMPPRO);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE, BDCREDITO,
+                                        BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO, BDMOVIMENTO, BDORDEM,
+                                        BDORDEMPRO, BDCONTALINHA)
+          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
+                  :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :G_CTA);
         END
       END
       -- C175: an NFC-e's product lines summed by CFOP, CSTs and rates.

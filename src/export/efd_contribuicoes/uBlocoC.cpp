@@ -2,8 +2,11 @@
 
 #include "export/efd_contribuicoes/uBlocoC.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "core/uClasses_YK.h"
@@ -17,10 +20,12 @@
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
 #include "export/sped_fiscal/uLinhasEmDisco.h"
+#include "export/uValoresArquivo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -93,6 +98,79 @@ struct TCofUtil : TBlocoC_RegC605_C505 {
 void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
   if (auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d))
     AnotaProcessos<TBlocoC_RegC609_C509>(wDoc->ProcessosDocumento(prEmp, prChave), prLista);
+}
+
+// A column of a query row as text; empty for null.
+std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
+
+// A column of four decimal places (null as zero) at prCasas places, as the database's cast rounds it.
+void AcrescentaValor(std::string& prLinha, const Variant& prValor, int prCasas) {
+  arquivo::AcrescentaQuatroCasas(prLinha, prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), prCasas);
+}
+
+// The C170 of a product line from a row of TBlocoC::GetRegExternal's query (its columns in the order
+// of that select list), numbered prNumItem in its document; prCst(kind, code) gives the text of a
+// situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). Each field as the line
+// has always been written: amounts at two places and the PIS and COFINS rates at four, rounded half
+// away from zero; the quantity at five; the item's nature as its CFOP; the account without pipes.
+template <class TCst>
+std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst) {
+  std::string l = "|C170|";
+  l.reserve(256);
+  l += std::to_string(prNumItem);
+  l += '|';
+  l += TextoDe(v[28]);
+  l += "||";
+  arquivo::AcrescentaEscalado(l, v[3].IsNull() ? 0 : std::llround(v[3].AsFloat() * 100000.0), 5);
+  l += '|';
+  l += TextoDe(v[29]);
+  l += '|';
+  AcrescentaValor(l, v[4], 2);
+  l += '|';
+  AcrescentaValor(l, v[5], 2);
+  l += '|';
+  {
+    // (the database compares texts without their trailing blanks)
+    std::string wMov = v[6].IsNull() ? std::string("TRUE") : v[6].AsString();
+    wMov.erase(wMov.find_last_not_of(' ') + 1);
+    l += UpperCase(wMov) == "FALSE" ? '1' : '0';
+  }
+  l += '|';
+  l += prCst(0, v[7]);
+  l += '|';
+  if (!v[8].IsNull()) l += std::to_string(v[8].AsInt64() / 1000);
+  l += '|';
+  l += TextoDe(v[9]);
+  for (size_t k : {10, 11, 12, 13, 14, 15}) {
+    l += '|';
+    AcrescentaValor(l, v[k], 2);
+  }
+  l += "||";
+  l += prCst(1, v[16]);
+  l += "||";
+  AcrescentaValor(l, v[17], 2);
+  l += '|';
+  AcrescentaValor(l, v[18], 2);
+  l += '|';
+  AcrescentaValor(l, v[19], 2);
+  // PIS and COFINS: CST, base, rate of four places, two empty fields (quantity base and rate), value.
+  for (size_t k : {20, 24}) {
+    l += '|';
+    l += prCst(2, v[k]);
+    l += '|';
+    AcrescentaValor(l, v[k + 1], 2);
+    l += '|';
+    AcrescentaValor(l, v[k + 2], 4);
+    l += "|||";
+    AcrescentaValor(l, v[k + 3], 2);
+  }
+  l += '|';
+  std::string wConta = TextoDe(v[30]);
+  wConta.erase(std::remove(wConta.begin(), wConta.end(), '|'), wConta.end());
+  const size_t a = wConta.find_first_not_of(' ');
+  if (a != std::string::npos) l.append(wConta, a, wConta.find_last_not_of(' ') - a + 1);
+  l += '|';
+  return l;
 }
 
 }  // namespace uBlocoC_
@@ -912,31 +990,84 @@ void TBlocoC::GetRegC010() {
 }
 
 void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
+  namespace n = uBlocoC_;
   const std::string wId = IdExecucao();
   if (wId.empty()) return;
   TSQLMGRDoPool q;
-  // Read in slices by sequence: the rows of one slice are held at a time.
-  constexpr int cPorLeitura = 5000;
-  for (int wUltima = 0;;) {
-    TTextoSQL w("select first ");
-    w << cPorLeitura << " BDSEQ, BDLINHA from TEXPORTACAO_SPED where BDID = ";
-    w.Literal(wId);
-    w << " and BDCODEMP = " << prCodEmp << " and BDFAMILIA = ";
-    w.Literal(prBloco);
-    w << " and BDSEQ > " << wUltima << " order by BDSEQ";
-    q->CommandText(w.Texto());
-    int wLidas = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-      ++wLidas;
-      wUltima = q->FN("BDSEQ").AsInteger();
-      FListaBlocoPrinc->Add(q->FN("BDLINHA").AsString());
+  TConexaoBanco& wCon = q->Conexao();
+  // The procedure's lines of the establishment and family, in their order, read by one query: a C170
+  // comes with its product line's values (by the line's key, the product's exit code and unit as the
+  // registry of the company that keeps the document has them) and is written here; the others as the
+  // procedure wrote them. The lines go to disk in slices: a slice is held at a time.
+  constexpr int cPorDescarga = 5000;
+  TTextoSQL w(
+      "select t.BDSEQ, t.BDREG, t.BDLINHA,"
+      " cast(cast(coalesce(pe.BDQTDITEM, ps.BDQTDITEM) as numeric(18, 6)) as numeric(18, 5)),"
+      " coalesce(pe.BDVLRITEM, ps.BDVLRITEM), coalesce(pe.BDVLRDESC, ps.BDVLRDESC),"
+      " coalesce(pe.BDMOVFISICO, ps.BDMOVFISICO),"
+      " coalesce(pe.BDCODCSTICMS, ie.BDCODCSTICMS, ps.BDCODCSTICMS, si.BDCODCSTICMS),"
+      " coalesce(ie.BDCODNAT, si.BDCODNAT), t.BDCODNAT,"
+      " coalesce(pe.BDBCICMS, ps.BDBCICMS), coalesce(pe.BDALIQICMS, ps.BDALIQICMS),"
+      " coalesce(pe.BDVLRICMS, ps.BDVLRICMS), coalesce(pe.BDBCST, ps.BDBCST), coalesce(pe.BDALIQST, ps.BDALIQST),"
+      " coalesce(pe.BDVLRST, ps.BDVLRST), coalesce(pe.BDCODCSTIPI, ps.BDCODCSTIPI), coalesce(pe.BDBCIPI, ps.BDBCIPI),"
+      " coalesce(pe.BDALIQIPI, ps.BDALIQIPI), coalesce(pe.BDVLRIPI, ps.BDVLRIPI),"
+      " coalesce(pe.BDCODCSTPIS, ps.BDCODCSTPIS), coalesce(pe.BDBCPIS, ps.BDBCPIS),"
+      " coalesce(pe.BDALIQPIS, ps.BDALIQPIS), coalesce(pe.BDVLRPIS, ps.BDVLRPIS),"
+      " coalesce(pe.BDCODCSTCOF, ps.BDCODCSTCOF), coalesce(pe.BDBCCOFINS, ps.BDBCCOFINS),"
+      " coalesce(pe.BDALIQCOFINS, ps.BDALIQCOFINS), coalesce(pe.BDVLRCOFINS, ps.BDVLRCOFINS),"
+      " coalesce(nullif(trim(v.BDCODSAIDA), ''), cast(t.BDCODPROD as varchar(60))), upper(trim(u.BDAPEUNIMED)),"
+      " t.BDCONTALINHA"
+      " from TEXPORTACAO_SPED t"
+      " left join OKA_EMP_TMOVPROENT pe on (t.BDREG = 'C170' and t.BDMOVIMENTO = 0 and pe.BDCODEMP ="
+      " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and pe.BDCHAVE = t.BDCHAVE and pe.BDORDEM = t.BDORDEM and pe.BDORDEMPRO ="
+      " t.BDORDEMPRO)"
+      " left join OKA_EMP_TMOVENTITENS ie on (ie.BDCODEMP = pe.BDCODEMP and ie.BDCHAVE = pe.BDCHAVE and ie.BDORDEM ="
+      " pe.BDORDEM)"
+      " left join OKA_EMP_TMOVPROSAI ps on (t.BDREG = 'C170' and t.BDMOVIMENTO = 1 and ps.BDCODEMP ="
+      " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and ps.BDCHAVE = t.BDCHAVE and ps.BDORDEM = t.BDORDEM and ps.BDORDEMPRO ="
+      " t.BDORDEMPRO)"
+      " left join OKA_EMP_TMOVSAIITENS si on (si.BDCODEMP = ps.BDCODEMP and si.BDCHAVE = ps.BDCHAVE and si.BDORDEM ="
+      " ps.BDORDEM)"
+      " left join TCADPRO_VINC v on (t.BDREG = 'C170' and v.BDCODEMP = coalesce(t.BDCODEMPPRO, t.BDCODEMP) and"
+      " v.BDCODPROD = cast(t.BDCODPROD as varchar(60)))"
+      " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED)"
+      " where t.BDID = ");
+  w.Literal(wId);
+  w << " and t.BDCODEMP = " << prCodEmp << " and t.BDFAMILIA = ";
+  w.Literal(prBloco);
+  w << " order by t.BDSEQ";
+  // The texts of the situation codes, each looked up once (a period's lines repeat a few).
+  std::map<std::pair<int, int64_t>, std::string> wCst;
+  auto Cst = [&](int prTipo, const Variant& prCodigo) -> const std::string& {
+    static const std::string cVazio;
+    if (prCodigo.IsNull()) return cVazio;
+    const auto wChave = std::make_pair(prTipo, prCodigo.AsInt64());
+    auto i = wCst.find(wChave);
+    if (i == wCst.end()) {
+      static const char* const cFuncao[] = {"SPED_CST_ICMS", "SPED_CST_IPI", "SPED_CST_PIS"};
+      const Variant t = wCon.ValorSQL(std::string("select ") + cFuncao[prTipo] + "(" +
+                                      std::to_string(wChave.second) + ") from RDB$DATABASE");
+      i = wCst.emplace(wChave, t.IsNull() ? std::string() : t.AsString()).first;
     }
-    if (FArquivoEmDisco) {
-      if (!FLinhasDisco) FLinhasDisco = std::make_unique<TLinhasEmDisco>();
-      FLinhasDisco->Acrescenta(*FListaBlocoPrinc);
-    }
-    if (wLidas < cPorLeitura) break;
-  }
+    return i->second;
+  };
+  int wNumItem = 0, wPendentes = 0;
+  auto Descarrega = [&] {
+    if (!FArquivoEmDisco) return;
+    if (!FLinhasDisco) FLinhasDisco = std::make_unique<TLinhasEmDisco>();
+    FLinhasDisco->Acrescenta(*FListaBlocoPrinc);
+    wPendentes = 0;
+  };
+  wCon.PercorreSQL(w.Texto(), [&](const std::vector<Variant>& v) {
+    const std::string wReg = Trim(n::TextoDe(v[1]));
+    if (wReg == "C100") wNumItem = 0;
+    if (wReg == "C170" && v[2].IsNull())
+      FListaBlocoPrinc->Add(n::LinhaC170(v, ++wNumItem, Cst));
+    else
+      FListaBlocoPrinc->Add(n::TextoDe(v[2]));
+    if (++wPendentes >= cPorDescarga) Descarrega();
+  });
+  Descarrega();
 }
 
 }  // namespace escrita::contribuicoes

@@ -70,7 +70,8 @@ public:
   // CF-e SAT (after the other groups).
   void GetRegC010();
   // Appends the lines the procedure left for the establishment in the family ("C100", "C800"), in
-  // their order and as they stand; they are counted from the procedure's rows by the driver.
+  // their order: a C170, which the procedure keeps by its product line, written from that line's
+  // values, the others as they stand; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
   const TListaObjetos& GetBlocoC_RegC010() const { return *FBlocoC_RegC010; }
   // The block 1 writer this block feeds (not owned).
