@@ -10,6 +10,7 @@
 #include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
+#include "Relatorios.h"
 #include "export/federal/uSQLRelReinf.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -147,6 +148,7 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
 
 TGrupoComandos ComandosRelatorio() {
   TGrupoComandos w{"relatorio", "Dados dos relatórios de conferência", {}};
+  w.Comandos.push_back(ComandoRelatorioPisCofins());
   w.Comandos.push_back(
       {"reinf",
        "Lista os dados do relatório de conferência da EFD-Reinf: documentos integrados e não integrados, totais por "
