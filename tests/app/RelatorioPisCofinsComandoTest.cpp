@@ -1,0 +1,267 @@
+// "escrita relatorio pis-cofins" over a month that came by the roads a user takes: NF-e sales of
+// several PIS/COFINS CST (with freight, insurance, a discount and IPI) and a purchase the company's
+// correlation turns into credit CST 50, read by "escrita importar nfe"; services provided and taken,
+// read by "escrita importar nfse"; a rent of register F100 read by "escrita importar
+// demais-documentos". The report's totals by CST are held against block M of the same month
+// ("escrita apurar pis-cofins", "escrita exportar efd-contribuicoes") and against the stored lines;
+// each movement file's sums against the totals; a second run writes the same files; another company
+// is never listed; ledger and orphan checks after each step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/PisCofinsComandoTeste.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Encoding.h"
+#include "support/NFeTeste.h"
+
+namespace escrita {
+namespace RelatorioPisCofinsComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::nfe;
+using namespace teste::piscofins;
+
+// A file of the report: its header and rows, each a map of column to text.
+struct TArquivoCsv {
+  std::string Bytes;
+  std::vector<std::string> Colunas;
+  std::vector<std::map<std::string, std::string>> Linhas;
+};
+
+TArquivoCsv LeCsv(const fs::path& prCaminho) {
+  TArquivoCsv w;
+  std::ifstream f(prCaminho, std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  w.Bytes = b.str();
+  std::istringstream e(Win1252ToUtf8(w.Bytes));
+  bool wCabecalho = true;
+  for (std::string l; std::getline(e, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c{""};
+    for (char ch : l) {
+      if (ch == ';')
+        c.emplace_back();
+      else
+        c.back() += ch;
+    }
+    if (wCabecalho) {
+      w.Colunas = c;
+      wCabecalho = false;
+      continue;
+    }
+    std::map<std::string, std::string> m;
+    for (size_t i = 0; i < c.size() && i < w.Colunas.size(); ++i) m[w.Colunas[i]] = c[i];
+    w.Linhas.push_back(m);
+  }
+  return w;
+}
+
+Currency Moeda(const std::string& prTexto) { return prTexto.empty() ? Currency() : Currency::Parse(prTexto); }
+
+// A field of the registers prRegistro of a file, summed over the registers whose field prCampoFiltro
+// is prFiltro.
+Currency SomaRegistros(const std::string& prArquivo, const std::string& prRegistro, int prCampo, int prCampoFiltro,
+                       const std::string& prFiltro) {
+  Currency w;
+  for (const std::string& l : Registros(prArquivo, {prRegistro})) {
+    std::vector<std::string> c{""};
+    for (char ch : l) {
+      if (ch == '|')
+        c.emplace_back();
+      else
+        c.back() += ch;
+    }
+    if (static_cast<int>(c.size()) > prCampo && c[prCampoFiltro] == prFiltro) w = w + Moeda(c[prCampo]);
+  }
+  return w;
+}
+
+// A rent paid to the participant, of the standard entry layout of other documents: acquisition,
+// date, number, value, PIS and COFINS of CST 50 at 1.65 and 7.60 on the value, credit of nature 05
+// (rents of buildings).
+std::string Aluguel(const std::string& prNumero, const std::string& prValor) {
+  std::map<int, std::string> v{{2, "0"},      {3, "12.345.678/0001-95"}, {5, "20240310"}, {6, prNumero}, {7, "V"},
+                               {8, prValor},  {11, "50"},                {12, prValor},  {13, "1.65"},  {15, "50"},
+                               {16, prValor}, {17, "7.60"},              {19, "5"},          {21, "Aluguel do galpão " + prNumero}};
+  std::string w;
+  for (int p = 1; p <= 82; ++p) {
+    auto it = v.find(p);
+    w += (p > 1 ? "," : "") + std::string("\"") + (it == v.end() ? std::string() : it->second) + "\"";
+  }
+  return w;
+}
+
+class RelatorioPisCofins : public TPisCofinsComando {
+protected:
+  const std::string cPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+
+  // The month of company prEmp: with prNotas its NF-e (two sales, a purchase) and a rent; always its
+  // services (two provided, one taken).
+  void Mes(const TGrupo& g, bool prNotas) {
+    const std::string e = std::to_string(g.Matriz);
+    const fs::path p = FPasta / ("mes" + e);
+    if (prNotas) {
+      TNota a = VendaDeSalvador(g.CNPJMatriz, 101);
+      a.Linhas = {{"5102", 100000, 5000, 1000, 0, 2000, 10000, 0, false, "01"},
+                  {"5102", 30000, 0, 0, 0, 0, 0, 0, false, "06"},
+                  {"5405", 15000, 0, 0, 0, 0, 0, 0, true, "04"}};
+      Grava(p / "nfe" / "nfe-101.xml", TextoNota(a));
+      TNota b = VendaDeSalvador(g.CNPJMatriz, 102);
+      b.Linhas = {{"5101", 50000, 0, 0, 0, 0, 5000, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-102.xml", TextoNota(b));
+      TNota c;
+      c.Numero = 201;
+      c.Dest = g.CNPJMatriz;
+      c.Linhas = {{"5102", 200000, 10000, 0, 0, 0, 20000, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-201.xml", TextoNota(c));
+      Importa(g.Matriz, "nfe", p / "nfe");
+    }
+    Grava(p / "nfse" / "nfse-411.xml", TextoNotaServico({411, g.CNPJMatriz, "2024-03-08", 200000}));
+    Grava(p / "nfse" / "nfse-412.xml", TextoNotaServico({412, g.CNPJMatriz, "2024-03-12", 100000}));
+    TNotaServico t{511, cPrestador, "2024-03-15", 50000};
+    t.Tomador = g.CNPJMatriz;
+    t.NomeTomador = "Matriz";
+    t.MunTomador = "2927408";
+    t.UFTomador = "BA";
+    Grava(p / "nfse" / "nfse-511.xml", TextoNotaServico(t));
+    Importa(g.Matriz, "nfse", p / "nfse");
+    if (prNotas) {
+      std::string s;
+      ASSERT_EQ(Escrita("empresa nfse --codigo " + e +
+                            " --participante 12345678000195 --nome-participante Locador --especie NFSE --serie A "
+                            "--leiaute 10 --desde 202001",
+                        s),
+                0)
+          << s;
+      const std::string a = GravaLinhas("demais" + e + ".txt", {Aluguel("301", "1000.00")});
+      EXPECT_EQ(Escrita("importar demais-documentos --empresa " + e + cPeriodo + " " + teste::EmAspasShell(a), s), 0)
+          << s;
+      ConfereLivros();
+    }
+  }
+  // Runs the report of prEmpresas into folder prNome and answers its files by dataset.
+  std::map<std::string, TArquivoCsv> Relatorio(const std::string& prEmpresas, const std::string& prNome,
+                                               const std::string& prMais = "") {
+    const fs::path p = FPasta / prNome;
+    fs::create_directories(p);
+    std::string s;
+    EXPECT_EQ(Escrita("relatorio pis-cofins --empresa " + prEmpresas + cPeriodo + " --pasta " +
+                          teste::EmAspasShell(p.string()) + prMais,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 18 arquivo(s), "), std::string::npos) << s;
+    std::map<std::string, TArquivoCsv> w;
+    for (const auto& f : fs::directory_iterator(p)) {
+      const std::string n = f.path().filename().string();
+      if (n.rfind("pis_cofins_", 0) == 0) w[n.substr(11, n.size() - 15)] = LeCsv(f.path());
+    }
+    ConfereLivros();
+    return w;
+  }
+  static const std::map<std::string, std::string>* LinhaCST(const TArquivoCsv& a, const std::string& prEmp,
+                                                             const std::string& prCST) {
+    for (const auto& l : a.Linhas)
+      if (l.at("BDCODEMP") == prEmp && l.at("BDCST") == prCST) return &l;
+    return nullptr;
+  }
+  static Currency Soma(const TArquivoCsv& a, const std::string& prColuna, const std::string& prColCST,
+                       const std::string& prCST) {
+    Currency w;
+    for (const auto& l : a.Linhas)
+      if (l.at(prColCST) == prCST) w = w + Moeda(l.at(prColuna));
+    return w;
+  }
+};
+
+TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunWritesTheSameFiles) {
+  TabelasDoBlocoM();
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (5, "
+                           "'Aluguéis de prédios', 5)");
+  CorrelacaoCST({{50, 1}});
+  for (const TGrupo& g : cGrupos) ASSERT_NO_FATAL_FAILURE(Estabelecimentos(g));
+  ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[0], true));
+  ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[1], false));
+  Apura(1, "2024-03-01", "2024-03-31");
+  std::string s;
+  const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+
+  auto r = Relatorio("1", "rel1");
+  ASSERT_EQ(r.size(), 18u);
+  const TArquivoCsv& wTotais = r["totais_cst"];
+  // The contribution of CST 01: the bases and values of M210 and M610.
+  const auto* w01 = LinhaCST(wTotais, "1", "01");
+  ASSERT_NE(w01, nullptr) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo, "|M210|", 4, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo, "|M210|", 11, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M610|", 4, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01")) << wTotais.Bytes;
+  // The credits of CST 50: the bases of M105 and M505 (the purchase and the service taken) and the
+  // rent, which the file leaves out (it came without a document type: no F100 register).
+  const auto* w50 = LinhaCST(wTotais, "1", "50");
+  ASSERT_NE(w50, nullptr) << wTotais.Bytes;
+  EXPECT_EQ(Registros(wArquivo, {"|F100|"}), std::vector<std::string>{});
+  EXPECT_EQ(Moeda(w50->at("BDBCPIS")), SomaRegistros(wArquivo, "|M105|", 4, 3, "50") + Moeda("1000"))
+      << wTotais.Bytes << Junta(Registros(wArquivo, {"|M105|"}));
+  EXPECT_EQ(Moeda(w50->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M505|", 4, 3, "50") + Moeda("1000"))
+      << wTotais.Bytes;
+  // The same totals from the stored lines: product lines, service items and the F100 document.
+  auto wGuardado = [&](const std::string& prSQL) { return Moeda(Linhas(prSQL).front()); };
+  EXPECT_EQ(Moeda(w01->at("BDVLRPIS")),
+            wGuardado("select cast(coalesce((select sum(p.BDVLRPIS) from OKA_EMP_TMOVPROSAI p where p.BDCODEMP = 1 and "
+                      "p.BDCODCSTPIS = 1), 0) + coalesce((select sum(a.BDVL_PIS) from OKA_EMP_TA170 a join "
+                      "OKA_EMP_TMOVSER v on (v.BDCODEMP = a.BDCODEMP and v.BDCHAVE = a.BDCHAVE) where a.BDCODEMP = 1 and "
+                      "v.BDTIPLAN = 0 and a.BDCODCSTPIS = 1), 0) as numeric(18,2)) from rdb$database"));
+  EXPECT_EQ(Moeda(w50->at("BDVLRCOFINS")),
+            wGuardado("select cast(coalesce((select sum(p.BDVLRCOFINS) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 1 "
+                      "and p.BDCODCSTCOF = 50), 0) + coalesce((select sum(a.BDVL_COFINS) from OKA_EMP_TA170 a join "
+                      "OKA_EMP_TMOVSER v on (v.BDCODEMP = a.BDCODEMP and v.BDCHAVE = a.BDCHAVE) where a.BDCODEMP = 1 and "
+                      "v.BDTIPLAN = 1 and a.BDCODCSTCOF = 50), 0) + coalesce((select sum(d.BDVLR_COFINS) from "
+                      "OKA_EMP_TMOVDEMAISDOC_F100 d where d.BDCODEMP = 1 and d.BDCODCSTCOF = 50), 0) as numeric(18,2)) "
+                      "from rdb$database"));
+  // Each movement file's rows add up to the totals.
+  for (const char* c : {"01", "50"}) {
+    SCOPED_TRACE(std::string("CST ") + c);
+    Currency wPis, wBase;
+    for (const char* m : {"entradas", "saidas", "servicos_emitidos", "servicos_recebidos", "demais_documentos_aquisicao",
+                          "demais_documentos_receita"}) {
+      wPis = wPis + Soma(r[m], "BDVLRPIS", "BDCSTPIS", c);
+      wBase = wBase + Soma(r[m], "BDBCPIS", "BDCSTPIS", c);
+    }
+    const auto* t = LinhaCST(wTotais, "1", c);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(wPis, Moeda(t->at("BDVLRPIS")));
+    EXPECT_EQ(wBase, Moeda(t->at("BDBCPIS")));
+  }
+  EXPECT_EQ(r["demais_documentos_aquisicao"].Linhas.size(), 1u) << r["demais_documentos_aquisicao"].Bytes;
+  EXPECT_EQ(r["servicos_recebidos"].Linhas.size(), 1u) << r["servicos_recebidos"].Bytes;
+  EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
+  // Another company's movement is never listed.
+  for (const auto& [n, a] : r)
+    for (const auto& l : a.Linhas) EXPECT_EQ(l.at("BDCODEMP"), "1") << n;
+
+  // A second run: the same files, byte for byte.
+  auto r2 = Relatorio("1", "rel2");
+  for (const auto& [n, a] : r) EXPECT_EQ(r2[n].Bytes, a.Bytes) << n;
+
+  // The other company alone: its services only, under its own code; both together: each its rows.
+  auto r3 = Relatorio("2", "rel3");
+  EXPECT_EQ(r3["empresas"].Bytes, std::string("BDCODEMP\r\n2\r\n"));
+  EXPECT_TRUE(r3["entradas"].Linhas.empty());
+  EXPECT_EQ(r3["servicos_emitidos"].Linhas.size(), 2u) << r3["servicos_emitidos"].Bytes;
+  auto r4 = Relatorio("1,2", "rel4");
+  EXPECT_EQ(r4["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n2\r\n"));
+  EXPECT_EQ(r4["totais_cst"].Linhas.size(), r["totais_cst"].Linhas.size() + r3["totais_cst"].Linhas.size());
+}
+
+}  // namespace RelatorioPisCofinsComandoTest_
+}  // namespace escrita
