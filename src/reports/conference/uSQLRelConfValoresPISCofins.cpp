@@ -303,6 +303,11 @@ std::string TSQLRelConfValoresPISCofins::GetSQLTabelaTempParticipante() const {
 
 std::string TSQLRelConfValoresPISCofins::GetWhereEmpresaCabecalho(const std::string& prAlias) {
   std::string wCond = TSQLRelConfValores::GetWhereEmpresaCabecalho(prAlias);
+  // With branches, the master list takes the branches of the head offices selected too, as the
+  // detail datasets do (else their rows would hang on no company of the list).
+  if (!wCond.empty() && Marcado(FMovimentoFiliais))
+    wCond = prAlias + "bdCODEMP IN (SELECT bdCODEMP FROM TEMPRESAS e WHERE " + GetWhereEmpresa("e.") + " OR " +
+            FEditCodEmp->GetSQLMultiSelectString("e.bdCODMATRIZ").Texto() + ")";
   if (!Marcado(FSepararSCP)) return wCond;
   std::vector<std::string> wPartes;
   auto wSessao = [&](int prTipo, const std::string& prItens) {
@@ -1263,6 +1268,7 @@ void TSQLRelConfValoresPISCofins::Execute() {
     TfrStatusProcesso*& F;
     ~TFinaliza() {
       if (F) F->Finalize();
+      delete F;
       F = nullptr;
     }
   } wFinaliza{FStatusProgresso};
