@@ -18,6 +18,7 @@
 
 #include "app/ComandoTeste.h"
 #include "app/PisCofinsComandoTeste.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Encoding.h"
 #include "support/NFeTeste.h"
@@ -88,10 +89,11 @@ Currency SomaRegistros(const std::string& prArquivo, const std::string& prRegist
 // A rent paid to the participant, of the standard entry layout of other documents: acquisition,
 // date, number, value, PIS and COFINS of CST 50 at 1.65 and 7.60 on the value, credit of nature 05
 // (rents of buildings).
-std::string Aluguel(const std::string& prNumero, const std::string& prValor) {
+std::string Aluguel(const std::string& prNumero, const std::string& prValor, const std::string& prCSTCofins = "50",
+                    const std::string& prPIS = "", const std::string& prCOFINS = "") {
   std::map<int, std::string> v{{2, "0"},      {3, "12.345.678/0001-95"}, {5, "20240310"}, {6, prNumero}, {7, "V"},
-                               {8, prValor},  {11, "50"},                {12, prValor},  {13, "1.65"},  {15, "50"},
-                               {16, prValor}, {17, "7.60"},              {19, "5"},          {21, "Aluguel do galpão " + prNumero}};
+                               {8, prValor},  {11, "50"},                {12, prValor},  {13, "1.65"},  {14, prPIS}, {15, prCSTCofins},
+                               {16, prValor}, {17, "7.60"},              {18, prCOFINS}, {19, "5"},          {21, "Aluguel do galpão " + prNumero}};
   std::string w;
   for (int p = 1; p <= 82; ++p) {
     auto it = v.find(p);
@@ -258,9 +260,157 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   EXPECT_EQ(r3["empresas"].Bytes, std::string("BDCODEMP\r\n2\r\n"));
   EXPECT_TRUE(r3["entradas"].Linhas.empty());
   EXPECT_EQ(r3["servicos_emitidos"].Linhas.size(), 2u) << r3["servicos_emitidos"].Bytes;
+  // Services issued alone: the services taken out, with their columns.
+  auto r5 = Relatorio("1", "rel5", " --movimentos servicos-emitidos");
+  EXPECT_EQ(r5["servicos_emitidos"].Bytes, r["servicos_emitidos"].Bytes);
+  for (const char* c : {"servicos_recebidos", "saidas", "entradas", "demais_documentos_aquisicao"}) {
+    EXPECT_TRUE(r5[c].Linhas.empty()) << c;
+    EXPECT_EQ(r5[c].Colunas, r[c].Colunas) << c;
+  }
   auto r4 = Relatorio("1,2", "rel4");
   EXPECT_EQ(r4["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n2\r\n"));
   EXPECT_EQ(r4["totais_cst"].Linhas.size(), r["totais_cst"].Linhas.size() + r3["totais_cst"].Linhas.size());
+}
+
+// A line of the installment file: kind (S installment of a sale, PS its payment), the customer,
+// sale prNumero of 05/03/2024, its value, due date and, for a payment, its value and day.
+std::string Parcela(const std::string& prTipo, const std::string& prNumero, const std::string& prValor,
+                    const std::string& prPago = "") {
+  std::map<int, std::string> v{{1, "1"},          {2, prTipo},   {3, "98.765.432/0001-98"}, {4, "ISENTO"}, {5, prNumero}, {6, prNumero},
+                               {7, "20240305"},   {8, "SP"},     {9, "1"},                  {10, "NFe"},
+                               {11, "55"},        {12, "5102"},  {14, "1.1.2"},             {16, prValor},
+                               {17, "20240405"},  {20, "DUP-" + prNumero}};
+  if (!prPago.empty()) {
+    v[18] = prPago;
+    v[31] = "P";
+  }
+  std::string w;
+  for (int p = 1; p <= 32; ++p) {
+    auto it = v.find(p);
+    w += (p > 1 ? "," : "") + (it == v.end() ? std::string() : it->second);
+  }
+  return w;
+}
+
+// A company of the cash regime: its sale on credit of 1,000.00 comes in by what was received in each
+// month (500.00 in March, 500.00 in April), half of each base and value each time, accounted by the
+// value received; a sale on sight in full; a rent whose PIS is of CST 50 and COFINS of CST 51 is
+// totalled under each CST for its own tax; bad command lines and the models not offered refused.
+TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
+  TabelasDoBlocoM();
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Caixa --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 "
+                    "--criterio 1",
+                    s),
+            0)
+      << s;
+  TNota a;
+  a.Numero = 301;
+  a.Emit = cEmpresa;
+  a.Dest = cFornecedor;
+  a.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-301.xml", TextoNota(a));
+  TNota b;
+  b.Numero = 302;
+  b.Emit = cEmpresa;
+  b.Dest = cFornecedor;
+  b.AVista = true;
+  b.Linhas = {{"5102", 40000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-302.xml", TextoNota(b));
+  Importa(1, "nfe", FPasta / "nfe");
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"301|1", "302|0"}));
+  // The sale's nature generates installments, as the natures' screen saves it.
+  {
+    const std::vector<std::string> n = Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 1");
+    ASSERT_EQ(n.size(), 1u);
+    auto* w = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    w->SelectNaturezaOperacao(std::stoi(n.front()));
+    if (w->IsEmpty()) {
+      w->Append();
+      w->SetCODNAT(std::stoi(n.front()));
+    } else {
+      w->Edit();
+    }
+    w->SetLANCPARCELAMENTO("TRUE");
+    w->Post();
+    w->CommitRetanning();
+  }
+  const std::string d = GravaLinhas("duplicatas.txt", {Parcela("S", "301", "1000.00"),
+                                                       Parcela("PS", "301", "500.00", "20240320"),
+                                                       Parcela("PS", "301", "500.00", "20240410")});
+  EXPECT_EQ(Escrita("importar duplicatas --inicio 2024-03-01 --fim 2024-04-30 --empresa 1 " + teste::EmAspasShell(d), s),
+            0)
+      << s;
+  // The installment came with the NF-e; its two payments are new.
+  EXPECT_NE(s.find("documentos importados: 2; já gravados: 1; "), std::string::npos) << s;
+  ConfereLivros();
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Locador --especie NFSE", s),
+            0)
+      << s;
+  // PIS of CST 50, COFINS of CST 51.
+  const std::string wAluguel = Aluguel("401", "2000.00", "51", "33.00", "152.00");
+  const std::string f = GravaLinhas("demais.txt", {wAluguel});
+  EXPECT_EQ(Escrita("importar demais-documentos --empresa 1" + cPeriodo + " " + teste::EmAspasShell(f), s), 0) << s;
+  ConfereLivros();
+
+  struct TMes {
+    const char* Inicio;
+    const char* Fim;
+  };
+  for (const TMes m : {TMes{"2024-03-01", "2024-03-31"}, TMes{"2024-04-01", "2024-04-30"}}) {
+    SCOPED_TRACE(m.Inicio);
+    const fs::path p = FPasta / (std::string("rel") + m.Inicio);
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita(std::string("relatorio pis-cofins --empresa 1 --inicio ") + m.Inicio + " --fim " + m.Fim +
+                          " --pasta " + teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    const TArquivoCsv wSaidas = LeCsv(p / "pis_cofins_saidas.csv");
+    std::vector<std::string> wLinhas;
+    for (const auto& l : wSaidas.Linhas)
+      wLinhas.push_back(l.at("BDNUMDOCINI") + "|" + l.at("BDCSTPIS") + "|" + l.at("BDVLRCONTAB") + "|" +
+                        l.at("BDVLRITEM") + "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDBCCOFINS") +
+                        "|" + l.at("BDVLRCOFINS"));
+    const bool wMarco = std::string(m.Inicio) == "2024-03-01";
+    // The term sale: half of its bases and values in each month, accounted by what was received.
+    std::vector<std::string> wEsperado{"301|01|500|0|500|8,25|500|38"};
+    if (wMarco) wEsperado.push_back("302|01|400|400|400|6,6|400|30,4");
+    EXPECT_EQ(wLinhas, wEsperado) << wSaidas.Bytes;
+    const TArquivoCsv wTotais = LeCsv(p / "pis_cofins_totais_cst.csv");
+    const auto* t01 = LinhaCST(wTotais, "1", "01");
+    ASSERT_NE(t01, nullptr) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRCONTAB")), Moeda(wMarco ? "900" : "500")) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRPIS")), Moeda(wMarco ? "14,85" : "8,25")) << wTotais.Bytes;
+    if (wMarco) {
+      // The rent: its value and PIS under CST 50, its COFINS alone under CST 51.
+      const auto* t50 = LinhaCST(wTotais, "1", "50");
+      const auto* t51 = LinhaCST(wTotais, "1", "51");
+      ASSERT_NE(t50, nullptr) << wTotais.Bytes;
+      ASSERT_NE(t51, nullptr) << wTotais.Bytes;
+      EXPECT_EQ(std::vector<std::string>({t50->at("BDVLRCONTAB"), t50->at("BDBCPIS"), t50->at("BDVLRPIS"),
+                                          t50->at("BDBCCOFINS"), t50->at("BDVLRCOFINS")}),
+                (std::vector<std::string>{"2000", "2000", "33", "0", "0"}));
+      EXPECT_EQ(std::vector<std::string>({t51->at("BDVLRCONTAB"), t51->at("BDBCPIS"), t51->at("BDVLRPIS"),
+                                          t51->at("BDBCCOFINS"), t51->at("BDVLRCOFINS")}),
+                (std::vector<std::string>{"0", "0", "0", "2000", "152"}));
+    }
+  }
+  // Bad command lines: exit 2, nothing written.
+  for (const char* a : {" --movimentos notas", " --totais tudo", " --modelo resumo", " --filiais talvez"})
+    EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + a, s), 2) << a << s;
+  // The models not offered yet: refused, nothing written.
+  const fs::path q = FPasta / "modelos";
+  fs::create_directories(q);
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --pasta " +
+                        teste::EmAspasShell(q.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_TRUE(fs::is_empty(q));
+  ConfereLivros();
 }
 
 }  // namespace RelatorioPisCofinsComandoTest_
