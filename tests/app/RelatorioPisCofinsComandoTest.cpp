@@ -22,6 +22,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Encoding.h"
 #include "support/NFeTeste.h"
+#include "support/TelaConferenciaPisCofins.h"
 
 namespace escrita {
 namespace RelatorioPisCofinsComandoTest_ {
@@ -102,6 +103,16 @@ std::string Aluguel(const std::string& prNumero, const std::string& prValor, con
   return w;
 }
 
+// The rows of note prNumero in an outgoing dataset: CST, accounting value, PIS base and PIS.
+std::vector<std::string> LinhasNota(TDAOFactory* prDados, const std::string& prNumero) {
+  std::vector<std::string> w;
+  for (prDados->First(); !prDados->Eof(); prDados->Next())
+    if (prDados->FN("BDNUMDOCINI").AsString() == prNumero)
+      w.push_back(prDados->FN("BDCSTPIS").AsString() + "|" + prDados->FN("BDVLRCONTAB").AsString() + "|" +
+                  prDados->FN("BDBCPIS").AsString() + "|" + prDados->FN("BDVLRPIS").AsString());
+  return w;
+}
+
 class RelatorioPisCofins : public TPisCofinsComando {
 protected:
   const std::string cPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
@@ -118,8 +129,11 @@ protected:
                   {"5405", 15000, 0, 0, 0, 0, 0, 0, true, "04"}};
       Grava(p / "nfe" / "nfe-101.xml", TextoNota(a));
       TNota b = VendaDeSalvador(g.CNPJMatriz, 102);
-      b.Linhas = {{"5101", 50000, 0, 0, 0, 0, 5000, 0, false, "01"}};
+      b.Linhas = {{"5101", 50000, 0, 0, 0, 0, 0, 0, false, "01"}};
       Grava(p / "nfe" / "nfe-102.xml", TextoNota(b));
+      TNota d = VendaDeSalvador(g.CNPJMatriz, 103);
+      d.Linhas = {{"5101", 20000, 0, 0, 0, 0, 2000, 0, false, "01"}, {"5102", 20000, 0, 0, 0, 0, 2000, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-103.xml", TextoNota(d));
       TNota c;
       c.Numero = 201;
       c.Dest = g.CNPJMatriz;
@@ -247,6 +261,18 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   EXPECT_EQ(r["demais_documentos_aquisicao"].Linhas.size(), 1u) << r["demais_documentos_aquisicao"].Bytes;
   EXPECT_EQ(r["servicos_recebidos"].Linhas.size(), 1u) << r["servicos_recebidos"].Bytes;
   EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
+  // Only the notes having an item whose value differs from its product lines (the IPI is in the
+  // item's value, not in the product's): a note of two such items listed once, its amounts not
+  // doubled.
+  {
+    teste::TTelaConferencia t({1});
+    t.R->SetImpNotasDifVal(t.Caixa(true));
+    t.R->Execute();
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "103"), (std::vector<std::string>{"01|200|200|3,3", "01|200|200|3,3"}));
+    // A note whose items equal their product lines is out (it has no F500 row either).
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "102"), std::vector<std::string>{});
+    EXPECT_EQ(t.Mestre(), std::vector<int>{1});
+  }
   // Another company's movement is never listed.
   for (const auto& [n, a] : r)
     for (const auto& l : a.Linhas) EXPECT_EQ(l.at("BDCODEMP"), "1") << n;
@@ -321,6 +347,22 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
   Importa(1, "nfe", FPasta / "nfe");
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
             (std::vector<std::string>{"301|1", "302|0"}));
+  const std::string d = GravaLinhas("duplicatas.txt", {Parcela("S", "301", "1000.00"),
+                                                       Parcela("PS", "301", "500.00", "20240320"),
+                                                       Parcela("PS", "301", "500.00", "20240410")});
+  EXPECT_EQ(Escrita("importar duplicatas --inicio 2024-03-01 --fim 2024-04-30 --empresa 1 " + teste::EmAspasShell(d), s),
+            0)
+      << s;
+  // The installment came with the NF-e; its two payments are new.
+  EXPECT_NE(s.find("documentos importados: 2; já gravados: 1; "), std::string::npos) << s;
+  ConfereLivros();
+  // No item of the sale generates installments yet: nothing to share the amount received over, so
+  // the sale reports 0 (the report does not end on a division by zero).
+  {
+    teste::TTelaConferencia t({1});
+    ASSERT_NO_THROW(t.R->Execute());
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "301"), std::vector<std::string>{"01|0|0|0"});
+  }
   // The sale's nature generates installments, as the natures' screen saves it.
   {
     const std::vector<std::string> n = Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 1");
@@ -337,15 +379,6 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
     w->Post();
     w->CommitRetanning();
   }
-  const std::string d = GravaLinhas("duplicatas.txt", {Parcela("S", "301", "1000.00"),
-                                                       Parcela("PS", "301", "500.00", "20240320"),
-                                                       Parcela("PS", "301", "500.00", "20240410")});
-  EXPECT_EQ(Escrita("importar duplicatas --inicio 2024-03-01 --fim 2024-04-30 --empresa 1 " + teste::EmAspasShell(d), s),
-            0)
-      << s;
-  // The installment came with the NF-e; its two payments are new.
-  EXPECT_NE(s.find("documentos importados: 2; já gravados: 1; "), std::string::npos) << s;
-  ConfereLivros();
   ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Locador --especie NFSE", s),
             0)
       << s;

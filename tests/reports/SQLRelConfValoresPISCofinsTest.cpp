@@ -30,6 +30,7 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
+#include "support/TelaConferenciaPisCofins.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -37,64 +38,7 @@ namespace SQLRelConfValoresPISCofinsTest_ {
 
 using teste::TCenarioLivros;
 
-// The host's screen: its edits and boxes, handed to one builder.
-class TTelaConferencia {
-public:
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT* Empresas;
-  std::unique_ptr<TSQLRelConfValoresPISCofins> R;
-
-  explicit TTelaConferencia(std::vector<int> prEmpresas) {
-    Empresas = new TEdit_Codigo_Search_KVT(&Dono);
-    Empresas->SetMultiplaSelecao(true);
-    Empresas->SetSelecionados(std::move(prEmpresas));
-    R = std::make_unique<TSQLRelConfValoresPISCofins>(&Dono);
-    R->SetEditCodEmp(Empresas);
-    auto* i = new TEdit_Date_Padrao_KVT(&Dono);
-    i->SetData(EncodeDate(2024, 3, 1));
-    auto* f = new TEdit_Date_Padrao_KVT(&Dono);
-    f->SetData(EncodeDate(2024, 3, 31));
-    R->SetDataIni(i);
-    R->SetDataFim(f);
-    auto* t = new TComboBox(&Dono);
-    for (const char* x : {"Ambos", "Emitidos", "Recebidos"}) t->AddItem(x, nullptr);
-    t->SetItemIndex(0);
-    R->SetTipLan(t);
-    for (auto s : {&TSQLRelConfValores::SetEntrada, &TSQLRelConfValores::SetSaida, &TSQLRelConfValores::SetServico,
-                   &TSQLRelConfValores::SetDemaisDoc, &TSQLRelConfValores::SetOperacoesImobiliarias,
-                   &TSQLRelConfValores::SetReducaoZ})
-      ((*R).*s)(Caixa(true));
-    for (auto s : {&TSQLRelConfValoresPISCofins::SetImpNotasDifVal, &TSQLRelConfValoresPISCofins::SetImpNotasSemProd,
-                   &TSQLRelConfValoresPISCofins::SetImpNotasSemVal, &TSQLRelConfValoresPISCofins::SetTotRedZ,
-                   &TSQLRelConfValoresPISCofins::SetNaoImpValZeradoRedZ, &TSQLRelConfValoresPISCofins::SetNotasNatRec,
-                   &TSQLRelConfValoresPISCofins::SetNotasDistorcoes, &TSQLRelConfValoresPISCofins::SetMovimentoFiliais,
-                   &TSQLRelConfValoresPISCofins::SetSepararSCP, &TSQLRelConfValoresPISCofins::SetLanRET,
-                   &TSQLRelConfValoresPISCofins::SetNaoLevaSpedCont})
-      ((*R).*s)(Caixa(false));
-    for (auto s : {&TSQLRelConfValoresPISCofins::SetTotCST, &TSQLRelConfValoresPISCofins::SetTotCFOP,
-                   &TSQLRelConfValoresPISCofins::SetTotCST_CFOP, &TSQLRelConfValoresPISCofins::SetTotNatCreDeb,
-                   &TSQLRelConfValoresPISCofins::SetTotNCM, &TSQLRelConfValoresPISCofins::SetTotNCM_CST,
-                   &TSQLRelConfValoresPISCofins::SetTotNCM_CST_NatCreDeb})
-      ((*R).*s)(Caixa(true));
-  }
-  TCheckBox_Padrao_KVT* Caixa(bool prMarcada) {
-    auto* c = new TCheckBox_Padrao_KVT(&Dono);
-    c->SetChecked(prMarcada);
-    return c;
-  }
-  std::vector<int> Mestre() const {
-    std::vector<int> w;
-    TClientDataSet* d = R->GetClientDataSetEmpresa();
-    for (d->First(); !d->Eof(); d->Next()) w.push_back(d->AsInteger("BDCODEMP"));
-    return w;
-  }
-  static std::vector<std::string> Colunas(TDAOFactory* prDao) { return prDao->FieldNames(); }
-  static std::vector<std::string> Empresas_(TDAOFactory* prDao) {
-    std::vector<std::string> w;
-    for (prDao->First(); !prDao->Eof(); prDao->Next()) w.push_back(prDao->FN("BDCODEMP").AsString());
-    return w;
-  }
-};
+using teste::TTelaConferencia;
 
 class ConferenciaPisCofins : public ::testing::Test {
 protected:

@@ -453,9 +453,11 @@ std::string NotasDifVal(int prTipo, const std::string& prItens, const std::strin
                   ") WHERE COALESCE(I.BDVLRCONTAB, 0) <> (SELECT COALESCE(SUM(COALESCE(P.BDVLRITEM, 0) - "
                   "COALESCE(P.BDVLRDESC, 0)), 0) FROM " +
                   prProdutos + " P WHERE P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM)";
+  // An item's F500 rows are compared only when it has some (else every item would differ).
   if (prF500)
-    w += " OR COALESCE(I.BDVLRCONTAB, 0) <> (SELECT COALESCE(SUM(F.BDVLRREC), 0) FROM OKA_EMP_TF500SAI F WHERE "
-         "F.BDCODEMP = I.BDCODEMP AND F.BDCHAVE = I.BDCHAVE AND F.BDORDEM = I.BDORDEM)";
+    w += " OR (EXISTS (SELECT 1 FROM OKA_EMP_TF500SAI F WHERE F.BDCODEMP = I.BDCODEMP AND F.BDCHAVE = I.BDCHAVE AND "
+         "F.BDORDEM = I.BDORDEM) AND COALESCE(I.BDVLRCONTAB, 0) <> (SELECT COALESCE(SUM(F.BDVLRREC), 0) FROM "
+         "OKA_EMP_TF500SAI F WHERE F.BDCODEMP = I.BDCODEMP AND F.BDCHAVE = I.BDCHAVE AND F.BDORDEM = I.BDORDEM))";
   return w + ")";
 }
 
