@@ -31,6 +31,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
 #include "support/TelaConferenciaPisCofins.h"
+#include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -193,6 +194,37 @@ TEST_F(ConferenciaPisCofins, TwoConnectionsNeverSeeEachOthersWorkRows) {
   EXPECT_EQ(teste::LinhasTextoColunas(*wOutra, "select count(*) from TMP_TLANCAMENTOS").front(), "0");
   wOutra->ExecSQL("DELETE FROM TMP_TLANCAMENTOS");
   EXPECT_EQ(Conta("select count(*) from TMP_TLANCAMENTOS"), 1);
+}
+
+// The payments of real-estate operations in the period, one row each, by operation and payment
+// order; the units that opted for RET only when they are asked for.
+TEST_F(ConferenciaPisCofins, RealEstatePaymentsOneRowEachAndRETUnitsOnlyWhenAsked) {
+  TCenarioLivros c(FBanco.Conexao());
+  teste::TOperacoesRET r(FBanco.Conexao());
+  const int e = TCenarioLivros::cEmpresa;
+  r.Empreendimento(e);
+  r.Operacao(e, 10, 2);  // a unit outside RET
+  r.Operacao(e, 11, 1);  // a unit under RET
+  r.Pagamento(e, 10, 1, EncodeDate(2024, 3, 10), "1000.00", "10.00");
+  r.Pagamento(e, 10, 2, EncodeDate(2024, 3, 20), "1000.00", "0");
+  r.Pagamento(e, 10, 3, EncodeDate(2024, 4, 10), "1000.00", "0");  // another month
+  r.Pagamento(e, 11, 1, EncodeDate(2024, 3, 15), "500.00", "0");
+  ConfereLivros();
+  for (bool wRET : {false, true}) {
+    SCOPED_TRACE(wRET);
+    TTelaConferencia t({e});
+    t.R->SetLanRET(t.Caixa(wRET));
+    t.R->Execute();
+    std::vector<std::string> w;
+    TDAOFactory* d = t.R->GetOperacoesImob();
+    for (d->First(); !d->Eof(); d->Next())
+      w.push_back(d->FN("BDCHAVE").AsString() + "|" + d->FN("BDORDEMPGTO").AsString() + "|" +
+                  d->FN("BDNRCONTRATO").AsString() + "|" + d->FN("BDVLRTOTRECPAR").AsString());
+    std::vector<std::string> wEsperado{"10|1|C-10|1010", "10|2|C-10|1000"};
+    if (wRET) wEsperado.insert(wEsperado.begin() + 1, "11|1|C-11|500");  // by the payment's day
+    EXPECT_EQ(w, wEsperado);
+    EXPECT_EQ(t.Mestre(), std::vector<int>{e});
+  }
 }
 
 // Every statement opens whatever the options: each option alone, all together, all but one, with
