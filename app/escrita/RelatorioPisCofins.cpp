@@ -138,12 +138,17 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   r.SetLanRET(wCaixa(false));
   r.SetNaoLevaSpedCont(wCaixa(false));
 
-  // The files, each checked before any work.
-  for (const char* c : {"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
-                        "demais_documentos_aquisicao", "demais_documentos_receita", "operacoes_imobiliarias", "reducao_z",
-                        "totais_cst", "totais_cfop", "totais_cfop_cst", "totais_natureza_receita",
-                        "totais_natureza_credito", "totais_ncm", "totais_ncm_cst", "totais_ncm_cst_natureza_receita",
-                        "totais_ncm_cst_natureza_credito"})
+  // The files, each checked before any work: the spreadsheet model writes one.
+  const std::vector<std::string> wConjuntos =
+      wModelo == ttmExportacaoXlsx
+          ? std::vector<std::string>{"planilha"}
+          : std::vector<std::string>{"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
+                                     "demais_documentos_aquisicao", "demais_documentos_receita",
+                                     "operacoes_imobiliarias", "reducao_z", "totais_cst", "totais_cfop",
+                                     "totais_cfop_cst", "totais_natureza_receita", "totais_natureza_credito",
+                                     "totais_ncm", "totais_ncm_cst", "totais_ncm_cst_natureza_receita",
+                                     "totais_ncm_cst_natureza_credito"};
+  for (const auto& c : wConjuntos)
     VerificaArquivoSaida((wPasta / TGravadorRelatorio::NomeArquivo(cRelatorio, c)).string(), "--pasta");
 
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
@@ -156,6 +161,9 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   SaiSeInterrompido("nenhum arquivo gravado.");
+  if (wModelo == ttmExportacaoXlsx)
+    return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), {TConjuntoRelatorio::De("planilha", *r.GetDAOMovEnt())},
+                                   "Relatório de PIS/COFINS " + wPeriodo);
   std::vector<TConjuntoRelatorio> wDados{
       TConjuntoRelatorio::De("empresas", *r.GetClientDataSetEmpresa()),
       TConjuntoRelatorio::De("entradas", *r.GetDAOMovEnt()),

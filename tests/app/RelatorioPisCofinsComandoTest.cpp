@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -344,9 +345,16 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
   b.AVista = true;
   b.Linhas = {{"5102", 40000, 0, 0, 0, 0, 0, 0, false, "01"}};
   Grava(FPasta / "nfe" / "nfe-302.xml", TextoNota(b));
+  // Three product lines of one item (the same CFOP and CST): 300.00 on sight.
+  TNota c = b;
+  c.Numero = 303;
+  c.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"},
+              {"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"},
+              {"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-303.xml", TextoNota(c));
   Importa(1, "nfe", FPasta / "nfe");
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
-            (std::vector<std::string>{"301|1", "302|0"}));
+            (std::vector<std::string>{"301|1", "302|0", "303|0"}));
   const std::string d = GravaLinhas("duplicatas.txt", {Parcela("S", "301", "1000.00"),
                                                        Parcela("PS", "301", "500.00", "20240320"),
                                                        Parcela("PS", "301", "500.00", "20240410")});
@@ -410,13 +418,16 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
     const bool wMarco = std::string(m.Inicio) == "2024-03-01";
     // The term sale: half of its bases and values in each month, accounted by what was received.
     std::vector<std::string> wEsperado{"301|01|500|0|500|8,25|500|38"};
-    if (wMarco) wEsperado.push_back("302|01|400|400|400|6,6|400|30,4");
+    if (wMarco) {
+      wEsperado.push_back("302|01|400|400|400|6,6|400|30,4");
+      wEsperado.push_back("303|01|300|300|300|4,95|300|22,8");
+    }
     EXPECT_EQ(wLinhas, wEsperado) << wSaidas.Bytes;
     const TArquivoCsv wTotais = LeCsv(p / "pis_cofins_totais_cst.csv");
     const auto* t01 = LinhaCST(wTotais, "1", "01");
     ASSERT_NE(t01, nullptr) << wTotais.Bytes;
-    EXPECT_EQ(Moeda(t01->at("BDVLRCONTAB")), Moeda(wMarco ? "900" : "500")) << wTotais.Bytes;
-    EXPECT_EQ(Moeda(t01->at("BDVLRPIS")), Moeda(wMarco ? "14,85" : "8,25")) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRCONTAB")), Moeda(wMarco ? "1200" : "500")) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRPIS")), Moeda(wMarco ? "19,8" : "8,25")) << wTotais.Bytes;
     if (wMarco) {
       // The rent: its value and PIS under CST 50, its COFINS alone under CST 51.
       const auto* t50 = LinhaCST(wTotais, "1", "50");
@@ -431,13 +442,44 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
                 (std::vector<std::string>{"0", "0", "0", "2000", "152"}));
     }
   }
+  // The spreadsheet of March: one row per product line; the three lines of one item show its value
+  // on the first row alone, the term sale its share received on its row.
+  {
+    const fs::path p = FPasta / "planilha";
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 1 arquivo(s), "), std::string::npos) << s;
+    const TArquivoCsv wPlanilha = LeCsv(p / "pis_cofins_planilha.csv");
+    ASSERT_EQ(wPlanilha.Colunas.size(), 27u) << wPlanilha.Bytes;
+    EXPECT_EQ(wPlanilha.Colunas.front(), "BDCODEMP");
+    EXPECT_EQ(wPlanilha.Colunas.back(), "BDSEPARASCP");
+    std::vector<std::string> wLinhas;
+    for (const auto& l : wPlanilha.Linhas)
+      if (l.at("BDMOV") == "Saída")
+        wLinhas.push_back(l.at("BDNUMDOCINI") + "|" + l.at("BDVLRCONTAB") + "|" + l.at("BDVLRITEM") + "|" +
+                          l.at("BDVLRPIS") + "|" + l.at("BDCGCTER"));
+    std::sort(wLinhas.begin(), wLinhas.end());
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"301|500|0|8,25|98.765.432/0001-98", "302|400|400|6,6|98.765.432/0001-98",
+                                                 "303|0|100|1,65|98.765.432/0001-98", "303|0|100|1,65|98.765.432/0001-98",
+                                                 "303|300|100|1,65|98.765.432/0001-98"}))
+        << wPlanilha.Bytes;
+  }
   // Bad command lines: exit 2, nothing written.
   for (const char* a : {" --movimentos notas", " --totais tudo", " --modelo resumo", " --filiais talvez"})
     EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + a, s), 2) << a << s;
-  // The models not offered yet: refused, nothing written.
+  // The model not offered yet, and the spreadsheet of no movement kind: refused, nothing written.
   const fs::path q = FPasta / "modelos";
   fs::create_directories(q);
-  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --pasta " +
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos imobiliarias --pasta " +
+                        teste::EmAspasShell(q.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo centro-custo --pasta " +
                         teste::EmAspasShell(q.string()),
                     s),
             1)

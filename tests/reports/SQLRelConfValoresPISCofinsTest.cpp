@@ -228,7 +228,8 @@ TEST_F(ConferenciaPisCofins, RealEstatePaymentsOneRowEachAndRETUnitsOnlyWhenAske
 }
 
 // Every statement opens whatever the options: each option alone, all together, all but one, with
-// each choice of service entries, and with every kind checked and unchecked.
+// each choice of service entries, and with every kind checked and unchecked, in the conference and
+// the spreadsheet models.
 TEST_F(ConferenciaPisCofins, EveryStatementIsValidInEveryCombinationOfOptions) {
   TCenarioLivros c(FBanco.Conexao());
   c.Grava(TCenarioLivros::DocumentoPadrao());
@@ -260,6 +261,12 @@ TEST_F(ConferenciaPisCofins, EveryStatementIsValidInEveryCombinationOfOptions) {
             ((*t.R).*s)(t.Caixa(false));
         for (int i = 0; i < n; ++i) ((*t.R).*wOpcoes[i])(t.Caixa((m >> i) & 1u));
         EXPECT_NO_THROW(t.R->Execute());
+        // The spreadsheet model: refused before any statement when it has no kind to read.
+        t.R->SetModeloRel(ttmExportacaoXlsx);
+        if (wTipos)
+          EXPECT_NO_THROW(t.R->Execute());
+        else
+          EXPECT_THROW(t.R->Execute(), Exception);
       }
   ConfereLivros();
 }

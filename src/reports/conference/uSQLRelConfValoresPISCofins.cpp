@@ -1236,6 +1236,175 @@ void TSQLRelConfValoresPISCofins::GravaTotaisNcmCstNatCre() {
     MarcaGrupos(FClientDataSetTotalNcmCstNatCre, "BDIMPREC", {"BDCODEMP", "BDRECEITA", "bdNCMPROD"}, false);
 }
 
+// ---- Spreadsheet model -----------------------------------------------------------------------
+
+namespace SQLRelConfValoresPISCofins_ {
+
+// The 25 columns of a spreadsheet statement over its rows "R" (one per detail line, with the
+// document's participant, and RN the line's position among the lines of its document's item).
+std::string ColunasPlanilha(const std::string& prMov, const std::string& prValor) {
+  return "SELECT R.BDCODEMP, R.BDCHAVE, CAST('" + prMov +
+         "' AS VARCHAR(30)) bdmov, R.BDDATA bddata, CAST(COALESCE(R.BDNUMDOC, '') AS VARCHAR(60)) bdnumdocini, "
+         "CAST(COALESCE(CAST(R.BDMODELO AS VARCHAR(10)), '') AS VARCHAR(10)) bdmodelo, CAST(COALESCE(TER.BDCGCTER, '') AS "
+         "VARCHAR(18)) bdcgcter, CAST(COALESCE(TER.BDNOMETER, '') AS VARCHAR(100)) bdnometer, COALESCE(R.BDCODNAT, 0) "
+         "bdcodnat, CAST(R.BDCSTPIS AS VARCHAR(3)) bdcstpis, CAST(R.BDCSTCOF AS VARCHAR(3)) bdcstcof, CAST(R.BDREGEXP AS "
+         "VARCHAR(10)) bdregexp, CAST(COALESCE(R.BDTABELA, '') AS VARCHAR(10)) BDTABELA, CAST(R.BDALIQPIS AS "
+         "NUMERIC(18,4)) BDALIQPIS, CAST(R.BDALIQCOFINS AS NUMERIC(18,4)) BDALIQCOFINS, CAST(" +
+         prValor +
+         " AS DM_NUMERIC_15_2) bdvlrcontab, CAST(NULL AS VARCHAR(150)) bdcodtpla, CAST(NULL AS INTEGER) bdcodplapadrao, "
+         "CAST(R.BDVLRITEM AS DM_NUMERIC_15_2) bdvlritem, CAST(R.BDBCPIS AS DM_NUMERIC_18_3) bdbcpis, CAST(R.BDVLRPIS AS "
+         "DM_NUMERIC_15_2) bdvlrpis, CAST(R.BDBCCOFINS AS DM_NUMERIC_18_3) bdbccofins, CAST(R.BDVLRCOFINS AS "
+         "DM_NUMERIC_15_2) bdvlrcofins, COALESCE(R.BDCODSCP, 0) BDCODSCP, R.BDREFSOC";
+}
+// The document's value on the first line of each of its items only (0 on the others).
+const char* const cPrimeiraDoItem = "IIF(R.RN = 1, R.BDVLRCONTAB, 0)";
+const char* const cParticipante = " LEFT OUTER JOIN TMP_TERCEIRO_TROCA TER ON (TER.BDCODTER = R.BDCODTER)";
+
+}  // namespace SQLRelConfValoresPISCofins_
+
+std::string TSQLRelConfValoresPISCofins::GetSQLEntrada_xlsx() {
+  if (!Marcado(FEntrada)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha("Entrada", cPrimeiraDoItem) + " FROM (");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, IT.BDCODNAT, CP.BDCSTPIS, "
+      "CC.BDCSTCOF, NB.BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PRO.BDALIQPIS, PRO.BDALIQCOFINS, IT.BDVLRCONTAB, "
+      "PRO.BDVLRITEM, PRO.BDBCPIS, PRO.BDVLRPIS, PRO.BDBCCOFINS, PRO.BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
+      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY PRO.BDORDEMPRO) RN FROM TMP_TLANCAMENTOS MOV "
+      "INNER JOIN OKA_EMP_TMOVENTITENS IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) INNER JOIN "
+      "OKA_EMP_TMOVPROENT PRO ON (PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM "
+      "AND (PRO.BDCODCSTPIS IS NOT NULL OR PRO.BDCODCSTCOF IS NOT NULL))" +
+      CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TNATBCPISCOFINS NB ON (NB.BDCODNATBC = PRO.BDCODNATBC) WHERE MOV.BDTIPOMOV = 1 AND "
+      "COALESCE(MOV.BDMODELO, 0) NOT IN (6, 7, 8, 9, 10, 11, 21, 22, 26, 27, 57, 63, 67)");
+  FLista->Add(") R" + std::string(cParticipante));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLSaida_xlsx() {
+  if (!Marcado(FSaida)) return std::string();
+  FLista->Clear();
+  // Cash-regime rows show their share received on every row.
+  FLista->Add(ColunasPlanilha("Saída", "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") + " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, MOV.BDCRITERIO, "
+      "IT.BDCODNAT, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, CP.BDCSTPIS, CPF.BDCSTPIS) BDCSTPIS, IIF(COALESCE(PRO.BDCODPROD, "
+      "0) <> 0, CC.BDCSTCOF, CCF.BDCSTCOF) BDCSTCOF, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDNATREC, NRF.BDNATREC) "
+      "BDREGEXP, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDTABELA, NRF.BDTABELA) BDTABELA, IIF(COALESCE(PRO.BDCODPROD, "
+      "0) <> 0, PRO.BDALIQPIS, F5.BDALIQPIS) BDALIQPIS, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDALIQCOFINS, "
+      "F5.BDALIQCOF) BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, "
+      "IIF(MOV.BDCRITERIO = 1, 0, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRITEM, F5.BDVLRREC)) BDVLRITEM, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCPIS, F5.BDBASEPIS) BDBCPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRPIS, F5.BDVLRPIS) BDVLRPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCCOFINS, F5.BDBASECOF) "
+      "BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRCOFINS, "
+      "F5.BDVLRCOF) BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, "
+      "IT.BDORDEM ORDER BY PRO.BDORDEMPRO, F5.BDORDEMF500) RN FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVSAIITENS "
+      "IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN OKA_EMP_TMOVPROSAI PRO ON "
+      "(PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM) LEFT OUTER JOIN "
+      "OKA_EMP_TF500SAI F5 ON (F5.BDCODEMP = IT.BDCODEMP AND F5.BDCHAVE = IT.BDCHAVE AND F5.BDORDEM = IT.BDORDEM) LEFT "
+      "OUTER JOIN " + Recebimentos("OKA_EMP_TMOVSAIPARPGTO", 2, GetDataStr(), false) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      CSTs("F5", "BDCODCSTPIS", "BDCODCSTCOF", "F") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = PRO.BDCODNATREC) LEFT OUTER JOIN "
+      "OKA_BASE_TTAB_NATREC NRF ON (NRF.BDCODNATREC = F5.BDCODNATREC) WHERE MOV.BDTIPOMOV = 2 AND "
+      "COALESCE(MOV.BDMODELO, 0) IN " + std::string(cModelosProdutosSaida) +
+      " AND (PRO.BDCODEMP IS NOT NULL OR F5.BDCODEMP IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
+  FLista->Add(") R" + std::string(cParticipante));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLServico_xlsx(int prTipo) {
+  const int i = IndiceTipLan();
+  if (!Marcado(FServico) || (prTipo == 0 && i == 2) || (prTipo == 1 && i == 1)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha(prTipo == 0 ? "Serviço Emitido" : "Serviço Recebido",
+                              "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") +
+              " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, "
+      "MOV.BDCRITERIO, IT.BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
+      std::string(prTipo == 0 ? "NR.BDNATREC" : "BC.BDNAT_BC_CRED_EXP") + " BDREGEXP, " +
+      (prTipo == 0 ? "NR.BDTABELA" : "CAST(NULL AS VARCHAR(10))") +
+      " BDTABELA, A.BDALIQ_PIS BDALIQPIS, A.BDALIQ_COFINS BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, 0, A.BDVL_ITEM) BDVLRITEM, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_PIS BDBCPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * A.BDVL_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_COFINS BDBCCOFINS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_COFINS BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
+      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY A.BDNUM_ITEM) RN" +
+      cItensServico + "LEFT OUTER JOIN " + cA170 + "LEFT OUTER JOIN " +
+      Recebimentos("OKA_EMP_TMOVSERPARPGTO", 3, GetDataStr(), true) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("A", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = A.BDCODNATREC) LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED "
+      "BC ON (BC.BDNAT_BC_CRED = A.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 3 AND MOV.BDTIPLAN = " +
+      IntToStr(prTipo) + " AND (A.BDCODCSTPIS IS NOT NULL OR A.BDCODCSTCOF IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR " +
+      (prTipo == 0 ? "REC.BDCODEMP IS NOT NULL" : "1 = 1") + ")");
+  FLista->Add(") R" + std::string(cParticipante));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
+  if (!Marcado(FDemaisDoc)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha("Demais documentos", "R.BDVLRCONTAB") + " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "DOC.BDVL_OPER");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, 0 "
+      "BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
+      std::string(prInd == 1 ? "BC.BDNAT_BC_CRED_EXP" : "CAST(NULL AS VARCHAR(10))") +
+      " BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, DOC.BDALIQ_PIS BDALIQPIS, DOC.BDALIQ_COFINS BDALIQCOFINS, "
+      "IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, DOC.BDVL_OPER) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, "
+      "DOC.BDVL_OPER) BDVLRITEM, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVL_BC_PIS BDBCPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVLR_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * DOC.BDVL_BC_COFINS BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * DOC.BDVLR_COFINS BDVLRCOFINS, DOC.BDCODSCP, DOC.BDREFSOC FROM TMP_TLANCAMENTOS MOV INNER JOIN "
+      "OKA_EMP_TMOVDEMAISDOC_F100 DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN " +
+      Recebimentos("OKA_EMP_TMOVF100PARPGTO", 5, GetDataStr(), true) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" +
+      CSTs("DOC", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED BC ON (BC.BDNAT_BC_CRED = DOC.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 5 AND " +
+      (prInd == 1 ? std::string("MOV.BDIND_OPER = 1") : std::string("COALESCE(MOV.BDIND_OPER, 0) <> 1")) +
+      " AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
+  FLista->Add(") R" + std::string(cParticipante));
+  return FLista->GetSQL();
+}
+
+void TSQLRelConfValoresPISCofins::ExecutePlanilha() {
+  std::string wUniao;
+  auto wJunta = [&](const std::string& prSQL, const char* prComentario) {
+    if (prSQL.empty()) return;
+    if (!wUniao.empty()) wUniao += std::string(" union all ") + prComentario + " ";
+    wUniao += prSQL;
+  };
+  wJunta(GetSQLEntrada_xlsx(), "");
+  wJunta(GetSQLSaida_xlsx(), "");
+  wJunta(GetSQLServico_xlsx(0), "/*SER EMITIDO*/");
+  wJunta(GetSQLServico_xlsx(1), "/*SER RECEBIDO*/");
+  wJunta(GetSQLDemaisDoc_xlsx(1), "/*DEM DOC AQ*/");
+  wJunta(GetSQLDemaisDoc_xlsx(0), "/*DEM DOC REC*/");
+  // Real-estate payments and Redução Z readings are not part of this model's rows.
+  const std::string wSQL = "select MOVIMENTO.*, SCP.BDCODEMPSCP, " +
+                           std::string(Marcado(FSepararSCP) ? "'TRUE'" : "'FALSE'") + " BDSEPARASCP from ( " +
+                           wUniao +
+                           " ) MOVIMENTO " + JuncaoSCP("MOVIMENTO") +
+                           " ORDER BY MOVIMENTO.BDCODEMP, MOVIMENTO.BDMOV, MOVIMENTO.BDDATA, MOVIMENTO.BDCHAVE";
+  Passo("Carregando notas, aguarde...", 50);
+  // A new incoming manager holds the model's single dataset.
+  delete FDAOMovEnt;
+  FDAOMovEnt = TLancamentoEntradaMGR::CreateMgr(AOwner, false, false, false);
+  std::unique_ptr<TSQLMGR> wSQLMgr(TSQLMGR::CreateMgr(AOwner));
+  const std::string wBloco = GetSQLTabelaTempParticipante();
+  if (!wBloco.empty()) {
+    const std::string wErro = wSQLMgr->Executa_Script(std::vector<std::string>{wBloco});
+    if (!wErro.empty()) throw Exception("Não foi possível ler os participantes do período: " + wErro);
+  }
+  GravaArquivoMicro(wSQL);
+  Abre(FDAOMovEnt, wSQL);
+  Passo("", 100);
+}
+
 // ---- The run --------------------------------------------------------------------------------
 
 void TSQLRelConfValoresPISCofins::Abre(TDAOFactory* prDao, const std::string& prSQL) {
@@ -1254,13 +1423,18 @@ void TSQLRelConfValoresPISCofins::Passo(const std::string& prRotulo, int prProgr
 void TSQLRelConfValoresPISCofins::Execute() {
   TSQLRelConfValores::Execute();
   if (FModeloRel != ttmConferencia) {
+    // The kinds each model reads (the spreadsheet's rows: notes, services and other documents).
     const bool wAlgum = Marcado(FEntrada) || Marcado(FServico) || Marcado(FDemaisDoc) ||
-                        (FModeloRel == ttmExportacaoXlsx &&
-                         (Marcado(FSaida) || Marcado(FOperacoesImobiliarias) || Marcado(FReducaoZ)));
+                        (FModeloRel == ttmExportacaoXlsx && Marcado(FSaida));
     if (!wAlgum)
-      throw Exception("Nenhum tipo de movimento marcado: marque ao menos um (entradas, saídas, serviços, demais "
-                      "documentos, operações imobiliárias ou redução Z).");
-    throw Exception("O modelo pedido do relatório de PIS/COFINS não está disponível; use o modelo de conferência.");
+      throw Exception(FModeloRel == ttmExportacaoXlsx
+                          ? "Nenhum tipo de movimento da planilha marcado: marque entradas, saídas, serviços ou demais "
+                            "documentos."
+                          : "Nenhum tipo de movimento do modelo de centros de custo marcado: marque entradas, serviços "
+                            "ou demais documentos.");
+    if (FModeloRel == ttmConferenciaDetCC)
+      throw Exception("O modelo de centros de custo do relatório de PIS/COFINS não está disponível; use o modelo de "
+                      "conferência ou a planilha.");
   }
   // The reference month the parameter views read is the period's first.
   FDaoTotais->SetCompentencia(FDataIni->GetData_AnoMesBD());
@@ -1276,6 +1450,10 @@ void TSQLRelConfValoresPISCofins::Execute() {
   } wFinaliza{FStatusProgresso};
   FStatusProgresso->setProcessCaption("Carregando notas, aguarde...");
   FStatusProgresso->setPrimaryMaxProgress(100);
+  if (FModeloRel == ttmExportacaoXlsx) {
+    ExecutePlanilha();
+    return;
+  }
   Passo("Carregando notas de entrada, aguarde...", 100 * 1 / cPassosConferencia);
   Abre(FDAOMovEnt, GetSQLEntrada(ttrMovimento));
   Passo("Carregando notas de saída, aguarde...", 100 * 2 / cPassosConferencia);

@@ -43,7 +43,8 @@ public:
   ~TSQLRelConfValoresPISCofins() override;
 
   // Fills the datasets of the model chosen. The cost-centre and spreadsheet models are refused
-  // (Exception, before any statement) when no movement kind is checked.
+  // (Exception, before any statement) when no movement kind is checked; the cost-centre model is
+  // not offered yet (Exception).
   void Execute() override;
   void GravaCodigosEmpresa() override;
   std::string GetWhereEmpresaCabecalho(const std::string& prAlias) override;
@@ -69,6 +70,13 @@ public:
   std::string GetSQLDemaisDocReceita(TTipoTotalRelatorio prTipo);
   std::string GetSQLOperacoesImob(TTipoTotalRelatorio prTipo);
   std::string GetSQLReducaoZ(TTipoTotalRelatorio prTipo);
+
+  // The statements of the spreadsheet model (empty when the kind is off): one row per detail line
+  // in the same 25 columns, the document's value on the first line of each item only.
+  std::string GetSQLEntrada_xlsx();
+  std::string GetSQLSaida_xlsx();
+  std::string GetSQLServico_xlsx(int prTipo);    // 0 issued, 1 received
+  std::string GetSQLDemaisDoc_xlsx(int prInd);   // 1 acquisition, 0 revenue
 
   // The totals datasets, each rebuilt (empty when its box is off).
   void GravaTotaisCST();
@@ -147,6 +155,7 @@ private:
   // Opens prSQL in prDao (the reference month of the start set first).
   void Abre(TDAOFactory* prDao, const std::string& prSQL);
   void Passo(const std::string& prRotulo, int prProgresso);
+  void ExecutePlanilha();
   void RecriaTotais();
   // Merges the open result of FDaoTotais into prDados.
   void GravaClientAux(TClientDataSet* prDados, const std::vector<std::string>& prChave, bool prSempreContab);
