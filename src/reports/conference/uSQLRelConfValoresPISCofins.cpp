@@ -461,26 +461,31 @@ std::string NotasDifVal(int prTipo, const std::string& prItens, const std::strin
   return w + ")";
 }
 
+// The columns of each total kind on the credit side (incoming notes, services received), after the
+// detail columns prMovimento of kind ttrMovimento.
+std::vector<TColuna> ColunasCredito(TTipoTotalRelatorio prTipo, std::vector<TColuna> prMovimento) {
+  const TColuna wContab = Soma("bdVLRCONTAB", "bdVLRCONTAB");
+  switch (prTipo) {
+    case ttrMovimento: prMovimento.push_back(wContab); return prMovimento;
+    case ttrTotalCST: return {C("bdcstpis"), C("bdcstcof"), wContab};
+    case ttrTotalCFOP: return {C("bdcodnat"), C("bdcstpis"), C("bdcstcof"), wContab};
+    case ttrNatCred: return {C("bdregexp"), C("bdcstpis"), C("bdcstcof"), wContab};
+    case ttrTotalSomenteCFOP: return {C("bdchave"), C("bdcodnat"), wContab};
+    case ttrTotalSomenteNCM: return {C("bdCHAVE"), C("bdNCMPROD"), wContab};
+    case ttrTotalNcmCstNat: return {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), C("bdregexp"), wContab};
+    case ttrTotalNcmCst: return {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), wContab};
+    case ttrNatRec: break;
+  }
+  return {};
+}
+
 }  // namespace SQLRelConfValoresPISCofins_
 
 std::string TSQLRelConfValoresPISCofins::GetSQLEntrada(TTipoTotalRelatorio prTipo) {
   FLista->Clear();
-  std::vector<TColuna> wCol;
-  const TColuna wContab = Soma("bdVLRCONTAB", "bdVLRCONTAB");
-  switch (prTipo) {
-    case ttrMovimento:
-      wCol = {C("bdchave"), C("bddataentradaent"), C("bdnumdocini"), C("bdmodelo"), C("bdcodnat"), C("bdcstpis"),
-              C("bdcstcof"), C("bdregexp"), C("BDALIQPIS"), C("BDALIQCOFINS"), wContab};
-      break;
-    case ttrTotalCST: wCol = {C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrTotalCFOP: wCol = {C("bdcodnat"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrNatCred: wCol = {C("bdregexp"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrTotalSomenteCFOP: wCol = {C("bdchave"), C("bdcodnat"), wContab}; break;
-    case ttrTotalSomenteNCM: wCol = {C("bdCHAVE"), C("bdNCMPROD"), wContab}; break;
-    case ttrTotalNcmCstNat: wCol = {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), C("bdregexp"), wContab}; break;
-    case ttrTotalNcmCst: wCol = {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrNatRec: break;
-  }
+  const std::vector<TColuna> wCol =
+      ColunasCredito(prTipo, {C("bdchave"), C("bddataentradaent"), C("bdnumdocini"), C("bdmodelo"), C("bdcodnat"),
+                              C("bdcstpis"), C("bdcstcof"), C("bdregexp"), C("BDALIQPIS"), C("BDALIQCOFINS")});
   const std::string wNat = JuncaoNatureza();
   const std::string wCabeca =
       "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA bddataentradaent, MOV.BDNUMDOC bdnumdocini, MOV.BDMODELO bdmodelo, ";
@@ -767,22 +772,9 @@ std::string TSQLRelConfValoresPISCofins::GetSQLServicoEmit(TTipoTotalRelatorio p
 }
 
 std::string TSQLRelConfValoresPISCofins::GetSQLServicoRec(TTipoTotalRelatorio prTipo) {
-  std::vector<TColuna> wCol;
-  const TColuna wContab = Soma("bdVLRCONTAB", "bdVLRCONTAB");
-  switch (prTipo) {
-    case ttrMovimento:
-      wCol = {C("bdchave"), C("bddataemissao"), C("bdnumdocini"), C("bdespecie"), C("bdcodnat"), C("bdcstpis"),
-              C("bdcstcof"), C("bdregexp"), C("BDALIQPIS"), C("BDALIQCOFINS"), wContab};
-      break;
-    case ttrTotalCST: wCol = {C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrTotalCFOP: wCol = {C("bdcodnat"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrNatCred: wCol = {C("bdregexp"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrTotalSomenteCFOP: wCol = {C("bdchave"), C("bdcodnat"), wContab}; break;
-    case ttrTotalSomenteNCM: wCol = {C("bdCHAVE"), C("bdNCMPROD"), wContab}; break;
-    case ttrTotalNcmCstNat: wCol = {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), C("bdregexp"), wContab}; break;
-    case ttrTotalNcmCst: wCol = {C("bdCHAVE"), C("bdNCMPROD"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
-    case ttrNatRec: break;
-  }
+  const std::vector<TColuna> wCol =
+      ColunasCredito(prTipo, {C("bdchave"), C("bddataemissao"), C("bdnumdocini"), C("bdespecie"), C("bdcodnat"),
+                              C("bdcstpis"), C("bdcstcof"), C("bdregexp"), C("BDALIQPIS"), C("BDALIQCOFINS")});
   std::string wUniao =
       std::string("SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA bddataemissao, MOV.BDNUMDOC bdnumdocini, MOV.BDESPECIE "
                   "bdespecie, IT.BDCODNAT bdcodnat, CP.BDCSTPIS bdcstpis, CC.BDCSTCOF bdcstcof, BC.BDNAT_BC_CRED_EXP "
