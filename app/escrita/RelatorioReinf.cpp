@@ -1,7 +1,7 @@
 // "escrita relatorio reinf": the data of the EFD-Reinf conference report of the companies given for
 // the months of the period: the documents whose events were sent with success and those that were
 // not, the totals by receipt, the documents linked to no event and the rows of the returns kept from
-// the Reinf service, one block per set of rows. Nothing is written.
+// the Reinf service, one block per set of rows, or with --pasta one file per set of rows.
 
 #include <iostream>
 #include <string>
@@ -10,6 +10,7 @@
 #include "CamposTela.h"
 #include "Comandos.h"
 #include "ConexaoComando.h"
+#include "Relatorios.h"
 #include "export/federal/uSQLRelReinf.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -85,6 +86,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
     }
   }
   const bool wNaoVinculados = LeSimNao(prOpcoes, "--nao-vinculados", false);
+  // With --pasta each set of rows is written as a file, else listed.
+  const std::string wPasta = prOpcoes.count("--pasta") ? LePastaSaida(prOpcoes) : std::string();
 
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
 
@@ -123,6 +126,11 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
               << ": nenhuma linha. Os eventos do período são listados por \"escrita exportar reinf\".\n";
     return cSaidaErro;
   }
+  if (!wPasta.empty()) {
+    std::vector<TConjuntoRelatorio> wDados;
+    for (TClientDataSet* d : r->DataSets()) wDados.push_back(TConjuntoRelatorio::De(d->Name().substr(3), *d));
+    return GravaConjuntosRelatorio("reinf", wPasta, wDados, "Relatório da EFD-Reinf " + wPeriodo);
+  }
   int wLinhas = 0, wConjuntos = 0;
   for (TClientDataSet* d : r->DataSets()) {
     if (d->IsEmpty()) continue;
@@ -147,6 +155,7 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
 
 TGrupoComandos ComandosRelatorio() {
   TGrupoComandos w{"relatorio", "Dados dos relatórios de conferência", {}};
+  w.Comandos.push_back(ComandoRelatorioPisCofins());
   w.Comandos.push_back(
       {"reinf",
        "Lista os dados do relatório de conferência da EFD-Reinf: documentos integrados e não integrados, totais por "
@@ -159,6 +168,7 @@ TGrupoComandos ComandosRelatorio() {
         {"--eventos", "Eventos separados por vírgula: R-2010, R-2020, R-2030, ... (padrão: todos)"},
         {"--nao-vinculados", "sim: lista também os lançamentos sem evento (padrão: não)"},
         {"--ambiente", "producao (padrão) ou restrita"},
+        {"--pasta", "Pasta onde gravar um arquivo .csv por conjunto de linhas (sem ela, as linhas são listadas)"},
         {"--banco", cDescricaoBanco}},
        relatorio_reinf::Relatorio});
   return w;

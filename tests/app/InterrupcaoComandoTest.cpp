@@ -403,6 +403,8 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
   // One file per state in the state's subfolder: no subfolder either.
   InterrompeEmTresPontos("exportar sintegra --empresa 1,2 --por-uf --pasta-uf" + wPeriodo, "gravacao", cNenhumArquivo,
                          wSaida);
+  // The files of the PIS/COFINS conference: none of them, whatever the point.
+  InterrompeEmTresPontos("relatorio pis-cofins --empresa 1,2" + wPeriodo, "", cNenhumArquivo, wSaida, false);
   // The listing ends with the line, after what it listed.
   InterrompeEmTresPontos("lancamentos listar --empresa 1", "",
                          "escrita: interrompido (Ctrl-C): a listagem ficou incompleta (nada é gravado por ela).", wSaida,

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +77,36 @@ TEST_F(RelatorioReinfComando, LinhasDoMesComoOEnvioAsEntregaSegundaVezIgualEOutr
             "Relatório da EFD-Reinf 03/2019 a 03/2019: nenhuma linha. Os eventos do período são listados por "
             "\"escrita exportar reinf\".\n");
   ConfereLivros("depois do relatório");
+}
+
+// With --pasta each set of rows is a file "reinf_<set>.csv" of the report files' form (";", a header
+// of column names, decimal comma, CR LF, Windows-1252); a second run writes the same files.
+TEST_F(RelatorioReinfComando, ConjuntosGravadosNaPastaSegundaVezIguais) {
+  Empresas();
+  std::string s, e;
+  ASSERT_EQ(Escrita("exportar reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-2010", e), 0) << e;
+  std::vector<std::string> wArquivos[2];
+  for (int wVez : {0, 1}) {
+    const std::filesystem::path p = FPasta / ("rel" + std::to_string(wVez));
+    std::filesystem::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-2010 --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório da EFD-Reinf 03/2019 a 03/2019: "), std::string::npos) << s;
+    for (const char* n : {"reinf_R1000.csv", "reinf_R2010.csv"}) {
+      std::ifstream f(p / n, std::ios::binary);
+      wArquivos[wVez].emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+  }
+  EXPECT_EQ(wArquivos[1], wArquivos[0]);
+  const std::string& r2010 = wArquivos[0][1];
+  EXPECT_EQ(r2010.substr(0, r2010.find("\r\n")).find("BDCODEMP;BDREF;"), 0u) << r2010;
+  EXPECT_NE(r2010.find("\r\n1;201903;;1 - Demo;;0;;33.000.167/0001-01;;1234-56;110;;;;;;1000;;0;1162-01;1.9.03;;;;;;;\r\n"),
+            std::string::npos)
+      << r2010;
+  ConfereLivros("depois do relatório na pasta");
 }
 
 TEST_F(RelatorioReinfComando, LinhasDeComandoRecusadas) {

@@ -1,0 +1,21 @@
+#pragma once
+// What the "escrita relatorio ..." commands share: the files of a report's datasets written into a
+// folder whole (Ctrl-C or a failure leaves none of them), and the commands of the group.
+
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "reports/uGravadorRelatorio.h"
+
+namespace escrita::app {
+
+// Writes each dataset as "<prRelatorio>_<dataset>.csv" into prPasta (checked before any work by the
+// caller), tells each file written and one summary line "<prTitulo>: N arquivo(s), M linha(s)."; 0
+// when every file was written, cSaidaErro otherwise.
+int GravaConjuntosRelatorio(const std::string& prRelatorio, const std::string& prPasta,
+                            const std::vector<TConjuntoRelatorio>& prConjuntos, const std::string& prTitulo);
+
+TComando ComandoRelatorioPisCofins();
+
+}  // namespace escrita::app

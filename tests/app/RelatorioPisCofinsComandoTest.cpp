@@ -1,0 +1,492 @@
+// "escrita relatorio pis-cofins" over a month that came by the roads a user takes: NF-e sales of
+// several PIS/COFINS CST (with freight, insurance, a discount and IPI) and a purchase the company's
+// correlation turns into credit CST 50, read by "escrita importar nfe"; services provided and taken,
+// read by "escrita importar nfse"; a rent of register F100 read by "escrita importar
+// demais-documentos". The report's totals by CST are held against block M of the same month
+// ("escrita apurar pis-cofins", "escrita exportar efd-contribuicoes") and against the stored lines;
+// each movement file's sums against the totals; a second run writes the same files; another company
+// is never listed; ledger and orphan checks after each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/PisCofinsComandoTeste.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Encoding.h"
+#include "support/NFeTeste.h"
+#include "support/TelaConferenciaPisCofins.h"
+
+namespace escrita {
+namespace RelatorioPisCofinsComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::nfe;
+using namespace teste::piscofins;
+
+// A file of the report: its header and rows, each a map of column to text.
+struct TArquivoCsv {
+  std::string Bytes;
+  std::vector<std::string> Colunas;
+  std::vector<std::map<std::string, std::string>> Linhas;
+};
+
+TArquivoCsv LeCsv(const fs::path& prCaminho) {
+  TArquivoCsv w;
+  std::ifstream f(prCaminho, std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  w.Bytes = b.str();
+  std::istringstream e(Win1252ToUtf8(w.Bytes));
+  bool wCabecalho = true;
+  for (std::string l; std::getline(e, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c{""};
+    for (char ch : l) {
+      if (ch == ';')
+        c.emplace_back();
+      else
+        c.back() += ch;
+    }
+    if (wCabecalho) {
+      w.Colunas = c;
+      wCabecalho = false;
+      continue;
+    }
+    std::map<std::string, std::string> m;
+    for (size_t i = 0; i < c.size() && i < w.Colunas.size(); ++i) m[w.Colunas[i]] = c[i];
+    w.Linhas.push_back(m);
+  }
+  return w;
+}
+
+Currency Moeda(const std::string& prTexto) { return prTexto.empty() ? Currency() : Currency::Parse(prTexto); }
+
+// A field of the registers prRegistro of a file, summed over the registers whose field prCampoFiltro
+// is prFiltro.
+Currency SomaRegistros(const std::string& prArquivo, const std::string& prRegistro, int prCampo, int prCampoFiltro,
+                       const std::string& prFiltro) {
+  Currency w;
+  for (const std::string& l : Registros(prArquivo, {prRegistro})) {
+    std::vector<std::string> c{""};
+    for (char ch : l) {
+      if (ch == '|')
+        c.emplace_back();
+      else
+        c.back() += ch;
+    }
+    if (static_cast<int>(c.size()) > prCampo && c[prCampoFiltro] == prFiltro) w = w + Moeda(c[prCampo]);
+  }
+  return w;
+}
+
+// A rent paid to the participant, of the standard entry layout of other documents: acquisition,
+// date, number, value, PIS and COFINS of CST 50 at 1.65 and 7.60 on the value, credit of nature 05
+// (rents of buildings).
+std::string Aluguel(const std::string& prNumero, const std::string& prValor, const std::string& prCSTCofins = "50",
+                    const std::string& prPIS = "", const std::string& prCOFINS = "") {
+  std::map<int, std::string> v{{2, "0"},      {3, "12.345.678/0001-95"}, {5, "20240310"}, {6, prNumero}, {7, "V"},
+                               {8, prValor},  {11, "50"},                {12, prValor},  {13, "1.65"},  {14, prPIS}, {15, prCSTCofins},
+                               {16, prValor}, {17, "7.60"},              {18, prCOFINS}, {19, "5"},          {21, "Aluguel do galpão " + prNumero}};
+  std::string w;
+  for (int p = 1; p <= 82; ++p) {
+    auto it = v.find(p);
+    w += (p > 1 ? "," : "") + std::string("\"") + (it == v.end() ? std::string() : it->second) + "\"";
+  }
+  return w;
+}
+
+// The rows of note prNumero in an outgoing dataset: CST, accounting value, PIS base and PIS.
+std::vector<std::string> LinhasNota(TDAOFactory* prDados, const std::string& prNumero) {
+  std::vector<std::string> w;
+  for (prDados->First(); !prDados->Eof(); prDados->Next())
+    if (prDados->FN("BDNUMDOCINI").AsString() == prNumero)
+      w.push_back(prDados->FN("BDCSTPIS").AsString() + "|" + prDados->FN("BDVLRCONTAB").AsString() + "|" +
+                  prDados->FN("BDBCPIS").AsString() + "|" + prDados->FN("BDVLRPIS").AsString());
+  return w;
+}
+
+class RelatorioPisCofins : public TPisCofinsComando {
+protected:
+  const std::string cPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+
+  // The month of company prEmp: with prNotas its NF-e (two sales, a purchase) and a rent; always its
+  // services (two provided, one taken).
+  void Mes(const TGrupo& g, bool prNotas) {
+    const std::string e = std::to_string(g.Matriz);
+    const fs::path p = FPasta / ("mes" + e);
+    if (prNotas) {
+      TNota a = VendaDeSalvador(g.CNPJMatriz, 101);
+      a.Linhas = {{"5102", 100000, 5000, 1000, 0, 2000, 10000, 0, false, "01"},
+                  {"5102", 30000, 0, 0, 0, 0, 0, 0, false, "06"},
+                  {"5405", 15000, 0, 0, 0, 0, 0, 0, true, "04"}};
+      Grava(p / "nfe" / "nfe-101.xml", TextoNota(a));
+      TNota b = VendaDeSalvador(g.CNPJMatriz, 102);
+      b.Linhas = {{"5101", 50000, 0, 0, 0, 0, 0, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-102.xml", TextoNota(b));
+      TNota d = VendaDeSalvador(g.CNPJMatriz, 103);
+      d.Linhas = {{"5101", 20000, 0, 0, 0, 0, 2000, 0, false, "01"}, {"5102", 20000, 0, 0, 0, 0, 2000, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-103.xml", TextoNota(d));
+      TNota c;
+      c.Numero = 201;
+      c.Dest = g.CNPJMatriz;
+      c.Linhas = {{"5102", 200000, 10000, 0, 0, 0, 20000, 0, false, "01"}};
+      Grava(p / "nfe" / "nfe-201.xml", TextoNota(c));
+      Importa(g.Matriz, "nfe", p / "nfe");
+    }
+    Grava(p / "nfse" / "nfse-411.xml", TextoNotaServico({411, g.CNPJMatriz, "2024-03-08", 200000}));
+    Grava(p / "nfse" / "nfse-412.xml", TextoNotaServico({412, g.CNPJMatriz, "2024-03-12", 100000}));
+    TNotaServico t{511, cPrestador, "2024-03-15", 50000};
+    t.Tomador = g.CNPJMatriz;
+    t.NomeTomador = "Matriz";
+    t.MunTomador = "2927408";
+    t.UFTomador = "BA";
+    Grava(p / "nfse" / "nfse-511.xml", TextoNotaServico(t));
+    Importa(g.Matriz, "nfse", p / "nfse");
+    if (prNotas) {
+      std::string s;
+      ASSERT_EQ(Escrita("empresa nfse --codigo " + e +
+                            " --participante 12345678000195 --nome-participante Locador --especie NFSE --serie A "
+                            "--leiaute 10 --desde 202001",
+                        s),
+                0)
+          << s;
+      const std::string a = GravaLinhas("demais" + e + ".txt", {Aluguel("301", "1000.00")});
+      EXPECT_EQ(Escrita("importar demais-documentos --empresa " + e + cPeriodo + " " + teste::EmAspasShell(a), s), 0)
+          << s;
+      ConfereLivros();
+    }
+  }
+  // Runs the report of prEmpresas into folder prNome and answers its files by dataset.
+  std::map<std::string, TArquivoCsv> Relatorio(const std::string& prEmpresas, const std::string& prNome,
+                                               const std::string& prMais = "") {
+    const fs::path p = FPasta / prNome;
+    fs::create_directories(p);
+    std::string s;
+    EXPECT_EQ(Escrita("relatorio pis-cofins --empresa " + prEmpresas + cPeriodo + " --pasta " +
+                          teste::EmAspasShell(p.string()) + prMais,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 18 arquivo(s), "), std::string::npos) << s;
+    std::map<std::string, TArquivoCsv> w;
+    for (const auto& f : fs::directory_iterator(p)) {
+      const std::string n = f.path().filename().string();
+      if (n.rfind("pis_cofins_", 0) == 0) w[n.substr(11, n.size() - 15)] = LeCsv(f.path());
+    }
+    ConfereLivros();
+    return w;
+  }
+  static const std::map<std::string, std::string>* LinhaCST(const TArquivoCsv& a, const std::string& prEmp,
+                                                             const std::string& prCST) {
+    for (const auto& l : a.Linhas)
+      if (l.at("BDCODEMP") == prEmp && l.at("BDCST") == prCST) return &l;
+    return nullptr;
+  }
+  static Currency Soma(const TArquivoCsv& a, const std::string& prColuna, const std::string& prColCST,
+                       const std::string& prCST) {
+    Currency w;
+    for (const auto& l : a.Linhas)
+      if (l.at(prColCST) == prCST) w = w + Moeda(l.at(prColuna));
+    return w;
+  }
+};
+
+TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunWritesTheSameFiles) {
+  TabelasDoBlocoM();
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (5, "
+                           "'Aluguéis de prédios', 5)");
+  CorrelacaoCST({{50, 1}});
+  for (const TGrupo& g : cGrupos) ASSERT_NO_FATAL_FAILURE(Estabelecimentos(g));
+  ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[0], true));
+  ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[1], false));
+  Apura(1, "2024-03-01", "2024-03-31");
+  std::string s;
+  const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+
+  auto r = Relatorio("1", "rel1");
+  ASSERT_EQ(r.size(), 18u);
+  const TArquivoCsv& wTotais = r["totais_cst"];
+  // The contribution of CST 01: the bases and values of M210 and M610.
+  const auto* w01 = LinhaCST(wTotais, "1", "01");
+  ASSERT_NE(w01, nullptr) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo, "|M210|", 4, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo, "|M210|", 11, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M610|", 4, 2, "01")) << wTotais.Bytes;
+  EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01")) << wTotais.Bytes;
+  // The credits of CST 50: the bases of M105 and M505 (the purchase and the service taken) and the
+  // rent, which the file leaves out (it came without a document type: no F100 register).
+  const auto* w50 = LinhaCST(wTotais, "1", "50");
+  ASSERT_NE(w50, nullptr) << wTotais.Bytes;
+  EXPECT_EQ(Registros(wArquivo, {"|F100|"}), std::vector<std::string>{});
+  EXPECT_EQ(Moeda(w50->at("BDBCPIS")), SomaRegistros(wArquivo, "|M105|", 4, 3, "50") + Moeda("1000"))
+      << wTotais.Bytes << Junta(Registros(wArquivo, {"|M105|"}));
+  EXPECT_EQ(Moeda(w50->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M505|", 4, 3, "50") + Moeda("1000"))
+      << wTotais.Bytes;
+  // The same totals from the stored lines: product lines, service items and the F100 document.
+  auto wGuardado = [&](const std::string& prSQL) { return Moeda(Linhas(prSQL).front()); };
+  EXPECT_EQ(Moeda(w01->at("BDVLRPIS")),
+            wGuardado("select cast(coalesce((select sum(p.BDVLRPIS) from OKA_EMP_TMOVPROSAI p where p.BDCODEMP = 1 and "
+                      "p.BDCODCSTPIS = 1), 0) + coalesce((select sum(a.BDVL_PIS) from OKA_EMP_TA170 a join "
+                      "OKA_EMP_TMOVSER v on (v.BDCODEMP = a.BDCODEMP and v.BDCHAVE = a.BDCHAVE) where a.BDCODEMP = 1 and "
+                      "v.BDTIPLAN = 0 and a.BDCODCSTPIS = 1), 0) as numeric(18,2)) from rdb$database"));
+  EXPECT_EQ(Moeda(w50->at("BDVLRCOFINS")),
+            wGuardado("select cast(coalesce((select sum(p.BDVLRCOFINS) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 1 "
+                      "and p.BDCODCSTCOF = 50), 0) + coalesce((select sum(a.BDVL_COFINS) from OKA_EMP_TA170 a join "
+                      "OKA_EMP_TMOVSER v on (v.BDCODEMP = a.BDCODEMP and v.BDCHAVE = a.BDCHAVE) where a.BDCODEMP = 1 and "
+                      "v.BDTIPLAN = 1 and a.BDCODCSTCOF = 50), 0) + coalesce((select sum(d.BDVLR_COFINS) from "
+                      "OKA_EMP_TMOVDEMAISDOC_F100 d where d.BDCODEMP = 1 and d.BDCODCSTCOF = 50), 0) as numeric(18,2)) "
+                      "from rdb$database"));
+  // Each movement file's rows add up to the totals.
+  for (const char* c : {"01", "50"}) {
+    SCOPED_TRACE(std::string("CST ") + c);
+    Currency wPis, wBase;
+    for (const char* m : {"entradas", "saidas", "servicos_emitidos", "servicos_recebidos", "demais_documentos_aquisicao",
+                          "demais_documentos_receita"}) {
+      wPis = wPis + Soma(r[m], "BDVLRPIS", "BDCSTPIS", c);
+      wBase = wBase + Soma(r[m], "BDBCPIS", "BDCSTPIS", c);
+    }
+    const auto* t = LinhaCST(wTotais, "1", c);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(wPis, Moeda(t->at("BDVLRPIS")));
+    EXPECT_EQ(wBase, Moeda(t->at("BDBCPIS")));
+  }
+  EXPECT_EQ(r["demais_documentos_aquisicao"].Linhas.size(), 1u) << r["demais_documentos_aquisicao"].Bytes;
+  EXPECT_EQ(r["servicos_recebidos"].Linhas.size(), 1u) << r["servicos_recebidos"].Bytes;
+  EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
+  // Only the notes having an item whose value differs from its product lines (the IPI is in the
+  // item's value, not in the product's): a note of two such items listed once, its amounts not
+  // doubled.
+  {
+    teste::TTelaConferencia t({1});
+    t.R->SetImpNotasDifVal(t.Caixa(true));
+    t.R->Execute();
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "103"), (std::vector<std::string>{"01|200|200|3,3", "01|200|200|3,3"}));
+    // A note whose items equal their product lines is out (it has no F500 row either).
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "102"), std::vector<std::string>{});
+    EXPECT_EQ(t.Mestre(), std::vector<int>{1});
+  }
+  // Another company's movement is never listed.
+  for (const auto& [n, a] : r)
+    for (const auto& l : a.Linhas) EXPECT_EQ(l.at("BDCODEMP"), "1") << n;
+
+  // A second run: the same files, byte for byte.
+  auto r2 = Relatorio("1", "rel2");
+  for (const auto& [n, a] : r) EXPECT_EQ(r2[n].Bytes, a.Bytes) << n;
+
+  // The other company alone: its services only, under its own code; both together: each its rows.
+  auto r3 = Relatorio("2", "rel3");
+  EXPECT_EQ(r3["empresas"].Bytes, std::string("BDCODEMP\r\n2\r\n"));
+  EXPECT_TRUE(r3["entradas"].Linhas.empty());
+  EXPECT_EQ(r3["servicos_emitidos"].Linhas.size(), 2u) << r3["servicos_emitidos"].Bytes;
+  // Services issued alone: the services taken out, with their columns.
+  auto r5 = Relatorio("1", "rel5", " --movimentos servicos-emitidos");
+  EXPECT_EQ(r5["servicos_emitidos"].Bytes, r["servicos_emitidos"].Bytes);
+  for (const char* c : {"servicos_recebidos", "saidas", "entradas", "demais_documentos_aquisicao"}) {
+    EXPECT_TRUE(r5[c].Linhas.empty()) << c;
+    EXPECT_EQ(r5[c].Colunas, r[c].Colunas) << c;
+  }
+  auto r4 = Relatorio("1,2", "rel4");
+  EXPECT_EQ(r4["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n2\r\n"));
+  EXPECT_EQ(r4["totais_cst"].Linhas.size(), r["totais_cst"].Linhas.size() + r3["totais_cst"].Linhas.size());
+}
+
+// A line of the installment file: kind (S installment of a sale, PS its payment), the customer,
+// sale prNumero of 05/03/2024, its value, due date and, for a payment, its value and day.
+std::string Parcela(const std::string& prTipo, const std::string& prNumero, const std::string& prValor,
+                    const std::string& prPago = "") {
+  std::map<int, std::string> v{{1, "1"},          {2, prTipo},   {3, "98.765.432/0001-98"}, {4, "ISENTO"}, {5, prNumero}, {6, prNumero},
+                               {7, "20240305"},   {8, "SP"},     {9, "1"},                  {10, "NFe"},
+                               {11, "55"},        {12, "5102"},  {14, "1.1.2"},             {16, prValor},
+                               {17, "20240405"},  {20, "DUP-" + prNumero}};
+  if (!prPago.empty()) {
+    v[18] = prPago;
+    v[31] = "P";
+  }
+  std::string w;
+  for (int p = 1; p <= 32; ++p) {
+    auto it = v.find(p);
+    w += (p > 1 ? "," : "") + (it == v.end() ? std::string() : it->second);
+  }
+  return w;
+}
+
+// A company of the cash regime: its sale on credit of 1,000.00 comes in by what was received in each
+// month (500.00 in March, 500.00 in April), half of each base and value each time, accounted by the
+// value received; a sale on sight in full; a rent whose PIS is of CST 50 and COFINS of CST 51 is
+// totalled under each CST for its own tax; bad command lines and the models not offered refused.
+TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
+  TabelasDoBlocoM();
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Caixa --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 "
+                    "--criterio 1",
+                    s),
+            0)
+      << s;
+  TNota a;
+  a.Numero = 301;
+  a.Emit = cEmpresa;
+  a.Dest = cFornecedor;
+  a.Linhas = {{"5102", 100000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-301.xml", TextoNota(a));
+  TNota b;
+  b.Numero = 302;
+  b.Emit = cEmpresa;
+  b.Dest = cFornecedor;
+  b.AVista = true;
+  b.Linhas = {{"5102", 40000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-302.xml", TextoNota(b));
+  // Three product lines of one item (the same CFOP and CST): 300.00 on sight.
+  TNota c = b;
+  c.Numero = 303;
+  c.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"},
+              {"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"},
+              {"5102", 10000, 0, 0, 0, 0, 0, 0, false, "01"}};
+  Grava(FPasta / "nfe" / "nfe-303.xml", TextoNota(c));
+  Importa(1, "nfe", FPasta / "nfe");
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCONDPGTO from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"301|1", "302|0", "303|0"}));
+  const std::string d = GravaLinhas("duplicatas.txt", {Parcela("S", "301", "1000.00"),
+                                                       Parcela("PS", "301", "500.00", "20240320"),
+                                                       Parcela("PS", "301", "500.00", "20240410")});
+  EXPECT_EQ(Escrita("importar duplicatas --inicio 2024-03-01 --fim 2024-04-30 --empresa 1 " + teste::EmAspasShell(d), s),
+            0)
+      << s;
+  // The installment came with the NF-e; its two payments are new.
+  EXPECT_NE(s.find("documentos importados: 2; já gravados: 1; "), std::string::npos) << s;
+  ConfereLivros();
+  // No item of the sale generates installments yet: nothing to share the amount received over, so
+  // the sale reports 0 (the report does not end on a division by zero).
+  {
+    teste::TTelaConferencia t({1});
+    ASSERT_NO_THROW(t.R->Execute());
+    EXPECT_EQ(LinhasNota(t.R->GetDAOMovSai(), "301"), std::vector<std::string>{"01|0|0|0"});
+  }
+  // The sale's nature generates installments, as the natures' screen saves it.
+  {
+    const std::vector<std::string> n = Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 1");
+    ASSERT_EQ(n.size(), 1u);
+    auto* w = TNaturezaOperacaoMGR::CreateMGR(&FDono, true);
+    w->SelectNaturezaOperacao(std::stoi(n.front()));
+    if (w->IsEmpty()) {
+      w->Append();
+      w->SetCODNAT(std::stoi(n.front()));
+    } else {
+      w->Edit();
+    }
+    w->SetLANCPARCELAMENTO("TRUE");
+    w->Post();
+    w->CommitRetanning();
+  }
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Locador --especie NFSE", s),
+            0)
+      << s;
+  // PIS of CST 50, COFINS of CST 51.
+  const std::string wAluguel = Aluguel("401", "2000.00", "51", "33.00", "152.00");
+  const std::string f = GravaLinhas("demais.txt", {wAluguel});
+  EXPECT_EQ(Escrita("importar demais-documentos --empresa 1" + cPeriodo + " " + teste::EmAspasShell(f), s), 0) << s;
+  ConfereLivros();
+
+  struct TMes {
+    const char* Inicio;
+    const char* Fim;
+  };
+  for (const TMes m : {TMes{"2024-03-01", "2024-03-31"}, TMes{"2024-04-01", "2024-04-30"}}) {
+    SCOPED_TRACE(m.Inicio);
+    const fs::path p = FPasta / (std::string("rel") + m.Inicio);
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita(std::string("relatorio pis-cofins --empresa 1 --inicio ") + m.Inicio + " --fim " + m.Fim +
+                          " --pasta " + teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    const TArquivoCsv wSaidas = LeCsv(p / "pis_cofins_saidas.csv");
+    std::vector<std::string> wLinhas;
+    for (const auto& l : wSaidas.Linhas)
+      wLinhas.push_back(l.at("BDNUMDOCINI") + "|" + l.at("BDCSTPIS") + "|" + l.at("BDVLRCONTAB") + "|" +
+                        l.at("BDVLRITEM") + "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDBCCOFINS") +
+                        "|" + l.at("BDVLRCOFINS"));
+    const bool wMarco = std::string(m.Inicio) == "2024-03-01";
+    // The term sale: half of its bases and values in each month, accounted by what was received.
+    std::vector<std::string> wEsperado{"301|01|500|0|500|8,25|500|38"};
+    if (wMarco) {
+      wEsperado.push_back("302|01|400|400|400|6,6|400|30,4");
+      wEsperado.push_back("303|01|300|300|300|4,95|300|22,8");
+    }
+    EXPECT_EQ(wLinhas, wEsperado) << wSaidas.Bytes;
+    const TArquivoCsv wTotais = LeCsv(p / "pis_cofins_totais_cst.csv");
+    const auto* t01 = LinhaCST(wTotais, "1", "01");
+    ASSERT_NE(t01, nullptr) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRCONTAB")), Moeda(wMarco ? "1200" : "500")) << wTotais.Bytes;
+    EXPECT_EQ(Moeda(t01->at("BDVLRPIS")), Moeda(wMarco ? "19,8" : "8,25")) << wTotais.Bytes;
+    if (wMarco) {
+      // The rent: its value and PIS under CST 50, its COFINS alone under CST 51.
+      const auto* t50 = LinhaCST(wTotais, "1", "50");
+      const auto* t51 = LinhaCST(wTotais, "1", "51");
+      ASSERT_NE(t50, nullptr) << wTotais.Bytes;
+      ASSERT_NE(t51, nullptr) << wTotais.Bytes;
+      EXPECT_EQ(std::vector<std::string>({t50->at("BDVLRCONTAB"), t50->at("BDBCPIS"), t50->at("BDVLRPIS"),
+                                          t50->at("BDBCCOFINS"), t50->at("BDVLRCOFINS")}),
+                (std::vector<std::string>{"2000", "2000", "33", "0", "0"}));
+      EXPECT_EQ(std::vector<std::string>({t51->at("BDVLRCONTAB"), t51->at("BDBCPIS"), t51->at("BDVLRPIS"),
+                                          t51->at("BDBCCOFINS"), t51->at("BDVLRCOFINS")}),
+                (std::vector<std::string>{"0", "0", "0", "2000", "152"}));
+    }
+  }
+  // The spreadsheet of March: one row per product line; the three lines of one item show its value
+  // on the first row alone, the term sale its share received on its row.
+  {
+    const fs::path p = FPasta / "planilha";
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 1 arquivo(s), "), std::string::npos) << s;
+    const TArquivoCsv wPlanilha = LeCsv(p / "pis_cofins_planilha.csv");
+    ASSERT_EQ(wPlanilha.Colunas.size(), 27u) << wPlanilha.Bytes;
+    EXPECT_EQ(wPlanilha.Colunas.front(), "BDCODEMP");
+    EXPECT_EQ(wPlanilha.Colunas.back(), "BDSEPARASCP");
+    std::vector<std::string> wLinhas;
+    for (const auto& l : wPlanilha.Linhas)
+      if (l.at("BDMOV") == "Saída")
+        wLinhas.push_back(l.at("BDNUMDOCINI") + "|" + l.at("BDVLRCONTAB") + "|" + l.at("BDVLRITEM") + "|" +
+                          l.at("BDVLRPIS") + "|" + l.at("BDCGCTER"));
+    std::sort(wLinhas.begin(), wLinhas.end());
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"301|500|0|8,25|98.765.432/0001-98", "302|400|400|6,6|98.765.432/0001-98",
+                                                 "303|0|100|1,65|98.765.432/0001-98", "303|0|100|1,65|98.765.432/0001-98",
+                                                 "303|300|100|1,65|98.765.432/0001-98"}))
+        << wPlanilha.Bytes;
+  }
+  // Bad command lines: exit 2, nothing written.
+  for (const char* a : {" --movimentos notas", " --totais tudo", " --modelo resumo", " --filiais talvez"})
+    EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + a, s), 2) << a << s;
+  // The model not offered yet, and the spreadsheet of no movement kind: refused, nothing written.
+  const fs::path q = FPasta / "modelos";
+  fs::create_directories(q);
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos imobiliarias --pasta " +
+                        teste::EmAspasShell(q.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo centro-custo --pasta " +
+                        teste::EmAspasShell(q.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_TRUE(fs::is_empty(q));
+  ConfereLivros();
+}
+
+}  // namespace RelatorioPisCofinsComandoTest_
+}  // namespace escrita
