@@ -538,7 +538,8 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     if (FImprimirR2055) GetDadosR2055();
     if (FImprimirR2060) GetDadosR2060();
     if (FImprimirR3010) GetDadosR3010();
-    // The R-4010 and R-4020 sections of the documents fill nothing yet.
+    if (FImprimirR4010) GetDadosR4010();
+    // The R-4020 section of the documents fills nothing yet.
     if (FImprimirR4080) GetDadosR4080();
     if (FImprimirR4040) GetDadosR4040();
   }
@@ -1722,10 +1723,10 @@ void TSQLRelReinf::GetR4040NaoIntegrado() {
 
 namespace uSQLRelReinf_ {
 
-// One document family of the R-4080: its header MOV, withholding row RET, installments and their
+// One document family of the R-4000 sections: its header MOV, withholding row RET, installments and their
 // settlements, link table, kind code and texts of its columns.
 struct TFonteR4080 {
-  int Tipo;  // 1 service, 3 exit, 4 other document
+  int Tipo;  // 1 service, 2 incoming, 3 exit, 4 other document
   TTextoSQL Mov, Ret, Par, Pgto, Tol;
   TTextoSQL Movimento;
   TTextoSQL NumDoc, Data, Valor;  // MOV's document number, date and value
@@ -1740,6 +1741,10 @@ TFonteR4080 FonteR4080(int prTipo) {
     return {3, TTextoSQL("OKA_EMP_TMOVSAI"), TTextoSQL("OKA_EMP_TMOVSAIRET"), TTextoSQL("OKA_EMP_TMOVSAIPAR"),
             TTextoSQL("OKA_EMP_TMOVSAIPARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_SAI"), TTextoSQL("'Saida'"),
             TTextoSQL("MOV.BDNUMDOCINI"), TTextoSQL("MOV.BDDATAEMISSAO"), TTextoSQL("MOV.BDVALORNOTA")};
+  if (prTipo == 2)
+    return {2, TTextoSQL("OKA_EMP_TMOVENT"), TTextoSQL("OKA_EMP_TMOVENTRET"), TTextoSQL("OKA_EMP_TMOVENTPAR"),
+            TTextoSQL("OKA_EMP_TMOVENTPARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_ENT"), TTextoSQL("'Entrada'"),
+            TTextoSQL("MOV.BDNUMDOCINI"), TTextoSQL("MOV.BDDATAEMISSAO"), TTextoSQL("MOV.BDVALORNOTA")};
   return {4, TTextoSQL("OKA_EMP_TMOVDEMAISDOC_F100"), TTextoSQL("OKA_EMP_TMOVDEMRET"), TTextoSQL("OKA_EMP_TMOVF100PAR"),
           TTextoSQL("OKA_EMP_TMOVF100PARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_DEMAISDOC"),
           TTextoSQL("'Demais Documentos'"), TTextoSQL("MOV.BDNUMDOC"), TTextoSQL("MOV.BDDT_OPER"),
@@ -1751,6 +1756,7 @@ TFonteR4080 FonteR4080(int prTipo) {
 // prorated by settlement / installment / number of installments (0 for an installment of value 0),
 // and the IRRF prorated by the settlement's IRRF over the installment's (taken as 1 when 0).
 struct TCaixa {
+  TTextoSQL Data, Valor, IR;  // expressions, without their names
   TTextoSQL Colunas, Juncoes, Mes;
 };
 
@@ -1758,6 +1764,8 @@ struct TCaixa {
 // repeat check always meets them one after the other and two runs list the same rows.
 constexpr const char cDesempateR4080[] =
     ", X.BDCODEMPFIL, X.BDCHAVE, X.BDMOVIMENTO, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
+constexpr const char cDesempateR4010[] = ", X.BDRECIBO, X.BDCODEMPFIL, X.BDCHAVE, X.BDNATRENDIRRF, X.BDDATAEMISSAO";
+constexpr const char cDesempateR4010Lan[] = ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF";
 constexpr const char cDesempateR4080Lan[] =
     ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
 
@@ -1767,17 +1775,21 @@ constexpr const char cDataServicoMOV[] =
     " IS NULL OR MOV.BDDATAEMISSAO >= (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)), MOV.BDDT_EXE_SERV,"
     " MOV.BDDATAEMISSAO)";
 
-TCaixa Caixa(const TFonteR4080& f, const TTextoSQL& prValor, const TTextoSQL& prIR, bool prInterno) {
+TCaixa Caixa(const TFonteR4080& f, const TTextoSQL& prValor, const TTextoSQL& prIR, bool prInterno,
+             const TTextoSQL& prValorInteiro = TTextoSQL()) {
   TTextoSQL wN(" coalesce((select nullif(max(P2.BDPARCELAPAR), 0) from ");
   wN << f.Par << " P2 where P2.BDCODEMP = MOV.BDCODEMP and P2.BDCHAVE = MOV.BDCHAVE), 1)";
   TCaixa c;
-  c.Colunas << " PGT.BDDATAPGTOPAR as BDDATAEMISSAO, case when coalesce(MOV.BDCONDPGTO, 0) <> 1 then " << prValor
-            << " when coalesce(PAR.BDVALORPAR, 0) = 0 then 0 else cast(cast(PGT.BDVALORPGTOPAR as double precision) /"
-               " PAR.BDVALORPAR * "
-            << prValor << " / " << wN << " as numeric(18, 4)) end as BDVALORNOTA, cast(cast(" << prIR
-            << " as double precision) / iif(coalesce(PAR.BDVALORRETIRRF, 0) = 0, 1, PAR.BDVALORRETIRRF) *"
-               " PGT.BDVALORRETIRRF / "
-            << wN << " as numeric(18, 4)) as BDVLRIR";
+  c.Data << " PGT.BDDATAPGTOPAR";
+  c.Valor << " case when coalesce(MOV.BDCONDPGTO, 0) <> 1 then " << (prValorInteiro.Vazio() ? prValor : prValorInteiro)
+          << " when coalesce(PAR.BDVALORPAR, 0) = 0 then 0 else cast(cast(PGT.BDVALORPGTOPAR as double precision) /"
+             " PAR.BDVALORPAR * "
+          << prValor << " / " << wN << " as numeric(18, 4)) end";
+  c.IR << " cast(cast(" << prIR
+       << " as double precision) / iif(coalesce(PAR.BDVALORRETIRRF, 0) = 0, 1, PAR.BDVALORRETIRRF) *"
+          " PGT.BDVALORRETIRRF / "
+       << wN << " as numeric(18, 4))";
+  c.Colunas << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA," << c.IR << " as BDVLRIR";
   c.Juncoes << (prInterno ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Par
             << " PAR on (PAR.BDCODEMP = MOV.BDCODEMP and PAR.BDCHAVE = MOV.BDCHAVE)"
             << (prInterno ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Pgto
@@ -1929,6 +1941,199 @@ void TSQLRelReinf::GetR4080NaoIntegrado() {
   SetaCamposValidacao(FConsulta, "4080");
   PreencherCDSAutomaticamente(FDataSetR4080, FConsulta);
   FConsulta->EmptyDataSetDao();
+}
+
+// ---- R-4010 ----
+
+void TSQLRelReinf::GetDadosR4010() {
+  if (LadoIntegrado()) {
+    GetR4010Integrado();
+    if (FImprimirLancNaoVinc) GetR4010LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR4010NaoIntegrado();
+}
+
+namespace uSQLRelReinf_ {
+
+// The first item's observation of an entry: of the service items for services, else of the incoming
+// items (other documents have no items of their own).
+TTextoSQL ObservacaoR4010(int prTipo) {
+  TTextoSQL w(" (select first 1 I2.BDOBSERVACAO from ");
+  w << (prTipo == 1 ? TTextoSQL("OKA_EMP_TMOVSERITENS") : TTextoSQL("OKA_EMP_TMOVENTITENS"))
+    << " I2 where I2.BDCODEMP = MOV.BDCODEMP and I2.BDCHAVE = MOV.BDCHAVE order by I2.BDORDEM)";
+  return w;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR4010Integrado() {
+  Primario("Evento R-4010");
+  Secundario("Integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    const TTextoSQL wValor = prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor;
+    TTextoSQL w(" select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, MOV.BDCODTER, cast(");
+    w << f.Movimento << " as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF, "
+      << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF")) << " as BDNATRENDIRRF, "
+      << f.NumDoc << " as BDNUMDOCINI,";
+    const TCaixa c = Caixa(f, wValor, wIR, true);
+    if (!wCaixa)
+      w << " " << f.Data << " as BDDATAEMISSAO, " << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor)
+        << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+    else if (prTipo == 2)
+      // Every settlement row of an incoming entry carries the entry's total.
+      w << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA, sum(" << c.IR
+        << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE) as BDVLRIR";
+    else
+      w << c.Colunas;
+    w << ", cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO, 1 as BDAGRUPAMENTO,"
+         " cast(null as varchar(100)) as BDOBSERVACAO, 1 as BDISTERC from OKA_REINF_EVT EVT inner join "
+      << f.Tol << " TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT) inner join " << f.Mov
+      << " MOV on (MOV.BDCODEMP = TOL.BDCODEMPMOV and MOV.BDCHAVE = TOL.BDCHAVE"
+      << (prTipo == 1 ? TTextoSQL(" and MOV.BDTIPLAN = 1") : TTextoSQL("")) << ") inner join " << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1)
+      w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << CondicaoEventos(17) << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL w("select X.*, N.BDCODNATRENDDESC as BDDescRendIRRF, coalesce(X.BDCODTER || ' - ' || TER.BDNOME,"
+              " S.BDCODSOC || ' - ' || S.BDNOMSOC) as BDNOMETER, TER.BDCGCTER,"
+              " X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP from (");
+  w << Parte(1) << " union all " << Parte(2) << " union all " << Parte(4)
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDISTERC = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF S on (X.BDISTERC = 2 and S.BDCODEMP = X.BDCODEMPFIL and"
+       " S.BDCODSOC = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, X.BDCODTER"
+    << TTextoSQL(cDesempateR4010);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  VerificaDupSoc(FConsulta);
+  PreencherCDSAutomaticamente(FDataSetR4010, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4010NaoIntegrado() {
+  Primario("Evento R-4010");
+  Secundario("Não integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  // GetSQLLan: the entries linked to an R-4010 event of the period not (yet) accepted.
+  auto GetSQLLan = [&]() {
+    auto Parte = [&](int prTipo) {
+      const TFonteR4080 f = FonteR4080(prTipo);
+      const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+      TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                  " MOV.BDCODTER, ");
+      w << (prTipo == 4 ? TTextoSQL("MOV.BDNUMDOC") : TTextoSQL("MOV.BDSERIE")) << " as BDSERIE, " << f.NumDoc
+        << " as BDNUMDOCINI,";
+      const TCaixa c = Caixa(f, prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor, wIR, false,
+                             prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : TTextoSQL());
+      if (!wCaixa)
+        w << " " << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, " << f.Valor
+          << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+      else if (prTipo == 1)
+        w << c.Colunas;
+      else
+        w << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA, sum(" << c.IR
+          << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE) as BDVLRIR";
+      w << ", " << prTipo << " as BDTIPLAN," << ObservacaoR4010(prTipo) << " as BDOBSERVACAO, "
+        << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF"))
+        << " as BDNATRENDIRRF, TOL.BDCODEVT, cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO, 1 as BDISTERC,"
+           " cast(null as integer) as BDREF from "
+        << f.Mov << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP) inner join " << f.Tol
+        << " TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE) inner join OKA_REINF_EVT EVT on"
+           " (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 17 and EVT.BDCODAMB = "
+        << FAmbiente << " and EVT.BDREFERENCIA between " << RefIni() << " and " << RefFim()
+        << " and EVT.BDCODSTATUS not in (3, 6, 8))";
+      if (prTipo == 1)
+        w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE and"
+             " I.BDNATRENDIR is not null and I.BDBCIRSER > 0)";
+      else
+        w << " inner join " << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and RET.BDNATRENDIRRF is not null"
+             " and RET.BDVLRIR > 0)";
+      if (wCaixa) w << c.Juncoes;
+      w << " where" << SelecaoMatriz();
+      w << (prTipo == 4 ? TTextoSQL(" and MOV.BDVL_OPER > 0") : TTextoSQL(" and MOV.BDVALORNOTA > 0"));
+      if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+      w << " and";
+      if (wCaixa)
+        w << c.Mes;
+      else
+        w << " MOV.BDREFLAN";
+      w << " between " << RefIni() << " and " << RefFim();
+      return w;
+    };
+    TTextoSQL w = Parte(1);
+    w << " union all " << Parte(2) << " union all " << Parte(4);
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(S.BDCODSOC || ' - ' ||"
+              " S.BDNOMSOC, X.BDCODTER || ' - ' || TER.BDNOME) as BDNOMETER, TER.BDCGCTER,"
+              " cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço' when 2 then 'Entrada'"
+              " when 4 then 'Demais Documentos' when 6 then 'Distribuição de lucros' when 7 then 'Plano de Saude'"
+              " else '' end as BDMOVIMENTO, X.BDNUMDOCINI, X.BDDATAEMISSAO, X.BDVALORNOTA,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, coalesce(X.BDREF, cast((select D.BDDATA from"
+              " SP_PARSE_DATE(X.BDDATAEMISSAO, 'YYYYMM') D) as integer)) as BDREF,"
+              " cast(0 as numeric(18, 4)) as BDVLRSUSPENSO, X.BDCODEMPFIL || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " X.BDVLRIR, N.BDCODNATRENDDESC as BDDescRendIRRF, cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF,"
+              " X.BDCODSOC, S.BDNOMSOC, X.BDCODEVT, X.BDTIPLAN, X.BDAGRUPAMENTO, X.BDOBSERVACAO from (");
+  w << GetSQLLan()
+    << ") X inner join OKA_REINF_EVT EV on (EV.BDCODEMP = X.BDCODEMP and EV.BDCODEVT = X.BDCODEVT and"
+       " EV.BDCODSTATUS in (1, 2))"
+       " left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF S on (S.BDCODEMP = X.BDCODEMPFIL and S.BDCODSOC = X.BDCODSOC)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, TER.BDCODTER, X.BDAGRUPAMENTO, X.BDCODSOC, 13, X.BDDATAEMISSAO"
+    << TTextoSQL(cDesempateR4010Lan);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4010");
+  PreencherCDSAutomaticamente(FDataSetR4010, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4010LancNaoVinculado() {
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, ");
+    w << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : prTipo == 2 ? TTextoSQL("MOV.BDDATAENTRADAENT") : f.Data)
+      << " as BDDATANOTA, " << f.Valor << " as BDVALORNOTA, cast(" << f.Movimento
+      << " as varchar(25)) as BDMOVIMENTO, " << f.NumDoc << " as BDNUMDOCINI, "
+      << (prTipo == 1 ? TTextoSQL("I.BDBASEIRRF") : f.Valor) << " as BDVLRRENDTRIB, "
+      << (prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR"))
+      << " as BDVLRIRRF, cast(0 as numeric(18, 4)) as BDVLRPLANOSAUDE, MOV.BDREFLAN as BDREF from " << f.Mov
+      << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+         " inner join TTERCEIRO T on (T.BDCODTER = MOV.BDCODTER and char_length(T.BDCGCTER) = 14)";
+    if (prTipo == 1)
+      w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE and"
+           " I.BDVLRIRSER > 0)";
+    else
+      w << " inner join " << f.Ret
+        << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and RET.BDVLRIR > 0)";
+    w << " where (E.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas) << "or E.BDCODMATRIZ"
+      << TTextoSQL(cEmpresasSelecionadas) << ") and MOV.BDREFLAN between " << RefIni() << " and " << RefFim()
+      << " and not exists (select 1 from " << f.Tol
+      << " T2 where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+    if (prTipo == 4)
+      w << " and MOV.BDIND_OPER = 1";
+    else
+      w << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+    return w;
+  };
+  TTextoSQL w = Parte(1);
+  w << " union all " << Parte(2) << " union all " << Parte(4);
+  AbreECopia(w, FDataSetR4010LancNaoVinc);
 }
 
 // ---- R-4010 and R-4020 by receipt ----

@@ -4,9 +4,9 @@
 // success, documents that were not, totals by participant and receipt, documents linked to no event,
 // and rows read back from the returns the Reinf service sent, kept compressed in OKA_REINF_EVT).
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
-// The R-4040 and R-4080 sections and the by-receipt rows of R-4010/R-4020 are filled; the R-4010
-// and R-4020 sections of the documents fill nothing yet; the R-3010 rows of the sports shows carry
-// no ticket total yet.
+// The R-4010 rows of the documents come from service, incoming and other-document entries (the
+// partners' quotas and the health plans are not kept yet); the R-4020 section of the documents
+// fills nothing yet; the R-3010 rows of the sports shows carry no ticket total yet.
 
 #include <string>
 #include <vector>
@@ -176,6 +176,10 @@ private:
   void GetDadosR2055();
   void GetDadosR2060();
   void GetDadosR3010();
+  void GetDadosR4010();
+  void GetR4010Integrado();
+  void GetR4010NaoIntegrado();
+  void GetR4010LancNaoVinculado();
   void GetDadosR4040();
   void GetDadosR4080();
   void GetR4040Integrado();

@@ -13,12 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/installments/uMovParSerDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
+#include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
@@ -99,6 +103,8 @@ protected:
     Empresa(80, 0, "11.444.777/0001-61");
     Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODPAIS) values (90, 'Órgão Público Federal', "
          "'00.394.460/0058-87', 1058)");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODPAIS) values (91, 'José Consultor', "
+         "'529.982.247-25', 1058)");
     for (auto [c, d] : {std::pair<int, const char*>{1, "17001"}, {2, "17002"}, {3, "13002"}})
       Exec("update or insert into OKA_BASE_TNATREND (BDCODNATREND, BDCODNATRENDDESC) values (" + std::to_string(c) +
            ", '" + d + "') matching (BDCODNATREND)");
@@ -145,7 +151,8 @@ protected:
   // A service provided (BDTIPLAN 0) of prEmp with its withholding row and one item per
   // (accounting value, IRRF, nature).
   int ServicoPrestado(int prEmp, TDateTime prData, const char* prValor,
-                      const std::vector<std::tuple<const char*, const char*, int>>& prItens, int prCondPgto = 0) {
+                      const std::vector<std::tuple<const char*, const char*, int>>& prItens, int prCondPgto = 0,
+                      int prTipLan = 0, int prTerceiro = 90) {
     auto* H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true);
     H->CommandText("select * from OKA_EMP_TMOVSER where 1 = 0");
     const int k = ++FChave + 100;
@@ -153,8 +160,8 @@ protected:
     DecodeDate(prData, a, m, d);
     H->Append();
     for (const auto& [c, v] : TCampos{{"BDCODEMP", prEmp}, {"BDCHAVE", k}, {"BDNUMDOCINI", std::to_string(300 + k)},
-                                      {"BDCODTER", 90}, {"BDDATAEMISSAO", prData}, {"BDDT_EXE_SERV", prData},
-                                      {"BDREFLAN", a * 100 + m}, {"BDTIPLAN", 0}, {"BDCONDPGTO", prCondPgto},
+                                      {"BDCODTER", prTerceiro}, {"BDDATAEMISSAO", prData}, {"BDDT_EXE_SERV", prData},
+                                      {"BDREFLAN", a * 100 + m}, {"BDTIPLAN", prTipLan}, {"BDCONDPGTO", prCondPgto},
                                       {"BDCODSITNF", 0}, {"BDVALORNOTA", M(prValor)}})
       H->FieldByName(c).SetAsVariant(v);
     H->Post();
@@ -199,11 +206,37 @@ protected:
     R->Post();
     return k;
   }
-  // The installments (value, IRRF) of exit prChave, and settlements (installment order, date,
-  // value, IRRF) of kind 1, through their managers.
-  void Parcelas(int prEmp, int prChave, const std::vector<std::pair<const char*, const char*>>& prParcelas) {
-    auto* P = TMovParSaiMGR::CreateMgr(FDono.get(), true);
-    P->CommandText("select * from OKA_EMP_TMOVSAIPAR where 1 = 0");
+  // An incoming entry of prEmp from participant prTerceiro with its withholding row.
+  int Entrada(int prEmp, TDateTime prData, const char* prValor, const char* prIR, int prNat, int prCondPgto,
+              int prTerceiro) {
+    auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+    H->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
+    const int k = ++FChave + 100;
+    int a = 0, m = 0, d = 0;
+    DecodeDate(prData, a, m, d);
+    H->Append();
+    for (const auto& [c, v] : TCampos{{"BDCODEMP", prEmp}, {"BDCHAVE", k}, {"BDNUMDOCINI", std::to_string(900 + k)},
+                                      {"BDCODTER", prTerceiro}, {"BDDATAEMISSAO", prData}, {"BDDATAENTRADAENT", prData},
+                                      {"BDREFLAN", a * 100 + m}, {"BDCONDPGTO", prCondPgto}, {"BDCODSITNF", 0},
+                                      {"BDVALORNOTA", M(prValor)}})
+      H->FieldByName(c).SetAsVariant(v);
+    H->Post();
+    auto* R = TRetencaoEntradaMGR::CreateMgr(H, true);
+    R->CommandText("select * from OKA_EMP_TMOVENTRET where 1 = 0");
+    R->Append();
+    for (const auto& [c, v] : TCampos{{"BDCODEMP", prEmp}, {"BDCHAVE", k}, {"BDVLRIR", M(prIR)}, {"BDNATRENDIRRF", prNat}})
+      R->FieldByName(c).SetAsVariant(v);
+    R->Post();
+    return k;
+  }
+  // The installments (value, IRRF) of entry prChave of the family ('S' exit, 'E' incoming, 'V'
+  // service), and its settlements of kind 1, through their managers.
+  void Parcelas(int prEmp, int prChave, const std::vector<std::pair<const char*, const char*>>& prParcelas,
+                char prFamilia = 'S') {
+    TDAOFactory* P = prFamilia == 'S'   ? static_cast<TDAOFactory*>(TMovParSaiMGR::CreateMgr(FDono.get(), true))
+                     : prFamilia == 'E' ? static_cast<TDAOFactory*>(TMovParEntMGR::CreateMgr(FDono.get(), true))
+                                        : static_cast<TDAOFactory*>(TMovParSerMGR::CreateMgr(FDono.get(), true));
+    P->CommandText(std::string("select * from ") + Tabela(prFamilia) + "PAR where 1 = 0");
     int o = 0;
     for (const auto& [v, ir] : prParcelas) {
       P->Append();
@@ -214,9 +247,15 @@ protected:
       P->Post();
     }
   }
-  void Baixa(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prValor, const char* prIR) {
-    auto* G = TMovParPgtoSaiMGR::CreateMgr(FDono.get(), true);
-    G->CommandText("select * from OKA_EMP_TMOVSAIPARPGTO where 1 = 0");
+  static const char* Tabela(char prFamilia) {
+    return prFamilia == 'S' ? "OKA_EMP_TMOVSAI" : prFamilia == 'E' ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSER";
+  }
+  void Baixa(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prValor, const char* prIR,
+             char prFamilia = 'S') {
+    TDAOFactory* G = prFamilia == 'S'   ? static_cast<TDAOFactory*>(TMovParPgtoSaiMGR::CreateMgr(FDono.get(), true))
+                     : prFamilia == 'E' ? static_cast<TDAOFactory*>(TMovParPgtoEntMGR::CreateMgr(FDono.get(), true))
+                                        : static_cast<TDAOFactory*>(TMovParPgtoSerMGR::CreateMgr(FDono.get(), true));
+    G->CommandText(std::string("select * from ") + Tabela(prFamilia) + "PARPGTO where 1 = 0");
     G->Append();
     for (const auto& [c, x] : TCampos{{"BDCODEMP", prEmp}, {"BDCHAVE", prChave}, {"BDORDEMPAR", prOrdem},
                                       {"BDCODPGTOPAR", 1}, {"BDCODTIPOBAIXA", 1}, {"BDDATAPGTOPAR", prData},
@@ -261,6 +300,7 @@ protected:
     r->SetImprimirR4020(p4020);
     r->SetImprimirR4040(p4040);
     r->SetImprimirR4080(p4080);
+    r->SetImprimirLancNaoVinc(true);
     r->Execute(Edit(prEmpresas), prIni, prFim);
     return r;
   }
@@ -606,6 +646,92 @@ TEST_F(RelatorioReinfR4000, PagamentosLidosDosEventosR4010ER4020PorRecibo) {
   // The analytical model reads no event.
   auto a = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), true, true);
   EXPECT_TRUE(a->DataSetR4010PorRecibo()->IsEmpty());
+  Confere();
+}
+
+
+const std::vector<std::string> cCampos4010{"BDCODEMP", "BDCODEMPFIL", "BDCHAVE",     "BDMOVIMENTO", "BDDATAEMISSAO",
+                                           "BDVALORNOTA", "BDVLRIR",   "BDINTEGRADO", "BDRECIBO",    "BDREF"};
+
+TEST_F(RelatorioReinfR4000, R4010PorCompetencia) {
+  // Accrual basis. A service taken from an individual by branch 71 (one item of nature 1) and an
+  // incoming entry of 70, both under an accepted event; a service of February linked to the March
+  // event (outside the period: absent); a not-accepted event's incoming entry; an entry of an
+  // individual linked to no event; 80's service under its own accepted event.
+  const int s = ServicoPrestado(71, EncodeDate(2024, 3, 4), "5.000,00", {{"5.000,00", "75,00", 1}}, 0, 1, 91);
+  const int f = ServicoPrestado(70, EncodeDate(2024, 2, 26), "1.000,00", {{"1.000,00", "15,00", 1}}, 0, 1, 91);
+  const int en = Entrada(70, EncodeDate(2024, 3, 9), "3.000,00", "45,00", 1, 0, 91);
+  const int nao = Entrada(70, EncodeDate(2024, 3, 19), "2.000,00", "30,00", 1, 0, 91);
+  const int livre = Entrada(70, EncodeDate(2024, 3, 21), "1.500,00", "22,50", 1, 0, 91);
+  const int z = ServicoPrestado(80, EncodeDate(2024, 3, 4), "8.000,00", {{"8.000,00", "120,00", 1}}, 0, 1, 91);
+  const int e = Evento(70, 17, 3, 202403, "1-17-0100");
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 70, e, 71, s);
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 70, e, 70, f);
+  Liga("TOL_OKA_REINF_EVT_ENT", "BDCODEMPMOV", 70, e, 70, en);
+  Liga("TOL_OKA_REINF_EVT_ENT", "BDCODEMPMOV", 70, Evento(70, 17, 2, 202403, ""), 70, nao);
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 80, Evento(80, 17, 3, 202403, "1-17-0900"), 80, z);
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), true);
+    const std::vector<std::string> w = LinhasR4000(r->DataSetR4010(), cCampos4010);
+    const std::string k = std::to_string(s), ke = std::to_string(en), kn = std::to_string(nao);
+    EXPECT_EQ(w, (std::vector<std::string>{
+                     "BDCODEMP=70 BDCODEMPFIL=70 BDCHAVE=" + ke + " BDMOVIMENTO=Entrada BDDATAEMISSAO=09/03/2024 "
+                     "BDVALORNOTA=3000 BDVLRIR=45 BDINTEGRADO=Sim BDRECIBO=1-17-0100 BDREF=202403",
+                     "BDCODEMP=70 BDCODEMPFIL=71 BDCHAVE=" + k + " BDMOVIMENTO=Serviço BDDATAEMISSAO=04/03/2024 "
+                     "BDVALORNOTA=5000 BDVLRIR=75 BDINTEGRADO=Sim BDRECIBO=1-17-0100 BDREF=202403",
+                     "BDCODEMP=70 BDCODEMPFIL=70 BDCHAVE=" + kn + " BDMOVIMENTO=Entrada BDDATAEMISSAO=19/03/2024 "
+                     "BDVALORNOTA=2000 BDVLRIR=30 BDINTEGRADO=Não BDRECIBO= BDREF=202403"}))
+        << "vez " << wVez;
+    if (wVez == 0) wPrimeira = w;
+    EXPECT_EQ(w, wPrimeira);
+    EXPECT_EQ(LinhasR4000(r->DataSetR4010(), {"BDNOMETER", "BDCGCTER", "BDDescRendIRRF"})[0],
+              "BDNOMETER=91 - José Consultor BDCGCTER=529.982.247-25 BDDescRendIRRF=17001");
+    // The entries linked to no event.
+    EXPECT_EQ(LinhasR4000(r->DataSetR4010LancNaoVinc(), {"BDCODEMP", "BDCHAVE", "BDMOVIMENTO", "BDDATANOTA",
+                                                         "BDVLRRENDTRIB", "BDVLRIRRF"}),
+              std::vector<std::string>{"BDCODEMP=70 BDCHAVE=" + std::to_string(livre) +
+                                       " BDMOVIMENTO=Entrada BDDATANOTA=21/03/2024 BDVLRRENDTRIB=1500 BDVLRIRRF=22,5"});
+  }
+  Confere();
+}
+
+TEST_F(RelatorioReinfR4000, R4010PorPagamento) {
+  // The company takes IRRF on what it pays on the cash basis.
+  Grava("OKA_BASE_TEMPPARGER", {{"BDCODEMP", 70}, {"BDREFEMP", 202401}, {"BDTIPOAPURACAORETIRTOM", 1}});
+  // Service in three installments, each settled in March: three rows with each settlement's share.
+  const int s = ServicoPrestado(70, EncodeDate(2024, 3, 1), "3.000,00", {{"3.000,00", "45,00", 1}}, 1, 1, 91);
+  Parcelas(70, s, {{"1.000,00", "15,00"}, {"1.000,00", "15,00"}, {"1.000,00", "15,00"}}, 'V');
+  for (int p = 1; p <= 3; ++p) Baixa(70, s, p, EncodeDate(2024, 3, 5 * p), "1.000,00", "15,00", 'V');
+  // Incoming entry in two installments, both settled: both rows carry the entry's total IRRF share.
+  const int en = Entrada(70, EncodeDate(2024, 3, 2), "2.000,00", "30,00", 1, 1, 91);
+  Parcelas(70, en, {{"1.000,00", "15,00"}, {"1.000,00", "15,00"}}, 'E');
+  Baixa(70, en, 1, EncodeDate(2024, 3, 12), "1.000,00", "15,00", 'E');
+  Baixa(70, en, 2, EncodeDate(2024, 3, 22), "1.000,00", "15,00", 'E');
+  // Paid at once with no settlement of kind 1: absent from the integrated part.
+  const int v = Entrada(70, EncodeDate(2024, 3, 3), "900,00", "13,50", 1, 0, 91);
+  // Not integrated: a service neither in installments nor settled, listed with no date and no IRRF.
+  const int n = ServicoPrestado(70, EncodeDate(2024, 3, 7), "700,00", {{"700,00", "10,50", 1}}, 0, 1, 91);
+  const int e = Evento(70, 17, 3, 202403, "1-17-0200");
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 70, e, 70, s);
+  Liga("TOL_OKA_REINF_EVT_ENT", "BDCODEMPMOV", 70, e, 70, en);
+  Liga("TOL_OKA_REINF_EVT_ENT", "BDCODEMPMOV", 70, e, 70, v);
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 70, Evento(70, 17, 1, 202403, ""), 70, n);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70, 80}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), true);
+    const std::string ks = std::to_string(s), ke = std::to_string(en), kn = std::to_string(n);
+    // The not-integrated row has no date, hence no reference, and comes first.
+    EXPECT_EQ(LinhasR4000(r->DataSetR4010(), {"BDCHAVE", "BDMOVIMENTO", "BDDATAEMISSAO", "BDVALORNOTA", "BDVLRIR",
+                                              "BDINTEGRADO", "BDREF"}),
+              (std::vector<std::string>{
+                  "BDCHAVE=" + kn + " BDMOVIMENTO=Serviço BDDATAEMISSAO= BDVALORNOTA=700 BDVLRIR= BDINTEGRADO=Não BDREF=",
+                  "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=05/03/2024 BDVALORNOTA=1000 BDVLRIR=15 BDINTEGRADO=Sim BDREF=202403",
+                  "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=10/03/2024 BDVALORNOTA=1000 BDVLRIR=15 BDINTEGRADO=Sim BDREF=202403",
+                  "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=15/03/2024 BDVALORNOTA=1000 BDVLRIR=15 BDINTEGRADO=Sim BDREF=202403",
+                  "BDCHAVE=" + ke + " BDMOVIMENTO=Entrada BDDATAEMISSAO=12/03/2024 BDVALORNOTA=1000 BDVLRIR=30 BDINTEGRADO=Sim BDREF=202403",
+                  "BDCHAVE=" + ke + " BDMOVIMENTO=Entrada BDDATAEMISSAO=22/03/2024 BDVALORNOTA=1000 BDVLRIR=30 BDINTEGRADO=Sim BDREF=202403"}))
+        << "vez " << wVez;
+  }
   Confere();
 }
 
