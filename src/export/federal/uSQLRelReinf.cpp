@@ -539,7 +539,7 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     if (FImprimirR2060) GetDadosR2060();
     if (FImprimirR3010) GetDadosR3010();
     if (FImprimirR4010) GetDadosR4010();
-    // The R-4020 section of the documents fills nothing yet.
+    if (FImprimirR4020) GetDadosR4020();
     if (FImprimirR4080) GetDadosR4080();
     if (FImprimirR4040) GetDadosR4040();
   }
@@ -1766,6 +1766,12 @@ constexpr const char cDesempateR4080[] =
     ", X.BDCODEMPFIL, X.BDCHAVE, X.BDMOVIMENTO, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
 constexpr const char cDesempateR4010[] = ", X.BDRECIBO, X.BDCODEMPFIL, X.BDCHAVE, X.BDNATRENDIRRF, X.BDDATAEMISSAO";
 constexpr const char cDesempateR4010Lan[] = ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF";
+constexpr const char cDesempateR4020[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDMOVIMENTO, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL, X.BDDATAEMISSAO,"
+    " X.BDNATRENDIRRF";
+constexpr const char cDesempateR4020Lan[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL, X.BDDATAEMISSAO,"
+    " X.BDNATRENDIRRF";
 constexpr const char cDesempateR4080Lan[] =
     ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
 
@@ -2038,8 +2044,8 @@ void TSQLRelReinf::GetR4010NaoIntegrado() {
       const TCaixa c = Caixa(f, prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor, wIR, false,
                              prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : TTextoSQL());
       if (!wCaixa)
-        w << " " << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, " << f.Valor
-          << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+        w << " " << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, "
+          << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
       else if (prTipo == 1)
         w << c.Colunas;
       else
@@ -2107,7 +2113,8 @@ void TSQLRelReinf::GetR4010LancNaoVinculado() {
     const TFonteR4080 f = FonteR4080(prTipo);
     TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, ");
     w << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : prTipo == 2 ? TTextoSQL("MOV.BDDATAENTRADAENT") : f.Data)
-      << " as BDDATANOTA, " << f.Valor << " as BDVALORNOTA, cast(" << f.Movimento
+      << " as BDDATANOTA, " << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, cast("
+      << f.Movimento
       << " as varchar(25)) as BDMOVIMENTO, " << f.NumDoc << " as BDNUMDOCINI, "
       << (prTipo == 1 ? TTextoSQL("I.BDBASEIRRF") : f.Valor) << " as BDVLRRENDTRIB, "
       << (prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR"))
@@ -2134,6 +2141,286 @@ void TSQLRelReinf::GetR4010LancNaoVinculado() {
   TTextoSQL w = Parte(1);
   w << " union all " << Parte(2) << " union all " << Parte(4);
   AbreECopia(w, FDataSetR4010LancNaoVinc);
+}
+
+// ---- R-4020 ----
+
+void TSQLRelReinf::GetDadosR4020() {
+  if (LadoIntegrado()) {
+    GetR4020Integrado();
+    if (FImprimirLancNaoVinc) GetR4020LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR4020NaoIntegrado();
+}
+
+namespace uSQLRelReinf_ {
+
+// The columns every part of an R-4020 union carries, summed per row of the union (alias Y).
+constexpr const char cSomaR4020[] =
+    " sum(Y.BDVALORNOTA) as BDVALORNOTA, sum(Y.BDVLRIR) as BDVLRIR, sum(Y.BDVLRCSOCIAL) as BDVLRCSOCIAL,"
+    " sum(Y.BDVLRPIS) as BDVLRPIS, sum(Y.BDVLRCOFINS) as BDVLRCOFINS, sum(Y.BDVALORNOTAPCC) as BDVALORNOTAPCC";
+
+// The items of a service entry grouped by IRRF nature (the highest order, the sums of the accounting
+// value and of the IRRF); prSoComIR keeps the items with an IRRF nature and base only.
+TTextoSQL ItensPorNatureza(bool prSoComIR) {
+  TTextoSQL w("(select I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR, max(I0.BDORDEM) as BDORDEM, sum(I0.BDVLRCONTAB) as"
+              " BDVLRCONTAB, sum(I0.BDVLRIRSER) as BDVLRIRSER from OKA_EMP_TMOVSERITENS I0");
+  if (prSoComIR) w << " where I0.BDNATRENDIR is not null and I0.BDBCIRSER > 0";
+  w << " group by I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR)";
+  return w;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR4020Integrado() {
+  Primario("Evento R-4020");
+  Secundario("Integrados");
+  const bool wCaixaIR = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  const bool wCaixaPCC = TipoApuracao("BDTIPOAPURACAORET") == 1;
+  // One part (IRRF or PCC) of a source.
+  auto Parte = [&](int prTipo, bool prPCC) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const bool wCaixa = prPCC ? wCaixaPCC : wCaixaIR;
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    const TTextoSQL wV = prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor;
+    const TCaixa c = Caixa(f, wV, wIR, true);
+    TTextoSQL w(" select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, MOV.BDCODTER, cast(");
+    w << f.Movimento << " as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF, " << f.NumDoc
+      << " as BDNUMDOCINI, " << (wCaixa ? c.Data : f.Data) << " as BDDATAEMISSAO, RET.BDNATRENDPIS,"
+      << " RET.BDNATRENDCOFINS, RET.BDNATRENDCSLL, "
+      << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF")) << " as BDNATRENDIRRF, ";
+    const TTextoSQL wValor = wCaixa ? c.Valor : wV;
+    if (!prPCC) {
+      w << wValor << " as BDVALORNOTA, ";
+      if (!wCaixa)
+        w << wIR;
+      else if (prTipo == 1)
+        w << c.IR;
+      else
+        w << "sum(" << c.IR << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE)";
+      w << " as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+           " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC";
+    } else {
+      w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR, ";
+      if (wCaixa)
+        w << "coalesce(PGT.BDVALORRETCSLL, 0) as BDVLRCSOCIAL, coalesce(PGT.BDVALORRETPIS, 0) as BDVLRPIS,"
+             " coalesce(PGT.BDVALORRETCOFINS, 0) as BDVLRCOFINS, ";
+      else
+        w << "coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS,"
+             " coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS, ";
+      w << wValor << " as BDVALORNOTAPCC";
+    }
+    w << " from OKA_REINF_EVT EVT inner join " << f.Tol
+      << " TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT) inner join " << f.Mov
+      << " MOV on (MOV.BDCODEMP = TOL.BDCODEMPMOV and MOV.BDCHAVE = TOL.BDCHAVE"
+      << (prTipo == 1 ? TTextoSQL(" and MOV.BDTIPLAN = 1") : TTextoSQL("")) << ") inner join " << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1)
+      w << " inner join " << ItensPorNatureza(false) << " I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << CondicaoEventos(18) << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL wUniao;
+  for (int t : {1, 2, 4}) {
+    if (!wUniao.Vazio()) wUniao << " union all ";
+    wUniao << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDMOVIMENTO, Y.BDRECIBO, Y.BDREF,"
+              " Y.BDNUMDOCINI, Y.BDDATAEMISSAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
+           << TTextoSQL(cSomaR4020) << " from (" << Parte(t, false) << " union all " << Parte(t, true)
+           << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13";
+  }
+  wUniao << " union all select TOL.BDCODEMP, DIRF.BDCODEMP as BDCODEMPFIL, DIRF.BDCHAVE, DIRF.BDCODTER,"
+            " cast('Rendimento - Dirf' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF,"
+            " cast(null as varchar(60)) as BDNUMDOCINI, DIRF.BDDATAEMISSAO, cast(null as integer) as BDNATRENDPIS,"
+            " cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
+            " DIRF.BDNATREND as BDNATRENDIRRF, DIRF.BDVLRCONTAB as BDVALORNOTA, DIRF.BDVLRRET as BDVLRIR,"
+            " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+            " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC"
+            " from OKA_REINF_EVT EVT inner join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMP = EVT.BDCODEMP and"
+            " TOL.BDCODEVT = EVT.BDCODEVT)";
+  SetSQLDirfIntegrado(wUniao);
+  wUniao << " where" << CondicaoEventos(18);
+  TTextoSQL w("select X.BDCODEMP, X.BDREF, X.BDCODEMPFIL, X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDCHAVE,"
+              " X.BDCODTER, X.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, X.BDCODTER || ' - ' || TER.BDNOME as"
+              " BDNOMSOC, TER.BDCGCTER, X.BDMOVIMENTO, X.BDRECIBO, X.BDNATRENDPIS, X.BDNATRENDCOFINS,"
+              " X.BDNATRENDCSLL, X.BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS, NS.BDCODNATRENDDESC as"
+              " BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS, NI.BDCODNATRENDDESC as BDDescRendIRRF,"
+              " X.BDVLRPIS, X.BDVLRCOFINS, X.BDVLRCSOCIAL, X.BDVLRIR, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
+              " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA, X.BDVALORNOTAPCC,"
+              " cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+              " 1 as BDAGRUPAMENTO, cast('' as varchar(100)) as BDOBSERVACAO from (");
+  w << wUniao
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
+       " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
+       " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
+       " left outer join OKA_BASE_TNATREND NC on (NC.BDCODNATREND = X.BDNATRENDCOFINS)"
+       " left outer join OKA_BASE_TNATREND NI on (NI.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, X.BDCODTER"
+    << TTextoSQL(cDesempateR4020);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4020");
+  PreencherCDSAutomaticamente(FDataSetR4020, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4020NaoIntegrado() {
+  Primario("Evento R-4020");
+  Secundario("Não integrados");
+  const bool wCaixaIR = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  const bool wCaixaPCC = TipoApuracao("BDTIPOAPURACAORET") == 1;
+  auto GetSQLLan = [&]() {
+    auto Parte = [&](int prTipo, bool prPCC) {
+      const TFonteR4080 f = FonteR4080(prTipo);
+      const bool wCaixa = prPCC ? wCaixaPCC : wCaixaIR;
+      const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("coalesce(I.BDVLRIRSER, 0)") : TTextoSQL("RET.BDVLRIR");
+      const TTextoSQL wV = prTipo == 1 ? TTextoSQL("coalesce(I.BDVLRCONTAB, MOV.BDVALORNOTA)") : f.Valor;
+      const TCaixa c = Caixa(f, wV, wIR, true);
+      TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                  " MOV.BDCODTER, ");
+      w << (prTipo == 4 ? TTextoSQL("MOV.BDNUMDOC") : TTextoSQL("MOV.BDSERIE")) << " as BDSERIE, " << f.NumDoc
+        << " as BDNUMDOCINI, "
+        << (wCaixa ? c.Data : prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, " << prTipo
+        << " as BDTIPLAN," << ObservacaoR4010(prTipo)
+        << " as BDOBSERVACAO, RET.BDNATRENDPIS, RET.BDNATRENDCOFINS, RET.BDNATRENDCSLL, "
+        << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF"))
+        << " as BDNATRENDIRRF, TOL.BDCODEVT, ";
+      const TTextoSQL wValor = wCaixa ? c.Valor : wV;
+      if (!prPCC)
+        w << wValor << " as BDVALORNOTA, " << (wCaixa ? c.IR : wIR)
+          << " as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+             " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC";
+      else if (wCaixa)
+        w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR,"
+             " coalesce(PGT.BDVALORRETCSLL, 0) as BDVLRCSOCIAL, coalesce(PGT.BDVALORRETPIS, 0) as BDVLRPIS,"
+             " coalesce(PGT.BDVALORRETCOFINS, 0) as BDVLRCOFINS, "
+          << wValor << " as BDVALORNOTAPCC";
+      else
+        w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR,"
+             " coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS,"
+             " coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS, "
+          << wValor << " as BDVALORNOTAPCC";
+      w << " from " << f.Mov << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP) inner join " << f.Tol
+        << " TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE) inner join OKA_REINF_EVT EVT on"
+           " (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 18 and EVT.BDCODAMB = "
+        << FAmbiente << " and EVT.BDREFERENCIA between " << RefIni() << " and " << RefFim()
+        << " and EVT.BDCODSTATUS not in (3, 6, 8))";
+      if (prTipo == 1) {
+        w << (prPCC ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and (RET.BDNATRENDPIS is not null"
+             " or RET.BDNATRENDCOFINS is not null or RET.BDNATRENDCSLL is not null) and (coalesce(RET.BDVLRPIS, 0) >"
+             " 0 or coalesce(RET.BDVLRCOFINS, 0) > 0 or coalesce(RET.BDVLRCSOCIAL, 0) > 0))"
+          << (prPCC ? TTextoSQL(" left outer join ") : TTextoSQL(" inner join ")) << ItensPorNatureza(!prPCC)
+          << " I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+      } else {
+        w << " inner join " << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and (RET.BDNATRENDPIS is not null"
+             " or RET.BDNATRENDCOFINS is not null or RET.BDNATRENDCSLL is not null or RET.BDNATRENDIRRF is not null)"
+             " and (coalesce(RET.BDVLRIR, 0) > 0 or coalesce(RET.BDVLRPIS, 0) > 0 or coalesce(RET.BDVLRCOFINS, 0) > 0"
+             " or coalesce(RET.BDVLRCSOCIAL, 0) > 0))";
+      }
+      if (wCaixa) w << c.Juncoes;
+      w << " where" << SelecaoMatriz()
+        << (prTipo == 4 ? TTextoSQL(" and MOV.BDVL_OPER > 0") : TTextoSQL(" and MOV.BDVALORNOTA > 0"));
+      if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+      w << " and";
+      if (wCaixa)
+        w << c.Mes;
+      else
+        w << " MOV.BDREFLAN";
+      w << " between " << RefIni() << " and " << RefFim();
+      return w;
+    };
+    TTextoSQL w;
+    for (int t : {1, 2, 4}) {
+      if (!w.Vazio()) w << " union all ";
+      w << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDSERIE, Y.BDNUMDOCINI, Y.BDDATAEMISSAO,"
+           " Y.BDTIPLAN, Y.BDOBSERVACAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
+           " Y.BDCODEVT,"
+        << TTextoSQL(cSomaR4020) << " from (" << Parte(t, false) << " union all " << Parte(t, true)
+        << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14";
+    }
+    w << " union all select coalesce(S.BDCODMATRIZ, S.BDCODEMP) as BDCODEMP, S.BDCODEMP as BDCODEMPFIL, S.BDCHAVE,"
+         " S.BDCODTER, cast(null as varchar(60)) as BDSERIE, cast(null as varchar(60)) as BDNUMDOCINI,"
+         " S.BDDATAEMISSAO, 5 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO, cast(null as integer) as"
+         " BDNATRENDPIS, cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
+         " S.BDNATREND as BDNATRENDIRRF, S.BDCODEVT, S.BDVALORNOTA, S.BDVLRRET as BDVLRIR,"
+         " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+         " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC from ("
+      << GetSQLDirfNaoIntegrado()
+      << " left outer join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+         " EVT.BDCODTIPO = 18 and EVT.BDCODAMB = "
+      << FAmbiente
+      << ") where TOL.BDCODEVT is null or EVT.BDCODSTATUS not in (3, 6, 8)) S where ((S.BDCODMATRIZ is null and"
+         " S.BDCODEMP"
+      << TTextoSQL(cEmpresasSelecionadas) << ") or S.BDCODMATRIZ" << TTextoSQL(cEmpresasSelecionadas)
+      << ") and S.BDVALORNOTA > 0";
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, X.BDCODTER || ' - ' || TER.BDNOME as"
+              " BDNOMETER, TER.BDCGCTER, cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço'"
+              " when 2 then 'Entrada' when 4 then 'Demais Documentos' when 5 then 'Rendimento - Dirf' when 6 then"
+              " 'Distribuição de Lucros' else '' end as BDMOVIMENTO, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
+              " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, cast((select D.BDDATA from SP_PARSE_DATE(X.BDDATAEMISSAO,"
+              " 'YYYYMM') D) as integer) as BDREF, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+              " X.BDCODEMPFIL || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDVLRPIS, X.BDVLRCOFINS, X.BDVLRCSOCIAL,"
+              " X.BDVLRIR, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL,"
+              " cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS,"
+              " NS.BDCODNATRENDDESC as BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS,"
+              " NI.BDCODNATRENDDESC as BDDescRendIRRF, X.BDTIPLAN, 1 as BDAGRUPAMENTO, X.BDOBSERVACAO from (");
+  w << GetSQLLan()
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
+       " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
+       " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
+       " left outer join OKA_BASE_TNATREND NC on (NC.BDCODNATREND = X.BDNATRENDCOFINS)"
+       " left outer join OKA_BASE_TNATREND NI on (NI.BDCODNATREND = X.BDNATRENDIRRF)"
+       " where char_length(TER.BDCGCTER) = 18 order by X.BDCODEMP, TER.BDCODTER"
+    << TTextoSQL(cDesempateR4020Lan);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4020");
+  PreencherCDSAutomaticamente(FDataSetR4020, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4020LancNaoVinculado() {
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, ");
+    w << f.NumDoc << " as BDNUMDOCINI, "
+      << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : prTipo == 2 ? TTextoSQL("MOV.BDDATAENTRADAENT") : f.Data)
+      << " as BDDATAEMISSAO, MOV.BDCHAVE, MOV.BDREFLAN as BDREF, "
+      << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, "
+      << (prTipo == 1 ? TTextoSQL("(select coalesce(sum(I.BDVLRIRSER), 0) from OKA_EMP_TMOVSERITENS I where"
+                                  " I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)")
+                      : TTextoSQL("coalesce(RET.BDVLRIR, 0)"))
+      << " as BDVLRIR, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS, coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS,"
+         " coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, cast("
+      << f.Movimento << " as varchar(25)) as BDMOVIMENTO from " << f.Mov
+      << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+         " inner join TTERCEIRO T on (T.BDCODTER = MOV.BDCODTER and char_length(T.BDCGCTER) = 18)"
+      << (prTipo == 1 ? TTextoSQL(" left outer join ") : TTextoSQL(" inner join ")) << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE) where (E.BDCODEMP"
+      << TTextoSQL(cEmpresasSelecionadas) << "or E.BDCODMATRIZ" << TTextoSQL(cEmpresasSelecionadas)
+      << ") and MOV.BDREFLAN between " << RefIni() << " and " << RefFim() << " and not exists (select 1 from "
+      << f.Tol << " T2 where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+    if (prTipo == 4)
+      w << " and MOV.BDIND_OPER = 1";
+    else
+      w << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+    return w;
+  };
+  TTextoSQL w("select X.* from (");
+  w << Parte(1) << " union all " << Parte(2) << " union all " << Parte(4)
+    << ") X where X.BDVLRIR + X.BDVLRPIS + X.BDVLRCOFINS + X.BDVLRCSOCIAL > 0";
+  AbreECopia(w, FDataSetR4020LancNaoVinc);
 }
 
 // ---- R-4010 and R-4020 by receipt ----

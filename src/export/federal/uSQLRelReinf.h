@@ -4,9 +4,9 @@
 // success, documents that were not, totals by participant and receipt, documents linked to no event,
 // and rows read back from the returns the Reinf service sent, kept compressed in OKA_REINF_EVT).
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
-// The R-4010 rows of the documents come from service, incoming and other-document entries (the
-// partners' quotas and the health plans are not kept yet); the R-4020 section of the documents
-// fills nothing yet; the R-3010 rows of the sports shows carry no ticket total yet.
+// The R-4010 and R-4020 rows of the documents come from service, incoming and other-document entries
+// and (R-4020) the income statements; the partners' quotas and the health plans are not kept yet;
+// the R-3010 rows of the sports shows carry no ticket total yet.
 
 #include <string>
 #include <vector>
@@ -180,6 +180,10 @@ private:
   void GetR4010Integrado();
   void GetR4010NaoIntegrado();
   void GetR4010LancNaoVinculado();
+  void GetDadosR4020();
+  void GetR4020Integrado();
+  void GetR4020NaoIntegrado();
+  void GetR4020LancNaoVinculado();
   void GetDadosR4040();
   void GetDadosR4080();
   void GetR4040Integrado();

@@ -152,7 +152,7 @@ protected:
   // (accounting value, IRRF, nature).
   int ServicoPrestado(int prEmp, TDateTime prData, const char* prValor,
                       const std::vector<std::tuple<const char*, const char*, int>>& prItens, int prCondPgto = 0,
-                      int prTipLan = 0, int prTerceiro = 90) {
+                      int prTipLan = 0, int prTerceiro = 90, const TCampos& prRetencao = {}) {
     auto* H = TLancamentoServicoMGR::CreateMgr(FDono.get(), true);
     H->CommandText("select * from OKA_EMP_TMOVSER where 1 = 0");
     const int k = ++FChave + 100;
@@ -171,6 +171,7 @@ protected:
     R->FieldByName("BDCODEMP").SetAsInteger(prEmp);
     R->FieldByName("BDCHAVE").SetAsInteger(k);
     R->FieldByName("BDVLRIR").SetAsCurrency(M("0"));
+    for (const auto& [c, v] : prRetencao) R->FieldByName(c).SetAsVariant(v);
     R->Post();
     auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true);
     I->CommandText("select * from OKA_EMP_TMOVSERITENS where 1 = 0");
@@ -251,7 +252,7 @@ protected:
     return prFamilia == 'S' ? "OKA_EMP_TMOVSAI" : prFamilia == 'E' ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSER";
   }
   void Baixa(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prValor, const char* prIR,
-             char prFamilia = 'S') {
+             char prFamilia = 'S', const TCampos& prPCC = {}) {
     TDAOFactory* G = prFamilia == 'S'   ? static_cast<TDAOFactory*>(TMovParPgtoSaiMGR::CreateMgr(FDono.get(), true))
                      : prFamilia == 'E' ? static_cast<TDAOFactory*>(TMovParPgtoEntMGR::CreateMgr(FDono.get(), true))
                                         : static_cast<TDAOFactory*>(TMovParPgtoSerMGR::CreateMgr(FDono.get(), true));
@@ -261,6 +262,7 @@ protected:
                                       {"BDCODPGTOPAR", 1}, {"BDCODTIPOBAIXA", 1}, {"BDDATAPGTOPAR", prData},
                                       {"BDVALORPGTOPAR", M(prValor)}, {"BDVALORRETIRRF", M(prIR)}})
       G->FieldByName(c).SetAsVariant(x);
+    for (const auto& [c, x] : prPCC) G->FieldByName(c).SetAsVariant(x);
     G->Post();
   }
   // An income statement of prEmp for 2024 with the income and tax of the months given.
@@ -731,6 +733,54 @@ TEST_F(RelatorioReinfR4000, R4010PorPagamento) {
                   "BDCHAVE=" + ke + " BDMOVIMENTO=Entrada BDDATAEMISSAO=12/03/2024 BDVALORNOTA=1000 BDVLRIR=30 BDINTEGRADO=Sim BDREF=202403",
                   "BDCHAVE=" + ke + " BDMOVIMENTO=Entrada BDDATAEMISSAO=22/03/2024 BDVALORNOTA=1000 BDVLRIR=30 BDINTEGRADO=Sim BDREF=202403"}))
         << "vez " << wVez;
+  }
+  Confere();
+}
+
+
+TEST_F(RelatorioReinfR4000, R4020IRRFPorCompetenciaEPCCPorPagamento) {
+  // PCC withheld on what the company takes is assessed on the cash basis, IRRF by the entry's month.
+  Grava("OKA_BASE_TEMPPARGER", {{"BDCODEMP", 70}, {"BDREFEMP", 202401}, {"BDTIPOAPURACAORET", 1}});
+  const TCampos cPCC{{"BDVLRPIS", M("65,00")},      {"BDVLRCOFINS", M("300,00")},   {"BDVLRCSOCIAL", M("100,00")},
+                     {"BDNATRENDPIS", 1},           {"BDNATRENDCOFINS", 1},         {"BDNATRENDCSLL", 1}};
+  const int s = ServicoPrestado(70, EncodeDate(2024, 3, 4), "10.000,00", {{"10.000,00", "150,00", 1}}, 1, 1, 90, cPCC);
+  Parcelas(70, s, {{"5.000,00", "75,00"}, {"5.000,00", "75,00"}}, 'V');
+  Baixa(70, s, 1, EncodeDate(2024, 3, 14), "5.000,00", "75,00", 'V',
+        {{"BDVALORRETPIS", M("32,50")}, {"BDVALORRETCOFINS", M("150,00")}, {"BDVALORRETCSLL", M("50,00")}});
+  Baixa(70, s, 2, EncodeDate(2024, 3, 28), "5.000,00", "75,00", 'V',
+        {{"BDVALORRETPIS", M("32,50")}, {"BDVALORRETCOFINS", M("150,00")}, {"BDVALORRETCSLL", M("50,00")}});
+  const int e = Evento(70, 18, 3, 202403, "1-18-0100");
+  Liga("TOL_OKA_REINF_EVT_SER", "BDCODEMPMOV", 70, e, 70, s);
+  // Income statements of 70: one declared by the accepted event, one declared by none; 80's absent.
+  const int d1 = Dirf(70, {{3, "2.000,00", "30,00"}}, 2);
+  const int d2 = Dirf(70, {{3, "3.000,00", "45,00"}}, 2);
+  Dirf(80, {{3, "9.000,00", "135,00"}}, 2);
+  Liga("TOL_OKA_REINF_EVT_DIRF", "BDCODEMPMOV", 70, e, 70, d1);
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), false, true);
+    const std::vector<std::string> w =
+        LinhasR4000(r->DataSetR4020(), {"BDCHAVE", "BDMOVIMENTO", "BDDATAEMISSAO", "BDVALORNOTA", "BDVLRIR", "BDVLRPIS",
+                                        "BDVLRCOFINS", "BDVLRCSOCIAL", "BDINTEGRADO", "BDRECIBO", "BDREF"});
+    const std::string ks = std::to_string(s);
+    // The IRRF on the service date; the PCC on each settlement, valued at its share of the note
+    // (5000 / 5000 x 10000 / 2).
+    EXPECT_EQ(w, (std::vector<std::string>{
+                     "BDCHAVE=" + std::to_string(d1) + " BDMOVIMENTO=Rendimento - Dirf BDDATAEMISSAO=31/03/2024 "
+                     "BDVALORNOTA=2000 BDVLRIR=30 BDVLRPIS=0 BDVLRCOFINS=0 BDVLRCSOCIAL=0 BDINTEGRADO=Sim "
+                     "BDRECIBO=1-18-0100 BDREF=202403",
+                     "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=04/03/2024 BDVALORNOTA=10000 BDVLRIR=150 "
+                     "BDVLRPIS=0 BDVLRCOFINS=0 BDVLRCSOCIAL=0 BDINTEGRADO=Sim BDRECIBO=1-18-0100 BDREF=202403",
+                     "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=14/03/2024 BDVALORNOTA=5000 BDVLRIR=0 "
+                     "BDVLRPIS=32,5 BDVLRCOFINS=150 BDVLRCSOCIAL=50 BDINTEGRADO=Sim BDRECIBO=1-18-0100 BDREF=202403",
+                     "BDCHAVE=" + ks + " BDMOVIMENTO=Serviço BDDATAEMISSAO=28/03/2024 BDVALORNOTA=5000 BDVLRIR=0 "
+                     "BDVLRPIS=32,5 BDVLRCOFINS=150 BDVLRCSOCIAL=50 BDINTEGRADO=Sim BDRECIBO=1-18-0100 BDREF=202403",
+                     "BDCHAVE=" + std::to_string(d2) + " BDMOVIMENTO=Rendimento - Dirf BDDATAEMISSAO=31/03/2024 "
+                     "BDVALORNOTA=3000 BDVLRIR=45 BDVLRPIS=0 BDVLRCOFINS=0 BDVLRCSOCIAL=0 BDINTEGRADO=Não BDRECIBO= "
+                     "BDREF=202403"}))
+        << "vez " << wVez;
+    if (wVez == 0) wPrimeira = w;
+    EXPECT_EQ(w, wPrimeira);
   }
   Confere();
 }
