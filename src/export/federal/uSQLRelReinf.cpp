@@ -1970,6 +1970,44 @@ TTextoSQL ObservacaoR4010(int prTipo) {
   return w;
 }
 
+// The reference of a quota's payment date (alias P): the quarter after it (payments of January to
+// March give April, ..., of October to December the next January); prSemData without a date.
+TTextoSQL RefTrimestreCota(int prSemData) {
+  TTextoSQL w(" case when P.BDDATAPAGTO is null then ");
+  w << prSemData
+    << " when extract(month from P.BDDATAPAGTO) <= 3 then extract(year from P.BDDATAPAGTO) * 100 + 4"
+       " when extract(month from P.BDDATAPAGTO) <= 6 then extract(year from P.BDDATAPAGTO) * 100 + 7"
+       " when extract(month from P.BDDATAPAGTO) <= 9 then extract(year from P.BDDATAPAGTO) * 100 + 10"
+       " else (extract(year from P.BDDATAPAGTO) + 1) * 100 + 1 end";
+  return w;
+}
+
+// The date of a quota row (quota C, payment P): the payment's, else the last day of the quota's
+// month, else prFalta.
+TTextoSQL DataCota(TDateTime prFalta) {
+  TTextoSQL w(" coalesce(P.BDDATAPAGTO, iif(C.BDREFCOTA > 0, cast(cast(C.BDREFCOTA / 100 as varchar(4)) || '-' ||"
+              " lpad(mod(C.BDREFCOTA, 100), 2, '0') || '-' || (select U.ULTDIA from ULTIMO_DIA_MES(mod(C.BDREFCOTA,"
+              " 100), C.BDREFCOTA / 100) U) as date), cast(");
+  w.Data(prFalta) << " as date)))";
+  return w;
+}
+
+// The partners P of the selected companies with their quotas C of the period and the quotas'
+// payments P, and the quota links TOL with their event EVT of kind 17 in the environment for the
+// quota's month (prCondicaoEvento adds the event's status).
+TTextoSQL FonteCotas(int prRefIni, int prRefFim, int prAmbiente, const TTextoSQL& prCondicaoEvento) {
+  TTextoSQL w(" from EMPRESAS_TSOC S inner join EMPRESAS_TSOCCOTAS C on (C.BDCODEMP = S.BDCODEMP and C.BDCODSOC ="
+              " S.BDCODSOC and coalesce(C.BDCOMPENVIO, C.BDREFCOTA) between ");
+  w << prRefIni << " and " << prRefFim
+    << ") left outer join EMPRESAS_TSOCCOTAS_PGTO P on (P.BDCODEMP = C.BDCODEMP and P.BDCODSOC = C.BDCODSOC and"
+       " P.BDREFCOTA = C.BDREFCOTA) inner join TOL_OKA_REINF_EVT_SOC TOL on (TOL.BDCODEMPMOV = C.BDCODEMP and"
+       " TOL.BCHAVE = S.BDCODSOC and TOL.BDREFERENCIA = C.BDREFCOTA) inner join OKA_REINF_EVT EVT on"
+       " (EVT.BDCODEMP = TOL.BDCODEMPMOV and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 17 and"
+       " EVT.BDREFERENCIA = coalesce(C.BDCOMPENVIO, C.BDREFCOTA) and EVT.BDCODAMB = "
+    << prAmbiente << prCondicaoEvento << ") where S.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas);
+  return w;
+}
+
 }  // namespace uSQLRelReinf_
 
 void TSQLRelReinf::GetR4010Integrado() {
@@ -2015,6 +2053,20 @@ void TSQLRelReinf::GetR4010Integrado() {
               " S.BDCODSOC || ' - ' || S.BDNOMSOC) as BDNOMETER, TER.BDCGCTER,"
               " X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP from (");
   w << Parte(1) << " union all " << Parte(2) << " union all " << Parte(4)
+    << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+       " cast('Distribuição de lucros' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO,"
+    << RefTrimestreCota(RefIni())
+    << " as BDREF, 43 as BDNATRENDIRRF, S.BDCGCCEISOC as BDNUMDOCINI," << DataCota(EndOfTheMonth(FDataFinal))
+    << " as BDDATAEMISSAO, coalesce(sum(P.BDVALOR), C.BDVALORDISTRIBLUCRO) as BDVALORNOTA, C.BDVALORCONVENIO as"
+       " BDVLRIR, cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+       " 2 as BDAGRUPAMENTO, cast(null as varchar(100)) as BDOBSERVACAO, 2 as BDISTERC"
+    << FonteCotas(RefIni(), RefFim(), FAmbiente,
+                  TTextoSQL(" and EVT.BDCODSTATUS = 3 and (coalesce(S.BDCGCCEISOC, '') = '' or substring(EVT.BDCHAVE"
+                            " from position('|' in EVT.BDCHAVE) + 1) = replace(replace(S.BDCGCCEISOC, '.', ''), '-',"
+                            " ''))"))
+    << " group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, EVT.BDRECIBO, S.BDCGCCEISOC, P.BDDATAPAGTO, C.BDREFCOTA,"
+       " C.BDVALORDISTRIBLUCRO, C.BDVALORCONVENIO having coalesce(sum(P.BDVALOR), 0) +"
+       " coalesce(C.BDVALORDISTRIBLUCRO, 0) > 0"
     << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDISTERC = 1 and TER.BDCODTER = X.BDCODTER)"
        " left outer join VW_EMPRESAS_TSOC_REF S on (X.BDISTERC = 2 and S.BDCODEMP = X.BDCODEMPFIL and"
        " S.BDCODSOC = X.BDCODTER)"
@@ -2080,7 +2132,17 @@ void TSQLRelReinf::GetR4010NaoIntegrado() {
       return w;
     };
     TTextoSQL w = Parte(1);
-    w << " union all " << Parte(2) << " union all " << Parte(4);
+    w << " union all " << Parte(2) << " union all " << Parte(4)
+      << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+         " S.BDCGCCEISOC as BDSERIE, S.BDCGCCEISOC as BDNUMDOCINI,"
+      << DataCota(EndOfTheMonth(FDataInicial))
+      << " as BDDATAEMISSAO, coalesce(sum(P.BDVALOR), C.BDVALORDISTRIBLUCRO) as BDVALORNOTA,"
+         " sum(coalesce(C.BDVALORCONVENIO, 0)) as BDVLRIR, 6 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO,"
+         " 43 as BDNATRENDIRRF, TOL.BDCODEVT, S.BDCODSOC, 2 as BDAGRUPAMENTO, 2 as BDISTERC,"
+      << RefTrimestreCota(RefIni()) << " as BDREF"
+      << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(""))
+      << " and char_length(S.BDCGCCEISOC) = 14 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, S.BDCGCCEISOC,"
+         " TOL.BDCODEVT, C.BDVALORDISTRIBLUCRO, P.BDDATAPAGTO, C.BDREFCOTA";
     return w;
   };
   TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(S.BDCODSOC || ' - ' ||"

@@ -785,5 +785,54 @@ TEST_F(RelatorioReinfR4000, R4020IRRFPorCompetenciaEPCCPorPagamento) {
   Confere();
 }
 
+
+TEST_F(RelatorioReinfR4000, R4010DistribuicaoDeLucrosPorTrimestreDoPagamento) {
+  // Partners of 70: 5 paid on 15/02/2024 (declared: reference April), 7 not paid (declared: the last
+  // day of the quota's month, the period's first month), 6 paid in November (not accepted: reference
+  // of the next January); 80's partner absent.
+  auto Socio = [&](int prEmp, int prSoc, const char* prNome, const char* prCPF) {
+    Grava("EMPRESAS_TSOC", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDCGCCEISOC", prCPF}});
+    Grava("EMPRESAS_TSOC_REF", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFSOC", 202001}, {"BDNOMSOC", prNome}});
+  };
+  auto Cota = [&](int prEmp, int prSoc, int prRef, const char* prValor, TDateTime prPago, int prStatus,
+                  const char* prDoc) {
+    Grava("EMPRESAS_TSOCCOTAS", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFCOTA", prRef},
+                                 {"BDVALORDISTRIBLUCRO", M(prValor)}, {"BDVALORCONVENIO", M("0,00")}});
+    if (prPago > TDateTime())
+      Grava("EMPRESAS_TSOCCOTAS_PGTO", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFCOTA", prRef}, {"BDORDEM", 1},
+                                        {"BDDATAPAGTO", prPago}, {"BDVALOR", M(prValor)}});
+    const int e = Evento(prEmp, 17, prStatus, prRef, prStatus == 3 ? "1-17-" + std::to_string(prSoc) : "");
+    Exec("update OKA_REINF_EVT set BDCHAVE = '1.1.2024|" + std::string(prDoc) + "' where BDCODEMP = " +
+         std::to_string(prEmp) + " and BDCODEVT = " + std::to_string(e));
+    Grava("TOL_OKA_REINF_EVT_SOC", {{"BDCODEMP", prEmp}, {"BDCODEVT", e}, {"BDCODEMPMOV", prEmp}, {"BCHAVE", prSoc},
+                                    {"BDREFERENCIA", prRef}});
+  };
+  Socio(70, 5, "Ana Sócia", "529.982.247-25");
+  Socio(70, 6, "Bruno Sócio", "111.444.777-35");
+  Socio(70, 7, "Carla Sócia", "390.533.447-05");
+  Socio(80, 5, "Outra Sócia", "529.982.247-25");
+  Cota(70, 5, 202402, "10.000,00", EncodeDate(2024, 2, 15), 3, "52998224725");
+  Cota(70, 7, 202402, "2.000,00", TDateTime(), 3, "39053344705");
+  Cota(70, 6, 202411, "4.000,00", EncodeDate(2024, 11, 20), 1, "11144477735");
+  Cota(80, 5, 202402, "9.000,00", EncodeDate(2024, 2, 15), 3, "52998224725");
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 2, 1), EncodeDate(2024, 11, 30), true);
+    EXPECT_EQ(LinhasR4000(r->DataSetR4010(), {"BDCODEMP", "BDCHAVE", "BDMOVIMENTO", "BDREF", "BDDATAEMISSAO",
+                                              "BDVALORNOTA", "BDNATRENDIRRF", "BDINTEGRADO", "BDRECIBO", "BDNOMETER"}),
+              (std::vector<std::string>{
+                  "BDCODEMP=70 BDCHAVE=7 BDMOVIMENTO=Distribuição de lucros BDREF=202402 BDDATAEMISSAO=29/02/2024 "
+                  "BDVALORNOTA=2000 BDNATRENDIRRF=43 BDINTEGRADO=Sim BDRECIBO=1-17-7 BDNOMETER=7 - Carla Sócia",
+                  "BDCODEMP=70 BDCHAVE=5 BDMOVIMENTO=Distribuição de lucros BDREF=202404 BDDATAEMISSAO=15/02/2024 "
+                  "BDVALORNOTA=10000 BDNATRENDIRRF=43 BDINTEGRADO=Sim BDRECIBO=1-17-5 BDNOMETER=5 - Ana Sócia",
+                  "BDCODEMP=70 BDCHAVE=6 BDMOVIMENTO=Distribuição de lucros BDREF=202501 BDDATAEMISSAO=20/11/2024 "
+                  "BDVALORNOTA=4000 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= BDNOMETER=6 - Bruno Sócio"}))
+        << "vez " << wVez;
+    // No quota is an R-4020 row.
+    auto p = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 2, 1), EncodeDate(2024, 11, 30), false, true);
+    EXPECT_TRUE(p->DataSetR4020()->IsEmpty());
+  }
+  Confere();
+}
+
 }  // namespace RelatorioReinfR4000Test_
 }  // namespace escrita
