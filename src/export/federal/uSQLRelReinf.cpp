@@ -1993,18 +1993,18 @@ TTextoSQL DataCota(TDateTime prFalta) {
 }
 
 // The partners P of the selected companies with their quotas C of the period and the quotas'
-// payments P, and the quota links TOL with their event EVT of kind 17 in the environment for the
+// payments P, and the quota links TOL with their event EVT of kind prTipo in the environment for the
 // quota's month (prCondicaoEvento adds the event's status).
-TTextoSQL FonteCotas(int prRefIni, int prRefFim, int prAmbiente, const TTextoSQL& prCondicaoEvento) {
+TTextoSQL FonteCotas(int prRefIni, int prRefFim, int prAmbiente, const TTextoSQL& prCondicaoEvento, int prTipo = 17) {
   TTextoSQL w(" from EMPRESAS_TSOC S inner join EMPRESAS_TSOCCOTAS C on (C.BDCODEMP = S.BDCODEMP and C.BDCODSOC ="
               " S.BDCODSOC and coalesce(C.BDCOMPENVIO, C.BDREFCOTA) between ");
   w << prRefIni << " and " << prRefFim
     << ") left outer join EMPRESAS_TSOCCOTAS_PGTO P on (P.BDCODEMP = C.BDCODEMP and P.BDCODSOC = C.BDCODSOC and"
        " P.BDREFCOTA = C.BDREFCOTA) inner join TOL_OKA_REINF_EVT_SOC TOL on (TOL.BDCODEMPMOV = C.BDCODEMP and"
        " TOL.BCHAVE = S.BDCODSOC and TOL.BDREFERENCIA = C.BDREFCOTA) inner join OKA_REINF_EVT EVT on"
-       " (EVT.BDCODEMP = TOL.BDCODEMPMOV and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 17 and"
-       " EVT.BDREFERENCIA = coalesce(C.BDCOMPENVIO, C.BDREFCOTA) and EVT.BDCODAMB = "
-    << prAmbiente << prCondicaoEvento << ") where S.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas);
+       " (EVT.BDCODEMP = TOL.BDCODEMPMOV and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = "
+    << prTipo << " and EVT.BDREFERENCIA = coalesce(C.BDCOMPENVIO, C.BDREFCOTA) and EVT.BDCODAMB = " << prAmbiente
+    << prCondicaoEvento << ") where S.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas);
   return w;
 }
 
@@ -2293,31 +2293,47 @@ void TSQLRelReinf::GetR4020Integrado() {
     if (!wUniao.Vazio()) wUniao << " union all ";
     wUniao << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDMOVIMENTO, Y.BDRECIBO, Y.BDREF,"
               " Y.BDNUMDOCINI, Y.BDDATAEMISSAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
-           << TTextoSQL(cSomaR4020) << " from (" << Parte(t, false) << " union all " << Parte(t, true)
-           << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13";
+           << TTextoSQL(cSomaR4020) << ", 1 as BDAGRUPAMENTO from (" << Parte(t, false) << " union all "
+           << Parte(t, true) << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13";
   }
+  // The legal-entity partners' quotas.
+  wUniao << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+            " cast('Distribuição de Lucros' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, "
+         << RefIni() << " as BDREF, S.BDCGCCEISOC as BDNUMDOCINI, coalesce(P.BDDATAPAGTO, cast(";
+  wUniao.Data(EndOfTheMonth(FDataInicial))
+      << " as date)) as BDDATAEMISSAO, 0 as BDNATRENDPIS, 0 as BDNATRENDCOFINS, 0 as BDNATRENDCSLL, 43 as"
+         " BDNATRENDIRRF, coalesce(sum(P.BDVALOR), max(C.BDVALORDISTRIBLUCRO)) as BDVALORNOTA,"
+         " max(C.BDVALORCONVENIO) as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as"
+         " BDVLRPIS, cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+         " 2 as BDAGRUPAMENTO"
+      << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(" and EVT.BDCODSTATUS = 3"), 18)
+      << " and char_length(S.BDCGCCEISOC) = 18 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, EVT.BDRECIBO,"
+         " S.BDCGCCEISOC, P.BDDATAPAGTO";
   wUniao << " union all select TOL.BDCODEMP, DIRF.BDCODEMP as BDCODEMPFIL, DIRF.BDCHAVE, DIRF.BDCODTER,"
             " cast('Rendimento - Dirf' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF,"
             " cast(null as varchar(60)) as BDNUMDOCINI, DIRF.BDDATAEMISSAO, cast(null as integer) as BDNATRENDPIS,"
             " cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
             " DIRF.BDNATREND as BDNATRENDIRRF, DIRF.BDVLRCONTAB as BDVALORNOTA, DIRF.BDVLRRET as BDVLRIR,"
             " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
-            " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC"
-            " from OKA_REINF_EVT EVT inner join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMP = EVT.BDCODEMP and"
-            " TOL.BDCODEVT = EVT.BDCODEVT)";
+            " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+            " 1 as BDAGRUPAMENTO from OKA_REINF_EVT EVT inner join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMP ="
+            " EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT)";
   SetSQLDirfIntegrado(wUniao);
   wUniao << " where" << CondicaoEventos(18);
   TTextoSQL w("select X.BDCODEMP, X.BDREF, X.BDCODEMPFIL, X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDCHAVE,"
-              " X.BDCODTER, X.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, X.BDCODTER || ' - ' || TER.BDNOME as"
+              " X.BDCODTER, coalesce(X.BDCODTER || ' - ' || TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as"
+              " BDNOMETER, coalesce(X.BDCODTER || ' - ' || TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as"
               " BDNOMSOC, TER.BDCGCTER, X.BDMOVIMENTO, X.BDRECIBO, X.BDNATRENDPIS, X.BDNATRENDCOFINS,"
               " X.BDNATRENDCSLL, X.BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS, NS.BDCODNATRENDDESC as"
               " BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS, NI.BDCODNATRENDDESC as BDDescRendIRRF,"
               " X.BDVLRPIS, X.BDVLRCOFINS, X.BDVLRCSOCIAL, X.BDVLRIR, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
               " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA, X.BDVALORNOTAPCC,"
               " cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
-              " 1 as BDAGRUPAMENTO, cast('' as varchar(100)) as BDOBSERVACAO from (");
+              " X.BDAGRUPAMENTO, cast('' as varchar(100)) as BDOBSERVACAO from (");
   w << wUniao
-    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF SO on (X.BDAGRUPAMENTO = 2 and SO.BDCODEMP = X.BDCODEMPFIL and"
+       " SO.BDCODSOC = X.BDCODTER)"
        " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
        " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
        " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
@@ -2404,16 +2420,29 @@ void TSQLRelReinf::GetR4020NaoIntegrado() {
       w << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDSERIE, Y.BDNUMDOCINI, Y.BDDATAEMISSAO,"
            " Y.BDTIPLAN, Y.BDOBSERVACAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
            " Y.BDCODEVT,"
-        << TTextoSQL(cSomaR4020) << " from (" << Parte(t, false) << " union all " << Parte(t, true)
-        << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14";
+        << TTextoSQL(cSomaR4020) << ", cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO from ("
+        << Parte(t, false) << " union all " << Parte(t, true) << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14";
     }
+    w << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+         " S.BDCGCCEISOC as BDSERIE, S.BDCGCCEISOC as BDNUMDOCINI, coalesce(P.BDDATAPAGTO, cast(";
+    w.Data(EndOfTheMonth(FDataInicial))
+        << " as date)) as BDDATAEMISSAO, 6 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO, 0 as BDNATRENDPIS,"
+           " 0 as BDNATRENDCOFINS, 0 as BDNATRENDCSLL, 43 as BDNATRENDIRRF, TOL.BDCODEVT,"
+           " coalesce(sum(P.BDVALOR), max(C.BDVALORDISTRIBLUCRO)) as BDVALORNOTA, max(C.BDVALORCONVENIO) as BDVLRIR,"
+           " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+           " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC, S.BDCODSOC,"
+           " 2 as BDAGRUPAMENTO"
+        << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(" and EVT.BDCODSTATUS not in (3, 6, 8)"), 18)
+        << " and char_length(S.BDCGCCEISOC) = 18 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, S.BDCGCCEISOC,"
+           " P.BDDATAPAGTO, TOL.BDCODEVT";
     w << " union all select coalesce(S.BDCODMATRIZ, S.BDCODEMP) as BDCODEMP, S.BDCODEMP as BDCODEMPFIL, S.BDCHAVE,"
          " S.BDCODTER, cast(null as varchar(60)) as BDSERIE, cast(null as varchar(60)) as BDNUMDOCINI,"
          " S.BDDATAEMISSAO, 5 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO, cast(null as integer) as"
          " BDNATRENDPIS, cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
          " S.BDNATREND as BDNATRENDIRRF, S.BDCODEVT, S.BDVALORNOTA, S.BDVLRRET as BDVLRIR,"
          " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
-         " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC from ("
+         " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+         " cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO from ("
       << GetSQLDirfNaoIntegrado()
       << " left outer join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
          " EVT.BDCODTIPO = 18 and EVT.BDCODAMB = "
@@ -2424,8 +2453,8 @@ void TSQLRelReinf::GetR4020NaoIntegrado() {
       << ") and S.BDVALORNOTA > 0";
     return w;
   };
-  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, X.BDCODTER || ' - ' || TER.BDNOME as"
-              " BDNOMETER, TER.BDCGCTER, cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço'"
+  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(X.BDCODTER || ' - ' ||"
+              " TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as BDNOMETER, SO.BDNOMSOC, TER.BDCGCTER, cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço'"
               " when 2 then 'Entrada' when 4 then 'Demais Documentos' when 5 then 'Rendimento - Dirf' when 6 then"
               " 'Distribuição de Lucros' else '' end as BDMOVIMENTO, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
               " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA,"
@@ -2435,15 +2464,16 @@ void TSQLRelReinf::GetR4020NaoIntegrado() {
               " X.BDVLRIR, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL,"
               " cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS,"
               " NS.BDCODNATRENDDESC as BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS,"
-              " NI.BDCODNATRENDDESC as BDDescRendIRRF, X.BDTIPLAN, 1 as BDAGRUPAMENTO, X.BDOBSERVACAO from (");
+              " NI.BDCODNATRENDDESC as BDDescRendIRRF, X.BDTIPLAN, X.BDAGRUPAMENTO, X.BDOBSERVACAO from (");
   w << GetSQLLan()
-    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF SO on (SO.BDCODEMP = X.BDCODEMPFIL and SO.BDCODSOC = X.BDCODSOC)"
        " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
        " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
        " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
        " left outer join OKA_BASE_TNATREND NC on (NC.BDCODNATREND = X.BDNATRENDCOFINS)"
        " left outer join OKA_BASE_TNATREND NI on (NI.BDCODNATREND = X.BDNATRENDIRRF)"
-       " where char_length(TER.BDCGCTER) = 18 order by X.BDCODEMP, TER.BDCODTER"
+       " where char_length(TER.BDCGCTER) = 18 or X.BDTIPLAN = 6 order by X.BDCODEMP, TER.BDCODTER"
     << TTextoSQL(cDesempateR4020Lan);
   FConsulta->CommandText(w.Texto(), eaOpen);
   SetaCamposValidacao(FConsulta, "4020");

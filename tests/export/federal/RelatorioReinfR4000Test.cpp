@@ -786,7 +786,7 @@ TEST_F(RelatorioReinfR4000, R4020IRRFPorCompetenciaEPCCPorPagamento) {
 }
 
 
-TEST_F(RelatorioReinfR4000, R4010DistribuicaoDeLucrosPorTrimestreDoPagamento) {
+TEST_F(RelatorioReinfR4000, DistribuicaoDeLucrosR4010PorTrimestreER4020) {
   // Partners of 70: 5 paid on 15/02/2024 (declared: reference April), 7 not paid (declared: the last
   // day of the quota's month, the period's first month), 6 paid in November (not accepted: reference
   // of the next January); 80's partner absent.
@@ -795,13 +795,14 @@ TEST_F(RelatorioReinfR4000, R4010DistribuicaoDeLucrosPorTrimestreDoPagamento) {
     Grava("EMPRESAS_TSOC_REF", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFSOC", 202001}, {"BDNOMSOC", prNome}});
   };
   auto Cota = [&](int prEmp, int prSoc, int prRef, const char* prValor, TDateTime prPago, int prStatus,
-                  const char* prDoc) {
+                  const char* prDoc, int prTipo = 17) {
     Grava("EMPRESAS_TSOCCOTAS", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFCOTA", prRef},
                                  {"BDVALORDISTRIBLUCRO", M(prValor)}, {"BDVALORCONVENIO", M("0,00")}});
     if (prPago > TDateTime())
       Grava("EMPRESAS_TSOCCOTAS_PGTO", {{"BDCODEMP", prEmp}, {"BDCODSOC", prSoc}, {"BDREFCOTA", prRef}, {"BDORDEM", 1},
                                         {"BDDATAPAGTO", prPago}, {"BDVALOR", M(prValor)}});
-    const int e = Evento(prEmp, 17, prStatus, prRef, prStatus == 3 ? "1-17-" + std::to_string(prSoc) : "");
+    const int e = Evento(prEmp, prTipo, prStatus, prRef,
+                         prStatus == 3 ? "1-" + std::to_string(prTipo) + "-" + std::to_string(prSoc) : "");
     Exec("update OKA_REINF_EVT set BDCHAVE = '1.1.2024|" + std::string(prDoc) + "' where BDCODEMP = " +
          std::to_string(prEmp) + " and BDCODEVT = " + std::to_string(e));
     Grava("TOL_OKA_REINF_EVT_SOC", {{"BDCODEMP", prEmp}, {"BDCODEVT", e}, {"BDCODEMPMOV", prEmp}, {"BCHAVE", prSoc},
@@ -815,6 +816,11 @@ TEST_F(RelatorioReinfR4000, R4010DistribuicaoDeLucrosPorTrimestreDoPagamento) {
   Cota(70, 7, 202402, "2.000,00", TDateTime(), 3, "39053344705");
   Cota(70, 6, 202411, "4.000,00", EncodeDate(2024, 11, 20), 1, "11144477735");
   Cota(80, 5, 202402, "9.000,00", EncodeDate(2024, 2, 15), 3, "52998224725");
+  // Legal-entity partners: R-4020, under the period's first month.
+  Socio(70, 8, "Holding Delta Ltda.", "33.000.167/0001-01");
+  Socio(70, 9, "Participações Épsilon S.A.", "11.444.777/0001-61");
+  Cota(70, 8, 202403, "50.000,00", EncodeDate(2024, 3, 8), 3, "33000167000101", 18);
+  Cota(70, 9, 202405, "7.500,00", TDateTime(), 2, "11444777000161", 18);
   for (int wVez = 0; wVez < 2; ++wVez) {
     auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 2, 1), EncodeDate(2024, 11, 30), true);
     EXPECT_EQ(LinhasR4000(r->DataSetR4010(), {"BDCODEMP", "BDCHAVE", "BDMOVIMENTO", "BDREF", "BDDATAEMISSAO",
@@ -827,9 +833,17 @@ TEST_F(RelatorioReinfR4000, R4010DistribuicaoDeLucrosPorTrimestreDoPagamento) {
                   "BDCODEMP=70 BDCHAVE=6 BDMOVIMENTO=Distribuição de lucros BDREF=202501 BDDATAEMISSAO=20/11/2024 "
                   "BDVALORNOTA=4000 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= BDNOMETER=6 - Bruno Sócio"}))
         << "vez " << wVez;
-    // No quota is an R-4020 row.
+    // Only the legal entities' quotas are R-4020 rows; the individuals' never are.
     auto p = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 2, 1), EncodeDate(2024, 11, 30), false, true);
-    EXPECT_TRUE(p->DataSetR4020()->IsEmpty());
+    EXPECT_EQ(LinhasR4000(p->DataSetR4020(), {"BDCHAVE", "BDMOVIMENTO", "BDREF", "BDDATAEMISSAO", "BDVALORNOTA",
+                                              "BDNATRENDIRRF", "BDINTEGRADO", "BDRECIBO", "BDNOMETER"}),
+              (std::vector<std::string>{
+                  "BDCHAVE=8 BDMOVIMENTO=Distribuição de Lucros BDREF=202402 BDDATAEMISSAO=08/03/2024 "
+                  "BDVALORNOTA=50000 BDNATRENDIRRF=43 BDINTEGRADO=Sim BDRECIBO=1-18-8 BDNOMETER=8 - Holding Delta Ltda.",
+                  "BDCHAVE=9 BDMOVIMENTO=Distribuição de Lucros BDREF=202402 BDDATAEMISSAO=29/02/2024 "
+                  "BDVALORNOTA=7500 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= "
+                  "BDNOMETER=9 - Participações Épsilon S.A."}))
+        << "vez " << wVez;
   }
   Confere();
 }
