@@ -6,8 +6,7 @@
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
 // The R-4010 and R-4020 rows of the documents come from service, incoming and other-document entries,
 // the partners' quotas and (R-4020) the income statements; the health plans of the R-4010 are not
-// kept yet;
-// the R-3010 rows of the sports shows carry no ticket total yet.
+// kept yet; the R-3010 rows of the sports shows carry no ticket total yet.
 
 #include <string>
 #include <vector>
