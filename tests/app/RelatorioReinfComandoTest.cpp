@@ -109,6 +109,43 @@ TEST_F(RelatorioReinfComando, ConjuntosGravadosNaPastaSegundaVezIguais) {
   ConfereLivros("depois do relatório na pasta");
 }
 
+TEST_F(RelatorioReinfComando, PagamentosDoR4010AceitoPorReciboComoOEnvioOsEntrega) {
+  Empresas();
+  // The accepted R-4010 event of company 1 for 03/2019 as the event controller keeps it: one payment
+  // to an individual.
+  const std::string wXML =
+      "<Reinf><evtRetPF><ideEvento><perApur>2019-03</perApur></ideEvento><ideEstab><ideBenef><cpfBenef>52998224725"
+      "</cpfBenef><idePgto><natRend>10001</natRend><infoPgto><dtFG>2019-03-15</dtFG><vlrRendBruto>4321,09"
+      "</vlrRendBruto><vlrRendTrib>4321,09</vlrRendTrib><vlrIR>312,45</vlrIR></infoPgto></idePgto></ideBenef>"
+      "</ideEstab></evtRetPF></Reinf>";
+  Grava("OKA_REINF_EVT", {{"BDCODEMP", 1}, {"BDCODEVT", 2}, {"BDCODLOTE", 1}, {"BDCODTIPO", 17}, {"BDCODSTATUS", 3},
+                          {"BDCODAMB", 1}, {"BDREFERENCIA", 201903}, {"BDRECIBO", "1-17-77"},
+                          {"BDGERADO", EncodeDate(2019, 4, 2)}, {"BDXML", ZipBlob(wXML)}});
+  std::string s, s2, e;
+  ASSERT_EQ(Escrita("exportar reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-4010,R-4040", e), 0)
+      << e;
+  EXPECT_NE(e.find("EFD-Reinf da empresa 1, 03/2019: R-4010, R-4040."), std::string::npos) << e;
+  const std::string a =
+      "relatorio reinf --empresa 1,2 --inicio 2019-03-01 --fim 2019-03-31 --eventos R-4010,R-4040 --modelo oficial";
+  ASSERT_EQ(Escrita(a, s), 0) << s;
+  EXPECT_EQ(s,
+            "R-1000: 1 linha(s)\n"
+            "  BDCODEMP=1; BDREF=201903; BDREFERENCIA=03/2019; BDCPRB=Não; BDISENCAO_MULTA=Não; "
+            "BDVINCEFR=Não; BDINDESCRITURACAO=Sim; BDRECIBO5011=1234-56\n"
+            // the totalizer's rows come with every reading of the returns
+            "R-2010: 1 linha(s)\n"
+            "  BDCODEMP=1; BDREF=201903; BDNOMEMP=1 - Demo; BDCODTER=0; BDCGCTER=33.000.167/0001-01; BDRECIBO=1234-56; "
+            "BDRETINSS=110; BDBASE=1000; BDVLRSUSPENSO=0; BDCODIGORECEITA=1162-01; BDPROTOCOLO=1.9.03\n"
+            "R-4010 por recibo: 1 linha(s)\n"
+            "  BDCODEMP=1; BDNOMEMP=1 - Demo; BDREF=201903; BDRECIBO=1-17-77; BDDATAGERACAO=02/04/2019; "
+            "BDCGCTER=529.982.247-25; BDDESCRENDIRRF=10001; BDDATAFATOGERADOR=2019-03-15; BDVALORRENDBRUTO=4321,09; "
+            "BDVALORRENDTRIB=4321,09; BDVALORIR=312,45; BDINTEGRADO=Sim; BDPROTOCOLO=1.9.03\n"
+            "Relatório da EFD-Reinf 03/2019 a 03/2019: 3 linha(s) em 3 conjunto(s), 1 de 2 empresa(s).\n");
+  EXPECT_EQ(Escrita(a, s2), 0);
+  EXPECT_EQ(s2, s);
+  ConfereLivros("depois do relatório");
+}
+
 TEST_F(RelatorioReinfComando, LinhasDeComandoRecusadas) {
   Empresas();
   std::string s;

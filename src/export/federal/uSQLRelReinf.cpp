@@ -30,6 +30,8 @@ constexpr const char cCaminhoTotalizador10501[] = "/schemas/evtTotalContrib/v1_0
 // Key kinds of the datasets (their fields depend on the model).
 enum TChave { kFixa, k1000, k2010, k2020, k2050 };
 
+constexpr const char cEmpresasSelecionadas[] = " IN (Select BDCODEMP FROM TMP_EMPRESAS_SELECT) ";
+
 constexpr const char cAnaliticaTer[] = "BDCODEMP;BDREF;BDCODEMPFIL;BDCODTER;BDINTEGRADO";
 
 // An amount of the Reinf XML (decimal comma): 0 when not a number.
@@ -387,15 +389,28 @@ void TSQLRelReinf::PreencherCDSAutomaticamente(TClientDataSet* prDataSet, TDAOFa
   // The query's column of each dataset field (nullptr: none).
   std::vector<TField*> wColunas;
   for (int i = 0; i < prDataSet->FieldCount(); ++i) wColunas.push_back(prConsulta->FindField(prDataSet->FieldName(i)));
+  // The marks of the duplicate checks hold for this query only, once.
+  std::vector<char> wAjustes;
+  if (FAjustesDe == prConsulta) wAjustes.swap(FAjustes);
+  FAjustesDe = nullptr;
+  FAjustes.clear();
   int wPos = 0;
   for (prConsulta->First(); !prConsulta->Eof(); prConsulta->Next()) {
-    if (FBarraProgresso) FBarraProgresso->setSecondaryStatusProgress(++wPos);
+    const size_t wLinha = static_cast<size_t>(wPos);
+    if (FBarraProgresso) FBarraProgresso->setSecondaryStatusProgress(wPos + 1);
+    ++wPos;
+    const char wAjuste = wLinha < wAjustes.size() ? wAjustes[wLinha] : 0;
+    if (wAjuste == 1) continue;
     prDataSet->Append();
     for (int i = 0; i < prDataSet->FieldCount(); ++i) {
       TField* c = wColunas[static_cast<size_t>(i)];
       if (!c) continue;
       const std::string& wNome = prDataSet->FieldName(i);
-      prDataSet->SetValue(wNome, c->AsVariant());
+      const std::string wNomeM = UpperCase(wNome);
+      if (wAjuste == 2 && (wNomeM == "BDVLRPIS" || wNomeM == "BDVLRCOFINS" || wNomeM == "BDVLRCSOCIAL"))
+        prDataSet->SetValue(wNome, Variant(Currency()));
+      else
+        prDataSet->SetValue(wNome, c->AsVariant());
       const std::string wMaiusculo = UpperCase(wNome);
       if (wMaiusculo == "BDCODEMP")
         AddEmpR1000(prDataSet->AsInteger(wNome));
@@ -496,6 +511,23 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     }
   } wFim{FBarraProgresso};
   TIntegracao_Empresa_DataIniFim_DBMGR::GravaEmpresasTabelaTemporaria(FEditEmpresa);
+  {
+    // The selected companies at the start month, with their withholding bases (the general
+    // parameters in force then, else the registry's).
+    auto Base = [this](const char* prCampo) {
+      TTextoSQL w("coalesce((select first 1 P.");
+      w.Identificador(prCampo) << " from OKA_BASE_TEMPPARGER P where P.BDCODEMP = E.BDCODEMP and P.BDREFEMP <= "
+                               << RefIni() << " order by P.BDREFEMP desc), E.";
+      w.Identificador(prCampo) << ") as ";
+      w.Identificador(prCampo);
+      return w;
+    };
+    TTextoSQL w("select E.BDCODEMP, E.BDNOMEMP, ");
+    w << Base("BDTIPOAPURACAORETIR") << ", " << Base("BDTIPOAPURACAORETIRTOM") << ", " << Base("BDTIPOAPURACAORET")
+      << " from TEMPRESAS E where E.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas) << "order by E.BDCODEMP";
+    FDaoEmpresas->CommandText(w.Texto(), eaOpen);
+    FDaoEmpresas->First();
+  }
   if (FModeloRelatorio != tmrOficial) {
     FBarraProgresso->setPrimaryMaxProgress(GetQtdEventos());
     if (FImprimirR2010) GetDadosR2010();
@@ -506,7 +538,10 @@ void TSQLRelReinf::Execute(TEdit_Codigo_Search_KVT* prCodigoEmpresa, TDateTime p
     if (FImprimirR2055) GetDadosR2055();
     if (FImprimirR2060) GetDadosR2060();
     if (FImprimirR3010) GetDadosR3010();
-    // The R-4000 family: its sections fill nothing yet.
+    if (FImprimirR4010) GetDadosR4010();
+    if (FImprimirR4020) GetDadosR4020();
+    if (FImprimirR4080) GetDadosR4080();
+    if (FImprimirR4040) GetDadosR4040();
   }
   if (FModeloRelatorio != tmrAnalitico) GetDadosXML();
   GetDadosR1000();
@@ -964,7 +999,8 @@ void TSQLRelReinf::GetDadosXML() {
   LeRetornos(15);
   LeRetornos(22);
   LeRetornos(12);
-  // R-4010 and R-4020 returns (17, 18) are read by their own sections, not built yet.
+  if (FImprimirR4010) LeRetornosR4000(17);
+  if (FImprimirR4020) LeRetornosR4000(18);
 }
 
 void TSQLRelReinf::LeRetornos(int prTipo) {
@@ -1526,6 +1562,1082 @@ void TSQLRelReinf::GetR3010NaoIntegrado() {
     << " and " << RefFim()
     << " and (TOL.BDCODEVT is null or (EVT.BDCODEVT is not null and EVT.BDCODSTATUS not in (3, 6, 8)))";
   AbreECopia(w, FDataSetR3010);
+}
+
+// ---- the R-4000 family: common routines ----
+
+std::string TSQLRelReinf::GetSqlEmpresasSelecionadas() { return cEmpresasSelecionadas; }
+
+namespace uSQLRelReinf_ {
+
+// The monthly rows (company, key, month, participant, last day, income, tax, nature) of the income
+// statements of the selected companies in the months prRefIni to prRefFim; the income is BDVALORNOTA
+// or BDVLRCONTAB.
+TTextoSQL MesesDirf(int prRefIni, int prRefFim, bool prComoValorNota) {
+  TTextoSQL w("select distinct M.BDCODEMP, M.BDCHAVE, M.BDREFLAN, M.BDCODTER, M.BDDATAEMISSAO, M.");
+  w << (prComoValorNota ? TTextoSQL("BDVALORNOTA") : TTextoSQL("BDVLRCONTAB")) << ", M.BDVLRRET, M.BDNATREND from (";
+  for (int m = 1; m <= 12; ++m) {
+    char wMes[3] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), 0};
+    if (m > 1) w << " union all ";
+    w << "select D.BDCODEMP, D.BDCHAVE, D.BDANO * 100 + " << m << " as BDREFLAN, D.BDCODTER, cast(D.BDANO || '-' || ";
+    w.Literal(wMes) << " || '-' || (select U.ULTDIA from ULTIMO_DIA_MES(" << m << ", D.BDANO) U) as date) as"
+                       " BDDATAEMISSAO, D.";
+    w.Identificador(std::string("BDREND") + wMes) << " as ";
+    w << (prComoValorNota ? TTextoSQL("BDVALORNOTA") : TTextoSQL("BDVLRCONTAB")) << ", D.";
+    w.Identificador(std::string("BDIMP") + wMes)
+        << " as BDVLRRET, D.BDNATREND from OKA_EMP_TMOVDECRENDDIRF D where D.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas);
+  }
+  w << ") M where M.BDREFLAN between " << prRefIni << " and " << prRefFim;
+  return w;
+}
+
+}  // namespace uSQLRelReinf_
+
+TTextoSQL TSQLRelReinf::GetSQLDirfNaoIntegrado() const {
+  TTextoSQL w("select S.BDCODEMP, S.BDCHAVE, S.BDREFLAN, S.BDCODTER, S.BDDATAEMISSAO, S.BDVALORNOTA, S.BDVLRRET,"
+              " S.BDNATREND, E.BDCODMATRIZ, TOL.BDCODEMP as BDCODEMPEVT, TOL.BDCODEVT from (");
+  w << MesesDirf(RefIni(), RefFim(), true)
+    << ") S inner join TEMPRESAS E on (E.BDCODEMP = S.BDCODEMP)"
+       " left outer join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMPMOV = S.BDCODEMP and TOL.BDCHAVE = S.BDCHAVE)";
+  return w;
+}
+
+void TSQLRelReinf::SetSQLDirfIntegrado(TTextoSQL& prSQL) const {
+  prSQL << " inner join (" << MesesDirf(RefIni(), RefFim(), false)
+        << ") DIRF on (DIRF.BDCODEMP = TOL.BDCODEMPMOV and DIRF.BDCHAVE = TOL.BDCHAVE)";
+}
+
+void TSQLRelReinf::SetaCamposValidacao(TDAOFactory* prConsulta, const std::string& prCodigo) {
+  const bool w4020 = prCodigo == "4020";
+  FAjustesDe = prConsulta;
+  FAjustes.assign(static_cast<size_t>(prConsulta->RecordCount()), 0);
+  auto Txt = [prConsulta](const char* prCampo) {
+    TField* f = prConsulta->FindField(prCampo);
+    return f ? f->AsString() : std::string();
+  };
+  // The keys of the last row kept (a row left out steps back onto it).
+  std::string wCurta, wLonga, wNatIR;
+  size_t i = 0;
+  for (prConsulta->First(); !prConsulta->Eof(); prConsulta->Next(), ++i) {
+    const std::string wCurtaLinha = Txt("BDCODEMP") + "|" + Txt("BDCHAVE") + "|" + Txt("BDMOVIMENTO") + "|" +
+                                    Txt("BDNATRENDIRRF");
+    const std::string wLongaLinha = Txt("BDCODEMP") + "|" + Txt("BDCHAVE") + "|" + Txt("BDMOVIMENTO") + "|" +
+                                    Txt("BDNATRENDPIS") + "|" + Txt("BDNATRENDCOFINS") + "|" + Txt("BDNATRENDCSLL") +
+                                    "|" + Txt("BDDATAEMISSAO");
+    const bool wLucros = LowerCase(Txt("BDMOVIMENTO")) == "distribuição de lucros";
+    if (!wLucros && w4020 && wLongaLinha == wLonga) {
+      if (Txt("BDNATRENDIRRF") != wNatIR) {
+        FAjustes[i] = 2;
+      } else {
+        FAjustes[i] = 1;
+        continue;
+      }
+    } else if (!wLucros && !w4020 && wCurtaLinha == wCurta) {
+      FAjustes[i] = 1;
+      continue;
+    }
+    wCurta = wCurtaLinha;
+    if (w4020) {
+      wNatIR = Txt("BDNATRENDIRRF");
+      wLonga = wLongaLinha;
+    }
+  }
+}
+
+void TSQLRelReinf::VerificaDupSoc(TDAOFactory* prConsulta) {
+  FAjustesDe = prConsulta;
+  FAjustes.assign(static_cast<size_t>(prConsulta->RecordCount()), 0);
+  std::string wRecibo;
+  bool wPrimeira = true;
+  size_t i = 0;
+  for (prConsulta->First(); !prConsulta->Eof(); prConsulta->Next(), ++i) {
+    const std::string r = prConsulta->FN("BDRECIBO").AsString();
+    if (!wPrimeira && r == wRecibo && prConsulta->FN("BDVALORNOTA").AsCurrency() == Currency()) FAjustes[i] = 1;
+    wRecibo = r;
+    wPrimeira = false;
+  }
+}
+
+int TSQLRelReinf::TipoApuracao(const char* prCampo) {
+  if (!FDaoEmpresas->Active() || FDaoEmpresas->IsEmpty()) return 0;
+  TField* f = FDaoEmpresas->FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// ---- R-4040 ----
+
+namespace uSQLRelReinf_ {
+
+// The columns of a payment B with its nature N, process P and company EMP (event EVT's receipt and
+// reference); prIntegrado gives "Sim" or "Não".
+TTextoSQL ColunasR4040(bool prIntegrado) {
+  TTextoSQL w("select TOL.BDCODEMP, EVT.BDREFERENCIA as BDREF, B.BDCODEMP as BDCODEMPFIL, B.BDDATAPAGTO, B.BDCHAVE,"
+              " B.BDCODNATREND, B.BDDATAESCCONT, B.BDVLRPAGTO, B.BDBASEIRRF, B.BDDALIQIRRF as BDALIQIRRF,"
+              " B.BDVLRIRRF, B.BDDESCCOMP, B.BDVLRIRRFINF, B.BDVLRDEPJUD, N.BDCODNATRENDDESC, EVT.BDRECIBO,"
+              " B.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP, cast('' as varchar(9)) as BDMOVIMENTO, cast(");
+  w.Literal(prIntegrado ? "Sim" : "Não")
+      << " as varchar(10)) as BDINTEGRADO, coalesce(P.BDNROPROCESSO, '') as BDNROPROCESSO";
+  return w;
+}
+
+constexpr const char cJuncoesR4040[] =
+    " inner join OKA_BASE_TNATREND N on (N.BDCODNATREND = B.BDCODNATREND)"
+    " left outer join TPROCESSO_JUDADM P on (P.BDCODEMP = B.BDCODEMP and P.BDCODPROCESSO = B.BDCODPROCESSO)"
+    " left outer join VW_TEMPRESAS_REF EMP on (EMP.BDCODEMP = B.BDCODEMP)";
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetDadosR4040() {
+  if (LadoIntegrado()) GetR4040Integrado();
+  if (LadoNaoIntegrado()) GetR4040NaoIntegrado();
+}
+
+void TSQLRelReinf::GetR4040Integrado() {
+  Primario("Evento R-4040");
+  Secundario("Integrados");
+  TTextoSQL w = ColunasR4040(true);
+  w << " from OKA_REINF_EVT EVT"
+       " inner join TOL_OKA_REINF_EVT_BENEF TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT)"
+       " inner join OKA_EMP_TBENEFNAOENCONTRADO B on (B.BDCODEMP = TOL.BDCODEMPBENEF and B.BDCHAVE = TOL.BDCHAVE)"
+    << TTextoSQL(cJuncoesR4040) << " where" << CondicaoEventos(23)
+    << " order by B.BDCODEMP, B.BDCODNATREND, B.BDDATAPAGTO";
+  AbreECopia(w, FDataSetR4040);
+}
+
+void TSQLRelReinf::GetR4040NaoIntegrado() {
+  Primario("Evento R-4040");
+  Secundario("Não Integrados");
+  TTextoSQL w = ColunasR4040(false);
+  w << " from OKA_EMP_TBENEFNAOENCONTRADO B"
+       " inner join TOL_OKA_REINF_EVT_BENEF TOL on (TOL.BDCODEMPBENEF = B.BDCODEMP and TOL.BDCHAVE = B.BDCHAVE)"
+       " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+       " EVT.BDCODTIPO = 23 and EVT.BDCODAMB = "
+    << FAmbiente << " and EVT.BDCODSTATUS not in (3, 6, 8))" << TTextoSQL(cJuncoesR4040) << " where "
+    << Empresas("B.BDCODEMP") << " and B.BDDATAPAGTO between ";
+  w.Data(EncodeDate(YearOf(FDataInicial), MonthOf(FDataInicial), 1)) << " and ";
+  w.Data(EndOfTheMonth(FDataFinal)) << " order by B.BDCODEMP, B.BDCODNATREND, B.BDDATAPAGTO";
+  AbreECopia(w, FDataSetR4040);
+}
+
+// ---- R-4080 ----
+
+namespace uSQLRelReinf_ {
+
+// One document family of the R-4000 sections: its header MOV, withholding row RET, installments and their
+// settlements, link table, kind code and texts of its columns.
+struct TFonteR4080 {
+  int Tipo;  // 1 service, 2 incoming, 3 exit, 4 other document
+  TTextoSQL Mov, Ret, Par, Pgto, Tol;
+  TTextoSQL Movimento;
+  TTextoSQL NumDoc, Data, Valor;  // MOV's document number, date and value
+};
+
+TFonteR4080 FonteR4080(int prTipo) {
+  if (prTipo == 1)
+    return {1, TTextoSQL("OKA_EMP_TMOVSER"), TTextoSQL("OKA_EMP_TMOVSERRET"), TTextoSQL("OKA_EMP_TMOVSERPAR"),
+            TTextoSQL("OKA_EMP_TMOVSERPARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_SER"), TTextoSQL("'Serviço'"),
+            TTextoSQL("MOV.BDNUMDOCINI"), TTextoSQL("MOV.BDDATAEMISSAO"), TTextoSQL("I.BDVLRCONTAB")};
+  if (prTipo == 3)
+    return {3, TTextoSQL("OKA_EMP_TMOVSAI"), TTextoSQL("OKA_EMP_TMOVSAIRET"), TTextoSQL("OKA_EMP_TMOVSAIPAR"),
+            TTextoSQL("OKA_EMP_TMOVSAIPARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_SAI"), TTextoSQL("'Saida'"),
+            TTextoSQL("MOV.BDNUMDOCINI"), TTextoSQL("MOV.BDDATAEMISSAO"), TTextoSQL("MOV.BDVALORNOTA")};
+  if (prTipo == 2)
+    return {2, TTextoSQL("OKA_EMP_TMOVENT"), TTextoSQL("OKA_EMP_TMOVENTRET"), TTextoSQL("OKA_EMP_TMOVENTPAR"),
+            TTextoSQL("OKA_EMP_TMOVENTPARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_ENT"), TTextoSQL("'Entrada'"),
+            TTextoSQL("MOV.BDNUMDOCINI"), TTextoSQL("MOV.BDDATAEMISSAO"), TTextoSQL("MOV.BDVALORNOTA")};
+  return {4, TTextoSQL("OKA_EMP_TMOVDEMAISDOC_F100"), TTextoSQL("OKA_EMP_TMOVDEMRET"), TTextoSQL("OKA_EMP_TMOVF100PAR"),
+          TTextoSQL("OKA_EMP_TMOVF100PARPGTO"), TTextoSQL("TOL_OKA_REINF_EVT_DEMAISDOC"),
+          TTextoSQL("'Demais Documentos'"), TTextoSQL("MOV.BDNUMDOC"), TTextoSQL("MOV.BDDT_OPER"),
+          TTextoSQL("MOV.BDVL_OPER")};
+}
+
+// The cash-basis columns and joins of a row of IRRF prIR over the base value prValor: installments
+// PAR and their settlements PG of kind 1 (inner or left outer), the date of the settlement, the value
+// prorated by settlement / installment / number of installments (0 for an installment of value 0),
+// and the IRRF prorated by the settlement's IRRF over the installment's (taken as 1 when 0).
+struct TCaixa {
+  TTextoSQL Data, Valor, IR;  // expressions, without their names
+  TTextoSQL Colunas, Juncoes, Mes;
+};
+
+// After the company and participant, the rows of one entry and nature come together, so that the
+// repeat check always meets them one after the other and two runs list the same rows.
+constexpr const char cDesempateR4080[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDMOVIMENTO, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
+constexpr const char cDesempateR4010[] = ", X.BDRECIBO, X.BDCODEMPFIL, X.BDCHAVE, X.BDNATRENDIRRF, X.BDDATAEMISSAO";
+constexpr const char cDesempateR4010Lan[] = ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF";
+constexpr const char cDesempateR4020[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDMOVIMENTO, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL, X.BDDATAEMISSAO,"
+    " X.BDNATRENDIRRF";
+constexpr const char cDesempateR4020Lan[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL, X.BDDATAEMISSAO,"
+    " X.BDNATRENDIRRF";
+constexpr const char cDesempateR4080Lan[] =
+    ", X.BDCODEMPFIL, X.BDCHAVE, X.BDTIPLAN, X.BDNATRENDIRRF, X.BDDATAEMISSAO, X.BDVALORNOTA";
+
+// The service date of the header MOV: TVerificaoDataServico::GetSQLCampoDataServico("MOV"), as program text.
+constexpr const char cDataServicoMOV[] =
+    "IIF(MOV.BDTIPLAN = 1 AND (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG) IS NOT NULL AND (MOV.BDDATAEMISSAO"
+    " IS NULL OR MOV.BDDATAEMISSAO >= (SELECT FIRST 1 PG.BDDATASERRECEXEC FROM TPARGER PG)), MOV.BDDT_EXE_SERV,"
+    " MOV.BDDATAEMISSAO)";
+
+TCaixa Caixa(const TFonteR4080& f, const TTextoSQL& prValor, const TTextoSQL& prIR, bool prInterno,
+             const TTextoSQL& prValorInteiro = TTextoSQL()) {
+  TTextoSQL wN(" coalesce((select nullif(max(P2.BDPARCELAPAR), 0) from ");
+  wN << f.Par << " P2 where P2.BDCODEMP = MOV.BDCODEMP and P2.BDCHAVE = MOV.BDCHAVE), 1)";
+  TCaixa c;
+  c.Data << " PGT.BDDATAPGTOPAR";
+  c.Valor << " case when coalesce(MOV.BDCONDPGTO, 0) <> 1 then " << (prValorInteiro.Vazio() ? prValor : prValorInteiro)
+          << " when coalesce(PAR.BDVALORPAR, 0) = 0 then 0 else cast(cast(PGT.BDVALORPGTOPAR as double precision) /"
+             " PAR.BDVALORPAR * "
+          << prValor << " / " << wN << " as numeric(18, 4)) end";
+  c.IR << " cast(cast(" << prIR
+       << " as double precision) / iif(coalesce(PAR.BDVALORRETIRRF, 0) = 0, 1, PAR.BDVALORRETIRRF) *"
+          " PGT.BDVALORRETIRRF / "
+       << wN << " as numeric(18, 4))";
+  c.Colunas << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA," << c.IR << " as BDVLRIR";
+  c.Juncoes << (prInterno ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Par
+            << " PAR on (PAR.BDCODEMP = MOV.BDCODEMP and PAR.BDCHAVE = MOV.BDCHAVE)"
+            << (prInterno ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Pgto
+            << " PGT on (PGT.BDCODEMP = PAR.BDCODEMP and PGT.BDCHAVE = PAR.BDCHAVE and PGT.BDORDEMPAR = PAR.BDORDEMPAR"
+               " and PGT.BDCODTIPOBAIXA = 1)";
+  c.Mes << " (coalesce(MOV.BDCONDPGTO, 0) <> 1 or PGT.BDCODPGTOPAR is not null) and case when"
+           " coalesce(MOV.BDCONDPGTO, 0) <> 1 then MOV.BDREFLAN else extract(year from PGT.BDDATAPGTOPAR) * 100 +"
+           " extract(month from PGT.BDDATAPGTOPAR) end";
+  return c;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetDadosR4080() {
+  if (LadoIntegrado()) GetR4080Integrado();
+  if (LadoNaoIntegrado()) GetR4080NaoIntegrado();
+}
+
+void TSQLRelReinf::GetR4080Integrado() {
+  Primario("Evento R-4080");
+  Secundario("Integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIR") == 1;
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    TTextoSQL w(" select TOL.BDCODEMP, EVT.BDREFERENCIA as BDREF, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                " MOV.BDCODTER, cast(");
+    w << f.Movimento << " as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, "
+      << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF")) << " as BDNATRENDIRRF, "
+      << f.NumDoc << " as BDNUMDOCINI,";
+    const TCaixa c = Caixa(f, prTipo == 1 ? f.Valor : f.Valor, wIR, prTipo != 3);
+    if (wCaixa)
+      w << c.Colunas;
+    else
+      w << " " << f.Data << " as BDDATAEMISSAO, "
+        << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+    w << " from OKA_REINF_EVT EVT inner join " << f.Tol
+      << " TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT) inner join " << f.Mov
+      << " MOV on (MOV.BDCODEMP = TOL.BDCODEMPMOV and MOV.BDCHAVE = TOL.BDCHAVE"
+      << (prTipo == 1 ? TTextoSQL(" and MOV.BDTIPLAN <> 1") : TTextoSQL("")) << ") inner join " << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1)
+      w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << CondicaoEventos(19) << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, X.BDREF, X.BDCODEMPFIL, X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " X.BDCHAVE, X.BDCODTER, X.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, TER.BDCGCTER, X.BDMOVIMENTO,"
+              " X.BDRECIBO, X.BDNATRENDIRRF, N.BDCODNATRENDDESC as BDDescRendIRRF, X.BDVLRIR, X.BDNUMDOCINI,"
+              " X.BDDATAEMISSAO, X.BDVALORNOTA, cast('Sim' as varchar(3)) as BDINTEGRADO,"
+              " cast(0 as numeric(18, 4)) as BDVLRSUSPENSO from (");
+  w << Parte(1) << " union all " << Parte(3) << " union all " << Parte(4)
+    << " union all select TOL.BDCODEMP, DIRF.BDREFLAN as BDREF, DIRF.BDCODEMP as BDCODEMPFIL, DIRF.BDCHAVE,"
+       " DIRF.BDCODTER, cast('Rendimento - Dirf' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO,"
+       " DIRF.BDNATREND as BDNATRENDIRRF, cast(null as varchar(60)) as BDNUMDOCINI, DIRF.BDDATAEMISSAO,"
+       " DIRF.BDVLRCONTAB as BDVALORNOTA, DIRF.BDVLRRET as BDVLRIR from OKA_REINF_EVT EVT"
+       " inner join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT)";
+  SetSQLDirfIntegrado(w);
+  w << " where" << CondicaoEventos(19)
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF) order by X.BDCODEMP, X.BDCODTER"
+    << TTextoSQL(cDesempateR4080);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4080");
+  PreencherCDSAutomaticamente(FDataSetR4080, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4080NaoIntegrado() {
+  Primario("Evento R-4080");
+  Secundario("Não integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIR") == 1;
+  auto Evento = [this](const TTextoSQL& prTol) {
+    TTextoSQL w(" inner join ");
+    w << prTol
+      << " TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE) inner join OKA_REINF_EVT EVT on"
+         " (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 19 and EVT.BDCODAMB = "
+      << FAmbiente << " and EVT.BDREFERENCIA between " << RefIni() << " and " << RefFim()
+      << " and EVT.BDCODSTATUS not in (3, 6, 8))";
+    return w;
+  };
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                " MOV.BDCODTER, ");
+    w << prTipo << " as BDTIPLAN, " << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF"))
+      << " as BDNATRENDIRRF, " << f.NumDoc << " as BDNUMDOCINI,";
+    const TCaixa c = Caixa(f, f.Valor, wIR, prTipo != 4);
+    if (wCaixa)
+      w << c.Colunas;
+    else
+      w << " " << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, " << f.Valor
+        << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+    w << " from " << f.Mov << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)" << Evento(f.Tol);
+    if (prTipo == 1)
+      w << " inner join (select I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR, I0.BDORDEM, sum(I0.BDVLRCONTAB) as"
+           " BDVLRCONTAB, sum(I0.BDVLRIRSER) as BDVLRIRSER from OKA_EMP_TMOVSERITENS I0 where I0.BDNATRENDIR is not"
+           " null and I0.BDBCIRSER > 0 group by I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR, I0.BDORDEM) I on"
+           " (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    else
+      w << " inner join " << f.Ret
+        << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and RET.BDNATRENDIRRF is not null"
+           " and RET.BDVLRIR > 0)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << SelecaoMatriz();
+    if (prTipo == 4)
+      w << " and MOV.BDVL_OPER > 0 and MOV.BDIND_OPER in (2, 3)";
+    else
+      w << " and MOV.BDVALORNOTA > 0";
+    w << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, cast((select D.BDDATA from SP_PARSE_DATE(X.BDDATAEMISSAO, 'YYYYMM') D) as integer)"
+              " as BDREF, X.BDCODEMPFIL, X.BDCODEMPFIL || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDCHAVE, TER.BDCODTER,"
+              " X.BDCODTER || ' - ' || TER.BDNOME as BDNOMETER, TER.BDCGCTER, case X.BDTIPLAN when 1 then 'Serviço'"
+              " when 3 then 'Saida' when 4 then 'Demais Documentos' when 5 then 'Rendimento - Dirf' else '' end as"
+              " BDMOVIMENTO, cast('' as varchar(100)) as BDRECIBO, cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF,"
+              " N.BDCODNATRENDDESC as BDDescRendIRRF, X.BDVLRIR, X.BDNUMDOCINI, X.BDDATAEMISSAO, X.BDVALORNOTA,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO, X.BDTIPLAN"
+              " from (");
+  w << Parte(1) << " union all " << Parte(3) << " union all " << Parte(4)
+    << " union all select coalesce(S.BDCODMATRIZ, S.BDCODEMP) as BDCODEMP, S.BDCODEMP as BDCODEMPFIL, S.BDCHAVE,"
+       " S.BDCODTER, 5 as BDTIPLAN, S.BDNATREND as BDNATRENDIRRF, cast(null as varchar(60)) as BDNUMDOCINI,"
+       " S.BDDATAEMISSAO, S.BDVALORNOTA, S.BDVLRRET as BDVLRIR from ("
+    << GetSQLDirfNaoIntegrado()
+    << " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+       " EVT.BDCODTIPO = 19 and EVT.BDCODAMB = "
+    << FAmbiente << ") where EVT.BDCODSTATUS not in (3, 6, 8)) S inner join TEMPRESAS E on (E.BDCODEMP = S.BDCODEMP)"
+    << " where" << SelecaoMatriz() << " and S.BDVALORNOTA > 0 and S.BDREFLAN between " << RefIni() << " and "
+    << RefFim()
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF) order by X.BDCODEMP, TER.BDCODTER"
+    << TTextoSQL(cDesempateR4080Lan);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4080");
+  PreencherCDSAutomaticamente(FDataSetR4080, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+// ---- R-4010 ----
+
+void TSQLRelReinf::GetDadosR4010() {
+  if (LadoIntegrado()) {
+    GetR4010Integrado();
+    if (FImprimirLancNaoVinc) GetR4010LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR4010NaoIntegrado();
+}
+
+namespace uSQLRelReinf_ {
+
+// The first item's observation of an entry: of the service items for services, else of the incoming
+// items (other documents have no items of their own).
+TTextoSQL ObservacaoR4010(int prTipo) {
+  TTextoSQL w(" (select first 1 I2.BDOBSERVACAO from ");
+  w << (prTipo == 1 ? TTextoSQL("OKA_EMP_TMOVSERITENS") : TTextoSQL("OKA_EMP_TMOVENTITENS"))
+    << " I2 where I2.BDCODEMP = MOV.BDCODEMP and I2.BDCHAVE = MOV.BDCHAVE order by I2.BDORDEM)";
+  return w;
+}
+
+// The reference of a quota's payment date (alias P): the quarter after it (payments of January to
+// March give April, ..., of October to December the next January); prSemData without a date.
+TTextoSQL RefTrimestreCota(int prSemData) {
+  TTextoSQL w(" case when P.BDDATAPAGTO is null then ");
+  w << prSemData
+    << " when extract(month from P.BDDATAPAGTO) <= 3 then extract(year from P.BDDATAPAGTO) * 100 + 4"
+       " when extract(month from P.BDDATAPAGTO) <= 6 then extract(year from P.BDDATAPAGTO) * 100 + 7"
+       " when extract(month from P.BDDATAPAGTO) <= 9 then extract(year from P.BDDATAPAGTO) * 100 + 10"
+       " else (extract(year from P.BDDATAPAGTO) + 1) * 100 + 1 end";
+  return w;
+}
+
+// The date of a quota row (quota C, payment P): the payment's, else the last day of the quota's
+// month, else prFalta.
+TTextoSQL DataCota(TDateTime prFalta) {
+  TTextoSQL w(" coalesce(P.BDDATAPAGTO, iif(C.BDREFCOTA > 0, cast(cast(C.BDREFCOTA / 100 as varchar(4)) || '-' ||"
+              " lpad(mod(C.BDREFCOTA, 100), 2, '0') || '-' || (select U.ULTDIA from ULTIMO_DIA_MES(mod(C.BDREFCOTA,"
+              " 100), C.BDREFCOTA / 100) U) as date), cast(");
+  w.Data(prFalta) << " as date)))";
+  return w;
+}
+
+// The partners P of the selected companies with their quotas C of the period and the quotas'
+// payments P, and the quota links TOL with their event EVT of kind prTipo in the environment for the
+// quota's month (prCondicaoEvento adds the event's status).
+TTextoSQL FonteCotas(int prRefIni, int prRefFim, int prAmbiente, const TTextoSQL& prCondicaoEvento, int prTipo = 17) {
+  TTextoSQL w(" from EMPRESAS_TSOC S inner join EMPRESAS_TSOCCOTAS C on (C.BDCODEMP = S.BDCODEMP and C.BDCODSOC ="
+              " S.BDCODSOC and coalesce(C.BDCOMPENVIO, C.BDREFCOTA) between ");
+  w << prRefIni << " and " << prRefFim
+    << ") left outer join EMPRESAS_TSOCCOTAS_PGTO P on (P.BDCODEMP = C.BDCODEMP and P.BDCODSOC = C.BDCODSOC and"
+       " P.BDREFCOTA = C.BDREFCOTA) inner join TOL_OKA_REINF_EVT_SOC TOL on (TOL.BDCODEMPMOV = C.BDCODEMP and"
+       " TOL.BCHAVE = S.BDCODSOC and TOL.BDREFERENCIA = C.BDREFCOTA) inner join OKA_REINF_EVT EVT on"
+       " (EVT.BDCODEMP = TOL.BDCODEMPMOV and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = "
+    << prTipo << " and EVT.BDREFERENCIA = coalesce(C.BDCOMPENVIO, C.BDREFCOTA) and EVT.BDCODAMB = " << prAmbiente
+    << prCondicaoEvento << ") where S.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas);
+  return w;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR4010Integrado() {
+  Primario("Evento R-4010");
+  Secundario("Integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    const TTextoSQL wValor = prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor;
+    TTextoSQL w(" select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, MOV.BDCODTER, cast(");
+    w << f.Movimento << " as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF, "
+      << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF")) << " as BDNATRENDIRRF, "
+      << f.NumDoc << " as BDNUMDOCINI,";
+    const TCaixa c = Caixa(f, wValor, wIR, true);
+    if (!wCaixa)
+      w << " " << f.Data << " as BDDATAEMISSAO, " << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor)
+        << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+    else if (prTipo == 2)
+      // Every settlement row of an incoming entry carries the entry's total.
+      w << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA, sum(" << c.IR
+        << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE) as BDVLRIR";
+    else
+      w << c.Colunas;
+    w << ", cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO, 1 as BDAGRUPAMENTO,"
+         " cast(null as varchar(100)) as BDOBSERVACAO, 1 as BDISTERC from OKA_REINF_EVT EVT inner join "
+      << f.Tol << " TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT) inner join " << f.Mov
+      << " MOV on (MOV.BDCODEMP = TOL.BDCODEMPMOV and MOV.BDCHAVE = TOL.BDCHAVE"
+      << (prTipo == 1 ? TTextoSQL(" and MOV.BDTIPLAN = 1") : TTextoSQL("")) << ") inner join " << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1)
+      w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << CondicaoEventos(17) << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL w("select X.*, N.BDCODNATRENDDESC as BDDescRendIRRF, coalesce(X.BDCODTER || ' - ' || TER.BDNOME,"
+              " S.BDCODSOC || ' - ' || S.BDNOMSOC) as BDNOMETER, TER.BDCGCTER,"
+              " X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP from (");
+  w << Parte(1) << " union all " << Parte(2) << " union all " << Parte(4)
+    << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+       " cast('Distribuição de lucros' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO,"
+    << RefTrimestreCota(RefIni())
+    << " as BDREF, 43 as BDNATRENDIRRF, S.BDCGCCEISOC as BDNUMDOCINI," << DataCota(EndOfTheMonth(FDataFinal))
+    << " as BDDATAEMISSAO, coalesce(sum(P.BDVALOR), C.BDVALORDISTRIBLUCRO) as BDVALORNOTA, C.BDVALORCONVENIO as"
+       " BDVLRIR, cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+       " 2 as BDAGRUPAMENTO, cast(null as varchar(100)) as BDOBSERVACAO, 2 as BDISTERC"
+    << FonteCotas(RefIni(), RefFim(), FAmbiente,
+                  TTextoSQL(" and EVT.BDCODSTATUS = 3 and (coalesce(S.BDCGCCEISOC, '') = '' or substring(EVT.BDCHAVE"
+                            " from position('|' in EVT.BDCHAVE) + 1) = replace(replace(S.BDCGCCEISOC, '.', ''), '-',"
+                            " ''))"))
+    << " group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, EVT.BDRECIBO, S.BDCGCCEISOC, P.BDDATAPAGTO, C.BDREFCOTA,"
+       " C.BDVALORDISTRIBLUCRO, C.BDVALORCONVENIO having coalesce(sum(P.BDVALOR), 0) +"
+       " coalesce(C.BDVALORDISTRIBLUCRO, 0) > 0"
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDISTERC = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF S on (X.BDISTERC = 2 and S.BDCODEMP = X.BDCODEMPFIL and"
+       " S.BDCODSOC = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, X.BDCODTER"
+    << TTextoSQL(cDesempateR4010);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  VerificaDupSoc(FConsulta);
+  PreencherCDSAutomaticamente(FDataSetR4010, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4010NaoIntegrado() {
+  Primario("Evento R-4010");
+  Secundario("Não integrados");
+  const bool wCaixa = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  // GetSQLLan: the entries linked to an R-4010 event of the period not (yet) accepted.
+  auto GetSQLLan = [&]() {
+    auto Parte = [&](int prTipo) {
+      const TFonteR4080 f = FonteR4080(prTipo);
+      const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+      TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                  " MOV.BDCODTER, ");
+      w << (prTipo == 4 ? TTextoSQL("MOV.BDNUMDOC") : TTextoSQL("MOV.BDSERIE")) << " as BDSERIE, " << f.NumDoc
+        << " as BDNUMDOCINI,";
+      const TCaixa c = Caixa(f, prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor, wIR, false,
+                             prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : TTextoSQL());
+      if (!wCaixa)
+        w << " " << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, "
+          << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, " << wIR << " as BDVLRIR";
+      else if (prTipo == 1)
+        w << c.Colunas;
+      else
+        w << c.Data << " as BDDATAEMISSAO," << c.Valor << " as BDVALORNOTA, sum(" << c.IR
+          << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE) as BDVLRIR";
+      w << ", " << prTipo << " as BDTIPLAN," << ObservacaoR4010(prTipo) << " as BDOBSERVACAO, "
+        << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF"))
+        << " as BDNATRENDIRRF, TOL.BDCODEVT, cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO, 1 as BDISTERC,"
+           " cast(null as integer) as BDREF from "
+        << f.Mov << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP) inner join " << f.Tol
+        << " TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE) inner join OKA_REINF_EVT EVT on"
+           " (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 17 and EVT.BDCODAMB = "
+        << FAmbiente << " and EVT.BDREFERENCIA between " << RefIni() << " and " << RefFim()
+        << " and EVT.BDCODSTATUS not in (3, 6, 8))";
+      if (prTipo == 1)
+        w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE and"
+             " I.BDNATRENDIR is not null and I.BDBCIRSER > 0)";
+      else
+        w << " inner join " << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and RET.BDNATRENDIRRF is not null"
+             " and RET.BDVLRIR > 0)";
+      if (wCaixa) w << c.Juncoes;
+      w << " where" << SelecaoMatriz();
+      w << (prTipo == 4 ? TTextoSQL(" and MOV.BDVL_OPER > 0") : TTextoSQL(" and MOV.BDVALORNOTA > 0"));
+      if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+      w << " and";
+      if (wCaixa)
+        w << c.Mes;
+      else
+        w << " MOV.BDREFLAN";
+      w << " between " << RefIni() << " and " << RefFim();
+      return w;
+    };
+    TTextoSQL w = Parte(1);
+    w << " union all " << Parte(2) << " union all " << Parte(4)
+      << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+         " S.BDCGCCEISOC as BDSERIE, S.BDCGCCEISOC as BDNUMDOCINI,"
+      << DataCota(EndOfTheMonth(FDataInicial))
+      << " as BDDATAEMISSAO, coalesce(sum(P.BDVALOR), C.BDVALORDISTRIBLUCRO) as BDVALORNOTA,"
+         " sum(coalesce(C.BDVALORCONVENIO, 0)) as BDVLRIR, 6 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO,"
+         " 43 as BDNATRENDIRRF, TOL.BDCODEVT, S.BDCODSOC, 2 as BDAGRUPAMENTO, 2 as BDISTERC,"
+      << RefTrimestreCota(RefIni()) << " as BDREF"
+      << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(""))
+      << " and char_length(S.BDCGCCEISOC) = 14 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, S.BDCGCCEISOC,"
+         " TOL.BDCODEVT, C.BDVALORDISTRIBLUCRO, P.BDDATAPAGTO, C.BDREFCOTA";
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(S.BDCODSOC || ' - ' ||"
+              " S.BDNOMSOC, X.BDCODTER || ' - ' || TER.BDNOME) as BDNOMETER, TER.BDCGCTER,"
+              " cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço' when 2 then 'Entrada'"
+              " when 4 then 'Demais Documentos' when 6 then 'Distribuição de lucros' when 7 then 'Plano de Saude'"
+              " else '' end as BDMOVIMENTO, X.BDNUMDOCINI, X.BDDATAEMISSAO, X.BDVALORNOTA,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, coalesce(X.BDREF, cast((select D.BDDATA from"
+              " SP_PARSE_DATE(X.BDDATAEMISSAO, 'YYYYMM') D) as integer)) as BDREF,"
+              " cast(0 as numeric(18, 4)) as BDVLRSUSPENSO, X.BDCODEMPFIL || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
+              " X.BDVLRIR, N.BDCODNATRENDDESC as BDDescRendIRRF, cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF,"
+              " X.BDCODSOC, S.BDNOMSOC, X.BDCODEVT, X.BDTIPLAN, X.BDAGRUPAMENTO, X.BDOBSERVACAO from (");
+  w << GetSQLLan()
+    << ") X inner join OKA_REINF_EVT EV on (EV.BDCODEMP = X.BDCODEMP and EV.BDCODEVT = X.BDCODEVT and"
+       " EV.BDCODSTATUS in (1, 2))"
+       " left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF S on (S.BDCODEMP = X.BDCODEMPFIL and S.BDCODSOC = X.BDCODSOC)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
+       " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, TER.BDCODTER, X.BDAGRUPAMENTO, X.BDCODSOC, 13, X.BDDATAEMISSAO"
+    << TTextoSQL(cDesempateR4010Lan);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4010");
+  PreencherCDSAutomaticamente(FDataSetR4010, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4010LancNaoVinculado() {
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, ");
+    w << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : prTipo == 2 ? TTextoSQL("MOV.BDDATAENTRADAENT") : f.Data)
+      << " as BDDATANOTA, " << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, cast("
+      << f.Movimento
+      << " as varchar(25)) as BDMOVIMENTO, " << f.NumDoc << " as BDNUMDOCINI, "
+      << (prTipo == 1 ? TTextoSQL("I.BDBASEIRRF") : f.Valor) << " as BDVLRRENDTRIB, "
+      << (prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR"))
+      << " as BDVLRIRRF, cast(0 as numeric(18, 4)) as BDVLRPLANOSAUDE, MOV.BDREFLAN as BDREF from " << f.Mov
+      << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+         " inner join TTERCEIRO T on (T.BDCODTER = MOV.BDCODTER and char_length(T.BDCGCTER) = 14)";
+    if (prTipo == 1)
+      w << " inner join OKA_EMP_TMOVSERITENS I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE and"
+           " I.BDVLRIRSER > 0)";
+    else
+      w << " inner join " << f.Ret
+        << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and RET.BDVLRIR > 0)";
+    w << " where (E.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas) << "or E.BDCODMATRIZ"
+      << TTextoSQL(cEmpresasSelecionadas) << ") and MOV.BDREFLAN between " << RefIni() << " and " << RefFim()
+      << " and not exists (select 1 from " << f.Tol
+      << " T2 where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+    if (prTipo == 4)
+      w << " and MOV.BDIND_OPER = 1";
+    else
+      w << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+    return w;
+  };
+  TTextoSQL w = Parte(1);
+  w << " union all " << Parte(2) << " union all " << Parte(4);
+  AbreECopia(w, FDataSetR4010LancNaoVinc);
+}
+
+// ---- R-4020 ----
+
+void TSQLRelReinf::GetDadosR4020() {
+  if (LadoIntegrado()) {
+    GetR4020Integrado();
+    if (FImprimirLancNaoVinc) GetR4020LancNaoVinculado();
+  }
+  if (LadoNaoIntegrado()) GetR4020NaoIntegrado();
+}
+
+namespace uSQLRelReinf_ {
+
+// The columns every part of an R-4020 union carries, summed per row of the union (alias Y).
+constexpr const char cSomaR4020[] =
+    " sum(Y.BDVALORNOTA) as BDVALORNOTA, sum(Y.BDVLRIR) as BDVLRIR, sum(Y.BDVLRCSOCIAL) as BDVLRCSOCIAL,"
+    " sum(Y.BDVLRPIS) as BDVLRPIS, sum(Y.BDVLRCOFINS) as BDVLRCOFINS, sum(Y.BDVALORNOTAPCC) as BDVALORNOTAPCC";
+
+// The items of a service entry grouped by IRRF nature (the highest order, the sums of the accounting
+// value and of the IRRF); prSoComIR keeps the items with an IRRF nature and base only.
+TTextoSQL ItensPorNatureza(bool prSoComIR) {
+  TTextoSQL w("(select I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR, max(I0.BDORDEM) as BDORDEM, sum(I0.BDVLRCONTAB) as"
+              " BDVLRCONTAB, sum(I0.BDVLRIRSER) as BDVLRIRSER from OKA_EMP_TMOVSERITENS I0");
+  if (prSoComIR) w << " where I0.BDNATRENDIR is not null and I0.BDBCIRSER > 0";
+  w << " group by I0.BDCODEMP, I0.BDCHAVE, I0.BDNATRENDIR)";
+  return w;
+}
+
+}  // namespace uSQLRelReinf_
+
+void TSQLRelReinf::GetR4020Integrado() {
+  Primario("Evento R-4020");
+  Secundario("Integrados");
+  const bool wCaixaIR = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  const bool wCaixaPCC = TipoApuracao("BDTIPOAPURACAORET") == 1;
+  // One part (IRRF or PCC) of a source.
+  auto Parte = [&](int prTipo, bool prPCC) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    const bool wCaixa = prPCC ? wCaixaPCC : wCaixaIR;
+    const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("I.BDVLRIRSER") : TTextoSQL("RET.BDVLRIR");
+    const TTextoSQL wV = prTipo == 1 ? TTextoSQL("I.BDVLRCONTAB") : f.Valor;
+    const TCaixa c = Caixa(f, wV, wIR, true);
+    TTextoSQL w(" select TOL.BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE, MOV.BDCODTER, cast(");
+    w << f.Movimento << " as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF, " << f.NumDoc
+      << " as BDNUMDOCINI, " << (wCaixa ? c.Data : f.Data) << " as BDDATAEMISSAO, RET.BDNATRENDPIS,"
+      << " RET.BDNATRENDCOFINS, RET.BDNATRENDCSLL, "
+      << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF")) << " as BDNATRENDIRRF, ";
+    const TTextoSQL wValor = wCaixa ? c.Valor : wV;
+    if (!prPCC) {
+      w << wValor << " as BDVALORNOTA, ";
+      if (!wCaixa)
+        w << wIR;
+      else if (prTipo == 1)
+        w << c.IR;
+      else
+        w << "sum(" << c.IR << ") over (partition by MOV.BDCODEMP, MOV.BDCHAVE)";
+      w << " as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+           " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC";
+    } else {
+      w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR, ";
+      if (wCaixa)
+        w << "coalesce(PGT.BDVALORRETCSLL, 0) as BDVLRCSOCIAL, coalesce(PGT.BDVALORRETPIS, 0) as BDVLRPIS,"
+             " coalesce(PGT.BDVALORRETCOFINS, 0) as BDVLRCOFINS, ";
+      else
+        w << "coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS,"
+             " coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS, ";
+      w << wValor << " as BDVALORNOTAPCC";
+    }
+    w << " from OKA_REINF_EVT EVT inner join " << f.Tol
+      << " TOL on (TOL.BDCODEMP = EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT) inner join " << f.Mov
+      << " MOV on (MOV.BDCODEMP = TOL.BDCODEMPMOV and MOV.BDCHAVE = TOL.BDCHAVE"
+      << (prTipo == 1 ? TTextoSQL(" and MOV.BDTIPLAN = 1") : TTextoSQL("")) << ") inner join " << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1)
+      w << " inner join " << ItensPorNatureza(false) << " I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+    if (wCaixa) w << c.Juncoes;
+    w << " where" << CondicaoEventos(18) << " and";
+    if (wCaixa)
+      w << c.Mes;
+    else
+      w << " MOV.BDREFLAN";
+    w << " between " << RefIni() << " and " << RefFim();
+    return w;
+  };
+  TTextoSQL wUniao;
+  for (int t : {1, 2, 4}) {
+    if (!wUniao.Vazio()) wUniao << " union all ";
+    wUniao << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDMOVIMENTO, Y.BDRECIBO, Y.BDREF,"
+              " Y.BDNUMDOCINI, Y.BDDATAEMISSAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
+           << TTextoSQL(cSomaR4020) << ", 1 as BDAGRUPAMENTO from (" << Parte(t, false) << " union all "
+           << Parte(t, true) << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13";
+  }
+  // The legal-entity partners' quotas.
+  wUniao << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+            " cast('Distribuição de Lucros' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, "
+         << RefIni() << " as BDREF, S.BDCGCCEISOC as BDNUMDOCINI, coalesce(P.BDDATAPAGTO, cast(";
+  wUniao.Data(EndOfTheMonth(FDataInicial))
+      << " as date)) as BDDATAEMISSAO, 0 as BDNATRENDPIS, 0 as BDNATRENDCOFINS, 0 as BDNATRENDCSLL, 43 as"
+         " BDNATRENDIRRF, coalesce(sum(P.BDVALOR), max(C.BDVALORDISTRIBLUCRO)) as BDVALORNOTA,"
+         " max(C.BDVALORCONVENIO) as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as"
+         " BDVLRPIS, cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+         " 2 as BDAGRUPAMENTO"
+      << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(" and EVT.BDCODSTATUS = 3"), 18)
+      << " and char_length(S.BDCGCCEISOC) = 18 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, EVT.BDRECIBO,"
+         " S.BDCGCCEISOC, P.BDDATAPAGTO";
+  wUniao << " union all select TOL.BDCODEMP, DIRF.BDCODEMP as BDCODEMPFIL, DIRF.BDCHAVE, DIRF.BDCODTER,"
+            " cast('Rendimento - Dirf' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, EVT.BDREFERENCIA as BDREF,"
+            " cast(null as varchar(60)) as BDNUMDOCINI, DIRF.BDDATAEMISSAO, cast(null as integer) as BDNATRENDPIS,"
+            " cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
+            " DIRF.BDNATREND as BDNATRENDIRRF, DIRF.BDVLRCONTAB as BDVALORNOTA, DIRF.BDVLRRET as BDVLRIR,"
+            " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+            " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+            " 1 as BDAGRUPAMENTO from OKA_REINF_EVT EVT inner join TOL_OKA_REINF_EVT_DIRF TOL on (TOL.BDCODEMP ="
+            " EVT.BDCODEMP and TOL.BDCODEVT = EVT.BDCODEVT)";
+  SetSQLDirfIntegrado(wUniao);
+  wUniao << " where" << CondicaoEventos(18);
+  TTextoSQL w("select X.BDCODEMP, X.BDREF, X.BDCODEMPFIL, X.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDCHAVE,"
+              " X.BDCODTER, coalesce(X.BDCODTER || ' - ' || TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as"
+              " BDNOMETER, coalesce(X.BDCODTER || ' - ' || TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as"
+              " BDNOMSOC, TER.BDCGCTER, X.BDMOVIMENTO, X.BDRECIBO, X.BDNATRENDPIS, X.BDNATRENDCOFINS,"
+              " X.BDNATRENDCSLL, X.BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS, NS.BDCODNATRENDDESC as"
+              " BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS, NI.BDCODNATRENDDESC as BDDescRendIRRF,"
+              " X.BDVLRPIS, X.BDVLRCOFINS, X.BDVLRCSOCIAL, X.BDVLRIR, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
+              " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA, X.BDVALORNOTAPCC,"
+              " cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+              " X.BDAGRUPAMENTO, cast('' as varchar(100)) as BDOBSERVACAO from (");
+  w << wUniao
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF SO on (X.BDAGRUPAMENTO = 2 and SO.BDCODEMP = X.BDCODEMPFIL and"
+       " SO.BDCODSOC = X.BDCODTER)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMP)"
+       " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
+       " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
+       " left outer join OKA_BASE_TNATREND NC on (NC.BDCODNATREND = X.BDNATRENDCOFINS)"
+       " left outer join OKA_BASE_TNATREND NI on (NI.BDCODNATREND = X.BDNATRENDIRRF)"
+       " order by X.BDCODEMP, X.BDCODTER"
+    << TTextoSQL(cDesempateR4020);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4020");
+  PreencherCDSAutomaticamente(FDataSetR4020, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4020NaoIntegrado() {
+  Primario("Evento R-4020");
+  Secundario("Não integrados");
+  const bool wCaixaIR = TipoApuracao("BDTIPOAPURACAORETIRTOM") == 1;
+  const bool wCaixaPCC = TipoApuracao("BDTIPOAPURACAORET") == 1;
+  auto GetSQLLan = [&]() {
+    auto Parte = [&](int prTipo, bool prPCC) {
+      const TFonteR4080 f = FonteR4080(prTipo);
+      const bool wCaixa = prPCC ? wCaixaPCC : wCaixaIR;
+      const TTextoSQL wIR = prTipo == 1 ? TTextoSQL("coalesce(I.BDVLRIRSER, 0)") : TTextoSQL("RET.BDVLRIR");
+      const TTextoSQL wV = prTipo == 1 ? TTextoSQL("coalesce(I.BDVLRCONTAB, MOV.BDVALORNOTA)") : f.Valor;
+      const TCaixa c = Caixa(f, wV, wIR, true);
+      TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, MOV.BDCHAVE,"
+                  " MOV.BDCODTER, ");
+      w << (prTipo == 4 ? TTextoSQL("MOV.BDNUMDOC") : TTextoSQL("MOV.BDSERIE")) << " as BDSERIE, " << f.NumDoc
+        << " as BDNUMDOCINI, "
+        << (wCaixa ? c.Data : prTipo == 1 ? TTextoSQL(cDataServicoMOV) : f.Data) << " as BDDATAEMISSAO, " << prTipo
+        << " as BDTIPLAN," << ObservacaoR4010(prTipo)
+        << " as BDOBSERVACAO, RET.BDNATRENDPIS, RET.BDNATRENDCOFINS, RET.BDNATRENDCSLL, "
+        << (prTipo == 1 ? TTextoSQL("I.BDNATRENDIR") : TTextoSQL("RET.BDNATRENDIRRF"))
+        << " as BDNATRENDIRRF, TOL.BDCODEVT, ";
+      const TTextoSQL wValor = wCaixa ? c.Valor : wV;
+      if (!prPCC)
+        w << wValor << " as BDVALORNOTA, " << (wCaixa ? c.IR : wIR)
+          << " as BDVLRIR, cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+             " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC";
+      else if (wCaixa)
+        w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR,"
+             " coalesce(PGT.BDVALORRETCSLL, 0) as BDVLRCSOCIAL, coalesce(PGT.BDVALORRETPIS, 0) as BDVLRPIS,"
+             " coalesce(PGT.BDVALORRETCOFINS, 0) as BDVLRCOFINS, "
+          << wValor << " as BDVALORNOTAPCC";
+      else
+        w << "cast(0 as numeric(18, 4)) as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR,"
+             " coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS,"
+             " coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS, "
+          << wValor << " as BDVALORNOTAPCC";
+      w << " from " << f.Mov << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP) inner join " << f.Tol
+        << " TOL on (TOL.BDCODEMPMOV = MOV.BDCODEMP and TOL.BDCHAVE = MOV.BDCHAVE) inner join OKA_REINF_EVT EVT on"
+           " (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and EVT.BDCODTIPO = 18 and EVT.BDCODAMB = "
+        << FAmbiente << " and EVT.BDREFERENCIA between " << RefIni() << " and " << RefFim()
+        << " and EVT.BDCODSTATUS not in (3, 6, 8))";
+      if (prTipo == 1) {
+        w << (prPCC ? TTextoSQL(" inner join ") : TTextoSQL(" left outer join ")) << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and (RET.BDNATRENDPIS is not null"
+             " or RET.BDNATRENDCOFINS is not null or RET.BDNATRENDCSLL is not null) and (coalesce(RET.BDVLRPIS, 0) >"
+             " 0 or coalesce(RET.BDVLRCOFINS, 0) > 0 or coalesce(RET.BDVLRCSOCIAL, 0) > 0))"
+          << (prPCC ? TTextoSQL(" left outer join ") : TTextoSQL(" inner join ")) << ItensPorNatureza(!prPCC)
+          << " I on (I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)";
+      } else {
+        w << " inner join " << f.Ret
+          << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE and (RET.BDNATRENDPIS is not null"
+             " or RET.BDNATRENDCOFINS is not null or RET.BDNATRENDCSLL is not null or RET.BDNATRENDIRRF is not null)"
+             " and (coalesce(RET.BDVLRIR, 0) > 0 or coalesce(RET.BDVLRPIS, 0) > 0 or coalesce(RET.BDVLRCOFINS, 0) > 0"
+             " or coalesce(RET.BDVLRCSOCIAL, 0) > 0))";
+      }
+      if (wCaixa) w << c.Juncoes;
+      w << " where" << SelecaoMatriz()
+        << (prTipo == 4 ? TTextoSQL(" and MOV.BDVL_OPER > 0") : TTextoSQL(" and MOV.BDVALORNOTA > 0"));
+      if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+      w << " and";
+      if (wCaixa)
+        w << c.Mes;
+      else
+        w << " MOV.BDREFLAN";
+      w << " between " << RefIni() << " and " << RefFim();
+      return w;
+    };
+    TTextoSQL w;
+    for (int t : {1, 2, 4}) {
+      if (!w.Vazio()) w << " union all ";
+      w << "select Y.BDCODEMP, Y.BDCODEMPFIL, Y.BDCHAVE, Y.BDCODTER, Y.BDSERIE, Y.BDNUMDOCINI, Y.BDDATAEMISSAO,"
+           " Y.BDTIPLAN, Y.BDOBSERVACAO, Y.BDNATRENDPIS, Y.BDNATRENDCOFINS, Y.BDNATRENDCSLL, Y.BDNATRENDIRRF,"
+           " Y.BDCODEVT,"
+        << TTextoSQL(cSomaR4020) << ", cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO from ("
+        << Parte(t, false) << " union all " << Parte(t, true) << ") Y group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14";
+    }
+    w << " union all select S.BDCODEMP, S.BDCODEMP as BDCODEMPFIL, TOL.BCHAVE as BDCHAVE, S.BDCODSOC as BDCODTER,"
+         " S.BDCGCCEISOC as BDSERIE, S.BDCGCCEISOC as BDNUMDOCINI, coalesce(P.BDDATAPAGTO, cast(";
+    w.Data(EndOfTheMonth(FDataInicial))
+        << " as date)) as BDDATAEMISSAO, 6 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO, 0 as BDNATRENDPIS,"
+           " 0 as BDNATRENDCOFINS, 0 as BDNATRENDCSLL, 43 as BDNATRENDIRRF, TOL.BDCODEVT,"
+           " coalesce(sum(P.BDVALOR), max(C.BDVALORDISTRIBLUCRO)) as BDVALORNOTA, max(C.BDVALORCONVENIO) as BDVLRIR,"
+           " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+           " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC, S.BDCODSOC,"
+           " 2 as BDAGRUPAMENTO"
+        << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(" and EVT.BDCODSTATUS not in (3, 6, 8)"), 18)
+        << " and char_length(S.BDCGCCEISOC) = 18 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, S.BDCGCCEISOC,"
+           " P.BDDATAPAGTO, TOL.BDCODEVT";
+    w << " union all select coalesce(S.BDCODMATRIZ, S.BDCODEMP) as BDCODEMP, S.BDCODEMP as BDCODEMPFIL, S.BDCHAVE,"
+         " S.BDCODTER, cast(null as varchar(60)) as BDSERIE, cast(null as varchar(60)) as BDNUMDOCINI,"
+         " S.BDDATAEMISSAO, 5 as BDTIPLAN, cast('' as varchar(100)) as BDOBSERVACAO, cast(null as integer) as"
+         " BDNATRENDPIS, cast(null as integer) as BDNATRENDCOFINS, cast(null as integer) as BDNATRENDCSLL,"
+         " S.BDNATREND as BDNATRENDIRRF, S.BDCODEVT, S.BDVALORNOTA, S.BDVLRRET as BDVLRIR,"
+         " cast(0 as numeric(18, 4)) as BDVLRCSOCIAL, cast(0 as numeric(18, 4)) as BDVLRPIS,"
+         " cast(0 as numeric(18, 4)) as BDVLRCOFINS, cast(0 as numeric(18, 4)) as BDVALORNOTAPCC,"
+         " cast(null as integer) as BDCODSOC, 1 as BDAGRUPAMENTO from ("
+      << GetSQLDirfNaoIntegrado()
+      << " left outer join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT = TOL.BDCODEVT and"
+         " EVT.BDCODTIPO = 18 and EVT.BDCODAMB = "
+      << FAmbiente
+      << ") where TOL.BDCODEVT is null or EVT.BDCODSTATUS not in (3, 6, 8)) S where ((S.BDCODMATRIZ is null and"
+         " S.BDCODEMP"
+      << TTextoSQL(cEmpresasSelecionadas) << ") or S.BDCODMATRIZ" << TTextoSQL(cEmpresasSelecionadas)
+      << ") and S.BDVALORNOTA > 0";
+    return w;
+  };
+  TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(X.BDCODTER || ' - ' ||"
+              " TER.BDNOME, SO.BDCODSOC || ' - ' || SO.BDNOMSOC) as BDNOMETER, SO.BDNOMSOC, TER.BDCGCTER, cast('' as varchar(100)) as BDRECIBO, case X.BDTIPLAN when 1 then 'Serviço'"
+              " when 2 then 'Entrada' when 4 then 'Demais Documentos' when 5 then 'Rendimento - Dirf' when 6 then"
+              " 'Distribuição de Lucros' else '' end as BDMOVIMENTO, X.BDNUMDOCINI, X.BDDATAEMISSAO,"
+              " iif(X.BDVALORNOTA > 0, X.BDVALORNOTA, X.BDVALORNOTAPCC) as BDVALORNOTA,"
+              " cast('Não' as varchar(3)) as BDINTEGRADO, cast((select D.BDDATA from SP_PARSE_DATE(X.BDDATAEMISSAO,"
+              " 'YYYYMM') D) as integer) as BDREF, cast(0 as numeric(18, 4)) as BDVLRSUSPENSO,"
+              " X.BDCODEMPFIL || ' - ' || EMP.BDNOMEMP as BDNOMEMP, X.BDVLRPIS, X.BDVLRCOFINS, X.BDVLRCSOCIAL,"
+              " X.BDVLRIR, X.BDNATRENDPIS, X.BDNATRENDCOFINS, X.BDNATRENDCSLL,"
+              " cast(X.BDNATRENDIRRF as integer) as BDNATRENDIRRF, NP.BDCODNATRENDDESC as BDDescRendPIS,"
+              " NS.BDCODNATRENDDESC as BDDescRendCSLL, NC.BDCODNATRENDDESC as BDDescRendCOFINS,"
+              " NI.BDCODNATRENDDESC as BDDescRendIRRF, X.BDTIPLAN, X.BDAGRUPAMENTO, X.BDOBSERVACAO from (");
+  w << GetSQLLan()
+    << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_EMPRESAS_TSOC_REF SO on (SO.BDCODEMP = X.BDCODEMPFIL and SO.BDCODSOC = X.BDCODSOC)"
+       " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
+       " left outer join OKA_BASE_TNATREND NP on (NP.BDCODNATREND = X.BDNATRENDPIS)"
+       " left outer join OKA_BASE_TNATREND NS on (NS.BDCODNATREND = X.BDNATRENDCSLL)"
+       " left outer join OKA_BASE_TNATREND NC on (NC.BDCODNATREND = X.BDNATRENDCOFINS)"
+       " left outer join OKA_BASE_TNATREND NI on (NI.BDCODNATREND = X.BDNATRENDIRRF)"
+       " where char_length(TER.BDCGCTER) = 18 or X.BDTIPLAN = 6 order by X.BDCODEMP, TER.BDCODTER"
+    << TTextoSQL(cDesempateR4020Lan);
+  FConsulta->CommandText(w.Texto(), eaOpen);
+  SetaCamposValidacao(FConsulta, "4020");
+  PreencherCDSAutomaticamente(FDataSetR4020, FConsulta);
+  FConsulta->EmptyDataSetDao();
+}
+
+void TSQLRelReinf::GetR4020LancNaoVinculado() {
+  auto Parte = [&](int prTipo) {
+    const TFonteR4080 f = FonteR4080(prTipo);
+    TTextoSQL w(" select coalesce(E.BDCODMATRIZ, E.BDCODEMP) as BDCODEMP, MOV.BDCODEMP as BDCODEMPFIL, ");
+    w << f.NumDoc << " as BDNUMDOCINI, "
+      << (prTipo == 1 ? TTextoSQL(cDataServicoMOV) : prTipo == 2 ? TTextoSQL("MOV.BDDATAENTRADAENT") : f.Data)
+      << " as BDDATAEMISSAO, MOV.BDCHAVE, MOV.BDREFLAN as BDREF, "
+      << (prTipo == 1 ? TTextoSQL("MOV.BDVALORNOTA") : f.Valor) << " as BDVALORNOTA, "
+      << (prTipo == 1 ? TTextoSQL("(select coalesce(sum(I.BDVLRIRSER), 0) from OKA_EMP_TMOVSERITENS I where"
+                                  " I.BDCODEMP = MOV.BDCODEMP and I.BDCHAVE = MOV.BDCHAVE)")
+                      : TTextoSQL("coalesce(RET.BDVLRIR, 0)"))
+      << " as BDVLRIR, coalesce(RET.BDVLRPIS, 0) as BDVLRPIS, coalesce(RET.BDVLRCOFINS, 0) as BDVLRCOFINS,"
+         " coalesce(RET.BDVLRCSOCIAL, 0) as BDVLRCSOCIAL, cast("
+      << f.Movimento << " as varchar(25)) as BDMOVIMENTO from " << f.Mov
+      << " MOV inner join TEMPRESAS E on (E.BDCODEMP = MOV.BDCODEMP)"
+         " inner join TTERCEIRO T on (T.BDCODTER = MOV.BDCODTER and char_length(T.BDCGCTER) = 18)"
+      << (prTipo == 1 ? TTextoSQL(" left outer join ") : TTextoSQL(" inner join ")) << f.Ret
+      << " RET on (RET.BDCODEMP = MOV.BDCODEMP and RET.BDCHAVE = MOV.BDCHAVE) where (E.BDCODEMP"
+      << TTextoSQL(cEmpresasSelecionadas) << "or E.BDCODMATRIZ" << TTextoSQL(cEmpresasSelecionadas)
+      << ") and MOV.BDREFLAN between " << RefIni() << " and " << RefFim() << " and not exists (select 1 from "
+      << f.Tol << " T2 where T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)";
+    if (prTipo == 1) w << " and MOV.BDTIPLAN = 1";
+    if (prTipo == 4)
+      w << " and MOV.BDIND_OPER = 1";
+    else
+      w << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+    return w;
+  };
+  TTextoSQL w("select X.* from (");
+  w << Parte(1) << " union all " << Parte(2) << " union all " << Parte(4)
+    << ") X where X.BDVLRIR + X.BDVLRPIS + X.BDVLRCOFINS + X.BDVLRCSOCIAL > 0";
+  AbreECopia(w, FDataSetR4020LancNaoVinc);
+}
+
+// ---- R-4010 and R-4020 by receipt ----
+
+void TSQLRelReinf::LeRetornosR4000(int prTipo) {
+  const std::string wNomeEvento = prTipo == 17 ? "R-4010" : "R-4020";
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL w("select EVT.BDCODEMP, EVT.BDRECIBO, EVT.BDXML, cast(EVT.BDGERADO as date) as BDGERADO,"
+              " L.BDREFLOTE as BDREF from OKA_REINF_EVT EVT inner join OKA_REINF_LOTE L on (L.BDCODEMP ="
+              " EVT.BDCODEMP and L.BDCODLOTE = EVT.BDCODLOTE and L.BDCODSTATUS in (3, 2) and L.BDREFLOTE between ");
+  w << RefIni() << " and " << RefFim() << ") where" << CondicaoEventos(prTipo)
+    << " order by EVT.BDCODEMP, EVT.BDRECIBO desc";
+  q->CommandText(w.Texto(), eaOpen);
+  if (FBarraProgresso) {
+    FBarraProgresso->setPrimaryStatusLabel("Evento " + wNomeEvento);
+    FBarraProgresso->setPrimaryStatusProgress(0);
+    FBarraProgresso->setPrimaryMaxProgress(q->RecordCount());
+  }
+  std::set<std::string> wLidos;
+  int wPos = 0;
+  // The rows' generation date is read by the records of the event being read.
+  TSQLMGR* wConsulta = FConsulta;
+  struct TVolta {
+    TSQLMGR*& Campo;
+    TSQLMGR* Antes;
+    ~TVolta() { Campo = Antes; }
+  } wVolta{FConsulta, wConsulta};
+  FConsulta = q.get();
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int wCodEmp = q->FN("BDCODEMP").AsInteger();
+    const std::string wChave = std::to_string(wCodEmp) + "|" + std::to_string(q->FN("BDREF").AsInteger()) + "|" +
+                               std::to_string(prTipo) + "|" + q->FN("BDRECIBO").AsString();
+    if (!wLidos.insert(wChave).second) continue;
+    if (FBarraProgresso) FBarraProgresso->setPrimaryStatusProgress(++wPos);
+    TXMLX_Doc wDoc;
+    wDoc.LoadFromText(UnZipBlob(q->FN("BDXML").AsString()));
+    const TXMLX_Node* wEvento = Acha(wDoc.FNode, prTipo == 17 ? "evtRetPF" : "evtRetPJ");
+    if (!wEvento) throw Exception("Evento " + wNomeEvento + " da empresa " + std::to_string(wCodEmp) + " (recibo " +
+                                  q->FN("BDRECIBO").AsString() + ") sem o grupo do evento.");
+    FRef5011 = Periodo(Texto(Acha(wEvento, "ideEvento"), "perApur"), false);
+    FRecibo = q->FN("BDRECIBO").AsString();
+    if (FRef5011 == 0) {
+      // Reported and skipped, as the returns of the other kinds.
+      FRetornosIgnorados.push_back("Evento " + wNomeEvento + " da empresa " + std::to_string(wCodEmp) + " (recibo " +
+                                   FRecibo + ") sem período de apuração válido: não foi lido.");
+      continue;
+    }
+    TTextoSQL e("select BDCODEMP, BDCODEMP || ' - ' || BDNOMEMP as BDNOMEMP from TEMPRESAS where BDCODEMP = ");
+    e << wCodEmp;
+    FEmpresaDAO->CommandText(e.Texto(), eaOpen);
+    AddEmpR1000(wCodEmp);
+    AddRefR1000(FRef5011);
+    if (prTipo == 17)
+      GetR4010PorRecibo(wEvento);
+    else
+      GetR4020PorRecibo(wEvento);
+  }
+}
+
+void TSQLRelReinf::GetR4010PorRecibo(const TXMLX_Node* prCPFBenef) {
+  TClientDataSet* d = FDataSetR4010PorRecibo;
+  if (FBarraProgresso) {
+    FBarraProgresso->setSecondaryStatusLabel("Evento R-4010");
+    FBarraProgresso->setSecondaryStatusProgress(0);
+  }
+  const TXMLX_Node* wBenef = Acha(Acha(prCPFBenef, "ideEstab"), "ideBenef");
+  if (!wBenef) return;
+  const std::string wCPF = Texto(wBenef, "cpfBenef");
+  const std::string wDoc = wCPF.empty() ? Texto(wBenef, "nmBenef")
+                                        : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCPF);
+  std::string wNatureza;
+  auto SetCamposChaveR4010 = [&]() {
+    d->Append();
+    SetCamposChave(d);
+    d->SetValue("BDCGCTER", Variant(wDoc));
+    d->SetValue("BDDESCRENDIRRF", Variant(wNatureza));
+    d->SetValue("BDINTEGRADO", Variant(std::string("Sim")));
+    d->SetValue("BDDATAGERACAO", FConsulta->FN("BDGERADO").AsVariant());
+  };
+  for (const TXMLX_Node* g : Filhos(wBenef, "idePgto")) {
+    wNatureza = Texto(g, "natRend");
+    for (const TXMLX_Node* p : Filhos(g, "infoPgto")) {
+      SetCamposChaveR4010();
+      d->SetValue("BDDATAFATOGERADOR", Variant(Texto(p, "dtFG")));
+      PoeMoeda(d, "BDVALORRENDBRUTO", p, "vlrRendBruto");
+      PoeMoeda(d, "BDVALORRENDTRIB", p, "vlrRendTrib");
+      PoeMoeda(d, "BDVALORIR", p, "vlrIR");
+      d->Post();
+    }
+    // The beneficiary's health-plan operators follow the payments of every group.
+    for (const TXMLX_Node* o : Filhos(wBenef, "ideOpSaude")) {
+      SetCamposChaveR4010();
+      d->SetValue("BDIDEOPESAUDE", Variant(Texto(o, "nrInsc")));
+      PoeMoeda(d, "BDVALORCONVENIO", o, "vlrSaude");
+      d->Post();
+    }
+  }
+}
+
+void TSQLRelReinf::GetR4020PorRecibo(const TXMLX_Node* prCNPJBenef) {
+  TClientDataSet* d = FDataSetR4020PorRecibo;
+  const TXMLX_Node* wBenef = Acha(Acha(prCNPJBenef, "ideEstab"), "ideBenef");
+  if (!wBenef) return;
+  const std::string wCNPJ = Texto(wBenef, "cnpjBenef");
+  const std::string wDoc = wCNPJ.empty() ? Texto(wBenef, "nmBenef")
+                                         : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJ);
+  for (const TXMLX_Node* g : Filhos(wBenef, "idePgto")) {
+    const std::string wNatureza = Texto(g, "natRend");
+    for (const TXMLX_Node* p : Filhos(g, "infoPgto")) {
+      d->Append();
+      SetCamposChave(d);
+      d->SetValue("BDCGCTER", Variant(wDoc));
+      d->SetValue("BDDESCRENDIMENTO", Variant(wNatureza));
+      d->SetValue("BDINTEGRADO", Variant(std::string("Sim")));
+      d->SetValue("BDDATAGERACAO", FConsulta->FN("BDGERADO").AsVariant());
+      d->SetValue("BDDATAFATOGERADOR", Variant(Texto(p, "dtFG")));
+      PoeMoeda(d, "BDVALORRENDBRUTO", p, "vlrBruto");
+      const TXMLX_Node* r = Acha(p, "retencoes");
+      PoeMoeda(d, "BDVALORBASEIR", r, "vlrBaseIR");
+      PoeMoeda(d, "BDVALORIR", r, "vlrIR");
+      PoeMoeda(d, "BDVALORBASEAGREG", r, "vlrBaseAgreg");
+      PoeMoeda(d, "BDVALORAGREG", r, "vlrAgreg");
+      d->Post();
+    }
+  }
 }
 
 }  // namespace escrita

@@ -4,8 +4,9 @@
 // success, documents that were not, totals by participant and receipt, documents linked to no event,
 // and rows read back from the returns the Reinf service sent, kept compressed in OKA_REINF_EVT).
 // Every event dataset is a detail of the taxpayer (R-1000) dataset by company and reference.
-// The R-4010, R-4020, R-4040 and R-4080 sections and the by-receipt rows of R-4010/R-4020 fill
-// nothing yet; the R-3010 rows of the sports shows carry no ticket total yet.
+// The R-4010 and R-4020 rows of the documents come from service, incoming and other-document entries,
+// the partners' quotas and (R-4020) the income statements; the health plans of the R-4010 are not
+// kept yet; the R-3010 rows of the sports shows carry no ticket total yet.
 
 #include <string>
 #include <vector>
@@ -131,6 +132,23 @@ public:
   void PreencherCDSAutomaticamente(TClientDataSet* prDataSet, TDAOFactory* prConsulta);
   void SetCamposChave(TClientDataSet* prDataSet);
   void SetCamposParticipante(const std::string& prCNPJ, TClientDataSet* prDataSet);
+  // The selected companies' condition, written after a company column.
+  static std::string GetSqlEmpresasSelecionadas();
+  // The monthly rows of the income statements of the selected companies in the period, as derived
+  // table S joined to TEMPRESAS E and left-joined to their Reinf links TOL; the caller adds the event
+  // join and the conditions.
+  TTextoSQL GetSQLDirfNaoIntegrado() const;
+  // Appends the join of the monthly rows (derived table DIRF) to a query that joined the links as TOL.
+  void SetSQLDirfIntegrado(TTextoSQL& prSQL) const;
+  // Marks, in the open query's rows only, the repeated rows of a section ("4010", "4020" or "4080")
+  // that the next copy leaves out or shows without their PIS, COFINS and CSLL; no table is written.
+  void SetaCamposValidacao(TDAOFactory* prConsulta, const std::string& prCodigo);
+  // Marks the rows of value 0 that follow a row of the same receipt, for the next copy to leave out.
+  void VerificaDupSoc(TDAOFactory* prConsulta);
+  // The payments written in an accepted R-4010 / R-4020 event (its evtRetPF / evtRetPJ element),
+  // under the report's current company, period, receipt and protocol.
+  void GetR4010PorRecibo(const TXMLX_Node* prCPFBenef);
+  void GetR4020PorRecibo(const TXMLX_Node* prCNPJBenef);
   // Returns that could not be read (a period that reads 0), one line each, of the last Execute.
   const std::vector<std::string>& RetornosIgnorados() const { return FRetornosIgnorados; }
 
@@ -158,6 +176,23 @@ private:
   void GetDadosR2055();
   void GetDadosR2060();
   void GetDadosR3010();
+  void GetDadosR4010();
+  void GetR4010Integrado();
+  void GetR4010NaoIntegrado();
+  void GetR4010LancNaoVinculado();
+  void GetDadosR4020();
+  void GetR4020Integrado();
+  void GetR4020NaoIntegrado();
+  void GetR4020LancNaoVinculado();
+  void GetDadosR4040();
+  void GetDadosR4080();
+  void GetR4040Integrado();
+  void GetR4040NaoIntegrado();
+  void GetR4080Integrado();
+  void GetR4080NaoIntegrado();
+  void LeRetornosR4000(int prTipo);
+  // The withholding basis of the first selected company at the start month (1: cash basis).
+  int TipoApuracao(const char* prCampo);
   void GetR3010Integrado();
   void GetR3010NaoIntegrado();
   void GetR2010_2020Integrado(TTipoRegistroR prTipo);
@@ -231,6 +266,10 @@ private:
   bool FImprimirTotR4080 = false, FImprimirR4040 = false;
   TEmpresasMGR* FDaoEmpresas = nullptr;
   std::vector<std::string> FRetornosIgnorados;
+  // What the duplicate checks left for the next copy of FAjustesDe: per row (from the first), 0 kept,
+  // 1 left out, 2 kept with PIS, COFINS and CSLL 0.
+  TDAOFactory* FAjustesDe = nullptr;
+  std::vector<char> FAjustes;
 };
 
 }  // namespace escrita
