@@ -116,6 +116,7 @@ protected:
 
 TEST_F(C170Valores, FieldsOfEachLineAreWrittenFromItsProductLinesValues) {
   TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
   auto wEnt = TCenarioLivros::DocumentoPadrao();
   wEnt.Modelo = 55;
