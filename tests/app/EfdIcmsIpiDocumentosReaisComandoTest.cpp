@@ -657,6 +657,50 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnEntryWhoseStWasWithheldBeforeDeclaresNoStOfI
   }
 }
 
+// A purchase from a trader, who writes no IPI group: a taxed line with freight and a discount and
+// one with IPI of a manufacturer's line beside it. An industrial company (an IPI taxpayer, IND_ATIV
+// 0) books the lines without IPI as other entries (CST 49) and the other as 00: C170 gives CST_IPI on
+// every line, and E510 has a row per CFOP and CST, the 49 one with its operation value and no IPI. A
+// company outside the IPI keeps no IPI situation (its C170 CST_IPI stays empty, as the layout allows
+// it). Twice the same.
+TEST_F(EfdIcmsIpiDocumentosReais, AnIndustrialCompanysEntryLineWithoutIpiGroupIsOtherEntries49) {
+  std::string s;
+  Empresa(1, cEmpresa, "Comercio");
+  Industrial(2, cOutra);
+  for (int wEmp : {1, 2}) {
+    const std::string e = std::to_string(wEmp);
+    TNota n;
+    n.Numero = 7710;
+    n.Dest = wEmp == 1 ? cEmpresa : cOutra;
+    n.Linhas = {{"5102", 318745, 9500, 0, 0, 2245}, {"5102", 100000, 0, 0, 0, 0, 10000, 0}};
+    n.Linhas[0].BCICMS = 326000;
+    n.Linhas[1].NCM = "84713012";
+    const auto wPasta = FPasta / ("compra" + e);
+    Grava(wPasta / "nfe-7710.xml", TextoNota(n));
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select p.BDORDEMPRO, coalesce(c.BDCSTIPI, '-'), " +
+                       Texto("coalesce(p.BDVLRIPI, 0)") + " from OKA_EMP_TMOVPROENT p left join OKA_BASE_TTABCSTIPI c "
+                       "on c.BDCODCSTIPI = p.BDCODCSTIPI where p.BDCODEMP = " + e + " order by p.BDORDEM, p.BDORDEMPRO"),
+                (wEmp == 1 ? std::vector<std::string>{"1|-|0.00", "2|-|0.00"}
+                           : std::vector<std::string>{"1|49|0.00", "2|00|100.00"}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      ConfereLivros("compra sem IPI, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::vector<std::string> w;  // C170: item, CFOP, CST_IPI, VL_IPI; E510: CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
+    for (const auto& r : Registro(f, "C170")) w.push_back("C170|" + r.at(2) + "|" + r.at(11) + "|" + r.at(20) + "|" + r.at(24));
+    for (const auto& r : Registro(f, "E510"))
+      w.push_back("E510|" + r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
+    EXPECT_EQ(w, (wEmp == 1 ? std::vector<std::string>{"C170|1|1102||0,00", "C170|2|1102||0,00"}
+                            : std::vector<std::string>{"C170|1|1102|49|0,00", "C170|2|1102|00|100,00",
+                                                       "E510|1102|49|3260,00|0,00|0,00",
+                                                       "E510|1102|00|1100,00|1000,00|100,00"}))
+        << f;
+    ConfereLivros("compra sem IPI, empresa " + e + ", arquivo");
+  }
+}
+
 // An import as its importer issues it: the company's own entry note for a supplier abroad, two
 // items of 3102 with freight and insurance to the port, AFRMM, Siscomex and the PIS/COFINS of the
 // import in other expenses, II and IPI. The note value (vNF) holds the II as the NF-e total does;
