@@ -550,7 +550,11 @@ void TImportacaoItemLancamentoEntSai::ReconciliaDapiLinha() {
   D->SetChaveLay(wChave);
   D->SetOrdemLay(wOrdem);
   const Currency wSoma = D->GetSomaDapi();
-  if (!(wContab > Currency()) || wContab == wBase + wOutras + wIsentas + wIPI + wST) return;
+  // An item whose value adds up with its IPI and ST apart keeps its rows; one without IPI nor ST
+  // (a taxed line with its freight outside the base) must still declare its exempt and other
+  // amounts, which its lines' rows leave out when the line has an ICMS base.
+  if (!(wContab > Currency())) return;
+  if (wContab == wBase + wOutras + wIsentas + wIPI + wST && (wIPI > Currency() || wST > Currency())) return;
   if (wSoma == wIsentas + wOutras) return;
   D->SetLimpaDadosDapiChaveAtual();
   auto wEscreve = [&](const char* prCST, Currency prValor) {
