@@ -238,8 +238,10 @@ void TImportacaoMovProEnt::LancaCSTIPIOutrasEntradas() {
   TDAOFactory* E = GetEmpresa();
   if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) <= 0) return;
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  // Only a line read with its situations (the ICMS one given) and none of IPI.
   TField* f = P->FindField("BDCODCSTIPI"_dao);
-  if (!f || !f->IsNull() || Linha("BDVLRIPI"_dao) != Currency()) return;
+  TField* c = P->FindField("BDCODCSTICMS"_dao);
+  if (!f || !f->IsNull() || !c || c->IsNull() || Linha("BDVLRIPI"_dao) != Currency()) return;
   if (FCodCSTIPI49 < 0) {
     const auto r = P->Conexao().ConsultaSQL(
         "select first 1 BDCODCSTIPI from OKA_BASE_TTABCSTIPI where trim(BDCSTIPI) = '49' order by 1");

@@ -633,8 +633,9 @@ public:
   void CorrelacionaCSTEntradaSaida();
   bool SomenteCumulativa();
   int CodigoCSTEntradaSemCredito(bool prPIS);
-  // The line of a company in the IPI (an IPI configuration) whose document gives it no IPI situation
-  // nor IPI (a supplier outside the IPI writes no IPI group): booked as "49" (other entries), the
+  // The line of a company in the IPI (an IPI configuration) whose document gives it its ICMS situation
+  // but no IPI situation nor IPI (a supplier outside the IPI writes no IPI group): booked as "49"
+  // (other entries), the
   // entry situation C170 and E510 need of an IPI taxpayer; before the plans, which may change it.
   void LancaCSTIPIOutrasEntradas();
   // The line of goods under ICMS-ST bought for resale (SetCSTCompraSTLay): booked with that CST and
