@@ -10,7 +10,8 @@
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
 -- Block D's transport documents and block 1's sub-assessments are in 99_exportacao_efd_registros_d_1.sql.
 -- The other procedures have their arguments and write no line yet. Exercised by
--- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
+-- tests/app/ExportarEfdIcmsIpiComandoTest.cpp, tests/app/EfdIcmsIpiDocumentosReaisComandoTest.cpp and
+-- tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
 SET TERM ^ ;
 
@@ -93,6 +94,19 @@ BEGIN
   RETURN SUBSTRING(W FROM 1 FOR 3);
 END^
 
+-- Whether the line of an entry (DIR 0) is of goods whose ICMS was charged before by substitution
+-- (situation 60 of any origin, CSOSN 500): the ST its supplier withheld is neither a credit nor a
+-- debit of the company, so it stays in the operation's value (VL_OPR) and out of the ST base and
+-- value of C100, C170 and C190.
+CREATE OR ALTER FUNCTION SPED_ST_ANTERIOR (DIR INTEGER, C INTEGER) RETURNS BOOLEAN
+AS
+BEGIN
+  IF (DIR IS DISTINCT FROM 0 OR C IS NULL) THEN RETURN FALSE;
+  RETURN EXISTS (SELECT 1 FROM OKA_BASE_TTABCSTICMS T
+                  WHERE T.BDCODCSTICMS = :C
+                    AND (T.BDSUFIXO = '60' OR (TRIM(T.BDCSTICMS) = '500' AND T.BDSUFIXO IS NULL)));
+END^
+
 -- A two-digit CST of IPI, PIS or COFINS: the text of its table when there is one, else the code
 -- padded; empty for null.
 CREATE OR ALTER FUNCTION SPED_CST_IPI (C INTEGER) RETURNS VARCHAR(2)
@@ -127,10 +141,12 @@ RETURNS (BDORDEM INTEGER, BDORDEMPRO INTEGER, BDCODPROD INTEGER, BDQTD NUMERIC(1
          BDALIQCOFINS NUMERIC(18, 4), BDVLRCOFINS NUMERIC(18, 4), BDVLRFRETE NUMERIC(18, 4),
          BDVLRSEGURO NUMERIC(18, 4), BDVLRDESPACESSORIA NUMERIC(18, 4), BDVLRABATNT NUMERIC(18, 4),
          BDREDBCICMS NUMERIC(18, 4), BDCODFATCON INTEGER, BDCODOBS INTEGER, BDFCPRETIDO NUMERIC(18, 4),
-         BDIPINAOREC NUMERIC(18, 4), BDVLRIIVALOR NUMERIC(18, 4))
+         BDIPINAOREC NUMERIC(18, 4), BDVLRIIVALOR NUMERIC(18, 4), BDSTANTERIOR BOOLEAN)
 AS
   DECLARE VARIABLE WIINOVALOR BOOLEAN;
 BEGIN
+  -- BDSTANTERIOR: an entry's line of goods whose ICMS was charged before by substitution
+  -- (SPED_ST_ANTERIOR): its ST counts in the operation's value, not in the ST fields of the file.
   -- BDFCPRETIDO: the line's FCP retained by ST, part of the operation's value as its ST is.
   -- BDIPINAOREC: the document's IPI that the line does not keep as IPI (a company outside the IPI
   -- keeps none) nor holds in its item value: still part of the operation's value (VL_OPR), so that
@@ -158,7 +174,11 @@ BEGIN
                :BDALIQIPI, :BDVLRIPI, :BDCODCSTPIS, :BDBCPIS, :BDALIQPIS, :BDVLRPIS, :BDCODCSTCOF, :BDBCCOFINS,
                :BDALIQCOFINS, :BDVLRCOFINS, :BDVLRFRETE, :BDVLRSEGURO, :BDVLRDESPACESSORIA, :BDVLRABATNT,
                :BDREDBCICMS, :BDCODFATCON, :BDCODOBS, :BDFCPRETIDO, :BDIPINAOREC, :BDVLRIIVALOR
-    DO SUSPEND;
+    DO
+    BEGIN
+      BDSTANTERIOR = SPED_ST_ANTERIOR(0, BDCODCSTICMS);
+      SUSPEND;
+    END
   END
   ELSE
     FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, CAST(P.BDQTDITEM AS NUMERIC(18, 6)), P.BDVLRITEM, P.BDVLRDESC,
@@ -181,6 +201,7 @@ BEGIN
     DO
     BEGIN
       BDVLRIIVALOR = 0;
+      BDSTANTERIOR = FALSE;
       SUSPEND;
     END
 END^
@@ -192,11 +213,12 @@ CREATE OR ALTER PROCEDURE SP_EXPORTA_C_ITENS (E INTEGER, DIR INTEGER, CHAVE INTE
 RETURNS (BDCODCSTICMS INTEGER, BDCODNAT INTEGER, BDALIQICMS NUMERIC(18, 4), BDVLRCONTAB NUMERIC(18, 4),
          BDBASEICMS NUMERIC(18, 4), BDVLRICMS NUMERIC(18, 4), BDBASEST NUMERIC(18, 4), BDVLRST NUMERIC(18, 4),
          BDVLRIPI NUMERIC(18, 4), BDVLRPIS NUMERIC(18, 4), BDVLRCOFINS NUMERIC(18, 4), BDCODOBS INTEGER,
-         BDVLRREDBC NUMERIC(18, 4))
+         BDVLRREDBC NUMERIC(18, 4), BDSTANTERIOR BOOLEAN)
 AS
 BEGIN
   -- An entry keeps the ST its supplier withheld apart from its own (ICMS withheld on entry): the
-  -- document's ST is both.
+  -- document's ST is both. BDSTANTERIOR: an entry's item whose ICMS was charged before by
+  -- substitution (SPED_ST_ANTERIOR), its ST out of the ST fields of the file.
   IF (DIR = 0) THEN
     FOR SELECT I.BDCODCSTICMS, I.BDCODNAT, I.BDALIQICMS, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDBASEST,
                IIF(I.BDVLRST IS NULL AND I.BDICMSRETENT IS NULL, NULL,
@@ -207,7 +229,11 @@ BEGIN
           FROM OKA_EMP_TMOVENTITENS I WHERE I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE ORDER BY I.BDORDEM
           INTO :BDCODCSTICMS, :BDCODNAT, :BDALIQICMS, :BDVLRCONTAB, :BDBASEICMS, :BDVLRICMS, :BDBASEST, :BDVLRST,
                :BDVLRIPI, :BDVLRPIS, :BDVLRCOFINS, :BDCODOBS, :BDVLRREDBC
-    DO SUSPEND;
+    DO
+    BEGIN
+      BDSTANTERIOR = SPED_ST_ANTERIOR(0, BDCODCSTICMS);
+      SUSPEND;
+    END
   ELSE
     FOR SELECT I.BDCODCSTICMS, I.BDCODNAT, I.BDALIQICMS, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDBASEST,
                I.BDVLRST, I.BDVLRIPI, I.BDVLRPIS, I.BDVLRCOFINS, I.BDCODOBS,
@@ -216,7 +242,11 @@ BEGIN
           FROM OKA_EMP_TMOVSAIITENS I WHERE I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE ORDER BY I.BDORDEM
           INTO :BDCODCSTICMS, :BDCODNAT, :BDALIQICMS, :BDVLRCONTAB, :BDBASEICMS, :BDVLRICMS, :BDBASEST, :BDVLRST,
                :BDVLRIPI, :BDVLRPIS, :BDVLRCOFINS, :BDCODOBS, :BDVLRREDBC
-    DO SUSPEND;
+    DO
+    BEGIN
+      BDSTANTERIOR = FALSE;
+      SUSPEND;
+    END
 END^
 
 -- The PIS and COFINS withheld by substitution that the issuer added to the note's value (its lines'
@@ -430,6 +460,11 @@ AS
   DECLARE VARIABLE K_NAT INTEGER;
   DECLARE VARIABLE K_NATCOD INTEGER;
   DECLARE VARIABLE K_NATOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_STCST INTEGER;
+  DECLARE VARIABLE K_STANT BOOLEAN = FALSE;
+  DECLARE VARIABLE K_STOK BOOLEAN = FALSE;
+  -- The line's ST as part of its operation's value (VL_OPR), declared in its ST fields or not.
+  DECLARE VARIABLE L_STOPR NUMERIC(18, 4);
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
@@ -539,8 +574,9 @@ BEGIN
       WPIS = 0;
       WCOF = 0;
       IF (WPROPRIA AND NOT WC170PROPRIA) THEN
-        SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST),
-               SUM(L.BDVLRST), SUM(L.BDVLRIPI), SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
+        SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDBCICMS), SUM(L.BDVLRICMS),
+               SUM(IIF(L.BDSTANTERIOR, 0, L.BDBCST)), SUM(IIF(L.BDSTANTERIOR, 0, L.BDVLRST)), SUM(L.BDVLRIPI),
+               SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
           FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
           INTO :WQTDLINHAS, :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
       ELSE
@@ -598,6 +634,21 @@ BEGIN
                    :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR, :WCODITEM, :WCODSAIDA, :WDESCR, :WUNID
         DO
         BEGIN
+          -- An entry's line of goods whose ICMS was charged before by substitution: its ST counts in
+          -- the operation's value (L_STOPR) and not in the ST fields (SPED_ST_ANTERIOR).
+          IF (NOT K_STOK OR L_CST IS DISTINCT FROM K_STCST) THEN
+          BEGIN
+            K_STANT = SPED_ST_ANTERIOR(0, L_CST);
+            K_STCST = L_CST;
+            K_STOK = TRUE;
+          END
+          L_STOPR = COALESCE(L_ST, 0);
+          IF (WDIR = 0 AND K_STANT) THEN
+          BEGIN
+            L_BCST = 0;
+            L_ALIQST = 0;
+            L_ST = 0;
+          END
           WQTDLINHAS = WQTDLINHAS + 1;
           WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
           WVLDESC = WVLDESC + COALESCE(L_VLDESC, 0);
@@ -686,7 +737,7 @@ BEGIN
           IF (WUMGRUPO) THEN
           BEGIN
             U_OPR = U_OPR + COALESCE(L_VLITEM, 0) - COALESCE(L_VLDESC, 0) + COALESCE(L_FRT, 0) + COALESCE(L_SEG, 0) +
-                    COALESCE(L_DESP, 0) + COALESCE(L_ST, 0) + COALESCE(L_IPI, 0) + COALESCE(L_FCPST, 0) +
+                    COALESCE(L_DESP, 0) + L_STOPR + COALESCE(L_IPI, 0) + COALESCE(L_FCPST, 0) +
                     COALESCE(L_IPINAOREC, 0) + COALESCE(L_IINOVALOR, 0);
             U_BC = U_BC + COALESCE(L_BC, 0);
             U_ICMS = U_ICMS + COALESCE(L_ICMS, 0);
@@ -706,7 +757,8 @@ BEGIN
       END
       IF (WQTDLINHAS = 0) THEN
         SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDBASEICMS),
-               SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST), SUM(T.BDVLRIPI), SUM(T.BDVLRPIS), SUM(T.BDVLRCOFINS)
+               SUM(T.BDVLRICMS), SUM(IIF(T.BDSTANTERIOR, 0, T.BDBASEST)), SUM(IIF(T.BDSTANTERIOR, 0, T.BDVLRST)),
+               SUM(T.BDVLRIPI), SUM(T.BDVLRPIS), SUM(T.BDVLRCOFINS)
           FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
           INTO :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
       -- A document without product lines whose item lines carry no PIS or COFINS: the totals of
@@ -774,7 +826,8 @@ BEGIN
                        IIF(:WRETIDO > 0,
                            COALESCE((SELECT S.BDVALOR FROM SP_EXPORTA_C_RETIDO_SOMADO(:E, :WDIR, :WCHAVE, :WRETIDO) S
                                       WHERE S.BDORDEM = L.BDORDEM AND S.BDORDEMPRO = L.BDORDEMPRO), 0), 0)),
-                   SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST), SUM(L.BDVLRST),
+                   SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(IIF(L.BDSTANTERIOR, 0, L.BDBCST)),
+                   SUM(IIF(L.BDSTANTERIOR, 0, L.BDVLRST)),
                    SUM(IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),
                    SUM(L.BDVLRIPI), MIN(L.BDCODOBS)
@@ -797,7 +850,8 @@ BEGIN
         END
       ELSE
         FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
-                   SUM(T.BDVLRCONTAB), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST),
+                   SUM(T.BDVLRCONTAB), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), SUM(IIF(T.BDSTANTERIOR, 0, T.BDBASEST)),
+                   SUM(IIF(T.BDSTANTERIOR, 0, T.BDVLRST)),
                    SUM(T.BDVLRIPI), MIN(T.BDCODOBS), SUM(T.BDVLRREDBC)
               FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
              GROUP BY 1, 2, 3

@@ -592,6 +592,115 @@ TEST_F(EfdIcmsIpiDocumentosReais, AnStEntryForResaleBooksNoOwnIcmsCredit) {
   }
 }
 
+// A purchase of goods whose ST the supplier withheld (its CST 10 on 5405, booked as 1403 with CST
+// 060) beside a taxed line with freight and a discount. The company neither credits nor owes that
+// ST: the item keeps it as stored, C170, C190 and C100 give their ST base, rate and value as 0 and
+// the ST stays in the operation's value (VL_OPR), so that VL_DOC is still the note's value; the
+// taxed line keeps its ICMS. Twice the same, and for a second company.
+TEST_F(EfdIcmsIpiDocumentosReais, AnEntryWhoseStWasWithheldBeforeDeclaresNoStOfItsOwn) {
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const char* wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+    const std::string e = std::to_string(wEmp);
+    ASSERT_NO_FATAL_FAILURE(Empresa(wEmp, wCNPJ, "Comercio"));
+    TNota n;
+    n.Numero = 9301;
+    n.Dest = wCNPJ;
+    n.ModFrete = 0;
+    // A taxed line: 2.543,80 with 120,00 of freight and 35,00 of discount in its base; goods under
+    // ST: 1.899,90 with 45,00 of freight and 341,98 of ST.
+    n.Linhas = {{"5102", 254380, 12000, 0, 0, 3500}, {"5405", 189990, 4500, 0, 0, 0, 0, 34198}};
+    n.Linhas[0].BCICMS = 262880;
+    n.Linhas[1].NCM = "22030000";
+    TNota u = n;  // goods under ST alone: 1.200,00 with 216,00 of ST
+    u.Numero = 9302;
+    u.Linhas = {{"5403", 120000, 0, 0, 0, 0, 0, 21600}};
+    u.Linhas[0].NCM = "22030000";
+    const auto wPasta = FPasta / ("compra-st" + e);
+    Grava(wPasta / "nfe-9301.xml", TextoNota(n));
+    Grava(wPasta / "nfe-9302.xml", TextoNota(u));
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      // The items as stored: the ST line keeps the ST its supplier withheld.
+      EXPECT_EQ(Linhas("select i.BDCODNAT / 1000, c.BDCSTICMS, " + Texto("i.BDBASEICMS") + ", " + Texto("i.BDBASEST") +
+                       ", " + Texto("i.BDVLRST") + ", " + Texto("i.BDVLRCONTAB") +
+                       " from OKA_EMP_TMOVENTITENS i left join OKA_BASE_TTABCSTICMS c on c.BDCODCSTICMS = "
+                       "i.BDCODCSTICMS where i.BDCODEMP = " + e + " order by 1, 6"),
+                (std::vector<std::string>{"1102|000|2628.80|0.00|0.00|2628.80", "1403|060|0.00|2400.00|216.00|1416.00",
+                                          "1403|060|0.00|3799.80|341.98|2286.88"}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      ConfereLivros("compra com ST retido antes, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    // In the file's order: C100 number, VL_DOC, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST; C170
+    // CST, CFOP, VL_BC_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST; C190 CST, CFOP, VL_OPR, VL_BC_ICMS,
+    // VL_BC_ICMS_ST, VL_ICMS_ST.
+    const std::map<std::string, std::vector<int>> wCampos = {
+        {"C100", {8, 12, 21, 22, 23, 24}}, {"C170", {10, 11, 13, 16, 17, 18}}, {"C190", {2, 3, 5, 6, 8, 9}}};
+    std::vector<std::string> w;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto r = teste::CamposEfd(l);
+      const auto c = r.size() > 1 ? wCampos.find(r[1]) : wCampos.end();
+      if (c == wCampos.end()) continue;
+      std::string t = r[1];
+      for (int i : c->second) t += "|" + r.at(i);
+      w.push_back(t);
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"C100|9301|4915,68|2628,80|473,18|0,00|0,00",
+                                           "C170|000|1102|2628,80|0,00|0,00|0,00", "C170|060|1403|0,00|0,00|0,00|0,00",
+                                           "C190|000|1102|2628,80|2628,80|0,00|0,00",
+                                           "C190|060|1403|2286,88|0,00|0,00|0,00",
+                                           "C100|9302|1416,00|0,00|0,00|0,00|0,00",
+                                           "C170|060|1403|0,00|0,00|0,00|0,00", "C190|060|1403|1416,00|0,00|0,00|0,00"}))
+        << f;
+    ConfereLivros("compra com ST retido antes, empresa " + e + ", arquivo");
+  }
+}
+
+// A purchase from a trader, who writes no IPI group: a taxed line with freight and a discount and
+// one with IPI of a manufacturer's line beside it. An industrial company (an IPI taxpayer, IND_ATIV
+// 0) books the lines without IPI as other entries (CST 49) and the other as 00: C170 gives CST_IPI on
+// every line, and E510 has a row per CFOP and CST, the 49 one with its operation value and no IPI. A
+// company outside the IPI keeps no IPI situation (its C170 CST_IPI stays empty, as the layout allows
+// it). Twice the same.
+TEST_F(EfdIcmsIpiDocumentosReais, AnIndustrialCompanysEntryLineWithoutIpiGroupIsOtherEntries49) {
+  std::string s;
+  Empresa(1, cEmpresa, "Comercio");
+  Industrial(2, cOutra);
+  for (int wEmp : {1, 2}) {
+    const std::string e = std::to_string(wEmp);
+    TNota n;
+    n.Numero = 7710;
+    n.Dest = wEmp == 1 ? cEmpresa : cOutra;
+    n.Linhas = {{"5102", 318745, 9500, 0, 0, 2245}, {"5102", 100000, 0, 0, 0, 0, 10000, 0}};
+    n.Linhas[0].BCICMS = 326000;
+    n.Linhas[1].NCM = "84713012";
+    const auto wPasta = FPasta / ("compra" + e);
+    Grava(wPasta / "nfe-7710.xml", TextoNota(n));
+    for (int wVez : {1, 2}) {
+      ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+      EXPECT_EQ(Linhas("select p.BDORDEMPRO, coalesce(c.BDCSTIPI, '-'), " +
+                       Texto("coalesce(p.BDVLRIPI, 0)") + " from OKA_EMP_TMOVPROENT p left join OKA_BASE_TTABCSTIPI c "
+                       "on c.BDCODCSTIPI = p.BDCODCSTIPI where p.BDCODEMP = " + e + " order by p.BDORDEM, p.BDORDEMPRO"),
+                (wEmp == 1 ? std::vector<std::string>{"1|-|0.00", "2|-|0.00"}
+                           : std::vector<std::string>{"1|49|0.00", "2|00|100.00"}))
+          << "empresa " << e << ", vez " << wVez << "\n" << s;
+      ConfereLivros("compra sem IPI, empresa " + e + ", vez " + std::to_string(wVez));
+    }
+    const std::string f = Arquivo(wEmp, "2024-03-01", "2024-03-31", s);
+    std::vector<std::string> w;  // C170: item, CFOP, CST_IPI, VL_IPI; E510: CFOP, CST_IPI, VL_CONT_IPI, VL_BC_IPI, VL_IPI
+    for (const auto& r : Registro(f, "C170")) w.push_back("C170|" + r.at(2) + "|" + r.at(11) + "|" + r.at(20) + "|" + r.at(24));
+    for (const auto& r : Registro(f, "E510"))
+      w.push_back("E510|" + r.at(2) + "|" + r.at(3) + "|" + r.at(4) + "|" + r.at(5) + "|" + r.at(6));
+    EXPECT_EQ(w, (wEmp == 1 ? std::vector<std::string>{"C170|1|1102||0,00", "C170|2|1102||0,00"}
+                            : std::vector<std::string>{"C170|1|1102|49|0,00", "C170|2|1102|00|100,00",
+                                                       "E510|1102|49|3260,00|0,00|0,00",
+                                                       "E510|1102|00|1100,00|1000,00|100,00"}))
+        << f;
+    ConfereLivros("compra sem IPI, empresa " + e + ", arquivo");
+  }
+}
+
 // An import as its importer issues it: the company's own entry note for a supplier abroad, two
 // items of 3102 with freight and insurance to the port, AFRMM, Siscomex and the PIS/COFINS of the
 // import in other expenses, II and IPI. The note value (vNF) holds the II as the NF-e total does;

@@ -184,18 +184,21 @@ TEST_F(ImportarNFeIpiEmpresa, ASuppliersIpiIsKeptByAnIndustrialCompanyAndLeftInT
   for (const char* r : {"E500", "E510", "E520"}) EXPECT_EQ(Registros(f1, r, {1}).size(), 0u) << r << "\n" << f1;
 
   // The industrial company: IND_ATIV 0, the IPI of each item in C170 (entry CST 00 of the
-  // supplier's 50), C190 and C100; E510 of CFOP 1102 and E520 with the credit.
+  // supplier's 50; the ST line, without IPI group, other entries 49), C190 and C100; E510 of each
+  // CFOP and CST and E520 with the credit.
   const std::string f2 = Arquivo(2);
   EXPECT_EQ(Registros(f2, "0000", {15}), std::vector<std::string>{"0"}) << f2;
   EXPECT_EQ(Registros(f2, "C100", {8, 12, 25}), std::vector<std::string>{"31877|5463,46|323,46"}) << f2;
   EXPECT_EQ(Registros(f2, "C170", {2, 11, 20, 22, 23, 24}),
             (std::vector<std::string>{"1|1102|00|1234,56|10,00|123,46", "2|1102|00|2000,00|10,00|200,00",
-                                      "3|1403||0,00|0,00|0,00"}))
+                                      "3|1403|49|0,00|0,00|0,00"}))
       << f2;
   EXPECT_EQ(Registros(f2, "C190", {2, 3, 5, 11}),
             (std::vector<std::string>{"000|1102|1443,46|123,46", "040|1102|2250,00|200,00", "060|1403|1770,00|0,00"}))
       << f2;
-  EXPECT_EQ(Registros(f2, "E510", {2, 3, 4, 5, 6}), (std::vector<std::string>{"1102|00|3693,46|3234,56|323,46"})) << f2;
+  EXPECT_EQ(Registros(f2, "E510", {2, 3, 4, 5, 6}),
+            (std::vector<std::string>{"1102|00|3693,46|3234,56|323,46", "1403|49|1770,00|0,00|0,00"}))
+      << f2;
   EXPECT_EQ(Registros(f2, "E520", {2, 3, 4, 7}), (std::vector<std::string>{"0,00|0,00|323,46|323,46"})) << f2;
   ConfereLivros("arquivos");
 }

@@ -103,6 +103,19 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVPROENTIMPORI", "BDBCICMS", false, "the supplier's ICMS base of an ST purchase; the book has none"},
     {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQICMS", false, "the supplier's ICMS rate of an ST purchase; the book has none"},
     {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRICMS", false, "the supplier's ICMS of an ST purchase; the book has none"},
+    // Its ICMS charged before by substitution: C170 and C190 give such an entry no ST of its own (the
+    // company neither credits nor owes it), the supplier's ST staying in VL_OPR; by SPED the item then
+    // counts it among its other IPI amounts.
+    {"OKA_EMP_TMOVENTITENS", "BDBASEST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVENTITENS", "BDALIQST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVENTITENS", "BDVLRST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVENTITENS", "BDOUTRASIPI", false, "the ST withheld before, in the value only by SPED"},
+    {"OKA_EMP_TMOVPROENT", "BDBCST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVPROENT", "BDALIQST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVPROENT", "BDVLRST", false, "the ST withheld before of an ST purchase: C170 gives 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDBCST", false, "the supplier's ST base of an ST purchase; C170 gives 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDALIQST", false, "the supplier's ST rate of an ST purchase; C170 gives 0"},
+    {"OKA_EMP_TMOVPROENTIMPORI", "BDVLRST", false, "the supplier's ST of an ST purchase; C170 gives 0"},
     {"OKA_EMP_TMOVPROSAI", nullptr, false, "the EFD has no C170 for the company's own NF-e"},
     {"OKA_EMP_TMOVPROSAIIMPORI", nullptr, false, "original taxes of the product lines the EFD does not have"},
     {"OKA_EMP_TMOVENTPAR", nullptr, false, "the EFD has no C140/C141 for an NF-e (C141 read: its own test)"},

@@ -550,7 +550,13 @@ void TImportacaoItemLancamentoEntSai::ReconciliaDapiLinha() {
   D->SetChaveLay(wChave);
   D->SetOrdemLay(wOrdem);
   const Currency wSoma = D->GetSomaDapi();
-  if (!(wContab > Currency()) || wContab == wBase + wOutras + wIsentas + wIPI + wST) return;
+  // An item whose value adds up with its IPI and ST apart keeps its rows, unless it has neither and
+  // its rows declare less than its exempt and other amounts (a taxed line's freight outside its ICMS
+  // base, which the line's rows leave out when the line has a base).
+  if (!(wContab > Currency())) return;
+  if (wContab == wBase + wOutras + wIsentas + wIPI + wST &&
+      (wIPI > Currency() || wST > Currency() || !(wSoma < wIsentas + wOutras)))
+    return;
   if (wSoma == wIsentas + wOutras) return;
   D->SetLimpaDadosDapiChaveAtual();
   auto wEscreve = [&](const char* prCST, Currency prValor) {

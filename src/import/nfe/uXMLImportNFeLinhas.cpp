@@ -693,6 +693,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   if (wItem) {
     wItem->SetVarAliquotaICMS();
     wItem->VerifAliq_IBS_CBS_IS(wAliquotas);
+    // A Minas Gerais company's declaration rows (DAPI) of each item completed as the SPED and
+    // Sintegra imports complete them: what the item holds beyond its ICMS base and its rows do not
+    // declare (the freight outside the base of a taxed line) is declared as other amounts.
+    wItem->SetDadosDapiDiferencaValor();
   }
   // A side kept without product lines: its IBS/CBS rows; the product lines are not kept.
   if (wEntrada ? FSemProdutoEnt : FSemProdutoSai) {

@@ -120,6 +120,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   DestacaValoresST();
   const bool wSegregacao = DentroSegregacaoCFOP();
   CorrelacionaCSTEntradaSaida();
+  LancaCSTIPIOutrasEntradas();
   LancaCompraSTSemCredito();
   if (!prAplicaPlanos || wSegregacao) {
     SomarIPIProduto();
@@ -231,6 +232,24 @@ void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
   };
   wCor(FCorPIS, FCSTPISLay, "BDCODCSTPIS", "BDCSTPIS", "BDCODCSTPISSAI", "BDCODCSTPISENT", "BDCODEXPCSTPISENT");
   wCor(FCorCOF, FCSTCOFLay, "BDCODCSTCOF", "BDCSTCOF", "BDCODCSTCOFSAI", "BDCODCSTCOFENT", "BDCODEXPCSTCOFENT");
+}
+
+void TImportacaoMovProEnt::LancaCSTIPIOutrasEntradas() {
+  TDAOFactory* E = GetEmpresa();
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) <= 0) return;
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  // Only a line read with its situations (the ICMS one given) and none of IPI.
+  TField* f = P->FindField("BDCODCSTIPI"_dao);
+  TField* c = P->FindField("BDCODCSTICMS"_dao);
+  if (!f || !f->IsNull() || !c || c->IsNull() || Linha("BDVLRIPI"_dao) != Currency()) return;
+  if (FCodCSTIPI49 < 0) {
+    const auto r = P->Conexao().ConsultaSQL(
+        "select first 1 BDCODCSTIPI from OKA_BASE_TTABCSTIPI where trim(BDCSTIPI) = '49' order by 1");
+    FCodCSTIPI49 = r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  }
+  if (FCodCSTIPI49 <= 0) return;
+  f->SetAsInteger(FCodCSTIPI49);
+  if (TField* x = P->FindField("BDCODEXPCSTIPI"_dao)) x->SetAsInteger(49);
 }
 
 void TImportacaoMovProEnt::LancaCompraSTSemCredito() {

@@ -633,6 +633,11 @@ public:
   void CorrelacionaCSTEntradaSaida();
   bool SomenteCumulativa();
   int CodigoCSTEntradaSemCredito(bool prPIS);
+  // The line of a company in the IPI (an IPI configuration) whose document gives it its ICMS situation
+  // but no IPI situation nor IPI (a supplier outside the IPI writes no IPI group): booked as "49"
+  // (other entries), the
+  // entry situation C170 and E510 need of an IPI taxpayer; before the plans, which may change it.
+  void LancaCSTIPIOutrasEntradas();
   // The line of goods under ICMS-ST bought for resale (SetCSTCompraSTLay): booked with that CST and
   // no own ICMS (base, rate and value 0), before the plans, which may change it; the supplier's
   // values stay in the line's original-tax row.
@@ -699,6 +704,7 @@ private:
   // By establishment and month: whether it is assessed only in the cumulative regime.
   std::map<std::pair<int, int>, bool> FIncidenciaCumulativa;
   int FCodCSTPIS70 = -1, FCodCSTCOF70 = -1;
+  int FCodCSTIPI49 = -1;  // the key of "49" in the IPI situation table (0: the table lacks it)
   std::string FCSTCompraST;
   TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
