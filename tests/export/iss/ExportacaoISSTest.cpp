@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,10 +22,13 @@
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
+#include "export/iss/uObjExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/XMLEscrita.h"
+#include "platform/kvt/XMLX.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -58,7 +62,7 @@ struct TDialogosIss : TRespondedorDialogo {
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
-              cCidCuritiba = 4106902;
+              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206;
 
 struct TServico {
   int Emp = 123;
@@ -72,6 +76,8 @@ struct TServico {
   int Atividade = 0;
   std::string Serie{"A1"};
   const char* Aliquota = nullptr;  // the items' ISS rate (none: 5 with ISS, else 0)
+  int CidadeServico = 0;           // the city where the service was rendered (0: none)
+  std::vector<const char*> Aliquotas{};  // one rate per item, in place of Aliquota
 };
 
 struct TOpcoes {
@@ -114,6 +120,7 @@ protected:
                  {"BDTIPLAN", s.Tiplan}, {"BDCONDPGTO", 0}, {"BDCODSITNF", s.Situacao}, {"BDVALORNOTA", wTotal},
                  {"BDSERIE", s.Serie}})
       H->FieldByName(c).SetAsVariant(v);
+    if (s.CidadeServico) H->FieldByName("BDCODCID").SetAsInteger(s.CidadeServico);
     H->Post();
     auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true);
     I->CommandText("select * from OKA_EMP_TMOVSERITENS where 1 = 0");
@@ -123,7 +130,9 @@ protected:
       for (const auto& [c, x] :
            TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDORDEM", ++o}, {"BDCODNAT", s.Tiplan ? 1933000 : 5933000},
                    {"BDVLRCONTAB", Currency::Parse(v)}, {"BDBCISSSER", Currency::Parse(v)},
-                   {"BDVLRISSSER", Currency::Parse(s.ISS)}, {"BDALIQREDISSSER", Currency::Parse(s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
+                   {"BDVLRISSSER", Currency::Parse(s.ISS)},
+                   {"BDALIQREDISSSER", Currency::Parse(o <= static_cast<int>(s.Aliquotas.size()) ? s.Aliquotas[o - 1]
+                                                       : s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
         I->FieldByName(c).SetAsVariant(x);
       if (s.Atividade) I->FieldByName("BDCODATVM").SetAsInteger(s.Atividade);
       I->Post();
@@ -155,6 +164,8 @@ protected:
     Cidade(cCidOutra, "Porto Alegre", 23, 21);
     Cidade(cCidBH, "Belo Horizonte", 13, 12);
     Cidade(cCidCuritiba, "Curitiba", 18, 21);
+    Cidade(cCidDir, "Niterói", 19, 18);
+    Cidade(cCidDmsTe, "Uberlândia", 13, 60);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -166,6 +177,9 @@ protected:
     Empresa(150, cCidBH, "17.298.092/0001-30");
     Empresa(160, cCidCuritiba, "76.417.005/0001-86");
     Empresa(161, cCidCuritiba, "45.997.418/0001-53");
+    Empresa(170, cCidDir, "04.252.011/0001-10");
+    Empresa(171, cCidDir, "27.865.757/0001-02");
+    Empresa(180, cCidDmsTe, "02.558.157/0001-62");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -227,6 +241,7 @@ protected:
       if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
       if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
       if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
+      if (fs::path(a).extension() == ".xml") p = teste::ProblemasEstruturaXmlIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
     return r;
@@ -607,6 +622,222 @@ TEST(ArquivoISS, AdotaDadosPelosNomesEGravaNaPastaOuNoCaminho) {
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()), "Dados da exportação de ISS não pode ser nil!");
   }
+}
+
+
+// ---- the XML lots
+
+using teste::estrutura_iss::Filhos;
+
+std::vector<std::string> Textos(const TXMLX_Node* prNo, std::string_view prNome) {
+  std::vector<std::string> w;
+  for (const TXMLX_Node* n : prNo->GetListNodes(prNome)) w.push_back(n->FValue);
+  return w;
+}
+
+TEST(XMLEscrita, EscapaNamespacesEVazios) {
+  TXMLDocumentoEscrita d;
+  EXPECT_EQ(d.Texto(), "");
+  auto& r = d.NovaRaiz("lote").Namespace("", "http://exemplo/dir").Namespace("ds", "http://www.w3.org/2000/09/xmldsig#");
+  r.Atributo("obs", "a\"b<c>&\td");
+  r.Folha("nome", "Ana D'Ávila & Cia <ME>\x01\x7F").Folha("vazio", "");
+  r.Filho("ds:Signature").Folha("x", std::string("bad\xC3(\xFF", 6));
+  EXPECT_EQ(d.Texto(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<lote xmlns=\"http://exemplo/dir\" xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" obs=\"a&quot;b&lt;c&gt;&amp;&#9;d\">\n"
+            "  <nome>Ana D'Ávila &amp; Cia &lt;ME&gt;</nome>\n"
+            "  <vazio/>\n"
+            "  <ds:Signature>\n"
+            "    <x>bad\xEF\xBF\xBD(\xEF\xBF\xBD</x>\n"
+            "  </ds:Signature>\n"
+            "</lote>\n");
+  // What it writes reads back: the elements in the declared namespace, the texts as given.
+  TXMLX_Doc x;
+  x.LoadFromText(d.Texto());
+  ASSERT_TRUE(x.Active());
+  EXPECT_EQ(x.FNode->GetChildByName("nome")->FNamespaceURI, "http://exemplo/dir");
+  EXPECT_EQ(x.FNode->GetChildByName("nome")->FValue, "Ana D'Ávila & Cia <ME>");
+  EXPECT_EQ(x.FNode->AttributeByName("obs")->FValue, "a\"b<c>&\td");
+  for (const char* n : {"", "1a", "a b", "a:b:c", "x<"}) EXPECT_THROW(TXMLElementoEscrita{n}, std::invalid_argument) << n;
+}
+
+TEST(ArquivoDIR, ItemDaListaDeServicos) {
+  struct {
+    const char* Codigo;
+    const char* Item;
+  } const cCasos[] = {{"7.02", "702"}, {"17.01", "1701"}, {"01.05", "105"}, {"", "0"}, {"123456", "3456"}};
+  for (const auto& c : cCasos) EXPECT_EQ(TExportacaoDIR::ItemListaServico(c.Codigo), c.Item) << c.Codigo;
+  struct {
+    const char* Nome;
+    const char* Arquivo;
+  } const cNomes[] = {{"A/B LTDA", "A_B LTDA"}, {"..", "_"}, {"C:\\x*y?", "C__x_y_"}, {"Açaí ME", "Açaí ME"}};
+  for (const auto& c : cNomes) EXPECT_EQ(TExportacaoDMSTe::NomeParaArquivo(c.Nome), c.Arquivo) << c.Nome;
+}
+
+TEST_F(ExportacaoISS, DirMesVazioEItensComRetencoesRepartidas) {
+  Exec("update TTERCEIRO set BDLOGRTER = 'Rua', BDENDTER = 'das Flores', BDNUMTER = '12', BDEMAILTER = 'ana@ex.com.br' "
+       "where BDCODTER = 52");
+  Exec("update TTERCEIRO set BDFONETER = '1133334444' where BDCODTER = 51");
+  // Without entries in February the lot is still written, empty.
+  const auto v = Exporta({170}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), {.Lote = "7"});
+  ASSERT_EQ(v.Arquivos.size(), 1u) << ::testing::PrintToString(v.Mensagens) << ::testing::PrintToString(v.Dialogos);
+  const std::string wHoje = FormatDateTime("yyyymmdd", Now());
+  EXPECT_EQ(fs::path(v.Arquivos[0]).filename().string(), wHoje + "04252011000110" + "0000000007dir.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("QuantidadeDir"), "0");
+  EXPECT_EQ(x.FNode->GetFirstNodeName("ListaDir")->ChildCount(), 0);
+
+  const int k = Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 15), .Tiplan = 1, .Terceiro = 52,
+                         .Valores = {"1000.00", "200.00", "300.00"}, .Numero = "501", .ISS = "10.00", .Atividade = 1,
+                         .CidadeServico = cCidDir});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 170}, {"BDCHAVE", k}, {"BDVLRPIS", Currency::Parse("9.75")},
+                               {"BDVLRCOFINS", Currency::Parse("45")}, {"BDVLRINSS", Currency::Parse("165")},
+                               {"BDVLRIR", Currency::Parse("22.5")}, {"BDVLRCSOCIAL", Currency::Parse("15")},
+                               {"BDISSRET", Currency::Parse("75")}});
+  Grava("OKA_EMP_TMOVSERDIR", {{"BDCODEMP", 170}, {"BDCHAVE", k}, {"BDCODTIPODIR", 3}});
+  Exec("update OKA_EMP_TMOVSER set BDDESCONTONOTA = 30 where BDCODEMP = 170 and BDCHAVE = " + std::to_string(k));
+  // A company provider, item base 0 and no ISS; a note of value 0 and a provider without city are
+  // left out, each named; another company's entry is in no file.
+  const int k2 = Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 16), .Tiplan = 1, .Terceiro = 51, .Valores = {"1250.00"},
+                          .Numero = "502", .CidadeServico = cCidDir});
+  Exec("update OKA_EMP_TMOVSERITENS set BDBCISSSER = 0 where BDCODEMP = 170 and BDCHAVE = " + std::to_string(k2));
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 17), .Tiplan = 1, .Terceiro = 51, .Valores = {"0.00"}, .Numero = "503",
+           .CidadeServico = cCidDir});
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 18), .Tiplan = 1, .Terceiro = 53, .Numero = "504", .CidadeServico = cCidDir});
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 18), .Tiplan = 0, .Numero = "505", .CidadeServico = cCidDir});
+  Servico({.Emp = 171, .Data = EncodeDate(2024, 3, 18), .Tiplan = 1, .Terceiro = 51, .Numero = "777", .CidadeServico = cCidDir});
+  const auto r = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "8"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, documento: 503 - não exportado no DIR: valor da nota zero"));
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, documento: 504 - não exportado no DIR: cidade do participante não encontrada"));
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("NumeroLote"), "8");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("QuantidadeDir"), "4");
+  const auto wDirs = x.FNode->GetListNodes("InfDir");
+  ASSERT_EQ(wDirs.size(), 4u);
+  EXPECT_EQ(Textos(x.FNode, "Numero").size(), 7u);  // four Dir and the street number of the first three
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(wDirs[i]->GetFirstNodeValueByName_Str("Numero"), "501");
+    EXPECT_EQ(wDirs[i]->GetFirstNodeValueByName_Str("Tipo"), "3");
+  }
+  // The shares 0.67, 0.13 and 0.20, each product rounded to two places.
+  EXPECT_EQ(Textos(x.FNode, "ValorPis"), (std::vector<std::string>{"6.53", "1.27", "1.95"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorIssRetido"), (std::vector<std::string>{"50.25", "9.75", "15.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorInss"), (std::vector<std::string>{"110.55", "21.45", "33.00"}));
+  EXPECT_EQ(Textos(x.FNode, "DescontoIncondicionado"), (std::vector<std::string>{"20.10", "3.90", "6.00"}));
+  EXPECT_EQ(Textos(x.FNode, "IssRetido"), (std::vector<std::string>{"1", "1", "1", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorIss"), (std::vector<std::string>{"10.00", "10.00", "10.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "Aliquota"), (std::vector<std::string>{"5.00", "5.00", "5.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorLiquido"), (std::vector<std::string>{"1000.00", "200.00", "300.00"}));
+  EXPECT_TRUE(Textos(x.FNode, "ValorDeducoes").empty());
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("DataEmissao"), "2024-03-15T00:00:01");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("Competencia"), "2024-03");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("ItemListaServico"), "107");
+  EXPECT_EQ(wDirs[3]->GetFirstNodeValueByName_Str("ItemListaServico"), "0");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("CpfCnpj")->GetNodeValueByName_Str("Cpf"), "39053344705");
+  EXPECT_EQ(wDirs[3]->GetFirstNodeName("CpfCnpj")->GetNodeValueByName_Str("Cnpj"), "33000167000101");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("Endereco")->GetNodeValueByName_Str("Endereco"), "Rua das Flores");
+  EXPECT_EQ(Filhos(wDirs[0]->GetFirstNodeName("Contato")), std::vector<std::string>{"Email"});
+  EXPECT_EQ(Filhos(wDirs[3]->GetFirstNodeName("Contato")), std::vector<std::string>{"Telefone"});
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("Servico")->GetNodeValueByName_Str("CodigoPais"), "1058");
+  // Items without municipal activity are warned about, the file is still written.
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, referência 03/2024, documento de número \"502\". Atividade municipal \"0\" "
+                                  "inválida! (serviços tomados)"));
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_EQ(wBytes.find("505"), std::string::npos);
+  const auto r2 = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "8"});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select BDLOTE from OKA_EMP_TEXPISS_LOTE where BDCODTIPOISS = 18 and BDCODEMP = 170")
+                .AsInt64Def(),
+            8);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, DirDoServicoTomadoDoCenario) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Exec("update TEMPRESAS set BDCODCID = " + std::to_string(cCidDir) + ", BDCNPJEMP = '04.252.011/0001-10' where BDCODEMP = 7");
+  auto d = teste::TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(d);
+  Exec("update OKA_EMP_TMOVSER set BDCODCID = " + std::to_string(cCidDir) + " where BDCODEMP = 7");
+  Exec("update TTERCEIRO set BDCODCID = " + std::to_string(cCidGiss) + " where BDCODCID is null");
+  Confere();
+  // The kit's provider has no country: the entry is left out, named.
+  const auto f = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "1"});
+  EXPECT_EQ(f.Mensagens, std::vector<std::string>{"Empresa: 7, documento: 35 - não exportado no DIR: país do participante não "
+                                                  "encontrado."});
+  Exec("update TTERCEIRO set BDCODPAIS = 1058 where BDCODPAIS is null");
+  const auto r = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "1"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  TXMLX_Doc x;
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "ValorServicos"), (std::vector<std::string>{"1000.00", "500.00"}))
+      << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(Textos(x.FNode, "Numero")[0], "35");
+  Confere();
+}
+
+TEST_F(ExportacaoISS, DmsTeMesVazioCanceladaAliquotasETipoDeLancamento) {
+  Exec("update TTERCEIRO set BDFONETER = '(11) 3333-4444', BDDDDTER = '11', BDLOGRTER = 'Rua' where BDCODTER = 51");
+  Exec("update TEMPRESAS set BDNOMEMP = 'A/B LTDA' where BDCODEMP = 180");
+  const auto v = Exporta({180}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), {.Lote = "7"});
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(v.Arquivos[0]), FPasta / "000180_A_B LTDA_202402_7.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(Filhos(x.FNode->GetFirstNodeName("servicosTomados")), std::vector<std::string>{"servicoTomado"});
+  EXPECT_EQ(Filhos(x.FNode->GetFirstNodeName("servicoTomado")), std::vector<std::string>{"dmsSemMovimento"});
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("imRemetente"), "12.345-6");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("imTomador"), "12.345-6");
+
+  const int k = Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51,
+                         .Valores = {"1000.00", "500.00"}, .Numero = "601", .ISS = "25.00", .CidadeServico = cCidDmsTe,
+                         .Aliquotas = {"2", "5"}});
+  Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"1200.00", "300.00"},
+           .Numero = "602", .Situacao = 2, .ISS = "15.00", .Aliquota = "5"});
+  Exec("update OKA_EMP_TMOVSER set BDDATACANC = '2024-03-20' where BDNUMDOCINI = '602'");
+  Grava("OKA_EMP_TMOVSERDED", {{"BDCODEMP", 180}, {"BDCHAVE", k}, {"BDVLRMATERIAIS", Currency::Parse("120")}});
+  Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 7), .Tiplan = 0, .Numero = "603"});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Numero = "777"});
+  const auto r = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .Lote = "7"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "numero"), (std::vector<std::string>{"601", "602"}));
+  EXPECT_EQ(Textos(x.FNode, "status"), (std::vector<std::string>{"N", "C"}));
+  EXPECT_EQ(Textos(x.FNode, "dataCancelamento"), std::vector<std::string>{"2024-03-20"});
+  EXPECT_EQ(Textos(x.FNode, "dataEmissao"), (std::vector<std::string>{"2024-03-05", "2024-03-06"}));
+  EXPECT_EQ(Textos(x.FNode, "aliquota"), (std::vector<std::string>{"0.00", "5.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorTotal"), (std::vector<std::string>{"1500.00", "1500.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorISS"), (std::vector<std::string>{"50.00", "30.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorDeducao"), (std::vector<std::string>{"120.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "cpfCnpj"), (std::vector<std::string>{"33000167000101", "39053344705"}));
+  EXPECT_EQ(Textos(x.FNode, "fone"), std::vector<std::string>{"1133334444"});
+  EXPECT_EQ(Textos(x.FNode, "codigoMunicipioTributacao"), std::vector<std::string>{std::to_string(cCidDmsTe)});
+  EXPECT_EQ(Textos(x.FNode, "pais"), (std::vector<std::string>{"BRASIL", "BRASIL"}));
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_EQ(wBytes.find("603"), std::string::npos);
+  // Both kinds on index 0; a second run writes the same document but for its moment.
+  const auto a = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "7"});
+  ASSERT_EQ(a.Arquivos.size(), 1u);
+  x.LoadFromFile(a.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "numero"), (std::vector<std::string>{"601", "602", "603"}));
+  const auto r2 = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .Lote = "7"});
+  const std::regex wMomento("<dhTrans>[^<]*</dhTrans>");
+  EXPECT_EQ(std::regex_replace(Bytes(r2.Arquivos[0]), wMomento, ""), std::regex_replace(wBytes, wMomento, ""));
+  Confere();
+}
+
+TEST_F(ExportacaoISS, LotesXmlSoComUmaEmpresaENumeroDoLote) {
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 15), .Tiplan = 1, .Terceiro = 51, .Numero = "511", .CidadeServico = cCidDir});
+  // Two companies of the layout, or no lot edit: no file.
+  const auto d = Exporta({170, 171}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "3"});
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 171: dados específicos do layout DIR não foram informados"));
+  EXPECT_TRUE(Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)).Arquivos.empty());
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TEXPISS_LOTE").AsInt64Def(), 0);
 }
 
 }  // namespace ExportacaoISSTest_

@@ -1,0 +1,269 @@
+#include "export/iss/uObjExportacaoISS.h"
+
+#include <cstdlib>
+
+#include "platform/kvt/String_KVT.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjExportacaoISS_ {
+
+std::string Zeros(const std::string& s, size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
+bool Positivo(TClientDataSet& d, const char* c) { return d.AsCurrency(c) > Currency(); }
+std::string Dinheiro(TClientDataSet& d, const char* c) { return fFormataFloatStr(d.AsCurrency(c)); }
+// A date field as year-month-day (empty when the field is empty).
+std::string DataISO(TClientDataSet& d, const char* c) {
+  const Variant v = d.Value(c);
+  return v.IsNull() ? std::string() : FormatDateTime("yyyy-mm-dd", v.AsDateTime());
+}
+
+}  // namespace uObjExportacaoISS_
+
+using namespace uObjExportacaoISS_;
+
+// ---- DIR
+
+std::string TExportacaoDIR::NamespaceDIR() {
+  const char* w = std::getenv("ESCRITA_ISS_DIR_NAMESPACE");
+  return w && *w ? std::string(w) : std::string("http://www.iss.dir/dir");
+}
+
+void TExportacaoDIR::pCarregaEstrutura(TClientDataSet& d) {
+  d.ClearFieldDefs();
+  struct {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+  } const cCampos[] = {
+      {"bdNUMEROLOTE", ftInteger, 0}, {"bdSERIE", ftString, 5}, {"bdTIPO", ftInteger, 0},
+      {"bdDATAEMISSAO", ftString, 19}, {"bdNATUREZAOPERACAO", ftInteger, 0}, {"bdSTATUS", ftInteger, 0},
+      {"bdVALORSERVICOS", ftCurrency, 0}, {"bdVALORISS", ftCurrency, 0}, {"bdVALORDEDUCOES", ftCurrency, 0},
+      {"bdVALORPIS", ftCurrency, 0}, {"bdVALORCOFINS", ftCurrency, 0}, {"bdVALORINSS", ftCurrency, 0},
+      {"bdVALORIR", ftCurrency, 0}, {"bdVALORCSLL", ftCurrency, 0}, {"bdISSRETIDO", ftString, 5},
+      {"bdOUTRASRETENCOES", ftCurrency, 0}, {"bdBASECALCULO", ftCurrency, 0}, {"bdALIQUOTA", ftCurrency, 0},
+      {"bdVALORLIQUIDONFSE", ftCurrency, 0}, {"bdVALORISSRETIDO", ftCurrency, 0},
+      {"bdDESCONTOCONDICIONADO", ftCurrency, 0}, {"bdDESCONTOINCONDICIONADO", ftCurrency, 0},
+      {"bdVALORPRODUTOS", ftCurrency, 0}, {"bdITEMLISTASERVICO", ftString, 20}, {"bdDESCRICAOSERVICO", ftString, 255},
+      {"bdCODIGOMUNICIPIO", ftInteger, 0}, {"bdCODIGOPAIS", ftInteger, 0}, {"bdCNPJCPFPRESTADOR", ftString, 18},
+      {"bdRAZAOSOCIAL", ftString, 115}, {"bdENDERECO", ftString, 125}, {"bdNUMERO", ftString, 10},
+      {"bdCOMPLEMENTO", ftString, 60}, {"bdBAIRRO", ftString, 60}, {"bdUF", ftString, 2}, {"bdCEP", ftString, 8},
+      {"bdCODIGOMUNICIPIOSERVICO", ftInteger, 0}, {"bdCODIGOPAISSERVICO", ftInteger, 0},
+      {"bdTELEFONE", ftString, 11}, {"bdEMAIL", ftString, 80}, {"bdCOMPETENCIA", ftString, 7}};
+  for (const auto& c : cCampos) d.AddFieldDef(c.Nome, c.Tipo, c.Tamanho);
+  d.ClearIndexDefs();
+}
+
+std::string TExportacaoDIR::fRetornaNomeArquivo() {
+  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + Zeros(IntToStr(NumeroLote), 10) + "dir.xml";
+}
+
+void TExportacaoDIR::addInconsistencia(const std::string& prMsg) {
+  AddInconsistencia("documento de número \"" + Dados().AsString("bdNUMEROLOTE") + "\". " + prMsg);
+}
+
+std::string TExportacaoDIR::ItemListaServico(const std::string& prCodigo) {
+  const std::string w = "0000" + fSomenteDigitos(prCodigo);
+  return IntToStr(StrToIntDef(w.substr(w.size() - 4), 0));
+}
+
+std::string TExportacaoDIR::ItemListaServico() { return ItemListaServico(Dados().AsString("bdITEMLISTASERVICO")); }
+
+int TExportacaoDIR::Exportar() {
+  try {
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    FVersaoDIR = "1.00";
+    TClientDataSet& d = Dados();
+    if (OnCarregaDados) OnCarregaDados(d);
+    // The elements are made in the lot's namespace (declared once on the root).
+    TXMLElementoEscrita& wRaiz = FArquivoXML.NovaRaiz("EnviarLoteDirEnvio");
+    wRaiz.Namespace("", NamespaceDIR()).Namespace("ds", "http://www.w3.org/2000/09/xmldsig#");
+    TXMLElementoEscrita& wLote = wRaiz.Filho("LoteDir").Atributo("versao", FVersaoDIR);
+    wLote.Folha("NumeroLote", IntToStr(NumeroLote)).Folha("Cnpj", CNPJEmpresa()).Folha("QuantidadeDir", IntToStr(d.RecordCount()));
+    TXMLElementoEscrita& wLista = wLote.Filho("ListaDir");
+    for (d.First(); !d.Eof(); d.Next()) {
+      TXMLElementoEscrita& wInf = wLista.Filho("Dir").Filho("InfDir");
+      wInf.Filho("IdentificacaoDir")
+          .Folha("Numero", d.AsString("bdNUMEROLOTE"))
+          .Folha("Serie", d.AsString("bdSERIE"))
+          .Folha("Tipo", d.AsString("bdTIPO"));
+      if (Trim(d.AsString("bdSERIE")).empty()) addInconsistencia("Série \"" + d.AsString("bdSERIE") + "\" inválida!");
+      if (Trim(d.AsString("bdNATUREZAOPERACAO")).empty())
+        addInconsistencia("Natureza de operação \"" + d.AsString("bdNATUREZAOPERACAO") + "\" inválida!");
+      const std::string wComp = d.AsString("bdCOMPETENCIA");
+      wInf.Folha("DataEmissao", d.AsString("bdDATAEMISSAO"))
+          .Folha("NaturezaOperacao", d.AsString("bdNATUREZAOPERACAO"))
+          .Folha("Competencia", wComp.size() >= 6 ? wComp.substr(0, 4) + "-" + wComp.substr(4, 2) : wComp)
+          .Folha("Status", d.AsString("bdSTATUS"));
+      TXMLElementoEscrita& wServico = wInf.Filho("Servico");
+      TXMLElementoEscrita& v = wServico.Filho("Valores");
+      auto Opcional = [&](const char* prElemento, const char* prCampo) {
+        if (Positivo(d, prCampo)) v.Folha(prElemento, Dinheiro(d, prCampo));
+      };
+      v.Folha("ValorServicos", Dinheiro(d, "bdVALORSERVICOS"));
+      Opcional("ValorDeducoes", "bdVALORDEDUCOES");
+      Opcional("ValorPis", "bdVALORPIS");
+      Opcional("ValorCofins", "bdVALORCOFINS");
+      Opcional("ValorInss", "bdVALORINSS");
+      Opcional("ValorIr", "bdVALORIR");
+      Opcional("ValorCsll", "bdVALORCSLL");
+      v.Folha("IssRetido", SameText(Trim(d.AsString("bdISSRETIDO")), "True") ? "1" : "2");
+      v.Folha("ValorIss", Dinheiro(d, "bdVALORISS"));
+      v.Folha("ValorIssRetido", Dinheiro(d, "bdVALORISSRETIDO"));
+      Opcional("OutrasRetencoes", "bdOUTRASRETENCOES");
+      Opcional("BaseCalculo", "bdBASECALCULO");
+      v.Folha("Aliquota", Dinheiro(d, "bdALIQUOTA"));
+      Opcional("ValorLiquido", "bdVALORLIQUIDONFSE");
+      Opcional("DescontoCondicionado", "bdDESCONTOCONDICIONADO");
+      Opcional("DescontoIncondicionado", "bdDESCONTOINCONDICIONADO");
+      Opcional("ValorProdutos", "bdVALORPRODUTOS");
+      wServico.Folha("ItemListaServico", ItemListaServico())
+          .Folha("Discriminacao", d.AsString("bdDESCRICAOSERVICO"))
+          .Folha("CodigoMunicipio", d.AsString("bdCODIGOMUNICIPIOSERVICO"));
+      if (Trim(d.AsString("bdITEMLISTASERVICO")).empty())
+        addInconsistencia("Atividade municipal \"" + ItemListaServico() + "\" inválida!");
+      if (d.AsInteger("bdCODIGOPAISSERVICO") > 0) wServico.Folha("CodigoPais", d.AsString("bdCODIGOPAISSERVICO"));
+      wInf.Filho("Tomador").Filho("IdentificacaoTomador").Folha("Cnpj", CNPJEmpresa());
+      TXMLElementoEscrita& wPrest = wInf.Filho("Prestador");
+      const std::string wDoc = TString_KVT::GetTiraTodosSinais(d.AsString("bdCNPJCPFPRESTADOR"));
+      wPrest.Filho("IdentificacaoPrestador").Filho("CpfCnpj").Folha(wDoc.size() == 14 ? "Cnpj" : "Cpf", wDoc);
+      wPrest.Folha("RazaoSocial", d.AsString("bdRAZAOSOCIAL"));
+      TXMLElementoEscrita& wEnd = wPrest.Filho("Endereco");
+      auto Texto = [&](TXMLElementoEscrita& e, const char* prElemento, const char* prCampo) {
+        const std::string t = d.AsString(prCampo);
+        if (!t.empty()) e.Folha(prElemento, t);
+      };
+      Texto(wEnd, "Endereco", "bdENDERECO");
+      Texto(wEnd, "Numero", "bdNUMERO");
+      Texto(wEnd, "Complemento", "bdCOMPLEMENTO");
+      Texto(wEnd, "Bairro", "bdBAIRRO");
+      Texto(wEnd, "CodigoMunicipio", "bdCODIGOMUNICIPIO");
+      Texto(wEnd, "Uf", "bdUF");
+      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", fSomenteDigitos(d.AsString("bdCEP")));
+      Texto(wEnd, "CodigoPais", "bdCODIGOPAIS");
+      if (!d.AsString("bdTELEFONE").empty() || !d.AsString("bdEMAIL").empty()) {
+        TXMLElementoEscrita& wContato = wPrest.Filho("Contato");
+        Texto(wContato, "Telefone", "bdTELEFONE");
+        Texto(wContato, "Email", "bdEMAIL");
+      }
+    }
+    int wErro = 0;
+    pProcessoSalvarArquivo(wErro);
+    if (wErro) FStatusExportacao = "ERRO";
+    return wErro;
+  } catch (...) {
+    FStatusExportacao = "ERRO";
+    throw;
+  }
+}
+
+// ---- DMS-Te
+
+void TExportacaoDMSTe::pCarregaEstrutura(TClientDataSet& d) {
+  d.ClearFieldDefs();
+  struct {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+  } const cCampos[] = {
+      {"BDNOMETER", ftString, 100}, {"BDCGCTER", ftString, 18}, {"BDCODIBGE_TER", ftInteger, 0},
+      {"BDNOMCID", ftString, 40}, {"BDSIGLAUF", ftString, 2}, {"BDDESCPAIS", ftString, 60}, {"BDIETER", ftString, 20},
+      {"BDIMTER", ftString, 20}, {"BDLOGRTER", ftString, 15}, {"BDNUMTER", ftString, 10}, {"BDCOMPTER", ftString, 60},
+      {"BDBAITER", ftString, 60}, {"BDCEPTER", ftString, 9}, {"BDDDDTER", ftString, 3}, {"BDFONETER", ftString, 15},
+      {"BDESPECIE", ftString, 5}, {"BDSERIE", ftString, 6}, {"BDNUMDOCINI", ftString, 15}, {"BDDATAEMISSAO", ftDate, 0},
+      {"BDSTATUS", ftString, 1}, {"BDDATACANC", ftDate, 0}, {"BDCODIBGE_MOV", ftInteger, 0},
+      {"BDCODTPNFEXP", ftString, 1}, {"BDVLRCONTAB", ftCurrency, 0}, {"BDVLRMATERIAIS", ftCurrency, 0},
+      {"BDBCISSSER", ftCurrency, 0}, {"BDALIQREDISSSER_MIN", ftCurrency, 0}, {"BDALIQREDISSSER_MAX", ftCurrency, 0},
+      {"BDVLRISSSER", ftCurrency, 0}};
+  for (const auto& c : cCampos) d.AddFieldDef(c.Nome, c.Tipo, c.Tamanho);
+  d.ClearIndexDefs();
+}
+
+std::string TExportacaoDMSTe::NomeParaArquivo(const std::string& prNome) {
+  std::string w;
+  for (unsigned char c : prNome) {
+    if (c < 0x20 || c == 0x7F) continue;
+    switch (c) {
+      case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        w += '_';
+        break;
+      default:
+        w += static_cast<char>(c);
+    }
+  }
+  w = Trim(w);
+  if (w.find_first_not_of('.') == std::string::npos) w = "_";
+  return w;
+}
+
+std::string TExportacaoDMSTe::fRetornaNomeArquivo() {
+  return Zeros(IntToStr(CodEmp), 6) + "_" + NomeParaArquivo(NomeEmp) + "_" + Competencia + "_" + IntToStr(NumeroLote) + ".xml";
+}
+
+int TExportacaoDMSTe::Exportar() {
+  try {
+    FVersaoDMSTe = "1.0";
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    TClientDataSet& d = Dados();
+    if (OnCarregaDados) OnCarregaDados(d);
+    TXMLElementoEscrita& wLote = FArquivoXML.NovaRaiz("declaracoes").Filho("lote").Atributo("versao", FVersaoDMSTe);
+    wLote.Folha("numeroLote", IntToStr(NumeroLote))
+        .Folha("dhTrans", FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()))
+        .Folha("imRemetente", InscMunicipal)
+        .Folha("imTomador", InscMunicipal)
+        .Folha("competencia", Competencia);
+    TXMLElementoEscrita& wServicos = wLote.Filho("servicosTomados");
+    if (d.IsEmpty()) wServicos.Filho("servicoTomado").Filho("dmsSemMovimento");
+    for (d.First(); !d.Eof(); d.Next()) {
+      TXMLElementoEscrita& wServico = wServicos.Filho("servicoTomado");
+      auto Texto = [&](TXMLElementoEscrita& e, const char* prElemento, const std::string& t) {
+        if (!t.empty()) e.Folha(prElemento, t);
+      };
+      TXMLElementoEscrita& p = wServico.Filho("prestador");
+      Texto(p, "nome", d.AsString("BDNOMETER"));
+      Texto(p, "cpfCnpj", fSomenteDigitos(d.AsString("BDCGCTER")));
+      Texto(p, "codigoMunicipio", d.AsString("BDCODIBGE_TER"));
+      Texto(p, "nomeMunicipio", d.AsString("BDNOMCID"));
+      Texto(p, "uf", d.AsString("BDSIGLAUF"));
+      Texto(p, "pais", d.AsString("BDDESCPAIS"));
+      Texto(p, "inscricaoEstadual", d.AsString("BDIETER"));
+      Texto(p, "inscricaoMunicipal", d.AsString("BDIMTER"));
+      Texto(p, "logradouro", d.AsString("BDLOGRTER"));
+      Texto(p, "numeroLogradouro", d.AsString("BDNUMTER"));
+      Texto(p, "complementoLogradouro", d.AsString("BDCOMPTER"));
+      Texto(p, "bairro", d.AsString("BDBAITER"));
+      Texto(p, "cep", fSomenteDigitos(d.AsString("BDCEPTER")));
+      Texto(p, "ddd", d.AsString("BDDDDTER"));
+      Texto(p, "fone", fSomenteDigitos(d.AsString("BDFONETER")));
+      TXMLElementoEscrita& doc = wServico.Filho("documento");
+      Texto(doc, "especie", d.AsString("BDESPECIE"));
+      Texto(doc, "serie", d.AsString("BDSERIE"));
+      doc.Folha("numero", d.AsString("BDNUMDOCINI")).Folha("dataEmissao", DataISO(d, "BDDATAEMISSAO"));
+      const std::string wStatus = d.AsString("BDSTATUS");
+      Texto(doc, "status", wStatus);
+      if (wStatus == "C") Texto(doc, "dataCancelamento", DataISO(d, "BDDATACANC"));
+      Texto(doc, "codigoMunicipioTributacao", d.AsString("BDCODIBGE_MOV"));
+      Texto(doc, "tipoISS", d.AsString("BDCODTPNFEXP"));
+      const bool wUmaAliquota = d.AsCurrency("BDALIQREDISSSER_MAX") == d.AsCurrency("BDALIQREDISSSER_MIN");
+      wServico.Filho("totais")
+          .Folha("valorTotal", Dinheiro(d, "BDVLRCONTAB"))
+          .Folha("valorDeducao", Dinheiro(d, "BDVLRMATERIAIS"))
+          .Folha("baseCalculo", Dinheiro(d, "BDBCISSSER"))
+          .Folha("aliquota", wUmaAliquota ? Dinheiro(d, "BDALIQREDISSSER_MAX") : fFormataFloatStr(Currency()))
+          .Folha("valorISS", Dinheiro(d, "BDVLRISSSER"));
+    }
+    int wErro = 0;
+    pProcessoSalvarArquivo(wErro);
+    if (wErro) FStatusExportacao = "ERRO";
+    return wErro;
+  } catch (...) {
+    FStatusExportacao = "ERRO";
+    throw;
+  }
+}
+
+}  // namespace escrita
