@@ -52,6 +52,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
                         "\" (propria: os participantes da cidade da própria empresa).");
     wSemCidade = true;
   }
+  const int wLote = LeCodigo(prOpcoes, "--lote", "Número de lote");
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "ISS.txt").string(), "--pasta");
 
@@ -84,6 +85,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   wExp->CheckBHISSSomenteDeducao = Check(wSoDeducoes);
   wExp->CheckVlrISSAtvm = Check(wIssAtividade);
   wExp->ckNaoExpParticipantesCidade = Check(wSemCidade);
+  if (wLote > 0) wExp->EditLote = EditTexto(&wDono, IntToStr(wLote));
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const auto& i : wLista->Itens()) std::cout << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
@@ -113,7 +115,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba)",
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
@@ -123,6 +125,7 @@ TComando ComandoExportarIss() {
            {"--so-deducoes", "sim: só as deduções (Belo Horizonte)"},
            {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
            {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online)"},
+           {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};
 }

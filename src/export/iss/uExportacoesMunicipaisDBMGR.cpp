@@ -303,7 +303,14 @@ void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, c
       if (!ckExpServRedZ || wLinhas > 1) return;
       break;
     case TLeiauteISS::ccUmaLinhaLote:
-      if (!EditLote || wLinhas > 1) return;
+      if (wLinhas > 1) return;
+      if (!EditLote) {
+        for (const TDadosISS& d : prLista)
+          AddRecusa("Empresa: " + IntToStr(d.FCodEmp) + ". O leiaute " + prLeiaute.Nome +
+                        " grava lotes numerados: informe o número do lote.",
+                    prLeiaute.Nome);
+        return;
+      }
       break;
     case TLeiauteISS::ccUmaLinhaCkCidade:
       if (!ckNaoExpParticipantesCidade || wLinhas > 1) return;

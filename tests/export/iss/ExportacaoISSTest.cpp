@@ -836,7 +836,9 @@ TEST_F(ExportacaoISS, LotesXmlSoComUmaEmpresaENumeroDoLote) {
   const auto d = Exporta({170, 171}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "3"});
   EXPECT_TRUE(d.Arquivos.empty());
   EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 171: dados específicos do layout DIR não foram informados"));
-  EXPECT_TRUE(Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)).Arquivos.empty());
+  const auto s = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(s.Arquivos.empty());
+  EXPECT_TRUE(Contem(s.Mensagens, "Empresa: 170. O leiaute DIR grava lotes numerados: informe o número do lote."));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TEXPISS_LOTE").AsInt64Def(), 0);
 }
 
