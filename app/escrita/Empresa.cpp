@@ -1433,7 +1433,7 @@ TGrupoComandos ComandosEmpresa() {
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          {"--leiaute-iss", "Código do tipo de exportação da declaração de ISS do município (1 GISS "
                                            "Online, 11 DEISS, 18 DIR, 21 leiaute próprio de Recife ou Curitiba, 60 "
-                                           "DMS-Te), com --leiaute"},
+                                           "DMS-Te, 61 SpeedGov), com --leiaute"},
                          wBanco},
                         empresa::ParametrosNFSe});
   return w;

@@ -115,7 +115,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba, DIR, DMS-Te)",
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
@@ -124,7 +124,7 @@ TComando ComandoExportarIss() {
            {"--retificadora", "sim: declaração retificadora (leiaute próprio)"},
            {"--so-deducoes", "sim: só as deduções (Belo Horizonte)"},
            {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
-           {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online)"},
+           {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online, SpeedGov)"},
            {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};

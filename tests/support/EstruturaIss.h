@@ -15,7 +15,9 @@
 //   as YYYY-MM-DDThh:mm:ss and YYYY-MM; DMS-Te: declaracoes/lote of numeroLote, dhTrans
 //   (DD/MM/YYYY hh:mm:ss), imRemetente, imTomador, competencia (YYYYMM), servicosTomados, each
 //   servicoTomado either the no-movement marker alone or prestador, documento and totais in order,
-//   dates YYYY-MM-DD and amounts with two decimals.
+//   dates YYYY-MM-DD and amounts with two decimals; SpeedGov: Declaracao/Notas, each Nota's and
+//   Prestador's elements all present in the layout's order, TipoPrestador 1 to 5, series of at most
+//   three characters, amounts with two decimals.
 //
 //   std::vector<std::string> p;
 //   const auto wLinhas = teste::LinhasArquivoIss(wCaminho, p);
@@ -347,6 +349,27 @@ inline void EstruturaDmsTe(const TXMLX_Node* r, std::vector<std::string>& w) {
         if (!Valor2Decimais(x->FValue)) w.push_back(k + x->FTagName + " sem duas decimais");
   }
 }
+inline void EstruturaSpeedGov(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (Filhos(r) != std::vector<std::string>{"Notas"}) w.push_back("Declaracao sem Notas único");
+  const TXMLX_Node* n = r->GetChildByName("Notas");
+  if (!n) return;
+  for (const TXMLX_Node* x : n->Children()) {
+    const std::string k = "Nota " + x->GetNodeValueByName_Str("NumeroNota") + ": ";
+    if (Filhos(x) != std::vector<std::string>{"DataEmissao", "NumeroNota", "Serie", "TipoPrestador", "Prestador", "LocalPrestacao",
+                                              "Servico", "Valor", "ValorDeducao", "ValorDescontoIncondicionado", "CodigoDaObra"})
+      w.push_back(k + "ordem de Nota");
+    if (Filhos(x->GetChildByName("Prestador")) !=
+        std::vector<std::string>{"Documento", "RazaoSocial", "Email", "Telefone", "InscricaoMunicipal", "Cep", "TipoLogradouro",
+                                 "Logradouro", "Numero", "Complemento", "Bairro", "Cidade", "InscricaoEstadual", "Pais"})
+      w.push_back(k + "ordem de Prestador");
+    if (!Forma(x->GetNodeValueByName_Str("DataEmissao"), "9999-99-99")) w.push_back(k + "DataEmissao");
+    const std::string t = x->GetNodeValueByName_Str("TipoPrestador");
+    if (t.size() != 1 || t < "1" || t > "5") w.push_back(k + "TipoPrestador");
+    if (x->GetNodeValueByName_Str("Serie").size() > 3) w.push_back(k + "Serie com mais de 3 caracteres");
+    for (const char* v : {"Valor", "ValorDeducao", "ValorDescontoIncondicionado"})
+      if (!Valor2Decimais(x->GetNodeValueByName_Str(v))) w.push_back(k + v + " sem duas decimais");
+  }
+}
 }  // namespace estrutura_iss
 
 // The problems of an XML lot (the layout told by its root).
@@ -375,6 +398,8 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
     EstruturaDir(r, w);
   } else if (r->FTagName == "declaracoes") {
     EstruturaDmsTe(r, w);
+  } else if (r->FTagName == "Declaracao") {
+    EstruturaSpeedGov(r, w);
   } else {
     w.push_back("raiz desconhecida: " + r->FTagName);
   }

@@ -15,15 +15,6 @@ namespace uExportacaoDIRDBMGR_ {
 
 const char* const cNomeDIR = "DIR";
 
-// The participant's registration valid at the reference :R (the greatest month not after it, else
-// the first one after it); a participant with no registration row keeps its record (TER).
-std::string JoinsParticipante(const std::string& prRef) {
-  return "left join TTERCEIRO_REF TERREF on TERREF.BDCODTER = SER.BDCODTER and TERREF.BDREFEMP = coalesce("
-         "(select max(R1.BDREFEMP) from TTERCEIRO_REF R1 where R1.BDCODTER = SER.BDCODTER and R1.BDREFEMP <= " + prRef +
-         "), (select min(R2.BDREFEMP) from TTERCEIRO_REF R2 where R2.BDCODTER = SER.BDCODTER and R2.BDREFEMP > " + prRef +
-         ")) ";
-}
-
 }  // namespace uExportacaoDIRDBMGR_
 
 using namespace uExportacaoDIRDBMGR_;
@@ -70,7 +61,7 @@ std::string TExportacaoDIRMGR::GetSQLDados() const {
          "left join OKA_EMP_TMOVSERDIR DIR on DIR.BDCODEMP = SER.BDCODEMP and DIR.BDCHAVE = SER.BDCHAVE "
          "left join OKA_BASE_TNATOPSER NAT on NAT.BDORDEMNATOPSER = ITENS.BDORDEMNATOPSER "
          "join TTERCEIRO TER on TER.BDCODTER = SER.BDCODTER " +
-         JoinsParticipante(r) +
+         GetJoinTerceiroRef("TERREF", "SER.BDCODTER", StrToIntDef(FRefAtu, 0)) +
          "join TCIDADE C on C.BDCODCID = coalesce(TERREF.BDCODCID, TER.BDCODCID) "
          "join TUF UF on UF.BDCODUF = C.BDCODUF "
          "join TPAIS P on P.BDCODPAIS = coalesce(TERREF.BDCODPAIS, TER.BDCODPAIS) "
@@ -87,7 +78,7 @@ void TExportacaoDIRMGR::AvisaDocumentosFora() {
       "select SER.BDNUMDOCINI, SER.BDVALORNOTA, TER.BDCODTER, C.BDCODCID, UF.BDCODUF, P.BDCODPAIS, "
       "CIDSER.BDCODCID BDCIDSER, PAISSER.BDCODPAIS BDPAISSER from OKA_EMP_TMOVSER SER "
       "left join TTERCEIRO TER on TER.BDCODTER = SER.BDCODTER " +
-      JoinsParticipante(r) +
+      GetJoinTerceiroRef("TERREF", "SER.BDCODTER", StrToIntDef(FRefAtu, 0)) +
       "left join TCIDADE C on C.BDCODCID = coalesce(TERREF.BDCODCID, TER.BDCODCID) "
       "left join TUF UF on UF.BDCODUF = C.BDCODUF "
       "left join TPAIS P on P.BDCODPAIS = coalesce(TERREF.BDCODPAIS, TER.BDCODPAIS) "

@@ -9,6 +9,7 @@
 #include "export/iss/uExportacaoDMSTeDBMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
+#include "export/iss/uExportacaoSpeedGovDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/enlace/servidor/ExternalFile.h"
@@ -74,7 +75,8 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
       {56, "SÃO PAULO", nullptr},
       {57, "RECIFE", nullptr},
       {59, "NFTS-V RIO DE JANEIRO", nullptr},
-      {61, "SPEEDGOV", nullptr, TLeiauteISS::ccUmaLinhaCkCidade},
+      {61, "SPEEDGOV", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSpeedGovMGR::CreateMgr(o); },
+       TLeiauteISS::ccUmaLinhaCkCidade},
       {68, "SÃO JOSÉ DOS CAMPOS", nullptr},
   };
   return w;
@@ -313,7 +315,14 @@ void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, c
       }
       break;
     case TLeiauteISS::ccUmaLinhaCkCidade:
-      if (!ckNaoExpParticipantesCidade || wLinhas > 1) return;
+      if (!ckNaoExpParticipantesCidade) return;
+      if (wLinhas > 1) {
+        for (const TDadosISS& d : prLista)
+          AddRecusa("Empresa: " + IntToStr(d.FCodEmp) + ". O leiaute " + prLeiaute.Nome +
+                        " é gravado para uma empresa e um mês por vez: exporte-os separadamente.",
+                    prLeiaute.Nome);
+        return;
+      }
       break;
     default:
       break;
@@ -612,12 +621,21 @@ void TExportacoesMunicipaisDBMGR::LancaAvisos(const std::string& prCategoria) {
 
 // ---- the loop of the file objects
 
+std::string TExportacoesMunicipaisDBMGR::GetJoinTerceiroRef(const std::string& prAlias, const std::string& prCodTer, int prRef) {
+  const std::string r = IntToStr(prRef);
+  return "left join TTERCEIRO_REF " + prAlias + " on " + prAlias + ".BDCODTER = " + prCodTer + " and " + prAlias +
+         ".BDREFEMP = coalesce((select max(R1.BDREFEMP) from TTERCEIRO_REF R1 where R1.BDCODTER = " + prCodTer +
+         " and R1.BDREFEMP <= " + r + "), (select min(R2.BDREFEMP) from TTERCEIRO_REF R2 where R2.BDCODTER = " + prCodTer +
+         " and R2.BDREFEMP > " + r + ")) ";
+}
+
 int TExportacoesMunicipaisDBMGR::GetValorEditLote() const {
   return FEditLoteObj ? StrToIntDef(Trim(FEditLoteObj->Text()), 0) : 0;
 }
 
 void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, const std::function<std::string()>& prSQL,
-                                                    const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria) {
+                                                    const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria,
+                                                    bool prAvisoRH) {
   const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
   const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
   if (FStatusProgresso) {
@@ -658,7 +676,7 @@ void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, c
         }
         wPrimeiro = false;
       }
-      if (GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), prNome);
+      if (prAvisoRH && GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), prNome);
     }
     SetLimpaListas();
     if (FStatusProgresso) {

@@ -202,7 +202,12 @@ public:
   // (serviços tomados)"); a file saved is counted, listed and its company recorded for the lot
   // numbers; then the payroll message and the progress.
   void LoopObjetoArquivo(const std::string& prNome, const std::function<std::string()>& prSQL,
-                         const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria);
+                         const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria, bool prAvisoRH = true);
+  // "left join TTERCEIRO_REF <prAlias> ...": the registration of participant prCodTer (a column
+  // text) valid at reference prRef (the greatest month not after it, else the first one after it).
+  // The registration keeps the name, document, city, country and state registration of that month;
+  // a participant without one keeps those of its record (coalesce with TTERCEIRO).
+  static std::string GetJoinTerceiroRef(const std::string& prAlias, const std::string& prCodTer, int prRef);
   // The number typed in the lot edit the screen gave (0 without one).
   int GetValorEditLote() const;
 

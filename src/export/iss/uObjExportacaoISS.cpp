@@ -1,5 +1,6 @@
 #include "export/iss/uObjExportacaoISS.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/kvt/String_KVT.h"
@@ -255,6 +256,88 @@ int TExportacaoDMSTe::Exportar() {
           .Folha("baseCalculo", Dinheiro(d, "BDBCISSSER"))
           .Folha("aliquota", wUmaAliquota ? Dinheiro(d, "BDALIQREDISSSER_MAX") : fFormataFloatStr(Currency()))
           .Folha("valorISS", Dinheiro(d, "BDVLRISSSER"));
+    }
+    int wErro = 0;
+    pProcessoSalvarArquivo(wErro);
+    if (wErro) FStatusExportacao = "ERRO";
+    return wErro;
+  } catch (...) {
+    FStatusExportacao = "ERRO";
+    throw;
+  }
+}
+
+// ---- SpeedGov
+
+void TExportacaoSpeedGov::pCarregaEstrutura(TClientDataSet& d) {
+  d.ClearFieldDefs();
+  struct {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+  } const cCampos[] = {
+      {"bddataemissao", ftDate, 0}, {"bdcgcter", ftString, 18}, {"bdnometer", ftString, 100}, {"BDDESCPAIS", ftString, 60},
+      {"BDNUMDOCINI", ftString, 15}, {"BDSERIE", ftString, 6}, {"bdieter", ftString, 20}, {"bdimter", ftString, 20},
+      {"bdemailter", ftString, 200}, {"bdfoneter", ftString, 15}, {"bddddter", ftString, 3}, {"bdcepter", ftString, 9},
+      {"bdcodmunatvm", ftString, 20}, {"bdlogrter", ftString, 15}, {"bdendter", ftString, 60}, {"bdbaiter", ftString, 60},
+      {"bdcompter", ftString, 60}, {"bdnumter", ftString, 11}, {"BDCODIGOPOSTAL", ftString, 12},
+      {"bdvlrcontab", ftCurrency, 0}, {"bdbcissser", ftCurrency, 0}, {"bddesconto", ftCurrency, 0},
+      {"bdcodibgeTer", ftInteger, 0}, {"bdcodibgeSer", ftInteger, 0}, {"bdenqsimplesfedter", ftInteger, 0}};
+  for (const auto& c : cCampos) d.AddFieldDef(c.Nome, c.Tipo, c.Tamanho);
+  d.ClearIndexDefs();
+}
+
+std::string TExportacaoSpeedGov::fRetornaNomeArquivo() { return "SpeedGov_" + IntToStr(CodEmp) + "_" + Competencia + ".xml"; }
+
+std::string TExportacaoSpeedGov::TipoPrestador(const std::string& prPais, const std::string& prDocumento,
+                                               const std::string& prRegime) {
+  if (AnsiUpperCase(Trim(prPais)) != "BRASIL") return "4";
+  if (fSomenteDigitos(prDocumento).size() == 11) return "5";
+  const std::string r = Trim(prRegime);
+  return r == "2" ? "1" : r == "3" ? "3" : "2";
+}
+
+int TExportacaoSpeedGov::Exportar() {
+  try {
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    TClientDataSet& d = Dados();
+    if (OnCarregaDados) OnCarregaDados(d);
+    TXMLElementoEscrita& wNotas = FArquivoXML.NovaRaiz("Declaracao").Filho("Notas");
+    auto Fim = [](const std::string& s, size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; };
+    for (d.First(); !d.Eof(); d.Next()) {
+      const std::string wPais = d.AsString("BDDESCPAIS");
+      const bool wExterior = AnsiUpperCase(Trim(wPais)) != "BRASIL";
+      const std::string wTipo = TipoPrestador(wPais, d.AsString("bdcgcter"), d.Value("bdenqsimplesfedter").IsNull()
+                                                                              ? std::string()
+                                                                              : d.AsString("bdenqsimplesfedter"));
+      TXMLElementoEscrita& n = wNotas.Filho("Nota");
+      n.Folha("DataEmissao", DataISO(d, "bddataemissao"))
+          .Folha("NumeroNota", d.AsString("BDNUMDOCINI"))
+          .Folha("Serie", Fim(d.AsString("BDSERIE"), 3))
+          .Folha("TipoPrestador", wTipo);
+      const std::string wNumero = d.AsString("bdnumter");
+      n.Filho("Prestador")
+          .Folha("Documento", wExterior ? d.AsString("BDCODIGOPOSTAL") : TString_KVT::GetTiraTodosSinais(d.AsString("bdcgcter")))
+          .Folha("RazaoSocial", d.AsString("bdnometer"))
+          .Folha("Email", d.AsString("bdemailter"))
+          .Folha("Telefone", fSomenteDigitos(d.AsString("bddddter")) + d.AsString("bdfoneter"))
+          .Folha("InscricaoMunicipal", Fim(fSomenteDigitos(d.AsString("bdimter")), 11))
+          .Folha("Cep", fSomenteDigitos(d.AsString("bdcepter")))
+          .Folha("TipoLogradouro", d.AsString("bdlogrter").substr(0, std::min<size_t>(3, d.AsString("bdlogrter").size())))
+          .Folha("Logradouro", d.AsString("bdendter"))
+          .Folha("Numero", Trim(wNumero).empty() ? std::string("SN") : Fim(wNumero, 3))
+          .Folha("Complemento", d.AsString("bdcompter"))
+          .Folha("Bairro", d.AsString("bdbaiter"))
+          .Folha("Cidade", d.AsString("bdcodibgeTer"))
+          .Folha("InscricaoEstadual", fSomenteDigitos(d.AsString("bdieter")))
+          .Folha("Pais", wPais);
+      n.Folha("LocalPrestacao", d.AsString("bdcodibgeSer"))
+          .Folha("Servico", fSomenteDigitos(d.AsString("bdcodmunatvm")))
+          .Folha("Valor", Dinheiro(d, "bdvlrcontab"))
+          .Folha("ValorDeducao", fFormataFloatStr(d.AsCurrency("bdvlrcontab") - d.AsCurrency("bdbcissser")))
+          .Folha("ValorDescontoIncondicionado", Dinheiro(d, "bddesconto"))
+          .Folha("CodigoDaObra", "");
     }
     int wErro = 0;
     pProcessoSalvarArquivo(wErro);

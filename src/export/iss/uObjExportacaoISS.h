@@ -1,7 +1,7 @@
 #pragma once
 // The XML declarations written by the ISS file object: the DIR lot of services taken
-// (EnviarLoteDirEnvio, one Dir per item line) and the DMS-Te lot (declaracoes/lote, one
-// servicoTomado per entry, or the no-movement marker).
+// (EnviarLoteDirEnvio, one Dir per item line), the DMS-Te lot (declaracoes/lote, one servicoTomado
+// per entry, or the no-movement marker) and the SpeedGov declaration (Declaracao/Notas).
 
 #include <string>
 
@@ -58,6 +58,27 @@ protected:
 
 private:
   std::string FVersaoDMSTe;
+};
+
+// The SpeedGov declaration: Declaracao/Notas, one Nota per item line (document, provider, place,
+// activity, values).
+class TExportacaoSpeedGov : public TExportacaoISS {
+  KVT_CLASS(TExportacaoSpeedGov, TExportacaoISS)
+
+public:
+  using TExportacaoISS::TExportacaoISS;
+
+  std::string Competencia;  // YYYYMM
+  int CodEmp = 0;
+  int Exportar() override;
+  // "4" abroad (a country other than BRASIL, or none), "5" a person (11 digits), else by the
+  // federal regime: "1" normal (2), "3" MEI (3), "2" the others.
+  static std::string TipoPrestador(const std::string& prPais, const std::string& prDocumento, const std::string& prRegime);
+
+protected:
+  // SpeedGov_<company>_<YYYYMM>.xml
+  std::string fRetornaNomeArquivo() override;
+  void pCarregaEstrutura(TClientDataSet& prDados) override;
 };
 
 }  // namespace escrita

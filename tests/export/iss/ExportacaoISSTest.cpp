@@ -62,7 +62,7 @@ struct TDialogosIss : TRespondedorDialogo {
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
-              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206;
+              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206, cCidSpeedGov = 5208707;
 
 struct TServico {
   int Emp = 123;
@@ -85,6 +85,7 @@ struct TOpcoes {
   bool VlrAtvm = false;
   bool SoDeducoes = false;
   std::string Lote{};
+  bool SemCidade = false;  // leave out the providers of the company's own city
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -166,6 +167,7 @@ protected:
     Cidade(cCidCuritiba, "Curitiba", 18, 21);
     Cidade(cCidDir, "Niterói", 19, 18);
     Cidade(cCidDmsTe, "Uberlândia", 13, 60);
+    Cidade(cCidSpeedGov, "Goiânia", 9, 61);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -180,6 +182,7 @@ protected:
     Empresa(170, cCidDir, "04.252.011/0001-10");
     Empresa(171, cCidDir, "27.865.757/0001-02");
     Empresa(180, cCidDmsTe, "02.558.157/0001-62");
+    Empresa(190, cCidSpeedGov, "01.838.723/0001-27");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -225,6 +228,9 @@ protected:
     e->CheckVlrISSAtvm = wAtvm;
     e->CheckBHISSSomenteDeducao = wDed;
     e->SetInconsistencias_KVT(wLista);
+    auto* wSemCidade = new TCheckBox(&wTela);
+    wSemCidade->SetChecked(o.SemCidade);
+    e->ckNaoExpParticipantesCidade = wSemCidade;
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -840,6 +846,83 @@ TEST_F(ExportacaoISS, LotesXmlSoComUmaEmpresaENumeroDoLote) {
   EXPECT_TRUE(s.Arquivos.empty());
   EXPECT_TRUE(Contem(s.Mensagens, "Empresa: 170. O leiaute DIR grava lotes numerados: informe o número do lote."));
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TEXPISS_LOTE").AsInt64Def(), 0);
+}
+
+
+TEST(ArquivoSpeedGov, TipoDoPrestador) {
+  struct {
+    const char* Pais;
+    const char* Documento;
+    const char* Regime;
+    const char* Tipo;
+  } const cCasos[] = {{"ARGENTINA", "33.000.167/0001-01", "2", "4"}, {"", "390.533.447-05", "", "4"},
+                      {"Brasil", "390.533.447-05", "2", "5"},       {"BRASIL", "33.000.167/0001-01", "2", "1"},
+                      {"BRASIL", "33000167000101", "3", "3"},       {"BRASIL", "33000167000101", "0", "2"},
+                      {"BRASIL", "33000167000101", "1", "2"},       {"BRASIL", "33000167000101", "", "2"}};
+  for (const auto& c : cCasos)
+    EXPECT_EQ(TExportacaoSpeedGov::TipoPrestador(c.Pais, c.Documento, c.Regime), c.Tipo) << c.Pais << " " << c.Documento;
+}
+
+TEST_F(ExportacaoISS, SpeedGovNotasPorItemPrestadorNoExteriorESemCanceladas) {
+  Exec("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (639, 'ARGENTINA')");
+  Exec("update TTERCEIRO set BDENQSIMPLESFEDTER = 2, BDNUMTER = '1234', BDIMTER = '1234567890123', BDDDDTER = '(11)', "
+       "BDFONETER = '33334444', BDLOGRTER = 'Avenida', BDENDTER = 'Paulista' where BDCODTER = 51");
+  Terceiro(54, "Proveedor SA", "", cCidGiss);
+  Exec("update TTERCEIRO set BDCODPAIS = 639, BDCODIGOPOSTAL = 'C1425' where BDCODTER = 54");
+  Terceiro(55, "Vizinho Serviços Ltda.", "60.746.948/0001-12", cCidSpeedGov);
+  const auto v = Exporta({190}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29));
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(v.Arquivos[0]), FPasta / "SpeedGov_190_202402.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(Filhos(x.FNode), std::vector<std::string>{"Notas"});
+  EXPECT_EQ(x.FNode->GetChildByName("Notas")->ChildCount(), 0);
+
+  const int k = Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51,
+                         .Valores = {"1000.00", "250.00"}, .Numero = "701", .Atividade = 1, .Serie = "ABCD",
+                         .CidadeServico = cCidSpeedGov});
+  Exec("update OKA_EMP_TMOVSERITENS set BDBCISSSER = 1100, BDDESCONTO = 15 where BDCODEMP = 190 and BDORDEM = 1 and BDCHAVE = " +
+       std::to_string(k));
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 54, .Numero = "702"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 7), .Tiplan = 0, .Terceiro = 52, .Valores = {}, .Numero = "703"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 55, .Numero = "704"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 9), .Tiplan = 1, .Terceiro = 51, .Numero = "705", .Situacao = 2});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 9), .Tiplan = 1, .Terceiro = 51, .Numero = "777"});
+  const auto r = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "NumeroNota"), (std::vector<std::string>{"701", "701", "702", "703", "704"}));
+  EXPECT_EQ(Textos(x.FNode, "TipoPrestador"), (std::vector<std::string>{"1", "1", "4", "5", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "Documento"),
+            (std::vector<std::string>{"33000167000101", "33000167000101", "C1425", "39053344705", "60746948000112"}));
+  EXPECT_EQ(Textos(x.FNode, "Serie")[0], "BCD");
+  EXPECT_EQ(Textos(x.FNode, "Numero"), (std::vector<std::string>{"234", "234", "SN", "SN", "SN"}));
+  EXPECT_EQ(Textos(x.FNode, "InscricaoMunicipal")[0], "34567890123");
+  EXPECT_EQ(Textos(x.FNode, "Telefone")[0], "1133334444");
+  EXPECT_EQ(Textos(x.FNode, "TipoLogradouro")[0], "Ave");
+  EXPECT_EQ(Textos(x.FNode, "Valor"), (std::vector<std::string>{"1000.00", "250.00", "1000.00", "0.00", "1000.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorDeducao"), (std::vector<std::string>{"-100.00", "0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorDescontoIncondicionado")[0], "15.00");
+  EXPECT_EQ(Textos(x.FNode, "Servico")[0], "0107");
+  EXPECT_EQ(Textos(x.FNode, "LocalPrestacao")[0], std::to_string(cCidSpeedGov));
+  EXPECT_EQ(Textos(x.FNode, "DataEmissao")[0], "2024-03-05");
+  EXPECT_EQ(Textos(x.FNode, "Pais")[2], "ARGENTINA");
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_NE(wBytes.find("<CodigoDaObra/>"), std::string::npos);
+  const auto r2 = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  // Without the providers of the company's own city; only services taken.
+  const auto c = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .SemCidade = true});
+  ASSERT_EQ(c.Arquivos.size(), 1u);
+  x.LoadFromFile(c.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "NumeroNota"), (std::vector<std::string>{"701", "701", "702"}));
+  // Two company-months: refused, named.
+  const auto d = Exporta({190}, EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 190. O leiaute SPEEDGOV é gravado para uma empresa e um mês por vez"));
+  Confere();
 }
 
 }  // namespace ExportacaoISSTest_
