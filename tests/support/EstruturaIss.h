@@ -17,7 +17,9 @@
 //   servicoTomado either the no-movement marker alone or prestador, documento and totais in order,
 //   dates YYYY-MM-DD and amounts with two decimals; SpeedGov: Declaracao/Notas, each Nota's and
 //   Prestador's elements all present in the layout's order, TipoPrestador 1 to 5, series of at most
-//   three characters, amounts with two decimals.
+//   three characters, amounts with two decimals; RPS: the root in its namespace and LoteRps and its
+//   elements in none, LoteRps's header, QuantidadeRps equal to the Rps elements, each InfRps's,
+//   Servico's, Valores' and Tomador's elements in the layout's order.
 //
 //   std::vector<std::string> p;
 //   const auto wLinhas = teste::LinhasArquivoIss(wCaminho, p);
@@ -349,6 +351,48 @@ inline void EstruturaDmsTe(const TXMLX_Node* r, std::vector<std::string>& w) {
         if (!Valor2Decimais(x->FValue)) w.push_back(k + x->FTagName + " sem duas decimais");
   }
 }
+inline void EstruturaRps(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (r->FNamespaceURI.empty()) w.push_back("EnviarLoteRpsEnvio sem namespace");
+  if (Filhos(r) != std::vector<std::string>{"LoteRps"}) w.push_back("raiz sem LoteRps único");
+  const TXMLX_Node* l = r->GetChildByName("LoteRps");
+  if (!l) return;
+  TodosNoNamespace(l, "", w);
+  if (!l->AttributeByName("versao")) w.push_back("LoteRps sem versao");
+  if (Filhos(l) != std::vector<std::string>{"NumeroLote", "Cnpj", "InscricaoMunicipal", "QuantidadeRps", "ListaRps"})
+    w.push_back("ordem de LoteRps");
+  const TXMLX_Node* lista = l->GetChildByName("ListaRps");
+  if (!lista || l->GetNodeValueByName_Str("QuantidadeRps") != std::to_string(lista->ChildCount()))
+    w.push_back("QuantidadeRps diferente dos Rps");
+  if (!lista) return;
+  for (const TXMLX_Node* x : lista->Children()) {
+    const TXMLX_Node* i = x->GetChildByName("InfRps");
+    const std::string k = "Rps " + (i ? i->GetFirstNodeValueByName_Str("Numero") : std::string()) + ": ";
+    if (Filhos(x) != std::vector<std::string>{"InfRps"}) {
+      w.push_back(k + "Rps sem InfRps único");
+      continue;
+    }
+    if (Filhos(i) != std::vector<std::string>{"IdentificacaoRps", "DataEmissao", "NaturezaOperacao", "OptanteSimplesNacional",
+                                              "IncentivadorCultural", "Status", "Servico", "Prestador", "Tomador"})
+      w.push_back(k + "ordem de InfRps");
+    const TXMLX_Node* s = i->GetChildByName("Servico");
+    if (!EmOrdem(Filhos(s), {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio", "CodigoPais"},
+                 {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio"}))
+      w.push_back(k + "ordem de Servico");
+    const TXMLX_Node* v = s ? s->GetChildByName("Valores") : nullptr;
+    if (!EmOrdem(Filhos(v),
+                 {"ValorServicos", "ValorDeducoes", "ValorPis", "ValorCofins", "ValorInss", "ValorIr", "ValorCsll", "IssRetido",
+                  "ValorIss", "OutrasRetencoes", "BaseCalculo", "Aliquota", "ValorLiquidoNfse", "ValorIssRetido",
+                  "DescontoCondicionado", "DescontoIncondicionado"},
+                 {"ValorServicos", "IssRetido"}))
+      w.push_back(k + "ordem de Valores");
+    if (Filhos(i->GetChildByName("Prestador")) != std::vector<std::string>{"Cnpj", "InscricaoMunicipal"}) w.push_back(k + "Prestador");
+    const TXMLX_Node* t = i->GetChildByName("Tomador");
+    if (!EmOrdem(Filhos(t), {"IdentificacaoTomador", "RazaoSocial", "Endereco", "Contato"},
+                 {"IdentificacaoTomador", "RazaoSocial", "Endereco"}))
+      w.push_back(k + "ordem de Tomador");
+  }
+}
+
 inline void EstruturaSpeedGov(const TXMLX_Node* r, std::vector<std::string>& w) {
   if (Filhos(r) != std::vector<std::string>{"Notas"}) w.push_back("Declaracao sem Notas único");
   const TXMLX_Node* n = r->GetChildByName("Notas");
@@ -383,7 +427,9 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
   if (b.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0) != 0) w.push_back("declaração XML 1.0 UTF-8");
   if (!IsValidUtf8(b)) w.push_back("bytes fora do UTF-8");
   if (b.find("<!DOCTYPE") != std::string::npos) w.push_back("declaração de tipo de documento");
-  if (b.find("xmlns=\"\"") != std::string::npos) w.push_back("namespace padrão esvaziado");
+  // Only the RPS lot undeclares the root's namespace (on LoteRps).
+  if (b.find("xmlns=\"\"") != std::string::npos && b.find("<EnviarLoteRpsEnvio") == std::string::npos)
+    w.push_back("namespace padrão esvaziado");
   TXMLX_Doc d;
   try {
     d.LoadFromFile(prCaminho);
@@ -398,6 +444,8 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
     EstruturaDir(r, w);
   } else if (r->FTagName == "declaracoes") {
     EstruturaDmsTe(r, w);
+  } else if (r->FTagName == "EnviarLoteRpsEnvio") {
+    EstruturaRps(r, w);
   } else if (r->FTagName == "Declaracao") {
     EstruturaSpeedGov(r, w);
   } else {

@@ -267,6 +267,146 @@ int TExportacaoDMSTe::Exportar() {
   }
 }
 
+// ---- RPS
+
+std::string TExportacaoRPS::NamespaceRPS() {
+  const char* w = std::getenv("ESCRITA_ISS_RPS_NAMESPACE");
+  return w && *w ? std::string(w) : std::string("http://www.iss.rps/rps");
+}
+
+void TExportacaoRPS::pCarregaEstrutura(TClientDataSet& d) {
+  d.ClearFieldDefs();
+  struct {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+  } const cCampos[] = {
+      {"bdNUMERO_LOTE", ftInteger, 0}, {"bdSERIE", ftString, 5}, {"bdTIPO", ftInteger, 0}, {"bdDATA_EMISSAO", ftString, 19},
+      {"bdNATUREZA_OPERACAO", ftString, 10}, {"bdOPTANTE_SIMPLES", ftInteger, 0}, {"bdINCENTIVO_CULTURAL", ftInteger, 0},
+      {"bdSTATUS", ftInteger, 0}, {"bdVALOR_SERVICOS", ftCurrency, 0}, {"bdVALOR_DEDUCOES", ftCurrency, 0},
+      {"bdVALOR_PIS", ftCurrency, 0}, {"bdVALOR_COFINS", ftCurrency, 0}, {"bdVALOR_INSS", ftCurrency, 0},
+      {"bdVALOR_IR", ftCurrency, 0}, {"bdVALOR_CSLL", ftCurrency, 0}, {"bdISS_RETIDO", ftBoolean, 0},
+      {"bdVALOR_ISS", ftCurrency, 0}, {"bdVALOR_ISS_RETIDO", ftCurrency, 0}, {"bdOUTRAS_RETENCOES", ftCurrency, 0},
+      {"bdBASE_CALCULO", ftCurrency, 0}, {"bdALIQUOTA", ftCurrency, 0}, {"bdVALOR_LIQUIDO_NFSE", ftCurrency, 0},
+      {"bdDESCONTO_CONDICIONADO", ftCurrency, 0}, {"bdDESCONTO_INCONDICIONADO", ftCurrency, 0},
+      {"bdITEM_LISTA_SERVICO", ftString, 4}, {"bdDISCRIMINACAO", ftString, 255},
+      {"bdCODIGO_MUNICIPIO_SERVICO", ftInteger, 0}, {"bdCODIGO_PAIS_SERVICO", ftInteger, 0},
+      {"bdINF_COMPLEMENTARES", ftString, 255}, {"bdCNPJ_CPF_PRESTADOR", ftString, 14}, {"bdIM_PRESTADOR", ftString, 20},
+      {"bdCNPJ_CPF_TOMADOR", ftString, 14}, {"bdRAZAO_SOCIAL_TOMADOR", ftString, 115}, {"bdENDERECO", ftString, 125},
+      {"bdNUMERO", ftInteger, 0}, {"bdCOMPLEMENTO", ftString, 60}, {"bdBAIRRO", ftString, 60},
+      {"bdCODIGO_MUNICIPIO", ftInteger, 0}, {"bdUF", ftString, 2}, {"bdCEP", ftString, 8}, {"bdTELEFONE", ftString, 11},
+      {"bdEMAIL", ftString, 80}};
+  for (const auto& c : cCampos) d.AddFieldDef(c.Nome, c.Tipo, c.Tamanho);
+  d.ClearIndexDefs();
+}
+
+std::string TExportacaoRPS::fRetornaNomeArquivo() {
+  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + Zeros(IntToStr(NumeroLote), 10) + "rps.xml";
+}
+
+void TExportacaoRPS::addInconsistencia(const std::string& prMsg) {
+  AddInconsistencia("documento de número \"" + Dados().AsString("bdNUMERO_LOTE") + "\". " + prMsg);
+}
+
+int TExportacaoRPS::Exportar() {
+  try {
+    TExportacaoISS::Exportar();
+    FStatusExportacao = "OK";
+    FVersaoRps = "1.00";
+    TClientDataSet& d = Dados();
+    if (OnCarregaDados) OnCarregaDados(d);
+    if (!d.Active() || d.IsEmpty()) {
+      AddInconsistencia("Nenhuma nota encontrada para a empresa de CNPJ " + CNPJEmpresa() + "!");
+      FStatusExportacao = "ERRO";
+      return 0;
+    }
+    TXMLElementoEscrita& wRaiz = FArquivoXML.NovaRaiz("EnviarLoteRpsEnvio").Namespace("", NamespaceRPS());
+    TXMLElementoEscrita& wLote = wRaiz.Filho("LoteRps").Namespace("", "").Atributo("versao", FVersaoRps);
+    wLote.Folha("NumeroLote", IntToStr(NumeroLote))
+        .Folha("Cnpj", CNPJEmpresa())
+        .Folha("InscricaoMunicipal", InscMunicipal)
+        .Folha("QuantidadeRps", IntToStr(d.RecordCount()));
+    TXMLElementoEscrita& wLista = wLote.Filho("ListaRps");
+    for (d.First(); !d.Eof(); d.Next()) {
+      TXMLElementoEscrita& wInf = wLista.Filho("Rps").Filho("InfRps");
+      wInf.Filho("IdentificacaoRps")
+          .Folha("Numero", d.AsString("bdNUMERO_LOTE"))
+          .Folha("Serie", d.AsString("bdSERIE"))
+          .Folha("Tipo", d.AsString("bdTIPO"));
+      if (Trim(d.AsString("bdSERIE")).empty()) addInconsistencia("Série \"" + d.AsString("bdSERIE") + "\" inválida!");
+      if (Trim(d.AsString("bdNATUREZA_OPERACAO")).empty())
+        addInconsistencia("Natureza de operação \"" + d.AsString("bdNATUREZA_OPERACAO") + "\" inválida!");
+      if (Trim(d.AsString("bdDISCRIMINACAO")).empty())
+        addInconsistencia("Aviso - Informe adequadamente o código de serviço da nota para o campo \"Discriminação\" ser "
+                          "exportado corretamente!");
+      wInf.Folha("DataEmissao", d.AsString("bdDATA_EMISSAO"))
+          .Folha("NaturezaOperacao", d.AsString("bdNATUREZA_OPERACAO"))
+          .Folha("OptanteSimplesNacional", d.AsString("bdOPTANTE_SIMPLES"))
+          .Folha("IncentivadorCultural", d.AsString("bdINCENTIVO_CULTURAL"))
+          .Folha("Status", d.AsString("bdSTATUS"));
+      TXMLElementoEscrita& wServico = wInf.Filho("Servico");
+      TXMLElementoEscrita& v = wServico.Filho("Valores");
+      auto Opcional = [&](const char* prElemento, const char* prCampo) {
+        if (Positivo(d, prCampo)) v.Folha(prElemento, Dinheiro(d, prCampo));
+      };
+      v.Folha("ValorServicos", Dinheiro(d, "bdVALOR_SERVICOS"));
+      Opcional("ValorDeducoes", "bdVALOR_DEDUCOES");
+      Opcional("ValorPis", "bdVALOR_PIS");
+      Opcional("ValorCofins", "bdVALOR_COFINS");
+      Opcional("ValorInss", "bdVALOR_INSS");
+      Opcional("ValorIr", "bdVALOR_IR");
+      Opcional("ValorCsll", "bdVALOR_CSLL");
+      const Variant wRetido = d.Value("bdISS_RETIDO");
+      v.Folha("IssRetido", !wRetido.IsNull() && wRetido.AsBoolean() ? "1" : "2");
+      Opcional("ValorIss", "bdVALOR_ISS");
+      Opcional("OutrasRetencoes", "bdOUTRAS_RETENCOES");
+      Opcional("BaseCalculo", "bdBASE_CALCULO");
+      Opcional("Aliquota", "bdALIQUOTA");
+      Opcional("ValorLiquidoNfse", "bdVALOR_LIQUIDO_NFSE");
+      Opcional("ValorIssRetido", "bdVALOR_ISS_RETIDO");
+      Opcional("DescontoCondicionado", "bdDESCONTO_CONDICIONADO");
+      Opcional("DescontoIncondicionado", "bdDESCONTO_INCONDICIONADO");
+      const std::string wItem = TExportacaoDIR::ItemListaServico(d.AsString("bdITEM_LISTA_SERVICO"));
+      wServico.Folha("ItemListaServico", wItem)
+          .Folha("Discriminacao", d.AsString("bdDISCRIMINACAO"))
+          .Folha("CodigoMunicipio", d.AsString("bdCODIGO_MUNICIPIO_SERVICO"));
+      if (d.AsInteger("bdCODIGO_PAIS_SERVICO") > 0) wServico.Folha("CodigoPais", d.AsString("bdCODIGO_PAIS_SERVICO"));
+      if (Trim(d.AsString("bdITEM_LISTA_SERVICO")).empty()) addInconsistencia("Atividade municipal \"" + wItem + "\" inválida!");
+      wInf.Filho("Prestador")
+          .Folha("Cnpj", d.AsString("bdCNPJ_CPF_PRESTADOR"))
+          .Folha("InscricaoMunicipal", d.AsString("bdIM_PRESTADOR"));
+      TXMLElementoEscrita& wTomador = wInf.Filho("Tomador");
+      const std::string wDoc = TString_KVT::GetTiraTodosSinais(d.AsString("bdCNPJ_CPF_TOMADOR"));
+      wTomador.Filho("IdentificacaoTomador").Filho("CpfCnpj").Folha(wDoc.size() == 14 ? "Cnpj" : "Cpf", wDoc);
+      wTomador.Folha("RazaoSocial", d.AsString("bdRAZAO_SOCIAL_TOMADOR"));
+      TXMLElementoEscrita& wEnd = wTomador.Filho("Endereco");
+      auto Texto = [&](TXMLElementoEscrita& e, const char* prElemento, const char* prCampo) {
+        const std::string t = d.AsString(prCampo);
+        if (!t.empty()) e.Folha(prElemento, t);
+      };
+      Texto(wEnd, "Endereco", "bdENDERECO");
+      Texto(wEnd, "Numero", "bdNUMERO");
+      Texto(wEnd, "Complemento", "bdCOMPLEMENTO");
+      Texto(wEnd, "Bairro", "bdBAIRRO");
+      Texto(wEnd, "CodigoMunicipio", "bdCODIGO_MUNICIPIO");
+      Texto(wEnd, "Uf", "bdUF");
+      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", fSomenteDigitos(d.AsString("bdCEP")));
+      if (!d.AsString("bdTELEFONE").empty() || !d.AsString("bdEMAIL").empty()) {
+        TXMLElementoEscrita& wContato = wTomador.Filho("Contato");
+        Texto(wContato, "Telefone", "bdTELEFONE");
+        Texto(wContato, "Email", "bdEMAIL");
+      }
+    }
+    int wErro = 0;
+    pProcessoSalvarArquivo(wErro);
+    if (wErro) FStatusExportacao = "ERRO";
+    return wErro;
+  } catch (...) {
+    FStatusExportacao = "ERRO";
+    throw;
+  }
+}
+
 // ---- SpeedGov
 
 void TExportacaoSpeedGov::pCarregaEstrutura(TClientDataSet& d) {

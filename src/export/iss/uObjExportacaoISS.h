@@ -1,7 +1,8 @@
 #pragma once
 // The XML declarations written by the ISS file object: the DIR lot of services taken
 // (EnviarLoteDirEnvio, one Dir per item line), the DMS-Te lot (declaracoes/lote, one servicoTomado
-// per entry, or the no-movement marker) and the SpeedGov declaration (Declaracao/Notas).
+// per entry, or the no-movement marker), the RPS lot a caller fills, and the SpeedGov declaration
+// (Declaracao/Notas).
 
 #include <string>
 
@@ -58,6 +59,33 @@ protected:
 
 private:
   std::string FVersaoDMSTe;
+};
+
+// The lot of provisional service receipts (EnviarLoteRpsEnvio, one Rps per row of a caller's
+// dataset): the receipt, its values, the service, the provider's identification and the taker with
+// address and contact. The lot's elements lie in no namespace (LoteRps undeclares the root's).
+class TExportacaoRPS : public TExportacaoISS {
+  KVT_CLASS(TExportacaoRPS, TExportacaoISS)
+
+public:
+  using TExportacaoISS::TExportacaoISS;
+
+  int NumeroLote = 0;
+  std::string InscMunicipal;
+  // The namespace declared on the root: ESCRITA_ISS_RPS_NAMESPACE when set and not empty.
+  static std::string NamespaceRPS();
+  // Builds and saves the lot; 0 when saved or when there is no row (status "ERRO" then, and the
+  // company's CNPJ in the problems, no file).
+  int Exportar() override;
+
+protected:
+  // yyyymmdd of today, the company CNPJ, the lot in ten digits, "rps.xml".
+  std::string fRetornaNomeArquivo() override;
+  void pCarregaEstrutura(TClientDataSet& prDados) override;
+
+private:
+  void addInconsistencia(const std::string& prMsg);
+  std::string FVersaoRps;
 };
 
 // The SpeedGov declaration: Declaracao/Notas, one Nota per item line (document, provider, place,

@@ -40,6 +40,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaIss.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ExportacaoISSTest_ {
@@ -923,6 +924,82 @@ TEST_F(ExportacaoISS, SpeedGovNotasPorItemPrestadorNoExteriorESemCanceladas) {
   EXPECT_TRUE(d.Arquivos.empty());
   EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 190. O leiaute SPEEDGOV é gravado para uma empresa e um mês por vez"));
   Confere();
+}
+
+
+TEST(ArquivoRPS, LoteSemNamespaceNosElementosValoresZeroOmitidosEVazioSemArquivo) {
+  const fs::path wDir = teste::PastaDoProcesso() / "rps";
+  fs::create_directories(wDir);
+  const struct {
+    fs::path P;
+    std::string Caminho() const { return P.string(); }
+  } wPasta{wDir};
+  {
+    TExportacaoRPS a(nullptr, "11.222.333/0001-81", 3534401);
+    a.Inicializa(nullptr);
+    a.Caminho = wPasta.Caminho() + "/";
+    EXPECT_EQ(a.Exportar(), 0);
+    EXPECT_EQ(a.StatusExportacao(), "ERRO");
+    EXPECT_EQ(a.Inconsistencias(), std::vector<std::string>{"Nenhuma nota encontrada para a empresa de CNPJ 11222333000181!"});
+    EXPECT_TRUE(fs::is_empty(wPasta.Caminho()));
+  }
+  TExportacaoRPS a(nullptr, "11.222.333/0001-81", 3534401);
+  a.Inicializa(nullptr);
+  a.NumeroLote = 7;
+  a.InscMunicipal = "12.345-6";
+  a.Caminho = wPasta.Caminho() + "/";
+  a.OnCarregaDados = [](TClientDataSet& d) {
+    struct TLinha {
+      int Numero;
+      const char* Serie;
+      const char* Iss;
+      bool Retido;
+      const char* Tomador;
+      const char* Discriminacao;
+      int Pais;
+    } const cLinhas[] = {{41, "A1", "50.00", true, "33.000.167/0001-01", "Consultoria", 1058},
+                         {42, " ", "0", false, "390.533.447-05", "", 0}};
+    for (const auto& l : cLinhas) {
+      d.Append();
+      for (const auto& [c, v] : std::vector<std::pair<const char*, Variant>>{
+               {"bdNUMERO_LOTE", l.Numero}, {"bdSERIE", std::string(l.Serie)}, {"bdTIPO", 1},
+               {"bdDATA_EMISSAO", std::string("2024-03-15T10:00:00")}, {"bdNATUREZA_OPERACAO", std::string("1")},
+               {"bdOPTANTE_SIMPLES", 2}, {"bdINCENTIVO_CULTURAL", 2}, {"bdSTATUS", 1},
+               {"bdVALOR_SERVICOS", Currency::Parse("1000")}, {"bdVALOR_PIS", Currency::Parse("6.5")},
+               {"bdISS_RETIDO", l.Retido}, {"bdVALOR_ISS", Currency::Parse(l.Iss)}, {"bdALIQUOTA", Currency::Parse(l.Iss)},
+               {"bdVALOR_ISS_RETIDO", Currency::Parse(l.Iss)}, {"bdITEM_LISTA_SERVICO", std::string("7.02")},
+               {"bdDISCRIMINACAO", std::string(l.Discriminacao)}, {"bdCODIGO_MUNICIPIO_SERVICO", 3534401},
+               {"bdCODIGO_PAIS_SERVICO", l.Pais}, {"bdCNPJ_CPF_PRESTADOR", std::string("11.222.333/0001")},
+               {"bdIM_PRESTADOR", std::string("12.345-6")}, {"bdCNPJ_CPF_TOMADOR", std::string(l.Tomador)},
+               {"bdRAZAO_SOCIAL_TOMADOR", std::string("Cliente & Filhos <ME>")}, {"bdCEP", std::string("06010-00")}})
+        d.SetValue(c, v);
+      d.Post();
+    }
+  };
+  ASSERT_EQ(a.Exportar(), 0);
+  EXPECT_EQ(a.StatusExportacao(), "OK");
+  const std::string wNome = FormatDateTime("yyyymmdd", Now()) + "11222333000181" + "0000000007rps.xml";
+  ASSERT_EQ(fs::path(a.CaminhoCompletoArquivoSalvo()).filename().string(), wNome);
+  EXPECT_EQ(teste::ProblemasEstruturaXmlIss(a.CaminhoCompletoArquivoSalvo()), std::vector<std::string>{});
+  TXMLX_Doc x;
+  x.LoadFromFile(a.CaminhoCompletoArquivoSalvo());
+  EXPECT_EQ(x.FNode->FNamespaceURI, TExportacaoRPS::NamespaceRPS());
+  EXPECT_EQ(x.FNode->GetFirstNodeName("Numero")->FNamespaceURI, "");
+  EXPECT_EQ(Textos(x.FNode, "ValorIss"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "Aliquota"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "ValorIssRetido"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "IssRetido"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "ItemListaServico"), (std::vector<std::string>{"702", "702"}));
+  EXPECT_EQ(Textos(x.FNode, "CodigoPais"), std::vector<std::string>{"1058"});
+  EXPECT_EQ(Textos(x.FNode, "Cnpj"), (std::vector<std::string>{"11222333000181", "11.222.333/0001", "33000167000101",
+                                                               "11.222.333/0001"}));
+  EXPECT_EQ(Textos(x.FNode, "Cpf"), std::vector<std::string>{"39053344705"});
+  EXPECT_EQ(Textos(x.FNode, "RazaoSocial")[0], "Cliente & Filhos <ME>");
+  EXPECT_EQ(Textos(x.FNode, "Cep")[0], "0601000");
+  EXPECT_EQ(a.Inconsistencias(),
+            (std::vector<std::string>{"documento de número \"42\". Aviso - Informe adequadamente o código de serviço da nota "
+                                      "para o campo \"Discriminação\" ser exportado corretamente!",
+                                      "documento de número \"42\". Série \" \" inválida!"}));
 }
 
 }  // namespace ExportacaoISSTest_
