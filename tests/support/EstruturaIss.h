@@ -8,6 +8,8 @@
 // - DEISS: H (9 fields) first and T (10) last, N (13) each followed by its I (7) records, texts
 //   between single quotes, the trailer's counts and sums equal to the records it closes;
 // - Belo Horizonte: H first, then E (53 fields), R (44) and D (23), separated by "|".
+// - SimplISS: "1" headers of 4 fields (kind P or A, P before A) and "2" items of 33, each field
+//   ended by "|", a "2" only after a "1", the date YYYY-MM-DD, the amounts with a decimal point.
 // - XML lots (ProblemasEstruturaXmlIss, by the root): the UTF-8 declaration, valid UTF-8, no
 //   document type, no emptied default namespace; DIR: every element in the lot's namespace, LoteDir
 //   of NumeroLote, Cnpj (14 digits), QuantidadeDir equal to the Dir elements and ListaDir, each
@@ -206,6 +208,39 @@ inline std::vector<std::string> ProblemasEstruturaBH(const std::vector<std::stri
     for (size_t k = 2; k < l.size(); ++k) n += l[k] == '|';
     if (n != cCampos.at(l[0])) Erro(std::string(1, l[0]) + " com " + std::to_string(n) + " campos");
     if (l[0] == 'D' && l.back() != '|') Erro("D sem \"|\" no fim");
+  }
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaSimpliss(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  std::string wUltimoTipo;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    if (l.empty() || l.back() != '|') {
+      Erro("sem \"|\" no fim");
+      continue;
+    }
+    std::vector<std::string> f;
+    for (size_t a = 0, b; (b = l.find('|', a)) != std::string::npos; a = b + 1) f.push_back(l.substr(a, b - a));
+    if (f[0] == "1") {
+      if (f.size() != 5) Erro("\"1\" com " + std::to_string(f.size() - 1) + " campos");
+      else if (f[3] != "P" && f[3] != "A") Erro("tipo do cabeçalho");
+      else if (wUltimoTipo == "A" && f[3] == "P") Erro("P depois de A");
+      if (f.size() == 5) wUltimoTipo = f[3];
+    } else if (f[0] == "2") {
+      if (wUltimoTipo.empty()) Erro("\"2\" antes de um \"1\"");
+      if (f.size() != 34) {
+        Erro("\"2\" com " + std::to_string(f.size() - 1) + " campos");
+        continue;
+      }
+      if (f[4].size() != 10 || f[4][4] != '-' || f[4][7] != '-') Erro("data de emissão");
+      for (int k : {11, 12, 14, 15, 16, 17, 18})
+        if (f[k].find('.') == std::string::npos || f[k].find(',') != std::string::npos) Erro("valor do campo " + std::to_string(k));
+    } else {
+      Erro("registro desconhecido");
+    }
   }
   return w;
 }

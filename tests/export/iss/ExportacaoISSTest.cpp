@@ -63,7 +63,8 @@ struct TDialogosIss : TRespondedorDialogo {
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
-              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206, cCidSpeedGov = 5208707;
+              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206, cCidSpeedGov = 5208707,
+              cCidSimplissBlumenau = 4202404, cCidSimpliss = 4216602;
 
 struct TServico {
   int Emp = 123;
@@ -87,6 +88,7 @@ struct TOpcoes {
   bool SoDeducoes = false;
   std::string Lote{};
   bool SemCidade = false;  // leave out the providers of the company's own city
+  bool SemBlumenau = false;  // leave out the participants of Blumenau
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -169,6 +171,8 @@ protected:
     Cidade(cCidDir, "Niterói", 19, 18);
     Cidade(cCidDmsTe, "Uberlândia", 13, 60);
     Cidade(cCidSpeedGov, "Goiânia", 9, 61);
+    Cidade(cCidSimplissBlumenau, "Blumenau", 24, 17);
+    Cidade(cCidSimpliss, "São José", 24, 17);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -184,6 +188,8 @@ protected:
     Empresa(171, cCidDir, "27.865.757/0001-02");
     Empresa(180, cCidDmsTe, "02.558.157/0001-62");
     Empresa(190, cCidSpeedGov, "01.838.723/0001-27");
+    Empresa(200, cCidSimplissBlumenau, "82.845.322/0001-04");
+    Empresa(201, cCidSimpliss, "83.169.623/0001-10");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -232,6 +238,9 @@ protected:
     auto* wSemCidade = new TCheckBox(&wTela);
     wSemCidade->SetChecked(o.SemCidade);
     e->ckNaoExpParticipantesCidade = wSemCidade;
+    auto* wSemBlumenau = new TCheckBox(&wTela);
+    wSemBlumenau->SetChecked(o.SemBlumenau);
+    e->ckNaoExpParticipantesBlumenau = wSemBlumenau;
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -248,6 +257,7 @@ protected:
       if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
       if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
       if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
+      if (n.rfind("SIMPLISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaSimpliss(l)) p.push_back(x);
       if (fs::path(a).extension() == ".xml") p = teste::ProblemasEstruturaXmlIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
@@ -1000,6 +1010,71 @@ TEST(ArquivoRPS, LoteSemNamespaceNosElementosValoresZeroOmitidosEVazioSemArquivo
             (std::vector<std::string>{"documento de número \"42\". Aviso - Informe adequadamente o código de serviço da nota "
                                       "para o campo \"Discriminação\" ser exportado corretamente!",
                                       "documento de número \"42\". Série \" \" inválida!"}));
+}
+
+
+TEST_F(ExportacaoISS, SimplissCabecalhosPorTipoValoresEAtividadeDeBlumenau) {
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (2, '0107', 'Suporte', 2)");
+  const int k1 = Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00", "99.50"},
+                          .Numero = "801", .ISS = "20.00", .Atividade = 2});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 200}, {"BDCHAVE", k1}, {"BDISSRET", Currency::Parse("20")},
+                               {"BDVLRPIS", Currency::Parse("6.5")}, {"BDVLRCOFINS", Currency::Parse("30")}});
+  Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Numero = "802", .Atividade = 2});
+  Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 7), .Terceiro = 53, .Numero = "803", .Situacao = 2});
+  Exec("update OKA_EMP_TMOVSER set BDDATACANC = '2024-03-08' where BDNUMDOCINI = '803'");
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Numero = "804", .Atividade = 2});
+  const auto r = Exporta({200, 201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 2u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "SIMPLISS_000200_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0], "1|82845322000104|123456|P|4202404|");
+  EXPECT_EQ(l[4], "1|82845322000104|123456|A|4202404|");
+  auto Campo = [](const std::string& x, int n) {
+    size_t a = 0;
+    for (int i = 0; i < n; ++i) a = x.find('|', a) + 1;
+    return x.substr(a, x.find('|', a) - a);
+  };
+  EXPECT_EQ(Campo(l[1], 1), "801");
+  EXPECT_EQ(Campo(l[1], 4), "2024-03-05");
+  EXPECT_EQ(Campo(l[1], 8), "1");
+  EXPECT_EQ(Campo(l[1], 10), "107");
+  EXPECT_EQ(Campo(l[1], 11), "1000.00");
+  EXPECT_EQ(Campo(l[2], 11), "99.5");
+  EXPECT_EQ(Campo(l[1], 12), "0.00");  // no deduction
+  EXPECT_EQ(Campo(l[1], 13), "1");
+  EXPECT_EQ(Campo(l[1], 15), "20.00");
+  EXPECT_EQ(Campo(l[1], 16), "36.5");
+  EXPECT_EQ(Campo(l[1], 19), "2");
+  EXPECT_EQ(Campo(l[1], 20), "33000167000101");
+  EXPECT_EQ(Campo(l[1], 32), "4202404");
+  EXPECT_EQ(Campo(l[3], 1), "803");
+  EXPECT_EQ(Campo(l[3], 8), "2");
+  EXPECT_EQ(Campo(l[3], 19), "1");
+  EXPECT_EQ(Campo(l[5], 1), "802");
+  EXPECT_EQ(Campo(l[5], 19), "1");
+  const auto l2 = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(l2.size(), 2u);
+  EXPECT_EQ(Campo(l2[1], 10), "0107");
+  EXPECT_EQ(Bytes(r.Arquivos[0]).find("804"), std::string::npos);
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  const auto r2 = Exporta({200, 201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  // Without the participants of Blumenau (a participant without city stays).
+  Terceiro(56, "Vizinho de Blumenau", "60.746.948/0001-12", cCidSimplissBlumenau);
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 9), .Terceiro = 56, .Numero = "805"});
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 9), .Terceiro = 53, .Numero = "806"});
+  const auto b = Exporta({201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SemBlumenau = true});
+  ASSERT_EQ(b.Arquivos.size(), 1u);
+  const auto lb = Linhas(b.Arquivos[0]);
+  ASSERT_EQ(lb.size(), 3u);
+  EXPECT_EQ(Campo(lb[1], 1), "804");
+  EXPECT_EQ(Campo(lb[2], 1), "806");
+  // A month without items: no file, no message.
+  const auto v = Exporta({200}, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30));
+  EXPECT_TRUE(v.Arquivos.empty());
+  Confere();
 }
 
 }  // namespace ExportacaoISSTest_
