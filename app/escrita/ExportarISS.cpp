@@ -127,7 +127,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS)",
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},

@@ -10,6 +10,9 @@
 // - Belo Horizonte: H first, then E (53 fields), R (44) and D (23), separated by "|".
 // - SimplISS: "1" headers of 4 fields (kind P or A, P before A) and "2" items of 33, each field
 //   ended by "|", a "2" only after a "1", the date YYYY-MM-DD, the amounts with a decimal point.
+// - Betha: records "0" (18 characters) and "1" (83) opening the file, then "2" (636), "3" (34), "4"
+//   (46, or 38 with the account of 12 positions) and "5" (73); "4" and "5" after their item,
+//   the note's amount in digits.
 // - XML lots (ProblemasEstruturaXmlIss, by the root): the UTF-8 declaration, valid UTF-8, no
 //   document type, no emptied default namespace; DIR: every element in the lot's namespace, LoteDir
 //   of NumeroLote, Cnpj (14 digits), QuantidadeDir equal to the Dir elements and ListaDir, each
@@ -241,6 +244,35 @@ inline std::vector<std::string> ProblemasEstruturaSimpliss(const std::vector<std
     } else {
       Erro("registro desconhecido");
     }
+  }
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaBetha(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  static const std::map<char, std::vector<size_t>> cTamanhos = {{'0', {18}}, {'1', {83}}, {'2', {636}}, {'3', {34}},
+                                                                {'4', {46, 38}}, {'5', {73}}};
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const char r = l.empty() ? ' ' : l[0];
+    if (!cTamanhos.count(r)) {
+      Erro("registro desconhecido");
+      continue;
+    }
+    const auto& t = cTamanhos.at(r);
+    if (std::find(t.begin(), t.end(), static_cast<size_t>(Utf8Length(l))) == t.end())
+      Erro(std::string("registro ") + r + " com " + std::to_string(Utf8Length(l)) + " caracteres");
+    if ((i == 0) != (r == '0')) Erro("registro 0 fora do início");
+    if ((i == 1) != (r == '1')) Erro("registro 1 fora do lugar");
+    if (r == '2' && Utf8Length(l) == 636) {
+      const size_t a = Utf8Offset(l, 99);
+      if (!estrutura_iss::SoDigitos(l.substr(a, Utf8Offset(l, 114) - a))) Erro("valor da nota");
+    }
+    // A note with bank and account has no record 2: its items follow the header or the last note.
+    if (r == '3' && (i < 2 || std::string("12345").find(prLinhas[i - 1][0]) == std::string::npos)) Erro("item fora de nota");
+    if ((r == '4' || r == '5') && (i < 2 || std::string("345").find(prLinhas[i - 1][0]) == std::string::npos))
+      Erro(std::string("registro ") + r + " sem item");
   }
   return w;
 }

@@ -104,13 +104,6 @@ void TExportacaoISS::pProcessoSalvarArquivo(int& prErro) {
 
 std::string fFormataFloatStr(Currency prValor) { return iss::Valor2(prValor); }
 
-std::string fSomenteDigitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
-
 std::string fFormataCampoFloatExportacao(const std::string& prTexto) {
   return StringReplace(StringReplace(prTexto, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll});
 }

@@ -77,8 +77,6 @@ private:
 
 // The amount with two decimals and a point, no grouping, the sign kept (-1234.5 gives -1234.50).
 std::string fFormataFloatStr(Currency prValor);
-// Only the digits of the text.
-std::string fSomenteDigitos(const std::string& prTexto);
 // A number formatted the Brazilian way with its points removed and its comma made a point
 // (1.234,56 gives 1234.56).
 std::string fFormataCampoFloatExportacao(const std::string& prTexto);

@@ -9,6 +9,7 @@
 #include "export/iss/uExportacaoDMSTeDBMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
+#include "export/iss/uExportacaoISSBETHADBMGR.h"
 #include "export/iss/uExportacaoSimplISS.h"
 #include "export/iss/uExportacaoSpeedGovDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
@@ -64,7 +65,7 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
       {13, "DMS - Itajaí", nullptr},
       {1, "GISSONLINE", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoGISSONLINEMGR::CreateMgr(o); }},
       {6, "IPM", nullptr, TLeiauteISS::ccUmaLinhaExpServRedZ},
-      {3, "BETHA", nullptr},
+      {3, "BETHA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSBETHAMGR::CreateMgr(o); }},
       {17, "SIMPLISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSimplISSMGR::CreateMgr(o); }},
       {2, "SEFINNET", nullptr},
       {19, "THEMA", nullptr},

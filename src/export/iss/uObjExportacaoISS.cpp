@@ -1,5 +1,7 @@
 #include "export/iss/uObjExportacaoISS.h"
 
+#include "export/iss/uCamposISS.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,11 +14,11 @@ namespace escrita {
 
 namespace uObjExportacaoISS_ {
 
-std::string Zeros(const std::string& s, size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
-bool Positivo(TClientDataSet& d, const char* c) { return d.AsCurrency(c) > Currency(); }
-std::string Dinheiro(TClientDataSet& d, const char* c) { return fFormataFloatStr(d.AsCurrency(c)); }
+std::string ZerosIss(const std::string& s, size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
+bool PositivoIss(TClientDataSet& d, const char* c) { return d.AsCurrency(c) > Currency(); }
+std::string DinheiroIss(TClientDataSet& d, const char* c) { return fFormataFloatStr(d.AsCurrency(c)); }
 // A date field as year-month-day (empty when the field is empty).
-std::string DataISO(TClientDataSet& d, const char* c) {
+std::string DataISOIss(TClientDataSet& d, const char* c) {
   const Variant v = d.Value(c);
   return v.IsNull() ? std::string() : FormatDateTime("yyyy-mm-dd", v.AsDateTime());
 }
@@ -58,7 +60,7 @@ void TExportacaoDIR::pCarregaEstrutura(TClientDataSet& d) {
 }
 
 std::string TExportacaoDIR::fRetornaNomeArquivo() {
-  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + Zeros(IntToStr(NumeroLote), 10) + "dir.xml";
+  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + ZerosIss(IntToStr(NumeroLote), 10) + "dir.xml";
 }
 
 void TExportacaoDIR::addInconsistencia(const std::string& prMsg) {
@@ -66,7 +68,7 @@ void TExportacaoDIR::addInconsistencia(const std::string& prMsg) {
 }
 
 std::string TExportacaoDIR::ItemListaServico(const std::string& prCodigo) {
-  const std::string w = "0000" + fSomenteDigitos(prCodigo);
+  const std::string w = "0000" + iss::Digitos(prCodigo);
   return IntToStr(StrToIntDef(w.substr(w.size() - 4), 0));
 }
 
@@ -102,9 +104,9 @@ int TExportacaoDIR::Exportar() {
       TXMLElementoEscrita& wServico = wInf.Filho("Servico");
       TXMLElementoEscrita& v = wServico.Filho("Valores");
       auto Opcional = [&](const char* prElemento, const char* prCampo) {
-        if (Positivo(d, prCampo)) v.Folha(prElemento, Dinheiro(d, prCampo));
+        if (PositivoIss(d, prCampo)) v.Folha(prElemento, DinheiroIss(d, prCampo));
       };
-      v.Folha("ValorServicos", Dinheiro(d, "bdVALORSERVICOS"));
+      v.Folha("ValorServicos", DinheiroIss(d, "bdVALORSERVICOS"));
       Opcional("ValorDeducoes", "bdVALORDEDUCOES");
       Opcional("ValorPis", "bdVALORPIS");
       Opcional("ValorCofins", "bdVALORCOFINS");
@@ -112,11 +114,11 @@ int TExportacaoDIR::Exportar() {
       Opcional("ValorIr", "bdVALORIR");
       Opcional("ValorCsll", "bdVALORCSLL");
       v.Folha("IssRetido", SameText(Trim(d.AsString("bdISSRETIDO")), "True") ? "1" : "2");
-      v.Folha("ValorIss", Dinheiro(d, "bdVALORISS"));
-      v.Folha("ValorIssRetido", Dinheiro(d, "bdVALORISSRETIDO"));
+      v.Folha("ValorIss", DinheiroIss(d, "bdVALORISS"));
+      v.Folha("ValorIssRetido", DinheiroIss(d, "bdVALORISSRETIDO"));
       Opcional("OutrasRetencoes", "bdOUTRASRETENCOES");
       Opcional("BaseCalculo", "bdBASECALCULO");
-      v.Folha("Aliquota", Dinheiro(d, "bdALIQUOTA"));
+      v.Folha("Aliquota", DinheiroIss(d, "bdALIQUOTA"));
       Opcional("ValorLiquido", "bdVALORLIQUIDONFSE");
       Opcional("DescontoCondicionado", "bdDESCONTOCONDICIONADO");
       Opcional("DescontoIncondicionado", "bdDESCONTOINCONDICIONADO");
@@ -143,7 +145,7 @@ int TExportacaoDIR::Exportar() {
       Texto(wEnd, "Bairro", "bdBAIRRO");
       Texto(wEnd, "CodigoMunicipio", "bdCODIGOMUNICIPIO");
       Texto(wEnd, "Uf", "bdUF");
-      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", fSomenteDigitos(d.AsString("bdCEP")));
+      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", iss::Digitos(d.AsString("bdCEP")));
       Texto(wEnd, "CodigoPais", "bdCODIGOPAIS");
       if (!d.AsString("bdTELEFONE").empty() || !d.AsString("bdEMAIL").empty()) {
         TXMLElementoEscrita& wContato = wPrest.Filho("Contato");
@@ -201,7 +203,7 @@ std::string TExportacaoDMSTe::NomeParaArquivo(const std::string& prNome) {
 }
 
 std::string TExportacaoDMSTe::fRetornaNomeArquivo() {
-  return Zeros(IntToStr(CodEmp), 6) + "_" + NomeParaArquivo(NomeEmp) + "_" + Competencia + "_" + IntToStr(NumeroLote) + ".xml";
+  return ZerosIss(IntToStr(CodEmp), 6) + "_" + NomeParaArquivo(NomeEmp) + "_" + Competencia + "_" + IntToStr(NumeroLote) + ".xml";
 }
 
 int TExportacaoDMSTe::Exportar() {
@@ -226,7 +228,7 @@ int TExportacaoDMSTe::Exportar() {
       };
       TXMLElementoEscrita& p = wServico.Filho("prestador");
       Texto(p, "nome", d.AsString("BDNOMETER"));
-      Texto(p, "cpfCnpj", fSomenteDigitos(d.AsString("BDCGCTER")));
+      Texto(p, "cpfCnpj", iss::Digitos(d.AsString("BDCGCTER")));
       Texto(p, "codigoMunicipio", d.AsString("BDCODIBGE_TER"));
       Texto(p, "nomeMunicipio", d.AsString("BDNOMCID"));
       Texto(p, "uf", d.AsString("BDSIGLAUF"));
@@ -237,25 +239,25 @@ int TExportacaoDMSTe::Exportar() {
       Texto(p, "numeroLogradouro", d.AsString("BDNUMTER"));
       Texto(p, "complementoLogradouro", d.AsString("BDCOMPTER"));
       Texto(p, "bairro", d.AsString("BDBAITER"));
-      Texto(p, "cep", fSomenteDigitos(d.AsString("BDCEPTER")));
+      Texto(p, "cep", iss::Digitos(d.AsString("BDCEPTER")));
       Texto(p, "ddd", d.AsString("BDDDDTER"));
-      Texto(p, "fone", fSomenteDigitos(d.AsString("BDFONETER")));
+      Texto(p, "fone", iss::Digitos(d.AsString("BDFONETER")));
       TXMLElementoEscrita& doc = wServico.Filho("documento");
       Texto(doc, "especie", d.AsString("BDESPECIE"));
       Texto(doc, "serie", d.AsString("BDSERIE"));
-      doc.Folha("numero", d.AsString("BDNUMDOCINI")).Folha("dataEmissao", DataISO(d, "BDDATAEMISSAO"));
+      doc.Folha("numero", d.AsString("BDNUMDOCINI")).Folha("dataEmissao", DataISOIss(d, "BDDATAEMISSAO"));
       const std::string wStatus = d.AsString("BDSTATUS");
       Texto(doc, "status", wStatus);
-      if (wStatus == "C") Texto(doc, "dataCancelamento", DataISO(d, "BDDATACANC"));
+      if (wStatus == "C") Texto(doc, "dataCancelamento", DataISOIss(d, "BDDATACANC"));
       Texto(doc, "codigoMunicipioTributacao", d.AsString("BDCODIBGE_MOV"));
       Texto(doc, "tipoISS", d.AsString("BDCODTPNFEXP"));
       const bool wUmaAliquota = d.AsCurrency("BDALIQREDISSSER_MAX") == d.AsCurrency("BDALIQREDISSSER_MIN");
       wServico.Filho("totais")
-          .Folha("valorTotal", Dinheiro(d, "BDVLRCONTAB"))
-          .Folha("valorDeducao", Dinheiro(d, "BDVLRMATERIAIS"))
-          .Folha("baseCalculo", Dinheiro(d, "BDBCISSSER"))
-          .Folha("aliquota", wUmaAliquota ? Dinheiro(d, "BDALIQREDISSSER_MAX") : fFormataFloatStr(Currency()))
-          .Folha("valorISS", Dinheiro(d, "BDVLRISSSER"));
+          .Folha("valorTotal", DinheiroIss(d, "BDVLRCONTAB"))
+          .Folha("valorDeducao", DinheiroIss(d, "BDVLRMATERIAIS"))
+          .Folha("baseCalculo", DinheiroIss(d, "BDBCISSSER"))
+          .Folha("aliquota", wUmaAliquota ? DinheiroIss(d, "BDALIQREDISSSER_MAX") : fFormataFloatStr(Currency()))
+          .Folha("valorISS", DinheiroIss(d, "BDVLRISSSER"));
     }
     int wErro = 0;
     pProcessoSalvarArquivo(wErro);
@@ -301,7 +303,7 @@ void TExportacaoRPS::pCarregaEstrutura(TClientDataSet& d) {
 }
 
 std::string TExportacaoRPS::fRetornaNomeArquivo() {
-  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + Zeros(IntToStr(NumeroLote), 10) + "rps.xml";
+  return FormatDateTime("yyyymmdd", Now()) + CNPJEmpresa() + ZerosIss(IntToStr(NumeroLote), 10) + "rps.xml";
 }
 
 void TExportacaoRPS::addInconsistencia(const std::string& prMsg) {
@@ -347,9 +349,9 @@ int TExportacaoRPS::Exportar() {
       TXMLElementoEscrita& wServico = wInf.Filho("Servico");
       TXMLElementoEscrita& v = wServico.Filho("Valores");
       auto Opcional = [&](const char* prElemento, const char* prCampo) {
-        if (Positivo(d, prCampo)) v.Folha(prElemento, Dinheiro(d, prCampo));
+        if (PositivoIss(d, prCampo)) v.Folha(prElemento, DinheiroIss(d, prCampo));
       };
-      v.Folha("ValorServicos", Dinheiro(d, "bdVALOR_SERVICOS"));
+      v.Folha("ValorServicos", DinheiroIss(d, "bdVALOR_SERVICOS"));
       Opcional("ValorDeducoes", "bdVALOR_DEDUCOES");
       Opcional("ValorPis", "bdVALOR_PIS");
       Opcional("ValorCofins", "bdVALOR_COFINS");
@@ -390,7 +392,7 @@ int TExportacaoRPS::Exportar() {
       Texto(wEnd, "Bairro", "bdBAIRRO");
       Texto(wEnd, "CodigoMunicipio", "bdCODIGO_MUNICIPIO");
       Texto(wEnd, "Uf", "bdUF");
-      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", fSomenteDigitos(d.AsString("bdCEP")));
+      if (!d.AsString("bdCEP").empty()) wEnd.Folha("Cep", iss::Digitos(d.AsString("bdCEP")));
       if (!d.AsString("bdTELEFONE").empty() || !d.AsString("bdEMAIL").empty()) {
         TXMLElementoEscrita& wContato = wTomador.Filho("Contato");
         Texto(wContato, "Telefone", "bdTELEFONE");
@@ -432,7 +434,7 @@ std::string TExportacaoSpeedGov::fRetornaNomeArquivo() { return "SpeedGov_" + In
 std::string TExportacaoSpeedGov::TipoPrestador(const std::string& prPais, const std::string& prDocumento,
                                                const std::string& prRegime) {
   if (AnsiUpperCase(Trim(prPais)) != "BRASIL") return "4";
-  if (fSomenteDigitos(prDocumento).size() == 11) return "5";
+  if (iss::Digitos(prDocumento).size() == 11) return "5";
   const std::string r = Trim(prRegime);
   return r == "2" ? "1" : r == "3" ? "3" : "2";
 }
@@ -452,7 +454,7 @@ int TExportacaoSpeedGov::Exportar() {
                                                                               ? std::string()
                                                                               : d.AsString("bdenqsimplesfedter"));
       TXMLElementoEscrita& n = wNotas.Filho("Nota");
-      n.Folha("DataEmissao", DataISO(d, "bddataemissao"))
+      n.Folha("DataEmissao", DataISOIss(d, "bddataemissao"))
           .Folha("NumeroNota", d.AsString("BDNUMDOCINI"))
           .Folha("Serie", Fim(d.AsString("BDSERIE"), 3))
           .Folha("TipoPrestador", wTipo);
@@ -461,22 +463,22 @@ int TExportacaoSpeedGov::Exportar() {
           .Folha("Documento", wExterior ? d.AsString("BDCODIGOPOSTAL") : TString_KVT::GetTiraTodosSinais(d.AsString("bdcgcter")))
           .Folha("RazaoSocial", d.AsString("bdnometer"))
           .Folha("Email", d.AsString("bdemailter"))
-          .Folha("Telefone", fSomenteDigitos(d.AsString("bddddter")) + d.AsString("bdfoneter"))
-          .Folha("InscricaoMunicipal", Fim(fSomenteDigitos(d.AsString("bdimter")), 11))
-          .Folha("Cep", fSomenteDigitos(d.AsString("bdcepter")))
+          .Folha("Telefone", iss::Digitos(d.AsString("bddddter")) + d.AsString("bdfoneter"))
+          .Folha("InscricaoMunicipal", Fim(iss::Digitos(d.AsString("bdimter")), 11))
+          .Folha("Cep", iss::Digitos(d.AsString("bdcepter")))
           .Folha("TipoLogradouro", d.AsString("bdlogrter").substr(0, std::min<size_t>(3, d.AsString("bdlogrter").size())))
           .Folha("Logradouro", d.AsString("bdendter"))
           .Folha("Numero", Trim(wNumero).empty() ? std::string("SN") : Fim(wNumero, 3))
           .Folha("Complemento", d.AsString("bdcompter"))
           .Folha("Bairro", d.AsString("bdbaiter"))
           .Folha("Cidade", d.AsString("bdcodibgeTer"))
-          .Folha("InscricaoEstadual", fSomenteDigitos(d.AsString("bdieter")))
+          .Folha("InscricaoEstadual", iss::Digitos(d.AsString("bdieter")))
           .Folha("Pais", wPais);
       n.Folha("LocalPrestacao", d.AsString("bdcodibgeSer"))
-          .Folha("Servico", fSomenteDigitos(d.AsString("bdcodmunatvm")))
-          .Folha("Valor", Dinheiro(d, "bdvlrcontab"))
+          .Folha("Servico", iss::Digitos(d.AsString("bdcodmunatvm")))
+          .Folha("Valor", DinheiroIss(d, "bdvlrcontab"))
           .Folha("ValorDeducao", fFormataFloatStr(d.AsCurrency("bdvlrcontab") - d.AsCurrency("bdbcissser")))
-          .Folha("ValorDescontoIncondicionado", Dinheiro(d, "bddesconto"))
+          .Folha("ValorDescontoIncondicionado", DinheiroIss(d, "bddesconto"))
           .Folha("CodigoDaObra", "");
     }
     int wErro = 0;

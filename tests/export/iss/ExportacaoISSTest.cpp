@@ -33,6 +33,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
@@ -64,7 +65,7 @@ struct TDialogosIss : TRespondedorDialogo {
 // Recife nor Curitiba.
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
               cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206, cCidSpeedGov = 5208707,
-              cCidSimplissBlumenau = 4202404, cCidSimpliss = 4216602;
+              cCidSimplissBlumenau = 4202404, cCidSimpliss = 4216602, cCidBetha = 4209102;
 
 struct TServico {
   int Emp = 123;
@@ -173,6 +174,7 @@ protected:
     Cidade(cCidSpeedGov, "Goiânia", 9, 61);
     Cidade(cCidSimplissBlumenau, "Blumenau", 24, 17);
     Cidade(cCidSimpliss, "São José", 24, 17);
+    Cidade(cCidBetha, "Joinville", 24, 3);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -190,6 +192,7 @@ protected:
     Empresa(190, cCidSpeedGov, "01.838.723/0001-27");
     Empresa(200, cCidSimplissBlumenau, "82.845.322/0001-04");
     Empresa(201, cCidSimpliss, "83.169.623/0001-10");
+    Empresa(210, cCidBetha, "84.712.074/0001-53");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -257,6 +260,7 @@ protected:
       if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
       if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
       if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
+      if (n.rfind("BETHA_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBetha(l)) p.push_back(x);
       if (n.rfind("SIMPLISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaSimpliss(l)) p.push_back(x);
       if (fs::path(a).extension() == ".xml") p = teste::ProblemasEstruturaXmlIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
@@ -1074,6 +1078,76 @@ TEST_F(ExportacaoISS, SimplissCabecalhosPorTipoValoresEAtividadeDeBlumenau) {
   // A month without items: no file, no message.
   const auto v = Exporta({200}, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30));
   EXPECT_TRUE(v.Arquivos.empty());
+  Confere();
+}
+
+
+TEST_F(ExportacaoISS, BethaArquivosPrestadosETomadosMateriaisContaEExterior) {
+  Exec("update TCIDADE set BDCNPJPREF = '83.169.623/0001-10' where BDCODCID = " + std::to_string(cCidBetha));
+  Exec("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (639, 'ARGENTINA')");
+  Terceiro(54, std::string(60, 'P'), "", cCidGiss);
+  Exec("update TTERCEIRO set BDCODPAIS = 639 where BDCODTER = 54");
+  for (int p : {1, 2, 3})
+    Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (210, '" + std::to_string(p) +
+         "', 'Cimento " + std::to_string(p) + "', 'M" + std::to_string(p) + "')");
+  const int k1 = Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = "901",
+                          .Atividade = 1, .CidadeServico = cCidBetha});
+  for (int m : {1, 2, 3})
+    Grava("OKA_EMP_TMOVSERMATBETHA", {{"BDCODEMP", 210}, {"BDCHAVE", k1}, {"BDORDEM", 1}, {"BDORDEMMAT", m}, {"BDCODPROD", m},
+                                      {"BDVALOR", Currency::Parse("100.5")}});
+  Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 54, .Numero = "902", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  const int k3 = Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 51, .Valores = {"80.00"},
+                          .Numero = "903", .Atividade = 1, .CidadeServico = cCidBetha});
+  Grava("OKA_EMP_TMOVSERISS", {{"BDCODEMP", 210}, {"BDCHAVE", k3}, {"BDCODBANCO", "341"}, {"BDNRCONTASERV", "12345-6"},
+                               {"BDRECOLHERIMP", "TRUE"}});
+  Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 53, .Numero = "904", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 51, .Numero = "777", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  const auto r = Exporta({210}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 2u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "BETHA_P_000210_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "BETHA_T_000210_202403.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 210, documento: 904 - não exportado no BETHA: cidade do participante não informada."));
+  // Positions in characters.
+  auto Pos = [](const std::string& l, int a, int n) {
+    const size_t i = Utf8Offset(l, a);
+    return l.substr(i, Utf8Offset(l, a + n) - i);
+  };
+  const auto p = Linhas(r.Arquivos[0]);
+  std::string wTipos;
+  for (const auto& l : p) wTipos += l.substr(0, 1);
+  EXPECT_EQ(wTipos, "0123555");
+  EXPECT_EQ(p[0], "083169623000110001");
+  EXPECT_EQ(p[1].substr(0, 17), "1P184712074000153");
+  EXPECT_EQ(Pos(p[1], 67, 16), "0103202431032024");
+  EXPECT_EQ(Pos(p[2], 99, 15), "000000000100000");
+  EXPECT_EQ(Pos(p[2], 114, 8), "F3534401");
+  EXPECT_EQ(p[3], "301.07  000000000100000" "4209102" "0000");
+  EXPECT_EQ(p[4], "5     M1Cimento 1" + std::string(41, ' ') + "000000000010050");
+  const auto t = Linhas(r.Arquivos[1]);
+  wTipos.clear();
+  for (const auto& l : t) wTipos += l.substr(0, 1);
+  // 902: its note and item; 903, with bank and account: its item and the account, no note.
+  EXPECT_EQ(wTipos, "012334");
+  EXPECT_EQ(t[2].substr(15, 50), std::string(50, 'P'));
+  EXPECT_EQ(t[2].substr(114, 8), "E0000000");
+  EXPECT_EQ(t[5], "4      34112345-6" + std::string(13, ' ') + "000000000008000S");
+  const std::string wBytes = Bytes(r.Arquivos[1]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  const auto r2 = Exporta({210}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[1]), wBytes);
+  // Before 2007 the account takes 12 positions.
+  const int k4 = Servico({.Emp = 210, .Data = EncodeDate(2006, 12, 7), .Tiplan = 1, .Terceiro = 51, .Valores = {"80.00"},
+                          .Numero = "905", .Atividade = 1, .CidadeServico = cCidBetha});
+  Grava("OKA_EMP_TMOVSERISS", {{"BDCODEMP", 210}, {"BDCHAVE", k4}, {"BDCODBANCO", "341"}, {"BDNRCONTASERV", "12345-6"}});
+  Exec("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (" +
+       std::to_string(cCidBetha) + ", 200601, 0, 3)");
+  const auto a = Exporta({210}, EncodeDate(2006, 12, 1), EncodeDate(2006, 12, 31));
+  ASSERT_EQ(a.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(a.Arquivos[0]).back(), "4      34112345-6     000000000008000N");
   Confere();
 }
 
