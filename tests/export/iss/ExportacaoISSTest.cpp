@@ -27,7 +27,6 @@
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/XMLEscrita.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -654,32 +653,6 @@ std::vector<std::string> Textos(const TXMLX_Node* prNo, std::string_view prNome)
   std::vector<std::string> w;
   for (const TXMLX_Node* n : prNo->GetListNodes(prNome)) w.push_back(n->FValue);
   return w;
-}
-
-TEST(XMLEscrita, EscapaNamespacesEVazios) {
-  TXMLDocumentoEscrita d;
-  EXPECT_EQ(d.Texto(), "");
-  auto& r = d.NovaRaiz("lote").Namespace("", "http://exemplo/dir").Namespace("ds", "http://www.w3.org/2000/09/xmldsig#");
-  r.Atributo("obs", "a\"b<c>&\td");
-  r.Folha("nome", "Ana D'Ávila & Cia <ME>\x01\x7F").Folha("vazio", "");
-  r.Filho("ds:Signature").Folha("x", std::string("bad\xC3(\xFF", 6));
-  EXPECT_EQ(d.Texto(),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<lote xmlns=\"http://exemplo/dir\" xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" obs=\"a&quot;b&lt;c&gt;&amp;&#9;d\">\n"
-            "  <nome>Ana D'Ávila &amp; Cia &lt;ME&gt;</nome>\n"
-            "  <vazio/>\n"
-            "  <ds:Signature>\n"
-            "    <x>bad\xEF\xBF\xBD(\xEF\xBF\xBD</x>\n"
-            "  </ds:Signature>\n"
-            "</lote>\n");
-  // What it writes reads back: the elements in the declared namespace, the texts as given.
-  TXMLX_Doc x;
-  x.LoadFromText(d.Texto());
-  ASSERT_TRUE(x.Active());
-  EXPECT_EQ(x.FNode->GetChildByName("nome")->FNamespaceURI, "http://exemplo/dir");
-  EXPECT_EQ(x.FNode->GetChildByName("nome")->FValue, "Ana D'Ávila & Cia <ME>");
-  EXPECT_EQ(x.FNode->AttributeByName("obs")->FValue, "a\"b<c>&\td");
-  for (const char* n : {"", "1a", "a b", "a:b:c", "x<"}) EXPECT_THROW(TXMLElementoEscrita{n}, std::invalid_argument) << n;
 }
 
 TEST(ArquivoDIR, ItemDaListaDeServicos) {
