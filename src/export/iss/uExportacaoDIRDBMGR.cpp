@@ -67,7 +67,7 @@ std::string TExportacaoDIRMGR::GetSQLDados() const {
          "join TPAIS P on P.BDCODPAIS = coalesce(TERREF.BDCODPAIS, TER.BDCODPAIS) "
          "left join TATVMUNICIPAL ATV on ATV.BDCODATVM = ITENS.BDCODATVM "
          "join TCIDADE CIDSER on CIDSER.BDCODCID = SER.BDCODCID "
-         "join TPAIS PAISSER on PAISSER.BDCODPAIS = CIDSER.BDCODPAIS "
+         "join TPAIS PAISSER on PAISSER.BDCODPAIS = coalesce(CIDSER.BDCODPAIS, 1058) "
          "order by SER.BDCHAVE, ITENS.BDORDEM";
 }
 
@@ -83,7 +83,7 @@ void TExportacaoDIRMGR::AvisaDocumentosFora() {
       "left join TUF UF on UF.BDCODUF = C.BDCODUF "
       "left join TPAIS P on P.BDCODPAIS = coalesce(TERREF.BDCODPAIS, TER.BDCODPAIS) "
       "left join TCIDADE CIDSER on CIDSER.BDCODCID = SER.BDCODCID "
-      "left join TPAIS PAISSER on PAISSER.BDCODPAIS = CIDSER.BDCODPAIS "
+      "left join TPAIS PAISSER on PAISSER.BDCODPAIS = coalesce(CIDSER.BDCODPAIS, 1058) "
       "where SER.BDCODEMP = " + e + " and SER.BDTIPLAN = 1 and SER.BDREFLAN = " + r +
       " and exists (select 1 from OKA_EMP_TMOVSERITENS I where I.BDCODEMP = SER.BDCODEMP and I.BDCHAVE = SER.BDCHAVE) "
       "order by SER.BDCHAVE");

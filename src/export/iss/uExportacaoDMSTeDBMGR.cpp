@@ -42,7 +42,7 @@ std::string TExportacaoDMSTeMGR::GetSQLDados() const {
          "left join TCIDADE CID_MOV on CID_MOV.BDCODCID = SER.BDCODCID "
          "left join TCIDADE CID_TER on CID_TER.BDCODCID = VWTER.BDCODCID "
          "left join TUF UF_TER on UF_TER.BDCODUF = CID_TER.BDCODUF "
-         "left join TPAIS PAIS_TER on PAIS_TER.BDCODPAIS = CID_TER.BDCODPAIS "
+         "left join TPAIS PAIS_TER on PAIS_TER.BDCODPAIS = coalesce(CID_TER.BDCODPAIS, 1058) "
          "where SER.BDCODEMP = " + e + " and SER.BDREFLAN = " + r + " and SER.BDTIPLAN in " + GetListaTipoLanc() +
          " order by SER.BDCHAVE";
 }

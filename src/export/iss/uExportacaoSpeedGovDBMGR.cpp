@@ -40,7 +40,7 @@ std::string TExportacaoSpeedGovMGR::GetSQLDados() const {
          "left join TPAIS P on P.BDCODPAIS = coalesce(TERREF.BDCODPAIS, TER.BDCODPAIS) "
          "left join TATVMUNICIPAL ATV on ATV.BDCODATVM = ITENS.BDCODATVM "
          "left join TCIDADE CIDSER on CIDSER.BDCODCID = SER.BDCODCID "
-         "left join TPAIS PAISSER on PAISSER.BDCODPAIS = CIDSER.BDCODPAIS "
+         "left join TPAIS PAISSER on PAISSER.BDCODPAIS = coalesce(CIDSER.BDCODPAIS, 1058) "
          "where SER.BDCODEMP = " + e + " and " + (t == 1 ? "SER.BDTIPLAN = 0 and " : t == 2 ? "SER.BDTIPLAN = 1 and " : "") +
          "SER.BDREFLAN = " + IntToStr(r) + " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("SER") +
          (FNaoExpParticipantesCidade ? " and EMP.BDCODCID <> coalesce(TERREF.BDCODCID, TER.BDCODCID)" : "") +
