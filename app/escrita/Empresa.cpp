@@ -1432,7 +1432,8 @@ TGrupoComandos ComandosEmpresa() {
                          {"--leiaute", "Código do leiaute de NFS-e do município da empresa: " + empresa::ListaLeiautesNFSe()},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          {"--leiaute-iss", "Código do tipo de exportação da declaração de ISS do município (1 GISS "
-                                           "Online, 11 DEISS, 21 leiaute próprio de Recife ou Curitiba), com --leiaute"},
+                                           "Online, 3 Betha, 11 DEISS, 17 SimplISS, 18 DIR, 21 leiaute próprio de "
+                                           "Recife ou Curitiba, 60 DMS-Te, 61 SpeedGov), com --leiaute"},
                          wBanco},
                         empresa::ParametrosNFSe});
   return w;

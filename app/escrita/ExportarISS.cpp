@@ -2,6 +2,7 @@
 // period, in the layout of its city's system, into the folder given. The export writes into a work
 // folder beside it; the files take their places together at the end, so that Ctrl-C leaves none.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -45,13 +46,24 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   const bool wSoDeducoes = LeSimNao(prOpcoes, "--so-deducoes", false);
   const bool wIssAtividade = LeSimNao(prOpcoes, "--iss-pela-atividade", false);
-  bool wSemCidade = false;
+  bool wSemCidade = false, wSemBlumenau = false;
   if (prOpcoes.count("--excluir-participantes")) {
-    if (AnsiUpperCase(Trim(prOpcoes.at("--excluir-participantes"))) != "PROPRIA")
-      throw EUsoComando("Valor de --excluir-participantes inválido: \"" + prOpcoes.at("--excluir-participantes") +
-                        "\" (propria: os participantes da cidade da própria empresa).");
-    wSemCidade = true;
+    const std::string wTexto = prOpcoes.at("--excluir-participantes");
+    for (size_t a = 0; a <= wTexto.size();) {
+      const size_t b = std::min(wTexto.find(',', a), wTexto.size());
+      const std::string v = AnsiUpperCase(Trim(wTexto.substr(a, b - a)));
+      if (v == "PROPRIA")
+        wSemCidade = true;
+      else if (v == "BLUMENAU")
+        wSemBlumenau = true;
+      else
+        throw EUsoComando("Valor de --excluir-participantes inválido: \"" + wTexto +
+                          "\" (propria: os participantes da cidade da própria empresa; blumenau: os de Blumenau; "
+                          "separados por vírgula).");
+      a = b + 1;
+    }
   }
+  const int wLote = LeCodigo(prOpcoes, "--lote", "Número de lote");
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "ISS.txt").string(), "--pasta");
 
@@ -84,6 +96,8 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   wExp->CheckBHISSSomenteDeducao = Check(wSoDeducoes);
   wExp->CheckVlrISSAtvm = Check(wIssAtividade);
   wExp->ckNaoExpParticipantesCidade = Check(wSemCidade);
+  wExp->ckNaoExpParticipantesBlumenau = Check(wSemBlumenau);
+  if (wLote > 0) wExp->EditLote = EditTexto(&wDono, IntToStr(wLote));
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const auto& i : wLista->Itens()) std::cout << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
@@ -113,7 +127,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba)",
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
@@ -122,7 +136,9 @@ TComando ComandoExportarIss() {
            {"--retificadora", "sim: declaração retificadora (leiaute próprio)"},
            {"--so-deducoes", "sim: só as deduções (Belo Horizonte)"},
            {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
-           {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online)"},
+           {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online, SpeedGov); blumenau: sem os "
+            "de Blumenau (SimplISS); os dois separados por vírgula"},
+           {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,53 @@ TEST_F(ExportarISSComando, ServicosImportadosDaoOArquivoGissDoMesESegundaExecuca
   const std::string b = Bytes(f);
   ASSERT_EQ(Escrita(c, s), 0) << s;
   EXPECT_EQ(Bytes(f), b);
+  ConfereLivros("após exportar iss");
+}
+
+TEST_F(ExportarISSComando, LoteDmsTeDasNotasImportadasUmaEmpresaPorVez) {
+  const teste::TCasoLeiauteNFSe k{"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml"}, {}, "", "", tnfse_Desconhecido, 0,
+                                  {}, "SC"};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
+                    "--desde 202001 --leiaute-iss 60",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(teste::ArquivosNFSe(k, 3, FPasta / "nfse3")[0]), s), 0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + teste::EmAspasShell(teste::ArquivosNFSe(k, 4, FPasta / "nfse4")[0]), s), 0)
+      << s;
+  const fs::path wPasta = FPasta / "iss";
+  fs::create_directories(wPasta);
+  const std::string c = "exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --lote 7 --pasta " +
+                        teste::EmAspasShell(wPasta.string());
+  ASSERT_EQ(Escrita(c, s), 0) << s;
+  EXPECT_NE(s.find("ISS: 1 arquivo(s) gravado(s); empresas-mês: 1; recusas: 0."), std::string::npos) << s;
+  const fs::path f = wPasta / "000003_Servicos3_202403_7.xml";
+  ASSERT_TRUE(fs::exists(f)) << s;
+  EXPECT_EQ(teste::ProblemasEstruturaXmlIss(f.string()), std::vector<std::string>{});
+  const std::string b = Bytes(f);
+  EXPECT_NE(b.find("<numero>101</numero>"), std::string::npos) << b;
+  // The file's three notes, the two cancelled ones with their date; company 4 imported the same
+  // notes, which are not in company 3's lot.
+  size_t n = 0;
+  for (size_t p = b.find("<servicoTomado>"); p != std::string::npos; p = b.find("<servicoTomado>", p + 1)) ++n;
+  EXPECT_EQ(n, 3u) << b;
+  EXPECT_NE(b.find("<status>C</status>\n          <dataCancelamento>2024-03-10</dataCancelamento>"), std::string::npos) << b;
+  ASSERT_EQ(Escrita(c, s), 0) << s;
+  const std::regex wMomento("<dhTrans>[^<]*</dhTrans>");
+  EXPECT_EQ(std::regex_replace(Bytes(f), wMomento, ""), std::regex_replace(b, wMomento, ""));
+  // Without a lot number, or with two companies of the layout: refused, no file.
+  fs::remove(f);
+  EXPECT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(wPasta.string()), s), 1);
+  EXPECT_NE(s.find("Empresa: 3. O leiaute DMST-e grava lotes numerados: informe o número do lote."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("exportar iss --empresa 3,4 --inicio 2024-03-01 --fim 2024-03-31 --lote 7 --pasta " +
+                        teste::EmAspasShell(wPasta.string()),
+                    s),
+            1);
+  EXPECT_FALSE(fs::exists(f)) << s;
+  EXPECT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --lote x7", s), 2) << s;
   ConfereLivros("após exportar iss");
 }
 

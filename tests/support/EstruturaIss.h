@@ -8,17 +8,36 @@
 // - DEISS: H (9 fields) first and T (10) last, N (13) each followed by its I (7) records, texts
 //   between single quotes, the trailer's counts and sums equal to the records it closes;
 // - Belo Horizonte: H first, then E (53 fields), R (44) and D (23), separated by "|".
+// - SimplISS: "1" headers of 4 fields (kind P or A, P before A) and "2" items of 33, each field
+//   ended by "|", a "2" only after a "1", the date YYYY-MM-DD, the amounts with a decimal point.
+// - Betha: records "0" (18 characters) and "1" (83) opening the file, then "2" (636), "3" (34), "4"
+//   (46, or 38 with the account of 12 positions) and "5" (73); "4" and "5" after their item,
+//   the note's amount in digits.
+// - XML lots (ProblemasEstruturaXmlIss, by the root): the UTF-8 declaration, valid UTF-8, no
+//   document type, no emptied default namespace; DIR: every element in the lot's namespace, LoteDir
+//   of NumeroLote, Cnpj (14 digits), QuantidadeDir equal to the Dir elements and ListaDir, each
+//   InfDir's and Valores' elements in the layout's order with the required ones present, the dates
+//   as YYYY-MM-DDThh:mm:ss and YYYY-MM; DMS-Te: declaracoes/lote of numeroLote, dhTrans
+//   (DD/MM/YYYY hh:mm:ss), imRemetente, imTomador, competencia (YYYYMM), servicosTomados, each
+//   servicoTomado either the no-movement marker alone or prestador, documento and totais in order,
+//   dates YYYY-MM-DD and amounts with two decimals; SpeedGov: Declaracao/Notas, each Nota's and
+//   Prestador's elements all present in the layout's order, TipoPrestador 1 to 5, series of at most
+//   three characters, amounts with two decimals; RPS: the root in its namespace and LoteRps and its
+//   elements in none, LoteRps's header, QuantidadeRps equal to the Rps elements, each InfRps's,
+//   Servico's, Valores' and Tomador's elements in the layout's order.
 //
 //   std::vector<std::string> p;
 //   const auto wLinhas = teste::LinhasArquivoIss(wCaminho, p);
 //   p += ProblemasEstruturaGiss(wLinhas) ...; EXPECT_EQ(p, std::vector<std::string>{});
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/kvt/XMLX.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Encoding.h"
 
@@ -192,6 +211,312 @@ inline std::vector<std::string> ProblemasEstruturaBH(const std::vector<std::stri
     for (size_t k = 2; k < l.size(); ++k) n += l[k] == '|';
     if (n != cCampos.at(l[0])) Erro(std::string(1, l[0]) + " com " + std::to_string(n) + " campos");
     if (l[0] == 'D' && l.back() != '|') Erro("D sem \"|\" no fim");
+  }
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaSimpliss(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  std::string wUltimoTipo;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    if (l.empty() || l.back() != '|') {
+      Erro("sem \"|\" no fim");
+      continue;
+    }
+    std::vector<std::string> f;
+    for (size_t a = 0, b; (b = l.find('|', a)) != std::string::npos; a = b + 1) f.push_back(l.substr(a, b - a));
+    if (f[0] == "1") {
+      if (f.size() != 5) Erro("\"1\" com " + std::to_string(f.size() - 1) + " campos");
+      else if (f[3] != "P" && f[3] != "A") Erro("tipo do cabeçalho");
+      else if (wUltimoTipo == "A" && f[3] == "P") Erro("P depois de A");
+      if (f.size() == 5) wUltimoTipo = f[3];
+    } else if (f[0] == "2") {
+      if (wUltimoTipo.empty()) Erro("\"2\" antes de um \"1\"");
+      if (f.size() != 34) {
+        Erro("\"2\" com " + std::to_string(f.size() - 1) + " campos");
+        continue;
+      }
+      if (f[4].size() != 10 || f[4][4] != '-' || f[4][7] != '-') Erro("data de emissão");
+      for (int k : {11, 12, 14, 15, 16, 17, 18})
+        if (f[k].find('.') == std::string::npos || f[k].find(',') != std::string::npos) Erro("valor do campo " + std::to_string(k));
+    } else {
+      Erro("registro desconhecido");
+    }
+  }
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaBetha(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  static const std::map<char, std::vector<size_t>> cTamanhos = {{'0', {18}}, {'1', {83}}, {'2', {636}}, {'3', {34}},
+                                                                {'4', {46, 38}}, {'5', {73}}};
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const char r = l.empty() ? ' ' : l[0];
+    if (!cTamanhos.count(r)) {
+      Erro("registro desconhecido");
+      continue;
+    }
+    const auto& t = cTamanhos.at(r);
+    if (std::find(t.begin(), t.end(), static_cast<size_t>(Utf8Length(l))) == t.end())
+      Erro(std::string("registro ") + r + " com " + std::to_string(Utf8Length(l)) + " caracteres");
+    if ((i == 0) != (r == '0')) Erro("registro 0 fora do início");
+    if ((i == 1) != (r == '1')) Erro("registro 1 fora do lugar");
+    if (r == '2' && Utf8Length(l) == 636) {
+      const size_t a = Utf8Offset(l, 99);
+      if (!estrutura_iss::SoDigitos(l.substr(a, Utf8Offset(l, 114) - a))) Erro("valor da nota");
+    }
+    // A note with bank and account has no record 2: its items follow the header or the last note.
+    if (r == '3' && (i < 2 || std::string("12345").find(prLinhas[i - 1][0]) == std::string::npos)) Erro("item fora de nota");
+    if ((r == '4' || r == '5') && (i < 2 || std::string("345").find(prLinhas[i - 1][0]) == std::string::npos))
+      Erro(std::string("registro ") + r + " sem item");
+  }
+  return w;
+}
+
+namespace estrutura_iss {
+// The element names of a node's children.
+inline std::vector<std::string> Filhos(const TXMLX_Node* n) {
+  std::vector<std::string> w;
+  if (n)
+    for (const TXMLX_Node* f : n->Children()) w.push_back(f->FTagName);
+  return w;
+}
+// The children follow prOrdem (each at most once) and hold every name of prObrigatorios.
+inline bool EmOrdem(const std::vector<std::string>& prFilhos, const std::vector<std::string>& prOrdem,
+                    const std::vector<std::string>& prObrigatorios) {
+  size_t k = 0;
+  for (const std::string& f : prFilhos) {
+    while (k < prOrdem.size() && prOrdem[k] != f) ++k;
+    if (k == prOrdem.size()) return false;
+    ++k;
+  }
+  for (const std::string& o : prObrigatorios)
+    if (std::find(prFilhos.begin(), prFilhos.end(), o) == prFilhos.end()) return false;
+  return true;
+}
+inline bool Forma(const std::string& s, const std::string& prMolde) {  // 9 a digit, other characters as they are
+  if (s.size() != prMolde.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (prMolde[i] == '9' ? !(s[i] >= '0' && s[i] <= '9') : s[i] != prMolde[i]) return false;
+  return true;
+}
+inline bool Valor2Decimais(const std::string& s) {
+  const size_t p = s.find('.');
+  return p != std::string::npos && p > 0 && s.size() - p == 3 && SoDigitos(s.substr(s[0] == '-' ? 1 : 0, p - (s[0] == '-' ? 1 : 0))) &&
+         SoDigitos(s.substr(p + 1));
+}
+inline void TodosNoNamespace(const TXMLX_Node* n, std::string_view prNs, std::vector<std::string>& w) {
+  if (n->FNamespaceURI != prNs) w.push_back(n->FTagName + " fora do namespace do lote");
+  for (const TXMLX_Node* f : n->Children()) TodosNoNamespace(f, prNs, w);
+}
+
+inline void EstruturaDir(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (r->FNamespaceURI.empty()) w.push_back("EnviarLoteDirEnvio sem namespace");
+  TodosNoNamespace(r, r->FNamespaceURI, w);
+  if (Filhos(r) != std::vector<std::string>{"LoteDir"}) w.push_back("raiz sem LoteDir único");
+  const TXMLX_Node* l = r->GetChildByName("LoteDir");
+  if (!l) return;
+  if (!l->AttributeByName("versao")) w.push_back("LoteDir sem versao");
+  if (Filhos(l) != std::vector<std::string>{"NumeroLote", "Cnpj", "QuantidadeDir", "ListaDir"}) w.push_back("ordem de LoteDir");
+  const std::string c = l->GetNodeValueByName_Str("Cnpj");
+  if (c.size() != 14 || !SoDigitos(c)) w.push_back("Cnpj do lote");
+  const TXMLX_Node* lista = l->GetChildByName("ListaDir");
+  const int n = lista ? lista->ChildCount() : 0;
+  if (l->GetNodeValueByName_Str("QuantidadeDir") != std::to_string(n)) w.push_back("QuantidadeDir diferente dos Dir");
+  if (!lista) return;
+  for (const TXMLX_Node* d : lista->Children()) {
+    const std::string k = "Dir " + d->GetFirstNodeValueByName_Str("Numero") + ": ";
+    if (d->FTagName != "Dir" || Filhos(d) != std::vector<std::string>{"InfDir"}) {
+      w.push_back(k + "Dir sem InfDir único");
+      continue;
+    }
+    const TXMLX_Node* i = d->GetChildByName("InfDir");
+    if (Filhos(i) != std::vector<std::string>{"IdentificacaoDir", "DataEmissao", "NaturezaOperacao", "Competencia", "Status",
+                                              "Servico", "Tomador", "Prestador"})
+      w.push_back(k + "ordem de InfDir");
+    if (!i) continue;
+    if (Filhos(i->GetChildByName("IdentificacaoDir")) != std::vector<std::string>{"Numero", "Serie", "Tipo"})
+      w.push_back(k + "IdentificacaoDir");
+    if (!Forma(i->GetNodeValueByName_Str("DataEmissao"), "9999-99-99T99:99:99")) w.push_back(k + "DataEmissao");
+    if (!Forma(i->GetNodeValueByName_Str("Competencia"), "9999-99")) w.push_back(k + "Competencia");
+    const TXMLX_Node* s = i->GetChildByName("Servico");
+    if (!EmOrdem(Filhos(s), {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio", "CodigoPais"},
+                 {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio"}))
+      w.push_back(k + "ordem de Servico");
+    const TXMLX_Node* v = s ? s->GetChildByName("Valores") : nullptr;
+    if (!EmOrdem(Filhos(v),
+                 {"ValorServicos", "ValorDeducoes", "ValorPis", "ValorCofins", "ValorInss", "ValorIr", "ValorCsll", "IssRetido",
+                  "ValorIss", "ValorIssRetido", "OutrasRetencoes", "BaseCalculo", "Aliquota", "ValorLiquido",
+                  "DescontoCondicionado", "DescontoIncondicionado", "ValorProdutos"},
+                 {"ValorServicos", "IssRetido", "ValorIss", "ValorIssRetido", "Aliquota"}))
+      w.push_back(k + "ordem de Valores");
+    if (v)
+      for (const TXMLX_Node* x : v->Children())
+        if (x->FTagName != "IssRetido" && !Valor2Decimais(x->FValue)) w.push_back(k + x->FTagName + " sem duas decimais");
+    const std::string r2 = v ? v->GetNodeValueByName_Str("IssRetido") : "";
+    if (r2 != "1" && r2 != "2") w.push_back(k + "IssRetido");
+    if (Filhos(i->GetChildByName("Tomador")) != std::vector<std::string>{"IdentificacaoTomador"}) w.push_back(k + "Tomador");
+    const TXMLX_Node* p = i->GetChildByName("Prestador");
+    if (!EmOrdem(Filhos(p), {"IdentificacaoPrestador", "RazaoSocial", "Endereco", "Contato"},
+                 {"IdentificacaoPrestador", "RazaoSocial", "Endereco"}))
+      w.push_back(k + "ordem de Prestador");
+    const TXMLX_Node* cc = p ? p->GetFirstNodeName("CpfCnpj") : nullptr;
+    const auto fc = Filhos(cc);
+    if (fc.size() != 1 || (fc[0] != "Cpf" && fc[0] != "Cnpj")) w.push_back(k + "CpfCnpj");
+    if (!EmOrdem(Filhos(p ? p->GetChildByName("Endereco") : nullptr),
+                 {"Endereco", "Numero", "Complemento", "Bairro", "CodigoMunicipio", "Uf", "Cep", "CodigoPais"}, {}))
+      w.push_back(k + "ordem de Endereco");
+  }
+}
+
+inline void EstruturaDmsTe(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (Filhos(r) != std::vector<std::string>{"lote"}) w.push_back("declaracoes sem lote único");
+  const TXMLX_Node* l = r->GetChildByName("lote");
+  if (!l) return;
+  if (!l->AttributeByName("versao")) w.push_back("lote sem versao");
+  if (Filhos(l) != std::vector<std::string>{"numeroLote", "dhTrans", "imRemetente", "imTomador", "competencia", "servicosTomados"})
+    w.push_back("ordem de lote");
+  if (!Forma(l->GetNodeValueByName_Str("dhTrans"), "99/99/9999 99:99:99")) w.push_back("dhTrans");
+  if (!Forma(l->GetNodeValueByName_Str("competencia"), "999999")) w.push_back("competencia");
+  const TXMLX_Node* s = l->GetChildByName("servicosTomados");
+  if (!s || s->ChildCount() == 0) {
+    w.push_back("servicosTomados vazio");
+    return;
+  }
+  for (const TXMLX_Node* t : s->Children()) {
+    const std::string k = "servicoTomado " + t->GetFirstNodeValueByName_Str("numero") + ": ";
+    if (Filhos(t) == std::vector<std::string>{"dmsSemMovimento"}) {
+      if (s->ChildCount() != 1) w.push_back("dmsSemMovimento junto de serviços");
+      continue;
+    }
+    if (Filhos(t) != std::vector<std::string>{"prestador", "documento", "totais"}) {
+      w.push_back(k + "ordem de servicoTomado");
+      continue;
+    }
+    if (!EmOrdem(Filhos(t->GetChildByName("prestador")),
+                 {"nome", "cpfCnpj", "codigoMunicipio", "nomeMunicipio", "uf", "pais", "inscricaoEstadual", "inscricaoMunicipal",
+                  "logradouro", "numeroLogradouro", "complementoLogradouro", "bairro", "cep", "ddd", "fone"},
+                 {}))
+      w.push_back(k + "ordem de prestador");
+    const TXMLX_Node* d = t->GetChildByName("documento");
+    if (!EmOrdem(Filhos(d),
+                 {"especie", "serie", "numero", "dataEmissao", "status", "dataCancelamento", "codigoMunicipioTributacao", "tipoISS"},
+                 {"numero", "dataEmissao"}))
+      w.push_back(k + "ordem de documento");
+    if (!d || !Forma(d->GetNodeValueByName_Str("dataEmissao"), "9999-99-99")) w.push_back(k + "dataEmissao");
+    if (d && d->GetChildByName("dataCancelamento") && d->GetNodeValueByName_Str("status") != "C")
+      w.push_back(k + "dataCancelamento sem status C");
+    const TXMLX_Node* o = t->GetChildByName("totais");
+    if (Filhos(o) != std::vector<std::string>{"valorTotal", "valorDeducao", "baseCalculo", "aliquota", "valorISS"})
+      w.push_back(k + "ordem de totais");
+    if (o)
+      for (const TXMLX_Node* x : o->Children())
+        if (!Valor2Decimais(x->FValue)) w.push_back(k + x->FTagName + " sem duas decimais");
+  }
+}
+inline void EstruturaRps(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (r->FNamespaceURI.empty()) w.push_back("EnviarLoteRpsEnvio sem namespace");
+  if (Filhos(r) != std::vector<std::string>{"LoteRps"}) w.push_back("raiz sem LoteRps único");
+  const TXMLX_Node* l = r->GetChildByName("LoteRps");
+  if (!l) return;
+  TodosNoNamespace(l, "", w);
+  if (!l->AttributeByName("versao")) w.push_back("LoteRps sem versao");
+  if (Filhos(l) != std::vector<std::string>{"NumeroLote", "Cnpj", "InscricaoMunicipal", "QuantidadeRps", "ListaRps"})
+    w.push_back("ordem de LoteRps");
+  const TXMLX_Node* lista = l->GetChildByName("ListaRps");
+  if (!lista || l->GetNodeValueByName_Str("QuantidadeRps") != std::to_string(lista->ChildCount()))
+    w.push_back("QuantidadeRps diferente dos Rps");
+  if (!lista) return;
+  for (const TXMLX_Node* x : lista->Children()) {
+    const TXMLX_Node* i = x->GetChildByName("InfRps");
+    const std::string k = "Rps " + (i ? i->GetFirstNodeValueByName_Str("Numero") : std::string()) + ": ";
+    if (Filhos(x) != std::vector<std::string>{"InfRps"}) {
+      w.push_back(k + "Rps sem InfRps único");
+      continue;
+    }
+    if (Filhos(i) != std::vector<std::string>{"IdentificacaoRps", "DataEmissao", "NaturezaOperacao", "OptanteSimplesNacional",
+                                              "IncentivadorCultural", "Status", "Servico", "Prestador", "Tomador"})
+      w.push_back(k + "ordem de InfRps");
+    const TXMLX_Node* s = i->GetChildByName("Servico");
+    if (!EmOrdem(Filhos(s), {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio", "CodigoPais"},
+                 {"Valores", "ItemListaServico", "Discriminacao", "CodigoMunicipio"}))
+      w.push_back(k + "ordem de Servico");
+    const TXMLX_Node* v = s ? s->GetChildByName("Valores") : nullptr;
+    if (!EmOrdem(Filhos(v),
+                 {"ValorServicos", "ValorDeducoes", "ValorPis", "ValorCofins", "ValorInss", "ValorIr", "ValorCsll", "IssRetido",
+                  "ValorIss", "OutrasRetencoes", "BaseCalculo", "Aliquota", "ValorLiquidoNfse", "ValorIssRetido",
+                  "DescontoCondicionado", "DescontoIncondicionado"},
+                 {"ValorServicos", "IssRetido"}))
+      w.push_back(k + "ordem de Valores");
+    if (Filhos(i->GetChildByName("Prestador")) != std::vector<std::string>{"Cnpj", "InscricaoMunicipal"}) w.push_back(k + "Prestador");
+    const TXMLX_Node* t = i->GetChildByName("Tomador");
+    if (!EmOrdem(Filhos(t), {"IdentificacaoTomador", "RazaoSocial", "Endereco", "Contato"},
+                 {"IdentificacaoTomador", "RazaoSocial", "Endereco"}))
+      w.push_back(k + "ordem de Tomador");
+  }
+}
+
+inline void EstruturaSpeedGov(const TXMLX_Node* r, std::vector<std::string>& w) {
+  if (Filhos(r) != std::vector<std::string>{"Notas"}) w.push_back("Declaracao sem Notas único");
+  const TXMLX_Node* n = r->GetChildByName("Notas");
+  if (!n) return;
+  for (const TXMLX_Node* x : n->Children()) {
+    const std::string k = "Nota " + x->GetNodeValueByName_Str("NumeroNota") + ": ";
+    if (Filhos(x) != std::vector<std::string>{"DataEmissao", "NumeroNota", "Serie", "TipoPrestador", "Prestador", "LocalPrestacao",
+                                              "Servico", "Valor", "ValorDeducao", "ValorDescontoIncondicionado", "CodigoDaObra"})
+      w.push_back(k + "ordem de Nota");
+    if (Filhos(x->GetChildByName("Prestador")) !=
+        std::vector<std::string>{"Documento", "RazaoSocial", "Email", "Telefone", "InscricaoMunicipal", "Cep", "TipoLogradouro",
+                                 "Logradouro", "Numero", "Complemento", "Bairro", "Cidade", "InscricaoEstadual", "Pais"})
+      w.push_back(k + "ordem de Prestador");
+    if (!Forma(x->GetNodeValueByName_Str("DataEmissao"), "9999-99-99")) w.push_back(k + "DataEmissao");
+    const std::string t = x->GetNodeValueByName_Str("TipoPrestador");
+    if (t.size() != 1 || t < "1" || t > "5") w.push_back(k + "TipoPrestador");
+    if (x->GetNodeValueByName_Str("Serie").size() > 3) w.push_back(k + "Serie com mais de 3 caracteres");
+    for (const char* v : {"Valor", "ValorDeducao", "ValorDescontoIncondicionado"})
+      if (!Valor2Decimais(x->GetNodeValueByName_Str(v))) w.push_back(k + v + " sem duas decimais");
+  }
+}
+}  // namespace estrutura_iss
+
+// The problems of an XML lot (the layout told by its root).
+inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCaminho) {
+  using namespace estrutura_iss;
+  std::vector<std::string> w;
+  std::ifstream f(prCaminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string b = s.str();
+  if (b.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0) != 0) w.push_back("declaração XML 1.0 UTF-8");
+  if (!IsValidUtf8(b)) w.push_back("bytes fora do UTF-8");
+  if (b.find("<!DOCTYPE") != std::string::npos) w.push_back("declaração de tipo de documento");
+  // Only the RPS lot undeclares the root's namespace (on LoteRps).
+  if (b.find("xmlns=\"\"") != std::string::npos && b.find("<EnviarLoteRpsEnvio") == std::string::npos)
+    w.push_back("namespace padrão esvaziado");
+  TXMLX_Doc d;
+  try {
+    d.LoadFromFile(prCaminho);
+  } catch (const std::exception& e) {
+    w.push_back(std::string("não lê: ") + e.what());
+    return w;
+  }
+  const TXMLX_Node* r = d.FNode;
+  if (!r) {
+    w.push_back("sem raiz");
+  } else if (r->FTagName == "EnviarLoteDirEnvio") {
+    EstruturaDir(r, w);
+  } else if (r->FTagName == "declaracoes") {
+    EstruturaDmsTe(r, w);
+  } else if (r->FTagName == "EnviarLoteRpsEnvio") {
+    EstruturaRps(r, w);
+  } else if (r->FTagName == "Declaracao") {
+    EstruturaSpeedGov(r, w);
+  } else {
+    w.push_back("raiz desconhecida: " + r->FTagName);
   }
   return w;
 }

@@ -6,6 +6,7 @@
 
 #include "export/iss/uCamposISS.h"
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -43,6 +44,19 @@ void TExportacaoISS::pAtribuiDadosClientDataSet(TClientDataSet* prDataSet) {
   FDestruirDados = false;
 }
 
+void TExportacaoISS::CarregaDaConsulta(TDAOFactory& prConsulta) {
+  std::vector<std::pair<std::string, TField*>> wCampos;
+  for (int i = 0; i < FDados->FieldCount(); ++i)
+    wCampos.emplace_back(FDados->FieldName(i), prConsulta.FindField(FDados->FieldName(i)));
+  for (prConsulta.First(); !prConsulta.Eof(); prConsulta.Next()) {
+    FDados->Append();
+    for (const auto& [n, f] : wCampos)
+      if (f) FDados->SetValue(n, f->AsVariant());
+    FDados->Post();
+  }
+  FDados->First();
+}
+
 int TExportacaoISS::Exportar() {
   FInconsistencias.clear();
   return 0;
@@ -65,15 +79,24 @@ void TExportacaoISS::pProcessoSalvarArquivo(int& prErro) {
       fs::create_directories(w);
       w /= fRetornaNomeArquivo();
     }
+    // Written beside under another name and then renamed: a failure leaves no half-written file.
+    const fs::path wTemp = w.string() + ".parcial";
+    {
+      std::ofstream f(wTemp, std::ios::binary | std::ios::trunc);
+      if (!f) throw Exception("Não foi possível gravar " + w.string() + ".");
+      if (FArquivoTXT.empty())
+        f << FArquivoXML.Texto();
+      else
+        for (const std::string& l : FArquivoTXT) f << l << "\r\n";
+      f.close();
+      if (!f) {
+        std::error_code e;
+        fs::remove(wTemp, e);
+        throw Exception("Não foi possível gravar " + w.string() + ".");
+      }
+    }
+    fs::rename(wTemp, w);
     FCaminhoCompletoArquivoSalvo = w.string();
-    std::ofstream f(w, std::ios::binary | std::ios::trunc);
-    if (!f) throw Exception("Não foi possível gravar " + w.string() + ".");
-    if (FArquivoTXT.empty())
-      f << FArquivoXML;
-    else
-      for (const std::string& l : FArquivoTXT) f << l << "\r\n";
-    f.close();
-    if (!f) throw Exception("Não foi possível gravar " + w.string() + ".");
   } catch (const std::exception&) {
     prErro = 1;
   }

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/kvt/XMLEscrita.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 
 namespace escrita {
 
+class TDAOFactory;
 class TStringList;
 
 class TExportacaoISS : public TComponent {
@@ -35,6 +37,9 @@ public:
   void pSetCNPJEmpresa(const std::string& prCNPJ);
   void SetNumeroArquivo(int prNumero) { FNumeroArquivo = prNumero; }
   int NumeroArquivo() const { return FNumeroArquivo; }
+  // Fills the own dataset with the rows of a query, each field from the query's column of the same
+  // name (a column the query lacks stays empty).
+  void CarregaDaConsulta(TDAOFactory& prConsulta);
   // Saves the text lines (when there are any) or the XML document; prErro 0, or 1 when writing failed.
   void pProcessoSalvarArquivo(int& prErro);
   // The subclass writes; the base clears the problems and answers 0.
@@ -57,8 +62,8 @@ protected:
 
   std::string FStatusExportacao;
   std::vector<std::string> FArquivoTXT;
-  // The XML document as text (UTF-8), written when there is no text line.
-  std::string FArquivoXML;
+  // The XML document (UTF-8), written when there is no text line; every Exportar builds it anew.
+  TXMLDocumentoEscrita FArquivoXML;
 
 private:
   bool FDestruirDados = true;

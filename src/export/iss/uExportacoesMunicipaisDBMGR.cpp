@@ -5,18 +5,26 @@
 
 #include "export/iss/uExportacaoBHISSMGR.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
+#include "export/iss/uExportacaoDIRDBMGR.h"
+#include "export/iss/uExportacaoDMSTeDBMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
+#include "export/iss/uExportacaoISS.h"
+#include "export/iss/uExportacaoISSBETHADBMGR.h"
+#include "export/iss/uExportacaoSimplISS.h"
+#include "export/iss/uExportacaoSpeedGovDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/enlace/servidor/ExternalFile.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Referencias.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/SociosMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
@@ -50,13 +58,15 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
   static const std::vector<TLeiauteISS> w = {
       {12, "BHISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoBHISSMGR::CreateMgr(o); }},
       {11, "DEISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDEISSMGR::CreateMgr(o); }},
-      {18, "DIR", nullptr, TLeiauteISS::ccUmaLinhaLote},
-      {60, "DMST-e", nullptr, TLeiauteISS::ccUmaLinhaLote},
+      {18, "DIR", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDIRMGR::CreateMgr(o); },
+       TLeiauteISS::ccUmaLinhaLote},
+      {60, "DMST-e", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDMSTeMGR::CreateMgr(o); },
+       TLeiauteISS::ccUmaLinhaLote},
       {13, "DMS - Itajaí", nullptr},
       {1, "GISSONLINE", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoGISSONLINEMGR::CreateMgr(o); }},
       {6, "IPM", nullptr, TLeiauteISS::ccUmaLinhaExpServRedZ},
-      {3, "BETHA", nullptr},
-      {17, "SIMPLISS", nullptr},
+      {3, "BETHA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSBETHAMGR::CreateMgr(o); }},
+      {17, "SIMPLISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSimplISSMGR::CreateMgr(o); }},
       {2, "SEFINNET", nullptr},
       {19, "THEMA", nullptr},
       {38, "MONTENEGRO", nullptr},
@@ -67,7 +77,8 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
       {56, "SÃO PAULO", nullptr},
       {57, "RECIFE", nullptr},
       {59, "NFTS-V RIO DE JANEIRO", nullptr},
-      {61, "SPEEDGOV", nullptr, TLeiauteISS::ccUmaLinhaCkCidade},
+      {61, "SPEEDGOV", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSpeedGovMGR::CreateMgr(o); },
+       TLeiauteISS::ccUmaLinhaCkCidade},
       {68, "SÃO JOSÉ DOS CAMPOS", nullptr},
   };
   return w;
@@ -282,6 +293,7 @@ void TExportacoesMunicipaisDBMGR::LoadObj(const std::vector<TDadosISS>& prLista)
   FObjExp.FckNaoExpParticipantesLuizAlves = ckNaoExpParticipantesLuizAlves;
   FObjExp.FckNaoExpParticipantesSaoJoseDosCampos = ckNaoExpParticipantesSaoJoseDosCampos;
   FObjExp.FListaLote = FListaLote.get();
+  FObjExp.FEditLote = EditLote;
 }
 
 void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, const std::vector<TDadosISS>& prLista) {
@@ -295,10 +307,24 @@ void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, c
       if (!ckExpServRedZ || wLinhas > 1) return;
       break;
     case TLeiauteISS::ccUmaLinhaLote:
-      if (!EditLote || wLinhas > 1) return;
+      if (wLinhas > 1) return;
+      if (!EditLote) {
+        for (const TDadosISS& d : prLista)
+          AddRecusa("Empresa: " + IntToStr(d.FCodEmp) + ". O leiaute " + prLeiaute.Nome +
+                        " grava lotes numerados: informe o número do lote.",
+                    prLeiaute.Nome);
+        return;
+      }
       break;
     case TLeiauteISS::ccUmaLinhaCkCidade:
-      if (!ckNaoExpParticipantesCidade || wLinhas > 1) return;
+      if (!ckNaoExpParticipantesCidade) return;
+      if (wLinhas > 1) {
+        for (const TDadosISS& d : prLista)
+          AddRecusa("Empresa: " + IntToStr(d.FCodEmp) + ". O leiaute " + prLeiaute.Nome +
+                        " é gravado para uma empresa e um mês por vez: exporte-os separadamente.",
+                    prLeiaute.Nome);
+        return;
+      }
       break;
     default:
       break;
@@ -346,6 +372,7 @@ void TExportacoesMunicipaisDBMGR::SetComponentes(TObjExpMunicipal& prObj) {
   FDaoEmpresa = prObj.FDaoEmpresa;
   FDaoSocio = prObj.FDaoSocio;
   FListaLoteAtual = prObj.FListaLote;
+  FEditLoteObj = prObj.FEditLote;
   FListaAvisos.clear();
 }
 
@@ -362,6 +389,7 @@ void TExportacoesMunicipaisDBMGR::SetFreeComponentes() {
     FDaoSocio = nullptr;
   }
   FListaLoteAtual = nullptr;
+  FEditLoteObj = nullptr;
   FCheckBHISSSomenteDeducaoObj = FCheckVlrISSAtvmObj = FckRetificadoraObj = FckNaoExpParticipantesCidadeObj = nullptr;
   FcbTipoExportacaoObj = FcbBaseLegalISSObj = nullptr;
 }
@@ -591,6 +619,75 @@ void TExportacoesMunicipaisDBMGR::AddAviso(const std::string& prMsg) {
 
 void TExportacoesMunicipaisDBMGR::LancaAvisos(const std::string& prCategoria) {
   for (const std::string& m : FListaAvisos) AddInformativo(m, prCategoria);
+}
+
+// ---- the loop of the file objects
+
+std::string TExportacoesMunicipaisDBMGR::GetJoinTerceiroRef(const std::string& prAlias, const std::string& prCodTer, int prRef) {
+  const std::string r = IntToStr(prRef);
+  return "left join TTERCEIRO_REF " + prAlias + " on " + prAlias + ".BDCODTER = " + prCodTer + " and " + prAlias +
+         ".BDREFEMP = coalesce((select max(R1.BDREFEMP) from TTERCEIRO_REF R1 where R1.BDCODTER = " + prCodTer +
+         " and R1.BDREFEMP <= " + r + "), (select min(R2.BDREFEMP) from TTERCEIRO_REF R2 where R2.BDCODTER = " + prCodTer +
+         " and R2.BDREFEMP > " + r + ")) ";
+}
+
+int TExportacoesMunicipaisDBMGR::GetValorEditLote() const {
+  return FEditLoteObj ? StrToIntDef(Trim(FEditLoteObj->Text()), 0) : 0;
+}
+
+void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, const std::function<std::string()>& prSQL,
+                                                    const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria,
+                                                    bool prAvisoRH) {
+  const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
+  const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
+  if (FStatusProgresso) {
+    FStatusProgresso->setSecondaryStatusLabel(prNome);
+    FStatusProgresso->setSecondaryMaxProgress(n);
+    FStatusProgresso->ProcessMessages();
+  }
+  bool wPrimeiro = true;
+  for (int i = 0; i < n; ++i) {
+    if (FStatusProgresso && FStatusProgresso->getCancel()) break;
+    const TDadosISS& d = (*FDadosISSExpAtual)[i];
+    FEmpAtu = IntToStr(d.FCodEmp);
+    FRefAtu = IntToStr(d.FReferencia);
+    if (FDaoEmpresa && FDaoEmpresa->SearchKey("BDCODEMP;BDREFEXP", {Variant(d.FCodEmp), Variant(d.FReferencia)})) {
+      std::unique_ptr<TSQLMGR> wConsulta(TSQLMGR::CreateMgr(nullptr));
+      wConsulta->CommandText(prSQL());
+      wConsulta->First();
+      if (!wConsulta->IsEmpty() || wPrimeiro) {
+        std::unique_ptr<TExportacaoISS> wArquivo = prCria(i);
+        wArquivo->CarregaDaConsulta(*wConsulta);
+        // The folder with a trailing separator: a folder whose name has a dot is not taken for a file.
+        wArquivo->Caminho = (GetArquivo() ? Trim(GetArquivo()->Text()) : std::string(".")) + "/";
+        wArquivo->SetNumeroArquivo(i + 1);
+        wArquivo->Exportar();
+        for (const std::string& m : wArquivo->Inconsistencias())
+          AddAviso("Empresa: " + FEmpAtu + ", referência " + GetRefComBarras(d.FReferencia) + ", " + m +
+                   " (serviços tomados)");
+        LancaAvisos(prNome);
+        FListaAvisos.clear();
+        if (wArquivo->StatusExportacao() == "OK") {
+          AddEmpresaListaLote(d.FCodEmp);
+          if (FQtdExp) ++FQtdExp->Ok;
+          FArquivosExp.push_back(wArquivo->CaminhoCompletoArquivoSalvo());
+        } else {
+          AddRecusa("Empresa: " + FEmpAtu + ". O arquivo " + prNome + " do mês " + GetRefComBarras(d.FReferencia) +
+                        " não pôde ser gravado na pasta escolhida.",
+                    prNome);
+        }
+        wPrimeiro = false;
+      }
+      if (prAvisoRH && GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), prNome);
+    }
+    SetLimpaListas();
+    if (FStatusProgresso) {
+      FStatusProgresso->setPrimaryStatusProgress(wInicio + i + 1);
+      FStatusProgresso->setSecondaryStatusProgress(i + 1);
+      FStatusProgresso->ProcessMessages();
+    }
+  }
+  SetFreeComponentes();
 }
 
 // ---- the usual loop

@@ -30,6 +30,7 @@ class TEmpresasMGR;
 class TSociosMGR;
 class TStringListWriter;
 class TListaLote;
+class TExportacaoISS;
 class TExportacoesMunicipaisDBMGR;
 
 // One company in one reference month.
@@ -77,6 +78,7 @@ struct TObjExpMunicipal {
   TCheckBox* FckNaoExpParticipantesLuizAlves = nullptr;
   TCheckBox* FckNaoExpParticipantesSaoJoseDosCampos = nullptr;
   TListaLote* FListaLote = nullptr;
+  TEdit* FEditLote = nullptr;
   void Clear() { *this = TObjExpMunicipal(); }
 };
 
@@ -193,6 +195,22 @@ public:
   // file or the no-movement message, the payroll message; then the progress.
   void LoopPadrao(const std::string& prNome, const std::function<bool()>& prItem, bool prSemMovimentoComArquivo = false);
 
+  // The loop of the layouts written by a file object: for each item, while not cancelled, the
+  // company row, then prSQL's query; when it has rows, or for the layout's first item, prCria makes
+  // the file object (position i of the item), which gets the rows and writes its file; its problems
+  // become warnings of category prNome ("Empresa: <company>, referência <MM/YYYY>, <problem>
+  // (serviços tomados)"); a file saved is counted, listed and its company recorded for the lot
+  // numbers; then the payroll message and the progress.
+  void LoopObjetoArquivo(const std::string& prNome, const std::function<std::string()>& prSQL,
+                         const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria, bool prAvisoRH = true);
+  // "left join TTERCEIRO_REF <prAlias> ...": the registration of participant prCodTer (a column
+  // text) valid at reference prRef (the greatest month not after it, else the first one after it).
+  // The registration keeps the name, document, city, country and state registration of that month;
+  // a participant without one keeps those of its record (coalesce with TTERCEIRO).
+  static std::string GetJoinTerceiroRef(const std::string& prAlias, const std::string& prCodTer, int prRef);
+  // The number typed in the lot edit the screen gave (0 without one).
+  int GetValorEditLote() const;
+
   // Texts of the item being written.
   std::string FEmpAtu;
   std::string FRefAtu;
@@ -222,6 +240,7 @@ protected:
   std::vector<std::string> FArquivosExp;
   std::vector<std::string> FListaAvisos;  // sorted, each once
   TListaLote* FListaLoteAtual = nullptr;  // borrowed
+  TEdit* FEditLoteObj = nullptr;          // borrowed
 
 private:
   void CriaListasExp();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,14 +22,17 @@
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
+#include "export/iss/uObjExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/XMLX.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
@@ -36,6 +40,7 @@
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaIss.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PastaTemporaria.h"
 
 namespace escrita {
 namespace ExportacaoISSTest_ {
@@ -58,7 +63,8 @@ struct TDialogosIss : TRespondedorDialogo {
 // The cities: one of each layout's system, and one of the database-written layout that is neither
 // Recife nor Curitiba.
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557, cCidRecife = 2611606, cCidOutra = 4314902, cCidBH = 3106200,
-              cCidCuritiba = 4106902;
+              cCidCuritiba = 4106902, cCidDir = 3303302, cCidDmsTe = 3170206, cCidSpeedGov = 5208707,
+              cCidSimplissBlumenau = 4202404, cCidSimpliss = 4216602, cCidBetha = 4209102;
 
 struct TServico {
   int Emp = 123;
@@ -72,6 +78,8 @@ struct TServico {
   int Atividade = 0;
   std::string Serie{"A1"};
   const char* Aliquota = nullptr;  // the items' ISS rate (none: 5 with ISS, else 0)
+  int CidadeServico = 0;           // the city where the service was rendered (0: none)
+  std::vector<const char*> Aliquotas{};  // one rate per item, in place of Aliquota
 };
 
 struct TOpcoes {
@@ -79,6 +87,8 @@ struct TOpcoes {
   bool VlrAtvm = false;
   bool SoDeducoes = false;
   std::string Lote{};
+  bool SemCidade = false;  // leave out the providers of the company's own city
+  bool SemBlumenau = false;  // leave out the participants of Blumenau
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -114,6 +124,7 @@ protected:
                  {"BDTIPLAN", s.Tiplan}, {"BDCONDPGTO", 0}, {"BDCODSITNF", s.Situacao}, {"BDVALORNOTA", wTotal},
                  {"BDSERIE", s.Serie}})
       H->FieldByName(c).SetAsVariant(v);
+    if (s.CidadeServico) H->FieldByName("BDCODCID").SetAsInteger(s.CidadeServico);
     H->Post();
     auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true);
     I->CommandText("select * from OKA_EMP_TMOVSERITENS where 1 = 0");
@@ -123,7 +134,9 @@ protected:
       for (const auto& [c, x] :
            TCampos{{"BDCODEMP", s.Emp}, {"BDCHAVE", k}, {"BDORDEM", ++o}, {"BDCODNAT", s.Tiplan ? 1933000 : 5933000},
                    {"BDVLRCONTAB", Currency::Parse(v)}, {"BDBCISSSER", Currency::Parse(v)},
-                   {"BDVLRISSSER", Currency::Parse(s.ISS)}, {"BDALIQREDISSSER", Currency::Parse(s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
+                   {"BDVLRISSSER", Currency::Parse(s.ISS)},
+                   {"BDALIQREDISSSER", Currency::Parse(o <= static_cast<int>(s.Aliquotas.size()) ? s.Aliquotas[o - 1]
+                                                       : s.Aliquota ? s.Aliquota : *s.ISS == '0' ? "0" : "5")}})
         I->FieldByName(c).SetAsVariant(x);
       if (s.Atividade) I->FieldByName("BDCODATVM").SetAsInteger(s.Atividade);
       I->Post();
@@ -155,6 +168,12 @@ protected:
     Cidade(cCidOutra, "Porto Alegre", 23, 21);
     Cidade(cCidBH, "Belo Horizonte", 13, 12);
     Cidade(cCidCuritiba, "Curitiba", 18, 21);
+    Cidade(cCidDir, "Niterói", 19, 18);
+    Cidade(cCidDmsTe, "Uberlândia", 13, 60);
+    Cidade(cCidSpeedGov, "Goiânia", 9, 61);
+    Cidade(cCidSimplissBlumenau, "Blumenau", 24, 17);
+    Cidade(cCidSimpliss, "São José", 24, 17);
+    Cidade(cCidBetha, "Joinville", 24, 3);
     Exec("insert into TESCRITORIO (BDCODESC, BDNOMEESC, BDCNPJESC) values (1, 'Escritório Contábil', '11.444.777/0001-61')");
     Exec("insert into TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT, BDCPFCONT, BDCMCCONT, BDCODESC) values (1, 'Maria', "
          "'111.444.777-35', '55.667-8', 1)");
@@ -166,6 +185,13 @@ protected:
     Empresa(150, cCidBH, "17.298.092/0001-30");
     Empresa(160, cCidCuritiba, "76.417.005/0001-86");
     Empresa(161, cCidCuritiba, "45.997.418/0001-53");
+    Empresa(170, cCidDir, "04.252.011/0001-10");
+    Empresa(171, cCidDir, "27.865.757/0001-02");
+    Empresa(180, cCidDmsTe, "02.558.157/0001-62");
+    Empresa(190, cCidSpeedGov, "01.838.723/0001-27");
+    Empresa(200, cCidSimplissBlumenau, "82.845.322/0001-04");
+    Empresa(201, cCidSimpliss, "83.169.623/0001-10");
+    Empresa(210, cCidBetha, "84.712.074/0001-53");
     Terceiro(51, "Cliente Comércio de Peças S.A.", "33.000.167/0001-01", cCidGiss);
     Terceiro(52, "Ana D''Ávila", "390.533.447-05", cCidDeiss);
     Terceiro(53, std::string(100, 'N'), "86288366757", 0);
@@ -211,6 +237,12 @@ protected:
     e->CheckVlrISSAtvm = wAtvm;
     e->CheckBHISSSomenteDeducao = wDed;
     e->SetInconsistencias_KVT(wLista);
+    auto* wSemCidade = new TCheckBox(&wTela);
+    wSemCidade->SetChecked(o.SemCidade);
+    e->ckNaoExpParticipantesCidade = wSemCidade;
+    auto* wSemBlumenau = new TCheckBox(&wTela);
+    wSemBlumenau->SetChecked(o.SemBlumenau);
+    e->ckNaoExpParticipantesBlumenau = wSemBlumenau;
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -227,6 +259,9 @@ protected:
       if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
       if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
       if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
+      if (n.rfind("BETHA_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBetha(l)) p.push_back(x);
+      if (n.rfind("SIMPLISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaSimpliss(l)) p.push_back(x);
+      if (fs::path(a).extension() == ".xml") p = teste::ProblemasEstruturaXmlIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
     return r;
@@ -607,6 +642,486 @@ TEST(ArquivoISS, AdotaDadosPelosNomesEGravaNaPastaOuNoCaminho) {
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()), "Dados da exportação de ISS não pode ser nil!");
   }
+}
+
+
+// ---- the XML lots
+
+using teste::estrutura_iss::Filhos;
+
+std::vector<std::string> Textos(const TXMLX_Node* prNo, std::string_view prNome) {
+  std::vector<std::string> w;
+  for (const TXMLX_Node* n : prNo->GetListNodes(prNome)) w.push_back(n->FValue);
+  return w;
+}
+
+TEST(ArquivoDIR, ItemDaListaDeServicos) {
+  struct {
+    const char* Codigo;
+    const char* Item;
+  } const cCasos[] = {{"7.02", "702"}, {"17.01", "1701"}, {"01.05", "105"}, {"", "0"}, {"123456", "3456"}};
+  for (const auto& c : cCasos) EXPECT_EQ(TExportacaoDIR::ItemListaServico(c.Codigo), c.Item) << c.Codigo;
+  struct {
+    const char* Nome;
+    const char* Arquivo;
+  } const cNomes[] = {{"A/B LTDA", "A_B LTDA"}, {"..", "_"}, {"C:\\x*y?", "C__x_y_"}, {"Açaí ME", "Açaí ME"}};
+  for (const auto& c : cNomes) EXPECT_EQ(TExportacaoDMSTe::NomeParaArquivo(c.Nome), c.Arquivo) << c.Nome;
+}
+
+TEST_F(ExportacaoISS, DirMesVazioEItensComRetencoesRepartidas) {
+  Exec("update TTERCEIRO set BDLOGRTER = 'Rua', BDENDTER = 'das Flores', BDNUMTER = '12', BDEMAILTER = 'ana@ex.com.br' "
+       "where BDCODTER = 52");
+  Exec("update TTERCEIRO set BDFONETER = '1133334444' where BDCODTER = 51");
+  // Without entries in February the lot is still written, empty.
+  const auto v = Exporta({170}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), {.Lote = "7"});
+  ASSERT_EQ(v.Arquivos.size(), 1u) << ::testing::PrintToString(v.Mensagens) << ::testing::PrintToString(v.Dialogos);
+  const std::string wHoje = FormatDateTime("yyyymmdd", Now());
+  EXPECT_EQ(fs::path(v.Arquivos[0]).filename().string(), wHoje + "04252011000110" + "0000000007dir.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("QuantidadeDir"), "0");
+  EXPECT_EQ(x.FNode->GetFirstNodeName("ListaDir")->ChildCount(), 0);
+
+  const int k = Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 15), .Tiplan = 1, .Terceiro = 52,
+                         .Valores = {"1000.00", "200.00", "300.00"}, .Numero = "501", .ISS = "10.00", .Atividade = 1,
+                         .CidadeServico = cCidDir});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 170}, {"BDCHAVE", k}, {"BDVLRPIS", Currency::Parse("9.75")},
+                               {"BDVLRCOFINS", Currency::Parse("45")}, {"BDVLRINSS", Currency::Parse("165")},
+                               {"BDVLRIR", Currency::Parse("22.5")}, {"BDVLRCSOCIAL", Currency::Parse("15")},
+                               {"BDISSRET", Currency::Parse("75")}});
+  Grava("OKA_EMP_TMOVSERDIR", {{"BDCODEMP", 170}, {"BDCHAVE", k}, {"BDCODTIPODIR", 3}});
+  Exec("update OKA_EMP_TMOVSER set BDDESCONTONOTA = 30 where BDCODEMP = 170 and BDCHAVE = " + std::to_string(k));
+  // A company provider, item base 0 and no ISS; a note of value 0 and a provider without city are
+  // left out, each named; another company's entry is in no file.
+  const int k2 = Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 16), .Tiplan = 1, .Terceiro = 51, .Valores = {"1250.00"},
+                          .Numero = "502", .CidadeServico = cCidDir});
+  Exec("update OKA_EMP_TMOVSERITENS set BDBCISSSER = 0 where BDCODEMP = 170 and BDCHAVE = " + std::to_string(k2));
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 17), .Tiplan = 1, .Terceiro = 51, .Valores = {"0.00"}, .Numero = "503",
+           .CidadeServico = cCidDir});
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 18), .Tiplan = 1, .Terceiro = 53, .Numero = "504", .CidadeServico = cCidDir});
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 18), .Tiplan = 0, .Numero = "505", .CidadeServico = cCidDir});
+  Servico({.Emp = 171, .Data = EncodeDate(2024, 3, 18), .Tiplan = 1, .Terceiro = 51, .Numero = "777", .CidadeServico = cCidDir});
+  const auto r = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "8"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, documento: 503 - não exportado no DIR: valor da nota zero"));
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, documento: 504 - não exportado no DIR: cidade do participante não encontrada"));
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("NumeroLote"), "8");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("QuantidadeDir"), "4");
+  const auto wDirs = x.FNode->GetListNodes("InfDir");
+  ASSERT_EQ(wDirs.size(), 4u);
+  EXPECT_EQ(Textos(x.FNode, "Numero").size(), 7u);  // four Dir and the street number of the first three
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(wDirs[i]->GetFirstNodeValueByName_Str("Numero"), "501");
+    EXPECT_EQ(wDirs[i]->GetFirstNodeValueByName_Str("Tipo"), "3");
+  }
+  // The shares 0.67, 0.13 and 0.20, each product rounded to two places.
+  EXPECT_EQ(Textos(x.FNode, "ValorPis"), (std::vector<std::string>{"6.53", "1.27", "1.95"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorIssRetido"), (std::vector<std::string>{"50.25", "9.75", "15.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorInss"), (std::vector<std::string>{"110.55", "21.45", "33.00"}));
+  EXPECT_EQ(Textos(x.FNode, "DescontoIncondicionado"), (std::vector<std::string>{"20.10", "3.90", "6.00"}));
+  EXPECT_EQ(Textos(x.FNode, "IssRetido"), (std::vector<std::string>{"1", "1", "1", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorIss"), (std::vector<std::string>{"10.00", "10.00", "10.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "Aliquota"), (std::vector<std::string>{"5.00", "5.00", "5.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorLiquido"), (std::vector<std::string>{"1000.00", "200.00", "300.00"}));
+  EXPECT_TRUE(Textos(x.FNode, "ValorDeducoes").empty());
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("DataEmissao"), "2024-03-15T00:00:01");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("Competencia"), "2024-03");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeValueByName_Str("ItemListaServico"), "107");
+  EXPECT_EQ(wDirs[3]->GetFirstNodeValueByName_Str("ItemListaServico"), "0");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("CpfCnpj")->GetNodeValueByName_Str("Cpf"), "39053344705");
+  EXPECT_EQ(wDirs[3]->GetFirstNodeName("CpfCnpj")->GetNodeValueByName_Str("Cnpj"), "33000167000101");
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("Endereco")->GetNodeValueByName_Str("Endereco"), "Rua das Flores");
+  EXPECT_EQ(Filhos(wDirs[0]->GetFirstNodeName("Contato")), std::vector<std::string>{"Email"});
+  EXPECT_EQ(Filhos(wDirs[3]->GetFirstNodeName("Contato")), std::vector<std::string>{"Telefone"});
+  EXPECT_EQ(wDirs[0]->GetFirstNodeName("Servico")->GetNodeValueByName_Str("CodigoPais"), "1058");
+  // Items without municipal activity are warned about, the file is still written.
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 170, referência 03/2024, documento de número \"502\". Atividade municipal \"0\" "
+                                  "inválida! (serviços tomados)"));
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_EQ(wBytes.find("505"), std::string::npos);
+  const auto r2 = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "8"});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select BDLOTE from OKA_EMP_TEXPISS_LOTE where BDCODTIPOISS = 18 and BDCODEMP = 170")
+                .AsInt64Def(),
+            8);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, DirDoServicoTomadoDoCenario) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Exec("update TEMPRESAS set BDCODCID = " + std::to_string(cCidDir) + ", BDCNPJEMP = '04.252.011/0001-10' where BDCODEMP = 7");
+  auto d = teste::TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(d);
+  Exec("update OKA_EMP_TMOVSER set BDCODCID = " + std::to_string(cCidDir) + " where BDCODEMP = 7");
+  Exec("update TTERCEIRO set BDCODCID = " + std::to_string(cCidGiss) + " where BDCODCID is null");
+  Confere();
+  // The kit's provider has no country: the entry is left out, named.
+  const auto f = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "1"});
+  EXPECT_EQ(f.Mensagens, std::vector<std::string>{"Empresa: 7, documento: 35 - não exportado no DIR: país do participante não "
+                                                  "encontrado."});
+  Exec("update TTERCEIRO set BDCODPAIS = 1058 where BDCODPAIS is null");
+  const auto r = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "1"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  TXMLX_Doc x;
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "ValorServicos"), (std::vector<std::string>{"1000.00", "500.00"}))
+      << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(Textos(x.FNode, "Numero")[0], "35");
+  Confere();
+}
+
+TEST_F(ExportacaoISS, DmsTeMesVazioCanceladaAliquotasETipoDeLancamento) {
+  Exec("update TTERCEIRO set BDFONETER = '(11) 3333-4444', BDDDDTER = '11', BDLOGRTER = 'Rua' where BDCODTER = 51");
+  Exec("update TEMPRESAS set BDNOMEMP = 'A/B LTDA' where BDCODEMP = 180");
+  const auto v = Exporta({180}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), {.Lote = "7"});
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(v.Arquivos[0]), FPasta / "000180_A_B LTDA_202402_7.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(Filhos(x.FNode->GetFirstNodeName("servicosTomados")), std::vector<std::string>{"servicoTomado"});
+  EXPECT_EQ(Filhos(x.FNode->GetFirstNodeName("servicoTomado")), std::vector<std::string>{"dmsSemMovimento"});
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("imRemetente"), "12.345-6");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("imTomador"), "12.345-6");
+
+  const int k = Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51,
+                         .Valores = {"1000.00", "500.00"}, .Numero = "601", .ISS = "25.00", .CidadeServico = cCidDmsTe,
+                         .Aliquotas = {"2", "5"}});
+  Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"1200.00", "300.00"},
+           .Numero = "602", .Situacao = 2, .ISS = "15.00", .Aliquota = "5"});
+  Exec("update OKA_EMP_TMOVSER set BDDATACANC = '2024-03-20' where BDNUMDOCINI = '602'");
+  Grava("OKA_EMP_TMOVSERDED", {{"BDCODEMP", 180}, {"BDCHAVE", k}, {"BDVLRMATERIAIS", Currency::Parse("120")}});
+  Servico({.Emp = 180, .Data = EncodeDate(2024, 3, 7), .Tiplan = 0, .Numero = "603"});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Numero = "777"});
+  const auto r = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .Lote = "7"});
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "numero"), (std::vector<std::string>{"601", "602"}));
+  EXPECT_EQ(Textos(x.FNode, "status"), (std::vector<std::string>{"N", "C"}));
+  EXPECT_EQ(Textos(x.FNode, "dataCancelamento"), std::vector<std::string>{"2024-03-20"});
+  EXPECT_EQ(Textos(x.FNode, "dataEmissao"), (std::vector<std::string>{"2024-03-05", "2024-03-06"}));
+  EXPECT_EQ(Textos(x.FNode, "aliquota"), (std::vector<std::string>{"0.00", "5.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorTotal"), (std::vector<std::string>{"1500.00", "1500.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorISS"), (std::vector<std::string>{"50.00", "30.00"}));
+  EXPECT_EQ(Textos(x.FNode, "valorDeducao"), (std::vector<std::string>{"120.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "cpfCnpj"), (std::vector<std::string>{"33000167000101", "39053344705"}));
+  EXPECT_EQ(Textos(x.FNode, "fone"), std::vector<std::string>{"1133334444"});
+  EXPECT_EQ(Textos(x.FNode, "codigoMunicipioTributacao"), std::vector<std::string>{std::to_string(cCidDmsTe)});
+  EXPECT_EQ(Textos(x.FNode, "pais"), (std::vector<std::string>{"BRASIL", "BRASIL"}));
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_EQ(wBytes.find("603"), std::string::npos);
+  // Both kinds on index 0; a second run writes the same document but for its moment.
+  const auto a = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "7"});
+  ASSERT_EQ(a.Arquivos.size(), 1u);
+  x.LoadFromFile(a.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "numero"), (std::vector<std::string>{"601", "602", "603"}));
+  const auto r2 = Exporta({180}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .Lote = "7"});
+  const std::regex wMomento("<dhTrans>[^<]*</dhTrans>");
+  EXPECT_EQ(std::regex_replace(Bytes(r2.Arquivos[0]), wMomento, ""), std::regex_replace(wBytes, wMomento, ""));
+  Confere();
+}
+
+TEST_F(ExportacaoISS, LotesXmlSoComUmaEmpresaENumeroDoLote) {
+  Servico({.Emp = 170, .Data = EncodeDate(2024, 3, 15), .Tiplan = 1, .Terceiro = 51, .Numero = "511", .CidadeServico = cCidDir});
+  // Two companies of the layout, or no lot edit: no file.
+  const auto d = Exporta({170, 171}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Lote = "3"});
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 171: dados específicos do layout DIR não foram informados"));
+  const auto s = Exporta({170}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(s.Arquivos.empty());
+  EXPECT_TRUE(Contem(s.Mensagens, "Empresa: 170. O leiaute DIR grava lotes numerados: informe o número do lote."));
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TEXPISS_LOTE").AsInt64Def(), 0);
+}
+
+
+TEST(ArquivoSpeedGov, TipoDoPrestador) {
+  struct {
+    const char* Pais;
+    const char* Documento;
+    const char* Regime;
+    const char* Tipo;
+  } const cCasos[] = {{"ARGENTINA", "33.000.167/0001-01", "2", "4"}, {"", "390.533.447-05", "", "4"},
+                      {"Brasil", "390.533.447-05", "2", "5"},       {"BRASIL", "33.000.167/0001-01", "2", "1"},
+                      {"BRASIL", "33000167000101", "3", "3"},       {"BRASIL", "33000167000101", "0", "2"},
+                      {"BRASIL", "33000167000101", "1", "2"},       {"BRASIL", "33000167000101", "", "2"}};
+  for (const auto& c : cCasos)
+    EXPECT_EQ(TExportacaoSpeedGov::TipoPrestador(c.Pais, c.Documento, c.Regime), c.Tipo) << c.Pais << " " << c.Documento;
+}
+
+TEST_F(ExportacaoISS, SpeedGovNotasPorItemPrestadorNoExteriorESemCanceladas) {
+  Exec("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (639, 'ARGENTINA')");
+  Exec("update TTERCEIRO set BDENQSIMPLESFEDTER = 2, BDNUMTER = '1234', BDIMTER = '1234567890123', BDDDDTER = '(11)', "
+       "BDFONETER = '33334444', BDLOGRTER = 'Avenida', BDENDTER = 'Paulista' where BDCODTER = 51");
+  Terceiro(54, "Proveedor SA", "", cCidGiss);
+  Exec("update TTERCEIRO set BDCODPAIS = 639, BDCODIGOPOSTAL = 'C1425' where BDCODTER = 54");
+  Terceiro(55, "Vizinho Serviços Ltda.", "60.746.948/0001-12", cCidSpeedGov);
+  const auto v = Exporta({190}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29));
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(v.Arquivos[0]), FPasta / "SpeedGov_190_202402.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(v.Arquivos[0]);
+  EXPECT_EQ(Filhos(x.FNode), std::vector<std::string>{"Notas"});
+  EXPECT_EQ(x.FNode->GetChildByName("Notas")->ChildCount(), 0);
+
+  const int k = Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51,
+                         .Valores = {"1000.00", "250.00"}, .Numero = "701", .Atividade = 1, .Serie = "ABCD",
+                         .CidadeServico = cCidSpeedGov});
+  Exec("update OKA_EMP_TMOVSERITENS set BDBCISSSER = 1100, BDDESCONTO = 15 where BDCODEMP = 190 and BDORDEM = 1 and BDCHAVE = " +
+       std::to_string(k));
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 54, .Numero = "702"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 7), .Tiplan = 0, .Terceiro = 52, .Valores = {}, .Numero = "703"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 55, .Numero = "704"});
+  Servico({.Emp = 190, .Data = EncodeDate(2024, 3, 9), .Tiplan = 1, .Terceiro = 51, .Numero = "705", .Situacao = 2});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 9), .Tiplan = 1, .Terceiro = 51, .Numero = "777"});
+  const auto r = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u);
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "NumeroNota"), (std::vector<std::string>{"701", "701", "702", "703", "704"}));
+  EXPECT_EQ(Textos(x.FNode, "TipoPrestador"), (std::vector<std::string>{"1", "1", "4", "5", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "Documento"),
+            (std::vector<std::string>{"33000167000101", "33000167000101", "C1425", "39053344705", "60746948000112"}));
+  EXPECT_EQ(Textos(x.FNode, "Serie")[0], "BCD");
+  EXPECT_EQ(Textos(x.FNode, "Numero"), (std::vector<std::string>{"234", "234", "SN", "SN", "SN"}));
+  EXPECT_EQ(Textos(x.FNode, "InscricaoMunicipal")[0], "34567890123");
+  EXPECT_EQ(Textos(x.FNode, "Telefone")[0], "1133334444");
+  EXPECT_EQ(Textos(x.FNode, "TipoLogradouro")[0], "Ave");
+  EXPECT_EQ(Textos(x.FNode, "Valor"), (std::vector<std::string>{"1000.00", "250.00", "1000.00", "0.00", "1000.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorDeducao"), (std::vector<std::string>{"-100.00", "0.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(Textos(x.FNode, "ValorDescontoIncondicionado")[0], "15.00");
+  EXPECT_EQ(Textos(x.FNode, "Servico")[0], "0107");
+  EXPECT_EQ(Textos(x.FNode, "LocalPrestacao")[0], std::to_string(cCidSpeedGov));
+  EXPECT_EQ(Textos(x.FNode, "DataEmissao")[0], "2024-03-05");
+  EXPECT_EQ(Textos(x.FNode, "Pais")[2], "ARGENTINA");
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  EXPECT_NE(wBytes.find("<CodigoDaObra/>"), std::string::npos);
+  const auto r2 = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  // Without the providers of the company's own city; only services taken.
+  const auto c = Exporta({190}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2, .SemCidade = true});
+  ASSERT_EQ(c.Arquivos.size(), 1u);
+  x.LoadFromFile(c.Arquivos[0]);
+  EXPECT_EQ(Textos(x.FNode, "NumeroNota"), (std::vector<std::string>{"701", "701", "702"}));
+  // Two company-months: refused, named.
+  const auto d = Exporta({190}, EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 190. O leiaute SPEEDGOV é gravado para uma empresa e um mês por vez"));
+  Confere();
+}
+
+
+TEST(ArquivoRPS, LoteSemNamespaceNosElementosValoresZeroOmitidosEVazioSemArquivo) {
+  const fs::path wDir = teste::PastaDoProcesso() / "rps";
+  fs::create_directories(wDir);
+  const struct {
+    fs::path P;
+    std::string Caminho() const { return P.string(); }
+  } wPasta{wDir};
+  {
+    TExportacaoRPS a(nullptr, "11.222.333/0001-81", 3534401);
+    a.Inicializa(nullptr);
+    a.Caminho = wPasta.Caminho() + "/";
+    EXPECT_EQ(a.Exportar(), 0);
+    EXPECT_EQ(a.StatusExportacao(), "ERRO");
+    EXPECT_EQ(a.Inconsistencias(), std::vector<std::string>{"Nenhuma nota encontrada para a empresa de CNPJ 11222333000181!"});
+    EXPECT_TRUE(fs::is_empty(wPasta.Caminho()));
+  }
+  TExportacaoRPS a(nullptr, "11.222.333/0001-81", 3534401);
+  a.Inicializa(nullptr);
+  a.NumeroLote = 7;
+  a.InscMunicipal = "12.345-6";
+  a.Caminho = wPasta.Caminho() + "/";
+  a.OnCarregaDados = [](TClientDataSet& d) {
+    struct TLinha {
+      int Numero;
+      const char* Serie;
+      const char* Iss;
+      bool Retido;
+      const char* Tomador;
+      const char* Discriminacao;
+      int Pais;
+    } const cLinhas[] = {{41, "A1", "50.00", true, "33.000.167/0001-01", "Consultoria", 1058},
+                         {42, " ", "0", false, "390.533.447-05", "", 0}};
+    for (const auto& l : cLinhas) {
+      d.Append();
+      for (const auto& [c, v] : std::vector<std::pair<const char*, Variant>>{
+               {"bdNUMERO_LOTE", l.Numero}, {"bdSERIE", std::string(l.Serie)}, {"bdTIPO", 1},
+               {"bdDATA_EMISSAO", std::string("2024-03-15T10:00:00")}, {"bdNATUREZA_OPERACAO", std::string("1")},
+               {"bdOPTANTE_SIMPLES", 2}, {"bdINCENTIVO_CULTURAL", 2}, {"bdSTATUS", 1},
+               {"bdVALOR_SERVICOS", Currency::Parse("1000")}, {"bdVALOR_PIS", Currency::Parse("6.5")},
+               {"bdISS_RETIDO", l.Retido}, {"bdVALOR_ISS", Currency::Parse(l.Iss)}, {"bdALIQUOTA", Currency::Parse(l.Iss)},
+               {"bdVALOR_ISS_RETIDO", Currency::Parse(l.Iss)}, {"bdITEM_LISTA_SERVICO", std::string("7.02")},
+               {"bdDISCRIMINACAO", std::string(l.Discriminacao)}, {"bdCODIGO_MUNICIPIO_SERVICO", 3534401},
+               {"bdCODIGO_PAIS_SERVICO", l.Pais}, {"bdCNPJ_CPF_PRESTADOR", std::string("11.222.333/0001")},
+               {"bdIM_PRESTADOR", std::string("12.345-6")}, {"bdCNPJ_CPF_TOMADOR", std::string(l.Tomador)},
+               {"bdRAZAO_SOCIAL_TOMADOR", std::string("Cliente & Filhos <ME>")}, {"bdCEP", std::string("06010-00")}})
+        d.SetValue(c, v);
+      d.Post();
+    }
+  };
+  ASSERT_EQ(a.Exportar(), 0);
+  EXPECT_EQ(a.StatusExportacao(), "OK");
+  const std::string wNome = FormatDateTime("yyyymmdd", Now()) + "11222333000181" + "0000000007rps.xml";
+  ASSERT_EQ(fs::path(a.CaminhoCompletoArquivoSalvo()).filename().string(), wNome);
+  EXPECT_EQ(teste::ProblemasEstruturaXmlIss(a.CaminhoCompletoArquivoSalvo()), std::vector<std::string>{});
+  TXMLX_Doc x;
+  x.LoadFromFile(a.CaminhoCompletoArquivoSalvo());
+  EXPECT_EQ(x.FNode->FNamespaceURI, TExportacaoRPS::NamespaceRPS());
+  EXPECT_EQ(x.FNode->GetFirstNodeName("Numero")->FNamespaceURI, "");
+  EXPECT_EQ(Textos(x.FNode, "ValorIss"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "Aliquota"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "ValorIssRetido"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Textos(x.FNode, "IssRetido"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Textos(x.FNode, "ItemListaServico"), (std::vector<std::string>{"702", "702"}));
+  EXPECT_EQ(Textos(x.FNode, "CodigoPais"), std::vector<std::string>{"1058"});
+  EXPECT_EQ(Textos(x.FNode, "Cnpj"), (std::vector<std::string>{"11222333000181", "11.222.333/0001", "33000167000101",
+                                                               "11.222.333/0001"}));
+  EXPECT_EQ(Textos(x.FNode, "Cpf"), std::vector<std::string>{"39053344705"});
+  EXPECT_EQ(Textos(x.FNode, "RazaoSocial")[0], "Cliente & Filhos <ME>");
+  EXPECT_EQ(Textos(x.FNode, "Cep")[0], "0601000");
+  EXPECT_EQ(a.Inconsistencias(),
+            (std::vector<std::string>{"documento de número \"42\". Aviso - Informe adequadamente o código de serviço da nota "
+                                      "para o campo \"Discriminação\" ser exportado corretamente!",
+                                      "documento de número \"42\". Série \" \" inválida!"}));
+}
+
+
+TEST_F(ExportacaoISS, SimplissCabecalhosPorTipoValoresEAtividadeDeBlumenau) {
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (2, '0107', 'Suporte', 2)");
+  const int k1 = Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00", "99.50"},
+                          .Numero = "801", .ISS = "20.00", .Atividade = 2});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 200}, {"BDCHAVE", k1}, {"BDISSRET", Currency::Parse("20")},
+                               {"BDVLRPIS", Currency::Parse("6.5")}, {"BDVLRCOFINS", Currency::Parse("30")}});
+  Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Numero = "802", .Atividade = 2});
+  Servico({.Emp = 200, .Data = EncodeDate(2024, 3, 7), .Terceiro = 53, .Numero = "803", .Situacao = 2});
+  Exec("update OKA_EMP_TMOVSER set BDDATACANC = '2024-03-08' where BDNUMDOCINI = '803'");
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Numero = "804", .Atividade = 2});
+  const auto r = Exporta({200, 201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 2u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "SIMPLISS_000200_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0], "1|82845322000104|123456|P|4202404|");
+  EXPECT_EQ(l[4], "1|82845322000104|123456|A|4202404|");
+  auto Campo = [](const std::string& x, int n) {
+    size_t a = 0;
+    for (int i = 0; i < n; ++i) a = x.find('|', a) + 1;
+    return x.substr(a, x.find('|', a) - a);
+  };
+  EXPECT_EQ(Campo(l[1], 1), "801");
+  EXPECT_EQ(Campo(l[1], 4), "2024-03-05");
+  EXPECT_EQ(Campo(l[1], 8), "1");
+  EXPECT_EQ(Campo(l[1], 10), "107");
+  EXPECT_EQ(Campo(l[1], 11), "1000.00");
+  EXPECT_EQ(Campo(l[2], 11), "99.5");
+  EXPECT_EQ(Campo(l[1], 12), "0.00");  // no deduction
+  EXPECT_EQ(Campo(l[1], 13), "1");
+  EXPECT_EQ(Campo(l[1], 15), "20.00");
+  EXPECT_EQ(Campo(l[1], 16), "36.5");
+  EXPECT_EQ(Campo(l[1], 19), "2");
+  EXPECT_EQ(Campo(l[1], 20), "33000167000101");
+  EXPECT_EQ(Campo(l[1], 32), "4202404");
+  EXPECT_EQ(Campo(l[3], 1), "803");
+  EXPECT_EQ(Campo(l[3], 8), "2");
+  EXPECT_EQ(Campo(l[3], 19), "1");
+  EXPECT_EQ(Campo(l[5], 1), "802");
+  EXPECT_EQ(Campo(l[5], 19), "1");
+  const auto l2 = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(l2.size(), 2u);
+  EXPECT_EQ(Campo(l2[1], 10), "0107");
+  EXPECT_EQ(Bytes(r.Arquivos[0]).find("804"), std::string::npos);
+  const std::string wBytes = Bytes(r.Arquivos[0]);
+  const auto r2 = Exporta({200, 201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), wBytes);
+  // Without the participants of Blumenau (a participant without city stays).
+  Terceiro(56, "Vizinho de Blumenau", "60.746.948/0001-12", cCidSimplissBlumenau);
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 9), .Terceiro = 56, .Numero = "805"});
+  Servico({.Emp = 201, .Data = EncodeDate(2024, 3, 9), .Terceiro = 53, .Numero = "806"});
+  const auto b = Exporta({201}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SemBlumenau = true});
+  ASSERT_EQ(b.Arquivos.size(), 1u);
+  const auto lb = Linhas(b.Arquivos[0]);
+  ASSERT_EQ(lb.size(), 3u);
+  EXPECT_EQ(Campo(lb[1], 1), "804");
+  EXPECT_EQ(Campo(lb[2], 1), "806");
+  // A month without items: no file, no message.
+  const auto v = Exporta({200}, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30));
+  EXPECT_TRUE(v.Arquivos.empty());
+  Confere();
+}
+
+
+TEST_F(ExportacaoISS, BethaArquivosPrestadosETomadosMateriaisContaEExterior) {
+  Exec("update TCIDADE set BDCNPJPREF = '83.169.623/0001-10' where BDCODCID = " + std::to_string(cCidBetha));
+  Exec("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (639, 'ARGENTINA')");
+  Terceiro(54, std::string(60, 'P'), "", cCidGiss);
+  Exec("update TTERCEIRO set BDCODPAIS = 639 where BDCODTER = 54");
+  for (int p : {1, 2, 3})
+    Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (210, '" + std::to_string(p) +
+         "', 'Cimento " + std::to_string(p) + "', 'M" + std::to_string(p) + "')");
+  const int k1 = Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = "901",
+                          .Atividade = 1, .CidadeServico = cCidBetha});
+  for (int m : {1, 2, 3})
+    Grava("OKA_EMP_TMOVSERMATBETHA", {{"BDCODEMP", 210}, {"BDCHAVE", k1}, {"BDORDEM", 1}, {"BDORDEMMAT", m}, {"BDCODPROD", m},
+                                      {"BDVALOR", Currency::Parse("100.5")}});
+  Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 54, .Numero = "902", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  const int k3 = Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 51, .Valores = {"80.00"},
+                          .Numero = "903", .Atividade = 1, .CidadeServico = cCidBetha});
+  Grava("OKA_EMP_TMOVSERISS", {{"BDCODEMP", 210}, {"BDCHAVE", k3}, {"BDCODBANCO", "341"}, {"BDNRCONTASERV", "12345-6"},
+                               {"BDRECOLHERIMP", "TRUE"}});
+  Servico({.Emp = 210, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 53, .Numero = "904", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 51, .Numero = "777", .Atividade = 1,
+           .CidadeServico = cCidBetha});
+  const auto r = Exporta({210}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 2u);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "BETHA_P_000210_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "BETHA_T_000210_202403.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 210, documento: 904 - não exportado no BETHA: cidade do participante não informada."));
+  // Positions in characters.
+  auto Pos = [](const std::string& l, int a, int n) {
+    const size_t i = Utf8Offset(l, a);
+    return l.substr(i, Utf8Offset(l, a + n) - i);
+  };
+  const auto p = Linhas(r.Arquivos[0]);
+  std::string wTipos;
+  for (const auto& l : p) wTipos += l.substr(0, 1);
+  EXPECT_EQ(wTipos, "0123555");
+  EXPECT_EQ(p[0], "083169623000110001");
+  EXPECT_EQ(p[1].substr(0, 17), "1P184712074000153");
+  EXPECT_EQ(Pos(p[1], 67, 16), "0103202431032024");
+  EXPECT_EQ(Pos(p[2], 99, 15), "000000000100000");
+  EXPECT_EQ(Pos(p[2], 114, 8), "F3534401");
+  EXPECT_EQ(p[3], "301.07  000000000100000" "4209102" "0000");
+  EXPECT_EQ(p[4], "5     M1Cimento 1" + std::string(41, ' ') + "000000000010050");
+  const auto t = Linhas(r.Arquivos[1]);
+  wTipos.clear();
+  for (const auto& l : t) wTipos += l.substr(0, 1);
+  // 902: its note and item; 903, with bank and account: its item and the account, no note.
+  EXPECT_EQ(wTipos, "012334");
+  EXPECT_EQ(t[2].substr(15, 50), std::string(50, 'P'));
+  EXPECT_EQ(t[2].substr(114, 8), "E0000000");
+  EXPECT_EQ(t[5], "4      34112345-6" + std::string(13, ' ') + "000000000008000S");
+  const std::string wBytes = Bytes(r.Arquivos[1]);
+  EXPECT_EQ(wBytes.find("777"), std::string::npos);
+  const auto r2 = Exporta({210}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[1]), wBytes);
+  // Before 2007 the account takes 12 positions.
+  const int k4 = Servico({.Emp = 210, .Data = EncodeDate(2006, 12, 7), .Tiplan = 1, .Terceiro = 51, .Valores = {"80.00"},
+                          .Numero = "905", .Atividade = 1, .CidadeServico = cCidBetha});
+  Grava("OKA_EMP_TMOVSERISS", {{"BDCODEMP", 210}, {"BDCHAVE", k4}, {"BDCODBANCO", "341"}, {"BDNRCONTASERV", "12345-6"}});
+  Exec("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (" +
+       std::to_string(cCidBetha) + ", 200601, 0, 3)");
+  const auto a = Exporta({210}, EncodeDate(2006, 12, 1), EncodeDate(2006, 12, 31));
+  ASSERT_EQ(a.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(a.Arquivos[0]).back(), "4      34112345-6     000000000008000N");
+  Confere();
 }
 
 }  // namespace ExportacaoISSTest_
