@@ -561,6 +561,9 @@ public:
   TNFSeProvedores fIdentificaLayout();
   // Recognition by class, starting with FTipoLayout, then rotating through the suggestion list.
   void pIdentificaLayoutIA(TNFSeProvedores& prLayout, bool& prAutorizado);
+  // The layout whose reader reads the current file of layout FTipoLayout: São Paulo's web-service
+  // XML is read by the São João de Meriti reader (the same elements), any other file by its own.
+  TNFSeProvedores LeiauteDeLeitura() const;
   // FTipoLayout := prLayout and the list rebuilt (prLayout first).
   bool fSugereLayout(TNFSeProvedores prLayout);
   // The suggestion list: FTipoLayout's name, then every other name in value order.
