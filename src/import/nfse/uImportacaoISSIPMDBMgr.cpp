@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -282,13 +283,13 @@ void TImportacaoISSIPMDBMgr::GetDadosTXT() {
         try {
           const TDateTime wData = leiaute_texto::DataDMA("data de emissão", Campo(c, FImpExp ? 9 : 6));
           VerificaDataValida(FormatDateTime("yyyymmdd", wData));
-          if (!FRegistroOK) AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Fora do período informado.");
+          if (!FRegistroOK) AddRecusa(MsgDocumentoForaDoPeriodoNFSe(NumeroMensagem(wNumero)));
         } catch (const ECampoArquivo& e) {
           FRegistroOK = false;
           AddNotaRecusada(e.what(), NumeroMensagem(wNumero));
         }
       } else if (!FImportacaoClientes) {
-        AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Não pertence a empresa.");
+        AddRecusa(MsgDocumentoNumeroNaoPertenceNFSe(NumeroMensagem(wNumero)));
       }
       FNumeroNota = wNumero;
       if (FRegistroOK) LeRegistro([&] { CarregaRegistro10(c); });

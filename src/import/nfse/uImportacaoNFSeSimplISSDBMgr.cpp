@@ -86,8 +86,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   const TDateTime wData = DataNotaSimplISS("data de emissão", F(16));
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao("Nota número: " + Trim(F(2)) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
-               " - Data de emissão fora do filtro informado.");
+    AddAtencao(MsgNotaForaDoFiltroNFSe(Trim(F(2)), FormatDateTime("dd/mm/yyyy", wData)));
     return;
   }
   d.Append();
@@ -220,8 +219,7 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
   // Every note against the period, in both layouts.
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao("Nota número: " + wNumero + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
-               " - Data de emissão fora do filtro informado.");
+    AddAtencao(MsgNotaForaDoFiltroNFSe(wNumero, FormatDateTime("dd/mm/yyyy", wData)));
     return false;
   }
   return true;
