@@ -36,6 +36,28 @@ std::string NotaIPM(const std::string& prNumero, const std::string& prPrestador,
 
 class ImportarNFSeIPMComando : public teste::TComandoTeste {
 protected:
+  // A company of Caçador whose city is linked to the IPM layout, by the command line.
+  void CriaEmpresaIPM(int prCodigo, const std::string& prCNPJ) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prCodigo) + " --nome Servicos" + std::to_string(prCodigo) +
+                          " --cnpj " + prCNPJ + " --uf SC --municipio 4203907",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(prCodigo) +
+                          " --participante 529.982.247-25 --nome-participante Tomador --especie NFSE --serie A --leiaute 6 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  // The registries of the IPM system, which come with the database: the document type of the city
+  // of company 3 and the first tax situation.
+  void RegistrosIPM() {
+    TConexaoBanco& c = FBanco.Conexao();
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
+              "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  }
   std::string Arquivo(const std::string& prNome, const std::string& prTexto) {
     const fs::path p = FPasta / prNome;
     std::ofstream(p, std::ios::binary) << prTexto;
@@ -65,23 +87,9 @@ protected:
 
 TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEntryForEachCompany) {
   std::string s;
-  for (auto [wCodigo, wCNPJ] : {std::pair{3, "11444777000161"}, std::pair{4, "11222333000181"}}) {
-    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(wCodigo) + " --nome Servicos" + std::to_string(wCodigo) +
-                          " --cnpj " + wCNPJ + " --uf SC --municipio 4203907",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(wCodigo) +
-                          " --participante 529.982.247-25 --nome-participante Tomador --especie NFSE --serie A --leiaute 6 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  // The registries of the IPM system come with the database.
-  TConexaoBanco& c = FBanco.Conexao();
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
-            "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  CriaEmpresaIPM(3, "11444777000161");
+  CriaEmpresaIPM(4, "11222333000181");
+  RegistrosIPM();
   // Company 3 takes note 501 and provides note 502.
   const std::string a = Arquivo("ipm3.txt", NotaIPM("501", "12345678000195", "11444777000161", "300.00", "12345678000195") +
                                                 NotaIPM("502", "11444777000161", "12345678000195", "120.00", "12345678000195"));
@@ -130,17 +138,8 @@ TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEnt
 // 30 goes to no other note. Twice: the stored notes once, the refused ones refused again.
 TEST_F(ImportarNFSeIPMComando, AmountsFromAThousandStoredAsWrittenAndANoteOfAnUnreadableAmountRefusedAlone) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos3 --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0)
-      << s;
-  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 529.982.247-25 --nome-participante Tomador --especie NFSE "
-                    "--serie A --leiaute 6 --desde 202001",
-                    s),
-            0)
-      << s;
-  TConexaoBanco& c = FBanco.Conexao();
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
-            "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  CriaEmpresaIPM(3, "11444777000161");
+  RegistrosIPM();
   const std::string a =
       Arquivo("ipm-valores.txt",
               NotaIPM("601", "11444777000161", "12345678000195", "10.228,96", "12345678000195") +

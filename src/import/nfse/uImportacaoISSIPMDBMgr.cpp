@@ -232,7 +232,7 @@ bool TImportacaoISSIPMDBMgr::RegistroValido(const std::string& prLinha, const st
   const std::string wP = FImpExp ? Doc(33, 35) : Doc(4, 6);
   const std::string wT = FImpExp ? Doc(50, 52) : Doc(77, 79);
   const std::string wEmp = CNPJEmpresa(true);
-  if (!wEmp.empty() && (wEmp == wP || wEmp == wT)) return true;
+  if (LadoDaEmpresaNFSe(wEmp, "", wP, wT) != tnNaoPertence) return true;
   return FImportacaoClientes && !wEmp.empty() && SoNumeros(Campo(c, 9)) == wEmp;
 }
 
@@ -355,8 +355,8 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro10(const std::vector<std::string>& c
     }
   }
   // The company's role in this note, and the other party's the opposite one.
-  const std::string wEmp = CNPJEmpresa(true);
-  R.TipoParticipante10 = wEmp == SoNumeros(R.CGCP) ? "P" : wEmp == SoNumeros(R.CGCT) ? "T" : "";
+  const TTipoNota wLado = LadoDaEmpresaNFSe(CNPJEmpresa(true), "", R.CGCP, R.CGCT);
+  R.TipoParticipante10 = wLado == tnEmitida ? "P" : wLado == tnRecebida ? "T" : "";
   R.TipoParticipante30 = R.TipoParticipante10 == "P" ? "T" : R.TipoParticipante10 == "T" ? "P" : "";
 }
 

@@ -108,13 +108,8 @@ void TImportacaoNFSeBlumenauDBMgr::ValidaArquivo(const std::string& prArquivo) {
     wT = GetValorStrXML(wLinha0, {"CPFCNPJTomador", "CNPJ"}, c);
     if (Trim(wT).empty()) wT = GetValorStrXML(wLinha0, {"CPFCNPJTomador", "CPF"}, c);
   }
-  const std::string wEmp = CNPJEmpresa(true);
-  if (!wEmp.empty() && SoNumeros(wP) == wEmp)
-    FCNPJEmp = Trim(wP);
-  else if (!wEmp.empty() && SoNumeros(wT) == wEmp)
-    FCNPJEmp = Trim(wT);
-  else
-    FCNPJEmp.clear();
+  const TTipoNota wLado = LadoDaEmpresaNFSe(CNPJEmpresa(true), "", wP, wT);
+  FCNPJEmp = wLado == tnEmitida ? Trim(wP) : wLado == tnRecebida ? Trim(wT) : std::string();
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
   if (FRegistroOK && !FArqXML && wLinha0.substr(0, 1) != "1") {
     leiaute_texto::AvisoArquivo(FTipoImportacaoAutomatica == tiaNenhuma, *GetInconsistenciasKVT(),

@@ -211,7 +211,7 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
     wData = DataNotaSimplISS("DT_COMPETENCIA", TextoFilhoXML(prNota, "DT_COMPETENCIA"));
   }
   const std::string wEmp = CNPJEmpresa(true);
-  if (wP != wEmp && wT != wEmp) {
+  if (LadoDaEmpresaNFSe(wEmp, "", wP, wT) == tnNaoPertence) {
     AddAtencao(MsgDocumentoNaoPertenceNFSe(wNumero));
     return false;
   }
