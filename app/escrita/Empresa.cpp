@@ -1174,13 +1174,17 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
     const std::string l = Trim(*wLeiaute);
     // 0 links the city to no layout of its own: each file's layout is recognised by its content (the
     // national layout's files so).
-    // The codes of the layouts the import reads, and those the office's table of links has always
-    // taken (kept for the links it holds).
+    // Only the codes of the layouts the import reads: a code the office's table of links takes
+    // (2, 12, 13, 18, 60, 61) but no reader reads would leave every file of the city unread.
     if (l.empty() || l.size() > 3 || l.find_first_not_of("0123456789") != std::string::npos ||
         (std::stoi(l) != 0 && NomeLeiauteNFSe(std::stoi(l)).empty() && TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0))
       throw EUsoComando("Leiaute de NFS-e inválido: \"" + *wLeiaute + "\" (use o código do leiaute: 0 reconhece o "
                         "leiaute de cada arquivo, o nacional entre eles; 10 é o Abrasf, 62 o nacional; a lista está em "
                         "\"escrita empresa nfse --help\").");
+    if (std::stoi(l) != 0 && NomeLeiauteNFSe(std::stoi(l)).empty())
+      throw EUsoComando("Leiaute de NFS-e " + l + " sem leitor de arquivos: a importação não lê os arquivos desse "
+                        "leiaute, e as notas do município ficariam sem importar (use 0 para reconhecer o leiaute de "
+                        "cada arquivo, ou um dos códigos de \"escrita empresa nfse --help\").");
     wTipoISS = std::stoi(l);
     wReferencia = MesAAAAMM(*wDesde, "--desde");
   }

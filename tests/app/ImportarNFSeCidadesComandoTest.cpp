@@ -173,6 +173,17 @@ TEST_F(ImportarNFSeCidadesComando, EveryLayoutCodeIsListedByTheHelpAndLinksTheCi
         << c << "\n" << s;
     EXPECT_NE(s.find("escrita empresa nfse --help"), std::string::npos) << s;
   }
+  // The codes the office's table of links takes without a reader of their files: refused with
+  // that reason, the link left as it was.
+  for (const char* c : {"2", "12", "13", "18", "60", "61"}) {
+    EXPECT_EQ(Escrita(std::string("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --leiaute ") + c +
+                          " --desde 202403",
+                      s),
+              2)
+        << c << "\n" << s;
+    EXPECT_NE(s.find(std::string("Leiaute de NFS-e ") + c + " sem leitor de arquivos"), std::string::npos) << s;
+    EXPECT_EQ(s.find("inválido"), std::string::npos) << s;
+  }
   EXPECT_EQ(Consulta("select v.BDCODTIPOISS from OKA_BASE_TVINCULOISS v where v.BDREFVINCISS = 202403")[0][0].AsInt64Def(),
             0);
 }
@@ -341,7 +352,8 @@ TEST_F(ImportarNFSeCidadesComando, SaoPauloXmlIsStoredAsTheFilesSay) {
     ConfereLivros("São Paulo, vez " + std::to_string(wVez));
   }
   EXPECT_EQ(NotasLidas(3, wArquivos), (std::set<std::string>{"1001", "1002", "1003", "3001", "3002"}));
-  EXPECT_EQ(Identificados(3, wArquivos), (std::vector<std::string>{"tnfse_SaoJoaoDeMeritiRJ", "tnfse_SaoJoaoDeMeritiRJ"}));
+  // Named as São Paulo's, not as the city whose reader reads the same elements.
+  EXPECT_EQ(Identificados(3, wArquivos), (std::vector<std::string>{"tnfse_SaoPaulo", "tnfse_SaoPaulo"}));
 
   ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 3 --desde 202401 --incidencia 3 --criterio 3 --natureza-pj 00 "
                     "--atividade 1",

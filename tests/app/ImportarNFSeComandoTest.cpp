@@ -269,9 +269,9 @@ TEST_F(ImportarNFSeComando, EachRunsNotesTakeTheKeysAfterTheLastOneAndTheKeyTold
 
 // The office's plan takes the competence as the entries' date (its option on the import screen):
 // the notes are stored on the first day of their competence, a note whose competence is no month
-// refuses its file with the reason and the exit code 1, the other files' notes stored; again,
-// nothing more.
-TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyItsFile) {
+// is refused alone with its number, the reason and its file, and the exit code 1, the other files'
+// notes stored; again, nothing more.
+TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyItsNote) {
   Empresas();
   std::string s;
   const fs::path wNotas = FPasta / "notas";
@@ -286,8 +286,10 @@ TEST_F(ImportarNFSeComando, WithTheCompetenceAsTheDateABadCompetenceRefusesOnlyI
                              "Arquivos lidos: 3; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 1"}) {
     ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
     EXPECT_EQ(s.substr(0, s.find('\n')), wLinha) << s;
-    // The refusal names the file it is about, as the command's other lines of a file do.
-    EXPECT_NE(s.find("\nx-competencia.xml: Erro ao extrair dados: Competência inválida: '2024-13'\n"), std::string::npos)
+    // The refusal names the note and the file it is about.
+    EXPECT_NE(s.find("\nCompetência inválida: '2024-13' - nota 9 não importada do arquivo: " +
+                     (wNotas / "x-competencia.xml").string() + "\n"),
+              std::string::npos)
         << s;
     EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 3 and BDNUMDOCINI = 9"), 0);
     const auto wDatas = FBanco.Conexao().ConsultaSQL(

@@ -25,16 +25,39 @@ std::string Coluna(const std::string& t, size_t n) { return t + std::string(n > 
 
 // The export form of the IPM text: a note of prPrestador to prTomador with one service item of the
 // document type "1", its situation "0" (the registry's first), and the other party.
+// The item's ISS base is the note's value unless prBase gives another text.
 std::string NotaIPM(const std::string& prNumero, const std::string& prPrestador, const std::string& prTomador,
-                    const std::string& prValor, const std::string& prOutro) {
+                    const std::string& prValor, const std::string& prOutro, const std::string& prBase = "") {
   return "10;1;00000;" + std::string(10 - prNumero.size(), '0') + prNumero + ";202403001;J;" + Coluna(prPrestador, 14) +
-         ";J;" + Coluna(prTomador, 14) + ";12/03/2024;" + prValor + ";E\r\n" + "20;;1;;032024;;;;;0001401;2.00;" + prValor +
-         ";0;0;4203907;0;S\r\n" + "30;J;" + prOutro + ";Parte IPM " + prNumero +
+         ";J;" + Coluna(prTomador, 14) + ";12/03/2024;" + prValor + ";E\r\n" + "20;;1;;032024;;;;;0001401;2,00;" +
+         (prBase.empty() ? prValor : prBase) + ";0;0;4203907;0;S\r\n" + "30;J;" + prOutro + ";Parte IPM " + prNumero +
          ";Rua das Flores;10;;Centro;Caçador;SC;89500000\r\n";
 }
 
 class ImportarNFSeIPMComando : public teste::TComandoTeste {
 protected:
+  // A company of Caçador whose city is linked to the IPM layout, by the command line.
+  void CriaEmpresaIPM(int prCodigo, const std::string& prCNPJ) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prCodigo) + " --nome Servicos" + std::to_string(prCodigo) +
+                          " --cnpj " + prCNPJ + " --uf SC --municipio 4203907",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(prCodigo) +
+                          " --participante 529.982.247-25 --nome-participante Tomador --especie NFSE --serie A --leiaute 6 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  // The registries of the IPM system, which come with the database: the document type of the city
+  // of company 3 and the first tax situation.
+  void RegistrosIPM() {
+    TConexaoBanco& c = FBanco.Conexao();
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
+              "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  }
   std::string Arquivo(const std::string& prNome, const std::string& prTexto) {
     const fs::path p = FPasta / prNome;
     std::ofstream(p, std::ios::binary) << prTexto;
@@ -64,23 +87,9 @@ protected:
 
 TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEntryForEachCompany) {
   std::string s;
-  for (auto [wCodigo, wCNPJ] : {std::pair{3, "11444777000161"}, std::pair{4, "11222333000181"}}) {
-    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(wCodigo) + " --nome Servicos" + std::to_string(wCodigo) +
-                          " --cnpj " + wCNPJ + " --uf SC --municipio 4203907",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(wCodigo) +
-                          " --participante 529.982.247-25 --nome-participante Tomador --especie NFSE --serie A --leiaute 6 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  // The registries of the IPM system come with the database.
-  TConexaoBanco& c = FBanco.Conexao();
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
-            "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
-  c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  CriaEmpresaIPM(3, "11444777000161");
+  CriaEmpresaIPM(4, "11222333000181");
+  RegistrosIPM();
   // Company 3 takes note 501 and provides note 502.
   const std::string a = Arquivo("ipm3.txt", NotaIPM("501", "12345678000195", "11444777000161", "300.00", "12345678000195") +
                                                 NotaIPM("502", "11444777000161", "12345678000195", "120.00", "12345678000195"));
@@ -121,6 +130,39 @@ TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEnt
                   "where s.BDCODEMP = c.BDCODEMP and s.BDCHAVE = c.BDCHAVE)"),
             0);
   ConfereLivros();
+}
+
+// The amounts of the IPM text as the system writes them from 1.000,00 (the thousands point and the
+// decimal comma) stored as written; a note whose value is no amount, or whose item base is negative,
+// is refused alone with its number and field, counted refused, and the run ends refused; its record
+// 30 goes to no other note. Twice: the stored notes once, the refused ones refused again.
+TEST_F(ImportarNFSeIPMComando, AmountsFromAThousandStoredAsWrittenAndANoteOfAnUnreadableAmountRefusedAlone) {
+  std::string s;
+  CriaEmpresaIPM(3, "11444777000161");
+  RegistrosIPM();
+  const std::string a =
+      Arquivo("ipm-valores.txt",
+              NotaIPM("601", "11444777000161", "12345678000195", "10.228,96", "12345678000195") +
+                  NotaIPM("602", "11444777000161", "12345678000195", "abc", "33000167000101", "1.000,00") +
+                  NotaIPM("603", "11444777000161", "12345678000195", "1.000,00", "12345678000195") +
+                  NotaIPM("604", "11444777000161", "12345678000195", "2.500,00", "33000167000101", "-2.500,00") +
+                  NotaIPM("605", "11444777000161", "12345678000195", "1500.50", "12345678000195"));
+  const std::vector<std::string> wEsperadas{"601|0|10228.96|31|1:TRUE", "603|0|1000.00|31|1:TRUE", "605|0|1500.50|31|1:TRUE"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("importar nfse --empresa 3 " + a, s), 1) << s;
+    EXPECT_EQ(s.substr(0, s.find('\n')), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; "
+                                                     "inconsistentes: 0; recusadas: 2"
+                                                   : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3; "
+                                                     "inconsistentes: 0; recusadas: 2")
+        << s;
+    for (const char* t : {"campo valor dos serviços", "nota 602 não importada", "campo base do ISS", "nota 604 não importada"})
+      EXPECT_NE(s.find(t), std::string::npos) << t << "\n" << s;
+    EXPECT_EQ(Notas(3), wEsperadas);
+    // The refused notes' other party is no participant of the company's notes.
+    EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '33.000.167/0001-01'"), 0);
+    ConfereLivros();
+  }
 }
 
 }  // namespace ImportarNFSeIPMComandoTest_

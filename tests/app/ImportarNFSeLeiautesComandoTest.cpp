@@ -280,8 +280,9 @@ TEST_F(ImportarNFSeLeiautesComando, TheLayoutsManagerAndTheAutomaticImporterStor
   }
 }
 
-// A city linked to a layout no manager reads: each file told as not imported, nothing stored, and
-// the run does not end as a good one.
+// A city linked to a layout no manager reads: "empresa nfse --leiaute" refuses the code; a link of
+// the office's table that holds it from before has each file told as not imported, nothing stored,
+// and the run does not end as a good one.
 TEST_F(ImportarNFSeLeiautesComando, ALayoutWithoutManagerRefusesEachFile) {
   teste::TBancoTeste wBanco;
   std::string s;
@@ -294,8 +295,17 @@ TEST_F(ImportarNFSeLeiautesComando, ALayoutWithoutManagerRefusesEachFile) {
                                   "empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao "
                                   "--especie NFSE --serie A --leiaute 2 --desde 202001",
                                   s),
+            2)
+      << s;
+  EXPECT_NE(s.find("Leiaute de NFS-e 2 sem leitor de arquivos"), std::string::npos) << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                  "empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao "
+                                  "--especie NFSE --serie A --leiaute 10 --desde 202001",
+                                  s),
             0)
       << s;
+  // The link as an office's table held it before the command refused the code.
+  wBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 2 where BDREFVINCISS = 202001");
   const std::string a = teste::FixtureNFSe("dsf/leiaute-a.xml");
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
   EXPECT_EQ(s, "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "import/framework/uLeituraCampoArquivo.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -174,14 +175,7 @@ TDateTime TXMLImportISS::GetTratamentoData(const std::string& prData) {
 }
 
 Currency TXMLImportISS::GetTratamentoValor(const std::string& prValor) {
-  const std::string t = Trim(prValor);
-  if (t.empty()) return Currency();
-  std::string w;
-  for (char c : t)
-    if (c != ',') w += c;
-  Currency v;
-  if (!Currency::TryParse(w, v)) throw EConvertError("'" + t + "' não é um valor numérico válido");
-  return v;
+  return LeValorCampo("valor", prValor, TFormaNumero{mdPonto, true});
 }
 
 void TXMLImportISS::CarregaTexto(const std::string& prTexto) {
@@ -226,12 +220,7 @@ int64_t TXMLImportISS::GetIntegerXML(std::string_view prNome, const TXMLX_Node* 
 
 Currency TXMLImportISS::GetCurrencyXML(std::string_view prNome, const TXMLX_Node* prNode) {
   const TXMLX_Node* n = Primeiro(prNode, prNome);
-  const std::string t = n ? Trim(n->FValue) : std::string();
-  if (t.empty()) return Currency();
-  Currency v;
-  if (!Currency::TryParse(t, v))
-    throw EConvertError("Valor numérico inválido no elemento " + std::string(prNome) + ": '" + t + "'");
-  return v;
+  return LeValorCampo(prNome, n ? n->FValue : std::string(), cNumeroQualquer);
 }
 
 TDateTime TXMLImportISS::GetDataXML(std::string_view prNome, const TXMLX_Node* prNode) {
@@ -241,7 +230,7 @@ TDateTime TXMLImportISS::GetDataXML(std::string_view prNome, const TXMLX_Node* p
   try {
     return GetTratamentoData(t);
   } catch (const EConvertError&) {
-    throw EConvertError("Data inválida no elemento " + std::string(prNome) + ": '" + t + "'");
+    throw ECampoArquivo(std::string(prNome), t, "Data inválida no elemento " + std::string(prNome) + ": '" + t + "'");
   }
 }
 

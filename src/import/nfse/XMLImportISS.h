@@ -31,7 +31,7 @@ public:
   // ignored); the zero date for an empty text. A text that is no date raises EConvertError.
   static TDateTime GetTratamentoData(const std::string& prData);
   // "1,234.56" -> 1234.56 (commas are thousands separators, the point the decimal one); "" -> 0.
-  // A text that is no number raises EConvertError.
+  // A text that is no number, and a negative amount, refuse the note (ECampoArquivo).
   virtual Currency GetTratamentoValor(const std::string& prValor);
 
   // The document of the file being read.
@@ -59,7 +59,10 @@ public:
   // Values of the first element of that name inside prNode (nullptr: nothing, empty or zero).
   std::string GetStringXML(std::string_view prNome, const TXMLX_Node* prNode);
   int64_t GetIntegerXML(std::string_view prNome, const TXMLX_Node* prNode);
+  // An amount "1234.56" or "1234,56" (no grouping), read by the field unit: anything else, and a
+  // negative amount, refuse the note with the element named.
   Currency GetCurrencyXML(std::string_view prNome, const TXMLX_Node* prNode);
+  // A date year first (GetTratamentoData); a text that is no date refuses the note (ECampoArquivo).
   TDateTime GetDataXML(std::string_view prNome, const TXMLX_Node* prNode);
 
 private:

@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
+#include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +32,15 @@ int GetTipoTerceiro(const std::string& prTipo) { return UpperCase(Trim(prTipo)) 
 std::string DocumentoIPM(const std::string& prTipo, const std::string& prCampo) {
   if (UpperCase(Trim(prTipo)) == "F") return Trim(prCampo.size() > 3 ? prCampo.substr(3, 11) : std::string());
   return Trim(prCampo);
+}
+
+// An amount of the text as the system writes it, as its XML does: a decimal comma with the
+// thousands point ("10.228,96") or a decimal point alone ("10228.96"); blank 0. Anything else, and a
+// negative amount, refuses the note with the field named.
+Currency Valor(const char* prCampo, const std::string& prTexto) { return LeValorCampo(prCampo, prTexto, cNumeroQualquerMilhar); }
+// A rate, a percentage ("2,00"); above 100 % it refuses the note.
+Currency Aliquota(const char* prCampo, const std::string& prTexto) {
+  return LeAliquotaCampo(prCampo, prTexto, cNumeroQualquerMilhar, faPercentual);
 }
 
 // One digit repeated (fourteen zeros and the like): no document.
@@ -105,14 +115,6 @@ std::string TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM(const std::string& prCo
   if (prCodigo.size() == 7 && prCodigo.find('.') == std::string::npos)
     return prCodigo.substr(3, 2) + "." + prCodigo.substr(5, 2);
   return prCodigo;
-}
-
-Currency TImportacaoISSIPMDBMgr::GetVlrStrFloat(const std::string& prTexto) {
-  // The file writes amounts with a point or a comma as decimal separator and no grouping.
-  std::string t = StringReplace(Trim(prTexto), ".", ",", {rfReplaceAll});
-  Currency w;
-  if (std::count(t.begin(), t.end(), ',') > 1 || !Currency::TryParse(t, w)) return Currency();
-  return w;
 }
 
 void TImportacaoISSIPMDBMgr::EscolheLeitura(const std::string& prArquivo) {
@@ -230,7 +232,7 @@ bool TImportacaoISSIPMDBMgr::RegistroValido(const std::string& prLinha, const st
   const std::string wP = FImpExp ? Doc(33, 35) : Doc(4, 6);
   const std::string wT = FImpExp ? Doc(50, 52) : Doc(77, 79);
   const std::string wEmp = CNPJEmpresa(true);
-  if (!wEmp.empty() && (wEmp == wP || wEmp == wT)) return true;
+  if (LadoDaEmpresaNFSe(wEmp, "", wP, wT) != tnNaoPertence) return true;
   return FImportacaoClientes && !wEmp.empty() && SoNumeros(Campo(c, 9)) == wEmp;
 }
 
@@ -252,6 +254,17 @@ void TImportacaoISSIPMDBMgr::GetDadosTXT() {
   auto Pendente = [this]() {
     if (FCarregaRegistro.Pendente) GravaClientDataSet();
   };
+  // A record whose field does not read refuses its note whole: nothing of it is staged, and its
+  // later records 20 and 30 are skipped up to the next record 10.
+  auto LeRegistro = [this](const auto& prLe) {
+    try {
+      prLe();
+    } catch (const ECampoArquivo& e) {
+      FCarregaRegistro.Inicializa();
+      FRegistroOK = false;
+      AddNotaRecusada(e.what(), NumeroMensagem(FNumeroNota));
+    }
+  };
   const int n = FSLArquivo.Count();
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && n > 0) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
@@ -270,21 +283,21 @@ void TImportacaoISSIPMDBMgr::GetDadosTXT() {
         try {
           const TDateTime wData = leiaute_texto::DataDMA("data de emissão", Campo(c, FImpExp ? 9 : 6));
           VerificaDataValida(FormatDateTime("yyyymmdd", wData));
-          if (!FRegistroOK) AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Fora do período informado.");
+          if (!FRegistroOK) AddRecusa(MsgDocumentoForaDoPeriodoNFSe(NumeroMensagem(wNumero)));
         } catch (const ECampoArquivo& e) {
           FRegistroOK = false;
           AddNotaRecusada(e.what(), NumeroMensagem(wNumero));
         }
       } else if (!FImportacaoClientes) {
-        AddRecusa("Documento \"" + NumeroMensagem(wNumero) + "\": Não pertence a empresa.");
+        AddRecusa(MsgDocumentoNumeroNaoPertenceNFSe(NumeroMensagem(wNumero)));
       }
       FNumeroNota = wNumero;
-      if (FRegistroOK) CarregaRegistro10(c);
+      if (FRegistroOK) LeRegistro([&] { CarregaRegistro10(c); });
       continue;
     }
     if (!FRegistroOK) continue;
     if (wTipo == "20") {
-      if (FCarregaRegistro.Pendente) CarregaRegistro20(c);
+      if (FCarregaRegistro.Pendente) LeRegistro([&] { CarregaRegistro20(c); });
     } else if (wTipo == "30") {
       if (FCarregaRegistro.Pendente) {
         CarregaRegistro30(c);
@@ -312,7 +325,7 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro10(const std::vector<std::string>& c
     R.TIPOCGCT = GetTipoTerceiro(Campo(c, 7));
     R.CGCT = DocumentoIPM(Campo(c, 7), Campo(c, 8));
     R.DTEMISSAO = leiaute_texto::DataDMA("data de emissão", Campo(c, 9));
-    R.VLRSERV = GetVlrStrFloat(Campo(c, 10));
+    R.VLRSERV = Valor("valor dos serviços", Campo(c, 10));
     R.CODSITNF = Status(Campo(c, 11), true);
     if (R.CODSITNF != 0) R.DATACANC = R.DTEMISSAO;
   } else {
@@ -325,25 +338,25 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro10(const std::vector<std::string>& c
     R.DTEMISSAO = leiaute_texto::DataDMA("data de emissão", Campo(c, 6));
     R.TIPOCGCT = GetTipoTerceiro(Campo(c, 8));
     R.CGCT = DocumentoIPM(Campo(c, 8), Campo(c, 9));
-    R.VLRSERV = GetVlrStrFloat(Campo(c, 10));
-    R.DESCONTO = GetVlrStrFloat(Campo(c, 11));
-    R.VLRIR = GetVlrStrFloat(Campo(c, 12));
-    R.VLRRETINSS = GetVlrStrFloat(Campo(c, 13));
-    R.VLRRETCSOCIAL = GetVlrStrFloat(Campo(c, 14));
+    R.VLRSERV = Valor("valor dos serviços", Campo(c, 10));
+    R.DESCONTO = Valor("desconto", Campo(c, 11));
+    R.VLRIR = Valor("IR", Campo(c, 12));
+    R.VLRRETINSS = Valor("INSS", Campo(c, 13));
+    R.VLRRETCSOCIAL = Valor("CSLL", Campo(c, 14));
     R.CODSITNF = Status(Campo(c, 15), false);
     TDateTime wCanc;
     if (!Campo(c, 17).empty() && TryStrToDate(Campo(c, 17), wCanc)) R.DATACANC = wCanc;
     if (c.size() == 23) {
-      R.VLRRETPIS = GetVlrStrFloat(Campo(c, 19));
-      R.VLRRETCOFINS = GetVlrStrFloat(Campo(c, 20));
+      R.VLRRETPIS = Valor("PIS", Campo(c, 19));
+      R.VLRRETCOFINS = Valor("COFINS", Campo(c, 20));
     } else if (c.size() == 24) {
-      R.VLRRETPIS = GetVlrStrFloat(Campo(c, 20));
-      R.VLRRETCOFINS = GetVlrStrFloat(Campo(c, 21));
+      R.VLRRETPIS = Valor("PIS", Campo(c, 20));
+      R.VLRRETCOFINS = Valor("COFINS", Campo(c, 21));
     }
   }
   // The company's role in this note, and the other party's the opposite one.
-  const std::string wEmp = CNPJEmpresa(true);
-  R.TipoParticipante10 = wEmp == SoNumeros(R.CGCP) ? "P" : wEmp == SoNumeros(R.CGCT) ? "T" : "";
+  const TTipoNota wLado = LadoDaEmpresaNFSe(CNPJEmpresa(true), "", R.CGCP, R.CGCT);
+  R.TipoParticipante10 = wLado == tnEmitida ? "P" : wLado == tnRecebida ? "T" : "";
   R.TipoParticipante30 = R.TipoParticipante10 == "P" ? "T" : R.TipoParticipante10 == "T" ? "P" : "";
 }
 
@@ -362,22 +375,22 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro20(const std::vector<std::string>& c
       FTipoDoc = TOKA_BASE_TTABTIPODOCIPMMGR::TipoDocumento(FDAOLancServ->Conexao(), wCidade, std::to_string(wCodigo), wRef);
     }
     I.CODATIV = GetTratamentoCodATV(Campo(c, 9));
-    I.ALIQISS = GetVlrStrFloat(Campo(c, 10));
-    I.BASEISS = GetVlrStrFloat(Campo(c, 11));
-    I.DESCONTO = GetVlrStrFloat(Campo(c, 12));
-    I.VLRRETISS = GetVlrStrFloat(Campo(c, 13));
+    I.ALIQISS = Aliquota("alíquota", Campo(c, 10));
+    I.BASEISS = Valor("base do ISS", Campo(c, 11));
+    I.DESCONTO = Valor("desconto", Campo(c, 12));
+    I.VLRRETISS = Valor("ISS retido", Campo(c, 13));
     I.CODIBGECIDNOTA = leiaute_texto::Inteiro(Campo(c, 14));
     I.CODSITIPM = Situacao(Campo(c, 15));
     I.TRIBUTOISS = UpperCase(Campo(c, 16)) == "S" ? "TRUE" : "FALSE";
     I.VLRISS = I.BASEISS.Raw() > 0 && I.ALIQISS.Raw() > 0 ? I.ALIQISS * I.BASEISS / Currency(100) : Currency();
   } else {
     I.CODATIV = GetTratamentoCodATV(Campo(c, 5));
-    I.ALIQISS = GetVlrStrFloat(Campo(c, 6));
+    I.ALIQISS = Aliquota("alíquota", Campo(c, 6));
     I.DESCATIV = Campo(c, 7);
     I.CODSITIPM = Situacao(Campo(c, 8));
-    I.BASEISS = GetVlrStrFloat(Campo(c, 9));
+    I.BASEISS = Valor("base do ISS", Campo(c, 9));
     if (I.BASEISS.Raw() > 0 && R.DESCONTO.Raw() > 0) I.BASEISS -= R.DESCONTO;
-    I.VLRRETISS = GetVlrStrFloat(Campo(c, 11));
+    I.VLRRETISS = Valor("ISS retido", Campo(c, 11));
     I.CODIBGECIDNOTA = leiaute_texto::Inteiro(Campo(c, 12));
     I.TRIBUTOISS = UpperCase(Campo(c, 13)) == "S" ? "TRUE" : "FALSE";
     I.VLRISS = I.BASEISS.Raw() > 0 && I.ALIQISS.Raw() > 0 ? Arredonda2(I.ALIQISS * I.BASEISS / Currency(100)) : Currency();

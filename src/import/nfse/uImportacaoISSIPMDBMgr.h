@@ -64,8 +64,6 @@ public:
   static bool GetCriaObjCompartilhado(const std::string& prArquivo);
   // "0001401" -> "14.01" (seven characters without a point); any other code unchanged.
   static std::string TrataCodAtividadeIPM(const std::string& prCodigo);
-  // "1234.56" -> 1234.56 ("." read as the decimal comma); "1.234,56" or an unreadable text -> 0.
-  static Currency GetVlrStrFloat(const std::string& prTexto);
   TOKA_EMP_TMOVSERCABIPMMGR* GetCabISSIPM() const { return FCabISSIPM; }
   TOKA_EMP_TMOVSERIPMMGR* GetItensISSIPM() const { return FItensISSIPM; }
 

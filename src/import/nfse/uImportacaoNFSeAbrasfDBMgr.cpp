@@ -301,7 +301,7 @@ TDateTime TImportacaoNFSeAbrasfDBMgr::DataCompetencia(const std::string& prTexto
     if (c.size() > 2 && c[2] == '/') return leiaute_texto::DataCampo("Competencia", c, fdDiaMesAno);
     return leiaute_texto::DataCampo("Competencia", c, fdAnoMesDia);
   } catch (const ECampoArquivo&) {
-    throw EConvertError("Competência inválida: '" + c + "'");
+    throw ECampoArquivo("Competencia", c, "Competência inválida: '" + c + "'");
   }
 }
 
@@ -313,16 +313,22 @@ void TImportacaoNFSeAbrasfDBMgr::ProcessaNota() {
   // company's: not read for this one (the file is the company's by its other notes).
   if (NotaDeOutraEmpresa()) return;
   const bool wCompetencia = FDtEmissaoPela && FDtEmissaoPela->ItemIndex() == 1;
-  if (wCompetencia) {
-    std::string c = X.GetStringXML("Competencia", N.InfNfse);
-    if (Trim(c).empty() && N.Decl) c = X.GetStringXML("Competencia", N.InfDecl);
-    FDataEmissao = !Trim(c).empty() ? DataCompetencia(c) : X.GetDataXML("DataEmissao", N.InfNfse);
-  } else {
-    FDataEmissao = X.GetDataXML("DataEmissao", N.InfNfse);
-  }
-  if (FCODIBGEEmp == 4209102) {
-    const TDateTime r = X.GetDataXML("DataEmissaoRps", N.InfNfse);
-    if (r.Value > 0) FDataEmissao = r;
+  // A competence or date that is none refuses this note alone; the file's other notes are read.
+  try {
+    if (wCompetencia) {
+      std::string c = X.GetStringXML("Competencia", N.InfNfse);
+      if (Trim(c).empty() && N.Decl) c = X.GetStringXML("Competencia", N.InfDecl);
+      FDataEmissao = !Trim(c).empty() ? DataCompetencia(c) : X.GetDataXML("DataEmissao", N.InfNfse);
+    } else {
+      FDataEmissao = X.GetDataXML("DataEmissao", N.InfNfse);
+    }
+    if (FCODIBGEEmp == 4209102) {
+      const TDateTime r = X.GetDataXML("DataEmissaoRps", N.InfNfse);
+      if (r.Value > 0) FDataEmissao = r;
+    }
+  } catch (const ECampoArquivo& e) {
+    AddNotaRecusada(e.what(), Trim(X.GetStringXML("Numero", N.InfNfse)));
+    return;
   }
   // A note without issue date, or with a field that does not read (an amount, a rate, its number),
   // is refused alone with its number and reason: nothing of it is staged.

@@ -44,7 +44,8 @@ public:
   // "1234-5/67" from a CNAE written with or without signs (7 digits, padded or cut); "" and "0" as
   // they stand.
   static std::string TrataCnae(const std::string& prCnae);
-  // The date of a competence text: "202403" and "2024-03" give day 1, "2024-03-15..." that day.
+  // The date of a competence text: "202403" and "2024-03" give day 1, "2024-03-15..." that day; any
+  // other text refuses the note (ECampoArquivo, the field Competencia).
   static TDateTime DataCompetencia(const std::string& prTexto);
   // The IBGE code of the company's city as the run found it (0 unknown).
   int GetCODIBGEEmp() const { return FCODIBGEEmp; }

@@ -68,18 +68,6 @@ std::string TImportacaoNFSeBlumenauDBMgr::GetValorStrXML(const std::string& prLi
   return w;
 }
 
-Currency TImportacaoNFSeBlumenauDBMgr::GetValorCurrXML(const std::string& prLinha, const std::vector<std::string>& prCaminho,
-                                                       bool prCaptura) {
-  const std::string t = Trim(GetValorStrXML(prLinha, prCaminho, prCaptura));
-  if (t.empty()) return Currency();
-  // The comma first ("1234,56"), then the points as grouping ("1.234,56"; "1234.56" reads as
-  // "1234,56").
-  Currency w;
-  if (!Currency::TryParse(StringReplace(t, ".", ",", {rfReplaceAll}), w) || w.IsZero())
-    if (!Currency::TryParse(StringReplace(t, ".", "", {rfReplaceAll}), w)) w = Currency();
-  return w;
-}
-
 std::string TImportacaoNFSeBlumenauDBMgr::GetConfigAtividade(const std::string& prCodigo) {
   const std::string t = Trim(prCodigo);
   if (t.empty() || !ApenasDigitos(t)) return prCodigo;
@@ -120,13 +108,8 @@ void TImportacaoNFSeBlumenauDBMgr::ValidaArquivo(const std::string& prArquivo) {
     wT = GetValorStrXML(wLinha0, {"CPFCNPJTomador", "CNPJ"}, c);
     if (Trim(wT).empty()) wT = GetValorStrXML(wLinha0, {"CPFCNPJTomador", "CPF"}, c);
   }
-  const std::string wEmp = CNPJEmpresa(true);
-  if (!wEmp.empty() && SoNumeros(wP) == wEmp)
-    FCNPJEmp = Trim(wP);
-  else if (!wEmp.empty() && SoNumeros(wT) == wEmp)
-    FCNPJEmp = Trim(wT);
-  else
-    FCNPJEmp.clear();
+  const TTipoNota wLado = LadoDaEmpresaNFSe(CNPJEmpresa(true), "", wP, wT);
+  FCNPJEmp = wLado == tnEmitida ? Trim(wP) : wLado == tnRecebida ? Trim(wT) : std::string();
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
   if (FRegistroOK && !FArqXML && wLinha0.substr(0, 1) != "1") {
     leiaute_texto::AvisoArquivo(FTipoImportacaoAutomatica == tiaNenhuma, *GetInconsistenciasKVT(),
@@ -165,10 +148,18 @@ void TImportacaoNFSeBlumenauDBMgr::GetDadosTXT() {
     if (FDataVazia && D == "00000000") D = Posicoes(l, 17, 24);
     VerificaDataValida(D);
     if (!FRegistroOK) continue;
-    if (FArqXML)
-      PreencheCDSArqXML(l, D);
-    else
-      PreencheCDSTexto(l, D);
+    // A field that does not read refuses that note alone, with its field: nothing of it is staged.
+    try {
+      if (FArqXML)
+        PreencheCDSArqXML(l, D);
+      else
+        PreencheCDSTexto(l, D);
+    } catch (const ECampoArquivo& e) {
+      FCdsFieldsImp->Cancel();
+      AddNotaRecusada(e.what(), FArqXML ? Trim(GetValorStrXML(l, {"ChaveNFe", "NumeroNFe"}, wCaptura))
+                                        : Trim(Posicoes(l, 2, 16)));
+      continue;
+    }
     FCdsFieldsImp->Post();
     SetRegistroDAO();
     FFirstLanc = false;
@@ -179,7 +170,9 @@ void TImportacaoNFSeBlumenauDBMgr::PreencheCDSArqXML(const std::string& l, const
   TClientDataSet& d = *FCdsFieldsImp;
   const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
   auto S = [&](std::vector<std::string> p) { return Trim(GetValorStrXML(l, p, wCaptura)); };
-  auto V = [&](std::vector<std::string> p) { return GetValorCurrXML(l, p, wCaptura); };
+  // The amounts as the layout's parser reads them: "1.234,56" and "1234.56" alike; blank 0; anything
+  // else, or a negative amount, refuses the note with the element named.
+  auto V = [&](std::vector<std::string> p) { return LeValorCampo(p.back(), S(p), cNumeroQualquerMilhar); };
   d.Append();
   d.SetValue("bdDTEMISSAO", Variant(leiaute_texto::DataAAAAMMDD("data de emissão", prData)));
   if (FCODIBGEEmp == 3550308) d.SetValue("bdSERIE", Variant(S({"SerieRPS"}).substr(0, 5)));

@@ -41,9 +41,6 @@ public:
   // is missing.
   static std::string GetValorStrXML(const std::string& prLinha, const std::vector<std::string>& prCaminho,
                                     bool prCaptura = false);
-  // The same as an amount: "1234.56" and "1.234,56" both give 1234.56; empty or unreadable 0.
-  static Currency GetValorCurrXML(const std::string& prLinha, const std::vector<std::string>& prCaminho,
-                                  bool prCaptura = false);
   // "00107" -> "01.07", "1401" -> "14.01"; a code that is not all digits unchanged.
   static std::string GetConfigAtividade(const std::string& prCodigo);
 

@@ -5,6 +5,7 @@
 
 #include "import/framework/uLeituraCampoArquivo.h"
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -697,14 +698,11 @@ void TImportacaoNFSeGinfesDBMgr::LeNota(TXMLX_Node* prNota) {
 
 // ---- EISS
 
-Currency TImportacaoNFSeEISSDBMgr::GetValorISS(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  std::string w;
-  for (char c : t)
-    if (c != ',') w += c;
-  return Currency::Parse(w);
-}
+namespace uImportacaoNFSeLeiautesProprios_ {
+// How the EISS file writes its amounts and rates: a decimal point, thousands grouped by a comma
+// ("1,234.50", "1234.5"); blank 0. Anything else, or a negative amount, refuses the note.
+constexpr TFormaNumero cNumeroEISS{mdPonto, true};
+}  // namespace uImportacaoNFSeLeiautesProprios_
 
 void TImportacaoNFSeEISSDBMgr::ValidaArquivo(const std::string& prArquivo) {
   CreateSLArquivo(prArquivo);
@@ -761,45 +759,48 @@ void TImportacaoNFSeEISSDBMgr::GetDadosTXT() {
     SetRegistroDAO();
     FFirstLanc = false;
   };
-  auto Data = [](const std::string& t) {
-    TDateTime w;
-    if (!TryStrToDate(Trim(t), w)) throw EConvertError("'" + Trim(t) + "' não é uma data válida");
-    return w;
+  auto Valor = [this](const char* prCampo, const std::string& l, int prPos) {
+    return LeValorCampo(prCampo, GetCampoTXT(l, prPos), cNumeroEISS);
   };
   const int wQtd = FSLArquivo.Count();
   for (int i = 1; i < wQtd; ++i) {
     const std::string& l = FSLArquivo[i];
     const std::string t = GetCampoTXT(l, 2);
     if (FStatusProgresso && wQtd > 0) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / wQtd);
-    if (t == "T") {
-      Escreve();
-      n = TNotaEISS();
-    } else if (t == "N") {
-      SemFechamento();
-      n = TNotaEISS();
-      const TDateTime wData = Data(GetCampoTXT(l, 7));
-      VerificaDataValida(FormatDateTime("yyyymmdd", wData));
-      if (!FRegistroOK) continue;
-      n.Aberta = true;
-      n.Serie = GetCampoTXT(l, 3);
-      n.TipoNota = GetCampoTXT(l, 4);
-      int64_t wNum = 0;  // 15-digit numbers (year and sequence) go beyond 32 bits
-      if (!TryStrToInt64(GetCampoTXT(l, 6), wNum)) throw EConvertError("'" + GetCampoTXT(l, 6) + "' não é um número de nota válido");
-      n.NumDoc = std::to_string(wNum);
-      n.DataEmissao = wData;
-      n.CNPJ = DocSemSinais(GetCampoTXT(l, 8));
-      n.Razao = GetCampoTXT(l, 11);
-      n.Cidade = GetCampoTXT(l, 12);
-      n.Estado = GetCampoTXT(l, 13);
-    } else if (t == "I" && n.Aberta) {
-      // The note's lines are added up; the activity is its first line's.
-      if (!n.Itens) {
-        n.Atividade = GetCampoTXT(l, 3);
-        n.Aliquota = GetValorISS(GetCampoTXT(l, 5));
+    // A line whose field does not read refuses its note whole: its later lines go nowhere.
+    try {
+      if (t == "T") {
+        Escreve();
+        n = TNotaEISS();
+      } else if (t == "N") {
+        SemFechamento();
+        n = TNotaEISS();
+        const TDateTime wData = leiaute_texto::DataCampo("data de emissão", GetCampoTXT(l, 7), fdDiaMesAno);
+        VerificaDataValida(FormatDateTime("yyyymmdd", wData));
+        if (!FRegistroOK) continue;
+        n.Aberta = true;
+        n.Serie = GetCampoTXT(l, 3);
+        n.TipoNota = GetCampoTXT(l, 4);
+        // 15-digit numbers (year and sequence) go beyond 32 bits.
+        n.NumDoc = std::to_string(std::stoll(LeNumeroCampo("número", GetCampoTXT(l, 6), 15)));
+        n.DataEmissao = wData;
+        n.CNPJ = DocSemSinais(GetCampoTXT(l, 8));
+        n.Razao = GetCampoTXT(l, 11);
+        n.Cidade = GetCampoTXT(l, 12);
+        n.Estado = GetCampoTXT(l, 13);
+      } else if (t == "I" && n.Aberta) {
+        // The note's lines are added up; the activity is its first line's.
+        if (!n.Itens) {
+          n.Atividade = GetCampoTXT(l, 3);
+          n.Aliquota = LeAliquotaCampo("alíquota", GetCampoTXT(l, 5), cNumeroEISS, faPercentual);
+        }
+        n.Itens = true;
+        n.Valor = n.Valor + Valor("valor", l, 4);
+        n.ISS = n.ISS + Valor("ISS", l, 7);
       }
-      n.Itens = true;
-      n.Valor = n.Valor + GetValorISS(GetCampoTXT(l, 4));
-      n.ISS = n.ISS + GetValorISS(GetCampoTXT(l, 7));
+    } catch (const ECampoArquivo& e) {
+      AddNotaRecusada(e.what(), t == "N" ? Trim(GetCampoTXT(l, 6)) : n.NumDoc);
+      n = TNotaEISS();
     }
   }
   SemFechamento();

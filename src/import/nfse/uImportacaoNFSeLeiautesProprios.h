@@ -106,8 +106,6 @@ class TImportacaoNFSeEISSDBMgr : public TImportacaoNFSeMGR {
 public:
   explicit TImportacaoNFSeEISSDBMgr(TComponent* prOwner) : TImportacaoNFSeMGR(prOwner) { SetSeparador(","); }
   static TImportacaoNFSeEISSDBMgr* CreateMgr(TComponent* prOwner) { return CriaDAO<TImportacaoNFSeEISSDBMgr>(prOwner); }
-  // "1,234.50" -> 1234.50; "" -> 0.
-  static Currency GetValorISS(const std::string& prTexto);
 
 protected:
   void ValidaArquivo(const std::string& prArquivo) override;

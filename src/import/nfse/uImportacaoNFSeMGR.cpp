@@ -342,8 +342,13 @@ void TImportacaoNFSeMGR::AddRecusa(const std::string& prMensagem) {
 }
 
 void TImportacaoNFSeMGR::AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero) {
-  AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " +
-            (FNomeArquivo.empty() ? Trim(GetArquivo()) : FNomeArquivo));
+  std::string wArquivo = FNomeArquivo.empty() ? Trim(GetArquivo()) : FNomeArquivo;
+  // Without a file edit (the command line, the scheduler): the run's file being read; a capture
+  // run's entries are note contents, not names.
+  if (wArquivo.empty() && FTipoImportacaoAutomatica != tiaPulvo && FListaArquivos && FArquivoAtual >= 0 &&
+      FArquivoAtual < static_cast<int>(FListaArquivos->size()))
+    wArquivo = (*FListaArquivos)[static_cast<size_t>(FArquivoAtual)].FTexto;
+  AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " + wArquivo);
 }
 
 void TImportacaoNFSeMGR::AddErro(const std::string& prMensagem) {

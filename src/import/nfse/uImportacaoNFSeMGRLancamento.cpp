@@ -4,6 +4,7 @@
 // back per note; and the end of every run (SetDadosFinais).
 #include <algorithm>
 
+#include "import/nfse/uMensagensNFSe.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/CodigoReceita.h"
 #include "entries/headers/uLancamentoServicoDB.h"
@@ -456,9 +457,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (Trim(n.wSitTrib) != "C") {
         if (!FRegistroOK) {
           const TDateTime d = DataDeTexto(wData);
-          AddAtencao("Nota número: " + n.wNrDocInicial + ", Data emissão: " +
-                     (d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData) +
-                     " - Data de emissão fora do filtro informado.");
+          AddAtencao(MsgNotaForaDoFiltroNFSe(n.wNrDocInicial, d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData));
         }
         continue;
       }
@@ -654,8 +653,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       }
       if (wSitGravada >= 0) {
         FChaveUltimoLanc = 0;
-        AddAtencao("Nota número: " + Trim(wNumIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
-                   " - Nota não importada: já lançada na empresa.");
+        AddAtencao(MsgNotaJaLancadaNFSe(Trim(wNumIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
         continue;
       }
     }
@@ -1041,8 +1039,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     }
     if (wSitGravada >= 0) {
       FChaveUltimoLanc = 0;
-      AddAtencao("Nota número: " + Trim(wIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
-                 " - Nota não importada: já lançada na empresa.");
+      AddAtencao(MsgNotaJaLancadaNFSe(Trim(wIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
       return;
     }
   }

@@ -452,7 +452,7 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
   auto wReconhecida = [&](const std::string& prNome, int prId) {
     wProcessa.fProcessaNFSeIA(prNome);
     TEntradaReconhecida e;
-    e.Layout = wProcessa.FTipoLayout;
+    e.Layout = wProcessa.LeiauteDeLeitura();
     e.Nome = prNome;
     e.Chave = std::to_string(e.Layout) + " - " + prNome;
     e.ComLayout = true;
@@ -486,7 +486,7 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
       wCodigo = RetornaCodigoISSRamso(e.Layout);
     } else {
       wProcessa.fProcessaNFSeIA(e.Nome);
-      wCodigo = RetornaCodigoISSRamso(wProcessa.FTipoLayout);
+      wCodigo = RetornaCodigoISSRamso(wProcessa.LeiauteDeLeitura());
     }
     FArquivoReconhecimento = e.Nome;
     if (wCodigo != FTipoISS || !FDaoImportacaoISSPadrao) {

@@ -2,6 +2,7 @@
 #include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/parsers/uObjNFSeImport_Simpliss.h"
 #include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -40,15 +41,6 @@ int InteiroSimplISS(const std::string& prTexto) {
 }  // namespace uImportacaoNFSeSimplISSDBMgr_
 
 using namespace uImportacaoNFSeSimplISSDBMgr_;
-
-Currency TImportacaoNFSeSimplISSDBMgr::StrToFloatValue(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  std::string w;
-  for (char c : t)
-    if (c != ',') w += c;
-  return Currency::Parse(w);
-}
 
 void TImportacaoNFSeSimplISSDBMgr::ValidaArquivo(const std::string& prArquivo) {
   // Each file alone decides its layout.
@@ -89,13 +81,12 @@ void TImportacaoNFSeSimplISSDBMgr::GetDadosTXT() {
 
 void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::string>& c) {
   auto F = [&c](size_t i) { return i >= 1 && i <= c.size() ? c[i - 1] : std::string(); };
-  auto V = [&](size_t i) { return StrToFloatValue(F(i)); };
+  auto V = [&](size_t i) { return LeValorCampo("campo " + std::to_string(i), F(i), cNumeroSimpliss); };
   TClientDataSet& d = *FCdsFieldsImp;
   const TDateTime wData = DataNotaSimplISS("data de emissão", F(16));
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao("Nota número: " + Trim(F(2)) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
-               " - Data de emissão fora do filtro informado.");
+    AddAtencao(MsgNotaForaDoFiltroNFSe(Trim(F(2)), FormatDateTime("dd/mm/yyyy", wData)));
     return;
   }
   d.Append();
@@ -127,10 +118,10 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   d.SetValue("bdVLRISS", Variant(V(31)));
   d.SetValue("bdVLRRETISS", Variant(Trim(F(30)) == "1" ? V(32) : Currency()));
   d.SetValue("bdBASEISS", Variant(V(34)));
-  d.SetValue("bdALIQISS", Variant(V(35)));
+  d.SetValue("bdALIQISS", Variant(LeAliquotaCampo("campo 35", F(35), cNumeroSimpliss, faPercentual)));
   d.SetValue("BDDESCONTO", Variant(wDesc));
   d.SetValue("bdVLRSERV", Variant(wServ));
-  d.SetValue("bdALIQIR", Variant(V(42)));
+  d.SetValue("bdALIQIR", Variant(LeAliquotaCampo("campo 42", F(42), cNumeroSimpliss, faPercentual)));
   d.SetValue("bdRAZAOSOCIALP", Variant(F(44)));
   d.SetValue("bdENDERECOP", Variant(F(46)));
   d.SetValue("bdNUMEROP", Variant(F(47)));
@@ -220,7 +211,7 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
     wData = DataNotaSimplISS("DT_COMPETENCIA", TextoFilhoXML(prNota, "DT_COMPETENCIA"));
   }
   const std::string wEmp = CNPJEmpresa(true);
-  if (wP != wEmp && wT != wEmp) {
+  if (LadoDaEmpresaNFSe(wEmp, "", wP, wT) == tnNaoPertence) {
     AddAtencao(MsgDocumentoNaoPertenceNFSe(wNumero));
     return false;
   }
@@ -228,8 +219,7 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
   // Every note against the period, in both layouts.
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao("Nota número: " + wNumero + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
-               " - Data de emissão fora do filtro informado.");
+    AddAtencao(MsgNotaForaDoFiltroNFSe(wNumero, FormatDateTime("dd/mm/yyyy", wData)));
     return false;
   }
   return true;
@@ -248,7 +238,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
   };
   if (!FLayoutNovo) {
     auto T = [&](const char* n) { return TextoFilhoXML(prNota, n); };
-    auto V = [&](const char* n) { return StrToFloatValue(T(n)); };
+    auto V = [&](const char* n) { return LeValorCampo(n, T(n), cNumeroSimpliss); };
     const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(T("NUMERO")));
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
@@ -287,8 +277,8 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     if (Trim(T("SN_ISS_RETIDO")) == "1") d.SetValue("bdVLRRETISS", Variant(V("VL_ISS_RETIDO")));
     d.SetValue("bdOUTRASISS", Variant(V("VL_OUTRAS_RETENCOES")));
     d.SetValue("bdBASEISS", Variant(V("VL_BASE_CALCULO")));
-    d.SetValue("bdALIQISS", Variant(V("VL_ALIQUOTA")));
-    d.SetValue("bdALIQIR", Variant(V("AL_IR")));
+    d.SetValue("bdALIQISS", Variant(LeAliquotaCampo("VL_ALIQUOTA", T("VL_ALIQUOTA"), cNumeroSimpliss, faPercentual)));
+    d.SetValue("bdALIQIR", Variant(LeAliquotaCampo("AL_IR", T("AL_IR"), cNumeroSimpliss, faPercentual)));
     d.SetValue("bdRAZAOSOCIALP", Variant(T("PRE_RAZAO_SOCIAL")));
     d.SetValue("bdENDERECOP", Variant(T("PRE_ENDERECO")));
     d.SetValue("bdNUMEROP", Variant(T("PRE_ENDERECO_NUMERO")));
@@ -322,7 +312,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     TXMLX_Node* s = prNota->GetChildByName("DetalhesServico");
     TXMLX_Node* o = prNota->GetChildByName("Totais");
     auto S = [&X](const char* n, TXMLX_Node* e) { return Trim(X.GetStringXML(n, e)); };
-    auto V = [&](const char* n, TXMLX_Node* e) { return StrToFloatValue(S(n, e)); };
+    auto V = [&](const char* n, TXMLX_Node* e) { return LeValorCampo(n, S(n, e), cNumeroSimpliss); };
     const std::string wNumero = std::to_string(leiaute_texto::NumeroNota(S("numeroNota", c)));
     d.SetValue("bdNRDOCINI", Variant(wNumero));
     d.SetValue("bdNRDOCFIM", Variant(wNumero));
@@ -373,7 +363,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("BDVLRRETCSOCIAL", Variant(V("csll", s)));
     if (InteiroSimplISS(S("issRetido", s)) == 1) d.SetValue("bdVLRRETISS", Variant(V("valorIss", o)));
     d.SetValue("bdOUTRASISS", Variant(V("outra", s)));
-    d.SetValue("bdALIQISS", Variant(V("aliquota", s)));
+    d.SetValue("bdALIQISS", Variant(LeAliquotaCampo("aliquota", S("aliquota", s), cNumeroSimpliss, faPercentual)));
     d.SetValue("bdVLRISS", Variant(V("valorIss", o)));
     d.SetValue("bdBASEISS", Variant(V("baseCalculo", o)));
     d.SetValue("BDVLRMATERIAIS", Variant(V("deducaoMaterial", o)));

@@ -22,8 +22,6 @@ public:
   static TImportacaoNFSeSimplISSDBMgr* CreateMgr(TComponent* prOwner) {
     return CriaDAO<TImportacaoNFSeSimplISSDBMgr>(prOwner);
   }
-  // "1,234.56" -> 1234.56; "" -> 0.
-  static Currency StrToFloatValue(const std::string& prTexto);
 
 protected:
   void ValidaArquivo(const std::string& prArquivo) override;

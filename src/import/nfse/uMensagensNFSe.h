@@ -1,6 +1,7 @@
 #pragma once
-// The words of the NFS-e import for a file, a note or a line that is not the company's: each text
-// written once, here, for every reader and manager that tells it.
+// The words of the NFS-e import for a file, a note or a line that is not the company's, or a note
+// left out of the run's period: each text written once, here, for every reader and manager that
+// tells it.
 
 #include <string>
 
@@ -55,6 +56,29 @@ inline std::string MsgArquivosNaoPertencemNFSe() { return "Os arquivos seleciona
 // empresa!".
 inline std::string MsgDocumentoNaoPertenceNFSe(const std::string& prNumero) {
   return "O documento \"" + prNumero + "\" não pertence a esta empresa!";
+}
+
+// A document of another company by its number, as the IPM text tells it: "Documento \"<número>\":
+// Não pertence a empresa.".
+inline std::string MsgDocumentoNumeroNaoPertenceNFSe(const std::string& prNumero) {
+  return "Documento \"" + prNumero + "\": Não pertence a empresa.";
+}
+
+// The same document outside the run's period: "Documento \"<número>\": Fora do período informado.".
+inline std::string MsgDocumentoForaDoPeriodoNFSe(const std::string& prNumero) {
+  return "Documento \"" + prNumero + "\": Fora do período informado.";
+}
+
+// A note issued outside the run's dates (the date as dd/mm/yyyy, or as the file wrote it):
+// "Nota número: <número>, Data emissão: <data> - Data de emissão fora do filtro informado.".
+inline std::string MsgNotaForaDoFiltroNFSe(const std::string& prNumero, const std::string& prData) {
+  return "Nota número: " + prNumero + ", Data emissão: " + prData + " - Data de emissão fora do filtro informado.";
+}
+
+// A note the company has stored already, told by both writing roads: "Nota número: <número>, Data
+// emissão: <data> - Nota não importada: já lançada na empresa.".
+inline std::string MsgNotaJaLancadaNFSe(const std::string& prNumero, const std::string& prData) {
+  return "Nota número: " + prNumero + ", Data emissão: " + prData + " - Nota não importada: já lançada na empresa.";
 }
 
 }  // namespace escrita

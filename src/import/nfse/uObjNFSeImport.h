@@ -71,6 +71,16 @@ using TOnTrataCidade = std::function<std::string(const std::string& prCidade, co
 enum TTipoFormatoImp : int { tfXML, tfTXT, tfSeparador, tfXMLX, tfDesconhecido, tfCSV };
 // Which side of a note the company is: neither (tnNaoPertence), provider, taker, both.
 enum TTipoNota : int { tnNaoPertence, tnEmitida, tnRecebida, tnAmbos };
+
+// The one company check of a note, for the readers (TObjNFSeImport::LadoDaEmpresa) and the managers
+// that read their files themselves: whether the provider is the company (by the digits of its CNPJ,
+// or by its municipal registration prIMEmpresa, digits without leading zeros; "" none), and the
+// company's side of a note (tnEmitida, tnRecebida, tnNaoPertence). A company without a CNPJ is no
+// party by CNPJ.
+bool PrestadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
+                            const std::string& prPrestador);
+TTipoNota LadoDaEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
+                            const std::string& prPrestador, const std::string& prTomador);
 // Written forms of a municipal activity code: 1.07 / 14.01, or 01.07 / 14.01.
 enum TMaskCodAtvMun : int { tmX_XX, tmXX_XX };
 
@@ -561,6 +571,9 @@ public:
   TNFSeProvedores fIdentificaLayout();
   // Recognition by class, starting with FTipoLayout, then rotating through the suggestion list.
   void pIdentificaLayoutIA(TNFSeProvedores& prLayout, bool& prAutorizado);
+  // The layout whose reader reads the current file of layout FTipoLayout: São Paulo's web-service
+  // XML is read by the São João de Meriti reader (the same elements), any other file by its own.
+  TNFSeProvedores LeiauteDeLeitura() const;
   // FTipoLayout := prLayout and the list rebuilt (prLayout first).
   bool fSugereLayout(TNFSeProvedores prLayout);
   // The suggestion list: FTipoLayout's name, then every other name in value order.

@@ -10,6 +10,7 @@
 
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
 #include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/parsers/uObjNFSeImport_JoinvilleXMLX.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Encoding.h"
@@ -160,6 +161,12 @@ TNFSeProvedores TProcessaNFSe::fIdentificaLayout() {
     return tnfse_Desconhecido;
   }
   return tnfse_Desconhecido;
+}
+
+TNFSeProvedores TProcessaNFSe::LeiauteDeLeitura() const {
+  if (FTipoLayout == tnfse_SaoPaulo && TObjNFSEImport_SaoPaulo::fEhXMLSaoPaulo(FArqAtualLowerCase))
+    return tnfse_SaoJoaoDeMeritiRJ;
+  return FTipoLayout;
 }
 
 bool TProcessaNFSe::fAtualizaListaPesquisa() {
@@ -325,6 +332,7 @@ bool TProcessaNFSe::LeComParserDoLeiaute(const std::string& prChave) {
   bool wAutorizado = true;
   FTipoLayout = tnfse_Desconhecido;
   pIdentificaLayoutIA(wLayout, wAutorizado);
+  wLayout = LeiauteDeLeitura();
   std::unique_ptr<TObjNFSeImport> p(
       wLayout == tnfse_Desconhecido ? nullptr : CriaObjNFSeImport(NomeClasseObjNFSeImport(wLayout), nullptr));
   if (!p) {

@@ -51,14 +51,15 @@ TEST(XMLImportISS, ActivityCodesAmountsAndDates) {
   EXPECT_EQ(g.GetTratamentoCodATV("7.02"), "7.02");
   EXPECT_EQ(r.GetTratamentoValor("1,234.56"), Currency::Parse("1234.56"));
   EXPECT_EQ(r.GetTratamentoValor(""), Currency());
-  EXPECT_THROW(r.GetTratamentoValor("12,3a"), EConvertError);
+  // Text of another form and a negative amount refuse the note by the field unit.
+  for (const char* t : {"12,3a", "1.234,56", "-1,234.56"}) EXPECT_THROW(r.GetTratamentoValor(t), ECampoArquivo) << t;
   EXPECT_EQ(TXMLImportISS::GetTratamentoData("2024-03-15T10:00:00"), EncodeDate(2024, 3, 15));
   EXPECT_THROW(TXMLImportISS::GetTratamentoData("15/03/2024"), EConvertError);
   // Competence texts as the date of the note.
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("202403"), EncodeDate(2024, 3, 1));
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-03"), EncodeDate(2024, 3, 1));
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-03-15T00:00:00"), EncodeDate(2024, 3, 15));
-  EXPECT_THROW(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-13"), EConvertError);
+  EXPECT_THROW(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-13"), ECampoArquivo);
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("1234-5/67"), "1234-5/67");
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("12.345.67"), "1234-5/67");
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("12345"), "0012-3/45");
@@ -309,7 +310,7 @@ TEST_F(NFSeAbrasf, ReplacedNotesAndRefusedCancellations) {
   EXPECT_EQ(r.Linhas[0].at("bdDATACANC"), "20/03/2024");
 }
 
-TEST_F(NFSeAbrasf, CompetenceAsIssueDateAndABadCompetenceKeepsNoteOfItsFile) {
+TEST_F(NFSeAbrasf, CompetenceAsIssueDateAndABadCompetenceRefusesItsNoteAlone) {
   Prepara(4203907);
   const std::string a = Nota("comp", "80", "<ValorServicos>10</ValorServicos>", "12345678000195",
                              "<Competencia>202403</Competencia>");
@@ -322,10 +323,13 @@ TEST_F(NFSeAbrasf, CompetenceAsIssueDateAndABadCompetenceKeepsNoteOfItsFile) {
   EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "05/03/2024");
   const std::string b = Nota("ruim", "81", "<ValorServicos>10</ValorServicos>", "12345678000195",
                              "<Competencia>2024-13</Competencia>");
-  r = Executa({b}, 1);
-  EXPECT_TRUE(r.Lancamentos.empty());
+  // A competence that is no month refuses that note alone, with its number and reason; the run's
+  // other file is read.
+  r = Executa({b, a}, 1);
+  EXPECT_EQ(r.Lancamentos.size(), 1u);
   ASSERT_EQ(r.Mensagens.size(), 1u);
-  EXPECT_EQ(r.Mensagens[0].rfind("Erro ao extrair dados: ", 0), 0u) << r.Mensagens[0];
+  EXPECT_NE(r.Mensagens[0].find("Competência inválida: '2024-13' - nota 81 não importada"), std::string::npos)
+      << r.Mensagens[0];
 }
 
 TEST_F(NFSeAbrasf, CityRulesOfTheNumber) {

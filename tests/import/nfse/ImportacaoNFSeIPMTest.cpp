@@ -167,10 +167,39 @@ TEST_F(NFSeIPM, ReadingChosenByTheFileAndValueAndCodeForms) {
   EXPECT_EQ(TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM("0001401"), "14.01");
   EXPECT_EQ(TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM("14.01"), "14.01");
   EXPECT_EQ(TImportacaoISSIPMDBMgr::TrataCodAtividadeIPM("1401"), "1401");
-  EXPECT_EQ(TImportacaoISSIPMDBMgr::GetVlrStrFloat("1234.56"), Currency::Parse("1234.56"));
-  EXPECT_EQ(TImportacaoISSIPMDBMgr::GetVlrStrFloat("1234,56"), Currency::Parse("1234.56"));
-  EXPECT_EQ(TImportacaoISSIPMDBMgr::GetVlrStrFloat("1.234,56"), Currency());
-  EXPECT_EQ(TImportacaoISSIPMDBMgr::GetVlrStrFloat("abc"), Currency());
+}
+
+// The amounts of the text as the system writes them from 1.000,00 (the thousands point and the
+// decimal comma), and with a decimal point or comma alone, read the same; an amount that is none,
+// or a negative one, refuses its note whole, whether in the record 10 or in an item: the note's
+// later records go nowhere, the file's other note is read.
+TEST_F(NFSeIPM, AmountsOfTheSystemsWrittenFormsReadAnyOtherRefusesItsNoteWhole) {
+  const struct {
+    const char* Valor;
+    const char* Base;
+    const char* Lido;   // the note's stored value; nullptr: refused
+    const char* Campo;  // the field the refusal names
+  } cCasos[] = {{"10.228,96", "10.228,96", "10228.96", nullptr}, {"10228,96", "10228.96", "10228.96", nullptr},
+                {"1.000,00", "1000", "1000.00", nullptr},         {"abc", "1.000,00", nullptr, "valor dos serviços"},
+                {"-1.000,00", "1.000,00", nullptr, "valor dos serviços"}, {"1.000,00", "1,000,00", nullptr, "base do ISS"},
+                {"1.000,00", "-1.000,00", nullptr, "base do ISS"}};
+  int k = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Valor) + " / " + c.Base);
+    const auto r = Executa({Arquivo("valores-" + std::to_string(++k) + ".txt",
+                                    {Nota10(cOutro, cEmpresa, "123", "05/03/2024", c.Valor), Item20("0001401", "2,00", c.Base),
+                                     Parte30(cOutro, "Prestador IPM"), Nota10(cEmpresa, cOutro, "126", "07/03/2024", "1.500,00"),
+                                     Item20("0000107", "2.00", "1.500,00")})});
+    if (c.Lido) {
+      EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"123|1|0|" + std::string(c.Lido), "126|0|0|1500.00"}));
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"126|0|0|1500.00"});
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find(std::string("campo ") + c.Campo), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota 123 não importada"), std::string::npos) << r.Mensagens[0];
+  }
 }
 
 // The issue date of a record 10 in the layout's form (day first) reads as written; any other text,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 #include <functional>
@@ -250,9 +252,35 @@ TEST_F(NFSeLeiautes, SimplissSeriesCutByCharacters) {
   EXPECT_EQ(r.Linhas[0].at("bdSERIE"), "ÉSÉRI");
 }
 
+// The SimplISS manager reads the service value of its text file as the layout's parser does: the
+// thousands grouped by either mark, a decimal point or comma alone; an amount that is none, or a
+// negative one, refuses that note with its field named, nothing of it staged.
+TEST_F(NFSeLeiautes, SimplissManagerAmountsReadAsTheParserReadsThemAnyOtherRefusesTheNote) {
+  const std::string wTexto = TextoDe(FixtureLeiaute("simpliss/notas.txt"));
+  const struct {
+    const char* Valor;
+    const char* Lido;  // nullptr: refused
+  } cCasos[] = {{"1,234.56", "1234.56"}, {"1.234,56", "1234.56"}, {"10228.96", "10228.96"}, {"1000", "1000.00"},
+                {"abc", nullptr},        {"-1,234.56", nullptr},  {"1,234,56", nullptr}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Valor);
+    const std::string f = FBanco.Arquivo() + ".simpliss-valor.txt";
+    std::ofstream(f, std::ios::binary) << StringReplace(wTexto, "|4203907|1,234.56|", "|4203907|" + std::string(c.Valor) + "|", {});
+    const auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(f, 17);
+    std::remove(f.c_str());
+    if (c.Lido) {
+      EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"601|0|0|" + std::string(c.Lido)});
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_TRUE(r.Lancamentos.empty());
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("campo 23"), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota 601 não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
 TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {
-  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue("1,234.56"), Currency::Parse("1234.56"));
-  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue(" "), Currency());
   // A line whose first field is " 1" is not a note.
   auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(FixtureLeiaute("simpliss/notas.txt"), 17);
   ASSERT_EQ(r.Linhas.size(), 1u);
@@ -379,10 +407,48 @@ TEST_F(NFSeLeiautes, SimplissEachDocumentOfARunReadInItsOwnLayout) {
   std::remove(wArquivoNovo.c_str());
 }
 
+// The EISS amounts as the file writes them (a decimal point, "1000.00" or "1000"): read and added up;
+// an amount of another form, a negative one, a rate above 100 % and an issue date that is none refuse
+// that note whole, its later lines going nowhere; the file's other note is read.
+TEST_F(NFSeLeiautes, EissAmountsOfTheFilesFormReadAnyOtherRefusesItsNoteWhole) {
+  const struct {
+    const char *Data, *Valor, *Aliquota;
+    const char* Lido;   // nullptr: the note refused
+    const char* Campo;  // the field the refusal names
+  } cCasos[] = {{"05/03/2024", "1000.00", "2.00", "1234.50", nullptr},
+                {"05/03/2024", "1000", "2", "1234.50", nullptr},
+                {"05/03/2024", "abc", "2.00", nullptr, "valor"},
+                {"05/03/2024", "-1000.00", "2.00", nullptr, "valor"},
+                {"05/03/2024", "1000.00", "150.00", nullptr, "alíquota"},
+                {"2024-03-05", "1000.00", "2.00", nullptr, "data de emissão"}};
+  int k = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Data) + " " + c.Valor + " " + c.Aliquota);
+    const std::string wArquivo = (std::filesystem::temp_directory_path() / ("eiss-formas-" + std::to_string(++k) + ".txt")).string();
+    {
+      std::ofstream f(wArquivo, std::ios::binary);
+      f << "'3','x','x','x','x','x','x','11.222.333/0001-81'\r\n"
+        << "1,N,A,R,x,10," << c.Data << ",12345678000195,1234.50,x,Prestador E,Sao Paulo,SP\r\n"
+        << "1,I,0107," << c.Valor << "," << c.Aliquota << ",x,20.00\r\n"
+        << "1,I,0108,234.50,2.00,x,4.69\r\n1,T\r\n"
+        << "1,N,A,E,x,11,06/03/2024,52998224725,1500.00,x,Pessoa,Caçador,SC\r\n"
+        << "1,I,0107,1500.00,2.00,x,30.00\r\n1,T\r\n";
+    }
+    const auto r = ExecutaLeiaute<TImportacaoNFSeEISSDBMgr>(wArquivo, 5);
+    std::filesystem::remove(wArquivo);
+    if (c.Lido) {
+      EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"10|1|0|" + std::string(c.Lido), "11|0|0|1500.00"}));
+      EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+      continue;
+    }
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"11|0|0|1500.00"});
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find(std::string("campo ") + c.Campo), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota 10 não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
 TEST_F(NFSeLeiautes, EissAddsUpTheItemLinesAndTellsANoteWithoutItsClosingLine) {
-  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS("1,234.50"), Currency::Parse("1234.50"));
-  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS("1234.5"), Currency::Parse("1234.50"));
-  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS(""), Currency());
   auto r = ExecutaLeiaute<TImportacaoNFSeEISSDBMgr>(FixtureLeiaute("eiss/notas.txt"), 5);
   ASSERT_EQ(r.Linhas.size(), 1u);
   EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1234.50");

@@ -547,6 +547,42 @@ TEST_F(NFSeTextos, BlumenauTextDetailsWithheldIssAndTheXmlRateOfCaptureRuns) {
   }
 }
 
+// The amounts of Blumenau's XML as the layout's parser reads them: the thousands point with the
+// decimal comma, or a decimal point alone; an amount that is none, or a negative one, refuses the
+// note with its element named and nothing of it staged.
+TEST_F(NFSeTextos, BlumenauXmlAmountsOfTheLayoutsFormsReadAnyOtherRefusesTheNote) {
+  Prepara(4202404, 9);
+  const struct {
+    const char* Valor;
+    const char* Lido;  // nullptr: refused
+  } cCasos[] = {{"10.228,96", "10228.96"}, {"10228.96", "10228.96"}, {"1.000,00", "1000.00"}, {"", "0.00"},
+                {"abc", nullptr},          {"-1.000,00", nullptr},   {"1,000,00", nullptr}};
+  int k = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Valor);
+    const std::string wXML =
+        "<RetornoConsulta><NFe><ChaveNFe><InscricaoPrestador>55</InscricaoPrestador><NumeroNFe>77</NumeroNFe>"
+        "<CodigoVerificacao>XY12</CodigoVerificacao></ChaveNFe><DataEmissaoNFe>2024-03-10T08:00:00</DataEmissaoNFe>"
+        "<CPFCNPJPrestador><CNPJ>" + cOutro + "</CNPJ></CPFCNPJPrestador><RazaoSocialPrestador>Prestador XML"
+        "</RazaoSocialPrestador><StatusNFe>N</StatusNFe><ValorServicos>" + std::string(c.Valor) +
+        "</ValorServicos><CodigoServico>1401</CodigoServico><AliquotaServicos>2.00</AliquotaServicos><ValorISS>24.69"
+        "</ValorISS><CPFCNPJTomador><CNPJ>" + cEmpresa + "</CNPJ></CPFCNPJTomador><RazaoSocialTomador>Empresa 1"
+        "</RazaoSocialTomador></NFe></RetornoConsulta>";
+    TComponent wDono(nullptr);
+    auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+    b->Inicializa();
+    const auto r = ExecutaTexto(*b, wDono, {Arquivo("valor-" + std::to_string(++k) + ".xml", {wXML})}, 9);
+    if (c.Lido) {
+      EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"77|1|0|" + std::string(c.Lido)}) << testing::PrintToString(r.Mensagens);
+      continue;
+    }
+    EXPECT_TRUE(r.Lancamentos.empty());
+    ASSERT_EQ(r.Mensagens.size(), 1u);
+    EXPECT_NE(r.Mensagens[0].find("campo ValorServicos"), std::string::npos) << r.Mensagens[0];
+    EXPECT_NE(r.Mensagens[0].find("nota 77 não importada"), std::string::npos) << r.Mensagens[0];
+  }
+}
+
 // ---- Camboriú -----------------------------------------------------------------------------------
 
 std::string CabecalhoCamboriu(const std::string& prNumero, const std::string& prTributacao, const std::string& prST,

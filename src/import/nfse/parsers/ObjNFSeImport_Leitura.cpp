@@ -147,20 +147,30 @@ void TObjNFSeImport::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& p
 
 // ---- routines of the layouts
 
-bool TObjNFSeImport::PrestadorEhEmpresa(const std::string& prPrestador) const {
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+bool PrestadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
+                            const std::string& prPrestador) {
+  const std::string wEmpresa = SoNumeros(prCNPJEmpresa);
   const std::string wDigitos = SoNumeros(prPrestador);
   if (!wEmpresa.empty() && wDigitos == wEmpresa) return true;
   // The company as provider by its municipal registration.
   int64_t wIM = 0;
-  return !FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM;
+  return !prIMEmpresa.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == prIMEmpresa;
+}
+
+TTipoNota LadoDaEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
+                            const std::string& prPrestador, const std::string& prTomador) {
+  if (PrestadorEhEmpresaNFSe(prCNPJEmpresa, prIMEmpresa, prPrestador)) return tnEmitida;
+  const std::string wEmpresa = SoNumeros(prCNPJEmpresa);
+  if (!wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa) return tnRecebida;
+  return tnNaoPertence;
+}
+
+bool TObjNFSeImport::PrestadorEhEmpresa(const std::string& prPrestador) const {
+  return PrestadorEhEmpresaNFSe(FCNPJEmpresa, FEmpIM, prPrestador);
 }
 
 TTipoNota TObjNFSeImport::LadoDaEmpresa(const std::string& prPrestador, const std::string& prTomador) const {
-  if (PrestadorEhEmpresa(prPrestador)) return tnEmitida;
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  if (!wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa) return tnRecebida;
-  return tnNaoPertence;
+  return LadoDaEmpresaNFSe(FCNPJEmpresa, FEmpIM, prPrestador, prTomador);
 }
 
 bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,

@@ -136,10 +136,9 @@ void TObjNFSeImport_AgiliBLUE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   auto Num = [&](const std::string& prCaminho) { return LeValorCampo(prCaminho, Trim(H(D + prCaminho)), cNumeroQualquer); };
   const std::string wNumero = N->GetNodeValueByName_Str("Numero");
   FNotaAtual = wNumero;
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = TiraTodosSinais(H(D + "IdentificacaoPrestador.CpfCnpj.Cnpj"));
   std::string wCPFTomador = TiraTodosSinais(H(D + "DadosTomador.IdentificacaoTomador.CpfCnpj.Cpf"));
-  const bool wDaEmpresa = !wEmpresa.empty() && wPrestador == wEmpresa;
+  const bool wDaEmpresa = PrestadorEhEmpresa(wPrestador);
   const bool wEmitida = wDaEmpresa && FTipoServico <= 1;
   const bool wTomada = !wDaEmpresa && (FTipoServico == 0 || FTipoServico == 2);
 
@@ -268,7 +267,7 @@ void TObjNFSEImport_AssessorPublico::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
   const std::string wPrestador = TiraTodosSinais(S("PRESTCPFCNPJ"));
   std::string wTomador = TiraTodosSinais(S("TOMCPFCNPJ"));
   if (wTomador.empty()) wTomador = Cliente;
-  const bool wTomada = wPrestador != SoNumeros(FCNPJEmpresa);
+  const bool wTomada = !PrestadorEhEmpresa(wPrestador);
   const std::string wOutro = wTomada ? wPrestador : wTomador;
 
   TNF_SERV w;

@@ -219,13 +219,9 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   const TXMLX_Node* P = N->GetFirstNodeName("prestador");
   const TXMLX_Node* T = N->GetFirstNodeName("tomador");
   if (!P || !T) return;
-  bool wEmitida;
-  if (TiraTodosSinais(TextoAAE(P, "cnpj")) == FCNPJEmpresa)
-    wEmitida = true;
-  else if (TiraTodosSinais(TextoAAE(T, "cnpj")) == FCNPJEmpresa)
-    wEmitida = false;
-  else
-    return;
+  const TTipoNota wLado = LadoDaEmpresa(TextoAAE(P, "cnpj"), TextoAAE(T, "cnpj"));
+  if (wLado == tnNaoPertence) return;
+  const bool wEmitida = wLado == tnEmitida;
   const TXMLX_Node* O = wEmitida ? T : P;
   std::string wContra = TiraTodosSinais(TextoAAE(O, "cnpj"));
   if (wContra.empty()) wContra = TiraTodosSinais(TextoAAE(O, "cpf"));

@@ -159,9 +159,8 @@ void TObjNFSEImport_Conam::pAdicionaNotaTXT(const std::string& L, TListaNotasNFS
   // records "30" belong to no note (never to the note before).
   GuardaNotaDoRegistro(prNotas);
   FNotaAtual = F(3);
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(F(12)), wTomador = SoNumeros(F(29));
-  const bool wTomada = wPrestador != wEmpresa;
+  const bool wTomada = !PrestadorEhEmpresa(wPrestador);
   const int b = wTomada ? 12 : 29;  // first field of the other party
   const std::string wNome = F(b + 1), wUF = UpperCase(F(b + 7));
   const std::string wApelido = Copy(wNome, 1, 20);
@@ -221,10 +220,9 @@ void TObjNFSEImport_Conam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   auto S = [N](const char* prNome) { return N->GetNodeValueByName_Str(prNome); };
   auto V = [](TXMLX_Node* prNo, const char* prNome) { return fValorElementoNFSe(prNo, prNome, cNumeroConam, beFilho); };
   FNotaAtual = S("NumNf");
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = SoNumeros(S("CpfCnpjPre")), wTomador = SoNumeros(S("CpfCnpjTom"));
-  const bool wTomada = wPrestador != wEmpresa;
-  if (wTomada && FLanAutoNFSETomador && wTomador != wEmpresa) return;
+  const bool wTomada = !PrestadorEhEmpresa(wPrestador);
+  if (wTomada && FLanAutoNFSETomador && LadoDaEmpresa(wPrestador, wTomador) == tnNaoPertence) return;
   const std::string wChavePessoa = wTomada ? wPrestador : wTomador;
   const char* wLado = wTomada ? "Pre" : "Tom";
   auto P = [&](const std::string& prCampo) { return S((prCampo + wLado).c_str()); };

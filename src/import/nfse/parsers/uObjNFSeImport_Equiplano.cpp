@@ -74,14 +74,10 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
   if (!P || !T || !S) return;
   FNotaAtual = fStringXML(N, "nrNfs");
   const std::string wPrestador = fStringXML_NSFE(P, "nrDocumento"), wTomador = fStringXML_NSFE(T, "nrDocumento");
-  std::string wDirecao;
-  if (wPrestador == FCNPJEmpresa)
-    wDirecao = "E";
-  else if (wTomador == FCNPJEmpresa)
-    wDirecao = "R";
-  else
-    return;
-  const bool wEmitida = wDirecao == "E";
+  const TTipoNota wLado = LadoDaEmpresa(wPrestador, wTomador);
+  if (wLado == tnNaoPertence) return;
+  const bool wEmitida = wLado == tnEmitida;
+  const std::string wDirecao = wEmitida ? "E" : "R";
   const TXMLX_Node* O = wEmitida ? T : P;
   const std::string wOutro = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wOutro);

@@ -264,8 +264,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     wPrestador = PadLeft(wPrestador, 14, '0');
     if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipo)) return;
   }
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  const bool wPrestada = wPrestador == wEmpresa;
+  const bool wPrestada = PrestadorEhEmpresa(wPrestador);
   const std::string wChavePessoa = wPrestada ? wTomador : TiraTodosSinais(fStringXML(P, "cpfcnpj"));
 
   // Values of the note read once: a note with a value that does not convert is refused whole.
@@ -308,7 +307,8 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     p.bdPARTICIPANTE = p.bdCNPJCPF = wChavePessoa;
     p.bdTIPOPESSOA = wChavePessoa.size() == 14 ? 0 : 1;
     if (wPrestada) {
-      const bool wPropria = wChavePessoa == wEmpresa;
+      // A note the company issued to itself: taken as well.
+      const bool wPropria = PrestadorEhEmpresa(wChavePessoa);
       wDirecao = wPropria ? "R" : "E";
       p.bdEHCLIENTE = !wPropria;
       p.bdEHFORNECEDOR = wPropria;

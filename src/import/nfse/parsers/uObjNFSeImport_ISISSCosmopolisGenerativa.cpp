@@ -127,8 +127,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
   auto S = [](const TXMLX_Node* x, const char* prNome) { return x ? x->GetNodeValueByName_Str(prNome) : std::string(); };
   auto N = [](const TXMLX_Node* x, const char* prNome) { return fValorElementoNFSe(x, prNome, cNumeroISISS, beFilho); };
   const TXMLX_Node* prest = n->GetChildByName("DadosPrestador");
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  if (!prest || wEmpresa.empty() || SoNumeros(S(prest, "documento")) != wEmpresa) {
+  if (!prest || !PrestadorEhEmpresa(S(prest, "documento"))) {
     const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
     return;

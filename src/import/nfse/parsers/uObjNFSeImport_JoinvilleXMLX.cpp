@@ -66,7 +66,13 @@ bool fReconheceArquivoJoinville(std::string_view t) {
   return t.find(GetHostNFSeJoinville()) != std::string_view::npos && t.find(GetHostNFSePublica()) == std::string_view::npos;
 }
 
+bool TObjNFSEImport_SaoPaulo::fEhXMLSaoPaulo(std::string_view t) {
+  return t.find("\"http://www.prefeitura.sp.gov.br/nfe\"") != std::string_view::npos &&
+         t.find("<chavenfe") != std::string_view::npos && t.find("<numeronfe") != std::string_view::npos;
+}
+
 bool TObjNFSEImport_SaoPaulo::fReconheceArquivo(std::string_view t) {
+  if (fEhXMLSaoPaulo(t)) return true;
   try {
     const std::vector<std::string> l = LinhasSP(t);
     auto Comeca = [](const std::string& s, const char* c) { return !s.empty() && s.rfind(c, 0) == 0; };

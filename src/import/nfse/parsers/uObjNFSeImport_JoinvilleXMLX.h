@@ -57,8 +57,12 @@ class TObjNFSEImport_SaoPaulo : public TObjNFSeImportXMLX {
 public:
   explicit TObjNFSEImport_SaoPaulo(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) { FFormatoImp = tfTXT; }
   // A fixed-width file (first line "1" of 28 to 30 characters or second line "2"/"4" of 890 to
-  // 1700, last line "9") or a tab file (first line "t", second "2"/"4").
+  // 1700, last line "9"), a tab file (first line "t", second "2"/"4") or the city's web-service
+  // answer (fEhXMLSaoPaulo).
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
+  // The XML answer of the city's web service (its namespace, "ChaveNFe" and "NumeroNFe"), lower-cased
+  // text: the elements the São João de Meriti reader reads, by which it is read.
+  static bool fEhXMLSaoPaulo(std::string_view prTextoMinusculo);
   bool FClienteTerceiro = false;
   bool wArquivoTabulado = false;
 };

@@ -42,13 +42,10 @@ bool TObjNFSeImport_QualitySistemas::fReconheceArquivo(std::string_view t) {
 
 void TObjNFSeImport_QualitySistemas::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
                                                       TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& prPessoas) {
-  // "1.234,56": the points go; an amount that does not convert refuses the note.
-  auto Num = [this](const TXMLX_Node* n, const char* prNome) {
-    const std::string t = n ? n->GetNodeValueByName_Str(prNome) : std::string();
-    if (Trim(t).empty()) return Currency();
-    return Converte(prNome, t, [](const std::string& x) {
-      return Currency::Parse(Trim(StringReplace(x, ".", "", {rfReplaceAll})));
-    });
+  // "1.234,56" (the thousands point, the decimal comma); blank 0; an amount of another form, or a
+  // negative one, refuses the note with the element named.
+  auto Num = [](const TXMLX_Node* n, const char* prNome) {
+    return LeValorCampo(prNome, n ? n->GetNodeValueByName_Str(prNome) : std::string(), cNumeroVirgulaMilhar);
   };
   TXMLX_Node* wPrestadorNo = N->GetFirstNodeName("PRESTADOR");
   TXMLX_Node* wTomadorNo = N->GetFirstNodeName("TOMADOR");

@@ -57,12 +57,9 @@ bool TObjNFSeImport_SIGISS::fValidaArquivo() {
 }
 
 Currency TObjNFSeImport_SIGISS::GetValorCurr(const std::string& prTexto, int prCasas, const std::string& prCampo) {
-  const std::string w = Trim(prTexto);
-  if (w.empty()) return {};
-  const int n = std::min<int>(prCasas, Length(w));
-  const std::string wFim = StringReplace(Copy(w, Length(w) - n + 1, n), ".", ",", {rfReplaceAll});
-  const std::string wInicio = StringReplace(Copy(w, 1, Length(w) - n), ".", "", {rfReplaceAll});
-  return Converte(prCampo, w, [&](const std::string&) { return fRetornaValor(wInicio + wFim); });
+  // A mark followed by prCasas digits or more is the thousands grouping, one followed by fewer the
+  // decimal mark ("1.234" and "1234" are 1234 with 3, "1.234,56" and "1234.56" 1234.56).
+  return LeValorCampo(prCampo, prTexto, TFormaNumero{.Decimal = mdQualquer, .Milhar = true, .Casas = prCasas - 1});
 }
 
 void TObjNFSeImport_SIGISS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,

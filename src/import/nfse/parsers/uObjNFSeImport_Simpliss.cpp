@@ -18,10 +18,10 @@
 namespace escrita {
 
 namespace uObjNFSeImport_Simpliss_ {
-// How the layouts write their amounts: the XML "1234.56" (a decimal comma also read, no grouping);
-// the text columns "1234.56" or "1234,56", without grouping.
-constexpr TFormaNumero cNumeroSimplissXML = cNumeroQualquer;
-constexpr TFormaNumero cNumeroSimplissTexto = cNumeroQualquer;
+// How the layouts write their amounts (both roads alike): the XML and the text columns "1234.56" or
+// "1234,56", grouped from 1.000,00 by the other mark.
+constexpr TFormaNumero cNumeroSimplissXML = cNumeroSimpliss;
+constexpr TFormaNumero cNumeroSimplissTexto = cNumeroSimpliss;
 }  // namespace uObjNFSeImport_Simpliss_
 using uObjNFSeImport_Simpliss_::cNumeroSimplissXML;
 using uObjNFSeImport_Simpliss_::cNumeroSimplissTexto;

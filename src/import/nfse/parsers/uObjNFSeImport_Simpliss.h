@@ -10,6 +10,11 @@
 
 namespace escrita {
 
+// How the SimplISS files write their amounts, read so by the parser and by the layout's own manager
+// alike: "1234.56" or "1234,56", the thousands grouped by the other mark ("1,234.56", "1.234,56");
+// blank 0.
+inline constexpr TFormaNumero cNumeroSimpliss = cNumeroQualquerMilhar;
+
 class TObjNFSEImport_Simpliss : public TObjNFSeImport {
   KVT_CLASS(TObjNFSEImport_Simpliss, TObjNFSeImport)
 

@@ -44,14 +44,9 @@ void TObjNFSeImport_eISSCebiInfo::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   if (!N) return;
   const TXMLX_Node* P = N->GetFirstNodeName("DADOS_PRESTADOR");
   const TXMLX_Node* T = N->GetFirstNodeName("DADOS_TOMADOR");
-  const std::string wEmpresa = TiraTodosSinais(FCNPJEmpresa);
-  std::string wTipo;
-  if (!wEmpresa.empty() && wEmpresa == TiraTodosSinais(TextoCebi(P, "CNPJ_PRESTADOR")))
-    wTipo = "E";
-  else if (!wEmpresa.empty() && wEmpresa == TiraTodosSinais(TextoCebi(T, "CNPJ_TOMADOR")))
-    wTipo = "R";
-  else
-    return;
+  const TTipoNota wLado = LadoDaEmpresa(TextoCebi(P, "CNPJ_PRESTADOR"), TextoCebi(T, "CNPJ_TOMADOR"));
+  if (wLado == tnNaoPertence) return;
+  const std::string wTipo = wLado == tnEmitida ? "E" : "R";
   const bool wEmitida = wTipo == "E";
   const TXMLX_Node* O = wEmitida ? T : P;
   const std::string s = wEmitida ? "_TOMADOR" : "_PRESTADOR";

@@ -136,7 +136,7 @@ std::vector<TFamiliaForma> Familias() {
        [](const std::string& f, const std::string& v) { return TrocaCampo(f, "1|101|", '|', 23, v); }, "101",
        "campo 23", &TNF_SERV::wVlrContabil,
        {{"10228.96", "10228.96"}, {"10228,96", "10228.96"}, {"1000.00", "1000"}, {"", "0"},
-        {"1.000,00", nullptr}, {"-5.00", nullptr}}},
+        {"1.000,00", "1000"}, {"10,228.96", "10228.96"}, {"-5.00", nullptr}, {"abc", nullptr}}},
       {"TIPLAN, amount with two implied decimals", "TObjNFSEImport_TIPLAN", "tiplan", "emitida.txt",
        [](const std::string& f, const std::string& v) { return TrocaColunas(f, 2, 1351, 15, v); }, "101",
        "base do ISS", &TNF_SERV::wVlrContabil,  // the one column is the note's value and its ISS base

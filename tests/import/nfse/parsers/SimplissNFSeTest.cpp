@@ -183,7 +183,8 @@ TEST(SimplissNFSe, ImportLayoutLinesOfTheCompanyEachWithItsOtherParty) {
   TLeituraNFSe r;
   LeNFSe(r, cClasse, {Fixture("importacao.txt")}, cCNPJEmpresaNFSe, ComIR);
   EXPECT_EQ(Chaves(r), (std::vector<std::string>{"11444777000161;102", "12345678000195;101", "12345678000195;103",
-                                                 "12345678000195;107", "52998224725;104", "52998224725;105"}));
+                                                 "12345678000195;106", "12345678000195;107", "52998224725;104",
+                                                 "52998224725;105"}));
   const TNF_SERV& a = Chave(r, "12345678000195;101");
   EXPECT_EQ(a.wTipoLancSP, "E");
   EXPECT_EQ(a.wIdCliente, "12345678000195");
@@ -244,23 +245,23 @@ TEST(SimplissNFSe, ImportLayoutLinesOfTheCompanyEachWithItsOtherParty) {
   EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdTIPOPESSOA, 1);
   EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdNOME, "Maria da Silva Souza");
 
-  // A decimal point reads; the nature is the integer minus 1.
+  // A decimal point reads, and so does the thousands point of the other form; the nature is the
+  // integer minus 1.
+  EXPECT_EQ(Chave(r, "12345678000195;106").wVlrContabil, Currency::Parse("1234.56"));
   EXPECT_EQ(Chave(r, "12345678000195;107").wVlrContabil, Currency::Parse("1234.56"));
   EXPECT_EQ(Chave(r, "12345678000195;107").wTipoNat, "2");
   EXPECT_EQ(Chave(r, "12345678000195;107").wTipoItem, "07");
 
   // Another company's lines: silent without provider, else one message for the same numbers; the
-  // amount with a thousands point and the nature that is no number refuse their lines only.
+  // nature that is no number refuses its line only.
   const std::string wMensagem =
       "O registro não pertence a esta empresa!\r CPF/CNPJ do prestador no arquivo: '33.000.167/0001-01'.\r CPF/CNPJ "
       "do tomador no arquivo: '98.765.432/0001-98'.\r CPF/CNPJ da empresa selecionada: '11.222.333/0001-81'.";
-  ASSERT_EQ(r.Incons.size(), 4u) << testing::PrintToString(r.Incons);
+  ASSERT_EQ(r.Incons.size(), 3u) << testing::PrintToString(r.Incons);
   EXPECT_EQ(r.Incons[0], wMensagem);
   EXPECT_EQ(r.Incons[1], "");
-  EXPECT_NE(r.Incons[2].find("campo 23"), std::string::npos) << r.Incons[2];
-  EXPECT_NE(r.Incons[2].find("linha 10 (nota 106)"), std::string::npos) << r.Incons[2];
-  EXPECT_NE(r.Incons[3].find("campo 8"), std::string::npos) << r.Incons[3];
-  EXPECT_NE(r.Incons[3].find("nota 108"), std::string::npos) << r.Incons[3];
+  EXPECT_NE(r.Incons[2].find("campo 8"), std::string::npos) << r.Incons[2];
+  EXPECT_NE(r.Incons[2].find("nota 108"), std::string::npos) << r.Incons[2];
 }
 
 TEST(SimplissNFSe, ImportLayoutCityOfTaxationAndStatesThroughTheCaller) {
@@ -373,9 +374,11 @@ TEST(SimplissNFSe, IncomeTaxRateAndBaseFromTheCompanyPercentage) {
     EXPECT_EQ(n.wBaseIRRF, Currency::Parse(c.Base));
   }
   p.pCompletaImpNFSe(nullptr);
-  // A value column of the text layouts in their written form: blank 0, no grouping.
-  EXPECT_EQ(LeValorCampo("campo 23", "  ", cNumeroQualquer), Currency());
-  EXPECT_THROW(LeValorCampo("campo 23", "1.234,56", cNumeroQualquer), ECampoNFSe);
+  // A value column of the text layouts in their written form: blank 0, grouped from 1.000,00.
+  EXPECT_EQ(LeValorCampo("campo 23", "  ", cNumeroSimpliss), Currency());
+  EXPECT_EQ(LeValorCampo("campo 23", "1.234,56", cNumeroSimpliss), Currency::Parse("1234.56"));
+  EXPECT_EQ(LeValorCampo("campo 23", "1,234.56", cNumeroSimpliss), Currency::Parse("1234.56"));
+  EXPECT_THROW(LeValorCampo("campo 23", "1,234,56", cNumeroSimpliss), ECampoNFSe);
 }
 
 // The fields of a line split at once are the fields the one-field reader gives, quotes, a leading
