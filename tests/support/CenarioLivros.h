@@ -49,6 +49,8 @@ struct TItemCenario {
   std::vector<TLinhaRateioCenario> Rateio{};
   const char* ISS = "0";
   const char* IR = "0";
+  // The item's observation text (empty: none).
+  const char* Observacao = "";
 };
 
 // An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered

@@ -1,7 +1,8 @@
 // The NF Paulista export's selection on a copy of the template database, the exits saved through the
 // managers as the screens save them: a consumer sale of model 2 whose first item carries its NF
 // Paulista freight and insurance (the second none: zero), a cancelled one left out; a cancelled sale
-// of model 1 written as a register 20 alone; the value selection; the files of the run checked
+// of model 1 written as a register 20 alone, with its first item's observation, and a sale whose
+// items carry two observations written once; the value selection; the files of the run checked
 // against the layout's structure; books and document trees sound after the run and after the exit
 // is deleted.
 
@@ -163,30 +164,47 @@ TEST_F(SelecaoNFPaulista, ModeloDoisComFreteESeguroDosItensCanceladaDeFora) {
 
 TEST_F(SelecaoNFPaulista, ModeloUmCanceladaSoORegistro20) {
   C c(Con());
+  // Cancelled, its items of two observations: one register 20, with the first item's.
   auto d = C::SaidaPadrao();
   d.Modelo = 1;
   d.Situacao = 2;
+  d.Itens[0].Observacao = "Cancelada por erro de digitação";
+  d.Itens[1].Observacao = "Outra observação qualquer";
   c.Grava(d);
   auto v = C::SaidaPadrao();
   v.Chave = 27;
   v.Numero = "27";
   v.Modelo = 1;
+  v.Itens[0].Observacao = "Curta";
+  v.Itens[1].Observacao = "Outra observação";
   c.Grava(v);
+  // Cancelled with a short observation.
+  auto k = C::SaidaPadrao();
+  k.Chave = 28;
+  k.Numero = "28";
+  k.Modelo = 1;
+  k.Situacao = 2;
+  k.Itens[0].Observacao = "Erro";
+  c.Grava(k);
   TDialogosSelecaoNFP wDialogos;
   auto* e = Exportacao(0, 2);
   e->Execute();
   const std::string b = Arquivo("NFSPMOD10007.TXT");
   EXPECT_EQ(teste::ProblemasEstruturaNfPaulista(b), std::vector<std::string>{});
   const auto l = teste::LinhasNfPaulista(b);
-  ASSERT_EQ(l.size(), 6u) << b;  // 10, 20 C, 20 I, 40, 50, 90
+  ASSERT_EQ(l.size(), 7u) << b;  // 10, 20 C, 20 I, 40, 50, 20 C, 90
   const auto c1 = teste::CamposNfPaulista(l[1]);
   EXPECT_EQ(c1[1], "C");
-  EXPECT_EQ(c1[2], "Nota fiscal cancelada");
+  EXPECT_EQ(c1[2], "Cancelada por erro de digitação");
   EXPECT_EQ(c1[5], "25");
   EXPECT_EQ(c1[9], "5102");
   EXPECT_EQ(teste::CamposNfPaulista(l[2])[1], "I");
   EXPECT_EQ(teste::CamposNfPaulista(l[3])[11], "1500,00");
-  EXPECT_EQ(l.back(), "90|00002|00000|00001|00001|00000");
+  const auto c5 = teste::CamposNfPaulista(l[5]);
+  EXPECT_EQ(c5[1], "C");
+  EXPECT_EQ(c5[2], "Nota fiscal cancelada");
+  EXPECT_EQ(c5[5], "28");
+  EXPECT_EQ(l.back(), "90|00003|00000|00001|00001|00000");
   // No document of the run had a product line.
   EXPECT_TRUE(e->GetNotaSemProduto());
   ASSERT_FALSE(wDialogos.Mensagens.empty());
