@@ -213,5 +213,21 @@ TEST_F(SelecaoNFPaulista, ModeloUmCanceladaSoORegistro20) {
   Confere("após exportar");
 }
 
+// A file that cannot be saved (its folder is gone): the run says so and never reports success.
+TEST_F(SelecaoNFPaulista, ArquivoNaoGravadoSemMensagemDeSucesso) {
+  C c(Con());
+  auto v = C::SaidaPadrao();
+  v.Modelo = 1;
+  c.Grava(v);
+  TDialogosSelecaoNFP wDialogos;
+  auto* e = Exportacao(2, 2);
+  std::filesystem::remove_all(FPasta);
+  e->Execute();
+  EXPECT_TRUE(e->GetArquivosGravados().empty());
+  EXPECT_EQ(e->GetArquivosComErro().size(), 2u);
+  for (const std::string& m : wDialogos.Mensagens) EXPECT_EQ(m.find("sucesso"), std::string::npos) << m;
+  EXPECT_FALSE(wDialogos.Mensagens.empty());
+}
+
 }  // namespace SelecaoNFPaulistaTest_
 }  // namespace escrita
