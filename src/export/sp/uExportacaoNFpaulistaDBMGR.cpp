@@ -77,7 +77,6 @@ void NaoCancelada(TTextoSQL& q) {
 
 }  // namespace uExportacaoNFpaulistaDBMGR_
 
-using namespace uExportacaoNFpaulistaDBMGR_;
 
 TExportacaoNFpaulistaDBMGR::~TExportacaoNFpaulistaDBMGR() = default;
 
@@ -106,7 +105,8 @@ std::string TExportacaoNFpaulistaDBMGR::GetModeloArq(int prModelo) {
   }
 }
 
-std::map<int, std::vector<TLinhaProduto>> TExportacaoNFpaulistaDBMGR::GetProdutos(int prEmpresa, bool prEntradas) {
+std::map<int, std::vector<exportacao::nfpaulista::TLinhaProduto>> TExportacaoNFpaulistaDBMGR::GetProdutos(int prEmpresa, bool prEntradas) {
+  using namespace uExportacaoNFpaulistaDBMGR_;
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
   // The registry answers for the competence of the period's end.
@@ -155,7 +155,8 @@ std::map<int, std::vector<TLinhaProduto>> TExportacaoNFpaulistaDBMGR::GetProduto
   return w;
 }
 
-std::vector<TDocumento> TExportacaoNFpaulistaDBMGR::FiltraEntrada(int prEmpresa) {
+std::vector<exportacao::nfpaulista::TDocumento> TExportacaoNFpaulistaDBMGR::FiltraEntrada(int prEmpresa) {
+  using namespace uExportacaoNFpaulistaDBMGR_;
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
   // One row per document: the sums over the items that count, the nature of the item of largest
@@ -202,7 +203,8 @@ std::vector<TDocumento> TExportacaoNFpaulistaDBMGR::FiltraEntrada(int prEmpresa)
   return w;
 }
 
-std::vector<TDocumento> TExportacaoNFpaulistaDBMGR::FiltraSaida(int prEmpresa, int prModelo) {
+std::vector<exportacao::nfpaulista::TDocumento> TExportacaoNFpaulistaDBMGR::FiltraSaida(int prEmpresa, int prModelo) {
+  using namespace uExportacaoNFpaulistaDBMGR_;
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
   TTextoSQL q("select D.*, N.BDNOMENAT, ");
@@ -269,7 +271,7 @@ std::vector<TDocumento> TExportacaoNFpaulistaDBMGR::FiltraSaida(int prEmpresa, i
   return w;
 }
 
-void TExportacaoNFpaulistaDBMGR::Grava(int prModelo, int prEmpresa, const TArquivo& prArquivo) {
+void TExportacaoNFpaulistaDBMGR::Grava(int prModelo, int prEmpresa, const exportacao::nfpaulista::TArquivo& prArquivo) {
   const std::string wNome = CaminhoDestino(exportacao::nfpaulista::NomeArquivo(prModelo, prEmpresa));
   if (prArquivo.SemProduto && prArquivo.Linhas.size() > 2) FNotaSemProduto = true;
   const std::string wBytes = exportacao::nfpaulista::Bytes(prArquivo.Linhas);
@@ -282,6 +284,7 @@ void TExportacaoNFpaulistaDBMGR::Grava(int prModelo, int prEmpresa, const TArqui
 }
 
 void TExportacaoNFpaulistaDBMGR::Execute() {
+  using namespace uExportacaoNFpaulistaDBMGR_;
   FArquivosGravados.clear();
   FArquivosComErro.clear();
   FDocumentos = 0;
