@@ -187,7 +187,8 @@ std::vector<exportacao::nfpaulista::TDocumento> TExportacaoNFpaulistaDBMGR::Filt
     d.Numero = Txt(r[2]);
     d.Serie = Txt(r[3]);
     d.Emissao = Dt(r[5]);
-    d.EntradaSaida = Dt(r[6]);
+    // A document without its date of entry or exit: the goods moved on the day of issue.
+    d.EntradaSaida = r[6].IsNull() ? d.Emissao : Dt(r[6]);
     d.VlrContab = Num(r[7]);
     d.BaseICMS = Num(r[8]);
     d.VlrICMS = Num(r[9]);
@@ -252,7 +253,8 @@ std::vector<exportacao::nfpaulista::TDocumento> TExportacaoNFpaulistaDBMGR::Filt
     d.Numero = Txt(r[2]);
     d.Serie = Txt(r[3]);
     d.Emissao = Dt(r[5]);
-    d.EntradaSaida = Dt(r[6]);
+    // A document without its date of entry or exit: the goods moved on the day of issue.
+    d.EntradaSaida = r[6].IsNull() ? d.Emissao : Dt(r[6]);
     d.VlrContab = Num(r[7]);
     d.BaseICMS = Num(r[8]);
     d.VlrICMS = Num(r[9]);

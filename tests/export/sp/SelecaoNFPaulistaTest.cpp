@@ -1,6 +1,7 @@
 // The NF Paulista export's selection on a copy of the template database, the exits saved through the
 // managers as the screens save them: a consumer sale of model 2 whose first item carries its NF
-// Paulista freight and insurance (the second none: zero), a cancelled one left out; a cancelled sale
+// Paulista freight and insurance (the second none: zero) and whose items carry two observations
+// (written once), a cancelled one left out; a cancelled sale
 // of model 1 written as a register 20 alone, with its first item's observation, and a sale whose
 // items carry two observations written once; the value selection; the files of the run checked
 // against the layout's structure; books and document trees sound after the run and after the exit
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "export/sp/uExportacaoNFpaulistaDBMGR.h"
+#include "entries/headers/Observacao.h"
 #include "export/sp/uOKA_EMP_TMOVSAI_INF_NF_SPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -120,9 +122,21 @@ protected:
 
 TEST_F(SelecaoNFPaulista, ModeloDoisComFreteESeguroDosItensCanceladaDeFora) {
   C c(Con());
+  // Two observations of the registry, one on each item: one register 20, with the first item's.
+  auto* o = TObservacaoMGR::CreateMgr(FDono.get(), true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  for (const auto& [wCod, wNome] : {std::pair{21, "Entrega programada | manhã"}, std::pair{22, "Outra"}}) {
+    o->Append();
+    o->SetCODOBS(wCod);
+    o->SetCODEMP(C::cEmpresa);
+    o->SetNOMEOBS(wNome);
+    o->Post();
+  }
   auto d = C::SaidaPadrao();
   d.Modelo = 2;
   d.Serie = "DU";
+  d.Itens[0].CodObs = 21;
+  d.Itens[1].CodObs = 22;
   c.Grava(d);
   DadosItem(d.Chave, 1, "1.250,50", "12,75");
   auto x = C::SaidaPadrao();
@@ -149,10 +163,12 @@ TEST_F(SelecaoNFPaulista, ModeloDoisComFreteESeguroDosItensCanceladaDeFora) {
   const auto f = teste::CamposNfPaulista(l[1]);
   ASSERT_EQ(f.size(), 36u);
   EXPECT_EQ(f[1], "2");         // series DU
+  EXPECT_EQ(f[5], "05/03/2024");  // no exit date typed: the day of issue
   EXPECT_EQ(f[16], "1500,00");  // no product line: the accounting value
   EXPECT_EQ(f[18], "1250,50");
   EXPECT_EQ(f[19], "12,75");
   EXPECT_EQ(f[22], "1263,25");  // products (none) + freight + insurance
+  EXPECT_EQ(f[23], "Entrega programada   manhã");  // the "|" of the text made a blank
   // Up to 1.000,00: the sale is not taken.
   EXPECT_TRUE(Exportacao(1, 1)->FiltraSaida(C::cEmpresa, 2).empty());
   EXPECT_EQ(Exportacao(1, 0)->FiltraSaida(C::cEmpresa, 2).size(), 1u);
@@ -198,6 +214,9 @@ TEST_F(SelecaoNFPaulista, ModeloUmCanceladaSoORegistro20) {
   EXPECT_EQ(c1[2], "Cancelada por erro de digitação");
   EXPECT_EQ(c1[5], "25");
   EXPECT_EQ(c1[9], "5102");
+  // No exit date typed: the day of issue.
+  EXPECT_EQ(c1[6], "05/03/2024 00:00:00");
+  EXPECT_EQ(c1[7], "05/03/2024 00:00:00");
   EXPECT_EQ(teste::CamposNfPaulista(l[2])[1], "I");
   EXPECT_EQ(teste::CamposNfPaulista(l[3])[11], "1500,00");
   const auto c5 = teste::CamposNfPaulista(l[5]);
