@@ -1,7 +1,8 @@
 -- The product lines the NF Paulista files read: the company's products as registered at the
 -- competence set on the connection (W_ANOMES; the latest registration when none is set), and the
 -- product lines of the exits with the ICMS CST text. Exercised by
--- tests/export/sp/SelecaoNFPaulistaTest.cpp.
+-- tests/export/sp/SelecaoNFPaulistaTest.cpp and, with the product lines of imported notes, by
+-- tests/app/ExportarNFPaulistaComandoTest.cpp.
 
 SET TERM ^ ;
 
