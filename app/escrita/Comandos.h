@@ -197,6 +197,8 @@ TComando ComandoExportarDeclanRj();
 TComando ComandoExportarDcip();
 TComando ComandoExportarDareSc();
 TComando ComandoExportarNFGaucha();
+// "exportar nf-paulista" (its own unit).
+TComando ComandoExportarNFPaulista();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();

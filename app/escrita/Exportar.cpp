@@ -623,6 +623,7 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDcip());
   w.Comandos.push_back(ComandoExportarDareSc());
   w.Comandos.push_back(ComandoExportarNFGaucha());
+  w.Comandos.push_back(ComandoExportarNFPaulista());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarDacon());

@@ -150,6 +150,8 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
   I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
   if (Currency::Parse(i.ISS) != Currency()) I->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse(i.ISS));
   if (Currency::Parse(i.IR) != Currency()) I->FN("BDVLRIRSER").SetAsCurrency(Currency::Parse(i.IR));
+  if (*i.Observacao) I->FN("BDOBSERVACAO").SetAsString(i.Observacao);
+  if (i.CodObs > 0) I->FN("BDCODOBS").SetAsInteger(i.CodObs);
   if (i.CodSCP > 0) {
     I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
     // The import session's items have no reference of the partnership.

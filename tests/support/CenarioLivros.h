@@ -49,6 +49,9 @@ struct TItemCenario {
   std::vector<TLinhaRateioCenario> Rateio{};
   const char* ISS = "0";
   const char* IR = "0";
+  // The item's observation text (empty: none) and its registered observation (0: none).
+  const char* Observacao = "";
+  int CodObs = 0;
 };
 
 // An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered
