@@ -27,7 +27,7 @@ namespace C170ValoresContribuicoesTest_ {
 using teste::TCenarioLivros;
 
 // One product line as the entry screen's product grid saves it (null texts: not given).
-struct TLinha {
+struct TLinhaProdutoC170 {
   int Item, Ordem, Prod;
   double Qtd;
   const char *VlItem, *VlDesc, *MovFis;
@@ -59,11 +59,11 @@ protected:
     }
   }
   template <class TMgr>
-  void Grava(TMgr* m, int prChave, const std::vector<TLinha>& prLinhas) {
+  void Grava(TMgr* m, int prChave, const std::vector<TLinhaProdutoC170>& prLinhas) {
     auto Valor = [&](const char* c, const char* v) {
       if (v) m->FN(c).SetAsCurrency(Currency::Parse(v));
     };
-    for (const TLinha& x : prLinhas) {
+    for (const TLinhaProdutoC170& x : prLinhas) {
       m->Append();
       m->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
       m->FN("BDCHAVE").SetAsInteger(prChave);
