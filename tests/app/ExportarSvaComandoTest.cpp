@@ -230,11 +230,16 @@ TEST_F(ExportarSvaComando, TheImportedNotesGiveFilesOfTheLayoutsAndASecondRunThe
   // Sinco: 6-digit numbers, no 4.10.x nor 4.11.x.
   const fs::path wSinco = FPasta / "sinco";
   fs::create_directories(wSinco);
-  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --pasta " +
+  ASSERT_EQ(Escrita("exportar sva --empresa 12 --inicio 2024-02-01 --fim 2024-03-31 --layout sinco --pasta " +
                         teste::EmAspasShell(wSinco.string()),
                     s),
             0)
       << s;
+  // The registries 4.9.x are the same lines in both layouts.
+  for (const char* r : {"4_9_1", "4_9_4", "4_9_5"}) {
+    const std::string a = std::string("SVA_000012_202402_202403_") + r + ".TXT";
+    EXPECT_EQ(Arquivos(wSinco).at(a), wArquivos.at(a)) << a;
+  }
   for (const auto& a : Arquivos(wSinco)) {
     EXPECT_EQ(a.first.find("_4_10_"), std::string::npos) << a.first;
     EXPECT_EQ(a.first.find("_4_11_"), std::string::npos) << a.first;
@@ -547,6 +552,25 @@ TEST_F(ExportarSvaComando, MonthsRunInOrderAndACancelStopsAfterItsRegister) {
     EXPECT_EQ(Mensagens(wResp), std::vector<std::string>{"Exportação realizada com sucesso!"});
   }
   {
+    // A cancel after the registers that run as one: the message names both.
+    for (const auto& c : {std::pair<std::string, std::string>{"Exportando registros 4.3.5 e 4.3.8, aguarde...",
+                                                              "Processo cancelado pelo usuário após exportação dos registros 4.3.5 e 4.3.8!"},
+                          std::pair<std::string, std::string>{"Exportando registros 4.3.6 e 4.3.9, aguarde...",
+                                                              "Processo cancelado pelo usuário após exportação do registros 4.3.6 e 4.3.9!"}}) {
+      const fs::path wPasta = NovaPasta("cancela-" + std::to_string(c.first.size()) + c.first.substr(23, 3));
+      TRespondedorRoteiro wResp;
+      TInstalaRespondedor wInst(wResp);
+      TSaidaStatusTerminal wTerminal;
+      TSaidaCancelaSva wSaida(c.first, 1);
+      TSaidaStatus* wAnterior = TfrStatusProcesso::SetSaidaPadrao(&wSaida);
+      TTelaSva t(wPasta.string(), {12}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+      t.Exp->Execute();
+      TfrStatusProcesso::SetSaidaPadrao(wAnterior);
+      EXPECT_TRUE(t.Exp->GetCancelado()) << c.first;
+      EXPECT_EQ(Mensagens(wResp).at(0), c.second);
+    }
+  }
+  {
     // A cancel during 4.10.5 of the second of three months: nothing of the third, no 4.9.x.
     const fs::path wPasta = NovaPasta("t2");
     TRespondedorRoteiro wResp;
@@ -613,6 +637,10 @@ TEST_F(ExportarSvaComando, TheQueriesTakeTheirValuesBoundAndTheScreensProductsOn
   const auto c432 = t.Exp->Consulta("4.3.2");
   EXPECT_EQ(c432.Valores.at(5).AsString(), "FR'ETE");
   EXPECT_EQ(c432.SQL.find("FR'ETE"), std::string::npos);
+
+  // No screen product used: 4.9.5 receives the empty text.
+  t.Exp->SetRefAtu(202403);
+  EXPECT_EQ(t.Exp->Consulta("4.9.5").Valores.at(3).AsString(), "");
 
   // The generic product of the screen is a product the purchase and the sale use: listed once
   // and passed to 4.9.5, whose file names it once.
