@@ -8,16 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
+#include "app/SintegraTeste.h"
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
@@ -260,6 +263,18 @@ TEST_F(ExportarSvaComando, ServicesImportedFromACitysFileGiveTheServiceRegisters
             0)
       << s;
   const auto a = teste::ArquivosNFSe(k, 3, FPasta / "nfse3");
+  // The first note's taker is a person, known by the CPF.
+  std::string wXml;
+  {
+    std::ifstream f(a[0], std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    wXml = b.str();
+  }
+  const std::string cTomador = "<IdentificacaoTomador><CpfCnpj><Cnpj>12345678000195</Cnpj>";
+  ASSERT_NE(wXml.find(cTomador), std::string::npos);
+  wXml.replace(wXml.find(cTomador), cTomador.size(), "<IdentificacaoTomador><CpfCnpj><Cpf>52998224725</Cpf>");
+  std::ofstream(a[0], std::ios::binary | std::ios::trunc) << wXml;
   ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a[0]), s), 0) << s;
   const fs::path wSaida = NovaPasta("servicos");
   ASSERT_EQ(Escrita("exportar sva --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
@@ -287,6 +302,14 @@ TEST_F(ExportarSvaComando, ServicesImportedFromACitysFileGiveTheServiceRegisters
     EXPECT_EQ(teste::CampoSva(l, 140, 173), std::string(34, '0'));
   for (const auto& l : teste::LinhasSva(wSaida / "SVA_000003_202403_4_11_5.TXT"))
     EXPECT_EQ(teste::CampoSva(l, 154, 187), std::string(34, '0'));
+  // The person's CPF at the right of 4.3.5 and 4.11.5, three blanks before it; a CNPJ fills the field.
+  for (const char* r : {"4_3_5", "4_11_5"}) {
+    std::vector<std::string> wTomadores;
+    for (const auto& l : teste::LinhasSva(wSaida / ("SVA_000003_202403_" + std::string(r) + ".TXT")))
+      wTomadores.push_back(teste::CampoSva(l, 23, 36));
+    EXPECT_NE(std::find(wTomadores.begin(), wTomadores.end(), "   52998224725"), wTomadores.end()) << r;
+    EXPECT_NE(std::find(wTomadores.begin(), wTomadores.end(), "12345678000195"), wTomadores.end()) << r;
+  }
   // Sinco: the service documents of 107 characters, items of 160.
   const fs::path wSinco = NovaPasta("servicos-sinco");
   ASSERT_EQ(Escrita("exportar sva --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --layout sinco --pasta " +
@@ -379,6 +402,187 @@ TEST_F(ExportarSvaComando, ReadingsOfADayGiveOneSummaryLinePerProductAndRate) {
   EXPECT_EQ(teste::CampoSva(l4103[0], 33, 40), "00000165");
   EXPECT_EQ(teste::CampoSva(l4103[0], 58, 74), Centavos(4455, 17));
   ConfereLivros("após a exportação das leituras");
+}
+
+// Two sales to a person (a CPF) of the same product: one stays an NF-e (4.3.1/4.3.2), the other made
+// a note of model 65 by "escrita troca-global", as a user corrects a model (4.3.3/4.3.4 and their
+// 4.11.4). The CPF stands at the left of 4.3.1, 4.3.3 and 4.11.4 and at the right of 4.3.4, without
+// its marks; the same product named by the freight and the water product of the
+// screen is listed once in 4.9.5.
+TEST_F(ExportarSvaComando, APersonsCpfStandsWhereEachRegisterPutsItAndAProductOfTwoKindsIsListedOnce) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  constexpr const char* cCPF = "52998224725";
+  std::vector<TNota> wNotas;
+  for (int n : {901, 902}) {
+    TNota v;
+    v.Numero = n;
+    v.Emit = teste::nfe::cEmpresa;
+    v.Dest = cCPF;
+    v.ConsumidorFinal = true;
+    v.Data = "2024-03-12";
+    TLinhaNota a;
+    a.Prod = 123456;
+    a.Frete = 1500;
+    a.Desc = 500;
+    a.CSTPisCofins = "01";
+    v.Linhas = {a};
+    wNotas.push_back(v);
+  }
+  Importa(1, wNotas, "cpf");
+  ASSERT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --modelo 55:65 "
+                    "--filtro-documento-inicial 902 --filtro-documento-final 902 --sim",
+                    s),
+            0)
+      << s;
+  const std::string wCodigo = Linhas("select first 1 coalesce(nullif(trim(V.BDCODSAIDA), ''), V.BDCODPROD) from "
+                                     "TCADPRO_VINC V where V.BDCODEMP = 1 and exists (select 1 from OKA_EMP_TMOVPROSAI P "
+                                     "where P.BDCODEMP = 1 and cast(P.BDCODPROD as varchar(60)) = V.BDCODPROD)")
+                                  .at(0);
+  std::ofstream(FPasta / "produtos.json") << "{\"frete\": \"" << wCodigo << "\", \"agua\": \"" << wCodigo << "\"}";
+  const fs::path wSaida = NovaPasta("cpf-saida");
+  ASSERT_EQ(Escrita("exportar sva --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --produtos " +
+                        teste::EmAspasShell((FPasta / "produtos.json").string()) + " --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  for (const auto& a : Arquivos(wSaida))
+    EXPECT_EQ(teste::ProblemasEstruturaSva(wSaida / a.first, true), std::vector<std::string>{}) << a.first;
+  const std::string cEsquerda = std::string(cCPF) + "   ", cDireita = "   " + std::string(cCPF);
+  struct TCaso {
+    const char* Registro;
+    int Inicio;
+    std::string Esperado;
+  };
+  const TCaso cCasos[] = {{"4_3_1", 26, cEsquerda}, {"4_3_3", 25, cEsquerda}, {"4_11_4", 25, cEsquerda},
+                          {"4_3_4", 25, cDireita}};
+  for (const TCaso& k : cCasos) {
+    const auto l = teste::LinhasSva(wSaida / ("SVA_000001_202403_" + std::string(k.Registro) + ".TXT"));
+    ASSERT_EQ(l.size(), 1u) << k.Registro << "\n" << s;
+    EXPECT_EQ(teste::CampoSva(l[0], k.Inicio, k.Inicio + 13), k.Esperado) << k.Registro;
+  }
+  EXPECT_EQ(teste::CampoSva(teste::LinhasSva(wSaida / "SVA_000001_202403_4_3_1.TXT").at(0), 9, 17), "000000901");
+  EXPECT_EQ(teste::CampoSva(teste::LinhasSva(wSaida / "SVA_000001_202403_4_3_3.TXT").at(0), 1, 2), "65");
+  int wVezes = 0;
+  for (const auto& l : teste::LinhasSva(wSaida / "SVA_000001_202403_202403_4_9_5.TXT"))
+    wVezes += Trim(teste::CampoSva(l, 9, 28)) == wCodigo;
+  EXPECT_EQ(wVezes, 1);
+  ConfereLivros("após a exportação das vendas a pessoa física");
+}
+
+// The same cash-register readings (one machine, two days: P1 under the 18 % total, P3 under the
+// substitution total) stored by "escrita importar sped" from an EFD file in company 1 and by "escrita
+// importar sintegra" from registers 60M, 60A, 60I and 75 in company 2: the daily summaries 4.3.10
+// of both are the same lines.
+TEST_F(ExportarSvaComando, ReadingsFromSintegraRegister60GiveTheSummariesTheEfdFileGives) {
+  namespace sg = teste::sintegra;
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (const char* c : {"1", "2"}) ASSERT_EQ(Escrita(std::string("empresa alterar --codigo ") + c + " --perfil B", s), 0) << s;
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                             ", '" + std::to_string(n / 1000) + "')");
+  const std::vector<std::string> cSped = {
+      "|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|",
+      "|0001|0|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|AGUA MINERAL 500ML|||UN|00|22021000||22||18,00||",
+      "|0200|P3|REFRIGERANTE LATA|||UN|00|22029000||22||0,00||",
+      "|0990|6|",
+      "|C001|0|",
+      "|C400|2D|ECF-IF|BE0123456789|1|",
+      "|C405|06032024|1235|568|180|10300,00|1230,00|",
+      "|C420|01T1800|1200,00|01||",
+      "|C425|P1|2|UN|1200,00|0|0|",
+      "|C420|F1|30,00|||",
+      "|C425|P3|10|UN|30,00|0|0|",
+      "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+      "|C490|060|5405|0|30,00|0|0||",
+      "|C405|07032024|1236|569|181|11300,00|1000,00|",
+      "|C420|01T1800|1000,00|01||",
+      "|C425|P1|1|UN|1000,00|0|0|",
+      "|C490|000|5102|18,00|1000,00|1000,00|180,00||",
+      "|C990|16|",
+      "|9001|1|",
+      "|9990|2|",
+      "|9999|26|"};
+  std::string wTexto;
+  for (const auto& l : cSped) wTexto += l + "\r\n";
+  std::ofstream(FPasta / "sped.txt", std::ios::binary) << wTexto;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+
+  // The same readings as the machine's Sintegra file gives them (values in cents, quantities with
+  // three decimals, the item's unit value).
+  const std::string cSerie = "BE0123456789";
+  auto m60 = [&](const char* d, int crz, int coo, long long bruta, long long gt) {
+    return "60M" + std::string(d) + sg::Texto(cSerie, 20) + sg::Numero(1, 3) + "2D" + sg::Numero(coo - 1, 6) +
+           sg::Numero(coo, 6) + sg::Numero(crz, 6) + sg::Numero(180, 3) + sg::Numero(bruta, 16) + sg::Numero(gt, 16) +
+           std::string(37, ' ');
+  };
+  auto a60 = [&](const char* d, const char* tot, long long v) {
+    return "60A" + std::string(d) + sg::Texto(cSerie, 20) + sg::Texto(tot, 4) + sg::Numero(v, 12) + std::string(79, ' ');
+  };
+  auto i60 = [&](const char* d, int coo, int item, const char* prod, long long qtd, long long unit, long long base,
+                 const char* tot, long long icms) {
+    return "60I" + std::string(d) + sg::Texto(cSerie, 20) + "2D" + sg::Numero(coo, 6) + sg::Numero(item, 3) +
+           sg::Texto(prod, 14) + sg::Numero(qtd, 13) + sg::Numero(unit, 13) + sg::Numero(base, 12) + sg::Texto(tot, 4) +
+           sg::Numero(icms, 12) + std::string(16, ' ');
+  };
+  auto r75 = [&](const char* prod, const char* ncm, const char* desc) {
+    return "75" + std::string("20240301") + "20240331" + sg::Texto(prod, 14) + sg::Texto(ncm, 8) + sg::Texto(desc, 53) +
+           sg::Texto("UN", 6) + sg::Numero(0, 5) + sg::Numero(0, 4) + sg::Numero(0, 5) + sg::Numero(0, 13);
+  };
+  std::vector<std::string> wLinhas = {sg::Registro10("11444777000161"),
+                                      m60("20240306", 568, 1235, 123000, 1030000),
+                                      a60("20240306", "1800", 120000),
+                                      a60("20240306", "F", 3000),
+                                      i60("20240306", 1235, 1, "P1", 2000, 60000, 120000, "1800", 21600),
+                                      i60("20240306", 1235, 2, "P3", 10000, 300, 0, "F", 0),
+                                      m60("20240307", 569, 1236, 100000, 1130000),
+                                      a60("20240307", "1800", 100000),
+                                      i60("20240307", 1236, 1, "P1", 1000, 100000, 100000, "1800", 18000),
+                                      r75("P1", "22021000", "AGUA MINERAL 500ML"),
+                                      r75("P3", "22029000", "REFRIGERANTE LATA")};
+  std::map<std::string, int> wTipos;
+  for (const auto& l : wLinhas)
+    if (l.substr(0, 2) >= "50") ++wTipos[l.substr(0, 2)];
+  std::string w90 = "90" + std::string("11444777000161") + sg::Texto("ISENTO", 14);
+  for (const auto& [t, q] : wTipos) w90 += t + sg::Numero(q, 8);
+  wLinhas.push_back(sg::Texto(w90 + "99" + sg::Numero(static_cast<long long>(wLinhas.size()) + 1, 8), 125) + "1");
+  std::string wSintegra;
+  for (const auto& l : wLinhas) wSintegra += l + "\r\n";
+  std::ofstream(FPasta / "sintegra.txt", std::ios::binary) << wSintegra;
+  ASSERT_EQ(Escrita("importar sintegra --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 --natureza-60 5102 "
+                    "--natureza-st-60 5405 --valor-bruto-60i " +
+                        teste::EmAspasShell((FPasta / "sintegra.txt").string()),
+                    s),
+            0)
+      << s;
+
+  std::map<int, std::vector<std::string>> w4310;
+  for (int e : {1, 2}) {
+    const fs::path wSaida = NovaPasta("leituras" + std::to_string(e));
+    for (int vez = 0; vez < 2; ++vez) {
+      ASSERT_EQ(Escrita("exportar sva --empresa " + std::to_string(e) +
+                            " --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
+                            teste::EmAspasShell(wSaida.string()),
+                        s),
+                0)
+          << s;
+      const fs::path f = wSaida / ("SVA_00000" + std::to_string(e) + "_202403_4_3_10.TXT");
+      EXPECT_EQ(teste::ProblemasEstruturaSva(f, true), std::vector<std::string>{});
+      const auto l = teste::LinhasSva(f);
+      if (vez == 1) EXPECT_EQ(l, w4310[e]) << "segunda exportação da empresa " << e;
+      w4310[e] = l;
+    }
+  }
+  ASSERT_EQ(w4310[1].size(), 3u);
+  EXPECT_EQ(teste::CampoSva(w4310[1][0], 1, 8), "06032024");
+  EXPECT_EQ(Trim(teste::CampoSva(w4310[1][0], 11, 30)), "P1");
+  EXPECT_EQ(teste::CampoSva(w4310[1][0], 56, 72), Centavos(120000, 17));
+  EXPECT_EQ(w4310[2], w4310[1]);
+  ConfereLivros("após as leituras dos dois caminhos");
 }
 
 // An export sale of three items (three CFOP) with its declaration typed on each item, and the import

@@ -163,7 +163,10 @@ inline std::string TextoNota(const TNota& n) {
              "><xLgr>Nanjing Road</xLgr><nro>88</nro><xBairro>Huangpu</xBairro><cMun>9999999</cMun><xMun>EXTERIOR"
              "</xMun><UF>EX</UF><cPais>1600</cPais><xPais>CHINA, REPUBLICA POPULAR</xPais></" + end +
              "><indIEDest>9</indIEDest></" + tag + ">";
-    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>" + nome + "</xNome><" + end +
+    // Eleven digits: a person, known by the CPF.
+    const std::string wDoc = std::string(doc).size() == 11 ? std::string("<CPF>") + doc + "</CPF>"
+                                                           : std::string("<CNPJ>") + doc + "</CNPJ>";
+    return std::string("<") + tag + ">" + wDoc + "<xNome>" + nome + "</xNome><" + end +
            "><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>" + cMun + "</cMun><xMun>" + xMun +
            "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
            "><IE>ISENTO</IE></" + tag + ">";

@@ -3043,9 +3043,8 @@ int ProdutoGravado(int prCodEmp, const std::string& prCodigo, std::map<std::stri
 namespace {
 
 // What the C425 writers of both kinds take from a 60I line.
-void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool prBruto, int prCodEmp,
-                  const std::map<std::string, std::pair<std::string, int>>& prRegistro75,
-                  std::map<std::string, int>& prGravados) {
+void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool prBruto, int prProduto,
+                  const std::map<std::string, std::pair<std::string, int>>& prRegistro75) {
   using M = TImportacaoSintegraMgr;
   const double wQtd = uImportacaoSintegraDBMgr_::Quantidade(M::GetCampoTXT(prLinha, 57, 69));
   const Currency wUnit = uImportacaoSintegraDBMgr_::Valor(M::GetCampoTXT(prLinha, 70, 82));
@@ -3053,8 +3052,7 @@ void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool
   w.SetVlrAcuLay(prBruto ? RoundCurrency(wUnit * Currency(wQtd), 4) : wUnit);
   const std::string wCodigo = M::GetCampoTXT(prLinha, 43, 56);
   w.SetCodProdArqLay(wCodigo);
-  if (const int p = uImportacaoSintegraReg60_::ProdutoGravado(prCodEmp, wCodigo, prGravados); p > 0)
-    w.SetCodProdLay(p);
+  if (prProduto > 0) w.SetCodProdLay(prProduto);
   if (const auto it = prRegistro75.find(wCodigo); it != prRegistro75.end()) {
     w.SetDescProd(it->second.first);
     if (it->second.second > 0) w.SetNCMPRODLay(it->second.second);
@@ -3065,6 +3063,14 @@ void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool
 }
 
 }  // namespace
+
+// The registry's product of a 60I item: one of the file's register 75 (registered before the
+// readings are read, its code known to this run only) or one the database already had.
+int TImportacaoSintegraMgr::ProdutoItem60I(const std::string& prCodigo) {
+  if (const auto it = FProdutosRegistro75.find(CodigoProdutoRegistro(prCodigo)); it != FProdutosRegistro75.end())
+    return it->second;
+  return uImportacaoSintegraReg60_::ProdutoGravado(FCodEmp, prCodigo, FProdutosGravados60);
+}
 
 void TImportacaoSintegraMgr::SetDadosC425(const std::string& prLinha) {
   GetOrdemTot(UpperCase(GetCampoTXT(prLinha, 95, 98)));
@@ -3077,7 +3083,8 @@ void TImportacaoSintegraMgr::SetDadosC425(const std::string& prLinha) {
   w.SetOrdemTotLay(FOrdemTot);
   if (FNumTotC425 > 0) w.SetNumTotLay(FNumTotC425);
   w.SetDescTotLay(FDescTot);
-  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), ProdutoItem60I(GetCampoTXT(prLinha, 43, 56)),
+               FDadosRegistro75);
   w.SetCodNat(FCFOP);
   w.SetRegistro();
   if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());
@@ -3095,7 +3102,8 @@ void TImportacaoSintegraMgr::SetDadosC425Aliq(const std::string& prLinha, int pr
   w.SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
   w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
   w.SetAliqICMSVarAliqLay(uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 95, 98)));
-  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), ProdutoItem60I(GetCampoTXT(prLinha, 43, 56)),
+               FDadosRegistro75);
   w.SetCodNat(FCFOP);
   w.SetRegistro();
   if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());

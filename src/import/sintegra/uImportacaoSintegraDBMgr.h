@@ -334,6 +334,7 @@ private:
   static std::string ChaveTotalizador(const std::string& prData, const std::string& prSerie, const std::string& prCodigo);
   // The company keeps its readings' items as C425 rows (SPED configured, profile A).
   bool GetPerfilC425() const;
+  int ProdutoItem60I(const std::string& prCodigo);
   // The per-CFOP line of a totaliser (the rate, exempt and not taxed nature, the ST or the ISS nature).
   int GetNaturezaTotalizador(const std::string& prCodigo) const;
   bool GetDentroPeriodo(TDateTime prData) const;
