@@ -274,8 +274,10 @@ TEST_F(ExportarSvaComando, ServicesImportedFromACitysFileGiveTheServiceRegisters
   const std::string cTomador = "<IdentificacaoTomador><CpfCnpj><Cnpj>12345678000195</Cnpj>";
   ASSERT_NE(wXml.find(cTomador), std::string::npos);
   wXml.replace(wXml.find(cTomador), cTomador.size(), "<IdentificacaoTomador><CpfCnpj><Cpf>52998224725</Cpf>");
-  std::ofstream(a[0], std::ios::binary | std::ios::trunc) << wXml;
-  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a[0]), s), 0) << s;
+  fs::create_directories(FPasta / "nfse3");
+  const fs::path wArquivo = FPasta / "nfse3" / "emitida.xml";
+  std::ofstream(wArquivo, std::ios::binary | std::ios::trunc) << wXml;
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wArquivo.string()), s), 0) << s;
   const fs::path wSaida = NovaPasta("servicos");
   ASSERT_EQ(Escrita("exportar sva --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --layout perdcomp --pasta " +
                         teste::EmAspasShell(wSaida.string()),

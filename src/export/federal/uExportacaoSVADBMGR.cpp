@@ -405,25 +405,6 @@ void TExportacaoSVADBMGR::Progresso() {
   FBarra->setSecondaryStatusProgress(wContTotal > 0 ? wContAtual * 100 / wContTotal : 0);
 }
 
-void TExportacaoSVADBMGR::Abre(const TConsultaRegistro& prConsulta) {
-  TConsultaPreparada q(TConexaoBanco::Atual(), prConsulta.SQL);
-  std::vector<std::vector<Variant>> wLinhas;
-  if (!q.Consulta(prConsulta.Valores, wLinhas)) throw Exception("Valor longo demais para a consulta do registro.");
-  const std::vector<std::string> wNomes = q.NomesColunas();
-  FDados->Close();
-  FDados->ClearFieldDefs();
-  FDados->ClearIndexDefs();
-  for (const std::string& c : wNomes) FDados->AddFieldDef(c, ftUnknown);
-  FDados->CreateDataSet();
-  FDados->SetLogChanges(false);
-  for (auto& l : wLinhas) {
-    FDados->Append();
-    for (size_t i = 0; i < wNomes.size() && i < l.size(); ++i) FDados->SetValue(wNomes[i], std::move(l[i]));
-    FDados->Post();
-  }
-  FDados->First();
-}
-
 void TExportacaoSVADBMGR::AddLista(const std::string& prCodigo) {
   for (const std::string& s : FLista)
     if (s == prCodigo) return;
@@ -541,19 +522,16 @@ private:
 };
 
 void TExportacaoSVADBMGR::Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos,
-                                  const TConsultaRegistro* prConsulta) {
+                                  const TConsultaRegistro& prConsulta, bool prProdutos) {
   namespace n = uExportacaoSVADBMGR_;
   TSaida wSaida(*this, prRegistro, prCampos);
-  if (!prConsulta) {
-    for (FDados->First(); !FDados->Eof(); FDados->Next()) wSaida.Linha(*FDados);
-    FDados->First();
+  if (prConsulta.SQL.empty()) {
     wSaida.Conclui();
     return;
   }
   // Row by row: one row in the dataset at a time.
-  TConsultaPreparada q(TConexaoBanco::Atual(), prConsulta->SQL);
+  TConsultaPreparada q(TConexaoBanco::Atual(), prConsulta.SQL);
   std::vector<std::string> wNomes;
-  const bool wProdutos = prRegistro == "4.3.2";
   auto wPorLinha = [&](std::vector<Variant>& prLinha) {
     if (wNomes.empty()) {
       wNomes = q.NomesColunas();
@@ -569,10 +547,15 @@ void TExportacaoSVADBMGR::Escreve(const std::string& prRegistro, const std::vect
     for (size_t i = 0; i < wNomes.size() && i < prLinha.size(); ++i) FDados->SetValue(wNomes[i], std::move(prLinha[i]));
     FDados->Post();
     FDados->First();
-    if (wProdutos) VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
+    if (prProdutos) {
+      if (prRegistro == "4.3.6")
+        VerificaProdutosTela(n::cColunaServico, 1, "bdcodatvm");
+      else
+        VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
+    }
     wSaida.Linha(*FDados);
   };
-  if (!q.Percorre(prConsulta->Valores, wPorLinha)) throw Exception("Valor longo demais para a consulta do registro.");
+  if (!q.Percorre(prConsulta.Valores, wPorLinha)) throw Exception("Valor longo demais para a consulta do registro.");
   FDados->Close();
   wSaida.Conclui();
 }
@@ -588,22 +571,18 @@ void TExportacaoSVADBMGR::Registro(const std::string& prRegistro, const std::str
   Progresso();
   FFirstHeader = true;
   const TConsultaRegistro c = Consulta(prRegistro);
-  // The rows of the registers that others write again are kept; the others are written as they come.
-  const bool wGuarda = prRegistro == "4.3.3" || prRegistro == "4.3.4" || prRegistro == "4.3.5" || prRegistro == "4.3.6" ||
-                       prRegistro == "4.3.10";
-  if (!c.SQL.empty() && wGuarda) {
-    Abre(c);
-    if (prRegistro == "4.3.4") VerificaProdutosTela(n::cColunasProdutos, 5, "bdcodprod");
-    if (prRegistro == "4.3.6") VerificaProdutosTela(n::cColunaServico, 1, "bdcodatvm");
-  }
+  // A register without a query of its own writes the rows of the one before it again: its query
+  // is run again rather than its rows kept, so that memory does not grow with the month.
+  const bool wPropria = !c.SQL.empty();
+  if (wPropria) FConsultaAnterior = c;
   ++wContAtual;
   Progresso();
   if (FBarra) {
     FBarra->ProcessMessages();
     FBarra->setSecondaryStatusLabel(prRotuloExporta);
   }
-  // A register without a query of its own writes the rows the one before it left, from the first.
-  Escreve(prRegistro, Campos(prRegistro), !c.SQL.empty() && !wGuarda ? &c : nullptr);
+  Escreve(prRegistro, Campos(prRegistro), FConsultaAnterior,
+          wPropria && (prRegistro == "4.3.2" || prRegistro == "4.3.4" || prRegistro == "4.3.6"));
 }
 
 bool TExportacaoSVADBMGR::CanceladoApos(const std::string& prMensagem) {

@@ -100,11 +100,10 @@ private:
   bool CanceladoApos(const std::string& prMensagem);
   void Registro(const std::string& prRegistro, const std::string& prTipoRegFixo, bool prSoPerDcomp,
                 const std::string& prRotuloPreparo, const std::string& prRotuloExporta);
-  // Opens the rows of a register that the registers after it write again (kept in FDados).
-  void Abre(const TConsultaRegistro& prConsulta);
-  // Writes a register's lines: from the rows kept (prConsulta empty), or from its query's rows as
-  // they come, none kept.
-  void Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos, const TConsultaRegistro* prConsulta);
+  // Writes a register's lines from its query's rows as they come, none kept; a register of the
+  // screen's products reads them on the way (prProdutos).
+  void Escreve(const std::string& prRegistro, const std::vector<TCampo>& prCampos, const TConsultaRegistro& prConsulta,
+               bool prProdutos);
   std::vector<TCampo> Campos(const std::string& prRegistro) const;
   void VerificaProdutosTela(const char* const* prColunas, int prN, const char* prCodigo);
   void AddLista(const std::string& prCodigo);
@@ -128,6 +127,9 @@ private:
   int wContTotal = 0;
   int wContAtual = 0;
   std::vector<std::string> FLista;
+  // The query of the last register that has one: the registers without a query of their own
+  // write its rows again.
+  TConsultaRegistro FConsultaAnterior;
   TClientDataSet* FDados = nullptr;  // owned
   TfrStatusProcesso* FBarra = nullptr;
   std::vector<std::string> FArquivos;
