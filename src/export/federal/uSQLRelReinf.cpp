@@ -1624,7 +1624,9 @@ void TSQLRelReinf::SetaCamposValidacao(TDAOFactory* prConsulta, const std::strin
     const std::string wLongaLinha = Txt("BDCODEMP") + "|" + Txt("BDCHAVE") + "|" + Txt("BDMOVIMENTO") + "|" +
                                     Txt("BDNATRENDPIS") + "|" + Txt("BDNATRENDCOFINS") + "|" + Txt("BDNATRENDCSLL") +
                                     "|" + Txt("BDDATAEMISSAO");
-    const bool wLucros = LowerCase(Txt("BDMOVIMENTO")) == "distribuição de lucros";
+    // A quota and a dependant's health plan are rows of their own, never repeats of the row before.
+    const std::string wMovimento = LowerCase(Txt("BDMOVIMENTO"));
+    const bool wLucros = wMovimento == "distribuição de lucros" || wMovimento == "plano de saude";
     if (!wLucros && w4020 && wLongaLinha == wLonga) {
       if (Txt("BDNATRENDIRRF") != wNatIR) {
         FAjustes[i] = 2;
@@ -2008,6 +2010,21 @@ TTextoSQL FonteCotas(int prRefIni, int prRefFim, int prAmbiente, const TTextoSQL
   return w;
 }
 
+// The dependants' amounts D of the health-plan entries L of the selected companies, with the
+// holder's dependant H, the dependant's record DD (its order given by the amount's BDORDEMDEP), the
+// operator OP and the link TOL of the entry. The holder is the entry's partner, else its
+// participant.
+TTextoSQL FontePlanoSaude() {
+  return TTextoSQL(
+      " from OKA_EMP_TLAN_PLASAUDE_DEP D left outer join OKA_EMP_TLAN_PLASAUDE L on (L.BDCODEMP = D.BDCODEMP and"
+      " L.BDCHAVE = D.BDCHAVE) left outer join OKA_EMP_TDEP_PLASAUDE H on (H.BDCODEMP = D.BDCODEMP and H.BDCODDEP ="
+      " D.BDCODDEP and (H.BDCODSOC = L.BDCODSOC or ((H.BDCODSOC is null or L.BDCODSOC is null) and H.BDCODTER ="
+      " L.BDCODTER))) left outer join OKA_EMP_TDEP_PLASAUDE_DEP DD on (DD.BDCODEMP = D.BDCODEMP and DD.BDCODDEP ="
+      " D.BDCODDEP and DD.BDORDEM = D.BDORDEMDEP) left outer join OKA_BASE_TDEP_PLASAUDE R on (R.BDRELDEP ="
+      " DD.BDRELDEP) left outer join HDW_BASE_TCONVSAUDE OP on (OP.BDCODCONVENIO = D.BDCODOPERADORA) inner join"
+      " TOL_OKA_REINF_EVT_SAUDE TOL on (TOL.BDCODEMP = D.BDCODEMP and TOL.BDCHAVE = D.BDCHAVE)");
+}
+
 }  // namespace uSQLRelReinf_
 
 void TSQLRelReinf::GetR4010Integrado() {
@@ -2067,6 +2084,19 @@ void TSQLRelReinf::GetR4010Integrado() {
     << " group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, EVT.BDRECIBO, S.BDCGCCEISOC, P.BDDATAPAGTO, C.BDREFCOTA,"
        " C.BDVALORDISTRIBLUCRO, C.BDVALORCONVENIO having coalesce(sum(P.BDVALOR), 0) +"
        " coalesce(C.BDVALORDISTRIBLUCRO, 0) > 0"
+    // The dependants' health plans declared by an accepted event of the period.
+    << " union all select D.BDCODEMP, D.BDCODEMP as BDCODEMPFIL, TOL.BDCHAVE, coalesce(L.BDCODSOC, L.BDCODTER) as"
+       " BDCODTER, cast('Plano de Saude' as varchar(40)) as BDMOVIMENTO, EVT.BDRECIBO, "
+    << RefIni() << " as BDREF, 43 as BDNATRENDIRRF, DD.BDCPFDEP as BDNUMDOCINI, cast(";
+  w.Data(FDataInicial) << " as date) as BDDATAEMISSAO, D.BDVALORPLANO as BDVALORNOTA, cast(0 as numeric(18, 4)) as"
+                          " BDVLRIR, cast('Sim' as varchar(3)) as BDINTEGRADO, cast(0 as numeric(18, 4)) as"
+                          " BDVLRSUSPENSO, 3 as BDAGRUPAMENTO, OP.BDCNPJ as BDOBSERVACAO, iif(L.BDCODSOC is null, 1, 2)"
+                          " as BDISTERC"
+                       << FontePlanoSaude()
+                       << " inner join OKA_REINF_EVT EVT on (EVT.BDCODEMP = TOL.BDCODEMP and EVT.BDCODEVT ="
+                          " TOL.BDCODEVT) where"
+                       << CondicaoEventos(17) << " and D.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas)
+                       << " and char_length(DD.BDCPFDEP) = 14"
     << ") X left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDISTERC = 1 and TER.BDCODTER = X.BDCODTER)"
        " left outer join VW_EMPRESAS_TSOC_REF S on (X.BDISTERC = 2 and S.BDCODEMP = X.BDCODEMPFIL and"
        " S.BDCODSOC = X.BDCODTER)"
@@ -2143,6 +2173,15 @@ void TSQLRelReinf::GetR4010NaoIntegrado() {
       << FonteCotas(RefIni(), RefFim(), FAmbiente, TTextoSQL(""))
       << " and char_length(S.BDCGCCEISOC) = 14 group by S.BDCODEMP, S.BDCODSOC, TOL.BCHAVE, S.BDCGCCEISOC,"
          " TOL.BDCODEVT, C.BDVALORDISTRIBLUCRO, P.BDDATAPAGTO, C.BDREFCOTA";
+    // The dependants' health plans of plan entries within the period, linked to an event.
+    w << " union all select D.BDCODEMP, D.BDCODEMP as BDCODEMPFIL, TOL.BDCHAVE, coalesce(L.BDCODSOC, L.BDCODTER) as"
+         " BDCODTER, DD.BDCPFDEP as BDSERIE, DD.BDCPFDEP as BDNUMDOCINI, cast(";
+    w.Data(EndOfTheMonth(FDataInicial))
+        << " as date) as BDDATAEMISSAO, D.BDVALORPLANO as BDVALORNOTA, cast(0 as numeric(18, 4)) as BDVLRIR, 7 as"
+           " BDTIPLAN, OP.BDCNPJ as BDOBSERVACAO, 43 as BDNATRENDIRRF, TOL.BDCODEVT, L.BDCODSOC, 3 as BDAGRUPAMENTO,"
+           " iif(L.BDCODSOC is null, 1, 2) as BDISTERC, cast(null as integer) as BDREF"
+        << FontePlanoSaude() << " where D.BDCODEMP" << TTextoSQL(cEmpresasSelecionadas) << " and L.BDREFINI >= "
+        << RefIni() << " and L.BDREFFIN <= " << RefFim();
     return w;
   };
   TTextoSQL w("select X.BDCODEMP, X.BDCODEMPFIL, X.BDCHAVE, TER.BDCODTER, coalesce(S.BDCODSOC || ' - ' ||"
@@ -2158,7 +2197,7 @@ void TSQLRelReinf::GetR4010NaoIntegrado() {
   w << GetSQLLan()
     << ") X inner join OKA_REINF_EVT EV on (EV.BDCODEMP = X.BDCODEMP and EV.BDCODEVT = X.BDCODEVT and"
        " EV.BDCODSTATUS in (1, 2))"
-       " left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDAGRUPAMENTO = 1 and TER.BDCODTER = X.BDCODTER)"
+       " left outer join VW_TTERCEIRO_SIMPLES TER on (X.BDISTERC = 1 and TER.BDCODTER = X.BDCODTER)"
        " left outer join VW_EMPRESAS_TSOC_REF S on (S.BDCODEMP = X.BDCODEMPFIL and S.BDCODSOC = X.BDCODSOC)"
        " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = X.BDCODEMPFIL)"
        " left outer join OKA_BASE_TNATREND N on (N.BDCODNATREND = X.BDNATRENDIRRF)"

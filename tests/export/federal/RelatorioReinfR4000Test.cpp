@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -843,6 +844,66 @@ TEST_F(RelatorioReinfR4000, DistribuicaoDeLucrosR4010PorTrimestreER4020) {
                   "BDCHAVE=9 BDMOVIMENTO=Distribuição de Lucros BDREF=202402 BDDATAEMISSAO=29/02/2024 "
                   "BDVALORNOTA=7500 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= "
                   "BDNOMETER=9 - Participações Épsilon S.A."}))
+        << "vez " << wVez;
+  }
+  Confere();
+}
+
+// Health plans of the dependants of a partner (two dependants, whose amounts name them in the other
+// order) and of a participant (two dependants, one whose CPF was typed without its marks), each plan entry
+// linked to an R-4010 event: the accepted event's plan gives one integrated row per dependant with
+// the dependant's own CPF, amount and operator; the event still in transmission gives the
+// participant's dependant as not integrated; another company's plan is absent.
+TEST_F(RelatorioReinfR4000, PlanosDeSaudeDosDependentes) {
+  Grava("EMPRESAS_TSOC", {{"BDCODEMP", 70}, {"BDCODSOC", 5}, {"BDCGCCEISOC", "529.982.247-25"}});
+  Grava("EMPRESAS_TSOC_REF", {{"BDCODEMP", 70}, {"BDCODSOC", 5}, {"BDREFSOC", 202001}, {"BDNOMSOC", "Ana Sócia"}});
+  Grava("OKA_BASE_TDEP_PLASAUDE", {{"BDRELDEP", 3}, {"BDDESCRICAO", "Filho(a)"}});
+  Grava("HDW_BASE_TCONVSAUDE", {{"BDCODCONVENIO", 1}, {"BDNOME", "Saúde Plena"}, {"BDCNPJ", "33.000.167/0001-01"}});
+  Grava("HDW_BASE_TCONVSAUDE", {{"BDCODCONVENIO", 2}, {"BDNOME", "Odonto Mais"}, {"BDCNPJ", "11.444.777/0001-61"}});
+  auto Titular = [&](int prEmp, int prDep, Variant prSoc, Variant prTer,
+                     const std::vector<std::pair<const char*, const char*>>& prDependentes) {
+    Grava("OKA_EMP_TDEP_PLASAUDE", {{"BDCODEMP", prEmp}, {"BDCODDEP", prDep}, {"BDCODSOC", prSoc}, {"BDCODTER", prTer}});
+    int o = 0;
+    for (const auto& [n, cpf] : prDependentes)
+      Grava("OKA_EMP_TDEP_PLASAUDE_DEP", {{"BDCODEMP", prEmp}, {"BDCODDEP", prDep}, {"BDORDEM", ++o}, {"BDNOMEDEP", n},
+                                          {"BDCPFDEP", cpf}, {"BDRELDEP", 3}});
+  };
+  // A plan entry of the holder with its amounts (the dependant's record, value, operator).
+  auto Plano = [&](int prEmp, int prChave, Variant prSoc, Variant prTer, int prDep,
+                   const std::vector<std::tuple<int, const char*, int>>& prValores, int prStatus) {
+    Grava("OKA_EMP_TLAN_PLASAUDE", {{"BDCODEMP", prEmp}, {"BDCHAVE", prChave}, {"BDCODSOC", prSoc}, {"BDCODTER", prTer},
+                                    {"BDREFINI", 202402}, {"BDREFFIN", 202402}});
+    int o = 0;
+    for (const auto& [wOrdemDep, v, op] : prValores)
+      Grava("OKA_EMP_TLAN_PLASAUDE_DEP", {{"BDCODEMP", prEmp}, {"BDCHAVE", prChave}, {"BDORDEM", ++o}, {"BDCODDEP", prDep},
+                                          {"BDORDEMDEP", wOrdemDep}, {"BDVALORPLANO", M(v)}, {"BDCODOPERADORA", op}});
+    const int e = Evento(prEmp, 17, prStatus, 202402, prStatus == 3 ? "1-17-" + std::to_string(prChave) : "");
+    Grava("TOL_OKA_REINF_EVT_SAUDE", {{"BDCODEMP", prEmp}, {"BDCODEVT", e}, {"BDCHAVE", prChave}});
+  };
+  Titular(70, 1, 5, Variant(), {{"Pedro", "111.444.777-35"}, {"Lia", "390.533.447-05"}});
+  Titular(70, 2, Variant(), 91, {{"Eva", "123.456.789-09"}, {"Rui", "52998224725"}});
+  Titular(80, 1, 5, Variant(), {{"Outro", "111.444.777-35"}});
+  Plano(70, 1, 5, Variant(), 1, {{2, "1.350,00", 1}, {1, "150,25", 2}}, 3);
+  Plano(70, 2, Variant(), 91, 2, {{2, "200,00", 1}, {1, "80,00", 2}}, 1);
+  Plano(80, 1, 5, Variant(), 1, {{1, "900,00", 1}}, 3);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29), true);
+    EXPECT_EQ(LinhasR4000(r->DataSetR4010(), {"BDCODEMP", "BDCHAVE", "BDMOVIMENTO", "BDNUMDOCINI", "BDREF",
+                                              "BDDATAEMISSAO", "BDVALORNOTA", "BDNATRENDIRRF", "BDINTEGRADO",
+                                              "BDRECIBO", "BDNOMETER"}),
+              (std::vector<std::string>{
+                  "BDCODEMP=70 BDCHAVE=1 BDMOVIMENTO=Plano de Saude BDNUMDOCINI=111.444.777-35 BDREF=202402 "
+                  "BDDATAEMISSAO=01/02/2024 BDVALORNOTA=150,25 BDNATRENDIRRF=43 BDINTEGRADO=Sim BDRECIBO=1-17-1 "
+                  "BDNOMETER=5 - Ana Sócia",
+                  "BDCODEMP=70 BDCHAVE=1 BDMOVIMENTO=Plano de Saude BDNUMDOCINI=390.533.447-05 BDREF=202402 "
+                  "BDDATAEMISSAO=01/02/2024 BDVALORNOTA=1350 BDNATRENDIRRF=43 BDINTEGRADO=Sim BDRECIBO=1-17-1 "
+                  "BDNOMETER=5 - Ana Sócia",
+                  "BDCODEMP=70 BDCHAVE=2 BDMOVIMENTO=Plano de Saude BDNUMDOCINI=123.456.789-09 BDREF=202402 "
+                  "BDDATAEMISSAO=29/02/2024 BDVALORNOTA=80 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= "
+                  "BDNOMETER=91 - José Consultor",
+                  "BDCODEMP=70 BDCHAVE=2 BDMOVIMENTO=Plano de Saude BDNUMDOCINI=52998224725 BDREF=202402 "
+                  "BDDATAEMISSAO=29/02/2024 BDVALORNOTA=200 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= "
+                  "BDNOMETER=91 - José Consultor"}))
         << "vez " << wVez;
   }
   Confere();
