@@ -517,6 +517,10 @@ TEST_F(RelatorioReinfR4000, RetencoesDoIRRFSofridasR4080) {
   Liga("TOL_OKA_REINF_EVT_SAI", "BDCODEMPMOV", 70, Evento(70, 19, 2, 202403, ""), 70, y);
   Liga("TOL_OKA_REINF_EVT_DEMAISDOC", "BDCODEMPMOV", 70, Evento(70, 19, 1, 202403, ""), 70, dd);
   Liga("TOL_OKA_REINF_EVT_SAI", "BDCODEMPMOV", 80, Evento(80, 19, 3, 202403, "1-19-0009"), 80, z);
+  // Exits whose events were excluded (6) or replaced (8): in neither part.
+  for (int wStatus : {6, 8})
+    Liga("TOL_OKA_REINF_EVT_SAI", "BDCODEMPMOV", 70, Evento(70, 19, wStatus, 202403, ""), 70,
+         Saida(70, EncodeDate(2024, 3, 22), "1.500,00", "22,50", 3));
 
   const std::vector<std::string> cCampos{"BDCODEMP", "BDCODEMPFIL", "BDCHAVE",  "BDMOVIMENTO", "BDNATRENDIRRF",
                                          "BDDescRendIRRF", "BDVLRIR", "BDVALORNOTA", "BDINTEGRADO", "BDRECIBO",
@@ -844,6 +848,36 @@ TEST_F(RelatorioReinfR4000, DistribuicaoDeLucrosR4010PorTrimestreER4020) {
                   "BDCHAVE=9 BDMOVIMENTO=Distribuição de Lucros BDREF=202402 BDDATAEMISSAO=29/02/2024 "
                   "BDVALORNOTA=7500 BDNATRENDIRRF=43 BDINTEGRADO=Não BDRECIBO= "
                   "BDNOMETER=9 - Participações Épsilon S.A."}))
+        << "vez " << wVez;
+  }
+  Confere();
+}
+
+// Entries with taxes withheld by the company from a legal entity that no R-4020 event declares: a
+// purchase with IRRF and one with PCC only are listed; one declared by an event, one of a person
+// (R-4010's), a cancelled one, one without withholding and another company's are not.
+TEST_F(RelatorioReinfR4000, R4020LancamentosSemEvento) {
+  const int a = Entrada(70, EncodeDate(2024, 3, 5), "10.000,00", "150,00", 1, 0, 90);
+  const int b = Entrada(70, EncodeDate(2024, 3, 9), "3.000,00", "0,00", 1, 0, 90);
+  Exec("update OKA_EMP_TMOVENTRET set BDVLRPIS = 19.5, BDVLRCOFINS = 90, BDVLRCSOCIAL = 30 where BDCODEMP = 70 and "
+       "BDCHAVE = " + std::to_string(b));
+  const int ligada = Entrada(70, EncodeDate(2024, 3, 12), "2.000,00", "30,00", 1, 0, 90);
+  Liga("TOL_OKA_REINF_EVT_ENT", "BDCODEMPMOV", 70, Evento(70, 18, 3, 202403, "1-18-0300"), 70, ligada);
+  Entrada(70, EncodeDate(2024, 3, 14), "1.000,00", "15,00", 1, 0, 91);  // a person: R-4010
+  const int cancelada = Entrada(70, EncodeDate(2024, 3, 15), "4.000,00", "60,00", 1, 0, 90);
+  Exec("update OKA_EMP_TMOVENT set BDCODSITNF = 2 where BDCODEMP = 70 and BDCHAVE = " + std::to_string(cancelada));
+  Entrada(70, EncodeDate(2024, 3, 18), "5.000,00", "0,00", 1, 0, 90);  // nothing withheld
+  Entrada(80, EncodeDate(2024, 3, 5), "6.000,00", "90,00", 1, 0, 90);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto r = Relatorio(tmrAnalitico, trTodos, {70}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), false, true);
+    EXPECT_EQ(LinhasR4000(r->DataSetR4020LancNaoVinc(), {"BDCODEMP", "BDCHAVE", "BDMOVIMENTO", "BDREF", "BDDATAEMISSAO",
+                                                         "BDVALORNOTA", "BDVLRIR", "BDVLRPIS", "BDVLRCOFINS",
+                                                         "BDVLRCSOCIAL"}),
+              (std::vector<std::string>{
+                  "BDCODEMP=70 BDCHAVE=" + std::to_string(a) + " BDMOVIMENTO=Entrada BDREF=202403 "
+                  "BDDATAEMISSAO=05/03/2024 BDVALORNOTA=10000 BDVLRIR=150 BDVLRPIS=0 BDVLRCOFINS=0 BDVLRCSOCIAL=0",
+                  "BDCODEMP=70 BDCHAVE=" + std::to_string(b) + " BDMOVIMENTO=Entrada BDREF=202403 "
+                  "BDDATAEMISSAO=09/03/2024 BDVALORNOTA=3000 BDVLRIR=0 BDVLRPIS=19,5 BDVLRCOFINS=90 BDVLRCSOCIAL=30"}))
         << "vez " << wVez;
   }
   Confere();
