@@ -4,6 +4,10 @@
 
 -- ---- DACON parameters ----------------------------------------------------------------------------
 DROP INDEX IX_OKA_INT_TDACON_REF;
+-- One row per company and reference: a database that holds two keeps the last one written (the
+-- greatest code), which is the one the answers of that month were last saved in.
+DELETE FROM OKA_INT_TDACON D WHERE EXISTS (SELECT 1 FROM OKA_INT_TDACON O WHERE O.BDCODEMP = D.BDCODEMP
+  AND O.BDREFERENCIA = D.BDREFERENCIA AND O.BDCODIGO > D.BDCODIGO);
 CREATE UNIQUE INDEX UQ_OKA_INT_TDACON_REF ON OKA_INT_TDACON (BDCODEMP, BDREFERENCIA);
 
 -- ---- street types --------------------------------------------------------------------------------
