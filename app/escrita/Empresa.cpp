@@ -28,6 +28,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "platform/kvt/dao/BlocoChaves.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -524,7 +525,7 @@ int Cidade(TConexaoBanco& prCon, int prIBGE, int prCodUF, const std::string& prS
     wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODCID), 0) + 1 FROM TCIDADE").AsInt64());
   TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
   i << wCodigo << ", ";
-  i.Literal("Município " + std::to_string(prIBGE));
+  i.Literal(TCidadeMGR::NomeMunicipioIBGE(prCon, prIBGE));
   i << ", " << prCodUF << ", " << prIBGE << ")";
   prCon.ExecSQL(i.Texto());
   return wCodigo;

@@ -147,7 +147,7 @@ mostrado="Código: 5
 Nome: Indústria Modelo Ltda
 CNPJ: 11.444.777/0001-61
 UF: SP
-Município: 3550308 - Município 3550308
+Município: 3550308 - São Paulo
 Inscrição estadual: 110042490114
 Inscrição municipal: 3.811.234-5
 Endereço: Rua das Flores
@@ -173,7 +173,7 @@ Número do contador: 1
 Bairro do contador: Sé
 Telefone do contador: (11) 98765-4321
 E-mail do contador: maria@escritorio.com.br
-Município do contador: 3550308 - Município 3550308"
+Município do contador: 3550308 - São Paulo"
 [[ $rc -eq 0 && $out == "$mostrado" ]] || falha "mostrar ($rc): $(diff <(echo "$mostrado") <(echo "$out"))"
 # A phone as a note writes it, the 0 before the area code: taken without it; ten digits after a 0 are
 # too few.

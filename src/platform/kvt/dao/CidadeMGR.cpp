@@ -56,4 +56,12 @@ std::string TCidadeMGR::SiglaUFCodigoIBGE(int prCodigoIBGE) {
   return {};
 }
 
+std::string TCidadeMGR::NomeMunicipioIBGE(TConexaoBanco& prConexao, int prCodigoIBGE) {
+  TTextoSQL w("SELECT FIRST 1 BDNOME FROM TMUNICIPIOS_IBGE WHERE BDCODIBGE = ");
+  w << prCodigoIBGE;
+  const Variant v = prConexao.ValorSQL(w.Texto());
+  const std::string n = v.IsNull() ? std::string() : Trim(v.AsString());
+  return n.empty() ? "Município " + std::to_string(prCodigoIBGE) : n;
+}
+
 }  // namespace escrita

@@ -25,6 +25,9 @@ public:
   // first two digits ("RJ" for 3304557), whether or not the registry holds the city; "" for any
   // other code (9999999, abroad, among them).
   static std::string SiglaUFCodigoIBGE(int prCodigoIBGE);
+  // The name of a city by its national (IBGE) code, from the country's table of municipalities that
+  // a new database holds; "Município <code>" for a code the table does not have.
+  static std::string NomeMunicipioIBGE(TConexaoBanco& prConexao, int prCodigoIBGE);
 };
 
 }  // namespace escrita

@@ -167,7 +167,7 @@ int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::s
   // A file that gives the code alone (the 0150 of a SPED file, a note's place of service) names the
   // city by it until the registry is completed, in its state: the code's first two digits.
   if (prCodIBGE < 1000000 || prCodIBGE >= 9999999) return 0;
-  const std::string wNome = Trim(prNome).empty() ? "Município " + std::to_string(prCodIBGE) : Trim(prNome);
+  const std::string wNome = Trim(prNome).empty() ? TCidadeMGR::NomeMunicipioIBGE(c, prCodIBGE) : Trim(prNome);
   auto CodigoDaSigla = [&c](const std::string& prSigla) {
     if (prSigla.empty()) return 0;
     TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
