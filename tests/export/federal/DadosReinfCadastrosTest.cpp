@@ -81,6 +81,8 @@ TEST_F(DadosReinfCadastros, ProcessosComNumeroESuspensao) {
     m->Post();
     return o;
   };
+  // The import session table of the processes exists beside the table.
+  EXPECT_TRUE(FBanco.Conexao().ExisteTabela("TMP_OKA_EMP_TPROCESSO_TEMP"));
   const int k = TOKA_EMP_TPROCESSOMGR::GetChaveServidor(70, 0, 4);
   EXPECT_EQ(TOKA_EMP_TPROCESSOMGR::GetChaveServidor(70, 0, 1), k + 4);
   for (int wVez = 0; wVez < 2; ++wVez) {
