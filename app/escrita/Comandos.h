@@ -206,6 +206,9 @@ TComando ComandoExportarIss();
 TComando ComandoEmpresaDmed();
 TComando ComandoExportarDacon();
 TComando ComandoEmpresaDacon();
+// "empresa per" and "empresa dcomp" (their own unit).
+TComando ComandoEmpresaPer();
+TComando ComandoEmpresaDcomp();
 
 // ---- Runs that must not overlap, and databases that take no writes ----------------------------
 // The reason a write to prBanco failed, from the database's text prTexto, as a line's beginning

@@ -1378,6 +1378,8 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
   w.Comandos.push_back(ComandoEmpresaDmed());
   w.Comandos.push_back(ComandoEmpresaDacon());
+  w.Comandos.push_back(ComandoEmpresaPer());
+  w.Comandos.push_back(ComandoEmpresaDcomp());
   w.Comandos.push_back({"mostrar",
                         "Mostra o cadastro de uma empresa, um campo por linha",
                         {{"--codigo", "Código da empresa", true}, wBanco},

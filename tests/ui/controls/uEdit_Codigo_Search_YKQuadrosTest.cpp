@@ -12,6 +12,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/TelasHospedeiro.h"
+#include "export/federal/uOKA_EMP_TMOVPERDBMGR.h"
 #include "ui/controls/uEdit_Codigo_Search_YK.h"
 
 namespace escrita {
@@ -175,6 +176,39 @@ TEST(EditCodigoSearchYKQuadros, QuadrosDoDaconEDosEstados) {
   wDIME.Search();
   EXPECT_FALSE(wDIME.GetInconsistente());
   EXPECT_EQ(wResp.Dialogos().size(), wAntes + 1);
+}
+
+// The PER request key of the company of the master edit: a request of that company is found, the same
+// key of another company or an unknown key is refused.
+TEST(EditCodigoSearchYKQuadros, PedidoPERDaEmpresaDoMestre) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* p = TOKA_EMP_TMOVPERMGR::CreateMgr(&wDono, true);
+  p->CommandText("select * from OKA_EMP_TMOVPER where 1 = 0");
+  const int k = TOKA_EMP_TMOVPERMGR::GetChaveServidor(70, 0, 1);
+  p->Append();
+  p->SetCODEMP(70);
+  p->SetCHAVE(k);
+  p->SetVALOR(Currency::Parse("1.000,00"));
+  p->Post();
+  TRespondedorRoteiro wResp;
+  TInstalaRespondedor wInst(wResp);
+  TEdit_Codigo_Search_YK wEmp(nullptr), wPer(nullptr);
+  wPer.AddMasterControl(&wEmp);
+  wPer.SetTipoCodigoYK(tcLanPER);
+  wEmp.SetText("70");
+  wPer.SetText(std::to_string(k));
+  wPer.Search();
+  EXPECT_FALSE(wPer.GetInconsistente());
+  EXPECT_TRUE(wResp.Dialogos().empty());
+  for (const char* e : {"80", "70"}) {
+    wEmp.SetText(e);
+    wPer.SetText(std::string(e) == "80" ? std::to_string(k) : std::to_string(k + 1000));
+    wPer.Search();
+    EXPECT_TRUE(wPer.GetInconsistente()) << e;
+    ASSERT_FALSE(wResp.Dialogos().empty());
+    EXPECT_EQ(wResp.Dialogos().back().FMensagem, "Chave inválida!");
+  }
 }
 
 }  // namespace uEdit_Codigo_Search_YKQuadrosTest

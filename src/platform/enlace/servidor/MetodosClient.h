@@ -483,6 +483,24 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADINCORPORADORA, "OKA_EMP_TCADINCORPORADORA")
   // Keys of a company's ICMS credit controls of register 1200 (highest of the block).
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TICMSSPED1200, "OKA_EMP_TICMSSPED1200")
+  // PER requests, the orders of their DCOMP compensations (the request's key and order are not
+  // needed for the block), processes of the Reinf contributions, sports events and the next order
+  // of an event's ticket and revenue lines (a block of one), CPRB plans and their adjustment rows;
+  // each the highest of its block.
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVPER, "OKA_EMP_TMOVPER")
+  int GetChave_OKA_EMP_TMOVDCOMP(int prEmpresa, int /*prChave*/, int prQtd, int /*prOrdem*/) {
+    return ReservaChaves("OKA_EMP_TMOVDCOMP", prEmpresa, prQtd);
+  }
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TPROCESSO, "OKA_EMP_TPROCESSO")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TESPETACULODESPORTIVO, "OKA_EMP_TESPETACULODESPORTIVO")
+  int GetOrdem_OKA_EMP_TESPETACULODESPINGRESSO(int prEmpresa, int /*prChave*/, int /*prOrdem*/) {
+    return ReservaChaves("OKA_EMP_TESPETACULODESPINGRESSO", prEmpresa, 1);
+  }
+  int GetOrdem_OKA_EMP_TESPETACULODESPRECEITAS(int prEmpresa, int /*prChave*/, int /*prOrdem*/) {
+    return ReservaChaves("OKA_EMP_TESPETACULODESPRECEITAS", prEmpresa, 1);
+  }
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLANOCPRBREINF, "OKA_BASE_TPLANOCPRBREINF")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCONFAJUCPRBREINF, "OKA_BASE_TCONFAJUCPRBREINF")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
