@@ -114,6 +114,62 @@ TEST_F(ExportarISSComando, LoteDmsTeDasNotasImportadasUmaEmpresaPorVez) {
   ConfereLivros("após exportar iss");
 }
 
+// The layouts of Natal, Parnamirim, São José dos Campos, São Paulo, Rio de Janeiro, Recife, Thema,
+// Montenegro and Bauhaus, one after another for the company whose services came in by "escrita
+// importar nfse": each file against its layout's structure, a second run writing the same records
+// (but the moment of writing that Natal's and Parnamirim's headers carry).
+TEST_F(ExportarISSComando, CadaLeiauteDosMunicipiosDasNotasImportadas) {
+  // The participants' city of the notes is in the registry.
+  // Notes issued and a note taken with withholdings, from 10.000,00.
+  const teste::TCasoLeiauteNFSe k{"Abrasf", 10, 4205407, "123456", {"abrasf/emitida.xml", "abrasf/tomada-retencoes.xml"},
+                                  {}, "", "", tnfse_Desconhecido, 0, {{50308, "Cidade do Tomador", 26}}, "SC", {}, true};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  for (int e : {3, 4})
+    for (const std::string& a : teste::ArquivosNFSe(k, e, FPasta / ("nfse" + std::to_string(e))))
+      ASSERT_EQ(Escrita("importar nfse --empresa " + std::to_string(e) + " " + teste::EmAspasShell(a), s), 0) << s;
+  const std::regex wMomento("(<heGeDt>[0-9]*</heGeDt>\r   <heGeHo>[0-9]*</heGeHo>)|(^A.{14})[0-9]{14}");
+  for (const auto& [wCodigo, wArquivo] : std::vector<std::pair<int, std::string>>{
+           {50, "Março2024.DS"}, {55, "DMS320243.xml"}, {68, "DSF_000003_032024.txt"}, {56, "NFTS3_202403.txt"},
+           {59, "NFTSV-RJ3_202403.txt"}, {57, "DSR-e3_202403.txt"}, {19, "THEMA__000003_202403.xml"},
+           {38, "ISSMONTENEGRO_EMITIDO_000003_202403.xml"}, {44, "MeuISS_000003_202403.txt"}}) {
+    ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
+                      "--desde 202001 --leiaute-iss " + std::to_string(wCodigo),
+                      s),
+              0)
+        << s;
+    const fs::path wPasta = FPasta / ("iss" + std::to_string(wCodigo));
+    fs::create_directories(wPasta);
+    const std::string c = "exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --tipo ambos --excluir-participantes "
+                          "recife,sao-paulo --base-legal 1 --pasta " + teste::EmAspasShell(wPasta.string());
+    EXPECT_EQ(Escrita(c, s), 0) << wCodigo << "\n" << s;
+    std::vector<fs::path> wArquivos;
+    for (const auto& e : fs::directory_iterator(wPasta)) wArquivos.push_back(e.path());
+    ASSERT_FALSE(wArquivos.empty()) << wCodigo << "\n" << s;
+    bool wAchou = false;
+    for (const auto& a : wArquivos) {
+      const std::string n = a.filename().string();
+      wAchou = wAchou || n.size() >= wArquivo.size() && n.substr(n.size() - wArquivo.size()) == wArquivo;
+      EXPECT_EQ(teste::ProblemasArquivoIss(a.string()), std::vector<std::string>{}) << n;
+    }
+    EXPECT_TRUE(wAchou) << wCodigo << ": " << wArquivos[0].filename().string() << "\n" << s;
+    // Company 4 took the same note: company 3's file has it once.
+    if (wCodigo == 56) {
+      std::vector<std::string> p;
+      const auto l = teste::LinhasArquivoIss(wArquivos[0].string(), p);
+      ASSERT_EQ(l.size(), 3u);
+      EXPECT_EQ(l[1].substr(30, 15), "000000001000000");
+      EXPECT_EQ(l[1].substr(73, 1), "1");  // ISS withheld
+    }
+    std::vector<std::string> wAntes;
+    for (const auto& a : wArquivos) wAntes.push_back(std::regex_replace(Bytes(a), wMomento, "$2"));
+    ASSERT_EQ(Escrita(c, s), 0) << s;
+    for (size_t i = 0; i < wArquivos.size(); ++i)
+      EXPECT_EQ(std::regex_replace(Bytes(wArquivos[i]), wMomento, "$2"), wAntes[i]) << wArquivos[i];
+  }
+  ConfereLivros("após exportar iss");
+}
+
 TEST_F(ExportarISSComando, LinhasDeComandoRecusadas) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   std::string s;
@@ -121,6 +177,8 @@ TEST_F(ExportarISSComando, LinhasDeComandoRecusadas) {
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo todos",
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --retificadora talvez",
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --excluir-participantes outra",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --excluir-participantes recife,x",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --base-legal 2",
                         "exportar iss --empresa x --inicio 2024-03-01 --fim 2024-03-31"})
     EXPECT_EQ(Escrita(a, s), 2) << a << "\n" << s;
   // A company whose city has no ISS declaration layout: refused, exit 1.

@@ -43,6 +43,7 @@
 //   p += ProblemasEstruturaGiss(wLinhas) ...; EXPECT_EQ(p, std::vector<std::string>{});
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -763,6 +764,35 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
     w.push_back("raiz desconhecida: " + r->FTagName);
   }
   return w;
+}
+
+}  // namespace escrita::teste
+
+namespace escrita::teste {
+
+// The problems of an ISS file of any layout, told by its name: the bytes and line ends, then the
+// layout's own check.
+inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> p;
+  const auto l = LinhasArquivoIss(prCaminho, p);
+  const std::string n = fs::path(prCaminho).filename().string();
+  auto Soma = [&](const std::vector<std::string>& x) { p.insert(p.end(), x.begin(), x.end()); };
+  auto Comeca = [&](const char* c) { return n.rfind(c, 0) == 0; };
+  const bool wTags = Comeca("DMS") || Comeca("THEMA_") || Comeca("ISSMONTENEGRO_");
+  if (Comeca("GISSONLINE_")) Soma(ProblemasEstruturaGiss(l));
+  if (Comeca("DEISS_")) Soma(ProblemasEstruturaDeiss(l));
+  if (Comeca("BHISS_")) Soma(ProblemasEstruturaBH(l));
+  if (Comeca("BETHA_")) Soma(ProblemasEstruturaBetha(l));
+  if (Comeca("SIMPLISS_")) Soma(ProblemasEstruturaSimpliss(l));
+  if (fs::path(prCaminho).extension() == ".DS") Soma(ProblemasEstruturaNatal(l));
+  if (Comeca("NFTS") && !Comeca("NFTSV")) Soma(ProblemasEstruturaNfts(l));
+  if (Comeca("DSR-e") || Comeca("NFTSV-RJ")) Soma(ProblemasEstruturaDsrNftsv(l));
+  if (Comeca("MeuISS_")) Soma(ProblemasEstruturaBauhaus(l));
+  if (Comeca("DSF_")) Soma(ProblemasEstruturaDsf(l));
+  if (wTags) Soma(ProblemasEstruturaTagsIss(prCaminho));
+  if (fs::path(prCaminho).extension() == ".xml" && !wTags) p = ProblemasEstruturaXmlIss(prCaminho);
+  return p;
 }
 
 }  // namespace escrita::teste

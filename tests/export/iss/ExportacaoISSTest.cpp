@@ -279,22 +279,7 @@ protected:
     TResultado r{e->GetArquivosExp(), FDialogos.Mensagens, {}, e->GetErroLote()};
     for (const auto& i : wLista->Itens()) r.Mensagens.push_back(i.FMensagem);
     for (const std::string& a : r.Arquivos) {
-      std::vector<std::string> p;
-      const auto l = teste::LinhasArquivoIss(a, p);
-      const std::string n = fs::path(a).filename().string();
-      if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
-      if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
-      if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
-      if (n.rfind("BETHA_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBetha(l)) p.push_back(x);
-      if (n.rfind("SIMPLISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaSimpliss(l)) p.push_back(x);
-      if (fs::path(a).extension() == ".DS") for (auto& x : teste::ProblemasEstruturaNatal(l)) p.push_back(x);
-      if (n.rfind("NFTS", 0) == 0 && n.rfind("NFTSV", 0) != 0) for (auto& x : teste::ProblemasEstruturaNfts(l)) p.push_back(x);
-      if (n.rfind("DSR-e", 0) == 0 || n.rfind("NFTSV-RJ", 0) == 0) for (auto& x : teste::ProblemasEstruturaDsrNftsv(l)) p.push_back(x);
-      if (n.rfind("MeuISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBauhaus(l)) p.push_back(x);
-      if (n.rfind("DSF_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDsf(l)) p.push_back(x);
-      const bool wTags = n.rfind("DMS", 0) == 0 || n.rfind("THEMA_", 0) == 0 || n.rfind("ISSMONTENEGRO_", 0) == 0;
-      if (wTags) for (auto& x : teste::ProblemasEstruturaTagsIss(a)) p.push_back(x);
-      if (fs::path(a).extension() == ".xml" && !wTags) p = teste::ProblemasEstruturaXmlIss(a);
+      const auto p = teste::ProblemasArquivoIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
     return r;
