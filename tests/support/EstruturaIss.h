@@ -722,7 +722,8 @@ inline std::vector<std::string> ProblemasEstruturaTagsIss(const std::string& prC
   for (const TXMLX_Node* g : r->GetListNodes("informacao")) {
     long long wSoma = 0;
     for (const TXMLX_Node* n : g->GetListNodes("nota")) wSoma += std::stoll(Atr(n, "valor_tributavel"));
-    if (Atr(g, "basecalculo") != std::to_string(wSoma)) w.push_back("basecalculo diferente das notas do grupo");
+    const std::string b = Atr(g, "basecalculo");
+    if (!estrutura_iss::SoDigitos(b) || std::stoll(b) != wSoma) w.push_back("basecalculo diferente das notas do grupo");
   }
   if (!r->GetChildByName("retencao") && !r->GetChildByName("empresa")) w.push_back("declaracao sem retencao nem empresa");
   return w;

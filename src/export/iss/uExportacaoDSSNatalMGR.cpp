@@ -103,7 +103,8 @@ void TExportacaoDSSNatalMGR::PreencheArquivo() {
         DN(iss::Digitos(e.FN("BDFONEEMP").AsString()), 8) + DN(e.FN("BDDDDFAXEMP").AsString(), 2) +
         DN(iss::Digitos(e.FN("BDFAXEMP").AsString()), 8) + DN(Cont("BDNOMECONT"), 55) + DN(wCpfCont, 14) +
         DN(Cont("BDEMAILCONT"), 35) + DN(Cont("BDCRCCONT"), 7) + DN(FTipoServico, 1));
-  std::string wCnpjAnt, wCpfAnt, wTerAnt, wDocAnt;
+  // The first row counts its contributor even when the company has no CNPJ nor accountant.
+  std::string wCnpjAnt = "\x01", wCpfAnt = "\x01", wTerAnt, wDocAnt;
   int wBaseAnt = 0;
   for (First(); !Eof(); Next()) {
     ++FNumSeq;

@@ -115,7 +115,7 @@ std::string TExportacaoISSMontenegroMGR::setSQLMontenegro() {
   w.push_back("select serv.BDDATAEMISSAO, serv.bdnumdocini, serv.bdserie, serv.bdsubserie, itens.bdvlrissser, terc.bdcgcter, "
               "atv.bdcodmunatvm, atv.bddescatvm, natop.bdcodnatopser, itens.bdvlrcontab, itens.bdbcissser, "
               "itens.bdaliqredissser, ret.bdissret, DOC.BDCODDOCEXP, serv.BDTIPLAN, TPNF.BDCODTPNFEXP, "
-              "(itens.bdvlrcontab - itens.bdbcissser) BDVLRDEDUCAO from (");
+              "(coalesce(itens.bdvlrcontab, 0) - coalesce(itens.bdbcissser, 0)) BDVLRDEDUCAO from (");
   GetSubSelectMovSer(w, FEmpAtu, IntToStr(GetTipoLancIndex()), "", "", false, false, false);
   w.push_back(") serv left join TTERCEIRO terc on terc.bdcodter = serv.bdcodter "
               "left join OKA_EMP_TMOVSERITENS itens on itens.bdcodemp = serv.bdcodemp and itens.bdchave = serv.bdchave "

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1516,5 +1517,52 @@ TEST_F(ExportacaoISS, ThemaAmbosOsTiposReducaoNumeroGasparEMontenegroGruposEArqu
   Confere();
 }
 
+
+TEST_F(ExportacaoISS, ServicosDoCenarioEmCadaNovoLeiaute) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  const auto t = teste::TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(t);
+  c.Grava(teste::TCenarioLivros::ServicoPrestadoPadrao());
+  Exec("update TTERCEIRO set BDCODCID = " + std::to_string(cCidGiss) + " where BDCODCID is null");
+  Exec("update TEMPRESAS set BDIMEMP = '7654321' where BDCODEMP = 7");
+  // Another company's note of the same number.
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "35"});
+  Confere();
+  const std::vector<std::tuple<int, const char*, int, int, std::string>> cLeiautes = {
+      {3766, "Natal", 20, 50, "7654321Março2024.DS"},         {3774, "Parnamirim", 20, 55, "DMS720243.xml"},
+      {3549904, "São José dos Campos", 26, 68, "DSF_000007_032024.txt"}, {3550308, "São Paulo", 26, 56, "NFTS7_202403.txt"},
+      {3304600, "Rio Bonito", 19, 59, "NFTSV-RJ7_202403.txt"}, {2913, "Recife", 16, 57, "DSR-e7_202403.txt"},
+      {4208203, "Itajaí Thema", 24, 19, "THEMA__000007_202403.xml"},
+      {4312401, "Montenegro", 23, 38, "ISSMONTENEGRO_EMITIDO_000007_202403.xml"},
+      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"}};
+  for (const auto& [wCid, wNome, wUF, wTipo, wArquivo] : cLeiautes) {
+    Cidade(wCid, wNome, wUF, wTipo);
+    Exec("update TEMPRESAS set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
+    Exec("update OKA_EMP_TMOVSER set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
+    const auto r = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    ASSERT_FALSE(r.Arquivos.empty()) << wTipo << ::testing::PrintToString(r.Mensagens);
+    EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), wArquivo);
+    const std::string b = Bytes(r.Arquivos[0]);
+    EXPECT_EQ(b.find("432109"), std::string::npos) << wArquivo;
+    EXPECT_EQ(b.find("4321.09"), std::string::npos) << wArquivo;
+    const auto r2 = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    ASSERT_EQ(r2.Arquivos, r.Arquivos);
+    // Natal's header and Parnamirim's carry the moment of writing.
+    const std::regex m("(<heGeDt>[0-9]*</heGeDt>\r   <heGeHo>[0-9]*</heGeHo>)|(^A.{14})[0-9]{14}");
+    EXPECT_EQ(std::regex_replace(Bytes(r2.Arquivos[0]), m, "$2"), std::regex_replace(b, m, "$2")) << wArquivo;
+    Exec("delete from OKA_BASE_TVINCULOISS where BDCODCID = " + std::to_string(wCid));
+  }
+  Confere();
+}
+
+TEST_F(ExportacaoISS, ValorNegativoRecusaOArquivoDoMesDosNovosLeiautes) {
+  Cidade(3550308, "São Paulo", 26, 56);
+  Empresa(250, 3550308, "61.198.164/0001-60");
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51, .Valores = {"-10.00"}, .Numero = "61"});
+  const auto r = Exporta({250}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(r.Arquivos.empty());
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 250, documento: 61 - valor negativo em BDVALORNOTA; arquivo do mês 03 de 2024 não gravado."))
+      << ::testing::PrintToString(r.Mensagens);
+}
 }  // namespace ExportacaoISSTest_
 }  // namespace escrita
