@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,6 +16,8 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaIss.h"
 
@@ -167,6 +170,50 @@ TEST_F(ExportarISSComando, CadaLeiauteDosMunicipiosDasNotasImportadas) {
     for (size_t i = 0; i < wArquivos.size(); ++i)
       EXPECT_EQ(std::regex_replace(Bytes(wArquivos[i]), wMomento, "$2"), wAntes[i]) << wArquivos[i];
   }
+  ConfereLivros("após exportar iss");
+}
+
+// The Thema notes imported by "escrita importar nfse" (issued and taken, with their withholdings and
+// Thema document types) in the Thema declaration of the month: one withholding note per item of
+// each note, the values as the notes state them.
+TEST_F(ExportarISSComando, NotasThemaImportadasNaDeclaracaoThema) {
+  const teste::TCasoLeiauteNFSe k{"Thema", 19, 4318705, "", {"thema/emitida.xml", "thema/tomada.xml", "thema/abrasf.xml"},
+                                  {}, "", "", tnfse_Thema, 0, {{4314902, "Porto Alegre", 23}}, "RS"};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  for (const std::string& a : teste::ArquivosNFSe(k, 3, FPasta / "nfse3"))
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 19 "
+                    "--desde 202001 --leiaute-iss 19",
+                    s),
+            0)
+      << s;
+  const fs::path wPasta = FPasta / "iss";
+  fs::create_directories(wPasta);
+  ASSERT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-01-01 --fim 2024-12-31 --pasta " + teste::EmAspasShell(wPasta.string()), s),
+            0)
+      << s;
+  std::vector<fs::path> wArquivos;
+  for (const auto& e : fs::directory_iterator(wPasta)) wArquivos.push_back(e.path());
+  ASSERT_FALSE(wArquivos.empty()) << s;
+  std::vector<std::string> wNumeros;
+  std::string wTudo;
+  for (const auto& a : wArquivos) {
+    EXPECT_EQ(teste::ProblemasArquivoIss(a.string()), std::vector<std::string>{}) << a;
+    EXPECT_EQ(a.filename().string().rfind("THEMA__000003_", 0), 0u) << a;
+    TXMLX_Doc x;
+    x.LoadFromFile(Win1252ToUtf8(Bytes(a)), true);
+    for (const TXMLX_Node* n : x.FNode->GetListNodes("nota_retencao")) {
+      wNumeros.push_back(n->AttributeByName("numero")->FValue);
+      wTudo += n->AttributeByName("numero")->FValue + ":" + n->AttributeByName("valor_bruto")->FValue + ":" +
+               n->AttributeByName("valor_retido")->FValue + " ";
+    }
+  }
+  std::sort(wNumeros.begin(), wNumeros.end());
+  // The taken note 10 of two providers; 202400077 cut to its first 10 characters stays whole.
+  EXPECT_EQ(wNumeros, (std::vector<std::string>{"10", "10", "1501", "1502", "1503", "1504", "202400077", "88"})) << wTudo;
+  EXPECT_NE(wTudo.find("1502:50000:2500 "), std::string::npos) << wTudo;
+  EXPECT_NE(wTudo.find("1501:100000:000 "), std::string::npos) << wTudo;  // the digits of "0.00"
   ConfereLivros("após exportar iss");
 }
 
