@@ -1,6 +1,8 @@
 // The municipal ISS export over generated companies: half in a GISS Online city, half in a DEISS
-// city, each with service entries issued and received in every month of a year (two items each),
-// stored one statement per row. The export of every company and month runs as the command runs it;
+// city, and one in a city of each of the other text and tagged layouts (Natal, Parnamirim, São José
+// dos Campos, São Paulo, Rio de Janeiro, Recife, Thema, Montenegro, Bauhaus), each with service
+// entries issued and received in every month of a year (two items each), stored one statement per
+// row. The export of every company and month runs as the command runs it;
 // the floor is the same rows read by the layouts' own statements (the GISS Online procedure, the DEISS
 // items query) whole, in the same run. The run prints the files, the lines per second and the
 // export's time over the floor's (the goal: within 2).
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,18 @@ using bench::PicoMB;
 using bench::Segundos;
 
 constexpr int cCidGiss = 3534401, cCidDeiss = 3304557;
+// The cities of the other layouts: code, name, state, export type, files of a month with issued and
+// received services, files of a month with issued ones only.
+struct TCidadeBench {
+  int Codigo;
+  const char* Nome;
+  int UF, Tipo, Arquivos, ArquivosSoEmitidos;
+};
+const TCidadeBench cOutras[] = {{3766, "Natal", 20, 50, 1, 1},          {3774, "Parnamirim", 20, 55, 1, 1},
+                                {3549904, "Sao Jose dos Campos", 26, 68, 1, 1}, {3550308, "Sao Paulo", 26, 56, 1, 0},
+                                {3304600, "Rio Bonito", 19, 59, 1, 0},  {2913, "Recife", 16, 57, 1, 0},
+                                {4208203, "Itajai", 24, 19, 1, 1},      {4312401, "Montenegro", 23, 38, 2, 1},
+                                {4300001, "Cidade Bauhaus", 23, 44, 1, 1}};
 
 long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int>& prCodigos) {
   c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3534401, 'Osasco', 26, "
@@ -53,22 +68,33 @@ long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int
     q.Literal(t % 2 ? "11.222.333/0001-81" : "390.533.447-05") << ", 1058, " << (t % 3 ? cCidGiss : cCidDeiss) << ")";
     c.ExecSQL(q.Texto());
   }
+  for (const TCidadeBench& o : cOutras) {
+    TTextoSQL q("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (");
+    q << o.Codigo << ", ";
+    q.Literal(o.Nome) << ", " << o.UF << ", " << o.Codigo << ") matching (BDCODCID)";
+    c.ExecSQL(q.Texto());
+    TTextoSQL v("insert into OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) values (");
+    v << o.Codigo << ", 202001, 0, " << o.Tipo << ")";
+    c.ExecSQL(v.Texto());
+  }
   long long w = 0;
   int wChave = 0;
-  for (int e = 0; e < prEmpresas; ++e) {
+  const int wOutras = static_cast<int>(std::size(cOutras));
+  for (int e = 0; e < prEmpresas + wOutras; ++e) {
     const int wEmp = 1000 + e;
+    const int wCidade = e < prEmpresas ? (e % 2 ? cCidDeiss : cCidGiss) : cOutras[e - prEmpresas].Codigo;
     prCodigos.push_back(wEmp);
     TTextoSQL q("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDIMEMP) values (");
-    q << wEmp << ", 'Empresa', '11.444.777/0001-61', " << (e % 2 ? cCidDeiss : cCidGiss) << ", '123')";
+    q << wEmp << ", 'Empresa', '11.444.777/0001-61', " << wCidade << ", '123')";
     c.ExecSQL(q.Texto());
     for (int m = 1; m <= 12; ++m)
       for (int n = 0; n < prNotas; ++n) {
         ++wChave;
         TTextoSQL h("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDSERIE, BDDATAEMISSAO, "
-                    "BDREFLAN, BDVALORNOTA, BDTIPLAN, BDCODSITNF) values (");
+                    "BDREFLAN, BDVALORNOTA, BDTIPLAN, BDCODSITNF, BDCODCID) values (");
         h << wEmp << ", " << wChave << ", " << 5000 + wChave % 100 << ", " << n + 1 << ", 'A', ";
         h.Data(EncodeDate(2024, m, 1 + n % 28)) << ", " << 202400 + m << ", " << Currency(1500 + n) << ", " << n % 2
-                                                << ", 0)";
+                                                << ", 0, " << wCidade << ")";
         c.ExecSQL(h.Texto());
         for (int o = 1; o <= 2; ++o) {
           TTextoSQL i("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDCODATVM, BDVLRCONTAB, "
@@ -124,7 +150,7 @@ int main(int argc, char** argv) {
         d->SetDataFim(wFim);
         t0 = std::chrono::steady_clock::now();
         long long wLidas = 0;
-        for (size_t e = 0; e < wCodigos.size(); ++e)
+        for (size_t e = 0; e < static_cast<size_t>(wEmpresas); ++e)
           for (int m = 1; m <= 12; ++m) {
             if (e % 2 == 0) {
               char wSQL[256];
@@ -145,7 +171,8 @@ int main(int argc, char** argv) {
         t0 = std::chrono::steady_clock::now();
         x->Execute();
         const double wSegExportacao = Segundos(t0);
-        const int wEsperados = static_cast<int>(wCodigos.size()) * 12;
+        int wEsperados = wEmpresas * 12;
+        for (const TCidadeBench& o : cOutras) wEsperados += 12 * (wNotas >= 2 ? o.Arquivos : o.ArquivosSoEmitidos);
         if (static_cast<int>(x->GetArquivosExp().size()) != wEsperados)
           throw Exception("Arquivos gravados: " + std::to_string(x->GetArquivosExp().size()) + " de " +
                           std::to_string(wEsperados));

@@ -1439,8 +1439,11 @@ TGrupoComandos ComandosEmpresa() {
                          {"--leiaute", "Código do leiaute de NFS-e do município da empresa: " + empresa::ListaLeiautesNFSe()},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          {"--leiaute-iss", "Código do tipo de exportação da declaração de ISS do município (1 GISS "
-                                           "Online, 3 Betha, 11 DEISS, 17 SimplISS, 18 DIR, 21 leiaute próprio de "
-                                           "Recife ou Curitiba, 60 DMS-Te, 61 SpeedGov), com --leiaute"},
+                                           "Online, 3 Betha, 11 DEISS, 17 SimplISS, 18 DIR, 19 Thema, 21 leiaute "
+                                           "próprio de Recife ou Curitiba, 38 Montenegro, 44 Bauhaus, 50 DSS de "
+                                           "Natal, 55 DMS de Parnamirim, 56 NFTS de São Paulo, 57 DSR-e de Recife, "
+                                           "59 NFTS-V do Rio de Janeiro, 60 DMS-Te, 61 SpeedGov, 68 DSF de São José "
+                                           "dos Campos), com --leiaute"},
                          wBanco},
                         empresa::ParametrosNFSe});
   return w;

@@ -46,22 +46,40 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   const bool wRetificadora = LeSimNao(prOpcoes, "--retificadora", false);
   const bool wSoDeducoes = LeSimNao(prOpcoes, "--so-deducoes", false);
   const bool wIssAtividade = LeSimNao(prOpcoes, "--iss-pela-atividade", false);
-  bool wSemCidade = false, wSemBlumenau = false;
+  // The participants of a city left out (the box of São Paulo and of Recife keeps them when ticked).
+  struct TFora {
+    const char* Nome;
+    bool Marcado;
+  };
+  std::vector<TFora> wFora = {{"PROPRIA", false},        {"BLUMENAU", false},      {"GASPAR", false},
+                              {"PARNAMIRIM", false},     {"JABOATAO", false},      {"OLINDA", false},
+                              {"CABO-SANTO-AGOSTINHO", false}, {"SAO-PAULO", false}, {"RECIFE", false},
+                              {"RIO-DE-JANEIRO", false}, {"SAO-JOSE-DOS-CAMPOS", false}};
+  auto Fora = [&](const char* n) {
+    for (const TFora& f : wFora)
+      if (std::string(f.Nome) == n) return f.Marcado;
+    return false;
+  };
   if (prOpcoes.count("--excluir-participantes")) {
     const std::string wTexto = prOpcoes.at("--excluir-participantes");
     for (size_t a = 0; a <= wTexto.size();) {
       const size_t b = std::min(wTexto.find(',', a), wTexto.size());
       const std::string v = AnsiUpperCase(Trim(wTexto.substr(a, b - a)));
-      if (v == "PROPRIA")
-        wSemCidade = true;
-      else if (v == "BLUMENAU")
-        wSemBlumenau = true;
-      else
+      auto p = std::find_if(wFora.begin(), wFora.end(), [&](const TFora& f) { return v == f.Nome; });
+      if (p == wFora.end())
         throw EUsoComando("Valor de --excluir-participantes inválido: \"" + wTexto +
-                          "\" (propria: os participantes da cidade da própria empresa; blumenau: os de Blumenau; "
-                          "separados por vírgula).");
+                          "\" (propria, blumenau, gaspar, parnamirim, jaboatao, olinda, cabo-santo-agostinho, sao-paulo, "
+                          "recife, rio-de-janeiro ou sao-jose-dos-campos, separados por vírgula).");
+      p->Marcado = true;
       a = b + 1;
     }
+  }
+  int wBaseLegal = -1;
+  if (prOpcoes.count("--base-legal")) {
+    const std::string t = Trim(prOpcoes.at("--base-legal"));
+    if (t != "0" && t != "1")
+      throw EUsoComando("Valor de --base-legal inválido: \"" + prOpcoes.at("--base-legal") + "\" (0 ou 1).");
+    wBaseLegal = StrToInt(t);
   }
   const int wLote = LeCodigo(prOpcoes, "--lote", "Número de lote");
   const fs::path wPasta = LePastaSaida(prOpcoes);
@@ -95,8 +113,24 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   wExp->ckRetificadora = Check(wRetificadora);
   wExp->CheckBHISSSomenteDeducao = Check(wSoDeducoes);
   wExp->CheckVlrISSAtvm = Check(wIssAtividade);
-  wExp->ckNaoExpParticipantesCidade = Check(wSemCidade);
-  wExp->ckNaoExpParticipantesBlumenau = Check(wSemBlumenau);
+  wExp->ckNaoExpParticipantesCidade = Check(Fora("PROPRIA"));
+  wExp->ckNaoExpParticipantesBlumenau = Check(Fora("BLUMENAU"));
+  wExp->ckNaoExpParticipantesGaspar = Check(Fora("GASPAR"));
+  wExp->ckNaoExpParticipantesParnamirim = Check(Fora("PARNAMIRIM"));
+  wExp->ckNaoExpParticipantesJaboatao = Check(Fora("JABOATAO"));
+  wExp->ckNaoExpParticipantesOlinda = Check(Fora("OLINDA"));
+  wExp->ckNaoExpParticipantesSantoAgo = Check(Fora("CABO-SANTO-AGOSTINHO"));
+  wExp->ckNaoExpParticipantesRioJaneiro = Check(Fora("RIO-DE-JANEIRO"));
+  wExp->ckNaoExpParticipantesSaoJoseDosCampos = Check(Fora("SAO-JOSE-DOS-CAMPOS"));
+  // São Paulo's and Recife's boxes keep the city's providers when ticked.
+  wExp->ckNaoExpParticipantesSaoPaulo = Check(!Fora("SAO-PAULO"));
+  wExp->ckNaoExpParticipantesRecife = Check(!Fora("RECIFE"));
+  if (wBaseLegal >= 0) {
+    auto* b = new TComboBox(&wDono);
+    for (const char* i : {"Serviços tomados", "Serviços tomados de construção civil"}) b->Items()->Add(i);
+    b->SetItemIndex(wBaseLegal);
+    wExp->cbBaseLegalISS = b;
+  }
   if (wLote > 0) wExp->EditLote = EditTexto(&wDono, IntToStr(wLote));
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
@@ -127,7 +161,8 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha)",
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha, DSS de Natal, DMS de Parnamirim, "
+          "DSF de São José dos Campos, NFTS de São Paulo, NFTS-V do Rio de Janeiro, Thema, Montenegro, Bauhaus)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
@@ -137,7 +172,9 @@ TComando ComandoExportarIss() {
            {"--so-deducoes", "sim: só as deduções (Belo Horizonte)"},
            {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
            {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online, SpeedGov); blumenau: sem os "
-            "de Blumenau (SimplISS); os dois separados por vírgula"},
+            "de Blumenau (SimplISS); gaspar (Thema); parnamirim, jaboatao, olinda, cabo-santo-agostinho (DMS); sao-paulo "
+            "(NFTS); recife (DSR-e); rio-de-janeiro (NFTS-V); sao-jose-dos-campos (DSF); separados por vírgula"},
+           {"--base-legal", "0 ou 1: o tipo de serviço da DSS de Natal (0 grava 2, 1 grava 6)"},
            {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};

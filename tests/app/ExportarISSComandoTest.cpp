@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,6 +16,8 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaIss.h"
 
@@ -114,6 +117,106 @@ TEST_F(ExportarISSComando, LoteDmsTeDasNotasImportadasUmaEmpresaPorVez) {
   ConfereLivros("após exportar iss");
 }
 
+// The layouts of Natal, Parnamirim, São José dos Campos, São Paulo, Rio de Janeiro, Recife, Thema,
+// Montenegro and Bauhaus, one after another for the company whose services came in by "escrita
+// importar nfse": each file against its layout's structure, a second run writing the same records
+// (but the moment of writing that Natal's and Parnamirim's headers carry).
+TEST_F(ExportarISSComando, CadaLeiauteDosMunicipiosDasNotasImportadas) {
+  // The participants' city of the notes is in the registry.
+  // Notes issued and a note taken with withholdings, from 10.000,00.
+  const teste::TCasoLeiauteNFSe k{"Abrasf", 10, 4205407, "123456", {"abrasf/emitida.xml", "abrasf/tomada-retencoes.xml"},
+                                  {}, "", "", tnfse_Desconhecido, 0, {{50308, "Cidade do Tomador", 26}}, "SC", {}, true};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  for (int e : {3, 4})
+    for (const std::string& a : teste::ArquivosNFSe(k, e, FPasta / ("nfse" + std::to_string(e))))
+      ASSERT_EQ(Escrita("importar nfse --empresa " + std::to_string(e) + " " + teste::EmAspasShell(a), s), 0) << s;
+  const std::regex wMomento("(<heGeDt>[0-9]*</heGeDt>\r   <heGeHo>[0-9]*</heGeHo>)|(^A.{14})[0-9]{14}");
+  for (const auto& [wCodigo, wArquivo] : std::vector<std::pair<int, std::string>>{
+           {50, "Março2024.DS"}, {55, "DMS320243.xml"}, {68, "DSF_000003_032024.txt"}, {56, "NFTS3_202403.txt"},
+           {59, "NFTSV-RJ3_202403.txt"}, {57, "DSR-e3_202403.txt"}, {19, "THEMA__000003_202403.xml"},
+           {38, "ISSMONTENEGRO_EMITIDO_000003_202403.xml"}, {44, "MeuISS_000003_202403.txt"}}) {
+    ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
+                      "--desde 202001 --leiaute-iss " + std::to_string(wCodigo),
+                      s),
+              0)
+        << s;
+    const fs::path wPasta = FPasta / ("iss" + std::to_string(wCodigo));
+    fs::create_directories(wPasta);
+    const std::string c = "exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --tipo ambos --excluir-participantes "
+                          "recife,sao-paulo --base-legal 1 --pasta " + teste::EmAspasShell(wPasta.string());
+    EXPECT_EQ(Escrita(c, s), 0) << wCodigo << "\n" << s;
+    std::vector<fs::path> wArquivos;
+    for (const auto& e : fs::directory_iterator(wPasta)) wArquivos.push_back(e.path());
+    ASSERT_FALSE(wArquivos.empty()) << wCodigo << "\n" << s;
+    bool wAchou = false;
+    for (const auto& a : wArquivos) {
+      const std::string n = a.filename().string();
+      wAchou = wAchou || n.size() >= wArquivo.size() && n.substr(n.size() - wArquivo.size()) == wArquivo;
+      EXPECT_EQ(teste::ProblemasArquivoIss(a.string()), std::vector<std::string>{}) << n;
+    }
+    EXPECT_TRUE(wAchou) << wCodigo << ": " << wArquivos[0].filename().string() << "\n" << s;
+    // Company 4 took the same note: company 3's file has it once.
+    if (wCodigo == 56) {
+      std::vector<std::string> p;
+      const auto l = teste::LinhasArquivoIss(wArquivos[0].string(), p);
+      ASSERT_EQ(l.size(), 3u);
+      EXPECT_EQ(l[1].substr(30, 15), "000000001000000");
+      EXPECT_EQ(l[1].substr(73, 1), "1");  // ISS withheld
+    }
+    std::vector<std::string> wAntes;
+    for (const auto& a : wArquivos) wAntes.push_back(std::regex_replace(Bytes(a), wMomento, "$2"));
+    ASSERT_EQ(Escrita(c, s), 0) << s;
+    for (size_t i = 0; i < wArquivos.size(); ++i)
+      EXPECT_EQ(std::regex_replace(Bytes(wArquivos[i]), wMomento, "$2"), wAntes[i]) << wArquivos[i];
+  }
+  ConfereLivros("após exportar iss");
+}
+
+// The Thema notes imported by "escrita importar nfse" (issued and taken, with their withholdings and
+// Thema document types) in the Thema declaration of the month: one withholding note per item of
+// each note, the values as the notes state them.
+TEST_F(ExportarISSComando, NotasThemaImportadasNaDeclaracaoThema) {
+  const teste::TCasoLeiauteNFSe k{"Thema", 19, 4318705, "", {"thema/emitida.xml", "thema/tomada.xml", "thema/abrasf.xml"},
+                                  {}, "", "", tnfse_Thema, 0, {{4314902, "Porto Alegre", 23}}, "RS"};
+  teste::PreparaEmpresasNFSe(FBanco, k);
+  std::string s;
+  for (const std::string& a : teste::ArquivosNFSe(k, 3, FPasta / "nfse3"))
+    ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 19 "
+                    "--desde 202001 --leiaute-iss 19",
+                    s),
+            0)
+      << s;
+  const fs::path wPasta = FPasta / "iss";
+  fs::create_directories(wPasta);
+  ASSERT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-01-01 --fim 2024-12-31 --pasta " + teste::EmAspasShell(wPasta.string()), s),
+            0)
+      << s;
+  std::vector<fs::path> wArquivos;
+  for (const auto& e : fs::directory_iterator(wPasta)) wArquivos.push_back(e.path());
+  ASSERT_FALSE(wArquivos.empty()) << s;
+  std::vector<std::string> wNumeros;
+  std::string wTudo;
+  for (const auto& a : wArquivos) {
+    EXPECT_EQ(teste::ProblemasArquivoIss(a.string()), std::vector<std::string>{}) << a;
+    EXPECT_EQ(a.filename().string().rfind("THEMA__000003_", 0), 0u) << a;
+    TXMLX_Doc x;
+    x.LoadFromFile(Win1252ToUtf8(Bytes(a)), true);
+    for (const TXMLX_Node* n : x.FNode->GetListNodes("nota_retencao")) {
+      wNumeros.push_back(n->AttributeByName("numero")->FValue);
+      wTudo += n->AttributeByName("numero")->FValue + ":" + n->AttributeByName("valor_bruto")->FValue + ":" +
+               n->AttributeByName("valor_retido")->FValue + " ";
+    }
+  }
+  std::sort(wNumeros.begin(), wNumeros.end());
+  // The taken note 10 of two providers; 202400077 cut to its first 10 characters stays whole.
+  EXPECT_EQ(wNumeros, (std::vector<std::string>{"10", "10", "1501", "1502", "1503", "1504", "202400077", "88"})) << wTudo;
+  EXPECT_NE(wTudo.find("1502:50000:2500 "), std::string::npos) << wTudo;
+  EXPECT_NE(wTudo.find("1501:100000:000 "), std::string::npos) << wTudo;  // the digits of "0.00"
+  ConfereLivros("após exportar iss");
+}
+
 TEST_F(ExportarISSComando, LinhasDeComandoRecusadas) {
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
   std::string s;
@@ -121,6 +224,8 @@ TEST_F(ExportarISSComando, LinhasDeComandoRecusadas) {
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo todos",
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --retificadora talvez",
                         "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --excluir-participantes outra",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --excluir-participantes recife,x",
+                        "exportar iss --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --base-legal 2",
                         "exportar iss --empresa x --inicio 2024-03-01 --fim 2024-03-31"})
     EXPECT_EQ(Escrita(a, s), 2) << a << "\n" << s;
   // A company whose city has no ISS declaration layout: refused, exit 1.

@@ -26,11 +26,24 @@
 //   elements in none, LoteRps's header, QuantidadeRps equal to the Rps elements, each InfRps's,
 //   Servico's, Valores' and Tomador's elements in the layout's order.
 //
+// - Natal (DSS): A (40) and C (282) opening, per row E (246), an optional B (320) and O (281), Z
+//   (71) last, its counts equal to the records (all of them, O, legal bases, documents received);
+// - São Paulo (NFTS): 1 (28), 4 (440) details, 9 (38) with the count and the totals of the details;
+// - Recife (DSR-e) and Rio de Janeiro (NFTS-V): 10 (51), 40 (814 and a description), 90 (70) with
+//   the count and the totals of the details;
+// - Bauhaus: "d" (97) details and "f" (97) last with the sum of the details' note values;
+// - São José dos Campos (DSF): H (the registration's digits) first, T lines of the 55 fields at
+//   their widths, dates, kinds and amounts in their forms;
+// - the tagged declarations (ProblemasEstruturaTagsIss: Parnamirim, Thema, Montenegro): well formed,
+//   the root declaracao; Parnamirim's trailer counts equal to its records; Thema's and Montenegro's
+//   notes with their attributes, each Montenegro group's base the sum of its notes.
+//
 //   std::vector<std::string> p;
 //   const auto wLinhas = teste::LinhasArquivoIss(wCaminho, p);
 //   p += ProblemasEstruturaGiss(wLinhas) ...; EXPECT_EQ(p, std::vector<std::string>{});
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -483,6 +496,239 @@ inline void EstruturaSpeedGov(const TXMLX_Node* r, std::vector<std::string>& w) 
 }
 }  // namespace estrutura_iss
 
+namespace estrutura_iss {
+inline Currency Centavos(const std::string& s) { return SoDigitos(s) ? Currency::Parse(s) / 100 : Currency(-1); }
+inline int Inteiro(const std::string& s) { return SoDigitos(s) ? std::stoi(s) : -1; }
+}  // namespace estrutura_iss
+
+inline std::vector<std::string> ProblemasEstruturaNatal(const std::vector<std::string>& prLinhas) {
+  using namespace estrutura_iss;
+  std::vector<std::string> w;
+  if (prLinhas.size() < 3) return {"arquivo sem A, C e Z"};
+  static const std::map<char, int> cTam = {{'A', 40}, {'C', 282}, {'E', 246}, {'B', 320}, {'O', 281}, {'Z', 71}};
+  int wO = 0, wBases = 0, wDocs = 0, wBaseAnt = 0;
+  std::string wDocAnt = "\x01", wNumAnt = "\x01";
+  char wAnterior = ' ';
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const char r = l.empty() ? ' ' : l[0];
+    if (!cTam.count(r)) {
+      Erro("registro desconhecido");
+      continue;
+    }
+    if (Utf8Length(l) != cTam.at(r)) Erro(std::string("registro ") + r + " com " + std::to_string(Utf8Length(l)) + " caracteres");
+    if ((i == 0) != (r == 'A')) Erro("A fora do início");
+    if ((i == 1) != (r == 'C')) Erro("C fora do lugar");
+    if ((i + 1 == prLinhas.size()) != (r == 'Z')) Erro("Z fora do fim");
+    if (r == 'E' && wAnterior != 'C' && wAnterior != 'O') Erro("E fora do lugar");
+    if ((r == 'B' && wAnterior != 'E') || (r == 'O' && wAnterior != 'E' && wAnterior != 'B')) Erro(std::string(1, r) + " fora do lugar");
+    if (r == 'A' && Trecho(l, 40, 1) != "C" && Trecho(l, 40, 1) != "S") Erro("indicador de movimento");
+    if (r == 'O' && Utf8Length(l) == 281) {
+      ++wO;
+      for (auto [p, n] : {std::pair{233, 11}, {244, 4}, {248, 11}, {259, 11}})
+        if (!SoDigitos(Trecho(l, p, n))) Erro("valor na posição " + std::to_string(p));
+      const std::string b = Trecho(l, 277, 5);
+      const int wBase = b.find_first_not_of(' ') == std::string::npos ? 0 : std::stoi(b);
+      if (wBase != wBaseAnt && wBase > 0) ++wBases;
+      const std::string wDoc = Trecho(l, 170, 20), wNum = Trecho(l, 196, 14);
+      if (wDoc != wDocAnt || wBase != wBaseAnt || wNum != wNumAnt) ++wDocs;
+      wDocAnt = wDoc;
+      wNumAnt = wNum;
+      wBaseAnt = wBase;
+    }
+    if (r == 'Z' && Utf8Length(l) == 71) {
+      if (Inteiro(Trecho(l, 2, 5)) != static_cast<int>(prLinhas.size())) Erro("total de registros do Z");
+      if (Inteiro(Trecho(l, 7, 5)) != (wO > 0 ? 1 : 0)) Erro("contribuintes do Z");
+      if (Inteiro(Trecho(l, 12, 5)) != wO) Erro("documentos (O) do Z");
+      if (Inteiro(Trecho(l, 17, 5)) != wBases) Erro("bases legais do Z");
+      if (Inteiro(Trecho(l, 42, 5)) != wDocs) Erro("documentos recebidos do Z");
+      if (Trecho(l, 22, 20) != std::string(20, '0') || Trecho(l, 47, 25) != std::string(25, '0')) Erro("zeros do Z");
+    }
+    wAnterior = r;
+  }
+  if (prLinhas[0].size() >= 40 && prLinhas[0][39] == 'S' && wO > 0) w.push_back("arquivo sem movimento com documentos");
+  return w;
+}
+
+// The fixed-width declarations of services taken: header, details and trailer of the given kinds and
+// widths, the trailer's count at prPosQtd (prTamQtd digits) and its totals equal to the details'.
+inline std::vector<std::string> ProblemasEstruturaTomados(const std::vector<std::string>& prLinhas, const std::string& prCab,
+                                                          int prTamCab, const std::string& prDet, int prTamDet, bool prDetMinimo,
+                                                          const std::string& prRod, int prTamRod, int prTamQtd,
+                                                          std::pair<int, int> prValor, std::pair<int, int> prDeducao) {
+  using namespace estrutura_iss;
+  std::vector<std::string> w;
+  if (prLinhas.size() < 3) return {"arquivo sem cabeçalho, detalhe e trailer"};
+  Currency wSer, wDed;
+  int n = 0;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const int t = Utf8Length(l);
+    if (i == 0) {
+      if (l.rfind(prCab, 0) != 0 || t != prTamCab) Erro("cabeçalho");
+    } else if (i + 1 == prLinhas.size()) {
+      if (l.rfind(prRod, 0) != 0 || t != prTamRod) {
+        Erro("trailer");
+        continue;
+      }
+      const size_t q = prRod.size() + 1;
+      if (Inteiro(Trecho(l, static_cast<int>(q), prTamQtd)) != n) Erro("quantidade do trailer");
+      if (Centavos(Trecho(l, static_cast<int>(q) + prTamQtd, 15)) != wSer) Erro("total dos serviços no trailer");
+      if (Centavos(Trecho(l, static_cast<int>(q) + prTamQtd + 15, 15)) != wDed) Erro("total das deduções no trailer");
+    } else {
+      if (l.rfind(prDet, 0) != 0 || (prDetMinimo ? t < prTamDet : t != prTamDet)) {
+        Erro("detalhe de " + std::to_string(t) + " caracteres");
+        continue;
+      }
+      ++n;
+      const Currency v = Centavos(Trecho(l, prValor.first, prValor.second)), d = Centavos(Trecho(l, prDeducao.first, prDeducao.second));
+      if (v < Currency() || d < Currency()) Erro("valor do detalhe");
+      wSer += v;
+      wDed += d;
+    }
+  }
+  return w;
+}
+inline std::vector<std::string> ProblemasEstruturaNfts(const std::vector<std::string>& l) {
+  return ProblemasEstruturaTomados(l, "1", 28, "4", 440, false, "9", 38, 7, {31, 15}, {46, 15});
+}
+inline std::vector<std::string> ProblemasEstruturaDsrNftsv(const std::vector<std::string>& l) {
+  auto w = ProblemasEstruturaTomados(l, "10", 51, "40", 814, true, "90", 70, 8, {701, 15}, {716, 15});
+  if (!l.empty() && estrutura_iss::Trecho(l.back(), 41, 30) != std::string(30, '0')) w.push_back("zeros do trailer");
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaBauhaus(const std::vector<std::string>& prLinhas) {
+  using namespace estrutura_iss;
+  std::vector<std::string> w;
+  Currency wSoma;
+  auto Valor13 = [](const std::string& s) {
+    return s.size() == 13 && s[10] == '.' && SoDigitos(s.substr(0, 10)) && SoDigitos(s.substr(11)) ? Currency::Parse(s)
+                                                                                                     : Currency(-1);
+  };
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    if (Utf8Length(l) != 97) Erro("registro com " + std::to_string(Utf8Length(l)) + " caracteres");
+    const bool wUltimo = i + 1 == prLinhas.size();
+    if (l.empty() || l[0] != (wUltimo ? 'f' : 'd')) {
+      Erro(wUltimo ? "sem f no fim" : "registro d");
+      continue;
+    }
+    const Currency v = Valor13(Trecho(l, 44, 13));
+    if (v < Currency()) Erro("valor");
+    if (wUltimo) {
+      if (v != wSoma) Erro("soma do f");
+      continue;
+    }
+    wSoma += v;
+    if (!SoDigitos(Trecho(l, 2, 14)) || !SoDigitos(Trecho(l, 16, 8)) || !SoDigitos(Trecho(l, 24, 20))) Erro("campos numéricos");
+    if (Trecho(l, 97, 1) != "S" && Trecho(l, 97, 1) != "N") Erro("posição 97");
+  }
+  return w;
+}
+
+namespace estrutura_iss {
+inline const std::vector<int> cLargurasDsf = {1,  10, 7,  15, 5,  2,  1,  14, 20, 150, 7,  1,  1,  1,  8,  25, 50, 10, 60,
+                                             60, 2,  4,  50, 5,  9,  15, 3,  7,  2,   50, 50, 4,  3,  7,  2,  50, 50, 4,
+                                             1,  1,  1,  5,  15, 15, 15, 15, 15, 15,  15, 15, 15, 15, 15, 15, 2000};
+}  // namespace estrutura_iss
+// The 55 fields of a DSF T line (the first is "T").
+inline std::vector<std::string> CamposDsf(const std::string& l) {
+  std::vector<std::string> f;
+  for (int p = 1, k = 0; k < 55; p += estrutura_iss::cLargurasDsf[k], ++k) f.push_back(estrutura_iss::Trecho(l, p, estrutura_iss::cLargurasDsf[k]));
+  return f;
+}
+inline std::vector<std::string> ProblemasEstruturaDsf(const std::vector<std::string>& prLinhas) {
+  using namespace estrutura_iss;
+  const std::vector<int>& cLarguras = cLargurasDsf;
+  std::vector<std::string> w;
+  if (cLarguras.size() != 55) w.push_back("larguras do T");
+  int wTotal = 0;
+  for (int x : cLarguras) wTotal += x;
+  if (prLinhas.empty() || prLinhas[0].empty() || prLinhas[0][0] != 'H' || !SoDigitos(prLinhas[0].substr(1))) w.push_back("H");
+  for (size_t i = 1; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    if (l.empty() || l[0] != 'T' || Utf8Length(l) != wTotal) {
+      Erro("T de " + std::to_string(Utf8Length(l)) + " caracteres");
+      continue;
+    }
+    const std::vector<std::string> f = CamposDsf(l);
+    if (!DataValida(f[1])) Erro("data (campo 2)");
+    if (!(f[2].size() == 7 && f[2][2] == '/' && SoDigitos(f[2].substr(0, 2)) && SoDigitos(f[2].substr(3)))) Erro("referência (campo 3)");
+    if (f[6] != "1" && f[6] != "2") Erro("campo 7");
+    if (!SoDigitos(f[7])) Erro("documento (campo 8)");
+    for (int k : {11, 12, 13})
+      if (f[k] != "S" && f[k] != "N") Erro("campo " + std::to_string(k + 1));
+    if (f[26] != "LOC" && f[26] != "EXT") Erro("campo 27");
+    if (f[32] != "BRA" && f[32] != "EXT") Erro("campo 33");
+    if (f[45] != std::string(15, '0')) Erro("campo 46");
+    for (int k : {41, 42, 43, 44, 46, 47, 48, 49, 50, 51, 52, 53}) {
+      std::string v = f[k];
+      v.erase(0, v.find_first_not_of(' '));
+      v.erase(v.find_last_not_of(' ') + 1);
+      const bool wZeros = v == std::string(15, '0');
+      if (!wZeros && !Valor2Decimais(v)) Erro("valor do campo " + std::to_string(k + 1));
+    }
+  }
+  return w;
+}
+
+inline std::vector<std::string> ProblemasEstruturaTagsIss(const std::string& prCaminho) {
+  std::vector<std::string> w;
+  std::ifstream f(prCaminho, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string b = s.str();
+  TXMLX_Doc d;
+  try {
+    if (b.rfind("<?xml", 0) == 0)
+      d.LoadFromFile(prCaminho);
+    else
+      d.LoadFromFile(Win1252ToUtf8(b), true);
+  } catch (const std::exception& e) {
+    return {std::string("não lê: ") + e.what()};
+  }
+  const TXMLX_Node* r = d.FNode;
+  if (!r || r->FTagName != "declaracao") return {"raiz sem declaracao"};
+  auto Atr = [](const TXMLX_Node* n, const char* a) {
+    const TXMLX_Node* x = n->AttributeByName(a);
+    return x ? x->FValue : std::string("\x01");
+  };
+  if (r->GetChildByName("header")) {
+    const int t = static_cast<int>(r->GetListNodes("tompre").size()), b2 = static_cast<int>(r->GetListNodes("basleg").size()),
+              dr = static_cast<int>(r->GetListNodes("docrec").size());
+    const TXMLX_Node* z = r->GetChildByName("trailler");
+    if (!z) return {"sem trailler"};
+    if (z->GetNodeValueByName_Str("qtRegA") != std::to_string(t + b2 + dr + 2)) w.push_back("qtRegA");
+    if (z->GetNodeValueByName_Str("qtToPr") != std::to_string(t)) w.push_back("qtToPr");
+    if (z->GetNodeValueByName_Str("qtBaLe") != std::to_string(b2)) w.push_back("qtBaLe");
+    if (z->GetNodeValueByName_Str("qtDoRe") != std::to_string(dr)) w.push_back("qtDoRe");
+    if (!estrutura_iss::Forma(r->GetChildByName("header")->GetNodeValueByName_Str("heComp"), "999999")) w.push_back("heComp");
+    for (const TXMLX_Node* x : r->GetListNodes("docrec")) {
+      if (x->GetNodeValueByName_Str("drReti") != "S" && x->GetNodeValueByName_Str("drReti") != "N") w.push_back("drReti");
+      if (!estrutura_iss::Valor2Decimais(x->GetNodeValueByName_Str("drVSer"))) w.push_back("drVSer");
+    }
+    return w;
+  }
+  for (const TXMLX_Node* n : r->GetListNodes("nota_retencao"))
+    for (const char* a : {"data_emissao", "modelo", "numero", "serie", "cpfcnpf_prestador", "atividade_desenvolvida",
+                          "numero_servico", "valor_bruto", "valor_deducao", "valor_tributavel", "aliquota", "valor_retido"})
+      if (Atr(n, a) == "\x01") w.push_back(std::string("nota_retencao sem ") + a);
+      else if (std::string(a).rfind("valor", 0) == 0 && !estrutura_iss::SoDigitos(Atr(n, a))) w.push_back(std::string(a) + " sem centavos");
+  for (const TXMLX_Node* g : r->GetListNodes("informacao")) {
+    long long wSoma = 0;
+    for (const TXMLX_Node* n : g->GetListNodes("nota")) wSoma += std::stoll(Atr(n, "valor_tributavel"));
+    const std::string b = Atr(g, "basecalculo");
+    if (!estrutura_iss::SoDigitos(b) || std::stoll(b) != wSoma) w.push_back("basecalculo diferente das notas do grupo");
+  }
+  if (!r->GetChildByName("retencao") && !r->GetChildByName("empresa")) w.push_back("declaracao sem retencao nem empresa");
+  return w;
+}
+
 // The problems of an XML lot (the layout told by its root).
 inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCaminho) {
   using namespace estrutura_iss;
@@ -519,6 +765,35 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
     w.push_back("raiz desconhecida: " + r->FTagName);
   }
   return w;
+}
+
+}  // namespace escrita::teste
+
+namespace escrita::teste {
+
+// The problems of an ISS file of any layout, told by its name: the bytes and line ends, then the
+// layout's own check.
+inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> p;
+  const auto l = LinhasArquivoIss(prCaminho, p);
+  const std::string n = fs::path(prCaminho).filename().string();
+  auto Soma = [&](const std::vector<std::string>& x) { p.insert(p.end(), x.begin(), x.end()); };
+  auto Comeca = [&](const char* c) { return n.rfind(c, 0) == 0; };
+  const bool wTags = Comeca("DMS") || Comeca("THEMA_") || Comeca("ISSMONTENEGRO_");
+  if (Comeca("GISSONLINE_")) Soma(ProblemasEstruturaGiss(l));
+  if (Comeca("DEISS_")) Soma(ProblemasEstruturaDeiss(l));
+  if (Comeca("BHISS_")) Soma(ProblemasEstruturaBH(l));
+  if (Comeca("BETHA_")) Soma(ProblemasEstruturaBetha(l));
+  if (Comeca("SIMPLISS_")) Soma(ProblemasEstruturaSimpliss(l));
+  if (fs::path(prCaminho).extension() == ".DS") Soma(ProblemasEstruturaNatal(l));
+  if (Comeca("NFTS") && !Comeca("NFTSV")) Soma(ProblemasEstruturaNfts(l));
+  if (Comeca("DSR-e") || Comeca("NFTSV-RJ")) Soma(ProblemasEstruturaDsrNftsv(l));
+  if (Comeca("MeuISS_")) Soma(ProblemasEstruturaBauhaus(l));
+  if (Comeca("DSF_")) Soma(ProblemasEstruturaDsf(l));
+  if (wTags) Soma(ProblemasEstruturaTagsIss(prCaminho));
+  if (fs::path(prCaminho).extension() == ".xml" && !wTags) p = ProblemasEstruturaXmlIss(prCaminho);
+  return p;
 }
 
 }  // namespace escrita::teste

@@ -36,6 +36,22 @@ std::string Valor4(Currency prValor) { return StringReplace(FormatFloat("0.0000"
 
 std::string Centavos(Currency prValor, int prTam) { return PreencheEsquerda(Digitos(FormatFloat("0.00", prValor)), prTam, '0'); }
 
+std::string EscapaXml(std::string_view prTexto) {
+  std::string w;
+  w.reserve(prTexto.size());
+  for (char c : prTexto) switch (c) {
+      case '&': w += "&amp;"; break;
+      case '<': w += "&lt;"; break;
+      case '>': w += "&gt;"; break;
+      case '"': w += "&quot;"; break;
+      case '\'': w += "&apos;"; break;
+      default: w += c;
+    }
+  return w;
+}
+
+std::string AspasXml(std::string_view prTexto) { return "'" + EscapaXml(prTexto) + "'"; }
+
 char TipoDocumento(std::string_view prDocumento) {
   const size_t n = Digitos(prDocumento).size();
   return n == 11 ? 'F' : n == 14 ? 'J' : ' ';

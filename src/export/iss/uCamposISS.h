@@ -24,6 +24,11 @@ std::string Valor4(Currency prValor);
 // The digits of the amount with two decimals (cents), zero-filled to prTam; the caller refuses
 // negative amounts first.
 std::string Centavos(Currency prValor, int prTam);
+// The text with "&", "<", ">", '"' and "'" written as XML references, for element text and for
+// attribute values between either quote.
+std::string EscapaXml(std::string_view prTexto);
+// An attribute value between single quotes, escaped.
+std::string AspasXml(std::string_view prTexto);
 // A participant's document by its digits: 'F' a CPF (11), 'J' a CNPJ (14), ' ' anything else.
 char TipoDocumento(std::string_view prDocumento);
 

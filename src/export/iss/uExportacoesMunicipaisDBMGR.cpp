@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "export/iss/uCamposISS.h"
 #include "export/iss/uExportacaoBHISSMGR.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoDIRDBMGR.h"
 #include "export/iss/uExportacaoDMSTeDBMGR.h"
+#include "export/iss/uExportacaoBauhausMGR.h"
+#include "export/iss/uExportacaoDSSNatalMGR.h"
+#include "export/iss/uExportacaoISSParnamirimMGR.h"
+#include "export/iss/uExportacaoISSSaoJoseDosCamposDBMGR.h"
+#include "export/iss/uExportacaoISSThemaDBMGR.h"
+#include "export/iss/uExportacaoISSRecifeMGR.h"
+#include "export/iss/uExportacaoISSSaoPauloMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
 #include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacaoISSBETHADBMGR.h"
@@ -68,18 +76,18 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
       {3, "BETHA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSBETHAMGR::CreateMgr(o); }},
       {17, "SIMPLISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSimplISSMGR::CreateMgr(o); }},
       {2, "SEFINNET", nullptr},
-      {19, "THEMA", nullptr},
-      {38, "MONTENEGRO", nullptr},
+      {19, "THEMA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoThemaMGR::CreateMgr(o); }},
+      {38, "MONTENEGRO", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSMontenegroMGR::CreateMgr(o); }},
       {21, "LAYOUT PRÓPRIO", nullptr},
-      {44, "BAUHAUS", nullptr},
-      {50, "DSS NATAL", nullptr},
-      {55, "PARNAMIRIM", nullptr},
-      {56, "SÃO PAULO", nullptr},
-      {57, "RECIFE", nullptr},
-      {59, "NFTS-V RIO DE JANEIRO", nullptr},
+      {44, "BAUHAUS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoBauhausMGR::CreateMgr(o); }},
+      {50, "DSS NATAL", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDSSNatalMGR::CreateMgr(o); }},
+      {55, "PARNAMIRIM", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSParnamirimMGR::CreateMgr(o); }},
+      {56, "SÃO PAULO", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSSaoPauloMGR::CreateMgr(o); }},
+      {57, "RECIFE", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSRecifeMGR::CreateMgr(o); }},
+      {59, "NFTS-V RIO DE JANEIRO", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSNFTSV_RJMGR::CreateMgr(o); }},
       {61, "SPEEDGOV", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSpeedGovMGR::CreateMgr(o); },
        TLeiauteISS::ccUmaLinhaCkCidade},
-      {68, "SÃO JOSÉ DOS CAMPOS", nullptr},
+      {68, "SÃO JOSÉ DOS CAMPOS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSSaoJoseDosCamposMGR::CreateMgr(o); }},
   };
   return w;
 }
@@ -154,7 +162,7 @@ void TExportacoesMunicipaisDBMGR::SetDaoEmpresa() {
       "select i.bdcodemp, i.bdrefemp bdrefexp, i.bdcodtipoissexp, c.bdcodibge, e.BDNOMEMP, e.BDCNPJEMP, e.BDIMEMP, "
       "e.BDIEEMP, e.BDCODCONTYK, e.BDCODCID, e.BDCODUF, e.BDSIGLAUF, e.BDCODENQFED, e.BDNOMFANEMP, e.BDCEPEMP, "
       "e.BDLOGREMP, e.BDENDEMP, e.BDNUMEMP, e.BDCOMPLEMP, e.BDBAIEMP, e.BDDDDEMP, e.BDFONEEMP, e.BDEMAILEMP, "
-      "e.BDNOMCID from oka_sp_dados_iss_exp(");
+      "e.BDNOMCID, e.BDDDDFAXEMP, e.BDFAXEMP from oka_sp_dados_iss_exp(");
   w << wIni << ", " << wFim
     << ") i left outer join sp_consultaempresas_sis(i.bdrefemp, i.bdcodemp, null) e on e.bdcodemp = i.bdcodemp "
        "left outer join tcidade c on c.bdcodcid = e.bdcodcid";
@@ -700,8 +708,25 @@ std::string TExportacoesMunicipaisDBMGR::SalvaArquivoItem(const std::string& prN
   return wCaminho;
 }
 
+std::string TExportacoesMunicipaisDBMGR::GetCaminhoPasta(const std::string& prNome) const {
+  const std::filesystem::path wPasta(GetArquivo() ? Trim(GetArquivo()->Text()) : std::string());
+  return (wPasta / prNome).string();
+}
+
+std::string TExportacoesMunicipaisDBMGR::GetCentavos(Currency prValor, const std::string& prCampo,
+                                                     const std::string& prDocumento, int prTam) {
+  if (prValor < Currency() && FRecusaValor.empty())
+    FRecusaValor = "Empresa: " + FEmpAtu + ", documento: " + Trim(prDocumento) + " - valor negativo em " + prCampo +
+                   "; arquivo do mês " + FRefAtu.substr(4, 2) + " de " + FRefAtu.substr(0, 4) + " não gravado.";
+  return iss::Centavos(prValor < Currency() ? -prValor : prValor, prTam);
+}
+
+std::string TExportacoesMunicipaisDBMGR::GetCentavos(const char* prCampo, int prTam) {
+  return GetCentavos(FN(prCampo).AsCurrency(), prCampo, FN("BDNUMDOCINI").AsString(), prTam);
+}
+
 void TExportacoesMunicipaisDBMGR::LoopPadrao(const std::string& prNome, const std::function<bool()>& prItem,
-                                             bool prSemMovimentoComArquivo) {
+                                             bool prSemMovimentoComArquivo, const std::function<std::string()>& prCaminho) {
   const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
   const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
   if (FStatusProgresso) {
@@ -714,12 +739,22 @@ void TExportacoesMunicipaisDBMGR::LoopPadrao(const std::string& prNome, const st
     FEmpAtu = IntToStr(d.FCodEmp);
     FRefAtu = IntToStr(d.FReferencia);
     if (FDaoEmpresa && FDaoEmpresa->SearchKey("BDCODEMP;BDREFEXP", {Variant(d.FCodEmp), Variant(d.FReferencia)})) {
-      const bool wAceito = prItem();
+      FRecusaValor.clear();
+      const size_t wAntes = FArquivosExp.size();
+      const bool wAceito = prItem() && FRecusaValor.empty();
       LancaAvisos(prNome);
+      if (!FRecusaValor.empty()) AddRecusa(FRecusaValor, prNome);
       if (!wAceito) {
         FArquivoExp->Clear();
+      } else if (FArquivoExp->Count() == 0 && FArquivosExp.size() > wAntes) {
+        // The item saved its own files.
       } else if (FArquivoExp->Count() == 0 && !prSemMovimentoComArquivo) {
         AddInformativo(GetMsgIncSemMovimento(), prNome);
+      } else if (prCaminho) {
+        const std::string wCaminho = prCaminho();
+        FArquivoExp->SaveToFile(wCaminho);
+        FArquivosExp.push_back(wCaminho);
+        if (FQtdExp) ++FQtdExp->Ok;
       } else {
         SalvaArquivoItem(prNome);
       }

@@ -193,7 +193,18 @@ public:
   // The usual layout loop: for each item, while not cancelled, FEmpAtu/FRefAtu, the company row, then
   // prItem (which writes the item's lines and answers false to refuse the file), the warnings, the
   // file or the no-movement message, the payroll message; then the progress.
-  void LoopPadrao(const std::string& prNome, const std::function<bool()>& prItem, bool prSemMovimentoComArquivo = false);
+  // prCaminho, when given, answers the full path of the item's file in place of the usual name.
+  void LoopPadrao(const std::string& prNome, const std::function<bool()>& prItem, bool prSemMovimentoComArquivo = false,
+                  const std::function<std::string()>& prCaminho = nullptr);
+  // The digits in cents of the manager's column prCampo (of a value without sign), zero-filled to
+  // prTam; a negative value records the refusal of the item's file (FRecusaValor), naming the
+  // document (column BDNUMDOCINI) and the column, and is written without its sign.
+  std::string GetCentavos(const char* prCampo, int prTam);
+  std::string GetCentavos(Currency prValor, const std::string& prCampo, const std::string& prDocumento, int prTam);
+  // The first refusal of the item being written (empty: none).
+  std::string FRecusaValor;
+  // The folder edit's text joined with prNome.
+  std::string GetCaminhoPasta(const std::string& prNome) const;
 
   // The loop of the layouts written by a file object: for each item, while not cancelled, the
   // company row, then prSQL's query; when it has rows, or for the layout's first item, prCria makes

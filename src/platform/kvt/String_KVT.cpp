@@ -207,4 +207,12 @@ std::vector<std::string> TStrings_Padrao_KVT_Unificado::GetQuebraLinhaCSV(const 
   return w;
 }
 
+std::string TCEP::GetMascaraCEP(const std::string& prCEP) {
+  std::string d;
+  for (char c : prCEP)
+    if (c >= '0' && c <= '9' && d.size() < 8) d += c;
+  if (d.size() < 5) return d;
+  return d.substr(0, 5) + "-" + d.substr(5);
+}
+
 }  // namespace escrita

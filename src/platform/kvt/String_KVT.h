@@ -83,4 +83,12 @@ public:
   static bool IsCPFCNPJValido(const std::string& prTexto);
 };
 
+// Postcodes.
+class TCEP {
+public:
+  // The postcode's digits in the mask "99999-999", as far as they go: "12345678" -> "12345-678",
+  // "12345" -> "12345-", "123" -> "123", "" -> ""; digits beyond the eighth are left out.
+  static std::string GetMascaraCEP(const std::string& prCEP);
+};
+
 }  // namespace escrita

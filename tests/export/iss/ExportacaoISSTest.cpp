@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,13 +22,18 @@
 #include "export/iss/uExportacaoBHISSMGR.h"
 #include "export/iss/uExportacaoDEISSMGR.h"
 #include "export/iss/uExportacaoGISSONLINEMGR.h"
+#include "export/iss/uExportacaoBauhausMGR.h"
+#include "export/iss/uExportacaoDSSNatalMGR.h"
 #include "export/iss/uExportacaoISS.h"
+#include "export/iss/uExportacaoISSSaoPauloMGR.h"
 #include "export/iss/uObjExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/DateTime_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -89,6 +95,9 @@ struct TOpcoes {
   std::string Lote{};
   bool SemCidade = false;  // leave out the providers of the company's own city
   bool SemBlumenau = false;  // leave out the participants of Blumenau
+  // The boxes of the cities' participants (São Paulo's and Recife's keep them when ticked).
+  bool CkSaoPaulo = false, CkRecife = false, CkRio = false, CkParnamirim = false, CkSJC = false, CkGaspar = false;
+  int BaseLegal = -1;  // the legal-basis combo's item (none: no combo)
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -243,6 +252,24 @@ protected:
     auto* wSemBlumenau = new TCheckBox(&wTela);
     wSemBlumenau->SetChecked(o.SemBlumenau);
     e->ckNaoExpParticipantesBlumenau = wSemBlumenau;
+    auto Ck = [&](bool v) {
+      auto* c = new TCheckBox(&wTela);
+      c->SetChecked(v);
+      return c;
+    };
+    e->ckNaoExpParticipantesSaoPaulo = Ck(o.CkSaoPaulo);
+    e->ckNaoExpParticipantesRecife = Ck(o.CkRecife);
+    e->ckNaoExpParticipantesRioJaneiro = Ck(o.CkRio);
+    e->ckNaoExpParticipantesParnamirim = Ck(o.CkParnamirim);
+    e->ckNaoExpParticipantesSaoJoseDosCampos = Ck(o.CkSJC);
+    e->ckNaoExpParticipantesGaspar = Ck(o.CkGaspar);
+    if (o.BaseLegal >= 0) {
+      auto* b = new TComboBox(&wTela);
+      b->Items()->Add("Serviços tomados");
+      b->Items()->Add("Serviços tomados de construção civil");
+      b->SetItemIndex(o.BaseLegal);
+      e->cbBaseLegalISS = b;
+    }
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -253,15 +280,7 @@ protected:
     TResultado r{e->GetArquivosExp(), FDialogos.Mensagens, {}, e->GetErroLote()};
     for (const auto& i : wLista->Itens()) r.Mensagens.push_back(i.FMensagem);
     for (const std::string& a : r.Arquivos) {
-      std::vector<std::string> p;
-      const auto l = teste::LinhasArquivoIss(a, p);
-      const std::string n = fs::path(a).filename().string();
-      if (n.rfind("GISSONLINE_", 0) == 0) for (auto& x : teste::ProblemasEstruturaGiss(l)) p.push_back(x);
-      if (n.rfind("DEISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaDeiss(l)) p.push_back(x);
-      if (n.rfind("BHISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBH(l)) p.push_back(x);
-      if (n.rfind("BETHA_", 0) == 0) for (auto& x : teste::ProblemasEstruturaBetha(l)) p.push_back(x);
-      if (n.rfind("SIMPLISS_", 0) == 0) for (auto& x : teste::ProblemasEstruturaSimpliss(l)) p.push_back(x);
-      if (fs::path(a).extension() == ".xml") p = teste::ProblemasEstruturaXmlIss(a);
+      const auto p = teste::ProblemasArquivoIss(a);
       EXPECT_EQ(p, std::vector<std::string>{}) << a;
     }
     return r;
@@ -1124,5 +1143,426 @@ TEST_F(ExportacaoISS, BethaArquivosPrestadosETomadosMateriaisContaEExterior) {
   Confere();
 }
 
+
+// ---- the layouts of Natal, São Paulo, Recife, Rio de Janeiro, São José dos Campos, Bauhaus,
+// Parnamirim, Thema and Montenegro
+
+// Characters [prPos, prPos + prTam) of a line, counting from 1.
+std::string Pos1(const std::string& l, int prPos, int prTam) { return teste::estrutura_iss::Trecho(l, prPos, prTam); }
+
+TEST(CamposISSLeiautes, MesPorExtensoEMascaraDoCep) {
+  EXPECT_EQ(TDateTime_KVT::GetMesExtenso(3, true), "Março");
+  EXPECT_EQ(TDateTime_KVT::GetMesExtenso(12, false), "dezembro");
+  EXPECT_EQ(TDateTime_KVT::GetMesExtenso(13, true), "");
+  EXPECT_EQ(TCEP::GetMascaraCEP("12345678"), "12345-678");
+  EXPECT_EQ(TCEP::GetMascaraCEP("12.345-678"), "12345-678");
+  EXPECT_EQ(TCEP::GetMascaraCEP("12345"), "12345-");
+  EXPECT_EQ(TCEP::GetMascaraCEP(""), "");
+  EXPECT_EQ(TExportacaoDSSNatalMGR::GetCEP("12345678"), "12345-678");
+  EXPECT_EQ(TExportacaoDSSNatalMGR::GetCEP("12345"), "12345-000");
+  EXPECT_EQ(TExportacaoDSSNatalMGR::GetCEP(""), "00000-000");
+  EXPECT_EQ(TExportacaoDSSNatalMGR::GetCEP("1234"), "00000-000");
+  EXPECT_EQ(TExportacaoISSSaoPauloMGR::GetCodigoServico("17.01"), "01701");
+  EXPECT_EQ(TExportacaoISSSaoPauloMGR::GetCodigoServico("9001"), "00000");
+  EXPECT_EQ(TExportacaoISSSaoPauloMGR::GetCodigoServico("95"), "00000");
+  EXPECT_EQ(TExportacaoBauhausMGR::GetValor13(Currency::Parse("0.5")), "0000000000.50");
+  EXPECT_EQ(TExportacaoBauhausMGR::GetValor13(Currency::Parse("1234.56")), "0000001234.56");
+  EXPECT_EQ(iss::EscapaXml("A & B <'x'> \"y\""), "A &amp; B &lt;&apos;x&apos;&gt; &quot;y&quot;");
+}
+
+TEST_F(ExportacaoISS, NatalTomadosBaseLegalCmcCepMesesEPrestadosFora) {
+  Cidade(3766, "Natal", 20, 50);
+  Empresa(220, 3766, "41.907.152/0001-39");
+  Terceiro(60, "Natal Serviços Ltda", "33.000.167/0001-01", 3766);
+  Exec("update TTERCEIRO set BDIMTER = null where BDCODTER = 60");
+  Terceiro(61, "Outro Prestador", "60.746.948/0001-12", cCidGiss);
+  Exec("update TTERCEIRO set BDCEPTER = '12345678' where BDCODTER = 61");
+  Exec("insert into OKA_BASE_TCADBASELEGAL (BDORDEM, BDTIPO, BDNUMERO, BDANO, BDARTIGO, BDDESCRICAO) values (7, 'L', '116', "
+       "'2003', '3', 'Lei complementar')");
+  const int k1 = Servico({.Emp = 220, .Data = EncodeDate(2024, 3, 10), .Tiplan = 1, .Terceiro = 60,
+                          .Valores = {"1234.50", "500.00"}, .Numero = "501", .ISS = "25.00"});
+  for (int o : {1, 2}) Grava("OKA_EMP_TBASELEGALISS", {{"BDCODEMP", 220}, {"BDCHAVE", k1}, {"BDORDEM", o}, {"BDCODBASELEGAL", 7}});
+  Servico({.Emp = 220, .Data = EncodeDate(2024, 3, 11), .Tiplan = 1, .Terceiro = 61, .Numero = "502"});
+  Servico({.Emp = 220, .Data = EncodeDate(2024, 3, 12), .Tiplan = 0, .Terceiro = 61, .Numero = "503"});
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 12), .Tiplan = 1, .Terceiro = 61, .Numero = "86420"});
+  const auto r = Exporta({220}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {.BaseLegal = 0});
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  // Each month's file by its own month.
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "123456Março2024.DS");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "123456Abril2024.DS");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 220 - 1 serviço(s) prestado(s) do mês 03 de 2024 fora da DSS"));
+  const auto l = Linhas(r.Arquivos[0]);
+  std::string wTipos;
+  for (const auto& x : l) wTipos += x.substr(0, 1);
+  EXPECT_EQ(wTipos, "ACEBOEBOEOZ");
+  EXPECT_EQ(l[0].substr(0, 15), "A123456 202403N");
+  EXPECT_EQ(l[0].substr(29), "1000NATAEMC");
+  EXPECT_EQ(Pos1(l[1], 128, 9), "00000-000");
+  EXPECT_EQ(Pos1(l[1], 282, 1), "2");
+  EXPECT_EQ(Pos1(l[2], 22, 7), "9999999");  // a Natal provider with a CNPJ and no registration
+  EXPECT_EQ(Pos1(l[8], 22, 7), "       ");
+  EXPECT_EQ(Pos1(l[8], 182, 9), "12345-678");
+  EXPECT_EQ(Pos1(l[3], 1, 6), "B00007");
+  EXPECT_EQ(Pos1(l[4], 248, 11), "00000123450");
+  EXPECT_EQ(Pos1(l[4], 244, 4), "0500");
+  EXPECT_EQ(Pos1(l[4], 270, 1), "S");
+  EXPECT_EQ(Pos1(l[9], 270, 1), "N");
+  EXPECT_EQ(Pos1(l[9], 277, 5), "     ");
+  EXPECT_EQ(l[10], "Z00011000010000300001" + std::string(20, '0') + "00002" + std::string(25, '0'));
+  EXPECT_EQ(Bytes(r.Arquivos[0]).find("86420"), std::string::npos);
+  const auto a = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[0].substr(0, 15), "A123456 202404N");
+  EXPECT_EQ(a[0].back(), 'S');
+  EXPECT_EQ(a[2], "Z00003" + std::string(65, '0'));
+  // A second run: the same records but the header's time of writing.
+  const auto r2 = Exporta({220}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {.BaseLegal = 0});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  auto l2 = Linhas(r2.Arquivos[0]);
+  l2[0] = l2[0].substr(0, 15) + l[0].substr(15, 14) + l2[0].substr(29);
+  EXPECT_EQ(l2, l);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, SaoPauloDetalhesPorItemTrailerPrestadoresDaCidadeEEmitidosSemArquivo) {
+  Cidade(3550308, "São Paulo", 26, 56);
+  Empresa(250, 3550308, "61.198.164/0001-60");
+  Exec("update TEMPRESAS set BDIMEMP = '12345678' where BDCODEMP = 250");
+  Terceiro(62, "Prestador Paulistano", "07.526.557/0001-00", 3550308);
+  Terceiro(63, "Maria Sem Documento", "", cCidGiss);
+  Terceiro(64, "Prestador Carioca", "04.252.011/0001-10", cCidDeiss);
+  Exec("update TTERCEIRO set BDENQSIMPLESFEDTER = 2 where BDCODTER = 64");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (2, '17.01', 'Assessoria')");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (3, '9001', 'Outros')");
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 64, .Valores = {"1000.00", "500.00"},
+           .Numero = "601", .Atividade = 2});
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 63, .Numero = "602", .Atividade = 3});
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 62, .Numero = "603"});
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 8), .Tiplan = 0, .Terceiro = 62, .Numero = "604"});
+  const auto r = Exporta({250}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "NFTS250_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], "100212345678" "20240301" "20240331");
+  for (int i : {1, 2}) {
+    EXPECT_EQ(Pos1(l[i], 31, 15), "000000000150000");
+    EXPECT_EQ(Pos1(l[i], 61, 5), "01701");
+    EXPECT_EQ(Pos1(l[i], 75, 15), "204252011000110");
+    EXPECT_EQ(Pos1(l[i], 98, 75), std::string(75, ' '));
+    EXPECT_EQ(Pos1(l[i], 432, 1), "0");
+  }
+  EXPECT_EQ(Pos1(l[3], 61, 5), "00000");
+  EXPECT_EQ(Pos1(l[3], 75, 15), "1" + std::string(14, '0'));
+  EXPECT_EQ(Pos1(l[3], 98, 19), "Maria Sem Documento");
+  EXPECT_EQ(Pos1(l[3], 432, 1), "4");
+  EXPECT_EQ(Pos1(l[3], 30, 1), "T");
+  EXPECT_EQ(l[4], "90000003" "000000000400000" "000000000000000");
+  EXPECT_EQ(Bytes(r.Arquivos[0]).find("603"), std::string::npos);
+  // The box keeps the providers of São Paulo.
+  const auto k = Exporta({250}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkSaoPaulo = true});
+  ASSERT_EQ(k.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(k.Arquivos[0]).size(), 6u);
+  const auto e = Exporta({250}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 1});
+  EXPECT_TRUE(e.Arquivos.empty());
+  Confere();
+}
+
+TEST_F(ExportacaoISS, RecifeERioUmDetalhePorItemPrimeiroPagamentoDeducaoUmaVezETiposDoPrestador) {
+  Cidade(2913, "Recife", 16, 57);
+  Cidade(3304600, "Rio Bonito", 19, 59);
+  Empresa(260, 2913, "10.571.982/0001-25");
+  Empresa(265, 3304600, "33.592.510/0001-54");
+  Terceiro(65, "Recifense Sem Documento", "", 2913);
+  Terceiro(66, "José Carioca", "390.533.447-05", cCidDeiss);
+  Exec("update TTERCEIRO set BDENQSIMPLESFEDTER = 3 where BDCODTER = 66");
+  Exec("update TTERCEIRO set BDENQSIMPLESFEDTER = 2 where BDCODTER = 51");
+  const int k = Servico({.Emp = 260, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51,
+                         .Valores = {"1000.00", "500.00"}, .Numero = "701", .ISS = "50.00"});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 260}, {"BDCHAVE", k}, {"BDISSRET", Currency::Parse("75")}});
+  Grava("OKA_EMP_TMOVSERDED", {{"BDCODEMP", 260}, {"BDCHAVE", k}, {"BDVLRMATERIAIS", Currency::Parse("100")}, {"BDCNO", "123"}});
+  Grava("OKA_EMP_TMOVSERPAR", {{"BDCODEMP", 260}, {"BDCHAVE", k}, {"BDORDEMPAR", 1}, {"BDVALORPAR", Currency::Parse("1500")},
+                               {"BDDATAVENCTOPAR", EncodeDate(2024, 3, 20)}});
+  for (int d : {25, 20})
+    Grava("OKA_EMP_TMOVSERPARPGTO", {{"BDCODEMP", 260}, {"BDCHAVE", k}, {"BDORDEMPAR", 1}, {"BDCODPGTOPAR", d},
+                                     {"BDDATAPGTOPAR", EncodeDate(2024, 3, d)}, {"BDVALORPGTOPAR", Currency::Parse("750")}});
+  Servico({.Emp = 260, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 65, .Numero = "702"});
+  Servico({.Emp = 260, .Data = EncodeDate(2024, 4, 6), .Tiplan = 1, .Terceiro = 51, .Numero = "703"});
+  const auto r = Exporta({260}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DSR-e260_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "DSR-e260_202404.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 4u);  // the Recife provider left out
+  EXPECT_EQ(Pos1(l[0], 1, 20), "10003210571982000125");
+  EXPECT_EQ(Pos1(l[0], 36, 16), "2024030120240331");
+  for (int i : {1, 2}) {
+    EXPECT_EQ(Pos1(l[i], 776, 9), "120240320");
+    EXPECT_EQ(Pos1(l[i], 785, 15), "CO123          ");
+    EXPECT_EQ(Pos1(l[i], 671, 1), "0");
+    EXPECT_EQ(Pos1(l[i], 49, 15), std::string(15, '0'));
+    EXPECT_EQ(Pos1(l[i], 696, 5), "00500");
+  }
+  EXPECT_EQ(Pos1(l[1], 716, 15), "000000000010000");
+  EXPECT_EQ(Pos1(l[2], 716, 15), "000000000000000");
+  EXPECT_EQ(l[3], "90" "00000002" "000000000150000" "000000000010000" + std::string(30, '0'));
+  const auto c = Exporta({260}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkRecife = true});
+  ASSERT_EQ(c.Arquivos.size(), 1u);
+  const auto lc = Linhas(c.Arquivos[0]);
+  ASSERT_EQ(lc.size(), 5u);
+  EXPECT_EQ(Pos1(lc[3], 34, 30), "100099999999050000000000998877");
+  EXPECT_EQ(Pos1(lc[3], 777, 8), "20240306");
+  // Rio de Janeiro.
+  Servico({.Emp = 265, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 66, .Numero = "801"});
+  Servico({.Emp = 265, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 63 > 0 ? 51 : 51, .Numero = "802"});
+  Terceiro(67, "Sem Documento Rio", "", cCidGiss);
+  Servico({.Emp = 265, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 67, .Numero = "803"});
+  const auto j = Exporta({265}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(j.Arquivos.size(), 1u);
+  EXPECT_EQ(fs::path(j.Arquivos[0]).filename().string(), "NFTSV-RJ265_202403.txt");
+  const auto lj = Linhas(j.Arquivos[0]);
+  ASSERT_EQ(lj.size(), 5u);
+  EXPECT_EQ(Pos1(lj[1], 34, 15), "100039053344705");
+  EXPECT_EQ(Pos1(lj[1], 671, 1), "1");
+  EXPECT_EQ(Pos1(lj[2], 34, 1), "2");
+  EXPECT_EQ(Pos1(lj[2], 671, 1), "0");
+  EXPECT_EQ(Pos1(lj[3], 34, 15), "3" + std::string(14, '0'));
+  const auto js = Exporta({265}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkRio = true});
+  ASSERT_EQ(js.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(js.Arquivos[0]).size(), 4u);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, SaoJoseDosCamposItensExteriorCidadeExigibilidadeCanceladasEOpcao) {
+  Cidade(3549904, "São José dos Campos", 26, 68);
+  Empresa(240, 3549904, "45.997.418/0001-53");
+  Exec("insert into TPAIS (BDCODPAIS, BDCODSPED, BDDESCPAIS) values (639, 639, 'ARGENTINA')");
+  Terceiro(68, "Prestador Argentino", "", cCidGiss);
+  Exec("update TTERCEIRO set BDCODPAIS = 639 where BDCODTER = 68");
+  Terceiro(69, "Vizinho Joseense", "07.526.557/0001-00", 3549904);
+  Exec("insert into OKA_BASE_TTABDSFEXI (BDCODEXIGIBILIDADE, BDDESCRICAO, BDCODEXP) values (3, 'Isenção', '3')");
+  const int k = Servico({.Emp = 240, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00", "200.00", "300.00"},
+                         .Numero = "901", .ISS = "20.00", .CidadeServico = 3549904});
+  Grava("OKA_EMP_TMOVSERDSF", {{"BDCODEMP", 240}, {"BDCHAVE", k}, {"BDORDEM", 1}, {"BDCODEXIGIBILIDADE", 3}});
+  Servico({.Emp = 240, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 68, .Numero = "902", .CidadeServico = 3549904});
+  Servico({.Emp = 240, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 69, .Numero = "903", .CidadeServico = 3549904});
+  Servico({.Emp = 240, .Data = EncodeDate(2024, 3, 8), .Tiplan = 1, .Terceiro = 51, .Numero = "904", .Situacao = 2,
+           .CidadeServico = 3549904});
+  Servico({.Emp = 240, .Data = EncodeDate(2024, 3, 9), .Tiplan = 1, .Terceiro = 51, .Numero = "905"});
+  const auto r = Exporta({240}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DSF_000240_032024.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 240, documento: 905 - não exportado na DSF: cidade da prestação do serviço não informada."));
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0], "H123456");
+  const auto t1 = teste::CamposDsf(l[1]);
+  EXPECT_EQ(t1[1], "05/03/2024");
+  EXPECT_EQ(t1[2], "03/2024");
+  EXPECT_EQ(t1[41], " 0.00");
+  EXPECT_EQ(t1[53], std::string(15, '0'));
+  EXPECT_EQ(t1[39], "3");
+  EXPECT_EQ(teste::CamposDsf(l[2])[41], " 5.00");
+  EXPECT_EQ(teste::CamposDsf(l[2])[42], "000000000200.00");
+  EXPECT_EQ(teste::CamposDsf(l[3])[42], "000000000300.00");
+  const auto t4 = teste::CamposDsf(l[4]);
+  EXPECT_EQ(t4[6], "2");
+  EXPECT_EQ(t4[7], std::string(14, '0'));
+  EXPECT_EQ(t4[10], "9999999");
+  EXPECT_EQ(t4[21], "639 ");
+  EXPECT_EQ(teste::CamposDsf(l[5])[13], "S");
+  EXPECT_EQ(t4[13], "N");
+  for (size_t i = 1; i < l.size(); ++i) EXPECT_NE(teste::CamposDsf(l[i])[3], "904" + std::string(12, ' '));
+  const auto o = Exporta({240}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkSJC = true});
+  ASSERT_EQ(o.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(o.Arquivos[0]).size(), 5u);
+  const auto t = Exporta({240}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 2});
+  ASSERT_EQ(t.Arquivos.size(), 1u);
+  EXPECT_EQ(Linhas(t.Arquivos[0]).size(), 3u);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, BauhausValoresIssTipoAtividadeENotaSemItensEDuasEmpresas) {
+  Cidade(4300001, "Cidade do MeuISS", 23, 44);
+  Empresa(290, 4300001, "92.754.738/0001-62");
+  Empresa(291, 4300001, "87.958.674/0001-81");
+  Exec("insert into OKA_BASE_TTABTPNF (BDCODTPNF, BDCODTPNFEXP, BDDESTPNF) values (50, 73, 'Nota fiscal')");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (2, '101', 'Análise')");
+  Servico({.Emp = 290, .Data = EncodeDate(2024, 5, 3), .Terceiro = 51, .Valores = {"0.50"}, .Numero = "11"});
+  const int k = Servico({.Emp = 290, .Data = EncodeDate(2024, 5, 4), .Terceiro = 51, .Valores = {"600.00", "634.56"},
+                         .Numero = "12", .Atividade = 2});
+  Exec("update OKA_EMP_TMOVSERITENS set BDVLRISSSER = 12.50 where BDCODEMP = 290 and BDCHAVE = " + std::to_string(k) +
+       " and BDORDEM = 2");
+  Exec("update OKA_EMP_TMOVSER set BDCODTPNF = 50 where BDCODEMP = 290 and BDCHAVE = " + std::to_string(k));
+  Servico({.Emp = 291, .Data = EncodeDate(2024, 5, 5), .Terceiro = 51, .Valores = {"80.00"}, .Numero = "13"});
+  const auto r = Exporta({290, 291}, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31));
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "MeuISS_000290_202405.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0].substr(0, 23), "d9275473800016205202403");
+  EXPECT_EQ(Pos1(l[0], 44, 13), "0000000000.50");
+  EXPECT_EQ(Pos1(l[0], 97, 1), "S");
+  EXPECT_EQ(Pos1(l[0], 57, 1), "N");  // no document type
+  EXPECT_EQ(Pos1(l[1], 57, 1), "7");  // its first character
+  EXPECT_EQ(Pos1(l[1], 68, 15), std::string(12, ' ') + "101");
+  EXPECT_EQ(Pos1(l[1], 97, 1), "S");
+  EXPECT_EQ(Pos1(l[2], 97, 1), "N");
+  EXPECT_EQ(Pos1(l[3], 44, 13), "0000002469.62");
+  EXPECT_EQ(Bytes(r.Arquivos[0]).find("0000000000000000013"), std::string::npos);
+  // A note without items keeps the record's 97 characters.
+  Exec("delete from OKA_EMP_TMOVSERITENS where BDCODEMP = 291");
+  const auto s2 = Exporta({291}, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31));
+  ASSERT_EQ(s2.Arquivos.size(), 1u);
+  EXPECT_EQ(Pos1(Linhas(s2.Arquivos[0])[0], 97, 1), "S");
+  Confere();
+}
+
+TEST_F(ExportacaoISS, ParnamirimPrestadorUmaVezDocumentosPorItemRetencaoEEscape) {
+  Cidade(3774, "Parnamirim", 20, 55);
+  Empresa(230, 3774, "24.479.307/0001-72");
+  Exec("insert into TPAIS (BDCODPAIS, BDCODSPED, BDDESCPAIS) values (30, 30, 'OUTRO')");
+  Terceiro(70, "A & B LTDA", "33.683.111/0001-07", cCidGiss);
+  Exec("update TTERCEIRO set BDIETER = 'ISENTO', BDCODPAIS = 30, BDNUMTER = null where BDCODTER = 70");
+  Terceiro(71, "Vizinho de Parnamirim", "07.526.557/0001-00", 3774);
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (2, '7.02', 'Obras')");
+  const int k = Servico({.Emp = 230, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 70, .Numero = "1",
+                         .ISS = "100.00", .Atividade = 2, .Aliquota = "10", .CidadeServico = 3549904});
+  Grava("OKA_EMP_TMOVSERRET", {{"BDCODEMP", 230}, {"BDCHAVE", k}, {"BDISSRET", Currency::Parse("100")}});
+  Servico({.Emp = 230, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 70, .Numero = "2"});
+  Servico({.Emp = 230, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 71, .Numero = "3"});
+  Cidade(3549904, "São José dos Campos", 26, 68);
+  const auto r = Exporta({230}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkParnamirim = true});
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DMS23020243.xml");
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r<declaracao>\r\n", 0), 0u);
+  TXMLX_Doc x;
+  x.LoadFromFile(r.Arquivos[0]);
+  EXPECT_EQ(x.FNode->GetListNodes("tompre").size(), 1u);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("tpNome"), "A & B LTDA");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("tpNume"), "S/N");
+  EXPECT_EQ(x.FNode->GetFirstNodeName("tpPais"), nullptr);
+  EXPECT_EQ(x.FNode->GetFirstNodeName("tpInEs"), nullptr);
+  const auto d = x.FNode->GetListNodes("docrec");
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]->GetNodeValueByName_Str("drReti"), "S");
+  EXPECT_EQ(d[0]->GetNodeValueByName_Str("drAliq"), "10.0");
+  EXPECT_EQ(d[0]->GetNodeValueByName_Str("drCSer"), "7@02");
+  EXPECT_EQ(d[0]->GetNodeValueByName_Str("drLoEs"), "35");
+  EXPECT_EQ(d[0]->GetNodeValueByName_Str("drLoMu"), "49904");
+  EXPECT_EQ(d[1]->GetNodeValueByName_Str("drReti"), "N");
+  EXPECT_EQ(d[1]->GetChildByName("drBasC"), nullptr);
+  EXPECT_EQ(d[1]->GetChildByName("drVIss"), nullptr);
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("qtRegA"), "5");
+  EXPECT_EQ(x.FNode->GetFirstNodeValueByName_Str("hePref"), "PARN");
+  const auto t = Exporta({230}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(t.Arquivos.size(), 1u);
+  TXMLX_Doc y;
+  y.LoadFromFile(t.Arquivos[0]);
+  EXPECT_EQ(y.FNode->GetListNodes("tompre").size(), 2u);
+  Confere();
+}
+
+TEST_F(ExportacaoISS, ThemaAmbosOsTiposReducaoNumeroGasparEMontenegroGruposEArquivoRecebido) {
+  Cidade(4208203, "Itajaí Thema", 24, 19);
+  Cidade(4205902, "Gaspar", 24, 0);
+  Cidade(4312401, "Montenegro", 23, 38);
+  Empresa(270, 4208203, "82.891.805/0001-37");
+  Empresa(280, 4312401, "89.237.911/0001-40");
+  Empresa(281, 4312401, "92.791.243/0001-03");
+  Terceiro(72, "Prestador O''Brien de Gaspar", "83.169.623/0001-10", 4205902);
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (2, '101', 'Análise')");
+  Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM) values (3, '107', 'Suporte & cia')");
+  const int k = Servico({.Emp = 270, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Numero = "1"});
+  Exec("update OKA_EMP_TMOVSERITENS set BDALIQREDBCISSSER = 40 where BDCODEMP = 270 and BDCHAVE = " + std::to_string(k));
+  Servico({.Emp = 270, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 72, .Numero = "123456789012", .Atividade = 3});
+  const auto r = Exporta({270}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "THEMA__000270_202403.xml");
+  TXMLX_Doc x;
+  x.LoadFromFile(Win1252ToUtf8(Bytes(r.Arquivos[0])), true);
+  const auto n = x.FNode->GetListNodes("nota_retencao");
+  ASSERT_EQ(n.size(), 2u);
+  EXPECT_EQ(n[0]->AttributeByName("valor_deducao")->FValue, "40000");
+  EXPECT_EQ(n[0]->AttributeByName("modelo")->FValue, "01");
+  EXPECT_EQ(n[1]->AttributeByName("numero")->FValue, "1234567890");
+  EXPECT_EQ(n[1]->AttributeByName("descricao_atividade")->FValue, "Suporte & cia");
+  EXPECT_EQ(x.FNode->GetFirstNodeName("info_retencao")->AttributeByName("data_informacao")->FValue, "31/03/2024");
+  const auto g = Exporta({270}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.CkGaspar = true});
+  ASSERT_EQ(g.Arquivos.size(), 1u);
+  TXMLX_Doc xg;
+  xg.LoadFromFile(Win1252ToUtf8(Bytes(g.Arquivos[0])), true);
+  EXPECT_EQ(xg.FNode->GetListNodes("nota_retencao").size(), 1u);
+  // Montenegro.
+  Servico({.Emp = 280, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"100.00"}, .Numero = "21", .Atividade = 2});
+  Servico({.Emp = 280, .Data = EncodeDate(2024, 3, 6), .Terceiro = 51, .Valores = {"200.00"}, .Numero = "22", .Atividade = 3});
+  Servico({.Emp = 280, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Valores = {"300.00"}, .Numero = "23", .Atividade = 3});
+  Servico({.Emp = 281, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 72, .Valores = {"50.00"}, .Numero = "31",
+           .Atividade = 3});
+  const auto m = Exporta({280, 281}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(m.Arquivos.size(), 2u) << ::testing::PrintToString(m.Mensagens);
+  EXPECT_EQ(fs::path(m.Arquivos[0]).filename().string(), "ISSMONTENEGRO_EMITIDO_000280_202403.xml");
+  EXPECT_EQ(fs::path(m.Arquivos[1]).filename().string(), "ISSMONTENEGRO_RECEBIDO_000281_202403.xml");
+  TXMLX_Doc xm;
+  xm.LoadFromFile(Win1252ToUtf8(Bytes(m.Arquivos[0])), true);
+  const auto gr = xm.FNode->GetListNodes("informacao");
+  ASSERT_EQ(gr.size(), 2u);
+  EXPECT_EQ(gr[0]->AttributeByName("basecalculo")->FValue, "10000");
+  EXPECT_EQ(gr[1]->AttributeByName("basecalculo")->FValue, "50000");
+  EXPECT_EQ(gr[1]->AttributeByName("atividade_desenvolvida")->FValue, "107");
+  TXMLX_Doc xr;
+  xr.LoadFromFile(Win1252ToUtf8(Bytes(m.Arquivos[1])), true);
+  EXPECT_EQ(xr.FNode->GetFirstNodeName("nota_retencao")->AttributeByName("atividade_desenvolvida")->FValue, "00107");
+  Confere();
+}
+
+
+TEST_F(ExportacaoISS, ServicosDoCenarioEmCadaNovoLeiaute) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  const auto t = teste::TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(t);
+  c.Grava(teste::TCenarioLivros::ServicoPrestadoPadrao());
+  Exec("update TTERCEIRO set BDCODCID = " + std::to_string(cCidGiss) + " where BDCODCID is null");
+  Exec("update TEMPRESAS set BDIMEMP = '7654321' where BDCODEMP = 7");
+  // Another company's note of the same number.
+  Servico({.Emp = 124, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "35"});
+  Confere();
+  const std::vector<std::tuple<int, const char*, int, int, std::string>> cLeiautes = {
+      {3766, "Natal", 20, 50, "7654321Março2024.DS"},         {3774, "Parnamirim", 20, 55, "DMS720243.xml"},
+      {3549904, "São José dos Campos", 26, 68, "DSF_000007_032024.txt"}, {3550308, "São Paulo", 26, 56, "NFTS7_202403.txt"},
+      {3304600, "Rio Bonito", 19, 59, "NFTSV-RJ7_202403.txt"}, {2913, "Recife", 16, 57, "DSR-e7_202403.txt"},
+      {4208203, "Itajaí Thema", 24, 19, "THEMA__000007_202403.xml"},
+      {4312401, "Montenegro", 23, 38, "ISSMONTENEGRO_EMITIDO_000007_202403.xml"},
+      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"}};
+  for (const auto& [wCid, wNome, wUF, wTipo, wArquivo] : cLeiautes) {
+    Cidade(wCid, wNome, wUF, wTipo);
+    Exec("update TEMPRESAS set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
+    Exec("update OKA_EMP_TMOVSER set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
+    const auto r = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    ASSERT_FALSE(r.Arquivos.empty()) << wTipo << ::testing::PrintToString(r.Mensagens);
+    EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), wArquivo);
+    const std::string b = Bytes(r.Arquivos[0]);
+    EXPECT_EQ(b.find("432109"), std::string::npos) << wArquivo;
+    EXPECT_EQ(b.find("4321.09"), std::string::npos) << wArquivo;
+    const auto r2 = Exporta({7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    ASSERT_EQ(r2.Arquivos, r.Arquivos);
+    // Natal's header and Parnamirim's carry the moment of writing.
+    const std::regex m("(<heGeDt>[0-9]*</heGeDt>\r   <heGeHo>[0-9]*</heGeHo>)|(^A.{14})[0-9]{14}");
+    EXPECT_EQ(std::regex_replace(Bytes(r2.Arquivos[0]), m, "$2"), std::regex_replace(b, m, "$2")) << wArquivo;
+    Exec("delete from OKA_BASE_TVINCULOISS where BDCODCID = " + std::to_string(wCid));
+  }
+  Confere();
+}
+
+TEST_F(ExportacaoISS, ValorNegativoRecusaOArquivoDoMesDosNovosLeiautes) {
+  Cidade(3550308, "São Paulo", 26, 56);
+  Empresa(250, 3550308, "61.198.164/0001-60");
+  Servico({.Emp = 250, .Data = EncodeDate(2024, 3, 5), .Tiplan = 1, .Terceiro = 51, .Valores = {"-10.00"}, .Numero = "61"});
+  const auto r = Exporta({250}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(r.Arquivos.empty());
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 250, documento: 61 - valor negativo em BDVALORNOTA; arquivo do mês 03 de 2024 não gravado."))
+      << ::testing::PrintToString(r.Mensagens);
+}
 }  // namespace ExportacaoISSTest_
 }  // namespace escrita

@@ -46,6 +46,15 @@ int TDateTime_KVT::GetXDiaUtil(TComponent* prOwner, int prDia, int prAnoMes, int
 
 // ---- formats
 
+std::string TDateTime_KVT::GetMesExtenso(int prMes, bool prMaiuscula) {
+  static const char* const cMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                       "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+  if (prMes < 1 || prMes > 12) return std::string();
+  std::string w = cMeses[prMes - 1];
+  if (prMaiuscula) w[0] = static_cast<char>(w[0] - 'a' + 'A');
+  return w;
+}
+
 std::string TDateTime_KVT::GetParseToStr(TDateTime prData, TTypeFormatoData prFormato, int /*prTipo*/) {
   int wAno = 0, wMes = 0, wDia = 0;
   DecodeDate(prData, wAno, wMes, wDia);

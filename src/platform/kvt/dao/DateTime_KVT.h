@@ -39,6 +39,9 @@ class TDateTime_KVT {
   static TDateTime GetDateTime(const std::string& prTexto);
   // "20240131" as a date; raises Exception for a text that is not one.
   static TDateTime GetYYYYMMDDToDate(const std::string& prTexto);
+  // The name of month prMes (1 to 12) in Portuguese, with its accent: "Março" with prMaiuscula,
+  // "março" without; empty for any other number.
+  static std::string GetMesExtenso(int prMes, bool prMaiuscula);
 
   // True when the date is a holiday of the whole country, of the company's state or of its city.
   static bool EhFeriado(TConexaoBanco& prConexao, int prEmpresa, TDateTime prData);
