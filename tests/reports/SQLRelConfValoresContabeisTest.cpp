@@ -154,17 +154,54 @@ TEST_F(FiscalContabil, APostingChangedByHandListsItsDocumentAndTheLookupItsLine)
   const auto k = Consulta("select BDCODEMPNAB, BDCHAVE from TOL_OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVEENT = 15");
   ASSERT_EQ(k.size(), 1u);
   const std::string wNab = k[0].substr(0, k[0].find('|')), wChave = k[0].substr(k[0].find('|') + 1);
+  // A difference below a cent is none: 1000.004 against 1000.00.
+  FBanco.Conexao().ExecSQL("update QNAB_EMPRESAS_TLAN set BDVALOR = 1000.004 where BDCODEMP = " + wNab +
+                           " and BDCHAVE = " + wChave);
+  {
+    TTelaFiscalContabil t({TCenarioLivros::cEmpresa});
+    t.R->SetNotasDifDebCred(t.Caixa(true));
+    t.R->Execute();
+    EXPECT_TRUE(t.R->GetDAOMovEnt()->IsEmpty());
+  }
   FBanco.Conexao().ExecSQL("update QNAB_EMPRESAS_TLAN set BDVALOR = 999.50 where BDCODEMP = " + wNab +
                            " and BDCHAVE = " + wChave);
+  // The same posting key linked to a line of a Redução Z reading of the company too.
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ) values (7, 31, 1, "
+                           "'2024-03-06')");
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB) "
+                           "values (7, 31, 1, 5102000, 80)");
+  FBanco.Conexao().ExecSQL("insert into TOL_OKA_EMP_TREDZVARCFOP (BDCHAVECFOP, BDORDEMVARCFOP, BDCODEMP, BDCHAVE, "
+                           "BDFORMULA, BDCODEMPNAB) values (31, 1, 7, " + wChave + ", 'NATVLAN(5102000)', " + wNab + ")");
   TTelaFiscalContabil t({TCenarioLivros::cEmpresa});
   t.R->SetNotasDifDebCred(t.Caixa(true));
   t.R->SetCodigoContabil(std::stoi(wChave));
   t.R->Execute();
   EXPECT_EQ(TTelaFiscalContabil::Linhas(t.R->GetDAOMovEnt()), std::vector<std::string>{"1|1000|999,5|1101|2101"});
   TDAOFactory* l = t.R->GetDAOChaveCont();
-  ASSERT_EQ(l->RecordCount(), 1);
-  EXPECT_EQ(l->FN("BDMOVIMENTO").AsString(), "ENT");
-  EXPECT_EQ(l->FN("BDCHAVEFISCAL").AsInteger(), 15);
+  std::vector<std::string> wLinhas;
+  for (l->First(); !l->Eof(); l->Next())
+    wLinhas.push_back(l->FN("BDMOVIMENTO").AsString() + "|" + l->FN("BDCHAVEFISCAL").AsString() + "|" +
+                      l->FN("BDVLRCONTAB").AsString());
+  std::sort(wLinhas.begin(), wLinhas.end());
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"ENT|15|1000", "REDZ|31|80"}));
+}
+
+// An exit line whose fiscal value is 0 is not listed; an entry line of value 0 is.
+TEST_F(FiscalContabil, AnExitLineOfNoFiscalValueIsNotListedAnEntryLineIs) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Itens = {{1, TCenarioLivros::cNatureza, "1000"}, {2, TCenarioLivros::cNatureza, "0"}};
+  c.Grava(e);
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1000"}, {2, TCenarioLivros::cNaturezaSaida, "0"}};
+  c.Grava(s);
+  ConfereLivros();
+  TTelaFiscalContabil t({TCenarioLivros::cEmpresa});
+  t.R->Execute();
+  auto wEnt = TTelaFiscalContabil::Linhas(t.R->GetDAOMovEnt());
+  std::sort(wEnt.begin(), wEnt.end());
+  EXPECT_EQ(wEnt, (std::vector<std::string>{"1|1000|1000|1101|2101", "2|0|0||"}));
+  EXPECT_EQ(TTelaFiscalContabil::Linhas(t.R->GetDAOMovSai()), std::vector<std::string>{"1|1000|1000|1120|3101"});
 }
 
 // Every kind unchecked: the datasets open with their columns and no row; the company list then
