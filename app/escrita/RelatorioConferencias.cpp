@@ -95,9 +95,6 @@ int FiscalContabil(const TValoresOpcoes& prOpcoes) {
   const bool wSem = LeSimNao(prOpcoes, "--sem-contabilizacao", false);
   const bool wTotais = LeSimNao(prOpcoes, "--totais-contas", true);
   const int wLancamento = LeCodigo(prOpcoes, "--lancamento", "Lançamento contábil");
-  if (wDif && wSem)
-    throw EUsoComando("--somente-diferencas e --sem-contabilizacao não vão juntas: as notas sem contabilização não "
-                      "têm valor contábil a comparar.");
   const std::vector<std::string> wConjuntos{"empresas",           "entradas",  "saidas",           "servicos_emitidos",
                                             "servicos_recebidos", "reducao_z", "demais_documentos", "lancamento",
                                             "totais_contas"};

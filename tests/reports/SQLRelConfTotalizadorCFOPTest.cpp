@@ -120,6 +120,13 @@ TEST_F(TotalizadorCFOP, BranchSummingAddsABranchToItsHeadOffice) {
   c.Grava(d2);
   ConfereLivros();
   FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODMATRIZ = 7 where BDCODEMP = 9");  // the host's register
+  // A Redução Z reading of each, as the readings' import leaves them.
+  for (const char* e : {"7", "9"}) {
+    FBanco.Conexao().ExecSQL(std::string("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ) values (") +
+                             e + ", 31, 1, '2024-03-06')");
+    FBanco.Conexao().ExecSQL(std::string("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, "
+                                         "BDCONDPGTO, BDVLRCONTAB) values (") + e + ", 31, 1, 5102000, 0, 80)");
+  }
   for (bool wSoma : {true, false}) {
     SCOPED_TRACE(wSoma);
     TTelaTotalizador t({TCenarioLivros::cEmpresa});
@@ -129,6 +136,8 @@ TEST_F(TotalizadorCFOP, BranchSummingAddsABranchToItsHeadOffice) {
               (wSoma ? std::vector<std::string>{"7|1102000|50|À vista|2000|1101|2101"}
                      : std::vector<std::string>{"7|1102000|50|À vista|1000|1101|2101"}));
     EXPECT_EQ(TTelaTotalizador::Empresas_(t.R->GetDaoDados()), std::vector<std::string>{"7|Empresa"});
+    // The readings stay with the selected company: the branch's is never added.
+    EXPECT_EQ(TTelaTotalizador::Linhas(t.R->GetDaoRedzCFOP()), std::vector<std::string>{"7|5102000|50|À vista|80||"});
   }
 }
 
