@@ -74,8 +74,9 @@ protected:
   // The natures the NF-e of the month take.
   const std::vector<int> cNaturezas{1102000, 1101000, 6102000, 6101000};
 
-  // Plan 1 of company prEmp posts, as the office configures it, the value of each nature by its
-  // payment condition (the taxes by the assessments), and the PIS and COFINS to be paid of block M.
+  // Plan 1 of company prEmp posts, as the office configures it, the value and the ICMS of each
+  // nature by its payment condition (the other taxes by the assessments), and the PIS and COFINS to
+  // be paid of block M.
   void PlanoOnline(int prEmp) {
     const std::string e = std::to_string(prEmp);
     TConexaoBanco& c = FBanco.Conexao();
@@ -83,11 +84,16 @@ protected:
     c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE, BDLANPROENT, "
               "BDLANPROSAI) values (" + e + ", 202401, 1, 'TRUE', 'TRUE') matching (BDCODEMP, BDREFERENCIA)");
     c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
-              "BDTIPOINTCOFINS) values (1, 1, 1, 1, 1) matching (BDCODPLANOONLINE)");
+              "BDTIPOINTCOFINS) values (1, 0, 1, 1, 1) matching (BDCODPLANOONLINE)");
     int k = 100;
     for (int n : cNaturezas) {
       const bool wEntrada = n < 5000000;
       for (const char* l : {"V", "P", "O"}) {
+        // The ICMS of the nature with the document (recoverable on a purchase, an expense on a sale).
+        c.ExecSQL("update or insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCLASSIFBUSCA) values (" + std::to_string(500 + k) + ", 1, 'NAT" + l + "ICMS(" +
+                  std::to_string(n) + ")', " + (wEntrada ? "1150, 2101" : "3150, 2150") +
+                  ", '03.001.000000002.A00000112') matching (BDCHAVE)");
         c.ExecSQL("update or insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
                   "BDCONTACREDPROV, BDCLASSIFBUSCA) values (" + std::to_string(++k) + ", 1, 'NAT" + l + "LAN(" +
                   std::to_string(n) + ")', " + (wEntrada ? "1101, 2101" : "1120, 3101") +
@@ -158,8 +164,22 @@ TEST_F(RelatorioConferencias, FiscalAgainstAccountingCFOPTotalsTaxesAndDCIPFromT
   EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
   EXPECT_FALSE(r["entradas"].Linhas.empty()) << r["entradas"].Bytes;
   EXPECT_FALSE(r["saidas"].Linhas.empty()) << r["saidas"].Bytes;
-  for (const char* m : {"entradas", "saidas"})
-    for (const auto& l : r[m].Linhas) EXPECT_EQ(Moeda(l.at("BDVLRFISCAL")), Moeda(l.at("BDVLRCONTABIL"))) << m << r[m].Bytes;
+  // Each line beside its two postings (its value and its ICMS), one row each with the line's fiscal
+  // value (value and ICMS), which the two postings add up to.
+  for (const char* m : {"entradas", "saidas"}) {
+    std::map<std::string, std::vector<std::string>> wPorLinha;
+    std::map<std::string, Currency> wContabil;
+    for (const auto& l : r[m].Linhas) {
+      const std::string k = l.at("BDCHAVE") + "/" + l.at("BDORDEM");
+      wPorLinha[k].push_back(l.at("BDVLRFISCAL"));
+      wContabil[k] = wContabil[k] + Moeda(l.at("BDVLRCONTABIL"));
+    }
+    for (const auto& [k, f] : wPorLinha) {
+      ASSERT_EQ(f.size(), 2u) << m << " " << k << r[m].Bytes;
+      EXPECT_EQ(f[0], f[1]) << m << " " << k;
+      EXPECT_EQ(Moeda(f[0]), wContabil[k]) << m << " " << k << r[m].Bytes;
+    }
+  }
   auto d = Relatorio("fiscal-contabil", "fiscal_contabil", "1", "fc2", " --somente-diferencas sim");
   EXPECT_TRUE(d["entradas"].Linhas.empty()) << d["entradas"].Bytes;
   EXPECT_TRUE(d["saidas"].Linhas.empty()) << d["saidas"].Bytes;
@@ -190,13 +210,17 @@ TEST_F(RelatorioConferencias, FiscalAgainstAccountingCFOPTotalsTaxesAndDCIPFromT
   // One posting of sale 102 changed by hand: that document listed with both values.
   const std::string wChave = Linhas("select first 1 v.BDCHAVE from TOL_OKA_EMP_TMOVSAI v join OKA_EMP_TMOVSAI s on "
                                     "(s.BDCODEMP = v.BDCODEMP and s.BDCHAVE = v.BDCHAVESAI) where s.BDCODEMP = 1 and "
-                                    "s.BDNUMDOCINI = '102'").front();
+                                    "s.BDNUMDOCINI = '102' and v.BDFORMULA like 'NAT%LAN(%'").front();
   FBanco.Conexao().ExecSQL("update QNAB_EMPRESAS_TLAN set BDVALOR = 123.45 where BDCODEMP = 1 and BDCHAVE = " + wChave);
   auto x = Relatorio("fiscal-contabil", "fiscal_contabil", "1", "fc4", " --somente-diferencas sim --lancamento " + wChave);
-  ASSERT_EQ(x["saidas"].Linhas.size(), 1u) << x["saidas"].Bytes;
-  EXPECT_EQ(x["saidas"].Linhas[0].at("BDNUMDOCINI"), "102");
-  EXPECT_EQ(Moeda(x["saidas"].Linhas[0].at("BDVLRFISCAL")), Moeda("500"));
-  EXPECT_EQ(Moeda(x["saidas"].Linhas[0].at("BDVLRCONTABIL")), Moeda("123,45"));
+  // Its two rows: the changed posting and its ICMS, each beside the line's fiscal value.
+  {
+    std::vector<std::string> w;
+    for (const auto& l : x["saidas"].Linhas)
+      w.push_back(l.at("BDNUMDOCINI") + "|" + l.at("BDVLRFISCAL") + "|" + l.at("BDVLRCONTABIL"));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"102|590|123,45", "102|590|90"})) << x["saidas"].Bytes;
+  }
   EXPECT_TRUE(x["entradas"].Linhas.empty()) << x["entradas"].Bytes;
   ASSERT_EQ(x["lancamento"].Linhas.size(), 1u) << x["lancamento"].Bytes;
   EXPECT_EQ(x["lancamento"].Linhas[0].at("BDMOVIMENTO"), "SAI");
