@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArquivoRelatorioTeste.h"
 #include "app/ComandoTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "platform/rtl/Currency.h"
@@ -30,41 +31,8 @@ namespace fs = std::filesystem;
 using namespace teste::nfe;
 using namespace teste::piscofins;
 
-// A file of a report: its bytes and its rows, each a map of column to text.
-struct TCsv {
-  std::string Bytes;
-  std::vector<std::string> Colunas;
-  std::vector<std::map<std::string, std::string>> Linhas;
-};
-
-TCsv LeCsv(const fs::path& prCaminho) {
-  TCsv w;
-  std::ifstream f(prCaminho, std::ios::binary);
-  std::stringstream b;
-  b << f.rdbuf();
-  w.Bytes = b.str();
-  std::istringstream e(Win1252ToUtf8(w.Bytes));
-  bool wCabecalho = true;
-  for (std::string l; std::getline(e, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    std::vector<std::string> c{""};
-    for (char ch : l) {
-      if (ch == ';')
-        c.emplace_back();
-      else
-        c.back() += ch;
-    }
-    if (wCabecalho) {
-      w.Colunas = c;
-      wCabecalho = false;
-      continue;
-    }
-    std::map<std::string, std::string> m;
-    for (size_t i = 0; i < c.size() && i < w.Colunas.size(); ++i) m[w.Colunas[i]] = c[i];
-    w.Linhas.push_back(m);
-  }
-  return w;
-}
+using teste::LeCsv;
+using teste::TArquivoCsv;
 
 Currency Moeda(const std::string& prTexto) { return prTexto.empty() ? Currency() : Currency::Parse(prTexto); }
 
@@ -124,7 +92,7 @@ protected:
     Grava(p / "nfe-102.xml", TextoNota(b));
     Importa(g.Matriz, "nfe", p);
   }
-  std::map<std::string, TCsv> Relatorio(const std::string& prComando, const std::string& prPrefixo,
+  std::map<std::string, TArquivoCsv> Relatorio(const std::string& prComando, const std::string& prPrefixo,
                                         const std::string& prEmpresas, const std::string& prNome,
                                         const std::string& prMais = "") {
     const fs::path p = FPasta / prNome;
@@ -135,7 +103,7 @@ protected:
                       s),
               0)
         << s;
-    std::map<std::string, TCsv> w;
+    std::map<std::string, TArquivoCsv> w;
     for (const auto& f : fs::directory_iterator(p)) {
       const std::string n = f.path().filename().string();
       if (n.rfind(prPrefixo + "_", 0) == 0) w[n.substr(prPrefixo.size() + 1, n.size() - prPrefixo.size() - 5)] = LeCsv(f.path());

@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "reports/conference/uProgressoRelatorio.h"
 
 namespace escrita {
 
@@ -230,17 +231,7 @@ TSQLMGR* TSQLRelConfTotalizadorCFOP::Abre(TSQLMGR*& prDao, const std::string& pr
 void TSQLRelConfTotalizadorCFOP::Execute() {
   if (!FEmpresa || FEmpresa->GetListaSelecionados().empty())
     throw Exception("Nenhuma empresa selecionada: o totalizador de CFOP precisa de ao menos uma empresa.");
-  FStatusBar = TfrStatusProcesso::createStatusProcess(FOwner, tspSingleProgressCancel);
-  struct TFinaliza {
-    TfrStatusProcesso*& F;
-    ~TFinaliza() {
-      if (F) F->Finalize();
-      delete F;
-      F = nullptr;
-    }
-  } wFinaliza{FStatusBar};
-  FStatusBar->setProcessCaption("Carregando notas, aguarde...");
-  FStatusBar->setPrimaryMaxProgress(100);
+  const TProgressoRelatorio wProgresso(FStatusBar, FOwner, "Carregando notas, aguarde...");
   auto Passo = [&](const char* prRotulo, int prProgresso) {
     FStatusBar->setPrimaryStatusLabel(prRotulo);
     FStatusBar->setPrimaryStatusProgress(prProgresso);

@@ -26,11 +26,12 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "reports/conference/uProgressoRelatorio.h"
 
 namespace escrita {
 
 // What tells the entries statement from the exits one.
-struct TSQLRelConfValoresContabeis::TNotas {
+struct TSQLRelConfValoresContabeis::TModeloNotas {
   bool Entrada;
   const char* Tabela;
   const char* Itens;
@@ -158,7 +159,7 @@ int TSQLRelConfValoresContabeis::GetDifAliqEmp(int prCodEmp, int prRef) {
 
 namespace SQLRelConfValoresContabeis_ {
 
-const TSQLRelConfValoresContabeis::TNotas cEntradas{true,
+const TSQLRelConfValoresContabeis::TModeloNotas cEntradas{true,
                                                     "OKA_EMP_TMOVENT",
                                                     "OKA_EMP_TMOVENTITENS",
                                                     "TOL_OKA_EMP_TMOVENT",
@@ -176,7 +177,7 @@ const TSQLRelConfValoresContabeis::TNotas cEntradas{true,
                                                     "OKA_EMP_TMOVENTDIFPR",
                                                     "03.001.000000001.000000001.000000081",
                                                     "BDCONTACREDPROV"};
-const TSQLRelConfValoresContabeis::TNotas cSaidas{false,
+const TSQLRelConfValoresContabeis::TModeloNotas cSaidas{false,
                                                   "OKA_EMP_TMOVSAI",
                                                   "OKA_EMP_TMOVSAIITENS",
                                                   "TOL_OKA_EMP_TMOVSAI",
@@ -194,7 +195,7 @@ const TSQLRelConfValoresContabeis::TNotas cSaidas{false,
                                                   "OKA_EMP_TMOVSAIDIFPR",
                                                   "03.001.000000001.000000002.000000088",
                                                   "BDCONTADEBPROV"};
-const TSQLRelConfValoresContabeis::TNotas cServicos{false,
+const TSQLRelConfValoresContabeis::TModeloNotas cServicos{false,
                                                     "OKA_EMP_TMOVSER",
                                                     "OKA_EMP_TMOVSERITENS",
                                                     "TOL_OKA_EMP_TMOVSER",
@@ -219,13 +220,13 @@ const TSQLRelConfValoresContabeis::TNotas cServicos{false,
 // the posting's accounts and names, the documents whose totals differ, the apportionment postings.
 namespace SQLRelConfValoresContabeis_ {
 struct TConstrutor {
-  const TSQLRelConfValoresContabeis::TNotas& N;
+  const TSQLRelConfValoresContabeis::TModeloNotas& N;
   bool Servico;
   int TipLan;
-  std::string Data;     // the date expression of the document alias "mov"
-  std::string Filtro;   // the document filter on "mov" (period, not cancelled, companies, kind)
-  std::string Plano;    // the plan join on "mov"
-  std::string CondVinc; // the company condition on the link alias "v."
+  std::string Data{};     // the date expression of the document alias "mov"
+  std::string Filtro{};   // the document filter on "mov" (period, not cancelled, companies, kind)
+  std::string Plano{};    // the plan join on "mov"
+  std::string CondVinc{}; // the company condition on the link alias "v."
 
   std::string Vinculo(const std::string& a) const {
     return " left outer join " + std::string(N.Vinculo) + " " + a + " on (" + a + ".BDCODEMP = it.BDCODEMP and " + a +
@@ -279,7 +280,7 @@ struct TConstrutor {
            "where " + FiltroEmissao + " group by mov.BDCODEMP, mov.BDCHAVE) difal on (difal.BDCODEMP = mov.BDCODEMP and "
            "difal.BDCHAVE = mov.BDCHAVE) ";
   }
-  std::string FiltroEmissao;  // goods: the document filter by issue date (the special postings' counts)
+  std::string FiltroEmissao{};  // goods: the document filter by issue date (the special postings' counts)
   // The amounts of each line's document and of the line itself, joined per line.
   std::string Montantes() const {
     if (Servico) return std::string();
@@ -423,7 +424,7 @@ std::string Movimento(const TConstrutor& c, bool prLigado, bool prSemContab, boo
 
 }  // namespace SQLRelConfValoresContabeis_
 
-std::string TSQLRelConfValoresContabeis::GetSQLNotas(const TNotas& prN, bool prLigado) {
+std::string TSQLRelConfValoresContabeis::GetSQLNotas(const TModeloNotas& prN, bool prLigado) {
   TConstrutor c{prN, false, 0};
   const std::string wCanc = TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("mov");
   c.Data = std::string("mov.") + prN.Data;
@@ -669,17 +670,7 @@ void TSQLRelConfValoresContabeis::Execute() {
   TSQLRelConfValores::Execute();
   if (GetWhereEmpresa("AUX.").empty())
     throw Exception("Nenhuma empresa selecionada: a conferência fiscal x contábil precisa de ao menos uma empresa.");
-  FStatusProgresso = TfrStatusProcesso::createStatusProcess(FOwner, tspSingleProgressCancel);
-  struct TFinaliza {
-    TfrStatusProcesso*& F;
-    ~TFinaliza() {
-      if (F) F->Finalize();
-      delete F;
-      F = nullptr;
-    }
-  } wFinaliza{FStatusProgresso};
-  FStatusProgresso->setProcessCaption("Carregando notas, aguarde...");
-  FStatusProgresso->setPrimaryMaxProgress(100);
+  const TProgressoRelatorio wProgresso(FStatusProgresso, FOwner, "Carregando notas, aguarde...");
   Passo("Carregando tabelas temporarias, aguarde...", 10);
   InsereTemporarias();
   Passo("Carregando notas de entrada, aguarde...", 10);

@@ -75,10 +75,10 @@ public:
   static constexpr int cPassos = 10;
 
   // What tells the statements of goods notes and services apart (the unit's own).
-  struct TNotas;
+  struct TModeloNotas;
 
 private:
-  std::string GetSQLNotas(const TNotas& prN, bool prLigado);
+  std::string GetSQLNotas(const TModeloNotas& prN, bool prLigado);
   std::string GetSQLServico(int prTipLan, bool prLigado);
   std::string CondEmpresa(const std::string& prAlias) const;
   std::string Plano(const std::string& prAlias) const;

@@ -8,6 +8,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "reports/conference/uProgressoRelatorio.h"
 
 namespace escrita {
 
@@ -143,17 +144,7 @@ void TSQLRelImpostos::Execute() {
   TSQLRelConfValores::Execute();
   if (GetWhereEmpresa("e.").empty())
     throw Exception("Nenhuma empresa selecionada: o relatório de impostos precisa de ao menos uma empresa.");
-  FStatusProgresso = TfrStatusProcesso::createStatusProcess(FOwnerImp, tspSingleProgressCancel);
-  struct TFinaliza {
-    TfrStatusProcesso*& F;
-    ~TFinaliza() {
-      if (F) F->Finalize();
-      delete F;
-      F = nullptr;
-    }
-  } wFinaliza{FStatusProgresso};
-  FStatusProgresso->setProcessCaption("Carregando notas, aguarde...");
-  FStatusProgresso->setPrimaryMaxProgress(100);
+  const TProgressoRelatorio wProgresso(FStatusProgresso, FOwnerImp, "Carregando notas, aguarde...");
   auto Passo = [&](const char* prRotulo, int prProgresso) {
     SaiSeInterrompido("nenhum arquivo gravado.");
     if (prRotulo) FStatusProgresso->setPrimaryStatusLabel(prRotulo);
