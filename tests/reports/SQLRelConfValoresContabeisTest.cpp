@@ -250,9 +250,55 @@ TEST_F(FiscalContabil, TheRateDifferenceSettingIsEachCompanysOwn) {
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) values (9, 202401, null)");
   TTelaFiscalContabil t({7, 9});
   EXPECT_EQ(t.R->GetDifAliqEmp(7, 202403), 1);
+  EXPECT_EQ(t.R->GetDifAliqEmp(7, 202402), 1);
   EXPECT_EQ(t.R->GetDifAliqEmp(7, 202312), 2);
   EXPECT_EQ(t.R->GetDifAliqEmp(9, 202403), 2);
   EXPECT_EQ(t.R->GetDifAliqEmp(8, 202403), 2);
+}
+
+// Two companies, each with an entry whose line carries a rate-difference posting: the first values
+// the difference by the amount to pay (setting 0), the second by the item's difference (setting 1),
+// each in its own rows.
+TEST_F(FiscalContabil, EachCompanysRateDifferenceSettingAppliesToItsOwnLines) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Itens.resize(1);
+  d.Itens[0].CodSCP = 0;
+  c.Grava(d);
+  c.Transfere(d);  // now of company 9
+  c.Grava(d);      // and again of company 7
+  ConfereLivros();
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) values (7, 202401, 0)");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDTIPODIF) values (9, 202401, 1)");
+  int k = 9000;
+  for (const std::string& l : Consulta("select BDCODEMP, BDCHAVE from OKA_EMP_TMOVENT order by BDCODEMP")) {
+    const std::string e = l.substr(0, l.find('|')), h = l.substr(l.find('|') + 1);
+    // The host's rate-difference screen: the item's difference 30.00, its amount to pay 50.00; the
+    // posting of the difference.
+    FBanco.Conexao().ExecSQL("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ, "
+                             "BDVLRDIFENTALIQ) values (" + e + ", " + h + ", 1, 1, 30)");
+    FBanco.Conexao().ExecSQL("insert into OKA_EMP_TMOVENTDIFPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIF, BDIMPRECOLHER) "
+                             "values (" + e + ", " + h + ", 1, 1, 50)");
+    const std::string v = std::to_string(++k);
+    FBanco.Conexao().ExecSQL("insert into QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, "
+                             "BDDATA, BDVALOR) values (" + e + ", " + v + ", 3, 1190, 2190, '2024-03-05', " +
+                             (e == "7" ? "50" : "30") + ")");
+    FBanco.Conexao().ExecSQL("insert into TOL_OKA_EMP_TMOVENT (BDCHAVE, BDCODEMP, BDCHAVEENT, BDORDEM, BDFORMULA, "
+                             "BDCODEMPNAB) values (" + v + ", " + e + ", " + h + ", 1, 'NATVDIF(1102000)', " + e + ")");
+  }
+  TTelaFiscalContabil t({7, 9});
+  t.R->Execute();
+  std::vector<std::string> w;
+  TDAOFactory* m = t.R->GetDAOMovEnt();
+  for (m->First(); !m->Eof(); m->Next())
+    w.push_back(m->FN("BDCODEMP").AsString() + "|" + m->FN("BDVLRFISCAL").AsString() + "|" +
+                m->FN("BDVLRCONTABIL").AsString());
+  std::sort(w.begin(), w.end());
+  EXPECT_EQ(w, (std::vector<std::string>{"7|1050|1000", "7|1050|50", "9|1030|1000", "9|1030|30"}));
+  // Neither document differs.
+  t.R->SetNotasDifDebCred(t.Caixa(true));
+  t.R->Execute();
+  EXPECT_TRUE(t.R->GetDAOMovEnt()->IsEmpty());
 }
 
 }  // namespace SQLRelConfValoresContabeisTest_

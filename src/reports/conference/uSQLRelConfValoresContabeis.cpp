@@ -243,7 +243,7 @@ struct TConstrutor {
     return " join OKA_BASE_TNATOP nat on (nat.BDCODNAT = it.BDCODNAT and COALESCE(nat.BDCONTABILIZA,'FALSE') = 'TRUE') ";
   }
   // The counts of the special postings of a document (goods), or of its discount postings
-  // (services), one row per document.
+  // (services), one row per document of the statement's own filter (an entry by its entry date).
   std::string Difal(int prRef) const {
     if (Servico)
       return " left outer join (select BDCODEMP, BDCHAVESER as BDCHAVE, count(*) as BDDESCDOC from TOL_OKA_EMP_TMOVSER "
@@ -277,10 +277,9 @@ struct TConstrutor {
            Linhas() +
            " left outer join " + N.Vinculo + " v on (v.BDCODEMP = mov.BDCODEMP and v." + N.ChaveVinculo +
            " = mov.BDCHAVE and v.BDORDEM = it.BDORDEM and v.BDFORMULA in (" + wNomes + ")) "
-           "where " + FiltroEmissao + " group by mov.BDCODEMP, mov.BDCHAVE) difal on (difal.BDCODEMP = mov.BDCODEMP and "
+           "where " + Filtro + " group by mov.BDCODEMP, mov.BDCHAVE) difal on (difal.BDCODEMP = mov.BDCODEMP and "
            "difal.BDCHAVE = mov.BDCHAVE) ";
   }
-  std::string FiltroEmissao{};  // goods: the document filter by issue date (the special postings' counts)
   // The amounts of each line's document and of the line itself, joined per line.
   std::string Montantes() const {
     if (Servico) return std::string();
@@ -429,7 +428,6 @@ std::string TSQLRelConfValoresContabeis::GetSQLNotas(const TModeloNotas& prN, bo
   const std::string wCanc = TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("mov");
   c.Data = std::string("mov.") + prN.Data;
   c.Filtro = "(" + c.Data + " " + GetDataStr() + ") and " + wCanc + CondEmpresa("mov.");
-  c.FiltroEmissao = "(mov.BDDATAEMISSAO " + GetDataStr() + ") and " + wCanc + CondEmpresa("mov.");
   c.Plano = Plano("plano");
   c.CondVinc = CondEmpresa("v.");
   const std::string wDesconto =
