@@ -35,38 +35,14 @@ namespace fs = std::filesystem;
 
 const char* const cRelatorio = "pis_cofins";
 
-// The items of a comma-separated option, each one of prAceitos (absent: every one).
+using app::LeListaRelatorio;
+using app::TemItem;
+
 std::vector<std::string> LeLista(const TValoresOpcoes& prOpcoes, const std::string& prOpcao,
                                  const std::vector<std::string>& prAceitos) {
-  if (!prOpcoes.count(prOpcao)) return prAceitos;
-  std::vector<std::string> w;
-  std::string wLista;
-  for (const auto& a : prAceitos) wLista += (wLista.empty() ? "" : ", ") + a;
-  std::vector<std::string> wPartes{""};
-  for (char c : prOpcoes.at(prOpcao)) {
-    if (c == ',')
-      wPartes.emplace_back();
-    else
-      wPartes.back() += c;
-  }
-  for (const std::string& p : wPartes) {
-    const std::string v = LowerCase(Trim(p));
-    if (v.empty()) continue;
-    bool wAceito = false;
-    for (const auto& a : prAceitos) wAceito = wAceito || a == v;
-    if (!wAceito)
-      throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\" (" + wLista + ").");
-    w.push_back(v);
-  }
-  if (w.empty()) throw EUsoComando("Valor de " + prOpcao + " vazio (" + wLista + ").");
-  return w;
+  return LeListaRelatorio(prOpcoes, prOpcao, prAceitos);
 }
-
-bool Tem(const std::vector<std::string>& prLista, const char* prItem) {
-  for (const auto& i : prLista)
-    if (i == prItem) return true;
-  return false;
-}
+bool Tem(const std::vector<std::string>& prLista, const char* prItem) { return TemItem(prLista, prItem); }
 
 int Relatorio(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -187,6 +163,38 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
 }
 
 }  // namespace relatorio_pis_cofins
+
+std::vector<std::string> LeListaRelatorio(const TValoresOpcoes& prOpcoes, const std::string& prOpcao,
+                                          const std::vector<std::string>& prAceitos) {
+  if (!prOpcoes.count(prOpcao)) return prAceitos;
+  std::vector<std::string> w;
+  std::string wLista;
+  for (const auto& a : prAceitos) wLista += (wLista.empty() ? "" : ", ") + a;
+  std::vector<std::string> wPartes{""};
+  for (char c : prOpcoes.at(prOpcao)) {
+    if (c == ',')
+      wPartes.emplace_back();
+    else
+      wPartes.back() += c;
+  }
+  for (const std::string& p : wPartes) {
+    const std::string v = LowerCase(Trim(p));
+    if (v.empty()) continue;
+    bool wAceito = false;
+    for (const auto& a : prAceitos) wAceito = wAceito || a == v;
+    if (!wAceito)
+      throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\" (" + wLista + ").");
+    w.push_back(v);
+  }
+  if (w.empty()) throw EUsoComando("Valor de " + prOpcao + " vazio (" + wLista + ").");
+  return w;
+}
+
+bool TemItem(const std::vector<std::string>& prLista, const char* prItem) {
+  for (const auto& i : prLista)
+    if (i == prItem) return true;
+  return false;
+}
 
 int GravaConjuntosRelatorio(const std::string& prRelatorio, const std::string& prPasta,
                             const std::vector<TConjuntoRelatorio>& prConjuntos, const std::string& prTitulo) {

@@ -157,6 +157,10 @@ TGrupoComandos ComandosRelatorio() {
   TGrupoComandos w{"relatorio", "Dados dos relatórios de conferência", {}};
   w.Comandos.push_back(ComandoRelatorioPisCofins());
   w.Comandos.push_back(ComandoRelatorioPerdcomp());
+  w.Comandos.push_back(ComandoRelatorioFiscalContabil());
+  w.Comandos.push_back(ComandoRelatorioTotalizadorCFOP());
+  w.Comandos.push_back(ComandoRelatorioImpostos());
+  w.Comandos.push_back(ComandoRelatorioDCIP());
   w.Comandos.push_back(
       {"reinf",
        "Lista os dados do relatório de conferência da EFD-Reinf: documentos integrados e não integrados, totais por "

@@ -16,7 +16,17 @@ namespace escrita::app {
 int GravaConjuntosRelatorio(const std::string& prRelatorio, const std::string& prPasta,
                             const std::vector<TConjuntoRelatorio>& prConjuntos, const std::string& prTitulo);
 
+// The items of the comma-separated option prOpcao, each one of prAceitos (absent: every one; another
+// value or none: EUsoComando naming the option and the values it takes).
+std::vector<std::string> LeListaRelatorio(const TValoresOpcoes& prOpcoes, const std::string& prOpcao,
+                                          const std::vector<std::string>& prAceitos);
+bool TemItem(const std::vector<std::string>& prLista, const char* prItem);
+
 TComando ComandoRelatorioPisCofins();
 TComando ComandoRelatorioPerdcomp();
+TComando ComandoRelatorioFiscalContabil();
+TComando ComandoRelatorioTotalizadorCFOP();
+TComando ComandoRelatorioImpostos();
+TComando ComandoRelatorioDCIP();
 
 }  // namespace escrita::app

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArquivoRelatorioTeste.h"
 #include "app/ComandoTeste.h"
 #include "app/PisCofinsComandoTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -32,41 +33,8 @@ namespace fs = std::filesystem;
 using namespace teste::nfe;
 using namespace teste::piscofins;
 
-// A file of the report: its header and rows, each a map of column to text.
-struct TArquivoCsv {
-  std::string Bytes;
-  std::vector<std::string> Colunas;
-  std::vector<std::map<std::string, std::string>> Linhas;
-};
-
-TArquivoCsv LeCsv(const fs::path& prCaminho) {
-  TArquivoCsv w;
-  std::ifstream f(prCaminho, std::ios::binary);
-  std::stringstream b;
-  b << f.rdbuf();
-  w.Bytes = b.str();
-  std::istringstream e(Win1252ToUtf8(w.Bytes));
-  bool wCabecalho = true;
-  for (std::string l; std::getline(e, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    std::vector<std::string> c{""};
-    for (char ch : l) {
-      if (ch == ';')
-        c.emplace_back();
-      else
-        c.back() += ch;
-    }
-    if (wCabecalho) {
-      w.Colunas = c;
-      wCabecalho = false;
-      continue;
-    }
-    std::map<std::string, std::string> m;
-    for (size_t i = 0; i < c.size() && i < w.Colunas.size(); ++i) m[w.Colunas[i]] = c[i];
-    w.Linhas.push_back(m);
-  }
-  return w;
-}
+using teste::LeCsv;
+using teste::TArquivoCsv;
 
 Currency Moeda(const std::string& prTexto) { return prTexto.empty() ? Currency() : Currency::Parse(prTexto); }
 

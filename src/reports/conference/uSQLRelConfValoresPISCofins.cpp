@@ -24,6 +24,7 @@
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "reports/conference/uProgressoRelatorio.h"
 
 namespace escrita {
 
@@ -1431,17 +1432,7 @@ void TSQLRelConfValoresPISCofins::Execute() {
   // The reference month the parameter views read is the period's first.
   FDaoTotais->SetCompentencia(FDataIni->GetData_AnoMesBD());
   SetLancamentosTMP();
-  FStatusProgresso = TfrStatusProcesso::createStatusProcess(FOwner, tspSingleProgressCancel);
-  struct TFinaliza {
-    TfrStatusProcesso*& F;
-    ~TFinaliza() {
-      if (F) F->Finalize();
-      delete F;
-      F = nullptr;
-    }
-  } wFinaliza{FStatusProgresso};
-  FStatusProgresso->setProcessCaption("Carregando notas, aguarde...");
-  FStatusProgresso->setPrimaryMaxProgress(100);
+  const TProgressoRelatorio wProgresso(FStatusProgresso, FOwner, "Carregando notas, aguarde...");
   if (FModeloRel == ttmExportacaoXlsx) {
     ExecutePlanilha();
     return;
